@@ -1,0 +1,68 @@
+# Compiler flags of each preset, warnings, ccache and the precompiled header.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+  message(FATAL_ERROR "Zedivi needs clang 19: g++ 12 miscompiles temporaries passed to awaited coroutines.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+set(sanitizers "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_CHECK
+    "-O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers} -fsanitize-address-outline-instrumentation")
+set(CMAKE_CXX_FLAGS_COVERAGE "-O0 -fprofile-instr-generate -fcoverage-mapping")
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer-no-link")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections")
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter
+                    -fdebug-compilation-dir=.)
+add_link_options(-fuse-ld=lld-19 -Wl,--as-needed)
+
+# Thin archives only list their objects, so nothing is copied before a link.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# The precompiled header is made of system headers alone and names no file of the checkout, so that the compiler
+# cache serves it, and everything built on it, to any checkout.
+set(precompiled fmt/format.h algorithm array atomic charconv chrono cmath coroutine cstdint deque exception filesystem
+    functional list map memory mutex numeric optional random ranges set span sstream stdexcept string string_view
+    tuple typeindex unordered_map unordered_set utility variant vector)
+list(TRANSFORM precompiled PREPEND "-include;")
+set(ZEDIVI_PCH ${CMAKE_BINARY_DIR}/precompiled.pch)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+separate_arguments(preset_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS_${build_type}}")
+add_custom_command(
+  OUTPUT ${ZEDIVI_PCH}
+  COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} -std=c++20 ${preset_flags} -DFMT_SHARED
+          -fdebug-compilation-dir=. -fpch-instantiate-templates -Xclang -fno-pch-timestamp ${precompiled}
+          -MD -MF ${ZEDIVI_PCH}.d -x c++-header -c /usr/include/stdint.h -o ${ZEDIVI_PCH}
+  DEPFILE ${ZEDIVI_PCH}.d
+  COMMENT "Precompiling the standard headers")
+add_custom_target(zedivi_pch DEPENDS ${ZEDIVI_PCH})
+
+# Gives a target the project's include roots and precompiled header.
+function(zedivi_defaults target)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${ZEDIVI_PCH}")
+  target_link_libraries(${target} PRIVATE fmt::fmt)
+  get_target_property(sources ${target} SOURCES)
+  set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${ZEDIVI_PCH})
+  add_dependencies(${target} zedivi_pch)
+endfunction()
+
+# Sets `variable` to the sources under the given folders.
+function(zedivi_sources variable)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+  set(${variable} ${found} PARENT_SCOPE)
+endfunction()

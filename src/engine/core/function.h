@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace zedivi::inline engine {
+
+namespace core_detail {
+
+/// The untyped half of `Function`: a counted reference to a callable.
+class SharedCallable {
+ public:
+  SharedCallable() = default;
+  SharedCallable(const SharedCallable& other);
+  SharedCallable(SharedCallable&& other) noexcept;
+  SharedCallable& operator=(SharedCallable other) noexcept;
+  ~SharedCallable();
+
+  explicit operator bool() const { return block_ != nullptr; }
+
+ protected:
+  struct Block {
+    std::atomic<int> references;
+    void (*destroy)(Block*);
+    void (*call)();
+  };
+
+  Block& Checked() const;
+
+  Block* block_ = nullptr;
+};
+
+}  // namespace core_detail
+
+template <class Signature>
+class Function;
+
+/// The project's callback type. Unlike `std::function` it takes move-only callables, its copies share one callable,
+/// it may be reassigned or destroyed while it runs, and it is cheap to compile. Calling an empty one throws.
+template <class R, class... Args>
+class Function<R(Args...)> : public core_detail::SharedCallable {
+ public:
+  Function() = default;
+  Function(std::nullptr_t) {}
+
+  template <class F>
+    requires(!std::is_same_v<F, Function> && std::is_invocable_r_v<R, F&, Args...>)
+  Function(F callable) {
+    if constexpr (std::is_base_of_v<SharedCallable, F> || requires { callable.target_type(); }) {
+      if (!callable) return;
+    }
+    struct Holder : Block {
+      F callable;
+    };
+    R (*call)(Block&, Args&&...) = [](Block& block, Args&&... args) -> R {
+      return static_cast<R>(static_cast<Holder&>(block).callable(static_cast<Args&&>(args)...));
+    };
+    block_ =
+        new Holder{{1, [](Block* block) { delete static_cast<Holder*>(block); }, reinterpret_cast<void (*)()>(call)},
+                   static_cast<F&&>(callable)};
+  }
+
+  R operator()(Args... args) const {
+    const SharedCallable keep = *this;
+    Block& block = Checked();
+    return reinterpret_cast<R (*)(Block&, Args&&...)>(block.call)(block, static_cast<Args&&>(args)...);
+  }
+};
+
+using Action = Function<void()>;
+
+/// The value of something that carries no data.
+struct Unit {
+  bool operator==(const Unit&) const = default;
+};
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,60 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <list>
+#include <mutex>
+
+namespace zedivi::inline engine {
+namespace {
+
+struct Journal {
+  std::recursive_mutex mutex;
+  std::list<Function<void(const LogLine&)>> listeners;
+  bool printed = true;
+};
+
+Journal& TheJournal() {
+  static Journal journal;
+  return journal;
+}
+
+}  // namespace
+
+void Log(LogLevel level, std::string text) {
+  static constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+  auto& journal = TheJournal();
+  const std::lock_guard lock(journal.mutex);
+  const LogLine line{level, std::move(text)};
+  if (journal.printed) std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], line.text.c_str());
+  for (const auto& listener : journal.listeners) listener(line);
+}
+
+std::string MessageOf(const std::exception_ptr& error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& exception) {
+    return exception.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+void LogException(const std::exception_ptr& error) { Log(LogLevel::Error, "Exception: " + MessageOf(error)); }
+
+Subscription ListenToLog(Function<void(const LogLine&)> listener) {
+  auto& journal = TheJournal();
+  const std::lock_guard lock(journal.mutex);
+  const auto place = journal.listeners.insert(journal.listeners.end(), std::move(listener));
+  return Subscription([&journal, place] {
+    const std::lock_guard lock(journal.mutex);
+    journal.listeners.erase(place);
+  });
+}
+
+void SetLogPrinted(bool printed) {
+  const std::lock_guard lock(TheJournal().mutex);
+  TheJournal().printed = printed;
+}
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "engine/core/function.h"
+#include "engine/core/subscription.h"
+
+namespace zedivi::inline engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+#ifdef NDEBUG
+inline constexpr bool kDebugBuild = false;
+#else
+inline constexpr bool kDebugBuild = true;
+#endif
+
+/// Writes one line, from any thread.
+void Log(LogLevel level, std::string text);
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+  Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+  Log(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+  Log(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+/// A line that only debug builds write.
+template <class... Args>
+void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
+  if constexpr (kDebugBuild) Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+std::string MessageOf(const std::exception_ptr& error);
+void LogException(const std::exception_ptr& error);
+
+/// Hears every line, on the thread that wrote it, under the log's lock.
+Subscription ListenToLog(Function<void(const LogLine&)> listener);
+
+/// Whether lines are also printed on the standard error, as they are by default.
+void SetLogPrinted(bool printed);
+
+/// Runs a callback; an exception that leaves it is logged and goes no further.
+template <class Callback>
+void Guarded(Callback&& callback) {
+  try {
+    callback();
+  } catch (...) {
+    LogException(std::current_exception());
+  }
+}
+
+}  // namespace zedivi::inline engine

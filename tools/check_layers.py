@@ -1,0 +1,30 @@
+#!/usr/bin/env python3
+"""Fails when an include points the wrong way, or when a header exposes a wrapped library."""
+import pathlib
+import re
+import sys
+
+SOURCES = pathlib.Path(__file__).resolve().parent.parent / "src"
+VIEWS = ("ui/", "lists/", "animbind/", "table/", "lobby/", "engine/canvas/")
+WRAPPED = re.compile(r"SDL|curl/|boost/asio|boost/beast|openssl/|flatbuffers/|zip\.h|zlib\.h")
+TOOLS = ("standin/", "drive/", "selfplay/", "support/")
+
+
+def faults(path):
+    folder = path.relative_to(SOURCES).parts[0]
+    for quoted, angled in re.findall(r'^#include (?:"(.+?)"|<(.+?)>)', path.read_text(), re.M):
+        if folder == "engine" and quoted and not quoted.startswith("engine/"):
+            yield f"the engine includes {quoted}"
+        if folder == "sdk" and quoted and not quoted.startswith(("engine/", "sdk/")):
+            yield f"a kit includes {quoted}"
+        if folder == "localserver" and quoted.startswith(VIEWS):
+            yield f"the local server includes the view {quoted}"
+        if quoted.startswith(TOOLS):
+            yield f"the game includes the test equipment {quoted}"
+        if path.suffix == ".h" and WRAPPED.match(angled):
+            yield f"a header includes <{angled}>"
+
+
+found = [f"{path}: {fault}" for path in sorted(SOURCES.rglob("*")) if path.suffix in (".h", ".cpp")
+         for fault in faults(path)]
+sys.exit("\n".join(found) or None)

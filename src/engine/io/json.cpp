@@ -1,0 +1,302 @@
+#include "engine/io/json.h"
+
+#include <fmt/format.h>
+
+#include <boost/json/parse.hpp>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/io/text.h"
+
+namespace zedivi::inline engine {
+
+struct JsonBuilder {
+  static Json From(const boost::json::value& value) {
+    switch (value.kind()) {
+      case boost::json::kind::null: return {};
+      case boost::json::kind::bool_: return value.get_bool();
+      case boost::json::kind::int64: return value.get_int64();
+      case boost::json::kind::uint64: return static_cast<double>(value.get_uint64());
+      case boost::json::kind::double_: return value.get_double();
+      case boost::json::kind::string: return std::string(value.get_string().data(), value.get_string().size());
+      case boost::json::kind::array: {
+        Json array = Json::Array();
+        array.items_.reserve(value.get_array().size());
+        for (const auto& item : value.get_array()) array.items_.push_back(From(item));
+        return array;
+      }
+      case boost::json::kind::object: {
+        Json object = Json::Object();
+        object.members_.reserve(value.get_object().size());
+        for (const auto& member : value.get_object()) {
+          object.members_.push_back({std::string(member.key()), From(member.value())});
+        }
+        return object;
+      }
+    }
+    return {};
+  }
+};
+
+namespace {
+
+std::optional<Json> ParseWith(std::string_view text, bool trailingCommas, std::string* error) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  boost::json::parse_options options;
+  options.max_depth = Json::kMaxDepth;
+  options.allow_trailing_commas = trailingCommas;
+  boost::json::error_code code;
+  const boost::json::value value = boost::json::parse({text.data(), text.size()}, code, {}, options);
+  if (!code) return JsonBuilder::From(value);
+  if (error) *error = "Invalid JSON: " + code.message();
+  return std::nullopt;
+}
+
+/// Puts quotes around each bare word that a colon follows.
+std::string QuoteKeys(std::string_view text) {
+  const auto inWord = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+  std::string quoted;
+  for (size_t start = 0, end = 0; start < text.size(); start = end) {
+    end = start + 1;
+    bool isKey = false;
+    if (text[start] == '"') {
+      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+      ++end;
+    } else if (inWord(text[start])) {
+      while (end < text.size() && inWord(text[end])) ++end;
+      const size_t next = text.find_first_not_of(" \t\r\n", end);
+      isKey = next != text.npos && text[next] == ':';
+    }
+    if (isKey) quoted += '"';
+    quoted += text.substr(start, end - start);
+    if (isKey) quoted += '"';
+  }
+  return quoted;
+}
+
+void Write(const Json& value, JsonStyle style, int depth, std::string& out) {
+  const auto breakLine = [&](int level) {
+    if (style == JsonStyle::Indented) out.append(1, '\n').append(2 * level, ' ');
+  };
+  const auto quote = [&](std::string_view text) { out.append(1, '"').append(EscapeJson(text, style)).append(1, '"'); };
+  switch (value.GetKind()) {
+    case Json::Kind::Null: out += "null"; return;
+    case Json::Kind::Bool:
+    case Json::Kind::Integer: out += *value.ToText(); return;
+    case Json::Kind::Double: {
+      const std::string text = std::isfinite(value.AsDouble()) ? *value.ToText() : "null";
+      out += text.find_first_not_of("-0123456789") == text.npos ? text + ".0" : text;
+      return;
+    }
+    case Json::Kind::Text: quote(value.AsText()); return;
+    case Json::Kind::Array:
+    case Json::Kind::Object:
+      out += value.IsArray() ? '[' : '{';
+      for (size_t i = 0; i < value.Size(); ++i) {
+        if (i > 0) out += ',';
+        breakLine(depth + 1);
+        if (value.IsObject()) {
+          quote(value.Members()[i].key);
+          out += style == JsonStyle::Indented ? ": " : ":";
+        }
+        Write(value.IsArray() ? value[i] : value.Members()[i].value, style, depth + 1, out);
+      }
+      if (value.Size() > 0) breakLine(depth);
+      out += value.IsArray() ? ']' : '}';
+  }
+}
+
+const Json kNull;
+
+}  // namespace
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) {}
+Json::Json(double number) : kind_(Kind::Double), double_(number) {}
+// Through its shortest text, so that 0.1f is written as 0.1.
+Json::Json(float number) : Json(ParseDouble(fmt::format("{}", number)).value_or(number)) {}
+Json::Json(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
+Json::Json(std::string_view text) : Json(std::string(text)) {}
+Json::Json(const char* text) : Json(std::string(text)) {}
+Json::Json(Kind kind, int64_t integer) : kind_(kind), integer_(integer) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json::~Json() = default;
+
+Json& Json::operator=(Json other) noexcept {
+  kind_ = other.kind_;
+  integer_ = other.integer_;
+  double_ = other.double_;
+  text_.swap(other.text_);
+  items_.swap(other.items_);
+  members_.swap(other.members_);
+  return *this;
+}
+
+Json Json::Array(std::initializer_list<Json> items) {
+  Json array(Kind::Array, 0);
+  array.items_.assign(items);
+  return array;
+}
+
+Json Json::Object() { return Json(Kind::Object, 0); }
+
+Json Json::Object(std::initializer_list<Member> members) {
+  Json object = Object();
+  for (const Member& member : members) object.Set(member.key, member.value);
+  return object;
+}
+
+Json Json::Parse(std::string_view text) {
+  std::string error;
+  std::optional<Json> value = TryParse(text, &error);
+  if (!value) throw JsonError(error);
+  return std::move(*value);
+}
+
+std::optional<Json> Json::TryParse(std::string_view text, std::string* error) { return ParseWith(text, false, error); }
+
+std::optional<Json> Json::TryParseRelaxed(std::string_view text, std::string* error) {
+  return ParseWith(QuoteKeys(text), true, error);
+}
+
+std::string Json::Dump(JsonStyle style) const {
+  std::string text;
+  Write(*this, style, 0, text);
+  return text;
+}
+
+void Json::Require(Kind kind) const {
+  constexpr const char* kNames[] = {"null", "a boolean", "an integer", "a number", "a text", "an array", "an object"};
+  if (kind_ == kind) return;
+  throw JsonError(
+      fmt::format("Expected {} but found {}", kNames[static_cast<int>(kind)], kNames[static_cast<int>(kind_)]));
+}
+
+bool Json::AsBool() const {
+  Require(Kind::Bool);
+  return integer_ != 0;
+}
+
+int Json::AsInt() const {
+  if (!std::in_range<int>(AsInt64())) throw JsonError(fmt::format("{} does not fit in 32 bits", integer_));
+  return static_cast<int>(integer_);
+}
+
+int64_t Json::AsInt64() const {
+  Require(Kind::Integer);
+  return integer_;
+}
+
+double Json::AsDouble() const {
+  if (IsInteger()) return static_cast<double>(integer_);
+  Require(Kind::Double);
+  return double_;
+}
+
+const std::string& Json::AsText() const {
+  Require(Kind::Text);
+  return text_;
+}
+
+std::optional<bool> Json::ToBool() const {
+  if (IsText() && EqualsIgnoreCase(text_, "true")) return true;
+  if (IsText() && EqualsIgnoreCase(text_, "false")) return false;
+  if (const auto number = ToDouble()) return *number != 0;
+  return std::nullopt;
+}
+
+std::optional<int> Json::ToInt() const {
+  const auto wide = ToInt64();
+  if (wide && std::in_range<int>(*wide)) return static_cast<int>(*wide);
+  return std::nullopt;
+}
+
+std::optional<int64_t> Json::ToInt64() const {
+  if (IsInteger() || IsBool()) return integer_;
+  if (IsText()) return ParseInt64(text_);
+  if (kind_ == Kind::Double && std::abs(double_) < 0x1p63) return std::llrint(double_);
+  return std::nullopt;
+}
+
+std::optional<double> Json::ToDouble() const {
+  if (IsInteger() || IsBool()) return static_cast<double>(integer_);
+  if (IsText()) return ParseDouble(text_);
+  if (kind_ == Kind::Double) return double_;
+  return std::nullopt;
+}
+
+std::optional<std::string> Json::ToText() const {
+  if (IsText()) return text_;
+  if (IsBool()) return integer_ ? "true" : "false";
+  if (IsInteger()) return std::to_string(integer_);
+  if (kind_ == Kind::Double) return fmt::format("{}", double_);
+  return std::nullopt;
+}
+
+size_t Json::Size() const { return items_.size() + members_.size(); }
+
+const Json* Json::Find(std::string_view key) const {
+  for (const Member& member : members_) {
+    if (member.key == key) return &member.value;
+  }
+  return nullptr;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+  const Json* found = Find(key);
+  return found ? *found : kNull;
+}
+
+const Json& Json::operator[](size_t index) const { return index < items_.size() ? items_[index] : kNull; }
+
+const Json& Json::At(std::string_view key) const {
+  if (const Json* found = Find(key)) return *found;
+  throw JsonError(fmt::format("Missing member \"{}\"", key));
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+  if (IsNull()) kind_ = Kind::Object;
+  Require(Kind::Object);
+  if (const Json* found = Find(key)) {
+    const_cast<Json&>(*found) = std::move(value);
+  } else {
+    members_.push_back({std::string(key), std::move(value)});
+  }
+  return *this;
+}
+
+bool Json::Remove(std::string_view key) {
+  return std::erase_if(members_, [key = std::string(key)](const Member& member) { return member.key == key; }) > 0;
+}
+
+Json& Json::Append(Json item) {
+  if (IsNull()) kind_ = Kind::Array;
+  Require(Kind::Array);
+  items_.push_back(std::move(item));
+  return *this;
+}
+
+bool Json::operator==(const Json& other) const = default;
+
+std::string EscapeJson(std::string_view text, JsonStyle style) {
+  constexpr std::string_view kSpecial = "\"\\\b\t\n\f\r";
+  constexpr std::string_view kLetters = "\"\\btnfr";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t offset = 0; offset < text.size();) {
+    const char32_t point = NextCodePoint(text, offset);
+    if (const size_t special = point < 0x80 ? kSpecial.find(static_cast<char>(point)) : kSpecial.npos;
+        special != kSpecial.npos) {
+      out.append(1, '\\').append(1, kLetters[special]);
+    } else if (point < 0x20 || (style == JsonStyle::Ascii && point > 0x7e)) {
+      for (const char16_t unit : ToUtf16(ToUtf8(point))) out += fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
+    } else {
+      out += ToUtf8(point);
+    }
+  }
+  return out;
+}
+
+}  // namespace zedivi::inline engine

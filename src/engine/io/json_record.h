@@ -1,0 +1,185 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/io/json.h"
+
+// A record lists its fields once, in the order of their keys, and gets its reader and its writer from that list:
+//
+//     struct RankedUser : User {
+//       int64_t score = 0;
+//       std::optional<std::string> club;
+//
+//       void Fields(JsonFields& field);
+//     };
+//
+//     void RankedUser::Fields(JsonFields& field) {
+//       User::Fields(field);
+//       field("s", score)("c", club);
+//     }
+//
+// With the list in a source file, it is compiled once. A short list may stay in the header as
+// `void Fields(auto& field) {...}`, which costs nothing to the files that neither read nor write the record.
+//
+// A field is a boolean, a number, an enumeration, a text, a `Json`, a record, or an optional, shared pointer, vector
+// or text-keyed map of those. A key that is missing, null or of no use to its field leaves the field as it was;
+// unknown keys are ignored; scalars are converted as by `Json::ToInt` and its kin.
+
+namespace zedivi::inline engine {
+
+/// What a record hands its fields to, to have them read or written.
+class JsonFields {
+ public:
+  template <class T>
+  JsonFields& operator()(std::string_view key, T& member);
+
+  /// Lets a record derive something from its fields once they are read.
+  bool IsReading() const { return source_ != nullptr; }
+
+  template <class T>
+  static void Read(const Json& json, T& value);
+  template <class T>
+  static Json Write(const T& value);
+
+ private:
+  JsonFields(const Json* source, Json* target) : source_(source), target_(target) {}
+
+  const Json* source_;
+  Json* target_;
+};
+
+template <class T>
+JsonFields& JsonFields::operator()(std::string_view key, T& member) {
+  if (source_) {
+    Read((*source_)[key], member);
+  } else {
+    target_->Set(key, Write(member));
+  }
+  return *this;
+}
+
+template <class T>
+void JsonFields::Read(const Json& json, T& value) {
+  if (json.IsNull()) return;
+  if constexpr (std::is_same_v<T, Json>) {
+    value = json;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    value = json.ToBool().value_or(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    auto number = static_cast<std::underlying_type_t<T>>(value);
+    Read(json, number);
+    value = static_cast<T>(number);
+  } else if constexpr (std::is_integral_v<T>) {
+    const auto number = json.ToInt64();
+    if (number && static_cast<int64_t>(static_cast<T>(*number)) == *number) value = static_cast<T>(*number);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    value = static_cast<T>(json.ToDouble().value_or(value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (auto text = json.ToText()) value = std::move(*text);
+  } else if constexpr (requires(JsonFields& fields) { value.Fields(fields); }) {
+    JsonFields fields(&json, nullptr);
+    if (json.IsObject()) value.Fields(fields);
+  } else if constexpr (requires { value.has_value(); }) {
+    if (!value) value = typename T::value_type{};
+    Read(json, *value);
+  } else if constexpr (requires { value.use_count(); }) {
+    if (!value) value = std::make_shared<typename T::element_type>();
+    Read(json, *value);
+  } else if constexpr (requires { typename T::mapped_type; }) {
+    if (!json.IsObject()) return;
+    value.clear();
+    for (const Json::Member& member : json.Members()) Read(member.value, value[member.key]);
+  } else {
+    static_assert(requires { value.clear(); }, "This type has no JSON form: give it Fields");
+    if (!json.IsArray()) return;
+    value.clear();
+    for (const Json& source : json.Items()) {
+      typename T::value_type item{};
+      // A list of shared records never holds an empty pointer.
+      if constexpr (requires { item.use_count(); }) Read(Json::Object(), item);
+      Read(source, item);
+      value.push_back(std::move(item));
+    }
+  }
+}
+
+template <class T>
+Json JsonFields::Write(const T& value) {
+  if constexpr (requires(T& record, JsonFields& fields) { record.Fields(fields); }) {
+    Json object = Json::Object();
+    JsonFields fields(nullptr, &object);
+    // The one list serves both ways, so it is not const; writing changes nothing.
+    const_cast<T&>(value).Fields(fields);
+    return object;
+  } else if constexpr (requires { value.has_value(); } || requires { value.use_count(); }) {
+    return value ? Write(*value) : Json();
+  } else if constexpr (std::is_convertible_v<const T&, Json>) {
+    return value;
+  } else if constexpr (requires { typename T::mapped_type; }) {
+    Json object = Json::Object();
+    for (const auto& [key, item] : value) object.Set(key, Write(item));
+    return object;
+  } else {
+    Json array = Json::Array();
+    for (const typename T::value_type& item : value) array.Append(Write(item));
+    return array;
+  }
+}
+
+template <class T>
+Json ToJson(const T& value) {
+  return JsonFields::Write(value);
+}
+
+template <class T>
+T FromJson(const Json& json) {
+  T value{};
+  JsonFields::Read(json, value);
+  return value;
+}
+
+/// The compact text of a record, every field present.
+template <class T>
+std::string WriteJson(const T& value) {
+  return ToJson(value).Dump();
+}
+
+/// Reads a text over an existing record. Throws `JsonError`, and changes nothing, when the text is not JSON, or is not
+/// the object that a record needs or the array that a list needs.
+template <class T>
+void ReadJsonInto(std::string_view text, T& value) {
+  const Json json = Json::Parse(text);
+  if constexpr (requires(JsonFields& fields) { value.Fields(fields); }) {
+    if (!json.IsObject()) throw JsonError("Expected a JSON object");
+  } else if constexpr (requires { value.emplace_back(); }) {
+    if (!json.IsArray()) throw JsonError("Expected a JSON array");
+  }
+  JsonFields::Read(json, value);
+}
+
+/// Reads a text into a new record. Throws as `ReadJsonInto` does.
+template <class T>
+T ReadJson(std::string_view text) {
+  T value{};
+  ReadJsonInto(text, value);
+  return value;
+}
+
+/// Nothing where `ReadJson` would throw; `error` then says why.
+template <class T>
+std::optional<T> TryReadJson(std::string_view text, std::string* error = nullptr) {
+  try {
+    return ReadJson<T>(text);
+  } catch (const JsonError& failure) {
+    if (error) *error = failure.what();
+    return std::nullopt;
+  }
+}
+
+}  // namespace zedivi::inline engine

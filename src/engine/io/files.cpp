@@ -1,0 +1,134 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/io/text.h"
+
+namespace zedivi::inline engine {
+namespace fs = std::filesystem;
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path) {
+  throw FileError({errno, std::generic_category()}, action, path);
+}
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : "."; }
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+}  // namespace
+
+FileError::FileError(std::error_code code, std::string_view action, const fs::path& path)
+    : std::system_error(code, fmt::format("Could not {} \"{}\"", action, path.string())),
+      fileNotFound_(code == std::errc::no_such_file_or_directory && IsFolder(FolderOf(path))) {}
+
+bool FileExists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) Fail("read", path);
+  const Subscription closer([file] { close(file); });
+  struct stat status{};
+  if (fstat(file, &status) != 0) Fail("read", path);
+  std::vector<uint8_t> content(status.st_size + 1);
+  for (size_t size = 0;;) {
+    if (size == content.size()) content.resize(2 * size);
+    const ssize_t count = read(file, content.data() + size, content.size() - size);
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) size += count;
+    if (count != 0) continue;
+    content.resize(size);
+    return content;
+  }
+}
+
+std::string ReadTextFile(const fs::path& path) {
+  std::string text = ToText(ReadFile(path));
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return text;
+}
+
+void WriteFile(const fs::path& path, std::span<const uint8_t> content) {
+  MakeFolder(FolderOf(path));
+  std::string draft = FolderOf(path) / ".draft-XXXXXX";
+  const int file = mkostemp(draft.data(), O_CLOEXEC);
+  if (file < 0) Fail("write", path);
+  bool replaced = false;
+  const Subscription cleaner([&] {
+    close(file);
+    if (!replaced) unlink(draft.c_str());
+  });
+  while (!content.empty()) {
+    const ssize_t count = write(file, content.data(), content.size());
+    if (count < 0 && errno != EINTR) Fail("write", path);
+    if (count > 0) content = content.subspan(count);
+  }
+  if (fdatasync(file) != 0 || rename(draft.c_str(), path.c_str()) != 0) Fail("write", path);
+  replaced = true;
+}
+
+void WriteTextFile(const fs::path& path, std::string_view text) { WriteFile(path, AsBytes(text)); }
+
+void MakeFolder(const fs::path& path) {
+  if (IsFolder(path)) return;
+  if (path.has_parent_path() && path.parent_path() != path) MakeFolder(path.parent_path());
+  if (mkdir(path.c_str(), S_IRWXU) != 0 && !(errno == EEXIST && IsFolder(path))) Fail("create", path);
+}
+
+void RemoveFile(const fs::path& path) {
+  if (unlink(path.c_str()) == 0) return;
+  const FileError error({errno, std::generic_category()}, "delete", path);
+  if (!error.IsFileNotFound()) throw error;
+}
+
+void CopyFile(const fs::path& from, const fs::path& to, bool overwrite) {
+  const std::vector<uint8_t> content = ReadFile(from);
+  if (!overwrite && FileExists(to)) throw FileError(std::make_error_code(std::errc::file_exists), "write", to);
+  WriteFile(to, content);
+}
+
+std::vector<fs::path> ListFiles(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const fs::path& path = entry->path();
+    if (FileExists(path) && !path.filename().string().starts_with(".draft-")) files.push_back(path);
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+bool SetAsideDamagedFile(const fs::path& path, std::string_view reason) {
+  std::string aside = path.string() + ".damaged";
+  for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path.string(), number);
+  const bool moved = rename(path.c_str(), aside.c_str()) == 0;
+  LogWarning("\"{}\" is damaged ({}); {}", path.string(), reason,
+             moved ? fmt::format("it was set aside as \"{}\"", aside) : "it is ignored");
+  return moved;
+}
+
+std::optional<uint64_t> AvailableBytes(const fs::path& path) {
+  std::error_code error;
+  const fs::space_info space = fs::space(path, error);
+  if (error) return std::nullopt;
+  return space.available;
+}
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name.size() <= 128 && name.front() != '.' && std::ranges::all_of(name, [](unsigned char c) {
+    return (c < 0x80 && std::isalnum(c)) || c == '.' || c == '-' || c == '_';
+  });
+}
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+// Whole-file operations, usable from any thread. Failures throw `FileError`.
+
+namespace zedivi::inline engine {
+
+class FileError : public std::system_error {
+ public:
+  FileError(std::error_code code, std::string_view action, const std::filesystem::path& path);
+
+  /// True when the file's folder exists and the file does not.
+  bool IsFileNotFound() const { return fileNotFound_; }
+
+ private:
+  bool fileNotFound_;
+};
+
+bool FileExists(const std::filesystem::path& path);
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path);
+/// As valid UTF-8, without its byte-order mark.
+std::string ReadTextFile(const std::filesystem::path& path);
+
+/// Creates or replaces a file that only the user can read, and its folders. Whatever happens, the file holds either all
+/// of the old content or all of the new.
+void WriteFile(const std::filesystem::path& path, std::span<const uint8_t> content);
+void WriteTextFile(const std::filesystem::path& path, std::string_view text);
+
+/// Makes a folder and its parents, private to the user.
+void MakeFolder(const std::filesystem::path& path);
+/// A file that is not there is no failure; a folder that is not there is one.
+void RemoveFile(const std::filesystem::path& path);
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite);
+/// The files directly in a folder, sorted by name; none when it cannot be listed.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
+
+/// Renames a file that makes no sense to `<name>.damaged`, or to a numbered name when that is taken, and logs it.
+/// False when it had to stay where it is.
+bool SetAsideDamagedFile(const std::filesystem::path& path, std::string_view reason);
+
+/// The room left for the user on the storage that holds the path.
+std::optional<uint64_t> AvailableBytes(const std::filesystem::path& path);
+
+/// Whether a name from outside may be used in a path: up to 128 letters, digits, '.', '-' and '_', with no dot first.
+bool IsPlainName(std::string_view name);
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zedivi::inline foundation {
+
+struct GetLocale {
+  /// The device's own locale text ("fr_FR"), whatever language the player chose.
+  static std::string GetDefaultLocale();
+};
+
+struct StorageHelper {
+  static std::optional<uint64_t> AvailableBytesInPersistentDataPath();
+};
+
+}  // namespace zedivi::inline foundation

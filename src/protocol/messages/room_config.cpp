@@ -1,0 +1,17 @@
+#include "protocol/messages/room_config.h"
+
+#include <algorithm>
+
+namespace zedivi::protocol {
+
+int32_t RewardFor(const std::vector<RewardConfig>& rewards, int32_t playerCount) {
+  const auto row = std::ranges::find(rewards, playerCount, &RewardConfig::PlayerCount);
+  return row == rewards.end() ? -1 : row->RewardAmount;
+}
+
+bool GameRoomConfig5::IsLocked(int32_t gamesPlayed, int64_t chips) const {
+  const bool richEnough = RequiredChipBalance != -1 && chips >= RequiredChipBalance;
+  return gamesPlayed < RequiredGames && !richEnough;
+}
+
+}  // namespace zedivi::protocol

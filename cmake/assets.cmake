@@ -32,6 +32,13 @@ list(TRANSFORM assets_data PREPEND ${assets_source}/ OUTPUT_VARIABLE assets_data
 zedivi_asset_step(copy_data ARGS ${assets_source} --files ${assets_data} --fonts ${assets_fonts}
                   DEPENDS ${assets_data_paths} ${assets_fonts})
 
+file(GLOB assets_sheets CONFIGURE_DEPENDS ${assets_source}/art/*.svg)
+zedivi_asset_step(rasterise_art
+                  ARGS --rasteriser ${RSVG_CONVERT} --emoji-font ${FONT_NotoColorEmoji} --sheets ${assets_sheets}
+                  DEPENDS ${assets_sheets} ${assets_generators}/emoji_font.py)
+
+zedivi_asset_step(synthesise_sounds)
+
 # Every program that links the engine waits for this file, and only to link. It is written once and then left alone,
 # so that a changed asset relinks nothing.
 set(assets_ready ${CMAKE_BINARY_DIR}/CMakeFiles/assets.ready)

@@ -17,8 +17,9 @@ set(CMAKE_CXX_FLAGS_COVERAGE "-O0 -fprofile-instr-generate -fcoverage-mapping")
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer-no-link")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections")
 
+# The standard library's own stable_sort calls a deprecated function.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter
-                    -fdebug-compilation-dir=.)
+                    -Wno-deprecated-declarations -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=lld-19 -Wl,--as-needed)
 
 # Thin archives only list their objects, so nothing is copied before a link.

@@ -53,12 +53,14 @@ TEST(ByteConverter, RoomNames) {
   for (const std::string& name : {""s, "éé"s, std::string(26, 'a'), std::string(24, 'a') + "😀", "a\tb"s, "ab\x7F"s}) {
     EXPECT_THROW(Codec::ParseRoomName(name), MessageParserException) << name;
   }
-  EXPECT_THAT([] { Codec::ParseRoomName("  ab "); }, ThrowsMessage<MessageParserException>("Error while parsing room name: ab"));
+  EXPECT_THAT([] { Codec::ParseRoomName("  ab "); },
+              ThrowsMessage<MessageParserException>("Error while parsing room name: ab"));
 }
 
 TEST(GameType, IsFoundByItsWireId) {
   EXPECT_EQ(Read(Codec::ReadGameType, "0F280002"), GameType::ZediviCoinche);
-  EXPECT_THAT([] { Read(Codec::ReadGameType, "0F280003"); }, ThrowsMessage<MessageParserException>("Cannot retrieve game type: 254279683"));
+  EXPECT_THAT([] { Read(Codec::ReadGameType, "0F280003"); },
+              ThrowsMessage<MessageParserException>("Cannot retrieve game type: 254279683"));
 
   GameType::Register(1, 2, "Former");
   const GameType* wide = GameType::Register(1, 0x70002, "Wide");
@@ -69,7 +71,8 @@ TEST(GameType, IsFoundByItsWireId) {
 TEST(Connection, FramesComeOutWholeHoweverTheBytesAreSplit) {
   Bytes stream = ToBytes("<cross-domain-policy/>\0"sv);
   std::ranges::copy(FromHex("00000002 00000001 0000000000000007 AABB  00000000 FFFFFFFE 0000000100000000"
-                            "00000001 00000003 0000000000000000 00"), std::back_inserter(stream));
+                            "00000001 00000003 0000000000000000 00"),
+                    std::back_inserter(stream));
   for (size_t size = 1; size <= stream.size(); ++size) {
     PolicyServerDecoder policy;
     FrameCutter cutter;

@@ -75,8 +75,12 @@ TEST(Layouts, EveryKindMatchesToTheByte) {
     const std::string& name = entry[2];
     SCOPED_TRACE(entry[1] + "." + name);
     Sample sample{records};
-    const std::string json = Json::Object({{"dir", entry[0]}, {"area", entry[1]}, {"name", name}, {"channel", 0x0123456789ABCDEF},
-                                           {"fields", sample.Fields(std::span(entry).subspan(4))}}).Dump();
+    const std::string json = Json::Object({{"dir", entry[0]},
+                                           {"area", entry[1]},
+                                           {"name", name},
+                                           {"channel", 0x0123456789ABCDEF},
+                                           {"fields", sample.Fields(std::span(entry).subspan(4))}})
+                                 .Dump();
     const auto tag = static_cast<uint32_t>(std::stoul(entry[3], nullptr, 16));
     const std::string frame = fmt::format("{:08x}{:08x}0123456789abcdef{}", sample.hex.size() / 2, tag, sample.hex);
 

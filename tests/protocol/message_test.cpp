@@ -45,7 +45,8 @@ TEST(Messages, KnownPayloads) {
       {MakeMessage<TrickOverNotification>(42, 3), "00 00 00 2A 00 00 00 03"},
       {MakeMessage<RoundOverNotification>(true, false, 92, 70), "01 00 00 00 00 5C 00 00 00 46"},
       {MakeMessage<coinche::SelectContract>(32, 250), "20 00 00 00 FA"},
-      {MakeMessage<alltrump::SelectedContractNotification>(2, 96, 160, true, false), "00 00 00 02 60 00 00 00 A0 01 00"},
+      {MakeMessage<alltrump::SelectedContractNotification>(2, 96, 160, true, false),
+       "00 00 00 02 60 00 00 00 A0 01 00"},
       {MakeMessage<JoinPrivateGameRoomKO>("R9", 1103, ""), "00 00 00 02 52 39 00 00 04 4F 00 00 00 00"},
       {MakeMessage<JoinGameRoomOK>(), "00000000 00000000 00000000"},
       {MakeMessage<FriendsAndStatusAnswer>(std::vector<FriendsAndStatus>{{"42", 1}, {"7", 0}}),
@@ -60,8 +61,10 @@ TEST(Messages, KnownPayloads) {
   for (const auto& [message, hex] : cases) EXPECT_EQ(message->ToByteArray(), FromHex(hex)) << message->ToString();
 
   EXPECT_EQ(EncodeFrame(*MakeMessageOn<PlayCard>(7, 0x25)), FromHex("00000001 A3D86795 0000000000000007 25"));
-  ExpectRecord(UserEndGameItem{true, 0, 2, 1001, "u", 500}, "01 00 00 00 00 00 00 00 02 00 00 03 E9 00 00 00 01 75 00 00 01 F4");
-  ExpectRecord(DeclarationSettlementItem{1, 2, 4, 32, 50, {33, 34, 35, 36}, true}, "00 00 00 01 02 04 20 00 00 00 32 00 00 00 04 21 22 23 24 01");
+  ExpectRecord(UserEndGameItem{true, 0, 2, 1001, "u", 500},
+               "01 00 00 00 00 00 00 00 02 00 00 03 E9 00 00 00 01 75 00 00 01 F4");
+  ExpectRecord(DeclarationSettlementItem{1, 2, 4, 32, 50, {33, 34, 35, 36}, true},
+               "00 00 00 01 02 04 20 00 00 00 32 00 00 00 04 21 22 23 24 01");
 }
 
 TEST(Messages, ShortPayloadsReadAsZerosAndSurplusIsIgnored) {
@@ -88,10 +91,12 @@ TEST(Messages, TextForms) {
   const std::pair<MessagePtr, const char*> cases[] = {
       {MakeMessageOn<LogOKResponse>(3, "1.0", 9, "42"), "LogOKResponse{channel=3,version=1.0,id=9,uid=42}"},
       {MakeMessageOn<ClientPongResponse>(12), "ClientPongResponse{channel=12}"},
-      {MakeMessage<RoundOverNotification>(true, false, 92, 70), "RoundOverNotification{channel=0,success=True,capot=False,t1=92,t2=70}"},
+      {MakeMessage<RoundOverNotification>(true, false, 92, 70),
+       "RoundOverNotification{channel=0,success=True,capot=False,t1=92,t2=70}"},
       {MakeMessageOn<coinche::SelectContract>(7, 32, 250), "SelectContract{suit=32, points=250}"},
       {MakeMessage<Pass>(), "Pass{}"},
-      {MakeMessage<RoomStatus>(std::vector<room::Player>{{"42", 1}}), "RoomStatus{channel=0,players=[Player{userId=42, playerIndex=1, }]}"},
+      {MakeMessage<RoomStatus>(std::vector<room::Player>{{"42", 1}}),
+       "RoomStatus{channel=0,players=[Player{userId=42, playerIndex=1, }]}"},
   };
   for (const auto& [message, text] : cases) EXPECT_EQ(message->ToString(), text);
   EXPECT_EQ((RewardConfig{4, 500}.ToString()), "RewardConfig{playerCount=4, rewardAmount=500, }");
@@ -100,9 +105,12 @@ TEST(Messages, TextForms) {
 TEST(Messages, SecretsReachOnlyTheWire) {
   const std::pair<MessagePtr, const char*> cases[] = {
       {MakeMessage<LoginRequest>("z", "hush", 3), "LoginRequest{zone=z, clientType=3}"},
-      {MakeMessage<JoinPrivateRoomRequest>(1, "r", "hush", "hush"), "JoinPrivateRoomRequest{gameRoomConfigId=1, roomId=r}"},
-      {MakeMessage<CreatePrivateGameRoomOK>(1, "r", "h:1", "hush", "q"), "CreatePrivateGameRoomOK{channel=0,gameRoomConfigId=1,roomId=r,gameServer=h:1,requestUid=q}"},
-      {MakeMessage<JoinPrivateGameRoomOK>(1, "r", "h:1", "hush", "q"), "JoinPrivateGameRoomOK{channel=0,gameRoomConfigId=1,roomId=r,gameServer=h:1,requestUid=q}"},
+      {MakeMessage<JoinPrivateRoomRequest>(1, "r", "hush", "hush"),
+       "JoinPrivateRoomRequest{gameRoomConfigId=1, roomId=r}"},
+      {MakeMessage<CreatePrivateGameRoomOK>(1, "r", "h:1", "hush", "q"),
+       "CreatePrivateGameRoomOK{channel=0,gameRoomConfigId=1,roomId=r,gameServer=h:1,requestUid=q}"},
+      {MakeMessage<JoinPrivateGameRoomOK>(1, "r", "h:1", "hush", "q"),
+       "JoinPrivateGameRoomOK{channel=0,gameRoomConfigId=1,roomId=r,gameServer=h:1,requestUid=q}"},
   };
   for (const auto& [message, text] : cases) {
     EXPECT_EQ(message->ToString(), text);
@@ -147,8 +155,9 @@ TEST(RoomConfig, LocksAndPrize) {
 
 TEST(Wire, ABadLineIsAnsweredWithAnError) {
   const auto isError = [](const std::string& answer) { return Json::Parse(answer).Has("error"); };
-  for (const char* line : {"", "0", "zz", "00000005 49768774 0000000000000007 00", "00000000 14A9339E 0000000000000007 00",
-                           "00000000 B26949D7 0000000000000000", "FFFFFFFF 14A9339E 0000000000000000"}) {
+  for (const char* line :
+       {"", "0", "zz", "00000005 49768774 0000000000000007 00", "00000000 14A9339E 0000000000000007 00",
+        "00000000 B26949D7 0000000000000000", "FFFFFFFF 14A9339E 0000000000000000"}) {
     EXPECT_TRUE(isError(wire::DecodeLine(Direction::FromServer, line))) << line;
   }
   for (const char* line : {"{", "[]", R"({"dir":"from","area":"Zedivi","name":"PlayCard"})",

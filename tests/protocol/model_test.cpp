@@ -58,7 +58,7 @@ TEST(CardPlacementComparer, AlternatesColoursAndRisesWithinASuit) {
 
 TEST(Trick, IsWonByOrderAndNotByPoints) {
   const std::pair<Ids, int32_t> cases[] = {
-      {{0x11, 0x13}, 0x13}, {{0x11, 0x38, 0x12}, 0x12}, {{0x17, 0x14, 0x15}, 0x14},
+      {{0x11, 0x13}, 0x13},       {{0x11, 0x38, 0x12}, 0x12}, {{0x17, 0x14, 0x15}, 0x14},
       {{0x18, 0x21, 0x22}, 0x22}, {{0x28, 0x23, 0x24}, 0x23},
   };
   for (const auto& [played, winner] : cases) EXPECT_EQ(TrickOf(played).GetWinnerCard(kTrump).id, winner);
@@ -80,7 +80,8 @@ TEST(Trick, PlayableCards) {
       {"rising over a trump without points", {0x22}, {0x21, 0x26}, {0x26}},
       {"unable to rise", {0x25}, {0x28, 0x26, 0x11}, {0x28, 0x26}},
   };
-  for (const auto& c : cases) EXPECT_EQ(TrickOf(c.played).GetPlayableCards(Cards(c.hand), kTrump), c.playable) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(TrickOf(c.played).GetPlayableCards(Cards(c.hand), kTrump), c.playable) << c.what;
 }
 
 TEST(Player, PlaysFromItsHandAndKeepsItsZediviUntilReset) {

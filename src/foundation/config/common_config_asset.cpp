@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "foundation/helpers/placeholders.h"
+#include "engine/io/text.h"
 #include "foundation/result/exception.h"
 
 namespace zedivi::inline foundation {
@@ -59,7 +59,7 @@ std::string CommonConfigAsset::Expand(std::string_view key, std::vector<std::str
     const std::size_t close = raw.find_first_of("{}", open + 1);
     if (close == raw.npos || raw[close] == '{') continue;
     const std::string_view name = raw.substr(open + 1, close - open - 1);
-    text = Replace(std::move(text), raw.substr(open, close - open + 1), Expand(name, expanding));
+    text = ReplaceAll(text, raw.substr(open, close - open + 1), Expand(name, expanding));
   }
   expanding.pop_back();
   return text;

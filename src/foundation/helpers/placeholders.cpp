@@ -4,14 +4,6 @@
 
 namespace zedivi::inline foundation {
 
-std::string Replace(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) return text;
-  for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 std::string FillPlaceholders(std::string_view text, std::initializer_list<Placeholder> placeholders) {
   std::string filled;
   while (!text.empty()) {

@@ -7,9 +7,6 @@
 
 namespace zedivi::inline foundation {
 
-/// Replaces every occurrence, case-sensitively. An empty `from` replaces nothing.
-std::string Replace(std::string text, std::string_view from, std::string_view to);
-
 /// A mark in a text, percent signs included, and what stands in for it. An integer is written in plain decimal.
 struct Placeholder {
   Placeholder(std::string_view mark, std::string value) : mark(mark), value(std::move(value)) {}

@@ -53,6 +53,15 @@ struct KeyNotFoundException : std::out_of_range {
   using std::out_of_range::out_of_range;
 };
 
+/// An argument outside the values that an operation accepts.
+struct ArgumentOutOfRangeException : std::out_of_range {
+  ArgumentOutOfRangeException(std::string paramName = {}, std::string actualValue = {}, const std::string& message = {})
+      : std::out_of_range(message), ParamName(std::move(paramName)), ActualValue(std::move(actualValue)) {}
+
+  std::string ParamName;
+  std::string ActualValue;
+};
+
 /// An operation that a class inherits but does not offer.
 struct NotImplementedException : std::logic_error {
   explicit NotImplementedException(const std::string& message = "The operation is not implemented")

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+
+namespace zedivi::inline engine {
+
+struct HostSettings {
+  std::filesystem::path dataFolder;
+  std::filesystem::path assetFolder;
+  /// The device's locale, as in "fr_FR".
+  std::string locale = "en_US";
+  uint64_t seed = 1;
+};
+
+/// `assets` beside the running program's `bin`, or its installed place under `share`.
+std::filesystem::path DefaultAssetFolder();
+
+/// Everything that the application takes from the outside world. One host may run several applications in turn.
+class Host {
+ public:
+  explicit Host(HostSettings settings) : settings_(std::move(settings)) {}
+  virtual ~Host() = default;
+
+  const HostSettings& Settings() const { return settings_; }
+  /// A different seed at each call, all following from the first.
+  uint64_t NextSeed() { return settings_.seed * 0x9E3779B97F4A7C15 + seedsGiven_++; }
+
+  /// True when time moves only as it is told to.
+  virtual bool IsVirtual() const { return false; }
+  /// A steady clock from any origin.
+  virtual Seconds Now() const;
+  virtual WallTime WallClock() const;
+  virtual std::chrono::seconds UtcOffset() const;
+  virtual void OpenUrl(const std::string& url) = 0;
+
+ private:
+  HostSettings settings_;
+  uint64_t seedsGiven_ = 0;
+};
+
+/// A host whose clock moves only when it is advanced, in universal time.
+class VirtualHost : public Host {
+ public:
+  static constexpr Seconds kFrame{1.0 / 60};
+
+  using Host::Host;
+
+  void Advance(Seconds time) { now_ += time; }
+
+  bool IsVirtual() const override { return true; }
+  Seconds Now() const override { return now_; }
+  WallTime WallClock() const override;
+  std::chrono::seconds UtcOffset() const override { return {}; }
+  /// Logs and records the address.
+  void OpenUrl(const std::string& url) override;
+
+  std::vector<std::string> openedUrls;
+
+ private:
+  Seconds now_{};
+};
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,171 @@
+#include "engine/di/container.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace zedivi::inline engine {
+namespace {
+
+thread_local DependencyCollector* collector = nullptr;
+
+std::string Describe(const std::type_info& type, const std::string& id, const std::type_info* consumer) {
+  return TypeName(type) + (id.empty() ? "" : " with the id \"" + id + '"') +
+         (consumer ? ", which " + TypeName(*consumer) + " needs" : "");
+}
+
+}  // namespace
+
+DependencyCollector::DependencyCollector() : outer_(std::exchange(collector, this)) {}
+DependencyCollector::~DependencyCollector() { collector = outer_; }
+
+Dependency::Dependency(const std::type_info& type, std::string id, Need need)
+    : type_(type), id_(std::move(id)), need_(need) {
+  if (collector) collector->found.push_back(this);
+}
+
+Dependency::~Dependency() {
+  if (collector) std::erase(collector->found, this);
+}
+
+void* Dependency::CheckedTarget() const {
+  if (void* target = Target()) return target;
+  throw std::logic_error(Describe(type_, id_, nullptr) + (targets_.empty() ? " was not injected" : " is destroyed"));
+}
+
+Container::Container(Container* parent) : parent_(parent) { BindInstance(*this); }
+
+Container::~Container() {
+  Dispose();
+  for (auto& binding : std::views::reverse(bindings_)) binding->storage.reset();
+}
+
+di_detail::Binding& Container::Add() { return *bindings_.emplace_back(std::make_unique<Binding>()); }
+
+std::vector<Dependency*> Container::Collect(const Action& construct) {
+  DependencyCollector gathered;
+  construct();
+  return gathered.found;
+}
+
+void Container::Construct(Binding& binding) {
+  const auto construct = std::move(binding.construct);
+  if (!construct) return;
+  ++constructing_;
+  const Subscription leave([this] { --constructing_; });
+  binding.dependencies = Collect([&] { construct(binding, *this); });
+  toInject_.push_back(&binding);
+}
+
+void Container::InjectConstructed() {
+  if (constructing_ > 0) return;
+  {
+    // What is made lazily meanwhile joins this round.
+    ++constructing_;
+    const Subscription leave([this] { --constructing_; });
+    while (!toInject_.empty()) {
+      for (Binding* binding : std::exchange(toInject_, {})) {
+        Fill(std::exchange(binding->dependencies, {}), *binding->concrete);
+        toNotify_.push_back(binding);
+      }
+    }
+  }
+  if (notified_) NotifyInjected();
+  if (initialized_) Initialize();
+}
+
+void Container::Start() {
+  ConstructAndInject();
+  NotifyInjected();
+  Initialize();
+}
+
+void Container::ConstructAndInject() {
+  {
+    ++constructing_;
+    const Subscription leave([this] { --constructing_; });
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+      if (!bindings_[i]->lazy) Construct(*bindings_[i]);
+    }
+  }
+  InjectConstructed();
+}
+
+void Container::NotifyInjected() {
+  notified_ = true;
+  for (Binding* binding : std::exchange(toNotify_, {})) {
+    if (binding->injected) binding->injected(binding->object.Address());
+  }
+}
+
+void Container::Initialize() {
+  for (size_t i = 0; i < bindings_.size() && !HasEnded(); ++i) {
+    if (auto* service = std::exchange(bindings_[i]->initializable, nullptr)) service->Initialize();
+  }
+  const auto waiting = [](const auto& binding) { return binding->initializable != nullptr; };
+  if (!HasEnded() && std::ranges::any_of(bindings_, waiting)) Initialize();
+  initialized_ = true;
+}
+
+void Container::Cancel() {
+  End();
+  for (size_t i = bindings_.size(); i-- > 0;) {
+    if (bindings_[i]->lifetime) bindings_[i]->lifetime->End();
+  }
+}
+
+void Container::Dispose() {
+  Cancel();
+  for (size_t i = bindings_.size(); i-- > 0;) {
+    if (auto* service = std::exchange(bindings_[i]->disposable, nullptr)) Guarded([&] { service->Dispose(); });
+  }
+}
+
+void Container::Fill(const std::vector<Dependency*>& dependencies, const std::type_info& consumer) {
+  for (Dependency* member : dependencies) member->targets_ = Find(member->type_, member->id_, member->need_, &consumer);
+}
+
+void* Container::One(const std::type_info& type, const std::string& id, Dependency::Need need) {
+  const auto found = Find(type, id, need, nullptr);
+  void* object = found.empty() ? nullptr : found.front().Address();
+  if (!object && need == Dependency::Need::One) throw std::logic_error(Describe(type, id, nullptr) + " is destroyed");
+  return object;
+}
+
+std::vector<RefBase> Container::Find(const std::type_info& type, const std::string& id, Dependency::Need need,
+                                     const std::type_info* consumer) {
+  for (; indexed_ < bindings_.size(); ++indexed_) {
+    Binding* binding = bindings_[indexed_].get();
+    for (const auto& contract : binding->contracts)
+      index_.emplace(*contract.type, std::pair(binding, contract.convert));
+  }
+
+  std::vector<std::pair<Binding*, void*(*)(void*)>> general, personal;
+  for (auto [entry, end] = index_.equal_range(type); entry != end; ++entry) {
+    const Binding* binding = entry->second.first;
+    if (binding->id != id || (binding->consumer && (!consumer || *binding->consumer != *consumer))) continue;
+    auto& matches = binding->consumer ? personal : general;
+    if (matches.empty() || matches.back().first != binding) matches.push_back(entry->second);
+  }
+  const auto& matches = personal.empty() ? general : personal;
+  if (matches.size() > 1 && need != Dependency::Need::All) {
+    throw std::logic_error("More than one binding for " + Describe(type, id, consumer));
+  }
+
+  std::vector<RefBase> found;
+  for (const auto& [binding, convert] : matches) {
+    Construct(*binding);
+    found.push_back(binding->object.Retargeted(convert(binding->object.Address())));
+  }
+  if (!toInject_.empty()) InjectConstructed();
+
+  if (parent_ && (found.empty() || need == Dependency::Need::All)) {
+    std::ranges::move(parent_->Find(type, id, need, consumer), std::back_inserter(found));
+  }
+  if (found.empty() && need == Dependency::Need::One) {
+    throw std::logic_error("No binding for " + Describe(type, id, consumer));
+  }
+  return found;
+}
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/di/inject.h"
+
+namespace zedivi::inline engine {
+
+class Container;
+
+namespace di_detail {
+
+/// One bound object, made or still to make.
+struct Binding {
+  struct Contract {
+    const std::type_info* type;
+    void* (*convert)(void*);
+  };
+
+  const std::type_info* concrete = nullptr;
+  std::vector<Contract> contracts;
+  std::string id;
+  const std::type_info* consumer = nullptr;
+  bool lazy = false;
+  Function<void(Binding&, Container&)> construct;
+
+  RefBase object;
+  std::shared_ptr<void> storage;
+  std::vector<Dependency*> dependencies;
+  void (*injected)(void*) = nullptr;
+  Lifetime* lifetime = nullptr;
+  IInitializable* initializable = nullptr;
+  IDisposable* disposable = nullptr;
+
+  template <class T>
+  void Own(std::shared_ptr<T> made) {
+    object = RefBase(made.get(), LifetimeOf(made.get()));
+    lifetime = const_cast<Lifetime*>(LifetimeOf(made.get()));
+    if constexpr (std::is_convertible_v<T*, IInitializable*>) initializable = made.get();
+    if constexpr (std::is_convertible_v<T*, IDisposable*>) disposable = made.get();
+    if constexpr (requires { made->MyInitialize(); }) injected = [](void* it) { static_cast<T*>(it)->MyInitialize(); };
+    storage = std::move(made);
+  }
+};
+
+}  // namespace di_detail
+
+/// The options of a binding. It starts bound as `T` and as each interface that `T` declares through `Implements`.
+template <class T>
+class Binder {
+ public:
+  explicit Binder(di_detail::Binding& binding) : binding_(binding) {
+    binding.concrete = &typeid(T);
+    As<T>();
+    if constexpr (requires { typename T::DeclaredInterfaces; }) AsAll(typename T::DeclaredInterfaces());
+  }
+
+  template <class... Contracts>
+  Binder& As() {
+    (binding_.contracts.push_back({&typeid(Contracts*), Convert<Contracts>}), ...);
+    return *this;
+  }
+
+  Binder& WithoutSelf() {
+    std::erase_if(binding_.contracts, [](const auto& contract) { return *contract.type == typeid(T*); });
+    return *this;
+  }
+
+  Binder& WithId(std::string id) {
+    binding_.id = std::move(id);
+    return *this;
+  }
+
+  /// Made when first asked for, not when the context starts.
+  Binder& Lazy() {
+    binding_.lazy = true;
+    return *this;
+  }
+
+  /// Seen by that class alone, which prefers it to any other.
+  template <class Consumer>
+  Binder& For() {
+    binding_.consumer = &typeid(Consumer);
+    return *this;
+  }
+
+ private:
+  template <class Contract>
+  static void* Convert(void* object) {
+    return const_cast<std::remove_const_t<Contract>*>(static_cast<Contract*>(static_cast<T*>(object)));
+  }
+
+  template <class... Contracts>
+  void AsAll(TypeList<Contracts...>) {
+    As<Contracts...>();
+  }
+
+  di_detail::Binding& binding_;
+};
+
+/// A context's services. It constructs all, fills every `Inject` member (so cycles work), calls each public
+/// `MyInitialize`, then initialises in binding order. What it lacks it asks of its parent.
+class Container : public Lifetime {
+ public:
+  explicit Container(Container* parent = nullptr);
+  ~Container() override;
+
+  /// One `T`, owned by the container and built from copies of the arguments (`std::ref` passes a reference).
+  template <class T, class... Args>
+  Binder<T> Bind(Args... args) {
+    auto& binding = Add();
+    binding.construct = [... args = std::move(args)](di_detail::Binding& self, Container&) mutable {
+      self.Own(std::shared_ptr<T>(new T(std::move(args)...)));
+    };
+    return Binder<T>(binding);
+  }
+
+  /// One `T`, made by a function that takes the container and returns a smart pointer.
+  template <class T, class Factory>
+  Binder<T> BindFactory(Factory make) {
+    auto& binding = Add();
+    binding.construct = [make = std::move(make)](di_detail::Binding& self, Container& container) mutable {
+      self.Own(std::shared_ptr<T>(make(container)));
+    };
+    return Binder<T>(binding);
+  }
+
+  /// An object owned elsewhere, such as a component. The container neither injects, starts nor disposes it.
+  template <class T>
+  Binder<T> BindInstance(T& object) {
+    auto& binding = Add();
+    binding.object = RefBase(&object, LifetimeOf(&object));
+    return Binder<T>(binding);
+  }
+
+  template <class T>
+  T& Resolve(const std::string& id = {}) {
+    return *static_cast<T*>(One(typeid(T*), id, Dependency::Need::One));
+  }
+
+  template <class T>
+  T* TryResolve(const std::string& id = {}) {
+    return static_cast<T*>(One(typeid(T*), id, Dependency::Need::Optional));
+  }
+
+  /// A new, injected `T` that is bound to nothing and belongs to the caller.
+  template <class T, class... Args>
+  std::unique_ptr<T> Create(Args&&... args) {
+    std::unique_ptr<T> object;
+    Fill(Collect([&] { object.reset(new T(std::forward<Args>(args)...)); }), typeid(T));
+    if constexpr (requires { object->MyInitialize(); }) object->MyInitialize();
+    return object;
+  }
+
+  /// Runs the steps below. A scene runs them one by one, with its components' own in between.
+  void Start();
+  void ConstructAndInject();
+  void NotifyInjected();
+  void Initialize();
+
+  /// Ends every service's lifetime.
+  void Cancel();
+  /// Cancels, then disposes in reverse order. Memory is kept until the container is destroyed.
+  void Dispose();
+
+  /// Fills gathered members; a missing binding throws, naming the class, the type and the id.
+  void Fill(const std::vector<Dependency*>& dependencies, const std::type_info& consumer);
+
+ private:
+  using Binding = di_detail::Binding;
+
+  static std::vector<Dependency*> Collect(const Action& construct);
+  Binding& Add();
+  void Construct(Binding& binding);
+  void InjectConstructed();
+  void* One(const std::type_info& type, const std::string& id, Dependency::Need need);
+  std::vector<RefBase> Find(const std::type_info& type, const std::string& id, Dependency::Need need,
+                            const std::type_info* consumer);
+
+  Ref<Container> parent_;
+  std::vector<std::unique_ptr<Binding>> bindings_;
+  std::multimap<std::type_index, std::pair<Binding*, void* (*)(void*)>> index_;
+  size_t indexed_ = 0;
+  std::vector<Binding*> toInject_;
+  std::vector<Binding*> toNotify_;
+  int constructing_ = 0;
+  bool notified_ = false;
+  bool initialized_ = false;
+};
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace zedivi::inline engine {
+
+/// Started by its container, in binding order, once everything is injected.
+struct IInitializable {
+  virtual ~IInitializable() = default;
+  virtual void Initialize() = 0;
+};
+
+/// Told by its container that the context ends, before anything is freed.
+struct IDisposable {
+  virtual ~IDisposable() = default;
+  virtual void Dispose() = 0;
+};
+
+template <class... Types>
+struct TypeList {};
+
+/// Derives from interfaces and declares them, so that a container binds the class under each.
+template <class... Interfaces>
+struct Implements : Interfaces... {
+  using DeclaredInterfaces = TypeList<Interfaces...>;
+};
+
+/// A member that a container fills. It signs up with whoever is constructing its object: a container, or a node.
+class Dependency {
+ public:
+  enum class Need { One, Optional, All };
+
+  Dependency(const std::type_info& type, std::string id, Need need);
+  Dependency(const Dependency&) = delete;
+  ~Dependency();
+
+ protected:
+  void* Target() const { return targets_.empty() ? nullptr : targets_.front().Address(); }
+  void* CheckedTarget() const;
+
+  std::vector<RefBase> targets_;
+
+ private:
+  friend class Container;
+  const std::type_info& type_;
+  std::string id_;
+  Need need_;
+};
+
+/// Gathers the `Inject` members constructed while it exists.
+class DependencyCollector {
+ public:
+  DependencyCollector();
+  DependencyCollector(const DependencyCollector&) = delete;
+  ~DependencyCollector();
+
+  std::vector<Dependency*> found;
+
+ private:
+  DependencyCollector* outer_;
+};
+
+/// One required dependency, optionally by id. It is not filled yet in the constructor. `T` may be incomplete.
+template <class T>
+class Inject : public Dependency {
+ public:
+  Inject() : Dependency(typeid(T*), {}, Need::One) {}
+  Inject(std::string id) : Dependency(typeid(T*), std::move(id), Need::One) {}
+
+  T* operator->() const { return static_cast<T*>(CheckedTarget()); }
+  T& operator*() const { return *operator->(); }
+  T* Get() const { return static_cast<T*>(Target()); }
+  explicit operator bool() const { return Target() != nullptr; }
+
+ protected:
+  Inject(std::string id, Need need) : Dependency(typeid(T*), std::move(id), need) {}
+};
+
+/// Stays empty when nothing is bound.
+template <class T>
+class InjectOptional : public Inject<T> {
+ public:
+  InjectOptional() : InjectOptional("") {}
+  InjectOptional(std::string id) : Inject<T>(std::move(id), Dependency::Need::Optional) {}
+};
+
+/// Every binding of a type, in binding order, the nearest context's first.
+template <class T>
+class InjectAll : public Dependency {
+ public:
+  InjectAll() : InjectAll("") {}
+  InjectAll(std::string id) : Dependency(typeid(T*), std::move(id), Need::All) {}
+
+  std::vector<T*> Get() const {
+    std::vector<T*> alive;
+    for (const auto& target : targets_) {
+      if (target) alive.push_back(static_cast<T*>(target.Address()));
+    }
+    return alive;
+  }
+};
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,215 @@
+#include "engine/rx/source.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace zedivi::inline engine::rx_detail {
+namespace {
+
+/// The last sink of a pipeline: a subscriber's exception is logged, and an error that it does not handle is thrown.
+SinkPtr Terminal(Sink::OnNext next, Sink::OnError error, Action completed, const CancellationToken& owner) {
+  return std::make_shared<Sink>(
+      [next, owner](Value value) {
+        if (!owner.IsCancellationRequested()) Guarded([&] { next(value); });
+      },
+      [error, owner](std::exception_ptr failure) {
+        if (owner.IsCancellationRequested()) return;
+        if (!error) std::rethrow_exception(failure);
+        Guarded([&] { error(failure); });
+      },
+      [completed, owner] {
+        if (completed && !owner.IsCancellationRequested()) Guarded(completed);
+      });
+}
+
+Task<> Relay(TaskBase task, SinkPtr sink) {
+  struct Awaiter : task_detail::AwaiterBase {
+    using AwaiterBase::AwaiterBase;
+    void await_resume() {}
+  };
+  co_await Awaiter(task.Core());
+  const auto& core = *task.Core();
+  if (core.error) {
+    sink->Error(core.error);
+    co_return;
+  }
+  static constexpr Unit kNothing;
+  sink->Next(core.value ? core.value.get() : static_cast<Value>(&kNothing));
+  sink->Complete();
+}
+
+}  // namespace
+
+Sink::Sink(OnNext next, OnError error, Action completed)
+    : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)) {}
+
+void Sink::Next(Value value) {
+  if (next_) next_(value);
+}
+
+void Sink::Error(std::exception_ptr error) {
+  const OnError report = error_;
+  Close();
+  if (report) report(std::move(error));
+}
+
+void Sink::Complete() {
+  const Action report = completed_;
+  Close();
+  if (report) report();
+}
+
+void Sink::Close() {
+  // Released last, as they may hold the only reference to this sink.
+  const auto callbacks = std::tuple(std::move(next_), std::move(error_), std::move(completed_));
+  End();
+}
+
+SinkPtr Feed(const Source& source, const SinkPtr& down, Sink::OnNext next, Action completed) {
+  if (!completed) completed = [down] { down->Complete(); };
+  const auto up = std::make_shared<Sink>(
+      std::move(next), [down](std::exception_ptr error) { down->Error(std::move(error)); }, std::move(completed));
+  up->Hold(down->OnEnd([up] { up->Close(); }));
+  if (!up->HasEnded()) source(up);
+  return up;
+}
+
+Subscription Subscribe(const Source& source, Sink::OnNext next, Sink::OnError error, Action completed) {
+  const auto sink = Terminal(std::move(next), std::move(error), std::move(completed), {});
+  Subscription subscription([sink] { sink->Close(); });
+  source(sink);
+  return subscription;
+}
+
+void Subscribe(const Source& source, Lifetime& owner, Sink::OnNext next, Sink::OnError error, Action completed) {
+  if (owner.HasEnded()) return;
+  const auto sink = Terminal(std::move(next), std::move(error), std::move(completed), owner.Token());
+  sink->Hold(owner.OnEnd([sink] { sink->Close(); }));
+  source(sink);
+}
+
+task_detail::CorePtr FirstAsync(const Source& source, Boxer boxer, const CancellationToken& token) {
+  struct Pending : TaskSourceBase {
+    using TaskSourceBase::core_;
+    using TaskSourceBase::Start;
+  };
+  const Pending pending;
+  const auto core = pending.Start(token);
+  if (!pending.IsWanted()) return core;
+  pending.Hold(Subscribe(
+      Take(source, 1),
+      [pending, boxer](Value value) { pending.core_->Finish(std::const_pointer_cast<void>(boxer(value)), nullptr); },
+      [pending](std::exception_ptr error) { pending.TrySetException(error); },
+      [pending] { pending.TrySetException(std::make_exception_ptr(std::runtime_error("The stream gave no item"))); }));
+  return core;
+}
+
+Source Items(std::vector<Box> items) {
+  return [items = std::move(items)](const SinkPtr& sink) {
+    for (const auto& item : items) sink->Next(item.get());
+    sink->Complete();
+  };
+}
+
+Source Failing(std::exception_ptr error) {
+  return [error](const SinkPtr& sink) { sink->Error(error); };
+}
+
+Source Defer(Function<Source()> make) {
+  return [make](const SinkPtr& sink) {
+    Source source;
+    try {
+      source = make();
+    } catch (...) {
+      source = Failing(std::current_exception());
+    }
+    source(sink);
+  };
+}
+
+Source FromTask(Function<TaskBase(CancellationToken)> start) {
+  return [start](const SinkPtr& sink) { Relay(start(sink->Token()), sink).Forget(*sink); };
+}
+
+Source Hub::AsSource() {
+  return [self = shared_from_this()](const SinkPtr& sink) { self->Add(sink); };
+}
+
+void Hub::Add(const SinkPtr& sink) {
+  if (!stopped_) {
+    sinks_.push_back(sink);
+    sink->Hold(Subscription([self = shared_from_this(), sink] { std::erase(self->sinks_, sink); }));
+  }
+  for (const auto& item : std::vector(replay_)) sink->Next(item.get());
+  if (stopped_) error_ ? sink->Error(error_) : sink->Complete();
+}
+
+void Hub::Next(Value value) {
+  if (stopped_) return;
+  if (replayed_ > 0) {
+    replay_.push_back(boxer_(value));
+    if (replay_.size() > replayed_) replay_.erase(replay_.begin());
+  }
+  for (const auto& sink : std::vector(sinks_)) sink->Next(value);
+}
+
+void Hub::Supersede(Box value) {
+  const auto self = shared_from_this();
+  replay_ = {value};
+  const uint64_t version = ++version_;
+  for (const auto& sink : std::vector(sinks_)) {
+    if (version == version_) sink->Next(value.get());
+  }
+}
+
+void Hub::Error(std::exception_ptr error) {
+  if (std::exchange(stopped_, true)) return;
+  error_ = error;
+  // Every sink hears of it before an unhandled one is thrown into the emitter.
+  std::exception_ptr unhandled;
+  for (const auto& sink : std::exchange(sinks_, {})) {
+    try {
+      sink->Error(error);
+    } catch (...) {
+      unhandled = std::current_exception();
+    }
+  }
+  if (unhandled) std::rethrow_exception(unhandled);
+}
+
+void Hub::Complete() {
+  if (std::exchange(stopped_, true)) return;
+  for (const auto& sink : std::exchange(sinks_, {})) sink->Complete();
+}
+
+Subscription Hub::Connect(const Source& source) {
+  const auto self = shared_from_this();
+  const auto sink =
+      std::make_shared<Sink>([self](Value value) { self->Next(value); },
+                             [self](std::exception_ptr error) { self->Error(error); }, [self] { self->Complete(); });
+  Subscription connection([sink] { sink->Close(); });
+  source(sink);
+  return connection;
+}
+
+Source Share(Source source, Boxer boxer, size_t replayed) {
+  struct Run {
+    std::shared_ptr<Hub> hub;
+    Subscription connection;
+    int subscribers = 0;
+  };
+  return [source, boxer, replayed, current = std::weak_ptr<Run>()](const SinkPtr& sink) mutable {
+    auto run = current.lock();
+    const bool first = !run || run->subscribers == 0;
+    if (first) current = run = std::make_shared<Run>(std::make_shared<Hub>(boxer, replayed));
+    ++run->subscribers;
+    sink->Hold(Subscription([run] {
+      if (--run->subscribers == 0) run->connection.Dispose();
+    }));
+    run->hub->AsSource()(sink);
+    if (first) run->connection = run->hub->Connect(source);
+  };
+}
+
+}  // namespace zedivi::inline engine::rx_detail

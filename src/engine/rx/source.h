@@ -1,0 +1,128 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "engine/core/lifetime.h"
+#include "engine/core/time.h"
+
+/// The operators behind `Observable`, written once for items of any type so that a pipeline is cheap to compile.
+namespace zedivi::inline engine::rx_detail {
+
+/// An item, valid for the call that delivers it.
+using Value = const void*;
+/// A kept copy of an item, and what makes one.
+using Box = std::shared_ptr<const void>;
+using Boxer = Box (*)(Value);
+
+template <class T>
+Box BoxOf(Value value) {
+  return std::make_shared<T>(*static_cast<const T*>(value));
+}
+
+/// One subscription's receiving end. It ends with its first error or completion, and what it holds ends with it.
+class Sink final : public Lifetime {
+ public:
+  using OnNext = Function<void(Value)>;
+  using OnError = Function<void(std::exception_ptr)>;
+
+  Sink(OnNext next, OnError error, Action completed);
+
+  void Next(Value value);
+  void Error(std::exception_ptr error);
+  void Complete();
+  void Close();
+
+ private:
+  OnNext next_;
+  OnError error_;
+  Action completed_;
+};
+using SinkPtr = std::shared_ptr<Sink>;
+using Source = Function<void(const SinkPtr&)>;
+using Sources = std::vector<Source>;
+using Predicate = Function<bool(Value)>;
+/// Turns an item into any number of items; what it throws becomes the stream's error.
+using Step = Function<void(Value, Sink&)>;
+
+/// Subscribes on behalf of `down`, until `down` ends. Errors go to `down`; so does completion, unless it is handled.
+SinkPtr Feed(const Source& source, const SinkPtr& down, Sink::OnNext next, Action completed = {});
+
+Subscription Subscribe(const Source& source, Sink::OnNext next, Sink::OnError error, Action completed);
+void Subscribe(const Source& source, Lifetime& owner, Sink::OnNext next, Sink::OnError error, Action completed);
+task_detail::CorePtr FirstAsync(const Source& source, Boxer boxer, const CancellationToken& token);
+
+Source Items(std::vector<Box> items);
+Source Failing(std::exception_ptr error);
+Source Defer(Function<Source()> make);
+Source FromTask(Function<TaskBase(CancellationToken)> start);
+
+Source Transform(Source source, Step step);
+/// A fresh step for each subscription, for operators that remember.
+Source Stateful(Source source, Function<Step()> makeStep);
+Source Filter(Source source, Predicate keep);
+Source Take(Source source, int count);
+Source TakeWhile(Source source, Predicate keep);
+Source TakeUntil(Source source, Source stop);
+Source Skip(Source source, int count);
+Source SkipWhile(Source source, Predicate skip);
+Source DistinctUntilChanged(Source source, Boxer boxer, bool (*equal)(Value, Value));
+Source Distinct(Source source, Boxer boxer, bool (*equal)(Value, Value));
+Source Catch(Source source, Function<Source(std::exception_ptr)> recover);
+Source Finally(Source source, Action action);
+
+Source Merge(Sources sources);
+Source Concat(Sources sources);
+Source Race(Sources sources);
+Source FlatMap(Source source, Function<Source(Value)> inner);
+Source SwitchMap(Source source, Function<Source(Value)> inner);
+// These three emit an array of one `Box` for each source.
+Source CombineLatest(Sources sources, std::vector<Boxer> boxers);
+Source WithLatestFrom(Sources sources, std::vector<Boxer> boxers);
+Source Zip(Sources sources, std::vector<Boxer> boxers);
+
+/// Starts a wait, and calls back at its end.
+using Wait = Function<Subscription(Action)>;
+Wait WaitTime(Seconds time, Clock clock);
+Wait WaitFrames(int frames);
+Wait WaitPosted();
+
+Source Delay(Source source, Boxer boxer, Wait wait);
+Source Throttle(Source source, Boxer boxer, Wait wait);
+Source ThrottleFirst(Source source, Wait wait);
+/// Emits the `std::vector<Box>` of the items since the last item of `boundaries`.
+Source Buffer(Source source, Boxer boxer, Source boundaries);
+
+/// Fans items out to many sinks, replaying the last few to each newcomer.
+class Hub : public std::enable_shared_from_this<Hub> {
+ public:
+  explicit Hub(Boxer boxer = nullptr, size_t replayed = 0) : boxer_(boxer), replayed_(replayed) {}
+
+  Source AsSource();
+  void Next(Value value);
+  /// As `Next`, but gives way to an item pushed from inside it: every sink ends on the newest.
+  void Supersede(Box value);
+  void Error(std::exception_ptr error);
+  void Complete();
+  /// Feeds the hub from a source while the handle is kept.
+  Subscription Connect(const Source& source);
+  bool HasSinks() const { return !sinks_.empty(); }
+  const Box& Latest() const { return replay_.back(); }
+
+ private:
+  void Add(const SinkPtr& sink);
+
+  Boxer boxer_;
+  size_t replayed_;
+  std::vector<Box> replay_;
+  std::vector<SinkPtr> sinks_;
+  uint64_t version_ = 0;
+  bool stopped_ = false;
+  std::exception_ptr error_;
+};
+
+Source Share(Source source, Boxer boxer, size_t replayed);
+
+}  // namespace zedivi::inline engine::rx_detail

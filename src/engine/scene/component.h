@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/async/task.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/di/inject.h"
+
+namespace zedivi::inline engine {
+
+class Node;
+
+/// A behaviour on a node, made by `Node::Add`. It sleeps while its builder sets and wires it, and wakes with the rest
+/// of what was built (see `Instantiate`). Hooks run in creation order; one that throws is logged.
+class Component : public Lifetime {
+ public:
+  Component();
+
+  Node& GetNode() const { return node_; }
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// Awake, enabled, and on a node that is active in the hierarchy.
+  bool IsActiveAndEnabled() const { return live_; }
+
+  // Transitions only.
+  Observable<Unit> BecameEnabled() { return becameEnabled_.Observe(); }
+  Observable<Unit> BecameDisabled() { return becameDisabled_.Observe(); }
+
+  /// Lets a task go on until the node is deactivated or destroyed. On an inactive node it stops at once.
+  void StartRoutine(Task<> routine);
+  void StopAllRoutines() { routines_.Renew(); }
+  /// The owner of the routines, for a timer or tween that should stop with them.
+  Lifetime& Routines() { return routines_; }
+
+ protected:
+  /// After the `Inject` members of everything built with it are filled; on inactive nodes too.
+  virtual void MyInitialize() {}
+  /// When the node is first active.
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  /// Once, before the first update.
+  virtual void OnStart() {}
+  virtual void OnDisabled() {}
+  /// Only after `OnCreated`. The component's lifetime has ended, and nothing of the scene is freed yet.
+  virtual void OnDestroyed() {}
+
+  // For created components on active nodes. Quit comes before disabled.
+  virtual void OnFocus(bool focused) {}
+  virtual void OnPause(bool paused) {}
+  virtual void OnQuit() {}
+
+  // From construction on, asleep or not: for marking a mesh or a layout stale, not for changing the tree.
+  virtual void OnResized() {}
+  /// A child was added, removed, reordered, activated or deactivated.
+  virtual void OnChildrenChanged() {}
+
+ private:
+  friend class Node;
+  friend class Lifecycle;
+
+  // A component that does not override these is not asked again.
+  virtual void OnUpdate() { updates_ = false; }
+  virtual void OnLateUpdate() { lateUpdates_ = false; }
+
+  /// Runs the hooks that the node's and its own state call for.
+  void Refresh();
+
+  Node& node_;
+  uint64_t order_;
+  std::vector<Dependency*> dependencies_;
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool created_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool updates_ = true;
+  bool lateUpdates_ = true;
+  Event<> becameEnabled_;
+  Event<> becameDisabled_;
+  Lifetime routines_;
+};
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,190 @@
+#include "engine/scene/lifecycle.h"
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+
+namespace zedivi::inline engine {
+
+Component::Component()
+    : node_([]() -> Node& {
+        Node* node = Global<Lifecycle>().constructing;
+        if (!node) throw std::logic_error("A component is made by Node::Add");
+        return *node;
+      }()),
+      order_(Global<Lifecycle>().NextOrder()) {}
+
+void Component::SetEnabled(bool enabled) {
+  if (std::exchange(enabled_, enabled) == enabled) return;
+  RequestRedraw();
+  Refresh();
+}
+
+void Component::StartRoutine(Task<> routine) {
+  if (node_.IsActiveInHierarchy() || routine.IsDone()) std::move(routine).Forget(routines_);
+}
+
+void Component::Refresh() {
+  if (!awake_) return;
+  if (!created_ && node_.IsActiveInHierarchy() && !HasEnded()) {
+    created_ = true;
+    Guarded([this] { OnCreated(); });
+  }
+  const bool live = created_ && enabled_ && node_.IsActiveInHierarchy() && !HasEnded();
+  if (std::exchange(live_, live) == live) return;
+  if (live) Global<Lifecycle>().Enabled(*this);
+  Guarded([&] { live ? OnEnabled() : OnDisabled(); });
+  (live ? becameEnabled_ : becameDisabled_).Invoke();
+}
+
+Lifecycle::Lifecycle() {
+  OnPhase(Phase::Start, *this, [this] { RunStarts(); });
+  OnPhase(Phase::Update, *this, [this] { RunUpdates(updating_, &Component::OnUpdate, &Component::updates_); });
+  OnPhase(Phase::LateUpdate, *this, [this] {
+    RunUpdates(lateUpdating_, &Component::OnLateUpdate, &Component::lateUpdates_);
+    WakeStragglers();
+  });
+  OnPhase(Phase::Destroy, *this, [this] { FreeDoomed(); });
+}
+
+void Lifecycle::SortByCreation(std::vector<Component*>& components) {
+  std::ranges::sort(components, {}, &Component::order_);
+}
+
+void Lifecycle::Enabled(Component& component) {
+  if (!component.started_) toStart_.emplace_back(component);
+}
+
+void Lifecycle::BuildAndWake(const Action& build) {
+  if (building_) return build();
+  Batch others = std::exchange(asleep_, {});
+  Batch built;
+  {
+    building_ = true;
+    const Subscription leave([&] {
+      building_ = false;
+      built = std::exchange(asleep_, std::move(others));
+    });
+    build();
+  }
+  Wake(std::move(built));
+}
+
+void Lifecycle::Wake(Batch batch) {
+  const auto gone = [](const auto& ref) { return !ref || ref->HasEnded(); };
+  std::erase_if(batch.components, gone);
+  std::erase_if(batch.contexts, gone);
+  std::vector<Component*> components;
+  for (const auto& component : batch.components) components.push_back(component.Get());
+  SortByCreation(components);
+
+  for (const auto& context : batch.contexts) context->ConstructAndInject();
+  for (Component* component : components) {
+    if (component->dependencies_.empty()) continue;
+    component->node_.Context().Fill(std::exchange(component->dependencies_, {}), typeid(*component));
+  }
+  for (const auto& context : batch.contexts) context->NotifyInjected();
+  for (Component* component : components) Guarded([&] { component->MyInitialize(); });
+  for (Component* component : components) component->awake_ = true;
+  for (Component* component : components) component->Refresh();
+  for (const auto& context : batch.contexts) context->Initialize();
+  RequestRedraw();
+}
+
+void Lifecycle::WakeStragglers() {
+  while (!asleep_.components.empty() || !asleep_.contexts.empty()) Wake(std::exchange(asleep_, {}));
+}
+
+void Lifecycle::RunStarts() {
+  WakeStragglers();
+  while (!toStart_.empty()) {
+    std::vector<Component*> starting;
+    for (const auto& component : std::exchange(toStart_, {})) {
+      if (component) starting.push_back(component.Get());
+    }
+    SortByCreation(starting);
+    for (Component* component : starting) {
+      if (!component->live_ || std::exchange(component->started_, true)) continue;
+      for (auto* list : {&updating_, &lateUpdating_}) {
+        list->insert(std::ranges::upper_bound(*list, component->order_, {}, &Component::order_), component);
+      }
+      Guarded([&] { component->OnStart(); });
+    }
+    WakeStragglers();
+  }
+}
+
+void Lifecycle::RunUpdates(std::vector<Component*>& list, void (Component::*hook)(), bool Component::* wanted) {
+  bool prune = false;
+  Component** const end = list.data() + list.size();
+  for (Component** entry = list.data(); entry != end; ++entry) {
+    Component* component = *entry;
+    if (!component->live_) continue;
+    Guarded([&] { (component->*hook)(); });
+    prune |= !(component->*wanted);
+  }
+  if (prune) std::erase_if(list, [wanted](Component* component) { return !(component->*wanted); });
+}
+
+void Lifecycle::FreeDoomed() {
+  while (!doomed_.empty()) {
+    for (const auto& node : std::exchange(doomed_, {})) {
+      if (!node) continue;
+      TearDown(*node);
+      node->Detach().reset();
+    }
+  }
+}
+
+void Lifecycle::TearDown(Node& root) {
+  std::vector<Node*> nodes{&root};
+  std::vector<Component*> components;
+  std::vector<Container*> contexts;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    for (const auto& child : nodes[i]->children_) nodes.push_back(child.get());
+    for (const auto& component : nodes[i]->components_) components.push_back(component.get());
+    if (nodes[i]->context_) contexts.insert(contexts.begin(), nodes[i]->context_.get());
+  }
+  SortByCreation(components);
+
+  for (Node* node : nodes) {
+    node->destroyed_ = true;
+    node->End();
+  }
+  for (Component* component : components) {
+    component->routines_.End();
+    component->End();
+  }
+  for (Container* context : contexts) context->Cancel();
+  root.SetActive(false);
+  for (Container* context : contexts) context->Dispose();
+  for (Component* component : components) {
+    if (component->created_) Guarded([&] { component->OnDestroyed(); });
+  }
+  for (auto* list : {&updating_, &lateUpdating_}) {
+    std::erase_if(*list, [&](Component* component) { return component->node_.IsUnder(root); });
+  }
+}
+
+void Lifecycle::Tell(Node& root, const Function<void(Component&)>& hook) {
+  auto components = root.ComponentsBelow();
+  SortByCreation(components);
+  for (Component* component : components) {
+    if (component->created_ && component->node_.IsActiveInHierarchy()) Guarded([&] { hook(*component); });
+  }
+}
+
+void Lifecycle::TellFocus(Node& root, bool focused) {
+  Tell(root, [focused](Component& component) { component.OnFocus(focused); });
+}
+
+void Lifecycle::TellPause(Node& root, bool paused) {
+  Tell(root, [paused](Component& component) { component.OnPause(paused); });
+}
+
+void Lifecycle::TellQuit(Node& root) {
+  Tell(root, [](Component& component) { component.OnQuit(); });
+}
+
+void scene_detail::BuildAndWake(const Action& build) { Global<Lifecycle>().BuildAndWake(build); }
+
+}  // namespace zedivi::inline engine

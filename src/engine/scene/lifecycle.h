@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/di/container.h"
+#include "engine/scene/node.h"
+
+namespace zedivi::inline engine {
+
+/// Wakes, updates and destroys components. Only the scene classes use it.
+class Lifecycle : public Lifetime {
+ public:
+  Lifecycle();
+
+  void Added(Component& component) { asleep_.components.emplace_back(component); }
+  void Added(Container& context) { asleep_.contexts.emplace_back(context); }
+  void Enabled(Component& component);
+  void Doomed(Node& node) { doomed_.emplace_back(node); }
+
+  void BuildAndWake(const Action& build);
+  /// Cancels, disables, disposes and notifies a subtree. It may then be freed.
+  void TearDown(Node& root);
+  /// Calls a hook on the created components of a subtree's active nodes.
+  static void TellFocus(Node& root, bool focused);
+  static void TellPause(Node& root, bool paused);
+  static void TellQuit(Node& root);
+
+  uint64_t NextOrder() { return ++lastOrder_; }
+  static void SortByCreation(std::vector<Component*>& components);
+
+  /// The node whose component is being constructed.
+  Node* constructing = nullptr;
+
+ private:
+  struct Batch {
+    std::vector<Ref<Component>> components;
+    std::vector<Ref<Container>> contexts;
+  };
+
+  void Wake(Batch batch);
+  void WakeStragglers();
+  void RunStarts();
+  void RunUpdates(std::vector<Component*>& list, void (Component::*hook)(), bool Component::* wanted);
+  void FreeDoomed();
+  static void Tell(Node& root, const Function<void(Component&)>& hook);
+
+  Batch asleep_;
+  bool building_ = false;
+  uint64_t lastOrder_ = 0;
+  std::vector<Ref<Component>> toStart_;
+  std::vector<Component*> updating_;
+  std::vector<Component*> lateUpdating_;
+  std::vector<Ref<Node>> doomed_;
+};
+
+}  // namespace zedivi::inline engine

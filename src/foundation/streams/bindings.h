@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/di/container.h"
+
+// The binding shapes that installers use. An installer is a function: `void InstallChat(Container&)`.
+
+namespace zedivi::inline foundation {
+
+/// Bound as itself and as its interfaces.
+template <class T, class... Args>
+Binder<T> BindController(Container& container, Args... args) {
+  return container.Bind<T>(std::move(args)...);
+}
+
+/// Bound as its interfaces only.
+template <class T, class... Args>
+Binder<T> BindStream(Container& container, Args... args) {
+  return container.Bind<T>(std::move(args)...).WithoutSelf();
+}
+
+/// A view component that the scene already holds.
+template <class T>
+Binder<T> BindExposer(Container& container, T& exposer) {
+  return container.BindInstance(exposer);
+}
+
+}  // namespace zedivi::inline foundation

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/async/waits.h"
+#include "engine/rx/observable.h"
+
+namespace zedivi::inline foundation {
+
+using engine::DelayUnscaled;
+
+Observable<bool> WhereTrue(const IObservable<bool>& source);
+Observable<bool> WhereFalse(const IObservable<bool>& source);
+
+namespace stream_detail {
+rx_detail::Source DoAfterSubscribeObservable(rx_detail::Source source, Action afterSubscribe);
+rx_detail::Source WhereLatestFromObservable(rx_detail::Source left, Observable<bool> right);
+}  // namespace stream_detail
+
+/// Runs an action once each subscription exists; what it throws becomes the stream's error.
+template <class T>
+Observable<T> DoAfterSubscribe(const IObservable<T>& source, Action afterSubscribe) {
+  return Observable<T>(stream_detail::DoAfterSubscribeObservable(source.Untyped(), std::move(afterSubscribe)));
+}
+
+/// The items of `left` that come while the latest item of `right` is true.
+template <class T>
+Observable<T> WhereLatestFrom(const IObservable<T>& left, const IObservable<bool>& right) {
+  return Observable<T>(stream_detail::WhereLatestFromObservable(left.Untyped(), right));
+}
+
+template <class T>
+Observable<T> DelayUnscaled(const IObservable<T>& source, Seconds timeSpan) {
+  return source.Delay(timeSpan, Clock::Unscaled);
+}
+
+template <class T>
+Observable<T> ThrottleUnscaled(const IObservable<T>& source, Seconds timeSpan) {
+  return source.Throttle(timeSpan, Clock::Unscaled);
+}
+
+template <class T>
+Observable<T> ThrottleFirstUnscaled(const IObservable<T>& source, Seconds timeSpan) {
+  return source.ThrottleFirst(timeSpan, Clock::Unscaled);
+}
+
+/// Emits for each item that ends a run of at least `chainLength`, each within `timeSpan` of the one before.
+Observable<Unit> AsQuickChainObservable(const IObservable<Unit>& source, int chainLength, Seconds timeSpan);
+
+}  // namespace zedivi::inline foundation

@@ -1,0 +1,55 @@
+#include "foundation/streams/streams.h"
+
+#include "engine/core/log.h"
+
+namespace zedivi::inline foundation::stream_detail {
+
+using namespace rx_detail;
+
+Source DescribedStream::Lazily() const {
+  return [self = Ref<DescribedStream>(const_cast<DescribedStream*>(this))](const SinkPtr& sink) {
+    if (self) self->Attach(sink);
+  };
+}
+
+void DescribedStream::Attach(const SinkPtr& sink) {
+  if (!stream_) stream_ = DescribeUntyped();
+  stream_(sink);
+}
+
+ConnectedStream::ConnectedStream(Boxer boxer, size_t replayed) : hub_(std::make_shared<Hub>(boxer, replayed)) {}
+
+void ConnectedStream::Initialize() {
+  rx_detail::Subscribe(Lazily(), *this, [](Value) {}, {}, {});
+}
+
+void ConnectedStream::Attach(const SinkPtr& sink) {
+  if (stream_ || HasEnded()) return hub_->AsSource()(sink);
+  const Source described = DescribeUntyped();
+  stream_ = hub_->AsSource();
+  stream_(sink);
+  Hold(hub_->Connect(described));
+}
+
+Source Traced(Source source, const std::type_info& stream) {
+  if (!kDebugBuild) return source;
+  return [source, label = TypeName(stream)](const SinkPtr& down) {
+    const auto note = [label](const char* what) { LogInfo("[{}] {}", label, what); };
+    note("OnSubscribe");
+    down->Hold(Subscription([note] { note("OnDispose"); }));
+    const auto next = [note, down](Value value) {
+      note("OnNext");
+      down->Next(value);
+    };
+    const Source failures = Catch(source, [note](std::exception_ptr error) {
+      note("OnError");
+      return Failing(error);
+    });
+    Feed(failures, down, next, [note, down] {
+      note("OnCompleted");
+      down->Complete();
+    });
+  };
+}
+
+}  // namespace zedivi::inline foundation::stream_detail

@@ -1,0 +1,133 @@
+#include "engine/async/worker.h"
+#include "support/engine_test.h"
+
+namespace zedivi {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Core = EngineTest;
+using Tasks = EngineTest;
+
+struct Listener : Lifetime {
+  void Hear(int value) { heard.push_back(value); }
+  std::vector<int> heard;
+};
+
+TEST_F(Core, AnOwnerMayEndInsideItsOwnCallback) {
+  Event<int> event;
+  auto first = std::make_unique<Listener>();
+  Listener second;
+  const Ref<Listener> watch = *first;
+  event.Connect(*first, [&] { first.reset(); });
+  event.Connect(*first, &Listener::Hear);
+  event.Connect(second, &Listener::Hear);
+  After(*first, 0s, [] { ADD_FAILURE(); });
+
+  event.Invoke(1);
+  Frames(2);
+
+  EXPECT_THAT(second.heard, ElementsAre(1));
+  EXPECT_FALSE(watch);
+  EXPECT_THROW(watch->Hear(2), std::logic_error);
+}
+
+TEST_F(Core, AThrowingListenerIsLoggedAndTheOthersRun) {
+  Event<int> event;
+  Listener listener;
+  event.Connect(listener, [] { throw std::runtime_error("boom"); });
+  event.Connect(listener, &Listener::Hear);
+  event.Invoke(7);
+  EXPECT_THAT(listener.heard, ElementsAre(7));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("boom")));
+}
+
+TEST_F(Core, RemovingListenersSparesTheWiredOnesAndWorksDuringARaise) {
+  Event<int> event;
+  Listener wired, removed, dropped, late;
+  event.Connect(wired, &Listener::Hear);
+  event.AddListener(dropped, [&] {
+    event.RemoveListener(removed, &Listener::Hear);
+    event.Connect(late, &Listener::Hear);
+  });
+  event.AddListener(removed, &Listener::Hear);
+  event.AddListener(dropped, &Listener::Hear);
+
+  event.Invoke(1);
+  event.RemoveAllListeners();
+  event.Invoke(2);
+
+  EXPECT_THAT(wired.heard, ElementsAre(1, 2));
+  EXPECT_THAT(removed.heard, ElementsAre());
+  EXPECT_THAT(dropped.heard, ElementsAre(1));
+  EXPECT_THAT(late.heard, ElementsAre(2));
+}
+
+TEST_F(Core, AtTimeScaleZeroOnlyGameTimeStops) {
+  std::string order;
+  SetTimeScale(0);
+  After(owner, 100ms, [&] { order += "game "; });
+  After(owner, 100ms, [&] { order += "unscaled "; }, Clock::Unscaled);
+  Post(owner, [&] { order += "posted "; });
+  const auto frames = AfterFrames(2, [&] { order += "frames "; });
+  RunFor(1s);
+  EXPECT_EQ(order, "posted frames unscaled ");
+  SetTimeScale(6);
+  Frames(1);
+  EXPECT_EQ(order, "posted frames unscaled game ");
+}
+
+Task<int> Slowly(int value, Seconds time, CancellationToken token = {}) {
+  co_await Delay(time, token);
+  co_return value;
+}
+
+Task<> EndsItsOwner(Lifetime* owner, std::vector<int>* steps) {
+  const Subscription unwound([steps] { steps->push_back(3); });
+  co_await NextFrame();
+  owner->End();
+  steps->push_back(co_await TaskFromResult(1));
+  co_await NextFrame();
+  steps->push_back(2);
+}
+
+TEST_F(Tasks, ATaskThatEndsItsOwnerStopsAtItsNextWait) {
+  std::vector<int> steps;
+  EndsItsOwner(&owner, &steps).Forget(owner);
+  Frames(3);
+  EXPECT_THAT(steps, ElementsAre(1, 3));
+}
+
+TEST_F(Tasks, CancellingResumesTheWaiterAtOnce) {
+  CancellationSource outer;
+  const CancellationSource linked(outer.Token());
+  auto task = UnlessCanceled(Slowly(1, 1s, linked.Token()));
+  auto waiting = WaitUntilCanceled(linked.Token());
+  outer.Cancel();
+  ASSERT_TRUE(task.IsDone());
+  EXPECT_EQ(task.TakeResult(), std::nullopt);
+  EXPECT_NO_THROW(waiting.TakeResult());
+  EXPECT_THROW(Await(WithCancellation(Slowly(1, 1s), linked.Token())), OperationCanceled);
+}
+
+TEST_F(Tasks, Combinators) {
+  auto kept = Slowly(5, 2s);
+  EXPECT_EQ(Await(WhenAny(kept, Slowly(6, 1s), Delay(3s))), 1);
+  EXPECT_EQ(Await(std::move(kept)), 5);
+  EXPECT_EQ(Await(WhenAll(Slowly(1, 2s), Delay(1s))), std::tuple(1, Unit()));
+  EXPECT_TRUE(WhenAll(std::vector<Task<>>()).IsDone());
+  EXPECT_EQ(Await(WithTimeout(Slowly(1, 2s), 1s)), std::nullopt);
+  EXPECT_EQ(Await(WithTimeout(Slowly(1, 1s), 2s)), 1);
+}
+
+TEST_F(Tasks, AForgottenTaskLogsItsErrorButNotItsCancellation) {
+  CancellationSource source;
+  Slowly(1, 1s, source.Token()).Forget(owner);
+  source.Cancel();
+  OnWorker([] { throw std::runtime_error("disk"); }).Forget(owner);
+  EXPECT_EQ(Await(OnWorker([] { return 4; })), 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("disk")));
+}
+
+}  // namespace
+}  // namespace zedivi

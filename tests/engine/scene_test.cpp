@@ -1,0 +1,148 @@
+#include "support/engine_test.h"
+
+namespace zedivi {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+struct Trace {
+  std::string text;
+  std::string Take() { return std::exchange(text, {}); }
+};
+
+struct SceneTest : EngineTest {
+  SceneTest() { Scenes().Project().BindInstance(trace); }
+  Trace trace;
+};
+
+struct Probe : Component {
+  void Note(const char* hook) { trace->text += GetNode().Name() + '.' + hook + ' '; }
+  void MyInitialize() override { Note("injected"); }
+  void OnCreated() override { Note("created"); }
+  void OnEnabled() override { Note("enabled"); }
+  void OnStart() override { Note("start"); }
+  void OnDisabled() override { Note("disabled"); }
+  void OnDestroyed() override { Note("destroyed"); }
+  void OnQuit() override { Note("quit"); }
+
+  Task<> Tick() {
+    while (true) {
+      co_await NextFrame();
+      Note("tick");
+    }
+  }
+
+  Inject<Trace> trace;
+};
+
+struct IHen {
+  virtual ~IHen() = default;
+};
+
+struct Egg : Lifetime, IInitializable, IDisposable {
+  void Initialize() override { trace->text += hen ? "egg " : "no hen "; }
+  void Dispose() override { trace->text += "~egg "; }
+  Inject<Trace> trace;
+  Inject<IHen> hen;
+};
+
+struct Hen : Implements<IHen>, IInitializable {
+  void Initialize() override { egg->trace->text += "hen "; }
+  Inject<Egg> egg;
+};
+
+TEST_F(SceneTest, HooksRunInCreationOrderAndACycleIsInjected) {
+  Node& root = LoadScene([](Node& root) {
+    root.Context().Bind<Egg>();
+    root.Context().Bind<Hen>().WithoutSelf();
+    root.AddChild("a").Add<Probe>();
+    root.AddChild("b").Add<Probe>().GetNode().SetActive(false);
+  });
+  EXPECT_EQ(trace.Take(), "a.injected b.injected a.created a.enabled egg hen ");
+  EXPECT_EQ(root.Context().TryResolve<Hen>(), nullptr);
+  root.Find("b")->SetActive(true);
+  EXPECT_EQ(trace.Take(), "b.created b.enabled ");
+  Frames(2);
+  EXPECT_EQ(trace.Take(), "a.start b.start ");
+  application.reset();
+  EXPECT_EQ(trace.Take(), "a.quit b.quit a.disabled b.disabled ~egg a.destroyed b.destroyed ");
+}
+
+TEST_F(SceneTest, AMissingBindingNamesTheClassTheTypeAndTheId) {
+  struct Needy {
+    Inject<Egg> egg{"Golden"};
+  };
+  Container container;
+  container.Bind<Needy>();
+  EXPECT_THAT([&] { container.Start(); }, testing::ThrowsMessage<std::logic_error>(
+                                              AllOf(HasSubstr("Needy"), HasSubstr("Egg"), HasSubstr("Golden"))));
+}
+
+TEST_F(SceneTest, BindingsByIdConsumerListAndLaziness) {
+  struct Reader {
+    Inject<int> number;
+    Inject<int> named{"named"};
+    InjectOptional<float> absent;
+    InjectAll<std::string> words;
+  };
+  Container parent;
+  parent.Bind<std::string>("far");
+  parent.BindFactory<int>([](Container&) { return std::make_shared<int>(3); }).WithId("named").Lazy();
+  parent.BindFactory<char>([](Container&) -> std::shared_ptr<char> { throw std::logic_error("unasked"); }).Lazy();
+  parent.Start();
+  Container child(&parent);
+  child.Bind<int>(1);
+  child.Bind<int>(2).For<Reader>();
+  child.Bind<std::string>("near");
+  child.Start();
+
+  const auto reader = child.Create<Reader>();
+  EXPECT_EQ(std::tuple(child.Resolve<int>(), *reader->number, *reader->named), std::tuple(1, 2, 3));
+  EXPECT_FALSE(reader->absent);
+  EXPECT_THAT(reader->words.Get(),
+              testing::ElementsAre(testing::Pointee(std::string("near")), testing::Pointee(std::string("far"))));
+}
+
+TEST_F(SceneTest, ARoutineDiesWithItsActivationAndAllWorkWithTheScene) {
+  Node& root = LoadScene();
+  Probe& probe = Instantiate([&]() -> Probe& { return root.AddChild("a").Add<Probe>(); });
+  const Ref<Probe> watch = probe;
+  probe.StartRoutine(probe.Tick());
+  Frames(1);
+  root.SetActive(false);
+  root.SetActive(true);
+  Frames(2);
+  EXPECT_EQ(trace.Take(), "a.injected a.created a.enabled a.start a.tick a.disabled a.enabled ");
+
+  probe.Tick().Forget(probe);
+  After(probe, 1s, [] { ADD_FAILURE(); });
+  Scenes().Register(1, "Next", [](Node& root) { root.AddChild("n").Add<Probe>(); });
+  Scenes().sceneUnloaded.Connect(owner, [&] { trace.text += "unloaded "; });
+  Scenes().LoadInBackground(1);
+  Frames(2);
+  Scenes().AllowActivation();
+  RunFor(2s);
+  EXPECT_EQ(trace.Take(),
+            "a.tick a.tick a.tick a.disabled a.destroyed unloaded n.injected n.created n.enabled n.start ");
+  EXPECT_FALSE(watch);
+}
+
+TEST_F(SceneTest, RectanglesFollowAnchorsAndKeepTheirPlaceWhenReparented) {
+  Node& root = LoadScene();
+  Node& panel = root.AddChild("panel", TopRight({10, 20}, {200, 100}));
+  Node& half = panel.AddChild("half", LeftHalf({.left = 10}));
+  EXPECT_EQ(half.Size(), (Vec2{90, 100}));
+  Scenes().SetCanvasSize({1000, 500});
+  EXPECT_EQ(half.WorldBounds(), (Rect{{800, 380}, {890, 480}}));
+
+  Node& turned = root.AddChild("turned", Centered({50, 50}));
+  turned.SetRotation(90);
+  turned.SetScale(2);
+  half.SetParent(turned, true);
+  EXPECT_LT((half.WorldBounds().min - Vec2{800, 380}).Length(), 0.01f);
+  EXPECT_LT((half.WorldBounds().max - Vec2{890, 480}).Length(), 0.01f);
+}
+
+}  // namespace
+}  // namespace zedivi

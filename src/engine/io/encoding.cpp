@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/random.h"
 #include "engine/core/subscription.h"
 #include "engine/io/text.h"
 
@@ -120,6 +121,16 @@ uint32_t Crc32(std::span<const uint8_t> bytes) { return static_cast<uint32_t>(cr
 std::vector<uint8_t> Md5(std::span<const uint8_t> bytes) { return Digest(bytes, EVP_md5()); }
 
 std::vector<uint8_t> Sha256(std::span<const uint8_t> bytes) { return Digest(bytes, EVP_sha256()); }
+
+std::string NewGuid() {
+  uint8_t bytes[16];
+  for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(RandomBits());
+  bytes[6] = 0x40 | (bytes[6] & 0x0F);
+  bytes[8] = 0x80 | (bytes[8] & 0x3F);
+  std::string text = ToHex(bytes);
+  for (const size_t dash : {8, 13, 18, 23}) text.insert(dash, 1, '-');
+  return text;
+}
 
 std::vector<uint8_t> AesCbcEncrypt(std::span<const uint8_t> plain, std::span<const uint8_t> key,
                                    std::span<const uint8_t> iv) {

@@ -27,6 +27,9 @@ uint32_t Crc32(std::span<const uint8_t> bytes);
 std::vector<uint8_t> Md5(std::span<const uint8_t> bytes);
 std::vector<uint8_t> Sha256(std::span<const uint8_t> bytes);
 
+/// A random identifier, as "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx", from the application's random source: not a secret.
+std::string NewGuid();
+
 /// AES in CBC mode with PKCS#7 padding. Both throw `std::invalid_argument` unless the key has 16, 24 or 32 bytes and
 /// the vector 16; decrypting also throws when the padding is wrong.
 std::vector<uint8_t> AesCbcEncrypt(std::span<const uint8_t> plain, std::span<const uint8_t> key,

@@ -1,0 +1,233 @@
+#include "engine/io/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/async/waits.h"
+#include "engine/core/global.h"
+#include "engine/io/text.h"
+#include "engine/io/url.h"
+
+namespace zedivi::inline engine {
+namespace {
+
+constexpr const char* kSchemes = "http,https";
+constexpr long kMaxRedirects = 10;
+constexpr size_t kMaxHeaders = 256;
+/// In seconds. The library's own limit runs on the real clock, so it is put out of reach.
+constexpr long kNever = 24 * 3600;
+
+/// The connections that an application's requests share.
+class Pool final : public NetworkParty {
+ public:
+  ~Pool() override { curl_multi_cleanup(multi); }
+
+  CURLM* const multi = curl_multi_init();
+  /// What to call when each running transfer ends.
+  std::map<CURL*, Function<void(CURLcode)>> running;
+
+ private:
+  bool Transfer() override {
+    if (running.empty()) return false;
+    int count = 0;
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+      const auto ended = running.extract(message->easy_handle);
+      if (ended) ended.mapped()(message->data.result);
+    }
+    return false;
+  }
+};
+
+struct SharedPool {
+  std::shared_ptr<Pool> pool = std::make_shared<Pool>();
+};
+
+bool IsOneLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; }
+
+float Fraction(CURL* easy, CURLINFO doneInfo, CURLINFO totalInfo) {
+  curl_off_t done = 0;
+  curl_off_t total = 0;
+  curl_easy_getinfo(easy, doneInfo, &done);
+  curl_easy_getinfo(easy, totalInfo, &total);
+  return total > 0 ? std::min(1.f, static_cast<float>(done) / static_cast<float>(total)) : 0;
+}
+
+}  // namespace
+
+struct HttpCall::Exchange {
+  explicit Exchange(const HttpRequest& request) : maxBodySize(request.maxBodySize) {
+    const std::optional<Url> url = Url::Parse(request.url);
+    if (!url) {
+      outcome = {HttpState::Failed, "Invalid address"};
+      return;
+    }
+    if (!SetHeaders(request)) {
+      outcome = {HttpState::Failed, "Invalid header"};
+      return;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kSchemes);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url->scheme == "https" ? "https" : kSchemes);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kNever);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Zedivi");
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodySize));
+    if (url->host == "127.0.0.1" || url->host == "localhost") curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (request.method == "POST" || !request.body.empty()) {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.empty() ? "" : AsChars(request.body).data());
+    }
+    if (request.method == "HEAD") curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (request.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnConnected);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    pool->running[easy] = [this](CURLcode code) { End(code); };
+    if (curl_multi_add_handle(pool->multi, easy) != CURLM_OK) End(CURLE_FAILED_INIT);
+  }
+
+  ~Exchange() {
+    pool->running.erase(easy);
+    curl_multi_remove_handle(pool->multi, easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+  }
+
+  bool SetHeaders(const HttpRequest& request) {
+    for (const auto& [name, value] : request.headers) {
+      if (!IsOneLine(name) || !IsOneLine(value)) return false;
+      headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    }
+    // Keeps a large body from waiting for the server's leave.
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    return true;
+  }
+
+  void End(CURLcode code) {
+    if (code != CURLE_OK) {
+      outcome = {HttpState::Failed, curl_easy_strerror(tooLarge ? CURLE_FILESIZE_EXCEEDED : code)};
+      return;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    outcome = {HttpState::Finished, "", std::move(response)};
+  }
+
+  static int OnConnected(void* self, char*, char*, int, int port) {
+    static_cast<Exchange*>(self)->localPort = port;
+    return CURL_PREREQFUNC_OK;
+  }
+
+  static size_t OnHeader(char* data, size_t, size_t size, void* self) {
+    HttpResponse& response = static_cast<Exchange*>(self)->response;
+    const std::string_view line(data, size);
+    if (line.starts_with("HTTP/")) {
+      // Each answer on the way, a redirection for one, starts afresh.
+      const size_t message = line.find(' ', line.find(' ') + 1);
+      response = {.statusMessage = message == line.npos ? "" : Trim(ToText(AsBytes(line.substr(message))))};
+    } else if (const size_t colon = line.find(':'); colon != line.npos) {
+      response.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+    }
+    return response.headers.size() > kMaxHeaders ? 0 : size;
+  }
+
+  static size_t OnBody(char* data, size_t, size_t size, void* self) {
+    Exchange& exchange = *static_cast<Exchange*>(self);
+    std::vector<uint8_t>& body = exchange.response.body;
+    exchange.tooLarge = body.size() + size > exchange.maxBodySize;
+    if (exchange.tooLarge) return 0;
+    const std::span<const uint8_t> bytes = AsBytes({data, size});
+    body.insert(body.end(), bytes.begin(), bytes.end());
+    return size;
+  }
+
+  const std::shared_ptr<Pool> pool = Global<SharedPool>().pool;
+  CURL* const easy = curl_easy_init();
+  curl_slist* headers = nullptr;
+  size_t maxBodySize;
+  bool tooLarge = false;
+  /// 0 until it is connected.
+  int localPort = 0;
+  HttpResponse response;
+  HttpResult outcome;
+};
+
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
+  for (const auto& [key, value] : headers) {
+    if (EqualsIgnoreCase(key, name)) return value;
+  }
+  return std::nullopt;
+}
+
+std::string HttpResponse::Text() const { return ToText(body); }
+
+std::string HttpResult::Problem() const {
+  if (!response) return error;
+  return IsSuccess() ? "" : Trim(std::to_string(response->status) + " " + response->statusMessage);
+}
+
+HttpCall::HttpCall(HttpRequest request)
+    : request_(std::move(request)),
+      exchange_(std::make_unique<Exchange>(request_)),
+      sentAt_(RealTime()),
+      sentFrame_(FrameCount()) {
+  NetworkLoop::JoinFrame();
+}
+
+HttpCall::~HttpCall() = default;
+
+float HttpCall::DownloadProgress() const {
+  return IsDone() ? 1 : Fraction(exchange_->easy, CURLINFO_SIZE_DOWNLOAD_T, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+}
+
+float HttpCall::UploadProgress() const {
+  return IsDone() ? 1 : Fraction(exchange_->easy, CURLINFO_SIZE_UPLOAD_T, CURLINFO_CONTENT_LENGTH_UPLOAD_T);
+}
+
+void HttpCall::Abort() {
+  if (IsDone()) return;
+  exchange_.reset();
+  result_ = {HttpState::Aborted, "The request was aborted"};
+}
+
+bool HttpCall::IsInFlight() const {
+  return exchange_ && exchange_->outcome.state == HttpState::Running &&
+         !Loop().heldClientPorts.contains(exchange_->localPort);
+}
+
+void HttpCall::Deliver() {
+  if (IsDone() || FrameCount() == sentFrame_) return;
+  const auto passed = [&](Seconds limit) { return limit > Seconds{0} && RealTime() - sentAt_ >= limit; };
+  if (exchange_->outcome.state != HttpState::Running) {
+    result_ = std::move(exchange_->outcome);
+  } else if (exchange_->localPort == 0 && passed(request_.connectTimeout)) {
+    result_ = {HttpState::TimedOut, "The connection timed out"};
+  } else if (passed(request_.timeout)) {
+    result_ = {HttpState::TimedOut, "The request timed out"};
+  } else {
+    return;
+  }
+  exchange_.reset();
+  if (onDone) onDone();
+}
+
+Task<HttpResult> SendHttp(HttpRequest request, CancellationToken token) {
+  token.ThrowIfCancellationRequested();
+  HttpCall call(std::move(request));
+  co_await WaitUntil([&call] { return call.IsDone(); }, token);
+  co_return std::move(call.Result());
+}
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/rx/observable.h"
+
+// The player's two sound settings. A subscriber gets the current value at once, then each change.
+
+namespace zedivi::inline foundation {
+
+struct IUpdateMusicPreferenceController : virtual IObservable<bool> {
+  virtual bool Value() const = 0;
+};
+
+struct IUpdateSoundEffectsPreferenceController : virtual IObservable<bool> {
+  virtual bool Value() const = 0;
+};
+
+}  // namespace zedivi::inline foundation

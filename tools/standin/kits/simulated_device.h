@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "sdk/device.h"
+
+namespace zedivi::standin {
+
+struct SimulatedSharing final : sdk::ISharing {
+  bool available = true;
+  std::vector<sdk::ShareRequest> shared;
+
+  bool Share(const sdk::ShareRequest& request) override {
+    if (available) shared.push_back(request);
+    return available;
+  }
+};
+
+struct SimulatedDeviceLocale final : sdk::IDeviceLocale {
+  /// Empty to follow the host.
+  std::string locale;
+
+  std::string LocaleString() override { return locale.empty() ? Desktop()->LocaleString() : locale; }
+};
+
+struct SimulatedDeviceStorage final : sdk::IDeviceStorage {
+  int64_t availableBytes = int64_t{8} << 30;
+  bool failing = false;
+
+  int64_t AvailableBytesInPersistentDataPath() override {
+    if (failing) throw std::runtime_error("The storage plugin is absent");
+    return availableBytes;
+  }
+};
+
+}  // namespace zedivi::standin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "sdk/kits.h"
+#include "standin/kits/simulated_device.h"
+#include "standin/kits/simulated_monitoring.h"
+
+namespace zedivi::standin {
+
+/// The simulated form of every outside kit. They outlive an application, so one set serves it across restarts.
+struct SimulatedKits {
+  std::shared_ptr<SimulatedDeviceLocale> locale = std::make_shared<SimulatedDeviceLocale>();
+  std::shared_ptr<SimulatedMonitoring> monitoring = std::make_shared<SimulatedMonitoring>();
+  std::shared_ptr<SimulatedSharing> sharing = std::make_shared<SimulatedSharing>();
+  std::shared_ptr<SimulatedDeviceStorage> storage = std::make_shared<SimulatedDeviceStorage>();
+
+  /// Call it once the application exists and before the game starts.
+  void Install() const {
+    auto& kits = sdk::Kits::Current();
+    kits.Use<sdk::IDeviceLocale>(locale);
+    kits.Use<sdk::IMonitoring>(monitoring);
+    kits.Use<sdk::ISharing>(sharing);
+    kits.Use<sdk::IDeviceStorage>(storage);
+  }
+};
+
+}  // namespace zedivi::standin

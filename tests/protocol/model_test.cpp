@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "protocol/model/card_collection.h"
 #include "protocol/model/card_placement_comparer.h"
 #include "protocol/model/player.h"
 #include "protocol/model/trick.h"
+#include "support/engine_test.h"
 
 namespace zedivi::protocol {
 namespace {
@@ -38,6 +40,25 @@ TEST(Card, SplitsItsByteIntoSuitAndRank) {
   EXPECT_EQ(Card().GetScoreValue(kTrump), 0);
   EXPECT_EQ(TrickOf({0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18}).GetScore(kTrump), 30);
   EXPECT_EQ(TrickOf({0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28}).GetScore(kTrump), 62);
+}
+
+using Deck = EngineTest;
+
+TEST_F(Deck, DealsEachCardOnceInANewOrderAfterEveryReset) {
+  CardCollection deck;
+  const auto deal = [&] {
+    Ids ids;
+    while (const Card* card = deck.PickCard()) ids.push_back(card->id);
+    return ids;
+  };
+  const Ids first = deal();
+  EXPECT_EQ(first.size(), 32u);
+  EXPECT_EQ(std::set(first.begin(), first.end()).size(), 32u);
+  deck.Reset();
+  const Ids second = deal();
+  EXPECT_NE(second, first);
+  EXPECT_THAT(second, testing::UnorderedElementsAreArray(first));
+  EXPECT_THAT(deck.ToString(), testing::HasSubstr("[CardModel: Id=37, Rank=[CardRank] token:J, Color=[CardColor] token: \"heart\"],"));
 }
 
 TEST(CardPlacementComparer, AlternatesColoursAndRisesWithinASuit) {

@@ -31,7 +31,10 @@ void Exercise(Direction direction, const Frame& frame) {
 }
 
 void ReadConnection(ByteSpan stream, size_t chunkSize) {
+  // The stream follows none, some or all of a policy document, which the fuzzer would be slow to guess.
+  constexpr uint8_t kPolicy[] = "<cro";
   PolicyServerDecoder policy;
+  policy.Decode(ByteSpan(kPolicy).first(chunkSize % (sizeof kPolicy + 1)));
   FrameCutter cutter;
   for (size_t at = 0; at < stream.size(); at += chunkSize) {
     const auto passed = policy.Decode(stream.subspan(at, std::min(chunkSize, stream.size() - at)));

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ref.h"
+
 namespace zedivi::protocol {
 
 class Player;
@@ -109,7 +111,7 @@ struct Card {
   /// The card's byte; -1 when it is not set.
   int32_t id = -1;
   bool visible = false;
-  Player* Owner = nullptr;
+  Ref<Player> Owner;
 };
 
 }  // namespace zedivi::protocol

@@ -9,13 +9,9 @@
 
 namespace zedivi::protocol {
 
-/// A seat and its hand. Its cards point back to it, so it stays where it is made.
-class Player {
+/// A seat and its hand.
+class Player : public Lifetime {
  public:
-  Player() = default;
-  Player(const Player&) = delete;
-  Player& operator=(const Player&) = delete;
-
   void AddCard(Card card);
   std::vector<int32_t> GetCardIdList() const;
 
@@ -49,14 +45,14 @@ class PlayerCollection {
   Player* GetPlayerBySeatId(int32_t seatId) const;
   Player* GetNextPlayer(const Player& player) const;
 
-  Player* LocalPlayer() const { return localPlayer_; }
+  Player* LocalPlayer() const { return localPlayer_.Get(); }
   void SetLocalPlayer(Player* player) { localPlayer_ = player; }
 
   void Reset();
 
  private:
   List playerList_;
-  Player* localPlayer_ = nullptr;
+  Ref<Player> localPlayer_;
 };
 
 }  // namespace zedivi::protocol

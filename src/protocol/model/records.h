@@ -21,7 +21,7 @@ struct Team {
 struct Contract {
   Card ProposedCard;
   std::vector<const CardColor*> ProposedColorList;
-  Player* Chooser = nullptr;
+  Ref<Player> Chooser;
   const CardColor* ChoosedColor = nullptr;
   int32_t ChoosedPoints = 0;
   int32_t TalkCount = 0;

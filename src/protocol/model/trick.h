@@ -18,7 +18,7 @@ class Trick {
 
   /// Both throw `std::logic_error` on an empty trick.
   const Card& GetWinnerCard(const IIsTrumpResolver& trump) const;
-  Player* GetWinner(const IIsTrumpResolver& trump) const { return GetWinnerCard(trump).Owner; }
+  Player* GetWinner(const IIsTrumpResolver& trump) const { return GetWinnerCard(trump).Owner.Get(); }
 
   int32_t GetScore(const IIsTrumpResolver& trump) const;
 

@@ -58,7 +58,8 @@ TEST_F(Deck, DealsEachCardOnceInANewOrderAfterEveryReset) {
   const Ids second = deal();
   EXPECT_NE(second, first);
   EXPECT_THAT(second, testing::UnorderedElementsAreArray(first));
-  EXPECT_THAT(deck.ToString(), testing::HasSubstr("[CardModel: Id=37, Rank=[CardRank] token:J, Color=[CardColor] token: \"heart\"],"));
+  EXPECT_THAT(deck.ToString(),
+              testing::HasSubstr("[CardModel: Id=37, Rank=[CardRank] token:J, Color=[CardColor] token: \"heart\"],"));
 }
 
 TEST(CardPlacementComparer, AlternatesColoursAndRisesWithinASuit) {

@@ -54,6 +54,10 @@ Faults::Stall Faults::StartStall(const Fault& fault, Seconds now) const {
   return {generation_, fault.duration > Seconds{0} ? now + fault.duration : Seconds::max()};
 }
 
+bool Faults::Holds(const Stall& stall, Seconds now) const {
+  return stall.generation == generation_ && !HasCome(stall.end, now);
+}
+
 std::vector<uint8_t> Faults::Nonsense() {
   std::vector<uint8_t> bytes(24 + random_() % 40);
   for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random_());

@@ -67,7 +67,7 @@ class Faults {
     Seconds end{0};
   };
   Stall StartStall(const Fault& fault, Seconds now) const;
-  bool Holds(const Stall& stall, Seconds now) const { return stall.generation == generation_ && now < stall.end; }
+  bool Holds(const Stall& stall, Seconds now) const;
 
   std::vector<uint8_t> Nonsense();
   /// A few pieces, the first of them too short to hold any header.

@@ -124,7 +124,7 @@ bool StandIn::RunTimers() {
   if (timers_.empty()) return false;
   // Taken out first, so that a timer that sets itself again cannot hold up the turn.
   std::vector<Timer> due;
-  while (!timers_.empty() && timers_.begin()->first <= Now()) {
+  while (!timers_.empty() && HasCome(timers_.begin()->first, Now())) {
     due.push_back(std::move(timers_.extract(timers_.begin()).mapped()));
   }
   for (const Timer& timer : due) {

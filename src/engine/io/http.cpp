@@ -209,7 +209,7 @@ bool HttpCall::IsInFlight() const {
 
 void HttpCall::Deliver() {
   if (IsDone() || FrameCount() == sentFrame_) return;
-  const auto passed = [&](Seconds limit) { return limit > Seconds{0} && RealTime() - sentAt_ >= limit; };
+  const auto passed = [&](Seconds limit) { return limit > Seconds{0} && HasCome(sentAt_ + limit, RealTime()); };
   if (exchange_->outcome.state != HttpState::Running) {
     result_ = std::move(exchange_->outcome);
   } else if (exchange_->localPort == 0 && passed(request_.connectTimeout)) {

@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/time.h"
+
 namespace boost::asio {
 class io_context;
 }
@@ -12,6 +14,9 @@ class io_context;
 namespace zedivi::inline engine {
 
 class NetworkLoop;
+
+/// Whether a moment has come, whatever the rounding of summed frame lengths.
+inline bool HasCome(Seconds moment, Seconds now) { return now + Seconds(1e-7) >= moment; }
 
 /// Anything that the network loop drives: a request, a connection, a server.
 class NetworkParty {

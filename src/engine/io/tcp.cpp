@@ -258,7 +258,7 @@ bool TcpConnection::IsInFlight() const {
 void TcpConnection::Deliver() {
   if (announced_) return;
   if (channel_->state == State::Connecting) {
-    if (RealTime() < deadline_) return;
+    if (!HasCome(deadline_, RealTime())) return;
     if (!channel_->addresses.empty()) channel_->addressErrors.push_back("Connection timed out");
     channel_->Fail("Connection timed out");
   }

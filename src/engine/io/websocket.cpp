@@ -2,6 +2,8 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
 
@@ -19,6 +21,8 @@ using ErrorCode = boost::system::error_code;
 using Done = Function<void(ErrorCode, size_t)>;
 
 constexpr Seconds kClosingTime{5};
+/// Reading pauses while this many messages wait, so that a flood cannot hold up the frame.
+constexpr size_t kMaxWaitingEvents = 256;
 
 /// A `TcpConnection` in the shape that Beast reads and writes.
 class Pipe {
@@ -116,7 +120,8 @@ struct WebSocket::Session : std::enable_shared_from_this<Session> {
       return End({Kind::Closed, stream.reason().reason.c_str(), stream.reason().code});
     }
     if (error) return Fail(error == asio::error::eof ? "The connection was lost" : error.message());
-    events.push_back({stream.got_binary() ? Kind::Binary : Kind::Text, std::exchange(message, {})});
+    events.push_back({stream.got_binary() ? Kind::Binary : Kind::Text, beast::buffers_to_string(buffer.data())});
+    buffer.clear();
     Read();
   }
 
@@ -154,8 +159,7 @@ struct WebSocket::Session : std::enable_shared_from_this<Session> {
   }
 
   beast::websocket::stream<Pipe, false> stream;
-  std::string message;
-  asio::dynamic_string_buffer<char, std::char_traits<char>, std::allocator<char>> buffer{message};
+  beast::flat_buffer buffer;
   std::deque<Item> outgoing;
   std::deque<Item> events;
   bool writing = false;
@@ -241,12 +245,13 @@ bool WebSocket::Transfer() {
     session_->stream.async_accept(session_->AfterHandshake());
     return true;
   }
-  return session_->stream.next_layer().Resume();
+  return session_->events.size() < kMaxWaitingEvents && session_->stream.next_layer().Resume();
 }
 
 void WebSocket::Deliver() {
   if (!client_) return;
-  if (deadline_ && RealTime() >= *deadline_ && session_->events.empty()) session_->Fail("The WebSocket timed out");
+  if (deadline_ && HasCome(*deadline_, RealTime()) && session_->events.empty())
+    session_->Fail("The WebSocket timed out");
   Dispatch();
 }
 

@@ -1,0 +1,113 @@
+#include "engine/io/files.h"
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include "engine/io/preferences.h"
+#include "support/engine_test.h"
+
+namespace zedivi {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public EngineTest {
+ protected:
+  /// Sets the rights of the data folder and its preferences. Root would ignore them, so files are meanwhile reached as
+  /// another user.
+  Subscription Restrict(fs::perms folderRights, fs::perms fileRights) {
+    fs::permissions(file, fileRights);
+    fs::permissions(home.Path(), folderRights);
+    if (geteuid() == 0) setfsuid(65534);
+    return Subscription([this] {
+      setfsuid(geteuid());
+      fs::permissions(home.Path(), fs::perms::owner_all);
+      fs::permissions(file, fs::perms::owner_all);
+    });
+  }
+
+  const fs::path file = home.Path() / "preferences.json";
+};
+
+TEST_F(FilesTest, FilesArePrivateAndReplacedWhole) {
+  const fs::path path = home.Path() / "a" / "b" / "save.txt";
+  WriteTextFile(path, "a longer first text");
+  WriteTextFile(path, "\xEF\xBB\xBFnew");
+  EXPECT_EQ(ReadTextFile(path), "new");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
+  EXPECT_EQ(fs::status(path.parent_path()).permissions(), fs::perms(0700));
+
+  EXPECT_THROW(WriteTextFile(home.Path() / "a" / "b", "over a folder"), FileError);
+  EXPECT_EQ(std::distance(fs::directory_iterator(home.Path() / "a"), {}), 1) << "a draft was left behind";
+}
+
+TEST_F(FilesTest, AMissingFileDiffersFromAMissingFolder) {
+  const auto notFound = [](bool is) {
+    return testing::Throws<FileError>(testing::Property(&FileError::IsFileNotFound, is));
+  };
+  EXPECT_THAT([&] { ReadFile(home.Path() / "none"); }, notFound(true));
+  EXPECT_THAT([&] { RemoveFile(home.Path() / "none" / "none"); }, notFound(false));
+  EXPECT_NO_THROW(RemoveFile(home.Path() / "none"));
+}
+
+TEST_F(FilesTest, OnlyPlainNamesPass) {
+  EXPECT_TRUE(IsPlainName("zedivi_1.2-b_fr_FR.json"));
+  for (const char* name : {"", "..", ".hidden", "a/b", "a\\b", "a b", "é"}) EXPECT_FALSE(IsPlainName(name)) << name;
+  EXPECT_FALSE(IsPlainName(std::string_view("a\0b", 3)));
+}
+
+TEST_F(FilesTest, PreferencesOutliveTheApplication) {
+  Prefs().SetString("name", "Zoé \"Z\"");
+  Prefs().SetInt("games", -3);
+  Prefs().SetFloat("volume", 1);
+  Prefs().SetInt("gone", 1);
+  application->SetPaused(true);
+  EXPECT_TRUE(Preferences(file).Has("gone"));
+  Prefs().Delete("gone");
+  Restart();
+  EXPECT_EQ(Prefs().GetString("name"), "Zoé \"Z\"");
+  EXPECT_EQ(Prefs().GetInt("games"), -3);
+  EXPECT_EQ(Prefs().GetFloat("volume"), 1);
+  EXPECT_EQ(Prefs().GetInt("name", 7), 7);
+  EXPECT_FALSE(Prefs().Has("gone"));
+}
+
+TEST_F(FilesTest, DamagedPreferencesAreSetAsideAndNeverLost) {
+  for (const auto& [damage, aside] : {std::pair{"{\"name\":\"Zo", ".damaged"}, {"[]", ".damaged2"}}) {
+    WriteTextFile(file, damage);
+    Restart();
+    EXPECT_FALSE(Prefs().Has("name"));
+    Prefs().SetInt("games", 1);
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_EQ(ReadTextFile(file.string() + aside), damage);
+  }
+  EXPECT_TRUE(WasLogged("is damaged"));
+}
+
+TEST_F(FilesTest, AReadOnlyFolderKeepsWhatWasSaved) {
+  WriteTextFile(file, R"({"games":1})");
+  {
+    const Subscription restricted = Restrict(fs::perms(0555), fs::perms(0444));
+    Prefs().SetInt("games", Prefs().GetInt("games") + 1);
+    EXPECT_FALSE(Prefs().Save());
+    EXPECT_FALSE(Prefs().Save());
+    EXPECT_EQ(Prefs().GetInt("games"), 2);
+    Restart();
+  }
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_TRUE(WasLogged("Permission denied"));
+  EXPECT_EQ(Prefs().GetInt("games"), 1);
+}
+
+TEST_F(FilesTest, UnreadablePreferencesAreNotWrittenOver) {
+  WriteTextFile(file, R"({"games":1})");
+  {
+    const Subscription restricted = Restrict(fs::perms::all, fs::perms::none);
+    Prefs().SetInt("other", 2);
+    Restart();
+  }
+  EXPECT_EQ(Prefs().GetInt("games"), 1);
+}
+
+}  // namespace
+}  // namespace zedivi

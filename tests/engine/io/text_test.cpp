@@ -1,0 +1,99 @@
+#include "engine/io/text.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/io/culture.h"
+#include "engine/io/regex.h"
+#include "engine/io/url.h"
+
+namespace zedivi {
+namespace {
+
+using namespace std::chrono;
+using enum Culture;
+
+TEST(Text, CountsAndCutsInUtf16Units) {
+  EXPECT_EQ(Utf16Length("é😀a"), 4u);
+  EXPECT_EQ(Utf16Prefix("é😀a", 2), "é");
+  EXPECT_EQ(Utf16Prefix("é😀a", 3), "é😀");
+  EXPECT_EQ(Utf16Substring("é😀ab", 3, 1), "a");
+  EXPECT_EQ(ToUtf8(ToUtf16("é€😀")), "é€😀");
+}
+
+TEST(Text, MendsMalformedBytes) {
+  for (const char* bad : {"\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"}) {
+    EXPECT_EQ(ReplaceAll(ToText(AsBytes(std::string("é") + bad)), "\uFFFD", ""), "é");
+  }
+}
+
+TEST(Text, KnowsFrenchLettersAndBlanks) {
+  EXPECT_EQ(ToUpper("cœur à trèfle"), "CŒUR À TRÈFLE");
+  EXPECT_EQ(Trim("\u00A0 é a\n"), "é a");
+  std::vector<std::string> names{"Zoé", "Émile", "eve", "Eve", "emile"};
+  std::ranges::sort(names, [](const auto& a, const auto& b) { return CompareText(a, b) < 0; });
+  EXPECT_EQ(Join(names, " "), "emile Émile eve Eve Zoé");
+}
+
+TEST(Text, ParsesWholeNumbersOnly) {
+  EXPECT_EQ(ParseInt(" +12 "), 12);
+  for (const char* bad : {"", "1x", "+-1", "1.0", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+  EXPECT_FALSE(ParseDouble("nan"));
+}
+
+TEST(Culture, FormatsNumbers) {
+  EXPECT_EQ(FormatNumber(1234567, English), "1,234,567");
+  EXPECT_EQ(FormatNumber(-1234.5, French, 2, false), "-1\u00A0234,50");
+  EXPECT_EQ(FormatNumber(2.5, English), "3");
+  EXPECT_EQ(FormatNumber(1.005, English, 2), "1.01");
+  EXPECT_EQ(FormatNumber(100, French, 2), "100");
+  EXPECT_EQ(FormatNumber(-0.004, English, 2), "0");
+}
+
+TEST(Culture, FormatsAndParsesDates) {
+  const sys_seconds time = sys_days(2024y / August / 4) + 12h + 5min + 9s;
+  EXPECT_EQ(FormatDate(time, "dddd dd MMMM", French), "dimanche 04 août");
+  EXPECT_EQ(FormatDate(time, "y", English), "August 2024");
+  const std::tuple<const char*, Culture, const char*> forms[] = {{"G", English, "8/4/2024 12:05:09 PM"},
+                                                                 {"G", French, "04/08/2024 12:05:09"},
+                                                                 {"r", French, "Sun, 04 Aug 2024 12:05:09 GMT"}};
+  for (const auto& [pattern, culture, text] : forms) {
+    EXPECT_EQ(FormatDate(time, pattern, culture), text);
+    EXPECT_EQ(ParseDate(text, pattern, culture), time);
+  }
+  for (const char* bad : {"", "30/02/2024 00:00:00", "04/08/2024 24:00:00", "04/08/2024", "04/08/2024 12:05:09 "}) {
+    EXPECT_FALSE(ParseDate(bad, "G", French)) << bad;
+  }
+}
+
+TEST(Culture, FillsCompositeFormats) {
+  EXPECT_EQ(FormatComposite("{{ a:\"{1}\", b:{0:00}{0}}}", 7, "{0}"), "{ a:\"{0}\", b:077}");
+  for (const char* bad : {"{", "}", "{1}", "{-1}", "{x}", "{0"}) {
+    EXPECT_THROW(FormatComposite(bad, 1), std::invalid_argument) << bad;
+  }
+}
+
+TEST(Url, ParsesAndEscapes) {
+  const std::optional<Url> url = Url::Parse("wss://example.org/a%20b?x=1&name=Zo%C3%A9+B");
+  ASSERT_TRUE(url);
+  EXPECT_EQ(url->port, 443);
+  EXPECT_EQ(url->Parameter("name"), "Zoé B");
+  for (const char* bad : {"", "example.org", "ws://a:99999", "http://a b/"}) EXPECT_FALSE(Url::Parse(bad)) << bad;
+  EXPECT_EQ(EscapeUrl("é &~"), "%C3%A9%20%26~");
+  EXPECT_EQ(UnescapeUrl("%C3%A9+%zz%"), "é+%zz%");
+  EXPECT_EQ(JoinUrl({"http://a/", "b", "c"}), "http://a/b/c");
+}
+
+TEST(Regex, GivesNamedGroupsAndAnchorsAtTheEnds) {
+  const Regex link(R"(^room/(?<id>\d+)(/(?<seat>\w+))?$)");
+  const std::optional<RegexMatch> match = link.Match(std::string("room/42"));
+  ASSERT_TRUE(match);
+  EXPECT_EQ(match->Group("id"), "42");
+  EXPECT_FALSE(match->HasGroup("seat"));
+  EXPECT_EQ(match->Group("unknown"), "");
+  EXPECT_FALSE(link.IsMatch("x\nroom/42"));
+  EXPECT_EQ(Regex(Regex::Escape("{a.}")).Replace("{a.}{ab}{a.}", "$0"), "$0{ab}$0");
+  EXPECT_FALSE(Regex("^(a+)+$").IsMatch(std::string(60, 'a') + "!"));
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -1,0 +1,181 @@
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
+#include "engine/io/text.h"
+#include "loopback_test.h"
+
+namespace zedivi::standin {
+namespace {
+
+using testing::HasSubstr;
+
+class HttpTest : public LoopbackTest {
+ protected:
+  HttpTest() {
+    server.OnCall("Count", [this](const Call&) { return Reply::OfText(fmt::format("count {}", ++count)); });
+  }
+
+  Task<HttpResult> Send(std::string_view path, CancellationToken token = {}) {
+    return SendHttp({.url = server.UrlOf(path)}, std::move(token));
+  }
+  HttpResult Get(std::string_view path) { return Await(Send(path)); }
+
+  int count = 0;
+};
+
+TEST_F(HttpTest, ALargeExchangeTakesExactlyOneFrame) {
+  Call received;
+  server.OnCall("Lobby/Echo", [&](const Call& call) { return Reply::OfBytes((received = call).body); });
+  const std::vector<uint8_t> body(6 << 20, 0);
+  HttpCall call({.url = server.UrlOf("/web/Lobby/Echo?a=1"),
+                 .method = "POST",
+                 .headers = {{"X-Second", "2"}, {"X-First", "1"}},
+                 .body = body});
+  EXPECT_FALSE(call.IsDone());
+  Frames(1);
+  ASSERT_TRUE(call.Result().IsSuccess());
+  EXPECT_TRUE(call.Result().response->body == body);
+  EXPECT_EQ(call.Result().response->Header("date"), "Mon, 02 Mar 2026 12:00:00 GMT");
+  EXPECT_EQ(received.query, "a=1");
+  std::erase_if(received.headers, [](const auto& header) { return !header.first.starts_with("X-"); });
+  EXPECT_EQ(received.headers, call.Request().headers);
+}
+
+TEST_F(HttpTest, AStalledCallTimesOutOnUnscaledVirtualTime) {
+  Command("stall Count");
+  SetTimeScale(0);
+  const HttpResult result = Await(SendHttp({.url = server.UrlOf("/Count"), .connectTimeout = 1s, .timeout = 20s}, {}));
+  EXPECT_EQ(result.state, HttpState::TimedOut);
+  EXPECT_NEAR(host.Now().count(), 20, 0.05);
+  EXPECT_FALSE(WasLogged("did not settle"));
+  EXPECT_EQ(Get("/Count").response->Text(), "count 1");
+}
+
+TEST_F(HttpTest, AStallHoldsOnlyItsCallAndEndsWhenTold) {
+  Command("stall Count 1 3");
+  Command("stall Count");
+  Task<HttpResult> late = Send("/Count");
+  Task<HttpResult> held = Send("/Count");
+  EXPECT_EQ(Get("/Count").response->Text(), "count 1");
+  EXPECT_EQ(Await(std::move(late)).response->Text(), "count 2");
+  EXPECT_NEAR(host.Now().count(), 3, 0.05);
+  Command("clear");
+  EXPECT_EQ(Await(std::move(held)).response->Text(), "count 3");
+}
+
+TEST_F(HttpTest, CancellingOrEndingTheApplicationAborts) {
+  Command("stall Count always");
+  CancellationSource source;
+  Task<HttpResult> cancelled = Send("/Count", source.Token());
+  HttpCall outlives({.url = server.UrlOf("/Count")});
+  Send("/Count").Forget(owner);
+  Frames(2);
+  source.Cancel();
+  EXPECT_THROW(cancelled.TakeResult(), OperationCanceled);
+  Restart();
+  outlives.Abort();
+  EXPECT_EQ(outlives.Result().state, HttpState::Aborted);
+
+  EXPECT_EQ(Get("/Unknown").response->status, 404);
+  Command("clear");
+  EXPECT_EQ(Get("/Count").response->Text(), "count 1") << "an aborted call was still served";
+}
+
+TEST_F(HttpTest, FollowsRedirectionsOnlyToTheWeb) {
+  WriteTextFile(home.Path() / "secret", "secret");
+  const std::string file = "file://localhost" + (home.Path() / "secret").string();
+  server.OnCall("Moved", [](const Call&) { return Reply::Redirect("/Count"); });
+  server.OnCall("Sly", [&](const Call&) { return Reply::Redirect(file); });
+  server.OnCall("Loop", [](const Call&) { return Reply::Redirect("/Loop"); });
+
+  const HttpResult moved = Get("/Moved");
+  EXPECT_EQ(moved.response->Text(), "count 1");
+  EXPECT_FALSE(moved.response->Header("Location"));
+  EXPECT_EQ(Get("/Sly").error, "Unsupported protocol");
+  EXPECT_EQ(Get("/Loop").state, HttpState::Failed);
+  EXPECT_EQ(Await(SendHttp({.url = file}, {})).state, HttpState::Failed);
+}
+
+TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
+  StandIn impostor(host, {.withAreas = false, .identity = SelfSigned()});
+  EXPECT_THAT(Await(SendHttp({.url = impostor.UrlOf("/Count")}, {})).error, HasSubstr("certificate"));
+  EXPECT_THAT(impostor.Calls(), testing::IsEmpty());
+}
+
+TEST_F(HttpTest, RefusesAnOversizedBodyEvenWhenPacked) {
+  const std::vector<uint8_t> body(1001, 'x');
+  server.Publish("/plain", body);
+  server.OnCall("packed", [&](const Call&) { return Reply{200, {{"Content-Encoding", "gzip"}}, Gzip(body)}; });
+  for (const char* path : {"/plain", "/packed"}) {
+    EXPECT_THAT(Await(SendHttp({.url = server.UrlOf(path), .maxBodySize = 1000}, {})).error, HasSubstr("size"));
+    EXPECT_EQ(Await(SendHttp({.url = server.UrlOf(path), .maxBodySize = 1001}, {})).response->body, body);
+  }
+}
+
+TEST_F(HttpTest, BadRequestsFailOnALaterFrame) {
+  for (const HttpRequest& request : std::vector<HttpRequest>{{.url = ""},
+                                                             {.url = "Init/InitStartup"},
+                                                             {.url = fmt::format("http://127.0.0.1:{}/", DeadPort())},
+                                                             {server.UrlOf("/Count"), "GET", {{"A", "b\r\nC: d"}}}}) {
+    const HttpCall call(request);
+    EXPECT_FALSE(call.IsDone());
+    Frames(1);
+    EXPECT_EQ(call.Result().state, HttpState::Failed) << request.url;
+  }
+}
+
+TEST_F(HttpTest, EachFaultStrikesOnce) {
+  const struct {
+    const char* command;
+    const char* problem;
+    bool hasEffect;
+    bool rightBody;
+  } cases[] = {{"fail Count 1 503", "503 Service Unavailable", false, false},
+               {"garbage Count", "", false, false},
+               {"split Count", "", true, true},
+               {"drop Count", "Failure when receiving data from the peer", false, false},
+               {"cut Count", "Transferred a partial file", true, false},
+               {"fail ount", "", true, true}};
+  for (const auto& [command, problem, hasEffect, rightBody] : cases) {
+    SCOPED_TRACE(command);
+    count = 0;
+    Command(command);
+    const HttpResult result = Get("/area/Count");
+    EXPECT_EQ(result.Problem(), problem);
+    EXPECT_EQ(count, hasEffect);
+    EXPECT_EQ(result.response && result.response->Text() == "count 1", rightBody);
+    EXPECT_TRUE(Get("/area/Count").IsSuccess());
+  }
+}
+
+TEST_F(HttpTest, OneSeedGivesOneRun) {
+  const auto run = [&](int seed) {
+    Command(fmt::format("chaos 0.5 {}", seed));
+    count = 0;
+    const int64_t start = FrameCount();
+    std::vector<Task<HttpResult>> calls;
+    for (int i = 0; i < 40; ++i) calls.push_back(Send("/Count"));
+    std::string trace;
+    for (Task<HttpResult>& call : calls) {
+      const HttpResult result = Await(std::move(call));
+      trace += fmt::format("{} {}\n", FrameCount() - start, result.response ? result.response->Text() : result.error);
+    }
+    return trace;
+  };
+  const std::string first = run(5);
+  EXPECT_EQ(run(5), first);
+  EXPECT_NE(run(6), first);
+}
+
+TEST_F(HttpTest, CommandsListCallsAndExplainMistakes) {
+  Await(SendHttp({.url = server.UrlOf("/Shop/Buy"), .method = "POST", .body = ToBytes("{ id:4 }")}, {}));
+  Get("/Count");
+  const Json calls = server.Command("calls Buy")["calls"];
+  ASSERT_EQ(calls.Size(), 1u);
+  EXPECT_EQ(calls[0]["body"].Dump(), R"({"id":4})");
+  for (const char* line : {"explode", "fail", "fail Buy twice", "chaos -1"}) {
+    EXPECT_TRUE(server.Command(line)["error"].IsText()) << line;
+  }
+}
+
+}  // namespace
+}  // namespace zedivi::standin

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/sound.h"
 #include "engine/core/time.h"
 
 namespace zedivi::inline engine {
@@ -37,7 +38,17 @@ class Host {
   virtual std::chrono::seconds UtcOffset() const;
   virtual void OpenUrl(const std::string& url) = 0;
 
+  virtual Speaker& GetSpeaker() { return silentSpeaker; }
+  virtual std::string Clipboard() const { return clipboard_; }
+  virtual void SetClipboard(const std::string& text) { clipboard_ = text; }
+  /// Whether a text field wants characters, and an on-screen keyboard where there is one.
+  virtual void SetTyping(bool typing) {}
+
+  /// What a host with no sound device plays into.
+  SilentSpeaker silentSpeaker;
+
  private:
+  std::string clipboard_;
   HostSettings settings_;
   uint64_t seedsGiven_ = 0;
 };

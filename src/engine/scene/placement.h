@@ -27,6 +27,8 @@ struct Insets {
   float top = 0;
   float right = 0;
   float bottom = 0;
+
+  constexpr bool operator==(const Insets&) const = default;
 };
 
 /// A fixed size whose `pivot` lies `offset` away from a point of the parent.

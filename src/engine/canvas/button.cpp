@@ -1,0 +1,83 @@
+#include "engine/canvas/button.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/shape.h"
+#include "engine/core/frame.h"
+#include "engine/scene/node.h"
+
+namespace zedivi::inline engine {
+
+void Button::SetInteractable(bool interactable) {
+  if (std::exchange(interactable_, interactable) != interactable) UpdateState();
+}
+
+bool Button::AcceptsPress() const { return interactable_ && GroupsAllowInput(GetNode()); }
+
+void Button::SetColors(const ButtonColors& colors) {
+  colors_ = colors;
+  UpdateState(true);
+}
+
+void Button::OnEnabled() { UpdateState(true); }
+
+void Button::OnDisabled() {
+  down_ = inside_ = false;
+  UpdateState(true);
+}
+
+void Button::OnPointerDown(const PointerEvent&) {
+  down_ = AcceptsPress();
+  inside_ = true;
+  UpdateState();
+}
+
+void Button::OnPointerUp(const PointerEvent&) {
+  down_ = false;
+  UpdateState();
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+  if (AcceptsPress()) onClick.Invoke();
+}
+
+void Button::OnPointerEnter(const PointerEvent&) {
+  inside_ = true;
+  UpdateState();
+}
+
+void Button::OnPointerExit(const PointerEvent&) {
+  inside_ = false;
+  UpdateState();
+}
+
+void Button::UpdateState(bool instantly) {
+  using enum ButtonState;
+  const ButtonState state = !interactable_ ? Disabled : !inside_ ? Normal : down_ ? Pressed : Hovered;
+  const bool changed = std::exchange(state_, state) != state;
+  if (!changed && !instantly) return;
+
+  const Color tints[] = {colors_.normal, colors_.hovered, colors_.pressed, colors_.disabled};
+  const Color tint = tints[static_cast<int>(state)];
+  const float depth = state == Pressed ? sinkDepth : 0;
+  if (instantly || !IsActiveAndEnabled() || colors_.fade <= 0s) {
+    fading_.Dispose();
+    Show(tint, depth);
+  } else {
+    fading_ = OnPhase(Phase::Timers, [this, tint, depth, fromTint = target ? target->Tint() : tint, fromDepth = depth_,
+                                      start = UnscaledTime()] {
+      const float left = 1 - static_cast<float>(std::min(1.0, (UnscaledTime() - start) / colors_.fade));
+      Show(Lerp(tint, fromTint, left * left), Lerp(depth, fromDepth, left * left));
+      if (left == 0) fading_.Dispose();
+    });
+  }
+  if (changed) onStateChanged.Invoke(state);
+}
+
+void Button::Show(Color tint, float depth) {
+  if (target) target->SetTint(tint);
+  if (!face || depth == depth_) return;
+  face->SetAnchoredPosition(face->AnchoredPosition() + Vec2{0, std::exchange(depth_, depth) - depth});
+  if (auto* shape = face->Get<Shape>()) shape->SetSunk(depth);
+}
+
+}  // namespace zedivi::inline engine

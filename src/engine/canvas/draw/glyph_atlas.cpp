@@ -1,0 +1,86 @@
+#include "engine/canvas/draw/glyph_atlas.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/global.h"
+
+namespace zedivi::inline engine {
+namespace {
+
+constexpr int kMaxSide = 4096;
+constexpr int kShelfStep = 8;
+
+/// Sizes are told apart to an eighth of a pixel.
+uint64_t SizeKey(float pixelSize) { return static_cast<uint64_t>(std::lround(pixelSize * 8)); }
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer), texture_(nullptr, SDL_DestroyTexture) {}
+
+const GlyphAtlas::Entry& GlyphAtlas::Letter(Font font, char32_t character, float pixelSize, int phase) {
+  const uint64_t key = SizeKey(pixelSize) << 32 | uint64_t{character} << 8 | static_cast<int>(font) << 4 | phase;
+  const auto [entry, added] = letters_.try_emplace(key);
+  if (added) entry->second = Store(Global<Fonts>().Rasterise(font, character, pixelSize, phase));
+  return entry->second;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Emoji(const std::string& sequence, float pixelSize) {
+  const auto [entry, added] = emoji_.try_emplace(std::to_string(SizeKey(pixelSize)) + ' ' + sequence);
+  if (added) entry->second = Store(Global<Fonts>().RasteriseEmoji(sequence, pixelSize));
+  return entry->second;
+}
+
+void GlyphAtlas::Reset(bool grow) {
+  if (grow && side_ < kMaxSide) side_ *= 2;
+  texture_.reset();
+  letters_.clear();
+  emoji_.clear();
+  shelves_.clear();
+  freeY_ = 0;
+  full_ = false;
+  ++generation_;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Store(const GlyphPicture& glyph) {
+  const Bitmap& bitmap = glyph.bitmap;
+  if (bitmap.bytes.empty()) return {};
+
+  // A clear frame of one pixel keeps filtering from reaching the neighbours.
+  Bitmap framed(bitmap.width + 2, bitmap.height + 2);
+  for (uint8_t *byte = framed.bytes.data(), *end = byte + framed.bytes.size(); byte != end; byte += 4) {
+    byte[0] = byte[1] = byte[2] = 255;
+  }
+  for (int y = 0; y < bitmap.height; ++y) std::memcpy(framed.At(1, y + 1), bitmap.At(0, y), 4 * bitmap.width);
+
+  const int shelfHeight = (framed.height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  Shelf& shelf = shelves_[shelfHeight];
+  if (shelf.used == 0 || shelf.used + framed.width > side_) {
+    if (freeY_ + shelfHeight > side_ || framed.width > side_) {
+      full_ = true;
+      return {};
+    }
+    shelf = {freeY_, 0};
+    freeY_ += shelfHeight;
+  }
+  const SDL_Rect place{shelf.used, shelf.y, framed.width, framed.height};
+  shelf.used += framed.width;
+
+  if (!texture_) {
+    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side_, side_));
+    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+  }
+  SDL_UpdateTexture(texture_.get(), &place, framed.bytes.data(), 4 * framed.width);
+
+  const Vec2 min{glyph.left - 0.5f, glyph.top - bitmap.height - 0.5f};
+  const float texel = 1.0f / side_;
+  return {min,
+          {min.x + bitmap.width + 1, min.y + bitmap.height + 1},
+          {(place.x + 0.5f) * texel, 1 - (place.y + place.h - 0.5f) * texel},
+          {(place.x + place.w - 0.5f) * texel, 1 - (place.y + 0.5f) * texel}};
+}
+
+}  // namespace zedivi::inline engine

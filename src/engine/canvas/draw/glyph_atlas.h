@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/assets/fonts.h"
+#include "engine/assets/sdl_support.h"
+#include "engine/core/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace zedivi::inline engine {
+
+/// One texture that holds the glyphs in use, each at the pixel size at which it shows.
+class GlyphAtlas {
+ public:
+  struct Entry {
+    /// In pixels from the pen, Y up.
+    Vec2 min, max;
+    Vec2 uvMin, uvMax;
+  };
+
+  explicit GlyphAtlas(SDL_Renderer* renderer);
+
+  const Entry& Letter(Font font, char32_t character, float pixelSize, int phase);
+  const Entry& Emoji(const std::string& sequence, float pixelSize);
+
+  SDL_Texture* Texture() const { return texture_.get(); }
+  /// Changes when the entries given so far stop being valid.
+  int Generation() const { return generation_; }
+
+  /// A glyph found no room and was left blank.
+  bool IsFull() const { return full_; }
+  /// Forgets every glyph; `grow` also doubles the texture's side.
+  void Reset(bool grow);
+
+ private:
+  Entry Store(const GlyphPicture& glyph);
+
+  SDL_Renderer* renderer_;
+  SdlOwner<SDL_Texture> texture_;
+  int side_ = 1024;
+  int generation_ = 1;
+  bool full_ = false;
+  /// Glyphs of like height share a shelf.
+  struct Shelf {
+    int y = 0;
+    int used = 0;
+  };
+  std::unordered_map<int, Shelf> shelves_;
+  int freeY_ = 0;
+  std::unordered_map<uint64_t, Entry> letters_;
+  std::unordered_map<std::string, Entry> emoji_;
+};
+
+}  // namespace zedivi::inline engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/canvas/mesh.h"
+#include "engine/scene/component.h"
+
+namespace zedivi::inline engine {
+
+class GlyphAtlas;
+
+/// What a mesh is built for.
+struct MeshContext {
+  /// The node's rectangle, in its own units.
+  Rect rect;
+  /// How many pixels of the screen one of those units covers.
+  float pixelsPerUnit = 1;
+  bool rotated = false;
+  GlyphAtlas* glyphs = nullptr;
+
+  bool operator==(const MeshContext&) const = default;
+};
+
+/// Something drawn in its node's rectangle, under the node's children and later siblings. Its mesh is built only when
+/// it is drawn, and kept until it changes.
+class Graphic : public Component {
+ public:
+  Color GetColor() const { return color_; }
+  void SetColor(Color color);
+  void SetAlpha(float alpha);
+
+  /// Multiplies everything drawn, without touching the colour. Button transitions use it.
+  Color Tint() const { return tint_; }
+  void SetTint(Color tint);
+
+  /// The size that the content would take, given that much width (0: any). Zero if it has none of its own.
+  virtual Vec2 PreferredSize(float width = 0) const { return {}; }
+
+  /// Whether a point in the node's own units is on it.
+  virtual bool IsHit(Vec2 point) const;
+
+  /// Adds its triangles, in its colour, to an empty mesh.
+  virtual void BuildMesh(Mesh& mesh, const MeshContext& context) const = 0;
+
+  /// A pointer over it stops here, and its events go to the nearest handler on this node or above.
+  bool takesPointer = true;
+  /// The pointer finds it within at least this size, even if it is drawn smaller.
+  Vec2 minHitSize;
+
+ protected:
+  /// Call when something that `BuildMesh` reads has changed.
+  void MarkMeshStale();
+  /// As `MarkMeshStale`, when the preferred size may have changed too.
+  void MarkContentChanged();
+
+  /// Assigns, and marks the mesh stale if that changed anything.
+  template <class T>
+  void Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkMeshStale();
+  }
+
+ private:
+  friend class Painter;
+
+  Color color_{1, 1, 1, 1};
+  Color tint_{1, 1, 1, 1};
+
+  Mesh mesh_;
+  bool meshStale_ = true;
+  MeshContext builtFor_;
+  int glyphGeneration_ = 0;
+  float lastPixelsPerUnit_ = 0;
+};
+
+/// Raised for any graphic whose preferred size may have changed. Layout listens to it.
+Event<Graphic*>& PreferredSizeChanged();
+
+/// Draws nothing, and takes the pointer over its whole rectangle.
+class HitArea final : public Graphic {
+ public:
+  void BuildMesh(Mesh&, const MeshContext&) const override {}
+};
+
+}  // namespace zedivi::inline engine

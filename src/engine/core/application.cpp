@@ -163,7 +163,9 @@ int64_t FrameCount() { return TheLoop().frame; }
 float TimeScale() { return TheLoop().timeScale; }
 void SetTimeScale(float scale) { TheLoop().timeScale = std::max(scale, 0.f); }
 WallTime UtcNow() { return TheHost().WallClock(); }
-std::chrono::seconds LocalUtcOffset() { return TheHost().UtcOffset(); }
+std::chrono::seconds LocalUtcOffset() {
+  return TheHost().UtcOffset(std::chrono::floor<std::chrono::seconds>(UtcNow()));
+}
 
 Subscription OnPhase(Phase phase, Action callback) {
   return TheLoop().everyFrame[static_cast<int>(phase)].Listen(std::move(callback));

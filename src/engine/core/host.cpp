@@ -16,10 +16,10 @@ Seconds Host::Now() const { return std::chrono::steady_clock::now().time_since_e
 
 WallTime Host::WallClock() const { return std::chrono::system_clock::now(); }
 
-std::chrono::seconds Host::UtcOffset() const {
-  const std::time_t now = std::time(nullptr);
+std::chrono::seconds Host::UtcOffset(std::chrono::sys_seconds at) const {
+  const std::time_t time = at.time_since_epoch().count();
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&time, &local);
   return std::chrono::seconds(local.tm_gmtoff);
 }
 

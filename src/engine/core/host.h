@@ -35,7 +35,8 @@ class Host {
   /// A steady clock from any origin.
   virtual Seconds Now() const;
   virtual WallTime WallClock() const;
-  virtual std::chrono::seconds UtcOffset() const;
+  /// The local zone's offset at that moment, summer time included.
+  virtual std::chrono::seconds UtcOffset(std::chrono::sys_seconds at) const;
   virtual void OpenUrl(const std::string& url) = 0;
 
   virtual Speaker& GetSpeaker() { return silentSpeaker; }
@@ -65,7 +66,7 @@ class VirtualHost : public Host {
   bool IsVirtual() const override { return true; }
   Seconds Now() const override { return now_; }
   WallTime WallClock() const override;
-  std::chrono::seconds UtcOffset() const override { return {}; }
+  std::chrono::seconds UtcOffset(std::chrono::sys_seconds) const override { return {}; }
   /// Logs and records the address.
   void OpenUrl(const std::string& url) override;
 

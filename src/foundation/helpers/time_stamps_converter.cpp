@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
+#include "engine/core/application.h"
 #include "foundation/localization/localization_manager.h"
 
 namespace zedivi::inline foundation {
@@ -19,7 +19,7 @@ std::chrono::hh_mm_ss<std::chrono::seconds> TimeOfDay(std::chrono::sys_seconds d
 
 auto TimeStampsConverter::GetDateTimeFromUnixTimeStamps(int64_t seconds) -> LocalTime {
   const auto utc = Epoch + std::chrono::seconds(std::clamp(seconds, kFirstSecond, kLastSecond));
-  return utc + LocalUtcOffset();
+  return utc + TheHost().UtcOffset(utc);
 }
 
 auto TimeStampsConverter::GetDateTimeFromUnixTimeStampsMiliseconds(int64_t milliseconds) -> LocalTime {

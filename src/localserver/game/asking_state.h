@@ -1,0 +1,44 @@
+#pragma once
+
+#include "localserver/game/game.h"
+#include "localserver/model/player_list.h"
+
+namespace zedivi::localserver {
+
+/// A state that waits for one seat at a time, and hears nobody else.
+template <class T>
+class AAskingState : public AGameState {
+ public:
+  void Exit(AGame&) override { asked_ = nullptr; }
+
+  void HandleRequest(AGame& game, const protocol::IToServerMessage& message, AUser& user) final {
+    if (asked_ && &asked_->User() == &user) HandleAnswer(game, message, *asked_);
+  }
+
+ protected:
+  /// Asks the first of these seats; the others wait their turn.
+  void AskInTurn(AGame& game, std::vector<T*> players) {
+    _players = std::move(players);
+    _currentPlayer = 0;
+    Ask(game, *(asked_ = _players[0]));
+  }
+
+  void AskInTurn(AGame& game, const Seats<T>& seats) { AskInTurn(game, std::vector(seats.begin(), seats.end())); }
+
+  /// Asks the next seat or, once all have answered, moves to `afterLast`.
+  void AskNextOr(AGame& game, AGameState& afterLast) {
+    if (++_currentPlayer == _players.size()) return game.SetState(afterLast);
+    Ask(game, *(asked_ = _players[_currentPlayer]));
+  }
+
+ private:
+  virtual void Ask(AGame& game, T& player) = 0;
+  /// Any request from the seat being asked; one that is no answer leaves the question open.
+  virtual void HandleAnswer(AGame& game, const protocol::IToServerMessage& message, T& player) = 0;
+
+  std::vector<T*> _players;
+  size_t _currentPlayer = 0;
+  T* asked_ = nullptr;
+};
+
+}  // namespace zedivi::localserver

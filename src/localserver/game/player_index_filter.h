@@ -1,0 +1,30 @@
+#pragma once
+
+#include "localserver/game/game.h"
+#include "localserver/model/history.h"
+
+namespace zedivi::localserver {
+
+/// Gives each joining human the lowest free seat, and tells everyone who is in the room.
+class PlayerIndexFilter final : public AGameEventFilter {
+ public:
+  explicit PlayerIndexFilter(int playerCount = kSeatCount) : _availableIndex(playerCount, true) {}
+
+  void BeforeUserIn(AGame& game, AUser& user) override;
+  void AfterUserIn(AGame& game, AUser& user) override;
+  void BeforeUserOut(AGame& game, AUser& user) override;
+  void AfterUserOut(AGame&, AUser&) override {}
+  void Init() override;
+
+ private:
+  struct Entry {
+    std::string userId;
+    int playerIndex;
+  };
+
+  /// In order of arrival.
+  std::vector<Entry> _playerIndexMap;
+  std::vector<bool> _availableIndex;
+};
+
+}  // namespace zedivi::localserver

@@ -157,7 +157,8 @@ std::vector<NpcUser> DefaultCharacters() {
   return characters;
 }
 
-std::unique_ptr<LocalServer> AssembleLocalServer(protocol::GameVariant variant, ServerServices services, ServerSettings settings) {
+std::unique_ptr<LocalServer> AssembleLocalServer(protocol::GameVariant variant, ServerServices services,
+                                                 ServerSettings settings) {
   if (variant == protocol::GameVariant::Coinche) return std::make_unique<CoincheServer>(services, std::move(settings));
   return std::make_unique<ZediviServer>(services, std::move(settings));
 }

@@ -47,6 +47,7 @@ class LocalServer {
 };
 
 /// A whole server: model, seats, computer players and the chain of states. Every variant but Coinche plays Zedivi.
-std::unique_ptr<LocalServer> AssembleLocalServer(protocol::GameVariant variant, ServerServices services, ServerSettings settings);
+std::unique_ptr<LocalServer> AssembleLocalServer(protocol::GameVariant variant, ServerServices services,
+                                                 ServerSettings settings);
 
 }  // namespace zedivi::localserver

@@ -26,49 +26,64 @@ constexpr SuitOrders _allSuitsButSpade = OrdersOf(CardSuit::Heart, CardSuit::Dia
 
 }  // namespace
 
-const Card* GetHighest(const CardList& cards, const CardSuit* expectedSuit, const CardSuit* trumpSuit, const CardSuit* trickSuit) {
+const Card* GetHighest(const CardList& cards, const CardSuit* expectedSuit, const CardSuit* trumpSuit,
+                       const CardSuit* trickSuit) {
   return Max(Cards::OfSuit(cards, expectedSuit), RankComparer(trumpSuit, trickSuit));
 }
 
-const Card* GetLowest(const CardList& cards, const CardSuit* expectedSuit, const CardSuit* trumpSuit, const CardSuit* trickSuit) {
+const Card* GetLowest(const CardList& cards, const CardSuit* expectedSuit, const CardSuit* trumpSuit,
+                      const CardSuit* trickSuit) {
   return Min(Cards::OfSuit(cards, expectedSuit), RankComparer(trumpSuit, trickSuit));
 }
 
-const Card* GetHighestOfNonSuit(const CardList& cards, const CardSuit* nonExpectedSuit, const CardSuit* trumpSuit, const CardSuit* trickSuit) {
+const Card* GetHighestOfNonSuit(const CardList& cards, const CardSuit* nonExpectedSuit, const CardSuit* trumpSuit,
+                                const CardSuit* trickSuit) {
   return Max(Cards::NotOfSuit(cards, nonExpectedSuit), RankComparer(trumpSuit, trickSuit));
 }
 
-const Card* GetLowestOfNonSuit(const CardList& cards, const CardSuit* nonExpectedSuit, const CardSuit* trumpSuit, const CardSuit* trickSuit) {
+const Card* GetLowestOfNonSuit(const CardList& cards, const CardSuit* nonExpectedSuit, const CardSuit* trumpSuit,
+                               const CardSuit* trickSuit) {
   return Min(Cards::NotOfSuit(cards, nonExpectedSuit), RankComparer(trumpSuit, trickSuit));
 }
 
-const Card* GetTrickSuitLowestAbove(const CardList& playerCards, const CardList& playMate, const CardSuit* trumpSuit, const CardSuit* trickSuit) {
+const Card* GetTrickSuitLowestAbove(const CardList& playerCards, const CardList& playMate, const CardSuit* trumpSuit,
+                                    const CardSuit* trickSuit) {
   const int best = GetStrongestRank(Cards::OfSuit(playMate, trickSuit), trumpSuit, trickSuit);
   return GetLowest(GetCardsStrongerThanRank(best, playerCards, trumpSuit, trickSuit), trickSuit, trumpSuit, trickSuit);
 }
 
-const Card* GetTrumpLowestAbove(const CardList& playerCards, const CardList& playMate, const CardSuit* trumpSuit, const CardSuit* trickSuit) {
+const Card* GetTrumpLowestAbove(const CardList& playerCards, const CardList& playMate, const CardSuit* trumpSuit,
+                                const CardSuit* trickSuit) {
   const int best = GetStrongestRank(playMate, trumpSuit, trickSuit);
   return GetLowest(GetCardsStrongerThanRank(best, playerCards, trumpSuit, trickSuit), trumpSuit, trumpSuit, trickSuit);
 }
 
-const Card* GetSuitHighestNonMaster(const CardList& playerCards, const CardList& playMate, const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit, const CardSuit* workingSuit) {
-  const CardList inHands = Cards::Where(unPlayedCards, [&](const Card* card) { return card->Suit == workingSuit && !Cards::Contains(playMate, card); });
+const Card* GetSuitHighestNonMaster(const CardList& playerCards, const CardList& playMate,
+                                    const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit,
+                                    const CardSuit* workingSuit) {
+  const CardList inHands = Cards::Where(
+      unPlayedCards, [&](const Card* card) { return card->Suit == workingSuit && !Cards::Contains(playMate, card); });
   const int top = GetStrongestRank(inHands, trumpSuit, trickSuit);
-  const CardList below = Cards::Where(playerCards, [&](const Card* card) { return ComputeRank(card, trumpSuit, trickSuit) < top; });
+  const CardList below =
+      Cards::Where(playerCards, [&](const Card* card) { return ComputeRank(card, trumpSuit, trickSuit) < top; });
   const Card* best = GetHighest(below, workingSuit, trumpSuit, trickSuit);
   return best ? best : GetHighest(playerCards, workingSuit, trumpSuit, trickSuit);
 }
 
-const Card* GetTrumpHighestNonMaster(const CardList& playerCards, const CardList& playMate, const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit) {
+const Card* GetTrumpHighestNonMaster(const CardList& playerCards, const CardList& playMate,
+                                     const CardList& unPlayedCards, const CardSuit* trumpSuit,
+                                     const CardSuit* trickSuit) {
   return GetSuitHighestNonMaster(playerCards, playMate, unPlayedCards, trumpSuit, trickSuit, trumpSuit);
 }
 
-const Card* GetTrickSuitHighestNonMaster(const CardList& playerCards, const CardList& playMate, const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit) {
+const Card* GetTrickSuitHighestNonMaster(const CardList& playerCards, const CardList& playMate,
+                                         const CardList& unPlayedCards, const CardSuit* trumpSuit,
+                                         const CardSuit* trickSuit) {
   return GetSuitHighestNonMaster(playerCards, playMate, unPlayedCards, trumpSuit, trickSuit, trickSuit);
 }
 
-const Card* GetNonTrumpHighestNonMaster(const CardList& playerCards, const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit, IRandomSource& random) {
+const Card* GetNonTrumpHighestNonMaster(const CardList& playerCards, const CardList& unPlayedCards,
+                                        const CardSuit* trumpSuit, const CardSuit* trickSuit, IRandomSource& random) {
   const Card* best = nullptr;
   int bestRank = -1;
   for (const CardSuit* suit : AllSuitsBut(trumpSuit, random)) {

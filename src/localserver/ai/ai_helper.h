@@ -9,22 +9,35 @@ namespace zedivi::localserver::AIHelper {
 
 using SuitOrder = std::array<const CardSuit*, 3>;
 
-const Card* GetHighest(const CardList& cards, const CardSuit* expectedSuit, const CardSuit* trumpSuit, const CardSuit* trickSuit);
-const Card* GetLowest(const CardList& cards, const CardSuit* expectedSuit, const CardSuit* trumpSuit, const CardSuit* trickSuit);
-const Card* GetHighestOfNonSuit(const CardList& cards, const CardSuit* nonExpectedSuit, const CardSuit* trumpSuit, const CardSuit* trickSuit);
-const Card* GetLowestOfNonSuit(const CardList& cards, const CardSuit* nonExpectedSuit, const CardSuit* trumpSuit, const CardSuit* trickSuit);
+const Card* GetHighest(const CardList& cards, const CardSuit* expectedSuit, const CardSuit* trumpSuit,
+                       const CardSuit* trickSuit);
+const Card* GetLowest(const CardList& cards, const CardSuit* expectedSuit, const CardSuit* trumpSuit,
+                      const CardSuit* trickSuit);
+const Card* GetHighestOfNonSuit(const CardList& cards, const CardSuit* nonExpectedSuit, const CardSuit* trumpSuit,
+                                const CardSuit* trickSuit);
+const Card* GetLowestOfNonSuit(const CardList& cards, const CardSuit* nonExpectedSuit, const CardSuit* trumpSuit,
+                               const CardSuit* trickSuit);
 
 /// The weakest card of the led suit that beats that suit's cards on the table; trumps there are not considered.
-const Card* GetTrickSuitLowestAbove(const CardList& playerCards, const CardList& playMate, const CardSuit* trumpSuit, const CardSuit* trickSuit);
+const Card* GetTrickSuitLowestAbove(const CardList& playerCards, const CardList& playMate, const CardSuit* trumpSuit,
+                                    const CardSuit* trickSuit);
 /// The weakest trump that beats the whole table.
-const Card* GetTrumpLowestAbove(const CardList& playerCards, const CardList& playMate, const CardSuit* trumpSuit, const CardSuit* trickSuit);
+const Card* GetTrumpLowestAbove(const CardList& playerCards, const CardList& playMate, const CardSuit* trumpSuit,
+                                const CardSuit* trickSuit);
 
 /// The best card of the suit below the best one still in any hand; failing that, the best of the suit.
-const Card* GetSuitHighestNonMaster(const CardList& playerCards, const CardList& playMate, const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit, const CardSuit* workingSuit);
-const Card* GetTrumpHighestNonMaster(const CardList& playerCards, const CardList& playMate, const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit);
-const Card* GetTrickSuitHighestNonMaster(const CardList& playerCards, const CardList& playMate, const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit);
+const Card* GetSuitHighestNonMaster(const CardList& playerCards, const CardList& playMate,
+                                    const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit,
+                                    const CardSuit* workingSuit);
+const Card* GetTrumpHighestNonMaster(const CardList& playerCards, const CardList& playMate,
+                                     const CardList& unPlayedCards, const CardSuit* trumpSuit,
+                                     const CardSuit* trickSuit);
+const Card* GetTrickSuitHighestNonMaster(const CardList& playerCards, const CardList& playMate,
+                                         const CardList& unPlayedCards, const CardSuit* trumpSuit,
+                                         const CardSuit* trickSuit);
 /// The best non-trump that is not the top card of its suit; failing that, the best non-trump.
-const Card* GetNonTrumpHighestNonMaster(const CardList& playerCards, const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit, IRandomSource& random);
+const Card* GetNonTrumpHighestNonMaster(const CardList& playerCards, const CardList& unPlayedCards,
+                                        const CardSuit* trumpSuit, const CardSuit* trickSuit, IRandomSource& random);
 
 /// The three other suits, in a random order.
 const SuitOrder& AllSuitsBut(const CardSuit* excludedSuit, IRandomSource& random);

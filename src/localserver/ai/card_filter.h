@@ -8,8 +8,14 @@ namespace zedivi::localserver {
 /// Picks a card of the hand for each leaf of the card-play tree. Made for one decision, it borrows its lists.
 class CardIAFilter final : public ICardIAFilter {
  public:
-  CardIAFilter(const CardList& playerCards, const CardList& playMate, const CardList& unPlayedCards, const CardSuit* trumpSuit, const CardSuit* trickSuit, IRandomSource& random)
-      : _playerCards(playerCards), _playMate(playMate), _unPlayedCards(unPlayedCards), _trumpSuit(trumpSuit), _trickSuit(trickSuit), random_(random) {}
+  CardIAFilter(const CardList& playerCards, const CardList& playMate, const CardList& unPlayedCards,
+               const CardSuit* trumpSuit, const CardSuit* trickSuit, IRandomSource& random)
+      : _playerCards(playerCards),
+        _playMate(playMate),
+        _unPlayedCards(unPlayedCards),
+        _trumpSuit(trumpSuit),
+        _trickSuit(trickSuit),
+        random_(random) {}
 
   const Card* GetHighest(TestResult predicateResult) const override;
   const Card* GetNonTrumpHighest(TestResult predicateResult) const override;

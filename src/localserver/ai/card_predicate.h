@@ -15,7 +15,11 @@ class IZediviTeam;
 /// own hand. It is "unknown" while it is in one of the three other hands.
 class CardIAPredicate final : public ICardIAPredicate {
  public:
-  CardIAPredicate(const ICommonZediviPlayer& player, const CardList& alreadyPlayedCards, const CardList& playerCards, const CardList& playMateCards, const Card* teammateCard, const CardSuit* trumpSuit, const CardSuit* trickSuit, const IZediviTeam& teamOfTrumpPlayer, const IZediviTeam& teamOfPlayer, const TrickHistory& trickHistory, const ICommonZediviPlayer* zediviAndRezediviPlayer, IRandomSource& random);
+  CardIAPredicate(const ICommonZediviPlayer& player, const CardList& alreadyPlayedCards, const CardList& playerCards,
+                  const CardList& playMateCards, const Card* teammateCard, const CardSuit* trumpSuit,
+                  const CardSuit* trickSuit, const IZediviTeam& teamOfTrumpPlayer, const IZediviTeam& teamOfPlayer,
+                  const TrickHistory& trickHistory, const ICommonZediviPlayer* zediviAndRezediviPlayer,
+                  IRandomSource& random);
 
   TestResult Test_hasBetterTrickSuitCard(TestResult lastResult) const override;
   TestResult Test_hasBetterTrumpCard(TestResult lastResult) const override;

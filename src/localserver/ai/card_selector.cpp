@@ -21,12 +21,15 @@ const Card* AICardSelector::SelectCard(const ABaseModel& model, const ICommonZed
 
   // The tree is given the whole hand: its shape alone keeps it within the rules.
   const CardIAFilter filter(hand, table, stillOut, trump, led, random_);
-  const CardIAPredicate predicate(player, gathered, hand, table, model.Teammate(player).PlayedCard(), trump, led, model.ContractOwnerTeam(), model.Team(player), model.GetTrickHistory(), model.ZediviAndRezediviPlayer(), random_);
+  const CardIAPredicate predicate(player, gathered, hand, table, model.Teammate(player).PlayedCard(), trump, led,
+                                  model.ContractOwnerTeam(), model.Team(player), model.GetTrickHistory(),
+                                  model.ZediviAndRezediviPlayer(), random_);
   return CardIAEvaluator(predicate, filter).Evaluate();
 }
 
 CardList AICardSelector::GetPlayableCards(const ABaseModel& model, const ICommonZediviPlayer& player) {
-  return PlayableCardController::GetPlayableCards(player.Cards(), model.GetPlayedCard(), model.Teammate(player).PlayedCard(), model.ContractSuit());
+  return PlayableCardController::GetPlayableCards(player.Cards(), model.GetPlayedCard(),
+                                                  model.Teammate(player).PlayedCard(), model.ContractSuit());
 }
 
 }  // namespace zedivi::localserver

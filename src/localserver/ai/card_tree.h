@@ -55,7 +55,8 @@ class ICardIAFilter {
 /// The computer players' whole playing strategy. Every path ends on a card that the seat holds and may play.
 class CardIAEvaluator {
  public:
-  CardIAEvaluator(const ICardIAPredicate& predicate, const ICardIAFilter& filter) : _predicate(predicate), _filter(filter) {}
+  CardIAEvaluator(const ICardIAPredicate& predicate, const ICardIAFilter& filter)
+      : _predicate(predicate), _filter(filter) {}
 
   const Card* Evaluate() const;
 

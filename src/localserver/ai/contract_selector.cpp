@@ -17,15 +17,20 @@ struct Holding {
 
   /// It holds the `count` best trumps: jack, nine, ace, ten, king, queen.
   bool HasTop(int count) const {
-    return std::ranges::all_of(CardRank::Values, [&](const CardRank* rank) { return rank->TrumpRank <= CardRank::RankCount - count || Has(rank); });
+    return std::ranges::all_of(CardRank::Values, [&](const CardRank* rank) {
+      return rank->TrumpRank <= CardRank::RankCount - count || Has(rank);
+    });
   }
 
   template <class Test>
   int CountOtherSuits(Test passes) const {
-    return static_cast<int>(std::ranges::count_if(CardSuit::Values, [&](const CardSuit* other) { return other != suit && passes(Holding{hand, other}); }));
+    return static_cast<int>(std::ranges::count_if(
+        CardSuit::Values, [&](const CardSuit* other) { return other != suit && passes(Holding{hand, other}); }));
   }
 
-  int OutsideAces() const { return CountOtherSuits([](Holding other) { return other.Has(CardRank::Ace); }); }
+  int OutsideAces() const {
+    return CountOtherSuits([](Holding other) { return other.Has(CardRank::Ace); });
+  }
 
   const CardList& hand;
   const CardSuit* suit;
@@ -35,21 +40,26 @@ int PartnerOf(const IPlayer& player) { return (player.PlayerIndex() + 2) % kSeat
 
 class ContractIAPredicate final : public IContractIAPredicate {
  public:
-  ContractIAPredicate(const ICoinchePlayer& player, const CardList& playerCards, const ACoincheModel& model) : _player(player), _playerCards(playerCards), _model(model) {}
+  ContractIAPredicate(const ICoinchePlayer& player, const CardList& playerCards, const ACoincheModel& model)
+      : _player(player), _playerCards(playerCards), _model(model) {}
 
   TestResult Test_MyPartnerMakesOpeningBid(TestResult last) const override {
     const ContractHistoryItem* first = History().FirstPlayerContract({_player.PlayerIndex(), PartnerOf(_player)});
-    return first && first->PlayerIndex == PartnerOf(_player) ? PredicateResult::GetTrue(first->Contract->Suit) : PredicateResult::GetFalse(last);
+    return first && first->PlayerIndex == PartnerOf(_player) ? PredicateResult::GetTrue(first->Contract->Suit)
+                                                             : PredicateResult::GetFalse(last);
   }
 
   TestResult Test_IAlreadySupportHim(TestResult last) const override {
-    return History().ContainsContractForPlayer(_player.PlayerIndex()) ? PredicateResult::GetTrue(last) : PredicateResult::GetFalse(last);
+    return History().ContainsContractForPlayer(_player.PlayerIndex()) ? PredicateResult::GetTrue(last)
+                                                                      : PredicateResult::GetFalse(last);
   }
 
   TestResult Test_SecondTurn(TestResult last) const override { return Test_IAlreadySupportHim(last); }
 
   TestResult Test_Support(TestResult last) const override {
-    return InSuitOf(last, [this](Holding h) { return FirstRound() && (h.Length() >= 2 || (h.Length() == 1 && !h.Has(CardRank::Ace))); });
+    return InSuitOf(last, [this](Holding h) {
+      return FirstRound() && (h.Length() >= 2 || (h.Length() == 1 && !h.Has(CardRank::Ace)));
+    });
   }
 
   TestResult Test_MyPartnerAnnounced80(TestResult last) const override { return PartnerAnnounced(80, last); }
@@ -90,12 +100,14 @@ class ContractIAPredicate final : public IContractIAPredicate {
     return InAnySuit(last, [](Holding h) {
       const auto longWithAce = [](Holding other) { return other.Has(CardRank::Ace) && other.Length() == 4; };
       return h.HasTop(2) && h.OutsideAces() > 0 &&
-             ((h.Length() >= 5 && h.HasTop(3)) || h.HasTop(4) || h.Length() >= 6 || (h.Length() >= 4 && h.CountOtherSuits(longWithAce) > 0));
+             ((h.Length() >= 5 && h.HasTop(3)) || h.HasTop(4) || h.Length() >= 6 ||
+              (h.Length() >= 4 && h.CountOtherSuits(longWithAce) > 0));
     });
   }
 
   TestResult Test_IHave100Game(TestResult last) const override {
-    return InAnySuit(last, [](Holding h) { return h.HasTop(2) && h.OutsideAces() > 0 && (h.Length() >= 4 || h.HasTop(3)); });
+    return InAnySuit(last,
+                     [](Holding h) { return h.HasTop(2) && h.OutsideAces() > 0 && (h.Length() >= 4 || h.HasTop(3)); });
   }
 
   TestResult Test_IHave90Game(TestResult last) const override {
@@ -111,12 +123,15 @@ class ContractIAPredicate final : public IContractIAPredicate {
 
   /// Nobody has bid twice.
   bool FirstRound() const {
-    return std::ranges::all_of(History(), [this](const ContractHistoryItem& bid) { return History().GetLastContractForPlayer(bid.PlayerIndex) == &bid; });
+    return std::ranges::all_of(History(), [this](const ContractHistoryItem& bid) {
+      return History().GetLastContractForPlayer(bid.PlayerIndex) == &bid;
+    });
   }
 
   TestResult PartnerAnnounced(int points, TestResult last) const {
     const ContractHistoryItem* bid = History().GetLastContractForPlayer(PartnerOf(_player));
-    return bid && bid->Contract->Points == points ? PredicateResult::GetTrue(bid->Contract->Suit) : PredicateResult::GetFalse(last);
+    return bid && bid->Contract->Points == points ? PredicateResult::GetTrue(bid->Contract->Suit)
+                                                  : PredicateResult::GetFalse(last);
   }
 
   template <class Test>
@@ -140,7 +155,8 @@ class ContractIAPredicate final : public IContractIAPredicate {
 
 class ContractIAFilter final : public IContractIAFilter {
  public:
-  ContractIAFilter(const ICoinchePlayer& player, const CardList& playerCards, const ACoincheModel& model) : _player(player), _playerCards(playerCards), _model(model) {}
+  ContractIAFilter(const ICoinchePlayer& player, const CardList& playerCards, const ACoincheModel& model)
+      : _player(player), _playerCards(playerCards), _model(model) {}
 
   const Contract* GetAnnounce80(TestResult result) const override { return Announce(result, 80); }
   const Contract* GetAnnounce90(TestResult result) const override { return Announce(result, 90); }
@@ -148,7 +164,9 @@ class ContractIAFilter final : public IContractIAFilter {
   const Contract* GetAnnounce110(TestResult result) const override { return Announce(result, 110); }
   const Contract* GetAnnounce120(TestResult result) const override { return Announce(result, 120); }
   const Contract* GetAnnounce130(TestResult result) const override { return Announce(result, 130); }
-  const Contract* GetAnnounceCapot(TestResult result) const override { return Announce(result, Contract::kCapotPoints); }
+  const Contract* GetAnnounceCapot(TestResult result) const override {
+    return Announce(result, Contract::kCapotPoints);
+  }
   const Contract* GetPass(TestResult) const override { return Contract::Pass; }
 
   /// Raises the partner's bid by ten for each ace outside its suit.

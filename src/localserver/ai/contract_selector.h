@@ -20,7 +20,9 @@ class AAIContractSelector {
 class AIContractSelector final : public AAIContractSelector {
  public:
   const Contract* AskForContract(const ICoinchePlayer& player) const override;
-  const Contract* AskForContractOrCoinche(const ICoinchePlayer& player) const override { return AskForContract(player); }
+  const Contract* AskForContractOrCoinche(const ICoinchePlayer& player) const override {
+    return AskForContract(player);
+  }
   bool AskForCoinche(const ICoinchePlayer&) const override { return false; }
   bool AskForSurcoinche(const ICoinchePlayer&) const override { return false; }
 };

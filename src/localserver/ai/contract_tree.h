@@ -49,7 +49,8 @@ class IContractIAFilter {
 /// How a computer seat bids: it raises its partner's opening or names a contract of its own, once a round at most.
 class ContractIAEvaluator {
  public:
-  ContractIAEvaluator(const IContractIAPredicate& predicate, const IContractIAFilter& filter) : _predicate(predicate), _filter(filter) {}
+  ContractIAEvaluator(const IContractIAPredicate& predicate, const IContractIAFilter& filter)
+      : _predicate(predicate), _filter(filter) {}
 
   const Contract* Evaluate() const;
 

@@ -7,7 +7,11 @@ using Results = std::array<PredicateResult, CardSuit::SuitCount + 1>;
 
 /// Indexed by the high half of the suit's byte.
 constexpr Results ResultsOf(bool value) {
-  return {{{value, nullptr}, {value, CardSuit::Spade}, {value, CardSuit::Heart}, {value, CardSuit::Diamond}, {value, CardSuit::Club}}};
+  return {{{value, nullptr},
+           {value, CardSuit::Spade},
+           {value, CardSuit::Heart},
+           {value, CardSuit::Diamond},
+           {value, CardSuit::Club}}};
 }
 
 constexpr Results kTrue = ResultsOf(true);

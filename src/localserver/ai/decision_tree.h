@@ -10,7 +10,8 @@ namespace zedivi::localserver {
 /// The answer of a decision tree's test, with the suit that it found for the next node. Ten shared constants.
 struct PredicateResult {
   static const PredicateResult *const True, *const TrueSpade, *const TrueHeart, *const TrueDiamond, *const TrueClub;
-  static const PredicateResult *const False, *const FalseSpade, *const FalseHeart, *const FalseDiamond, *const FalseClub;
+  static const PredicateResult *const False, *const FalseSpade, *const FalseHeart, *const FalseDiamond,
+                                                                                       *const FalseClub;
 
   static const PredicateResult* Get(bool value) { return value ? True : False; }
   static const PredicateResult* Get(bool value, const CardSuit* suit) { return value ? GetTrue(suit) : GetFalse(suit); }
@@ -38,7 +39,8 @@ class DecisionTree {
 
   struct Node {
     constexpr Node() = default;
-    constexpr Node(int number, Test test, int ifTrue, int ifFalse) : number(number), test(test), ifTrue(ifTrue), ifFalse(ifFalse) {}
+    constexpr Node(int number, Test test, int ifTrue, int ifFalse)
+        : number(number), test(test), ifTrue(ifTrue), ifFalse(ifFalse) {}
     constexpr Node(int number, Leaf leaf) : number(number), leaf(leaf) {}
 
     int number = 0;

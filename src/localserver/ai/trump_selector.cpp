@@ -12,10 +12,13 @@ namespace {
 constexpr int _nbMinTrump = 3;
 constexpr double kLeastScoreToTake = 32.8;
 
-bool HasEnoughTrump(const CardList& cards, const CardSuit* trumpSuit) { return Cards::CountCardOfSuit(cards, trumpSuit) >= _nbMinTrump; }
+bool HasEnoughTrump(const CardList& cards, const CardSuit* trumpSuit) {
+  return Cards::CountCardOfSuit(cards, trumpSuit) >= _nbMinTrump;
+}
 
 bool HasJackAndNine(const CardList& cards, const CardSuit* trumpSuit) {
-  return Cards::Contains(cards, Cards::GetCard(trumpSuit, CardRank::Jack)) && Cards::Contains(cards, Cards::GetCard(trumpSuit, CardRank::Nine));
+  return Cards::Contains(cards, Cards::GetCard(trumpSuit, CardRank::Jack)) &&
+         Cards::Contains(cards, Cards::GetCard(trumpSuit, CardRank::Nine));
 }
 
 double NbPointsIfTakeSuit(const WinRateComputer& rates, const CardSuit* trumpSuit) {
@@ -49,13 +52,17 @@ double WinRateComputer::getRate(const Card* card, const CardSuit* trumpSuit) con
   return std::min(0.25 * Cards::CountCardOfSuit(_allCards, card->Suit), 1.0);
 }
 
-bool AITrumpSelector::IsTakeTrump(const IZediviPlayer& player) const { return IsTakeTrump(player.Cards(), TurnedCard(player)); }
+bool AITrumpSelector::IsTakeTrump(const IZediviPlayer& player) const {
+  return IsTakeTrump(player.Cards(), TurnedCard(player));
+}
 
 bool AITrumpSelector::IsTakeTrump(const CardList& playerCards, const Card* playmateCard) const {
   return scoreIfTakeTrump({playerCards, playmateCard}, playmateCard->Suit, _random.NextDouble()) > 0;
 }
 
-const CardSuit* AITrumpSelector::SelectTrump(const IZediviPlayer& player) const { return SelectTrump(player.Cards(), TurnedCard(player)); }
+const CardSuit* AITrumpSelector::SelectTrump(const IZediviPlayer& player) const {
+  return SelectTrump(player.Cards(), TurnedCard(player));
+}
 
 const CardSuit* AITrumpSelector::SelectTrump(const CardList& playerCards, const Card* playmateCard) const {
   const WinRateComputer rates(playerCards, playmateCard);

@@ -11,7 +11,9 @@ class IZediviPlayer;
 class WinRateComputer {
  public:
   explicit WinRateComputer(CardList allCards) : _allCards(std::move(allCards)) {}
-  WinRateComputer(CardList playerCards, const Card* turnedCard) : _allCards(std::move(playerCards)) { _allCards.push_back(turnedCard); }
+  WinRateComputer(CardList playerCards, const Card* turnedCard) : _allCards(std::move(playerCards)) {
+    _allCards.push_back(turnedCard);
+  }
 
   double getRate(const Card* card, const CardSuit* trumpSuit) const;
   const CardList& AllCards() const { return _allCards; }

@@ -25,12 +25,22 @@ constexpr std::array<const Card*, 256> kCardsByByte = [] {
 
 }  // namespace
 
-constexpr const Card *const Card::S7 = &kCards[0], *const Card::S8 = &kCards[1], *const Card::S9 = &kCards[2], *const Card::S10 = &kCards[3], *const Card::SJ = &kCards[4], *const Card::SQ = &kCards[5], *const Card::SK = &kCards[6], *const Card::SA = &kCards[7];
-constexpr const Card *const Card::C7 = &kCards[8], *const Card::C8 = &kCards[9], *const Card::C9 = &kCards[10], *const Card::C10 = &kCards[11], *const Card::CJ = &kCards[12], *const Card::CQ = &kCards[13], *const Card::CK = &kCards[14], *const Card::CA = &kCards[15];
-constexpr const Card *const Card::D7 = &kCards[16], *const Card::D8 = &kCards[17], *const Card::D9 = &kCards[18], *const Card::D10 = &kCards[19], *const Card::DJ = &kCards[20], *const Card::DQ = &kCards[21], *const Card::DK = &kCards[22], *const Card::DA = &kCards[23];
-constexpr const Card *const Card::H7 = &kCards[24], *const Card::H8 = &kCards[25], *const Card::H9 = &kCards[26], *const Card::H10 = &kCards[27], *const Card::HJ = &kCards[28], *const Card::HQ = &kCards[29], *const Card::HK = &kCards[30], *const Card::HA = &kCards[31];
+constexpr const Card *const Card::S7 = &kCards[0], *const Card::S8 = &kCards[1], *const Card::S9 = &kCards[2],
+                            *const Card::S10 = &kCards[3], *const Card::SJ = &kCards[4], *const Card::SQ = &kCards[5],
+                            *const Card::SK = &kCards[6], *const Card::SA = &kCards[7];
+constexpr const Card *const Card::C7 = &kCards[8], *const Card::C8 = &kCards[9], *const Card::C9 = &kCards[10],
+                            *const Card::C10 = &kCards[11], *const Card::CJ = &kCards[12],
+                            *const Card::CQ = &kCards[13], *const Card::CK = &kCards[14], *const Card::CA = &kCards[15];
+constexpr const Card *const Card::D7 = &kCards[16], *const Card::D8 = &kCards[17], *const Card::D9 = &kCards[18],
+                            *const Card::D10 = &kCards[19], *const Card::DJ = &kCards[20],
+                            *const Card::DQ = &kCards[21], *const Card::DK = &kCards[22], *const Card::DA = &kCards[23];
+constexpr const Card *const Card::H7 = &kCards[24], *const Card::H8 = &kCards[25], *const Card::H9 = &kCards[26],
+                            *const Card::H10 = &kCards[27], *const Card::HJ = &kCards[28],
+                            *const Card::HQ = &kCards[29], *const Card::HK = &kCards[30], *const Card::HA = &kCards[31];
 
-constinit const std::array<const Card*, 32> Card::Values = {S7, S8, S9, S10, SJ, SQ, SK, SA, C7, C8, C9, C10, CJ, CQ, CK, CA, D7, D8, D9, D10, DJ, DQ, DK, DA, H7, H8, H9, H10, HJ, HQ, HK, HA};
+constinit const std::array<const Card*, 32> Card::Values = {S7,  S8, S9, S10, SJ, SQ,  SK, SA, C7,  C8, C9,
+                                                            C10, CJ, CQ, CK,  CA, D7,  D8, D9, D10, DJ, DQ,
+                                                            DK,  DA, H7, H8,  H9, H10, HJ, HQ, HK,  HA};
 
 std::string Card::Str() const { return std::string(Rank->Value) + Suit->Suit; }
 

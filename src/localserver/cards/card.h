@@ -17,7 +17,7 @@ struct CardRank {
                            ByteValueJack = 5, ByteValueQueen = 6, ByteValueKing = 7, ByteValueAce = 8;
 
   static const CardRank *const Seven, *const Eight, *const Nine, *const Ten, *const Jack, *const Queen, *const King,
-      *const Ace;
+                                                                                                            *const Ace;
   static const std::array<const CardRank*, RankCount> Values;
 
   uint8_t ByteValue;

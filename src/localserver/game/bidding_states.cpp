@@ -19,7 +19,8 @@ bool ABiddingState::TryPass(AGame& game, const Request& message, ICoinchePlayer&
   return true;
 }
 
-bool ABiddingState::TryBid(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& ifOpen, AGameState& ifCapot) {
+bool ABiddingState::TryBid(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& ifOpen,
+                           AGameState& ifCapot) {
   const auto* bid = message.As<protocol::coinche::SelectContract>();
   const CardSuit* suit = bid ? Cards::SuitForByte(bid->Suit) : nullptr;
   if (!suit) return false;
@@ -84,7 +85,9 @@ void AskForSurcoincheState::HandleAnswer(AGame& game, const Request& message, IC
 
 void ContractSelectedState::Enter(AGame& game) {
   model_.FindZediviAndRezediviPlayer();
-  game.SendMessageToAll(protocol::MakeMessage<protocol::coinche::SelectedContractNotification>(model_.ContractOwner()->PlayerIndex(), model_.ContractSuit()->ByteValue, model_.ContractPoints(), model_.IsContractCoinche(), model_.IsContractSurcoinche()));
+  game.SendMessageToAll(protocol::MakeMessage<protocol::coinche::SelectedContractNotification>(
+      model_.ContractOwner()->PlayerIndex(), model_.ContractSuit()->ByteValue, model_.ContractPoints(),
+      model_.IsContractCoinche(), model_.IsContractSurcoinche()));
   game.SetState(*TrickState);
 }
 

@@ -8,7 +8,8 @@ namespace zedivi::localserver {
 /// Deals all eight cards.
 class DistributionRoundState final : public AGameState {
  public:
-  DistributionRoundState(ACoincheModel& model, const coinche::ACardDispenser& cardDispenser) : model_(model), cardDispenser_(cardDispenser) {}
+  DistributionRoundState(ACoincheModel& model, const coinche::ACardDispenser& cardDispenser)
+      : model_(model), cardDispenser_(cardDispenser) {}
 
   void Enter(AGame& game) override;
 

@@ -51,7 +51,8 @@ class AGameEventFilter {
 
 class GameImpl final : public AGame {
  public:
-  GameImpl(AMessageSender& messageSender, std::vector<AGameEventFilter*> filters) : messageSender_(messageSender), filters_(std::move(filters)) {}
+  GameImpl(AMessageSender& messageSender, std::vector<AGameEventFilter*> filters)
+      : messageSender_(messageSender), filters_(std::move(filters)) {}
 
   void Init(AGameState& initialState) override;
   void SetState(AGameState& newState) override;

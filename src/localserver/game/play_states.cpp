@@ -39,7 +39,8 @@ void ATrickEndState<ScoreController>::Enter(AGame& game) {
 template <class ScoreController>
 void AGameOverState<ScoreController>::Enter(AGame& game) {
   const GameScore round = ScoreController::ComputeGameScore(model_);
-  game.SendMessageToAll(MakeMessage<protocol::RoundOverNotification>(round.Success, round.Capot, round.ScoreTeam1(), round.ScoreTeam2()));
+  game.SendMessageToAll(
+      MakeMessage<protocol::RoundOverNotification>(round.Success, round.Capot, round.ScoreTeam1(), round.ScoreTeam2()));
   for (IZediviTeam& team : model_.Teams()) team.AddToHandScore(round.Scores[team.Id()]);
 
   const int score1 = model_.Team1().GameScore();
@@ -69,9 +70,11 @@ void AEndGameStatsState::Enter(AGame& game) {
     const bool win = WinnerHelper::IsWinner(model_, *player);
     const int team = model_.TeamId(*player);
     if (const auto* npc = dynamic_cast<const NpcUser*>(&player->User())) {
-      stats->NpcEndGameItems.push_back({win, team, player->PlayerIndex(), player->FinalScore(), npc->BigAvatarUrl, npc->UserName});
+      stats->NpcEndGameItems.push_back(
+          {win, team, player->PlayerIndex(), player->FinalScore(), npc->BigAvatarUrl, npc->UserName});
     } else {
-      stats->UserEndGameItems.push_back({win, team, player->PlayerIndex(), player->FinalScore(), player->User().UserId()});
+      stats->UserEndGameItems.push_back(
+          {win, team, player->PlayerIndex(), player->FinalScore(), player->User().UserId()});
     }
   }
   game.SendMessageToAll(stats);

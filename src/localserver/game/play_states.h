@@ -40,7 +40,8 @@ class ATrickEndState final : public AGameState {
 template <class ScoreController>
 class AGameOverState final : public AGameState {
  public:
-  AGameOverState(typename ScoreController::Model& model, Function<int()> minPointsToWinGame) : model_(model), minPointsToWinGame_(std::move(minPointsToWinGame)) {}
+  AGameOverState(typename ScoreController::Model& model, Function<int()> minPointsToWinGame)
+      : model_(model), minPointsToWinGame_(std::move(minPointsToWinGame)) {}
 
   void Enter(AGame& game) override;
 

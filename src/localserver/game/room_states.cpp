@@ -28,7 +28,9 @@ protocol::FromServerPtr JoinGameAnswer(const protocol::GameType* gameType, int p
 
 }  // namespace
 
-void AWaitingPlayerState::Enter(AGame& game) { game.SendMessageToAll(MakeMessage<protocol::CanStartGameNotification>()); }
+void AWaitingPlayerState::Enter(AGame& game) {
+  game.SendMessageToAll(MakeMessage<protocol::CanStartGameNotification>());
+}
 
 void AWaitingPlayerState::HandleUserIn(AGame& game, AUser& user) {
   game.SendMessageTo(model_.AddUser(user), CreateJoinGameAnswer());
@@ -52,7 +54,8 @@ void AFillingRoomState::Enter(AGame& game) {
   for (int taken = model_.TotalPlayerCount(); taken < kSeatCount; ++taken) {
     NpcUser& npc = npcPool_.GetNpcUser();
     model_.AddNPC(npc);
-    game.SendMessageToAll(MakeMessage<protocol::NewNpcNotification>(npc.UserName, npc.BigAvatarUrl, npc.AvatarId, npc.PlayerIndex()));
+    game.SendMessageToAll(
+        MakeMessage<protocol::NewNpcNotification>(npc.UserName, npc.BigAvatarUrl, npc.AvatarId, npc.PlayerIndex()));
   }
   game.SetState(*StartingState);
 }
@@ -63,9 +66,11 @@ void StartingState::Enter(AGame& game) {
 }
 
 void SynchronizeState::Enter(AGame& game) {
-  taskScheduler_.ScheduleTask({Timeout, [game = Ref<AGame>(game), state = Ref<SynchronizeState>(*this), stay = ++stay_] {
-    if (game && state && game->CurrentState() == &*state && state->stay_ == stay) game->SetState(*state->NextState);
-  }});
+  taskScheduler_.ScheduleTask(
+      {Timeout, [game = Ref<AGame>(game), state = Ref<SynchronizeState>(*this), stay = ++stay_] {
+         if (game && state && game->CurrentState() == &*state && state->stay_ == stay)
+           game->SetState(*state->NextState);
+       }});
 }
 
 void SynchronizeState::HandleRequest(AGame& game, const protocol::IToServerMessage& message, AUser&) {

@@ -10,7 +10,8 @@ class ANpcPool;
 /// Seats the humans who join, until one of them asks to start.
 class AWaitingPlayerState : public AGameState {
  public:
-  AWaitingPlayerState(ABaseModel& model, Function<int()> minPointsToWinGame) : minPointsToWinGame_(std::move(minPointsToWinGame)), model_(model) {}
+  AWaitingPlayerState(ABaseModel& model, Function<int()> minPointsToWinGame)
+      : minPointsToWinGame_(std::move(minPointsToWinGame)), model_(model) {}
 
   void Enter(AGame& game) override;
   void HandleUserIn(AGame& game, AUser& user) override;

@@ -30,7 +30,8 @@ void FirstTrumpRoundState::HandleAnswer(AGame& game, const protocol::IToServerMe
   AskNextOr(game, *SecondTrumpRoundState);
 }
 
-void SecondTrumpRoundState::HandleAnswer(AGame& game, const protocol::IToServerMessage& message, IZediviPlayer& player) {
+void SecondTrumpRoundState::HandleAnswer(AGame& game, const protocol::IToServerMessage& message,
+                                         IZediviPlayer& player) {
   const auto* answer = message.As<protocol::SelectTrump>();
   if (!answer) return;
   const CardSuit* suit = Cards::SuitForByte(answer->Color);

@@ -8,7 +8,8 @@ namespace zedivi::localserver {
 /// Deals five cards each and turns one up.
 class FirstDistributionRoundState final : public AGameState {
  public:
-  FirstDistributionRoundState(AZediviModel& model, const classic::ACardDispenser& cardDispenser) : model_(model), cardDispenser_(cardDispenser) {}
+  FirstDistributionRoundState(AZediviModel& model, const classic::ACardDispenser& cardDispenser)
+      : model_(model), cardDispenser_(cardDispenser) {}
 
   void Enter(AGame& game) override;
 
@@ -61,7 +62,8 @@ class SecondTrumpRoundState final : public ATrumpRoundState {
 /// Completes the hands.
 class SecondDistributionRoundState final : public AGameState {
  public:
-  SecondDistributionRoundState(AZediviModel& model, const classic::ACardDispenser& cardDispenser) : model_(model), cardDispenser_(cardDispenser) {}
+  SecondDistributionRoundState(AZediviModel& model, const classic::ACardDispenser& cardDispenser)
+      : model_(model), cardDispenser_(cardDispenser) {}
 
   void Enter(AGame& game) override;
 

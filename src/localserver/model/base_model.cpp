@@ -1,9 +1,10 @@
 #include "localserver/model/base_model.h"
 
-
 namespace zedivi::localserver {
 
-ABaseModel::ABaseModel(APlayerList& players, IRandomSource& random) : players_(players), random_(random) { ABaseModel::Init(); }
+ABaseModel::ABaseModel(APlayerList& players, IRandomSource& random) : players_(players), random_(random) {
+  ABaseModel::Init();
+}
 
 void ABaseModel::Init() {
   _trickHistory.clear();
@@ -88,7 +89,8 @@ std::unique_ptr<ICardDeque> ABaseModel::NewCardDeque() const { return std::make_
 namespace ModelHelper {
 
 bool HasQueenAndKing(const CardList& cards, const CardSuit* suit) {
-  return Cards::Contains(cards, Cards::GetCard(suit, CardRank::Queen)) && Cards::Contains(cards, Cards::GetCard(suit, CardRank::King));
+  return Cards::Contains(cards, Cards::GetCard(suit, CardRank::Queen)) &&
+         Cards::Contains(cards, Cards::GetCard(suit, CardRank::King));
 }
 
 bool IsZediviCard(const CardSuit* contractSuit, const Card* card) {

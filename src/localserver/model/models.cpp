@@ -1,6 +1,5 @@
 #include "localserver/model/models.h"
 
-
 namespace zedivi::localserver {
 
 void CoincheModel::Init() {

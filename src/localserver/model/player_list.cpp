@@ -21,7 +21,9 @@ ICommonZediviPlayer& APlayerList::AddPlayer(AUser& user) {
   return *player;
 }
 
-int APlayerList::Count() const { return kSeatCount - static_cast<int>(std::count(_players.begin(), _players.end(), nullptr)); }
+int APlayerList::Count() const {
+  return kSeatCount - static_cast<int>(std::count(_players.begin(), _players.end(), nullptr));
+}
 
 Seats<> APlayerList::GetPlayersFromIndex(int index) const {
   Seats<> seats;

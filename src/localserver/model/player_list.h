@@ -47,7 +47,9 @@ class PlayerList final : public APlayerList {
   explicit PlayerList(const APlayerFactory<T>& factory) : factory_(factory) {}
 
  private:
-  std::unique_ptr<ICommonZediviPlayer> CreatePlayer(int playerIndex) const override { return factory_.CreatePlayer(playerIndex); }
+  std::unique_ptr<ICommonZediviPlayer> CreatePlayer(int playerIndex) const override {
+    return factory_.CreatePlayer(playerIndex);
+  }
 
   const APlayerFactory<T>& factory_;
 };

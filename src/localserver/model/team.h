@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zedivi::localserver {
 
 /// Seats 0 and 2 are team 0; seats 1 and 3 are team 1.

@@ -40,7 +40,10 @@ class User final : public AUser {
 class NpcUser final : public AUser {
  public:
   NpcUser(std::string userId, std::string userName, std::string bigAvatarUrl, int avatarId)
-      : AUser(std::move(userId)), UserName(std::move(userName)), BigAvatarUrl(std::move(bigAvatarUrl)), AvatarId(avatarId) {}
+      : AUser(std::move(userId)),
+        UserName(std::move(userName)),
+        BigAvatarUrl(std::move(bigAvatarUrl)),
+        AvatarId(avatarId) {}
 
   bool IsAI() const override { return true; }
 

@@ -46,7 +46,9 @@ struct PlayableRulesFilter {
 };
 
 struct PlayableCardsEvaluator {
-  CardList Evaluate() const { return _predicates.IsFirstPlayer() ? _filter.GetAllCards() : evaluateHasWantedSuitRule(); }
+  CardList Evaluate() const {
+    return _predicates.IsFirstPlayer() ? _filter.GetAllCards() : evaluateHasWantedSuitRule();
+  }
 
   CardList evaluateHasWantedSuitRule() const {
     return _predicates.HasWantedSuit() ? evaluateWantedSuitIsTrumpRule() : evaluateHasTrumpSuitRule();
@@ -77,7 +79,8 @@ struct PlayableCardsEvaluator {
 
 CardList PlayableCardController::GetPlayableCards(const CardList& playerCards, const CardList& playedCards,
                                                   const Card* teammateCard, const CardSuit* trumpSuit) {
-  return PlayableCardsEvaluator{{playerCards, playedCards, teammateCard, trumpSuit}, {playerCards, playedCards, trumpSuit}}
+  return PlayableCardsEvaluator{{playerCards, playedCards, teammateCard, trumpSuit},
+                                {playerCards, playedCards, trumpSuit}}
       .Evaluate();
 }
 

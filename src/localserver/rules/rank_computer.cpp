@@ -22,7 +22,8 @@ bool ContainsStrongerCard(int rank, const CardList& cards, const CardSuit* trump
   return ContainsStrongerRank(rank, cards, trumpSuit, openSuit);
 }
 
-CardList GetCardsStrongerThanRank(int rank, const CardList& cards, const CardSuit* trumpSuit, const CardSuit* openSuit) {
+CardList GetCardsStrongerThanRank(int rank, const CardList& cards, const CardSuit* trumpSuit,
+                                  const CardSuit* openSuit) {
   return Cards::Where(cards, [=](const Card* card) { return ComputeRank(card, trumpSuit, openSuit) > rank; });
 }
 

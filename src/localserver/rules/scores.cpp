@@ -13,12 +13,15 @@ constexpr std::array otherTeam{1, 0};
 
 /// A round that has been played out, from the takers' side.
 struct Round {
-  explicit Round(const ABaseModel& model) : takers(model.ContractOwnerTeam()), defenders(model.Team(otherTeam[takers.Id()])) {}
+  explicit Round(const ABaseModel& model)
+      : takers(model.ContractOwnerTeam()), defenders(model.Team(otherTeam[takers.Id()])) {}
 
   GameScore Judge(int contract) const {
     const bool takersWonAll = defenders.NumberOfWonTrick() == 0;
     const bool takersWonNone = takers.NumberOfWonTrick() == 0;
-    return {.Success = takersWonAll || (!takersWonNone && takers.RoundScore() >= contract), .Capot = takersWonAll || takersWonNone, .Contract = contract};
+    return {.Success = takersWonAll || (!takersWonNone && takers.RoundScore() >= contract),
+            .Capot = takersWonAll || takersWonNone,
+            .Contract = contract};
   }
 
   const IZediviTeam& takers;
@@ -42,7 +45,9 @@ TrickScore TrickScoreHelper::ComputeTrickScore(const ABaseModel& model, bool las
   return result;
 }
 
-TrickScore ZediviScoreController::ComputeTrickScore(const AZediviModel& model, bool lastTrick) { return TrickScoreHelper::ComputeTrickScore(model, lastTrick); }
+TrickScore ZediviScoreController::ComputeTrickScore(const AZediviModel& model, bool lastTrick) {
+  return TrickScoreHelper::ComputeTrickScore(model, lastTrick);
+}
 
 GameScore ZediviScoreController::ComputeGameScore(const AZediviModel& model) {
   const Round round(model);
@@ -66,14 +71,18 @@ GameScore ZediviScoreController::ComputeGameScore(const AZediviModel& model) {
   return result;
 }
 
-TrickScore CoincheScoreController::ComputeTrickScore(const ACoincheModel& model, bool lastTrick) { return TrickScoreHelper::ComputeTrickScore(model, lastTrick); }
+TrickScore CoincheScoreController::ComputeTrickScore(const ACoincheModel& model, bool lastTrick) {
+  return TrickScoreHelper::ComputeTrickScore(model, lastTrick);
+}
 
 GameScore CoincheScoreController::ComputeGameScore(const ACoincheModel& model) {
   const Round round(model);
   GameScore result = round.Judge(model.ContractPoints());
   int& takers = result.Scores[round.takers.Id()];
   int& defenders = result.Scores[round.defenders.Id()];
-  const int multiplier = model.IsContractCoinche() ? coincheMultiplier : model.IsContractSurcoinche() ? surcoincheMultiplier : normalMultiplier;
+  const int multiplier = model.IsContractCoinche()      ? coincheMultiplier
+                         : model.IsContractSurcoinche() ? surcoincheMultiplier
+                                                        : normalMultiplier;
   const int stake = multiplier * model.ContractPoints();
 
   if (!result.Success) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zedivi::localserver {
 
 class ACoincheModel;

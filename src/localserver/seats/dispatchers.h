@@ -36,5 +36,4 @@ struct CoinchePlayerDispatcher : PlayerDispatcher {
   static void Surcoinche(AGame& game, const IPlayer& player);
 };
 
-
 }  // namespace zedivi::localserver

@@ -31,7 +31,9 @@ class CommonPlayer : public Interface {
   CardList& Cards() override { return _cards; }
   const CardList& Cards() const override { return _cards; }
   const Card* PlayedCard() const override { return _playedCard; }
-  bool HasQueenAndKing(const CardSuit* trumpSuit) const override { return ModelHelper::HasQueenAndKing(_cards, trumpSuit); }
+  bool HasQueenAndKing(const CardSuit* trumpSuit) const override {
+    return ModelHelper::HasQueenAndKing(_cards, trumpSuit);
+  }
 
   void ResetTrick() override { _playedCard = nullptr; }
   void ResetRound() override { _playedCard = nullptr; }
@@ -137,7 +139,9 @@ class CoinchePlayer final : public CommonPlayer<ICoinchePlayer, CoinchePlayerSch
     _scheduler.ScheduleAskForSurcoinche(game, *this);
   }
 
-  void SelectedContract(AGame& game, const CardSuit* suit, int points) override { Dispatcher::SelectedContract(game, *this, suit, points); }
+  void SelectedContract(AGame& game, const CardSuit* suit, int points) override {
+    Dispatcher::SelectedContract(game, *this, suit, points);
+  }
 
   void Passed(AGame& game) override { Dispatcher::Passed(game, *this); }
   void Coinche(AGame& game) override { Dispatcher::Coinche(game, *this); }

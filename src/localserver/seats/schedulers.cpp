@@ -24,8 +24,8 @@ template <class T>
 void PlayerScheduler<T>::Schedule(AGame& game, T& player, Seconds delay, Decision decide) const {
   if (!player.IsAI()) return;
   taskScheduler_.ScheduleTask({delay, [game = Ref<AGame>(game), player = Ref<T>(player), decide] {
-    if (game && player) game->HandleRequest(*decide(*player), player->User());
-  }});
+                                 if (game && player) game->HandleRequest(*decide(*player), player->User());
+                               }});
 }
 
 template <class T>
@@ -51,11 +51,13 @@ void ZediviPlayerScheduler::ScheduleAskForSelectTrump(AGame& game, IZediviPlayer
 }
 
 void CoinchePlayerScheduler::ScheduleAskForContract(AGame& game, ICoinchePlayer& player) const {
-  Schedule(game, player, delays_.AskForContractDelay, [](const ICoinchePlayer& seat) { return RequestFor(seat.PlayerAI().GetAskForContract(seat)); });
+  Schedule(game, player, delays_.AskForContractDelay,
+           [](const ICoinchePlayer& seat) { return RequestFor(seat.PlayerAI().GetAskForContract(seat)); });
 }
 
 void CoinchePlayerScheduler::ScheduleAskForContractOrCoinche(AGame& game, ICoinchePlayer& player) const {
-  Schedule(game, player, delays_.AskForContractOrCoincheDelay, [](const ICoinchePlayer& seat) { return RequestFor(seat.PlayerAI().GetAskForContractOrCoinche(seat)); });
+  Schedule(game, player, delays_.AskForContractOrCoincheDelay,
+           [](const ICoinchePlayer& seat) { return RequestFor(seat.PlayerAI().GetAskForContractOrCoinche(seat)); });
 }
 
 void CoinchePlayerScheduler::ScheduleAskForCoinche(AGame& game, ICoinchePlayer& player) const {

@@ -10,7 +10,8 @@ namespace zedivi::localserver {
 template <class T>
 class PlayerScheduler {
  public:
-  PlayerScheduler(ATaskScheduler& taskScheduler, const AnswerDelays& delays) : delays_(delays), taskScheduler_(taskScheduler) {}
+  PlayerScheduler(ATaskScheduler& taskScheduler, const AnswerDelays& delays)
+      : delays_(delays), taskScheduler_(taskScheduler) {}
 
   void ScheduleAskForPlayCard(AGame& game, T& player) const;
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/text.h"
+#include "support/engine_test.h"
 
 namespace zedivi {
 namespace {
@@ -29,6 +30,15 @@ TEST(Encoding, Base64IsPaddedAndStrict) {
     EXPECT_EQ(FromBase64(encoded), ToBytes(plain));
   }
   for (const char* bad : {"Zg", "Z===", "Zg==Zg==", "Z!==", "===="}) EXPECT_FALSE(FromBase64(bad)) << bad;
+}
+
+using GuidTest = EngineTest;
+
+TEST_F(GuidTest, IsWellFormedAndNewAfterARestart) {
+  const std::string first = NewGuid();
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  Restart();
+  EXPECT_NE(NewGuid(), first);
 }
 
 TEST(Encoding, GunzipRefusesDamageAndBombs) {

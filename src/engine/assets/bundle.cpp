@@ -1,0 +1,94 @@
+#include "engine/assets/bundle.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include "engine/io/encoding.h"
+#include "engine/io/json.h"
+#include "engine/io/text.h"
+
+namespace zedivi::inline engine {
+namespace {
+
+constexpr size_t kMaxUnpackedSize = 256 << 20;
+constexpr size_t kHashSize = 16;
+
+}  // namespace
+
+BundleHash BundleHash::Of(std::span<const uint8_t> bytes) { return {ToHex(Sha256(bytes)).substr(0, 2 * kHashSize)}; }
+
+BundleHash BundleManifest::HashOf(const std::string& bundleName) const {
+  const auto found = hashes.find(bundleName);
+  return found == hashes.end() ? BundleHash{} : found->second;
+}
+
+std::optional<Sprite> AssetType<Sprite>::Decode(std::vector<uint8_t> bytes, std::string name) {
+  const Sprite sprite = Sprite::Decode(std::move(bytes), std::move(name));
+  return sprite ? std::optional(sprite) : std::nullopt;
+}
+
+std::optional<SoundClip> AssetType<SoundClip>::Decode(std::vector<uint8_t> bytes, std::string name) {
+  const SoundClip clip = SoundClip::Decode(std::move(bytes), std::move(name));
+  return clip ? std::optional(clip) : std::nullopt;
+}
+
+std::optional<TextAsset> AssetType<TextAsset>::Decode(std::vector<uint8_t> bytes, std::string name) {
+  return TextAsset{std::move(name), ToText(bytes)};
+}
+
+std::optional<BundleManifest> AssetType<BundleManifest>::Decode(std::vector<uint8_t> bytes, std::string) {
+  const std::optional<Json> json = Json::TryParse(AsChars(bytes));
+  if (!json || !json->IsObject()) return std::nullopt;
+  BundleManifest manifest;
+  for (const auto& [name, hash] : json->Members()) manifest.hashes[name] = {hash.ToText().value_or("")};
+  return manifest;
+}
+
+Bundle::Bundle(std::span<const uint8_t> bytes) {
+  zip_source_t* source = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(
+      source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
+  if (!archive) {
+    zip_source_free(source);
+    throw AssetError("The data is not a bundle");
+  }
+  size_t room = kMaxUnpackedSize;
+  for (zip_int64_t i = 0, count = zip_get_num_entries(archive.get(), 0); i < count; ++i) {
+    zip_stat_t entry;
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive.get(), i, 0), zip_fclose);
+    if (!file || zip_stat_index(archive.get(), i, 0, &entry) != 0) throw AssetError("The bundle is damaged");
+    if (entry.size > room) throw AssetError("The bundle is too large");
+    room -= entry.size;
+    std::vector<uint8_t> content(entry.size);
+    // The entry's checksum is only compared by the read that meets its end.
+    uint8_t extra = 0;
+    if (zip_fread(file.get(), content.data(), content.size()) != static_cast<zip_int64_t>(content.size()) ||
+        zip_fread(file.get(), &extra, 1) != 0) {
+      throw AssetError("The bundle is damaged");
+    }
+    entries_[entry.name] = std::move(content);
+  }
+}
+
+const std::vector<uint8_t>* Bundle::FindBytes(std::string_view kind, std::string_view name) const {
+  const auto found = entries_.find(fmt::format("{}/{}", kind, name));
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> Bundle::NamesOfKind(std::string_view kind) const {
+  const std::string prefix = fmt::format("{}/", kind);
+  std::vector<std::string> names;
+  for (const auto& [key, content] : entries_) {
+    if (key.starts_with(prefix) && key != prefix) names.push_back(key.substr(prefix.size()));
+  }
+  return names;
+}
+
+void Bundle::Unload() {
+  for (const auto& [bytes, loaded] : std::exchange(loaded_, {})) {
+    if (loaded.release) loaded.release();
+  }
+  entries_.clear();
+}
+
+}  // namespace zedivi::inline engine

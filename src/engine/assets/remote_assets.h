@@ -1,0 +1,113 @@
+#pragma once
+
+#include <exception>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/assets/bundle.h"
+#include "engine/async/task.h"
+#include "engine/core/ref.h"
+
+namespace zedivi::inline engine {
+
+namespace asset_detail {
+
+struct BundleLoad;
+
+/// One load of an asset, which all its handles share.
+struct AssetLoad {
+  bool done = false;
+  std::exception_ptr error;
+  std::shared_ptr<void> asset;
+  Subscription release;
+  std::shared_ptr<BundleLoad> bundle;
+  Task<> work;
+};
+
+Task<> WaitFor(std::shared_ptr<AssetLoad> load, CancellationToken token);
+
+}  // namespace asset_detail
+
+/// A share in a remote asset. When the last handle to an asset goes, its load stops or the asset is released, and with
+/// the last asset of a bundle goes the bundle.
+template <class T>
+class AssetHandle {
+ public:
+  AssetHandle() = default;
+  explicit AssetHandle(std::shared_ptr<asset_detail::AssetLoad> load) : load_(std::move(load)) {}
+
+  /// False when it is empty or released.
+  explicit operator bool() const { return load_ != nullptr; }
+  bool IsDone() const { return load_ && load_->done; }
+  bool Succeeded() const { return load_ && load_->asset; }
+  /// Why it failed, once it has.
+  std::exception_ptr Error() const { return load_ ? load_->error : nullptr; }
+
+  /// Throws unless it has succeeded.
+  const T& Value() const {
+    if (Error()) std::rethrow_exception(Error());
+    if (!Succeeded()) throw AssetError("The asset is not loaded");
+    return *static_cast<const T*>(load_->asset.get());
+  }
+
+  /// Ends when the load has, in success or failure. Cancelling stops only the wait.
+  Task<> Wait(CancellationToken token = {}) const { return asset_detail::WaitFor(load_, std::move(token)); }
+
+  void Release() { load_.reset(); }
+
+ private:
+  std::shared_ptr<asset_detail::AssetLoad> load_;
+};
+
+/// Assets on a server, found by key through the catalogs that have been loaded.
+class RemoteAssets final : public Lifetime {
+ public:
+  /// Hears of every catalog or asset that fails to load.
+  Function<void(const std::exception_ptr&)> onError;
+
+  /// Adds a catalog's keys, which replace the same keys of earlier ones. When the server cannot give it, the copy kept
+  /// from the last time serves; without one it throws `AssetError`.
+  Task<> LoadCatalog(std::string url, CancellationToken token = {});
+
+  /// Starts to load an asset, or shares the load that is under way or has succeeded. It ends on a later frame.
+  template <class T>
+  AssetHandle<T> Load(std::string key);
+
+ private:
+  struct Location {
+    std::string url;
+    BundleHash hash;
+  };
+
+  /// Fills in the load from the asset's bytes, if they make sense.
+  using Decoder = void (*)(asset_detail::AssetLoad&, std::vector<uint8_t> bytes, std::string key);
+
+  std::shared_ptr<asset_detail::AssetLoad> Start(std::string_view kind, std::string key, Decoder decode);
+  std::shared_ptr<asset_detail::BundleLoad> StartBundle(const Location& location);
+  static Task<> Finish(Ref<RemoteAssets> assets, asset_detail::AssetLoad* load, std::string kind, std::string key,
+                       Decoder decode);
+  void Report(const std::exception_ptr& error) const;
+
+  std::map<std::string, Location> locations_;
+  std::map<std::string, std::weak_ptr<asset_detail::BundleLoad>> bundles_;
+  std::map<std::string, std::weak_ptr<asset_detail::AssetLoad>> assets_;
+};
+
+template <class T>
+AssetHandle<T> RemoteAssets::Load(std::string key) {
+  const Decoder decode = [](asset_detail::AssetLoad& load, std::vector<uint8_t> bytes, std::string name) {
+    const std::optional<T> asset = AssetType<T>::Decode(std::move(bytes), std::move(name));
+    if (!asset) return;
+    load.asset = std::make_shared<T>(*asset);
+    if constexpr (requires { AssetType<T>::Release(*asset); }) {
+      load.release = Subscription([asset] { AssetType<T>::Release(*asset); });
+    }
+  };
+  return AssetHandle<T>(Start(AssetType<T>::kKind, std::move(key), decode));
+}
+
+/// The application's remote assets.
+RemoteAssets& TheRemoteAssets();
+
+}  // namespace zedivi::inline engine

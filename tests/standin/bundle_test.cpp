@@ -1,0 +1,126 @@
+#include "engine/assets/bundle_download.h"
+#include "engine/assets/remote_assets.h"
+#include "engine/io/files.h"
+#include "engine/io/text.h"
+#include "loopback_test.h"
+#include "standin/bundle_writer.h"
+
+namespace zedivi::standin {
+namespace {
+
+class BundleTest : public LoopbackTest {
+ protected:
+  static BundleWriter Animals(std::string_view note = "note") {
+    BundleWriter bundle;
+    bundle.Add<Sprite>("fox", EncodePng(Bitmap(4, 2))).Add<Sprite>("owl", EncodePng(Bitmap(2, 2)));
+    return bundle.Add<Sprite>("broken", ToBytes("no picture")).AddText("fox", note);
+  }
+
+  std::shared_ptr<Bundle> Download(BundleRequest request) { return Await(DownloadBundle(std::move(request), {})); }
+
+  template <class T>
+  AssetHandle<T> Load(std::string key) {
+    AssetHandle<T> handle = TheRemoteAssets().Load<T>(std::move(key));
+    Await(handle.Wait());
+    return handle;
+  }
+
+  const std::string url = server.UrlOf("/skin/2.skin");
+};
+
+TEST_F(BundleTest, FindsAssetsByNameAndTypeUntilUnloaded) {
+  Bundle bundle(Animals().Bytes());
+  const Sprite fox = bundle.Load<Sprite>("fox").value();
+  EXPECT_EQ(fox.PixelSize().width, 4);
+  EXPECT_TRUE(bundle.Load<Sprite>("fox") == fox);
+  EXPECT_EQ(bundle.Load<TextAsset>("fox")->text, "note");
+  EXPECT_FALSE(bundle.Load<TextAsset>("owl"));
+  EXPECT_FALSE(bundle.Load<Sprite>("broken"));
+  EXPECT_THAT(bundle.Names<Sprite>(), testing::ElementsAre("broken", "fox", "owl"));
+  bundle.Unload();
+  EXPECT_FALSE(fox);
+}
+
+TEST_F(BundleTest, NoDamagedByteGivesAWrongAsset) {
+  const std::vector<uint8_t> sound = BundleWriter().AddText("a", "some text, some text").Bytes();
+  EXPECT_THROW(Bundle({}), AssetError);
+  for (size_t i = 0; i < sound.size(); ++i) {
+    std::vector<uint8_t> damaged = sound;
+    damaged[i] ^= 0x11;
+    try {
+      const auto asset = Bundle(damaged).Load<TextAsset>("a");
+      EXPECT_TRUE(!asset || asset->text == "some text, some text") << i;
+    } catch (const AssetError&) {
+    }
+  }
+}
+
+TEST_F(BundleTest, KeepsOneEditionOfEachAddressOnDisk) {
+  PublishWithManifest(server, "/skin/Android", {{"2.skin", Animals()}});
+  const auto hash = [&](uint32_t version) {
+    const auto bundle = Download({.url = server.UrlOf("/skin/Android"), .version = version});
+    return bundle->Load<BundleManifest>(BundleManifest::kAssetName)->HashOf("2.skin");
+  };
+  Download({url, hash(1)});
+  Restart();
+  PublishWithManifest(server, "/skin/Android", {{"2.skin", Animals("newer")}});
+  EXPECT_EQ(Download({url, hash(1)})->Load<TextAsset>("fox")->text, "note");
+  EXPECT_EQ(server.Calls().size(), 2u);
+  EXPECT_EQ(Download({url, hash(2)})->Load<TextAsset>("fox")->text, "newer");
+
+  const auto kept = ListFiles(home.Path() / "cache");
+  EXPECT_EQ(kept.size(), 2u);
+  for (const auto& file : kept) WriteTextFile(file, "rot");
+  EXPECT_EQ(Download({url, hash(2)})->Load<TextAsset>("fox")->text, "newer");
+}
+
+TEST_F(BundleTest, ABadDownloadFailsAndIsNotKept) {
+  server.Publish("/skin/2.skin", Animals().Bytes());
+  EXPECT_THROW(Download({.url = url, .hash = {"../../elsewhere"}}), AssetError);
+  EXPECT_THROW(Download({.url = url, .version = 1, .crc = 1}), AssetError);
+  for (const char* command : {"fail *", "garbage *", "cut *"}) {
+    Command(command);
+    EXPECT_THROW(Download({.url = url, .version = 1}), AssetError) << command;
+  }
+  EXPECT_THAT(ListFiles(home.Path() / "cache"), testing::IsEmpty());
+
+  Command("split *");
+  std::vector<float> progress;
+  Await(DownloadBundle({.url = url}, {}, [&](float done) { progress.push_back(done); }));
+  EXPECT_GT(progress.size(), 1u);
+  EXPECT_TRUE(std::ranges::is_sorted(progress));
+  EXPECT_EQ(progress.back(), 1);
+}
+
+TEST_F(BundleTest, CatalogAssetsShareADownloadAndGoWithTheirLastHandle) {
+  PublishWithCatalog(server, "/avatars/catalog.json", {{"animals.bundle", Animals()}});
+  Await(TheRemoteAssets().LoadCatalog(server.UrlOf("/avatars/catalog.json")));
+  AssetHandle<Sprite> first = TheRemoteAssets().Load<Sprite>("fox");
+  TheRemoteAssets().Load<Sprite>("owl").Release();
+  AssetHandle<Sprite> second = Load<Sprite>("fox");
+  const Sprite fox = first.Value();
+  EXPECT_TRUE(second.Value() == fox);
+  EXPECT_EQ(server.Calls("animals.bundle").size(), 1u);
+  first.Release();
+  EXPECT_TRUE(fox);
+  second.Release();
+  EXPECT_FALSE(fox);
+
+  int failures = 0;
+  TheRemoteAssets().onError = [&](const std::exception_ptr&) { ++failures; };
+  for (const char* key : {"unknown", "broken"}) EXPECT_THROW(Load<Sprite>(key).Value(), AssetError);
+  EXPECT_EQ(failures, 2);
+
+  Restart();
+  Command("drop * always");
+  Await(TheRemoteAssets().LoadCatalog(server.UrlOf("/avatars/catalog.json")));
+  EXPECT_TRUE(Load<Sprite>("owl").Succeeded()) << "what was downloaded once serves offline";
+}
+
+TEST_F(BundleTest, ACatalogCannotPointOutOfItsFolder) {
+  server.Publish("/catalog.json", ToBytes(R"({"bundles":[{"file":"../x","hash":"00","keys":["fox"]}]})"));
+  EXPECT_THROW(Await(TheRemoteAssets().LoadCatalog(server.UrlOf("/catalog.json"))), AssetError);
+}
+
+}  // namespace
+}  // namespace zedivi::standin

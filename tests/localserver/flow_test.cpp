@@ -95,7 +95,8 @@ void PlayCapot(Table& table) {
   table.Say<AcceptTrump>(0, true);
   table.Rig(0);
   table.Model().NewTrick();
-  for (int seat = 0; seat < 4; ++seat) table.Seat(seat).Cards() = Cards::OfSuit(Cards::NewDeck(), CardSuit::Values[seat]);
+  for (int seat = 0; seat < 4; ++seat)
+    table.Seat(seat).Cards() = Cards::OfSuit(Cards::NewDeck(), CardSuit::Values[seat]);
   for (int card = 0; card < 32; ++card) table.Say<PlayCard>(card % 4, table.Seat(card).Cards()[0]->ByteValue);
 }
 

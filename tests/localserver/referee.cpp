@@ -78,7 +78,8 @@ void Referee::Hear(const IFromServerMessage& message) {
     const auto check = [&](const auto& item) {
       seats.push_back(item.PlayerIndex);
       const int team = item.PlayerIndex % 2;
-      EXPECT_EQ(std::tuple(item.TeamId, item.Score, item.Win), std::tuple(team, totals_[team], totals_[team] > totals_[1 - team]));
+      EXPECT_EQ(std::tuple(item.TeamId, item.Score, item.Win),
+                std::tuple(team, totals_[team], totals_[team] > totals_[1 - team]));
     };
     std::ranges::for_each(stats->UserEndGameItems, check);
     std::ranges::for_each(stats->NpcEndGameItems, check);
@@ -100,7 +101,8 @@ std::vector<uint8_t> Referee::Legal(size_t play) const {
   const uint8_t led = Suit(plays[lead].card);
   int best = 0, master = -1;
   for (size_t i = lead; i < play; ++i) {
-    if (Strength(plays[i].card, led) > best) std::tie(best, master) = std::pair(Strength(plays[i].card, led), plays[i].seat);
+    if (Strength(plays[i].card, led) > best)
+      std::tie(best, master) = std::pair(Strength(plays[i].card, led), plays[i].seat);
   }
 
   std::vector<uint8_t> hand, following, trumps, higherTrumps;
@@ -128,7 +130,8 @@ void Referee::JudgeRound(bool success, bool capot, std::array<int, 2> scores) {
   ASSERT_EQ(round_.ownCards.size(), 8u);
   for (const uint8_t card : round_.ownCards) EXPECT_EQ(holders.at(card), 0);
   if (!coinche_) EXPECT_EQ(holders.at(round_.turned), round_.taker);
-  const int pairHolder = holders.at(round_.trump | kKing) == holders.at(round_.trump | kQueen) ? holders.at(round_.trump | kKing) : -1;
+  const int pairHolder =
+      holders.at(round_.trump | kKing) == holders.at(round_.trump | kQueen) ? holders.at(round_.trump | kKing) : -1;
 
   std::array<int, 2> points{}, tricks{};
   int leader = round_.opener, announcements = 0;

@@ -11,7 +11,9 @@ TEST(Cards, BytesNameSharedCardsOrNone) {
   EXPECT_EQ(Cards::CardForByte(0x24), Card::H10);
   EXPECT_EQ(Cards::GetCard(Cards::RankForByte(8), Cards::SuitForByte(0x30)), Card::DA);
   for (const uint8_t byte : {0x00, 0x49, 0x50, 0x10, 0x05, 0xFF}) EXPECT_EQ(Cards::CardForByte(byte), nullptr);
-  EXPECT_EQ(Text(Cards::Complement(Cards::Where(Cards::NewDeck(), [](auto card) { return card->Rank != CardRank::Ten; }))), "10S 10C 10D 10H");
+  EXPECT_EQ(
+      Text(Cards::Complement(Cards::Where(Cards::NewDeck(), [](auto card) { return card->Rank != CardRank::Ten; }))),
+      "10S 10C 10D 10H");
 }
 
 TEST(Cards, TheDeckIsCutWithinItsMarginsAndDrawnFromTheTop) {
@@ -29,7 +31,8 @@ TEST(Cards, TheDeckIsCutWithinItsMarginsAndDrawnFromTheTop) {
 
 TEST(Contracts, UnknownPointsMeanACapot) {
   EXPECT_EQ(Contract::GetContract(CardSuit::Spade, 80), Contract::Spade80);
-  for (const int points : {0, 85, 170, 250}) EXPECT_EQ(Contract::GetContract(CardSuit::Heart, points), Contract::Heart250);
+  for (const int points : {0, 85, 170, 250})
+    EXPECT_EQ(Contract::GetContract(CardSuit::Heart, points), Contract::Heart250);
   EXPECT_EQ(Contract::GetContract(nullptr, 80), nullptr);
   EXPECT_EQ(Contract::Pass->ToString(), "Contract{suit=, points=0, pass=True, coinche=False, surcoinche=False}");
   EXPECT_EQ(Contract::Club160->ToString(), "Contract{suit=C, points=160, pass=False, coinche=False, surcoinche=False}");
@@ -74,7 +77,8 @@ TEST(PlayableCards, FollowTrumpAndOvertrump) {
   for (const auto& c : cases) {
     const CardList table = Hand(c.table);
     const Card* partner = table.size() >= 2 ? table[table.size() - 2] : nullptr;
-    EXPECT_EQ(Text(PlayableCardController::GetPlayableCards(Hand(c.hand), table, partner, CardSuit::Spade)), c.playable) << c.why;
+    EXPECT_EQ(Text(PlayableCardController::GetPlayableCards(Hand(c.hand), table, partner, CardSuit::Spade)), c.playable)
+        << c.why;
   }
 }
 
@@ -102,7 +106,8 @@ TEST(Scores, ZediviRounds) {
     table.Rig(1);
     EndRound(table, c.tricks, c.points, c.holder);
     const GameScore score = ZediviScoreController::ComputeGameScore(static_cast<AZediviModel&>(table.Model()));
-    EXPECT_EQ(std::tuple(score.ScoreTeam2(), score.ScoreTeam1(), score.Success, score.Capot), std::tuple(c.takers, c.defenders, c.success, c.capot));
+    EXPECT_EQ(std::tuple(score.ScoreTeam2(), score.ScoreTeam1(), score.Success, score.Capot),
+              std::tuple(c.takers, c.defenders, c.success, c.capot));
   }
 }
 

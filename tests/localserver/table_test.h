@@ -21,7 +21,8 @@ using protocol::MakeMessage;
 inline CardList Hand(const std::string& text) {
   CardList cards;
   std::istringstream words(text);
-  for (std::string word; words >> word;) cards.push_back(Card::Values.at(std::ranges::find(Card::Values, word, &Card::Str) - Card::Values.begin()));
+  for (std::string word; words >> word;)
+    cards.push_back(Card::Values.at(std::ranges::find(Card::Values, word, &Card::Str) - Card::Values.begin()));
   return cards;
 }
 
@@ -46,8 +47,11 @@ struct Table final : AMessageSender, ATaskScheduler {
     protocol::FromServerPtr message;
   };
 
-  explicit Table(GameVariant variant, int humans = kSeatCount, std::optional<Seconds> synchronize = {}, uint64_t seed = 1)
-      : random(seed), server(AssembleLocalServer(variant, {*this, *this, random}, {.minPointsToWinGame = [] { return 1000; }, .synchronizeTimeout = synchronize})) {
+  explicit Table(GameVariant variant, int humans = kSeatCount, std::optional<Seconds> synchronize = {},
+                 uint64_t seed = 1)
+      : random(seed),
+        server(AssembleLocalServer(variant, {*this, *this, random},
+                                   {.minPointsToWinGame = [] { return 1000; }, .synchronizeTimeout = synchronize})) {
     SetLogPrinted(false);
     Join(humans);
   }

@@ -23,7 +23,8 @@ struct ReadySignal {
 /// A computer seat's own choice is legal: the seat never has to replace it.
 void ExpectLegalChoice(Table& table, GameVariant variant, const AskForPlayCardRequest& question) {
   const auto choice = [](const auto& seat) { return seat.PlayerAI().GetPlayedCard(seat); };
-  const Card* card = variant == GameVariant::Coinche ? choice(table.Seat<ICoinchePlayer>(question.PlayerId)) : choice(table.Seat<IZediviPlayer>(question.PlayerId));
+  const Card* card = variant == GameVariant::Coinche ? choice(table.Seat<ICoinchePlayer>(question.PlayerId))
+                                                     : choice(table.Seat<IZediviPlayer>(question.PlayerId));
   ASSERT_TRUE(card);
   EXPECT_THAT(question.Cards, testing::Contains(card->ByteValue));
 }
@@ -51,7 +52,8 @@ TEST_P(WholeGames, TwoHumansAndTwoComputersKeepTheRulesAndNeverWaitForATimeOut) 
     if (to != 1) referee.Hear(*message);
     if (const auto* question = message->As<AskForPlayCardRequest>()) ExpectLegalChoice(table, GetParam(), *question);
     for (int seat = 0; seat < 2; ++seat) {
-      if (const auto answer = humans[seat].Answer(*message)) table.server->Game().HandleRequest(*answer, table.users[seat]);
+      if (const auto answer = humans[seat].Answer(*message))
+        table.server->Game().HandleRequest(*answer, table.users[seat]);
     }
     if (ready.IsDueAfter(*message)) table.Say<ReadyNotification>(0);
     if (message->As<ResetGameNotification>()) table.Start();

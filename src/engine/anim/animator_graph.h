@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/clip.h"
+
+namespace zedivi::inline engine {
+
+/// What an animator plays, shared by all the animators of one controller. Sub-machines and any-state transitions are
+/// already flattened into the states; everything refers to everything else by index.
+struct AnimatorGraph {
+  enum class Kind { Trigger, Bool, Int, Float };
+  enum class Test { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+  struct Parameter {
+    std::string name;
+    int32_t hash;
+    Kind kind;
+    double initial;
+  };
+
+  struct Condition {
+    int parameter;
+    Test test;
+    double operand;
+
+    bool HoldsFor(double value) const;
+  };
+
+  struct Transition {
+    int target;
+    /// The fraction of the clip that must have played.
+    double exitTime;
+    std::vector<Condition> conditions;
+  };
+
+  struct Write {
+    int parameter;
+    double value;
+  };
+
+  struct State {
+    /// Layer, sub-machines and name, joined by points.
+    std::string path;
+    int clip;
+    double speed;
+    /// -1 when `speed` holds.
+    int speedParameter;
+    std::vector<Transition> transitions;
+    std::vector<Write> writesOnEntry;
+    std::vector<int> ignoredTriggers;
+  };
+
+  /// The graph of a generated controller, read on its first use.
+  static std::shared_ptr<const AnimatorGraph> Load(const char* generated);
+
+  /// The state whose path is `name` or ends with it; the shallowest if there are several. Throws when there is none.
+  int StateNamed(std::string_view name) const;
+  /// Null when there is none.
+  const AnimationClip* FindClip(std::string_view name) const;
+
+  std::string name;
+  std::vector<Parameter> parameters;
+  std::vector<AnimationClip> clips;
+  std::vector<State> states;
+  /// The default state of each layer.
+  std::vector<int> layers;
+};
+
+}  // namespace zedivi::inline engine

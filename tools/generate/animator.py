@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Turns an animator controller's TOML file into its binding: a header, and a source that holds the graph."""
+import argparse
+import json
+import pathlib
+import sys
+import tomllib
+import zlib
+
+sys.dont_write_bytecode = True
+from animator_graph import Controller, Fault  # noqa: E402
+
+
+def operations(parameter):
+    name, kind, default = parameter["name"], parameter["kind"], parameter["default"]
+    key = f"ParameterId({(zlib.crc32(name.encode()) ^ 2**31) - 2**31})"
+    if kind == "trigger":
+        yield f"void {name}Set() {{ Target().SetTrigger({key}); }}"
+        yield f"void {name}Reset() {{ Target().ResetTrigger({key}); }}"
+        yield f"bool {name}Get() const {{ return Target().GetBool({key}); }}"
+        return
+    literal = {"bool": str(bool(default)).lower(), "int": str(default), "float": f"{default!r}f"}[kind]
+    yield f"void {name}Set({kind} v) {{ Target().Set{kind.title()}({key}, v); }}"
+    if kind == "bool":
+        yield f"void {name}SetTrue() {{ {name}Set(true); }}"
+        yield f"void {name}SetFalse() {{ {name}Set(false); }}"
+    yield f"void {name}Reset() {{ {name}Set({literal}); }}"
+    if kind == "int":
+        yield f"void {name}Increment(int v) {{ {name}Set(WrappingSum({name}Get(), v)); }}"
+        yield f"void {name}Increment() {{ {name}Increment(1); }}"
+        yield f"void {name}Decrement() {{ {name}Increment(-1); }}"
+    yield f"{kind} {name}Get() const {{ return Target().Get{kind.title()}({key}); }}"
+
+
+def flags(state):
+    values = {"enter": True, "update": False, "exit": True, "move": False, "ik": False} | state["flags"]
+    return f", DispatchFlags{{{', '.join(str(v).lower() for v in values.values())}}}" if state["flags"] else ""
+
+
+def header(controller, origin):
+    name = controller.name
+    events = [(i, moment, state["key"] + moment) for i, state in enumerate(controller.states)
+              for moment in state["events"]]
+    lines = [f"// Generated from {origin}; do not edit.", "#pragma once", "", '#include "animbind/binding.h"', "",
+             "namespace zedivi::animbind {", "", f"extern const char k{name}Graph[];", ""]
+    if controller.layers:
+        lines += [f"class {name}Dispatcher final : public AnimatorDispatcher {{", " public:"]
+        lines += [f"  Event<> On{event};" for _, _, event in events]
+        lines += [f"  void {event}() {{ On{event}.Invoke(); }}" for _, _, event in events]
+        lines += ["", "  void Dispatch(int state, StateMoment moment) override {"]
+        lines += [f"    if (state == {i} && moment == StateMoment::{moment}) return {event}();"
+                  for i, moment, event in events]
+        lines += ["  }", "};", "", f"class {name}Receiver final : public BaseReceiverScript {{", " public:"]
+        lines += [f"  {operation}" for parameter in controller.parameters for operation in operations(parameter)]
+        lines += ["};", ""]
+    lines += [f"struct {name} {{", f"  static constexpr const char* kGraph = k{name}Graph;"]
+    if controller.layers:
+        lines += [f"  using Dispatcher = {name}Dispatcher;", f"  using Receiver = {name}Receiver;"]
+        lines += [f"  using {state['key']}SB = StateDispatch<Dispatcher, {i}{flags(state)}>;"
+                  for i, state in enumerate(controller.states)]
+        lines += [f"  using {alias} = {key}SB;" for alias, key in controller.aliases.items()]
+        lines += [f"  using Behaviours = BehaviourList<{', '.join(s['key'] + 'SB' for s in controller.states)}>;"]
+    return "\n".join(lines + ["};", "", "}  // namespace zedivi::animbind", ""])
+
+
+def source(controller, origin):
+    graph = json.dumps(controller.graph(), separators=(",", ":"))
+    return (f"// Generated from {origin}; do not edit.\nnamespace zedivi::animbind {{\n"
+            f'extern const char k{controller.name}Graph[] = R"json({graph})json";\n}}\n')
+
+
+def write_if_changed(path, text):
+    if not path.exists() or path.read_text() != text:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("file", type=pathlib.Path)
+    output = parser.add_mutually_exclusive_group(required=True)
+    output.add_argument("--out", type=pathlib.Path, help="the folder that receives the header and the source")
+    output.add_argument("--clip", help="prints this clip in the form that a skin bundle holds")
+    arguments = parser.parse_args()
+    try:
+        controller = Controller(arguments.file.read_text())
+    except (Fault, tomllib.TOMLDecodeError) as fault:
+        sys.exit(f"{arguments.file}: error: {fault}")
+    except KeyError as key:
+        sys.exit(f"{arguments.file}: error: {key} is missing")
+    if arguments.clip:
+        clips = [clip for clip in controller.clips if clip["name"] == arguments.clip]
+        print(json.dumps(clips[0])) if clips else sys.exit(f"{arguments.file}: error: no clip '{arguments.clip}'")
+        return
+    write_if_changed(arguments.out / f"{arguments.file.stem}.h", header(controller, arguments.file.name))
+    write_if_changed(arguments.out / f"{arguments.file.stem}.cpp", source(controller, arguments.file.name))
+
+
+if __name__ == "__main__":
+    main()

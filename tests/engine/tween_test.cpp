@@ -23,9 +23,10 @@ class TweenTest : public EngineTest {
 };
 
 TEST(EaseTest, CurvesHaveTheirKnownValues) {
-  const std::tuple<const char*, float, float> cases[] = {
-      {"in", 0.5f, 0.3248f},     {"out", 0.275f, 0.8f},       {"pop", 0.425f, 1.025f},       {"out_expo", 0.5f, 0.9688f},
-      {"in_back", 0.5f, -0.088f}, {"out_back", 0.5f, 1.088f}, {"out_bounce", 0.5f, 0.7656f}, {"step", 0.99f, 0}};
+  const std::tuple<const char*, float, float> cases[] = {{"in", 0.5f, 0.3248f},         {"out", 0.275f, 0.8f},
+                                                         {"pop", 0.425f, 1.025f},       {"out_expo", 0.5f, 0.9688f},
+                                                         {"in_back", 0.5f, -0.088f},    {"out_back", 0.5f, 1.088f},
+                                                         {"out_bounce", 0.5f, 0.7656f}, {"step", 0.99f, 0}};
   for (const auto& [name, t, expected] : cases) EXPECT_NEAR(Eased(EaseNamed(name).value(), t), expected, 1e-3) << name;
 }
 

@@ -57,7 +57,8 @@ class StateCallback final : public StateBehaviour {
 int IndexOf(const AnimatorGraph& graph, ParameterId id, Kind kind, std::optional<Kind> otherKind = {}) {
   for (size_t i = 0; i < graph.parameters.size(); ++i) {
     const auto& parameter = graph.parameters[i];
-    if (parameter.hash == id.hash && (parameter.kind == kind || parameter.kind == otherKind)) return static_cast<int>(i);
+    if (parameter.hash == id.hash && (parameter.kind == kind || parameter.kind == otherKind))
+      return static_cast<int>(i);
   }
   constexpr const char* kKinds[] = {"trigger", "bool", "int", "float"};
   LogWarning("{} has no {} parameter {}", graph.name, kKinds[static_cast<int>(kind)],
@@ -156,7 +157,8 @@ void* Animator::FindBehaviour(void* (*cast)(StateBehaviour&)) const {
 
 Event<>& Animator::ClipEvent(std::string_view name) {
   for (const AnimationClip& clip : machine_->graph->clips) {
-    if (std::ranges::count(clip.events, name, &AnimationClip::Cue::name)) return machine_->clipEvents[std::string(name)];
+    if (std::ranges::count(clip.events, name, &AnimationClip::Cue::name))
+      return machine_->clipEvents[std::string(name)];
   }
   throw std::invalid_argument(fmt::format("{} has no clip event {}", machine_->graph->name, name));
 }

@@ -112,7 +112,8 @@ const AnimatorGraph::Transition* Animator::Machine::NextTransition(const Layer& 
   const AnimatorGraph::Transition* first = nullptr;
   const double speed = SpeedOf(layer);
   for (const auto& transition : graph->states[layer.state].transitions) {
-    if (!std::ranges::all_of(transition.conditions, [&](auto& test) { return test.HoldsFor(values[test.parameter]); })) {
+    if (!std::ranges::all_of(transition.conditions,
+                             [&](auto& test) { return test.HoldsFor(values[test.parameter]); })) {
       continue;
     }
     const double left = transition.exitTime * layer.player.Clip()->length - layer.player.Time();

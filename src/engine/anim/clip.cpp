@@ -8,9 +8,10 @@
 namespace zedivi::inline engine {
 namespace {
 
-constexpr std::string_view kChannels[] = {
-    "x",     "y",     "offset_x", "offset_y", "scale_x",      "scale_y", "rotation", "width", "height",  "pivot_x", "pivot_y", "min_x",
-    "min_y", "max_x", "max_y",    "alpha",    "interactable", "red",     "green",    "blue",  "opacity", "fill",    "active"};
+constexpr std::string_view kChannels[] = {"x",        "y",     "offset_x", "offset_y", "scale_x",      "scale_y",
+                                          "rotation", "width", "height",   "pivot_x",  "pivot_y",      "min_x",
+                                          "min_y",    "max_x", "max_y",    "alpha",    "interactable", "red",
+                                          "green",    "blue",  "opacity",  "fill",     "active"};
 static_assert(std::size(kChannels) == static_cast<size_t>(Channel::Active) + 1);
 
 /// Bounds how often a loop's events can come round in a frame.

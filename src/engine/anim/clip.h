@@ -11,8 +11,29 @@ class Json;
 
 /// One number of a node that a clip can move.
 enum class Channel {
-  X, Y, OffsetX, OffsetY, ScaleX, ScaleY, Rotation, Width, Height, PivotX, PivotY, MinX, MinY, MaxX, MaxY,
-  Alpha, Interactable, Red, Green, Blue, Opacity, Fill, Active,
+  X,
+  Y,
+  OffsetX,
+  OffsetY,
+  ScaleX,
+  ScaleY,
+  Rotation,
+  Width,
+  Height,
+  PivotX,
+  PivotY,
+  MinX,
+  MinY,
+  MaxX,
+  MaxY,
+  Alpha,
+  Interactable,
+  Red,
+  Green,
+  Blue,
+  Opacity,
+  Fill,
+  Active,
 };
 
 /// A movement of nodes over time, in seconds, with named events on the way.

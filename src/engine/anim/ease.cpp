@@ -7,9 +7,10 @@
 namespace zedivi::inline engine {
 namespace {
 
-constexpr std::string_view kNames[] = {
-    "linear",   "step",      "in",           "out",       "pop",         "smooth",   "in_quad", "out_quad", "in_out_quad",
-    "in_cubic", "out_cubic", "in_out_cubic", "out_quart", "in_out_sine", "out_expo", "in_back", "out_back", "out_bounce"};
+constexpr std::string_view kNames[] = {"linear",    "step",         "in",        "out",         "pop",
+                                       "smooth",    "in_quad",      "out_quad",  "in_out_quad", "in_cubic",
+                                       "out_cubic", "in_out_cubic", "out_quart", "in_out_sine", "out_expo",
+                                       "in_back",   "out_back",     "out_bounce"};
 static_assert(std::size(kNames) == static_cast<size_t>(Ease::OutBounce) + 1);
 
 /// The height at abscissa `x` of the cubic curve from (0, 0) to (1, 1) with the two given control points.

@@ -21,7 +21,8 @@ struct Motion;
 enum class OnCancel { Stop, JumpToEnd };
 
 /// A handle on a movement, which begins with the next run of tweens, from the value that it then finds, and goes on
-/// without the handle. It is killed when its owner ends or its node is destroyed. The default handle is a tween long over.
+/// without the handle. It is killed when its owner ends or its node is destroyed. The default handle is a tween long
+/// over.
 ///
 ///     TweenScale(*this, *root, 1, 300ms).SetEase(Ease::OutBack).CancelWith(token);
 ///     co_await TweenAlpha(*this, *group, 0, 900ms).Wait(token);

@@ -28,7 +28,8 @@ T Between(T from, T to, float t) {
 }
 
 template <class T>
-Tween Move(Lifetime& owner, Node& node, Aspect aspect, T (Node::*get)() const, void (Node::*set)(T), T to, Seconds time) {
+Tween Move(Lifetime& owner, Node& node, Aspect aspect, T (Node::*get)() const, void (Node::*set)(T), T to,
+           Seconds time) {
   return OnNode(owner, node, aspect, time, [&node, get, set, to]() -> Mover {
     return [&node, set, to, from = (node.*get)()](float t) { (node.*set)(Between(from, to, t)); };
   });

@@ -1,7 +1,12 @@
 #include "sdk/device.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include "engine/core/application.h"
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 
 namespace zedivi::sdk {
 namespace {
@@ -21,8 +26,45 @@ class HostStorage final : public IDeviceStorage {
   }
 };
 
+bool HasRunningInterface() {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return false;
+  bool found = false;
+  for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+    found |= (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+  }
+  freeifaddrs(interfaces);
+  return found;
+}
+
+class HostNetwork final : public IDeviceNetwork {
+  NetworkReachability Reachability() override {
+    if (UnscaledTime() >= nextLook_) {
+      connected_ = HasRunningInterface();
+      nextLook_ = UnscaledTime() + 1s;
+    }
+    return connected_ ? NetworkReachability::LocalAreaNetwork : NetworkReachability::NotReachable;
+  }
+
+  bool connected_ = false;
+  Seconds nextLook_{};
+};
+
+class StoredIdentity final : public IDeviceIdentity {
+  std::string UniqueIdentifier() override {
+    constexpr std::string_view kKey = "DeviceIdentifier";
+    if (!Prefs().Has(kKey)) {
+      Prefs().SetString(kKey, NewGuid());
+      Prefs().Save();
+    }
+    return Prefs().GetString(kKey);
+  }
+};
+
 }  // namespace
 
+std::shared_ptr<IDeviceNetwork> IDeviceNetwork::Desktop() { return std::make_shared<HostNetwork>(); }
+std::shared_ptr<IDeviceIdentity> IDeviceIdentity::Desktop() { return std::make_shared<StoredIdentity>(); }
 std::shared_ptr<ISharing> ISharing::Desktop() { return std::make_shared<NoSharing>(); }
 std::shared_ptr<IDeviceLocale> IDeviceLocale::Desktop() { return std::make_shared<HostLocale>(); }
 std::shared_ptr<IDeviceStorage> IDeviceStorage::Desktop() { return std::make_shared<HostStorage>(); }

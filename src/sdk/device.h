@@ -43,4 +43,26 @@ class IDeviceStorage {
   virtual int64_t AvailableBytesInPersistentDataPath() = 0;
 };
 
+enum class NetworkReachability { NotReachable = 0, CarrierDataNetwork = 1, LocalAreaNetwork = 2 };
+
+class IDeviceNetwork {
+ public:
+  /// A local network when any interface but the loopback is up.
+  static std::shared_ptr<IDeviceNetwork> Desktop();
+  virtual ~IDeviceNetwork() = default;
+
+  /// Cheap enough to ask on every frame.
+  virtual NetworkReachability Reachability() = 0;
+};
+
+class IDeviceIdentity {
+ public:
+  /// A random identifier, kept with the preferences.
+  static std::shared_ptr<IDeviceIdentity> Desktop();
+  virtual ~IDeviceIdentity() = default;
+
+  /// The same from one run to the next.
+  virtual std::string UniqueIdentifier() = 0;
+};
+
 }  // namespace zedivi::sdk

@@ -8,6 +8,8 @@ namespace zedivi::inline foundation {
 
 std::string GetLocale::GetDefaultLocale() { return sdk::Kit<sdk::IDeviceLocale>().LocaleString(); }
 
+std::string DeviceUniqueIdentifier() { return sdk::Kit<sdk::IDeviceIdentity>().UniqueIdentifier(); }
+
 std::optional<uint64_t> StorageHelper::AvailableBytesInPersistentDataPath() {
   int64_t bytes = -1;
   Guarded([&] { bytes = sdk::Kit<sdk::IDeviceStorage>().AvailableBytesInPersistentDataPath(); });

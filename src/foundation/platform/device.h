@@ -11,6 +11,9 @@ struct GetLocale {
   static std::string GetDefaultLocale();
 };
 
+/// What the servers know this device by.
+std::string DeviceUniqueIdentifier();
+
 struct StorageHelper {
   static std::optional<uint64_t> AvailableBytesInPersistentDataPath();
 };

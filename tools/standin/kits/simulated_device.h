@@ -34,4 +34,10 @@ struct SimulatedDeviceStorage final : sdk::IDeviceStorage {
   }
 };
 
+struct SimulatedDeviceNetwork final : sdk::IDeviceNetwork {
+  sdk::NetworkReachability reachability = sdk::NetworkReachability::LocalAreaNetwork;
+
+  sdk::NetworkReachability Reachability() override { return reachability; }
+};
+
 }  // namespace zedivi::standin

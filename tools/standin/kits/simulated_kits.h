@@ -12,6 +12,7 @@ namespace zedivi::standin {
 struct SimulatedKits {
   std::shared_ptr<SimulatedDeviceLocale> locale = std::make_shared<SimulatedDeviceLocale>();
   std::shared_ptr<SimulatedMonitoring> monitoring = std::make_shared<SimulatedMonitoring>();
+  std::shared_ptr<SimulatedDeviceNetwork> network = std::make_shared<SimulatedDeviceNetwork>();
   std::shared_ptr<SimulatedSharing> sharing = std::make_shared<SimulatedSharing>();
   std::shared_ptr<SimulatedDeviceStorage> storage = std::make_shared<SimulatedDeviceStorage>();
 
@@ -20,6 +21,7 @@ struct SimulatedKits {
     auto& kits = sdk::Kits::Current();
     kits.Use<sdk::IDeviceLocale>(locale);
     kits.Use<sdk::IMonitoring>(monitoring);
+    kits.Use<sdk::IDeviceNetwork>(network);
     kits.Use<sdk::ISharing>(sharing);
     kits.Use<sdk::IDeviceStorage>(storage);
   }

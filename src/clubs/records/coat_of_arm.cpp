@@ -1,0 +1,93 @@
+#include "clubs/records/coat_of_arm.h"
+
+#include <fmt/format.h>
+
+namespace zedivi::clubs {
+
+using CoatOfArmHelpers::Layers;
+
+std::string CoatOfArm::CoatOfArmElem::ToString() const {
+  return fmt::format("Tid: {}, Cid: {}, Rgb: {}, Ic: {}, Pid: {}, Ox: {}, Oy: {}, Sx: {}, Sy: {}", TextureId, ColorId,
+                     RgbCode, IsContainer ? "True" : "False", PackId, OffsetX, OffsetY, ScaleX, ScaleY);
+}
+
+CoatOfArmElems CoatOfArm::GetConvertedAssetsToCoatElems() const {
+  Elems elems;
+  for (const std::string_view layer : Layers) {
+    const auto entry = tempAssetsEditor_.find(layer);
+    if (entry == tempAssetsEditor_.end()) continue;
+    const CoatOfArmEditedAsset& choice = entry->second;
+    elems.push_back({.TextureId = choice.TextureId(),
+                     .ColorId = choice.ColorId(),
+                     .RgbCode = choice.AssetColor ? choice.AssetColor->GetRgbCode() : CoatOfArmTexture::kUntinted,
+                     .IsContainer = layer == CoatOfArmHelpers::LayerShape,
+                     .PackId = choice.AssetTexture ? choice.AssetTexture->GetPackId() : 0});
+  }
+  return elems;
+}
+
+bool CoatOfArm::HasChangeInEditor() const {
+  if (tempAssetsEditor_.empty()) return false;
+  if (coa_.empty()) return true;
+  for (size_t i = 0; i < std::min(coa_.size(), Layers.size()); ++i) {
+    const auto entry = tempAssetsEditor_.find(Layers[i]);
+    if (entry == tempAssetsEditor_.end()) continue;
+    if (entry->second.TextureId() != coa_[i].TextureId || entry->second.ColorId() != coa_[i].ColorId) return true;
+  }
+  return false;
+}
+
+std::string CoatOfArm::ToString() const {
+  std::string text = fmt::format("Club id:{} All elems:", cid_);
+  for (const CoatOfArmElem& elem : coa_) text += "\n" + elem.ToString();
+  return text;
+}
+
+void CoatOfArm::SetTempAssets(const CoatOfArmEdit& assets) {
+  for (const auto& [layer, choice] : assets) tempAssetsEditor_[layer] = choice;
+  CallUpdate();
+}
+
+void CoatOfArm::ChangeTempAssets(CoatOfArmAssetPtr asset, CoatOfArmAssetPtr defaultColor, std::string_view layer,
+                                 std::string_view subLayer) {
+  CoatOfArmEditedAsset& choice =
+      tempAssetsEditor_.try_emplace(std::string(layer), CoatOfArmEditedAsset{nullptr, defaultColor}).first->second;
+  (subLayer == CoatOfArmHelpers::EditorSubMenuColor ? choice.AssetColor : choice.AssetTexture) = std::move(asset);
+  CallUpdate();
+}
+
+void CoatOfArm::ResetToOrigin() {
+  tempAssetsEditor_.clear();
+  CallUpdate();
+}
+
+void CoatOfArm::UpdateFrom(const CoatOfArm& other) {
+  coa_ = other.coa_;
+  CallUpdate();
+}
+
+CoatOfArmEdit CoatOfArmHelpers::GetAssetsFromCoaElems(const CoatOfArmElems& saved,
+                                                      const GetCoatOfArmAssetsAnswer& catalogue) {
+  const auto find = [&](const std::string& list, int id) -> CoatOfArmAssetPtr {
+    for (const CoatOfArmAssetPtr& asset : GetAssetTabFromLayer(list, catalogue)) {
+      if (asset->Id == id) return asset;
+    }
+    return nullptr;
+  };
+  CoatOfArmEdit edit;
+  for (size_t i = 0; i < std::min(saved.size(), Layers.size()); ++i) {
+    const std::string layer(Layers[i]);
+    edit[layer] = {find(layer, saved[i].TextureId), find(layer + std::string(LayerColor), saved[i].ColorId)};
+  }
+  return edit;
+}
+
+SaveCoatOfArmRequest::SaveCoatOfArmRequest(std::string token, int currentPlatform, const CoatOfArmEdit& givenCoa)
+    : BuilderServiceUserToken{std::move(token), currentPlatform} {
+  for (const std::string_view layer : Layers) {
+    const auto entry = givenCoa.find(layer);
+    if (entry != givenCoa.end()) coa.push_back({entry->second.TextureId(), entry->second.ColorId()});
+  }
+}
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "progression/league_id.h"
+
+namespace zedivi::progression {
+
+struct LeagueHistoryJson {
+  int Period = 0;
+  progression::LeagueId LeagueId{};
+  int Score = 0;
+  int Rank = 0;
+  int Loses = 0;
+  int Wins = 0;
+
+  void Fields(auto& field) { field("p", Period)("lid", LeagueId)("s", Score)("r", Rank)("l", Loses)("w", Wins); }
+};
+
+/// A player's current season.
+struct LeagueSeasonJson {
+  int StartDate = 0;
+  int EndDate = 0;
+  int Wins = 0;
+  int Loses = 0;
+  int BestWinStreak = 0;
+  int Capots = 0;
+  int BestStraight = 0;
+  int HighestScore = 0;
+  std::vector<LeagueHistoryJson> SeasonHistory;
+
+  void Fields(auto& field) {
+    field("sd", StartDate)("ed", EndDate)("w", Wins)("l", Loses)("bws", BestWinStreak)("c", Capots);
+    field("bs", BestStraight)("hs", HighestScore)("sh", SeasonHistory);
+  }
+};
+
+struct UserLeagueJson {
+  int UserId = 0;
+  progression::LeagueId LeagueId{};
+
+  void Fields(auto& field) { field("uid", UserId)("lid", LeagueId); }
+};
+
+struct UsersLeagueJson {
+  std::vector<UserLeagueJson> UserLeagues;
+
+  void Fields(auto& field) { field("ul", UserLeagues); }
+};
+
+struct GrandSlamSubscribeAnswer {
+  /// The ticket was bought.
+  bool s = false;
+
+  void Fields(auto& field) { field("s", s); }
+};
+
+/// The outcome of one visit to the wheel of fortune.
+struct WheelOfFortuneResult {
+  int ChipsAmount = 0;
+  int ChipsBalance = 0;
+  bool FreeWheelAvailable = false;
+  bool PremiumWheelAvailable = false;
+  int PremiumWheelRemainingCount = 0;
+  int NextInSeconds = 0;
+  float ReceivedTime = 0;
+};
+
+}  // namespace zedivi::progression

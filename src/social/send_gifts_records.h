@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "web/records/user_token.h"
+
+namespace zedivi::social {
+
+/// One group of a gift's recipients.
+struct SendGiftsUsers {
+  int Count() const { return static_cast<int>(UIds.size()); }
+  /// Both throw `std::out_of_range` for a slice that is not inside the list.
+  std::vector<std::string> GetRange(int index, int count) const;
+  void RemoveRange(int index, int count);
+
+  std::vector<std::string> UIds;
+  std::string GroupId;
+
+  void Fields(auto& field) { field("uIds", UIds)("grId", GroupId); }
+};
+
+struct SendGiftsUsersRequest : web::BuilderServiceUserToken {
+  std::vector<SendGiftsUsers> users;
+
+  void Fields(auto& field) {
+    BuilderServiceUserToken::Fields(field);
+    field("users", users);
+  }
+};
+
+}  // namespace zedivi::social

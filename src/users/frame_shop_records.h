@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zedivi::users {
+
+enum class CustomisationStatus { None = 0, NotPurchased = 1, Purchased = 2 };
+enum class CustomisationUnlockType { None = 0, MinLeague = 1 };
+enum class FrameUpdateStatus { None = 0, Ok = 1, NotPurchased = 2, Error = 99 };
+
+enum class FramePurchaseStatus {
+  None = 0,
+  Ok = 1,
+  NotEnoughChips = 2,
+  UnlockRequirementNotMet = 3,
+  AlreadyPurchased = 4,
+  PurchasedButNotEquipped = 5,
+  Error = 99,
+};
+
+/// A frame that is on sale or owned.
+struct FrameJson {
+  int Id = 0;
+  int Price = 0;
+  CustomisationUnlockType UnlockType{};
+  /// For `MinLeague`, the league's id in decimal.
+  std::string UnlockValue;
+  CustomisationStatus Status{};
+  int CategoryId = 0;
+  int CategoryOrder = 0;
+  int ItemOrder = 0;
+
+  void Fields(auto& field) {
+    field("id", Id)("p", Price)("ut", UnlockType)("uv", UnlockValue)("s", Status)("cid", CategoryId);
+    field("co", CategoryOrder)("io", ItemOrder);
+  }
+};
+
+struct CustomisationShopJson {
+  void EmptyFrame() { Frames.clear(); }
+
+  std::vector<FrameJson> Frames;
+
+  void Fields(auto& field) { field("fr", Frames); }
+};
+
+struct FrameUpdateAnswer {
+  FrameUpdateStatus Status{};
+
+  void Fields(auto& field) { field("s", Status); }
+};
+
+struct FramePurchaseAnswer {
+  FramePurchaseStatus Status{};
+  int ChipsBalance = 0;
+
+  void Fields(auto& field) { field("s", Status)("ncb", ChipsBalance); }
+};
+
+}  // namespace zedivi::users

@@ -1,0 +1,28 @@
+#include "web/web_installer.h"
+
+#include "engine/scene/node.h"
+#include "foundation/streams/bindings.h"
+#include "web/internet_available.h"
+#include "web/transport/observable_http.h"
+#include "web/transport/server_time.h"
+#include "web/transport/task_http.h"
+#include "web/webservice.h"
+
+namespace zedivi::web {
+
+void InstallWeb(Container& project) {
+  project.Bind<ServerTimeService>().WithoutSelf();
+  project.Bind<ObservableHttpRequestService>().WithoutSelf();
+  project.Bind<ObservableEngineWebRequestAssetBundleService>().WithoutSelf();
+  BindController<InternetAvailableController>(project);
+  project.Bind<TaskHttpService>().WithoutSelf();
+  project.Bind<TaskHttpByteService>().WithoutSelf();
+}
+
+Webservice& AddWebservice(Node& root) {
+  auto& webservice = root.Add<Webservice>();
+  root.Context().BindInstance(webservice);
+  return webservice;
+}
+
+}  // namespace zedivi::web

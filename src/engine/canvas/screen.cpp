@@ -16,7 +16,11 @@ void Screen::Resize(PictureSize pixels, Insets unsafe) {
   resized.Invoke();
 }
 
-float Screen::PixelsPerUnit() const { return std::min(pixels_.height / kHeight, pixels_.width / kMinWidth); }
+void Screen::SetReferenceResolution(Vec2 reference) {
+  if (std::exchange(reference_, reference) != reference) Resize(pixels_, unsafe_);
+}
+
+float Screen::PixelsPerUnit() const { return std::min(pixels_.height / reference_.y, pixels_.width / reference_.x); }
 
 Vec2 Screen::Size() const { return {pixels_.width / PixelsPerUnit(), pixels_.height / PixelsPerUnit()}; }
 
@@ -25,21 +29,14 @@ Rect Screen::SafeArea() const {
           Size() - Vec2{unsafe_.right, unsafe_.top} / PixelsPerUnit()};
 }
 
+Rect Screen::SafeAreaPixels() const {
+  return {{unsafe_.left, unsafe_.bottom}, {pixels_.width - unsafe_.right, pixels_.height - unsafe_.top}};
+}
+
 Vec2 Screen::ToCanvas(Vec2 pixel) const { return Vec2{pixel.x, pixels_.height - pixel.y} / PixelsPerUnit(); }
 
 Vec2 Screen::ToPixel(Vec2 point) const {
   return {point.x * PixelsPerUnit(), pixels_.height - point.y * PixelsPerUnit()};
-}
-
-SafeAreaFitter::SafeAreaFitter() {
-  TheScreen().resized.Connect(*this, &SafeAreaFitter::Fit);
-  Fit();
-}
-
-void SafeAreaFitter::Fit() {
-  const Rect safe = TheScreen().SafeArea();
-  const Vec2 beyond = TheScreen().Size() - safe.max;
-  GetNode().SetPlacement(Stretch({.left = safe.min.x, .top = beyond.y, .right = beyond.x, .bottom = safe.min.y}));
 }
 
 }  // namespace zedivi::inline engine

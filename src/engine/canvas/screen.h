@@ -15,11 +15,17 @@ class Screen {
   /// Told by the host. `unsafe` is what a notch or a system bar hides, in pixels.
   void Resize(PictureSize pixels, Insets unsafe = {});
 
+  /// The least that the canvas measures, in units. A larger one draws everything smaller.
+  Vec2 ReferenceResolution() const { return reference_; }
+  void SetReferenceResolution(Vec2 reference);
+
   PictureSize Pixels() const { return pixels_; }
   float PixelsPerUnit() const;
   /// In canvas units.
   Vec2 Size() const;
   Rect SafeArea() const;
+  /// In pixels, from the lower left.
+  Rect SafeAreaPixels() const;
 
   /// Pixels count from the top left.
   Vec2 ToCanvas(Vec2 pixel) const;
@@ -30,17 +36,9 @@ class Screen {
  private:
   PictureSize pixels_{1280, 720};
   Insets unsafe_;
+  Vec2 reference_{kMinWidth, kHeight};
 };
 
 Screen& TheScreen();
-
-/// Keeps its node, whose parent covers the screen, on the safe area.
-class SafeAreaFitter final : public Component {
- public:
-  SafeAreaFitter();
-
- private:
-  void Fit();
-};
 
 }  // namespace zedivi::inline engine

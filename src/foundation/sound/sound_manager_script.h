@@ -45,7 +45,6 @@ class SoundManagerScript final : public Component {
 
  private:
   void MyInitialize() override;
-  void OnStart() override;
   Ref<SoundSource> SourceOf(ESounds sound) const;
 
   Inject<IUpdateSoundEffectsPreferenceController> updateSoundEffectsPreferenceStream_;
@@ -53,7 +52,6 @@ class SoundManagerScript final : public Component {
   std::map<ESounds, Ref<SoundSource>> dicSounds_;
   bool musicActivated_ = false;
   bool sfxActivated_ = false;
-  bool musicWanted_ = false;
 };
 
 /// A scene's sound manager with all the game's sounds, bound in the parent's context, which must also provide the two

@@ -1,0 +1,38 @@
+#include "net/configure_game_server.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+
+namespace zedivi::net {
+
+void ConfigureGameServerScript::Configure(const GameServerConfiguration& configuration) {
+  config->SetString("GameRoomId", configuration.RoomId);
+  config->SetInt("GameRoomConfigId", configuration.RoomConfigId);
+  config->SetString("GameRoomSecret", configuration.RoomSecret);
+  config->SetString("GameRoomReservationSecret", configuration.ReservationSecret);
+  config->SetInt("GameRoomJoinType", static_cast<int32_t>(configuration.JoinType));
+
+  if (debugForceGSServer) return SetServer(debugGSServerIP, std::stoi(debugGSServerPort));
+  if (!configuration.GameRoomServer) return SetServer(config->GetString("ServerHost"), config->GetInt("ServerPort"));
+
+  const std::string& server = *configuration.GameRoomServer;
+  if (std::ranges::count(server, ':') != 1) {
+    return LogError("gameRoomServer doesn't got 2 elements, value is {}", server);
+  }
+  const size_t colon = server.find(':');
+  const std::string_view portText = std::string_view(server).substr(colon + 1);
+  int32_t port = 0;
+  const auto [end, error] = std::from_chars(portText.begin(), portText.end(), port);
+  if (error != std::errc() || end != portText.end()) {
+    return LogError("gameRoomServer second argument isn't an int : {}", portText);
+  }
+  SetServer(server.substr(0, colon), port);
+}
+
+void ConfigureGameServerScript::SetServer(std::string host, int32_t port) {
+  config->SetString("GameServerHost", std::move(host));
+  config->SetInt("GameServerPort", port);
+}
+
+}  // namespace zedivi::net

@@ -1,0 +1,70 @@
+#include "net/online_messenger.h"
+
+#include "engine/core/log.h"
+#include "net/network_service.h"
+
+namespace zedivi::net {
+
+BaseMessengerSO::BaseMessengerSO(std::string name, std::string zone)
+    : QueuedMessenger(std::move(name)), zone_(std::move(zone)) {}
+
+BaseMessengerSO::~BaseMessengerSO() { BaseMessengerSO::Disconnect(); }
+
+MessageQueue& BaseMessengerSO::QueuedMessages() {
+  return networkService_ ? networkService_->MessagesToProcess : messagesToProcess;
+}
+
+void BaseMessengerSO::CheckMessages() {
+  if (!networkService_) return;
+  networkService_->ReceiveSync();
+  QueuedMessenger::CheckMessages();
+}
+
+void BaseMessengerSO::InitNetwork() {
+  Disconnect();
+  const bool game = zone_ == "lumo.game";
+  const NetworkConfig network{.Zone = game ? "lumo.game" : "lumo.lobby",
+                              .ServerHost = config->GetString(game ? "GameServerHost" : "ServerHost"),
+                              .ServerPort = config->GetInt(game ? "GameServerPort" : "ServerPort"),
+                              .Record = config->GetBoolean("RecordSocketNetwork"),
+                              .RecordFile = config->GetString("RecordFileName")};
+  // Destroying the old service abandons its connect, so that it queues nothing for this one.
+  networkService_ = std::make_unique<NetworkService>(network, replaying);
+
+  const auto queues = [this](Event<>& event, LocalMessageID id) {
+    event.Connect(*this, [this, id] { AppendLocalActionMessage(id); });
+  };
+  queues(networkService_->TryConnectEvent, LocalMessageID::CONNECT);
+  queues(networkService_->ConnectionSucceed, LocalMessageID::CONNECTED);
+  queues(networkService_->ConnectKO, LocalMessageID::CONNECTION_KO);
+  queues(networkService_->Disconnected, LocalMessageID::DISCONNECT);
+  queues(networkService_->SendFailed, LocalMessageID::SEND_FAILED);
+  networkService_->Start();
+}
+
+void BaseMessengerSO::Connect() {
+  if (!networkService_) throw std::logic_error(name + " was asked to connect before InitNetwork");
+  networkService_->Connect();
+}
+
+void BaseMessengerSO::Disconnect() {
+  if (networkService_) networkService_->Close();
+}
+
+void BaseMessengerSO::SendRequest(protocol::ToServerPtr message) {
+  if (!networkService_) return;
+  MessageTraffic().Invoke(*message);
+  networkService_->SendMessage(*message);
+}
+
+void BaseMessengerSO::Warn(std::string_view text) const { LogWarning("#Network# {} : {}", name, text); }
+
+void BaseMessengerSO::WarnNotHandled(const protocol::IFromServerMessage& message) const {
+  Warn(fmt::format("Message not handled: {} ID: {}", message.ToString(), message.GetTagId()));
+}
+
+void BaseMessengerSO::WarnNoList(std::string_view unregistration) const {
+  Warn(fmt::format("{} but key wasn't found ! ", unregistration));
+}
+
+}  // namespace zedivi::net

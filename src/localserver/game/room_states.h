@@ -73,7 +73,7 @@ class SynchronizeState final : public AGameState {
   void HandleRequest(AGame& game, const protocol::IToServerMessage& message, AUser& user) override;
 
   AGameState* NextState = nullptr;
-  Seconds Timeout{10};
+  Seconds Timeout = kDefaultSynchronizeTimeout;
 
  private:
   ATaskScheduler& taskScheduler_;

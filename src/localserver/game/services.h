@@ -33,6 +33,8 @@ class ATaskScheduler {
   virtual void ScheduleTask(Routine routine) = 0;
 };
 
+inline constexpr Seconds kDefaultSynchronizeTimeout{10};
+
 /// How long a computer seat thinks over each kind of question.
 struct AnswerDelays {
   Seconds PlayCardDelay{1};

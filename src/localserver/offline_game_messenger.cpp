@@ -44,7 +44,11 @@ struct LocalServers {
   LocalServers(OfflineGameMessengerSO& messenger, Pacing pacing) : sender(messenger) {
     const auto assemble = [&](GameVariant variant, const char* pointsKey) {
       ServerSettings settings{.minPointsToWinGame = [config = messenger.config, pointsKey] { return config->GetInt(pointsKey); }};
-      if (pacing == Pacing::WaitForTable) settings.synchronizeTimeout = kDefaultSynchronizeTimeout;
+      if (pacing == Pacing::WaitForTable) {
+        settings.synchronizeTimeout = kDefaultSynchronizeTimeout;
+      } else {
+        settings.delays = {0s, 0s, 0s, 0s, 0s, 0s};
+      }
       return AssembleLocalServer(variant, {sender, scheduler, random}, std::move(settings));
     };
     zedivi = assemble(GameVariant::Zedivi, "OfflineZediviPoints");

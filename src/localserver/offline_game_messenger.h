@@ -35,8 +35,8 @@ OfflineGameMessengerSO& OfflineGameMessenger();
 enum class Pacing {
   /// The game pauses, for ten seconds at most, until the table says that it has shown a trick, a contract or a round.
   WaitForTable,
-  /// For a client that sends no `ReadyNotification`.
-  PlayOn,
+  /// For a client that shows nothing: no pauses, and computer seats answer on the next frame.
+  Unpaced,
 };
 
 /// Puts a Zedivi and a Coinche server behind the offline game messenger until `scene` ends, and clears what an earlier

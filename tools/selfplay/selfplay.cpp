@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "localserver/offline_game_messenger.h"
+#include "protocol/messages/catalog.h"
 #include "protocol/messages/game.h"
 #include "protocol/messages/lobby.h"
 #include "protocol/messages/zedivi.h"
@@ -16,7 +17,7 @@ using localserver::OfflineGameMessenger;
 namespace {
 
 constexpr int kPointsToWin = 1000;
-constexpr Seconds kFrame{1.0 / 3};
+constexpr Seconds kFrame = VirtualHost::kFrame;
 constexpr Seconds kLongestSilence{60};
 
 }  // namespace
@@ -26,9 +27,11 @@ SelfPlay::SelfPlay(GameVariant variant, uint64_t seed)
   MainConfig().SetInt("OfflineGameRoomType", static_cast<int>(variant));
   MainConfig().SetInt("OfflineZediviPoints", kPointsToWin);
   MainConfig().SetInt("OfflineCoinchePoints", kPointsToWin);
-  localserver::InstallLocalServers(life_, localserver::Pacing::PlayOn);
-  OfflineGameMessenger().RegisterForAllActionMessagerHandler(
-      [](const IFromServerMessage&) { return true; }, {life_, [this](const IFromServerMessage& message) { Hear(message); }});
+  localserver::InstallLocalServers(life_, localserver::Pacing::Unpaced);
+  const net::HandleMessageDelegate handler{life_, [this](const IFromServerMessage& message) { Hear(message); }};
+  for (const MessageKind& kind : MessageKinds()) {
+    if (kind.direction == Direction::FromServer) OfflineGameMessenger().RegisterActionMessagerHandler(kind.tagId, handler);
+  }
   OfflineGameMessenger().InitNetwork();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/config/config_asset.h"
@@ -77,7 +77,10 @@ class CommonConfigAsset final : public AbstractConfigAsset {
   std::string Expand(std::string_view key, std::vector<std::string_view>& expanding) const;
 
   std::vector<KeyValueValueUnion> unionParameters_;
-  std::map<std::string, ValueUnion, std::less<>> unionDico_;
+  struct KeyHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, ValueUnion, KeyHash, std::equal_to<>> unionDico_;
 };
 
 }  // namespace zedivi::inline foundation

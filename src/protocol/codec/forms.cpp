@@ -14,7 +14,10 @@ std::string_view Names::Next() {
 }
 
 std::string FieldText(std::string_view name, std::string_view value) {
-  return fmt::format("{}{}={}", static_cast<char>(std::tolower(name[0])), name.substr(1), value);
+  std::string text(name);
+  text[0] = static_cast<char>(std::tolower(text[0]));
+  text.append("=").append(value);
+  return text;
 }
 
 void FromJson(const Json& json, uint8_t& value) {

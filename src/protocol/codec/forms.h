@@ -109,9 +109,9 @@ std::string Text(const T& record);
 
 template <class Item>
 std::string Text(const std::vector<Item>& items) {
-  std::vector<std::string> texts;
-  for (const Item& item : items) texts.push_back(Text(item));
-  return fmt::format("[{}]", fmt::join(texts, ", "));
+  std::string text = "[";
+  for (const Item& item : items) text.append(&item == items.data() ? "" : ", ").append(Text(item));
+  return std::move(text) + ']';
 }
 
 /// "name=value", the name's first letter in lower case.

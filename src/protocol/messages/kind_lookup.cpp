@@ -84,10 +84,15 @@ Bytes IProtocolMessage::ToByteArray() const {
 
 std::string IProtocolMessage::ToString() const {
   const MessageKind& kind = KindOf(*this);
-  std::vector<std::string> fields = kind.toTexts(*this);
+  const std::vector<std::string> fields = kind.toTexts(*this);
   if (kind.direction == Direction::ToServer) return fmt::format("{}{{{}}}", kind.name, fmt::join(fields, ", "));
-  fields.insert(fields.begin(), fmt::format("channel={}", Channel));
-  return fmt::format("{}{{{}}}", kind.name, fmt::join(fields, ","));
+
+  // The local server logs every message that it sends, so this one is built in place.
+  std::string text;
+  text.reserve(128);
+  text.append(kind.name).append("{channel=").append(std::to_string(Channel));
+  for (const std::string& field : fields) text.append(",").append(field);
+  return std::move(text) + '}';
 }
 
 }  // namespace zedivi::protocol

@@ -43,7 +43,8 @@ class TaskScheduler final : public ATaskScheduler {
 struct LocalServers {
   LocalServers(OfflineGameMessengerSO& messenger, Pacing pacing) : sender(messenger) {
     const auto assemble = [&](GameVariant variant, const char* pointsKey) {
-      ServerSettings settings{.minPointsToWinGame = [config = messenger.config, pointsKey] { return config->GetInt(pointsKey); }};
+      ServerSettings settings{
+          .minPointsToWinGame = [config = messenger.config, pointsKey] { return config->GetInt(pointsKey); }};
       if (pacing == Pacing::WaitForTable) {
         settings.synchronizeTimeout = kDefaultSynchronizeTimeout;
       } else {

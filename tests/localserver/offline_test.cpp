@@ -40,11 +40,12 @@ class OfflineGame : public EngineTest {
     std::vector<std::string> names;
     Lifetime listening;
     const auto all = [](const auto&) { return true; };
-    messenger.RegisterForAllLocalActionMessagerHandler(all, {listening, [&](net::LocalMessageID id) { names.emplace_back(NameOf(id)); }});
+    messenger.RegisterForAllLocalActionMessagerHandler(
+        all, {listening, [&](net::LocalMessageID id) { names.emplace_back(NameOf(id)); }});
     messenger.RegisterForAllActionMessagerHandler(all, {listening, [&](const IFromServerMessage& message) {
-      const std::string text = message.ToString();
-      names.push_back(text.substr(0, text.find('{')));
-    }});
+                                                          const std::string text = message.ToString();
+                                                          names.push_back(text.substr(0, text.find('{')));
+                                                        }});
     for (int i = 0; i < 50; ++i) messenger.CheckMessages();
     return names;
   }
@@ -64,9 +65,11 @@ TEST_F(OfflineGame, OpensAGameLikeARealServer) {
 
   Send<JoinRoomRequest>();
   EXPECT_EQ(messenger.QueuedMessages().at(3)->As<PlayerIn>()->Uid, "77");
-  EXPECT_THAT(Drain(), ElementsAre("CanStartGameNotification", "JoinGameAnswer", "CanStartGameNotification", "PlayerIn", "RoomStatus"));
+  EXPECT_THAT(Drain(), ElementsAre("CanStartGameNotification", "JoinGameAnswer", "CanStartGameNotification", "PlayerIn",
+                                   "RoomStatus"));
   Send<StartGameRequest>();
-  EXPECT_THAT(Drain(), ElementsAre("NewNpcNotification", "NewNpcNotification", "NewNpcNotification", "StartingGame", "UpdateOpenPlayerNotification", "DistributeCards1", "AskForTrumpRequest"));
+  EXPECT_THAT(Drain(), ElementsAre("NewNpcNotification", "NewNpcNotification", "NewNpcNotification", "StartingGame",
+                                   "UpdateOpenPlayerNotification", "DistributeCards1", "AskForTrumpRequest"));
 
   RunFor(30s);
   Send<ExitRequest>();
@@ -104,7 +107,8 @@ TEST_F(OfflineGame, NothingOfAGameThatWasQuitReachesTheNext) {
 }
 
 TEST_F(OfflineGame, CharactersHaveTheNamesThatTheTableShows) {
-  for (const NpcUser& npc : DefaultCharacters()) EXPECT_EQ(Localize("BOT_NAME_" + std::to_string(npc.AvatarId)), npc.UserName);
+  for (const NpcUser& npc : DefaultCharacters())
+    EXPECT_EQ(Localize("BOT_NAME_" + std::to_string(npc.AvatarId)), npc.UserName);
 }
 
 struct Outcome {
@@ -129,8 +133,10 @@ Outcome PlaySeeded(GameVariant variant, uint64_t seed, int games) {
 
 TEST(SelfPlay, SeededGamesKeepTheRules) {
   using testing::Key;
-  EXPECT_THAT(PlaySeeded(GameVariant::Zedivi, 1, 30).referee.seen, testing::IsSupersetOf({Key("made"), Key("failed"), Key("capot"), Key("pair"), Key("lost")}));
-  EXPECT_THAT(PlaySeeded(GameVariant::Coinche, 1, 60).referee.seen, testing::IsSupersetOf({Key("made"), Key("failed"), Key("capot"), Key("coinched"), Key("lost")}));
+  EXPECT_THAT(PlaySeeded(GameVariant::Zedivi, 1, 30).referee.seen,
+              testing::IsSupersetOf({Key("made"), Key("failed"), Key("capot"), Key("pair"), Key("lost")}));
+  EXPECT_THAT(PlaySeeded(GameVariant::Coinche, 1, 60).referee.seen,
+              testing::IsSupersetOf({Key("made"), Key("failed"), Key("capot"), Key("coinched"), Key("lost")}));
 }
 
 TEST(SelfPlay, OneSeedGivesOneGame) {

@@ -63,12 +63,14 @@ int Play(const Options& options) {
   selfplay::SelfPlay table(options.variant, options.seed);
   Lifetime tracing;
   if (options.trace) {
-    net::MessageTraffic().AddListener(tracing, [](const protocol::IProtocolMessage& message) { std::cout << MessageToJson(message).Dump() << '\n'; });
+    net::MessageTraffic().AddListener(
+        tracing, [](const protocol::IProtocolMessage& message) { std::cout << MessageToJson(message).Dump() << '\n'; });
   }
   const auto start = std::chrono::steady_clock::now();
   for (uint64_t game = 0; game < options.games; ++game) table.PlayGame();
   const Seconds taken = std::chrono::steady_clock::now() - start;
-  std::cout << fmt::format(R"({{"games":{},"deals":{},"seconds":{:.6f}}})", options.games, table.Deals(), taken.count()) << std::endl;
+  std::cout << fmt::format(R"({{"games":{},"deals":{},"seconds":{:.6f}}})", options.games, table.Deals(), taken.count())
+            << std::endl;
   return failed ? 1 : 0;
 }
 

@@ -30,7 +30,8 @@ SelfPlay::SelfPlay(GameVariant variant, uint64_t seed)
   localserver::InstallLocalServers(life_, localserver::Pacing::Unpaced);
   const net::HandleMessageDelegate handler{life_, [this](const IFromServerMessage& message) { Hear(message); }};
   for (const MessageKind& kind : MessageKinds()) {
-    if (kind.direction == Direction::FromServer) OfflineGameMessenger().RegisterActionMessagerHandler(kind.tagId, handler);
+    if (kind.direction == Direction::FromServer)
+      OfflineGameMessenger().RegisterActionMessagerHandler(kind.tagId, handler);
   }
   OfflineGameMessenger().InitNetwork();
 }

@@ -53,7 +53,7 @@ class Component : public Lifetime {
 
   // From construction on, asleep or not: for marking a mesh or a layout stale, not for changing the tree.
   virtual void OnResized() {}
-  /// A child was added, removed, reordered, activated or deactivated.
+  /// A child was added, removed, resized, reordered, activated or deactivated.
   virtual void OnChildrenChanged() {}
 
  private:

@@ -158,9 +158,11 @@ Container& Node::AddContext() {
 void Node::SetPlacement(const Placement& placement) {
   if (placement_ == placement) return;
   const bool pivotMoved = placement_.pivot != placement.pivot;
+  const bool resized = placement_.size != placement.size;
   placement_ = placement;
   Moved();
   RefreshSize();
+  if (resized && parent_) parent_->ChildrenChanged();
   if (pivotMoved) {
     for (const auto& component : components_) component->OnResized();
   }

@@ -159,7 +159,9 @@ LayoutWish ResolvedWish(const Node& node, int axis, bool stretched) {
   LayoutWish wish = element ? element->Wish(axis) : LayoutWish{};
   if (!wish.preferred) {
     const bool driven = wish.min || wish.flexible > 0;
-    wish.preferred = stretched || IsSizedToContent(node, axis) ? ContentSize(node, axis) : driven ? 0 : node.Size()[axis];
+    wish.preferred = stretched || IsSizedToContent(node, axis) ? ContentSize(node, axis)
+                     : driven                                  ? 0
+                                                               : node.Size()[axis];
   }
   wish.preferred = std::max(*wish.preferred, wish.min.value_or(0));
   wish.min = wish.min.value_or(*wish.preferred);

@@ -89,8 +89,8 @@ void ScrollView::ShiftContent(Vec2 distance) {
 
 void ScrollView::SetBar(int axis, ScrollBar* bar) {
   bars_[axis] = bar;
-  barMoves_[axis] = bar ? bar->onValueChanged.Listen([this, axis](float value) { SetPosition(axis, value); })
-                        : Subscription();
+  barMoves_[axis] =
+      bar ? bar->onValueChanged.Listen([this, axis](float value) { SetPosition(axis, value); }) : Subscription();
   reported_.reset();
 }
 

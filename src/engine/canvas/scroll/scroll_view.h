@@ -9,8 +9,8 @@ namespace zedivi::inline engine {
 /// What happens at the ends of the content.
 enum class ScrollMovement { Free, Elastic, Clamped };
 
-/// Moves `content` inside its parent, the viewport, by drag, fling, wheel and bars. Give the viewport a `RectMask`, and a
-/// `HitArea` so that the gaps drag too. Content smaller than the viewport rests where its pivot says.
+/// Moves `content` inside its parent, the viewport, by drag, fling, wheel and bars. Give the viewport a `RectMask`, and
+/// a `HitArea` so that the gaps drag too. Content smaller than the viewport rests where its pivot says.
 class ScrollView : public Component, public IDragHandler, public IWheelHandler {
  public:
   Node& Viewport() const;

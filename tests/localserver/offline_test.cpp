@@ -2,6 +2,7 @@
 #include "localserver/local_server.h"
 #include "localserver/offline_game_messenger.h"
 #include "localserver/referee.h"
+#include "net/messengers.h"
 #include "protocol/messages/common.h"
 #include "protocol/messages/game.h"
 #include "protocol/messages/lobby.h"
@@ -19,6 +20,7 @@ using testing::IsEmpty;
 class OfflineGame : public EngineTest {
  protected:
   void EnterScene() {
+    MainConfig().SetBool("OnlineMode", false);
     LoadScene([](Node& root) { InstallLocalServers(root); });
     messenger.InitNetwork();
   }
@@ -50,7 +52,7 @@ class OfflineGame : public EngineTest {
     return names;
   }
 
-  OfflineGameMessengerSO& messenger = OfflineGameMessenger();
+  net::AbstractMessengerSO& messenger = net::GameMessenger();
 };
 
 TEST_F(OfflineGame, OpensAGameLikeARealServer) {

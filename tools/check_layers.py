@@ -7,7 +7,7 @@ import sys
 SOURCES = pathlib.Path(__file__).resolve().parent.parent / "src"
 VIEWS = ("ui/", "lists/", "animbind/", "table/", "lobby/", "engine/canvas/")
 WRAPPED = re.compile(r"SDL|curl/|boost/asio|boost/beast|openssl/|flatbuffers/|zip\.h|zlib\.h")
-TOOLS = ("standin/", "drive/", "selfplay/", "support/")
+TOOLS = ("standin/", "drive/", "player/", "selfplay/", "support/")
 
 
 def faults(path):

@@ -16,9 +16,15 @@ constexpr int kShelfStep = 8;
 /// Sizes are told apart to an eighth of a pixel.
 uint64_t SizeKey(float pixelSize) { return static_cast<uint64_t>(std::lround(pixelSize * 8)); }
 
+int NextGeneration() {
+  static int last = 0;
+  return ++last;
+}
+
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer), texture_(nullptr, SDL_DestroyTexture) {}
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer)
+    : renderer_(renderer), texture_(nullptr, SDL_DestroyTexture), generation_(NextGeneration()) {}
 
 const GlyphAtlas::Entry& GlyphAtlas::Letter(Font font, char32_t character, float pixelSize, int phase) {
   const uint64_t key = SizeKey(pixelSize) << 32 | uint64_t{character} << 8 | static_cast<int>(font) << 4 | phase;
@@ -41,7 +47,7 @@ void GlyphAtlas::Reset(bool grow) {
   shelves_.clear();
   freeY_ = 0;
   full_ = false;
-  ++generation_;
+  generation_ = NextGeneration();
 }
 
 GlyphAtlas::Entry GlyphAtlas::Store(const GlyphPicture& glyph) {

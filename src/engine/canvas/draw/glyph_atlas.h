@@ -27,7 +27,7 @@ class GlyphAtlas {
   const Entry& Emoji(const std::string& sequence, float pixelSize);
 
   SDL_Texture* Texture() const { return texture_.get(); }
-  /// Changes when the entries given so far stop being valid.
+  /// Changes when the entries given so far stop being valid, and is never the same for two atlases.
   int Generation() const { return generation_; }
 
   /// A glyph found no room and was left blank.
@@ -41,7 +41,7 @@ class GlyphAtlas {
   SDL_Renderer* renderer_;
   SdlOwner<SDL_Texture> texture_;
   int side_ = 1024;
-  int generation_ = 1;
+  int generation_;
   bool full_ = false;
   /// Glyphs of like height share a shelf.
   struct Shelf {

@@ -1,0 +1,201 @@
+#include "engine/host/window_host.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/canvas/draw/painter.h"
+#include "engine/canvas/input/input.h"
+#include "engine/canvas/screen.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/host/device_speaker.h"
+#include "engine/io/text.h"
+
+namespace zedivi::inline engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+/// However low the frame rate, input is answered this soon.
+constexpr Seconds kResponsiveFrame{1.0 / 60};
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+[[noreturn]] void FailToOpen(const std::string& reason) { throw std::runtime_error("cannot open a window: " + reason); }
+
+Key KeyOf(const SDL_Keysym& key) {
+  const bool command = key.mod & (KMOD_CTRL | KMOD_GUI);
+  switch (key.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_c: return command ? Key::Copy : Key::Other;
+    case SDLK_v: return command ? Key::Paste : Key::Other;
+    default: return Key::Other;
+  }
+}
+
+}  // namespace
+
+HostSettings DesktopSettings(std::string_view folderName) {
+  std::filesystem::path data = Environment("XDG_DATA_HOME");
+  if (!data.is_absolute()) data = std::filesystem::path(Environment("HOME")) / ".local" / "share";
+  std::random_device entropy;
+  HostSettings settings{data / folderName, DefaultAssetFolder()};
+  settings.seed = uint64_t{entropy()} << 32 | entropy();
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const std::string locale = Environment(name);
+    if (locale.empty()) continue;
+    if (locale.find('_') != locale.npos) settings.locale = locale.substr(0, locale.find_first_of(".@"));
+    break;
+  }
+  return settings;
+}
+
+bool MayOpenUrl(std::string_view url) {
+  const std::string lower = ToLower(url);
+  const bool known = std::ranges::any_of(std::array{"http://", "https://", "mailto:", "market://"},
+                                         [&](const char* scheme) { return lower.starts_with(scheme); });
+  return known && std::ranges::none_of(url, [](unsigned char byte) { return byte < ' '; });
+}
+
+WindowHost::WindowHost(HostSettings settings, const std::string& title)
+    : Host(std::move(settings)), library_(SDL_Quit), window_(nullptr, SDL_DestroyWindow) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+  // With no display SDL falls back on a driver that shows nothing.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && driver != Environment("SDL_VIDEODRIVER")) {
+    FailToOpen("there is no display");
+  }
+
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  SDL_Renderer* renderer = window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (!renderer) FailToOpen(SDL_GetError());
+  renderer_ = std::make_unique<Renderer>(renderer);
+  speaker_ = MakeDeviceSpeaker();
+  SDL_SetWindowMinimumSize(window_.get(), 480, 270);
+  SDL_ShowWindow(window_.get());
+  SDL_StopTextInput();
+  SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
+}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::Run(Application& application, const Action& start) {
+  TheInput();
+  FitScreen();
+  start();
+  const Subscription drawing = OnPhase(Phase::Draw, [&] {
+    if (!application.IsPaused() && Painter(*renderer_).PaintIfStale()) renderer_->Present();
+  });
+  for (Seconds frame = Now(); !application.QuitRequested(); frame = WaitForFrame(frame, application.targetFrameRate)) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
+    application.RunFrame();
+  }
+}
+
+Seconds WindowHost::WaitForFrame(Seconds last, int frameRate) {
+  const Seconds period = frameRate > 0 ? Seconds(1.0 / frameRate) : kResponsiveFrame;
+  const Seconds soonest = last + std::min(period, kResponsiveFrame);
+  if (Now() >= last + period) return Now();
+  std::this_thread::sleep_for(soonest - Now());
+  if (period <= kResponsiveFrame) return soonest;
+  SDL_WaitEventTimeout(nullptr, std::max(0, static_cast<int>((last + period - Now()) / 1ms)));
+  return Now();
+}
+
+void WindowHost::FitScreen() {
+  PictureSize pixels;
+  int points = 1;
+  SDL_GetWindowSizeInPixels(window_.get(), &pixels.width, &pixels.height);
+  SDL_GetWindowSize(window_.get(), &points, nullptr);
+  pixelsPerPoint_ = static_cast<float>(pixels.width) / std::max(1, points);
+  TheScreen().Resize(pixels);
+}
+
+// SDL reports the first finger as the mouse too, which is all that the game needs of touch.
+void WindowHost::Handle(const SDL_Event& event, Application& application) {
+  Input& input = TheInput();
+  const auto at = [this](int x, int y) { return TheScreen().ToCanvas(Vec2{x + 0.5f, y + 0.5f} * pixelsPerPoint_); };
+  switch (event.type) {
+    case SDL_QUIT: return application.Quit();
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event, application);
+    case SDL_MOUSEMOTION: return input.Push({Kind::Move, at(event.motion.x, event.motion.y)});
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      input.Push({event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, at(event.button.x, event.button.y)});
+      if (event.button.state == SDL_RELEASED && event.button.which == SDL_TOUCH_MOUSEID) input.Push({Kind::Leave});
+      return;
+    case SDL_MOUSEWHEEL:
+      return input.Push(
+          {Kind::Wheel, at(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}});
+    case SDL_KEYDOWN: {
+      const Key key = KeyOf(event.key.keysym);
+      if (!event.key.repeat || (key != Key::Back && key != Key::Enter)) input.Push({.kind = Kind::Key, .key = key});
+      return;
+    }
+    case SDL_TEXTINPUT: return input.Push({.kind = Kind::Text, .text = event.text.text});
+    case SDL_DROPTEXT:
+    case SDL_DROPFILE: {
+      // Where the system hands a link to a running program, this is how it arrives.
+      const std::string dropped = Trim(event.drop.file);
+      SDL_free(event.drop.file);
+      if (dropped.find("://") != dropped.npos) application.linkOpened.Invoke(dropped);
+      return;
+    }
+    case SDL_RENDER_DEVICE_RESET: renderer_->DropTextures(); return RequestRedraw();
+  }
+}
+
+void WindowHost::HandleWindowEvent(int kind, Application& application) {
+  switch (kind) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return FitScreen();
+    case SDL_WINDOWEVENT_EXPOSED: return RequestRedraw();
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return application.SetFocused(false);
+    case SDL_WINDOWEVENT_MINIMIZED: return application.SetPaused(true);
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: application.SetPaused(false); return RequestRedraw();
+    case SDL_WINDOWEVENT_LEAVE:
+      if (!(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) TheInput().Push({Kind::Leave});
+      return;
+  }
+}
+
+void WindowHost::OpenUrl(const std::string& url) {
+  if (!MayOpenUrl(url)) return LogWarning("Refused to open an address that is no web page, mail or store link");
+  if (SDL_OpenURL(url.c_str()) != 0) LogWarning("Cannot open the address: {}", SDL_GetError());
+}
+
+std::string WindowHost::Clipboard() const {
+  const SdlOwner<char> text(SDL_GetClipboardText(), [](char* owned) { SDL_free(owned); });
+  return text ? text.get() : "";
+}
+
+void WindowHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void WindowHost::SetTyping(bool typing) { typing ? SDL_StartTextInput() : SDL_StopTextInput(); }
+
+}  // namespace zedivi::inline engine

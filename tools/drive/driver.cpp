@@ -1,0 +1,98 @@
+#include "drive/driver.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include "engine/canvas/screen.h"
+#include "standin/kits/simulated_kits.h"
+#include "standin/stand_in.h"
+
+namespace zedivi::drive {
+namespace {
+
+/// Its clock still moves frame by frame, but it does not wait for the network, whose peer keeps its own time.
+class RealtimeHost final : public VirtualHost {
+ public:
+  using VirtualHost::VirtualHost;
+  bool IsVirtual() const override { return false; }
+  WallTime WallClock() const override { return Host::WallClock(); }
+};
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zedivi-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);
+  return pattern;
+}
+
+}  // namespace
+
+Driver::Driver(DriveOptions options) : options_(std::move(options)), player_([this] { RunFrame(); }, options_.seed) {
+  if (options_.home.empty()) {
+    options_.home = MakeTemporaryFolder();
+    temporaryHome_ = Subscription([home = options_.home] {
+      std::error_code ignored;
+      std::filesystem::remove_all(home, ignored);
+    });
+  }
+  listening_ = ListenToLog([this](const LogLine& line) {
+    const std::lock_guard guard(logLock_);
+    log_.push_back(line);
+  });
+  const HostSettings settings{absolute(options_.home), DefaultAssetFolder(), options_.locale, options_.seed};
+  host_ = options_.realtime ? std::make_unique<RealtimeHost>(settings) : std::make_unique<VirtualHost>(settings);
+  if (options_.online) {
+    standIn_ = std::make_unique<standin::StandIn>(*host_, standin::StandInOptions{.seed = options_.seed});
+    kits_ = std::make_unique<standin::SimulatedKits>();
+  }
+}
+
+Driver::~Driver() { application_.reset(); }
+
+void Driver::Start() {
+  application_.reset();
+  application_.emplace(*host_);
+  TheInput();
+  TheScreen().Resize(options_.size);
+
+  app::LaunchOptions launch = options_.launch;
+  if (starts_++ > 0) launch.link.clear();
+  if (options_.online) {
+    kits_->Install();
+    auto& assignments = launch.config.assignments;
+    for (const auto& [key, value] : standIn_->Settings()) assignments.insert(assignments.begin(), key + '=' + value);
+  }
+  starting.Invoke();
+  app::StartGame(*application_, launch);
+  started.Invoke();
+}
+
+void Driver::RunFrame() {
+  if (options_.realtime) {
+    std::this_thread::sleep_until(lastFrame_ + VirtualHost::kFrame);
+    lastFrame_ = std::chrono::steady_clock::now();
+  }
+  host_->Advance(VirtualHost::kFrame);
+  application_.value().RunFrame();
+  if (application_->QuitRequested()) Start();
+}
+
+void Driver::RequireOnline() const {
+  if (!options_.online) throw std::logic_error("There is no stand-in: start with --online");
+}
+
+standin::StandIn& Driver::StandIn() {
+  RequireOnline();
+  return *standIn_;
+}
+
+standin::SimulatedKits& Driver::Kits() {
+  RequireOnline();
+  return *kits_;
+}
+
+std::vector<LogLine> Driver::TakeLog() {
+  const std::lock_guard guard(logLock_);
+  return std::exchange(log_, {});
+}
+
+}  // namespace zedivi::drive

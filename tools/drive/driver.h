@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/assets/bitmap.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "player/player.h"
+
+namespace zedivi::standin {
+class StandIn;
+struct SimulatedKits;
+}  // namespace zedivi::standin
+
+namespace zedivi::drive {
+
+struct DriveOptions {
+  /// With the stand-in backend and the simulated kits.
+  bool online = false;
+  /// Each frame takes its real time, for a server in another process.
+  bool realtime = false;
+  uint64_t seed = 1;
+  /// When empty, a fresh folder that is removed at the end.
+  std::filesystem::path home;
+  PictureSize size{1280, 720};
+  std::string locale = "en_US";
+  app::LaunchOptions launch;
+};
+
+/// The whole game with no window, on a virtual clock. When the game quits, it is started again on the same data folder.
+class Driver {
+ public:
+  /// Nothing runs until `Start`, so that a scenario can be set up first.
+  explicit Driver(DriveOptions options = {});
+  ~Driver();
+
+  /// Starts the game, after ending the one that runs.
+  void Start();
+  /// How many times the game has been started.
+  int Starts() const { return starts_; }
+
+  Player& GetPlayer() { return player_; }
+  VirtualHost& GetHost() { return *host_; }
+  const DriveOptions& Options() const { return options_; }
+  /// Both throw unless it is online.
+  standin::StandIn& StandIn();
+  standin::SimulatedKits& Kits();
+
+  /// What was logged since last asked.
+  std::vector<LogLine> TakeLog();
+
+  /// Raised for each new application, before and after the game is built in it.
+  Event<> starting, started;
+
+ private:
+  void RunFrame();
+  void RequireOnline() const;
+
+  DriveOptions options_;
+  Subscription temporaryHome_;
+  std::mutex logLock_;
+  std::vector<LogLine> log_;
+  Subscription listening_;
+  std::unique_ptr<VirtualHost> host_;
+  std::unique_ptr<standin::StandIn> standIn_;
+  std::unique_ptr<standin::SimulatedKits> kits_;
+  std::optional<Application> application_;
+  Player player_;
+  int starts_ = 0;
+  std::chrono::steady_clock::time_point lastFrame_;
+};
+
+}  // namespace zedivi::drive

@@ -1,0 +1,40 @@
+#include "drive/commands.h"
+#include "engine/scene/scenes.h"
+
+namespace zedivi::drive {
+namespace {
+
+Json DescribeScreen(const Player& player) {
+  Json nodes = Json::Array();
+  for (const SeenNode& seen : player.Screen()) {
+    Json rect = Json::Array();
+    for (const float value : {seen.rect.min.x, seen.rect.min.y, seen.rect.Width(), seen.rect.Height()}) {
+      rect.Append(std::lround(value));
+    }
+    nodes.Append(Json::Object({{"path", seen.path}, {"text", seen.text}, {"rect", rect}, {"tap", seen.tap}}));
+  }
+  return Json::Object({{"scene", Scenes().CurrentIndex()}, {"nodes", nodes}});
+}
+
+Json DescribeLog(const std::vector<LogLine>& log) {
+  constexpr const char* kLevels[] = {"info", "warning", "error"};
+  Json lines = Json::Array();
+  for (const LogLine& line : log) {
+    lines.Append(Json::Object({{"level", kLevels[static_cast<int>(line.level)]}, {"text", line.text}}));
+  }
+  return Json::Object({{"lines", lines}});
+}
+
+}  // namespace
+
+void AddInspectionCommands(Commands& commands) {
+  Driver& driver = commands.driver;
+  commands.Add("screen", [&](const std::string&) { return DescribeScreen(driver.GetPlayer()); });
+  commands.Add("log", [&](const std::string&) { return DescribeLog(driver.TakeLog()); });
+  commands.AddAction("shot FILE", [&](const std::string& file) {
+    if (file.empty()) throw BadArguments();
+    driver.GetPlayer().Shot(file);
+  });
+}
+
+}  // namespace zedivi::drive

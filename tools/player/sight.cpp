@@ -1,0 +1,136 @@
+#include "player/sight.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/canvas/input/input.h"
+#include "engine/canvas/screen.h"
+#include "engine/canvas/text.h"
+#include "engine/io/text.h"
+
+namespace zedivi::drive {
+namespace {
+
+constexpr float kFaintest = 0.02f;
+
+bool IsVisible(const DrawItem& item) {
+  const Graphic& graphic = *item.graphic;
+  const bool takesPointer = item.takesPointer && graphic.takesPointer;
+  if (item.alpha < kFaintest || (graphic.GetColor().a < kFaintest && !takesPointer)) return false;
+  const Node& node = graphic.GetNode();
+  const Rect shown = node.WorldBounds().Intersect(item.clip);
+  // Text shows even from a rectangle of no size, but a panel that has slid just off the screen does not.
+  if (node.Size().x == 0 || node.Size().y == 0)
+    return dynamic_cast<const Text*>(&graphic) && item.clip.Contains(node.WorldPosition());
+  return shown.Width() > 0.5f && shown.Height() > 0.5f;
+}
+
+std::string TextOf(const Graphic& graphic) {
+  const auto* text = dynamic_cast<const Text*>(&graphic);
+  return text ? text->PlainText() : std::string();
+}
+
+/// A text as it would be typed: no-break spaces and line ends are plain spaces.
+std::string AsTyped(const std::string& text) {
+  return Trim(ReplaceAll(ReplaceAll(ReplaceAll(text, "\u00a0", " "), "\u202f", " "), "\n", " "));
+}
+
+bool PathEndsWith(const Node& node, std::string_view end) {
+  if (!end.ends_with(node.Name())) return false;
+  end.remove_suffix(node.Name().size());
+  if (end.empty()) return true;
+  return end.ends_with('/') && node.Parent() && PathEndsWith(*node.Parent(), end.substr(0, end.size() - 1));
+}
+
+Node* InputNodeOf(const Graphic& graphic) {
+  Node* node = graphic.takesPointer ? &graphic.GetNode() : nullptr;
+  while (node && !node->Get<IPressHandler>() && !node->Get<IDragHandler>()) node = node->Parent();
+  return node;
+}
+
+}  // namespace
+
+Sight::Sight() : all_(CollectDrawList()) { std::ranges::copy_if(all_, std::back_inserter(visible_), IsVisible); }
+
+std::vector<SeenNode> Sight::Nodes() const {
+  std::vector<SeenNode> nodes;
+  const auto add = [&](Node& node) -> SeenNode& {
+    const auto known = std::ranges::find(nodes, &node, [](const SeenNode& seen) { return seen.node.Get(); });
+    if (known != nodes.end()) return *known;
+    const Rect bounds = node.WorldBounds();
+    const Rect rect{TheScreen().ToPixel({bounds.min.x, bounds.max.y}),
+                    TheScreen().ToPixel({bounds.max.x, bounds.min.y})};
+    return nodes.emplace_back(SeenNode{node, node.Path(), {}, rect, TapPoint(node).has_value()});
+  };
+  for (const DrawItem& item : visible_) {
+    Node& node = item.graphic->GetNode();
+    if (Node* input = InputNodeOf(*item.graphic)) add(*input);
+    if (std::string text = TextOf(*item.graphic); !text.empty()) add(node).text = std::move(text);
+  }
+  return nodes;
+}
+
+std::vector<Node*> Sight::InputNodes() const {
+  std::vector<Node*> nodes;
+  for (const DrawItem& item : visible_) {
+    Node* node = InputNodeOf(*item.graphic);
+    if (node && std::ranges::count(nodes, node) == 0) nodes.push_back(node);
+  }
+  return nodes;
+}
+
+std::vector<Node*> Sight::Find(const std::string& target) const {
+  const std::string typed = AsTyped(target);
+  std::vector<Node*> found;
+  std::set<const Node*> visited;
+  for (size_t index = visible_.size(); index-- > 0 && !target.empty();) {
+    Node* node = &visible_[index].graphic->GetNode();
+    const std::string text = TextOf(*visible_[index].graphic);
+    if (!text.empty() && AsTyped(text) == typed) found.push_back(node);
+    for (; node && visited.insert(node).second; node = node->Parent()) {
+      if (PathEndsWith(*node, target) && std::ranges::count(found, node) == 0) found.push_back(node);
+    }
+  }
+  return found;
+}
+
+bool Sight::Reaches(Vec2 point, Node& node) const {
+  const Graphic* graphic = HitTest(all_, point);
+  if (!graphic) return false;
+  Node& hit = graphic->GetNode();
+  if (const Node* receiver = PressReceiver(hit)) {
+    // A handler further up that happens to catch the press is not the one that the node belongs to.
+    const auto* own = dynamic_cast<const Component*>(node.GetInParents<IPressHandler>());
+    return receiver->IsUnder(node) || (own && &own->GetNode() == receiver);
+  }
+  return hit.IsUnder(node) && !hit.GetInParents<IPressHandler>();
+}
+
+std::optional<Vec2> Sight::TapPoint(Node& node) const {
+  // The middle first, then further out: a card in a fan shows only its edge.
+  constexpr float kFractions[] = {0.5f, 0.75f, 0.25f, 0.92f, 0.08f};
+  const Rect rect = node.LocalRect();
+  for (const float y : kFractions) {
+    for (const float x : kFractions) {
+      const Vec2 point = node.ToWorld(rect.min + rect.Size() * Vec2{x, y});
+      if (Reaches(point, node)) return point;
+    }
+  }
+  return {};
+}
+
+std::string Sight::Describe() const {
+  std::vector<std::string> entries;
+  for (const SeenNode& seen : Nodes()) {
+    if (!seen.text.empty()) {
+      entries.push_back(fmt::format("{} \"{}\"", seen.node->Name(), seen.text));
+    } else {
+      entries.push_back(fmt::format(fmt::runtime(seen.tap ? "[{}]" : "({})"), seen.node->Name()));
+    }
+  }
+  return entries.empty() ? "nothing" : Join(entries, ", ");
+}
+
+}  // namespace zedivi::drive

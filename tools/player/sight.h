@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/draw_list.h"
+#include "engine/scene/node.h"
+
+namespace zedivi::drive {
+
+/// A visible node that shows text or takes input.
+struct SeenNode {
+  Ref<Node> node;
+  std::string path;
+  std::string text;
+  /// In pixels, `min` being the top left corner.
+  Rect rect;
+  /// A press there would reach it now.
+  bool tap = false;
+};
+
+/// What a player sees at one moment. It is not kept across frames.
+class Sight {
+ public:
+  Sight();
+
+  std::vector<SeenNode> Nodes() const;
+  /// The visible nodes that have a press or drag handler, from back to front.
+  std::vector<Node*> InputNodes() const;
+
+  /// The visible nodes that a name, the end of a path or a shown text stands for, frontmost first. A node is visible
+  /// when something on it or below is.
+  std::vector<Node*> Find(const std::string& target) const;
+
+  /// A point of the canvas at which a press would reach the node.
+  std::optional<Vec2> TapPoint(Node& node) const;
+
+  /// Every text; and every input, as [Name] if it can be tapped and (Name) if not.
+  std::string Describe() const;
+
+ private:
+  bool Reaches(Vec2 point, Node& node) const;
+
+  DrawList all_;
+  DrawList visible_;
+};
+
+}  // namespace zedivi::drive

@@ -1,9 +1,11 @@
 #include "standin/stand_in.h"
+#include "standin/web/web_area.h"
 
 namespace zedivi::standin {
 
 void InstallAreas(StandIn& standIn) {
   standIn.OnCall("Ping", [](const Call&) { return Reply::OfText("pong"); });
+  InstallWebAreas(standIn);
 }
 
 }  // namespace zedivi::standin

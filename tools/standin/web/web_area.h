@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/io/json_record.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
+
+namespace zedivi::standin {
+
+/// Answers a signed-in player, given the call's body.
+using PlayerCallHandler = Function<Json(Account& me, const Json& body)>;
+
+/// Serves "Area/Name". A token that the world does not know is refused with 401.
+void OnPlayerCall(StandIn& standIn, std::string name, PlayerCallHandler handler);
+
+/// A body's member, converted; zero or empty when it is missing.
+inline int IntOf(const Json& value) { return value.ToInt().value_or(0); }
+inline std::string TextOf(const Json& value) { return value.ToText().value_or(""); }
+
+/// The answer that is only `{"s": status}`.
+inline Json Status(Json status) { return Json::Object({{"s", std::move(status)}}); }
+
+/// Every web area, the setting that points a client at them, and the commands that set up the world.
+void InstallWebAreas(StandIn& standIn);
+
+void InstallSignInArea(StandIn& standIn);
+void InstallLobbyArea(StandIn& standIn);
+void InstallGameArea(StandIn& standIn);
+void InstallUsersArea(StandIn& standIn);
+void InstallFriendsArea(StandIn& standIn);
+void InstallQuietFeatures(StandIn& standIn);
+void InstallWorldCommands(StandIn& standIn);
+
+}  // namespace zedivi::standin

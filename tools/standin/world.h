@@ -1,0 +1,134 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/json.h"
+#include "protocol/messages/room_config.h"
+#include "users/frame_shop_records.h"
+#include "users/user_information.h"
+#include "web/records/init_lobby.h"
+#include "web/records/missions.h"
+#include "web/records/sign_in.h"
+#include "web/records/start_up.h"
+
+namespace zedivi::standin {
+
+class StandIn;
+
+/// One player, as the servers know it. The listed fields can be set by the "player" command.
+struct Account {
+  enum class State { Active, Deactivated, ToBeDeleted };
+
+  struct Transaction {
+    std::string date;
+    std::string description;
+    int chips = 0;
+
+    void Fields(auto& field) { field("Date", date)("Desc", description)("ChipsAmount", chips); }
+  };
+
+  std::string Uid() const { return std::to_string(id); }
+
+  int id = 0;
+  /// The user id, a dot and a secret.
+  std::string token;
+  std::string guestId;
+  /// The token by which each linked partner knows the player.
+  std::map<web::UserAccountLinkType, std::string> partners;
+  State state = State::Active;
+
+  std::string nickname;
+  users::PictureType pictureType = users::PictureType::Default;
+  std::string avatarId;
+  std::string pictureUrl;
+  std::string facebookId;
+  int frameId = 0;
+  std::vector<int> ownedFrames;
+  progression::LeagueId league = progression::LeagueId::None;
+
+  int chips = 0;
+  std::vector<Transaction> transactions;
+  int games = 0;
+  int wins = 0;
+  int winStreak = 0;
+  int bestWinStreak = 0;
+  std::vector<protocol::GameVariant> tutorialsSeen;
+
+  std::vector<int> friends;
+  /// Those who asked to become friends.
+  std::vector<int> friendRequests;
+  std::vector<web::MissionJson> invitations;
+
+  web::InitLobby::AdminMessage adminMessage;
+  /// The answer of "GetPendingGameResult", given once; null for none.
+  Json pendingResult;
+  bool ratingProposed = false;
+  std::set<std::string> claimedLinks;
+
+  void Fields(auto& field) {
+    field("id", id)("state", state)("nickname", nickname)("pictureType", pictureType)("avatarId", avatarId);
+    field("pictureUrl", pictureUrl)("facebookId", facebookId)("frameId", frameId)("ownedFrames", ownedFrames);
+    field("league", league)("chips", chips)("games", games)("wins", wins)("winStreak", winStreak);
+    field("bestWinStreak", bestWinStreak)("tutorialsSeen", tutorialsSeen)("friends", friends);
+    field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
+    field("pendingResult", pendingResult)("ratingProposed", ratingProposed);
+  }
+};
+
+/// What the servers remember, shared by the web calls and the zones: `standIn.Shared<World>()`.
+class World {
+ public:
+  /// The regulars, who exist from the start, have the ids from here on; those who sign up follow them.
+  static constexpr int kFirstRegular = 1001;
+  static constexpr int kRegularCount = 12;
+  static constexpr int kFirstNewcomer = 5001;
+
+  explicit World(StandIn& standIn);
+
+  // Each is null when there is no such thing.
+  Account* Find(int id);
+  Account* FindByToken(std::string_view token);
+  Account* FindByGuestId(std::string_view guestId);
+  Account* FindByPartner(web::UserAccountLinkType partner, std::string_view partnerToken);
+  const protocol::GameRoomConfig5* FindRoom(int roomConfigId) const;
+
+  /// A new account, made like `newcomer`.
+  Account& SignUp(std::string guestId);
+  /// Whom a scenario is about: the last to sign in, or `newcomer` until somebody has.
+  Account& Me();
+
+  /// Adds or takes chips, and writes it in the player's history.
+  void Credit(Account& account, int chips, std::string description);
+  /// Counts a finished game, with the chips that it won.
+  void RecordGame(Account& account, bool won, int prize);
+  void MakeFriends(Account& a, Account& b);
+  void EndFriendship(Account& a, Account& b);
+  /// Leaves the result of a game that the player did not see end; its chips are paid when it is fetched.
+  void LeavePendingResult(Account& account, bool won, int prize);
+
+  std::map<int, Account> accounts;
+  Account newcomer;
+  int lastSignedIn = 0;
+  /// Statuses for the next sign-ins to be answered with, whoever asks.
+  std::vector<web::LoginStatusEnum> forcedSignIns;
+
+  web::InitStartUpAnswer startUp;
+  /// What "InitLobby" tells everyone; the chips, the admin message and the pending result are each player's own.
+  web::InitLobby lobby;
+  std::vector<protocol::GameRoomConfig5> rooms;
+  /// The frame shop, whoever owns what.
+  std::vector<users::FrameJson> frames;
+
+ private:
+  Account& Add(Account account, int id);
+  void AddRegulars();
+
+  StandIn& standIn_;
+  int nextId_ = kFirstNewcomer;
+};
+
+}  // namespace zedivi::standin

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/assets/sprite.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/host/window_host.h"
@@ -83,6 +84,7 @@ int Launch(const std::vector<std::string>& arguments, const Function<void(Applic
     if (!line.home.empty()) settings.dataFolder = line.home;
     WindowHost host(std::move(settings), "Zedivi");
     Application application(host);
+    host.SetIcon(LoadSprite("logo/window_icon").ReadPixels());
     host.Run(application, [&] { start(application, line.options); });
     return 0;
   } catch (const UsageError& error) {

@@ -40,6 +40,12 @@ std::optional<PictureSize> ReadJpegSize(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
+SdlOwner<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.bytes.data()), bitmap.width, bitmap.height, 32,
+                                             4 * bitmap.width, SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 Bitmap TakeSurface(SDL_Surface* surface) {
   SdlOwner<SDL_Surface> owned(surface, SDL_FreeSurface);
   if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -70,10 +76,7 @@ std::optional<Bitmap> DecodeBitmap(std::span<const uint8_t> encoded) {
 }
 
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
-  const SdlOwner<SDL_Surface> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.bytes.data()), bitmap.width, bitmap.height, 32,
-                                         4 * bitmap.width, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+  const auto surface = SurfaceOver(bitmap);
   std::vector<uint8_t> encoded;
   SDL_RWops sink{};
   sink.hidden.unknown.data1 = &encoded;

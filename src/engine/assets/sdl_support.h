@@ -12,6 +12,9 @@ namespace zedivi::inline engine {
 template <class T>
 using SdlOwner = std::unique_ptr<T, void (*)(T*)>;
 
+/// A surface that reads the bitmap in place.
+SdlOwner<SDL_Surface> SurfaceOver(const Bitmap& bitmap);
+
 /// Copies a surface of any format and frees it. An empty bitmap for a null one.
 Bitmap TakeSurface(SDL_Surface* surface);
 

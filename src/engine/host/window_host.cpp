@@ -184,6 +184,8 @@ void WindowHost::HandleWindowEvent(int kind, Application& application) {
   }
 }
 
+void WindowHost::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window_.get(), SurfaceOver(icon).get()); }
+
 void WindowHost::OpenUrl(const std::string& url) {
   if (!MayOpenUrl(url)) return LogWarning("Refused to open an address that is no web page, mail or store link");
   if (SDL_OpenURL(url.c_str()) != 0) LogWarning("Cannot open the address: {}", SDL_GetError());

@@ -32,6 +32,8 @@ class WindowHost final : public Host {
   /// Calls `start`, then runs frames until the window is closed or the application quits.
   void Run(Application& application, const Action& start);
 
+  void SetIcon(const Bitmap& icon);
+
   void OpenUrl(const std::string& url) override;
   Speaker& GetSpeaker() override { return *speaker_; }
   std::string Clipboard() const override;

@@ -1,0 +1,33 @@
+#include <gmock/gmock.h>
+
+#include "drive/commands.h"
+
+namespace zedivi::drive {
+namespace {
+
+TEST(DriveCommandsTest, AnswersEachLineAndRestartsAGameThatQuits) {
+  SetLogPrinted(false);
+  Driver driver({.size = {800, 360}});
+  Commands commands(driver);
+  driver.Start();
+
+  for (const char* line : {"frames 2", " click  1 2 ", "drag 1 2 30 40", "type a", "focus off", "focus on", "help"}) {
+    EXPECT_EQ(commands.Run(line)["ok"], Json(true)) << line;
+  }
+  for (const char* line : {"frames", "frames -1", "click 1", "click a b", "focus", "tap", "dance", "standin help"}) {
+    EXPECT_TRUE(commands.Run(line)["error"].IsText()) << line;
+  }
+  EXPECT_EQ(commands.Run("screen")["scene"], Json(0));
+
+  driver.TakeLog();
+  LogWarning("Low on chips");
+  EXPECT_EQ(commands.Run("log").Dump(), R"({"ok":true,"lines":[{"level":"warning","text":"Low on chips"}]})");
+
+  Application::Current().Quit();
+  commands.Run("frames 1");
+  EXPECT_EQ(driver.Starts(), 2);
+  EXPECT_FALSE(Application::Current().QuitRequested());
+}
+
+}  // namespace
+}  // namespace zedivi::drive

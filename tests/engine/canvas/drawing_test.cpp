@@ -1,0 +1,168 @@
+#include "engine/assets/sound_source.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/screen.h"
+#include "engine/canvas/shape.h"
+#include "engine/canvas/text.h"
+#include "engine/host/device_speaker.h"
+#include "engine/host/offscreen.h"
+#include "engine/host/window_host.h"
+#include "support/engine_test.h"
+
+namespace zedivi {
+namespace {
+
+using DrawingTest = EngineTest;
+
+/// White and black in stripes one pixel wide.
+Bitmap Stripes(int side) {
+  Bitmap bitmap(side, side);
+  for (size_t i = 0; i < bitmap.bytes.size(); ++i) bitmap.bytes[i] = i % 4 == 3 || i % 8 < 4 ? 255 : 0;
+  return bitmap;
+}
+
+TEST_F(DrawingTest, TheCanvasFollowsTheHeightThenTheWidth) {
+  const std::pair<PictureSize, Vec2> cases[] = {
+      {{2400, 1080}, {1422, 640}}, {{1024, 768}, {853, 640}}, {{600, 900}, {853, 1280}}};
+  const Node& root = LoadScene();
+  for (const auto& [pixels, units] : cases) {
+    TheScreen().Resize(pixels);
+    EXPECT_LT((root.Size() - units).Length(), 1);
+  }
+}
+
+TEST_F(DrawingTest, MasksGroupsAndSmallSpritesReachThePixels) {
+  TheScreen().Resize({1000, 640});
+  Node& root = LoadScene();
+  Node& mask = root.AddChild("Mask", TopLeft({}, {100, 100}));
+  mask.Add<RectMask>();
+  mask.Add<CanvasGroup>(0.5f);
+  mask.AddChild("Disc", TopLeft({}, {200, 200})).Add<Shape>(ShapeStyle{kFullyRound});
+  const Sprite stripes = Sprite::Decode(EncodePng(Stripes(256)));
+  root.AddChild("Stripes", TopLeft({300, 0}, {37, 37})).Add<Image>(stripes);
+  Frames();
+
+  const Bitmap picture = CaptureScreen();
+  EXPECT_NEAR(*picture.At(90, 90), 128, 2);
+  EXPECT_EQ(*picture.At(110, 90), 0) << "outside the mask";
+  EXPECT_EQ(*picture.At(10, 10), 0) << "outside the disc";
+  for (int x = 302; x < 335; ++x) EXPECT_NEAR(*picture.At(x, 10), 128, 4) << "shrunk stripes are an even grey";
+
+  stripes.Release();
+  EXPECT_EQ(*CaptureScreen().At(310, 10), 0);
+}
+
+TEST_F(DrawingTest, TextSurvivesAFullAtlasAndANewRenderer) {
+  TheScreen().Resize({1000, 640});
+  Node& root = LoadScene();
+  root.AddChild("Probe", TopLeft({}, {100, 40})).Add<Text>("Atout");
+  Frames();
+  const auto probe = [] {
+    const Bitmap picture = CaptureScreen();
+    return std::vector(picture.At(0, 20), picture.At(100, 20));
+  };
+  const auto before = probe();
+  ASSERT_GT(std::set(before.begin(), before.end()).size(), 4u);
+
+  Node& large = root.AddChild("Large", BottomLeft({}, {1000, 300}));
+  large.Add<Text>("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", TextStyle{Font::Black, 300});
+  large.SetSiblingIndex(0);
+  root.Find("Probe")->Get<Text>()->SetText("Atout ");
+  Frames();
+  EXPECT_EQ(probe(), before);
+  TheScreen().Resize({1100, 640});
+  EXPECT_EQ(probe(), before);
+}
+
+TEST_F(DrawingTest, AnImageCoversWhatItsTypeSays) {
+  Node& node = LoadScene().AddChild("Image", BottomLeft({}, {100, 50}));
+  auto& image = node.Add<Image>(Sprite::FromBitmap(Stripes(60)).WithBorder({5, 5, 5, 5}));
+  // The area covered, and its centre.
+  const auto expectCover = [&](float area, Vec2 centre) {
+    Mesh mesh;
+    image.BuildMesh(mesh, {node.LocalRect()});
+    float total = 0;
+    Vec2 moment;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
+      const float part = std::abs(Affine{corner(1) - corner(0), corner(2) - corner(0)}.Determinant()) / 2;
+      total += part;
+      moment += (corner(0) + corner(1) + corner(2)) * (part / 3);
+    }
+    EXPECT_NEAR(total, area, 1);
+    EXPECT_LT((moment / total - centre).Length(), 1) << area;
+  };
+  image.SetFit(ImageFit::Contain);
+  expectCover(2500, {50, 25});
+  image.SetFit(ImageFit::Stretch);
+  image.SetType(ImageType::Tiled);
+  expectCover(5000, {50, 25});
+  image.SetType(ImageType::Sliced);
+  image.SetFillsCenter(false);
+  expectCover(5000 - 90 * 40, {50, 25});
+
+  const std::pair<ImageFill, Vec2> halves[] = {
+      {{FillMethod::Horizontal, 1}, {75, 25}},       {{FillMethod::Vertical, 0}, {50, 12.5f}},
+      {{FillMethod::Radial360, 2, true}, {75, 25}},  {{FillMethod::Radial360, 2, false}, {25, 25}},
+      {{FillMethod::Radial180, 0, true}, {25, 25}},  {{FillMethod::Radial180, 1, true}, {50, 37.5f}},
+      {{FillMethod::Radial90, 0, true}, {33, 33.3f}}};
+  image.SetFillAmount(0.5f);
+  for (const auto& [fill, centre] : halves) {
+    image.SetFill(fill);
+    expectCover(2500, centre);
+  }
+}
+
+using AssetTest = EngineTest;
+
+TEST_F(AssetTest, SpritesKeepTheirIdentityAndRefuseBadInput) {
+  EXPECT_EQ(LoadSprite("chips/chip"), LoadSprite("chips/chip"));
+  EXPECT_FALSE(FindSprite("chips/../chips/chip"));
+  EXPECT_FALSE(LoadSprite("chips/none"));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+
+  auto png = EncodePng(Stripes(8));
+  EXPECT_EQ(Sprite::Decode(png).ReadPixels().bytes, Stripes(8).bytes);
+  EXPECT_FALSE(Sprite::Decode({png.begin(), png.begin() + 40}));
+  EXPECT_FALSE(Sprite::Decode({0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(Sprite::Decode(EncodePng(Bitmap(5000, 1))));
+}
+
+TEST_F(AssetTest, ASourcePlaysOnlyWhileItsNodeIsActive) {
+  Node& node = LoadScene().AddChild("Music");
+  auto& source = node.Add<SoundSource>(LoadSound("click"), 1.f, true);
+  Frames();
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
+  node.SetActive(false);
+  source.Play();
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_THAT(host.silentSpeaker.played, testing::ElementsAre("click"));
+}
+
+TEST_F(AssetTest, TheSpeakerWorksWithAndWithoutADevice) {
+  for (const bool present : {false, true}) {
+    setenv("SDL_AUDIODRIVER", present ? "dummy" : "none", 1);
+    const auto speaker = MakeDeviceSpeaker();
+    // The first loop is streamed, the second mixed.
+    for (const Voice voice : {speaker->Play(LoadSound("click"), 1, true), speaker->Play(LoadSound("click"), 1, true)}) {
+      speaker->SetVolume(voice, 0.5f);
+      EXPECT_EQ(speaker->IsPlaying(voice), present);
+      speaker->Stop(voice);
+      EXPECT_FALSE(speaker->IsPlaying(voice));
+    }
+  }
+  EXPECT_TRUE(WasLogged("No sound device"));
+}
+
+TEST(WindowHostTest, OpensOnlyTheGamesSchemes) {
+  for (const char* url : {"https://a.test", "HTTP://a.test", "mailto:a@b.test", "market://details?id=a"}) {
+    EXPECT_TRUE(MayOpenUrl(url)) << url;
+  }
+  for (const char* url : {"file:///etc/passwd", "--help", " https://a.test", "https://a\nb", "javascript:a", ""}) {
+    EXPECT_FALSE(MayOpenUrl(url)) << url;
+  }
+}
+
+}  // namespace
+}  // namespace zedivi

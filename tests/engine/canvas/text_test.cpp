@@ -1,0 +1,89 @@
+#include "engine/canvas/text.h"
+
+#include "engine/canvas/text/text_layout.h"
+#include "engine/io/text.h"
+#include "support/engine_test.h"
+
+namespace zedivi {
+namespace {
+
+class TextTest : public EngineTest {
+ protected:
+  Text& Label(std::string text, const TextStyle& style, Vec2 size) {
+    return LoadScene().AddChild("Label", BottomLeft({}, size)).Add<Text>(std::move(text), style);
+  }
+
+  /// What shows, with "|" between lines.
+  static std::string Lines(const Text& text) {
+    std::vector<std::string> lines;
+    std::optional<float> baseline;
+    for (const auto& [glyph, pen] : text.Layout().glyphs) {
+      if (std::exchange(baseline, pen.y) != pen.y) lines.emplace_back();
+      lines.back() += ToUtf8(glyph.character);
+    }
+    for (std::string& line : lines) line = Trim(line);
+    return Join(lines, "|");
+  }
+};
+
+TEST_F(TextTest, BreaksAndCutsLines) {
+  const struct {
+    const char* text;
+    TextStyle style;
+    Vec2 room;
+    const char* shown;
+  } cases[] = {
+      {"one two three", {}, {10, 10}, "one two three"},
+      {"one two three", {.wrap = true}, {80, 99}, "one two|three"},
+      {"one two ?", {.wrap = true}, {75, 99}, "one|two ?"},
+      {"one\ntwo", {}, {300, 99}, "one|two"},
+      {"mmmmm", {.wrap = true}, {52, 99}, "mmm|mm"},
+      {"mm", {.wrap = true}, {1, 99}, "m|m"},
+      {"mmmmmmmm", {.ellipsis = true}, {70, 30}, "mmm…"},
+      {"one two three four five", {.wrap = true, .ellipsis = true}, {70, 50}, "one|two…"},
+      {"a<b>b</b><br>c<x>", {.rich = true}, {300, 99}, "ab|c<x>"},
+      {"a<b>b", {}, {300, 99}, "a<b>b"},
+      {"👨‍👩‍👧👍🏽!\xff", {}, {300, 99}, "👨👍!?"},
+  };
+  for (const auto& [text, style, room, shown] : cases) EXPECT_EQ(Lines(Label(text, style, room)), shown) << text;
+}
+
+TEST_F(TextTest, FitsItsPreferredSizeAndShrinksInLess) {
+  Text& text = Label("À vous de jouer, Camille", {.size = 30, .wrap = true, .minSize = 18}, {1000, 36});
+  const Vec2 preferred = text.PreferredSize();
+  text.GetNode().SetSize(preferred);
+  EXPECT_EQ(text.Layout().lineCount, 1);
+  EXPECT_EQ(text.Layout().fontSize, 30);
+  EXPECT_EQ(text.PreferredSize(preferred.x - 5).y, 2 * preferred.y);
+
+  text.GetNode().SetSize({preferred.x * 0.81f, preferred.y});
+  EXPECT_EQ(text.Layout().fontSize, 24);
+  EXPECT_FALSE(text.Layout().overflows);
+  text.GetNode().SetSize({40, 20});
+  EXPECT_EQ(text.Layout().fontSize, 18);
+  EXPECT_TRUE(text.Layout().overflows);
+}
+
+TEST_F(TextTest, ReadsTagsButNoneThatAPlayerTyped) {
+  const auto spans =
+      ParseRichText("<sprite index=0 color=#FF000080><color=#00FF00>a<color=#0000FF>b</color>c</color>d");
+  ASSERT_EQ(spans.size(), 5u);
+  EXPECT_EQ(spans[0].spriteIndex, 0);
+  EXPECT_EQ(spans[0].color, Color::Hex(0xFF0000, 128 / 255.f));
+  EXPECT_EQ(spans[3].color, Color::Hex(0x00FF00));
+  EXPECT_FALSE(spans[4].color);
+  for (const char* typed : {"<b>x</b>", "<lt>", "<<sprite=1>", "</color><link=\"a\">", "<", "<color=#12"}) {
+    EXPECT_EQ(StripRichText("<b>" + EscapeRichText(typed) + "</b>"), typed);
+  }
+}
+
+TEST_F(TextTest, FindsTheLinkUnderAPoint) {
+  Text& text =
+      Label("See <link=\"https://a.test/?b=c\">the terms</link>", {.align = TextAlign::Left, .rich = true}, {300, 30});
+  EXPECT_EQ(text.LinkAt({70, 15}), "https://a.test/?b=c");
+  EXPECT_FALSE(text.LinkAt({10, 15}));
+  EXPECT_FALSE(text.LinkAt({70, 60}));
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/host/window_host.h"
+#include "foundation/platform/version.h"
 
 namespace zedivi::app {
 namespace {
@@ -41,7 +42,7 @@ CommandLine Parse(const std::vector<std::string>& arguments) {
       return arguments[i];
     };
     if (argument == "--help" || argument == "-h") return {.answer = kUsage};
-    if (argument == "--version") return {.answer = "zedivi " ZEDIVI_VERSION "\n"};
+    if (argument == "--version") return {.answer = "zedivi " + ApplicationVersion() + "\n"};
     if (argument == "--config") {
       line.options.config.files.emplace_back(value());
     } else if (argument == "--set") {

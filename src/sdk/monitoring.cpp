@@ -9,6 +9,7 @@ class NoMonitoring final : public IMonitoring {
   void StartMoment(const std::string&, const std::string&, bool, const MonitoringProperties&) override {}
   void EndMoment(const std::string&, const std::string&, const MonitoringProperties&) override {}
   void LogBreadcrumb(const std::string&) override {}
+  void LogErrorMessage(const std::string&) override {}
   void LogNetworkRequest(const MonitoredRequest&) override {}
   void SetUserAsPayer() override {}
   std::string DeviceId() override { return {}; }

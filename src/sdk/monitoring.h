@@ -36,6 +36,7 @@ class IMonitoring {
   virtual void EndMoment(const std::string& name, const std::string& identifier,
                          const MonitoringProperties& properties) = 0;
   virtual void LogBreadcrumb(const std::string& message) = 0;
+  virtual void LogErrorMessage(const std::string& message) = 0;
   virtual void LogNetworkRequest(const MonitoredRequest& request) = 0;
   virtual void SetUserAsPayer() = 0;
   virtual std::string DeviceId() = 0;

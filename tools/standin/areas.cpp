@@ -1,3 +1,4 @@
+#include "standin/collector.h"
 #include "standin/stand_in.h"
 #include "standin/web/web_area.h"
 
@@ -5,6 +6,7 @@ namespace zedivi::standin {
 
 void InstallAreas(StandIn& standIn) {
   standIn.OnCall("Ping", [](const Call&) { return Reply::OfText("pong"); });
+  InstallCollector(standIn);
   InstallWebAreas(standIn);
 }
 

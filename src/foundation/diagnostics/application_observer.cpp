@@ -27,6 +27,7 @@ void ApplicationObserver::EndMoment(const std::string& name, const std::string& 
   Monitoring().EndMoment(name, identifier, properties);
 }
 
+void ApplicationObserver::LogErrorMessage(const std::string& message) { Monitoring().LogErrorMessage(message); }
 void ApplicationObserver::LogBreadcrumb(const std::string& message) { Monitoring().LogBreadcrumb(message); }
 std::string ApplicationObserver::GetDeviceId() { return Monitoring().DeviceId(); }
 

@@ -16,6 +16,7 @@ struct ApplicationObserver {
                           const Properties& properties = {});
   static void EndMoment(const std::string& name, const std::string& identifier = {}, const Properties& properties = {});
   static void LogBreadcrumb(const std::string& message);
+  static void LogErrorMessage(const std::string& message);
   static std::string GetDeviceId();
   /// `method` is the HTTP verb ("GET"); the times are milliseconds of the unscaled clock.
   static void LogNetworkRequest(const std::string& url, std::string_view method, int32_t startTime, int32_t endTime,

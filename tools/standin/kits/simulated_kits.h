@@ -3,13 +3,18 @@
 #include <memory>
 
 #include "sdk/kits.h"
+#include "standin/kits/simulated_attribution.h"
 #include "standin/kits/simulated_device.h"
 #include "standin/kits/simulated_monitoring.h"
+#include "standin/kits/simulated_push.h"
 
 namespace zedivi::standin {
 
 /// The simulated form of every outside kit. They outlive an application, so one set serves it across restarts.
 struct SimulatedKits {
+  std::shared_ptr<SimulatedAttribution> attribution = std::make_shared<SimulatedAttribution>();
+  std::shared_ptr<SimulatedPush> push = std::make_shared<SimulatedPush>();
+  std::shared_ptr<SimulatedRemoteConfig> remoteConfig = std::make_shared<SimulatedRemoteConfig>();
   std::shared_ptr<SimulatedDeviceLocale> locale = std::make_shared<SimulatedDeviceLocale>();
   std::shared_ptr<SimulatedMonitoring> monitoring = std::make_shared<SimulatedMonitoring>();
   std::shared_ptr<SimulatedDeviceNetwork> network = std::make_shared<SimulatedDeviceNetwork>();
@@ -19,6 +24,9 @@ struct SimulatedKits {
   /// Call it once the application exists and before the game starts.
   void Install() const {
     auto& kits = sdk::Kits::Current();
+    kits.Use<sdk::IAttribution>(attribution);
+    kits.Use<sdk::IPushSuite>(push);
+    kits.Use<sdk::IRemoteConfig>(remoteConfig);
     kits.Use<sdk::IDeviceLocale>(locale);
     kits.Use<sdk::IMonitoring>(monitoring);
     kits.Use<sdk::IDeviceNetwork>(network);

@@ -15,6 +15,7 @@ struct SimulatedMonitoring final : sdk::IMonitoring {
   std::vector<std::string> startedMoments;
   std::vector<std::string> endedMoments;
   std::vector<std::string> breadcrumbs;
+  std::vector<std::string> errors;
   std::vector<sdk::MonitoredRequest> requests;
 
   void Start(bool) override { started = true; }
@@ -26,6 +27,7 @@ struct SimulatedMonitoring final : sdk::IMonitoring {
     endedMoments.push_back(name);
   }
   void LogBreadcrumb(const std::string& message) override { breadcrumbs.push_back(message); }
+  void LogErrorMessage(const std::string& message) override { errors.push_back(message); }
   void LogNetworkRequest(const sdk::MonitoredRequest& request) override { requests.push_back(request); }
   void SetUserAsPayer() override { payer = true; }
   std::string DeviceId() override { return "simulated-device"; }

@@ -1,0 +1,19 @@
+#include "analytics/analytics_host.h"
+
+#include "engine/scene/scenes.h"
+
+namespace zedivi::analytics {
+
+AnalyticsHost& AnalyticsHost::GetInstance() {
+  Node& root = Scenes().PersistentRoot();
+  Node* node = root.Find("TaveloAnalytics");
+  return (node ? *node : root.AddChild("TaveloAnalytics")).GetOrAdd<AnalyticsHost>();
+}
+
+void AnalyticsHost::OnUpdate() {
+  if (RealTime() <= time_ + userActivityMinDuration) return;
+  ReportUserActivity();
+  OnUserActivityReport.Invoke();
+}
+
+}  // namespace zedivi::analytics

@@ -1,0 +1,36 @@
+#include "analytics/batch/batch_files.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/application.h"
+#include "engine/io/files.h"
+#include "engine/io/text.h"
+
+namespace zedivi::analytics {
+
+constexpr std::string_view kPrefix = "ia_batch_";
+
+FileHelper::FileHelper() : rootPath_(TheHost().Settings().dataFolder) {}
+
+std::filesystem::path FileHelper::GetRootPathForSchema(uint32_t schema) const {
+  return schema == kKnownSchemas.front() ? rootPath_ : rootPath_ / std::to_string(schema);
+}
+
+std::filesystem::path FileHelper::GetBinaryFilePath(uint64_t index, uint32_t schema) const {
+  return GetRootPathForSchema(schema) / fmt::format("{}{:08}.bin", kPrefix, index % kFileNumbers);
+}
+
+std::vector<BatchFile> FileHelper::ListBatchFiles(uint32_t fromSchema) const {
+  std::vector<BatchFile> files;
+  for (const uint32_t schema : kKnownSchemas) {
+    if (schema < fromSchema) continue;
+    for (const auto& path : ListFiles(GetRootPathForSchema(schema))) {
+      const std::string stem = path.stem().string();
+      const auto number = stem.starts_with(kPrefix) ? ParseInt64(stem.substr(kPrefix.size())) : std::nullopt;
+      if (number && path == GetBinaryFilePath(*number, schema)) files.push_back({path, uint64_t(*number), schema});
+    }
+  }
+  return files;
+}
+
+}  // namespace zedivi::analytics

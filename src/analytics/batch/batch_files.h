@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace zedivi::analytics {
+
+/// Batches are written in the last schema; files of the older ones are only sent.
+inline constexpr std::array<uint32_t, 3> kKnownSchemas{10000, 20000, 20100};
+inline constexpr uint32_t kCurrentSchema = kKnownSchemas.back();
+/// A file's name holds the last eight digits of its batch's index.
+inline constexpr uint64_t kFileNumbers = 100'000'000;
+
+struct BatchFile {
+  std::filesystem::path path;
+  uint64_t number = 0;
+  uint32_t schema = 0;
+};
+
+/// Where analytics keeps its files. Made on the main thread, and usable on any.
+class FileHelper {
+ public:
+  FileHelper();
+
+  std::filesystem::path GetRootPathForSchema(uint32_t schema) const;
+  std::filesystem::path GetPreferencesFilePath() const { return rootPath_ / "ia_prefs.dat"; }
+  std::filesystem::path GetBinaryFilePath(uint64_t index, uint32_t schema) const;
+  /// Those of that schema and of the later ones, oldest schema first.
+  std::vector<BatchFile> ListBatchFiles(uint32_t fromSchema) const;
+
+ private:
+  std::filesystem::path rootPath_;
+};
+
+}  // namespace zedivi::analytics

@@ -1,0 +1,117 @@
+#include "analytics/batch/batch_uploader.h"
+
+#include "analytics/batch/batch.h"
+#include "engine/async/worker.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "engine/io/url.h"
+#include "foundation/diagnostics/application_observer.h"
+#include "foundation/platform/version.h"
+#include "web/internet_available.h"
+
+namespace zedivi::analytics {
+namespace {
+
+constexpr uint64_t kLongestBacklog = 1000;
+
+struct Choice {
+  std::vector<uint64_t> givenUp;
+  std::optional<BatchFile> newest;
+  uint64_t index = 0;
+};
+
+/// Works from the folders' listings, so that its time does not depend on how far apart the two indexes are.
+Choice GetFilePathToSend(const FileHelper& files, uint64_t oldest, uint64_t current, uint32_t lastSchemaKnown) {
+  Choice choice;
+  for (const auto& file : files.ListBatchFiles(lastSchemaKnown)) {
+    const uint64_t age = (current % kFileNumbers + kFileNumbers - file.number) % kFileNumbers;
+    if (age == 0 || age > current - oldest) continue;
+    const uint64_t index = current - age;
+    if (age > kLongestBacklog) {
+      try {
+        RemoveFile(file.path);
+        choice.givenUp.push_back(index);
+      } catch (const FileError& failure) {
+        LogError("[Quillo] - GetFilePathToSend, delete too old error: {}", failure.what());
+      }
+    } else if (!choice.newest || index > choice.index) {
+      choice.newest = file;
+      choice.index = index;
+    }
+  }
+  return choice;
+}
+
+std::string SchemaVersion(uint32_t schema) {
+  return fmt::format("{}.{}.{}", schema / 10000, schema / 100 % 100, schema % 100);
+}
+
+}  // namespace
+
+Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
+  using enum TaskRhythmTarget;
+  if (!web::InternetReachableHelper::IsInternetConnected()) co_return NotApplicable;
+
+  uint64_t& oldest = preferences_.OldestBatchIndex;
+  const uint64_t current = preferences_.CurrentBatchIndex;
+  Choice choice;
+  if (oldest != current) {
+    choice = co_await OnWorker([files = FileHelper(), oldest, current, schema = preferences_.LastSchemaKnown] {
+      return GetFilePathToSend(files, oldest, current, schema);
+    });
+  }
+  for (const uint64_t index : choice.givenUp)
+    ApplicationObserver::LogBreadcrumb(fmt::format("[Q] - Deleted {}", index));
+  if (!choice.newest) {
+    oldest = current;
+    preferences_.LastSchemaKnown = kCurrentSchema;
+    co_return CruisingSpeed;
+  }
+  if (current - oldest > kLongestBacklog) oldest = current - kLongestBacklog;
+
+  const BatchFile file = *choice.newest;
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = co_await OnWorker([path = file.path] { return ReadFile(path); });
+  } catch (const FileError& failure) {
+    const auto place =
+        fmt::format("{}, oldest: {}, current:{}, schema: {}", choice.index, oldest, current, file.schema);
+    if (!failure.IsFileNotFound()) {
+      LogError("[Quillo] - File not red: {}", place);
+      co_return CruisingSpeed;
+    }
+    LogError("[Quillo] - File does not exists: {}, path: {}, exists: {}", place, file.path.string(),
+             FileExists(file.path));
+    co_return Error;
+  }
+
+  if (bytes.empty() || co_await UploadPost(std::move(bytes), choice.index, false, file.schema)) {
+    RemoveFile(file.path);
+    if (choice.index == oldest) ++oldest;
+  }
+  co_return oldest == preferences_.CurrentBatchIndex ? CruisingSpeed : Fast;
+}
+
+Task<bool> BatchUploader::UploadPost(std::vector<uint8_t> bytes, uint64_t batchIndex, bool isImmediate,
+                                     uint32_t schema) {
+  HttpRequest request{.url = fmt::format("{}?b={}&h={}{}", JoinUrl({collector_.host, "v1/event"}), batchIndex, hash_,
+                                         isImmediate ? "&f=1" : ""),
+                      .method = "POST",
+                      .headers = {{"Content-Type", "application/octet-stream"},
+                                  {"Api-Key", collector_.apiKey},
+                                  {"Embrace-Id", ApplicationObserver::GetDeviceId()},
+                                  {"App-Version", ApplicationVersion()},
+                                  {"Schema-Version", SchemaVersion(schema)},
+                                  {"Ts", std::to_string(TimeHelper::GetTs())}},
+                      .body = std::move(bytes),
+                      .timeout = 30s};
+  const HttpResult result = co_await SendHttp(std::move(request), {});
+  const int status = result.response ? result.response->status : 0;
+  if (status >= 200 && status < 300) co_return true;
+  if (status != 408 && status != 504) LogError("[Quillo] - Upload failed {} {}", status, result.Problem());
+  if (!collector_.isProductionMode && result.response) LogError("[Quillo] - Upload - Error {}", status);
+  co_return false;
+}
+
+}  // namespace zedivi::analytics

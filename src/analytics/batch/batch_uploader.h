@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "analytics/batch/preferences.h"
+#include "analytics/task_helper.h"
+#include "engine/core/random.h"
+
+namespace zedivi::analytics {
+
+struct CollectorSettings {
+  /// The address before "/v1/event"; empty for none.
+  std::string host;
+  std::string apiKey;
+  bool isProductionMode = true;
+};
+
+/// Delivers final batch files to the collection service.
+class BatchUploader {
+ public:
+  BatchUploader(CollectorSettings collector, Preferences& preferences)
+      : collector_(std::move(collector)), preferences_(preferences) {}
+
+  bool HasCollector() const { return !collector_.host.empty(); }
+
+  /// Sends the newest waiting file, after giving up the oldest ones of too long a backlog.
+  Task<TaskRhythmTarget> SendBatchAsync();
+  /// True when the service accepted it. An immediate batch is one that could not be written to a file.
+  Task<bool> UploadPost(std::vector<uint8_t> bytes, uint64_t batchIndex, bool isImmediate, uint32_t schema);
+
+ private:
+  CollectorSettings collector_;
+  Preferences& preferences_;
+  /// Tells one run from another.
+  int32_t hash_ = RandomInt(0, INT32_MAX);
+};
+
+}  // namespace zedivi::analytics

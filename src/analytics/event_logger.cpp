@@ -1,0 +1,221 @@
+#include "analytics/event_logger.h"
+
+#include "analytics/analytics_host.h"
+#include "analytics/batch/batch_manager.h"
+#include "analytics/batch/batch_uploader.h"
+#include "analytics/task_helper.h"
+#include "engine/async/worker.h"
+#include "engine/core/log.h"
+#include "engine/di/container.h"
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/diagnostics/application_observer.h"
+
+namespace zedivi::analytics {
+namespace {
+
+constexpr size_t kMaxBatchSize = 3072;
+/// In save steps of half a second.
+constexpr int kLongestBatch = 20;
+
+struct WriteOutcome {
+  bool noFolder = false;
+  std::exception_ptr error;
+  std::vector<uint8_t> compressed;
+};
+
+WriteOutcome WriteBatchFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  WriteOutcome outcome{.compressed = Gzip(bytes)};
+  try {
+    outcome.noFolder = true;
+    MakeFolder(path.parent_path());
+    outcome.noFolder = false;
+    WriteFile(path, outcome.compressed);
+  } catch (const FileError&) {
+    outcome.error = std::current_exception();
+    // An earlier state of the batch must not be sent as if it were the whole.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+  return outcome;
+}
+
+/// Puts each call in the current batch; three loops save the batches, save their counters, and send them.
+/// All file work goes through the one worker, in order, so a file is never read while it is written.
+class EventLogger final : public Lifetime, public IEventLogger {
+ public:
+  EventLogger(CollectorSettings collector, std::vector<UserPropertyT> properties)
+      : batchManager_(std::move(properties)),
+        uploader_(std::move(collector), batchManager_.preferences),
+        analyticsHost_(AnalyticsHost::GetInstance()) {
+    analyticsHost_->userActivityMinDuration = 20s;
+    analyticsHost_->OnUserActivityReport.Connect(*this, &EventLogger::UserActivity);
+    analyticsHost_->OnDeactivated.Connect(*this, &EventLogger::Disable);
+    analyticsHost_->OnPauseChanged.Connect(*this, [this](bool paused) { paused ? Disable() : Enable(); });
+    Enable();
+  }
+
+  ~EventLogger() override {
+    End();
+    living_.End();
+    SavePreferencesLoopAction();
+  }
+
+  void CustomEvent(const std::string& name, bool userAction, const Parameters& parameters) override {
+    Add(CustomEventT{name, parameters, userAction});
+    if (userAction) ReportUserActivity();
+  }
+
+  void BannerDisplay(const Parameters& parameters) override {
+    Add(AdvertisementDisplayEventT{AdType::banner, std::nullopt, parameters});
+  }
+
+  void InterstitialDisplay(const std::string& postScreen, const Parameters& parameters) override {
+    Add(AdvertisementDisplayEventT{AdType::interstitial, postScreen, parameters});
+  }
+
+  void RewardedDisplay(const std::string& videoType, const Parameters& parameters) override {
+    Add(AdvertisementDisplayEventT{AdType::rewardedvideo, videoType, parameters});
+  }
+
+  void AdvertisementRevenueEvent(const std::string& adUnit, const std::string& adFormat, double publisherRevenue,
+                                 const std::string& precision, const std::string& placement,
+                                 const std::string& networkName, const std::string& networkPlacement,
+                                 const std::string& creativeID, const Parameters& parameters) override {
+    Add(AdvertisementRevenueEventT{adUnit, adFormat, creativeID, networkName, networkPlacement, placement,
+                                   publisherRevenue, precision, parameters});
+  }
+
+  void InAppPurchase(bool isProdEnv, double localizedPrice, const std::string& isoCurrencyCode, uint16_t quantity,
+                     const std::string& productId, const std::string& transactionId, bool validated) override {
+    const double micros = std::nearbyint(localizedPrice * 1e6);
+    if (!(std::abs(micros) < 0x1p63)) throw std::overflow_error("The price is too large");
+    if (!isProdEnv) return;
+    Add(InAppEventT{static_cast<int64_t>(micros), isoCurrencyCode, transactionId, quantity, productId, validated});
+  }
+
+  void Login(const std::string& service, const Parameters& parameters) override {
+    Add(LoginEventT{service, parameters});
+    ReportUserActivity();
+  }
+
+  void SetUserId(const std::string& value) override { Set({UserPropertyType::UserId, value}); }
+  void SetAdid(const std::string& value) override { Set({UserPropertyType::AdId, value}); }
+  void SetLoginService(const std::string& value) override { Set({UserPropertyType::LoginService, value}); }
+  void RemoveLoginService() override { SetLoginService(""); }
+  void SetStockCoins(int32_t value) override { Set({UserPropertyType::StockCoins, int64_t{value}}); }
+
+ private:
+  void Add(EventT event) {
+    if (uploader_.HasCollector()) batchManager_.AddEvent(std::move(event));
+  }
+
+  void Set(UserPropertyT property) {
+    if (uploader_.HasCollector()) batchManager_.AddUserProperty(std::move(property));
+  }
+
+  void UserActivity() {
+    Add(UserActivityEventT{});
+    ReportUserActivity();
+  }
+
+  void ReportUserActivity() {
+    if (analyticsHost_) analyticsHost_->ReportUserActivity();
+  }
+
+  void Enable() {
+    analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
+    living_.Renew();
+    if (!uploader_.HasCollector()) return;
+    TaskHelper::RunLoopTask(500ms, living_, [this](int count) { return SaveBatchLoopAction(count); });
+    TaskHelper::RunLoopTask(10ms, living_, [this] { SavePreferencesLoopAction(); });
+    TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
+                            living_, [this] { return uploader_.SendBatchAsync(); });
+  }
+
+  void Disable() {
+    living_.Renew();
+    SavePreferencesLoopAction();
+    analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
+    analyticsHost_->OnActivated.AddListener(*this, &EventLogger::Enable);
+  }
+
+  void SavePreferencesLoopAction() {
+    if (uploader_.HasCollector() && !batchManager_.preferences.Write()) batchManager_.DiskErrorReported = true;
+  }
+
+  /// Batches start short, so that a brief run still sends something, and grow to ten seconds.
+  Task<> SaveBatchLoopAction(int loopCount) {
+    if (!co_await SaveCurrentBatchAsync(loopCount >= nextBatchLoopCount_)) co_return;
+    batchProgression_ = std::min(batchProgression_ + 1, kLongestBatch);
+    nextBatchLoopCount_ = batchProgression_ + loopCount;
+  }
+
+  /// True when the batch's time is over, whether or not it held anything.
+  Task<bool> SaveCurrentBatchAsync(bool createNewBatch) {
+    if (!batchManager_.DirtyWithFile && !createNewBatch) co_return false;
+    const auto prepared = batchManager_.PrepareBatchToWrite(createNewBatch, kMaxBatchSize);
+    if (!prepared) co_return createNewBatch;
+
+    // The job runs even if this loop is stopped meanwhile, so a closed batch is not lost to a pause.
+    const auto path = FileHelper().GetBinaryFilePath(prepared->index, kCurrentSchema);
+    const auto outcome = co_await OnWorker([path, bytes = prepared->bytes] { return WriteBatchFile(path, bytes); });
+    if (!outcome.error) co_return prepared->closed;
+
+    batchManager_.DirtyWithFile = true;
+    if (outcome.noFolder) {
+      ApplicationObserver::LogErrorMessage("[Q] Cannot create folder");
+    } else {
+      batchManager_.DiskErrorReported = true;
+      LogError("[Quillo] - SaveCurrentBatchAsync - Cannot write batch: {}", MessageOf(outcome.error));
+    }
+    if (prepared->closed) co_await uploader_.UploadPost(outcome.compressed, prepared->index, true, kCurrentSchema);
+    co_return prepared->closed;
+  }
+
+  BatchManager batchManager_;
+  BatchUploader uploader_;
+  Ref<AnalyticsHost> analyticsHost_;
+  int batchProgression_ = 0;
+  int nextBatchLoopCount_ = 5;
+  /// Owns the three loops.
+  Lifetime living_;
+};
+
+class ParameterListPool final : public Implements<IParameterListPool> {
+ public:
+  ParameterList GetItem() override {
+    if (free_.empty()) free_.emplace_back().reserve(8);
+    ParameterList list = std::move(free_.back());
+    free_.pop_back();
+    return list;
+  }
+
+  void FreeItem(ParameterList list) override {
+    list.clear();
+    free_.push_back(std::move(list));
+  }
+
+ private:
+  std::vector<ParameterList> free_;
+};
+
+}  // namespace
+
+std::shared_ptr<IEventLogger> EventLoggerBuilder::Build(const std::string& apiKey, bool isProductionMode,
+                                                        const std::string& userId, const std::string& adid) {
+  std::vector<UserPropertyT> properties;
+  if (!userId.empty()) properties.push_back({UserPropertyType::UserId, userId});
+  if (!adid.empty()) properties.push_back({UserPropertyType::AdId, adid});
+  const auto host = MainConfig().GetString(isProductionMode ? "AnalyticsProductionHost" : "AnalyticsDevelopmentHost");
+  return std::make_shared<EventLogger>(CollectorSettings{host, apiKey, isProductionMode}, std::move(properties));
+}
+
+void InstallAnalytics(Container& project) {
+  project.BindFactory<IEventLogger>(
+      [](Container&) { return EventLoggerBuilder::Build(MainConfig().GetString("AnalyticsApiKey"), true); });
+  project.Bind<ParameterListPool>();
+}
+
+}  // namespace zedivi::analytics

@@ -1,0 +1,66 @@
+#include "analytics/kits/attribution.h"
+
+#include <fmt/ranges.h>
+
+#include "analytics/kits/push_handler.h"
+#include "engine/core/log.h"
+#include "engine/io/preferences.h"
+#include "engine/io/text.h"
+#include "sdk/attribution.h"
+#include "sdk/kits.h"
+#include "sdk/push.h"
+
+namespace zedivi::analytics {
+
+void AdjustInitializationController::InitializeController() {
+  Hold(AtNext(Phase::EndOfFrame, [this] { Start(); }));
+}
+
+void AdjustInitializationController::Start() const {
+  const auto secret = [this](std::string_view part) {
+    const auto key = fmt::format("Adjust_App_Secret_{}_Android", part);
+    const auto number = ParseInt64(config_->GetString(key));
+    if (!number) throw std::invalid_argument(key + " is not an integer");
+    return *number;
+  };
+  auto& kit = sdk::Kit<sdk::IAttribution>();
+  kit.Start({.appToken = config_->GetString("Adjust_App_Token_Android"),
+             .sandbox = kDebugBuild,
+             .appSecret = {secret("Id"), secret("Long1"), secret("Long2"), secret("Long3"), secret("Long4")}});
+  kit.TrackEvent(config_->GetString("adjust_event_First_Load_Android"), {});
+}
+
+void AdjustTackEventsService::TrackEventCoins(double localizedPrice, const std::string& isoCurrencyCode) {
+  sdk::Kit<sdk::IAttribution>().TrackEvent(config_->GetString("Adjust_Coins_Event_Android"),
+                                           sdk::Revenue{static_cast<float>(localizedPrice), isoCurrencyCode});
+}
+
+void SendUserStatsToAdjustScript::SendAchievements(int gamesPlayed, const AbstractConfigAsset& config) {
+  for (const int milestone : {1, 5, 10, 15, 20, 25, 30, 35, 40, 100, 250, 500, 1000, 1500, 2500, 5000}) {
+    const auto sentKey = fmt::format("Adjust_Analytics_AchievedLevel_{}", milestone);
+    if (milestone > gamesPlayed || Prefs().Has(sentKey)) continue;
+    const auto tokenKey = fmt::format("Adjust_Level_{0}game{1}_Android", milestone, milestone == 1 ? "" : "s");
+    sdk::Kit<sdk::IAttribution>().TrackEvent(config.GetString(tokenKey), {});
+    Prefs().SetInt(sentKey, 1);
+  }
+  Prefs().Save();
+}
+
+void SendUserStatsToFirebaseScripts::SendAchievements(int gamesPlayed) {
+  constexpr char kLoggedKey[] = "firebase_ua_game_completed";
+  if (!FirebaseHandlerScript::IsFirebaseInit()) return LogDebug("The push kit is not ready: milestones are put off");
+
+  std::vector<int> logged;
+  for (const auto& piece : Split(Prefs().GetString(kLoggedKey), ';')) {
+    if (const auto milestone = ParseInt(piece)) logged.push_back(*milestone);
+  }
+  for (int n = 1; n <= std::min(gamesPlayed, 500); n += n < 10 ? 1 : n < 250 ? 10 : 50) {
+    if (std::ranges::count(logged, n) > 0) continue;
+    sdk::Kit<sdk::IPushSuite>().LogEvent(fmt::format("ua_game_completed_{0}", n), {});
+    logged.push_back(n);
+  }
+  Prefs().SetString(kLoggedKey, fmt::format("{}", fmt::join(logged, ";")));
+  Prefs().Save();
+}
+
+}  // namespace zedivi::analytics

@@ -1,0 +1,73 @@
+#include "analytics/kits/push_handler.h"
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/io/json.h"
+#include "sdk/attribution.h"
+#include "sdk/kits.h"
+#include "sdk/push.h"
+#include "web/webservice.h"
+
+namespace zedivi::analytics {
+namespace {
+
+/// Outlives the lobby, so that one token is registered once a run.
+struct PushState {
+  std::string tokenReceived;
+  bool tokenSend = false;
+  bool isInit = false;
+};
+
+}  // namespace
+
+bool FirebaseHandlerScript::IsFirebaseInit() { return Global<PushState>().isInit; }
+std::string FirebaseHandlerScript::DeviceToken() { return Global<PushState>().tokenReceived; }
+
+void FirebaseHandlerScript::RequestCheckFirebaseMessage() {
+  if (!config->GetBoolean("OnlineMode")) return LogInfo("#Firebase# RequestCheckFirebaseMessage. Offline, skipping.");
+  if (!IsFirebaseInit() && !initialization_.IsPending()) initialization_ = StartKit();
+  RaiseLaunchNotification();
+}
+
+Task<> FirebaseHandlerScript::StartKit() {
+  auto& kit = sdk::Kit<sdk::IPushSuite>();
+  const auto status = co_await kit.CheckDependencies(true);
+  if (status == sdk::DependencyStatus::Unavailable)
+    LogError("Could not resolve all Firebase dependencies: Unavailable");
+  if (status != sdk::DependencyStatus::Available) co_return;
+
+  auto& state = Global<PushState>();
+  state.isInit = true;
+  kit.tokenReceived.Connect(*this, &FirebaseHandlerScript::HandleToken);
+  if (!state.tokenReceived.empty() && !state.tokenSend) RegisterToken();
+}
+
+void FirebaseHandlerScript::HandleToken(const std::string& token) {
+  if (token.empty()) return;
+  sdk::Kit<sdk::IAttribution>().SetPushToken(token);
+  auto& state = Global<PushState>();
+  if (std::exchange(state.tokenReceived, token) != token || !state.tokenSend) RegisterToken();
+}
+
+// A failure is not retried: the token is registered again in the next run.
+void FirebaseHandlerScript::RegisterToken() {
+  Global<PushState>().tokenSend = true;
+  registration_ = webservice_->RegisterFirebaseDeviceAsync(DeviceToken(), Token());
+}
+
+void FirebaseHandlerScript::RaiseLaunchNotification() {
+  try {
+    const auto notification = web::ReadPushNotification(sdk::Kit<sdk::IPushSuite>().GetLaunchNotification());
+    if (notification) onApplicationLaunchedPushEvent.Invoke(*notification);
+  } catch (const JsonError&) {
+    LogWarning("#Firebase# Push Message Received did not contains a start parameter or was ill formatted.");
+  }
+}
+
+void FirebaseHandlerScript::OnDestroyed() {
+  initialization_ = {};
+  registration_ = {};
+  Global<PushState>().isInit = false;
+}
+
+}  // namespace zedivi::analytics

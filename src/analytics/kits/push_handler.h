@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "foundation/config/config_asset.h"
+#include "web/records/push.h"
+
+namespace zedivi::web {
+class Webservice;
+}
+
+namespace zedivi::analytics {
+
+using ApplicationLaunchedOnPushEvent = Event<web::PushTaveloDataBase>;
+
+/// The lobby's link to push messaging: registers the device, and tells which notification launched the game.
+class FirebaseHandlerScript final : public Component {
+ public:
+  /// Online only: starts the kit if need be, and raises the launch notification if there is one.
+  void RequestCheckFirebaseMessage();
+
+  static bool IsFirebaseInit();
+  static std::string DeviceToken();
+
+  AbstractConfigAsset* config = &MainConfig();
+  ApplicationLaunchedOnPushEvent onApplicationLaunchedPushEvent;
+
+ private:
+  Task<> StartKit();
+  void HandleToken(const std::string& token);
+  void RegisterToken();
+  void RaiseLaunchNotification();
+  void OnDestroyed() override;
+
+  Inject<web::Webservice> webservice_;
+  TaskBase initialization_;
+  TaskBase registration_;
+};
+
+}  // namespace zedivi::analytics

@@ -1,0 +1,119 @@
+#include "analytics/kits/remote_config.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/io/text.h"
+#include "engine/rx/subject.h"
+#include "foundation/platform/version.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
+#include "sdk/kits.h"
+#include "sdk/push.h"
+#include "web/internet_available.h"
+
+namespace zedivi::analytics {
+namespace {
+
+sdk::IRemoteConfig& Remote() { return sdk::Kit<sdk::IRemoteConfig>(); }
+
+/// Empty for a text that is no version, which so ranks below every version.
+std::vector<int> VersionNumbers(const std::string& text) {
+  std::vector<int> numbers;
+  for (const auto& piece : Split(text, '.')) {
+    const auto number = ParseInt(piece);
+    if (!number) return {};
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+class ConfigValuesService final : public Implements<IConfigValuesService> {
+ public:
+  std::string GetStringValue(const std::string& key) override {
+    return Cached(stringValues_, key, [](const std::string& text) { return text; });
+  }
+  int64_t GetLongValue(const std::string& key) override {
+    return Cached(longValues_, key, [](const std::string& text) { return ParseInt64(text).value(); });
+  }
+  int32_t GetIntValue(const std::string& key) override {
+    return Cached(intValues_, key, [](const std::string& text) { return ParseInt(text).value(); });
+  }
+  double GetDoubleValue(const std::string& key) override {
+    return Cached(doubleValues_, key, [](const std::string& text) { return ParseDouble(text).value(); });
+  }
+  bool GetBoolValue(const std::string& key) override {
+    return Cached(boolValues_, key, [](const std::string& text) { return ToLower(text) == "true" || text == "1"; });
+  }
+  int32_t GetHashCode(const std::string& key) override {
+    return Cached(hashCodeValues_, key, std::hash<std::string>());
+  }
+  bool HasKey(const std::string& key) override {
+    return intValues_.contains(key) || Remote().Known().contains(key) ||
+           defaultValuesService_->DefaultsValues().contains(key);
+  }
+  bool HasIntValue(const std::string& key) override { return HasKey(key); }
+
+ private:
+  template <class T, class Convert>
+  T Cached(std::map<std::string, T>& cache, const std::string& key, Convert convert) {
+    if (const auto known = cache.find(key); known != cache.end()) return known->second;
+    const auto text =
+        ShouldGetFromOnlineValues() ? Remote().Known()[key] : defaultValuesService_->DefaultsValues().at(key);
+    return cache[key] = static_cast<T>(convert(text));
+  }
+
+  static bool ShouldGetFromOnlineValues() {
+    const std::string target = Remote().Known()["target_application_version"];
+    return target.empty() || VersionNumbers(target) >= VersionNumbers(ApplicationVersion());
+  }
+
+  Inject<IRemoteConfigDefaultValuesService> defaultValuesService_;
+  std::map<std::string, std::string> stringValues_;
+  std::map<std::string, int64_t> longValues_;
+  std::map<std::string, int32_t> intValues_;
+  std::map<std::string, double> doubleValues_;
+  std::map<std::string, bool> boolValues_;
+  std::map<std::string, int32_t> hashCodeValues_;
+};
+
+class RemoteConfigController final : public AbstractController,
+                                     public Implements<IObservable<FirebaseRemoteConfigInitializedInfo>> {
+  using Completions = ReplaySubject<FirebaseRemoteConfigInitializedInfo>;
+
+  rx_detail::Source Untyped() const override { return initialized_.Untyped(); }
+
+  void InitializeController() override {
+    const auto setDefaults = [this](CancellationToken) {
+      return Remote().SetDefaults(defaultValuesService_->DefaultsValues());
+    };
+    wantToInitialize_->SwitchMap([setDefaults] { return rx::FromTask(setDefaults); })
+        .SwitchMap([] { return rx::FromTask(Fetch); })
+        .Subscribe(*this, [this] {
+          Remote().ActivateFetched();
+          initialized_.OnNext({});
+        });
+  }
+
+  /// Never holds the start-up for more than three seconds.
+  static Task<> Fetch(CancellationToken) {
+    if (!web::InternetReachableHelper::IsInternetConnected()) co_return;
+    try {
+      co_await WithTimeout(UnlessCanceled(Remote().Fetch(0s)), 3s);
+    } catch (const std::exception& failure) {
+      LogWarning("Exception Handled when trying to fetch Remote Config : {}", failure.what());
+    }
+  }
+
+  Inject<IObservable<WantToInitializeFirebaseRemoteConfigInfo>> wantToInitialize_;
+  Inject<IRemoteConfigDefaultValuesService> defaultValuesService_;
+  Completions initialized_{Completions::kAll};
+};
+
+}  // namespace
+
+void FirebaseRemoteConfigInstaller::InstallBindings(Container& container) {
+  container.Bind<ConfigValuesService>();
+  BindController<RemoteConfigController>(container);
+}
+
+}  // namespace zedivi::analytics

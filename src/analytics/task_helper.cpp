@@ -1,0 +1,60 @@
+#include "analytics/task_helper.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/rx/observable.h"
+
+namespace zedivi::analytics {
+namespace {
+
+using std::chrono::milliseconds;
+
+void LogUncaught() { LogError("RunLoopTask - uncaught exception: {}", MessageOf(std::current_exception())); }
+
+Task<> FixedLoop(milliseconds delay, Function<Task<>(int)> step) {
+  for (int count = 1;; ++count) {
+    co_await DelayUnscaled(delay);
+    try {
+      co_await step(count);
+    } catch (const std::exception&) {
+      LogUncaught();
+    }
+  }
+}
+
+Task<> AdaptiveLoop(LoopDelays delays, Function<Task<TaskRhythmTarget>()> step) {
+  using enum TaskRhythmTarget;
+  milliseconds delay = delays.delayStart;
+  bool wasError = false;
+  while (true) {
+    co_await DelayUnscaled(delay);
+    TaskRhythmTarget rhythm = Error;
+    try {
+      rhythm = co_await step();
+    } catch (const std::exception&) {
+      LogUncaught();
+    }
+    const milliseconds target = rhythm == Error           ? delays.delayMaxOnError
+                                : rhythm == CruisingSpeed ? delays.delayMid
+                                                          : delays.delayMin;
+    const bool atOnce = rhythm == NotApplicable || (wasError && rhythm != Error);
+    wasError = rhythm == Error;
+    delay = atOnce || abs(target - delay) < 5ms ? target : delay + (target - delay) / 5;
+  }
+}
+
+}  // namespace
+
+void TaskHelper::RunLoopTask(milliseconds delay, Lifetime& owner, Function<Task<>(int)> step) {
+  FixedLoop(delay, std::move(step)).Forget(owner);
+}
+
+void TaskHelper::RunLoopTask(milliseconds delay, Lifetime& owner, Action step) {
+  rx::Interval(delay, Clock::Unscaled).Do(std::move(step)).Subscribe(owner, [] {}, LogException);
+}
+
+void TaskHelper::RunLoopTask(LoopDelays delays, Lifetime& owner, Function<Task<TaskRhythmTarget>()> step) {
+  AdaptiveLoop(delays, std::move(step)).Forget(owner);
+}
+
+}  // namespace zedivi::analytics

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/async/task.h"
+
+namespace zedivi::analytics {
+
+/// How soon a loop's step wants to run again.
+enum class TaskRhythmTarget { Fast, CruisingSpeed, Error, NotApplicable };
+
+struct LoopDelays {
+  std::chrono::milliseconds delayStart, delayMin, delayMid, delayMaxOnError;
+};
+
+/// Loops that wait in unscaled time before each step, for as long as their owner lives.
+struct TaskHelper {
+  /// The step is given its number, from 1. Its exceptions are logged, and the loop goes on.
+  static void RunLoopTask(std::chrono::milliseconds delay, Lifetime& owner, Function<Task<>(int)> step);
+  /// An exception ends this one.
+  static void RunLoopTask(std::chrono::milliseconds delay, Lifetime& owner, Action step);
+  /// The delay drifts a fifth of the way towards what each step asks for, or jumps there after an error.
+  static void RunLoopTask(LoopDelays delays, Lifetime& owner, Function<Task<TaskRhythmTarget>()> step);
+};
+
+}  // namespace zedivi::analytics

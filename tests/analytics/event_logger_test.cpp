@@ -1,0 +1,207 @@
+#include "analytics/event_logger.h"
+
+#include "analytics/batch/preferences.h"
+#include "analytics/batch_generated.h"
+#include "analytics/task_helper.h"
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
+#include "foundation/config/config_asset.h"
+#include "standin/collector.h"
+#include "standin/kits/simulated_kits.h"
+#include "support/engine_test.h"
+
+namespace zedivi::analytics {
+namespace {
+
+namespace data = ::Tavelo::Analytics::Data;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Bytes = std::vector<uint8_t>;
+
+struct Analytics : EngineTest {
+  Analytics() { kits.Install(); }
+
+  void Start(bool withCollector = true) {
+    kits.Install();
+    for (const auto& [key, value] : server.Settings()) {
+      if (withCollector && key.starts_with("Analytics")) MainConfig().SetString(key, value);
+    }
+    Scenes().BuildProject([](Node& root) { InstallAnalytics(root.Context()); });
+    logger = Scenes().Project().Resolve<IEventLogger>();
+  }
+
+  std::vector<std::string> CustomEventsReceived() const {
+    std::vector<std::string> names;
+    for (const auto& upload : uploads) {
+      for (const auto& event : data::UnPackBatch(upload.batch.data())->custom_events) names.push_back(event->name);
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
+  void WritePreferences(uint16_t version, uint64_t current, uint64_t oldest, uint32_t schema, size_t size = 38) {
+    Bytes content(38);
+    std::iota(&content[2], &content[18], 1);
+    std::memcpy(&content[0], &version, 2);
+    std::memcpy(&content[18], &current, 8);
+    std::memcpy(&content[26], &oldest, 8);
+    std::memcpy(&content[34], &schema, 4);
+    content.resize(size);
+    WriteFile(home.Path() / "ia_prefs.dat", content);
+  }
+
+  void WriteBatch(uint64_t index, uint32_t schema = kCurrentSchema) {
+    flatbuffers::FlatBufferBuilder out;
+    out.Finish(data::CreateBatch(out, 0, 0, 0, index));
+    WriteFile(FileHelper().GetBinaryFilePath(index, schema), Gzip({out.GetBufferPointer(), out.GetSize()}));
+  }
+
+  standin::SimulatedKits kits;
+  standin::StandIn server{host};
+  std::deque<standin::Collector::Upload>& uploads = server.Shared<standin::Collector>().uploads;
+  Ref<IEventLogger> logger;
+};
+
+TEST_F(Analytics, TheCollectorReadsBackWhatWasLogged) {
+  Start();
+  auto& pool = Scenes().Project().Resolve<IParameterListPool>();
+  ParameterList parameters = pool.GetItem();
+  parameters.emplace_back("count", 3).StringValue = "ignored";
+  parameters.emplace_back("ratio").FloatValue = 0.5f;
+  parameters.emplace_back("flag").BoolValue = true;
+  parameters.emplace_back("nothing");
+  logger->CustomEvent("gift", true, parameters);
+  pool.FreeItem(std::move(parameters));
+  logger->InterstitialDisplay("lobby");
+  logger->BannerDisplay(pool.GetItem());
+  logger->InAppPurchase(false, 5, "EUR", 1, "test", "t0", true);
+  logger->InAppPurchase(true, 1.99, "EUR", 1, "chips", "t1", true);
+  logger->SetStockCoins(700);
+  logger->SetStockCoins(700);
+  logger->RemoveLoginService();
+  RunFor(4s);
+
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_THAT(uploads[0].query, testing::MatchesRegex("b=1&h=[0-9]+"));
+  EXPECT_EQ(FindHeader(uploads[0].headers, "Schema-Version"), "2.1.0");
+  const auto& batch = *data::GetBatch(uploads[0].batch.data());
+  const auto& sent = *batch.custom_events()->Get(0)->parameters();
+  EXPECT_EQ(sent[0]->value_long(), 3);
+  EXPECT_EQ(sent[0]->value_string(), nullptr);
+  EXPECT_EQ(sent[1]->value_double(), 0.5);
+  EXPECT_EQ(sent[2]->type(), data::ValueType::ByteValue);
+  EXPECT_EQ(sent[3]->value_string(), nullptr);
+  EXPECT_EQ(batch.advertisement_displays()->Get(0)->parameters(), nullptr);
+  EXPECT_EQ(batch.advertisement_displays()->Get(1)->parameters()->size(), 0u);
+  ASSERT_EQ(batch.in_apps()->size(), 1u);
+  EXPECT_EQ(batch.in_apps()->Get(0)->localized_price_amount_micros(), 1'990'000);
+  ASSERT_EQ(batch.user_property_changed()->size(), 2u);
+  EXPECT_EQ(batch.user_property_changed()->Get(1)->user_property()->login_service()->value()->str(), "");
+  EXPECT_EQ(batch.user_activities(), nullptr) << "the user's action puts the heartbeat off";
+
+  RunFor(35s);
+  ASSERT_EQ(uploads.size(), 2u);
+  const auto& next = *data::GetBatch(uploads[1].batch.data());
+  EXPECT_EQ(next.user_activities()->size(), 1u);
+  EXPECT_EQ(next.user_properties()->Get(0)->stock_coins()->value(), 700);
+}
+
+TEST_F(Analytics, EventsSurviveAFailedUploadAPauseAndARestart) {
+  server.Command("fail event always 500");
+  Start();
+  logger->CustomEvent("closed", false);
+  // An oversized batch is closed by the next save step; the pause comes before its file is written.
+  logger->CustomEvent("last in its batch", false, ParameterList{{"filler", std::string(4000, 'x')}});
+  ASSERT_TRUE(RunUntil([&] { return kits.monitoring->breadcrumbs.back().starts_with("[Q] Size limit"); }));
+  application->SetPaused(true);
+  RunFor(1s);
+  logger->CustomEvent("while paused", false);
+  application->SetPaused(false);
+  RunFor(4s);
+  logger->CustomEvent("open", false);
+  RunFor(600ms);
+  const auto errors = TakeErrors();
+  EXPECT_THAT(errors, testing::AllOf(testing::Not(testing::IsEmpty()), Each(HasSubstr("Upload failed 500"))));
+
+  server.Command("clear");
+  Restart();
+  Start();
+  RunFor(20s);
+  EXPECT_THAT(CustomEventsReceived(), ElementsAre("closed", "last in its batch", "open", "while paused"));
+}
+
+TEST_F(Analytics, WithoutACollectorNothingIsKeptOrSent) {
+  Start(false);
+  logger->Login("Guest");
+  RunFor(30s);
+  EXPECT_THAT(server.Calls(), testing::IsEmpty());
+  EXPECT_THAT(FileHelper().ListBatchFiles(10000), testing::IsEmpty());
+}
+
+TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {
+  WritePreferences(1, 1105, 100, 0, 34);
+  for (const uint64_t index : {104, 105, 900}) WriteBatch(index);
+  WriteBatch(500, 20000);
+  Start();
+  logger->CustomEvent(std::string(4000, 'x'), true);
+  RunFor(15s);
+
+  std::vector<std::string> order;
+  for (const auto& upload : uploads) {
+    order.push_back(upload.query.substr(0, upload.query.find('&')) + ' ' +
+                    *FindHeader(upload.headers, "Schema-Version"));
+  }
+  EXPECT_THAT(order, ElementsAre("b=1105 2.1.0", "b=900 2.1.0", "b=500 2.0.0"));
+  EXPECT_THAT(kits.monitoring->breadcrumbs,
+              testing::IsSupersetOf({"[Q] Size limit Next 1105", "[Q] - Deleted 104", "[Q] - Deleted 105"}));
+}
+
+TEST_F(Analytics, AClosedBatchThatCannotBeWrittenIsSentAtOnce) {
+  WriteTextFile(home.Path() / "20100", "in the folder's way");
+  Start();
+  logger->CustomEvent("kept", false);
+  RunFor(3s);
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_THAT(uploads[0].query, testing::EndsWith("&f=1"));
+  EXPECT_THAT(kits.monitoring->errors, testing::Contains("[Q] Cannot create folder"));
+}
+
+TEST_F(Analytics, DamagedPreferencesKeepTheGuidAndEveryWaitingBatch) {
+  for (const uint64_t index : {5, 7, 8}) WriteBatch(index);
+  const std::tuple<uint64_t, uint64_t, uint32_t, size_t> cases[] = {
+      {7, 3, 20100, 38},  {7, 3, 20100, 20}, {7, 3, 20100, 30},
+      {7, 99, 20100, 38}, {7, 3, 12345, 38}, {~0ull, 3, 20100, 38},
+  };
+  for (const auto& [current, oldest, schema, size] : cases) {
+    WritePreferences(2, current, oldest, schema, size);
+    const Preferences preferences;
+    EXPECT_EQ(preferences.Guid(), "0403020106050807090a0b0c0d0e0f10");
+    EXPECT_EQ(preferences.CurrentBatchIndex, 9u);
+    EXPECT_LE(preferences.OldestBatchIndex, 5u);
+    EXPECT_EQ(preferences.LastSchemaKnown, 20100u);
+  }
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Read prefs failed")));
+}
+
+TEST_F(Analytics, APreferencesFileThatCannotBeWrittenSaysSo) {
+  Preferences preferences;
+  MakeFolder(home.Path() / "ia_prefs.dat");
+  EXPECT_FALSE(preferences.Write());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Write failed")));
+}
+
+TEST_F(Analytics, TheSendLoopDriftsAndRecoversFromAnErrorAtOnce) {
+  using enum TaskRhythmTarget;
+  const std::vector rhythms{CruisingSpeed, Fast, Error, CruisingSpeed, NotApplicable, Fast};
+  std::vector<double> waits;
+  TaskHelper::RunLoopTask({3000ms, 500ms, 5000ms, 30000ms}, owner, [&, last = 0.0]() mutable {
+    waits.push_back(UnscaledTime().count() - std::exchange(last, UnscaledTime().count()));
+    return TaskFromResult(rhythms.at(waits.size() - 1));
+  });
+  ASSERT_TRUE(RunUntil([&] { return waits.size() == rhythms.size(); }));
+  EXPECT_THAT(waits, testing::Pointwise(testing::DoubleNear(0.02), {3.0, 3.4, 2.82, 8.256, 5.0, 0.5}));
+}
+
+}  // namespace
+}  // namespace zedivi::analytics

@@ -34,7 +34,8 @@ struct Analytics : EngineTest {
   std::vector<std::string> CustomEventsReceived() const {
     std::vector<std::string> names;
     for (const auto& upload : uploads) {
-      for (const auto& event : data::UnPackBatch(upload.batch.data())->custom_events) names.push_back(event->name);
+      const auto batch = data::UnPackBatch(upload.batch.data());
+      for (const auto& event : batch->custom_events) names.push_back(event->name);
     }
     std::ranges::sort(names);
     return names;

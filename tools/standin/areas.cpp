@@ -1,4 +1,5 @@
 #include "standin/collector.h"
+#include "standin/pictures.h"
 #include "standin/stand_in.h"
 #include "standin/web/web_area.h"
 
@@ -7,6 +8,7 @@ namespace zedivi::standin {
 void InstallAreas(StandIn& standIn) {
   standIn.OnCall("Ping", [](const Call&) { return Reply::OfText("pong"); });
   InstallCollector(standIn);
+  InstallPictures(standIn);
   InstallWebAreas(standIn);
 }
 

@@ -18,6 +18,7 @@ struct BundleLoad;
 /// One load of an asset, which all its handles share.
 struct AssetLoad {
   bool done = false;
+  bool kept = false;
   std::exception_ptr error;
   std::shared_ptr<void> asset;
   Subscription release;
@@ -49,6 +50,12 @@ class AssetHandle {
     if (Error()) std::rethrow_exception(Error());
     if (!Succeeded()) throw AssetError("The asset is not loaded");
     return *static_cast<const T*>(load_->asset.get());
+  }
+
+  /// As `Value`, for an asset that is itself a shared handle: it is then never released, and lasts as long as any copy.
+  T Keep() const {
+    if (load_) load_->kept = true;
+    return Value();
   }
 
   /// Ends when the load has, in success or failure. Cancelling stops only the wait.
@@ -101,7 +108,9 @@ AssetHandle<T> RemoteAssets::Load(std::string key) {
     if (!asset) return;
     load.asset = std::make_shared<T>(*asset);
     if constexpr (requires { AssetType<T>::Release(*asset); }) {
-      load.release = Subscription([asset] { AssetType<T>::Release(*asset); });
+      load.release = Subscription([&load, asset] {
+        if (!load.kept) AssetType<T>::Release(*asset);
+      });
     }
   };
   return AssetHandle<T>(Start(AssetType<T>::kKind, std::move(key), decode));

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "engine/rx/subject.h"
+#include "foundation/streams/controller.h"
+#include "users/avatars/avatar_catalogs.h"
+#include "users/avatars/picture_downloader.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::users {
+
+/// The bounded cache of avatars and frames, kept in step with the users' records.
+class UsersAvatarController final : public AbstractController,
+                                    public Implements<IUsersAvatarService, IAvatarSpriteInfoStream> {
+ public:
+  static constexpr size_t MaxAvatarCacheSize = 50;
+
+  Sprite GetUserAvatar(const std::string& uid) override;
+  AvatarSpriteInfoPtr GetUserAvatarInfo(const std::string& uid) override;
+  void SetUserAvatar(const std::string& uid, Sprite sprite) override;
+  void SetUserAvatar(const std::string& uid, const std::string& avatarId) override;
+  void UnloadAllAvatar() override;
+  void InitializeOnline(const std::string& url, const std::string& avatarVersion,
+                        const std::string& framesVersion) override;
+  void InitializeOffline() override;
+  Task<AvatarSpriteInfoPtr> GetUserAvatarTask(std::string uid, CancellationToken token) override;
+  Task<std::pair<bool, Sprite>> GetUserPartnerAvatar(std::string uid, CancellationToken token) override;
+  Task<Sprite> GetFacebookAvatar(std::string url) override;
+  Task<std::vector<AvatarCategoryJson>> GetCustomAvatarConfig(CancellationToken token) override;
+  Task<std::vector<FrameCategoryJson>> GetCustomFrameConfig(CancellationToken token) override;
+  void ClearPartnerSprite(const Sprite& sprite) override;
+  std::string GetFrameKeyFromId(int frameId) const override { return catalogs_.GetFrameKeyFromId(frameId); }
+  rx_detail::Source Untyped() const override { return avatarSpriteUpdate_.Untyped(); }
+
+ private:
+  void InitializeController() override;
+  bool CanFetch(const std::string& uid) const { return !uid.empty() && config_->GetBoolean("OnlineMode"); }
+  /// The cached entry, marked as just used; or null.
+  AvatarSpriteInfoPtr Touch(const std::string& uid);
+  AvatarSpriteInfoPtr Placeholder(const std::string& uid);
+  void AddAndLaunch(const std::string& uid, Sprite sprite);
+  Task<> LaunchAvatarAndFrameRequest(std::string uid);
+  void UpdateIfNeeded(const UserInformationPtr& userInfo);
+  Task<> Load(UserInformation userInfo, AvatarSpriteInfoPtr entry, bool avatar, bool frame);
+  Task<Result<Sprite>> AvatarGeneralRequest(UserInformation userInfo, Sprite current, CancellationToken token);
+  void CheckAvatarsListLimit();
+  void RemoveAndDestroyAvatar(std::string id);
+
+  Inject<IUsersInformationService> usersInformationService_;
+  Inject<ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<AbstractConfigAsset> config_;
+  Inject<Sprite> defaultAvatarSprite_{"DefaultAvatarSprite"};
+  AvatarCatalogs catalogs_;
+  PictureDownloader pictures_;
+  std::map<std::string, AvatarSpriteInfoPtr> avatarsList_;
+  Subject<AvatarSpriteInfoPtr> avatarSpriteUpdate_;
+};
+
+}  // namespace zedivi::users

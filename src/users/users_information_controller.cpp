@@ -1,0 +1,194 @@
+#include "users/users_information_controller.h"
+
+#include "engine/async/waits.h"
+#include "engine/canvas/screen.h"
+#include "engine/core/log.h"
+#include "engine/io/json_record.h"
+#include "engine/io/text.h"
+#include "foundation/localization/localize.h"
+#include "users/player_profile.h"
+#include "users/user_records.h"
+#include "web/bodies.h"
+#include "web/endpoints.h"
+#include "web/transport/task_http.h"
+
+namespace zedivi::users {
+
+int WantedPictureSize(const AbstractConfigAsset& config) {
+  return static_cast<int>(config.GetFloat("AvatarResolutionRatio") * static_cast<float>(TheScreen().Pixels().height));
+}
+
+void UsersInformationController::InitializeController() {
+  Hold(Subscription([this] { userRequests_.End(); }));
+  RequestUserIntervalTask().Forget(*this);
+}
+
+void UsersInformationController::UnloadAllUsersInfo() {
+  userRequests_.Renew();
+  uidToRequest_.clear();
+  userInformation_.clear();
+  uidPendingRequest_.clear();
+}
+
+UserInformationPtr& UsersInformationController::CachedOrNew(const std::string& uid) {
+  auto& user = userInformation_[uid];
+  if (!user) user = std::make_shared<UserInformation>(uid);
+  return user;
+}
+
+UserInformationPtr UsersInformationController::GetUserInformation(const std::string& uid) {
+  if (!userInformation_.contains(uid)) {
+    CachedOrNew(uid)->SetDefault(Localize("USER_UNKNOWN_NAME"), false);
+    if (!uid.empty() && !uidPendingRequest_.contains(uid)) uidToRequest_.insert(uid);
+  }
+  return userInformation_[uid];
+}
+
+std::vector<UserInformationPtr> UsersInformationController::GetUsersInformation(const std::vector<std::string>& uids) {
+  std::vector<UserInformationPtr> users;
+  for (const auto& uid : uids) users.push_back(GetUserInformation(uid));
+  return users;
+}
+
+Task<UserInformationPtr> UsersInformationController::GetUserInformationTask(std::string uid, CancellationToken token) {
+  const auto user = GetUserInformation(uid);
+  if (user->InfoReceive) return TaskFromResult(user);
+  return Filter([uid](const UserInformationPtr& updated) { return updated->UId == uid; }).FirstAsync(token);
+}
+
+Task<std::vector<UserInformationPtr>> UsersInformationController::GetUsersInformationTask(std::vector<std::string> uids,
+                                                                                          CancellationToken token) {
+  std::vector<Task<UserInformationPtr>> waits;
+  for (const auto& uid : uids) waits.push_back(GetUserInformationTask(uid, token));
+  return WhenAll(std::move(waits));
+}
+
+void UsersInformationController::SetUserInformation(UserInformationPtr userInfo) {
+  userInformation_[userInfo->UId] = userInfo;
+  singleUserInformationUpdated_.OnNext(userInfo);
+}
+
+Task<> UsersInformationController::RequestUserIntervalTask() {
+  while (true) {
+    co_await engine::Delay(IntervalRequestUsers);
+    if (uidToRequest_.empty() || !config_->GetBoolean("OnlineMode")) continue;
+    if (!initialized_) co_await ReadOwnProfile();
+
+    std::vector<std::string> batch;
+    while (!uidToRequest_.empty() && batch.size() < MaxUidPerRequest) {
+      batch.push_back(uidToRequest_.extract(uidToRequest_.begin()).value());
+    }
+    if (!batch.empty()) RequestUsers(std::move(batch)).Forget(userRequests_);
+  }
+}
+
+Task<> UsersInformationController::ReadOwnProfile() {
+  const auto profile = co_await GetUserProfile(config_->GetString("uid"), {});
+  initialized_ = profile.IsOk() && !profile.Value().Error;
+  if (!initialized_) {
+    LogError("Impossible to get user profile");
+  } else if (const int limit = profile.Value().NicknameInfo.LengthMax; limit >= 1) {
+    maxSizeNickname_ = limit;
+  }
+}
+
+Task<> UsersInformationController::RequestUsers(std::vector<std::string> toRequest) {
+  uidPendingRequest_.insert(toRequest.begin(), toRequest.end());
+  const int size = WantedPictureSize(*config_);
+  const auto body = WriteJson(UserInformationRequest{web::UserToken(), toRequest, size, size, web::kPlatform});
+  const auto text =
+      co_await PostRequest(web::UrlOf(web::area::kLobby, "GetUsersInformation"), body, MaxRequestBeforeFailure, {});
+  for (const auto& uid : toRequest) uidPendingRequest_.erase(uid);
+
+  UsersInformationJsonAnswer answer;
+  text.MapSafe(ReadJson<UsersInformationJsonAnswer>).LogIfException().TryUnwrap(answer);
+  std::vector<UserInformationPtr> results;
+  for (const auto& entry : answer.UsersJson) {
+    results.push_back(CachedOrNew(entry.Uid));
+    results.back()->UpdateInformation(ShownName(entry.Name, entry.Uid), entry.UrlImage, entry.FbId, entry.PictureType,
+                                      entry.AvatarId, entry.FrameId);
+    std::erase(toRequest, entry.Uid);
+  }
+  std::ranges::move(ForceInfoReceiveOnError(toRequest), std::back_inserter(results));
+  for (const auto& user : results) singleUserInformationUpdated_.OnNext(user);
+}
+
+std::string UsersInformationController::ShownName(std::string name, const std::string& uid) const {
+  if (name.empty()) name = Localize(GuestNameKey, {{"%USER_ID%", uid}});
+  return Utf16Length(name) > maxSizeNickname_ ? Utf16Prefix(name, maxSizeNickname_) + '.' : name;
+}
+
+std::vector<UserInformationPtr> UsersInformationController::ForceInfoReceiveOnError(
+    const std::vector<std::string>& errorUids) {
+  std::vector<UserInformationPtr> settled;
+  for (const auto& uid : errorUids) {
+    settled.emplace_back(CachedOrNew(uid))->ForceInfoReceive();
+    LogError("Impossible to find user \"{}\"", uid);
+  }
+  return settled;
+}
+
+Task<Result<void>> UsersInformationController::UpdateAvatarId(std::string newPictureId, CancellationToken token) {
+  return UpdateOwnPicture("UpdateAvatar", WriteJson(UpdateAvatarIdRequest{web::UserToken(), newPictureId}),
+                          PictureType::Avatar, newPictureId, token);
+}
+
+Task<Result<void>> UsersInformationController::UpdatePictureType(PictureType newPictureType, CancellationToken token) {
+  return UpdateOwnPicture("UpdatePictureType", WriteJson(UpdatePictureTypeRequest{web::UserToken(), newPictureType}),
+                          PictureType::PictureUrl, {}, token);
+}
+
+Task<Result<void>> UsersInformationController::UpdateOwnPicture(std::string call, std::string body, PictureType type,
+                                                                std::string avatarId, CancellationToken token) {
+  const auto answer = co_await PostRequest(web::UrlOf(web::area::kProfile, call), body, MaxRequestBeforeFailure, token);
+  if (answer.IsOk()) {
+    const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
+    me->UpdatePictureType(type, avatarId);
+    singleUserInformationUpdated_.OnNext(me);
+  }
+  co_return answer.ForgetResult();
+}
+
+Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateUserNickname(
+    std::string newWantedNickname, CancellationToken token) {
+  using Outcome = Result<UpdateUserNicknameResponseCode>;
+  const auto body = WriteJson(web::UpdateUserNicknameRequest{web::Signed(), newWantedNickname});
+  const auto text = co_await PostRequest(web::UrlOf(web::area::kProfile, "UpdateUserNickname"), body, 1, token);
+  const auto answer = text.MapSafe(ReadJson<UpdateUserNicknameAnswerJson>).LogIfException();
+  if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
+
+  const auto me = userInformation_.find(config_->GetString("uid"));
+  if (answer.Value().Response == UpdateUserNicknameResponseCode::Success && me != userInformation_.end()) {
+    me->second->SetNickname(newWantedNickname);
+    SetUserInformation(me->second);
+  }
+  co_return Outcome::Ok(answer.Value().Response);
+}
+
+Task<int> UsersInformationController::UpdateCurrentUserFrame(int frameId, CancellationToken token) {
+  const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
+  const int previous = me->FrameId;
+  me->UpdateFrame(frameId);
+  singleUserInformationUpdated_.OnNext(me);
+  co_return previous;
+}
+
+Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::string userId, CancellationToken token) {
+  const auto id = web::BareId(userId);
+  if (id.IsErr()) co_return Result<PlayerProfile>::Err(id.Error());
+  const auto body =
+      web::TemplateBody(R"({{ userToken:"{0}",uid:{1}, platform:{2} }})", web::UserToken(), id.Value(), web::kPlatform);
+  const auto text = co_await PostRequest(web::UrlOf(web::area::kMobileLobby, "GetUserProfile"), body, 3, token);
+  co_return Attempt([&] {
+    PlayerProfile profile{.UserUid = userId, .Error = text.IsErr()};
+    if (text.IsOk()) ReadJsonInto(text.Value(), profile);
+    return profile;
+  });
+}
+
+Task<Result<std::string>> UsersInformationController::PostRequest(std::string url, std::string_view body, int nbTry,
+                                                                  CancellationToken token) {
+  return taskWWWService_->Post(std::move(url), web::JsonHeader(), ToBytes(body), nbTry, token);
+}
+
+}  // namespace zedivi::users

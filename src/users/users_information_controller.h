@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/rx/subject.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/streams/controller.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::web {
+struct ITaskWWWService;
+}
+
+namespace zedivi::users {
+
+/// The side, in pixels, at which players' pictures are asked for.
+int WantedPictureSize(const AbstractConfigAsset& config);
+
+/// Keeps the players' public data, and fetches what screens ask for in batches.
+class UsersInformationController final
+    : public AbstractController,
+      public Implements<IUsersInformationService, ISingleUserUpdatedStream, IPlayerProfileServices> {
+ public:
+  static constexpr char GuestNameKey[] = "BURGER_MENU_GUEST_NAME";
+  static constexpr Seconds IntervalRequestUsers{0.5};
+  static constexpr size_t MaxUidPerRequest = 50;
+  static constexpr int MaxRequestBeforeFailure = 10;
+
+  void UnloadAllUsersInfo() override;
+  UserInformationPtr GetUserInformation(const std::string& uid) override;
+  UserInformationPtr GetUserInformation(int uid) override { return GetUserInformation(std::to_string(uid)); }
+  std::vector<UserInformationPtr> GetUsersInformation(const std::vector<std::string>& uids) override;
+  Task<UserInformationPtr> GetUserInformationTask(std::string uid, CancellationToken token) override;
+  Task<std::vector<UserInformationPtr>> GetUsersInformationTask(std::vector<std::string> uids,
+                                                                CancellationToken token) override;
+  void SetUserInformation(UserInformationPtr userInfo) override;
+  Task<Result<void>> UpdateAvatarId(std::string newPictureId, CancellationToken token) override;
+  Task<Result<void>> UpdatePictureType(PictureType newPictureType, CancellationToken token) override;
+  Task<Result<UpdateUserNicknameResponseCode>> UpdateUserNickname(std::string newWantedNickname,
+                                                                  CancellationToken token) override;
+  Task<int> UpdateCurrentUserFrame(int frameId, CancellationToken token) override;
+  Task<Result<PlayerProfile>> GetUserProfile(std::string userId, CancellationToken token) override;
+  rx_detail::Source Untyped() const override { return singleUserInformationUpdated_.Untyped(); }
+
+ private:
+  void InitializeController() override;
+  Task<> RequestUserIntervalTask();
+  Task<> ReadOwnProfile();
+  Task<> RequestUsers(std::vector<std::string> toRequest);
+  std::vector<UserInformationPtr> ForceInfoReceiveOnError(const std::vector<std::string>& errorUids);
+  Task<Result<void>> UpdateOwnPicture(std::string call, std::string body, PictureType type, std::string avatarId,
+                                      CancellationToken token);
+  Task<Result<std::string>> PostRequest(std::string url, std::string_view body, int nbTry, CancellationToken token);
+  UserInformationPtr& CachedOrNew(const std::string& uid);
+  std::string ShownName(std::string name, const std::string& uid) const;
+
+  Inject<AbstractConfigAsset> config_;
+  Inject<web::ITaskWWWService> taskWWWService_;
+  std::map<std::string, UserInformationPtr> userInformation_;
+  Subject<UserInformationPtr> singleUserInformationUpdated_;
+  std::set<std::string> uidToRequest_;
+  std::set<std::string> uidPendingRequest_;
+  bool initialized_ = false;
+  size_t maxSizeNickname_ = 12;
+  /// Owns the batches in flight.
+  Lifetime userRequests_;
+};
+
+}  // namespace zedivi::users

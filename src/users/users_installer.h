@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zedivi::inline engine {
+class Container;
+}
+
+namespace zedivi::users {
+
+/// The project context's share: the user cache, the avatar cache, the frame shop and the default avatar.
+struct UsersDataInstaller {
+  static void InstallBindings(Container& project);
+};
+
+}  // namespace zedivi::users

@@ -1,0 +1,237 @@
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/io/text.h"
+#include "engine/rx/subject.h"
+#include "foundation/config/config_asset.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
+#include "support/engine_test.h"
+#include "users/avatars/sprite_repositories.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/customisation_service.h"
+#include "users/friends_service.h"
+#include "users/player_profile.h"
+#include "users/settings.h"
+#include "users/user_records.h"
+#include "users/users_installer.h"
+#include "web/collaborators.h"
+#include "web/web_installer.h"
+
+namespace zedivi::users {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Users : EngineTest {
+  Users() {
+    auto& config = MainConfig();
+    config.SetString("BaseWebServiceURL", server.Settings().at("BaseWebServiceURL"));
+    config.SetString("FBPicUrl", world.startUp.fbPicUrl);
+    config.SetString("uid", me.Uid());
+    config.SetString("UserToken", me.token);
+    config.SetBool("OnlineMode", true);
+    Scenes().BuildProject([&](Node& root) {
+      root.Context().BindInstance(config);
+      web::InstallWeb(root.Context());
+      UsersDataInstaller::InstallBindings(root.Context());
+    });
+    users = Scenes().Project().Resolve<IUsersInformationService>();
+    avatars = Scenes().Project().Resolve<IUsersAvatarService>();
+  }
+
+  void LoadCatalogs() {
+    avatars->InitializeOnline(world.startUp.resourceUrl, "", "");
+    EXPECT_EQ(Await(avatars->GetCustomAvatarConfig({})).at(0).Keys.size(), 12u);
+  }
+
+  standin::Account& WithPicture(std::vector<uint8_t> bytes) {
+    auto& account = world.SignUp(fmt::format("guest {}", world.accounts.size()));
+    server.Publish("/own/" + account.Uid(), std::move(bytes));
+    account.pictureType = PictureType::PictureUrl;
+    account.pictureUrl = server.UrlOf("/own/" + account.Uid());
+    return account;
+  }
+
+  standin::StandIn server{host};
+  standin::World& world = server.Shared<standin::World>();
+  standin::Account& me = world.SignUp("me");
+  const std::vector<uint8_t> png = ReadFile(DefaultAssetFolder() / "art/avatars/fox.png");
+  Ref<IUsersInformationService> users;
+  Ref<IUsersAvatarService> avatars;
+};
+
+TEST_F(Users, UnknownUsersAreFetchedFiftyAtATime) {
+  std::vector<std::string> uids;
+  for (int i = 0; i < 120; ++i) uids.push_back(world.SignUp(std::to_string(i)).Uid());
+  const auto placeholder = users->GetUserInformation(uids[0]);
+  EXPECT_EQ(placeholder->Name, "Player");
+
+  EXPECT_EQ(Await(users->GetUsersInformationTask(uids, {})).at(0), placeholder);
+  EXPECT_EQ(placeholder->Name, "Guest " + uids[0]);
+  std::vector<size_t> sizes;
+  for (const auto& call : server.Calls("GetUsersInformation")) sizes.push_back(call.body["userIds"].Size());
+  EXPECT_THAT(sizes, ElementsAre(50, 50, 20));
+  EXPECT_EQ(server.Calls("GetUserProfile").size(), 1u);
+}
+
+TEST_F(Users, AProfileWithoutALimitKeepsNamesAtTwelveAndNobodyWaitsForEver) {
+  server.Command("answer GetUserProfile {}");
+  const auto found = Await(users->GetUsersInformationTask({"1011", "77"}, {}));
+  EXPECT_EQ(found[0]->Name, "Marie-Antoin.");
+  EXPECT_EQ(found[1]->Name, "Player");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Impossible to find user \"77\""));
+
+  for (const char* fault : {"garbage GetUsersInformation", "fail GetUsersInformation always"}) {
+    server.Command(fault);
+    users->UnloadAllUsersInfo();
+    EXPECT_TRUE(Await(users->GetUserInformationTask("1001", {}))->InfoReceive);
+    EXPECT_THAT(TakeErrors(), Contains("Impossible to find user \"1001\""));
+  }
+  EXPECT_FALSE(WasLogged(me.token));
+}
+
+TEST_F(Users, ACraftedIdIsNotSent) {
+  auto& profiles = Scenes().Project().Resolve<IPlayerProfileServices>();
+  EXPECT_TRUE(Await(profiles.GetUserProfile("1,admin:true", {})).IsErr());
+  EXPECT_THAT(server.Calls(), testing::IsEmpty());
+}
+
+TEST_F(Users, OwnChangesReachTheRecordAndItsPictures) {
+  LoadCatalogs();
+  const auto entry = Await(avatars->GetUserAvatarTask(me.Uid(), {}));
+  auto& shop = Scenes().Project().Resolve<IUsersCustomisationService>();
+  std::vector<FrameStatusUpdate> updates;
+  Scenes().Project().Resolve<IObservable<FrameStatusUpdate>>().Subscribe(
+      owner, [&](FrameStatusUpdate update) { updates.push_back(update); });
+
+  EXPECT_EQ(Await(users->UpdateUserNickname("Lucien", {})).Value(), UpdateUserNicknameResponseCode::Success);
+  EXPECT_TRUE(Await(users->UpdateAvatarId("owl", {})).IsOk());
+  EXPECT_EQ(Await(shop.GetCustomisationShopConfig({})).Frames.size(), world.frames.size());
+  EXPECT_EQ(Await(shop.UpdateFrame(1, {})), FrameUpdateStatus::NotPurchased);
+  const auto bought = Await(shop.PurchaseFrame(1, {}));
+  EXPECT_EQ(bought, std::pair(FramePurchaseStatus::Ok, me.chips));
+  EXPECT_EQ(Await(shop.PurchaseFrame(1, {})), std::pair(FramePurchaseStatus::AlreadyPurchased, 0));
+  RunFor(1s);
+
+  EXPECT_EQ(users->GetUserInformation(me.id)->Name, "Lucien");
+  EXPECT_EQ(MainConfig().GetInt("NbChips"), me.chips);
+  EXPECT_EQ(std::pair(entry->Avatar.Name(), entry->Frame.Name()),
+            (std::pair<std::string, std::string>("owl", "silver")));
+  using enum CustomisationItemState;
+  EXPECT_THAT(updates, ElementsAre(FrameStatusUpdate{1, Selected}, FrameStatusUpdate{0, Available}));
+}
+
+TEST_F(Users, OnlyABrokenOrAnimatedPictureGivesTheDefaultOne) {
+  auto withGifInside = png;
+  withGifInside.insert(withGifInside.end(), {'G', 'I', 'F'});
+  const std::pair<std::vector<uint8_t>, PictureType> cases[] = {
+      {withGifInside, PictureType::PictureUrl},
+      {ToBytes("GIF89a and more"), PictureType::Default},
+      {ToBytes("<html>"), PictureType::Default},
+      {{png.begin(), png.begin() + 100}, PictureType::Default},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    const auto entry = Await(avatars->GetUserAvatarTask(WithPicture(bytes).Uid(), {}));
+    EXPECT_EQ(entry->PictureType, expected);
+    EXPECT_EQ(entry->Avatar == LoadSprite("avatars/default"), expected == PictureType::Default);
+  }
+
+  auto& withFacebook = WithPicture({});
+  withFacebook.facebookId = "42";
+  const auto [downloaded, picture] = Await(avatars->GetUserPartnerAvatar(withFacebook.Uid(), {}));
+  EXPECT_TRUE(downloaded);
+  EXPECT_EQ(server.Calls("owl.png").size(), 1u);
+  avatars->ClearPartnerSprite(picture);
+  avatars->ClearPartnerSprite(LoadSprite("avatars/default"));
+  EXPECT_FALSE(picture);
+  EXPECT_TRUE(LoadSprite("avatars/default"));
+}
+
+TEST_F(Users, EvictionSparesThePlayerAndFreesNoPictureInUse) {
+  LoadCatalogs();
+  const auto mine = Await(avatars->GetUserAvatarTask(me.Uid(), {}));
+  const auto custom = Await(avatars->GetUserAvatarTask("1001", {}));
+  const Sprite shown[] = {custom->Avatar, custom->Frame, Await(avatars->GetUserAvatarTask("1002", {}))->Avatar};
+  std::vector<std::string> dropped;
+  Scenes().Project().Resolve<IAvatarSpriteInfoStream>().Subscribe(owner, [&](const AvatarSpriteInfoPtr& entry) {
+    if (entry->PictureType == PictureType::Default) dropped.push_back(entry->Uid);
+  });
+
+  for (int i = 0; i < 48; ++i) avatars->GetUserAvatar(WithPicture(png).Uid());
+  RunFor(2s);
+
+  EXPECT_THAT(dropped, ElementsAre("1001", "1002"));
+  EXPECT_EQ(avatars->GetUserAvatarInfo(me.Uid()), mine);
+  avatars->UnloadAllAvatar();
+  for (const Sprite& sprite : shown) EXPECT_FALSE(sprite.ReadPixels().bytes.empty());
+}
+
+TEST_F(Users, DownloadsByAddressAreSharedAndBounded) {
+  auto& repository = LoadScene().Add<SpriteDownloadedRepoScript>();
+  const std::string url = server.UrlOf("/pictures/fox.png?");
+  int received = 0;
+  Lifetime leaving;
+  const SpriteCallback staying{owner, [&](const Sprite&) { ++received; }};
+  repository.RequestSprite({leaving, staying.receive}, url + "0");
+  for (int i = 0; i <= 20; ++i) repository.RequestSprite(staying, url + std::to_string(i));
+  repository.RemoveRequest({leaving, {}}, url + "0");
+  RunFor(1s);
+  repository.RequestSprite(staying, url + "0");
+
+  EXPECT_EQ(received, 21);
+  EXPECT_EQ(server.Calls("fox.png").size(), 20u);
+  EXPECT_THAT(TakeErrors(), ElementsAre("More than 20 image request at the same time!"));
+}
+
+TEST_F(Users, ComputerPlayersHaveNamesAndPortraitsOffline) {
+  MainConfig().SetBool("OnlineMode", false);
+  const auto& npcs = LoadScene().Add<NPCRepoScript>();
+  for (const auto& npc : npcs.npcConfigs) {
+    EXPECT_NE(Await(npcs.GetNPCSpriteInfoByIdAsync(npc.Id, {}))->Avatar, npcs.GetDefaultAvatar());
+    EXPECT_THAT(npcs.GetNPCName(npc.Id), testing::Not(HasSubstr("BOT_NAME")));
+  }
+  EXPECT_EQ(Await(npcs.GetNPCByIdAsync(99, {})), npcs.GetDefaultAvatar());
+}
+
+TEST_F(Users, ARemovedFriendIsPublishedWhateverTheOutcome) {
+  struct NoPopup : Implements<web::IWebserviceErrorPopup> {
+    void Show() override {}
+    void SetCloseHandler(Lifetime&, Action) override {}
+  };
+  auto& context = LoadScene([](Node& root) {
+                    root.Context().Bind<NoPopup>();
+                    web::AddWebservice(root);
+                    FriendsServiceInstaller::InstallBindings(root.Context());
+                  }).Context();
+  std::vector<bool> published;
+  context.Resolve<IObservable<RemoveFriendConfirmed>>().Subscribe(
+      owner, [&](const RemoveFriendConfirmed& removal) { published.push_back(removal.Success); });
+  Await(context.Resolve<IRemoveFriendsRequestService>().RequestRemoveFriend("1001", {}));
+  server.Command("fail RemoveFriend always");
+  Await(context.Resolve<IRemoveFriendsRequestService>().RequestRemoveFriend("1002", {}));
+  EXPECT_THAT(published, ElementsAre(true, false));
+}
+
+TEST_F(Users, SwitchesStartOnAndAreStoredOnlyWhenChanged) {
+  Prefs().SetInt("SfxActivated", 2);
+  Subject<bool> option;
+  Container container;
+  MusicAndSoundInstaller::InstallBindings(container);
+  FriendsNotificationCommonInstaller::InstallBindings(container, option);
+  container.Start();
+  option.OnNext(true);
+  EXPECT_TRUE(container.Resolve<IUpdateMusicPreferenceController>().Value());
+  EXPECT_FALSE(container.Resolve<IUpdateSoundEffectsPreferenceController>().Value());
+  EXPECT_FALSE(Prefs().Has("MusicActivated") || Prefs().Has("AcceptFriendOnlineNotification"));
+
+  container.Resolve<IUpdateMusicPreferenceSetter>().UpdateMusic(false);
+  option.OnNext(false);
+  EXPECT_EQ(Prefs().GetInt("MusicActivated", 1), 0);
+  EXPECT_FALSE(container.Resolve<IAcceptFriendOnlineNotificationInitialValueProvider>()
+                   .AcceptFriendOnlineNotificationInitialValue());
+}
+
+}  // namespace
+}  // namespace zedivi::users

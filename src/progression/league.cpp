@@ -22,7 +22,7 @@ void League::Init(std::string_view json, progression::LeagueType type) {
 
   const Json answer = Json::Parse(json);
   for (const auto& [key, value] : web::MembersOf(answer)) {
-    if (!ReadMember(key, value)) LogError("Error, unknown key in CanvasLeagueScript current Leagues: {}", key);
+    if (!ReadMember(key, value)) LogError("Error, unknown key in CanvasLeagueScript current Leagues: {0}", key);
   }
   createdAt_ = UnscaledTime().count();
 }

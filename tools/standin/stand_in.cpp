@@ -52,7 +52,10 @@ std::vector<LoggedCall> StandIn::Calls(std::string_view name) const {
   return calls;
 }
 
-void StandIn::OnCall(std::string name, CallHandler handler) { calls_[std::move(name)] = std::move(handler); }
+void StandIn::OnCall(std::string name, CallHandler handler) {
+  std::erase_if(calls_, [&](const auto& served) { return NamesPath(name, served.first); });
+  calls_[std::move(name)] = std::move(handler);
+}
 
 void StandIn::OnPath(std::string prefix, CallHandler handler) { paths_[std::move(prefix)] = std::move(handler); }
 

@@ -76,7 +76,8 @@ class StandIn final : public NetworkParty, public Lifetime {
   template <class T>
   T& Shared();
 
-  /// Serves the calls that the name is the path end of. The longest name wins, and a later handler replaces an earlier.
+  /// Serves the calls that the name is the path end of. The longest name wins, but a later handler replaces the earlier
+  /// ones that it names: "InitLobby" takes over from "Init/InitLobby".
   /// A handler that throws is logged, and answers 500.
   void OnCall(std::string name, CallHandler handler);
   /// Serves the paths that start so and that no name matches.

@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "clubs/records/status_answer.h"
+#include "engine/core/ref.h"
 #include "web/records/user_token.h"
+
+namespace zedivi::inline engine {
+class Node;
+}
 
 namespace zedivi::clubs {
 
@@ -38,6 +43,12 @@ struct ClubMemberUpdate {
   int MemberId = 0;
   Role NewRole = Role::None;
   int64_t ClubId = 0;
+};
+
+/// A member, and the row beside which the member's menu opens.
+struct MemberMenuStruct {
+  ClubMember Member;
+  Ref<Node> ExposerTransform;
 };
 
 struct MembersClubRequest : web::BuilderServiceUserToken {};

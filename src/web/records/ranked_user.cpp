@@ -32,7 +32,7 @@ constexpr NumberKey kNumberKeys[] = {
 RankedUser::RankedUser(TypeInfos info, const Json& rankedUser) : TypeRankedUser(info) {
   const int shape = static_cast<int>(info);
   if (info < TypeInfos::EVENT_USER || info > TypeInfos::LEAGUE_USER) {
-    LogError("Unknown Type Ranked User: {}", shape);
+    LogError("Unknown Type Ranked User: {0}", shape);
     return;
   }
   Rank = RANK_DEFAULT;

@@ -1,0 +1,52 @@
+#include "web/web_test.h"
+
+#include "web/web_installer.h"
+
+namespace zedivi::web {
+namespace {
+
+/// A cache that never fetches.
+class KnownUsers final : public Implements<users::IUsersInformationService> {
+  using User = users::UserInformationPtr;
+
+  User GetUserInformation(const std::string& uid) override {
+    return users_.try_emplace(uid, std::make_shared<users::UserInformation>(uid)).first->second;
+  }
+  User GetUserInformation(int uid) override { return GetUserInformation(std::to_string(uid)); }
+  std::vector<User> GetUsersInformation(const std::vector<std::string>&) override { return {}; }
+  void UnloadAllUsersInfo() override {}
+  void SetUserInformation(User) override {}
+  Task<User> GetUserInformationTask(std::string, CancellationToken) override { return {}; }
+  Task<std::vector<User>> GetUsersInformationTask(std::vector<std::string>, CancellationToken) override { return {}; }
+  Task<Result<void>> UpdateAvatarId(std::string, CancellationToken) override { return {}; }
+  Task<Result<void>> UpdatePictureType(users::PictureType, CancellationToken) override { return {}; }
+  Task<Result<users::UpdateUserNicknameResponseCode>> UpdateUserNickname(std::string, CancellationToken) override {
+    return {};
+  }
+  Task<int> UpdateCurrentUserFrame(int, CancellationToken) override { return {}; }
+
+  std::map<std::string, User> users_;
+};
+
+}  // namespace
+
+WebTest::WebTest() {
+  kits.Install();
+  MainConfig().SetString("BaseWebServiceURL", server.Settings().at("BaseWebServiceURL"));
+  MainConfig().SetString("UserToken", "7.secret");
+  Scenes().BuildProject([](Node& root) { InstallWeb(root.Context()); });
+  Open();
+}
+
+void WebTest::Open(Function<void(Container&)> bind) {
+  LoadScene([=, this](Node& root) {
+    context = root.Context();
+    context->BindInstance<IWebserviceErrorPopup>(popup);
+    context->BindInstance<IPartnerCredentials>(partners);
+    context->Bind<KnownUsers>();
+    if (bind) bind(*context);
+    web = AddWebservice(root);
+  });
+}
+
+}  // namespace zedivi::web

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/config/config_asset.h"
+#include "standin/kits/simulated_kits.h"
+#include "standin/stand_in.h"
+#include "support/engine_test.h"
+#include "users/users_information_service.h"
+#include "web/collaborators.h"
+#include "web/webservice.h"
+
+namespace zedivi::web {
+
+/// A scene with a `Webservice` that talks to the stand-in, as the player of token "7.secret".
+class WebTest : public EngineTest {
+ protected:
+  struct Popup final : IWebserviceErrorPopup {
+    void Show() override { ++shown; }
+    void SetCloseHandler(Lifetime&, Action handler) override { close = handler; }
+
+    int shown = 0;
+    Action close;
+  };
+
+  struct Partners final : IPartnerCredentials {
+    std::string FacebookAccessToken() const override { return "fb"; }
+    std::string GoogleToken() const override { return google; }
+    AppleAuthenticationData GetAppleAuthData() const override { return {"key", "sig", "salt", "now", "me", "app"}; }
+
+    std::string google = "goo";
+  };
+
+  WebTest();
+
+  /// Loads a new scene, with further bindings if any.
+  void Open(Function<void(Container&)> bind = {});
+  void Command(std::string_view line) { ASSERT_TRUE(server.Command(line)["ok"].AsBool()) << line; }
+  /// Runs a call of the callback road to its end.
+  template <class T = HttpExchange, class Start>
+  T Called(Start start) {
+    TaskSource<T> answer;
+    start(WebCallback<T>(owner, [answer](const T& value) { answer.TrySetResult(value); }));
+    return Await(answer.GetTask(), 200s);
+  }
+
+  standin::StandIn server{host};
+  standin::SimulatedKits kits;
+  Popup popup;
+  Partners partners;
+  Ref<Webservice> web;
+  Ref<Container> context;
+};
+
+}  // namespace zedivi::web

@@ -1,0 +1,134 @@
+// Feeds arbitrary text to the JSON parsers and to the readers of the web services' answers.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "clubs/records/discovery.h"
+#include "clubs/records/joining.h"
+#include "clubs/records/licence_packs.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/io/json_record.h"
+#include "engine/io/text.h"
+#include "progression/league.h"
+#include "users/frame_shop_records.h"
+#include "users/friends_records.h"
+#include "users/user_records.h"
+#include "web/bodies.h"
+#include "web/records/diary.h"
+#include "web/records/facebook_friend.h"
+#include "web/records/game.h"
+#include "web/records/gifts.h"
+#include "web/records/missions.h"
+#include "web/records/push.h"
+#include "web/records/start_up.h"
+
+namespace {
+
+using namespace zedivi;
+using namespace zedivi::web;
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+/// What the game then does with a record that has rules of its own.
+void Use(auto&) {}
+void Use(clubs::GetCoatOfArmAssetsAnswer& answer) { answer.SortAndAddEmptyToPatternsAndSymbolesAsset(); }
+void Use(clubs::ClubsInformations& club) { std::ranges::sort(club.AllMembers, clubs::ClubMember::Comparer); }
+void Use(GrandSlamLeaderboardSlots& slots) { slots.Sort(); }
+void Use(ShopInfos& shop) {
+  shop.ToString();
+  for (const auto& pack : shop.ProductList) pack->GetOfferType();
+}
+void Use(clubs::GetBoostersListAnswer& answer) {
+  for (const auto& booster : answer.Boosters) {
+    for (auto& level : booster->PriceList) level.CalculateDiscount(booster->PriceList[0]);
+  }
+}
+
+template <class T>
+void ReadRecord(std::string_view text) {
+  T record = ReadJson<T>(text);
+  Require(Json::TryParse(WriteJson(record)).has_value());
+  Use(record);
+}
+
+/// No text can leave the quotes of a template body, or pass for a bare id without being a number.
+void WriteBody(std::string_view text) {
+  const auto id = BareId(text);
+  const auto body =
+      Json::TryParseRelaxed(TemplateBody(R"({{ text:"{0}", id:{1} }})", text, id.IsOk() ? id.Value() : 0));
+  Require(body && body->Size() == 2 && body->At("text").AsText() == ToText(AsBytes(text)));
+}
+
+constexpr void (*kReaders[])(std::string_view) = {
+    ReadRecord<InitStartUpAnswer>,
+    ReadRecord<InitLobby>,
+    ReadRecord<UserRoomInfo>,
+    ReadRecord<GameMissionsJson>,
+    ReadRecord<GiftsCollection>,
+    ReadRecord<MultipassGiftAnswer>,
+    ReadRecord<ShopInfos>,
+    ReadRecord<Diary>,
+    ReadRecord<GrandSlamInformation::UserGamesStatus>,
+    ReadRecord<GrandSlamLeaderboardSlots>,
+    ReadRecord<users::UsersInformationJsonAnswer>,
+    ReadRecord<users::PlayerProfile>,
+    ReadRecord<users::CustomisationShopJson>,
+    ReadRecord<users::AddFriendJson>,
+    ReadRecord<clubs::ClubsConfig>,
+    ReadRecord<clubs::GetMyClubOverviewAnswer>,
+    ReadRecord<clubs::ClubsInformations>,
+    ReadRecord<clubs::GetBoostersListAnswer>,
+    ReadRecord<clubs::GetLicencePackListAnswer>,
+    ReadRecord<clubs::GetClubsCoatOfArmAnswer>,
+    ReadRecord<clubs::GetCoatOfArmAssetsAnswer>,
+    [](std::string_view text) { ReadPushNotification(text); },
+    [](std::string_view text) { FacebookFriend{Json::Parse(text)}; },
+    [](std::string_view text) { progression::LeagueHistory{Json::Parse(text)}; },
+    [](std::string_view text) { EventResultInfo(Json::Parse(text)).Sort(RankedUser::SortRankedFunction); },
+    [](std::string_view text) { LeaderboardEventInformation(Json::Parse(text), {}).RewardCount(); },
+    [](std::string_view text) {
+      progression::League league(text, progression::LeagueType::TOP_100);
+      SortRankedUsers(league.AllParticipant);
+    },
+};
+
+/// The keys of lists and of numbers that are computed with, which the fuzzer would be slow to guess.
+constexpr std::string_view kKeys[] = {"l",  "rl", "m",   "pl",    "t",    "c",           "pt",       "sh", "coa",
+                                      "bs", "s",  "e",   "ra",    "w",    "r",           "p",        "q",  "rs",
+                                      "cp", "id", "uid", "start", "name", "ProductList", "OfferType"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SetLogPrinted(false);
+  static VirtualHost host(HostSettings{});
+  static Application application(host);
+  return 0;
+}
+
+/// Whatever parses goes to every reader. A byte from 0xC0 up may stand for a key and its colon.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view input = AsChars({data, size});
+  WriteBody(input);
+  std::string expanded;
+  for (const uint8_t byte : AsBytes(input)) {
+    const size_t key = byte - size_t{0xC0};
+    expanded += key < std::size(kKeys) ? std::string(kKeys[key]) + ":" : std::string(1, static_cast<char>(byte));
+  }
+  Json::TryParse(input);
+  const auto json = Json::TryParseRelaxed(expanded);
+  if (!json) return 0;
+  const std::string text = json->Dump(JsonStyle::Ascii);
+  Require(Json::TryParse(text).has_value());
+  for (const auto read : kReaders) {
+    try {
+      read(text);
+    } catch (const JsonError&) {
+      // The one way in which a bad answer may fail.
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,97 @@
+#include "ui/buttons/base_buttons.h"
+
+#include "engine/canvas/graphic.h"
+#include "engine/scene/node.h"
+#include "foundation/sound/sound_manager_script.h"
+
+namespace zedivi::ui {
+
+void BaseButtonSound::SetSoundManager(SoundManagerScript* soundManager) { soundManagerScript_ = soundManager; }
+
+void BaseButtonSound::PlaySound() const {
+  if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
+}
+
+Task<> BaseButton::OnClickAsync(CancellationToken cancellationToken) {
+  co_await BaseButton::OnClickAsObservable().FirstAsync(cancellationToken);
+}
+
+Observable<Unit> BaseButton::OnClickAsObservable() {
+  return button->onClick.Observe().Do([this] { PlaySound(); });
+}
+
+void BaseButton::SetActive(bool active) { GetNode().SetActive(active); }
+
+Tween BaseButtonScale::ClickAnimationAndSound() {
+  PlaySound();
+  punch_.Complete();
+  return punch_ = PunchScale(*this, *root, punchScale, punchDuration);
+}
+
+Task<> BaseButtonScale::OnClickAsync(CancellationToken cancellationToken) {
+  co_await button->onClick.NextAsync(cancellationToken);
+  co_await ClickAnimationAndSound().Wait(cancellationToken, OnCancel::JumpToEnd);
+}
+
+Observable<Unit> BaseButtonScale::OnClickAsObservable() {
+  return button->onClick.Observe().Do([this] { ClickAnimationAndSound(); }).Delay(punchDuration);
+}
+
+void PointerButton::MyInitialize() {
+  BaseButton::MyInitialize();
+  eventTrigger->onDown.Connect(*this, [this] { Animate(true); });
+  eventTrigger->onUp.Connect(*this, [this] { Animate(false); });
+}
+
+void BaseButtonColor::Animate(bool pressed) {
+  if (!Interactable()) return;
+  const auto token = animationToken_.Renew();
+  for (const auto& graphic : graphs) {
+    TweenColor(*this, *graphic, pressed ? colorSelected : colorIdle, duration).CancelWith(token, OnCancel::JumpToEnd);
+  }
+}
+
+void BaseButtonBackground::MyInitialize() {
+  PointerButton::MyInitialize();
+  Rest();
+}
+
+void BaseButtonBackground::Rest() {
+  background->SetAnchors({0.5f, 0}, {0.5f, 1});
+  canvasGroup->SetAlpha(0);
+}
+
+void BaseButtonBackground::Animate(bool pressed) {
+  if (!Interactable()) return;
+  const auto token = animationToken_.Renew();
+  if (pressed) Rest();
+  std::vector tweens{TweenAnchorsX(*this, *background, pressed ? 0 : 0.5f, pressed ? 1 : 0.5f, duration),
+                     TweenAlpha(*this, *canvasGroup, pressed ? 1 : 0, duration)};
+  for (const auto& graphic : icon)
+    tweens.push_back(TweenColor(*this, *graphic, pressed ? colorGray : colorWhite, duration));
+  for (const auto& tween : tweens) tween.CancelWith(token, OnCancel::JumpToEnd);
+}
+
+void BaseButtonCanvas::MyInitialize() {
+  PointerButton::MyInitialize();
+  canvasGroup->SetAlpha(0);
+}
+
+void BaseButtonCanvas::Animate(bool pressed) {
+  const auto token = animationToken_.Renew();
+  TweenAlpha(*this, *canvasGroup, pressed ? 1 : 0, AnimationDuration).CancelWith(token);
+}
+
+template <class Kind>
+Kind& AddPointerButton(Node& node) {
+  auto& kind = node.Add<Kind>();
+  kind.button = node.Add<Button>();
+  kind.eventTrigger = node.Add<PointerEvents>();
+  return kind;
+}
+
+template BaseButtonColor& AddPointerButton(Node&);
+template BaseButtonBackground& AddPointerButton(Node&);
+template BaseButtonCanvas& AddPointerButton(Node&);
+
+}  // namespace zedivi::ui

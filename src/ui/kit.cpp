@@ -1,0 +1,129 @@
+#include "ui/kit.h"
+
+namespace zedivi::ui {
+
+Text& Label(Node& parent, std::string name, std::string text, const theme::LabelStyle& style,
+            const Placement& placement, TextAlign align) {
+  auto& label = parent.AddChild(std::move(name), placement).Add<Text>(std::move(text), style.text);
+  label.SetColor(style.color);
+  label.SetAlign(align);
+  return label;
+}
+
+Text& Paragraph(Node& column, std::string name, std::string text, const theme::LabelStyle& style) {
+  theme::LabelStyle wrapping = style;
+  wrapping.text.wrap = true;
+  auto& label = Label(column, std::move(name), std::move(text), wrapping, Centered({100, 30}));
+  label.GetNode().Add<SizeToContent>(ContentFit::Height);
+  return label;
+}
+
+Text& Icon(Node& parent, const char* glyph, const Placement& placement, Color color) {
+  return Label(parent, "Icon", glyph, {theme::kIcon.text, color}, placement);
+}
+
+Image& Picture(Node& parent, std::string name, std::string_view sprite, const Placement& placement) {
+  auto& image = parent.AddChild(std::move(name), placement)
+                    .Add<Image>(sprite.empty() ? Sprite() : LoadSprite(sprite), ImageFit::Contain);
+  image.takesPointer = false;
+  return image;
+}
+
+Shape& Plate(Node& parent, std::string name, const ShapeStyle& style, const Placement& placement) {
+  return parent.AddChild(std::move(name), placement).Add<Shape>(style);
+}
+
+Shape& Decoration(Node& parent, std::string name, const ShapeStyle& style, const Placement& placement) {
+  auto& shape = Plate(parent, std::move(name), style, placement);
+  shape.takesPointer = false;
+  return shape;
+}
+
+Node& Row(Node& parent, std::string name, const Placement& placement, float spacing) {
+  Node& row = parent.AddChild(std::move(name), placement);
+  row.Add<RowLayout>(LineStyle{.spacing = spacing});
+  return row;
+}
+
+Text& ChipsAmount(Node& parent, std::string name, const Placement& placement, const theme::LabelStyle& style) {
+  Node& row = Row(parent, std::move(name), placement, theme::kSpaceSmall);
+  const float side = style.text.size * 1.15f;
+  Picture(row, "Chip", "chips/chip", Centered({side, side}));
+  auto& amount = Label(row, "Amount", "", style, Centered({40, style.text.size * 1.4f}));
+  amount.GetNode().Add<SizeToContent>(ContentFit::Width);
+  return amount;
+}
+
+Node& Dialog(Node& root, float width) {
+  Plate(root, "Veil", {.fill = theme::kVeil});
+  Node& panel = Plate(root, "Panel", theme::kPopupShape, Centered({width, 200})).GetNode();
+  panel.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpace, .padding = {28, 28, 28, 30}, .stretch = true});
+  panel.Add<SizeToContent>(ContentFit::Height);
+  return panel;
+}
+
+Event<>& KitButton::Clicked() {
+  if (!std::exchange(soundWired_, true)) button->onClick.Connect(*this, [this] { PlaySound(); });
+  return button->onClick;
+}
+
+void KitButton::SetLook(ButtonLook look) {
+  look_ = look;
+  Repaint();
+}
+
+void KitButton::OnCreated() {
+  button->onStateChanged.Connect(*this, &KitButton::Repaint);
+  Repaint();
+}
+
+void KitButton::Repaint() {
+  static constexpr std::pair<ShapeStyle, Color> kLooks[] = {{theme::kGoldButton, theme::kOnGold},
+                                                            {theme::kRaisedButton, theme::kIvory},
+                                                            {theme::kRubyButton, theme::kIvory},
+                                                            {theme::kPaperButton, theme::kInk}};
+  auto [style, ink] = kLooks[static_cast<int>(look_)];
+  if (!button->IsInteractable()) std::tie(style, ink) = std::pair(theme::kDisabledButton, theme::kMuted);
+  if (round_) style = {kFullyRound, style.fill, theme::kKnobShape.border, {}, theme::kCardShadow};
+  face->SetStyle(style);
+  label->SetColor(ink);
+}
+
+KitButton& TextButton(Node& parent, std::string name, std::string text, ButtonLook look, const Placement& placement) {
+  Node& node = parent.AddChild(std::move(name), placement);
+  node.Add<HitArea>().minHitSize = kKnobSize;
+  auto& face = Decoration(node, "Face", theme::kRaisedButton, Stretch({.bottom = theme::kButtonLip}));
+  auto& button = node.Add<Button>();
+  button.target = face;
+  button.face = face.GetNode();
+  button.SetColors({.disabled = kWhite});
+
+  auto& script = node.Add<KitButton>();
+  script.root = node;
+  script.button = button;
+  script.punchScale = {-0.03f, -0.03f};
+  script.punchDuration = theme::kPress.duration;
+  script.face = face;
+  script.label = Label(face.GetNode(), "Label", std::move(text), theme::kButtonText, Stretch({8, 0, 8, 0}));
+  script.SetLook(look);
+  return script;
+}
+
+KitButton& IconButton(Node& parent, std::string name, const char* glyph, const Placement& placement) {
+  auto& script = TextButton(parent, std::move(name), glyph, ButtonLook::Secondary, placement);
+  script.round_ = true;
+  script.face->GetNode().SetPlacement(Stretch());
+  script.label->GetNode().SetPlacement(Stretch());
+  script.label->SetStyle(placement.size.x < 56 ? theme::kSmallIcon.text : theme::kIcon.text);
+  script.button->sinkDepth = 2;
+  script.Repaint();
+  return script;
+}
+
+KitButton& CloseButton(Node& panel) {
+  auto& close = IconButton(panel, "Close", icons::kClose, TopRight({14, 14}, {44, 44}));
+  close.GetNode().Add<LayoutElement>().SetIgnored(true);
+  return close;
+}
+
+}  // namespace zedivi::ui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout/line_layout.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/node.h"
+#include "foundation/localization/localize.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+// The pieces that every screen is made of. Each adds one named child to `parent`.
+
+namespace zedivi::ui {
+
+// Drawing order of what lies over a scene.
+inline constexpr int kPanelOrder = 10;
+inline constexpr int kSpinnerOrder = 20;
+inline constexpr int kPopupOrder = 30;
+
+Text& Label(Node& parent, std::string name, std::string text, const theme::LabelStyle& style,
+            const Placement& placement = Stretch(), TextAlign align = TextAlign::Center);
+/// A wrapping label for a column: as high as its text.
+Text& Paragraph(Node& column, std::string name, std::string text, const theme::LabelStyle& style = theme::kBody);
+Text& Icon(Node& parent, const char* glyph, const Placement& placement = Stretch(), Color color = theme::kIvory);
+
+/// Keeps its aspect, and lets the pointer through. An empty name leaves the sprite for later.
+Image& Picture(Node& parent, std::string name, std::string_view sprite, const Placement& placement = Stretch());
+/// Stops the pointer.
+Shape& Plate(Node& parent, std::string name, const ShapeStyle& style, const Placement& placement = Stretch());
+/// Lets the pointer through.
+Shape& Decoration(Node& parent, std::string name, const ShapeStyle& style, const Placement& placement = Stretch());
+
+/// Children side by side, centred.
+Node& Row(Node& parent, std::string name, const Placement& placement, float spacing = theme::kSpaceSnug);
+/// A chip and an amount; gives the amount's label.
+Text& ChipsAmount(Node& parent, std::string name, const Placement& placement,
+                  const theme::LabelStyle& style = theme::kHeading);
+
+/// Adds a "Veil" over all that is behind, and a "Panel" in the middle that is as high as the column of its children.
+/// Gives the panel.
+Node& Dialog(Node& root, float width = 560);
+
+enum class ButtonLook { Primary, Secondary, Danger, Paper };
+
+/// A button that stands on a lip, sinks when pressed and fades when it is switched off.
+class KitButton final : public BaseButtonScale {
+ public:
+  /// Raised at the very click, with the sound.
+  Event<>& Clicked();
+  void SetLook(ButtonLook look);
+  void SetLabel(std::string text) { label->SetText(std::move(text)); }
+
+  Ref<Shape> face;
+  Ref<Text> label;
+
+ private:
+  void OnCreated() override;
+  void Repaint();
+
+  ButtonLook look_ = ButtonLook::Secondary;
+  bool round_ = false;
+  bool soundWired_ = false;
+
+  friend KitButton& IconButton(Node&, std::string, const char*, const Placement&);
+};
+
+KitButton& TextButton(Node& parent, std::string name, std::string text, ButtonLook look, const Placement& placement);
+KitButton& IconButton(Node& parent, std::string name, const char* glyph, const Placement& placement);
+/// The cross in a panel's upper right corner, outside any layout.
+KitButton& CloseButton(Node& panel);
+
+inline constexpr Vec2 kButtonSize{220, theme::kTouchTarget};
+inline constexpr Vec2 kKnobSize{theme::kTouchTarget, theme::kTouchTarget};
+
+inline void Show(Component& view, bool shown) { view.GetNode().SetActive(shown); }
+
+}  // namespace zedivi::ui

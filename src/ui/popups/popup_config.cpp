@@ -1,0 +1,78 @@
+#include "ui/popups/popup_config.h"
+
+#include "engine/scene/node.h"
+#include "foundation/localization/localization_manager.h"
+
+namespace zedivi::ui {
+namespace {
+
+template <class Config>
+struct ConfigHolder final : Component {
+  Config config;
+};
+
+bool LooksLikeAKey(std::string_view text) {
+  return text.find('_') != text.npos &&
+         std::ranges::all_of(text, [](unsigned char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
+}
+
+}  // namespace
+
+void PopupConfig::AddOnCloseFunction(Lifetime& owner, Action call, bool clean) {
+  if (clean) RemoveCloseFunction();
+  onClose.AddListener(owner, std::move(call));
+}
+
+void PopupConfig::AddOnBackFunction(Lifetime& owner, Action call, bool clean) {
+  if (clean) RemoveBackFunction();
+  onBack.AddListener(owner, std::move(call));
+}
+
+std::string PopupConfig::Shown(const std::string& text) const {
+  if (text.empty()) return {};
+  // Only what was meant as a key is reported when it is missing.
+  std::string shown = LocalizationManager::Instance().Get(text, LooksLikeAKey(text) ? "" : text);
+  for (const auto& [key, value] : KeyValueToReplace) {
+    for (size_t at = 0; !key.empty() && (at = shown.find(key, at)) != shown.npos; at += value.size()) {
+      shown.replace(at, key.size(), value);
+    }
+  }
+  return shown;
+}
+
+void PopupQuestionConfig::AddOnAnswer(Lifetime& owner, Function<void(bool)> callback) {
+  RemoveOnAnswer();
+  onAnswer.AddListener(owner, std::move(callback));
+}
+
+PopupConfig& AddNotice(Node& owner, std::string title, std::string message, TypePopup type) {
+  auto& config = owner.Add<ConfigHolder<PopupConfig>>().config;
+  config.PopupType = type;
+  config.UpText0 = std::move(title);
+  config.UpText1 = std::move(message);
+  config.BottomText = "COMMON_OK";
+  return config;
+}
+
+PopupModalConfig& AddQuestion(Node& owner, std::string question, std::string no, std::string yes, TypePopup type) {
+  auto& config = owner.Add<ConfigHolder<PopupModalConfig>>().config;
+  config.PopupType = type;
+  config.UpText0 = std::move(question);
+  if (type == TypePopup::ModalV2) std::swap(no, yes);
+  config.BtnLeftText = std::move(no);
+  config.BtnRightText = std::move(yes);
+  return config;
+}
+
+PopupLeftRightConfig& AddChoice(Node& owner, std::string title, std::string message, std::string no, std::string yes) {
+  auto& config = owner.Add<ConfigHolder<PopupLeftRightConfig>>().config;
+  config.PopupType = TypePopup::LeftRight;
+  config.UpText0 = std::move(title);
+  config.UpText1 = std::move(message);
+  config.BtnNoText = std::move(no);
+  config.BtnYesText = std::move(yes);
+  config.CloseButton = true;
+  return config;
+}
+
+}  // namespace zedivi::ui

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/core/event.h"
+
+namespace zedivi::ui {
+
+enum class TypePopup : int32_t {
+  Error = 0,
+  Notification = 1,
+  Transaction = 2,
+  Modal = 3,
+  LeftRight = 4,
+  ForgottenType = 5,
+  ModalV2 = 6,
+  NotificationV2 = 7,
+  SaveEmail = 8,
+  ShopPromotion = 9,
+  WheelPremiumDropRate = 10,
+  RequestPurchaseFrame = 11,
+};
+
+/// Describes one popup, and is its identity: the manager compares configurations by address. Each text is a
+/// localization key or a ready text.
+struct PopupConfig : Lifetime {
+  using PopupConfigEvent = Event<PopupConfig&>;
+  using Replacements = std::vector<std::pair<std::string, std::string>>;
+
+  /// With `clean`, the listener replaces the earlier ones.
+  void AddOnCloseFunction(Lifetime& owner, Action call, bool clean);
+  void RemoveCloseFunction() { onClose.RemoveAllListeners(); }
+  void CallOnCloseEvent() { onClose.Invoke(*this); }
+  void AddOnBackFunction(Lifetime& owner, Action call, bool clean);
+  void RemoveBackFunction() { onBack.RemoveAllListeners(); }
+  void CallOnBackEvent() const { onBack.Invoke(); }
+  void SetKeyValueToReplace(Replacements keyValueList) { KeyValueToReplace = std::move(keyValueList); }
+
+  /// One of its texts as the player reads it.
+  std::string Shown(const std::string& text) const;
+
+  TypePopup PopupType = TypePopup::Notification;
+  std::string UpText0;
+  std::string UpText1;
+  std::string UpText2;
+  std::string BottomText;
+  Sprite ImgPopup;
+  Vec2 SizeImage{96, 96};
+  Color ColorTop = kWhite;
+  Color ColorBottom = kWhite;
+  /// It closes by itself after this long, if above zero.
+  Seconds TimeBeforeClose{};
+  bool HideOnclick = true;
+  /// A request to show it while it is showing or waiting is dropped.
+  bool IsUnique = true;
+  Replacements KeyValueToReplace;
+  /// When it last began to show.
+  Seconds StartTime{};
+
+  /// Once it has gone, unless it was cancelled.
+  PopupConfigEvent onClose;
+  Event<> onBack;
+};
+
+/// A popup that asks something. Without `HideOnclick`, an answer comes at the click and again once it has gone.
+struct PopupQuestionConfig : PopupConfig {
+  /// Replaces the earlier listener.
+  void AddOnAnswer(Lifetime& owner, Function<void(bool)> callback);
+  void RemoveOnAnswer() { onAnswer.RemoveAllListeners(); }
+  void OnAnswer(bool answer) const { onAnswer.Invoke(answer); }
+
+  Event<bool> onAnswer;
+};
+
+/// In a modal popup the left button answers false; in the sliding one, true.
+struct PopupModalConfig : PopupQuestionConfig {
+  std::string BtnLeftText;
+  std::string BtnRightText;
+};
+
+/// A button whose text is empty is hidden.
+struct PopupLeftRightConfig : PopupQuestionConfig {
+  bool CloseButton = false;
+  std::string BtnNoText;
+  std::string BtnYesText;
+  std::string BtnOkText;
+};
+
+}  // namespace zedivi::ui
+
+namespace zedivi::inline engine {
+class Node;
+}
+
+namespace zedivi::ui {
+
+// Configurations of the usual kinds, which live as long as the node that they are given.
+
+/// A title and a message, which a tap closes.
+PopupConfig& AddNotice(Node& owner, std::string title, std::string message, TypePopup type = TypePopup::Notification);
+PopupModalConfig& AddQuestion(Node& owner, std::string question, std::string no, std::string yes,
+                              TypePopup type = TypePopup::Modal);
+/// With a title and a cross.
+PopupLeftRightConfig& AddChoice(Node& owner, std::string title, std::string message, std::string no, std::string yes);
+
+}  // namespace zedivi::ui

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/anim/animator.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+
+namespace zedivi::ui {
+
+/// What the views share: the configuration, the end of a hide, and an answer that waits for it.
+class PopupView : public Component, public IPopupBase {
+ public:
+  PopupConfig* GetPopupConfig() const override { return popupConfig_.Get(); }
+  void Show() override;
+  void Hide() override;
+  void CleanHideEvent() override { endHidePopup_.RemoveAllListeners(); }
+  void SetHideEvent(Lifetime& owner, Action toCallWhenHideOver) override;
+  bool IsClosing() const override { return isClosing_; }
+
+  /// Called when the hide's animation ends.
+  void HideOver();
+  /// Hides it if its configuration says that a click does.
+  void ClickHide();
+  void OnModalBtnClick(bool answer);
+
+ protected:
+  virtual void PlayShow() = 0;
+  /// Must end in `HideOver`.
+  virtual void PlayHide() = 0;
+  /// Takes the configuration if `accepted`; otherwise logs and hides.
+  bool Accept(PopupConfig& config, bool accepted, std::string_view viewName);
+  /// Hides a label whose text is empty.
+  void Fill(Text& label, const std::string& text) const;
+  void Fill(KitButton& button, const std::string& text) const;
+
+  Ref<PopupConfig> popupConfig_;
+
+ private:
+  Event<> endHidePopup_;
+  bool isClosing_ = false;
+  std::optional<bool> pendingAnswer_;
+};
+
+/// A view played by an animator, whose hiding clip raises "HideOver".
+class AnimatedPopup : public PopupView {
+ public:
+  Ref<Animator> animator;
+  const char* showTrigger = "ChangeState";
+  const char* hideTrigger = "ChangeState";
+
+ private:
+  void PlayShow() override { animator->SetTrigger(showTrigger); }
+  void PlayHide() override;
+};
+
+/// Errors, notices and receipts.
+class PopupNotification final : public AnimatedPopup {
+ public:
+  void SetPopupConfig(PopupConfig& config) override;
+
+  Ref<Graphic> topBackground;
+  Ref<Image> iconTop;
+  Ref<Text> topText0, topText1, topText2;
+  Ref<KitButton> bottom;
+};
+
+/// A question with two buttons.
+class PopupModal final : public AnimatedPopup {
+ public:
+  void SetPopupConfig(PopupConfig& config) override;
+
+  Ref<Image> ImageLogo;
+  Ref<Text> TextMain;
+  Ref<KitButton> buttonLeft, buttonRight;
+};
+
+/// A title, two lines, up to three buttons and a cross.
+class PopupLeftRight final : public AnimatedPopup {
+ public:
+  void SetPopupConfig(PopupConfig& config) override;
+
+  Ref<Text> titleText, descText, subDescText;
+  Ref<KitButton> btnOkBtn, btnLeftBtn, btnRightBtn, btnClose;
+};
+
+/// A picture and a text that slide in from one side, and the buttons from the other.
+class PopupModalV2 final : public PopupView {
+ public:
+  void SetPopupConfig(PopupConfig& config) override;
+  void Answer(bool answer);
+
+  Ref<Image> imageMain;
+  Ref<Text> textMain;
+  Ref<KitButton> acceptButton, rejectButton;
+  Ref<Node> top, bottom;
+
+ private:
+  void PlayShow() override;
+  void PlayHide() override {
+    Slide(1).OnComplete([this] { HideOver(); });
+  }
+  Tween Slide(float away);
+};
+
+/// Also for a screen that shows one itself, outside the manager. Hidden at first.
+PopupModalV2& BuildPopupModalV2(Node& parent, std::string name);
+
+}  // namespace zedivi::ui

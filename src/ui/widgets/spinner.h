@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/canvas/text.h"
+#include "engine/scene/node.h"
+
+namespace zedivi::ui {
+
+/// The waiting sign, with an optional caption.
+class SpinnerScript final : public Component {
+ public:
+  void ShowSpinner(bool active) { ShowTextSpinner(active, {}); }
+  void ShowTextSpinner(bool active, const std::string& textKey);
+
+  Ref<Text> textSpinner;
+};
+
+/// A ring that turns for as long as it is active.
+Node& BuildTurningRing(Node& parent, const Placement& placement);
+/// Hidden at first. It veils its parent and stops the pointer.
+SpinnerScript& BuildSpinner(Node& parent, std::string name);
+
+}  // namespace zedivi::ui

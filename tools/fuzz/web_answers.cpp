@@ -100,6 +100,28 @@ constexpr std::string_view kKeys[] = {"l",  "rl", "m",   "pl",    "t",    "c",  
                                       "bs", "s",  "e",   "ra",    "w",    "r",           "p",        "q",  "rs",
                                       "cp", "id", "uid", "start", "name", "ProductList", "OfferType"};
 
+/// Makes a well-formed object of any bytes: two choose each member's key and value.
+Json BuildObject(std::span<const uint8_t>& choices, int depth) {
+  const Json scalars[] = {nullptr,   true, 0,     1,  -1,   7,     INT32_MAX, INT32_MIN,
+                          INT64_MAX, 2.5,  1e300, "", "12", "A B", "Popular", "GameInvitation"};
+  Json object = Json::Object();
+  while (choices.size() >= 2 && choices[0] < 224) {
+    const std::string_view key = kKeys[choices[0] % std::size(kKeys)];
+    const uint8_t kind = choices[1];
+    choices = choices.subspan(2);
+    Json value = scalars[kind % std::size(scalars)];
+    if (kind >= 192 && depth < 4) {
+      value = Json::Array();
+      for (int i = 0; i < kind % 4; ++i) value.Append(BuildObject(choices, depth + 1));
+    } else if (kind >= 160 && depth < 4) {
+      value = BuildObject(choices, depth + 1);
+    }
+    object.Set(key, std::move(value));
+  }
+  if (!choices.empty()) choices = choices.subspan(1);
+  return object;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -109,18 +131,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-/// Whatever parses goes to every reader. A byte from 0xC0 up may stand for a key and its colon.
+/// The input goes to every reader if it is JSON, and else the object that it describes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input = AsChars({data, size});
   WriteBody(input);
-  std::string expanded;
-  for (const uint8_t byte : AsBytes(input)) {
-    const size_t key = byte - size_t{0xC0};
-    expanded += key < std::size(kKeys) ? std::string(kKeys[key]) + ":" : std::string(1, static_cast<char>(byte));
-  }
   Json::TryParse(input);
-  const auto json = Json::TryParseRelaxed(expanded);
-  if (!json) return 0;
+  std::optional<Json> json = Json::TryParseRelaxed(input);
+  if (!json) {
+    std::span<const uint8_t> choices(data, std::min<size_t>(size, 400));
+    json = BuildObject(choices, 0);
+  }
   const std::string text = json->Dump(JsonStyle::Ascii);
   Require(Json::TryParse(text).has_value());
   for (const auto read : kReaders) {

@@ -13,6 +13,7 @@ Json Failure(const std::string& error) { return Json::Object({{"ok", false}, {"e
 Commands::Commands(Driver& driver) : driver(driver) {
   AddInputCommands(*this);
   AddInspectionCommands(*this);
+  AddGameCommands(*this);
 
   Add("standin ...", [&driver](const std::string& arguments) { return driver.StandIn().Command(arguments); });
   Add("help", [this](const std::string&) {

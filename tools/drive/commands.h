@@ -41,5 +41,6 @@ class Commands : public Lifetime {
 // Each file of commands has a function here, which the constructor calls.
 void AddInputCommands(Commands& commands);
 void AddInspectionCommands(Commands& commands);
+void AddGameCommands(Commands& commands);
 
 }  // namespace zedivi::drive

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/anim/animator.h"
 #include "engine/canvas/screen.h"
+#include "net/messengers.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 
@@ -24,6 +26,14 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
+/// What a flow that hangs has not been handed yet, and how many animations hold it back.
+std::string DescribeQueue(std::string_view name, net::AbstractMessengerSO& messenger) {
+  std::string text = fmt::format("The {} queue has {} holds and {} messages", name, messenger.CanDequeue(),
+                                 messenger.QueuedMessages().size());
+  for (const auto& message : messenger.QueuedMessages()) text += "\n  " + message->ToString();
+  return text;
+}
+
 }  // namespace
 
 Driver::Driver(DriveOptions options) : options_(std::move(options)), player_([this] { RunFrame(); }, options_.seed) {
@@ -38,6 +48,9 @@ Driver::Driver(DriveOptions options) : options_(std::move(options)), player_([th
     const std::lock_guard guard(logLock_);
     log_.push_back(line);
   });
+  player_.diagnostics = {[] { return DescribeQueue("game", net::GameMessenger()); },
+                         [] { return DescribeQueue("lobby", net::LobbyMessenger()); },
+                         [] { return DescribeAnimators(); }};
   const HostSettings settings{absolute(options_.home), DefaultAssetFolder(), options_.locale, options_.seed};
   host_ = options_.realtime ? std::make_unique<RealtimeHost>(settings) : std::make_unique<VirtualHost>(settings);
   if (options_.online) {

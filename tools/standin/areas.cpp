@@ -2,6 +2,7 @@
 #include "standin/pictures.h"
 #include "standin/stand_in.h"
 #include "standin/web/web_area.h"
+#include "standin/zones/zones.h"
 
 namespace zedivi::standin {
 
@@ -10,6 +11,7 @@ void InstallAreas(StandIn& standIn) {
   InstallCollector(standIn);
   InstallPictures(standIn);
   InstallWebAreas(standIn);
+  InstallZones(standIn);
 }
 
 }  // namespace zedivi::standin

@@ -59,7 +59,7 @@ Json StandIn::Command(std::string_view line) {
 
 void StandIn::AddOwnCommands() {
   using enum FaultKind;
-  for (const FaultKind kind : {Fail, Stall, Garbage, Split, Drop, Cut}) {
+  for (const FaultKind kind : {Fail, Stall, Garbage, Split, Drop, Cut, Trickle}) {
     const std::string detail = kind == Fail ? " [STATUS]" : kind == Stall ? " [SECONDS]" : "";
     OnCommand(std::string(NameOf(kind)), "TARGET|* [TIMES|always]" + detail, [this, kind](const Words& words) {
       faults.Inject(words.at(0), FaultOf(kind, words));

@@ -34,7 +34,7 @@ void Connection::Queue(std::span<const uint8_t> bytes, bool text, std::string_vi
   if (!IsOpen()) return;
   Faults& faults = standIn_.faults;
   const std::initializer_list<FaultKind> kinds = {Stall, Garbage, Split, FaultKind::Drop, Cut};
-  std::optional<Fault> fault = faults.Take(listener_, {Garbage, Split, Cut});
+  std::optional<Fault> fault = faults.Take(listener_, {Garbage, Split, Cut, Trickle});
   if (!fault && !messageName.empty()) fault = faults.Take(messageName, kinds);
   if (!fault) fault = faults.Roll(kinds);
   const auto suffers = [&](FaultKind kind) { return fault && fault->kind == kind; };
@@ -46,6 +46,8 @@ void Connection::Queue(std::span<const uint8_t> bytes, bool text, std::string_vi
     outgoing_.push_back({faults.Nonsense()});
   } else if (suffers(Split) && socket_) {
     for (auto& piece : faults.SplitUp(bytes)) outgoing_.push_back({.bytes = std::move(piece), .pause = true});
+  } else if (suffers(Trickle) && socket_) {
+    for (const uint8_t byte : bytes) outgoing_.push_back({.bytes = {byte}, .pause = true});
   } else if (suffers(Cut)) {
     outgoing_.push_back({.bytes = {bytes.begin(), bytes.begin() + bytes.size() / 2}, .pause = true});
     cut_ = true;

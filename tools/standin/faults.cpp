@@ -7,7 +7,7 @@
 namespace zedivi::standin {
 namespace {
 
-constexpr std::string_view kNames[] = {"fail", "stall", "garbage", "split", "drop", "cut"};
+constexpr std::string_view kNames[] = {"fail", "stall", "garbage", "split", "drop", "cut", "trickle"};
 constexpr int kLongestRandomStall = 30;
 constexpr size_t kPieces = 4;
 

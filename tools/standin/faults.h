@@ -26,6 +26,8 @@ enum class FaultKind {
   Drop,
   /// A call has its effect, but only the start of an answer or message arrives before the connection closes.
   Cut,
+  /// A message on TCP arrives one byte a frame.
+  Trickle,
 };
 
 std::string_view NameOf(FaultKind kind);

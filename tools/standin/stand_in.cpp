@@ -12,12 +12,16 @@ constexpr size_t kLogLength = 20000;
 
 struct StandIn::Listener {
   Listener(std::string name, bool webSocket, ConnectionHandler onAccepted, const TlsIdentity& identity)
-      : name(std::move(name)), webSocket(webSocket), onAccepted(std::move(onAccepted)), socket(0, identity) {}
+      : name(std::move(name)),
+        webSocket(webSocket),
+        onAccepted(std::move(onAccepted)),
+        socket(std::in_place, 0, identity) {}
 
   std::string name;
   bool webSocket;
   ConnectionHandler onAccepted;
-  TcpListener socket;
+  std::optional<TcpListener> socket;
+  int port = socket->Port();
   std::list<Connection> connections;
 };
 
@@ -82,7 +86,7 @@ Reply StandIn::Answer(const Call& call) {
 }
 
 int StandIn::Listen(std::string name, bool webSocket, ConnectionHandler onAccepted) {
-  return listeners_.emplace_back(std::move(name), webSocket, std::move(onAccepted), options_.identity).socket.Port();
+  return listeners_.emplace_back(std::move(name), webSocket, std::move(onAccepted), options_.identity).port;
 }
 
 int StandIn::ListenTcp(std::string name, ConnectionHandler onAccepted) {
@@ -95,9 +99,16 @@ int StandIn::ListenWebSocket(std::string name, ConnectionHandler onAccepted) {
 
 int StandIn::PortOf(std::string_view name) const {
   for (const Listener& listener : listeners_) {
-    if (listener.name == name) return listener.socket.Port();
+    if (listener.name == name) return listener.port;
   }
   throw std::invalid_argument(fmt::format("The stand-in has no listener \"{}\"", name));
+}
+
+void StandIn::SetListening(std::string_view name, bool on) {
+  const int port = PortOf(name);
+  std::optional<TcpListener>& socket = std::ranges::find(listeners_, port, &Listener::port)->socket;
+  if (!on) socket.reset();
+  if (on && !socket) socket.emplace(port, options_.identity);
 }
 
 void StandIn::Record(LoggedCall call) {
@@ -139,7 +150,7 @@ bool StandIn::RunTimers() {
 bool StandIn::Serve() {
   bool acted = RunTimers();
   for (Listener& listener : listeners_) {
-    while (auto socket = listener.socket.Accept()) {
+    while (auto socket = listener.socket ? listener.socket->Accept() : nullptr) {
       acted = true;
       const bool fails = faults.Take(listener.name, {FaultKind::Fail}) || faults.Roll({FaultKind::Fail});
       Record({Now(), "connect", listener.name, {}, fails ? std::optional(FaultKind::Fail) : std::nullopt});

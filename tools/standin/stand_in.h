@@ -89,6 +89,8 @@ class StandIn final : public NetworkParty, public Lifetime {
   int ListenTcp(std::string name, ConnectionHandler onAccepted);
   int ListenWebSocket(std::string name, ConnectionHandler onAccepted);
   int PortOf(std::string_view listener) const;
+  /// A listener that is off refuses connects; it keeps its open connections, and its port for later.
+  void SetListening(std::string_view listener, bool on);
 
   void SetSetting(std::string key, std::string value) { settings_[std::move(key)] = std::move(value); }
   void OnCommand(std::string word, std::string usage, CommandHandler handler);

@@ -294,6 +294,8 @@ TcpListener::TcpListener(int port, TlsIdentity identity) : door_(std::make_share
   if (port != 0) door_->acceptor.set_option(asio::socket_base::reuse_address(true));
   door_->acceptor.bind({asio::ip::address_v4::loopback(), static_cast<uint16_t>(port)});
   door_->acceptor.listen();
+  // So that the port can be listened on again while connections accepted here last.
+  door_->acceptor.set_option(asio::socket_base::reuse_address(true));
   door_->port = door_->acceptor.local_endpoint().port();
   door_->Wait();
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+namespace zedivi::standin {
+
+/// How the next all-trump deals are stacked, so that their declarations are settled one way.
+enum class DeclarationScript { Any, Validated, Draw, Cancelled, None };
+
+/// How tables are laid and played. The listed fields can be set by the "table" command.
+struct TableScenario {
+  /// Where the first player of a room sits.
+  int seat = 0;
+  /// The regulars that a player finds in a public room. Robots take what is left.
+  int guests = 2;
+  /// The points that win a game; 0 for the room's own.
+  int points = 0;
+  /// After this long the computer answers for a player; 0 for never.
+  int turnSeconds = 20;
+  double thinkSeconds = 1;
+  /// The countdown before a game may be started.
+  int startDelay = 0;
+  bool hiddenFaces = false;
+  DeclarationScript declarations = DeclarationScript::Any;
+
+  void Fields(auto& field) {
+    field("seat", seat)("guests", guests)("points", points)("turnSeconds", turnSeconds);
+    field("thinkSeconds", thinkSeconds)("startDelay", startDelay)("hiddenFaces", hiddenFaces);
+  }
+};
+
+/// The steps of a player's way that a server can refuse.
+enum class Step { Login, Channel, Assign, Join, Invite, Start, Stats, Reset };
+
+/// What the zones have been told to do: `standIn.Shared<Scenario>()`.
+struct Scenario {
+  /// The code with which that step is to be refused, once.
+  std::optional<int> TakeRefusal(Step step) {
+    const auto refusal = refusals.extract(step);
+    return refusal ? std::optional(refusal.mapped()) : std::nullopt;
+  }
+
+  TableScenario table;
+  std::map<Step, int> refusals;
+};
+
+}  // namespace zedivi::standin

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "drive/commands.h"
+#include "drive/table_player.h"
 #include "net/messenger.h"
 #include "protocol/messages/message_json.h"
 
@@ -13,6 +14,7 @@ void AddGameCommands(Commands& commands) {
       heard->Append(protocol::MessageToJson(message));
     });
   });
+  commands.AddAction("play", [&commands](const std::string&) { TablePlayer(commands.driver.GetPlayer()).PlayGame(); });
   commands.Add("messages", [heard](const std::string&) {
     return Json::Object({{"messages", std::exchange(*heard, Json::Array())}});
   });

@@ -82,6 +82,25 @@ TEST_F(GameZone, AWholeGameTakesTheStakesPaysTheWinnersAndOffersAnother) {
   }
 }
 
+TEST_F(GameZone, ARoomWaitsForASlowClientButNotForEver) {
+  Visitor& table = StartAt(101);
+  table.messenger.RaiseCanDequeue();
+  RunFor(9s);
+  EXPECT_TRUE(table.messenger.QueuedMessages().back()->As<StartingGame>());
+  RunFor(2s);
+  EXPECT_TRUE(table.messenger.QueuedMessages().back()->As<AskForTrumpRequest>());
+}
+
+TEST_F(GameZone, TheStartTheStatisticsAndTheResetCanBeRefused) {
+  for (const char* line : {"table points 1", "error start 1600", "error stats 0", "error reset 1205"}) Command(line);
+  Visitor& table = StartAt(201);
+  EXPECT_EQ(Wait<StartGameKO>(table).ErrorCode, 1600);
+  EXPECT_EQ(me.chips, 5000);
+  table.Send<StartGameRequest>(table.room);
+  Wait<EndGameStatsErrorNotification>(table);
+  EXPECT_EQ(Wait<ResetGameKONotification>(table).ErrorCode, 1205);
+}
+
 TEST_F(GameZone, TheComputerAnswersForAnIdlePlayerWhoThenCannotPayAgain) {
   for (const char* line : {"table points 1", "table turnSeconds 1", "table seat 3", "player chips 100"}) Command(line);
   Visitor& table = StartAt(101);
@@ -140,6 +159,10 @@ TEST_F(GameZone, AnAbsentPlayerMayDeclineTheGameOrFindItsResultPending) {
     const auto& offer = Wait<YesOnGoingGameAnswer>(AskForGame());
     Command("hurry");
     ASSERT_TRUE(RunUntil([&] { return !me.pendingResult.IsNull(); }, 5s));
+    const Json& teams = me.pendingResult["t"];
+    EXPECT_EQ(teams[0]["p"][1]["pid"].AsText(), "1005");
+    EXPECT_TRUE(teams[1]["p"][1]["ai"].AsBool());
+    EXPECT_EQ(teams[0]["gs"].ToInt() == 1, teams[0]["s"].ToInt() > teams[1]["s"].ToInt());
     Visitor& late = Visit("game", me);
     late.Send<ReJoinRoomRequest>(late.channels["GameServerLobby"], config, offer.RoomId);
     EXPECT_EQ(Wait<ReJoinRoomKO>(late).ErrorCode, 1204);

@@ -208,23 +208,25 @@ void World::EndFriendship(Account& a, Account& b) {
   }
 }
 
+void World::LeavePendingResult(Account& account, bool won, int prize, const TeamResult& own, const TeamResult& other) {
+  const auto team = [&](const TeamResult& result, bool winner) {
+    Json players = Json::Array();
+    for (const int id : result.players) {
+      const Account* user = id == nextId_ ? &newcomer : Find(id);
+      const LeagueId league = user ? user->league : LeagueId::None;
+      players.Append(
+          Json::Object({{"pid", std::to_string(id)}, {"lid", league}, {"es", 0}, {"esbp", 0}, {"ai", !user}}));
+    }
+    return Json::Object({{"s", result.score}, {"gs", winner ? 1 : 2}, {"ca", winner ? prize : 0}, {"p", players}});
+  };
+  account.pendingResult = Json::Object({{"t", Json::Array({team(own, won), team(other, !won)})}});
+}
+
 void World::LeavePendingResult(Account& account, bool won, int prize) {
-  const auto player = [](int id, LeagueId league, bool computer) {
-    return Json::Object({{"pid", std::to_string(id)}, {"lid", league}, {"es", 0}, {"esbp", 0}, {"ai", computer}});
-  };
-  const auto regular = [&](int index) {
-    return player(kFirstRegular + index, Find(kFirstRegular + index)->league, false);
-  };
-  const auto team = [&](bool winner, Json first, Json second) {
-    return Json::Object({{"s", winner ? 1012 : 764},
-                         {"gs", winner ? 1 : 2},
-                         {"ca", winner ? prize : 0},
-                         {"p", Json::Array({first, second})}});
-  };
   // One who has not signed up yet will get the next id.
-  const Json self = player(&account == &newcomer ? nextId_ : account.id, account.league, false);
-  account.pendingResult = Json::Object(
-      {{"t", Json::Array({team(won, self, regular(0)), team(!won, regular(3), player(1, LeagueId::None, true))})}});
+  const int id = &account == &newcomer ? nextId_ : account.id;
+  LeavePendingResult(account, won, prize, {won ? 1012 : 764, {id, kFirstRegular}},
+                     {won ? 764 : 1012, {kFirstRegular + 3, 1}});
 }
 
 }  // namespace zedivi::standin

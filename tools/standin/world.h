@@ -79,6 +79,13 @@ struct Account {
   }
 };
 
+/// One side of a finished game.
+struct TeamResult {
+  int score = 0;
+  /// Two user ids; one that is no account's is a robot's.
+  std::vector<int> players;
+};
+
 /// What the servers remember, shared by the web calls and the zones: `standIn.Shared<World>()`.
 class World {
  public:
@@ -108,6 +115,8 @@ class World {
   void MakeFriends(Account& a, Account& b);
   void EndFriendship(Account& a, Account& b);
   /// Leaves the result of a game that the player did not see end; its chips are paid when it is fetched.
+  void LeavePendingResult(Account& account, bool won, int prize, const TeamResult& own, const TeamResult& other);
+  /// The same, of a game that is made up.
   void LeavePendingResult(Account& account, bool won, int prize);
 
   std::map<int, Account> accounts;

@@ -209,6 +209,13 @@ void Room::Return(int seat, Client* client) {
 /// A player who is away is left a pending result, which pays when it is fetched.
 FromServerPtr Room::PayOut(const EndGameStatsNotification& result) {
   stage_ = Stage::Over;
+  const auto teamOf = [&](int first) {
+    TeamResult team{result.UserEndGameItems[first].Score};
+    for (const Seat* seat : {&seats_[first], &seats_[(first + 2) % kSeats]}) {
+      team.players.push_back(seat->account ? seat->account->id : seat->robot->AvatarId);
+    }
+    return team;
+  };
   auto stats = MakeMessage<EndGameStatsNotification>();
   for (UserEndGameItem item : result.UserEndGameItems) {
     Seat& seat = seats_[item.PlayerIndex];
@@ -223,7 +230,8 @@ FromServerPtr Room::PayOut(const EndGameStatsNotification& result) {
     if (seat.client || seat.guest) {
       world_.RecordGame(*seat.account, item.Win, item.ChipsEarned);
     } else if (!std::exchange(seat.resigned, true)) {
-      world_.LeavePendingResult(*seat.account, item.Win, item.ChipsEarned);
+      world_.LeavePendingResult(*seat.account, item.Win, config.Prize(), teamOf(item.PlayerIndex),
+                                teamOf((item.PlayerIndex + 1) % kSeats));
     }
   }
   if (scenario_.TakeRefusal(Step::Stats)) return MakeMessage<EndGameStatsErrorNotification>();

@@ -4,6 +4,11 @@ namespace zedivi::signin {
 
 enum class LoginType { Guest = 0, Facebook = 1, AppleGameCenter = 2, Google = 3, AppleSignIn = 4 };
 
+// Signals, each bound in the project context as an `IObservable` of it.
+struct Logout {};
+struct BeforeRestart {};
+struct BeforeRestartWithoutUserCleaning {};
+
 /// Changes how the player signs in. Each operation restarts from the loading scene.
 struct IChangeLoginController {
   virtual ~IChangeLoginController() = default;

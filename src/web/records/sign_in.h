@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "sdk/sign_in.h"
+
 namespace zedivi::web {
 
 /// The flags of a sign-in answer's "ls".
@@ -36,17 +38,8 @@ constexpr bool HasAnyFlag(LoginStatusEnum flags, LoginStatusEnum wanted) {
 /// The flags of a sign-in answer's "lt": the partner accounts linked to the player.
 enum class UserAccountLinkType { None = 0, Facebook = 1, Google = 2, Apple = 4 };
 
-/// What Sign in with Apple tells of the player. A text that it did not give is sent as null.
-struct AppleUserInfo {
-  std::optional<std::string> userId;
-  std::optional<std::string> email;
-  std::optional<std::string> displayName;
-  std::optional<std::string> idToken;
-  std::optional<std::string> error;
-  int userDetectionStatus = 0;
-};
-
-enum class AppleCredentialState { Revoked = 0, Authorized = 1, NotFound = 2 };
+using sdk::AppleCredentialState;
+using sdk::AppleUserInfo;
 
 struct DeviceIdentifierAndAppleSignInInfo {
   std::string deviceIdentifier;
@@ -56,15 +49,7 @@ struct DeviceIdentifierAndAppleSignInInfo {
   AppleCredentialState credentialState = AppleCredentialState::Revoked;
 };
 
-/// Game Center's proof of the local player's identity.
-struct AppleAuthenticationData {
-  std::string PublicKeyUrl;
-  std::string Signature;
-  std::string Salt;
-  std::string Timestamp;
-  std::string PlayerId;
-  std::string BundleId;
-};
+using AppleAuthenticationData = sdk::GameCenterIdentity;
 
 struct DeleteAccountAnswer {
   bool s = false;

@@ -5,14 +5,20 @@
 #include "sdk/kits.h"
 #include "standin/kits/simulated_attribution.h"
 #include "standin/kits/simulated_device.h"
+#include "standin/kits/simulated_facebook.h"
 #include "standin/kits/simulated_monitoring.h"
 #include "standin/kits/simulated_push.h"
+#include "standin/kits/simulated_sign_in.h"
 
 namespace zedivi::standin {
 
 /// The simulated form of every outside kit. They outlive an application, so one set serves it across restarts.
 struct SimulatedKits {
   std::shared_ptr<SimulatedAttribution> attribution = std::make_shared<SimulatedAttribution>();
+  std::shared_ptr<SimulatedFacebook> facebook = std::make_shared<SimulatedFacebook>();
+  std::shared_ptr<SimulatedGoogle> google = std::make_shared<SimulatedGoogle>();
+  std::shared_ptr<SimulatedApple> apple = std::make_shared<SimulatedApple>();
+  std::shared_ptr<SimulatedGameCenter> gameCenter = std::make_shared<SimulatedGameCenter>();
   std::shared_ptr<SimulatedPush> push = std::make_shared<SimulatedPush>();
   std::shared_ptr<SimulatedRemoteConfig> remoteConfig = std::make_shared<SimulatedRemoteConfig>();
   std::shared_ptr<SimulatedDeviceLocale> locale = std::make_shared<SimulatedDeviceLocale>();
@@ -25,6 +31,10 @@ struct SimulatedKits {
   void Install() const {
     auto& kits = sdk::Kits::Current();
     kits.Use<sdk::IAttribution>(attribution);
+    kits.Use<sdk::IFacebook>(facebook);
+    kits.Use<sdk::IGoogleSignInPlugin>(google);
+    kits.Use<sdk::IAppleSignIn>(apple);
+    kits.Use<sdk::IGameCenter>(gameCenter);
     kits.Use<sdk::IPushSuite>(push);
     kits.Use<sdk::IRemoteConfig>(remoteConfig);
     kits.Use<sdk::IDeviceLocale>(locale);

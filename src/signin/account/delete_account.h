@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/streams/controller.h"
+#include "ui/popups/popup_manager.h"
+
+namespace zedivi::web {
+struct HttpExchange;
+struct IDeleteAccountService;
+}  // namespace zedivi::web
+
+namespace zedivi::signin {
+
+struct IDeleteAccountController {
+  virtual ~IDeleteAccountController() = default;
+
+  /// Asks first.
+  virtual void RequestDeleteAccount() = 0;
+  /// For an account that awaits its deletion, with the token of the refused sign-in.
+  virtual void ShowReactivateDeletedAccountPopup(const std::string& userToken) = 0;
+};
+
+/// A question, one call and its outcome. All but a failed deletion end in a restart; nothing on the device is deleted.
+class DeleteAccountController final : public AbstractController, public Implements<IDeleteAccountController> {
+ public:
+  static void Reboot();
+
+  void RequestDeleteAccount() override;
+  void ShowReactivateDeletedAccountPopup(const std::string& userToken) override;
+
+ private:
+  void InitializeController() override {}
+  void OnAnswerDeleteAccountPopup(bool answer);
+  void OnCallbackDeleteAccount(const web::HttpExchange& request);
+  void OnAnswerReactivateDeletedAccountPopup(const std::string& userToken, bool answer);
+  void OnCallbackReactivateDeletedAccount(const web::HttpExchange& request);
+  void ShowThenReboot(ui::PopupConfig& popup);
+
+  Inject<ui::PopupModalConfig> deleteAccountConfirmPopup_{"RequestDeleteAccountPopup"};
+  Inject<ui::PopupConfig> accountDeleteConfirmedPopup_{"ConfirmAccountDeletePopup"};
+  Inject<ui::PopupConfig> errorDeleteAccountPopup_{"ErrorDeleteAccountPopup"};
+  Inject<ui::PopupModalConfig> reactivateDeletedAccountPopup_{"ReactivateDeletedAccountPopup"};
+  Inject<ui::PopupConfig> confirmReactivateDeletedAccountPopup_{"ConfirmReactivateDeletedAccountPopup"};
+  Inject<ui::PopupConfig> errorReactivateDeletedAccountPopup_{"ErrorReactivateDeletedAccountPopup"};
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<web::IDeleteAccountService> deleteAccountService_;
+};
+
+struct DeleteAccountInstaller {
+  /// The popups live as long as that node.
+  explicit DeleteAccountInstaller(Node& owner);
+  void InstallBindings(Container& container) const;
+
+  ui::PopupModalConfig& requestDeleteAccountPopup;
+  ui::PopupConfig& confirmAccountDeletedPopup;
+  ui::PopupConfig& errorDeleteAccountPopup;
+  ui::PopupModalConfig& reactivateDeletedAccountPopup;
+  ui::PopupConfig& confirmReactivateDeletedAccountPopup;
+  ui::PopupConfig& errorReactivateDeletedAccountPopup;
+};
+
+}  // namespace zedivi::signin

@@ -1,0 +1,83 @@
+#include "signin/account/support.h"
+
+#include <map>
+
+#include "engine/core/application.h"
+#include "engine/io/culture.h"
+#include "engine/io/preferences.h"
+#include "foundation/localization/localize.h"
+#include "foundation/platform/device.h"
+#include "foundation/platform/version.h"
+#include "foundation/streams/bindings.h"
+#include "shell/open_url_service.h"
+#include "ui/buttons/base_buttons.h"
+
+namespace zedivi::signin {
+namespace {
+
+using shell::OpenUrlService;
+
+std::string LanguageName(std::string_view locale) {
+  static const std::map<std::string_view, std::string> kNames = {
+      {"ar", "Arabic"},  {"de", "German"},           {"en", "English"},  {"es", "Spanish"},
+      {"fr", "French"},  {"it", "Italian"},          {"ja", "Japanese"}, {"ko", "Korean"},
+      {"nl", "Dutch"},   {"pl", "Polish"},           {"ru", "Russian"},  {"pt", "Portuguese"},
+      {"tr", "Turkish"}, {"zh", "ChineseSimplified"}};
+  const auto found = kNames.find(locale.substr(0, 2));
+  return found == kNames.end() ? "Unknown" : found->second;
+}
+
+std::string LocalDateAndTime(std::string_view locale) {
+  const auto now = std::chrono::floor<std::chrono::seconds>(TheHost().WallClock());
+  return FormatDate(now + TheHost().UtcOffset(now), "G", CultureOf(locale));
+}
+
+std::string InWords(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void WebPrivacyPolicyController::InitializeController() {
+  for (auto* button : confidentiality_.Get()) {
+    button->OnClickAsObservable().Subscribe(*this, [] { OpenUrlService::OpenUrl(Localize("PRIVACY_POLICY_URL")); });
+  }
+}
+
+void WebPrivacyPolicyInstaller::InstallBindings(Container& container) {
+  BindController<WebPrivacyPolicyController>(container);
+}
+
+void SupportService::ShowFAQ() { OpenUrlService::OpenUrl(Localize("SUPPORT_FAQ_URL")); }
+
+void SupportService::ShowFAQSection(const std::string& sectionId) {
+  OpenUrlService::OpenUrl(Localize("SUPPORT_FAQ_SECTION_" + sectionId));
+}
+
+std::string MailToSupport::MyEscapeURL(std::string_view text) {
+  std::string escaped;
+  for (const unsigned char c : text) {
+    const bool plain = c < 0x80 && (std::isalnum(c) || std::string_view("()*-._~").find(c) != text.npos);
+    escaped += plain ? std::string(1, c) : fmt::format("%{:02x}", c);
+  }
+  return escaped;
+}
+
+void MailToSupport::SendMailToSupport() {
+  const std::string uid = config->GetStringRaw("uid");
+  const std::string deviceId = DeviceUniqueIdentifier();
+  const std::string locale = GetLocale::GetDefaultLocale();
+  const std::string body =
+      Localize("BURGER_MENU_MAIL_SUPPORT_BODY",
+               {{"%USER_ID%", uid},
+                {"%DEVICE_ID%", deviceId.empty() ? "Empty device id" : deviceId},
+                {"%LOCALE%", LanguageName(locale)},
+                {"%CHIP_BALANCE%", config->GetInt("NbChips")},
+                {"%FACEBOOK_USER%", InWords(config->GetBoolean("FacebookUser"))},
+                {"%HAS_NOTIF_PUSH_ACCEPTED%", InWords(Prefs().Has("iOSPushPermissionValidated_" + uid))},
+                {"%DATE%", LocalDateAndTime(locale)},
+                {"%PLATFORM%", "Android"},
+                {"%VERSION%", ApplicationVersion()}});
+  OpenUrlService::OpenUrl("mailto:" + Localize("BURGER_MENU_MAIL_SUPPORT_TO") + "?subject=" +
+                          MyEscapeURL(Localize("BURGER_MENU_MAIL_SUPPORT_SUBJECT")) + "&body=" + MyEscapeURL(body));
+}
+
+}  // namespace zedivi::signin

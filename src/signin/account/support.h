@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/streams/controller.h"
+
+// Help that lies outside the game. Every address is a text, so each language has its own.
+
+namespace zedivi::inline engine {
+class Container;
+}
+namespace zedivi::ui {
+class BaseButtonScale;
+}
+
+namespace zedivi::signin {
+
+/// Opens the privacy policy from every button that the scene binds under its id.
+class WebPrivacyPolicyController final : public AbstractController {
+ public:
+  static constexpr char kButtonId[] = "Confidentiality";
+
+ private:
+  void InitializeController() override;
+
+  InjectAll<ui::BaseButtonScale> confidentiality_{kButtonId};
+};
+
+struct WebPrivacyPolicyInstaller {
+  static void InstallBindings(Container& container);
+};
+
+class SupportService final : public Component {
+ public:
+  void ShowFAQ();
+  void ShowFAQSection(const std::string& sectionId);
+  void ShowSingleFAQ(const std::string& publishId) { ShowFAQSection(publishId); }
+  void ShowFAQOrConversation() { ShowFAQ(); }
+  void StartFlowShowFAQOrConversation() { ShowFAQ(); }
+  void StartFlowOpenHelpDeskFAQ() { ShowFAQ(); }
+};
+
+class MailToSupport final : public Component {
+ public:
+  static std::string MyEscapeURL(std::string_view text);
+
+  /// Opens a mail that already says who the player is, and on what device.
+  void SendMailToSupport();
+
+  AbstractConfigAsset* config = &MainConfig();
+};
+
+}  // namespace zedivi::signin

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/di/inject.h"
+#include "signin/change_login.h"
+#include "web/records/sign_in.h"
+
+namespace zedivi::signin {
+
+using web::UserAccountLinkType;
+
+/// Throws for a value that is no kind.
+std::string_view NameOf(LoginType loginType);
+
+struct UserAccountLinkTypeExtensions {
+  static constexpr bool HasNoLinkTypes(UserAccountLinkType source) { return source == UserAccountLinkType::None; }
+  /// All of `linkTypes`, and maybe more.
+  static constexpr bool HasLinkTypes(UserAccountLinkType source, UserAccountLinkType linkTypes) {
+    return (static_cast<int>(source) & static_cast<int>(linkTypes)) == static_cast<int>(linkTypes);
+  }
+  static constexpr bool IsLinkTypes(UserAccountLinkType source, UserAccountLinkType linkTypes) {
+    return source == linkTypes;
+  }
+};
+
+/// The kind of sign-in that the next start uses. None of these saves the preferences.
+struct LoginTypePrefHelper {
+  static constexpr char kKey[] = "LoginType";
+
+  static LoginType Get();
+  static void Set(LoginType loginType);
+  static void Delete();
+};
+
+/// Which player last signed in on this device with each kind. None of these saves the preferences.
+struct IActiveLoginsService {
+  virtual ~IActiveLoginsService() = default;
+
+  virtual bool HasLoginType(LoginType loginType, const std::string& uid) const = 0;
+  virtual void AddLoginType(LoginType loginType, const std::string& uid) = 0;
+  /// Gives the kind to fall back on.
+  virtual LoginType DeleteLoginType(LoginType loginType, const std::string& uid) = 0;
+  virtual void DeleteAllLoginTypes() = 0;
+};
+
+class ActiveLoginsService final : public Implements<IActiveLoginsService> {
+ public:
+  bool HasLoginType(LoginType loginType, const std::string& uid) const override;
+  void AddLoginType(LoginType loginType, const std::string& uid) override;
+  LoginType DeleteLoginType(LoginType loginType, const std::string& uid) override;
+  void DeleteAllLoginTypes() override;
+};
+
+/// Which partners a screen may offer.
+struct IPartnerButtonVisibilityService {
+  virtual ~IPartnerButtonVisibilityService() = default;
+
+  virtual bool AppleLoginVisible() const = 0;
+  virtual bool GoogleLoginVisible() const = 0;
+  virtual bool FacebookLoginVisible() const = 0;
+};
+
+/// The game runs as its Android build, which has Google's sign-in and not Apple's.
+class PartnerButtonVisibilityService final : public Implements<IPartnerButtonVisibilityService> {
+ public:
+  bool AppleLoginVisible() const override { return false; }
+  bool GoogleLoginVisible() const override { return true; }
+  bool FacebookLoginVisible() const override { return true; }
+};
+
+}  // namespace zedivi::signin

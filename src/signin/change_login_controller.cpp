@@ -1,0 +1,77 @@
+#include "signin/change_login_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
+#include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "signin/active_logins.h"
+#include "signin/facebook/facebook_wrapper.h"
+#include "signin/partners/google_wrapper.h"
+
+namespace zedivi::signin {
+namespace {
+
+template <class Signal>
+void BindSignal(Container& container) {
+  container.Bind<Subject<Signal>>().template As<IObservable<Signal>>();
+}
+
+}  // namespace
+
+void MarkIntentionalDisconnection() {
+  Prefs().SetInt("JustIntentionallyDisconnectedFromLobby", 0);
+  Prefs().Save();
+}
+
+void RestartSignIn(PersistentData& data) {
+  data.LoginOver = false;
+  Scenes().Load(Const::LevelLoading);
+}
+
+void ChangeLoginController::SwitchTo(LoginType loginType) {
+  LoginTypePrefHelper::Set(loginType);
+  Disconnect();
+}
+
+void ChangeLoginController::TryToConnectWithPreviousLogin(LoginType loginType) {
+  LoginTypePrefHelper::Set(activeLoginsService_->DeleteLoginType(loginType, config_->GetStringRaw("uid")));
+  Prefs().Save();
+  RestartSignIn(*data_);
+}
+
+void ChangeLoginController::UIRestartClickedWithoutUserCleaning() {
+  beforeRestartWithoutUserCleaning_->OnNext({});
+  RestartSignIn(*data_);
+}
+
+void ChangeLoginController::Disconnect() {
+  MarkIntentionalDisconnection();
+  const FacebookStatus facebook = facebookWrapper_->CurrentFacebookStatus();
+  if (facebook.IsInitialized && facebook.IsLoggedIn) facebookWrapper_->FBLogout();
+  logout_->OnNext({});
+  if (!googleWrapper_->IsGoogleLogged()) return CleanAndRestart();
+  googleWrapper_
+      ->LogoutGoogle([this](bool success) {
+        LogDebug("GoogleLogout answer: {0}", success);
+        CleanAndRestart();
+      })
+      .Forget(*this);
+}
+
+void ChangeLoginController::CleanAndRestart() {
+  beforeRestart_->OnNext({});
+  RestartSignIn(*data_);
+}
+
+void ActiveLoginsInstaller::InstallBindings(Container& container) {
+  container.Bind<ActiveLoginsService>().WithoutSelf();
+  container.Bind<PartnerButtonVisibilityService>().WithoutSelf();
+  BindSignal<Logout>(container);
+  BindSignal<BeforeRestart>(container);
+  BindSignal<BeforeRestartWithoutUserCleaning>(container);
+  BindController<ChangeLoginController>(container);
+}
+
+}  // namespace zedivi::signin

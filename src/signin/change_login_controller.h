@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/rx/subject.h"
+#include "foundation/streams/controller.h"
+#include "signin/change_login.h"
+
+namespace zedivi::inline engine {
+class Container;
+}
+namespace zedivi::inline foundation {
+class AbstractConfigAsset;
+struct PersistentData;
+}  // namespace zedivi::inline foundation
+
+namespace zedivi::signin {
+
+class FacebookWrapperAPI;
+class GoogleWrapperAPI;
+struct IActiveLoginsService;
+
+class ChangeLoginController final : public AbstractController, public Implements<IChangeLoginController> {
+ public:
+  void TryToConnectWithFacebook() override { SwitchTo(LoginType::Facebook); }
+  void TryToConnectWithApple() override { SwitchTo(LoginType::AppleSignIn); }
+  void TryToConnectWithGoogle() override { SwitchTo(LoginType::Google); }
+  void TryToConnectWithGuestOnly() override { SwitchTo(LoginType::Guest); }
+  void TryToConnectWithPreviousLogin(LoginType loginType) override;
+  void UIRestartClickedWithoutUserCleaning() override;
+  void Disconnect() override;
+
+ private:
+  void InitializeController() override {}
+  void SwitchTo(LoginType loginType);
+  void CleanAndRestart();
+
+  Inject<Subject<Logout>> logout_;
+  Inject<Subject<BeforeRestart>> beforeRestart_;
+  Inject<Subject<BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaning_;
+  Inject<IActiveLoginsService> activeLoginsService_;
+  Inject<FacebookWrapperAPI> facebookWrapper_;
+  Inject<GoogleWrapperAPI> googleWrapper_;
+  Inject<AbstractConfigAsset> config_;
+  Inject<PersistentData> data_;
+};
+
+/// Notes on the device that the player is leaving on purpose, and saves the preferences.
+void MarkIntentionalDisconnection();
+/// Goes back to the loading scene, after which the lobby signs in again.
+void RestartSignIn(PersistentData& data);
+
+struct ActiveLoginsInstaller {
+  static void InstallBindings(Container& container);
+};
+
+}  // namespace zedivi::signin

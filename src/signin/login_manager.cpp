@@ -1,0 +1,107 @@
+#include "signin/login_manager.h"
+
+#include <map>
+
+#include "engine/io/preferences.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "lobby/login_streams.h"
+#include "signin/account/delete_account.h"
+#include "signin/active_logins.h"
+
+namespace zedivi::signin {
+
+bool LoginManager::ReceiveMessage(std::string_view message, const std::any& parameters) {
+#define OPERATION(name) {#name, &LoginManager::name}
+  static const std::map<std::string_view, void (LoginManager::*)()> kOperations = {
+      OPERATION(GoogleLogin),
+      OPERATION(AppleLogin),
+      OPERATION(AppleSignIn),
+      OPERATION(SendDeviceToken),
+      OPERATION(SendFacebookAndDeviceToken),
+      OPERATION(SendGoogleToken),
+      OPERATION(SendAppleAndDeviceToken),
+      OPERATION(SendAppleSignIn),
+      OPERATION(SendAppleQuickSignIn),
+      OPERATION(ActivateOnlineLobby),
+      OPERATION(ActivateOfflineLobby),
+      OPERATION(LoginOver),
+      OPERATION(AtLoginEndMessage),
+      OPERATION(InformUIDReceivedMessage),
+      OPERATION(ShowFirstConnectionPopup),
+      OPERATION(ShowLoginChangeAccountConfirmationPopup),
+      OPERATION(ShowCanvasLogin),
+      OPERATION(ShowKnowMore),
+      OPERATION(ShowLoading),
+      OPERATION(HideLoading),
+      OPERATION(ShowFacebookIncentivePopup),
+      OPERATION(ShowGoogleIncentivePopup),
+      OPERATION(ShowAppleIncentivePopup),
+      OPERATION(ShowReactivateDeletedAccountPopup),
+      OPERATION(DeleteAllActiveLogins),
+  };
+#undef OPERATION
+  if (message == "ShowPopup") {
+    ShowPopup(*std::any_cast<Ref<ui::PopupConfig>>(parameters));
+    return true;
+  }
+  const auto operation = kOperations.find(message);
+  if (operation != kOperations.end()) (this->*operation->second)();
+  return operation != kOperations.end();
+}
+
+void LoginManager::Choose(LoginType route) {
+  if (!animator->GetBool("AcceptPlayerChoice")) return;
+  // A player who picks Apple is always shown its sheet.
+  if (route == LoginType::AppleSignIn) ForgetAppleSignIn();
+  Prefs().Save();
+  animator->SetInt("LoginType", static_cast<int>(route));
+  animator->SetTrigger("Next");
+}
+
+void LoginManager::ActivateOnlineLobby() {
+  Prefs().Save();
+  config->SetBool("OnlineMode", true);
+  LoginOver();
+  webServicesLoginSucceededSetter_->SetWebServicesLoginSucceeded();
+}
+
+void LoginManager::ActivateOfflineLobby() {
+  config->SetBool("OnlineMode", false);
+  isInstallSetter_->Set(false);
+  ShowOfflineInfoEvent.Invoke();
+  LoginOver();
+}
+
+void LoginManager::LoginOver() {
+  data_->LoginOver = true;
+  animator->SetTrigger("LoginOver");
+  loginOverEvent.Invoke();
+  loginOverSetter_->SetLoginOver();
+}
+
+void LoginManager::AtLoginEndMessage() {
+  isInstallSetter_->Set(false);
+  AtLoginEnd.Invoke();
+}
+
+void LoginManager::ShowPopup(ui::PopupConfig& popup) {
+  popup.AddOnCloseFunction(*this, [this] { OnClosePopup(); }, true);
+  popupEvent.Invoke(popup);
+}
+
+void LoginManager::ShowIncentive(ui::PopupConfig& popup, std::string_view amountKey) {
+  popup.UpText1 = LocalizeNumber(config->GetInt(amountKey));
+  popupEvent.Invoke(popup);
+}
+
+void LoginManager::ShowReactivateDeletedAccountPopup() {
+  deleteAccountController_->ShowReactivateDeletedAccountPopup(reactivateDeletedAccountUserToken_);
+}
+
+void LoginManager::DeleteAllActiveLogins() {
+  activeLoginsService_->DeleteAllLoginTypes();
+  Prefs().Save();
+}
+
+}  // namespace zedivi::signin

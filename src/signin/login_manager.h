@@ -1,0 +1,156 @@
+#pragma once
+
+#include "foundation/animator/flow_behaviours.h"
+#include "foundation/config/config_asset.h"
+#include "signin/change_login.h"
+#include "ui/popups/popup_config.h"
+#include "web/records/sign_in.h"
+#include "web/web_callback.h"
+
+namespace zedivi::inline engine {
+class Json;
+}
+namespace zedivi::inline foundation {
+struct PersistentData;
+}
+namespace zedivi::lobby {
+struct IIsInstallSetter;
+struct ILoginOverSetter;
+struct IWebServicesLoginSucceededSetter;
+}  // namespace zedivi::lobby
+namespace zedivi::web {
+class Webservice;
+}
+
+namespace zedivi::signin {
+
+struct AppleSigninInfoAsset;
+class FacebookWrapperAPI;
+class GameCenterAuthentication;
+class GoogleWrapperAPI;
+struct IActiveLoginsService;
+struct IDeleteAccountController;
+
+/// The steps of signing in. Their order is the business of the graph beside it (sign_in_flow.toml), whose states call
+/// them by name and which they answer through its parameters.
+class LoginManager final : public Component, public INamedMessageReceiver {
+ public:
+  /// How often a request is sent again for a server that keeps asking for a new guest id.
+  static constexpr int kMaxResends = 3;
+
+  // Preferences.
+  static constexpr char kGuestId[] = "uniquePlayerId";
+  static constexpr char kAppleUserId[] = "AppleSignInIdToken";
+  static constexpr char kAppleServerToken[] = "AppleTaveloSignInToken";
+  static constexpr char kAppleDisplayName[] = "AppleSignInTempDisplayName";
+
+  bool ReceiveMessage(std::string_view message, const std::any& parameters) override;
+
+  // The player's choice, which counts only while the graph waits for one.
+  void SetAnonymousLogin() { Choose(LoginType::Guest); }
+  void SetFacebookLogin() { Choose(LoginType::Facebook); }
+  void SetAppleLogin() { Choose(LoginType::AppleGameCenter); }
+  void SetGoogleLogin() { Choose(LoginType::Google); }
+  void SetAppleSignInLogin() { Choose(LoginType::AppleSignIn); }
+
+  // Each gets a partner's proof, and then sends its request.
+  void GoogleLogin();
+  /// Game Center.
+  void AppleLogin();
+  /// Without Apple's sheet, when an earlier sign-in allows it.
+  void AppleSignIn();
+
+  // The requests, all answered to `ReceiveToken`.
+  void SendDeviceToken();
+  void SendFacebookAndDeviceToken();
+  void SendGoogleToken();
+  void SendAppleAndDeviceToken();
+  void SendAppleSignIn();
+  void SendAppleQuickSignIn();
+  void ReceiveToken(const web::HttpExchange& request);
+
+  // The hand-over to the lobby.
+  void ActivateOnlineLobby();
+  void ActivateOfflineLobby();
+  void LoginOver();
+  void AtLoginEndMessage();
+  void InformUIDReceivedMessage() { InformUIDReceived.Invoke(); }
+
+  /// The graph goes on once it has closed.
+  void ShowPopup(ui::PopupConfig& popup);
+  void OnClosePopup() { animator->SetTrigger("Next"); }
+  void ShowFirstConnectionPopup() { ShowFirstConnectionPopupEvent.Invoke(); }
+  void CloseFirstConnectionPopup() { animator->SetTrigger("Next"); }
+  void ShowLoginChangeAccountConfirmationPopup() { ShowLoginChangeAccountConfirmationPopupEvent.Invoke(); }
+  void AcceptLoginConfirmAccountChangePopup() { animator->SetTrigger("True"); }
+  void CancelLoginConfirmAccountChangePopup() { animator->SetTrigger("False"); }
+  void ShowCanvasLogin() { ShowFacebookCanvasLoginEvent.Invoke(); }
+  void ShowKnowMore() { ShowKnowMorePopup.Invoke(); }
+  void ShowLoading() { ShowLoadingEvent.Invoke(); }
+  void HideLoading() { HideLoadingEvent.Invoke(); }
+  void ShowFacebookIncentivePopup() { popupEvent.Invoke(*popupFacebookIncentive); }
+  void ShowGoogleIncentivePopup() { ShowIncentive(*popupGoogleIncentive, "Google_IncentiveChipsAmount"); }
+  void ShowAppleIncentivePopup() { ShowIncentive(*popupAppleIncentive, "Apple_IncentiveChipsAmount"); }
+  void ShowReactivateDeletedAccountPopup();
+  void DeleteAllActiveLogins();
+
+  LoginType Route() const { return static_cast<LoginType>(animator->GetInt("LoginType")); }
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<Animator> animator;
+  Ref<ui::PopupConfig> popupFacebookIncentive, popupGoogleIncentive, popupAppleIncentive;
+
+  ui::PopupConfig::PopupConfigEvent popupEvent;
+  Event<> ShowFacebookCanvasLoginEvent;
+  Event<> ShowKnowMorePopup;
+  Event<> ShowFirstConnectionPopupEvent;
+  Event<> ShowLoginChangeAccountConfirmationPopupEvent;
+  Event<> ShowLoadingEvent;
+  Event<> HideLoadingEvent;
+  Event<> ShowOfflineInfoEvent;
+  Event<> InformUIDReceived;
+  /// "OnlineMode" is final.
+  Event<> loginOverEvent;
+  /// The last of all: the player is known, and the lobby may start.
+  Event<> AtLoginEnd;
+
+ private:
+  struct GuestId {
+    std::string id;
+    bool isGenerated;
+  };
+
+  static GuestId StoredOrNewGuestId();
+  static void ForgetAppleSignIn();
+
+  void OnStart() override { animator->SetTrigger("Next"); }
+  void Choose(LoginType route);
+  bool Confirmed() const { return animator->GetBool("ChangeAccountConfirmed"); }
+  web::RequestCallback ToReceiveToken() { return {*this, &LoginManager::ReceiveToken}; }
+  Task<> RunAppleSignIn();
+  void SendAgain();
+  void Fail(std::string error, const char* trigger = "False");
+  void TakeRefusal(const Json& answer, web::LoginStatusEnum flags);
+  /// `pending` is a change of account that the player has yet to accept: nothing of it is stored on the device.
+  void TakeSession(const Json& answer, web::LoginStatusEnum flags, bool pending);
+  void WarnOnce(bool accountWillBeLost);
+  void ShowIncentive(ui::PopupConfig& popup, std::string_view amountKey);
+
+  Inject<web::Webservice> webservice_;
+  Inject<lobby::IWebServicesLoginSucceededSetter> webServicesLoginSucceededSetter_;
+  Inject<lobby::ILoginOverSetter> loginOverSetter_;
+  Inject<lobby::IIsInstallSetter> isInstallSetter_;
+  Inject<IActiveLoginsService> activeLoginsService_;
+  Inject<IDeleteAccountController> deleteAccountController_;
+  Inject<PersistentData> data_;
+  Inject<FacebookWrapperAPI> facebookWrapper_;
+  Inject<GoogleWrapperAPI> googleWrapper_;
+  Inject<GameCenterAuthentication> gameCenterAuth_;
+  Inject<AppleSigninInfoAsset> appleInfoAsset_;
+
+  web::DeviceIdentifierAndAppleSignInInfo appleSignInInfo_;
+  std::string reactivateDeletedAccountUserToken_;
+  int resends_ = 0;
+};
+
+}  // namespace zedivi::signin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "web/records/sign_in.h"
+
+namespace zedivi::signin {
+
+/// Game Center's word on who is playing.
+class GameCenterAuthentication final : public Lifetime {
+ public:
+  /// Calls back at the end of the frame; with false wherever there is no Game Center.
+  Task<> AppleLogin(Function<void(bool)> callBackLogin);
+  const web::AppleAuthenticationData& GetAppleAuthData() const { return appleAuthData_; }
+  bool IsAppleLogged() const { return isLoggedIn_; }
+
+ private:
+  web::AppleAuthenticationData appleAuthData_;
+  bool isLoggedIn_ = false;
+};
+
+/// The Apple user of the current sign-in.
+struct AppleSigninInfoAsset final : Lifetime {
+  std::string AppleSigninInfoUserId;
+};
+
+}  // namespace zedivi::signin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "foundation/streams/streams.h"
+
+// The screen where the player chooses how to sign in. It decides nothing: each choice goes to the `LoginManager`.
+
+namespace zedivi::signin {
+
+class LoginManager;
+
+enum class LoginPartnerType : int32_t { Facebook = 0, AppleSignIn = 1, GoogleSignIn = 2, GuestSignIn = 3 };
+
+/// The lobby's navigation has switched to this screen. It binds an `IObservable` of these.
+struct NavigationToFacebookLogin {};
+
+struct IPartnerStep1BtnClickedStream : virtual IObservable<LoginPartnerType> {};
+/// The guest button that warns first.
+struct IGuestStep1BtnClickedStream : virtual IObservable<Unit> {};
+// The warning's two buttons.
+struct IPartnerStep2BtnClickedStream : virtual IObservable<Unit> {};
+struct IGuestStep2BtnClickedStream : virtual IObservable<Unit> {};
+
+struct PartnerLoginInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// The screen and its warning, inactive, with their parts bound in the parent's context.
+Node& BuildPartnerLogin(Node& parent, LoginManager& loginManager);
+
+}  // namespace zedivi::signin

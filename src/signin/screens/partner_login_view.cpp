@@ -1,0 +1,118 @@
+#include "animbind/login_warning_popup_controller.h"
+#include "animbind/partner_login_controller.h"
+#include "engine/di/container.h"
+#include "foundation/localization/localization_manager.h"
+#include "sdk/kits.h"
+#include "sdk/sign_in.h"
+#include "signin/account/support.h"
+#include "signin/login_manager.h"
+#include "signin/screens/partner_login.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+
+namespace zedivi::signin {
+namespace {
+
+using namespace ui;
+
+constexpr Placement kEntry = Centered({400, 70});
+
+KitButton& Entry(Node& column, const char* name, std::string text, const char* glyph, ButtonLook look, const char* id) {
+  auto& button = TextButton(column, name, std::move(text), look, kEntry);
+  button.label->GetNode().SetPlacement(Stretch({64, 0, 24, 0}));
+  Icon(button.face->GetNode(), glyph, LeftBand(48, 16), button.label->GetColor());
+  column.Context().BindInstance<IBaseButton>(button).WithId(id);
+  return button;
+}
+
+KitButton& Link(Node& parent, const char* name, std::string_view key) {
+  auto& link = TextButton(parent, name, "<u>" + Localize(key) + "</u>", ButtonLook::Secondary, Centered({250, 64}));
+  link.face->SetEnabled(false);
+  link.label->SetStyle({.size = 20, .minSize = theme::kMinTextSize, .rich = true});
+  return link;
+}
+
+void BuildShowcase(Node& half, LoginManager& loginManager) {
+  Picture(half, "Glow", "effects/glow", Centered({0, 40}, {600, 600})).SetColor(theme::kGold.WithAlpha(0.12f));
+  const bool english = LocalizationManager::Instance().LanguageIsEnglish();
+  Picture(half, "Logo", english ? "logo/splash_en" : "logo/splash_fr",
+          Region({0, 0.5f}, {1, 0.5f}, {0, -215, 0, -135}));
+
+  Node& links = Row(half, "Links", BottomBand(64, 72), 0);
+  Link(links, "KnowMore", "LOGIN_KNOW_MORE").Clicked().Connect(loginManager, &LoginManager::ShowKnowMore);
+  auto& privacy = Link(links, "Privacy", "PRIVACY_POLICY");
+  half.Context().BindInstance<BaseButtonScale>(privacy).WithId(WebPrivacyPolicyController::kButtonId);
+}
+
+void BuildChoices(Node& content) {
+  Node& panel = Plate(content, "Panel", theme::kPopupShape, At({0.745f, 0.5f}, {}, {420, 400})).GetNode();
+  panel.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpace, .padding = {28, 30, 28, 30}, .stretch = true});
+  panel.Add<SizeToContent>(ContentFit::Height);
+  Paragraph(panel, "Title", Localize("LOGIN_SCREEN_TITLE"), theme::kTitle);
+  theme::LabelStyle rich = theme::kBody;
+  rich.text.rich = true;
+  content.Context().BindInstance(Paragraph(panel, "Description", "", rich)).WithId("PartnerLogin/DescriptionText");
+
+  // Google is urged on a guest only where it can work.
+  const bool urgesGoogle = sdk::Kit<sdk::IGoogleSignInPlugin>().IsAvailable();
+  using enum ButtonLook;
+  Entry(panel, "Google", Localize("LOGIN_WITH_GOOGLE"), icons::kWebAccount, urgesGoogle ? Primary : Paper,
+        "PartnerLogin/Google/PartnerStep1Btn");
+  Entry(panel, "Facebook", Localize("LOGIN_WITH_FACEBOOK"), icons::kSocialAccount, Paper,
+        "PartnerLogin/Facebook/PartnerStep1Btn");
+  Entry(panel, "Apple", Localize("LOGIN_WITH_APPLE"), icons::kDeviceAccount, Paper,
+        "PartnerLogin/Apple/PartnerStep1Btn");
+
+  Node& divider = panel.AddChild("Divider", Centered({400, 22}));
+  Decoration(divider, "Left", {.fill = theme::kDivider}, Region({0, 0.5f}, {0.43f, 0.5f}, {0, -1, 0, -1}));
+  Decoration(divider, "Right", {.fill = theme::kDivider}, Region({0.57f, 0.5f}, {1, 0.5f}, {0, -1, 0, -1}));
+  Label(divider, "Or", Localize("LOGIN_OR"), theme::kCaption);
+
+  const std::string guest = Localize("LOGIN_AS_GUEST");
+  Entry(panel, "Guest", guest, icons::kGuest, Secondary, "PartnerLogin/GuestStep1Btn").SetActive(urgesGoogle);
+  Entry(panel, "Guest", guest, icons::kGuest, Primary, "PartnerLogin/Guest/PartnerStep1Btn").SetActive(!urgesGoogle);
+}
+
+animbind::LoginWarningPopupControllerReceiver& BuildWarning(Node& root) {
+  Container& context = root.Context();
+  Node& node = root.AddChild("LoginWarning");
+  auto& receiver = *animbind::AddAnimator<animbind::LoginWarningPopupController>(node).receiver;
+  context.BindInstance(receiver);
+  const auto hide = [&receiver] { receiver.HideSet(); };
+
+  Node& popup = node.AddChild("Popup");
+  popup.SetActive(false);
+  popup.Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(receiver, hide);
+  Node& panel = Dialog(popup, 520);
+  Icon(panel, icons::kWarning, Centered({56, 56}), theme::kGold).SetStyle({.font = Font::Icons, .size = 56});
+  context.BindInstance(Paragraph(panel, "Title", "", theme::kTitle)).WithId("PartnerLogin/Warning/Title");
+  context.BindInstance(Paragraph(panel, "Message", "")).WithId("PartnerLogin/Warning/Desc");
+  auto& google = Entry(panel, "UseGoogle", "", icons::kWebAccount, ButtonLook::Primary, "PartnerLogin/PartnerStep2Btn");
+  auto& guest = Entry(panel, "StayGuest", "", icons::kGuest, ButtonLook::Secondary, "PartnerLogin/GuestStep2Btn");
+  context.BindInstance(*google.label).WithId("PartnerLogin/Warning/Partner");
+  context.BindInstance(*guest.label).WithId("PartnerLogin/Warning/Guest");
+  CloseButton(panel).Clicked().Connect(receiver, hide);
+  return receiver;
+}
+
+}  // namespace
+
+Node& BuildPartnerLogin(Node& parent, LoginManager& loginManager) {
+  Node& root = parent.AddChild("PartnerLogin");
+  root.Add<Canvas>(kPanelOrder);
+  auto [receiver, events] = animbind::AddAnimator<animbind::PartnerLoginController>(root);
+  root.Context().BindInstance(root).WithId("PartnerLogin/Root");
+  root.Context().BindInstance(*receiver);
+
+  Node& content = root.AddChild("Content");
+  content.Add<HitArea>();
+  BuildShowcase(content.AddChild("Showcase", Region({0.04f, 0}, {0.52f, 1})), loginManager);
+  BuildChoices(content);
+  // The warning's guest button hides only the screen.
+  auto& warning = BuildWarning(root);
+  events->OnBaseLayerWillBeHiddenEnter.Connect(warning, [&warning] { warning.HideSet(); });
+  root.SetActive(false);
+  return root;
+}
+
+}  // namespace zedivi::signin

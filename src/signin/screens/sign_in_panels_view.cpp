@@ -1,0 +1,69 @@
+#include "animbind/canvas_login_screen_controller.h"
+#include "signin/login_manager.h"
+#include "signin/screens/sign_in_panels.h"
+#include "ui/back_button.h"
+#include "ui/popups/popup_views.h"
+
+namespace zedivi::signin {
+
+using namespace ui;
+
+CanvasFirstLoginScript& BuildFirstLogin(Node& parent) {
+  Node& root = parent.AddChild("FirstLogin");
+  root.Add<Canvas>(kPanelOrder);
+  auto& script = root.Add<CanvasFirstLoginScript>();
+  auto& modal = BuildPopupModalV2(root, "Welcome");
+  modal.GetNode().Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(modal, &PopupModalV2::Hide);
+
+  Node& panel = *modal.textMain->GetNode().Parent();
+  Node& picture = modal.imageMain->GetNode();
+  picture.SetSize({180, 136});
+  Picture(picture, "Rays", "effects/rays", Centered({260, 260})).SetColor(theme::kGold.WithAlpha(0.25f));
+  Picture(picture, "Chips", "chips/pile_3");
+  Paragraph(panel, "Title", Localize("FIRST_LOGIN_TITLE"), theme::kTitle).GetNode().SetSiblingIndex(1);
+  modal.rejectButton->SetActive(false);
+  modal.acceptButton->SetLabel(Localize("FIRST_LOGIN_COLLECT"));
+  modal.acceptButton->GetNode().SetName("Collect");
+
+  script.popupModalV2 = modal;
+  script.textMain = modal.textMain;
+  script.textButton = ChipsAmount(panel, "WelcomePack", Centered({300, 52}), {theme::kScore.text, theme::kGold});
+  script.closeButton = modal.acceptButton;
+  root.SetActive(false);
+  return script;
+}
+
+CanvasLoginConfirmSwitchAccountScript& BuildSwitchAccountConfirmation(Node& parent, LoginManager& loginManager) {
+  Node& root = parent.AddChild("SwitchAccount");
+  root.Add<Canvas>(kPanelOrder);
+  auto [receiver, events] = animbind::AddAnimator<animbind::CanvasLoginScreenController>(root);
+  auto& script = root.Add<CanvasLoginConfirmSwitchAccountScript>();
+  script.animatorReceiver = receiver;
+  events->OnBaseLayerCloseExit.Connect(script, &CanvasLoginConfirmSwitchAccountScript::OnClosed);
+  root.Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(script, [&script] { script.Answer(false); });
+
+  Node& panel = Dialog(root, 600);
+  Icon(panel, icons::kWebAccount, Centered({56, 56}), theme::kGold).SetStyle({.font = Font::Icons, .size = 56});
+  Paragraph(panel, "Title", Localize("LOGIN_SWITCH_TITLE"), theme::kTitle);
+  auto& message = Paragraph(panel, "Message", "");
+  Node& buttons = Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 8}));
+  TextButton(buttons, "No", Localize("COMMON_CANCEL"), ButtonLook::Secondary, Centered({260, 64}))
+      .Clicked()
+      .Connect(script, [&script] { script.Answer(false); });
+  auto& yes = TextButton(buttons, "Yes", Localize("LOGIN_SWITCH_YES"), ButtonLook::Primary, Centered({260, 64}));
+  yes.Clicked().Connect(script, [&script] { script.Answer(true); });
+
+  loginManager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(script, [&loginManager, &message, &yes] {
+    const bool lost = loginManager.animator->GetBool("WillDestroyStoredAccount");
+    message.SetText(Localize(lost ? "LOGIN_SWITCH_LOST_DESC" : "LOGIN_SWITCH_DESC"));
+    yes.SetLook(lost ? ButtonLook::Danger : ButtonLook::Primary);
+  });
+  script.answered.Connect(loginManager, [&loginManager](bool accepted) {
+    accepted ? loginManager.AcceptLoginConfirmAccountChangePopup()
+             : loginManager.CancelLoginConfirmAccountChangePopup();
+  });
+  root.SetActive(false);
+  return script;
+}
+
+}  // namespace zedivi::signin

@@ -1,0 +1,242 @@
+#include "signin/sign_in.h"
+
+#include "animbind/sign_in_flow.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
+#include "foundation/animator/setting_behaviours.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "lobby/login_streams.h"
+#include "sdk/kits.h"
+#include "signin/account/delete_account.h"
+#include "signin/account/support.h"
+#include "signin/active_logins.h"
+#include "signin/change_login_controller.h"
+#include "signin/facebook/facebook_scripts.h"
+#include "signin/facebook/try_login_behaviour.h"
+#include "signin/last_player.h"
+#include "signin/login_analytics.h"
+#include "signin/partners/apple.h"
+#include "signin/partners/google_wrapper.h"
+#include "web/collaborators.h"
+
+namespace zedivi::signin {
+namespace {
+
+/// What the services below the sign-in may know of the partners.
+class PartnerAccess final : public Implements<web::IPartnerCredentials, users::IFacebookPictureAccess> {
+  std::string FacebookAccessToken() const override { return AccessToken().value_or(""); }
+  std::string GoogleToken() const override { return google_->GetGoogleToken(); }
+  web::AppleAuthenticationData GetAppleAuthData() const override { return gameCenter_->GetAppleAuthData(); }
+
+  std::string GraphApiVersion() const override { return sdk::Kit<sdk::IFacebook>().GraphApiVersion(); }
+  std::optional<std::string> AccessToken() const override { return facebook_->CurrentFacebookStatus().AccessToken; }
+  bool HasFacebookLogin(const std::string& uid) const override {
+    return activeLogins_->HasLoginType(LoginType::Facebook, uid);
+  }
+
+  Inject<FacebookWrapperAPI> facebook_;
+  Inject<GoogleWrapperAPI> google_;
+  Inject<GameCenterAuthentication> gameCenter_;
+  Inject<IActiveLoginsService> activeLogins_;
+};
+
+/// The partner's name when this device cannot sign in with it.
+std::optional<std::string> AbsentPartner(LoginType route) {
+  if (route == LoginType::Facebook && !sdk::Kit<sdk::IFacebook>().IsAvailable()) return "Facebook";
+  if (route == LoginType::Google && !sdk::Kit<sdk::IGoogleSignInPlugin>().IsAvailable()) return "Google";
+  if (route == LoginType::AppleSignIn && !sdk::Kit<sdk::IAppleSignIn>().IsAvailable()) return "Apple";
+  if (route == LoginType::AppleGameCenter && !sdk::Kit<sdk::IGameCenter>().LocalPlayer()) return "Game Center";
+  return std::nullopt;
+}
+
+ui::PopupConfig& AddIncentive(Node& node, const char* titleKey) {
+  auto& popup = ui::AddNotice(node, titleKey, "", ui::TypePopup::Transaction);
+  popup.UpText2 = "LOGIN_INCENTIVE_DESC";
+  popup.ImgPopup = LoadSprite("chips/pile_2");
+  popup.SizeImage = {180, 136};
+  return popup;
+}
+
+void Send(Animator& flow, const char* state, std::string message, std::any parameters = {}) {
+  auto& behaviour = AddOnEnter<ComponentMessageBehaviour>(flow, state);
+  behaviour.message = std::move(message);
+  behaviour.parameters = std::move(parameters);
+}
+
+/// The states that decide which road to take.
+void WireChoice(LoginManager& manager) {
+  Animator& flow = *manager.animator;
+  flow.OnEnter("CheckAlreadyDone", manager, [&flow] {
+    flow.SetTrigger(flow.GetNode().Context().Resolve<PersistentData>().LoginOver ? "True" : "False");
+  });
+
+  auto& connection = AddOnEnter<CheckConditionInConfigBehaviour>(flow, "CheckConnection");
+  connection.configKey = "ConnectionAvailable";
+  WireToTrigger(connection.configTrue, flow, "CheckConnection", "True");
+  WireToTrigger(connection.configFalse, flow, "CheckConnection", "False");
+
+  auto& stored = AddOnEnter<CheckHasPlayerPrefsBehaviour>(flow, "CheckStoredKind");
+  stored.playerPrefKey = LoginTypePrefHelper::kKey;
+  WireToTrigger(stored.configTrue, flow, "CheckStoredKind", "True");
+  WireToTrigger(stored.configFalse, flow, "CheckStoredKind", "False");
+
+  auto& read = AddOnEnter<SetAnimatorFromPlayerPrefsBehaviour>(flow, "ReadKind");
+  read.playerPrefKey = read.animatorParameterKey = LoginTypePrefHelper::kKey;
+  read.intType = true;
+  auto& write = AddOnEnter<SetPlayerPrefsParameterValueBehaviour>(flow, "StoreKind");
+  write.playerPrefKey = write.parameterName = LoginTypePrefHelper::kKey;
+  write.intType = true;
+  AddOnEnter<DeletePlayerPrefsBehaviour>(flow, "ForgetKind").playerPrefKey = LoginTypePrefHelper::kKey;
+}
+
+void WireOperations(Animator& flow) {
+  static constexpr std::pair<const char*, const char*> kCalls[] = {
+      {"AlreadyDone", "LoginOver"},
+      {"Choice", "HideLoading"},
+      {"Choice", "ShowCanvasLogin"},
+      {"Route", "ShowLoading"},
+      {"Guest", "SendDeviceToken"},
+      {"Facebook", "SendFacebookAndDeviceToken"},
+      {"GameCenter", "AppleLogin"},
+      {"Google", "GoogleLogin"},
+      {"GoogleAgain", "SendGoogleToken"},
+      {"Apple", "AppleSignIn"},
+      {"AskToSwitch", "HideLoading"},
+      {"AskToSwitch", "ShowLoginChangeAccountConfirmationPopup"},
+      {"Failed", "HideLoading"},
+      {"Deactivated", "HideLoading"},
+      {"AwaitingDeletion", "HideLoading"},
+      {"AwaitingDeletion", "ShowReactivateDeletedAccountPopup"},
+      {"SignedIn", "InformUIDReceivedMessage"},
+      {"Welcome", "HideLoading"},
+      {"Welcome", "ShowFirstConnectionPopup"},
+      {"FacebookIncentive", "ShowFacebookIncentivePopup"},
+      {"GoogleIncentive", "ShowGoogleIncentivePopup"},
+      {"AppleIncentive", "ShowAppleIncentivePopup"},
+      {"Online", "ShowLoading"},
+      {"Online", "ActivateOnlineLobby"},
+      {"Offline", "ActivateOfflineLobby"},
+      {"End", "AtLoginEndMessage"},
+  };
+  for (const auto& [state, operation] : kCalls) Send(flow, state, operation);
+}
+
+void WireFacebook(Animator& flow, FacebookWrapperAPI& facebook) {
+  auto& logIn = AddOnEnter<TryLoginWithFacebookBehaviour>(flow, "FacebookSession");
+  logIn.wrapperAPI = facebook;
+  logIn.successTriggerName = "Next";
+  logIn.failureTriggerName = "False";
+  // A session left open would make a Facebook user of whoever signs in next.
+  flow.OnEnter("ForgetKind", facebook, [&facebook] {
+    if (facebook.CurrentFacebookStatus().IsLoggedIn) facebook.FBLogout();
+  });
+}
+
+void WirePopups(LoginManager& manager, ui::IPopupManager& popups) {
+  Node& node = manager.GetNode();
+  Animator& flow = *manager.animator;
+  manager.popupEvent.Connect(manager, [&popups](ui::PopupConfig& popup) { popups.ShowPopup(popup); });
+  manager.popupFacebookIncentive = AddIncentive(node, "LOGIN_INCENTIVE_FACEBOOK_TITLE");
+  manager.popupFacebookIncentive->UpText1 = LocalizeNumber(manager.config->GetInt("FB_IncentiveChipsAmount"));
+  manager.popupGoogleIncentive = AddIncentive(node, "LOGIN_INCENTIVE_GOOGLE_TITLE");
+  manager.popupAppleIncentive = AddIncentive(node, "LOGIN_INCENTIVE_APPLE_TITLE");
+
+  auto& knowMore = ui::AddNotice(node, "LOGIN_KNOW_MORE", "LOGIN_KNOW_MORE_DESC");
+  manager.ShowKnowMorePopup.Connect(manager, [&] { popups.ShowPopup(knowMore); });
+
+  using Popup = Ref<ui::PopupConfig>;
+  Send(flow, "WarnOnce", "ShowPopup",
+       Popup(ui::AddNotice(node, "LOGIN_RISKY_UPDATE_TITLE", "LOGIN_RISKY_UPDATE_DESC")));
+  Send(flow, "Deactivated", "ShowPopup",
+       Popup(ui::AddNotice(node, "LOGIN_DEACTIVATED_TITLE", "LOGIN_DEACTIVATED_DESC", ui::TypePopup::Error)));
+
+  auto& failed = ui::AddNotice(node, "LOGIN_FAILED_TITLE", "LOGIN_FAILED_DESC", ui::TypePopup::Error);
+  auto& absent = ui::AddNotice(node, "LOGIN_UNAVAILABLE_TITLE", "LOGIN_UNAVAILABLE_DESC");
+  flow.OnEnter("Failed", manager, [&] {
+    const auto partner = AbsentPartner(manager.Route());
+    if (partner) absent.SetKeyValueToReplace({{"%PARTNER_NAME%", *partner}});
+    manager.ShowPopup(partner ? absent : failed);
+  });
+}
+
+void AddLastPlayer(Node& node, Animator& flow) {
+  auto& info = node.Add<LastPlayerInfoToPrefsScript>();
+  auto& avatar = node.Add<LastPlayerAvatarToPersistentDataScript>();
+  node.Context().BindInstance(info);
+  node.Context().BindInstance(avatar);
+  flow.OnEnter("Offline", info, [&info] { info.RetrievePlayerInfoInOfflineMode(); });
+  flow.OnEnter("Offline", avatar, [&avatar] { avatar.RetrievePlayerAvatarInOfflineMode(); });
+  for (const char* state : {"Online", "AlreadyDone"}) {
+    flow.OnEnter(state, avatar, [&avatar] { avatar.SaveLastPlayerAvatarInOnlineMode(); });
+  }
+}
+
+void AddAccountServices(Node& node, ui::IPopupManager& popups, FacebookWrapperAPI& facebook) {
+  Container& context = node.Context();
+  const DeleteAccountInstaller deletion(node);
+  deletion.InstallBindings(context);
+  // Whoever declines is offered the choice after the restart, and not the same question for ever.
+  const auto declined = [] {
+    LoginTypePrefHelper::Delete();
+    Prefs().Save();
+  };
+  deletion.reactivateDeletedAccountPopup.onBack.Connect(node, declined);
+  deletion.reactivateDeletedAccountPopup.onAnswer.Connect(node, [declined](bool reactivates) {
+    if (!reactivates) declined();
+  });
+
+  WebPrivacyPolicyInstaller::InstallBindings(context);
+  context.BindInstance(node.Add<SupportService>());
+  context.BindInstance(node.Add<MailToSupport>());
+
+  auto& friends = node.Add<CheckFacebookFriendsPermissionScript>();
+  friends.fapi = facebook;
+  friends.popupManager = popups;
+  friends.popupModalConfig = ui::AddQuestion(node, "FACEBOOK_FRIENDS_PERMISSION_QUESTION", "COMMON_NO", "COMMON_YES");
+  friends.onEnableCheck = false;
+  context.BindInstance(friends);
+}
+
+}  // namespace
+
+void InstallSignIn(Node& projectRoot) {
+  Container& project = projectRoot.Context();
+  auto& facebook = Global<FacebookWrapperAPI>();
+  project.BindInstance(facebook);
+  project.Bind<GoogleWrapperAPI>();
+  project.Bind<GameCenterAuthentication>();
+  project.Bind<AppleSigninInfoAsset>();
+  project.Bind<PartnerAccess>().WithoutSelf();
+  ActiveLoginsInstaller::InstallBindings(project);
+  projectRoot.AddChild("ActivateApplication").Add<ActivateApplicationScript>()._facebookWrapper = facebook;
+}
+
+SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
+  Container& context = parent.Context();
+  BindStream<lobby::WebServiceLoginSucceededStream>(context);
+  BindStream<lobby::LoginOverStream>(context);
+  BindStream<lobby::IsInstallStream>(context);
+  PartnerLoginInstaller::InstallBindings(context);
+
+  Node& node = parent.AddChild("SignIn");
+  auto& manager = node.Add<LoginManager>();
+  context.BindInstance(manager);
+  manager.animator = animbind::AddAnimator<animbind::SignInFlow>(node).receiver->animator;
+  Animator& flow = *manager.animator;
+  auto& facebook = Global<FacebookWrapperAPI>();
+  WireChoice(manager);
+  WireOperations(flow);
+  WireFacebook(flow, facebook);
+  WirePopups(manager, popups);
+  AddLastPlayer(node, flow);
+  auto& analytics = node.Add<RegisterUIdAndSendLoginEventScript>();
+  flow.OnEnter("Online", analytics, [&analytics] { analytics.RegisterUIdAndSendLoginEvent(); });
+  AddAccountServices(node, popups, facebook);
+
+  return {manager, BuildPartnerLogin(parent, manager), BuildFirstLogin(parent).GetNode(),
+          BuildSwitchAccountConfirmation(parent, manager)};
+}
+
+}  // namespace zedivi::signin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "signin/login_manager.h"
+#include "signin/screens/partner_login.h"
+#include "signin/screens/sign_in_panels.h"
+
+namespace zedivi::ui {
+struct IPopupManager;
+}
+
+namespace zedivi::signin {
+
+/// The project's share: the partners' wrappers and what the web client and the avatars need of them, the record of
+/// sign-ins, `IChangeLoginController` and its three signals. It needs the configuration and `PersistentData`.
+void InstallSignIn(Node& projectRoot);
+
+/// What the lobby has to wire. The three screens start inactive, and its navigation shows each on the manager's event.
+struct SignIn {
+  /// Raises `AtLoginEnd` when the lobby may start. Back from a game nothing is asked, and only `loginOverEvent` is
+  /// raised.
+  LoginManager& manager;
+  /// For `ShowFacebookCanvasLoginEvent`; the navigation then publishes a `NavigationToFacebookLogin`.
+  Node& partnerScreen;
+  /// For `ShowFirstConnectionPopupEvent`.
+  Node& firstLoginPopup;
+  /// For `ShowLoginChangeAccountConfirmationPopupEvent`; the navigation leaves it on `answered`.
+  CanvasLoginConfirmSwitchAccountScript& switchAccountConfirmation;
+};
+
+/// The lobby's sign-in, which starts with the scene. It binds the three login streams, the last player's scripts,
+/// `IDeleteAccountController`, `SupportService`, `MailToSupport` and `CheckFacebookFriendsPermissionScript`, and needs
+/// the scene's `Webservice` and back key.
+SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups);
+
+}  // namespace zedivi::signin

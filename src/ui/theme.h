@@ -74,6 +74,13 @@ inline constexpr float kAvatarFrameScale = 1.4f;
 
 // Type.
 struct LabelStyle {
+  constexpr LabelStyle In(Color other) const { return {text, other}; }
+  constexpr LabelStyle Sized(float size) const {
+    LabelStyle sized = *this;
+    sized.text.size = size;
+    return sized;
+  }
+
   TextStyle text;
   Color color;
 };

@@ -1,0 +1,94 @@
+#include "game/game_streams.h"
+
+#include <map>
+
+#include "engine/di/container.h"
+#include "foundation/streams/streams.h"
+#include "game/providers.h"
+
+namespace zedivi::game {
+namespace {
+
+template <class T, class Stream>
+Observable<T> MergeAll(const InjectAll<Stream>& bound) {
+  std::vector<Observable<T>> streams;
+  for (const Stream* stream : bound.Get()) streams.emplace_back(stream->Untyped());
+  return rx::Merge(streams);
+}
+
+class QuitGameStream final : public SubjectStream<Unit, IQuitGameStream, IQuitGameSetter> {
+ public:
+  void SetQuitGame() override { OnNext(); }
+};
+
+class InGamePlayersStream final : public SubjectStream<std::set<std::string>, IInGamePlayersStream> {
+ public:
+  void MyInitialize() {
+    rx::Merge(*playerInStream_, *roomStatusPlayerInStream_).Subscribe(*this, [this](const std::string& uid) {
+      players_.insert(uid);
+      OnNext(players_);
+    });
+    playerOutStream_->Subscribe(*this, [this](const std::string& uid) {
+      players_.erase(uid);
+      OnNext(players_);
+    });
+  }
+
+ private:
+  Inject<IPlayerInStream> playerInStream_;
+  Inject<IPlayerOutStream> playerOutStream_;
+  Inject<IRoomStatusPlayerInStream> roomStatusPlayerInStream_;
+  std::set<std::string> players_;
+};
+
+class AllTrumpNoTrumpModeActivatedStream final
+    : public AbstractReplayLastStream<bool, IAllTrumpNoTrumpModeActivatedStream> {
+  Observable<bool> Describe() override {
+    return MergeAll<const InGameRoomConfigScript*>(inGameRoomConfigStreams_)
+        .Map([](const InGameRoomConfigScript* room) {
+          return room->GameType == protocol::GameType::ZediviAllTrumpNoTrumpDeclaration;
+        });
+  }
+
+  InjectAll<IInGameRoomConfigStream> inGameRoomConfigStreams_;
+};
+
+class PlayerNameFromLocalSeatIdResolver final : public Lifetime, public Implements<IPlayerNameFromLocalSeatIdResolver> {
+ public:
+  void MyInitialize() {
+    MergeAll<LocalPlayerSeatAndName>(playerNameFromSeatProviders_)
+        .Subscribe(*this, [this](const LocalPlayerSeatAndName& shown) { names_[shown.LocalSeatId] = shown.Name; });
+  }
+
+  std::string Get(int localSeatId) const override {
+    const auto found = names_.find(localSeatId);
+    return found == names_.end() ? std::string() : found->second;
+  }
+
+ private:
+  InjectAll<ILocalPlayerSeatAndNameStream> playerNameFromSeatProviders_;
+  std::map<int, std::string> names_;
+};
+
+class PlayerNameFromGlobalSeatIdResolver final : public Implements<IPlayerNameFromGlobalSeatIdResolver> {
+ public:
+  std::string Get(int globalSeatId) const override {
+    return playerNameFromLocalSeatIdResolver_->Get(localSeatIdFromSeatIdProvider_->GetLocalSeatId(globalSeatId));
+  }
+
+ private:
+  Inject<IPlayerNameFromLocalSeatIdResolver> playerNameFromLocalSeatIdResolver_;
+  Inject<ILocalSeatIdFromSeatIdProvider> localSeatIdFromSeatIdProvider_;
+};
+
+}  // namespace
+
+void InGameInstaller::InstallBindings(Container& container) {
+  container.Bind<AllTrumpNoTrumpModeActivatedStream>();
+  container.Bind<PlayerNameFromLocalSeatIdResolver>();
+  container.Bind<PlayerNameFromGlobalSeatIdResolver>();
+  container.Bind<QuitGameStream>();
+  container.Bind<InGamePlayersStream>();
+}
+
+}  // namespace zedivi::game

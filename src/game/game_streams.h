@@ -1,0 +1,70 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/rx/observable.h"
+#include "game/room_config.h"
+#include "users/avatars/avatar_sprite_info.h"
+
+namespace zedivi::inline engine {
+class Container;
+}
+
+namespace zedivi::game {
+
+// What the message handlers publish. Texts are user ids.
+struct IInGameRoomConfigStream : virtual IObservable<const InGameRoomConfigScript*> {};
+struct IRoomStatusPlayerInStream : virtual IObservable<std::string> {};
+struct IPlayerInStream : virtual IObservable<std::string> {};
+struct IPlayerOutStream : virtual IObservable<std::string> {};
+struct IStartingGameStream : virtual IObservable<Unit> {};
+struct IStartGameStream : virtual IObservable<Unit> {};
+struct IAcceptedTrumpStream : virtual IObservable<Unit> {};
+struct ISelectedTrumpStream : virtual IObservable<Unit> {};
+struct IDistributeCards1Stream : virtual IObservable<Unit> {};
+struct IDistributeCards2Stream : virtual IObservable<Unit> {};
+struct IDistributeCardsStream : virtual IObservable<Unit> {};
+struct IPlayedCardNotificationStream : virtual IObservable<int> {};
+struct ITrickOverStream : virtual IObservable<Unit> {};
+struct IRoundoverNotificationStream : virtual IObservable<Unit> {};
+struct IGameOverStream : virtual IObservable<Unit> {};
+
+// What the player panels publish, at each refresh.
+struct LocalPlayerSeatAndName {
+  int LocalSeatId = 0;
+  std::string Name;
+};
+struct LocalPlayerSeatAndAvatar {
+  int LocalSeatId = 0;
+  users::AvatarSpriteInfoPtr Avatar;
+};
+struct ILocalPlayerSeatAndNameStream : virtual IObservable<LocalPlayerSeatAndName> {};
+struct ILocalPlayerSeatAndAvatarStream : virtual IObservable<LocalPlayerSeatAndAvatar> {};
+
+struct IQuitGameStream : virtual IObservable<Unit> {};
+struct IQuitGameSetter {
+  virtual ~IQuitGameSetter() = default;
+  virtual void SetQuitGame() = 0;
+};
+
+/// The user ids in the room, after each arrival or departure.
+struct IInGamePlayersStream : virtual IObservable<std::set<std::string>> {};
+/// For each joined room; a new subscriber gets the latest.
+struct IAllTrumpNoTrumpModeActivatedStream : virtual IObservable<bool> {};
+
+// The name last shown at a seat; empty if there has been none.
+struct IPlayerNameFromLocalSeatIdResolver {
+  virtual ~IPlayerNameFromLocalSeatIdResolver() = default;
+  virtual std::string Get(int localSeatId) const = 0;
+};
+struct IPlayerNameFromGlobalSeatIdResolver {
+  virtual ~IPlayerNameFromGlobalSeatIdResolver() = default;
+  virtual std::string Get(int globalSeatId) const = 0;
+};
+
+struct InGameInstaller {
+  static void InstallBindings(Container& container);
+};
+
+}  // namespace zedivi::game

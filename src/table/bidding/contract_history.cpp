@@ -1,0 +1,77 @@
+#include "table/bidding/contract_history.h"
+
+#include "animbind/contract_history_controller.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+constexpr int kLines = 4;
+constexpr Seconds kForever = ContractHistoryBubbleScript::kForever;
+
+}  // namespace
+
+std::string BidText(int points) { return points == kCapotPoints ? "Capot" : std::to_string(points); }
+
+void ContractHistoryScript::Reset() {
+  bubbleNextIndex_ = 0;
+  PassCount = 0;
+  HasLastTrick(false);
+  contractModel_.Reset();
+  for (const auto& bubble : bubbles) bubble->Hide();
+}
+
+void ContractHistoryScript::ShowPass(int seatId) {
+  ++PassCount;
+  ShowHistoryElement(seatId, Localize("INGAME_LETTING"));
+}
+
+void ContractHistoryScript::ShowContract(int seatId, int points, int color) {
+  PassCount = 0;
+  ShowHistoryElement(seatId, BuildMessage({seatId, points}), color);
+}
+
+void ContractHistoryScript::ShowCoinche(int seatId) {
+  PassCount = 0;
+  ShowHistoryElement(seatId, "Coinche");
+}
+
+void ContractHistoryScript::ShowSurcoinche(int seatId) {
+  PassCount = 0;
+  ShowHistoryElement(seatId, "Surcoinche");
+}
+
+void ContractHistoryScript::ShowFinalCoincheContract(int seatId, int points, int color, bool coinche, bool surcoinche) {
+  Reset();
+  contractModel_ = {seatId, points, color, coinche, surcoinche};
+  ShowHistoryElement(seatId, BuildMessage(contractModel_), color);
+}
+
+void ContractHistoryScript::ShowHistoryElement(int seatId, const std::string& text, int color) {
+  if (bubbleNextIndex_ >= bubbles.size()) {
+    for (size_t i = 1; i < bubbles.size(); ++i) bubbles[i]->CopyTo(*bubbles[i - 1]);
+  }
+  bubbles[std::min(bubbleNextIndex_++, bubbles.size() - 1)]->Show(seatId, text, color, kForever, true);
+}
+
+void ContractHistoryScript::PlayerReplacedHandler(int seatId) {
+  if (contractModel_.SeatId == ContractModel::NoCurrentContractSeatId || seatId != contractModel_.SeatId) return;
+  bubbles[0]->Show(seatId, BuildMessage(contractModel_), contractModel_.Color, kForever, false);
+}
+
+std::string ContractHistoryScript::BuildMessage(const ContractModel& contract) const {
+  const std::string text =
+      BidText(contract.Points) + (contract.Coinche ? " C" : "") + (contract.Surcoinche ? " SC" : "");
+  return Localize("INGAME_CONTRACT_HISTORY_LINE",
+                  {{"%TEXT%", text}, {"%PLAYER%", names_->GetPlayerNameFromSeatId(contract.SeatId)}});
+}
+
+ContractHistoryScript& BuildContractHistory(Node& parent) {
+  Node& node = parent.AddChild("History", TopRight({92, 14}, {192, 140}));
+  auto& history = AddBound<ContractHistoryScript>(node);
+  for (int i = 0; i < kLines; ++i) history.bubbles.push_back(BuildBubble(node, TopRight({0, i * 35.f}, {0, 32}), 18));
+  history.animator = animbind::AddAnimator<animbind::ContractHistoryController>(node).receiver->animator;
+  return history;
+}
+
+}  // namespace zedivi::table

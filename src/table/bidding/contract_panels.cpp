@@ -1,0 +1,122 @@
+#include "table/bidding/contract_panels.h"
+
+#include "engine/anim/tween.h"
+#include "table/cards/card_pool.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+
+using protocol::CardColor;
+using State = ContractPointScript::StateEnum;
+
+void ContractZediviTakeLetScript::SetCard(int cardId) const {
+  static constexpr const char* kSuitKeys[] = {"INGAME_SPADE", "INGAME_HEART", "INGAME_DIAMOND", "INGAME_CLUB"};
+  cardImage->SetSprite(allCard_->GetCardSpriteById(cardId));
+  const int suit = (cardId - CardColor::MinColor) / CardColor::IncrementColor;
+  title->SetText(Localize("INGAME_ZEDIVI_VALIDATE_TRUMP_TITLE", {{"%COLOR%", Localize(kSuitKeys[suit])}}));
+}
+
+void ContractBtnColorScript::SetSymbol(int colorValue) {
+  symbol->SetSprite(colors_->GetSpriteByColorValue(colorValue, false));
+}
+
+void ContractZediviSelectTrumpScript::SetCard(int cardId) {
+  cardImage->SetSprite(allCard_->GetCardSpriteById(cardId));
+  SetColors(cardId & CardColor::kMask);
+}
+
+void ContractZediviSelectTrumpScript::SetColors(int turnedColorValue) {
+  cardsArray_.clear();
+  for (const CardColor* color : CardColor::ZediviColorsArray) {
+    if (color->Value == turnedColorValue || cardsArray_.size() == colorBtns.size()) continue;
+    colorBtns[cardsArray_.size()]->SetSymbol(color->Value);
+    cardsArray_.push_back(color);
+  }
+}
+
+void ContractPointScript::SetState(StateEnum state, bool animated) {
+  state_ = state;
+  button->SetLook(state == State::Selected ? ButtonLook::Primary : ButtonLook::Secondary);
+  button->SetInteractable(state != State::Disabled);
+  if (state == State::Selected && animated) OnBump.Invoke();
+}
+
+void ContractCoincheScript::MyInitialize() {
+  Reset();
+  for (size_t i = 0; i < contractBtnColor.size(); ++i) {
+    contractBtnColor[i]->GetNode().Get<ContractBtnColorScript>()->SetSymbol(CardColor::ColorsArray[i]->Value);
+  }
+  mode_->Subscribe(*this, [this](bool on) {
+    allTrumpNoTrump_ = on;
+    for (size_t i = CardColor::ZediviColorsArray.size(); i < contractBtnColor.size(); ++i)
+      contractBtnColor[i]->SetActive(on);
+  });
+}
+
+void ContractCoincheScript::SelectPointsButton(int index, bool animated) {
+  ContractPointScript& previous = *pointsList[selectedPoints_];
+  if (previous.GetState() != State::Disabled) previous.SetState(State::Selectable);
+  pointsList.at(index)->SetState(State::Selected, animated);
+  selectedPoints_ = index;
+}
+
+void ContractCoincheScript::SetMinimumPoints(int points) {
+  for (size_t i = 0; i < kPointValues.size(); ++i) {
+    if (kPointValues[i] > points) return SelectPointsButton(static_cast<int>(i), false);
+    pointsList[i]->SetState(State::Disabled);
+  }
+  // Nothing tops a capot.
+  for (const auto& suit : contractBtnColor) suit->SetInteractable(false);
+}
+
+void ContractCoincheScript::Reset() {
+  for (const auto& points : pointsList) points->SetState(State::Selectable, false);
+  for (const auto& suit : contractBtnColor) suit->SetInteractable(true);
+  SelectPointsButton(0, false);
+}
+
+void ContractCoincheScript::OnColorClick(int index) const {
+  const auto& bid = allTrumpNoTrump_ ? ContractAllTrumpNoTrumpSelected : ContractSelected;
+  bid.Invoke(CardColor::ColorsArray.at(index), kPointValues[selectedPoints_]);
+}
+
+void ContractCoincheSurcoincheScript::SetCoincheButton(bool surcoinche) const {
+  SurcoincheButton->SetActive(surcoinche);
+  CoincheButton->SetActive(!surcoinche);
+}
+
+void ContractScript::ShowTakeLet(int cardId) {
+  contractZediviTakeLet->SetCard(cardId);
+  ShowPanel(*contractZediviTakeLet);
+}
+
+void ContractScript::ShowZediviTrump(int cardId) {
+  contractZediviTrump->SetCard(cardId);
+  ShowPanel(*contractZediviTrump);
+}
+
+void ContractScript::ShowCoinche(bool showCoincheButton) {
+  contractCoinche->SetCoincheButtonActive(showCoincheButton);
+  ShowPanel(*contractCoinche);
+}
+
+void ContractScript::ShowCoincheSurcoinche(bool surcoinche) {
+  contractCoincheSurcoinche->SetCoincheButton(surcoinche);
+  ShowPanel(*contractCoincheSurcoinche);
+}
+
+void ContractScript::ShowPanel(Component& panel) {
+  currentPopup_ = panel.GetNode();
+  currentPopup_->SetActive(true);
+  currentPopup_->SetScale(0.85f);
+  TweenScale(panel.Routines(), *currentPopup_, 1, theme::kPopIn.duration).SetEase(theme::kPopIn.ease);
+  ContractHidden.Invoke(false);
+}
+
+void ContractScript::HideCurrentPopup() {
+  if (!currentPopup_) return;
+  std::exchange(currentPopup_, nullptr)->SetActive(false);
+  ContractHidden.Invoke(true);
+}
+
+}  // namespace zedivi::table

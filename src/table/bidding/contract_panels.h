@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+
+#include "game/game_streams.h"
+#include "protocol/model/card.h"
+#include "table/repositories.h"
+#include "ui/kit.h"
+
+// The four panels with which the player answers the auction. They only raise events, and stay until they are closed.
+
+namespace zedivi::table {
+
+class AllCardSpriteScript;
+
+/// First round: take the turned card's suit, or let it.
+class ContractZediviTakeLetScript final : public Component {
+ public:
+  void SetCard(int cardId) const;
+
+  Ref<Image> cardImage;
+  Ref<Text> title;
+  Event<> TakeClicked, LetClicked;
+
+ private:
+  Inject<AllCardSpriteScript> allCard_;
+};
+
+/// The sign on a suit's button.
+class ContractBtnColorScript final : public Component {
+ public:
+  void SetSymbol(int colorValue);
+
+  Ref<Image> symbol;
+
+ private:
+  Inject<ICardColorRepo> colors_;
+};
+
+/// Second round: name one of the three other suits, or let.
+class ContractZediviSelectTrumpScript final : public Component {
+ public:
+  void SetCard(int cardId);
+  void SetColors(int turnedColorValue);
+  void OnColorClick(int index) const { ColorClicked.Invoke(cardsArray_.at(index)->Value); }
+
+  std::vector<Ref<ContractBtnColorScript>> colorBtns;
+  Ref<Image> cardImage;
+  Event<> LetClicked;
+  Event<int> ColorClicked;
+
+ private:
+  Inject<AllCardSpriteScript> allCard_;
+  std::vector<const protocol::CardColor*> cardsArray_;
+};
+
+class ContractPointScript final : public Component {
+ public:
+  enum class StateEnum { Selected = 0, Selectable = 1, Disabled = 2 };
+
+  void SetState(StateEnum state, bool animated = true);
+  StateEnum GetState() const { return state_; }
+
+  Ref<ui::KitButton> button;
+  Event<> OnBump;
+
+ private:
+  StateEnum state_ = StateEnum::Selectable;
+};
+
+/// Choose the points; a tap on a suit then bids them.
+class ContractCoincheScript final : public Component {
+ public:
+  static constexpr std::array kPointValues{80, 90, 100, 110, 120, 130, 140, 150, 160, 250};
+  using ContractSelectedEvent = Event<const protocol::CardColor*, int>;
+
+  void SetCoincheButtonActive(bool active) const { coincheButton->SetActive(active); }
+  /// Disables all bids up to that one, and selects the next.
+  void SetMinimumPoints(int points);
+  void Reset();
+  void OnContractPointsClick(int index) { SelectPointsButton(index, true); }
+  void OnColorClick(int index) const;
+
+  std::vector<Ref<ContractPointScript>> pointsList;
+  std::vector<Ref<ui::KitButton>> contractBtnColor;
+  Ref<ui::KitButton> coincheButton;
+  ContractSelectedEvent ContractSelected, ContractAllTrumpNoTrumpSelected;
+  Event<> LetClicked, CoincheClicked;
+
+ private:
+  void MyInitialize() override;
+  void SelectPointsButton(int index, bool animated);
+
+  Inject<game::IAllTrumpNoTrumpModeActivatedStream> mode_;
+  bool allTrumpNoTrump_ = false;
+  int selectedPoints_ = 0;
+};
+
+/// Pass, or double; or else pass, or redouble.
+class ContractCoincheSurcoincheScript final : public Component {
+ public:
+  void SetCoincheButton(bool surcoinche) const;
+
+  Ref<ui::KitButton> CoincheButton, SurcoincheButton;
+  Event<> PassEvent, CoincheEvent, SurcoincheEvent;
+};
+
+/// Shows one of the four at a time.
+class ContractScript final : public Component {
+ public:
+  void ShowTakeLet(int cardId);
+  void ShowZediviTrump(int cardId);
+  void ShowCoinche(bool showCoincheButton);
+  void ShowCoincheSurcoinche(bool surcoinche);
+  void HideCurrentPopup();
+  void ResetCoinche() const { contractCoinche->Reset(); }
+  void SetCoincheMinimumPoints(int points) const { contractCoinche->SetMinimumPoints(points); }
+
+  Ref<ContractZediviTakeLetScript> contractZediviTakeLet;
+  Ref<ContractZediviSelectTrumpScript> contractZediviTrump;
+  Ref<ContractCoincheScript> contractCoinche;
+  Ref<ContractCoincheSurcoincheScript> contractCoincheSurcoinche;
+  Event<bool> ContractHidden;
+
+ private:
+  void ShowPanel(Component& panel);
+
+  Ref<Node> currentPopup_;
+};
+
+ContractScript& BuildContractPanels(Node& parent);
+
+}  // namespace zedivi::table

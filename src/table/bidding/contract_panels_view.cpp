@@ -1,0 +1,118 @@
+#include "animbind/contract_points_controller.h"
+#include "table/bidding/contract_history.h"
+#include "table/bidding/contract_panels.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+constexpr float kHigh = theme::kTouchTarget;
+constexpr float kGap = 8;
+
+Node& AddPanel(Node& parent, std::string name, Vec2 size) {
+  Node& panel = ui::Plate(parent, std::move(name), theme::kPanelShape, Centered({0, 44}, size)).GetNode();
+  panel.SetActive(false);
+  return panel;
+}
+
+KitButton& AddAnswer(Node& row, std::string name, std::string text, ButtonLook look, float width, Event<>& answer) {
+  auto& button = ui::TextButton(row, std::move(name), std::move(text), look, Centered({width, kHigh}));
+  button.Clicked().Connect(button, [&answer] { answer.Invoke(); });
+  return button;
+}
+
+KitButton& AddPass(Node& row, float width, Event<>& answer) {
+  return AddAnswer(row, "Pass", Localize("INGAME_PASS_BUTTON"), ButtonLook::Secondary, width, answer);
+}
+
+ContractBtnColorScript& AddSuit(Node& row, int index, float width, Action clicked) {
+  auto& button = ui::TextButton(row, fmt::format("Suit{}", index), "", ButtonLook::Paper, Centered({width, kHigh}));
+  button.Clicked().Connect(button, std::move(clicked));
+  auto& suit = button.GetNode().Add<ContractBtnColorScript>();
+  suit.symbol = ui::Picture(button.face->GetNode(), "Sign", "", Centered({44, 44}));
+  return suit;
+}
+
+Image& AddTurnedCard(Node& panel) {
+  return ui::Picture(panel, "Card", "", MiddleLeft({14, -2}, theme::kCardSpriteSize * 0.78f));
+}
+
+ContractZediviTakeLetScript& BuildTakeLet(Node& parent) {
+  Node& node = AddPanel(parent, "TakeOrPass", {480, 200});
+  auto& panel = node.Add<ContractZediviTakeLetScript>();
+  panel.cardImage = AddTurnedCard(node);
+  panel.title = ui::Label(node, "Title", "", theme::kTitle, TopRight({20, 30}, {318, 50}));
+  Node& answers = ui::Row(node, "Answers", BottomRight({20, 30}, {318, kHigh}));
+  AddPass(answers, 150, panel.LetClicked);
+  AddAnswer(answers, "Take", Localize("INGAME_TAKE_BUTTON"), ButtonLook::Primary, 150, panel.TakeClicked);
+  return panel;
+}
+
+ContractZediviSelectTrumpScript& BuildSelectTrump(Node& parent) {
+  Node& node = AddPanel(parent, "ChooseTrump", {480, 224});
+  auto& panel = node.Add<ContractZediviSelectTrumpScript>();
+  panel.cardImage = AddTurnedCard(node);
+  ui::Label(node, "Title", Localize("INGAME_ZEDIVI_SELECT_TRUMP_TITLE"), theme::kTitle, TopRight({20, 10}, {318, 42}));
+  Node& suits = ui::Row(node, "Suits", TopRight({20, 58}, {318, kHigh}));
+  for (int i = 0; i < 3; ++i) panel.colorBtns.push_back(AddSuit(suits, i, 96, [&panel, i] { panel.OnColorClick(i); }));
+  AddPass(ui::Row(node, "Answers", BottomRight({20, 22}, {318, kHigh})), 312, panel.LetClicked);
+  return panel;
+}
+
+ContractPointScript& AddPoints(Node& row, ContractCoincheScript& panel, int index) {
+  const int value = ContractCoincheScript::kPointValues[index];
+  auto& button =
+      ui::TextButton(row, fmt::format("Bid{}", value), BidText(value), ButtonLook::Secondary, Centered({100, 58}));
+  button.Clicked().Connect(panel, [&panel, index] { panel.OnContractPointsClick(index); });
+  auto& points = button.GetNode().Add<ContractPointScript>();
+  points.button = button;
+  auto receiver = animbind::AddAnimator<animbind::ContractPointsController>(button.GetNode()).receiver;
+  points.OnBump.Connect(*receiver, &animbind::ContractPointsControllerReceiver::BumpSet);
+  return points;
+}
+
+ContractCoincheScript& BuildBids(Node& parent) {
+  constexpr int kPerRow = 5;
+  Node& node = AddPanel(parent, "Bids", {564, 312});
+  node.SetAnchoredPosition({0, 36});
+  auto& panel = node.Add<ContractCoincheScript>();
+  for (int line = 0; line < 2; ++line) {
+    Node& row = ui::Row(node, "Points", TopBand(58, 14 + line * 68.f), kGap);
+    for (int i = 0; i < kPerRow; ++i) panel.pointsList.push_back(AddPoints(row, panel, line * kPerRow + i));
+  }
+  Node& suits = ui::Row(node, "Suits", TopBand(kHigh, 152, 16), kGap);
+  for (int i = 0; i < std::ssize(protocol::CardColor::ColorsArray); ++i) {
+    Node& suit = AddSuit(suits, i, 80, [&panel, i] { panel.OnColorClick(i); }).GetNode();
+    suit.Add<LayoutElement>(LayoutWish{.flexible = 1}, LayoutWish{.preferred = kHigh});
+    panel.contractBtnColor.push_back(suit.Get<KitButton>());
+  }
+  Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, 18), kGap);
+  AddPass(answers, 262, panel.LetClicked);
+  panel.coincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 262, panel.CoincheClicked);
+  return panel;
+}
+
+ContractCoincheSurcoincheScript& BuildDoubles(Node& parent) {
+  Node& node = AddPanel(parent, "Doubles", {460, 112});
+  auto& panel = node.Add<ContractCoincheSurcoincheScript>();
+  Node& answers = ui::Row(node, "Answers", Stretch({0, 0, 0, 4}));
+  AddPass(answers, 200, panel.PassEvent);
+  panel.CoincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 200, panel.CoincheEvent);
+  panel.SurcoincheButton =
+      AddAnswer(answers, "Surcoinche", "Surcoinche", ButtonLook::Danger, 200, panel.SurcoincheEvent);
+  return panel;
+}
+
+}  // namespace
+
+ContractScript& BuildContractPanels(Node& parent) {
+  Node& node = parent.AddChild("Contract");
+  auto& contract = AddBound<ContractScript>(node);
+  contract.contractZediviTakeLet = BuildTakeLet(node);
+  contract.contractZediviTrump = BuildSelectTrump(node);
+  contract.contractCoinche = BuildBids(node);
+  contract.contractCoincheSurcoinche = BuildDoubles(node);
+  return contract;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,108 @@
+#include "table/cards/card.h"
+
+#include "engine/anim/tween.h"
+#include "table/cards/card_pool.h"
+#include "table/cards/deck.h"
+#include "table/cards/trick.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+constexpr Seconds kPlayTime{1};
+constexpr Seconds kTrickOverTime{0.4};
+constexpr Seconds kReturnTime{1};
+constexpr float kWonCardScale = 0.2f;
+
+Image& PictureOf(Node& card) { return *card.Child(0).Get<Image>(); }
+
+float WorldRotation(const Node& node) { return node.Rotation() + (node.Parent() ? WorldRotation(*node.Parent()) : 0); }
+
+CardMove Onto(const Node& slot, float scale, Seconds time) {
+  return {slot.WorldPosition(), WorldRotation(slot), scale, time};
+}
+
+}  // namespace
+
+void HideUntilMoved(Node& card) { PictureOf(card).SetEnabled(false); }
+
+void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed) {
+  if (!HasTweens(card)) HoldMessages();
+  const auto start = [&](const Tween& tween) { return tween.SetEase(Ease::OutExpo).SetDelay(move.delay).Replace(); };
+  start(TweenWorldRotation(owner, card, move.rotation, move.time));
+  start(TweenScale(owner, card, move.scale, move.time));
+  start(TweenWorldPosition(owner, card, move.position, move.time))
+      .OnStart([&card] { PictureOf(card).SetEnabled(true); })
+      .OnComplete([landed] {
+        if (landed) landed();
+        ReleaseMessages();
+      });
+}
+
+void CardAnimationScript::AnimatePlayCard(int slotId) {
+  Node& card = GetNode();
+  if (slotId != 0) {
+    AllCardSpriteScript::ResetCard(card, *cardStack_->OpponentHandSlots.at(slotId - 1));
+    card.SetScale(cardStack_->CardScale);
+  }
+  Node& slot = *cardStack_->PlayerCardTransformList.at(slotId);
+  card.SetParent(slot, true);
+  MoveCard(*this, card, Onto(slot, cardStack_->CardScale, kPlayTime), [this] {
+    if (cardStack_->GetCardCount() == game::kSeatCount) readyEvent.Invoke();
+  });
+}
+
+void CardAnimationScript::AnimateTrickOverCard(int player) {
+  MoveCard(*this, GetNode(), Onto(*cardStack_->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
+           [this] { allCards_->PutAway(GetNode()); });
+}
+
+void CardAnimationScript::AnimateReturnToDeckCard() {
+  MoveCard(*this, GetNode(), Onto(deckScript_->GetNode(), DeckScript::kFaceCardScale, kReturnTime), [this] {
+    allCards_->PutAway(GetNode());
+    deckScript_->SetCards(deckScript_->GetCards() + 1);
+  });
+}
+
+void HiddenCardAnimationScript::AnimateReturnToDeckCard() {
+  MoveCard(*this, GetNode(), Onto(deckScript_->GetNode(), DeckScript::kHiddenCardScale, kReturnTime), [this] {
+    allCards_->ResetHiddenCard(GetNode());
+    deckScript_->SetCards(deckScript_->GetCards() + 1);
+  });
+}
+
+void CardScript::SetColor() {
+  const Color bright = IsTrump ? theme::kTrumpCardTint : kWhite;
+  const Color idle = IsTrump ? theme::kIdleTrumpCardTint : theme::kIdleCardTint;
+  CardImage->SetColor(IsPlayable ? bright : idle);
+}
+
+void CardScript::SetIsPlayable(bool playable) {
+  if (std::exchange(IsPlayable, playable) != playable) ShowPlayable();
+  SetColor();
+}
+
+void CardScript::SetIsTrump(bool trump) {
+  IsTrump = trump;
+  SetColor();
+}
+
+void CardScript::SetIsPlayed() {
+  SetIsPlayable(false);
+  CardImage->SetColor(IsTrump ? theme::kTrumpCardTint : kWhite);
+}
+
+void CardScript::ShowPlayable() {
+  edge->SetActive(IsPlayable);
+  button->SetInteractable(IsPlayable);
+  const Vec2 rise{0, IsPlayable ? theme::kPlayableCardRise : 0};
+  TweenAnchoredPosition(*this, CardImage->GetNode(), rise, theme::kCardRaise.duration)
+      .SetEase(theme::kCardRaise.ease)
+      .Replace();
+}
+
+void CardScript::OnClick() const {
+  if (IsPlayable) clicked.Invoke(CardId);
+}
+
+}  // namespace zedivi::table

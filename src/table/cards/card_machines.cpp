@@ -1,0 +1,87 @@
+#include "table/cards/card_machines.h"
+
+#include "engine/async/waits.h"
+#include "table/cards/deck.h"
+#include "table/cards/trick.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+// Cards are dealt in packets of three, two and three.
+constexpr int kFirstPacket = 3;
+constexpr int kBiddingHand = 5;
+constexpr int kFullHand = 8;
+
+}  // namespace
+
+int CardToDistributeScript::PopNextCard() {
+  const int card = cards_.at(cards_.size() - 1);
+  cards_.pop_back();
+  return card;
+}
+
+Task<> DealingMachine::DealFirstCards() {
+  co_await WaitUntil([this] { return CanDeal; });
+  deck_->SetCards(DeckScript::kFullDeck);
+  sounds_->PlayCut();
+  co_await Delay(400ms);
+  co_await DealUpTo(kFirstPacket);
+  co_await DealUpTo(kBiddingHand);
+  if (Coinche) {
+    co_await DealUpTo(kFullHand);
+  } else {
+    stack_->AddCard(TrumpCard, 0, true);
+  }
+  ReleaseMessages();
+}
+
+void DealingMachine::TrumpAccepted() {
+  if (TrumpAcceptedPlayer == 0) {
+    hands[0]->AddCard(TrumpCard, false);
+  } else {
+    hands.at(TrumpAcceptedPlayer)->AddHiddenCard(false);
+  }
+}
+
+Task<> DealingMachine::DealLastCards() {
+  // The server counts the turned card among the taker's last ones, and it is in the hand already.
+  CardsToDeal.Remove(TrumpCard);
+  co_await DealUpTo(kFullHand);
+  ReleaseMessages();
+}
+
+Task<> DealingMachine::DealUpTo(int count) {
+  for (int turn = 0; turn < game::kSeatCount; ++turn) {
+    CardPanelScript& hand = *hands[(CurrentFirstPlayer + turn) % game::kSeatCount];
+    while (hand.GetCardCount() < count) {
+      if (hand.SeatId != 0) {
+        hand.AddHiddenCard(true);
+      } else if (!CardsToDeal.IsEmpty()) {
+        hand.AddCard(CardsToDeal.PopNextCard(), true);
+      } else {
+        break;
+      }
+      co_await Delay(theme::kDealInterval);
+    }
+  }
+}
+
+void TrickReturnMachine::ReturnCardsToScoreIcon() {
+  while (stack_->GetCardCount() > 0) stack_->ReturnNextCardToScoreIcon(TrickWinningPlayer);
+  ReleaseMessages();
+}
+
+Task<> ReturnToDeckMachine::Gather() {
+  co_await Delay(theme::kTrickRest);
+  if (!Coinche) stack_->ReturnNextCardToDeck();
+  for (const auto& hand : hands) {
+    while (hand->GetCardCount() > 0) {
+      hand->SeatId == 0 ? hand->ReturnNextCardToDeck() : hand->ReturnNextHiddenCardToDeck();
+      co_await Delay(theme::kDealInterval / 2);
+    }
+  }
+  ReleaseMessages();
+}
+
+}  // namespace zedivi::table

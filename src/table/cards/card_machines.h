@@ -1,0 +1,75 @@
+#pragma once
+
+#include "table/cards/hand.h"
+
+// The sequences that move many cards. A handler holds the messages before it starts one, and the sequence releases
+// them at its end. Seats are local.
+
+namespace zedivi::table {
+
+/// The player's cards that are still to be dealt, last first.
+class CardToDistributeScript {
+ public:
+  void FillCards(std::vector<int> cardsToFill) { cards_ = std::move(cardsToFill); }
+  bool IsEmpty() const { return cards_.empty(); }
+  int PopNextCard();
+  void Remove(int card) { std::erase(cards_, card); }
+
+ private:
+  std::vector<int> cards_;
+};
+
+class CardMachine : public Component {
+ public:
+  /// By local seat.
+  std::vector<Ref<CardPanelScript>> hands;
+
+ protected:
+  Inject<CardStackScript> stack_;
+};
+
+class DealingMachine final : public CardMachine {
+ public:
+  /// Once `CanDeal` is set: eight cards each in Coinche, else five and the turned card.
+  void StartDeal() { StartRoutine(DealFirstCards()); }
+  /// Gives the taker the turned card. It holds and releases nothing of its own.
+  void TrumpAccepted();
+  void FinishDeal() { StartRoutine(DealLastCards()); }
+
+  bool CanDeal = false;
+  bool Coinche = false;
+  int CurrentFirstPlayer = 0;
+  int TrumpCard = 0;
+  int TrumpAcceptedPlayer = 0;
+  CardToDistributeScript CardsToDeal;
+
+ private:
+  Task<> DealFirstCards();
+  Task<> DealLastCards();
+  /// Once round the table, until each hand has that many cards.
+  Task<> DealUpTo(int count);
+
+  Inject<DeckScript> deck_;
+  Inject<SoundManagerScript> sounds_;
+};
+
+class TrickReturnMachine final : public CardMachine {
+ public:
+  void ReturnCardsToScoreIcon();
+
+  int TrickWinningPlayer = 0;
+};
+
+/// For a deal that nobody takes.
+class ReturnToDeckMachine final : public CardMachine {
+ public:
+  void ReturnCardsToDeck() { StartRoutine(Gather()); }
+
+  /// There is no turned card.
+  bool Coinche = false;
+
+ private:
+  Task<> Gather();
+};
+
+}  // namespace zedivi::table

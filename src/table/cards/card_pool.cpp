@@ -1,0 +1,98 @@
+#include "table/cards/card_pool.h"
+
+#include "engine/core/log.h"
+#include "foundation/session/const.h"
+#include "table/cards/deck.h"
+#include "table/repositories.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+using protocol::CardColor;
+using protocol::CardRank;
+
+constexpr int kHiddenCardCount = 24;
+
+/// Only the court cards differ by language.
+std::string FaceName(int id) {
+  const int rank = id & CardRank::kMask;
+  const bool court = rank >= CardRank::ValueJack->Value && rank <= CardRank::ValueKing->Value;
+  return fmt::format("cards/{}_{}", court ? LanguageSuffix() : "card", id);
+}
+
+CardScript& BuildFaceCard(Node& parent, int id) {
+  Node& node = parent.AddChild(Const::Prefix_CardSprite + std::to_string(id),
+                               Centered(theme::kCardSpriteSize * theme::kHandCardScale));
+  auto& card = node.Add<CardScript>(id);
+  card.CardImage = ui::Picture(node, "Face", FaceName(id));
+  card.CardImage->takesPointer = true;
+  card.edge = ui::Picture(card.CardImage->GetNode(), "Edge", "cards/edge").GetNode();
+  card.edge->SetActive(false);
+  card.CardAnimation = node.Add<CardAnimationScript>();
+  card.button = node.Add<Button>();
+  card.button->SetInteractable(false);
+  card.button->onClick.Connect(card, &CardScript::OnClick);
+  return card;
+}
+
+}  // namespace
+
+Sprite DefaultCardBack() { return LoadSprite("cards/back_default"); }
+
+void AllCardSpriteScript::MyInitialize() {
+  for (auto* rooms : inGameRoomConfigStream_.Get()) {
+    rooms->Subscribe(*this, [this](const game::InGameRoomConfigScript* room) { SetCardsBack(*room); });
+  }
+}
+
+void AllCardSpriteScript::Reset() {
+  for (const auto& [id, card] : CardsList) ResetCard(card->GetNode(), *CardsPanel);
+  for (const auto& card : HiddenCardObjectList) ResetHiddenCard(*card);
+  nextHiddenCardIndex_ = -1;
+}
+
+void AllCardSpriteScript::ResetCard(Node& card, Node& parent) {
+  card.SetParent(parent);
+  card.SetRotation(0);
+  card.SetAnchoredPosition({});
+  card.SetScale(1);
+}
+
+void AllCardSpriteScript::SetCardsBack(const game::InGameRoomConfigScript& room) {
+  Sprite back = DefaultCardBack();
+  if (room.IsGrandSlam) {
+    if (const std::string variant = VariantPictureName(room.VariantId()); !variant.empty()) {
+      back = LoadSprite("cards/back_" + variant);
+    } else {
+      LogError("Unknown game variant AllCardsScript: \"{}\"", room.VariantId());
+    }
+  }
+  for (const auto& card : HiddenCardObjectList) card->Child(0).Get<Image>()->SetSprite(back);
+  deckScript_->SetCardSkin(back);
+}
+
+AllCardSpriteScript& BuildCardPool(Node& parent) {
+  Node& node = parent.AddChild("AllCards", Centered(kTableCentre, {}));
+  node.Add<Canvas>().SetEnabled(false);
+  auto& pool = AddBound<AllCardSpriteScript>(node);
+  pool.CardsPanel = node.AddChild("CardsPanel");
+  pool.HiddenCardsPanel = node.AddChild("HiddenCardsPanel");
+  pool.GeneratedCards = node.AddChild("GeneratedCards");
+
+  for (const CardColor* color : CardColor::ZediviColorsArray) {
+    for (int rank = CardRank::MinRank; rank <= CardRank::MaxRank; ++rank) {
+      pool.CardsList[color->Value + rank] = BuildFaceCard(*pool.CardsPanel, color->Value + rank);
+    }
+  }
+  for (int i = 0; i < kHiddenCardCount; ++i) {
+    Node& card =
+        pool.HiddenCardsPanel->AddChild("HiddenCard", Centered(theme::kCardSpriteSize * theme::kHiddenCardScale));
+    ui::Picture(card, "Back", "").SetSprite(DefaultCardBack());
+    card.Add<HiddenCardAnimationScript>();
+    pool.HiddenCardObjectList.push_back(card);
+  }
+  return pool;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "game/game_streams.h"
+#include "table/cards/card.h"
+
+namespace zedivi::table {
+
+/// Owns the 32 face cards and the backs that make up the other hands. Those not in play rest out of sight.
+class AllCardSpriteScript final : public Component {
+ public:
+  /// Throws for a number that is no card.
+  CardScript& Card(int id) const { return *CardsList.at(id); }
+  Sprite GetCardSpriteById(int id) const { return Card(id).CardImage->GetSprite(); }
+  Node& GetNextHiddenCard() { return *HiddenCardObjectList.at(++nextHiddenCardIndex_); }
+  void ResetHiddenCard(Node& card) const { ResetCard(card, *HiddenCardsPanel); }
+  /// For a face card that has left the table.
+  void PutAway(Node& card) const { ResetCard(card, *GeneratedCards); }
+  void Reset();
+  static void ResetCard(Node& card, Node& parent);
+  void SetCardsBack(const game::InGameRoomConfigScript& room);
+
+  std::map<int, Ref<CardScript>> CardsList;
+  std::vector<Ref<Node>> HiddenCardObjectList;
+  Ref<Node> CardsPanel, HiddenCardsPanel, GeneratedCards;
+
+ private:
+  void MyInitialize() override;
+
+  InjectAll<game::IInGameRoomConfigStream> inGameRoomConfigStream_;
+  Inject<DeckScript> deckScript_;
+  int nextHiddenCardIndex_ = -1;
+};
+
+Sprite DefaultCardBack();
+AllCardSpriteScript& BuildCardPool(Node& parent);
+
+}  // namespace zedivi::table

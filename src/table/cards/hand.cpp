@@ -1,0 +1,154 @@
+#include "table/cards/hand.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "animbind/card_panel_controller.h"
+#include "engine/core/log.h"
+#include "table/cards/card_pool.h"
+#include "table/cards/deck.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+
+using protocol::Card;
+using protocol::CardColor;
+
+namespace {
+
+constexpr Seconds kFanTime{1.5};
+constexpr float kFanMargin = 0.1f;
+/// A hand of fewer cards keeps the spacing of this many.
+constexpr int kFewestSpread = 4;
+
+}  // namespace
+
+void SortHand(std::vector<Card>& cards, const protocol::IIsTrumpResolver& trump) {
+  const auto holds = [&](const CardColor* color) {
+    return std::ranges::find(cards, color, &Card::Color) != cards.end();
+  };
+  const bool threeSuits = std::ranges::count_if(CardColor::ZediviColorsArray, holds) == 3;
+  const bool noClub = threeSuits && !holds(CardColor::ColorClub);
+  const bool noDiamond = threeSuits && !holds(CardColor::ColorDiamond);
+  CardColor::ColorHeart->SortValue =
+      noDiamond ? CardColor::SortValue3ColorsHeartNoDiamond : CardColor::SortValueBaseHeart;
+  CardColor::ColorClub->SortValue = CardColor::SortValueBaseClub;
+  CardColor::ColorDiamond->SortValue = CardColor::SortValueBaseDiamond;
+  CardColor::ColorSpade->SortValue = noClub ? CardColor::SortValue3ColorsSpadeNoClub : CardColor::SortValueBaseSpade;
+
+  std::ranges::sort(cards, {}, [&](const Card& card) {
+    return std::pair(card.Color()->SortValue,
+                     card.IsTrump(trump) ? card.Rank()->TrumpSortValue : card.Rank()->SortValue);
+  });
+}
+
+void CardPanelScript::Take(Node& card, bool fromDeck, float deckScale) {
+  card.SetParent(GetNode(), true);
+  if (fromDeck) deckScript_->Draw(card, deckScale);
+  soundManager_->PlaySound(ESounds::FX_DONNE);
+}
+
+void CardPanelScript::AddCard(int id, bool fromDeck) {
+  CardScript& card = allCards_->Card(id);
+  Take(card.GetNode(), fromDeck, DeckScript::kFaceCardScale);
+  card.SetIsPlayable(false);
+  cardList_.push_back(card.CardObject);
+  UpdateSortCards();
+}
+
+void CardPanelScript::AddHiddenCard(bool fromDeck) {
+  Node& card = allCards_->GetNextHiddenCard();
+  Take(card, fromDeck, DeckScript::kHiddenCardScale);
+  cardGoList_.push_back(card);
+  UpdateCardsDisplay();
+}
+
+void CardPanelScript::SetPlayableCards(const std::vector<int>& cardIdList) {
+  for (const Card& card : cardList_)
+    allCards_->Card(card.Id()).SetIsPlayable(std::ranges::count(cardIdList, card.Id()) > 0);
+}
+
+void CardPanelScript::PlayCard(int cardId) {
+  if (std::erase_if(cardList_, [cardId](const Card& card) { return card.Id() == cardId; }) == 0) return;
+  allCards_->Card(cardId).SetIsPlayed();
+  UpdateSortCards();
+}
+
+void CardPanelScript::PlayHiddenCard() {
+  if (cardGoList_.empty()) return;
+  allCards_->ResetHiddenCard(*cardGoList_.front());
+  cardGoList_.erase(cardGoList_.begin());
+  UpdateCardsDisplay();
+}
+
+void CardPanelScript::UpdateSortCards() {
+  SortHand(cardList_, *isTrumpResolver_);
+  cardGoList_.clear();
+  for (const Card& card : cardList_) {
+    CardScript& view = allCards_->Card(card.Id());
+    view.GetNode().SetAsLastSibling();
+    view.SetIsTrump(card.IsTrump(*isTrumpResolver_));
+    cardGoList_.push_back(view.GetNode());
+  }
+  UpdateCardsDisplay();
+}
+
+void CardPanelScript::UpdateCardsDisplay() {
+  const Rect area = GetNode().LocalRect();
+  const float width = GetNode().Size().x;
+  const float radius = width * RadiusRatio;
+  const auto angleAt = [&](float x) { return std::atan2(radius + area.min.y / 2, x) - std::numbers::pi_v<float> / 2; };
+  const float start = angleAt(area.max.x - width * kFanMargin);
+  const float span = angleAt(area.min.x + width * kFanMargin) - start;
+
+  const int count = GetCardCount();
+  for (int i = 0; i < count; ++i) {
+    const float place = i + 0.5f;
+    const float angle =
+        count < kFewestSpread ? span / kFewestSpread * (place - count / 2.f) : start + span * place / count;
+    const Vec2 point{radius * std::sin(angle), radius * std::cos(angle) - radius};
+    MoveCard(*this, *cardGoList_[i],
+             {GetNode().ToWorld(point), -angle * 180 / std::numbers::pi_v<float>, 1, kFanTime, animationDelay});
+  }
+}
+
+void CardPanelScript::ReturnNextCardToDeck() {
+  if (cardList_.empty()) return LogError("Return Next Card To Deck : Tried to return card but there was none...");
+  allCards_->Card(GetFirstCardId()).CardAnimation->AnimateReturnToDeckCard();
+  cardList_.erase(cardList_.begin());
+  cardGoList_.erase(cardGoList_.begin());
+}
+
+void CardPanelScript::ReturnNextHiddenCardToDeck() {
+  if (cardGoList_.empty())
+    return LogError("Return Next Hidden Card To Deck : Tried to return card but there was none...");
+  cardGoList_.front()->Get<HiddenCardAnimationScript>()->AnimateReturnToDeckCard();
+  cardGoList_.erase(cardGoList_.begin());
+}
+
+void CardPanelScript::ResetCards() {
+  cardGoList_.clear();
+  cardList_.clear();
+}
+
+void CardPanelScript::OnExpandedStarted() const { HoldMessages(); }
+void CardPanelScript::OnExpandedFinished() const { ReleaseMessages(); }
+
+CardPanelScript& BuildHand(Node& parent, int localSeatId) {
+  constexpr Placement kOwn{{0.135f, 0}, {0.865f, 0}, {0.5f, 0.5f}, {18, 90}, {}};
+  constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-122, -16}, {-114, 2}};
+  const bool own = localSeatId == 0;
+  Node& node = parent.AddChild(own ? "Hand" : fmt::format("Hand{}", localSeatId),
+                               own ? kOwn : AtSeat(localSeatId, kBesideAvatar[localSeatId], {100, 0}));
+  auto& hand = node.Add<CardPanelScript>();
+  hand.SeatId = localSeatId;
+  hand.RadiusRatio = own ? 1.6f : 0.85f;
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::CardPanelController>(node);
+  hand.ShowPanel.Connect(*receiver, [receiver](bool expanded) { receiver->expandedSet(expanded); });
+  events->OnBaseLayerExpandingEnter.Connect(hand, &CardPanelScript::OnExpandedStarted);
+  events->OnBaseLayerExpandingExit.Connect(hand, &CardPanelScript::OnExpandedFinished);
+  return hand;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "foundation/sound/sound_manager_script.h"
+#include "table/cards/card.h"
+
+namespace zedivi::table {
+
+/// Red and black alternate, and each suit runs from its weakest card to its strongest.
+void SortHand(std::vector<protocol::Card>& cards, const protocol::IIsTrumpResolver& trump);
+
+/// A seat's cards, laid out as a fan: faces for the player, backs for the others.
+class CardPanelScript final : public Component {
+ public:
+  void AddCard(int id, bool fromDeck);
+  void AddHiddenCard(bool fromDeck);
+  /// An empty list dims the whole hand.
+  void SetPlayableCards(const std::vector<int>& cardIdList);
+  void PlayCard(int cardId);
+  void PlayHiddenCard();
+  void UpdateSortCards();
+  void ReturnNextCardToDeck();
+  void ReturnNextHiddenCardToDeck();
+  /// Forgets the cards, and leaves it to the pool to put them away.
+  void ResetCards();
+
+  /// Faces or backs.
+  int GetCardCount() const { return static_cast<int>(cardGoList_.size()); }
+  int GetFirstCardId() const { return cardList_.at(0).Id(); }
+
+  void SetExpanded(bool expanded) const { ShowPanel.Invoke(expanded); }
+  void OnExpandedStarted() const;
+  void OnExpandedFinished() const;
+
+  int SeatId = 0;
+  /// The fan's radius, as a multiple of the node's width.
+  float RadiusRatio = 1;
+  Seconds animationDelay{};
+  const protocol::CardColor* TrumpColor = nullptr;
+  Event<bool> ShowPanel;
+
+ private:
+  void Take(Node& card, bool fromDeck, float deckScale);
+  void UpdateCardsDisplay();
+
+  Inject<AllCardSpriteScript> allCards_;
+  Inject<DeckScript> deckScript_;
+  Inject<SoundManagerScript> soundManager_;
+  Inject<protocol::IIsTrumpResolver> isTrumpResolver_;
+  std::vector<Ref<Node>> cardGoList_;
+  std::vector<protocol::Card> cardList_;
+};
+
+CardPanelScript& BuildHand(Node& parent, int localSeatId);
+
+}  // namespace zedivi::table

@@ -1,0 +1,71 @@
+#include "table/cards/trick.h"
+
+#include "engine/core/log.h"
+#include "table/cards/card_pool.h"
+#include "table/cards/deck.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+
+void CardStackScript::AddCard(int id, int playerId, bool fromDeck) {
+  CardScript& card = allCards_->Card(id);
+  card.IsTrump = isTrumpResolver_->IsTrump(id);
+  card.SetIsPlayed();
+  if (fromDeck) deckScript_->Draw(card.GetNode(), DeckScript::kFaceCardScale);
+  card.CardAnimation->AnimatePlayCard(playerId);
+  card.GetNode().Parent()->SetAsLastSibling();
+  cards_.push_back(card);
+  playerIds_.push_back(playerId);
+}
+
+void CardStackScript::Empty(bool resetCardTransform) {
+  if (resetCardTransform) {
+    for (const auto& card : cards_) allCards_->PutAway(card->GetNode());
+  }
+  cards_.clear();
+  playerIds_.clear();
+}
+
+bool CardStackScript::HasCardToReturn() const {
+  if (cards_.empty()) LogError("Return Next Card To Deck : Tried to return card but there was none...");
+  return !cards_.empty();
+}
+
+void CardStackScript::ReturnNextCardToDeck() {
+  if (HasCardToReturn()) cards_.front()->CardAnimation->AnimateReturnToDeckCard();
+}
+
+void CardStackScript::ReturnNextCardToScoreIcon(int playerID) {
+  if (!HasCardToReturn()) return;
+  cards_.front()->CardAnimation->AnimateTrickOverCard(playerID);
+  cards_.erase(cards_.begin());
+  playerIds_.erase(playerIds_.begin());
+}
+
+void CardStackScript::Clear() {
+  allCards_->Reset();
+  Empty(false);
+  TrumpColor = nullptr;
+}
+
+CardStackScript& BuildTrick(Node& parent) {
+  struct Landing {
+    Vec2 offset;
+    float tilt;
+  };
+  constexpr Landing kLandings[] = {{{0, -14}, -1}, {{-112, 28}, 8}, {{0, 84}, 1}, {{112, 28}, -8}};
+
+  Node& node = parent.AddChild("Trick");
+  auto& stack = AddBound<CardStackScript>(node);
+  stack.CardScale = theme::kTrickCardScale / theme::kHandCardScale;
+  for (int seat = 0; seat < game::kSeatCount; ++seat) {
+    Node& slot = node.AddChild(fmt::format("Slot{}", seat), Centered(kLandings[seat].offset, {}));
+    slot.SetRotation(kLandings[seat].tilt);
+    stack.PlayerCardTransformList.push_back(slot);
+    stack.ScoreCardSlots.push_back(node.AddChild("Seat", AtSeat(seat, {}, {})));
+    if (seat != 0) stack.OpponentHandSlots.push_back(stack.ScoreCardSlots.back());
+  }
+  return stack;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,172 @@
+#include "table/popups/game_over_popup.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "foundation/config/config_asset.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+Text& BuildTeam(Node& parent, NewEndPopupScript& popup, const Placement& placement, Color color) {
+  Node& team = ui::Decoration(parent, "Team", theme::kFieldShape, placement).GetNode();
+  for (const float x : {-64.f, 64.f}) {
+    Node& ring = ui::Decoration(team, "Ring", {kFullyRound, color}, Centered({x, -8}, {72, 72})).GetNode();
+    popup.playersAvatarExposer.push_back(ui::BuildUserAvatar(ring, Stretch(3)));
+    popup.playerNameTexts.push_back(ui::Label(team, "Name", "", theme::kSmallName, BottomCenter({x, 6}, {122, 28})));
+  }
+  return ui::Label(team, "TeamScore", "", theme::kHeading.In(color), TopBand(42, 6));
+}
+
+}  // namespace
+
+void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
+  outcome_ = outcome;
+  GetNode().SetActive(true);
+  quitGameProvider_->SetIsGameEnded(true);
+
+  banner->SetSprite(LoadSprite(outcome.won ? "rewards/banner_game_won" : "rewards/banner_lost"));
+  icon->SetSprite(LoadSprite(outcome.won ? "rewards/trophy" : "rewards/broken_heart"));
+  verdictText->SetText(Localize(outcome.won ? "INGAME_END_GAME_WON" : "INGAME_END_GAME_LOST"));
+  verdictText->SetColor(outcome.won ? theme::kOnGold : theme::kIvory);
+  const bool grandSlam = outcome.type & GrandSlam;
+  grandSlam ? ShowGrandSlamTexts() : ShowClassicTexts();
+  classicRewardChipsIconObject->SetActive(outcome.won && outcome.chips > 0 && !grandSlam);
+  quitButton->SetLabel(Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
+  ourTeamScoreText->SetText(
+      Localize("END_GAME_OUR_TEAM_SCORE_TEXT", {{"%OUR_SCORE%", LocalizeNumber(outcome.ourScore)}}));
+  opponentTeamScoreText->SetText(
+      Localize("END_GAME_OPPONENT_TEAM_SCORE_TEXT", {{"%OPPONENT_SCORE%", LocalizeNumber(outcome.theirScore)}}));
+
+  if (outcome.type & Score) {
+    for (int slot = 0; slot < game::kSeatCount; ++slot) ShowPlayer(slot, outcome.contestantIds[slot]);
+    againButton->SetActive(false);
+    ui::Show(*nextGameInText, false);
+    soundManager_->StopMainMusic();
+    soundManager_->PlaySound(outcome.won ? ESounds::MUSIC_WIN : ESounds::MUSIC_LOSE);
+  }
+  if (outcome.waitTime != -1) {
+    ui::Show(*nextGameInText, !grandSlam);
+    CancelCountdown();
+    StartRoutine(CountDown(outcome.waitTime));
+  }
+}
+
+void NewEndPopupScript::ShowClassicTexts() const {
+  const bool won = outcome_.won;
+  const bool online = MainConfig().GetBoolean("OnlineMode");
+  const bool paid = online && !(outcome_.type & FreeRoom);
+  const char* result = won ? "VICTORY" : "DEFEAT";
+  std::string top, reward;
+  if (paid) {
+    top =
+        fmt::format("END_GAME_CLASSIC_{}{}_TOP_TEXT", result, outcome_.eventScoreBonusPercent > 0 ? "_WITH_BOOST" : "");
+    reward = won ? "END_GAME_CLASSIC_VICTORY_CHIPS_GAINED_TEXT" : "END_GAME_CLASSIC_DEFEAT_TRY_AGAIN_TEXT";
+  } else {
+    const char* room = online ? "FREE_ROOM" : "OFFLINE";
+    top = fmt::format("END_GAME_{}_{}_TOP_TEXT", result, room);
+    reward = fmt::format("END_GAME_{}_{}_GAINED_TEXT", result, room);
+  }
+  ui::Show(*classicTopText, !paid || (outcome_.type & Waiting));
+  classicTopText->SetText(
+      Localize(top, {{"%SCORE_BOOST_MULTIPLIER%", std::to_string((outcome_.eventScoreBonusPercent + 100) / 100)},
+                     {"%SCORE%", LocalizeNumber(outcome_.eventScore)}}));
+  classicRewardText->SetText(Localize(reward, {{"%CHIPS_GAINED%", LocalizeNumber(outcome_.chips)}}));
+}
+
+void NewEndPopupScript::ShowGrandSlamTexts() const {
+  const char* result = outcome_.won ? "VICTORY" : "DEFEAT";
+  const int lead = outcome_.ourScore - outcome_.theirScore;
+  ui::Show(*classicTopText, true);
+  classicTopText->SetText(Localize(fmt::format("END_GAME_GRAND_SLAM_{}_TOP_TEXT", result)));
+  classicRewardText->SetText(Localize(fmt::format("END_GAME_GRAND_SLAM_{}_SCORE_TEXT", result),
+                                      {{"%DIFFERENCE_SCORE%", LocalizeNumber(lead)},
+                                       {"%TOTAL_SCORE%", LocalizeNumber(outcome_.ourScore + lead)},
+                                       {"%OUR_SCORE%", LocalizeNumber(outcome_.ourScore)}}));
+}
+
+void NewEndPopupScript::ShowPlayer(int slot, int seatId) {
+  const auto seated = allPlayerUidProvider_->GetPlayerInfoFromSeatId(seatId);
+  if (seated.IsErr()) return LogError("{}", seated.Error().what());
+  const auto& [userId, npcId] = seated.Value();
+  if (npcId.empty()) {
+    playerNameTexts[slot]->SetText(usersInformationService_->GetUserInformation(userId)->Name);
+    playersAvatarExposer[slot]->SetAvatarInfo(*usersAvatarService_->GetUserAvatarInfo(userId));
+  } else {
+    playerNameTexts[slot]->SetText(npcRepoScript_->GetNPCName(std::stoi(npcId)));
+    LoadNpcAvatar(slot, std::stoi(npcId)).Forget(*this);
+  }
+}
+
+Task<> NewEndPopupScript::LoadNpcAvatar(int slot, int npcId) {
+  const auto avatar = co_await npcRepoScript_->GetNPCSpriteInfoByIdAsync(npcId, Token());
+  playersAvatarExposer[slot]->SetAvatarInfo(*avatar);
+}
+
+Task<> NewEndPopupScript::CountDown(int seconds) {
+  for (; seconds >= 0; --seconds) {
+    nextGameInText->SetText(
+        Localize("END_GAME_BACK_TO_LOBBY_IN_TEXT", {{"%REMAINING_SECONDS%", std::to_string(seconds)}}));
+    co_await Delay(1s);
+  }
+  QuitClicked();
+}
+
+void NewEndPopupScript::QuitClicked() {
+  PersistentData& data = *persistentData_;
+  data.MustShowGrandSlamSummary = outcome_.type & GrandSlam;
+  data.LastGameWasVictory = outcome_.won;
+  if (data.MustShowGrandSlamSummary) {
+    endGamePopupControllerReceiver->HideSet();
+    data.MustShowGrandSlamSummaryVariantId = outcome_.variantId;
+  } else {
+    data.ForceCarousel = true;
+    data.ForceRoomConfigIdToSearch = MainConfig().GetInt("GameRoomConfigId");
+  }
+  quitGameProvider_->UIQuitClicked();
+}
+
+void NewEndPopupScript::Close() {
+  CancelCountdown();
+  quitGameProvider_->SetIsGameEnded(false);
+  endGamePopupControllerReceiver->HideSet();
+}
+
+NewEndPopupScript& BuildGameOverPopup(Node& parent) {
+  Node& node = parent.AddChild("GameOver");
+  node.SetActive(false);
+  auto& popup = AddBound<NewEndPopupScript>(node);
+  Node& panel = ui::Dialog(node, 620);
+  panel.SetAnchoredPosition({0, -50});
+  panel.Get<ColumnLayout>()->SetStyle({.spacing = 10, .padding = {28, 0, 28, 26}, .stretch = true});
+
+  Node& head = panel.AddChild("Head", Centered({0, 44}));
+  popup.icon = ui::Picture(head, "Icon", "", TopCenter({0, -140}, {120, 112}));
+  popup.banner = ui::Picture(head, "Banner", "", TopCenter({0, -40}, {480, 96}));
+  popup.verdictText = ui::Label(popup.banner->GetNode(), "Verdict", "", theme::kScore, Centered({0, 10}, {360, 50}));
+  popup.classicTopText = ui::Label(panel, "Top", "", theme::kName, Centered({0, 30}));
+
+  Node& reward = ui::Row(panel, "Reward", Centered({0, 34}), theme::kSpaceSmall);
+  popup.classicRewardChipsIconObject = ui::Picture(reward, "Chip", "chips/chip", Centered({32, 32})).GetNode();
+  popup.classicRewardText = ui::Label(reward, "Text", "", theme::kButtonText.In(theme::kGold), Centered({0, 34}));
+  popup.classicRewardText->GetNode().Add<SizeToContent>(ContentFit::Width);
+
+  Node& teams = panel.AddChild("Teams", Centered({0, 158}));
+  popup.ourTeamScoreText = BuildTeam(teams, popup, LeftHalf({.right = 6}), theme::kUs);
+  popup.opponentTeamScoreText = BuildTeam(teams, popup, RightHalf({.left = 6}), theme::kThem);
+  popup.nextGameInText = ui::Label(panel, "Countdown", "", theme::kCaption, Centered({0, 24}));
+
+  Node& buttons = ui::Row(panel, "Buttons", Centered({0, 72}));
+  const Placement size = Centered({276, theme::kTouchTarget});
+  popup.quitButton = ui::TextButton(buttons, "LeaveTable", "", ButtonLook::Secondary, size);
+  popup.quitButton->Clicked().Connect(popup, &NewEndPopupScript::QuitClicked);
+  popup.againButton =
+      ui::TextButton(buttons, "PlayAgain", Localize("END_GAME_PLAY_AGAIN_TEXT"), ButtonLook::Primary, size);
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::NewEndGamePopupController>(node);
+  popup.endGamePopupControllerReceiver = receiver;
+  events->OnBaseLayerNewEndGamePopupExitExit.Connect(popup, [&node] { node.SetActive(false); });
+  return popup;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+
+#include "animbind/new_end_game_popup_controller.h"
+#include "foundation/session/persistent_data.h"
+#include "foundation/sound/sound_manager_script.h"
+#include "game/providers.h"
+#include "game/quit_game_provider.h"
+#include "ui/kit.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/sprite_repositories.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::table {
+
+/// Victory or defeat, the scores, the chips and the four players.
+class NewEndPopupScript final : public Component {
+ public:
+  /// Flags. A game's end shows `Score` first, then maybe `Chips` and `Waiting`.
+  enum EndType { Score = 1, Chips = 2, Waiting = 4, GrandSlam = 8, FreeRoom = 16 };
+
+  struct Outcome {
+    bool won = false;
+    int type = Score;
+    int ourScore = 0;
+    int theirScore = 0;
+    int chips = 0;
+    /// Seconds until it leaves for the lobby; -1 to stay.
+    int waitTime = -1;
+    int variantId = 0;
+    /// The seats of the player's team, then of the other.
+    std::array<int, game::kSeatCount> contestantIds{};
+    int eventScore = 0;
+    int eventScoreBonusPercent = 0;
+  };
+
+  void ShowGameOver(const Outcome& outcome);
+  void QuitClicked();
+  /// For the next game at the same table.
+  void Close();
+  void CancelCountdown() { StopAllRoutines(); }
+
+  Ref<Image> banner, icon;
+  Ref<Text> verdictText, classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;
+  Ref<Node> classicRewardChipsIconObject;
+  std::vector<Ref<Text>> playerNameTexts;
+  std::vector<Ref<ui::UserAvatarExposer>> playersAvatarExposer;
+  Ref<ui::KitButton> quitButton, againButton;
+  Ref<animbind::NewEndGamePopupControllerReceiver> endGamePopupControllerReceiver;
+
+ private:
+  void ShowClassicTexts() const;
+  void ShowGrandSlamTexts() const;
+  void ShowPlayer(int slot, int seatId);
+  Task<> LoadNpcAvatar(int slot, int npcId);
+  Task<> CountDown(int seconds);
+
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::NPCRepoScript> npcRepoScript_;
+  Inject<PersistentData> persistentData_;
+  Inject<game::IQuitGameProvider> quitGameProvider_;
+  Inject<game::IAllPlayerUidProvider> allPlayerUidProvider_;
+  Inject<SoundManagerScript> soundManager_;
+  Outcome outcome_;
+};
+
+NewEndPopupScript& BuildGameOverPopup(Node& parent);
+
+}  // namespace zedivi::table

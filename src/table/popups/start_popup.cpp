@@ -1,0 +1,118 @@
+#include "table/popups/start_popup.h"
+
+#include "animbind/start_popup_controller.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "foundation/config/config_asset.h"
+#include "table/repositories.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+constexpr std::array TitleKeys{"GAME_MODE_MISE_SOLO", "GAME_MODE_MISE_PRUDENTE", "GAME_MODE_MISE_SERIEUSE",
+                               "GAME_MODE_MISE_VIP",  "GAME_MODE_MISE_DINGUE",   "GAME_MODE_MISE_RECONNECTED"};
+constexpr int kOfflineRoom = -1;
+/// A Grand Slam game under this index does not know its number.
+constexpr int kUnnumberedRoom = 4;
+
+Text& AddStake(Node& parent, std::string name, const char* captionKey, const Placement& placement) {
+  Node& column = parent.AddChild(std::move(name), placement);
+  ui::Label(column, "Caption", Localize(captionKey), theme::kCaption, TopBand(24));
+  return ui::ChipsAmount(column, "Chips", BottomBand(40));
+}
+
+}  // namespace
+
+void StartGamePopupScript::ShowPopup() {
+  const auto& room = *roomConfig_;
+  const bool online = MainConfig().GetBoolean("OnlineMode");
+  const int lastIndex = static_cast<int>(TitleKeys.size()) - 1;
+  const int roomIndex = online ? std::clamp(MainConfig().GetInt("InGameRoomIndex"), 0, lastIndex) : kOfflineRoom;
+  GetNode().SetActive(true);
+  room.IsGrandSlam ? ShowGrandSlam(roomIndex) : ShowRoom(roomIndex);
+
+  innerOnline->SetActive(online && !room.IsGrandSlam && room.BuyIn != 0);
+  txtBetValue->SetText(LocalizeNumber(room.BuyIn));
+  if (!room.WinRewards.empty()) txtGainValue->SetText(LocalizeNumber(room.WinRewards.front().RewardAmount));
+  SetWaiting(true);
+  ShowEvent.Invoke();
+}
+
+void StartGamePopupScript::ShowGrandSlam(int roomIndex) const {
+  const auto number = [&](const char* key) {
+    return roomIndex == kUnnumberedRoom ? "X" : std::to_string(MainConfig().GetInt(key));
+  };
+  txtTitle->SetText(Localize("INGAME_GRAND_SLAM_START_POPUP_TITLE",
+                             {{"%GRAND_SLAM_GAME_NUMBER%", number("GrandSlamGameNumber")},
+                              {"%GRAND_SLAM_SESSION_GAME_COUNT%", number("GrandSlamMaxGameNumber")}}));
+  txtSubtitle->SetText(Localize(fmt::format("INGAME_GRAND_SLAM_START_POPUP_GAME_TYPE_{}", roomConfig_->VariantId())));
+  imgIcon->SetSprite(LoadSprite("variants/grand_slam_" + VariantPictureName(roomConfig_->VariantId())));
+}
+
+void StartGamePopupScript::ShowRoom(int roomIndex) const {
+  const bool classic = roomConfig_->GameType == protocol::GameType::ZediviClassic;
+  txtTitle->SetText(Localize(roomIndex == kOfflineRoom ? "GAME_MODE_OFFLINE" : TitleKeys[roomIndex]));
+  txtSubtitle->SetText(
+      Localize("INGAME_START_POPUP_TARGET", {{"%GAME%", Localize(classic ? "INGAME_ZEDIVI" : "INGAME_COINCHE")},
+                                             {"%POINTS%", LocalizeNumber(roomConfig_->MinPointsToWinGame)}}));
+  if (roomIndex != kOfflineRoom) return imgIcon->SetSprite(LoadSprite(fmt::format("rooms/icon_{}", roomIndex)));
+
+  const std::string variant = VariantPictureName(roomConfig_->VariantId());
+  if (variant.empty()) LogError("Unknown variant id StartGamePopup: {}", roomConfig_->VariantId());
+  imgIcon->SetSprite(LoadSprite("variants/" + (variant.empty() ? "zedivi" : variant)));
+}
+
+void StartGamePopupScript::Activate() {
+  StopCountdown();
+  SetWaiting(false);
+}
+
+void StartGamePopupScript::Deactivate() {
+  StopCountdown();
+  txtWait->SetText(Localize("INGAME_WAIT"));
+  SetWaiting(true);
+}
+
+void StartGamePopupScript::StartCountdown(int seconds) {
+  if (seconds < 1) return Activate();
+  txtWait->SetText(Localize(roomConfig_->HiddenFaces ? "STARTPOPUP_WAIT_BUTTON_HIDDEN_FACES" : "INGAME_START_IN",
+                            {{"%count%", std::to_string(seconds)}}));
+  StopCountdown();
+  After(Routines(), 1s, [this, seconds] { StartCountdown(seconds - 1); });
+}
+
+void StartGamePopupScript::SetWaiting(bool waiting) {
+  waiting_ = waiting;
+  ui::Show(*txtWait, waiting);
+  btnPlay->SetActive(!waiting);
+}
+
+StartGamePopupScript& BuildStartPopup(Node& parent) {
+  Node& node = ui::Plate(parent, "StartPopup", theme::kPopupShape, Centered({0, -16}, {420, 300})).GetNode();
+  node.SetActive(false);
+  node.Add<ColumnLayout>(LineStyle{.spacing = 8, .padding = {28, 20, 28, 30}, .stretch = true});
+  node.Add<SizeToContent>(ContentFit::Height);
+
+  auto& popup = AddBound<StartGamePopupScript>(node);
+  popup.imgIcon = ui::Picture(node, "Icon", "", Centered({112, 112}));
+  popup.txtTitle = ui::Label(node, "Title", "", theme::kTitle, Centered({0, 36}));
+  popup.txtSubtitle = ui::Label(node, "Subtitle", "", theme::kBody.In(theme::kMist), Centered({0, 34}));
+  popup.innerOnline = node.AddChild("Stakes", Centered({0, 70}));
+  popup.txtBetValue = AddStake(*popup.innerOnline, "Bet", "INGAME_START_POPUP_BET", LeftHalf());
+  popup.txtGainValue = AddStake(*popup.innerOnline, "Gain", "INGAME_START_POPUP_GAIN", RightHalf());
+  popup.txtWait = ui::Label(node, "Wait", "", theme::kButtonText, Centered(ui::kButtonSize));
+  popup.btnPlay =
+      ui::TextButton(node, "Play", Localize("INGAME_PLAY_BUTTON"), ButtonLook::Primary, Centered(ui::kButtonSize));
+  popup.btnPlay->Clicked().Connect(popup, &StartGamePopupScript::OnPlay);
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::StartPopupController>(node);
+  popup.ShowEvent.Connect(*receiver, &animbind::StartPopupControllerReceiver::IsVisibleSetTrue);
+  popup.HideEvent.Connect(*receiver, &animbind::StartPopupControllerReceiver::IsVisibleSetFalse);
+  events->OnBaseWillBeHiddenExit.Connect(popup, [&popup, receiver] {
+    if (!receiver->IsVisibleGet()) popup.OnHideComplete();
+  });
+  return popup;
+}
+
+}  // namespace zedivi::table

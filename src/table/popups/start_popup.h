@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/room_config.h"
+#include "ui/kit.h"
+
+namespace zedivi::table {
+
+/// Before the first deal: the room, its stake, and the wait for the other players or the button that starts.
+class StartGamePopupScript final : public Component {
+ public:
+  /// In its waiting state.
+  void ShowPopup();
+  void Activate();
+  void Deactivate();
+  /// One number a second, then the wait ends.
+  void StartCountdown(int seconds);
+  void StopCountdown() { StopAllRoutines(); }
+  void SetWaiting(bool waiting);
+  bool IsWaiting() const { return waiting_; }
+  void Hide() const { HideEvent.Invoke(); }
+  void OnHideComplete() { GetNode().SetActive(false); }
+  void OnPlay() const { Play.Invoke(); }
+
+  Ref<Image> imgIcon;
+  Ref<Text> txtTitle, txtSubtitle, txtBetValue, txtGainValue, txtWait;
+  Ref<Node> innerOnline;
+  Ref<ui::KitButton> btnPlay;
+  Event<> Play, ShowEvent, HideEvent;
+
+ private:
+  void ShowGrandSlam(int roomIndex) const;
+  void ShowRoom(int roomIndex) const;
+
+  Inject<game::InGameRoomConfigScript> roomConfig_;
+  bool waiting_ = true;
+};
+
+StartGamePopupScript& BuildStartPopup(Node& parent);
+
+}  // namespace zedivi::table

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "engine/assets/sprite.h"
+#include "engine/scene/component.h"
+#include "game/providers.h"
+
+namespace zedivi::table {
+
+struct ICardColorRepo {
+  virtual ~ICardColorRepo() = default;
+  /// The sign of a suit or contract colour, in the current language; lined for a dark ground.
+  virtual Sprite GetSpriteByColorValue(int cardValue, bool lined) const = 0;
+  /// From 0 for spades to 5 for no trump; -1 for anything else.
+  virtual int GetIndexByColorValue(int cardValue) const = 0;
+};
+
+class CardColorRepoScript final : public Component, public Implements<ICardColorRepo> {
+ public:
+  Sprite GetSpriteByColorValue(int cardValue, bool lined) const override;
+  int GetIndexByColorValue(int cardValue) const override;
+};
+
+/// The tints of small cards.
+struct ICardBackRepo {
+  virtual ~ICardBackRepo() = default;
+  virtual Color NormalColor() const = 0;
+  virtual Color TrumpColor() const = 0;
+};
+
+class CardBackRepoScript final : public Component, public Implements<ICardBackRepo> {
+ public:
+  Color NormalColor() const override;
+  Color TrumpColor() const override;
+};
+
+struct IPlayerColorRepo {
+  virtual ~IPlayerColorRepo() = default;
+  virtual Color GetArrowColorBySeatId(int seatId) const = 0;
+  virtual Color GetBarColorBySeatId(int seatId) const = 0;
+  virtual Color GetContractColorBySeatId(int seatId) const = 0;
+};
+
+/// The player's team is always blue and the other orange, whichever seats they have.
+class PlayerColorRepoScript final : public Component, public Implements<IPlayerColorRepo> {
+ public:
+  Color GetArrowColorBySeatId(int seatId) const override;
+  Color GetBarColorBySeatId(int seatId) const override;
+  Color GetContractColorBySeatId(int seatId) const override;
+
+ private:
+  bool IsOurs(int seatId) const { return seats_->GetLocalSeatId(seatId) % 2 == 0; }
+
+  Inject<game::ILocalSeatIdFromSeatIdProvider> seats_;
+};
+
+/// "zedivi", "coinche", "atnt" or "tasa", as the pictures of the variants are named; empty for an unknown one.
+std::string VariantPictureName(int variantId);
+/// "en" or "fr".
+const char* LanguageSuffix();
+
+}  // namespace zedivi::table

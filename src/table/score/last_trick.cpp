@@ -1,0 +1,64 @@
+#include "table/score/last_trick.h"
+
+#include "animbind/last_trick_controller.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+
+void LastTrickSlotScript::SetCard(int cardId) const {
+  const protocol::Card card{.id = cardId};
+  symbol->SetSprite(symbolRepo_->GetSpriteByColorValue(card.Color()->Value, false));
+  cardRankTxt->SetText(Localize(card.Rank()->Token));
+  const bool red = card.Color() == protocol::CardColor::ColorHeart || card.Color() == protocol::CardColor::ColorDiamond;
+  cardRankTxt->SetColor(red ? theme::kRuby : theme::kInk);
+}
+
+void LastTrickScript::SetLastTrick(const std::vector<Ref<CardScript>>& cards, const std::vector<int>& playersOrder,
+                                   int winnerSeatId) {
+  if (cards.size() != Slots.size()) return;
+  nextCards_.clear();
+  for (size_t i = 0; i < cards.size(); ++i) {
+    nextCards_.push_back({cards[i]->CardId, cards[i]->IsTrump, playersOrder[i] == winnerSeatId});
+  }
+  nextWinnerSeatId_ = winnerSeatId;
+  if (GetNode().IsActiveSelf()) return OnRefresh.Invoke();
+  SetCards();
+  OnShow.Invoke();
+}
+
+void LastTrickScript::SetCards() {
+  const int winner = localSeatIdFromSeatIdProvider_->GetGlobalIdFromLocalSeatId(nextWinnerSeatId_);
+  for (size_t i = 0; i < nextCards_.size(); ++i) {
+    Slots[i]->SetCard(nextCards_[i].id);
+    Slots[i]->SetTrump(nextCards_[i].trump);
+    Slots[i]->SetWinColor(playerColors_->GetBarColorBySeatId(winner));
+    Slots[i]->SetWin(nextCards_[i].wins);
+  }
+  GetNode().SetActive(true);
+}
+
+LastTrickScript& BuildLastTrick(Node& parent) {
+  Node& node = ui::Decoration(parent, "LastTrick", theme::kPanelShape, TopRight({92, 14}, {192, 108})).GetNode();
+  node.SetActive(false);
+  auto& view = AddBound<LastTrickScript>(node);
+  ui::Label(node, "Caption", Localize("INGAME_LAST_TRICK"), theme::kCaption, BottomBand(30, 3));
+
+  Node& cards = ui::Row(node, "Cards", TopBand(60, 13), 6);
+  for (int i = 0; i < game::kSeatCount; ++i) {
+    Node& card = cards.AddChild("Card", Centered({37, 60}));
+    auto& slot = card.Add<LastTrickSlotScript>();
+    slot.winBackground = ui::Decoration(card, "Winner", {9, kWhite}, Stretch(-4));
+    slot.cardBackground = ui::Decoration(card, "Paper", {6, kWhite});
+    slot.cardRankTxt = ui::Label(card, "Rank", "", theme::kButtonText, TopBand(30, 2));
+    slot.symbol = ui::Picture(card, "Suit", "", BottomCenter({0, 5}, {24, 24}));
+    view.Slots.push_back(slot);
+  }
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::LastTrickController>(node);
+  view.OnShow.Connect(*receiver, &animbind::LastTrickControllerReceiver::ShowSet);
+  view.OnRefresh.Connect(*receiver, &animbind::LastTrickControllerReceiver::RefreshSet);
+  events->OnBaseLayerRefreshHideExit.Connect(view, &LastTrickScript::NoneStateCB);
+  return view;
+}
+
+}  // namespace zedivi::table

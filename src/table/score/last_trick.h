@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/canvas/shape.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/node.h"
+#include "table/cards/card.h"
+#include "table/repositories.h"
+
+namespace zedivi::table {
+
+class LastTrickSlotScript final : public Component {
+ public:
+  void SetWin(bool win) const { winBackground->GetNode().SetActive(win); }
+  void SetCard(int cardId) const;
+  void SetTrump(bool trump) const { cardBackground->SetColor(trump ? backs_->TrumpColor() : backs_->NormalColor()); }
+  void SetWinColor(Color color) const { winBackground->SetColor(color); }
+
+  Ref<Text> cardRankTxt;
+  Ref<Shape> winBackground, cardBackground;
+  Ref<Image> symbol;
+
+ private:
+  Inject<ICardColorRepo> symbolRepo_;
+  Inject<ICardBackRepo> backs_;
+};
+
+/// The four cards of the previous trick, the winner's edged in its team's colour.
+class LastTrickScript final : public Component {
+ public:
+  /// The cards in the order of play, with their local seats.
+  void SetLastTrick(const std::vector<Ref<CardScript>>& cards, const std::vector<int>& playersOrder, int winnerSeatId);
+  /// The old trick has faded out.
+  void NoneStateCB() { SetCards(); }
+  void Hide() { GetNode().SetActive(false); }
+
+  std::vector<Ref<LastTrickSlotScript>> Slots;
+  Event<> OnRefresh, OnShow;
+
+ private:
+  struct PlayedCard {
+    int id;
+    bool trump;
+    bool wins;
+  };
+
+  void SetCards();
+
+  Inject<game::ILocalSeatIdFromSeatIdProvider> localSeatIdFromSeatIdProvider_;
+  Inject<IPlayerColorRepo> playerColors_;
+  std::vector<PlayedCard> nextCards_;
+  int nextWinnerSeatId_ = 0;
+};
+
+LastTrickScript& BuildLastTrick(Node& parent);
+
+}  // namespace zedivi::table

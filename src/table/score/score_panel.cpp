@@ -1,0 +1,189 @@
+#include "table/score/score_panel.h"
+
+#include <cmath>
+
+#include "animbind/score_panel_controller.h"
+#include "engine/anim/tween.h"
+#include "engine/async/waits.h"
+#include "engine/core/frame.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+constexpr int kRoundRows = 7;
+constexpr float kRowHeight = 28;
+constexpr float kHeaderHeight = 78;
+constexpr float kLaunchShare = 0.8f;
+
+Placement TeamColumn(int team, float top, float height) {
+  return {{team * 0.5f, 1}, {team * 0.5f + 0.5f, 1}, {0.5f, 1}, {0, -top}, {-12, height}};
+}
+
+ScoreListScript& BuildScoreList(Node& parent) {
+  Node& node = parent.AddChild("Rounds", Stretch({0, kHeaderHeight, 0, 36}));
+  node.Add<RectMask>();
+  auto& list = node.Add<ScoreListScript>();
+  for (int i = 0; i < kRoundRows; ++i) {
+    Node& line = node.AddChild("Round", TopBand(kRowHeight, 4 + i * kRowHeight));
+    auto& row = line.Add<ScoreRowScript>();
+    row.hBar = ui::Decoration(line, "Line", {.fill = theme::kDivider}, BottomBand(1, 0, 16)).GetNode();
+    for (int team = 0; team < 2; ++team) {
+      row.texts[team] = ui::Label(line, "Points", "", theme::kSmallName, TeamColumn(team, 0, kRowHeight));
+    }
+    list.rows.push_back(row);
+  }
+  return list;
+}
+
+}  // namespace
+
+void ScoreRowScript::SetScore(const TeamScores& values) {
+  values_ = values;
+  hBar->SetActive(true);
+  for (size_t team = 0; team < texts.size(); ++team) texts[team]->SetText(std::to_string(values[team]));
+}
+
+void ScoreRowScript::Cleanse() {
+  hBar->SetActive(false);
+  for (const auto& text : texts) text->SetText("");
+}
+
+void ScoreListScript::Cleanse() {
+  nextIndex_ = 0;
+  for (const auto& row : rows) row->Cleanse();
+}
+
+void ScoreListScript::AddScore(const TeamScores& score) {
+  if (nextIndex_ >= rows.size()) {
+    for (size_t i = 1; i < rows.size(); ++i) rows[i - 1]->SetScore(rows[i]->GetScore());
+  }
+  rows[std::min(nextIndex_++, rows.size() - 1)]->SetScore(score);
+}
+
+void ScorePanelScript::Show() {
+  // One that is shown already plays no animation, so nothing would release the hold.
+  if (GetNode().IsActiveSelf() && anim->GetBool("Shown")) return;
+  HoldMessages();
+  GetNode().SetActive(true);
+  Shown.Invoke(true);
+}
+
+void ScorePanelScript::OnShowComplete() const { ReleaseMessages(); }
+
+void ScorePanelScript::Clean() {
+  total_ = {};
+  ShowTotals();
+  ScoreList->Cleanse();
+}
+
+void ScorePanelScript::SetMax(int pMax) {
+  max_ = pMax;
+  ShowTotals();
+}
+
+void ScorePanelScript::AddRoundScore(const TeamScores& score) {
+  ScoreList->AddScore(score);
+  for (size_t team = 0; team < total_.size(); ++team) total_[team] += score[team];
+  ShowTotals();
+}
+
+void ScorePanelScript::ShowTotals() {
+  for (size_t team = 0; team < total_.size(); ++team) {
+    TeamTotal[team]->SetText(fmt::format("{}<size=18><color=#A9CBBD>/{}</color></size>", total_[team], max_));
+  }
+}
+
+void ScorePanelScript::SetCurrentPlayerTeam(int teamId) {
+  for (int team = 0; team < 2; ++team) {
+    TeamTextList[team]->SetText(Localize(team == teamId ? lockeyUs : lockeyThem));
+    TeamTextList[team]->SetColor(team == teamId ? theme::kUs : theme::kThem);
+  }
+}
+
+void ScorePanelScript::SetJackpot(int value) {
+  chipsAmount_ = value;
+  jackpotText->SetText(LocalizeNumber(value));
+}
+
+void ScorePanelScript::InterpoJackpotTo(int amount) {
+  CancelInterpoJackpot();
+  CountChips([this] { return chipsAmount_; }, [this](int value) { SetJackpot(value); }, amount, ChipsAnimationTime)
+      .Forget(counting_);
+}
+
+void ScorePanelScript::SetReduced(bool value) {
+  if (!value) GoInFront(true);
+  Reduced.Invoke(value);
+}
+
+void ScorePanelScript::GoInFront(bool value) {
+  GetNode().Get<Canvas>()->SetSortOrder(value ? std::optional(ui::kPanelOrder) : std::nullopt);
+}
+
+ScorePanelScript& BuildScorePanel(Node& parent) {
+  Node& node = ui::Plate(parent, "Score", theme::kPanelShape, TopLeft({16, 14}, {236, 114})).GetNode();
+  node.SetActive(false);
+  node.Add<Canvas>();
+  auto& panel = AddBound<ScorePanelScript>(node);
+  node.Add<Button>().onClick.Connect(panel, &ScorePanelScript::UIReduceExpandHandler);
+
+  for (int team = 0; team < 2; ++team) {
+    panel.TeamTextList[team] = ui::Label(node, "Team", "", theme::kSmallName, TeamColumn(team, 8, 26));
+    panel.TeamTotal[team] =
+        ui::Label(node, fmt::format("Total{}", team), "", theme::kHeading, TeamColumn(team, 32, 42));
+    panel.TeamTotal[team]->SetRich(true);
+  }
+  ui::Decoration(node, "Divider", {.fill = theme::kDivider}, TopCenter({0, 14}, {1, 54}));
+  ui::Decoration(node, "Line", {.fill = theme::kDivider}, TopBand(1, kHeaderHeight, 16));
+  panel.ScoreList = BuildScoreList(node);
+  panel.jackpotText =
+      ui::ChipsAmount(node, "Jackpot", BottomCenter({0, 4}, {150, 30}), theme::kSmallName.In(theme::kGold));
+  panel.jackPotContainer = panel.jackpotText->GetNode().Parent();
+  ui::Label(node, "Arrow", ui::icons::kExpand, theme::kSmallIcon.In(theme::kMist), At({1, 0}, {-26, 19}, {30, 30}));
+  ui::Label(node, "Caption", Localize("INGAME_SCORE_ROUNDS"), theme::kCaption, BottomCenter({0, 4}, {150, 30}));
+  Node& caption = *node.Find("Caption");
+  auto& jackpot = *panel.jackpotText;
+  jackpot.BecameEnabled().Subscribe(panel, [&caption](Unit) { caption.SetActive(false); });
+  panel.Clean();
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::ScorePanelController>(node);
+  panel.anim = receiver->animator;
+  panel.Shown.Connect(panel, [receiver](bool shown) { receiver->ShownSet(shown); });
+  panel.Reduced.Connect(panel, [receiver](bool reduced) { receiver->ReducedSet(reduced); });
+  panel.anim->OnEnter("Reduced", panel, [&panel] { panel.GoInFront(false); });
+  events->OnBaseLayerShowingExit.Connect(panel, &ScorePanelScript::OnShowComplete);
+  events->OnBaseLayerHidingExit.Connect(panel, [&panel, receiver] {
+    if (!receiver->ShownGet()) panel.OnHideComplete();
+  });
+  return panel;
+}
+
+Task<> CountChips(Function<int()> shown, Function<void(int)> show, int target, Seconds time) {
+  for (Seconds elapsed = DeltaTime(); elapsed < time; elapsed += DeltaTime()) {
+    show(static_cast<int>(std::ceil(std::lerp(shown(), target, elapsed / time))));
+    co_await NextFrame();
+  }
+  show(target);
+}
+
+void SendBetsToJackpotScript::AddBet(Node& bet) { bets_.push_back({bet, bet.AnchoredPosition()}); }
+
+void SendBetsToJackpotScript::RunTask() {
+  run_.Renew();
+  After(run_, AnimationTime * kLaunchShare, [this] { ELaunchJackpot.Invoke(); });
+  for (const auto& bet : bets_) TweenWorldPosition(run_, *bet.node, target->WorldPosition(), AnimationTime);
+  After(run_, AnimationTime, [this] { OnTweenComplete(); });
+}
+
+void SendBetsToJackpotScript::OnTweenComplete() {
+  for (const auto& bet : bets_) bet.node->SetActive(false);
+  EComplete.Invoke();
+}
+
+void SendBetsToJackpotScript::Reset() {
+  run_.Renew();
+  for (const auto& bet : bets_) bet.node->SetAnchoredPosition(bet.DefaultPosition);
+}
+
+}  // namespace zedivi::table

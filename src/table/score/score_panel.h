@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+
+#include "engine/anim/animator.h"
+#include "engine/async/task.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/node.h"
+
+namespace zedivi::table {
+
+/// Team 0, then team 1.
+using TeamScores = std::array<int, 2>;
+
+class ScoreRowScript final : public Component {
+ public:
+  void SetScore(const TeamScores& values);
+  TeamScores GetScore() const { return values_; }
+  void Cleanse();
+
+  std::array<Ref<Text>, 2> texts;
+  Ref<Node> hBar;
+
+ private:
+  TeamScores values_{};
+};
+
+/// The latest rounds, the oldest at the top.
+class ScoreListScript final : public Component {
+ public:
+  void Cleanse();
+  void AddScore(const TeamScores& score);
+
+  std::vector<Ref<ScoreRowScript>> rows;
+
+ private:
+  size_t nextIndex_ = 0;
+};
+
+class ScorePanelScript final : public Component {
+ public:
+  static constexpr Seconds ChipsAnimationTime{1.5};
+
+  /// Holds the messages until `OnShowComplete`.
+  void Show();
+  void OnShowComplete() const;
+  void Hide() const { Shown.Invoke(false); }
+  void OnHideComplete() { GetNode().SetActive(false); }
+
+  void Clean();
+  void SetMax(int pMax);
+  void AddRoundScore(const TeamScores& score);
+  TeamScores GetTotalScores() const { return total_; }
+  void SetCurrentPlayerTeam(int teamId);
+
+  void ShowJackpot(bool visible) const { jackPotContainer->SetActive(visible); }
+  void SetJackpot(int value);
+  void InterpoJackpotTo(int amount);
+  void CancelInterpoJackpot() { counting_.Renew(); }
+
+  void SetReduced(bool value);
+  void UIReduceExpandHandler() { SetReduced(!anim->GetBool("Reduced")); }
+  /// Over the seats' panels, or back under them.
+  void GoInFront(bool value);
+
+  std::array<Ref<Text>, 2> TeamTextList, TeamTotal;
+  Ref<ScoreListScript> ScoreList;
+  Ref<Node> jackPotContainer;
+  Ref<Text> jackpotText;
+  Ref<Animator> anim;
+  std::string lockeyUs = "INGAME_SCORE_US";
+  std::string lockeyThem = "INGAME_SCORE_THEM";
+  Event<bool> Shown, Reduced;
+
+ private:
+  void ShowTotals();
+
+  TeamScores total_{};
+  int max_ = 0;
+  int chipsAmount_ = 0;
+  Lifetime counting_;
+};
+
+ScorePanelScript& BuildScorePanel(Node& parent);
+
+/// Counts from what `shown` gives to the target: fast at first, and there by the end of the time.
+Task<> CountChips(Function<int()> shown, Function<void(int)> show, int target, Seconds time);
+
+/// Flies the players' stakes to the jackpot.
+class SendBetsToJackpotScript final : public Component {
+ public:
+  void RunTask();
+  /// Stops a flight, and puts the stakes back by their players.
+  void Reset();
+
+  void AddBet(Node& bet);
+
+  Ref<Node> target;
+  Seconds AnimationTime{0.5};
+  /// Shortly before they land.
+  Event<> ELaunchJackpot;
+  Event<> EComplete;
+
+ private:
+  struct BetScript {
+    Ref<Node> node;
+    Vec2 DefaultPosition;
+  };
+
+  void OnTweenComplete();
+
+  std::vector<BetScript> bets_;
+  Lifetime run_;
+};
+
+}  // namespace zedivi::table

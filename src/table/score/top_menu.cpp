@@ -1,0 +1,39 @@
+#include "table/score/top_menu.h"
+
+#include "animbind/chips_counter_controller.h"
+#include "table/score/score_panel.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+
+void MenuTopInGameScript::SetChipsAmount(int amount) {
+  chipsAmount_ = amount;
+  ChipsAmountText->SetText(LocalizeNumber(amount));
+}
+
+void MenuTopInGameScript::AnimateChipsAmount(int amount) {
+  counting_.Renew();
+  CountChips([this] { return chipsAmount_; }, [this](int value) { SetChipsAmount(value); }, amount, ANIMATION_TIME)
+      .Forget(counting_);
+}
+
+void MenuTopInGameScript::Show() {
+  GetNode().SetActive(true);
+  EShow.Invoke(true);
+}
+
+MenuTopInGameScript& BuildTopMenu(Node& parent) {
+  Node& node = ui::Decoration(parent, "TopMenu", theme::kCounterShape, TopLeft({16, 16}, {210, 56})).GetNode();
+  node.SetActive(false);
+  auto& menu = AddBound<MenuTopInGameScript>(node);
+  menu.ChipsAmountText = ui::ChipsAmount(node, "Chips", Stretch());
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::ChipsCounterController>(node);
+  menu.EShow.Connect(menu, [receiver](bool shown) { receiver->ShownSet(shown); });
+  events->OnBaseLayerHidingExit.Connect(menu, [&menu, receiver] {
+    if (!receiver->ShownGet()) menu.OnHideComplete();
+  });
+  return menu;
+}
+
+}  // namespace zedivi::table

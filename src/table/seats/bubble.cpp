@@ -1,0 +1,75 @@
+#include "table/seats/bubble.h"
+
+#include "engine/anim/tween.h"
+#include "engine/async/waits.h"
+#include "engine/canvas/text/rich_text.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/platform/emoji_converter_service.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+
+void ContractHistoryBubbleScript::Show(int seatId, const std::string& text, int cardColor, Seconds timeOut,
+                                       bool isContractMessage, bool playAnimation) {
+  CancelAnimation();
+  seatId_ = seatId;
+  text_ = text;
+  cardColor_ = cardColor;
+  contractMessageShown_ = isContractMessage;
+
+  if (arrow) arrow->SetColor(playerRepo_->GetArrowColorBySeatId(seatId));
+  txt->SetColor(playerRepo_->GetContractColorBySeatId(seatId));
+  txt->SetRich(false);
+  txt->SetText(text);
+  ui::Show(*icon, cardColor >= 0);
+  if (cardColor >= 0) icon->SetSprite(colorRepo_->GetSpriteByColorValue(cardColor, true));
+  GetNode().SetActive(true);
+  StartRoutine(Animate(timeOut, playAnimation));
+}
+
+Task<> ContractHistoryBubbleScript::Animate(Seconds timeOut, bool fadeIn) {
+  canvasGroup->SetAlpha(fadeIn ? 0 : 1);
+  if (fadeIn) co_await TweenAlpha(Routines(), *canvasGroup, 1, ShowDuration).SetEase(Ease::OutExpo).Wait();
+  if (timeOut < 0s) co_return;
+  co_await Delay(timeOut);
+  TweenAlpha(Routines(), *canvasGroup, 0, HideDuration).OnComplete([this] { Hide(); });
+}
+
+void ContractHistoryBubbleScript::ShowChatMessage(int seatId, int id) {
+  if (contractMessageShown_) {
+    pendingMessageId_ = id;
+    pendingMessageSeatId_ = seatId_;
+    return;
+  }
+  const auto phrase = LocalizationManager::Instance().TryGet(localizationPrefix + std::to_string(id));
+  if (!phrase.IsOk()) return;
+  Show(seatId, emojiConverterService_->ConvertEmoji(phrase.Value()), kNoColor, showChatMessageDuration, false);
+  txt->SetRich(true);
+}
+
+void ContractHistoryBubbleScript::ShowDeclarationMessage(int seatId, int id) {
+  Show(seatId, Localize(fmt::format("INGAME_DECLARATIONS_CHAT_BUBBLE_{}", id)), kNoColor, kForever, true);
+}
+
+void ContractHistoryBubbleScript::Hide() {
+  contractMessageShown_ = false;
+  CancelAnimation();
+  GetNode().SetActive(false);
+  if (const auto id = std::exchange(pendingMessageId_, {})) ShowChatMessage(pendingMessageSeatId_, *id);
+}
+
+ContractHistoryBubbleScript& BuildBubble(Node& parent, const Placement& placement, float textSize) {
+  Node& node = ui::Decoration(parent, "Bubble", theme::kBubbleShape, placement).GetNode();
+  node.SetActive(false);
+  node.Add<RowLayout>(LineStyle{.spacing = 6, .padding = {14, 0, 14, 0}});
+  node.Add<SizeToContent>(ContentFit::Width);
+
+  auto& bubble = node.Add<ContractHistoryBubbleScript>();
+  bubble.canvasGroup = node.Add<CanvasGroup>();
+  bubble.txt = ui::Label(node, "Text", "", theme::kButtonText.Sized(textSize), Centered({0, placement.size.y}));
+  bubble.txt->GetNode().Add<SizeToContent>(ContentFit::Width);
+  bubble.icon = ui::Picture(node, "Suit", "", Centered(Vec2{1, 1} * (textSize + 8)));
+  return bubble;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "table/repositories.h"
+
+namespace zedivi::inline foundation {
+class IEmojiConverterService;
+}
+
+namespace zedivi::table {
+
+/// One line in a seat's colour, with a suit sign if wanted. A chat phrase waits while a bid is showing.
+class ContractHistoryBubbleScript final : public Component {
+ public:
+  static constexpr Seconds ShowDuration{0.5};
+  static constexpr Seconds HideDuration{0.9};
+  static constexpr int kNoColor = -1;
+  static constexpr Seconds kForever{-1};
+
+  /// The text is shown as it stands, whatever tags it holds.
+  void Show(int seatId, const std::string& text, int cardColor, Seconds timeOut, bool isContractMessage,
+            bool playAnimation = true);
+  void ShowChatMessage(int seatId, int id);
+  void ShowDeclarationMessage(int seatId, int id);
+  void Hide();
+  void CopyTo(ContractHistoryBubbleScript& other) const { other.Show(seatId_, text_, cardColor_, kForever, true); }
+  void CancelAnimation() { StopAllRoutines(); }
+
+  Ref<CanvasGroup> canvasGroup;
+  Ref<Text> txt;
+  Ref<Image> icon;
+  /// May be empty.
+  Ref<Image> arrow;
+  std::string localizationPrefix = "CHAT_MESSAGE_";
+  Seconds showChatMessageDuration{2.5};
+
+ private:
+  Task<> Animate(Seconds timeOut, bool fadeIn);
+
+  Inject<ICardColorRepo> colorRepo_;
+  Inject<IPlayerColorRepo> playerRepo_;
+  Inject<IEmojiConverterService> emojiConverterService_;
+  int seatId_ = 0;
+  std::string text_;
+  int cardColor_ = kNoColor;
+  bool contractMessageShown_ = false;
+  std::optional<int> pendingMessageId_;
+  int pendingMessageSeatId_ = 0;
+};
+
+/// Hidden at first, and as wide as what it says.
+ContractHistoryBubbleScript& BuildBubble(Node& parent, const Placement& placement, float textSize);
+
+}  // namespace zedivi::table

@@ -1,0 +1,205 @@
+#include "table/seats/player_panel.h"
+
+#include <cmath>
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "foundation/config/config_asset.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+constexpr const char* HiddenFaces[] = {"", "HIDDEN_FACE_LABEL_WEST", "HIDDEN_FACE_LABEL_NORTH",
+                                       "HIDDEN_FACE_LABEL_EAST"};
+constexpr int kTickedSeconds = 3;
+
+}  // namespace
+
+void PlayerPanelScript::MyInitialize() {
+  avatarSpriteInfoStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& avatar) {
+    if (!userId_.empty() && avatar->Uid == userId_) SetAvatar(avatar);
+  });
+  singleUserUpdatedStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
+    if (!userId_.empty() && user->UId == userId_) SetName(user->Name);
+  });
+}
+
+void PlayerPanelScript::SetName(std::string name) {
+  playerName_ = std::move(name);
+  RefreshMasked();
+}
+
+void PlayerPanelScript::SetSeatId(int seatId) {
+  seatId_ = seatId;
+  barColor_ = playerRepo_->GetBarColorBySeatId(seatId);
+  playerDisconnected_ = false;
+}
+
+void PlayerPanelScript::SetUserId(std::string userId) {
+  userId_ = std::move(userId);
+  if (userId_.empty()) return;
+  playerSprite_ = usersAvatarService_->GetUserAvatarInfo(userId_);
+  SetName(usersInformationService_->GetUserInformation(userId_)->Name);
+}
+
+void PlayerPanelScript::SetNpcId(std::string npcId) {
+  npcId_ = std::move(npcId);
+  loadingNpc_.Renew();
+  if (!npcId_.empty()) LoadNpcAvatar(std::stoi(npcId_)).Forget(loadingNpc_);
+}
+
+Task<> PlayerPanelScript::LoadNpcAvatar(int npcId) {
+  SetAvatar(co_await npcRepo_->GetNPCSpriteInfoByIdAsync(npcId, Token()));
+}
+
+void PlayerPanelScript::SetAvatar(users::AvatarSpriteInfoPtr avatar) {
+  playerSprite_ = std::move(avatar);
+  RefreshMasked();
+}
+
+void PlayerPanelScript::SetMasked(bool masked) {
+  masked_ = masked;
+  RefreshMasked();
+}
+
+void PlayerPanelScript::SetPlayerDisconnected(bool disconnected) {
+  if (std::exchange(playerDisconnected_, disconnected) == disconnected) return;
+  RefreshMasked();
+  OnPlayerReplaced.Invoke(seatId_);
+}
+
+std::string PlayerPanelScript::ShownName() const {
+  return playerDisconnected_ ? MainConfig().GetString("DisconnectedNamePrepend") + playerName_ : playerName_;
+}
+
+void PlayerPanelScript::RefreshMasked() {
+  const bool anonymous = masked_ && localSeatId != 0;
+  for (const auto& marker : {colorBar, ring}) marker->SetColor(anonymous ? theme::kMuted : barColor_);
+  if (anonymous) {
+    avatarImage->SetAvatar(npcRepo_->GetDefaultAvatar());
+    avatarImage->SetDefaultFrame();
+    playerNameText->SetText(Localize(HiddenFaces[localSeatId]));
+    return;
+  }
+  if (playerSprite_) {
+    avatarImage->SetAvatarInfo(*playerSprite_);
+    avatars.OnNext({localSeatId, playerSprite_});
+  }
+  playerNameText->SetText(ShownName());
+  names.OnNext({localSeatId, ShownName()});
+}
+
+void PlayerPanelScript::SetHalo(bool hasHalo) {
+  haloAnimator->SetBool("HasHalo", hasHalo);
+  if (hasHalo) haloAnimator->SetTrigger("BumpHalo");
+}
+
+void PlayerPanelScript::SetTimer(int pTimeOutSeconds) {
+  const bool wasRunning = timeOutSeconds_ > 0;
+  timeOutSeconds_ = pTimeOutSeconds;
+  lastTick_ = 0;
+  if (pTimeOutSeconds > 0) {
+    timerAnimator->SetFloat("Frequency", 1.f / pTimeOutSeconds);
+    timerAnimator->ResetTrigger("KillTimer");
+    timerAnimator->SetTrigger("PlayTimer");
+  } else if (wasRunning) {
+    timerAnimator->ResetTrigger("PlayTimer");
+    timerAnimator->SetTrigger("KillTimer");
+  }
+}
+
+float PlayerPanelScript::GetTimerCompletion() const {
+  if (timeOutSeconds_ <= 0 || !timerAnimator->IsIn("InProgress")) return -1;
+  return std::min<float>(timerAnimator->CurrentState().normalizedTime, 1);
+}
+
+void PlayerPanelScript::OnUpdate() {
+  const float completion = GetTimerCompletion();
+  if (completion < 0) return;
+  const Seconds left((1 - completion) * timeOutSeconds_);
+  timerArc->SetAmount(1 - completion);
+  timerArc->SetColor(left <= theme::kTimerWarning ? theme::kRuby : theme::kGold);
+
+  const int whole = static_cast<int>(left.count());
+  if (whole >= 1 && whole <= kTickedSeconds && std::exchange(lastTick_, whole) != whole) {
+    soundManager_->PlaySound(ESounds::FX_TIMER_LOOP);
+  }
+}
+
+void PlayerPanelScript::SetTrump(int colorId) {
+  TrumpPanel->SetActive(colorId != 0);
+  if (colorId != 0) trumpSymbol->SetSprite(colorRepo_->GetSpriteByColorValue(colorId, false));
+}
+
+void PlayerPanelScript::SetPoints(int points) {
+  points_ = points;
+  pointsGO->SetActive(points > 0);
+  pointsTxt->SetText(std::to_string(points));
+}
+
+void PlayerPanelScript::AddScore(int score, bool winningPlayer) {
+  pointsTarget_ += score;
+  counting_.Renew();
+  if (points_ < pointsTarget_) CountUp(winningPlayer).Forget(counting_);
+}
+
+Task<> PlayerPanelScript::CountUp(bool winningPlayer) {
+  const int from = points_;
+  const Seconds interval = incrementScoreAnimationDuration / (pointsTarget_ - from);
+  const Seconds start = GameTime();
+  SetPoints(from + 1);
+  if (winningPlayer) pointsAnimator->SetTrigger("Bump");
+  while (points_ < pointsTarget_) {
+    co_await NextFrame();
+    SetPoints(std::min(pointsTarget_, from + 1 + static_cast<int>((GameTime() - start) / interval)));
+  }
+  pointsAnimator->SetTrigger("StopBump");
+}
+
+void PlayerPanelScript::ResetScore() {
+  counting_.Renew();
+  pointsTarget_ = 0;
+  SetPoints(0);
+}
+
+void PlayerPanelScript::SetBet(bool visible, int value) {
+  betGO->SetActive(value > 0);
+  if (visible) betTxt->SetText(LocalizeNumber(value));
+}
+
+void PlayerPanelScript::Show() {
+  GetNode().SetActive(true);
+  playerPanelAnimatorReceiver->LocalSeatIdSet(localSeatId);
+  // Two requests in one frame make one animation, which releases once.
+  if (!playerPanelAnimatorReceiver->ShowGet()) HoldMessages();
+  playerPanelAnimatorReceiver->ShowSet();
+}
+
+void PlayerPanelScript::Hide() {
+  if (!GetNode().IsActiveSelf()) return;
+  HoldMessages();
+  playerPanelAnimatorReceiver->HideSet();
+}
+
+void PlayerPanelScript::HideAndShow() {
+  // Nothing would release the hold of an animation that cannot play.
+  if (!GetNode().IsActiveSelf())
+    return LogError("Trying To Replace an existing player, but player panel is desactivated");
+  HoldMessages();
+  playerPanelAnimatorReceiver->HideAndShowSet();
+}
+
+void PlayerPanelScript::ShowCompleteHandler() const { ReleaseMessages(); }
+
+void PlayerPanelScript::HideCompleteHandler() {
+  if (!game_->GameStarted()) GetNode().SetActive(false);
+  ReleaseMessages();
+}
+
+void PlayerPanelScript::ShowCoatOfArm() {
+  if (!GetNode().IsActiveSelf()) return LogError("Trying To show coat of arm, but player panel is desactivated");
+  playerPanelAnimatorReceiver->ShowCoatOfArmSet();
+}
+
+}  // namespace zedivi::table

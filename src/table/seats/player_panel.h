@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+
+#include "animbind/player_panel_controller.h"
+#include "engine/canvas/shape.h"
+#include "foundation/sound/sound_manager_script.h"
+#include "foundation/streams/streams.h"
+#include "game/game_streams.h"
+#include "table/seats/bubble.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/sprite_repositories.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::table {
+
+/// One seat: who sits there, whether it is their turn, what they took and what they have won.
+class PlayerPanelScript final : public Component {
+ public:
+  const std::string& Name() const { return playerName_; }
+  void SetName(std::string name);
+  int SeatId() const { return seatId_; }
+  void SetSeatId(int seatId);
+  const std::string& UserId() const { return userId_; }
+  /// The name and the avatar follow the user from then on.
+  void SetUserId(std::string userId);
+  const std::string& NpcId() const { return npcId_; }
+  void SetNpcId(std::string npcId);
+  void SetAvatar(users::AvatarSpriteInfoPtr avatar);
+  bool Masked() const { return masked_; }
+  void SetMasked(bool masked);
+  bool PlayerDisconnected() const { return playerDisconnected_; }
+  /// While a computer plays for the player, the name is shown with a prefix.
+  void SetPlayerDisconnected(bool disconnected);
+  std::string ShownName() const;
+  void RefreshMasked();
+
+  void SetHalo(bool hasHalo);
+  /// Stops the timer unless it is above 0.
+  void SetTimer(int pTimeOutSeconds);
+  /// From 0 to 1, or -1 when no timer runs.
+  float GetTimerCompletion() const;
+  /// 0 for none.
+  void SetTrump(int colorId);
+  int Points() const { return points_; }
+  void SetPoints(int points);
+  /// Counts up to the new total.
+  void AddScore(int score, bool winningPlayer);
+  void ResetScore();
+  void SetBet(bool visible, int value);
+
+  // Each holds the messages until its animation has ended.
+  void Show();
+  void Hide();
+  void HideAndShow();
+  void ShowCompleteHandler() const;
+  void HideCompleteHandler();
+  void ShowCoatOfArm();
+
+  void ShowBubble(const std::string& txt, int cardColorValue = ContractHistoryBubbleScript::kNoColor,
+                  Seconds timeOut = ContractHistoryBubbleScript::kForever) const {
+    bubble->Show(seatId_, txt, cardColorValue, timeOut, true);
+  }
+  void ShowChatBubble(int id) const { bubble->ShowChatMessage(seatId_, id); }
+  void ShowDeclarationBubble(int id) const { bubble->ShowDeclarationMessage(seatId_, id); }
+  void HideBubble() const { bubble->Hide(); }
+
+  int localSeatId = 0;
+  Seconds incrementScoreAnimationDuration{0.7};
+  Ref<ContractHistoryBubbleScript> bubble;
+  Ref<Shape> colorBar, ring;
+  Ref<Text> playerNameText, pointsTxt, betTxt;
+  Ref<ui::UserAvatarExposer> avatarImage;
+  Ref<Node> TrumpPanel, pointsGO, betGO;
+  Ref<Image> trumpSymbol;
+  Ref<Arc> timerArc;
+  Ref<animbind::PlayerPanelControllerReceiver> playerPanelAnimatorReceiver;
+  Ref<Animator> haloAnimator, timerAnimator, pointsAnimator;
+
+  SubjectStream<game::LocalPlayerSeatAndName, game::ILocalPlayerSeatAndNameStream> names;
+  SubjectStream<game::LocalPlayerSeatAndAvatar, game::ILocalPlayerSeatAndAvatarStream> avatars;
+  /// With the seat, when a computer takes it over or gives it back.
+  Event<int> OnPlayerReplaced;
+
+ private:
+  void MyInitialize() override;
+  void OnUpdate() override;
+  Task<> LoadNpcAvatar(int npcId);
+  Task<> CountUp(bool winningPlayer);
+
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoStream_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::NPCRepoScript> npcRepo_;
+  Inject<IPlayerColorRepo> playerRepo_;
+  Inject<ICardColorRepo> colorRepo_;
+  Inject<SoundManagerScript> soundManager_;
+  Inject<game::IGameStartedProvider> game_;
+
+  int seatId_ = game::kNoSeat;
+  std::string userId_, npcId_, playerName_;
+  users::AvatarSpriteInfoPtr playerSprite_;
+  Color barColor_ = kWhite;
+  bool masked_ = false;
+  bool playerDisconnected_ = false;
+  int points_ = 0;
+  int pointsTarget_ = 0;
+  int timeOutSeconds_ = 0;
+  int lastTick_ = 0;
+  Lifetime counting_, loadingNpc_;
+};
+
+/// Inactive until it is shown.
+PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId);
+
+}  // namespace zedivi::table

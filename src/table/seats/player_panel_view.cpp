@@ -1,0 +1,94 @@
+#include "animbind/halo_controller.h"
+#include "animbind/points_bump_controller.h"
+#include "animbind/turn_timer_controller.h"
+#include "table/seats/player_panel.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+using animbind::AddAnimator;
+
+constexpr Vec2 kAvatarSize{88, 88};
+constexpr ShapeStyle kDisc{kFullyRound, kWhite, {}, {}, theme::kCardShadow};
+
+void BuildPortrait(Node& body, PlayerPanelScript& panel) {
+  Node& halo = ui::Picture(body, "Halo", "table/halo", Centered({170, 170})).GetNode();
+  panel.haloAnimator = AddAnimator<animbind::HaloController>(halo).receiver->animator;
+
+  Node& timer = body.AddChild("Timer", Centered(kAvatarSize + Vec2{20, 20}));
+  ui::Decoration(timer, "Track", {kFullyRound, theme::kNight});
+  panel.timerArc = timer.AddChild("Left", Stretch(2)).Add<Arc>(6.f);
+  panel.timerAnimator = AddAnimator<animbind::TurnTimerController>(timer).receiver->animator;
+
+  panel.ring = ui::Decoration(body, "Ring", kDisc);
+  panel.avatarImage = ui::BuildUserAvatar(body, Stretch(4));
+
+  Node& plate = ui::Decoration(body, "Plate", theme::kPlateShape, Centered({0, -62}, {128, 38})).GetNode();
+  panel.playerNameText = ui::Label(plate, "Name", "", theme::kSmallName, Stretch({6, 0, 6, 4}));
+  panel.colorBar = ui::Decoration(plate, "Bar", {kFullyRound, kWhite}, BottomBand(5, 0, 20));
+}
+
+void BuildBadges(Node& body, PlayerPanelScript& panel) {
+  constexpr ShapeStyle kTrumpBadge{kFullyRound, theme::kPaperFill, {3, theme::kGold}, {}, theme::kCardShadow};
+  panel.TrumpPanel = ui::Decoration(body, "Trump", kTrumpBadge, Centered({42, 28}, {48, 48})).GetNode();
+  panel.trumpSymbol = ui::Picture(*panel.TrumpPanel, "Sign", "", Stretch(8));
+
+  panel.pointsGO = ui::Decoration(body, "Points", theme::kCounterShape, Centered({-44, -24}, {50, 30})).GetNode();
+  panel.pointsTxt = ui::Label(*panel.pointsGO, "Value", "", theme::kBadgeText.In(theme::kGold));
+  panel.pointsAnimator = AddAnimator<animbind::PointsBumpController>(*panel.pointsGO).receiver->animator;
+
+  const Vec2 betPlace = panel.localSeatId == 0 ? Vec2{0, 70} : panel.localSeatId == 2 ? Vec2{124, 0} : Vec2{0, -104};
+  panel.betTxt = ui::ChipsAmount(body, "Bet", Centered(betPlace, {130, 32}), theme::kSmallName);
+  panel.betGO = panel.betTxt->GetNode().Parent();
+
+  for (const auto& badge : {panel.TrumpPanel, panel.pointsGO, panel.betGO}) badge->SetActive(false);
+}
+
+void BuildSpeech(Node& body, PlayerPanelScript& panel) {
+  constexpr Vec2 kSize{0, 48};
+  const int seat = panel.localSeatId;
+  if (seat == 2) {
+    panel.bubble = BuildBubble(body, At({0.5f, 0.5f}, {72, -2}, kSize, {0, 0.5f}), 24);
+    return;
+  }
+  // The others speak above their heads, towards the middle.
+  const bool east = seat == 3;
+  const Vec2 corner{east ? 1.f : 0.f, 0};
+  panel.bubble = BuildBubble(body, At({0.5f, 0.5f}, {east ? 44.f : -44.f, 64}, kSize, corner), 24);
+  panel.bubble->arrow = ui::Picture(panel.bubble->GetNode(), "Tail", "table/arrow",
+                                    At(corner, {east ? -44.f : 44.f, 1}, {26, 11}, {0.5f, 1}));
+  panel.bubble->arrow->GetNode().Add<LayoutElement>().SetIgnored(true);
+}
+
+}  // namespace
+
+PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId) {
+  Node& node = parent.AddChild(fmt::format("Player{}", localSeatId), AtSeat(localSeatId, {}, kAvatarSize));
+  node.SetActive(false);
+  auto& panel = node.Add<PlayerPanelScript>();
+  panel.localSeatId = localSeatId;
+  node.Context().BindInstance(panel.names);
+  node.Context().BindInstance(panel.avatars);
+
+  Node& body = node.AddChild("Body");
+  BuildPortrait(body, panel);
+  BuildBadges(body, panel);
+  BuildSpeech(body, panel);
+
+  auto [receiver, events] = AddAnimator<animbind::PlayerPanelController>(node);
+  panel.playerPanelAnimatorReceiver = receiver;
+  for (auto* shown :
+       {&events->OnBaseLayerPlayerShow0Exit, &events->OnBaseLayerPlayerShow1Exit, &events->OnBaseLayerPlayerShow2Exit,
+        &events->OnBaseLayerPlayerShow3Exit, &events->OnBaseLayerShowTrapExit, &events->OnBaseLayerShowTrap1Exit,
+        &events->OnBaseLayerShowTrap2Exit, &events->OnBaseLayerShowTrap3Exit}) {
+    shown->Connect(panel, &PlayerPanelScript::ShowCompleteHandler);
+  }
+  for (auto* hidden : {&events->OnBaseLayerWillBeHidden0Enter, &events->OnBaseLayerWillBeHidden1Enter,
+                       &events->OnBaseLayerWillBeHidden2Enter, &events->OnBaseLayerWillBeHidden3Enter}) {
+    hidden->Connect(panel, &PlayerPanelScript::HideCompleteHandler);
+  }
+  return panel;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/di/container.h"
+#include "net/messengers.h"
+#include "ui/kit.h"
+
+// What the table's views have in common.
+
+namespace zedivi::table {
+
+namespace theme = ui::theme;
+using ui::ButtonLook;
+using ui::KitButton;
+
+/// Adds the scene's one component of that kind, and makes it known to the context.
+template <class Script>
+Script& AddBound(Node& node) {
+  auto& script = node.Add<Script>();
+  node.Context().BindInstance(script);
+  return script;
+}
+
+// An animation that the next server message must wait for holds the queue, and releases it exactly once.
+inline void HoldMessages() { net::GameMessenger().RaiseCanDequeue(); }
+inline void ReleaseMessages() { net::GameMessenger().LowerCanDequeue(); }
+
+/// The middle of the cloth, above the middle of the screen.
+inline constexpr Vec2 kTableCentre{0, 44};
+
+/// A rectangle that lies `offset` from the middle of a seat's avatar.
+constexpr Placement AtSeat(int localSeatId, Vec2 offset, Vec2 size) {
+  constexpr Vec2 anchors[] = {{0.1f, 0}, {0.1f, 0.5f}, {0.5f, 1}, {0.9f, 0.5f}};
+  constexpr Vec2 places[] = {{0, 122}, {0, 46}, {0, -60}, {0, 46}};
+  return At(anchors[localSeatId], places[localSeatId] + offset, size);
+}
+
+}  // namespace zedivi::table

@@ -22,7 +22,7 @@ class AbstractMessageActionDispatcherScript : public AbstractMessageActionHandle
 template <class Message>
 class MessageDispatcherScript final : public MessageHandlerScript<Message> {
  public:
-  void Handle(const Message& message) override { fromServerMessageHandled.Invoke(message); }
+  void HandleTypedMessage(const Message& message) override { fromServerMessageHandled.Invoke(message); }
 
   Event<Message> fromServerMessageHandled;
 };

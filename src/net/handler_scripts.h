@@ -70,9 +70,9 @@ class MessageHandlerScript : public AbstractMessageActionHandlerScript {
  public:
   int32_t MessageId() const final { return Message::kTagId; }
   void HandleMessage(const protocol::IFromServerMessage& message) final {
-    Handle(dynamic_cast<const Message&>(message));
+    HandleTypedMessage(dynamic_cast<const Message&>(message));
   }
-  virtual void Handle(const Message& message) = 0;
+  virtual void HandleTypedMessage(const Message& message) = 0;
 };
 
 /// Builds one request, with channels from `data`, and hands it to the messenger.

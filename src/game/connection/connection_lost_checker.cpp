@@ -1,0 +1,127 @@
+#include "game/connection/connection_lost_checker.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
+#include "net/dispatcher_scripts.h"
+#include "ui/widgets/input_disabler.h"
+
+namespace zedivi::game {
+
+void ConnectionLostCheckerScript::Init() {
+  StopChecking();
+  if (!config->GetBoolean("ConnectionAvailable")) return;
+  lastMessageTime_ = TimeReference();
+  CheckLoop().Forget(checking_);
+  playerExit_ = false;
+}
+
+void ConnectionLostCheckerScript::OnPause(bool paused) {
+  if (paused) {
+    pingSent_ = false;
+    StopChecking();
+  } else if (IsActiveAndEnabled()) {
+    Init();
+  }
+}
+
+Task<> ConnectionLostCheckerScript::CheckLoop() {
+  for (;;) {
+    co_await DelayUnscaled(checkInterval);
+    CheckConnection();
+  }
+}
+
+void ConnectionLostCheckerScript::UpdateLastMessageTime() {
+  lastMessageTime_ = TimeReference();
+  pingSent_ = false;
+  CheckConnection();
+}
+
+void ConnectionLostCheckerScript::CheckConnection() {
+  if (connectionDefinitivelyLost_) return;
+  const Seconds silence = TimeReference() - lastMessageTime_;
+  if (suspicious_) {
+    if (silence <= timeOut) WithdrawWarning();
+    return;
+  }
+  if (silence > timeOut) WarnOfSilence();
+  if (!pingSent_ && silence > manualCheckTimeOut) SendClientPing();
+}
+
+void ConnectionLostCheckerScript::SendClientPing() {
+  if (!clientPingRequestActionScript) {
+    return LogError("Ping request impossible, null reference to clientPingRequestActionScript");
+  }
+  pingSent_ = true;
+  clientPingRequestActionScript->SendRequest();
+}
+
+void ConnectionLostCheckerScript::WarnOfSilence() {
+  suspicious_ = true;
+  if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) return;
+  popupErrorConnectionIssue->AddOnCloseFunction(*this, [this] { OnHideSuspiciousPopupCallback(); }, true);
+  popupManager_->ShowPopup(*popupErrorConnectionIssue);
+  OnConnectionBecomeSuspicious.Invoke();
+}
+
+void ConnectionLostCheckerScript::WithdrawWarning() {
+  suspicious_ = false;
+  popupErrorConnectionIssue->RemoveCloseFunction();
+  if (popupManager_->IsPopupShowing(*popupErrorConnectionIssue)) {
+    popupManager_->BackFromCurrentPopup();
+  } else if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) {
+    popupManager_->CancelPopup(*popupErrorConnectionIssue);
+  }
+  OnConnectionIsRestored.Invoke();
+}
+
+void ConnectionLostCheckerScript::OnHideSuspiciousPopupCallback() {
+  suspicious_ = pingSent_ = false;
+  lastMessageTime_ = TimeReference();
+}
+
+void ConnectionLostCheckerScript::InformConnectionLost() {
+  if (playerExit_) return;
+  connectionDefinitivelyLost_ = true;
+  StopChecking();
+  if (maintenanceDetected_) return;
+
+  popupErrorConnectionIssue->RemoveCloseFunction();
+  popupErrorConnectionLost->AddOnCloseFunction(*this, [this] { OnHidePopupCallback(); }, true);
+  if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) {
+    popupManager_->CancelPopup(*popupErrorConnectionIssue);
+  }
+  inputDisablerScript->SetForceEnabled(true);
+  popupManager_->ShowPopup(*popupErrorConnectionLost);
+}
+
+void ConnectionLostCheckerScript::OnHidePopupCallback() {
+  for (const auto& node : toDestroyObject) {
+    if (node) node->Destroy();
+  }
+  Hold(AfterFrames(1, [this] { changeLoginController_->UIRestartClickedWithoutUserCleaning(); }));
+}
+
+void ConnectionLostCheckerScript::ReloadGameHandler() const { Scenes().Load(Const::LevelLoading); }
+
+ConnectionLostCheckerScript& AddConnectionLostChecker(Node& node, net::AbstractMessengerSO& messenger,
+                                                      net::AbstractRequestSenderScript& ping,
+                                                      ui::InputDisablerScript& inputDisabler) {
+  constexpr auto kError = ui::TypePopup::Error;
+  auto& checker = node.Add<ConnectionLostCheckerScript>();
+  checker.popupErrorConnectionIssue =
+      ui::AddNotice(node, "POPUP_CONNECTION_ISSUE_TITLE", "POPUP_CONNECTION_ISSUE_DESC", kError);
+  checker.popupErrorConnectionLost =
+      ui::AddNotice(node, "POPUP_CONNECTION_LOST_TITLE", "POPUP_CONNECTION_LOST_DESC", kError);
+  checker.clientPingRequestActionScript = ping;
+  checker.inputDisablerScript = inputDisabler;
+  net::AddFor<net::NoFilterForAllMessageActionDispatcherScript>(node, messenger)
+      .fromServerMessageHandled.Connect(checker, &ConnectionLostCheckerScript::UpdateLastMessageTime);
+  net::OnLocalMessage(node, messenger, net::LocalMessageID::DISCONNECT)
+      .Connect(checker, &ConnectionLostCheckerScript::InformConnectionLost);
+  return checker;
+}
+
+}  // namespace zedivi::game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/config/config_asset.h"
+#include "net/handler_scripts.h"
+#include "signin/change_login.h"
+#include "ui/popups/popup_manager.h"
+
+namespace zedivi::ui {
+class InputDisablerScript;
+}
+
+namespace zedivi::game {
+
+/// Watches an online game's connection: it pings a silent server, warns when the silence lasts, and restarts the
+/// application once the connection is lost.
+class ConnectionLostCheckerScript final : public Component {
+ public:
+  void Init();
+  void StopChecking() { checking_.Renew(); }
+  /// The server has shown life.
+  void UpdateLastMessageTime();
+  void InformConnectionLost();
+  // After either, a loss shows nothing.
+  void PlayerExit() { playerExit_ = true; }
+  void MaintenanceDetectedHandler() { maintenanceDetected_ = true; }
+  void ReloadGameHandler() const;
+
+  bool Suspicious() const { return suspicious_; }
+
+  Ref<ui::PopupConfig> popupErrorConnectionIssue, popupErrorConnectionLost;
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<ui::InputDisablerScript> inputDisablerScript;
+  Ref<net::AbstractRequestSenderScript> clientPingRequestActionScript;
+  /// Destroyed before the restart.
+  std::vector<Ref<Node>> toDestroyObject;
+  /// The silence after which the server is pinged, and that after which the link is suspicious.
+  Seconds manualCheckTimeOut{3};
+  Seconds timeOut{5};
+  Seconds checkInterval{1};
+
+  Event<> OnConnectionBecomeSuspicious, OnConnectionIsRestored;
+
+ private:
+  void OnPause(bool paused) override;
+
+  /// Unscaled, so that a backlog's haste does not shorten the time-outs.
+  static Seconds TimeReference() { return FixedUnscaledTime(); }
+  Task<> CheckLoop();
+  void CheckConnection();
+  void SendClientPing();
+  void WarnOfSilence();
+  void WithdrawWarning();
+  void OnHideSuspiciousPopupCallback();
+  void OnHidePopupCallback();
+
+  Inject<signin::IChangeLoginController> changeLoginController_;
+  Inject<ui::IPopupManager> popupManager_;
+  Seconds lastMessageTime_{};
+  bool suspicious_ = false;
+  bool pingSent_ = false;
+  bool connectionDefinitivelyLost_ = false;
+  bool playerExit_ = false;
+  bool maintenanceDetected_ = false;
+  Lifetime checking_;
+};
+
+/// With its two popups, hearing every message of that messenger and the end of its connection. The scene calls `Init`.
+ConnectionLostCheckerScript& AddConnectionLostChecker(Node& node, net::AbstractMessengerSO& messenger,
+                                                      net::AbstractRequestSenderScript& ping,
+                                                      ui::InputDisablerScript& inputDisabler);
+
+}  // namespace zedivi::game

@@ -26,7 +26,7 @@ void AndroidBackButtonManagerScript::HandleBackButtonPressed() {
   quitPopup->Show();
 }
 
-void AndroidBackButtonManagerScript::AddFullscreenPopup(FullscreenPopupScript& panel) {
+void AndroidBackButtonManagerScript::SetCurrentFullscreenPopup(FullscreenPopupScript& panel) {
   fullscreenPopupStack_.emplace_back(panel);
   fullscreenPopupVisible.Invoke(true);
 }

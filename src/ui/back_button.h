@@ -34,7 +34,7 @@ class AndroidBackButtonManagerScript final : public Component {
  public:
   void HandleBackButtonPressed();
 
-  void AddFullscreenPopup(FullscreenPopupScript& panel);
+  void SetCurrentFullscreenPopup(FullscreenPopupScript& panel);
   /// Wherever it is in the stack.
   void RemoveFullscreenPopup(FullscreenPopupScript& panel);
   bool AllowBanner() const;
@@ -69,7 +69,7 @@ class FullscreenPopupScript final : public Component {
   Event<> onCloseFullscreenPopup;
 
  private:
-  void OnEnabled() override { androidBackButtonManager_->AddFullscreenPopup(*this); }
+  void OnEnabled() override { androidBackButtonManager_->SetCurrentFullscreenPopup(*this); }
   void OnDisabled() override { androidBackButtonManager_->RemoveFullscreenPopup(*this); }
 
   Inject<AndroidBackButtonManagerScript> androidBackButtonManager_;

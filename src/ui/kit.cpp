@@ -1,5 +1,8 @@
 #include "ui/kit.h"
 
+#include "animbind/button_common.h"
+#include "ui/animator_helpers.h"
+
 namespace zedivi::ui {
 
 Text& Label(Node& parent, std::string name, std::string text, const theme::LabelStyle& style,
@@ -39,6 +42,8 @@ Shape& Decoration(Node& parent, std::string name, const ShapeStyle& style, const
   return shape;
 }
 
+Shape& Veil(Node& parent, std::string name) { return Plate(parent, std::move(name), {.fill = theme::kVeil}); }
+
 Node& Row(Node& parent, std::string name, const Placement& placement, float spacing) {
   Node& row = parent.AddChild(std::move(name), placement);
   row.Add<RowLayout>(LineStyle{.spacing = spacing});
@@ -55,7 +60,7 @@ Text& ChipsAmount(Node& parent, std::string name, const Placement& placement, co
 }
 
 Node& Dialog(Node& root, float width) {
-  Plate(root, "Veil", {.fill = theme::kVeil});
+  Veil(root);
   Node& panel = Plate(root, "Panel", theme::kPopupShape, Centered({width, 200})).GetNode();
   panel.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpace, .padding = {28, 28, 28, 30}, .stretch = true});
   panel.Add<SizeToContent>(ContentFit::Height);
@@ -117,6 +122,7 @@ KitButton& IconButton(Node& parent, std::string name, const char* glyph, const P
   script.label->SetStyle(placement.size.x < 56 ? theme::kSmallIcon.text : theme::kIcon.text);
   script.button->sinkDepth = 2;
   script.Repaint();
+  AnimateButton(*script.button, *animbind::AddAnimator<animbind::ButtonCommon>(script.GetNode()).receiver->animator);
   return script;
 }
 

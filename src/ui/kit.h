@@ -34,6 +34,9 @@ Shape& Plate(Node& parent, std::string name, const ShapeStyle& style, const Plac
 /// Lets the pointer through.
 Shape& Decoration(Node& parent, std::string name, const ShapeStyle& style, const Placement& placement = Stretch());
 
+/// Darkens all that is behind, and stops the pointer.
+Shape& Veil(Node& parent, std::string name = "Veil");
+
 /// Children side by side, centred.
 Node& Row(Node& parent, std::string name, const Placement& placement, float spacing = theme::kSpaceSnug);
 /// A chip and an amount; gives the amount's label.

@@ -13,6 +13,17 @@ void Button::SetInteractable(bool interactable) {
 
 bool Button::AcceptsPress() const { return interactable_ && GroupsAllowInput(GetNode()); }
 
+void Button::Submit() {
+  if (!IsActiveAndEnabled() || !AcceptsPress()) return;
+  const auto release = [this] {
+    submitted_.Dispose();
+    UpdateState();
+  };
+  submitted_ = After(colors_.fade, release, Clock::Unscaled);
+  UpdateState();
+  onClick.Invoke();
+}
+
 void Button::SetColors(const ButtonColors& colors) {
   colors_ = colors;
   UpdateState(true);
@@ -22,6 +33,7 @@ void Button::OnEnabled() { UpdateState(true); }
 
 void Button::OnDisabled() {
   down_ = inside_ = false;
+  submitted_.Dispose();
   UpdateState(true);
 }
 
@@ -52,7 +64,8 @@ void Button::OnPointerExit(const PointerEvent&) {
 
 void Button::UpdateState(bool instantly) {
   using enum ButtonState;
-  const ButtonState state = !interactable_ ? Disabled : !inside_ ? Normal : down_ ? Pressed : Hovered;
+  const bool pressed = submitted_ || (inside_ && down_);
+  const ButtonState state = !interactable_ ? Disabled : pressed ? Pressed : inside_ ? Hovered : Normal;
   const bool changed = std::exchange(state_, state) != state;
   if (!changed && !instantly) return;
 

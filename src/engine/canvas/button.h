@@ -26,6 +26,9 @@ class Button : public Component, public IPressHandler, public IHoverHandler {
   void SetInteractable(bool interactable);
   bool AcceptsPress() const override;
 
+  /// Clicks it from code, if it would take a press, and shows it pressed for a moment.
+  void Submit();
+
   ButtonState State() const { return state_; }
   const ButtonColors& Colors() const { return colors_; }
   void SetColors(const ButtonColors& colors);
@@ -56,6 +59,8 @@ class Button : public Component, public IPressHandler, public IHoverHandler {
   bool interactable_ = true;
   bool down_ = false;
   bool inside_ = false;
+  /// While a `Submit` shows.
+  Subscription submitted_;
   ButtonState state_ = ButtonState::Normal;
   ButtonColors colors_;
   float depth_ = 0;

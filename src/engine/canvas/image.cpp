@@ -10,7 +10,6 @@ namespace zedivi::inline engine {
 namespace {
 
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
-constexpr int kMaxTilesPerSide = 120;
 
 /// A stretch of the rectangle along one axis, and the stretch of the picture shown there.
 struct Strip {
@@ -28,7 +27,8 @@ std::vector<Strip> CutAxis(float from, float to, float size, float first, float 
   if (first > 0) strips.push_back({from, start, 0, uvFrom, true});
   if (last > 0) strips.push_back({end, to, uvTo, 1, true});
   if (end <= start) return strips;
-  const float tile = tiled ? std::max((size - first - last) / density, (end - start) / kMaxTilesPerSide) : end - start;
+  const float tile =
+      tiled ? std::max((size - first - last) / density, (end - start) / Image::kMaxTilesPerSide) : end - start;
   for (int index = 0; index * tile < end - start; ++index) {
     const float at = start + index * tile, stop = std::min(end, start + (index + 1) * tile);
     strips.push_back({at, stop, uvFrom, std::lerp(uvFrom, uvTo, (stop - at) / tile)});

@@ -38,6 +38,9 @@ enum class ImageFit {
 /// A sprite, multiplied by the colour. With no sprite it draws nothing: a plain colour is a `Shape`.
 class Image : public Graphic {
  public:
+  /// Beyond this many, tiles are drawn larger.
+  static constexpr int kMaxTilesPerSide = 120;
+
   Image() = default;
   explicit Image(Sprite sprite, ImageFit fit = ImageFit::Stretch) : sprite_(std::move(sprite)), fit_(fit) {}
 

@@ -1,7 +1,7 @@
 #include "ui/buttons/radio_button.h"
 
 #include "animbind/radio_button_controller.h"
-#include "ui/kit.h"
+#include "ui/buttons/switch_parts.h"
 
 namespace zedivi::ui {
 
@@ -21,12 +21,53 @@ void RadioButtonScript::OnEnabled() {
   if (current_ != RadioState::None) ESetAnimOn.Invoke(current_ == RadioState::On);
 }
 
+void RadioButtonAnimationScript::OnClick() {
+  eStateOn.Invoke(currentState_ != RadioState::On);
+  PlaySound();
+}
+
+Observable<bool> RadioButtonAnimationScript::OnClickAsObservable() { return eStateOn.Observe(); }
+
+void RadioButtonAnimationScript::SetState(bool active) {
+  const RadioState state = active ? RadioState::On : RadioState::Off;
+  if (std::exchange(currentState_, state) != state && IsActiveAndEnabled()) PlayStateAnimation();
+}
+
+void RadioButtonAnimationScript::PlayStateAnimation() {
+  animation_.Renew();
+  const bool on = currentState_ == RadioState::On, off = currentState_ == RadioState::Off;
+  for (const auto& group : onCanvasGroups) TweenAlpha(animation_, *group, on ? 1 : 0, AnimationDuration);
+  for (const auto& group : offCanvasGroups) TweenAlpha(animation_, *group, off ? 1 : 0, AnimationDuration);
+  for (const auto& part : {onBtn, offBtn}) DoAnchorBtn(*part, on ? 1 : 0);
+}
+
+void RadioButtonAnimationScript::DoAnchorBtn(Node& part, float x) {
+  TweenAnchors(animation_, part, {x, 0.5f}, {x, 0.5f}, AnimationDuration);
+  TweenPivot(animation_, part, {x, part.Pivot().y}, AnimationDuration);
+}
+
+RadioButtonAnimationScript& BuildIconSwitch(Node& parent, std::string name, const char* offGlyph, const char* onGlyph,
+                                            const Placement& placement) {
+  Node& node = SwitchTrack(parent, std::move(name), placement);
+  auto& script = node.Add<RadioButtonAnimationScript>();
+  node.Add<Button>().onClick.Connect(script, &RadioButtonAnimationScript::OnClick);
+  Node& rail = node.AddChild("Rail", Stretch(4));
+  const auto knob = [&](const char* knobName, Color fill, const char* glyph, Color ink) -> Node& {
+    Node& part = Decoration(rail, knobName, KnobShape(fill), MiddleLeft({}, kSwitchKnobSize)).GetNode();
+    Label(part, "Icon", glyph, {theme::kSmallIcon.text, ink}).SetFontSize(24);
+    return part;
+  };
+  script.offBtn = knob("Off", theme::kMuted, offGlyph, theme::kNight);
+  script.onBtn = knob("On", theme::kIvory, onGlyph, theme::kDeepGold);
+  script.offCanvasGroups = {script.offBtn->Add<CanvasGroup>()};
+  script.onCanvasGroups = {script.onBtn->Add<CanvasGroup>(0.f), node.Find("Lit")->Get<CanvasGroup>()};
+  return script;
+}
+
 RadioButtonScript& BuildSwitch(Node& parent, std::string name, const Placement& placement) {
-  auto& track = Plate(parent, std::move(name), {kFullyRound, theme::kNight, theme::kButtonEdge}, placement);
-  track.minHitSize = kKnobSize;
-  Node& node = track.GetNode();
-  Decoration(node, "Lit", {kFullyRound, theme::kGoldFill});
-  Decoration(node, "Knob", {kFullyRound, kWhite, {}, {}, theme::kCardShadow}, Centered({36, 36}));
+  Node& node = SwitchTrack(parent, std::move(name), placement);
+  Node& knob = Decoration(node, "Knob", KnobShape(kWhite), Centered(kSwitchKnobSize)).GetNode();
+  Label(knob, "Tick", icons::kCheck, {theme::kSmallIcon.text, theme::kDeepGold}).SetFontSize(24);
 
   auto& script = node.Add<RadioButtonScript>();
   node.Add<Button>().onClick.Connect(script, &RadioButtonScript::OnClick);

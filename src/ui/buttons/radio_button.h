@@ -22,9 +22,35 @@ class RadioButtonScript final : public BaseButtonSound {
   RadioState current_ = RadioState::None;
 };
 
+/// A switch that animates itself. A click only asks for the other state, which its owner then sets.
+class RadioButtonAnimationScript final : public BaseButtonSound {
+ public:
+  static constexpr Seconds AnimationDuration{0.4};
+
+  void OnClick();
+  Observable<bool> OnClickAsObservable();
+  void SetState(bool active);
+
+  /// The two parts of the knob, which move together.
+  Ref<Node> onBtn, offBtn;
+  std::vector<Ref<CanvasGroup>> onCanvasGroups, offCanvasGroups;
+  Event<bool> eStateOn;
+
+ private:
+  void OnEnabled() override { PlayStateAnimation(); }
+  void PlayStateAnimation();
+  void DoAnchorBtn(Node& part, float x);
+
+  RadioState currentState_ = RadioState::None;
+  Lifetime animation_;
+};
+
 inline constexpr Vec2 kSwitchSize{80, 44};
 
 /// The gold switch of the settings.
 RadioButtonScript& BuildSwitch(Node& parent, std::string name, const Placement& placement);
+/// A switch whose knob carries the pictogram of its state.
+RadioButtonAnimationScript& BuildIconSwitch(Node& parent, std::string name, const char* offGlyph, const char* onGlyph,
+                                            const Placement& placement);
 
 }  // namespace zedivi::ui

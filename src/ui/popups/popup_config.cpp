@@ -18,6 +18,23 @@ bool LooksLikeAKey(std::string_view text) {
 
 }  // namespace
 
+std::string NameOf(TypePopup type) {
+  static constexpr const char* kNames[] = {"Error",
+                                           "Notification",
+                                           "Transaction",
+                                           "Modal",
+                                           "LeftRight",
+                                           "ForgottenType",
+                                           "ModalV2",
+                                           "NotificationV2",
+                                           "SaveEmail",
+                                           "ShopPromotion",
+                                           "WheelPremiumDropRate",
+                                           "RequestPurchaseFrame"};
+  const int number = static_cast<int>(type);
+  return number >= 0 && number < std::ssize(kNames) ? kNames[number] : std::to_string(number);
+}
+
 void PopupConfig::AddOnCloseFunction(Lifetime& owner, Action call, bool clean) {
   if (clean) RemoveCloseFunction();
   onClose.AddListener(owner, std::move(call));

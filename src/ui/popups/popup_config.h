@@ -24,6 +24,9 @@ enum class TypePopup : int32_t {
   RequestPurchaseFrame = 11,
 };
 
+/// Its name, or its number if it has none.
+std::string NameOf(TypePopup type);
+
 /// Describes one popup, and is its identity: the manager compares configurations by address. Each text is a
 /// localization key or a ready text.
 struct PopupConfig : Lifetime {
@@ -67,12 +70,14 @@ struct PopupConfig : Lifetime {
 
 /// A popup that asks something. Without `HideOnclick`, an answer comes at the click and again once it has gone.
 struct PopupQuestionConfig : PopupConfig {
+  using AnswerEvent = Event<bool>;
+
   /// Replaces the earlier listener.
   void AddOnAnswer(Lifetime& owner, Function<void(bool)> callback);
   void RemoveOnAnswer() { onAnswer.RemoveAllListeners(); }
   void OnAnswer(bool answer) const { onAnswer.Invoke(answer); }
 
-  Event<bool> onAnswer;
+  AnswerEvent onAnswer;
 };
 
 /// In a modal popup the left button answers false; in the sliding one, true.

@@ -18,8 +18,7 @@ void PopupManager::ShowPopup(PopupConfig& config) {
     return;
   }
   const auto view = views.find(config.PopupType);
-  if (view == views.end())
-    return LogError("Unknown popup type in GetPopupScript: {0}", static_cast<int>(config.PopupType));
+  if (view == views.end()) return LogError("Unknown popup type in GetPopupScript: {0}", NameOf(config.PopupType));
   GetNode().SetActive(true);
   currentPopupShow_ = view->second;
   currentPopupShow_->SetPopupConfig(config);
@@ -53,7 +52,8 @@ void PopupManager::CloseCurrentPopup() {
 void PopupManager::OnUpdate() {
   if (!currentPopupShow_ || currentPopupShow_->IsClosing()) return;
   const PopupConfig* config = currentPopupShow_->GetPopupConfig();
-  if (config && config->TimeBeforeClose > 0s && GameTime() - config->StartTime > config->TimeBeforeClose) {
+  // A popup whose configuration has gone could never be answered.
+  if (!config || (config->TimeBeforeClose > 0s && GameTime() - config->StartTime > config->TimeBeforeClose)) {
     CloseCurrentPopup();
   }
 }
@@ -66,12 +66,14 @@ void PopupManager::HandleHideOver() {
 }
 
 void PopupManager::ShowNext() {
-  // One that cannot be shown does not hold up those behind it.
-  while (!currentPopupShow_ && !waitingPopup_.empty()) {
+  // If a close listener has shown a popup of its own, the oldest request goes to the back of the list.
+  while (!waitingPopup_.empty()) {
     const auto next = waitingPopup_.front();
     waitingPopup_.pop_front();
     if (next) ShowPopup(*next);
     LogDebug("Close popup open next: {0} left", waitingPopup_.size());
+    // One that cannot be shown does not hold up those behind it.
+    if (currentPopupShow_) break;
   }
   if (currentPopupShow_) return;
   GetNode().SetActive(false);

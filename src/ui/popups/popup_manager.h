@@ -58,7 +58,8 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   std::deque<Ref<PopupConfig>> waitingPopup_;
 };
 
-/// A scene's popups with the standard views, over everything else, bound in the root's context.
+/// A scene's popups, over everything else. It binds in the root's context the manager, the two views that a feature
+/// fills (`PopupDropRate`, `PopupPurchaseFrame`) and the web client's error popup.
 PopupManager& BuildPopups(Node& root);
 
 }  // namespace zedivi::ui

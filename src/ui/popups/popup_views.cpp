@@ -12,10 +12,11 @@ void PopupView::Show() {
   // From scratch, as it may still be hiding after a cancel.
   GetNode().SetActive(false);
   isClosing_ = false;
-  pendingAnswer_.reset();
+  const PendingAnswer interrupted = std::exchange(pendingAnswer_, {});
   GetNode().SetActive(true);
   GetNode().GetOrAdd<CanvasGroup>().interactable = true;
   PlayShow();
+  if (interrupted.asked && interrupted.asked->HideOnclick) interrupted.asked->OnAnswer(interrupted.answer);
 }
 
 void PopupView::Hide() {
@@ -26,12 +27,11 @@ void PopupView::Hide() {
 
 void PopupView::HideOver() {
   // Taken first: the next popup may be given this same view during the event.
-  const auto answer = std::exchange(pendingAnswer_, std::nullopt);
-  const Ref<PopupQuestionConfig> asked = dynamic_cast<PopupQuestionConfig*>(popupConfig_.Get());
+  const PendingAnswer pending = std::exchange(pendingAnswer_, {});
   GetNode().SetActive(false);
   isClosing_ = false;
   endHidePopup_.Invoke();
-  if (answer && asked) asked->OnAnswer(*answer);
+  if (pending.asked) pending.asked->OnAnswer(pending.answer);
 }
 
 void PopupView::ClickHide() {
@@ -39,19 +39,18 @@ void PopupView::ClickHide() {
 }
 
 void PopupView::OnModalBtnClick(bool answer) {
-  const auto* asked = dynamic_cast<PopupQuestionConfig*>(popupConfig_.Get());
+  auto* asked = dynamic_cast<PopupQuestionConfig*>(popupConfig_.Get());
   if (isClosing_ || !asked) return;
-  pendingAnswer_ = answer;
+  pendingAnswer_ = {asked, answer};
   asked->HideOnclick ? Hide() : asked->OnAnswer(answer);
 }
 
-bool PopupView::Accept(PopupConfig& config, bool accepted, std::string_view viewName) {
+bool PopupView::Accept(PopupConfig& config, bool accepted, std::string_view complaint) {
   if (accepted) {
     popupConfig_ = config;
     return true;
   }
-  LogError("Error trying to open popup {} with incorrect config type: {}", viewName,
-           static_cast<int>(config.PopupType));
+  LogError(fmt::runtime(complaint), NameOf(config.PopupType));
   Hide();
   return false;
 }
@@ -72,6 +71,9 @@ void AnimatedPopup::PlayHide() {
 }
 
 namespace {
+
+constexpr Seconds kSlideTime{0.5};
+constexpr Seconds kScaleTime{0.3};
 
 void SetPicture(Image& image, const PopupConfig& config) {
   image.SetSprite(config.ImgPopup);
@@ -100,7 +102,7 @@ void PopupNotification::SetPopupConfig(PopupConfig& config) {
 
 void PopupModal::SetPopupConfig(PopupConfig& config) {
   const auto* modal = dynamic_cast<PopupModalConfig*>(&config);
-  if (!Accept(config, modal && config.PopupType == TypePopup::Modal, "modal")) return;
+  if (!Accept(config, modal && config.PopupType == TypePopup::Modal)) return;
   SetPicture(*ImageLogo, config);
   Fill(*TextMain, config.UpText0);
   Fill(*buttonLeft, modal->BtnLeftText);
@@ -109,7 +111,7 @@ void PopupModal::SetPopupConfig(PopupConfig& config) {
 
 void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
   const auto* choice = dynamic_cast<PopupLeftRightConfig*>(&config);
-  if (!Accept(config, choice && config.PopupType == TypePopup::LeftRight, "modal")) return;
+  if (!Accept(config, choice && config.PopupType == TypePopup::LeftRight)) return;
   Fill(*titleText, config.UpText0);
   Fill(*descText, config.UpText1);
   Fill(*subDescText, config.UpText2);
@@ -121,7 +123,10 @@ void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
 
 void PopupModalV2::SetPopupConfig(PopupConfig& config) {
   const auto* modal = config.PopupType == TypePopup::ModalV2 ? dynamic_cast<PopupModalConfig*>(&config) : nullptr;
-  if (!Accept(config, modal || config.PopupType == TypePopup::NotificationV2, "modal V2")) return;
+  if (!Accept(config, modal || config.PopupType == TypePopup::NotificationV2,
+              "Error trying to open popup modal V2 with incorrect config type: {0}")) {
+    return;
+  }
   SetPicture(*imageMain, config);
   Fill(*textMain, config.UpText0);
   Fill(*acceptButton, modal ? modal->BtnLeftText : config.BottomText);
@@ -129,20 +134,38 @@ void PopupModalV2::SetPopupConfig(PopupConfig& config) {
 }
 
 void PopupModalV2::Answer(bool answer) {
+  if (noPopupConfig) return;
   popupConfig_ && popupConfig_->PopupType == TypePopup::ModalV2 ? OnModalBtnClick(answer) : Hide();
 }
 
-void PopupModalV2::PlayShow() {
+Tween SlidingPopup::SlideIn() {
   Slide(1).Complete();
-  Slide(0);
+  return Slide(0);
 }
 
-Tween PopupModalV2::Slide(float away) {
-  constexpr Seconds kSlide{0.5};
+void SlidingPopup::PlayHide() {
   StopAllRoutines();
-  return TweenSequence(Routines())
-      .Append(TweenAnchorsX(Routines(), *top, away, 1 + away, kSlide))
-      .Join(TweenAnchorsX(Routines(), *bottom, -away, 1 - away, kSlide));
+  Slide(1).OnComplete([this] { HideOver(); });
+}
+
+Tween SlidingPopup::Slide(float away) {
+  const auto slide = TweenSequence(Routines()).Append(TweenAlpha(Routines(), *veil, 1 - away, kSlideTime));
+  for (const auto& part : fromRight) slide.Join(TweenAnchorsX(Routines(), *part, away, 1 + away, kSlideTime));
+  for (const auto& part : fromLeft) slide.Join(TweenAnchorsX(Routines(), *part, -away, 1 - away, kSlideTime));
+  return slide;
+}
+
+Tween ScalingPopup::ScaleIn() {
+  root->SetScale(0);
+  veil->SetAlpha(0);
+  TweenAlpha(Routines(), *veil, 1, kScaleTime);
+  return TweenScale(Routines(), *root, 1, kScaleTime).SetEase(Ease::OutBack);
+}
+
+void ScalingPopup::PlayHide() {
+  StopAllRoutines();
+  TweenAlpha(Routines(), *veil, 0, kScaleTime).SetEase(Ease::InQuad);
+  TweenScale(Routines(), *root, 0, kScaleTime).SetEase(Ease::InBack).OnComplete([this] { HideOver(); });
 }
 
 }  // namespace zedivi::ui

@@ -9,6 +9,7 @@ namespace zedivi::ui {
 /// What the views share: the configuration, the end of a hide, and an answer that waits for it.
 class PopupView : public Component, public IPopupBase {
  public:
+  void SetPopupConfig(PopupConfig& config) override { popupConfig_ = config; }
   PopupConfig* GetPopupConfig() const override { return popupConfig_.Get(); }
   void Show() override;
   void Hide() override;
@@ -23,11 +24,13 @@ class PopupView : public Component, public IPopupBase {
   void OnModalBtnClick(bool answer);
 
  protected:
+  static constexpr char kWrongType[] = "Error trying to open popup modal with incorrect config type: {0}";
+
   virtual void PlayShow() = 0;
   /// Must end in `HideOver`.
   virtual void PlayHide() = 0;
   /// Takes the configuration if `accepted`; otherwise logs and hides.
-  bool Accept(PopupConfig& config, bool accepted, std::string_view viewName);
+  bool Accept(PopupConfig& config, bool accepted, std::string_view complaint = kWrongType);
   /// Hides a label whose text is empty.
   void Fill(Text& label, const std::string& text) const;
   void Fill(KitButton& button, const std::string& text) const;
@@ -35,9 +38,14 @@ class PopupView : public Component, public IPopupBase {
   Ref<PopupConfig> popupConfig_;
 
  private:
+  struct PendingAnswer {
+    Ref<PopupQuestionConfig> asked;
+    bool answer = false;
+  };
+
   Event<> endHidePopup_;
   bool isClosing_ = false;
-  std::optional<bool> pendingAnswer_;
+  PendingAnswer pendingAnswer_;
 };
 
 /// A view played by an animator, whose hiding clip raises "HideOver".
@@ -82,8 +90,24 @@ class PopupLeftRight final : public AnimatedPopup {
   Ref<KitButton> btnOkBtn, btnLeftBtn, btnRightBtn, btnClose;
 };
 
+/// A view whose parts slide in from the two sides, and back out, while its veil fades.
+class SlidingPopup : public PopupView {
+ public:
+  /// Each is as wide as the view.
+  std::vector<Ref<Node>> fromRight, fromLeft;
+  Ref<Graphic> veil;
+
+ protected:
+  Tween SlideIn();
+
+ private:
+  void PlayShow() override { SlideIn(); }
+  void PlayHide() override;
+  Tween Slide(float away);
+};
+
 /// A picture and a text that slide in from one side, and the buttons from the other.
-class PopupModalV2 final : public PopupView {
+class PopupModalV2 final : public SlidingPopup {
  public:
   void SetPopupConfig(PopupConfig& config) override;
   void Answer(bool answer);
@@ -92,13 +116,21 @@ class PopupModalV2 final : public PopupView {
   Ref<Text> textMain;
   Ref<KitButton> acceptButton, rejectButton;
   Ref<Node> top, bottom;
+  /// For a panel outside the manager, whose owner sets the texts and wires the buttons.
+  bool noPopupConfig = false;
+};
+
+/// A view whose panel grows from nothing and shrinks back, while its veil fades.
+class ScalingPopup : public PopupView {
+ public:
+  Ref<Node> root;
+  Ref<Graphic> veil;
+
+ protected:
+  Tween ScaleIn();
 
  private:
-  void PlayShow() override;
-  void PlayHide() override {
-    Slide(1).OnComplete([this] { HideOver(); });
-  }
-  Tween Slide(float away);
+  void PlayHide() override;
 };
 
 /// Also for a screen that shows one itself, outside the manager. Hidden at first.

@@ -1,11 +1,29 @@
 #include "animbind/popup_left_right_ac.h"
+#include "animbind/popup_modal_btn_left.h"
+#include "animbind/popup_modal_btn_right.h"
 #include "animbind/popup_modal_main.h"
 #include "animbind/popup_notification_main.h"
 #include "engine/di/container.h"
+#include "ui/animator_helpers.h"
+#include "ui/popups/popup_drop_rate.h"
+#include "ui/popups/popup_purchase_frame.h"
+#include "ui/popups/popup_save_email.h"
 #include "ui/popups/popup_views.h"
+#include "web/collaborators.h"
 
 namespace zedivi::ui {
 namespace {
+
+class WebserviceErrorPopup final : public Component, public Implements<web::IWebserviceErrorPopup> {
+ public:
+  void Show() override { popupManager_->ShowPopup(*config); }
+  void SetCloseHandler(Lifetime& owner, Action handler) override { config->AddOnCloseFunction(owner, handler, true); }
+
+  Ref<PopupConfig> config;
+
+ private:
+  Inject<IPopupManager> popupManager_;
+};
 
 template <class View, class Controller>
 View& AddAnimatedPopup(Node& parent, const char* name) {
@@ -22,7 +40,8 @@ View& AddAnimatedPopup(Node& parent, const char* name) {
 Node& ButtonRow(Node& panel) { return Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 8})); }
 
 KitButton& AnswerButton(Node& row, PopupView& view, const char* name, bool answer) {
-  auto& button = TextButton(row, name, "", answer ? ButtonLook::Primary : ButtonLook::Secondary, Centered({240, 64}));
+  auto& button = TextButton(row, name, "", answer ? ButtonLook::Primary : ButtonLook::Secondary, Centered(kButtonSize));
+  button.GetNode().Add<LayoutElement>(LayoutWish{.flexible = 1});
   button.Clicked().Connect(view, [&view, answer] { view.OnModalBtnClick(answer); });
   return button;
 }
@@ -49,6 +68,10 @@ PopupModal& BuildModal(Node& parent) {
   Node& buttons = ButtonRow(panel);
   view.buttonLeft = AnswerButton(buttons, view, "No", false);
   view.buttonRight = AnswerButton(buttons, view, "Yes", true);
+  const auto left = animbind::AddAnimator<animbind::PopupModalBtnLeft>(view.buttonLeft->GetNode());
+  const auto right = animbind::AddAnimator<animbind::PopupModalBtnRight>(view.buttonRight->GetNode());
+  AnimateButton(*view.buttonLeft->button, *left.receiver->animator);
+  AnimateButton(*view.buttonRight->button, *right.receiver->animator);
   return view;
 }
 
@@ -57,9 +80,12 @@ PopupLeftRight& BuildLeftRight(Node& parent) {
   view.showTrigger = "Show";
   view.hideTrigger = "Hide";
   Node& panel = Dialog(view.GetNode(), 580);
-  view.titleText = Paragraph(panel, "Title", "", theme::kTitle);
+  // The heading stays when the title is empty: it keeps the room of the cross.
+  Node& heading = panel.AddChild("Heading", Centered({0, 36}));
+  view.titleText = Label(heading, "Title", "", theme::kTitle, Stretch({.right = 48}), TextAlign::Left);
   view.descText = Paragraph(panel, "Message", "");
   view.subDescText = Paragraph(panel, "Detail", "", theme::kCaption);
+  for (const auto& line : {view.descText, view.subDescText}) line->SetAlign(TextAlign::Left);
   Node& buttons = ButtonRow(panel);
   view.btnLeftBtn = AnswerButton(buttons, view, "No", false);
   view.btnRightBtn = AnswerButton(buttons, view, "Yes", true);
@@ -75,10 +101,10 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
   Node& node = parent.AddChild(std::move(name));
   auto& view = node.Add<PopupModalV2>();
   node.Add<CanvasGroup>();
+  Node& panel = Dialog(node, 600);
+  view.veil = node.Find("Veil")->Get<Shape>();
   view.top = node.AddChild("Top");
-  Node& panel = Dialog(*view.top, 600);
-  view.top->Find("Veil")->SetParent(node);
-  view.top->SetAsLastSibling();
+  panel.SetParent(*view.top);
   panel.SetPlacement(At({0.5f, 0.5f}, {0, -90}, {600, 200}, {0.5f, 0}));
   view.imageMain = Picture(panel, "Picture", "", Centered({96, 96}));
   view.textMain = Paragraph(panel, "Message", "", theme::kName);
@@ -91,6 +117,8 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
     button.Clicked().Connect(view, [&view, answer] { view.Answer(answer); });
     (answer ? view.acceptButton : view.rejectButton) = button;
   }
+  view.fromRight = {view.top};
+  view.fromLeft = {view.bottom};
   node.SetActive(false);
   return view;
 }
@@ -103,10 +131,26 @@ PopupManager& BuildPopups(Node& root) {
   auto& manager = layer.AddChild("PopupManager").Add<PopupManager>();
   auto& notification = BuildNotification(layer);
   auto& sliding = BuildPopupModalV2(layer, "PopupModalV2");
-  manager.views = {{Error, notification},      {Notification, notification},       {Transaction, notification},
-                   {Modal, BuildModal(layer)}, {LeftRight, BuildLeftRight(layer)}, {ModalV2, sliding},
-                   {NotificationV2, sliding}};
+  auto& dropRate = BuildPopupDropRate(layer);
+  auto& purchaseFrame = BuildPopupPurchaseFrame(layer);
+  manager.views = {{Error, notification},
+                   {Notification, notification},
+                   {Transaction, notification},
+                   {Modal, BuildModal(layer)},
+                   {LeftRight, BuildLeftRight(layer)},
+                   {ModalV2, sliding},
+                   {NotificationV2, sliding},
+                   {SaveEmail, BuildPopupSaveEmail(layer)},
+                   {WheelPremiumDropRate, dropRate},
+                   {RequestPurchaseFrame, purchaseFrame}};
+
+  auto& webError = layer.Add<WebserviceErrorPopup>();
+  webError.config = AddNotice(layer, "POPUP_WEBSERVICE_ERROR_TITLE", "POPUP_WEBSERVICE_ERROR_TEXT", Error);
+
   root.Context().BindInstance(manager);
+  root.Context().BindInstance(dropRate);
+  root.Context().BindInstance(purchaseFrame);
+  root.Context().BindInstance(webError);
   return manager;
 }
 

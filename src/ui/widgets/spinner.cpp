@@ -28,7 +28,7 @@ Node& BuildTurningRing(Node& parent, const Placement& placement) {
 }
 
 SpinnerScript& BuildSpinner(Node& parent, std::string name) {
-  Node& node = Plate(parent, std::move(name), {.fill = theme::kVeil}).GetNode();
+  Node& node = Veil(parent, std::move(name)).GetNode();
   node.Add<Canvas>(kSpinnerOrder);
   BuildTurningRing(node, Centered({64, 64}));
   auto& script = node.Add<SpinnerScript>();

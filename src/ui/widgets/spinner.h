@@ -8,6 +8,10 @@ namespace zedivi::ui {
 /// The waiting sign, with an optional caption.
 class SpinnerScript final : public Component {
  public:
+  /// Outputs of the components that drive a spinner, to be wired to the two operations below.
+  using SpinnerEvent = Event<bool>;
+  using SpinnerTextEvent = Event<bool, std::string>;
+
   void ShowSpinner(bool active) { ShowTextSpinner(active, {}); }
   void ShowTextSpinner(bool active, const std::string& textKey);
 

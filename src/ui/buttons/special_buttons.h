@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/button.h"
+
+namespace zedivi::ui {
+
+/// A marker along a scroll bar, at the place of one element, whose index it sends back when clicked.
+class BtnToGoScript final : public Component {
+ public:
+  /// A negative index hides it. In an empty list it stands at the start.
+  void ReceiveIndexToGo(int index, int nbElem);
+  void SendIndexToGo() const { sendIndexToGo.Invoke(indexToGo_); }
+
+  /// Siblings: the marker is placed by its anchors, between those of the bar.
+  Ref<Node> btnTransform, scrollBarTransform;
+  Event<int> sendIndexToGo;
+
+ private:
+  int indexToGo_ = 0;
+};
+
+/// A sibling of the bar, just above it. Hidden until it is given an index.
+BtnToGoScript& BuildBtnToGo(Node& bar, std::string name);
+
+/// A button that tints several graphics in place of one target.
+class MultiGraphicButtonScript final : public Button {
+ public:
+  MultiGraphicButtonScript();
+
+  std::vector<Ref<Graphic>> graphics;
+
+ private:
+  void OnEnabled() override;
+  void DoStateTransition(ButtonState state, bool instant);
+  void ColorTween(Color targetColor, bool instant);
+
+  Lifetime fades_;
+};
+
+/// Clicks a button from code. A click that still waits is dropped when this node is deactivated.
+class ProgrammaticallyClickOnButtonScript final : public Component {
+ public:
+  void ImmediateClick(Button& button) { ClickWithDelay(button, 0s); }
+  void ClickWithDelay(Button& button, Seconds delay);
+
+ private:
+  static Task<> FakeClick(Ref<Button> button, Seconds delay);
+};
+
+}  // namespace zedivi::ui

@@ -1,0 +1,72 @@
+#include "ui/buttons/toggle_button.h"
+
+#include "engine/async/waits.h"
+#include "ui/buttons/switch_parts.h"
+
+namespace zedivi::ui {
+
+void ToggleButtonScript::SetNewStatus(bool enable) {
+  currentState_ = enable;
+  if (IsActiveAndEnabled()) Animate();
+}
+
+Vec2 ToggleButtonScript::KnobPosition() const {
+  return {(mainSize - buttonSize) * (currentState_ ? 0.5f : -0.5f), buttonTransform->AnchoredPosition().y};
+}
+
+void ToggleButtonScript::WriteCaption(float alpha) {
+  text->SetText(Localize(CaptionKey()));
+  text->SetAlign(currentState_ ? TextAlign::Left : TextAlign::Right);
+  text->SetColor((currentState_ ? onTextColor : offTextColor).WithAlpha(alpha));
+}
+
+Task<> ToggleButtonScript::ApplyAtEndOfFrame() {
+  co_await EndOfFrame();
+  currentSequence_.Renew();
+  buttonTransform->SetAnchoredPosition(KnobPosition());
+  backgroundOn->SetAlpha(currentState_ ? 1 : 0);
+  backgroundOff->SetAlpha(currentState_ ? 0 : 1);
+  buttonImage->SetColor(KnobColor());
+  if (!CaptionKey().empty()) WriteCaption(1);
+}
+
+void ToggleButtonScript::Animate() {
+  Lifetime& owner = currentSequence_;
+  owner.Renew();
+  TweenAlpha(owner, *backgroundOn, currentState_ ? 1 : 0, animationDuration);
+  TweenAlpha(owner, *backgroundOff, currentState_ ? 0 : 1, animationDuration);
+  TweenColor(owner, *buttonImage, KnobColor(), animationDuration);
+  TweenAnchoredPosition(owner, *buttonTransform, KnobPosition(), animationDuration);
+
+  const auto caption = TweenSequence(owner).Append(TweenAlpha(owner, *text, 0, animationDuration / 2));
+  if (CaptionKey().empty()) return;
+  caption.AppendCallback([this] {
+    if (!CaptionKey().empty()) WriteCaption(0);
+  });
+  caption.Append(TweenAlpha(owner, *text, 1, animationDuration / 2));
+}
+
+ToggleButtonScript& BuildToggle(Node& parent, std::string name, std::string offKey, std::string onKey,
+                                const Placement& placement) {
+  Node& node = SwitchTrack(parent, std::move(name), placement);
+  auto& script = node.Add<ToggleButtonScript>();
+  script.MainButton = node.Add<Button>();
+  script.backgroundOn = node.Find("Lit")->Get<CanvasGroup>();
+  script.backgroundOff =
+      Decoration(node, "Unlit", {kFullyRound, theme::kNight, theme::kButtonEdge}).GetNode().Add<CanvasGroup>();
+  script.text = Label(node, "Caption", "", theme::kBadgeText, Stretch({16, 0, 16, 0}));
+  script.buttonImage = Decoration(node, "Knob", KnobShape(kWhite), Centered(kSwitchKnobSize));
+  script.buttonTransform = script.buttonImage->GetNode();
+  script.onButtonColor = theme::kIvory;
+  script.offButtonColor = theme::kMuted;
+  script.onTextColor = theme::kOnGold;
+  script.offTextColor = theme::kMist;
+  script.onText = std::move(onKey);
+  script.offText = std::move(offKey);
+  script.animationDuration = theme::kPageTurn.duration;
+  script.buttonSize = kSwitchKnobSize.x;
+  script.mainSize = placement.size.x - 2 * theme::kSpaceTiny;
+  return script;
+}
+
+}  // namespace zedivi::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/canvas/graphic.h"
+
+namespace zedivi::ui {
+
+/// A four-cornered shape with rounded, movable corners and a gradient of two colours. The pointer finds its whole
+/// rectangle. The public fields are for the builder: changing one later redraws nothing.
+class PolygonRoundCorner final : public Graphic {
+ public:
+  Color ColorOne() const { return colorOne_; }
+  Color ColorTwo() const { return colorTwo_; }
+  void SetUniColor(Color color) { SetColors(color, color); }
+  /// Left and right, or top and bottom.
+  void SetColors(Color one, Color two);
+
+  void BuildMesh(Mesh& mesh, const MeshContext& context) const override;
+
+  /// What each corner is moved by.
+  Vec2 topLeft, topRight, bottomLeft, bottomRight;
+  /// The corners' radius, as a fraction of half the shorter side.
+  float RoundEdges = 0.5f;
+  /// Fewer than 2 count as 2.
+  int CornerVertexCount = 8;
+  bool HorizontalGradient = false;
+
+ private:
+  Color colorOne_ = kTransparent;
+  Color colorTwo_ = kTransparent;
+};
+
+}  // namespace zedivi::ui

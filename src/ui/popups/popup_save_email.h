@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/popups/popup_views.h"
+
+namespace zedivi::inline engine {
+class TextField;
+}
+namespace zedivi::web {
+struct HttpExchange;
+class Webservice;
+}  // namespace zedivi::web
+
+namespace zedivi::ui {
+
+/// Asks for an e-mail address, stores it on the server, and has the outcome shown as the next popup.
+class PopupSaveEmail final : public SlidingPopup {
+ public:
+  /// Heard only while it waits for the player: not as it slides, nor during the call.
+  void Hide() override { hide_.Invoke(); }
+
+  Ref<Node> error;
+  Ref<Text> topText, errorText;
+  Ref<KitButton> acceptButton;
+  Ref<Button> notNowButton;
+  Ref<TextField> emailInputField;
+  /// An outcome that has no popup shows nothing.
+  Ref<PopupConfig> errorServicePopup, errorGeneric, success;
+
+ private:
+  void PlayShow() override;
+  Task<> Live();
+  Task<Ref<PopupConfig>> Send(std::string email);
+  Ref<PopupConfig> AnswerEmail(const web::HttpExchange& request) const;
+
+  InjectOptional<web::Webservice> webservice_;
+  Inject<IPopupManager> popupManager_;
+  Event<> hide_;
+};
+
+PopupSaveEmail& BuildPopupSaveEmail(Node& parent);
+
+}  // namespace zedivi::ui

@@ -1,0 +1,27 @@
+#include "ui/widgets/badge.h"
+
+#include "ui/kit.h"
+
+namespace zedivi::ui {
+namespace {
+
+constexpr float kBadgeHeight = 30;
+
+}  // namespace
+
+void BadgeScript::SetCount(int count) {
+  label->SetText(count > 99 ? "99+" : std::to_string(count));
+  GetNode().SetSize({std::max(kBadgeHeight, label->PreferredSize().x + theme::kSpace), kBadgeHeight});
+  GetNode().SetActive(count > 0);
+}
+
+BadgeScript& BuildBadge(Node& parent) {
+  Node& node =
+      Decoration(parent, "Badge", theme::kBadgeShape, At({1, 1}, {-4, -12}, {kBadgeHeight, kBadgeHeight})).GetNode();
+  auto& script = node.Add<BadgeScript>();
+  script.label = Label(node, "Count", "", theme::kBadgeText);
+  node.SetActive(false);
+  return script;
+}
+
+}  // namespace zedivi::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/canvas/text.h"
+
+namespace zedivi::ui {
+
+/// A ruby disc with a count, on the corner of a button.
+class BadgeScript final : public Component {
+ public:
+  /// Hidden at 0, and "99+" beyond that.
+  void SetCount(int count);
+
+  Ref<Text> label;
+};
+
+/// Over its parent's upper right corner. Hidden at first.
+BadgeScript& BuildBadge(Node& parent);
+
+}  // namespace zedivi::ui

@@ -1,0 +1,264 @@
+#include "ui/popups/popup_views.h"
+#include "ui/ui_test.h"
+#include "web/collaborators.h"
+
+namespace zedivi::ui {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Popups : public UiTest {
+ protected:
+  Popups() { Open(); }
+
+  PopupConfig& Notice(const std::string& name) { return Watch(AddNotice(*root, name, ""), name); }
+  /// Asks through the view of that type. Its buttons read "Yes <name>" and "No <name>".
+  PopupQuestionConfig& Question(const std::string& name, TypePopup type = TypePopup::Modal) {
+    if (type == TypePopup::LeftRight) return Watch(AddChoice(*root, name, "", "No " + name, "Yes " + name), name);
+    return Watch(AddQuestion(*root, name, "No " + name, "Yes " + name, type), name);
+  }
+  void Show(std::initializer_list<PopupConfig*> configs) {
+    for (auto* config : configs) popups->ShowPopup(*config);
+  }
+};
+
+TEST_F(Popups, ThreeQueuedShowInOrderAndEachClosesOnce) {
+  auto &unique = Question("Unique"), &sameView = Question("Second");
+  auto& timed = Notice("Timed");
+  timed.TimeBeforeClose = 2.5s;
+  Show({&unique, &timed, &unique, &sameView, &timed});
+  EXPECT_TRUE(popups->IsPopupWaitingOrShowing(sameView));
+  EXPECT_FALSE(popups->IsPopupShowing(sameView));
+
+  RunFor(4s);
+  player.Tap("Yes Unique");
+  player.Wait("Timed");
+  RunFor(2.3s);
+  EXPECT_TRUE(player.Sees("Timed")) << "Its time counts from its own show";
+  player.Tap("No Second");
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("Unique closed", "Unique yes", "Timed closed", "Second closed", "Second no"));
+  EXPECT_FALSE(popups->PopupOpen());
+}
+
+TEST_F(Popups, OneThatIsNotUniqueShowsOncePerRequestLessOnePerCancel) {
+  auto &first = Notice("First"), &repeated = Notice("Repeated");
+  repeated.IsUnique = false;
+  first.TimeBeforeClose = repeated.TimeBeforeClose = 0.5s;
+  Show({&first, &repeated, &repeated, &repeated});
+  popups->CancelPopup(repeated);
+  RunFor(5s);
+  EXPECT_THAT(heard, ElementsAre("First closed", "Repeated closed", "Repeated closed"));
+}
+
+TEST_F(Popups, OneShownByACloseListenerSendsTheOldestToTheBack) {
+  auto &a = Notice("A"), &b = Notice("B"), &c = Notice("C"), &extra = Notice("Extra");
+  a.AddOnCloseFunction(owner, [&] { popups->ShowPopup(extra); }, false);
+  Show({&a, &b, &c});
+  for (const char* name : {"A", "Extra", "C", "B"}) {
+    player.Wait(name, 1s);
+    player.Tap("Ok");
+  }
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("A closed", "Extra closed", "C closed", "B closed"));
+}
+
+TEST_F(Popups, OneThatCannotShowOrHasDiedDoesNotHoldUpTheQueue) {
+  Node& shortLived = root->AddChild("ShortLived");
+  auto &viewless = AddNotice(*root, "", "", TypePopup::ForgottenType), &last = Notice("Last");
+  Show({&AddQuestion(shortLived, "Showing", "a", "b"), &AddNotice(shortLived, "Waiting", ""), &viewless, &last});
+  player.Wait("Showing");
+  shortLived.Destroy();
+  player.Wait("Last", 2s);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Unknown popup type in GetPopupScript: ForgottenType"));
+}
+
+TEST_F(Popups, TextsAreLookedUpThenReplacedPairByPairButAnAmountIsNot) {
+  auto& receipt = AddNotice(*root, "%A% and %B%", "COMMON_YES", TypePopup::Transaction);
+  receipt.UpText2 = "COMMON_NO";
+  receipt.SetKeyValueToReplace({{"%A%", "<b>%B%"}, {"%B%", "%A%"}});
+  Show({&receipt});
+  EXPECT_EQ(player.Read("Title"), "<b>%A% and %A%");
+  EXPECT_EQ(player.Read("Message"), "COMMON_YES");
+  EXPECT_EQ(player.Read("Detail"), "No");
+}
+
+TEST_F(Popups, ASlidingNoticeClosesOnItsOneButtonAndAPanelOutsideTheManagerDoesNot) {
+  auto& notice = Watch(AddQuestion(*root, "News", "", "", TypePopup::NotificationV2), "News");
+  notice.BottomText = "Fine";
+  notice.HideOnclick = false;
+  Show({&notice});
+  player.Tap("Fine");
+  EXPECT_FALSE(player.Sees("No"));
+  RunFor(1s);
+  EXPECT_THAT(TakeHeard(), ElementsAre("News closed"));
+
+  auto& panel = Instantiate([&]() -> auto& { return BuildPopupModalV2(*root, "Welcome"); });
+  panel.noPopupConfig = true;
+  panel.SetHideEvent(owner, Note("gone"));
+  panel.Show();
+  player.Tap("Yes");
+  RunFor(1s);
+  EXPECT_THAT(heard, IsEmpty());
+  panel.Hide();
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("gone"));
+}
+
+TEST_F(Popups, CallsThatFailTogetherShowOneErrorAndItsLastHandlerRuns) {
+  auto& error = root->Context().Resolve<web::IWebserviceErrorPopup>();
+  error.SetCloseHandler(owner, Note("old"));
+  error.SetCloseHandler(owner, Note("new"));
+  error.Show();
+  error.Show();
+  player.Tap("OK");
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("new"));
+  EXPECT_FALSE(popups->PopupOpen());
+}
+
+class Questions : public Popups, public testing::WithParamInterface<TypePopup> {
+ protected:
+  PopupQuestionConfig &a = Question("A", GetParam()), &b = Question("B", GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(EachView, Questions,
+                         testing::Values(TypePopup::Modal, TypePopup::ModalV2, TypePopup::LeftRight),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST_P(Questions, AnAnswerSurvivesTheNextPopupOnTheSameView) {
+  Show({&a, &b});
+  player.Tap("Yes A");
+  player.Tap("No B");
+  RunFor(1s);
+  EXPECT_THAT(TakeHeard(), ElementsAre("A closed", "A yes", "B closed", "B no"));
+
+  Show({&a, &b});
+  player.Tap("Yes A");
+  ASSERT_TRUE(popups->IsPopupShowing(a));
+  popups->CancelPopup(a);
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("A yes")) << "Even when its hide is cut short";
+  EXPECT_TRUE(player.CanTap("No B"));
+}
+
+TEST_P(Questions, WithoutHideOnClickTheAnswerComesAtOnceAndAgainAfterTheHide) {
+  a.HideOnclick = false;
+  Show({&a});
+  player.Tap("No A");
+  RunFor(1s);
+  EXPECT_THAT(TakeHeard(), ElementsAre("A no"));
+  EXPECT_TRUE(player.Sees("A"));
+  popups->CancelPopup(a);
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("A no"));
+  EXPECT_FALSE(player.Sees("A"));
+}
+
+TEST_P(Questions, ACancelOrTwoBacksAtAnyMomentLeaveTheViewSound) {
+  for (const int frames : {0, 1, 5, 60}) {
+    SCOPED_TRACE(frames);
+    Show({&a, &b});
+    Frames(frames);
+    popups->CancelPopup(a);
+    EXPECT_TRUE(popups->IsPopupShowing(b));
+    Frames(frames);
+    popups->BackFromCurrentPopup();
+    Frames(1);
+    popups->BackFromCurrentPopup();
+    RunFor(1s);
+    EXPECT_THAT(TakeHeard(), ElementsAre("B closed"));
+    EXPECT_FALSE(player.Sees("B"));
+
+    // Cancelled with nothing waiting, then asked for again in the middle of its hide.
+    Show({&a});
+    Frames(frames);
+    popups->CancelPopup(a);
+    Frames(2);
+    Show({&b});
+    player.Tap("Yes B", 2s);
+    RunFor(1s);
+    EXPECT_THAT(TakeHeard(), ElementsAre("B closed", "B yes"));
+  }
+}
+
+class BackKey : public Popups {
+ protected:
+  Node& Panel(const std::string& name, bool allowBanner) {
+    return Instantiate([&]() -> Node& {
+      Node& node = root->AddChild(name);
+      auto& panel = node.Add<FullscreenPopupScript>();
+      panel.allowBanner = allowBanner;
+      panel.onCloseFullscreenPopup.Connect(node, [this, &node] {
+        heard.push_back(node.Name());
+        node.SetActive(false);
+      });
+      return node;
+    });
+  }
+  BackTarget OpenThing(const std::string& name) {
+    auto open = std::make_shared<bool>(true);
+    return {[open] { return *open; },
+            [=, this] {
+              *open = false;
+              heard.push_back(name);
+            }};
+  }
+  void Escape(int times = 1) {
+    while (times-- > 0) {
+      player.Back();
+      RunFor(0.6s);
+    }
+  }
+};
+
+TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
+  back->navigationHistory = OpenThing("history");
+  back->chatPanel = OpenThing("chat");
+  back->homePanel = OpenThing("home");
+  back->burgerMenu = OpenThing("burger");
+  back->playerShortCut = OpenThing("shortcut");
+  back->quitPopup->BackConfirmed.Connect(owner, Note("quit"));
+  Panel("panel", false);
+  auto& notice = Notice("popup");
+  notice.AddOnBackFunction(owner, Note("popup back"), true);
+  Show({&notice});
+
+  back->SetDisable(true);
+  Escape();
+  EXPECT_THAT(heard, IsEmpty());
+  back->SetDisable(false);
+  Escape(7);
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre("popup back", "popup closed", "shortcut", "panel", "burger", "home", "chat", "history"));
+  EXPECT_FALSE(popups->PopupOpen());
+
+  Escape();
+  EXPECT_TRUE(player.Sees("Quit the game?"));
+  Escape();
+  EXPECT_FALSE(player.Sees("Quit the game?"));
+  for (const char* answer : {"Stay", "Leave"}) {
+    EXPECT_THAT(heard, IsEmpty());
+    Escape();
+    player.Tap(answer);
+    RunFor(1s);
+  }
+  EXPECT_THAT(heard, ElementsAre("quit"));
+}
+
+TEST_F(BackKey, APanelThatGoesTakesItsOwnEntryOffTheStack) {
+  std::vector<bool> visible;
+  back->fullscreenPopupVisible.Connect(owner, [&](bool shown) { visible.push_back(shown); });
+  Node& under = Panel("under", true);
+  Panel("over", false);
+  under.SetActive(false);
+  EXPECT_FALSE(back->AllowBanner());
+  Escape();
+  EXPECT_THAT(heard, ElementsAre("over"));
+  EXPECT_TRUE(back->AllowBanner());
+  EXPECT_THAT(visible, ElementsAre(true, true, true, false));
+}
+
+}  // namespace
+}  // namespace zedivi::ui

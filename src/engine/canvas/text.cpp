@@ -108,9 +108,10 @@ void Text::BuildMesh(Mesh& mesh, const MeshContext& context) const {
       mesh.AddRect(min, min + Vec2{glyph.advance - 0.1f, kInlinePictureHeight} * size, color);
     } else if (glyph.kind != Glyph::Kind::Space) {
       const int phase = static_cast<int>(steps - pen.x * Fonts::kPhases);
+      const float pixelSize = size * glyph.scale * scale;
       const GlyphAtlas::Entry& entry =
-          multicolored ? context.glyphs->Emoji(span.text.substr(glyph.offset, glyph.length), size * scale)
-                       : context.glyphs->Letter(glyph.font, glyph.character, size * scale, phase);
+          multicolored ? context.glyphs->Emoji(span.text.substr(glyph.offset, glyph.length), pixelSize)
+                       : context.glyphs->Letter(glyph.font, glyph.character, pixelSize, phase);
       mesh.UseGlyphs();
       mesh.AddRect((pen + entry.min) * pixel, (pen + entry.max) * pixel, color, entry.uvMin, entry.uvMax);
     }

@@ -31,7 +31,8 @@ void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed) 
   const auto start = [&](const Tween& tween) { return tween.SetEase(Ease::OutExpo).SetDelay(move.delay).Replace(); };
   start(TweenWorldRotation(owner, card, move.rotation, move.time));
   start(TweenScale(owner, card, move.scale, move.time));
-  start(TweenWorldPosition(owner, card, move.position, move.time))
+  // Aimed within its parent, so that it still lands there when the window is resized on the way.
+  start(TweenLocalPosition(owner, card, card.Parent()->ToLocal(move.position), move.time))
       .OnStart([&card] { PictureOf(card).SetEnabled(true); })
       .OnComplete([landed] {
         if (landed) landed();

@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "animbind/card_panel_controller.h"
+#include "engine/anim/tween.h"
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "table/cards/card_pool.h"
 #include "table/cards/deck.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr Seconds kFanTime{1.5};
 constexpr float kFanMargin = 0.1f;
+/// Any wider, and four cards would no longer touch.
+constexpr float kWidestFan = 780;
 /// A hand of fewer cards keeps the spacing of this many.
 constexpr int kFewestSpread = 4;
 
@@ -93,22 +97,41 @@ void CardPanelScript::UpdateSortCards() {
   UpdateCardsDisplay();
 }
 
-void CardPanelScript::UpdateCardsDisplay() {
-  const Rect area = GetNode().LocalRect();
-  const float width = GetNode().Size().x;
+CardMove CardPanelScript::MoveToPlace(int index) const {
+  const float width = std::min(GetNode().Size().x, kWidestFan);
+  const Rect area{{-width / 2, GetNode().LocalRect().min.y}, {width / 2, 0}};
   const float radius = width * RadiusRatio;
   const auto angleAt = [&](float x) { return std::atan2(radius + area.min.y / 2, x) - std::numbers::pi_v<float> / 2; };
   const float start = angleAt(area.max.x - width * kFanMargin);
   const float span = angleAt(area.min.x + width * kFanMargin) - start;
 
   const int count = GetCardCount();
-  for (int i = 0; i < count; ++i) {
-    const float place = i + 0.5f;
-    const float angle =
-        count < kFewestSpread ? span / kFewestSpread * (place - count / 2.f) : start + span * place / count;
-    const Vec2 point{radius * std::sin(angle), radius * std::cos(angle) - radius};
-    MoveCard(*this, *cardGoList_[i],
-             {GetNode().ToWorld(point), -angle * 180 / std::numbers::pi_v<float>, 1, kFanTime, animationDelay});
+  const float place = index + 0.5f;
+  const float angle =
+      count < kFewestSpread ? span / kFewestSpread * (place - count / 2.f) : start + span * place / count;
+  const Vec2 point{radius * std::sin(angle), radius * std::cos(angle) - radius};
+  return {GetNode().ToWorld(point), -angle * 180 / std::numbers::pi_v<float>, 1, kFanTime, animationDelay};
+}
+
+void CardPanelScript::UpdateCardsDisplay() {
+  for (int i = 0; i < GetCardCount(); ++i) MoveCard(*this, *cardGoList_[i], MoveToPlace(i));
+}
+
+void CardPanelScript::OnResized() {
+  if (!cardGoList_.empty()) Post(*this, [this] { FitNewWidth(); });
+}
+
+void CardPanelScript::FitNewWidth() {
+  // Cards at rest follow at once, so that dragging the window's edge does not hold the game up.
+  for (int i = 0; i < GetCardCount(); ++i) {
+    Node& card = *cardGoList_[i];
+    const CardMove move = MoveToPlace(i);
+    if (HasTweens(card)) {
+      MoveCard(*this, card, move);
+    } else {
+      card.SetWorldPosition(move.position);
+      card.SetRotation(move.rotation);
+    }
   }
 }
 
@@ -135,8 +158,8 @@ void CardPanelScript::OnExpandedStarted() const { HoldMessages(); }
 void CardPanelScript::OnExpandedFinished() const { ReleaseMessages(); }
 
 CardPanelScript& BuildHand(Node& parent, int localSeatId) {
-  constexpr Placement kOwn{{0.135f, 0}, {0.865f, 0}, {0.5f, 0.5f}, {18, 90}, {}};
-  constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-122, -16}, {-114, 2}};
+  constexpr Placement kOwn{{0.135f, 0}, {0.865f, 0}, {0.5f, 0.5f}, {26, 90}, {-24, 0}};
+  constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-114, 2}, {-114, 2}};
   const bool own = localSeatId == 0;
   Node& node = parent.AddChild(own ? "Hand" : fmt::format("Hand{}", localSeatId),
                                own ? kOwn : AtSeat(localSeatId, kBesideAvatar[localSeatId], {100, 0}));

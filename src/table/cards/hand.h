@@ -40,7 +40,10 @@ class CardPanelScript final : public Component {
 
  private:
   void Take(Node& card, bool fromDeck, float deckScale);
+  CardMove MoveToPlace(int index) const;
   void UpdateCardsDisplay();
+  void OnResized() override;
+  void FitNewWidth();
 
   Inject<AllCardSpriteScript> allCards_;
   Inject<DeckScript> deckScript_;

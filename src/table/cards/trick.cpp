@@ -53,13 +53,13 @@ CardStackScript& BuildTrick(Node& parent) {
     Vec2 offset;
     float tilt;
   };
-  constexpr Landing kLandings[] = {{{0, -14}, -1}, {{-112, 28}, 8}, {{0, 84}, 1}, {{112, 28}, -8}};
+  constexpr Landing kLandings[] = {{{0, -58}, -1}, {{-112, -16}, 8}, {{0, 40}, 1}, {{112, -16}, -8}};
 
   Node& node = parent.AddChild("Trick");
   auto& stack = AddBound<CardStackScript>(node);
   stack.CardScale = theme::kTrickCardScale / theme::kHandCardScale;
   for (int seat = 0; seat < game::kSeatCount; ++seat) {
-    Node& slot = node.AddChild(fmt::format("Slot{}", seat), Centered(kLandings[seat].offset, {}));
+    Node& slot = node.AddChild(fmt::format("Slot{}", seat), Centered(kTableCentre + kLandings[seat].offset, {}));
     slot.SetRotation(kLandings[seat].tilt);
     stack.PlayerCardTransformList.push_back(slot);
     stack.ScoreCardSlots.push_back(node.AddChild("Seat", AtSeat(seat, {}, {})));

@@ -64,12 +64,12 @@ void ScoreListScript::AddScore(const TeamScores& score) {
 void ScorePanelScript::Show() {
   // One that is shown already plays no animation, so nothing would release the hold.
   if (GetNode().IsActiveSelf() && anim->GetBool("Shown")) return;
-  HoldMessages();
+  hold_.Take();
+  // One that is on its way out starts afresh.
+  GetNode().SetActive(false);
   GetNode().SetActive(true);
   Shown.Invoke(true);
 }
-
-void ScorePanelScript::OnShowComplete() const { ReleaseMessages(); }
 
 void ScorePanelScript::Clean() {
   total_ = {};

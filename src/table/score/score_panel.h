@@ -6,6 +6,7 @@
 #include "engine/async/task.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
+#include "table/message_hold.h"
 
 namespace zedivi::table {
 
@@ -43,7 +44,7 @@ class ScorePanelScript final : public Component {
 
   /// Holds the messages until `OnShowComplete`.
   void Show();
-  void OnShowComplete() const;
+  void OnShowComplete() { hold_.Release(); }
   void Hide() const { Shown.Invoke(false); }
   void OnHideComplete() { GetNode().SetActive(false); }
 
@@ -77,6 +78,7 @@ class ScorePanelScript final : public Component {
 
   TeamScores total_{};
   int max_ = 0;
+  MessageHold hold_;
   int chipsAmount_ = 0;
   Lifetime counting_;
 };

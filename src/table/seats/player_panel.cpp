@@ -171,14 +171,13 @@ void PlayerPanelScript::SetBet(bool visible, int value) {
 void PlayerPanelScript::Show() {
   GetNode().SetActive(true);
   playerPanelAnimatorReceiver->LocalSeatIdSet(localSeatId);
-  // Two requests in one frame make one animation, which releases once.
-  if (!playerPanelAnimatorReceiver->ShowGet()) HoldMessages();
+  BeginRequest();
   playerPanelAnimatorReceiver->ShowSet();
 }
 
 void PlayerPanelScript::Hide() {
   if (!GetNode().IsActiveSelf()) return;
-  HoldMessages();
+  BeginRequest();
   playerPanelAnimatorReceiver->HideSet();
 }
 
@@ -186,15 +185,30 @@ void PlayerPanelScript::HideAndShow() {
   // Nothing would release the hold of an animation that cannot play.
   if (!GetNode().IsActiveSelf())
     return LogError("Trying To Replace an existing player, but player panel is desactivated");
-  HoldMessages();
+  BeginRequest();
   playerPanelAnimatorReceiver->HideAndShowSet();
 }
 
-void PlayerPanelScript::ShowCompleteHandler() const { ReleaseMessages(); }
+void PlayerPanelScript::BeginRequest() {
+  playerPanelAnimatorReceiver->ShowReset();
+  playerPanelAnimatorReceiver->HideReset();
+  playerPanelAnimatorReceiver->HideAndShowReset();
+  hold_.Take();
+}
+
+bool PlayerPanelScript::HasWaitingRequest() const {
+  auto& requests = *playerPanelAnimatorReceiver;
+  return requests.ShowGet() || requests.HideGet() || requests.HideAndShowGet();
+}
+
+void PlayerPanelScript::ShowCompleteHandler() {
+  if (!HasWaitingRequest()) hold_.Release();
+}
 
 void PlayerPanelScript::HideCompleteHandler() {
+  if (HasWaitingRequest()) return;
   if (!game_->GameStarted()) GetNode().SetActive(false);
-  ReleaseMessages();
+  hold_.Release();
 }
 
 void PlayerPanelScript::ShowCoatOfArm() {

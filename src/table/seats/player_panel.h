@@ -7,6 +7,7 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/streams.h"
 #include "game/game_streams.h"
+#include "table/message_hold.h"
 #include "table/seats/bubble.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/sprite_repositories.h"
@@ -50,11 +51,11 @@ class PlayerPanelScript final : public Component {
   void ResetScore();
   void SetBet(bool visible, int value);
 
-  // Each holds the messages until its animation has ended.
+  // Each holds the messages until its animation has ended. A request replaces one that has not begun.
   void Show();
   void Hide();
   void HideAndShow();
-  void ShowCompleteHandler() const;
+  void ShowCompleteHandler();
   void HideCompleteHandler();
   void ShowCoatOfArm();
 
@@ -88,6 +89,8 @@ class PlayerPanelScript final : public Component {
   void OnUpdate() override;
   Task<> LoadNpcAvatar(int npcId);
   Task<> CountUp(bool winningPlayer);
+  void BeginRequest();
+  bool HasWaitingRequest() const;
 
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
@@ -109,6 +112,7 @@ class PlayerPanelScript final : public Component {
   int pointsTarget_ = 0;
   int timeOutSeconds_ = 0;
   int lastTick_ = 0;
+  MessageHold hold_;
   Lifetime counting_, loadingNpc_;
 };
 

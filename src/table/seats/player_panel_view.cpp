@@ -24,7 +24,9 @@ void BuildPortrait(Node& body, PlayerPanelScript& panel) {
   panel.ring = ui::Decoration(body, "Ring", kDisc);
   panel.avatarImage = ui::BuildUserAvatar(body, Stretch(4));
 
-  Node& plate = ui::Decoration(body, "Plate", theme::kPlateShape, Centered({0, -62}, {128, 38})).GetNode();
+  Node& plate = ui::Decoration(body, "Plate", theme::kPlateShape,
+                               Centered({0, panel.localSeatId == 0 ? -76.f : -62.f}, {128, 38}))
+                    .GetNode();
   panel.playerNameText = ui::Label(plate, "Name", "", theme::kSmallName, Stretch({6, 0, 6, 4}));
   panel.colorBar = ui::Decoration(plate, "Bar", {kFullyRound, kWhite}, BottomBand(5, 0, 20));
 }
@@ -34,7 +36,9 @@ void BuildBadges(Node& body, PlayerPanelScript& panel) {
   panel.TrumpPanel = ui::Decoration(body, "Trump", kTrumpBadge, Centered({42, 28}, {48, 48})).GetNode();
   panel.trumpSymbol = ui::Picture(*panel.TrumpPanel, "Sign", "", Stretch(8));
 
-  panel.pointsGO = ui::Decoration(body, "Points", theme::kCounterShape, Centered({-44, -24}, {50, 30})).GetNode();
+  panel.pointsGO = ui::Decoration(body, "Points", theme::kCounterShape,
+                                  Centered({panel.localSeatId >= 2 ? 46.f : -46.f, -26}, {50, 30}))
+                       .GetNode();
   panel.pointsTxt = ui::Label(*panel.pointsGO, "Value", "", theme::kBadgeText.In(theme::kGold));
   panel.pointsAnimator = AddAnimator<animbind::PointsBumpController>(*panel.pointsGO).receiver->animator;
 

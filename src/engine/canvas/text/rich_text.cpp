@@ -50,6 +50,7 @@ class Parser {
   void Flush() {
     if (pending_.empty()) return;
     spans_.push_back({std::exchange(pending_, {}), bold_, underlined_, {}, link_});
+    spans_.back().size = size_;
     if (!colors_.empty()) spans_.back().color = colors_.back();
   }
 
@@ -65,6 +66,9 @@ class Parser {
       underlined_ = tag == "u";
     } else if (name == "link" || tag == "/link") {
       link_ = Attribute(tag, "link");
+    } else if (const auto size = Number(Attribute(tag, "size").value_or(""), 10);
+               tag == "/size" || (name == "size" && size)) {
+      size_ = size.value_or(0);
     } else if (tag == "/color") {
       if (!colors_.empty()) colors_.pop_back();
     } else if (name == "color" && ColorAttribute(tag)) {
@@ -89,6 +93,7 @@ class Parser {
   std::string pending_;
   bool bold_ = false;
   bool underlined_ = false;
+  float size_ = 0;
   std::vector<Color> colors_;
   std::optional<std::string> link_;
 };

@@ -9,8 +9,9 @@
 
 namespace zedivi::inline engine {
 
-// The tags: <b>, <color=#RRGGBB> or <color=#RRGGBBAA>, <u> and <link=id>, each with its closing tag; <br>; <lt> for a
-// plain "<"; and <sprite=3>, <sprite index=3 color=#RRGGBB> or <sprite name="icons/chip">. Others show as typed.
+// The tags: <b>, <color=#RRGGBB> or <color=#RRGGBBAA>, <u>, <size=18> (for smaller letters) and <link=id>, each with
+// its closing tag; <br>; <lt> for a plain "<"; and <sprite=3>, <sprite index=3 color=#RRGGBB> or
+// <sprite name="icons/chip">. Others show as typed.
 
 /// Makes what a player typed safe to put inside rich text: none of it is read as a tag.
 std::string EscapeRichText(std::string_view text);
@@ -29,6 +30,8 @@ struct TextSpan {
   std::optional<std::string> link;
   int spriteIndex = -1;
   std::string spriteName;
+  /// 0 for the size of the style.
+  float size = 0;
 };
 
 std::vector<TextSpan> ParseRichText(std::string_view text);

@@ -37,7 +37,7 @@ void SkipRestOfEmoji(std::string_view text, char32_t first, size_t& at) {
   }
 }
 
-void ShapeSpan(ShapedText& shaped, int span, Font font) {
+void ShapeSpan(ShapedText& shaped, int span, Font font, float scale) {
   Fonts& fonts = Global<Fonts>();
   const std::string_view text = shaped.spans[span].text;
   char32_t previous = 0;
@@ -66,6 +66,9 @@ void ShapeSpan(ShapedText& shaped, int span, Font font) {
       glyph.kerning = previous > ' ' ? fonts.Kerning(font, previous, c) : 0;
       glyph.mayEndLine = c == '-' && previous > ' ';
     }
+    glyph.scale = scale;
+    glyph.advance *= scale;
+    glyph.kerning *= scale;
     glyph.character = previous = c;
     glyph.length = static_cast<int>(at) - glyph.offset;
     shaped.glyphs.push_back(std::move(glyph));
@@ -152,7 +155,8 @@ ShapedText ShapeText(const std::string& text, const TextStyle& style, std::span<
     const TextSpan& span = shaped.spans[index];
     if (!span.IsSprite()) {
       const Font bold = style.font == Font::Regular ? Font::Bold : style.font == Font::Bold ? Font::Black : style.font;
-      ShapeSpan(shaped, index, span.bold ? bold : style.font);
+      ShapeSpan(shaped, index, span.bold ? bold : style.font,
+                span.size > 0 ? std::min(1.f, span.size / style.size) : 1);
       continue;
     }
     const bool listed = span.spriteIndex >= 0 && span.spriteIndex < std::ssize(sprites);

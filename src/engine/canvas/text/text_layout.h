@@ -24,6 +24,8 @@ struct Glyph {
   float advance = 0;
   /// Added before it, unless it starts a line.
   float kerning = 0;
+  /// Of a letter that is smaller than the rest; the widths include it.
+  float scale = 1;
   bool mayEndLine = false;
   Sprite picture;
 };

@@ -1,0 +1,45 @@
+#include "table/menu_buttons.h"
+
+#include "animbind/quit_btn_controller.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+constexpr int kMostCounted = 99;
+
+KitButton& BuildHomeButton(Node& parent) {
+  Node& frame = parent.AddChild("HomeFrame", TopRight({16, 16}, ui::kKnobSize).WithPivot({0.5f, 0.5f}));
+  KitButton& home = ui::IconButton(frame, "Home", ui::icons::kHome, Stretch());
+  const auto look = animbind::AddAnimator<animbind::QuitBtnController>(frame).receiver;
+  home.button->onStateChanged.Connect(*look, [look](ButtonState state) {
+    // In the order of the button's states. Of several in one frame, the last holds.
+    constexpr const char* kTriggers[] = {"Normal", "Highlighted", "Pressed", "Disabled"};
+    for (const char* trigger : kTriggers) look->animator->ResetTrigger(trigger);
+    look->animator->SetTrigger(kTriggers[static_cast<int>(state)]);
+  });
+  return home;
+}
+
+}  // namespace
+
+void InGameMenuButtonsExposer::SetMissedChatMessage(int count) const {
+  missedMessagesRoot->SetActive(count > 0);
+  missedMessagesText->SetText(count > kMostCounted ? "99+" : std::to_string(count));
+}
+
+InGameMenuButtonsExposer& BuildMenuButtons(Node& parent) {
+  Node& node = parent.AddChild("MenuButtons");
+  auto& buttons = AddBound<InGameMenuButtonsExposer>(node);
+  buttons.homeButton = BuildHomeButton(node);
+  buttons.chatButton = ui::IconButton(node, "Chat", ui::icons::kChat, At({0.9f, 0}, {14, 58}, ui::kKnobSize));
+  buttons.missedMessagesRoot =
+      ui::Decoration(buttons.chatButton->GetNode(), "Missed", theme::kBadgeShape, TopRight({-12, -8}, {42, 28})).GetNode();
+  buttons.missedMessagesText = ui::Label(*buttons.missedMessagesRoot, "Count", "", theme::kBadgeText);
+  buttons.SetMissedChatMessage(0);
+  buttons.HomeSetFalse();
+  buttons.ChatSetFalse();
+  return buttons;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/kit.h"
+
+namespace zedivi::table {
+
+/// The home and chat buttons, both hidden at first, and the count of the chat messages missed.
+class InGameMenuButtonsExposer final : public Component {
+ public:
+  void HomeSetTrue() const { homeButton->SetActive(true); }
+  void HomeSetFalse() const { homeButton->SetActive(false); }
+  void ChatSetTrue() const { chatButton->SetActive(true); }
+  void ChatSetFalse() const { chatButton->SetActive(false); }
+  void SetMissedChatMessage(int count) const;
+
+  Ref<ui::KitButton> homeButton, chatButton;
+  Ref<Node> missedMessagesRoot;
+  Ref<Text> missedMessagesText;
+};
+
+InGameMenuButtonsExposer& BuildMenuButtons(Node& parent);
+
+}  // namespace zedivi::table

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <utility>
+
+#include "net/messengers.h"
+
+namespace zedivi::table {
+
+/// One view's hold on the game's messages. Taken twice or released twice, it counts once.
+class MessageHold {
+ public:
+  void Take() {
+    if (!std::exchange(held_, true)) net::GameMessenger().RaiseCanDequeue();
+  }
+  void Release() {
+    if (std::exchange(held_, false)) net::GameMessenger().LowerCanDequeue();
+  }
+
+ private:
+  bool held_ = false;
+};
+
+}  // namespace zedivi::table

@@ -1,0 +1,106 @@
+#include "table/table_view.h"
+
+#include "animbind/score_panel_controller.h"
+#include "engine/canvas/screen.h"
+#include "foundation/components/safe_zone.h"
+#include "table/bidding/contract_history.h"
+#include "table/bidding/contract_panels.h"
+#include "table/cards/card_machines.h"
+#include "table/cards/card_pool.h"
+#include "table/cards/deck.h"
+#include "table/cards/trick.h"
+#include "table/menu_buttons.h"
+#include "table/popups/game_over_popup.h"
+#include "table/popups/round_popup.h"
+#include "table/popups/start_popup.h"
+#include "table/resync_panel.h"
+#include "table/score/last_trick.h"
+#include "table/score/score_panel.h"
+#include "table/score/top_menu.h"
+#include "table/seats/player_panel.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+void BuildBackground(Node& parent) {
+  Node& node = parent.AddChild("Background");
+  node.Add<Image>(LoadSprite("table/felt"));
+  ui::Picture(node, "Print", fmt::format("table/print_{}", LanguageSuffix()), Centered(kTableCentre, {536, 244}));
+  const Sprite rim = LoadSprite("table/rim").WithBorder({.left = 220, .top = 220, .right = 220});
+  node.AddChild("Rim").Add<Image>(rim).SetType(ImageType::Sliced);
+}
+
+void BuildRepositories(Node& parent) {
+  Node& node = parent.AddChild("Repositories");
+  AddBound<CardColorRepoScript>(node);
+  AddBound<CardBackRepoScript>(node);
+  AddBound<PlayerColorRepoScript>(node);
+  AddBound<users::NPCRepoScript>(node);
+}
+
+void BuildCards(Node& parent, TableViews& views) {
+  views.pool = BuildCardPool(parent);
+  views.deck = BuildDeck(parent);
+  for (int seat = 0; seat < game::kSeatCount; ++seat) views.hands.push_back(BuildHand(parent, seat));
+  views.trick = BuildTrick(parent);
+
+  for (const auto& [id, card] : views.pool->CardsList) {
+    card->clicked.Connect(views, [&views](int cardId) { views.cardClicked.Invoke(cardId); });
+    card->CardAnimation->readyEvent.Connect(views, [&views] { views.trickLanded.Invoke(); });
+  }
+
+  Node& machines = parent.AddChild("CardMachines");
+  views.dealing = AddBound<DealingMachine>(machines);
+  views.trickReturn = AddBound<TrickReturnMachine>(machines);
+  views.returnToDeck = AddBound<ReturnToDeckMachine>(machines);
+  views.dealing->hands = views.returnToDeck->hands = views.hands;
+  views.deck->shown.Connect(views, [&views] { views.dealing->CanDeal = true; });
+}
+
+void BuildSeatsAndScores(Node& parent, TableViews& views) {
+  views.dealer = BuildDealerToken(parent);
+  views.score = BuildScorePanel(parent);
+  views.score->GetNode().Get<animbind::ScorePanelControllerDispatcher>()->OnBaseLayerShowingExit.Connect(
+      views, [&views] { views.scoreShown.Invoke(); });
+  views.lastTrick = BuildLastTrick(parent);
+  views.contractHistory = BuildContractHistory(parent);
+
+  views.bets = AddBound<SendBetsToJackpotScript>(parent.AddChild("Bets"));
+  views.bets->target = views.score->jackPotContainer;
+  for (int seat = 0; seat < game::kSeatCount; ++seat) {
+    PlayerPanelScript& panel = BuildPlayerPanel(parent, seat);
+    panel.OnPlayerReplaced.Connect(*views.contractHistory, &ContractHistoryScript::PlayerReplacedHandler);
+    views.bets->AddBet(*panel.betGO);
+    views.panels.push_back(panel);
+  }
+}
+
+}  // namespace
+
+TableViews& BuildTable(Node& root) {
+  Node& node = root.AddChild("Table");
+  auto& views = AddBound<TableViews>(node);
+  BuildRepositories(node);
+  BuildBackground(node);
+
+  Node& safe = node.AddChild("SafeArea");
+  auto& zone = node.Add<SafeZoneScript>();
+  zone.rectTransform = safe;
+  zone.canvasScaler = &TheScreen();
+
+  BuildCards(safe, views);
+  BuildSeatsAndScores(safe, views);
+  views.contract = BuildContractPanels(safe);
+  views.buttons = BuildMenuButtons(safe);
+  views.panelLayer = safe.AddChild("Panels");
+  views.startPopup = BuildStartPopup(safe);
+  views.roundPopup = BuildRoundPopup(safe);
+  views.gameOverPopup = BuildGameOverPopup(node);
+  views.topMenu = BuildTopMenu(safe);
+  views.topMenu->GetNode().Add<Canvas>(ui::kPanelOrder);
+  BuildResyncPanel(node);
+  return views;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,168 @@
+#include "engine/canvas/screen.h"
+#include "engine/core/frame.h"
+#include "table/table_test.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kSpade = 16, kHeart = 32, kDiamond = 48, kClub = 64;
+const std::vector<int> kHand{kHeart + 5, kHeart + 3, kSpade + 4,   kSpade + 6,
+                             kSpade + 1, kClub + 7,  kDiamond + 8, kDiamond + 4};
+
+using Cards = TableTest;
+
+TEST_F(Cards, AHandAlternatesColoursAndRunsFromWeakToStrong) {
+  const struct {
+    int trump;
+    std::vector<int> sorted;
+  } cases[] = {
+      {0, {kHeart + 1, kClub + 1, kDiamond + 1, kSpade + 1}},
+      {0, {kHeart + 1, kSpade + 1, kDiamond + 1}},
+      {0, {kClub + 1, kHeart + 1, kSpade + 1}},
+      {0, {kHeart + 3, kHeart + 5, kHeart + 6, kHeart + 7, kHeart + 4, kHeart + 8}},
+      {kHeart, {kHeart + 6, kHeart + 7, kHeart + 4, kHeart + 8, kHeart + 3, kHeart + 5, kClub + 5, kClub + 4}},
+  };
+  for (const auto& [trump, sorted] : cases) {
+    game.trump = trump;
+    std::vector<protocol::Card> cards;
+    for (int id : sorted) cards.insert(cards.begin(), {.id = id});
+    SortHand(cards, game);
+    std::vector<int> ids;
+    for (const auto& card : cards) ids.push_back(card.id);
+    EXPECT_EQ(ids, sorted);
+  }
+}
+
+TEST_F(Cards, EveryCardCanBeHitOnAnyScreenAndAfterAResize) {
+  std::vector<int> clicked;
+  views->cardClicked.Connect(owner, [&](int card) { clicked.push_back(card); });
+  TheScreen().Resize({2000, 720});
+  Deal(kHand);
+  RunFor(1.5s);
+
+  // The first resize comes while the cards are flying.
+  for (const PictureSize size : {PictureSize{1024, 768}, {800, 360}, {1280, 720}}) {
+    TheScreen().Resize(size);
+    ExpectHoldsReleased();
+    views->hands[0]->SetPlayableCards(kHand);
+    clicked.clear();
+    const float avatarEdge = views->panels[0]->GetNode().WorldBounds().max.x;
+    for (int id : kHand) {
+      const Node& card = views->pool->Card(id).GetNode();
+      const Vec2 index = card.ToWorld({-52, 76});
+      EXPECT_GT(card.ToWorld({-80, 0}).x, avatarEdge);
+      EXPECT_LT(card.ToWorld({80, 0}).x, TheScreen().Size().x);
+      player.Click(TheScreen().ToPixel(index));
+    }
+    EXPECT_EQ(clicked, kHand) << size.width;
+  }
+
+  views->hands[0]->SetPlayableCards({kHand[0]});
+  EXPECT_TRUE(player.CanTap(fmt::format("card_{}", kHand[0])));
+  EXPECT_FALSE(player.CanTap(fmt::format("card_{}", kHand[1])));
+}
+
+TEST_F(Cards, TheDealerTokenJumpsOnceAndThenOnlyStepsOn) {
+  const auto nearestSeat = [&] {
+    RunFor(1s);
+    return std::ranges::min(views->panels, {},
+                            [&](const auto& panel) {
+                              const Vec2 gap = panel->GetNode().WorldPosition() - views->dealer->token->WorldPosition();
+                              return std::hypot(gap.x, gap.y);
+                            })
+        ->localSeatId;
+  };
+  views->dealer->Show();
+  for (int seat : {3, 0, 1}) {
+    views->dealer->SetLocalSeatId(seat);
+    EXPECT_EQ(nearestSeat(), seat);
+  }
+  views->dealer->SetLocalSeatId(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("current:1 new:3")));
+  EXPECT_EQ(nearestSeat(), 1);
+
+  views->dealer->Hide();
+  player.WaitGone("Token");
+  views->dealer->Reset();
+  views->dealer->Show();
+  views->dealer->SetLocalSeatId(3);
+  EXPECT_EQ(nearestSeat(), 3);
+  EXPECT_TRUE(player.Sees("Token"));
+}
+
+/// At the time scales of a backlog too, where a whole move fits in one frame.
+struct CardMachines : TableTest, testing::WithParamInterface<float> {
+  CardMachines() { SetTimeScale(GetParam()); }
+
+  void ExpectHandsOf(int count) {
+    for (const auto& hand : views->hands) {
+      EXPECT_EQ(hand->GetCardCount(), count) << hand->SeatId;
+      EXPECT_EQ(hand->GetNode().ChildCount(), count) << hand->SeatId;
+    }
+  }
+};
+
+TEST_P(CardMachines, TheTakerGetsTheTurnedCardOnce) {
+  for (int taker : {0, 3}) {
+    const int turned = taker == 0 ? kHand[5] : kClub + 1;
+    Deal({kHand.begin(), kHand.begin() + 5}, turned);
+    ExpectHoldsReleased();
+    ExpectHandsOf(5);
+    EXPECT_EQ(views->deck->GetCards(), 11);
+
+    views->trick->Empty(taker != 0);
+    views->hands[0]->UpdateSortCards();
+    views->dealing->TrumpAcceptedPlayer = taker;
+    views->dealing->TrumpAccepted();
+    ExpectHoldsReleased();
+
+    HoldMessages();
+    views->dealing->CardsToDeal.FillCards({kHand.begin() + 5, kHand.end()});
+    views->dealing->FinishDeal();
+    ExpectHoldsReleased();
+    ExpectHandsOf(8);
+    EXPECT_EQ(views->deck->GetCards(), 0);
+  }
+}
+
+TEST_P(CardMachines, ADealThatNobodyTakesGoesBackToTheDeck) {
+  for (bool coinche : {false, true}) {
+    coinche ? Deal(kHand) : Deal({kHand.begin(), kHand.begin() + 5}, kClub + 1);
+    ExpectHoldsReleased();
+    HoldMessages();
+    views->returnToDeck->Coinche = coinche;
+    views->returnToDeck->ReturnCardsToDeck();
+    ExpectHoldsReleased();
+    ExpectHandsOf(0);
+    EXPECT_EQ(views->deck->GetCards(), DeckScript::kFullDeck);
+  }
+}
+
+TEST_P(CardMachines, ATrickIsReadyAtItsFourthCardAndThenLeavesTheTable) {
+  int readies = 0;
+  views->trickLanded.Connect(owner, [&] { ++readies; });
+  Deal(kHand);
+  ExpectHoldsReleased();
+  const int played[] = {kClub + 7, kClub + 1, kClub + 2, kClub + 3};
+  for (int seat = 0; seat < game::kSeatCount; ++seat) {
+    EXPECT_EQ(readies, 0);
+    Play(seat, played[seat]);
+    ExpectHoldsReleased();
+  }
+  EXPECT_EQ(readies, 1);
+
+  HoldMessages();
+  views->trickReturn->ReturnCardsToScoreIcon();
+  ExpectHoldsReleased();
+  ExpectHandsOf(7);
+  for (int id : played) EXPECT_FALSE(player.Sees(fmt::format("card_{}", id)));
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScale, CardMachines, testing::Values(1.f, 100.f));
+
+}  // namespace
+}  // namespace zedivi::table

@@ -1,0 +1,140 @@
+#include "engine/core/frame.h"
+#include "foundation/config/config_asset.h"
+#include "table/table_test.h"
+
+namespace zedivi::table {
+namespace {
+
+struct Panels : TableTest {
+  PlayerPanelScript& Seated(int seat) {
+    views->panels[seat]->SetName("Margot");
+    views->panels[seat]->SetSeatId(seat);
+    views->panels[seat]->Show();
+    ExpectHoldsReleased();
+    return *views->panels[seat];
+  }
+};
+
+TEST_F(Panels, ASeatReleasesWhatItHoldsHoweverItsRequestsOverlap) {
+  // S shows, H hides, R replaces, and a dot is a frame.
+  for (const std::string_view requests : {"SS", "S.S", "HH", "H.H", "HS", "H.S", "SH", "RR", "HR", "RH", "SHS"}) {
+    for (float scale : {1.f, 100.f}) {
+      for (bool started : {false, true}) {
+        SCOPED_TRACE(fmt::format("{} at {}, started: {}", requests, scale, started));
+        SetTimeScale(scale);
+        game.started = started;
+        PlayerPanelScript& panel = Seated(2);
+        for (char request : requests) {
+          if (request == 'S') panel.Show();
+          if (request == 'H') panel.Hide();
+          if (request == 'R') panel.HideAndShow();
+          if (request == '.') Frames();
+        }
+        ExpectHoldsReleased();
+        ASSERT_EQ(Holds(), 0);
+        EXPECT_EQ(player.Sees("Margot"), requests.back() != 'H');
+      }
+    }
+  }
+}
+
+TEST_F(Panels, AnInterruptedCountLosesNoPoints) {
+  PlayerPanelScript& panel = Seated(0);
+  panel.AddScore(20, true);
+  RunFor(0.2s);
+  EXPECT_GT(panel.Points(), 0);
+  EXPECT_LT(panel.Points(), 20);
+  panel.AddScore(11, false);
+  RunFor(0.8s);
+  EXPECT_EQ(player.Read("Player0/Body/Points"), "31");
+
+  panel.AddScore(30, true);
+  RunFor(0.3s);
+  panel.ResetScore();
+  panel.AddScore(4, false);
+  RunFor(1s);
+  EXPECT_EQ(panel.Points(), 4);
+  EXPECT_EQ(panel.pointsGO->Scale().x, 1);
+}
+
+TEST_F(Panels, ATimerTicksItsLastThreeSecondsOnce) {
+  PlayerPanelScript& panel = Seated(1);
+  const size_t before = host.silentSpeaker.played.size();
+  panel.SetTimer(10);
+  RunFor(5s);
+  EXPECT_NEAR(panel.GetTimerCompletion(), 0.5, 0.02);
+  EXPECT_EQ(host.silentSpeaker.played.size(), before);
+  RunFor(6s);
+  EXPECT_EQ(host.silentSpeaker.played.size(), before + 3);
+  panel.SetTimer(-1);
+  EXPECT_EQ(panel.GetTimerCompletion(), -1);
+}
+
+TEST_F(Panels, OnlyTheOthersAreMasked) {
+  for (int seat : {0, 2}) Seated(seat).SetMasked(true);
+  EXPECT_EQ(views->panels[0]->playerNameText->GetText(), "Margot");
+  EXPECT_EQ(views->panels[2]->playerNameText->GetText(), "North");
+}
+
+TEST_F(Panels, TheScoreReleasesItsHoldWhenShownWhileStillHiding) {
+  for (bool expanded : {false, true}) {
+    for (int frames : {0, 1, 5, 14, 60}) {
+      SCOPED_TRACE(fmt::format("{} frames, expanded: {}", frames, expanded));
+      views->score->Show();
+      views->score->SetReduced(!expanded);
+      ExpectHoldsReleased();
+      views->score->Hide();
+      Frames(frames);
+      views->score->Show();
+      ExpectHoldsReleased();
+      ASSERT_EQ(Holds(), 0);
+      EXPECT_TRUE(player.Sees("Total0"));
+    }
+  }
+}
+
+TEST_F(Panels, TheScoreKeepsTheLatestRoundsAndTheWholeTotal) {
+  views->score->SetMax(1000);
+  views->score->Show();
+  const auto& rows = views->score->ScoreList->rows;
+  const int rounds = static_cast<int>(rows.size()) + 1;
+  for (int round = 1; round <= rounds; ++round) views->score->AddRoundScore({10, round});
+  EXPECT_EQ(rows.front()->GetScore()[1], 2);
+  EXPECT_EQ(rows.back()->GetScore()[1], rounds);
+  EXPECT_EQ(player.Read("Total0"), fmt::format("{}/1000", 10 * rounds));
+  views->score->Clean();
+  EXPECT_EQ(player.Read("Total0"), "0/1000");
+}
+
+TEST_F(Panels, TheLastTrickChangesOnceTheOldOneHasFaded) {
+  const auto show = [&](int suit, int winner) {
+    std::vector<Ref<CardScript>> cards;
+    for (int rank = 1; rank <= 4; ++rank) cards.push_back(views->pool->Card(suit + rank));
+    views->lastTrick->SetLastTrick(cards, {1, 2, 3, 0}, winner);
+  };
+  const auto wins = [&](int slot) { return views->lastTrick->Slots[slot]->winBackground->GetNode().IsActiveSelf(); };
+  show(16, 2);
+  RunFor(1s);
+  show(32, 0);
+  EXPECT_TRUE(wins(1));
+  RunFor(1s);
+  EXPECT_FALSE(wins(1));
+  EXPECT_TRUE(wins(3));
+}
+
+TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {
+  views->topMenu->Show();
+  views->topMenu->SetChipsAmount(1000);
+  views->topMenu->AnimateAddChips(500);
+  RunFor(0.1s);
+  EXPECT_GT(views->topMenu->GetChipsAmount(), 1000);
+  EXPECT_LT(views->topMenu->GetChipsAmount(), 1500);
+  RunFor(1.5s);
+  EXPECT_EQ(player.Read("TopMenu"), "1,500");
+  views->topMenu->AnimateChipsAmount(40);
+  RunFor(1.6s);
+  EXPECT_EQ(player.Read("TopMenu"), "40");
+}
+
+}  // namespace
+}  // namespace zedivi::table

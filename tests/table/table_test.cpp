@@ -1,0 +1,67 @@
+#include "table/table_test.h"
+
+#include "engine/canvas/screen.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/platform/emoji_converter_service.h"
+#include "foundation/session/persistent_data.h"
+#include "table/view_support.h"
+#include "users/settings.h"
+#include "users/users_installer.h"
+#include "web/web_installer.h"
+
+namespace zedivi::table {
+namespace {
+
+/// Kept under the views' own holds, so that one release too many shows.
+constexpr int kOtherHolds = 100;
+
+}  // namespace
+
+TableTest::TableTest() {
+  MainConfig().SetBool("OnlineMode", false);
+  TheScreen().Resize({1280, 720});
+  Scenes().BuildProject([](Node& root) {
+    root.Context().BindInstance(MainConfig());
+    web::InstallWeb(root.Context());
+    users::UsersDataInstaller::InstallBindings(root.Context());
+    EmojiInstaller::Install(root.Context());
+  });
+  LoadScene([this](Node& root) { Build(root); });
+  net::GameMessenger().SetCanDequeue(kOtherHolds);
+}
+
+void TableTest::Build(Node& root) {
+  root.Context().BindInstance(game);
+  users::MusicAndSoundInstaller::InstallBindings(root.Context());
+  BuildSoundManager(root);
+  root.Context().Bind<PersistentData>();
+  root.Context().Bind<SubjectStream<bool, game::IAllTrumpNoTrumpModeActivatedStream>>();
+  AddBound<game::InGameRoomConfigScript>(root);
+  views = BuildTable(root);
+}
+
+void TableTest::Deal(std::vector<int> cards, int turnedCard) {
+  views->trick->Clear();
+  for (const auto& hand : views->hands) hand->ResetCards();
+  HoldMessages();
+  views->dealing->Coinche = turnedCard == 0;
+  views->dealing->TrumpCard = turnedCard;
+  views->dealing->CardsToDeal.FillCards(std::move(cards));
+  views->dealing->StartDeal();
+  views->deck->ShowDeck();
+}
+
+void TableTest::Play(int seat, int card) {
+  views->trick->AddCard(card, seat, false);
+  seat == 0 ? views->hands[0]->PlayCard(card) : views->hands[seat]->PlayHiddenCard();
+}
+
+int TableTest::Holds() { return net::GameMessenger().CanDequeue() - kOtherHolds; }
+
+void TableTest::ExpectHoldsReleased() {
+  EXPECT_TRUE(RunUntil([] { return Holds() <= 0; }, 10s)) << DescribeAnimators();
+  RunFor(2s);
+  EXPECT_EQ(Holds(), 0);
+}
+
+}  // namespace zedivi::table

@@ -34,7 +34,8 @@ InGameMenuButtonsExposer& BuildMenuButtons(Node& parent) {
   buttons.homeButton = BuildHomeButton(node);
   buttons.chatButton = ui::IconButton(node, "Chat", ui::icons::kChat, At({0.9f, 0}, {14, 58}, ui::kKnobSize));
   buttons.missedMessagesRoot =
-      ui::Decoration(buttons.chatButton->GetNode(), "Missed", theme::kBadgeShape, TopRight({-12, -8}, {42, 28})).GetNode();
+      ui::Decoration(buttons.chatButton->GetNode(), "Missed", theme::kBadgeShape, TopRight({-12, -8}, {42, 28}))
+          .GetNode();
   buttons.missedMessagesText = ui::Label(*buttons.missedMessagesRoot, "Count", "", theme::kBadgeText);
   buttons.SetMissedChatMessage(0);
   buttons.HomeSetFalse();

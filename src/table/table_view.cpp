@@ -86,6 +86,7 @@ TableViews& BuildTable(Node& root) {
 
   Node& safe = node.AddChild("SafeArea");
   auto& zone = node.Add<SafeZoneScript>();
+  zone.noContainerVersion = true;
   zone.rectTransform = safe;
   zone.canvasScaler = &TheScreen();
 

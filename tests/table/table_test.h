@@ -18,7 +18,8 @@ namespace zedivi::table {
 
 /// What the views ask of the game, for a player on seat 0.
 struct FakeGame
-    : Implements<protocol::IIsTrumpResolver, game::ILocalSeatIdFromSeatIdProvider, game::IGameStartedProvider, game::IPlayerNameFromSeatProvider, game::IAllPlayerUidProvider, game::IQuitGameProvider> {
+    : Implements<protocol::IIsTrumpResolver, game::ILocalSeatIdFromSeatIdProvider, game::IGameStartedProvider,
+                 game::IPlayerNameFromSeatProvider, game::IAllPlayerUidProvider, game::IQuitGameProvider> {
   bool IsTrump(int card) const override { return (card & 0xF0) == trump; }
   int GetLocalSeatId(int seatId) override { return seatId; }
   int GetGlobalIdFromLocalSeatId(int localSeatId) override { return localSeatId; }

@@ -159,7 +159,7 @@ void CardPanelScript::OnExpandedFinished() const { ReleaseMessages(); }
 
 CardPanelScript& BuildHand(Node& parent, int localSeatId) {
   constexpr Placement kOwn{{0.135f, 0}, {0.865f, 0}, {0.5f, 0.5f}, {26, 90}, {-24, 0}};
-  constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-114, 2}, {-114, 2}};
+  constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-114, -10}, {-114, 2}};
   const bool own = localSeatId == 0;
   Node& node = parent.AddChild(own ? "Hand" : fmt::format("Hand{}", localSeatId),
                                own ? kOwn : AtSeat(localSeatId, kBesideAvatar[localSeatId], {100, 0}));

@@ -19,14 +19,14 @@ constexpr Placement kEntry = Centered({400, 70});
 
 KitButton& Entry(Node& column, const char* name, std::string text, const char* glyph, ButtonLook look, const char* id) {
   auto& button = TextButton(column, name, std::move(text), look, kEntry);
-  button.label->GetNode().SetPlacement(Stretch({64, 0, 24, 0}));
+  button.label->GetNode().SetPlacement(Stretch({68, 0, 28, 0}));
   Icon(button.face->GetNode(), glyph, LeftBand(48, 16), button.label->GetColor());
   column.Context().BindInstance<IBaseButton>(button).WithId(id);
   return button;
 }
 
 KitButton& Link(Node& parent, const char* name, std::string_view key) {
-  auto& link = TextButton(parent, name, "<u>" + Localize(key) + "</u>", ButtonLook::Secondary, Centered({250, 64}));
+  auto& link = TextButton(parent, name, "<u>" + Localize(key) + "</u>", ButtonLook::Secondary, Centered({232, 64}));
   link.face->SetEnabled(false);
   link.label->SetStyle({.size = 20, .minSize = theme::kMinTextSize, .rich = true});
   return link;

@@ -16,9 +16,13 @@ CanvasFirstLoginScript& BuildFirstLogin(Node& parent) {
   modal.GetNode().Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(modal, &PopupModalV2::Hide);
 
   Node& panel = *modal.textMain->GetNode().Parent();
+  // Lower than usual, as the panel is tall.
+  for (Node* part : {&panel, modal.acceptButton->GetNode().Parent()}) {
+    part->SetAnchoredPosition(part->AnchoredPosition() - Vec2{0, 40});
+  }
   Node& picture = modal.imageMain->GetNode();
   picture.SetSize({180, 136});
-  Picture(picture, "Rays", "effects/rays", Centered({260, 260})).SetColor(theme::kGold.WithAlpha(0.25f));
+  Picture(picture, "Rays", "effects/rays", Centered({200, 200})).SetColor(theme::kGold.WithAlpha(0.25f));
   Picture(picture, "Chips", "chips/pile_3");
   Paragraph(panel, "Title", Localize("FIRST_LOGIN_TITLE"), theme::kTitle).GetNode().SetSiblingIndex(1);
   modal.rejectButton->SetActive(false);

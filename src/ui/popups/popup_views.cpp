@@ -89,7 +89,13 @@ void PopupNotification::SetPopupConfig(PopupConfig& config) {
   bottom->face->SetColor(config.ColorBottom);
   SetPicture(*iconTop, config);
   Fill(*topText0, config.UpText0);
-  if (config.PopupType == TypePopup::Transaction) {
+  const bool showsAmount = config.PopupType == TypePopup::Transaction;
+  TextStyle style = showsAmount ? theme::kScore.text : theme::kBody.text;
+  style.wrap = true;
+  style.align = TextAlign::Center;
+  style.rich = topText1->Style().rich;
+  topText1->SetStyle(style);
+  if (showsAmount) {
     topText1->SetText(config.UpText1);
     ui::Show(*topText1, !config.UpText1.empty());
   } else {

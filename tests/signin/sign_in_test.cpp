@@ -1,0 +1,106 @@
+#include "signin/sign_in_test.h"
+
+#include "analytics/event_logger.h"
+#include "foundation/session/const.h"
+#include "foundation/session/persistent_data.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+#include "users/users_installer.h"
+#include "web/web_installer.h"
+
+namespace zedivi::signin {
+namespace {
+
+struct Navigation final : Component, Subject<NavigationToFacebookLogin> {
+  void To(Node* screen) {
+    if (current && current.Get() != screen) current->SetActive(false);
+    current = screen;
+    if (screen) screen->SetActive(true);
+  }
+
+  Ref<Node> current;
+};
+
+}  // namespace
+
+void SignInTest::Start() {
+  Restart();
+  if (simulatesKits) kits.Install();
+  Scenes().BuildProject([](Node& root) {
+    Container& project = root.Context();
+    project.BindInstance(MainConfig());
+    project.Bind<PersistentData>();
+    web::InstallWeb(project);
+    analytics::InstallAnalytics(project);
+    users::UsersDataInstaller::InstallBindings(project);
+    InstallSignIn(root);
+  });
+  Scenes().Register(Const::LevelLoading, "Loading", [this](Node& root) { BuildLoading(root); });
+  Scenes().Register(Const::LevelLobby, "Lobby", [this](Node& root) { BuildLobby(root); });
+  Scenes().LoadNow(Const::LevelLoading);
+  restarts = 0;
+  Frames(2);
+}
+
+void SignInTest::BuildLoading(Node& root) {
+  ++restarts;
+  loginEnds = 0;
+  auto& config = MainConfig();
+  config.ResetAll();
+  config.SetString("BaseWebServiceURL", server.Settings().at("BaseWebServiceURL"));
+  config.SetBool("ConnectionAvailable", online);
+  config.SetInt("Google_IncentiveChipsAmount", 2500);
+  Container& project = Scenes().Project();
+  project.Resolve<PersistentData>().Reset();
+  project.Resolve<users::IUsersInformationService>().UnloadAllUsersInfo();
+  project.Resolve<users::IUsersAvatarService>().UnloadAllAvatar();
+  Post(root, [] { Scenes().Load(Const::LevelLobby); });
+}
+
+void SignInTest::BuildLobby(Node& root) {
+  loginEnds = 0;
+  root.AddChild("Hall").Add<Image>(LoadSprite("lobby/hall"));
+  auto& popups = ui::BuildPopups(root);
+  ui::BuildBackKey(root, popups, "COMMON_LEAVE");
+  web::AddWebservice(root);
+  auto& navigation = root.Add<Navigation>();
+  root.Context().BindInstance<IObservable<NavigationToFacebookLogin>>(navigation);
+
+  const SignIn signIn = BuildSignIn(root, popups);
+  auto& manager = signIn.manager;
+  manager.ShowFacebookCanvasLoginEvent.Connect(root, [&navigation, signIn] {
+    navigation.To(&signIn.partnerScreen);
+    navigation.OnNext({});
+  });
+  manager.ShowFirstConnectionPopupEvent.Connect(root,
+                                                [&navigation, signIn] { navigation.To(&signIn.firstLoginPopup); });
+  manager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(
+      root, [&navigation, signIn] { navigation.To(&signIn.switchAccountConfirmation.GetNode()); });
+  signIn.switchAccountConfirmation.answered.Connect(root, [&navigation] { navigation.To(nullptr); });
+  manager.AtLoginEnd.Connect(root, [this] { ++loginEnds; });
+}
+
+void SignInTest::ChooseGuest() {
+  player.Tap("Guest");
+  if (simulatesKits) player.Tap("StayGuest");
+}
+
+void SignInTest::StartAsGuest() {
+  Start();
+  ChooseGuest();
+  player.Tap("Collect");
+  AwaitLobby();
+}
+
+void SignInTest::AwaitLobby() {
+  player.WaitUntil("the end of the sign-in", [this] { return loginEnds > 0; });
+}
+
+Json SignInTest::LastBody(std::string_view call) const {
+  const auto calls = server.Calls(call);
+  return calls.empty() ? Json() : calls.back().body;
+}
+
+}  // namespace zedivi::signin

@@ -119,7 +119,7 @@ KitButton& IconButton(Node& parent, std::string name, const char* glyph, const P
   script.round_ = true;
   script.face->GetNode().SetPlacement(Stretch());
   script.label->GetNode().SetPlacement(Stretch());
-  script.label->SetStyle(placement.size.x < 56 ? theme::kSmallIcon.text : theme::kIcon.text);
+  script.label->SetStyle(script.GetNode().Size().x < 56 ? theme::kSmallIcon.text : theme::kIcon.text);
   script.button->sinkDepth = 2;
   script.Repaint();
   AnimateButton(*script.button, *animbind::AddAnimator<animbind::ButtonCommon>(script.GetNode()).receiver->animator);

@@ -35,7 +35,7 @@ void PopupSaveEmail::PlayShow() {
 Task<> PopupSaveEmail::Live() {
   co_await SlideIn().Wait();
   constexpr int kWaysOut = 2;
-  while (co_await WhenAny(hide_.NextAsync(), notNowButton->onClick.NextAsync(), acceptButton->OnClickAsync({}),
+  while (co_await WhenAny(hide_.NextAsync(), notNowButton->Clicked().NextAsync(), acceptButton->OnClickAsync({}),
                           emailInputField->onSubmit.NextAsync()) >= kWaysOut) {
     if (LooksLikeAnAddress(emailInputField->GetText())) {
       acceptButton->SetInteractable(false);
@@ -91,7 +91,7 @@ PopupSaveEmail& BuildPopupSaveEmail(Node& parent) {
   Node& notNow = node.AddChild("Decline");
   auto& decline = TextButton(notNow, "NotNow", "", ButtonLook::Secondary, Centered({-153, -104}, {294, 64}));
   decline.label->GetNode().Add<TextLocalizationScript>("POPUP_SAVE_EMAIL_NOT_NOW");
-  view.notNowButton = decline.button;
+  view.notNowButton = decline;
 
   view.fromRight = {top, notNow};
   view.fromLeft = {bottom, view.error};

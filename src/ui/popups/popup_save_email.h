@@ -20,8 +20,7 @@ class PopupSaveEmail final : public SlidingPopup {
 
   Ref<Node> error;
   Ref<Text> topText, errorText;
-  Ref<KitButton> acceptButton;
-  Ref<Button> notNowButton;
+  Ref<KitButton> acceptButton, notNowButton;
   Ref<TextField> emailInputField;
   /// An outcome that has no popup shows nothing.
   Ref<PopupConfig> errorServicePopup, errorGeneric, success;

@@ -88,6 +88,7 @@ void PopupNotification::SetPopupConfig(PopupConfig& config) {
   topBackground->SetColor(config.ColorTop);
   bottom->face->SetColor(config.ColorBottom);
   SetPicture(*iconTop, config);
+  ui::Show(*warning, config.PopupType == TypePopup::Error && !config.ImgPopup);
   Fill(*topText0, config.UpText0);
   const bool showsAmount = config.PopupType == TypePopup::Transaction;
   TextStyle style = showsAmount ? theme::kScore.text : theme::kBody.text;

@@ -67,6 +67,8 @@ class PopupNotification final : public AnimatedPopup {
 
   Ref<Graphic> topBackground;
   Ref<Image> iconTop;
+  /// Stands in for the picture of an error that has none.
+  Ref<Text> warning;
   Ref<Text> topText0, topText1, topText2;
   Ref<KitButton> bottom;
 };

@@ -14,6 +14,8 @@
 namespace zedivi::ui {
 namespace {
 
+constexpr theme::LabelStyle kQuestion = theme::kName.Sized(26);
+
 class WebserviceErrorPopup final : public Component, public Implements<web::IWebserviceErrorPopup> {
  public:
   void Show() override { popupManager_->ShowPopup(*config); }
@@ -52,6 +54,8 @@ PopupNotification& BuildNotification(Node& parent) {
   Node& panel = Dialog(view.GetNode());
   view.topBackground = panel.Get<Shape>();
   view.iconTop = Picture(panel, "Picture", "", Centered({96, 96}));
+  view.warning = Icon(panel, icons::kWarning, Centered({56, 52}), theme::kThem);
+  view.warning->SetFontSize(56);
   view.topText0 = Paragraph(panel, "Title", "", theme::kTitle);
   view.topText1 = Paragraph(panel, "Message", "");
   view.topText2 = Paragraph(panel, "Detail", "", theme::kCaption);
@@ -64,7 +68,8 @@ PopupModal& BuildModal(Node& parent) {
   auto& view = AddAnimatedPopup<PopupModal, animbind::PopupModalMain>(parent, "PopupModal");
   Node& panel = Dialog(view.GetNode());
   view.ImageLogo = Picture(panel, "Picture", "", Centered({96, 96}));
-  view.TextMain = Paragraph(panel, "Message", "", theme::kName);
+  view.TextMain = Paragraph(panel, "Message", "", kQuestion);
+  panel.AddChild("Gap", Centered({0, 0}));
   Node& buttons = ButtonRow(panel);
   view.buttonLeft = AnswerButton(buttons, view, "No", false);
   view.buttonRight = AnswerButton(buttons, view, "Yes", true);
@@ -107,7 +112,7 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
   panel.SetParent(*view.top);
   panel.SetPlacement(At({0.5f, 0.5f}, {0, -90}, {600, 200}, {0.5f, 0}));
   view.imageMain = Picture(panel, "Picture", "", Centered({96, 96}));
-  view.textMain = Paragraph(panel, "Message", "", theme::kName);
+  view.textMain = Paragraph(panel, "Message", "", kQuestion);
 
   view.bottom = node.AddChild("Bottom");
   Node& buttons = Row(*view.bottom, "Buttons", Centered({0, -144}, {600, 72}));

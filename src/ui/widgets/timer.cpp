@@ -8,13 +8,14 @@
 namespace zedivi::ui {
 namespace {
 
-void ShowUnit(const Countdown::UnitView& unit, bool shown, const std::string& value) {
-  unit.container->SetActive(shown);
+void ShowUnit(Node& container, const std::vector<Ref<Text>>& labels, bool shown, const std::string& value) {
+  container.SetActive(shown);
   if (!shown) return;
-  for (const auto& label : unit.values) label->SetText(value);
+  for (const auto& label : labels) label->SetText(value);
 }
 
-Countdown::UnitView BuildUnit(Node& row, const char* name, const char* symbolKey, const theme::LabelStyle& style) {
+Node& BuildUnit(Node& row, const char* name, const char* symbolKey, std::vector<Ref<Text>>& values,
+                const theme::LabelStyle& style) {
   const Placement cell = Centered({0, style.text.size * 1.4f});
   Node& group = Row(row, name, cell, 2);
   group.Add<SizeToContent>(ContentFit::Width);
@@ -23,7 +24,8 @@ Countdown::UnitView BuildUnit(Node& row, const char* name, const char* symbolKey
   symbol.SetFont(Font::Regular);
   for (Text* label : {&value, &symbol}) label->GetNode().Add<SizeToContent>(ContentFit::Width);
   group.SetActive(false);
-  return {group, {value}};
+  values = {value};
+  return group;
 }
 
 }  // namespace
@@ -54,10 +56,10 @@ Task<> Countdown::Count() {
 void Countdown::Display(int64_t secondsLeft) const {
   const int64_t wholeDays = DaysShown ? secondsLeft / 86400 : 0;
   const bool anHourOrMore = secondsLeft >= 3600;
-  ShowUnit(days, wholeDays > 0, std::to_string(wholeDays));
-  ShowUnit(hours, anHourOrMore, fmt::format("{:02}", secondsLeft / 3600 - 24 * wholeDays));
-  ShowUnit(minutes, wholeDays == 0, fmt::format("{:02}", secondsLeft % 3600 / 60));
-  ShowUnit(seconds, !anHourOrMore, fmt::format("{:02}", secondsLeft % 60));
+  ShowUnit(*DaysContainer, DaysValue, wholeDays > 0, std::to_string(wholeDays));
+  ShowUnit(*HoursContainer, HoursValue, anHourOrMore, fmt::format("{:02}", secondsLeft / 3600 - 24 * wholeDays));
+  ShowUnit(*MinutesContainer, MinutesValue, wholeDays == 0, fmt::format("{:02}", secondsLeft % 3600 / 60));
+  ShowUnit(*SecondsContainer, SecondsValue, !anHourOrMore, fmt::format("{:02}", secondsLeft % 60));
 }
 
 Task<> TimerScript::WaitForNextDisplay() const { return Delay(OneSecond); }
@@ -68,10 +70,10 @@ template <class Timer>
 Timer& BuildTimer(Node& parent, std::string name, const Placement& placement, const theme::LabelStyle& style) {
   Node& row = Row(parent, std::move(name), placement, theme::kSpaceSmall);
   auto& timer = row.Add<Timer>();
-  timer.days = BuildUnit(row, "Days", "TIMER_SYMBOL_DAYS", style);
-  timer.hours = BuildUnit(row, "Hours", "TIMER_SYMBOL_HOURS", style);
-  timer.minutes = BuildUnit(row, "Minutes", "TIMER_SYMBOL_MINUTES", style);
-  timer.seconds = BuildUnit(row, "Seconds", "TIMER_SYMBOL_SECONDS", style);
+  timer.DaysContainer = BuildUnit(row, "Days", "TIMER_SYMBOL_DAYS", timer.DaysValue, style);
+  timer.HoursContainer = BuildUnit(row, "Hours", "TIMER_SYMBOL_HOURS", timer.HoursValue, style);
+  timer.MinutesContainer = BuildUnit(row, "Minutes", "TIMER_SYMBOL_MINUTES", timer.MinutesValue, style);
+  timer.SecondsContainer = BuildUnit(row, "Seconds", "TIMER_SYMBOL_SECONDS", timer.SecondsValue, style);
   return timer;
 }
 

@@ -26,18 +26,14 @@ class Countdown : public Component, public ITimerScript {
  public:
   static constexpr Seconds OneSecond{1};
 
-  /// The group of one unit, and the labels that each get its value.
-  struct UnitView {
-    Ref<Node> container;
-    std::vector<Ref<Text>> values;
-  };
-
   void Initialize(Seconds timeInSeconds, Seconds start) override;
   Event<>& TimerOverEvent() override { return timerOver_; }
 
   /// Otherwise whole days are added to the hours.
   bool DaysShown = true;
-  UnitView days, hours, minutes, seconds;
+  Ref<Node> DaysContainer, HoursContainer, MinutesContainer, SecondsContainer;
+  /// Every label of a unit gets its value.
+  std::vector<Ref<Text>> DaysValue, HoursValue, MinutesValue, SecondsValue;
 
  protected:
   virtual Seconds Now() const = 0;

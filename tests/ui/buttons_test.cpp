@@ -1,0 +1,149 @@
+#include "foundation/sound/sound_manager_script.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/buttons/special_buttons.h"
+#include "ui/buttons/toggle_button.h"
+#include "ui/ui_test.h"
+#include "users/settings.h"
+
+namespace zedivi::ui {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Buttons : public UiTest {
+ protected:
+  /// A plain square in the middle of the screen.
+  static Node& Square(Node& scene) { return Plate(scene, "Square", {}, Centered({100, 100})).GetNode(); }
+  void Pointer(InputEvent::Kind kind, Seconds then) {
+    TheInput().Push({.kind = kind, .position = root->Size() / 2});
+    RunFor(then);
+  }
+  void Press(Seconds then) { Pointer(InputEvent::Kind::Down, then); }
+  void Release(Seconds then) { Pointer(InputEvent::Kind::Up, then); }
+};
+
+TEST_F(Buttons, TwoQuickClicksGiveTwoLateSignalsTwoSoundsAndLeaveNoSqueeze) {
+  Ref<BaseButtonScale> scale;
+  Open([&](Node& scene) {
+    users::MusicAndSoundInstaller::InstallBindings(scene.Context());
+    BuildSoundManager(scene);
+    Node& node = Square(scene);
+    scale = node.Add<BaseButtonScale>();
+    scale->root = node;
+    scale->button = node.Add<Button>();
+  });
+  scale->OnClickAsObservable().Subscribe(owner, [this] { heard.push_back("click"); });
+  for (int i = 0; i < 2; ++i) {
+    Press(0.02s);
+    Release(0.08s);
+  }
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_NE(scale->root->Scale().x, 1);
+  RunFor(0.3s);
+  EXPECT_THAT(heard, ElementsAre("click", "click"));
+  EXPECT_EQ(scale->root->Scale().x, 1);
+  EXPECT_EQ(std::ranges::count(host.silentSpeaker.played, "click"), 2);
+}
+
+TEST_F(Buttons, AnEarlyReleaseJumpsTheTintAndTheHighlightButNotTheOverlay) {
+  Ref<BaseButtonColor> color;
+  Ref<BaseButtonBackground> highlight;
+  Ref<BaseButtonCanvas> overlay;
+  Open([&](Node& scene) {
+    Node& node = Square(scene);
+    color = AddPointerButton<BaseButtonColor>(node);
+    color->graphs = {node.Get<Shape>()};
+    highlight = AddPointerButton<BaseButtonBackground>(node);
+    highlight->background = node.AddChild("Highlight");
+    highlight->canvasGroup = highlight->background->Add<CanvasGroup>();
+    overlay = AddPointerButton<BaseButtonCanvas>(node);
+    overlay->canvasGroup = node.AddChild("Overlay").Add<CanvasGroup>();
+  });
+  const auto tapped = color->OnClickAsync({});
+  Press(0.03s);
+  Release(0.01s);
+  EXPECT_TRUE(tapped.IsDone());
+  EXPECT_NEAR(color->graphs[0]->GetColor().r, 0.5f, 0.07f);
+  EXPECT_GT(highlight->background->Size().x, 85);
+  EXPECT_LT(overlay->canvasGroup->Alpha(), 0.6f);
+  RunFor(1s);
+  EXPECT_EQ(color->graphs[0]->GetColor(), kBlack);
+  EXPECT_EQ(highlight->background->Size().x, 0);
+
+  for (BaseButton* kind : std::vector<BaseButton*>{color.Get(), highlight.Get(), overlay.Get()})
+    kind->SetInteractable(false);
+  Press(1s);
+  EXPECT_EQ(color->graphs[0]->GetColor(), kBlack);
+  EXPECT_EQ(highlight->canvasGroup->Alpha(), 0);
+  EXPECT_EQ(overlay->canvasGroup->Alpha(), 1);
+}
+
+TEST_F(Buttons, SwitchesSetWhileHiddenShowTheirStateOnReturn) {
+  Ref<RadioButtonScript> radio;
+  Ref<RadioButtonAnimationScript> animated;
+  Ref<ToggleButtonScript> toggle;
+  Ref<Node> page;
+  Open([&](Node& scene) {
+    page = scene.AddChild("Page");
+    radio = BuildSwitch(*page, "Radio", Centered(kSwitchSize));
+    animated = BuildIconSwitch(*page, "Animated", icons::kLock, icons::kUnlocked, Centered(kSwitchSize));
+    toggle = BuildToggle(*page, "Toggle", "COMMON_NO", "COMMON_YES", Centered({100, 44}));
+  });
+  for (const bool on : {true, false}) {
+    page->SetActive(false);
+    radio->SetAnimOn(on);
+    animated->SetState(on);
+    toggle->SetNewStatus(on);
+    page->SetActive(true);
+    RunFor(1s);
+    for (const char* knob : {"Radio/Knob", "Animated/Rail/On", "Toggle/Knob"}) {
+      EXPECT_EQ(page->Find(knob)->WorldBounds().Center().x > root->Size().x / 2, on) << knob;
+    }
+    EXPECT_EQ(toggle->text->GetText(), on ? "Yes" : "No");
+  }
+}
+
+TEST_F(Buttons, AClickFromCodeShowsOnEveryGraphicAndObeysTheButton) {
+  Ref<MultiGraphicButtonScript> button;
+  Ref<ProgrammaticallyClickOnButtonScript> clicker;
+  Open([&](Node& scene) {
+    Node& node = Square(scene);
+    button = node.Add<MultiGraphicButtonScript>();
+    button->graphics = {node.Get<Shape>(), nullptr, Icon(node, icons::kHome)};
+    button->onClick.Connect(owner, Note("click"));
+    clicker = scene.Add<ProgrammaticallyClickOnButtonScript>();
+  });
+  clicker->ImmediateClick(*button);
+  EXPECT_THAT(TakeHeard(), ElementsAre("click"));
+  Frames(3);
+  EXPECT_LT(button->graphics[2]->Tint().r, 0.95f);
+
+  clicker->ClickWithDelay(*button, 0.5s);
+  clicker->ClickWithDelay(*button, 1s);
+  RunFor(0.4s);
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(button->State(), ButtonState::Normal);
+  RunFor(0.3s);
+  button->SetInteractable(false);
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("click"));
+  EXPECT_NEAR(button->graphics[0]->Tint().a, button->Colors().disabled.a, 1e-5);
+}
+
+TEST_F(Buttons, TheMarkerStandsAtItsElementAndSendsItsIndex) {
+  Ref<BtnToGoScript> marker;
+  Open([&](Node& scene) { marker = BuildBtnToGo(scene.AddChild("Bar", Region({0.2f, 0.1f}, {0.6f, 0.12f})), "Me"); });
+  for (const auto [index, count, anchor] : {std::tuple{0, 0, 0.2f}, {11, 8, 0.6f}, {2, 8, 0.3f}}) {
+    marker->ReceiveIndexToGo(index, count);
+    EXPECT_FLOAT_EQ(marker->btnTransform->GetPlacement().anchorMin.x, anchor);
+  }
+  marker->sendIndexToGo.Connect(owner, [this](int index) { heard.push_back(std::to_string(index)); });
+  player.Tap("Me");
+  EXPECT_THAT(heard, ElementsAre("2"));
+  marker->ReceiveIndexToGo(-1, 8);
+  EXPECT_FALSE(player.Sees("Me"));
+}
+
+}  // namespace
+}  // namespace zedivi::ui

@@ -9,6 +9,9 @@
 #include "table/cards/card_pool.h"
 #include "table/cards/deck.h"
 #include "table/cards/trick.h"
+#include "table/declarations/declaration_bubbles.h"
+#include "table/declarations/offer_panel.h"
+#include "table/declarations/settlement_popup.h"
 #include "table/menu_buttons.h"
 #include "table/popups/game_over_popup.h"
 #include "table/popups/round_popup.h"
@@ -102,6 +105,13 @@ TableViews& BuildTable(Node& root) {
   views.topMenu->GetNode().Add<Canvas>(ui::kPanelOrder);
   BuildResyncPanel(node);
   return views;
+}
+
+void BuildDeclarations(TableViews& views) {
+  BuildDeclarationHistory(*views.panelLayer).panels = views.panels;
+  BuildDeclarationRecap(*views.panelLayer);
+  BuildDeclarationOffer(*views.panelLayer);
+  BuildSettlementPopup(views.GetNode());
 }
 
 }  // namespace zedivi::table

@@ -68,4 +68,7 @@ class TableViews final : public Component {
 /// provider, the room's settings and the streams of `InGameInstaller`.
 TableViews& BuildTable(Node& root);
 
+/// Adds the offer, the bubbles and the settlement of declarations. The context must provide their streams.
+void BuildDeclarations(TableViews& views);
+
 }  // namespace zedivi::table

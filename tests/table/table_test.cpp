@@ -17,7 +17,7 @@ constexpr int kOtherHolds = 100;
 
 }  // namespace
 
-TableTest::TableTest() {
+TableTest::TableTest(Function<void(TableViews&)> more) {
   MainConfig().SetBool("OnlineMode", false);
   TheScreen().Resize({1280, 720});
   Scenes().BuildProject([](Node& root) {
@@ -26,7 +26,10 @@ TableTest::TableTest() {
     users::UsersDataInstaller::InstallBindings(root.Context());
     EmojiInstaller::Install(root.Context());
   });
-  LoadScene([this](Node& root) { Build(root); });
+  LoadScene([this, more](Node& root) {
+    Build(root);
+    if (more) more(*views);
+  });
   net::GameMessenger().SetCanDequeue(kOtherHolds);
 }
 

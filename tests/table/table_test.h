@@ -42,7 +42,8 @@ struct FakeGame
 /// The table's views with no game behind them. The test plays the handlers' part.
 class TableTest : public EngineTest {
  protected:
-  TableTest();
+  /// `more` adds to the scene, once the table is in it.
+  explicit TableTest(Function<void(TableViews&)> more = {});
 
   /// Holds the messages and starts the deal, as a deal's handler does.
   void Deal(std::vector<int> cards, int turnedCard = 0);

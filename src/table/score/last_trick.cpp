@@ -5,14 +5,6 @@
 
 namespace zedivi::table {
 
-void LastTrickSlotScript::SetCard(int cardId) const {
-  const protocol::Card card{.id = cardId};
-  symbol->SetSprite(symbolRepo_->GetSpriteByColorValue(card.Color()->Value, false));
-  cardRankTxt->SetText(Localize(card.Rank()->Token));
-  const bool red = card.Color() == protocol::CardColor::ColorHeart || card.Color() == protocol::CardColor::ColorDiamond;
-  cardRankTxt->SetColor(red ? theme::kRuby : theme::kInk);
-}
-
 void LastTrickScript::SetLastTrick(const std::vector<Ref<CardScript>>& cards, const std::vector<int>& playersOrder,
                                    int winnerSeatId) {
   if (cards.size() != Slots.size()) return;
@@ -48,9 +40,7 @@ LastTrickScript& BuildLastTrick(Node& parent) {
     Node& card = cards.AddChild("Card", Centered({37, 60}));
     auto& slot = card.Add<LastTrickSlotScript>();
     slot.winBackground = ui::Decoration(card, "Winner", {9, kWhite}, Stretch(-4));
-    slot.cardBackground = ui::Decoration(card, "Paper", {6, kWhite});
-    slot.cardRankTxt = ui::Label(card, "Rank", "", theme::kButtonText, TopBand(30, 2));
-    slot.symbol = ui::Picture(card, "Suit", "", BottomCenter({0, 5}, {24, 24}));
+    DrawSmallCard(slot);
     view.Slots.push_back(slot);
   }
 

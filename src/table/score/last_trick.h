@@ -1,27 +1,17 @@
 #pragma once
 
-#include "engine/canvas/shape.h"
-#include "engine/canvas/text.h"
 #include "engine/scene/node.h"
 #include "table/cards/card.h"
-#include "table/repositories.h"
+#include "table/cards/small_card.h"
 
 namespace zedivi::table {
 
-class LastTrickSlotScript final : public Component {
+class LastTrickSlotScript final : public SmallCardScript {
  public:
   void SetWin(bool win) const { winBackground->GetNode().SetActive(win); }
-  void SetCard(int cardId) const;
-  void SetTrump(bool trump) const { cardBackground->SetColor(trump ? backs_->TrumpColor() : backs_->NormalColor()); }
   void SetWinColor(Color color) const { winBackground->SetColor(color); }
 
-  Ref<Text> cardRankTxt;
-  Ref<Shape> winBackground, cardBackground;
-  Ref<Image> symbol;
-
- private:
-  Inject<ICardColorRepo> symbolRepo_;
-  Inject<ICardBackRepo> backs_;
+  Ref<Shape> winBackground;
 };
 
 /// The four cards of the previous trick, the winner's edged in its team's colour.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/declarations/declarations.h"
+#include "table/cards/small_card.h"
+
+namespace zedivi::table {
+
+using DeclarationCardSlotScript = SmallCardScript;
+
+/// The text of the key made of that prefix, the declaration's type and its rank. A rank that does not exist leaves
+/// the name of the type alone.
+std::string DeclarationText(std::string_view prefix, const game::DeclarationItem& item);
+/// "Run of three", and the like.
+std::string DeclarationTypeName(game::DeclarationType type);
+
+/// A declaration's name and points, beside its cards.
+class DeclarationLineScript : public Component {
+ public:
+  std::vector<Ref<DeclarationCardSlotScript>> cardSlotScripts;
+  Ref<Text> declareButtonText;
+
+ protected:
+  void Fill(const game::DeclarationItem& item) const;
+  void Empty() const;
+
+ private:
+  Inject<protocol::IIsTrumpResolver> isTrumpResolver_;
+};
+
+/// Gives the line its label and its five cards, under `body`.
+void DrawDeclarationLine(DeclarationLineScript& line, Node& body, float textSize);
+
+inline constexpr float kDeclarationLineHeight = 58;
+
+}  // namespace zedivi::table

@@ -1,0 +1,132 @@
+#include "table/declarations/settlement_popup.h"
+
+#include <algorithm>
+
+#include "foundation/helpers/collections.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+constexpr char kValidatedKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_VALIDATED";
+constexpr char kCancelledKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED";
+constexpr char kDrawKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_DRAW";
+
+}  // namespace
+
+void DeclarationSettlementRootViewScript::MyInitialize() {
+  started_->MapTo(true).Merge(finished_->MapTo(false)).Subscribe(*this, [this](bool open) {
+    receiver->OpenedSet(open);
+  });
+}
+
+void DeclarationSettlementCountDownViewScript::MyInitialize() {
+  countDown_->Subscribe(*this, [this](int left) {
+    countDownText->SetText(Localize("INGAME_DECLARATIONS_SETTLEMENTS_COUNTDOWN", {{"%COUNTDOWN_VALUE%", left}}));
+  });
+}
+
+void SettlementView::FollowSettlements(Action reset, Function<void(const SettlementItems&)> set) {
+  const auto itemsOf = [](const game::IDeclarationSettlementItemContainer& all) { return all.DeclarationSettlements; };
+  const auto settlements = validated_->Map(itemsOf).Merge(drawn_->Map(itemsOf)).Merge(cancelled_->Map(itemsOf));
+  settlements.AsUnit().Merge(*none_).Subscribe(*this, reset);
+  settlements.DelayFrames(1).Subscribe(*this, set);
+}
+
+void DeclarationSettlementTextDescriptionViewScript::MyInitialize() {
+  validated_->Map([this](const game::DeclarationSettlementNotification& it) { return SetValidated(it); })
+      .Merge(cancelled_->Map(
+          [this](const game::DeclarationSettlementCancelledNotification& it) { return SetCancelled(it); }))
+      .Merge(drawn_->Map([this](const game::DeclarationSettlementDrawNotification& it) { return SetDraw(it); }))
+      .Subscribe(*this, [this](const std::string& sentence) { descriptionText->SetText(sentence); });
+  none_->Subscribe(*this, [this] { Reset(); });
+}
+
+std::string DeclarationSettlementTextDescriptionViewScript::SetValidated(
+    const game::DeclarationSettlementNotification& settlement) const {
+  const auto& best = settlement.BestSettlementItem;
+  return Localize(
+      kValidatedKey,
+      {{"%DECLARATION%", DeclarationText(kValidatedKey, best)},
+       {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(best.PlayerId)},
+       {"%USER_NAME2%", names_->GetPlayerNameFromSeatId((best.PlayerId % game::kSeatCount + 2) % game::kSeatCount)},
+       {"%POINTS%", settlement.ValidatedDeclarationPoints}});
+}
+
+std::string DeclarationSettlementTextDescriptionViewScript::SetCancelled(
+    const game::DeclarationSettlementCancelledNotification& settlement) const {
+  const auto& item = settlement.CancelledSettlementItem;
+  return Localize(kCancelledKey, {{"%DECLARATION%", DeclarationText(kCancelledKey, item)},
+                                  {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(item.PlayerId)}});
+}
+
+std::string DeclarationSettlementTextDescriptionViewScript::SetDraw(
+    const game::DeclarationSettlementDrawNotification& settlement) const {
+  return Localize(kDrawKey,
+                  {{"%DECLARATION%", DeclarationText(kCancelledKey, settlement.BestSettlementItemTeam1)},
+                   {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam1.PlayerId)},
+                   {"%USER_NAME2%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam2.PlayerId)}});
+}
+
+void DeclarationSettlementTeamViewScript::MyInitialize() {
+  FollowSettlements([this] { Reset(); },
+                    [this](const SettlementItems& items) {
+                      const bool validated =
+                          std::ranges::any_of(items, [this](const game::DeclarationSettlementItem& item) {
+                            const int seat = seats_->GetLocalSeatId(item.PlayerId);
+                            return item.Validated && (seat == player1Index || seat == player2Index);
+                          });
+                      teamDeclarationsDesactivatedImage->SetEnabled(!validated);
+                      receiver->ValidatedSet(validated);
+                    });
+}
+
+void DeclarationSettlementItemViewScript::Set(const game::DeclarationSettlementItem& item) const {
+  Fill(item);
+  bestSettlement->SetEnabled(item.IsBest);
+  if (!GetNode().IsActiveInHierarchy()) return;
+  receiver->BestSet(item.IsBest && item.Validated);
+  receiver->CancellerSet(item.IsBest && !item.Validated);
+}
+
+void DeclarationSettlementItemViewScript::ResetDeclaration() const {
+  Empty();
+  bestSettlement->SetEnabled(false);
+}
+
+void DeclarationSettlementPlayerViewScript::MyInitialize() {
+  deals_->Subscribe(*this, [this] {
+    const Color color = colors_->GetContractColorBySeatId(seats_->GetGlobalIdFromLocalSeatId(playerIndex));
+    playerNameText->SetColor(color);
+    for (const auto& view : declarationSettlementItemViewScripts) view->SetBestDeclarationColor(color);
+  });
+  for (auto* names : names_.Get()) {
+    names->Subscribe(*this, [this](const game::LocalPlayerSeatAndName& shown) {
+      if (shown.LocalSeatId == playerIndex) playerNameText->SetText(shown.Name);
+    });
+  }
+  for (auto* avatars : avatars_.Get()) {
+    avatars->Subscribe(*this, [this](const game::LocalPlayerSeatAndAvatar& shown) {
+      if (shown.LocalSeatId == playerIndex) playerImage->SetAvatarInfo(*shown.Avatar);
+    });
+  }
+  FollowSettlements(
+      [this] { Reset(); },
+      [this](SettlementItems items) {
+        std::erase_if(items, [this](const auto& item) { return seats_->GetLocalSeatId(item.PlayerId) != playerIndex; });
+        std::ranges::stable_sort(items, std::greater(), &game::DeclarationItem::Points);
+        Set(items);
+      });
+}
+
+void DeclarationSettlementPlayerViewScript::Set(const SettlementItems& items) const {
+  EnumerableExtensions::ZippedForEach(
+      declarationSettlementItemViewScripts, items,
+      [](const auto& view, const game::DeclarationSettlementItem& item) { view->Set(item); });
+}
+
+void DeclarationSettlementPlayerViewScript::Reset() const {
+  for (const auto& view : declarationSettlementItemViewScripts) view->ResetDeclaration();
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,141 @@
+#include "game/declarations/declarations.h"
+
+#include "foundation/localization/localization_manager.h"
+#include "table/table_test.h"
+
+namespace zedivi::table {
+namespace {
+
+using namespace game;
+using testing::HasSubstr;
+
+template <class Stream>
+using Feed = SubjectStream<typename Stream::Item, Stream>;
+
+struct SeatNames : Implements<IPlayerNameFromGlobalSeatIdResolver> {
+  std::string Get(int seat) const override { return fmt::format("Seat {}", seat); }
+};
+
+template <class... Streams>
+void BindFeeds(Container& context) {
+  (context.Bind<Feed<Streams>>(), ...);
+}
+
+void AddDeclarations(TableViews& views) {
+  Container& context = views.GetNode().Context();
+  context.Bind<SeatNames>();
+  BindFeeds<IStartGameStream, ITrickOverStream, IPlayedCardNotificationStream, IRoundoverNotificationStream,
+            IDeclarationsAvailableStream, IDeclarationNotificationStream, IDeclareSkipRequestStream,
+            IDeclarationSettlementNotificationStream, IDeclarationSettlementDrawNotificationStream,
+            IDeclarationSettlementCancelledNotificationStream, IDeclarationSettlementNoDeclarationNotificationStream,
+            IDeclarationSettlementStartedStream, IDeclarationSettlementCountDownStream,
+            IDeclarationSettlementFinishedStream>(context);
+  BuildDeclarations(views);
+}
+
+/// A run of hearts that ends on that rank.
+DeclarationSettlementItem Hearts(int length, int rank, int seat = 0, bool validated = false, bool best = false) {
+  constexpr int kPoints[] = {20, 50, 100};
+  DeclarationItem item{static_cast<DeclarationType>(length - 2), protocol::CardRank::GetRankByCardId(rank),
+                       protocol::CardColor::ColorHeart, kPoints[length - 3]};
+  for (int i = rank - length + 1; i <= rank; ++i) item.Cards.push_back(32 + i);
+  return {item, seat, validated, best};
+}
+
+struct Declarations : TableTest {
+  Declarations() : TableTest(AddDeclarations) {
+    for (const auto& panel : views->panels) {
+      panel->SetSeatId(panel->localSeatId);
+      panel->SetName(fmt::format("Seat {}", panel->localSeatId));
+      panel->Show();
+    }
+    Send<IStartGameStream>();
+  }
+  void TearDown() override {
+    EXPECT_THAT(LocalizationManager::Instance().MissingKeys(), testing::IsEmpty());
+    TableTest::TearDown();
+  }
+
+  template <class Stream>
+  void Send(const typename Stream::Item& item = {}) {
+    views->GetNode().Context().Resolve<Feed<Stream>>().OnNext(item);
+    RunFor(1.5s);
+  }
+
+  template <class Stream>
+  void Settle(const typename Stream::Item& settlement) {
+    Send<IDeclarationSettlementStartedStream>();
+    Send<IDeclarationSettlementCountDownStream>(7);
+    Send<Stream>(settlement);
+  }
+};
+
+TEST_F(Declarations, TheOfferStaysUntilASkipACardOrADeclaration) {
+  Send<IDeclarationsAvailableStream>({});
+  EXPECT_FALSE(player.Sees("DeclareButton"));
+
+  const Action closers[] = {[&] { Send<IDeclareSkipRequestStream>(); },
+                            [&] { Send<IPlayedCardNotificationStream>(33); },
+                            [&] { Send<IDeclarationNotificationStream>({DeclarationType::Tierce, 1}); }};
+  for (const Action& close : closers) {
+    Send<IDeclarationsAvailableStream>({Hearts(4, 4), Hearts(3, 8)});
+    EXPECT_TRUE(player.Sees("Run to the ten\n50 points"));
+    EXPECT_EQ(drive::Sight().Find("Offer").size(), 2u);
+    player.Tap("DeclareButton");
+    RunFor(1s);
+    EXPECT_TRUE(player.Sees("DeclareButton"));
+    close();
+    EXPECT_FALSE(player.Sees("DeclareButton"));
+  }
+}
+
+TEST_F(Declarations, TheHistoryListsThreeAtATimeUntilTheTrickIsOver) {
+  const auto listed = [] { return drive::Sight().Find("Declaration").size(); };
+  for (int seat = 0; seat < 3; ++seat) Send<IDeclarationNotificationStream>({DeclarationType::Tierce, seat});
+  EXPECT_EQ(listed(), 3u);
+  Send<IDeclarationNotificationStream>({DeclarationType::Square, 3});
+  EXPECT_EQ(player.Read("Declaration"), "Seat 3: Four of a kind");
+  EXPECT_EQ(player.Read("Player3/Body/Bubble"), "Four of a kind");
+  EXPECT_EQ(listed(), 1u);
+  Send<ITrickOverStream>();
+  EXPECT_EQ(listed(), 0u);
+  Send<IDeclarationSettlementFinishedStream>();
+  EXPECT_FALSE(player.Sees("Four of a kind"));
+
+  Send<IStartGameStream>();
+  for (int seat = 0; seat < 3; ++seat) Send<IDeclarationNotificationStream>({DeclarationType::Quint, seat});
+  EXPECT_EQ(listed(), 3u);
+}
+
+TEST_F(Declarations, OnlyAValidatedSettlementScoresAndLeavesARecap) {
+  const auto best = Hearts(5, 8, 3, true, true);
+  Settle<IDeclarationSettlementNotificationStream>({{{Hearts(3, 3, 3, true), best, Hearts(4, 6, 0)}}, 120, best});
+  EXPECT_EQ(player.Read("Description"),
+            "Seat 3 has the best declaration, a run of five to the ace, and scores 120 points with Seat 1.");
+  EXPECT_EQ(views->GetNode().Find("Settlement/View/Panel/Teams/Team1/Seat3/Item/Body/Name")->Get<Text>()->GetText(),
+            "Run to the ace\n100 points");
+  EXPECT_TRUE(player.Sees("Team0/Shade"));
+  EXPECT_FALSE(player.Sees("Team1/Shade"));
+  EXPECT_FALSE(player.Sees("DeclarationRecap"));
+  Send<IDeclarationSettlementFinishedStream>();
+  EXPECT_FALSE(player.Sees("Description"));
+  EXPECT_EQ(player.Read("DeclarationRecap"), "Them: 120 declared");
+  Send<IRoundoverNotificationStream>();
+
+  const auto ours = Hearts(3, 5, 2, false, true), theirs = Hearts(3, 5, 1, false, true);
+  Settle<IDeclarationSettlementDrawNotificationStream>({{{ours, theirs}}, ours, theirs});
+  EXPECT_THAT(player.Read("Description"), HasSubstr("Seat 2 and Seat 1 both have a run of three to the jack"));
+  EXPECT_TRUE(player.Sees("Team1/Shade"));
+  EXPECT_FALSE(player.Sees("Run to the ace\n100 points"));
+
+  auto garbled = theirs;
+  garbled.Rank = nullptr;
+  garbled.Cards = {0, 255};
+  Settle<IDeclarationSettlementCancelledNotificationStream>({{{garbled}}, garbled});
+  EXPECT_THAT(player.Read("Description"), HasSubstr("cancels"));
+  Send<IDeclarationSettlementFinishedStream>();
+  EXPECT_FALSE(player.Sees("DeclarationRecap"));
+}
+
+}  // namespace
+}  // namespace zedivi::table

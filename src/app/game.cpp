@@ -1,16 +1,49 @@
 #include "app/game.h"
 
-#include "engine/canvas/shape.h"
-#include "engine/canvas/text.h"
+#include "analytics/event_logger.h"
+#include "analytics/kits/attribution.h"
+#include "analytics/kits/monitoring.h"
+#include "app/pending.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
+#include "foundation/io/io_service.h"
+#include "foundation/localization/visual_state_localization.h"
+#include "foundation/platform/emoji_converter_service.h"
+#include "foundation/session/const.h"
+#include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/native_back_stream.h"
+#include "shell/loading/loading_scripts.h"
+#include "shell/scene_hooks.h"
+#include "shell/skin/assets_manager.h"
+#include "signin/sign_in.h"
+#include "users/users_installer.h"
+#include "web/web_installer.h"
 
 namespace zedivi::app {
 namespace {
 
-void BuildTitleScene(Node& root) {
-  root.Add<Shape>().SetColor(Color::Hex(0x126342));
-  root.AddChild("Logo").Add<Text>("Zedivi", TextStyle{.font = Font::BlackItalic, .size = 92});
+/// What lasts for the whole run.
+void BuildProject(Node& root) {
+  Container& project = root.Context();
+  project.BindInstance(MainConfig());
+  project.Bind<PersistentData>();
+  project.Bind<IoService>().As<IIoService>();
+  BindStream<NativeBackStream>(project);
+  LocalizationInstaller::Install(project);
+  EmojiInstaller::Install(project);
+  shell::InstallAssetsManager(project);
+  shell::SceneLoaderInstaller::InstallBindings(project);
+  web::InstallWeb(project);
+  analytics::InstallAnalytics(project);
+  users::UsersDataInstaller::InstallBindings(project);
+  signin::InstallSignIn(root);
+}
+
+void BuildLoadingScene(Node& root) {
+  root.Add<analytics::TaveloEmbraceSDKStartScript>();
+  BindController<analytics::AdjustInitializationController>(root.Context());
+  shell::BuildLoadingScene(root);
 }
 
 }  // namespace
@@ -18,8 +51,10 @@ void BuildTitleScene(Node& root) {
 void StartGame(Application& application, const LaunchOptions& options) {
   UseMainConfig(LoadShippedConfig(options.config));
   application.launchLink = options.link;
-  Scenes().Register(0, "Loading", BuildTitleScene);
-  Scenes().LoadNow(0);
+  Scenes().BuildProject(BuildProject);
+  Scenes().Register(Const::LevelLoading, "Loading", BuildLoadingScene);
+  Scenes().Register(Const::LevelLobby, "Lobby", BuildOfflineChooser);
+  Scenes().LoadNow(Const::LevelLoading);
 }
 
 }  // namespace zedivi::app

@@ -1,4 +1,5 @@
 #include "standin/collector.h"
+#include "standin/downloads.h"
 #include "standin/pictures.h"
 #include "standin/stand_in.h"
 #include "standin/web/web_area.h"
@@ -10,6 +11,7 @@ void InstallAreas(StandIn& standIn) {
   standIn.OnCall("Ping", [](const Call&) { return Reply::OfText("pong"); });
   InstallCollector(standIn);
   InstallPictures(standIn);
+  InstallDownloads(standIn);
   InstallWebAreas(standIn);
   InstallZones(standIn);
 }

@@ -44,6 +44,8 @@ class Host {
   virtual void SetClipboard(const std::string& text) { clipboard_ = text; }
   /// Whether a text field wants characters, and an on-screen keyboard where there is one.
   virtual void SetTyping(bool typing) {}
+  /// Keeps the screen from sleeping, or leaves that to the system.
+  virtual void KeepScreenAwake(bool awake) {}
 
   /// What a host with no sound device plays into.
   SilentSpeaker silentSpeaker;

@@ -200,4 +200,6 @@ void WindowHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(te
 
 void WindowHost::SetTyping(bool typing) { typing ? SDL_StartTextInput() : SDL_StopTextInput(); }
 
+void WindowHost::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
 }  // namespace zedivi::inline engine

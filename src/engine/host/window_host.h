@@ -39,6 +39,7 @@ class WindowHost final : public Host {
   std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;
   void SetTyping(bool typing) override;
+  void KeepScreenAwake(bool awake) override;
 
  private:
   void Handle(const SDL_Event& event, Application& application);

@@ -1,0 +1,283 @@
+#include "shell/loading/loading_scripts.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/async/waits.h"
+#include "engine/core/application.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/io/json_record.h"
+#include "engine/io/preferences.h"
+#include "engine/io/text.h"
+#include "engine/scene/scenes.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/diagnostics/application_observer.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "foundation/platform/version.h"
+#include "foundation/session/const.h"
+#include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
+#include "shell/open_url_service.h"
+#include "shell/skin/assets_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+#include "web/endpoints.h"
+#include "web/records/start_up.h"
+#include "web/transport/task_http.h"
+
+namespace zedivi::shell {
+namespace {
+
+enum VersionStatus { kUpToDate = 1, kOutdated = 2, kMustUpdate = 3 };
+
+/// A timed step, as the monitoring sees it.
+Subscription Moment(std::string name) {
+  ApplicationObserver::StartMoment(name);
+  return Subscription([name] { ApplicationObserver::EndMoment(name); });
+}
+
+uint32_t ParseSkinVersion(const std::string& text) {
+  uint32_t version = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+  if (error != std::errc() || end != text.data() + text.size()) throw std::invalid_argument("Unreadable skin version");
+  return version;
+}
+
+class LoadingSceneAsyncController final : public AbstractController {
+  struct StartUp {
+    bool newLocalization;
+    int versionStatus;
+  };
+
+  void InitializeController() override {
+    skinDownloadStream_->Subscribe(*this, [this](SkinDownloadProgressSignal signal) { ShowProgress(signal.Progress); });
+    LoadingGame().Forget(*this);
+  }
+
+  Task<> LoadingGame() {
+    ApplicationObserver::LogBreadcrumb("Loading - LoadingGame");
+    ResetSession();
+    co_await Play(*view_->defaultLoading);
+    LoadTexts();
+    const bool online = co_await CheckConnection();
+    ApplicationObserver::LogBreadcrumb(online ? "Loading - ShowOnline" : "Loading - ShowOffline");
+    co_await (online ? ShowOnline() : ShowOffline());
+  }
+
+  void ResetSession() {
+    const auto moment = Moment("Loading - Reset");
+    SetTimeScale(1);
+    data_->Reset();
+    MainConfig().ResetAll();
+    assetsManager_->Reset();
+    usersInformationService_->UnloadAllUsersInfo();
+    usersAvatarService_->UnloadAllAvatar();
+  }
+
+  void LoadTexts() {
+    const auto moment = Moment("Loading - Localization");
+    auto& localization = LocalizationManager::Instance();
+    localization.RetrieveDeviceOrForcedLanguage();
+    localization.FetchLocalizationFile(Prefs().GetString(LocalizationManager::PlayerPrefLocalizationVersionKey));
+    (localization.LanguageIsEnglish() ? view_->LogoEN : view_->LogoFR)->SetActive(true);
+  }
+
+  Task<bool> CheckConnection() {
+    ApplicationObserver::LogBreadcrumb("Loading - CheckConnection");
+    loadingTimeoutScript_->StartTimer();
+    Say("LOADING_LABEL_LINKFILE");
+    if (Prefs().Has(kForceOfflineMode)) {
+      Prefs().Delete(kForceOfflineMode);
+      co_return false;
+    }
+    const std::string server = MainConfig().GetString("BaseWebServiceURL");
+    bool online = false;
+    if (!server.empty()) {
+      const auto answer =
+          co_await WithTimeout(taskWWWService_->Get(server + MainConfig().GetString("PingConnectionURL"), Token()),
+                               Seconds(MainConfig().GetFloat("ConnectionTimeOut")), Clock::Game);
+      online = answer && answer->IsOk() && answer->Value() == "pong";
+    }
+    ApplicationObserver::LogBreadcrumb(online ? "Loading - ConnectionAvailable" : "Loading - ConnectionUnavailable");
+    co_return online;
+  }
+
+  Task<> ShowOnline() {
+    const std::optional<StartUp> startUp = co_await InitStartUpService();
+    if (!startUp) co_return co_await ShowOffline();
+    if (!co_await CheckVersion(startUp->versionStatus)) co_return SendToStore();
+
+    MainConfig().SetBool("ConnectionAvailable", true);
+    loadingTextAndSpinner_->SetActive(true);
+    loadingTimeoutScript_->StartTimer();
+    co_await DownloadLocalization(startUp->newLocalization);
+    co_await DownloadSkin();
+    {
+      const auto moment = Moment("Loading - Show Skin");
+      Say("LOADING_LABEL_SKINFILE");
+      co_await Play(*view_->showSkin);
+    }
+    co_await LoadLobby();
+  }
+
+  Task<> ShowOffline() {
+    MainConfig().SetBool("ConnectionAvailable", false);
+    usersAvatarService_->InitializeOffline();
+    co_await Play(*view_->showSkin);
+    co_await LoadLobby();
+  }
+
+  /// Nothing when the call failed; an answer that cannot be read throws.
+  Task<std::optional<StartUp>> InitStartUpService() {
+    const auto moment = Moment("Loading - InitStartup");
+    Say("LOADING_LABEL_SKINFILE");
+    const std::string body = fmt::format(R"({{ "version":"{}","platform":2}})", ApplicationVersion());
+    LogDebug("#InitStartup# Request \"{}\"", body);
+    const auto text = co_await taskWWWService_->Post(web::UrlOf(web::area::kInit, "InitStartup"), web::JsonHeader(),
+                                                     ToBytes(body), Token());
+    if (text.IsErr()) {
+      LogError("Error answer init start up: {}", text.Error().Message());
+      co_return std::nullopt;
+    }
+
+    const auto answer = ReadJson<web::InitStartUpAnswer>(text.Value());
+    auto& config = MainConfig();
+    config.SetString("AssetsAdress", answer.resourceUrl);
+    assetsManager_->SetCurrentSkinInformation(answer.skinId, ParseSkinVersion(answer.skinVersion), false);
+    const bool newLocalization = LocalizationManager::Instance().SetCurrentVersion(answer.locVersion);
+    config.SetInt("FB_IncentiveChipsAmount", answer.incentiveReward);
+    config.SetInt("Google_IncentiveChipsAmount", answer.googleIncentiveReward);
+    config.SetInt("Apple_IncentiveChipsAmount", answer.appleIncentiveReward);
+    config.SetInt("RatePlayCount", answer.ratePlayerCount);
+    config.SetInt("MinStarToShare", answer.MinStarsNativeRating);
+    config.SetString("FBPicUrl", answer.fbPicUrl);
+    usersAvatarService_->InitializeOnline(answer.resourceUrl, answer.avatarPackageId, answer.framePackageId);
+    co_return StartUp{newLocalization, answer.versionStatus};
+  }
+
+  /// False to go to the store.
+  Task<bool> CheckVersion(int versionStatus) {
+    LogDebug("versionStatus:{}", versionStatus);
+    if (versionStatus == kMustUpdate) {
+      auto& popup = *checkVersionScript_->blacklistedPopupConfig;
+      popup.AddOnCloseFunction(*this, [this] { versionIsUpToDate_.OnNext(false); }, true);
+      co_return co_await Ask(popup);
+    }
+    if (versionStatus == kOutdated) {
+      auto& popup = *checkVersionScript_->warningPopupConfig;
+      popup.AddOnAnswer(*this, [this](bool goOn) { versionIsUpToDate_.OnNext(goOn); });
+      popup.AddOnBackFunction(*this, [this] { versionIsUpToDate_.OnNext(true); }, true);
+      co_return co_await Ask(popup);
+    }
+    if (versionStatus != kUpToDate) LogError("Undefined VersionStatus : {} default is OK...", versionStatus);
+    co_return true;
+  }
+
+  Task<bool> Ask(ui::PopupConfig& popup) {
+    loadingTextAndSpinner_->SetActive(false);
+    loadingTimeoutScript_->StopTimer();
+    popupManager_->ShowPopup(popup);
+    return versionIsUpToDate_.FirstAsync(Token());
+  }
+
+  static void SendToStore() {
+    OpenUrlService::OpenUrl(
+        Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", MainConfig().GetString("BundleID")}}));
+    Application::Current().Quit();
+  }
+
+  Task<> DownloadLocalization(bool needed) {
+    const auto moment = Moment("Loading - Download localization");
+    Say("LOADING_LABEL_PARAMETERS");
+    if (!needed) co_return;
+    std::string url = MainConfig().GetString("AssetsAdress");
+    if (!url.ends_with('/')) url += '/';
+    url += LocalizationManager::Instance().GetCompletementURLDownload();
+    const HttpResult download = co_await SendHttp({.url = url}, Token());
+    LocalizationManager::Instance().HandleNewLocalizationFile(download, url);
+  }
+
+  Task<> DownloadSkin() {
+    const auto moment = Moment("Loading - Download Skin");
+    ShowProgress(0);
+    // The default skin is signalled from within the call, and a failed one under the id that was asked for.
+    const int wanted = assetsManager_->CurrentIdSkin();
+    auto ended =
+        updateAssetsStream_->Filter([wanted](UpdateAssetsSignal signal) { return signal.UpdatedBundle == wanted; })
+            .FirstAsync(Token());
+    assetsManager_->LoadMainSkinBundle();
+    co_await WithTimeout(std::move(ended), Seconds(MainConfig().GetFloat("AssetsBundleMaxLoadTime")), Clock::Game);
+  }
+
+  Task<> LoadLobby() {
+    const auto moment = Moment("Loading - LoadLobby");
+    loadingTimeoutScript_->StopTimer();
+    Say("LOADING_LABEL_INITFINALIZE");
+    co_await Play(*view_->loadLobby);
+    Scenes().LoadInBackground(Const::LevelLobby);
+    co_await WaitUntil([] { return Scenes().BackgroundProgress() >= 0.9f; });
+    Say("LOADING_LABEL_CONNECTION");
+    co_await Play(*view_->goToLobby);
+    Scenes().AllowActivation();
+  }
+
+  static Task<> Play(Timeline& timeline) {
+    timeline.Play();
+    return Delay(timeline.Length());
+  }
+
+  void Say(const char* key) const { view_->LoadingText->SetText(Localize(key)); }
+
+  void ShowProgress(float progress) const {
+    view_->LoadingText->SetText(
+        Localize("LOADING_LABEL_PROGRESS", {{"%COUNT%", std::to_string(std::lround(progress * 100))}}));
+  }
+
+  Inject<LoadingRootControllerScript> view_;
+  Inject<LoadingTimeoutScript> loadingTimeoutScript_;
+  Inject<CheckVersionScript> checkVersionScript_;
+  Inject<Node> loadingTextAndSpinner_{"LoadingTextAndSpinner"};
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<IAssetsManager> assetsManager_;
+  Inject<IObservable<UpdateAssetsSignal>> updateAssetsStream_;
+  Inject<IObservable<SkinDownloadProgressSignal>> skinDownloadStream_;
+  Inject<PersistentData> data_;
+  Inject<web::ITaskWWWService> taskWWWService_;
+  Subject<bool> versionIsUpToDate_;
+};
+
+}  // namespace
+
+void LoadingTimeoutScript::StartTimer() {
+  StopAllRoutines();
+  After(Routines(), Seconds(MainConfig().GetFloat("LoadingWarningTimeout")), [this] { ShowPopup(); });
+}
+
+void LoadingTimeoutScript::StopTimer() {
+  StopAllRoutines();
+  if (popupShown_) EHidePopup.Invoke(*popupConfig);
+}
+
+void LoadingTimeoutScript::ShowPopup() {
+  ApplicationObserver::LogBreadcrumb("Loading - Timeout - ShowPopup");
+  popupConfig->AddOnCloseFunction(*this, ClickCB, true);
+  EShowPopup.Invoke(*popupConfig);
+  popupShown_ = true;
+}
+
+void LoadingTimeoutScript::ClickCB() {
+  Prefs().SetInt(kForceOfflineMode, 1);
+  Scenes().Load(Const::LevelLoading);
+}
+
+void LoadingInstallerScript::InstallBindings(Container& container) {
+  BindController<LoadingSceneAsyncController>(container);
+}
+
+}  // namespace zedivi::shell

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/anim/timeline.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/node.h"
+#include "ui/popups/popup_config.h"
+
+namespace zedivi::shell {
+
+/// The preference that makes the next start an offline one.
+inline constexpr char kForceOfflineMode[] = "ForceOfflineMode";
+
+struct LoadingRootControllerScript final : Component {
+  Ref<Node> LogoEN, LogoFR;
+  Ref<Text> LoadingText;
+  Ref<Timeline> defaultLoading, showSkin, loadLobby, goToLobby;
+};
+
+struct CheckVersionScript final : Component {
+  /// For a version that is old but still accepted; true goes on with it.
+  Ref<ui::PopupModalConfig> warningPopupConfig;
+  Ref<ui::PopupConfig> blacklistedPopupConfig;
+};
+
+/// Offers to start again offline when a step of the loading hangs.
+class LoadingTimeoutScript final : public Component {
+ public:
+  void StartTimer();
+  /// Also withdraws the popup.
+  void StopTimer();
+  void ShowPopup();
+
+  Ref<ui::PopupConfig> popupConfig;
+  ui::PopupConfig::PopupConfigEvent EShowPopup, EHidePopup;
+
+ private:
+  static void ClickCB();
+
+  bool popupShown_ = false;
+};
+
+/// Binds the controller that runs the loading. It needs the three components above, and the text line under the id
+/// "LoadingTextAndSpinner".
+struct LoadingInstallerScript {
+  static void InstallBindings(Container& container);
+};
+
+void BuildLoadingScene(Node& root);
+
+}  // namespace zedivi::shell

@@ -1,0 +1,49 @@
+#include "shell/scene_hooks.h"
+
+#include "engine/core/application.h"
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
+
+namespace zedivi::shell {
+namespace {
+
+class SceneLoadedController final : public AbstractController {
+  void InitializeController() override {
+    Scenes().sceneLoaded.Connect(*this, [](int index) { TheHost().KeepScreenAwake(index == Const::LevelInGame); });
+  }
+};
+
+class SceneUnloadedController final : public AbstractController, public Implements<ISceneUnloadedController> {
+ public:
+  int LastSceneUnloaded() const override { return lastSceneUnloadedIndex_; }
+
+ private:
+  void InitializeController() override {
+    Scenes().sceneUnloaded.Connect(*this, [this](int index) { lastSceneUnloadedIndex_ = index; });
+  }
+
+  int lastSceneUnloadedIndex_ = -1;
+};
+
+class SetTargetFPSScript final : public AbstractController {
+  static constexpr int FRONT_FRAMERATE = 60;
+  static constexpr int BACK_FRAMERATE = 5;
+
+  void InitializeController() override {
+    Application::Current().focusChanged.Connect(*this, [](bool focused) {
+      Application::Current().targetFrameRate = focused ? FRONT_FRAMERATE : BACK_FRAMERATE;
+    });
+  }
+};
+
+}  // namespace
+
+void SceneLoaderInstaller::InstallBindings(Container& project) {
+  BindController<SceneLoadedController>(project);
+  BindController<SceneUnloadedController>(project);
+  BindController<SetTargetFPSScript>(project);
+}
+
+}  // namespace zedivi::shell

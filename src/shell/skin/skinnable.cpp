@@ -1,0 +1,150 @@
+#include "shell/skin/skinnable.h"
+
+#include "engine/anim/animator.h"
+#include "engine/assets/sound_source.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "foundation/localization/localization_manager.h"
+
+namespace zedivi::shell {
+namespace {
+
+/// The two members of a parameter, or the fallback unless both are numbers.
+Vec2 PairOr(const Json& parameter, const char* first, const char* second, Vec2 fallback) {
+  const auto x = parameter[first].ToDouble(), y = parameter[second].ToDouble();
+  return x && y ? Vec2{static_cast<float>(*x), static_cast<float>(*y)} : fallback;
+}
+
+}  // namespace
+
+void SkinnableComponent::OnStart() {
+  updateAssetsStream_->Subscribe(*this, [this](UpdateAssetsSignal) { SetFromAssetManager(); });
+  SetFromAssetManager();
+}
+
+bool SkinnableImageComponent::SetFromAssetManager() {
+  if (NameToSearch.empty()) return false;
+  if (Apply(assetsManager_->CurrentIdSkin(), NameToSearch)) return true;
+  SetDefault();
+  return false;
+}
+
+bool SkinnableImageComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
+  if (Apply(bundleKey, assetName)) return true;
+  SetSprite({}, {}, {});
+  return false;
+}
+
+bool SkinnableImageComponent::Apply(int bundleKey, const std::string& assetName) {
+  const auto sprite = assetsManager_->GetWithVariant<Sprite>(bundleKey, assetName, variant);
+  if (sprite.IsErr()) return false;
+  const auto parameter = [&](const std::string& name) {
+    return assetsManager_->GetSkinParameterWithVariant(bundleKey, name, variant);
+  };
+  SetSprite(sprite.Value(), PairOr(parameter(SizeInformation), "width", "height", GetNode().ExtraSize()),
+            PairOr(parameter(PositionInformation), "x", "y", GetNode().AnchoredPosition()));
+  return true;
+}
+
+void SkinnableImageComponent::SetSprite(const Sprite& sprite, Vec2 size, Vec2 position) {
+  if (!sprite) {
+    return LogWarning("Could not find Sprite asset {} in Asset Manager for current skin {}", NameToSearch,
+                      assetsManager_->CurrentIdSkin());
+  }
+  GetNode().Get<Image>()->SetSprite(sprite);
+  GetNode().SetExtraSize(size);
+  GetNode().SetAnchoredPosition(position);
+}
+
+void SkinnableImageWithFallBackComponent::SetDefault() {
+  if (assetsManager_->IsSkinDefaultOrLoadingAnother() || fallbackResourceName.empty()) {
+    if (!defaultResourceName.empty()) GetNode().Get<Image>()->SetSprite(FindSprite(defaultResourceName));
+    return;
+  }
+  const Sprite sprite = FindSprite(fallbackResourceName);
+  if (!sprite) LogError("Fallback sprite \"{}\" not found", fallbackResourceName);
+  SetSprite(sprite, fallBackSize, fallBackPos);
+}
+
+bool SkinnableTextComponent::SetFromAssetManager() {
+  return !NameToSearch.empty() && SetFromAssetManager(assetsManager_->CurrentIdSkin(), NameToSearch);
+}
+
+bool SkinnableTextComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
+  const Json value = assetsManager_->GetSkinParameterWithVariant(bundleKey, assetName, variant);
+  GetNode().Get<Text>()->SetText(LocalizationManager::Instance().Get(
+      fmt::format("SKIN_NAME_{}", assetsManager_->CurrentIdSkin()), value.ToText().value_or("")));
+  const Vec2 lift{0, compensatePositionY};
+  const Json position = assetsManager_->GetSkinParameter(bundleKey, PositionInformation);
+  GetNode().SetAnchoredPosition(PairOr(position, "x", "y", GetNode().AnchoredPosition() - lift) + lift);
+  return true;
+}
+
+bool SkinnableColorComponent::SetFromAssetManager() {
+  const Image* image = GetNode().Get<Image>();
+  const std::string name =
+      NameToSearch.empty() && image && image->GetSprite() ? image->GetSprite().Name() : NameToSearch;
+  return !name.empty() && Apply(assetsManager_->GetCurrentSkinParameter(name));
+}
+
+bool SkinnableColorComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
+  if (Apply(assetsManager_->GetSkinParameter(bundleKey, assetName))) return true;
+  LogWarning("Could not find Config parameter {} in Asset Manager", assetName);
+  return false;
+}
+
+bool SkinnableColorComponent::Apply(const Json& color) {
+  std::vector<float> channels;
+  for (const char* channel : {"r", "g", "b", "a"}) {
+    const int value = color[channel].ToInt().value_or(-1);
+    if (value < 0 || value > 255) return false;
+    channels.push_back(value / 255.f);
+  }
+  GetNode().Get<Graphic>()->SetColor({channels[0], channels[1], channels[2], channels[3]});
+  return true;
+}
+
+void SkinnableAudioComponent::OnStart() {
+  SetFromAssetManager();
+  auto& source = *GetNode().Get<SoundSource>();
+  source.loop = Loop;
+  if (AutoPlay) source.Play();
+}
+
+bool SkinnableAudioComponent::SetFromAssetManager() {
+  const std::string name = NameToSearch.empty() ? GetNode().Get<SoundSource>()->clip.Name() : NameToSearch;
+  return !name.empty() && SetFromAssetManager(assetsManager_->CurrentIdSkin(), name);
+}
+
+bool SkinnableAudioComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
+  const auto clip = assetsManager_->GetAssetOrDefault<SoundClip>(bundleKey, assetName);
+  if (clip.IsOk()) GetNode().Get<SoundSource>()->clip = clip.Value();
+  if (clip.IsErr()) LogWarning("Could not find Audio clip asset {} in Asset Manager for skin {}", assetName, bundleKey);
+  return clip.IsOk();
+}
+
+bool SkinnableAnimationComponent::SetFromAssetManager() {
+  bool changed = false;
+  for (const auto& name : animationsNameToReplace) {
+    // With no such clip in the skin, the animator goes back to its own.
+    const auto clip = assetsManager_->GetCurrentSkin<AnimationClipPtr>(name);
+    changed |= GetNode().Get<Animator>()->OverrideClip(name, clip.IsOk() ? clip.Value() : nullptr);
+  }
+  return changed;
+}
+
+bool SkinnableAnimationComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
+  const auto clip = assetsManager_->GetAssetOrDefault<AnimationClipPtr>(bundleKey, assetName);
+  if (clip.IsOk()) GetNode().Get<Animator>()->OverrideClip(assetName, clip.Value());
+  return clip.IsOk();
+}
+
+void LoadSpriteAtRuntime::OnStart() {
+  const Sprite sprite = FindSprite(nameSpriteToLoad);
+  if (!sprite) return LogError("Sprite named {} not found in resource folder", nameSpriteToLoad);
+  GetNode().Get<Image>()->SetSprite(sprite);
+}
+
+}  // namespace zedivi::shell

@@ -1,0 +1,61 @@
+#include "journeys/journey.h"
+
+#include "engine/scene/scenes.h"
+#include "foundation/localization/localization_manager.h"
+
+namespace zedivi {
+
+void Journey::Prepare(drive::DriveOptions options) {
+  SetLogPrinted(std::getenv("ZEDIVI_LOG"));
+  driver.emplace(std::move(options));
+  commands_.emplace(*driver);
+}
+
+void Journey::Start(drive::DriveOptions options) {
+  Prepare(std::move(options));
+  Start();
+}
+
+void Journey::TearDown() {
+  if (!driver) return;
+  if (Application::Exists()) EXPECT_THAT(LocalizationManager::Instance().MissingKeys(), testing::IsEmpty());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  commands_.reset();
+  driver.reset();
+}
+
+Json Journey::Do(const std::string& command) {
+  Json answer = commands_->Run(command);
+  if (answer["ok"] != Json(true)) throw drive::PlayerError(command + ": " + answer["error"].ToText().value_or(""));
+  return answer;
+}
+
+void Journey::WaitForScene(int index) {
+  player().WaitUntil(fmt::format("scene {}", index), [index] { return Scenes().CurrentIndex() == index; });
+}
+
+void Journey::Stage(const std::string& name) {
+  const char* folder = std::getenv("ZEDIVI_SHOTS");
+  if (!folder) return;
+  const std::string journey = testing::UnitTest::GetInstance()->current_test_info()->name();
+  player().Shot(std::filesystem::path(folder) / fmt::format("{}-{}.png", journey.substr(0, journey.find('/')), name));
+}
+
+void Journey::ReadLog() {
+  for (const LogLine& line : driver->TakeLog()) {
+    lines_.push_back(line.text);
+    if (line.level == LogLevel::Error) errors_.push_back(line.text);
+  }
+}
+
+std::vector<std::string> Journey::TakeErrors() {
+  ReadLog();
+  return std::exchange(errors_, {});
+}
+
+bool Journey::WasLogged(std::string_view text) {
+  ReadLog();
+  return std::ranges::any_of(lines_, [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace zedivi

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/commands.h"
+
+namespace zedivi {
+
+/// The whole game, used by taps. A journey fails on a logged error that it does not take, and on a missing text.
+/// With `ZEDIVI_SHOTS` naming a folder, each stage leaves its picture there.
+class Journey : public testing::Test {
+ protected:
+  /// Sets the game up without starting it, so that the stand-in can be given a scenario first.
+  void Prepare(drive::DriveOptions options = {});
+  void Start() { driver->Start(); }
+  void Start(drive::DriveOptions options);
+  void TearDown() override;
+
+  drive::Player& player() { return driver->GetPlayer(); }
+  /// A line of `zedivi-drive`, such as "standin fail InitStartup". It must succeed.
+  Json Do(const std::string& command);
+  void WaitForScene(int index);
+  void Stage(const std::string& name);
+
+  /// The errors logged since last asked.
+  std::vector<std::string> TakeErrors();
+  bool WasLogged(std::string_view text);
+
+  std::optional<drive::Driver> driver;
+
+ private:
+  void ReadLog();
+
+  std::optional<drive::Commands> commands_;
+  std::vector<std::string> lines_, errors_;
+};
+
+}  // namespace zedivi

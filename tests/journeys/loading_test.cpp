@@ -1,0 +1,98 @@
+#include "engine/canvas/image.h"
+#include "engine/di/container.h"
+#include "engine/scene/scenes.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/const.h"
+#include "journeys/journey.h"
+#include "shell/skin/assets_manager.h"
+
+namespace zedivi {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LoadingJourney : public Journey {
+ protected:
+  void StartOnline(std::initializer_list<const char*> scenario) {
+    Prepare({.online = true});
+    for (const char* line : scenario) Do(std::string("standin ") + line);
+    Start();
+  }
+  bool ReachesLobbyOnline() {
+    WaitForScene(Const::LevelLobby);
+    return MainConfig().GetBoolean("ConnectionAvailable");
+  }
+  static shell::IAssetsManager& Skins() { return Scenes().Project().Resolve<shell::IAssetsManager>(); }
+};
+
+TEST_F(LoadingJourney, WithNoServerTheLobbyComesWithinThreeSeconds) {
+  Start({.locale = "fr_FR"});
+  player().Wait("Recherche d’une connexion…");
+  Stage("offline");
+  EXPECT_FALSE(ReachesLobbyOnline());
+  EXPECT_LT(UnscaledTime(), 3s);
+}
+
+TEST_F(LoadingJourney, NewTextsAndSkinAreDownloadedOnce) {
+  StartOnline({"startup skinId 6", "startup locVersion next"});
+  player().Wait("Shuffling the cards…");
+  Stage("skinned");
+  EXPECT_EQ(Scenes().Root()->Find("Hall")->Get<Image>()->GetSprite(),
+            Skins().GetCurrentSkin<Sprite>("lobby/hall").Value());
+  EXPECT_NE(Skins().GetCurrentSkin<Sprite>("lobby/hall").Value(), LoadSprite("lobby/hall"));
+  EXPECT_TRUE(ReachesLobbyOnline());
+
+  // The second start must do without the asset server.
+  for (const char* file : {"Android", "6.skin", "messages-en_US.json"}) Do(fmt::format("standin fail {}", file));
+  Start();
+  EXPECT_TRUE(ReachesLobbyOnline());
+  EXPECT_EQ(Localize("SKIN_NAME_6"), "Prime Time");
+  EXPECT_EQ(Skins().GetCurrentSkinParameter("SkinName"), Json("Prime Time"));
+  EXPECT_EQ(Skins().GetCurrentSkin<Sprite>("chips/chip").Value(), LoadSprite("chips/chip"));
+}
+
+TEST_F(LoadingJourney, AMissingSkinLeavesTheDefaultOne) {
+  StartOnline({"startup skinId 9"});
+  EXPECT_TRUE(ReachesLobbyOnline());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error loading asset bundle")));
+  EXPECT_EQ(Skins().GetCurrentSkinParameter("SkinName"), Json("Zedivi"));
+}
+
+TEST_F(LoadingJourney, AnOutdatedVersionMayGoOn) {
+  StartOnline({"startup versionStatus 2"});
+  player().Wait("Later");
+  player().RunFor(60s);
+  Stage("question");
+  player().Tap("Later");
+  EXPECT_TRUE(ReachesLobbyOnline());
+}
+
+TEST_F(LoadingJourney, ARefusedVersionLeadsToTheStore) {
+  StartOnline({"startup versionStatus 3"});
+  player().Wait("Update needed");
+  player().RunFor(1s);
+  Stage("notice");
+  player().Tap("OK");
+  player().WaitUntil("the game to quit", [&] { return driver->Starts() == 2; });
+  EXPECT_THAT(driver->GetHost().openedUrls, ElementsAre("market://details?id=com.tavelogames.zedivi"));
+}
+
+TEST_F(LoadingJourney, AFailedStartUpCallGoesOffline) {
+  StartOnline({"fail InitStartup"});
+  EXPECT_FALSE(ReachesLobbyOnline());
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("init start up")));
+}
+
+TEST_F(LoadingJourney, AStepThatHangsOffersAnOfflineStart) {
+  StartOnline({"startup locVersion next", "stall messages-en_US.json"});
+  player().Wait("This is taking a while");
+  player().RunFor(1s);
+  Stage("timeout");
+  player().Tap("OK");
+  EXPECT_FALSE(ReachesLobbyOnline());
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -1,5 +1,7 @@
 #include "engine/core/frame.h"
 #include "foundation/config/config_asset.h"
+#include "protocol/messages/game.h"
+#include "table/menu_buttons.h"
 #include "table/table_test.h"
 
 namespace zedivi::table {
@@ -134,6 +136,73 @@ TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {
   views->topMenu->AnimateChipsAmount(40);
   RunFor(1.6s);
   EXPECT_EQ(player.Read("TopMenu"), "40");
+}
+
+TEST_F(Panels, AReturningPlayerReplacesTheComputer) {
+  PlayerPanelScript& panel = Seated(1);
+  panel.SetNpcId("3");
+  panel.LastPlayerName = "Bastien";
+  int replaced = -1;
+  panel.OnPlayerReplaced.Connect(owner, [&](int seat) { replaced = seat; });
+  panel.ReplaceNpcByPlayer();
+  EXPECT_EQ(replaced, 1);
+  EXPECT_EQ(panel.NpcId(), "");
+  EXPECT_TRUE(player.Sees("Bastien"));
+}
+
+TEST_F(Panels, StakesFlyToTheJackpotUnlessTheFlightIsReset) {
+  PlayerPanelScript& panel = Seated(3);
+  panel.SetBet(true, 1500);
+  const Vec2 home = panel.betGO->AnchoredPosition();
+  int completed = 0;
+  views->bets->EComplete.Connect(owner, [&] { ++completed; });
+
+  views->bets->RunTask();
+  RunFor(0.2s);
+  EXPECT_NE(panel.betGO->AnchoredPosition(), home);
+  views->bets->Reset();
+  RunFor(1s);
+  EXPECT_EQ(panel.betGO->AnchoredPosition(), home);
+  EXPECT_EQ(completed, 0);
+
+  views->bets->RunTask();
+  RunFor(1s);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(player.Sees("1,500"));
+}
+
+TEST_F(Panels, MissedMessagesAreCountedUpToNinetyNine) {
+  views->buttons->ChatSetTrue();
+  EXPECT_FALSE(player.Sees("Missed"));
+  for (const auto& [count, shown] : {std::pair{99, "99"}, {100, "99+"}}) {
+    views->buttons->SetMissedChatMessage(count);
+    EXPECT_EQ(player.Read("Missed"), shown);
+  }
+}
+
+TEST_F(Panels, EachBacklogIsVeiledUntilItIsCaughtUp) {
+  MainConfig().SetFloat("InGameAnimationTimeMaxValue", 10);
+  auto& messenger = net::GameMessenger();
+  messenger.SetCanDequeue(0);
+  const auto queue = [&](int count) {
+    while (count-- > 0) messenger.QueuedMessages().push_back(protocol::MakeMessage<protocol::NewRoundNotification>());
+  };
+  const auto drain = [&](int framesApart) {
+    for (; !messenger.QueuedMessages().empty(); Frames(framesApart)) messenger.CheckMessages();
+  };
+  // The next backlog comes at once, while the veil is fading, or after it has gone.
+  for (int pause : {0, 4, 60}) {
+    queue(8);
+    drain(pause == 0 ? 0 : 1);
+    Frames(pause);
+    queue(8);
+    messenger.CheckMessages();
+    Frames(60);
+    EXPECT_TRUE(player.Sees("Resync")) << pause;
+    drain(1);
+    Frames(60);
+    EXPECT_FALSE(player.Sees("Resync")) << pause;
+  }
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace {
 constexpr float kHigh = theme::kTouchTarget;
 constexpr float kGap = 8;
 
+/// Those that show the turned card are high enough to cover the real one, and the deck.
 Node& AddPanel(Node& parent, std::string name, Vec2 size) {
-  Node& panel = ui::Plate(parent, std::move(name), theme::kPanelShape, Centered({0, 44}, size)).GetNode();
+  Node& panel = ui::Plate(parent, std::move(name), theme::kPanelShape, Centered({0, 24}, size)).GetNode();
   panel.SetActive(false);
   return panel;
 }
@@ -38,22 +39,22 @@ Image& AddTurnedCard(Node& panel) {
 }
 
 ContractZediviTakeLetScript& BuildTakeLet(Node& parent) {
-  Node& node = AddPanel(parent, "TakeOrPass", {480, 200});
+  Node& node = AddPanel(parent, "TakeOrPass", {480, 236});
   auto& panel = node.Add<ContractZediviTakeLetScript>();
   panel.cardImage = AddTurnedCard(node);
-  panel.title = ui::Label(node, "Title", "", theme::kTitle, TopRight({20, 30}, {318, 50}));
-  Node& answers = ui::Row(node, "Answers", BottomRight({20, 30}, {318, kHigh}));
+  panel.title = ui::Label(node, "Title", "", theme::kTitle, TopRight({20, 46}, {318, 50}));
+  Node& answers = ui::Row(node, "Answers", BottomRight({20, 50}, {318, kHigh}));
   AddPass(answers, 150, panel.LetClicked);
   AddAnswer(answers, "Take", Localize("INGAME_TAKE_BUTTON"), ButtonLook::Primary, 150, panel.TakeClicked);
   return panel;
 }
 
 ContractZediviSelectTrumpScript& BuildSelectTrump(Node& parent) {
-  Node& node = AddPanel(parent, "ChooseTrump", {480, 224});
+  Node& node = AddPanel(parent, "ChooseTrump", {480, 236});
   auto& panel = node.Add<ContractZediviSelectTrumpScript>();
   panel.cardImage = AddTurnedCard(node);
-  ui::Label(node, "Title", Localize("INGAME_ZEDIVI_SELECT_TRUMP_TITLE"), theme::kTitle, TopRight({20, 10}, {318, 42}));
-  Node& suits = ui::Row(node, "Suits", TopRight({20, 58}, {318, kHigh}));
+  ui::Label(node, "Title", Localize("INGAME_ZEDIVI_SELECT_TRUMP_TITLE"), theme::kTitle, TopRight({20, 16}, {318, 42}));
+  Node& suits = ui::Row(node, "Suits", TopRight({20, 68}, {318, kHigh}));
   for (int i = 0; i < 3; ++i) panel.colorBtns.push_back(AddSuit(suits, i, 96, [&panel, i] { panel.OnColorClick(i); }));
   AddPass(ui::Row(node, "Answers", BottomRight({20, 22}, {318, kHigh})), 312, panel.LetClicked);
   return panel;
@@ -74,7 +75,7 @@ ContractPointScript& AddPoints(Node& row, ContractCoincheScript& panel, int inde
 ContractCoincheScript& BuildBids(Node& parent) {
   constexpr int kPerRow = 5;
   Node& node = AddPanel(parent, "Bids", {564, 312});
-  node.SetAnchoredPosition({0, 36});
+  node.SetAnchoredPosition({0, 30});
   auto& panel = node.Add<ContractCoincheScript>();
   for (int line = 0; line < 2; ++line) {
     Node& row = ui::Row(node, "Points", TopBand(58, 14 + line * 68.f), kGap);

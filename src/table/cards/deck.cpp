@@ -37,7 +37,7 @@ void DeckScript::SetCardSkin(const Sprite& back) {
 
 DeckScript& BuildDeck(Node& parent) {
   Node& node = parent.AddChild(
-      "Deck", Centered({0, 116}, theme::kCardSpriteSize * theme::kHandCardScale * DeckScript::kFaceCardScale));
+      "Deck", Centered({0, 97}, theme::kCardSpriteSize * theme::kHandCardScale * DeckScript::kFaceCardScale));
   node.SetActive(false);
   auto& deck = AddBound<DeckScript>(node);
   for (int layer = 1; layer <= DeckScript::kFullDeck / kCardsPerLayer; ++layer) {

@@ -53,7 +53,7 @@ CardStackScript& BuildTrick(Node& parent) {
     Vec2 offset;
     float tilt;
   };
-  constexpr Landing kLandings[] = {{{0, -58}, -1}, {{-112, -16}, 8}, {{0, 40}, 1}, {{112, -16}, -8}};
+  constexpr Landing kLandings[] = {{{0, -62}, -1}, {{-112, -16}, 8}, {{0, 40}, 1}, {{112, -16}, -8}};
 
   Node& node = parent.AddChild("Trick");
   auto& stack = AddBound<CardStackScript>(node);

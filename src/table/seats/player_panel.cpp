@@ -69,6 +69,14 @@ void PlayerPanelScript::SetPlayerDisconnected(bool disconnected) {
   OnPlayerReplaced.Invoke(seatId_);
 }
 
+void PlayerPanelScript::ReplaceNpcByPlayer() {
+  SetNpcId("");
+  SetName(LastPlayerName);
+  SetAvatar(LastPlayerAvatar);
+  SetUserId(LastPlayerUserId);
+  OnPlayerReplaced.Invoke(seatId_);
+}
+
 std::string PlayerPanelScript::ShownName() const {
   return playerDisconnected_ ? MainConfig().GetString("DisconnectedNamePrepend") + playerName_ : playerName_;
 }

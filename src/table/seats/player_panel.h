@@ -36,6 +36,9 @@ class PlayerPanelScript final : public Component {
   void SetPlayerDisconnected(bool disconnected);
   std::string ShownName() const;
   void RefreshMasked();
+  /// Gives the seat back to the player named by the three `LastPlayer` members.
+  void ReplaceNpcByPlayer();
+  void ReplacePlayerByNPC() const { OnPlayerReplaced.Invoke(seatId_); }
 
   void SetHalo(bool hasHalo);
   /// Stops the timer unless it is above 0.
@@ -68,6 +71,8 @@ class PlayerPanelScript final : public Component {
   void HideBubble() const { bubble->Hide(); }
 
   int localSeatId = 0;
+  std::string LastPlayerName, LastPlayerUserId;
+  users::AvatarSpriteInfoPtr LastPlayerAvatar;
   Seconds incrementScoreAnimationDuration{0.7};
   Ref<ContractHistoryBubbleScript> bubble;
   Ref<Shape> colorBar, ring;

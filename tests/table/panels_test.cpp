@@ -1,6 +1,6 @@
 #include "engine/core/frame.h"
 #include "foundation/config/config_asset.h"
-#include "protocol/messages/game.h"
+#include "protocol/messages/zedivi.h"
 #include "table/menu_buttons.h"
 #include "table/table_test.h"
 

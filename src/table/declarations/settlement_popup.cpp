@@ -8,9 +8,12 @@
 namespace zedivi::table {
 namespace {
 
-constexpr char kValidatedKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_VALIDATED";
-constexpr char kCancelledKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED";
-constexpr char kDrawKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_DRAW";
+constexpr char InGameDeclarationsSettlementsDescriptionValidatedKey[] =
+    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_VALIDATED";
+constexpr char InGameDeclarationsSettlementsDescriptionCancelledKey[] =
+    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED";
+constexpr char InGameDeclarationsSettlementsDescriptionCancelledDrawKey[] =
+    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_DRAW";
 
 }  // namespace
 
@@ -46,8 +49,8 @@ std::string DeclarationSettlementTextDescriptionViewScript::SetValidated(
     const game::DeclarationSettlementNotification& settlement) const {
   const auto& best = settlement.BestSettlementItem;
   return Localize(
-      kValidatedKey,
-      {{"%DECLARATION%", DeclarationText(kValidatedKey, best)},
+      InGameDeclarationsSettlementsDescriptionValidatedKey,
+      {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionValidatedKey, best)},
        {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(best.PlayerId)},
        {"%USER_NAME2%", names_->GetPlayerNameFromSeatId((best.PlayerId % game::kSeatCount + 2) % game::kSeatCount)},
        {"%POINTS%", settlement.ValidatedDeclarationPoints}});
@@ -56,14 +59,16 @@ std::string DeclarationSettlementTextDescriptionViewScript::SetValidated(
 std::string DeclarationSettlementTextDescriptionViewScript::SetCancelled(
     const game::DeclarationSettlementCancelledNotification& settlement) const {
   const auto& item = settlement.CancelledSettlementItem;
-  return Localize(kCancelledKey, {{"%DECLARATION%", DeclarationText(kCancelledKey, item)},
-                                  {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(item.PlayerId)}});
+  return Localize(InGameDeclarationsSettlementsDescriptionCancelledKey,
+                  {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionCancelledKey, item)},
+                   {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(item.PlayerId)}});
 }
 
 std::string DeclarationSettlementTextDescriptionViewScript::SetDraw(
     const game::DeclarationSettlementDrawNotification& settlement) const {
-  return Localize(kDrawKey,
-                  {{"%DECLARATION%", DeclarationText(kCancelledKey, settlement.BestSettlementItemTeam1)},
+  return Localize(InGameDeclarationsSettlementsDescriptionCancelledDrawKey,
+                  {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionCancelledKey,
+                                                     settlement.BestSettlementItemTeam1)},
                    {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam1.PlayerId)},
                    {"%USER_NAME2%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam2.PlayerId)}});
 }

@@ -3,6 +3,7 @@
 #include "analytics/event_logger.h"
 #include "analytics/kits/attribution.h"
 #include "analytics/kits/monitoring.h"
+#include "app/game_scene.h"
 #include "app/pending.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
@@ -54,6 +55,7 @@ void StartGame(Application& application, const LaunchOptions& options) {
   Scenes().BuildProject(BuildProject);
   Scenes().Register(Const::LevelLoading, "Loading", BuildLoadingScene);
   Scenes().Register(Const::LevelLobby, "Lobby", BuildOfflineChooser);
+  Scenes().Register(Const::LevelInGame, "Game", BuildGameScene);
   Scenes().LoadNow(Const::LevelLoading);
 }
 

@@ -3,18 +3,14 @@
 #include <map>
 
 #include "engine/di/container.h"
+#include "foundation/components/safe_zone.h"
+#include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
+#include "game/declarations/settlement_streams.h"
 #include "game/providers.h"
 
 namespace zedivi::game {
 namespace {
-
-template <class T, class Stream>
-Observable<T> MergeAll(const InjectAll<Stream>& bound) {
-  std::vector<Observable<T>> streams;
-  for (const Stream* stream : bound.Get()) streams.emplace_back(stream->Untyped());
-  return rx::Merge(streams);
-}
 
 class QuitGameStream final : public SubjectStream<Unit, IQuitGameStream, IQuitGameSetter> {
  public:
@@ -44,7 +40,7 @@ class InGamePlayersStream final : public SubjectStream<std::set<std::string>, II
 class AllTrumpNoTrumpModeActivatedStream final
     : public AbstractReplayLastStream<bool, IAllTrumpNoTrumpModeActivatedStream> {
   Observable<bool> Describe() override {
-    return MergeAll<const InGameRoomConfigScript*>(inGameRoomConfigStreams_)
+    return MergeAll(inGameRoomConfigStreams_)
         .Map([](const InGameRoomConfigScript* room) {
           return room->GameType == protocol::GameType::ZediviAllTrumpNoTrumpDeclaration;
         });
@@ -56,7 +52,7 @@ class AllTrumpNoTrumpModeActivatedStream final
 class PlayerNameFromLocalSeatIdResolver final : public Lifetime, public Implements<IPlayerNameFromLocalSeatIdResolver> {
  public:
   void MyInitialize() {
-    MergeAll<LocalPlayerSeatAndName>(playerNameFromSeatProviders_)
+    MergeAll(playerNameFromSeatProviders_)
         .Subscribe(*this, [this](const LocalPlayerSeatAndName& shown) { names_[shown.LocalSeatId] = shown.Name; });
   }
 
@@ -84,11 +80,13 @@ class PlayerNameFromGlobalSeatIdResolver final : public Implements<IPlayerNameFr
 }  // namespace
 
 void InGameInstaller::InstallBindings(Container& container) {
+  InstallSettlementStreams(container);
   container.Bind<AllTrumpNoTrumpModeActivatedStream>();
   container.Bind<PlayerNameFromLocalSeatIdResolver>();
   container.Bind<PlayerNameFromGlobalSeatIdResolver>();
   container.Bind<QuitGameStream>();
   container.Bind<InGamePlayersStream>();
+  BindController<SafeAreaProviderController>(container);
 }
 
 }  // namespace zedivi::game

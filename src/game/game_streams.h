@@ -30,6 +30,18 @@ struct ITrickOverStream : virtual IObservable<Unit> {};
 struct IRoundoverNotificationStream : virtual IObservable<Unit> {};
 struct IGameOverStream : virtual IObservable<Unit> {};
 
+/// The messages of one kind, once they have been handled.
+template <class Message>
+struct IMessageStream : virtual IObservable<Message> {};
+
+/// The items of every binding of a stream.
+template <class Stream>
+Observable<typename Stream::Item> MergeAll(const InjectAll<Stream>& bound) {
+  std::vector<Observable<typename Stream::Item>> streams;
+  for (const Stream* stream : bound.Get()) streams.emplace_back(*stream);
+  return rx::Merge(streams);
+}
+
 // What the player panels publish, at each refresh.
 struct LocalPlayerSeatAndName {
   int LocalSeatId = 0;

@@ -29,7 +29,8 @@ void ConnectionLostCheckerScript::OnPause(bool paused) {
 Task<> ConnectionLostCheckerScript::CheckLoop() {
   for (;;) {
     co_await DelayUnscaled(checkInterval);
-    CheckConnection();
+    // What a long animation holds back has arrived all the same.
+    messenger->QueuedMessages().empty() ? CheckConnection() : UpdateLastMessageTime();
   }
 }
 
@@ -110,7 +111,7 @@ ConnectionLostCheckerScript& AddConnectionLostChecker(Node& node, net::AbstractM
                                                       net::AbstractRequestSenderScript& ping,
                                                       ui::InputDisablerScript& inputDisabler) {
   constexpr auto kError = ui::TypePopup::Error;
-  auto& checker = node.Add<ConnectionLostCheckerScript>();
+  auto& checker = net::AddFor<ConnectionLostCheckerScript>(node, messenger);
   checker.popupErrorConnectionIssue =
       ui::AddNotice(node, "POPUP_CONNECTION_ISSUE_TITLE", "POPUP_CONNECTION_ISSUE_DESC", kError);
   checker.popupErrorConnectionLost =

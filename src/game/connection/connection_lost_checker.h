@@ -31,6 +31,7 @@ class ConnectionLostCheckerScript final : public Component {
 
   Ref<ui::PopupConfig> popupErrorConnectionIssue, popupErrorConnectionLost;
   AbstractConfigAsset* config = &MainConfig();
+  Ref<net::AbstractMessengerSO> messenger;
   Ref<ui::InputDisablerScript> inputDisablerScript;
   Ref<net::AbstractRequestSenderScript> clientPingRequestActionScript;
   /// Destroyed before the restart.

@@ -1,0 +1,85 @@
+#include "app/game_scene.h"
+
+#include "app/game_scene_wiring.h"
+#include "foundation/sound/sound_manager_script.h"
+#include "game/handlers/handlers.h"
+#include "localserver/offline_game_messenger.h"
+#include "table/cards/deck.h"
+#include "table/cards/hand.h"
+#include "table/menu_buttons.h"
+#include "table/seats/player_panel.h"
+#include "table/view_support.h"
+#include "ui/back_button.h"
+#include "ui/widgets/spinner.h"
+#include "users/settings.h"
+#include "web/web_installer.h"
+
+namespace zedivi::app {
+namespace {
+
+using game::GameLogicScript;
+
+/// The messenger and the time scale outlive the scene, and nothing of one game may reach the next.
+void StartAfresh(Node& root, net::AbstractMessengerSO& messenger) {
+  messenger.Disconnect();
+  messenger.FlushMessages();
+  messenger.SetCanDequeue(0);
+  localserver::InstallLocalServers(root);
+  root.Hold(Subscription([] { SetTimeScale(1); }));
+}
+
+void WireController(const GameScene& scene) {
+  GameLogicScript& game = scene.game;
+  const table::TableViews& view = scene.view;
+  game.messenger = scene.messenger;
+  std::ranges::copy(view.panels, game.PlayerPanelList.begin());
+  game.PlayerCardPanel = view.hands[0];
+  game.OthersCardPanel = {view.hands.begin() + 1, view.hands.end()};
+  game.spinnerCaption = scene.spinner.textSpinner;
+  game.ShowDeck.Connect(*view.deck, &table::DeckScript::ShowDeck);
+  game.ShowPopup.Connect(scene.popups, &ui::PopupManager::ShowPopup);
+}
+
+void WireLeaving(Node& root, const GameScene& scene) {
+  constexpr char kQuestion[] = "INGAME_QUIT_CONFIRM";
+  GameLogicScript& game = scene.game;
+  game.UIQuitGameConfimPopupModal = ui::AddQuestion(scene.logic, kQuestion, "COMMON_STAY", "COMMON_LEAVE");
+  scene.view.buttons->homeButton->Clicked().Connect(game, &GameLogicScript::ShowUIConfirmQuitPopup);
+  ui::BuildBackKey(root, scene.popups, kQuestion).quitPopup->BackConfirmed.Connect(game, [&game] {
+    game.UIQuitClicked();
+  });
+}
+
+}  // namespace
+
+void BuildGameScene(Node& root) {
+  net::AbstractMessengerSO& messenger = net::GameMessenger();
+  StartAfresh(root, messenger);
+  users::MusicAndSoundInstaller::InstallBindings(root.Context());
+  game::InGameInstaller::InstallBindings(root.Context());
+  BuildSoundManager(root);
+  web::AddWebservice(root);
+
+  Node& logic = root.AddChild("Logic");
+  table::AddBound<game::InGameRoomConfigScript>(logic);
+  const GameScene scene{.logic = logic,
+                        .messenger = messenger,
+                        .game = table::AddBound<GameLogicScript>(logic),
+                        .view = table::BuildTable(root),
+                        .popups = ui::BuildPopups(root),
+                        .spinner = ui::BuildSpinner(root, "Spinner")};
+  table::BuildDeclarations(scene.view);
+  scene.spinner.ShowSpinner(true);
+
+  WireController(scene);
+  WireLeaving(root, scene);
+  WireConnection(scene);
+  WireRequests(scene);
+  WireStartAndEnd(scene);
+  game::AddRoomHandlers(logic, scene.game, scene.view, scene.popups);
+  game::AddBiddingHandlers(logic, messenger);
+  game::AddPlayHandlers(logic, messenger, scene.view);
+  game::AddDeclarationHandlers(logic, messenger);
+}
+
+}  // namespace zedivi::app

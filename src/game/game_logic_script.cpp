@@ -1,0 +1,158 @@
+#include "game/game_logic_script.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/io/text.h"
+#include "engine/scene/scenes.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/const.h"
+#include "game/connection/connection_lost_checker.h"
+#include "game/end_game_sm_script.h"
+#include "table/score/top_menu.h"
+#include "table/seats/player_panel.h"
+
+namespace zedivi::game {
+namespace {
+
+using protocol::CardColor;
+
+constexpr Seconds kRoundResultTime{4};
+
+}  // namespace
+
+void GameLogicScript::MyInitialize() {
+  distributeCards1Stream_->Subscribe(*this, [this] { trumpIsOnlyProposed_ = true; });
+  rx::Merge(*acceptedTrumpStream_, *selectedTrumpStream_).Subscribe(*this, [this] { trumpIsOnlyProposed_ = false; });
+}
+
+void GameLogicScript::OnStart() {
+  spinnerCaption->SetText(Localize("INGAME_LOADING"));
+  const std::string token = Config->GetStringRaw(UserTokenKey);
+  Uid = token.substr(0, token.find('.'));
+  InitNetwork.Invoke();
+  endGameSM_->SetIsOnline(Config->GetBoolean("OnlineMode"));
+  menuTop_->SetChipsAmount(Config->GetInt(PersistentData::NbChipsKey));
+  rx::Merge(beforeRestart_->AsUnit(), beforeRestartWithoutUserCleaning_->AsUnit()).Subscribe(*this, [this] {
+    messenger->Disconnect();
+  });
+}
+
+bool GameLogicScript::IsTrump(int32_t cardId) const {
+  if (trumpIsOnlyProposed_) return false;
+  return TrumpColor == CardColor::ColorAllTrump->Value || TrumpColor == (cardId & CardColor::kMask);
+}
+
+bool GameLogicScript::IsSeatedElseQuit(bool force) {
+  if (CurrentPlayerId != kNoSeat) return true;
+  LogError("currentPlayerId is not defined !");
+  UIQuitClicked(force);
+  return false;
+}
+
+int GameLogicScript::GetLocalSeatId(int seatId) {
+  if (!IsSeatedElseQuit(false)) return kNoSeat;
+  return static_cast<int>((int64_t{seatId} - CurrentPlayerId + kSeatCount) % kSeatCount);
+}
+
+int GameLogicScript::GetGlobalIdFromLocalSeatId(int localSeatId) {
+  if (!IsSeatedElseQuit(true)) return kNoSeat;
+  return static_cast<int>((int64_t{localSeatId} + CurrentPlayerId) % kSeatCount);
+}
+
+table::PlayerPanelScript* GameLogicScript::PanelOf(int seatId) {
+  const int localSeatId = GetLocalSeatId(seatId);
+  return localSeatId < 0 ? nullptr : PlayerPanelList[localSeatId].Get();
+}
+
+std::string GameLogicScript::GetPlayerNameFromSeatId(int seatId) {
+  const auto* panel = PanelOf(seatId);
+  return panel ? panel->ShownName() : std::string();
+}
+
+std::vector<std::string> GameLogicScript::AllPlayersUid() const {
+  std::vector<std::string> uids;
+  for (const auto& panel : PlayerPanelList) {
+    if (panel->NpcId().empty() && ParseInt(panel->UserId())) uids.push_back(panel->UserId());
+  }
+  return uids;
+}
+
+Result<SeatedPlayer, ArgumentOutOfRangeException> GameLogicScript::GetPlayerInfoFromSeatId(int seatId) const {
+  using Seated = Result<SeatedPlayer, ArgumentOutOfRangeException>;
+  for (const auto& panel : PlayerPanelList) {
+    if (panel->SeatId() == seatId) return Seated::Ok({panel->UserId(), panel->NpcId()});
+  }
+  return Seated::Err({"seatId", std::to_string(seatId), "Seat id is out of range"});
+}
+
+const protocol::GameType* GameLogicScript::GetGameVariant() const {
+  if (!roomConfigScript_->GameType) LogError("Can't find GameType of this : {}", GetNode().Path());
+  return roomConfigScript_->GameType;
+}
+
+int GameLogicScript::GetJackpotValue() const { return protocol::RewardFor(roomConfigScript_->WinRewards, kSeatCount); }
+
+void GameLogicScript::SendReadyNotificationWithParam(bool dequeue) {
+  LogDebug("SendReady! dequeue:{}", dequeue ? "True" : "False");
+  readyEvent.Invoke();
+  if (dequeue) messenger->LowerCanDequeue();
+}
+
+Task<> GameLogicScript::SendReadyAfterRoundOver() {
+  co_await Delay(kRoundResultTime);
+  SendReadyNotification();
+}
+
+void GameLogicScript::CloseCurrentPopup() {
+  if (const Ref<Node> popup = std::exchange(currentPopup, nullptr)) popup->Destroy();
+}
+
+void GameLogicScript::ShowUIConfirmQuitPopup() {
+  if (!gameStarted_) return UIQuitClicked();
+  UIQuitGameConfimPopupModal->AddOnAnswer(*this, [this](bool accepted) {
+    if (accepted) UIQuitClicked();
+  });
+  ShowPopup.Invoke(*UIQuitGameConfimPopupModal);
+}
+
+void GameLogicScript::UIQuitClicked(bool force) {
+  messenger->SetCanDequeue(0);
+  connectionChecker->PlayerExit();
+  if (ConnectionSuspiscious) {
+    ResetWithoutSceneLoading();
+    return Scenes().Load(Const::LevelLoading);
+  }
+  if (force) return FinishQuit();
+
+  const bool ended = isGameEnded_;
+  exitRequestEvent.Invoke();
+  if (!ended) return StartRoutine(QuitOnceDisconnected());
+  ResetWithoutSceneLoading();
+  FinishQuit();
+}
+
+Task<> GameLogicScript::QuitOnceDisconnected() {
+  ConnectionNotDisconnected = true;
+  do {
+    co_await EndOfFrame();
+  } while (ConnectionNotDisconnected);
+  FinishQuit();
+}
+
+void GameLogicScript::FinishQuit() {
+  quitGame_->SetQuitGame();
+  Scenes().Load(Const::LevelLobby);
+}
+
+void GameLogicScript::GoToShopFromGame() {
+  LogDebug("Go To Shop From Game");
+  data_->GoToShopFromGame = true;
+  UIQuitClicked(true);
+}
+
+void GameLogicScript::ResetWithoutSceneLoading() {
+  messenger->SetCanDequeue(0);
+  messenger->Disconnect();
+}
+
+}  // namespace zedivi::game

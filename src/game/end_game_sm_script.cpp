@@ -84,15 +84,16 @@ void EndGameSMScript::ShowGameOverWait() {
 
 void EndGameSMScript::ShowScreen(int type, int waitSeconds) const {
   const auto& room = *inGameRoomConfig_;
-  Popup::Outcome outcome{.won = won_,
-                         .type = type | (room.IsGrandSlam ? Popup::GrandSlam : 0) | (room.BuyIn < 1 ? Popup::FreeRoom : 0),
-                         .ourScore = endStats_[0].Score,
-                         .theirScore = endStats_[kTeamSize].Score,
-                         .chips = chipsEarned_,
-                         .waitTime = waitSeconds,
-                         .variantId = room.VariantId(),
-                         .eventScore = eventScore_,
-                         .eventScoreBonusPercent = eventScoreBonusPercent_};
+  Popup::Outcome outcome{
+      .won = won_,
+      .type = type | (room.IsGrandSlam ? Popup::GrandSlam : 0) | (room.BuyIn < 1 ? Popup::FreeRoom : 0),
+      .ourScore = endStats_[0].Score,
+      .theirScore = endStats_[kTeamSize].Score,
+      .chips = chipsEarned_,
+      .waitTime = waitSeconds,
+      .variantId = room.VariantId(),
+      .eventScore = eventScore_,
+      .eventScoreBonusPercent = eventScoreBonusPercent_};
   std::ranges::transform(endStats_, outcome.contestantIds.begin(), &UserEndStats::PlayerIndex);
   endPopup_->Hide();
   newEndPopup_->ShowGameOver(outcome);
@@ -102,7 +103,8 @@ void EndGameSMScript::OnSendChipsToMenuTop() {
   After(Routines(), kChipsFlightTime, [this] { AddChipsToBank.Invoke(jackpot_); });
 }
 
-EndGameSMScript& BuildEndGameSM(Node& parent, net::AbstractMessengerSO& messenger, table::MenuTopInGameScript& topMenu) {
+EndGameSMScript& BuildEndGameSM(Node& parent, net::AbstractMessengerSO& messenger,
+                                table::MenuTopInGameScript& topMenu) {
   using Receiver = animbind::EndGameSMControllerReceiver;
   using TopMenu = table::MenuTopInGameScript;
   Node& node = parent.AddChild("EndGameSM");
@@ -134,8 +136,9 @@ EndGameSMScript& BuildEndGameSM(Node& parent, net::AbstractMessengerSO& messenge
   events->OnBaseLayerSendChipsToMenuEnter.Connect(script, &EndGameSMScript::OnSendChipsToMenuTop);
   events->OnBaseLayerHideTopMenuEnter.Connect(topMenu, &TopMenu::Hide);
   events->OnBaseLayerHideTopMenuLostEnter.Connect(topMenu, &TopMenu::Hide);
-  for (auto* waiting : {&events->OnBaseLayerShowWonWaitingEnter, &events->OnBaseLayerShowWonWaitingWithoutChipsEnter,
-                        &events->OnBaseLayerShowLostWaitingEnter, &events->OnBaseLayerShowLostWaitingWithoutChipsEnter}) {
+  for (auto* waiting :
+       {&events->OnBaseLayerShowWonWaitingEnter, &events->OnBaseLayerShowWonWaitingWithoutChipsEnter,
+        &events->OnBaseLayerShowLostWaitingEnter, &events->OnBaseLayerShowLostWaitingWithoutChipsEnter}) {
     waiting->Connect(script, &EndGameSMScript::ShowGameOverWait);
   }
   events->OnBaseLayerSendReadyNotificationEnter.Connect(script, [&script] { script.Ready.Invoke(); });

@@ -39,10 +39,10 @@ class EndGameSMScript;
 
 /// The table's controller: what the client knows of the running game, and what the handlers of the server's messages
 /// do to the views. A seat is the server's unless it is called local.
-class GameLogicScript final : public ComponentDisposable,
-                              public Implements<protocol::IIsTrumpResolver, ILocalSeatIdFromSeatIdProvider,
-                                                IPlayerNameFromSeatProvider, IAllPlayerUidProvider,
-                                                IGameStartedProvider, IQuitGameProvider, IGameRecovery> {
+class GameLogicScript final
+    : public ComponentDisposable,
+      public Implements<protocol::IIsTrumpResolver, ILocalSeatIdFromSeatIdProvider, IPlayerNameFromSeatProvider,
+                        IAllPlayerUidProvider, IGameStartedProvider, IQuitGameProvider, IGameRecovery> {
  public:
   using IntEvent = Event<int>;
   static constexpr int kNoColor = -1;

@@ -40,10 +40,9 @@ class InGamePlayersStream final : public SubjectStream<std::set<std::string>, II
 class AllTrumpNoTrumpModeActivatedStream final
     : public AbstractReplayLastStream<bool, IAllTrumpNoTrumpModeActivatedStream> {
   Observable<bool> Describe() override {
-    return MergeAll(inGameRoomConfigStreams_)
-        .Map([](const InGameRoomConfigScript* room) {
-          return room->GameType == protocol::GameType::ZediviAllTrumpNoTrumpDeclaration;
-        });
+    return MergeAll(inGameRoomConfigStreams_).Map([](const InGameRoomConfigScript* room) {
+      return room->GameType == protocol::GameType::ZediviAllTrumpNoTrumpDeclaration;
+    });
   }
 
   InjectAll<IInGameRoomConfigStream> inGameRoomConfigStreams_;
@@ -52,8 +51,9 @@ class AllTrumpNoTrumpModeActivatedStream final
 class PlayerNameFromLocalSeatIdResolver final : public Lifetime, public Implements<IPlayerNameFromLocalSeatIdResolver> {
  public:
   void MyInitialize() {
-    MergeAll(playerNameFromSeatProviders_)
-        .Subscribe(*this, [this](const LocalPlayerSeatAndName& shown) { names_[shown.LocalSeatId] = shown.Name; });
+    MergeAll(playerNameFromSeatProviders_).Subscribe(*this, [this](const LocalPlayerSeatAndName& shown) {
+      names_[shown.LocalSeatId] = shown.Name;
+    });
   }
 
   std::string Get(int localSeatId) const override {

@@ -188,7 +188,8 @@ class ErrorServerMessageActionScript final : public TableHandler<ErrorServerMess
  private:
   void HandleTypedMessage(const ErrorServerMessage& message) override {
     if (message.ErrorCode == Const::NotEnoughChips) return LogDebug("Not enough chips");
-    if (message.ErrorCode != Const::AppInBackEndGame) return LogError("Error code {} not handled yet", message.ErrorCode);
+    if (message.ErrorCode != Const::AppInBackEndGame)
+      return LogError("Error code {} not handled yet", message.ErrorCode);
     auto& popup = *InBackgroundDisconnectedErrorPopup;
     popup.AddOnCloseFunction(*this, [this, &popup] { InBackgroundDisconnectedPopupClosed.Invoke(popup); }, true);
     InBackgroundDisconnectedError.Invoke(popup);

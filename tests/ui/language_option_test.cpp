@@ -1,0 +1,38 @@
+#include "ui/widgets/language_option.h"
+
+#include "engine/scene/scenes.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/session/const.h"
+#include "player/player.h"
+#include "support/engine_test.h"
+
+namespace zedivi::ui {
+namespace {
+
+using LanguageOptionTest = EngineTest;
+
+TEST_F(LanguageOptionTest, OnlyAConfirmedSwitchRestartsAndItOutlastsTheRun) {
+  Scenes().Register(Const::LevelLoading, "Loading", [](Node&) {});
+  Scenes().Register(Const::LevelLobby, "Lobby", [](Node& root) {
+    BuildPopups(root);
+    BuildLanguageOption(root, Centered(kButtonSize));
+  });
+  Scenes().LoadNow(Const::LevelLobby);
+  drive::Player player{host};
+
+  player.Tap("Language");
+  player.Tap("No");
+  player.RunFor(1s);
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
+  EXPECT_TRUE(LocalizationManager::Instance().LanguageIsEnglish());
+
+  player.Tap("Language");
+  player.Tap("Yes");
+  player.RunFor(1s);
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLoading);
+  Restart();
+  EXPECT_FALSE(LocalizationManager::Instance().LanguageIsEnglish());
+}
+
+}  // namespace
+}  // namespace zedivi::ui

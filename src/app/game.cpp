@@ -4,7 +4,7 @@
 #include "analytics/kits/attribution.h"
 #include "analytics/kits/monitoring.h"
 #include "app/game_scene.h"
-#include "app/pending.h"
+#include "app/lobby_scene.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
 #include "foundation/io/io_service.h"
@@ -54,7 +54,7 @@ void StartGame(Application& application, const LaunchOptions& options) {
   application.launchLink = options.link;
   Scenes().BuildProject(BuildProject);
   Scenes().Register(Const::LevelLoading, "Loading", BuildLoadingScene);
-  Scenes().Register(Const::LevelLobby, "Lobby", BuildOfflineChooser);
+  Scenes().Register(Const::LevelLobby, "Lobby", BuildLobbyScene);
   Scenes().Register(Const::LevelInGame, "Game", BuildGameScene);
   Scenes().LoadNow(Const::LevelLoading);
 }

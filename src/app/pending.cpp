@@ -1,39 +1,60 @@
 #include "app/pending.h"
 
-#include "engine/di/container.h"
-#include "engine/scene/scenes.h"
-#include "foundation/config/config_asset.h"
-#include "foundation/session/const.h"
-#include "table/repositories.h"
-#include "ui/kit.h"
-#include "users/users_information_service.h"
+#include "app/lobby_parts.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
+#include "web/services.h"
 
 namespace zedivi::app {
 namespace {
 
-void AddGame(Node& row, const char* name, std::string_view tile, int roomType) {
-  Image& picture =
-      ui::Picture(row, name, fmt::format("tiles/{}_{}", tile, table::LanguageSuffix()), Centered({342, 332}));
-  picture.takesPointer = true;
-  ui::Label(picture.GetNode(), "Title", name, ui::theme::kScore, BottomBand(50, 30));
-  picture.GetNode().Add<Button>().onClick.Connect(picture, [roomType] {
-    MainConfig().SetInt("OfflineGameRoomType", roomType);
-    Scenes().Load(Const::LevelInGame);
-  });
+using namespace lobby;
+
+/// There is no store, which is a report too.
+class NoStoreStream final : public AbstractBasicStream<shop::IAPInitializedInfo> {
+  Observable<shop::IAPInitializedInfo> Describe() override { return rx::Return(shop::IAPInitializedInfo()); }
+};
+
+/// With no video to offer, a validated room is entered at once. The tutorial needs the room information all the same.
+class NoVideoController final : public AbstractController {
+  void InitializeController() override {
+    logic_->OnRoomSelectedAndValidated().Subscribe(*this, [this] { logic_->CallConfirmRoom(); });
+    logic_->OnBoostVideoConfigNeeded().Subscribe(*this, [this] {
+      service_->GetUserRoomInfo({*this, [this](const std::optional<web::UserRoomInfo>& info) {
+                                   if (info) roomInfo_->SetAnswer(*info);
+                                 }});
+    });
+  }
+
+  Inject<LobbyLogicScript> logic_;
+  Inject<web::IGetUserRoomInfoService> service_;
+  Inject<IUserRoomInfoStream> roomInfo_;
+};
+
+void SkipUnattendedWaits(LobbyParts& parts) {
+  auto& logic = *parts.logic;
+  auto& states = *parts.start.events;
+  const auto skip = [&](auto& wait, const char* trigger = "Next") {
+    if (wait.HasListeners()) return;
+    wait.Connect(logic, [graph = parts.start.receiver->animator, trigger] { graph->SetTrigger(trigger); });
+  };
+  skip(states.OnBaseLayer_OnGoingGameManagementCheckForOnGoingGameActivationEnter,
+       "OnGoingGameReconnectionDesactivated");
+  skip(logic.ShowAdminMessage);
+  skip(logic.OnEventResult);
+  skip(logic.GoToEventGiftEvt);
+  skip(logic.RequestLeagueResultEvent);
+  skip(logic.OnGrandSlamResult);
 }
 
 }  // namespace
 
-void BuildOfflineChooser(Node& root) {
-  auto player = std::make_shared<users::UserInformation>(MainConfig().GetString("uid"));
-  player->SetDefault(Localize("BURGER_MENU_GUEST_NAME"), true);
-  root.Context().Resolve<users::IUsersInformationService>().SetUserInformation(player);
-
-  root.Add<Image>(LoadSprite("lobby/hall"));
-  ui::Picture(root, "Logo", "logo/title", TopCenter({0, 50}, {680, 112}));
-  Node& games = ui::Row(root, "Games", Centered({0, -60}, {800, 340}), ui::theme::kSpaceHuge);
-  AddGame(games, "Zedivi", "zedivi", 1);
-  AddGame(games, "Coinche", "coinche", 2);
+void AddPendingLobbySteps(LobbyParts& parts) {
+  Container& context = parts.root.Context();
+  BindStream<NoStoreStream>(context).As<IObservable<shop::IAPInitializedInfo>>();
+  BindStream<UserRoomInfoStream>(context);
+  BindController<NoVideoController>(context);
+  SkipUnattendedWaits(parts);
 }
 
 }  // namespace zedivi::app

@@ -2,13 +2,11 @@
 
 // The least that lets the game go on where it waits for a feature that it does not have yet.
 
-namespace zedivi::inline engine {
-class Node;
-}
-
 namespace zedivi::app {
 
-/// In place of the lobby: the two games against the computer.
-void BuildOfflineChooser(Node& root);
+struct LobbyParts;
+
+/// Call it last: it also ends each wait of the lobby's start that nothing else attends to.
+void AddPendingLobbySteps(LobbyParts& parts);
 
 }  // namespace zedivi::app

@@ -13,10 +13,18 @@ void ConfigureGameServerScript::Configure(const GameServerConfiguration& configu
   config->SetString("GameRoomReservationSecret", configuration.ReservationSecret);
   config->SetInt("GameRoomJoinType", static_cast<int32_t>(configuration.JoinType));
 
-  if (debugForceGSServer) return SetServer(debugGSServerIP, std::stoi(debugGSServerPort));
-  if (!configuration.GameRoomServer) return SetServer(config->GetString("ServerHost"), config->GetInt("ServerPort"));
+  SetGameServerAddress(*config,
+                       debugForceGSServer ? debugGSServerIP + ':' + debugGSServerPort : configuration.GameRoomServer);
+}
 
-  const std::string& server = *configuration.GameRoomServer;
+void SetGameServerAddress(AbstractConfigAsset& config, const std::optional<std::string>& address) {
+  const auto set = [&](std::string host, int32_t port) {
+    config.SetString("GameServerHost", std::move(host));
+    config.SetInt("GameServerPort", port);
+  };
+  if (!address) return set(config.GetString("ServerHost"), config.GetInt("ServerPort"));
+
+  const std::string& server = *address;
   if (std::ranges::count(server, ':') != 1) {
     return LogError("gameRoomServer doesn't got 2 elements, value is {}", server);
   }
@@ -27,12 +35,7 @@ void ConfigureGameServerScript::Configure(const GameServerConfiguration& configu
   if (error != std::errc() || end != portText.end()) {
     return LogError("gameRoomServer second argument isn't an int : {}", portText);
   }
-  SetServer(server.substr(0, colon), port);
-}
-
-void ConfigureGameServerScript::SetServer(std::string host, int32_t port) {
-  config->SetString("GameServerHost", std::move(host));
-  config->SetInt("GameServerPort", port);
+  set(server.substr(0, colon), port);
 }
 
 }  // namespace zedivi::net

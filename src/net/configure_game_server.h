@@ -24,6 +24,9 @@ struct GameServerConfiguration {
 
 using GameServerConfigKnownEvent = Event<GameServerConfiguration>;
 
+/// Takes "host:port", or none for the lobby's own server. Any other text is logged and changes nothing.
+void SetGameServerAddress(AbstractConfigAsset& config, const std::optional<std::string>& address);
+
 /// Writes an assignment into the settings, where the game's messenger and the table's join request read it.
 class ConfigureGameServerScript final : public Component {
  public:
@@ -33,9 +36,6 @@ class ConfigureGameServerScript final : public Component {
   bool debugForceGSServer = false;
   std::string debugGSServerIP;
   std::string debugGSServerPort;
-
- private:
-  void SetServer(std::string host, int32_t port);
 };
 
 }  // namespace zedivi::net

@@ -1,0 +1,181 @@
+#include "animbind/automatically_reconnect_to_lobby.h"
+#include "app/lobby_parts.h"
+#include "foundation/session/const.h"
+#include "game/connection/connection_scripts.h"
+#include "game/connection/room_scripts.h"
+#include "net/dispatcher_scripts.h"
+#include "net/messengers.h"
+#include "protocol/messages/lobby.h"
+
+namespace zedivi::app {
+namespace {
+
+using namespace animbind;
+using namespace game;
+using namespace net;
+using StartGraph = LobbyControllerReceiver;
+using ReconnectGraph = AutomaticallyReconnectToLobbyReceiver;
+
+/// The steps of the handshake and their outcomes, which the start and the reconnection share.
+struct Handshake {
+  ConnectionScript& connection;
+  AbstractRequestSenderScript &logIn, &joinGameLobby, &joinRelationshipLobby;
+  Event<LocalMessageID>&connected, &disconnected;
+  Event<protocol::LogOKResponse>& loggedIn;
+  Event<>&gameLobbyJoined, &relationshipLobbyJoined;
+};
+
+Handshake AddHandshake(LobbyParts& parts) {
+  Node& node = *parts.network;
+  auto& messenger = LobbyMessenger();
+  auto& connection = AddConnection(node, messenger, *parts.popups);
+  connection.connectionAttempt.Connect(*parts.loadingText, &shell::LobbyLoadingTextScript::OnConnexionAttempt);
+  OnLocalMessage(node, messenger, LocalMessageID::CONNECT).Connect(connection, &ConnectionScript::HandleStartConnect);
+
+  auto& logIn = AddFor<LoginRequestActionScript>(node, messenger);
+  logIn.zone = Const::LobbyZone;
+  const auto join = [&](const char* channel) -> AbstractRequestSenderScript& {
+    auto& request = AddFor<JoinChannelRequestActionScript>(node, messenger);
+    request.channelName = channel;
+    return request;
+  };
+  return {connection,
+          logIn,
+          join(Const::GameLobby),
+          join(Const::RelationshipLobby),
+          OnLocalMessage(node, messenger, LocalMessageID::CONNECTED),
+          OnLocalMessage(node, messenger, LocalMessageID::DISCONNECT),
+          OnMessage<protocol::LogOKResponse>(node, messenger),
+          AddFor<GameLobbyChannelJoinOKHandlerScript>(node, messenger).GameLobbyChannelJoined,
+          AddFor<RelationshipLobbyChannelJoinOKHandlerScript>(node, messenger).RelationshipLobbyChannelJoined};
+}
+
+void Sends(Event<>& event, AbstractRequestSenderScript& sender) {
+  event.Connect(sender, &AbstractRequestSenderScript::SendRequest);
+}
+
+void WireFirstConnection(LobbyParts& parts, const Handshake& steps) {
+  auto& states = *parts.start.events;
+  auto& graph = *parts.start.receiver;
+  Node& node = *parts.network;
+  states.OnBaseLayerActivateNetworkMessengersEnter.Connect(node, [&node] { node.SetActive(true); });
+  states.OnBaseLayerConnectEnter.Connect(node, [] {
+    // What an earlier lobby's connection left in the queues is not for this one.
+    LobbyMessenger().Disconnect();
+    LobbyMessenger().FlushMessages();
+    LobbyMessenger().InitNetwork();
+  });
+  Sends(states.OnBaseLayerLoginEnter, steps.logIn);
+  Sends(states.OnBaseLayerJoinGameLobbyEnter, steps.joinGameLobby);
+  Sends(states.OnBaseLayerJoinRelationshipLobbyEnter, steps.joinRelationshipLobby);
+  steps.connected.Connect(graph, &StartGraph::ConnectedSet);
+  steps.loggedIn.Connect(graph, &StartGraph::LoggedSet);
+  steps.gameLobbyJoined.Connect(graph, &StartGraph::GameLobbyJoinedSet);
+  steps.relationshipLobbyJoined.Connect(graph, &StartGraph::RelationshipLobbyJoinedSet);
+}
+
+void WireReconnection(LobbyParts& parts, const Handshake& steps, AbstractRequestSenderScript& askRooms) {
+  Node& node = parts.network->AddChild("Reconnection");
+  node.SetActive(false);
+  parts.start.receiver->animator->OnEnter("CheckForOnGoingGameActivation", node, [&node] { node.SetActive(true); });
+
+  auto [receiver, states] = AddAnimator<AutomaticallyReconnectToLobby>(node);
+  auto& graph = *receiver;
+  auto& connection = steps.connection;
+  // A loss during the first handshake only costs one of its attempts.
+  steps.disconnected.Connect(graph, [&graph, &connection] {
+    graph.IsActiveAndEnabled() ? graph.LobbyDisconnectedSet() : connection.HandleConnectKO();
+  });
+  // So does a server that accepts and then hangs up, until a handshake has gone through.
+  states->OnBaseLayerWaitingForLobbyConnectionProblemEnter.Connect(connection, &ConnectionScript::Reset);
+  states->OnBaseLayerConnectEnter.Connect(connection, &ConnectionScript::HandleConnectKO);
+  Sends(states->OnBaseLayerLoginEnter, steps.logIn);
+  Sends(states->OnBaseLayerJoinGameLobbyEnter, steps.joinGameLobby);
+  Sends(states->OnBaseLayerJoinRelationshipLobbyEnter, steps.joinRelationshipLobby);
+  steps.connected.Connect(graph, &ReconnectGraph::LobbyConnectedSet);
+  steps.loggedIn.Connect(graph, &ReconnectGraph::LobbyLoggedInSet);
+  steps.gameLobbyJoined.Connect(graph, &ReconnectGraph::LobbyGameLobbyChannelJoinedSet);
+  steps.relationshipLobbyJoined.Connect(graph, &ReconnectGraph::LobbyRelationshipChannelJoinedSet);
+
+  auto& spinner = *parts.spinnerTopMost;
+  states->OnBaseLayerWaitSomeTimeEnter.Connect(spinner,
+                                               [&spinner] { spinner.ShowTextSpinner(true, "LOBBY_RECONNECTING"); });
+  connection.connectionFailed.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
+  // What was asked over the lost connection is asked again; a place in a room takes another tap.
+  graph.animator->OnExit("JoinRelationshipLobby", graph,
+                         [&spinner, &askRooms, gameMode = parts.gameMode, start = parts.start.receiver] {
+                           spinner.ShowSpinner(false);
+                           start->ReinitSet();
+                           if (gameMode->RequestingRooms()) askRooms.SendRequest();
+                         });
+}
+
+AbstractRequestSenderScript& AddRoomList(LobbyParts& parts) {
+  auto& ask = AddFor<GameRoomsConfigRequestActionScript>(*parts.network, LobbyMessenger());
+  Sends(parts.start.events->OnBaseLayerGetRoomConfigsEnter, ask);
+  Sends(parts.gameMode->AskForRoomsConfigRefresh, ask);
+
+  auto& answer = AddFor<GameRoomsConfigAnswerMessageActionHandlerScript>(*parts.network, LobbyMessenger());
+  answer.lobbyModel = parts.logic;
+  auto& received = answer.GameRoomsConfigAnswerReceived;
+  received.Connect(*parts.gameMode, &lobby::GameModeScript::SetRoomConfigs);
+  received.Connect(*parts.rooms.canvas, &lobby::CanvasRoomsScript::HandleOnRoomConfigsReceived);
+  received.Connect(*parts.start.receiver, &StartGraph::RoomsReceivedSet);
+  return ask;
+}
+
+void AddRoomAssignment(LobbyParts& parts) {
+  Node& node = *parts.network;
+  auto& spinner = *parts.spinnerTopMost;
+  parts.logic->ConfirmVanishRoom.Connect(spinner, [&spinner] { spinner.ShowSpinner(true); });
+  Sends(parts.logic->ConfirmVanishRoom, AddFor<CreatePrivateOrJoinGameRoomRequestActionScript>(node, LobbyMessenger()));
+
+  parts.configureGameServer = node.Add<ConfigureGameServerScript>();
+  const auto leadsToTable = [&](auto& answer) {
+    answer.GameServerConfigKnown.Connect(*parts.configureGameServer, &ConfigureGameServerScript::Configure);
+    answer.GoToGame.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
+    answer.GoToGame.Connect(*parts.rooms.canvas, &lobby::CanvasRoomsScript::GoToGame);
+  };
+  leadsToTable(AddFor<JoinGameRoomOKMessageActionHandlerScript>(node, LobbyMessenger()));
+  leadsToTable(AddFor<CreatePrivateGameRoomOKMessageActionHandlerScript>(node, LobbyMessenger()));
+}
+
+void AddRefusals(LobbyParts& parts, ConnectionScript& connection) {
+  Node& node = *parts.network;
+  auto& errors = AddErrorHandler(node, *parts.popups, *parts.inputDisabler);
+  errors.ShowTopMostSpinner.Connect(*parts.spinnerTopMost, &ui::SpinnerScript::ShowSpinner);
+  errors.ShowNormalSpinner.Connect(*parts.spinner, &ui::SpinnerScript::ShowSpinner);
+
+  const auto roomRefused = [&errors, logic = parts.logic](const protocol::IErrorMessage& refusal) {
+    errors.ShowTopMostSpinner.Invoke(false);
+    if (refusal.ErrorCode != Const::NotEnoughChips) return errors.HandleError(refusal);
+    // The balance on screen was out of date.
+    logic->GetCurrentUserChipsAmmount();
+    logic->ShowPopupEvent.Invoke(*logic->notEnoughChipsPopup);
+  };
+  OnMessage<protocol::JoinGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
+  OnMessage<protocol::CreatePrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
+
+  // Without its login and channels the lobby cannot go on: either popup leads to an offline start.
+  const auto handshakeRefused = [&errors, &connection](const protocol::IErrorMessage& refusal) {
+    refusal.ErrorCode == Const::Maintenance ? errors.HandleError(refusal) : connection.connectionFailed.Invoke();
+  };
+  OnMessage<protocol::LogKOResponse>(node, LobbyMessenger()).Connect(errors, handshakeRefused);
+  OnMessage<protocol::JoinChannelKOResponse>(node, LobbyMessenger()).Connect(errors, handshakeRefused);
+}
+
+}  // namespace
+
+void AddLobbyNetwork(LobbyParts& parts) {
+  parts.network = parts.root.AddChild("Network");
+  parts.network->SetActive(false);
+  AddFor<MessengerPoolerScript>(*parts.network, LobbyMessenger());
+
+  const Handshake handshake = AddHandshake(parts);
+  WireFirstConnection(parts, handshake);
+  WireReconnection(parts, handshake, AddRoomList(parts));
+  AddRoomAssignment(parts);
+  AddRefusals(parts, handshake.connection);
+}
+
+}  // namespace zedivi::app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "animbind/lobby_background_controller.h"
+#include "animbind/lobby_controller.h"
+#include "lobby/menus/navigation.h"
+#include "lobby/menus/top_menu.h"
+#include "lobby/rooms/canvas_rooms.h"
+#include "lobby/rooms/game_mode_panel.h"
+#include "lobby/start/lobby_logic_script.h"
+#include "net/configure_game_server.h"
+#include "shell/lobby_loading_text.h"
+#include "ui/back_button.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/input_disabler.h"
+
+namespace zedivi::app {
+
+/// The lobby scene while it is assembled: what one feature's wiring needs of the others.
+struct LobbyParts {
+  Node& root;
+  /// The safe area, which holds the screens.
+  Ref<Node> screens;
+  Ref<ui::PopupManager> popups;
+  Ref<ui::AndroidBackButtonManagerScript> backKey;
+  Ref<ui::InputDisablerScript> inputDisabler;
+  Ref<ui::SpinnerScript> spinner, spinnerTopMost;
+  Ref<shell::LobbyLoadingTextScript> loadingText;
+
+  Ref<lobby::LobbyLogicScript> logic;
+  /// The graph of the start.
+  animbind::AnimatorBinding<animbind::LobbyController> start;
+  animbind::AnimatorBinding<animbind::LobbyBackgroundController> background;
+  Ref<lobby::NavigationScript> navigation;
+  Ref<lobby::GameModeScript> gameMode;
+  lobby::GameModeView chooser;
+  lobby::RoomsView rooms;
+  lobby::TopMenuView top;
+
+  /// For the handlers of `LobbyMessenger()`. It is activated once the lobby is known to be online.
+  Ref<Node> network;
+  Ref<net::ConfigureGameServerScript> configureGameServer;
+};
+
+/// The link to the lobby's server: handshake, reconnection, rooms, and a place in one.
+void AddLobbyNetwork(LobbyParts& parts);
+
+}  // namespace zedivi::app

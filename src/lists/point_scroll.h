@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/tween.h"
+#include "engine/canvas/graphic.h"
+#include "engine/scene/node.h"
+
+namespace zedivi::lists {
+
+/// The dot of one page.
+class PointScrollScript final : public Component {
+ public:
+  void SetSelected(bool selected);
+  void AddButtonCallBack(int indexCallback, Lifetime& owner, Function<void(int)> callback);
+  void ClickHandler() const { callBackButtonClick_.Invoke(indexPoint_); }
+
+  Ref<Graphic> image;
+  Color colorSelected, colorNotSelected;
+  Seconds timeCrossFadeColor{0.2};
+
+ private:
+  int indexPoint_ = 0;
+  Event<int> callBackButtonClick_;
+  Tween fade_;
+};
+
+/// A centred row of dots, one for each page.
+class PointScrollBarScript final : public Component {
+ public:
+  void InitAll(int nbPoint, int firstSelected);
+  void SetSelected(int indexSelected);
+
+  Function<PointScrollScript&(Node& row)> templateCirclePattern;
+  float distanceBetweenPoint = 0;
+  Event<int32_t> GoToIndexEvent;
+
+ private:
+  std::vector<Ref<PointScrollScript>> allPoint_;
+};
+
+/// "Dots", whose children are "Dot0", "Dot1"...
+PointScrollBarScript& BuildPageDots(Node& parent, const Placement& placement);
+
+}  // namespace zedivi::lists

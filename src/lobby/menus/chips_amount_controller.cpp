@@ -1,0 +1,23 @@
+#include "lobby/menus/chips_amount_controller.h"
+
+#include <cmath>
+
+#include "foundation/localization/localize.h"
+
+namespace zedivi::lobby {
+
+void ChipsAmountController::SetChipsAmount(int amount) {
+  chipsAmount_ = amount;
+  const std::string text = LocalizeNumber(amount);
+  for (Text* label : allText_.Get()) label->SetText(text);
+}
+
+void ChipsAmountController::AnimateChipsAmount(int amount) {
+  count_.Kill();
+  // The tween carries the progress only: a float cannot hold a large balance exactly.
+  count_ = TweenValue(*this, 0, 1, CHIPS_ANIMATION_TIME, [this, from = chipsAmount_, amount](float progress) {
+             SetChipsAmount(static_cast<int>(std::round(std::lerp(1.0 * from, 1.0 * amount, 1.0 * progress))));
+           }).OnComplete([this, amount] { SetChipsAmount(amount); });
+}
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/anim/tween.h"
+#include "engine/canvas/text.h"
+#include "foundation/streams/controller.h"
+
+namespace zedivi::lobby {
+
+/// The lobby's one chips counter: it writes the balance into every label bound as "NbChips".
+class ChipsAmountController final : public AbstractController {
+ public:
+  static constexpr Seconds CHIPS_ANIMATION_TIME{0.4};
+
+  void SetChipsAmount(int amount);
+  /// Counts from the value on screen, in place of any count in progress.
+  void AnimateChipsAmount(int amount);
+  /// The value on screen, also in the middle of a count.
+  int ChipsAmount() const { return chipsAmount_; }
+
+ private:
+  void InitializeController() override {}
+
+  InjectAll<Text> allText_{"NbChips"};
+  int chipsAmount_ = 0;
+  Tween count_;
+};
+
+}  // namespace zedivi::lobby

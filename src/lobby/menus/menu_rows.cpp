@@ -1,0 +1,38 @@
+#include "lobby/menus/menu_rows.h"
+
+#include "engine/canvas/layout/line_layout.h"
+#include "foundation/localization/localize.h"
+
+namespace zedivi::lobby {
+
+using namespace ui;
+
+DropMenu BuildDropMenu(Node& root) {
+  Node& content = root.AddChild("Content");
+  content.SetActive(false);
+  auto& outside = Veil(content).GetNode().Add<Button>();
+  Node& panel = Plate(content, "Panel", theme::kPanelShape,
+                      TopRight({theme::kScreenMargin, theme::kTopBarHeight + 8}, {400, 100}))
+                    .GetNode();
+  panel.Add<ColumnLayout>(LineStyle{.padding = {10, 10, 10, 10}, .stretch = true});
+  panel.Add<SizeToContent>(ContentFit::Height);
+  return {outside, panel};
+}
+
+Button& AddMenuEntry(Node& column, std::string name, const char* glyph, std::string_view labelKey) {
+  auto& light = Plate(column, std::move(name), {theme::kPlateRadius, kWhite}, Centered(kKnobSize));
+  Node& row = light.GetNode();
+  Icon(row, glyph, MiddleLeft({12, 0}, {40, 40}), theme::kGold);
+  Label(row, "Label", Localize(labelKey), theme::kName, Stretch({64, 0, 12, 0}), TextAlign::Left);
+  auto& button = row.Add<Button>();
+  button.target = light;
+  button.SetColors({.normal = kWhite.WithAlpha(0), .hovered = kWhite.WithAlpha(0.06f), .pressed = theme::kDivider});
+  return button;
+}
+
+void AddMenuDivider(Node& column) {
+  Decoration(column.AddChild("Divider", Centered({100, 9})), "Line", {.fill = theme::kDivider},
+             Stretch({12, 4, 12, 4}));
+}
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/kit.h"
+
+// What the burger menu and the home panel are made of.
+
+namespace zedivi::lobby {
+
+struct DropMenu {
+  /// The veil around the panel.
+  Button& outside;
+  Node& column;
+};
+
+/// Adds an inactive "Content", whose "Panel" hangs below the upper right corner and is as high as its rows.
+DropMenu BuildDropMenu(Node& root);
+/// A pictogram and a label, which light up under the pointer.
+Button& AddMenuEntry(Node& column, std::string name, const char* glyph, std::string_view labelKey);
+void AddMenuDivider(Node& column);
+
+}  // namespace zedivi::lobby

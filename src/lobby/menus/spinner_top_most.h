@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "ui/widgets/spinner.h"
+
+// The spinner over everything shows at any feature's request and hides at any answer: the last event wins. A feature
+// joins in by binding an `IObservable<Unit>` under one of the two ids.
+
+namespace zedivi::lobby {
+
+inline constexpr char kShowSpinnerSource[] = "ShowSpinnerTopMost";
+inline constexpr char kHideSpinnerSource[] = "HideSpinnerTopMost";
+
+struct IShowSpinnerTopMostStream : virtual IObservable<Unit> {};
+struct IHideSpinnerTopMostStream : virtual IObservable<Unit> {};
+
+template <class Interface, const char* Id>
+class SpinnerSourcesStream final : public AbstractHotStream<Unit, Interface> {
+  Observable<Unit> Describe() override {
+    std::vector<Observable<Unit>> sources;
+    for (const auto* source : sources_.Get()) sources.emplace_back(*source);
+    return rx::Merge(sources);
+  }
+
+  InjectAll<IObservable<Unit>> sources_{Id};
+};
+using ShowSpinnerTopMostStream = SpinnerSourcesStream<IShowSpinnerTopMostStream, kShowSpinnerSource>;
+using HideSpinnerTopMostStream = SpinnerSourcesStream<IHideSpinnerTopMostStream, kHideSpinnerSource>;
+
+class SpinnerTopMostController final : public AbstractController {
+  void InitializeController() override {
+    showSpinnerTopMostStream_->MapTo(true)
+        .Merge(hideSpinnerTopMostStream_->MapTo(false))
+        .Subscribe(*this, [this](bool shown) { spinnerScript_->ShowSpinner(shown); });
+  }
+
+  Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
+  Inject<IShowSpinnerTopMostStream> showSpinnerTopMostStream_;
+  Inject<IHideSpinnerTopMostStream> hideSpinnerTopMostStream_;
+};
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,46 @@
+#include "lobby/menus/top_menu.h"
+
+#include "engine/core/log.h"
+#include "foundation/session/persistent_data.h"
+
+namespace zedivi::lobby {
+
+using namespace users;
+
+void CanvasLobbyMenuTopScript::MyInitialize() {
+  singleUserUpdatedStream_->Filter([this](const UserInformationPtr& user) { return IsCurrentUser(user->UId); })
+      .DelayFrames(2)
+      .Subscribe(*this, [this](const UserInformationPtr& user) { InfoUpdated(*user); });
+  avatarSpriteInfoUpdatedStream_->Filter([this](const AvatarSpriteInfoPtr& info) { return IsCurrentUser(info->Uid); })
+      .DelayFrames(2)
+      .Subscribe(*this, [this](const AvatarSpriteInfoPtr& info) { AvatarUpdated(*info); });
+}
+
+void CanvasLobbyMenuTopScript::SetUserInfo() {
+  const std::string uid = config->GetString(PersistentData::UidKey);
+  currentUsersInfo_ = usersInformationService_->GetUserInformation(uid);
+  InfoUpdated(*currentUsersInfo_);
+  AvatarUpdated(*usersAvatarService_->GetUserAvatarInfo(uid));
+}
+
+void CanvasLobbyMenuTopScript::InfoUpdated(const UserInformation& user) {
+  playerName->SetText(user.Name);
+  burgerPanelScript->SetUserInfo(user.Name);
+}
+
+void CanvasLobbyMenuTopScript::AvatarUpdated(const AvatarSpriteInfo& info) {
+  playerAvatar->SetAvatarInfo(info);
+  burgerPanelScript->SetUserAvatar(info);
+}
+
+void CanvasLobbyMenuTopScript::OpenHelpShift() const {
+  LogDebug("Open Helpshift");
+  requestHelpShiftFAQ.Invoke();
+}
+
+void MenuNotificationScript::SetNumber(int nb) {
+  notificationText->SetText(std::to_string(nb));
+  GetNode().SetActive(nb > 0);
+}
+
+}  // namespace zedivi::lobby

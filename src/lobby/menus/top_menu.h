@@ -1,0 +1,65 @@
+#pragma once
+
+#include "animbind/burger_menu_controller.h"
+#include "animbind/menu_top_panel_controller.h"
+#include "foundation/config/config_asset.h"
+#include "lobby/menus/burger_panel.h"
+#include "lobby/menus/home_panel.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::lobby {
+
+/// The bar over the lobby: who is playing, and the ways to the other screens.
+class CanvasLobbyMenuTopScript final : public ComponentDisposable {
+ public:
+  /// Shows the signed-in player, and follows that player's changes from then on.
+  void SetUserInfo();
+  void GoToHome() const { goToHome.Invoke(); }
+  void OpenHelpShift() const;
+  void IncreaseCriticalAnimationCount() const { increaseCriticalAnimationCount.Invoke(); }
+  void DecreaseCriticalAnimationCount() const { decreaseCriticalAnimationCount.Invoke(); }
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<ui::UserAvatarExposer> playerAvatar;
+  Ref<Text> playerName;
+  Ref<BurgerPanelScript> burgerPanelScript;
+  Event<> goToHome, requestHelpShiftFAQ, increaseCriticalAnimationCount, decreaseCriticalAnimationCount;
+
+ private:
+  void MyInitialize() override;
+  bool IsCurrentUser(const std::string& uid) const { return currentUsersInfo_ && currentUsersInfo_->UId == uid; }
+  void InfoUpdated(const users::UserInformation& user);
+  void AvatarUpdated(const users::AvatarSpriteInfo& info);
+
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
+  users::UserInformationPtr currentUsersInfo_;
+};
+
+/// A count on a panel's button, hidden at 0.
+class MenuNotificationScript final : public Component {
+ public:
+  void SetNumber(int nb);
+
+  Ref<Text> notificationText;
+};
+
+struct TopMenuView {
+  Ref<CanvasLobbyMenuTopScript> menu;
+  animbind::AnimatorBinding<animbind::MenuTopPanelController> bar;
+  Ref<Node> homeButton;
+  Ref<BurgerPanelScript> burger;
+  Ref<animbind::BurgerMenuControllerDispatcher> burgerEvents;
+  /// The burger menu's switches, and its entry "Quit".
+  Ref<HomePanelScript> settings;
+  /// The column for the entries that need the server (see `AddMenuEntry`), hidden offline.
+  Ref<Node> onlineEntries;
+};
+
+/// "TopMenu", inactive at first, with "Chips", "Home" and "Burger"; and under it the "BurgerMenu".
+TopMenuView BuildTopMenu(Node& parent);
+
+}  // namespace zedivi::lobby

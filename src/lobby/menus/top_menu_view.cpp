@@ -1,0 +1,114 @@
+#include "engine/canvas/layout/line_layout.h"
+#include "engine/di/container.h"
+#include "lobby/menus/language_option.h"
+#include "lobby/menus/menu_rows.h"
+#include "lobby/menus/top_menu.h"
+#include "ui/icons.h"
+
+namespace zedivi::lobby {
+namespace {
+
+using namespace ui;
+using namespace animbind;
+
+constexpr float kBarMargin = 36;
+/// The bar's background goes on under a notch.
+constexpr float kOverhang = 200;
+
+UserAvatarExposer& BuildPortrait(Node& parent, float margin, float side) {
+  Node& ring = Decoration(parent, "Portrait", {kFullyRound, theme::kGoldFill, {}, {}, theme::kCardShadow},
+                          MiddleLeft({margin, 0}, {side, side}))
+                   .GetNode();
+  return BuildUserAvatar(ring, Stretch(3));
+}
+
+void BuildBurgerMenu(Node& parent, TopMenuView& view) {
+  Node& root = parent.AddChild("BurgerMenu");
+  auto& burger = root.Add<BurgerPanelScript>();
+  auto& settings = root.Add<HomePanelScript>();
+  const auto [outside, column] = BuildDropMenu(root);
+  outside.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);
+
+  Node& player = column.AddChild("Player", Centered(kKnobSize));
+  burger.profilAvatar = BuildPortrait(player, 8, 48);
+  burger.profilText = Label(player, "Label", "", theme::kName, Stretch({64, 0, 12, 0}), TextAlign::Left);
+  AddMenuDivider(column);
+  AddSoundSwitches(column, settings);
+  AddLanguageOption(column);
+  AddMenuDivider(column);
+
+  Node& online = column.AddChild("Online", Centered(kKnobSize));
+  online.Add<ColumnLayout>(LineStyle{.stretch = true});
+  online.Add<SizeToContent>(ContentFit::Height);
+  burger.toSupportButton = AddMenuEntry(online, "Support", icons::kHelp, "BURGER_MENU_SUPPORT");
+
+  Button& quit = AddMenuEntry(column, "Quit", icons::kExit, "BURGER_MENU_QUIT");
+  quit.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);
+  quit.onClick.Connect(settings, &HomePanelScript::QuitClickedHandler);
+  burger.appVersion = Label(column, "Version", "", theme::kCaption, Centered({100, 28}));
+
+  auto [receiver, events] = AddAnimator<BurgerMenuController>(root);
+  burger.animator = receiver->animator;
+  view.burger = burger;
+  view.burgerEvents = events;
+  view.settings = settings;
+  view.onlineEntries = online;
+}
+
+Node& BuildChipsCounter(Node& row) {
+  Node& counter = Decoration(row, "Chips", theme::kCounterShape, Centered({170, 54})).GetNode();
+  counter.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceSnug, .padding = {.left = 9, .right = 22}});
+  counter.Add<SizeToContent>(ContentFit::Width);
+  Picture(counter, "Chip", "chips/chip", Centered({38, 38}));
+  auto& amount = Label(counter, "Amount", "", {{.font = Font::Black, .size = 26}, theme::kIvory}, Centered({80, 40}));
+  amount.GetNode().Add<SizeToContent>(ContentFit::Width);
+  row.Context().BindInstance(amount).WithId("NbChips");
+  return counter;
+}
+
+void BuildBurgerButton(Node& row, BurgerPanelScript& burger) {
+  auto& button = IconButton(row, "Burger", "", Centered(kKnobSize));
+  Node& face = button.face->GetNode();
+  Label(face, "Bars", icons::kMenu, theme::kIcon);
+  Label(face, "Cross", icons::kClose, theme::kIcon);
+  burger.buttonAnimator = AddAnimator<BurgerMenuController>(face).receiver->animator;
+  button.button->onClick.Connect(burger, &BurgerPanelScript::ToggleMenu);
+}
+
+}  // namespace
+
+TopMenuView BuildTopMenu(Node& parent) {
+  TopMenuView view;
+  BuildBurgerMenu(parent, view);
+
+  Node& bar = parent.AddChild("TopMenu", TopBand(theme::kTopBarHeight));
+  bar.SetActive(false);
+  Node& back = Plate(bar, "Background", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow},
+                     Stretch({-kOverhang, -16, -kOverhang, 0}))
+                   .GetNode();
+  Decoration(back, "Edge", {.fill = theme::kGold.WithAlpha(0.55f)}, BottomBand(1.5f));
+
+  auto& menu = bar.Add<CanvasLobbyMenuTopScript>();
+  menu.playerAvatar = BuildPortrait(bar, kBarMargin, 66);
+  menu.playerName = Label(bar, "PlayerName", "", {{.font = Font::Black, .size = 24, .ellipsis = true}, theme::kIvory},
+                          MiddleLeft({kBarMargin + 82, 0}, {320, 40}), TextAlign::Left);
+  menu.burgerPanelScript = view.burger;
+  view.burger->canvasLobbyMenuTopScript = menu;
+
+  Node& row = bar.AddChild("Buttons", RightHalf({.right = kBarMargin}));
+  row.Add<RowLayout>(LineStyle{.spacing = theme::kSpace, .align = {1, 0.5f}});
+  Node& chips = BuildChipsCounter(row);
+  auto& home = IconButton(row, "Home", icons::kHome, Centered(kKnobSize));
+  home.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToHome);
+  BuildBurgerButton(row, *view.burger);
+  menu.BecameEnabled().Subscribe(menu, [&menu, &chips, entries = view.onlineEntries] {
+    for (Node* node : {&chips, entries.Get()}) node->SetActive(menu.config->GetBoolean("OnlineMode"));
+  });
+
+  view.menu = menu;
+  view.homeButton = home.GetNode();
+  view.bar = AddAnimator<MenuTopPanelController>(bar);
+  return view;
+}
+
+}  // namespace zedivi::lobby

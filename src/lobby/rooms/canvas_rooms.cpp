@@ -1,0 +1,133 @@
+#include "lobby/rooms/canvas_rooms.h"
+
+#include <algorithm>
+
+#include "engine/core/frame.h"
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
+#include "lobby/start/lobby_logic_script.h"
+
+namespace zedivi::lobby {
+
+using protocol::GameRoomConfig5;
+
+void CanvasRoomsScript::MyInitialize() {
+  const auto shows = [this](Button& button, void (GameModeScript::*show)()) {
+    button.onClick.AddListener(*this, [this, show] {
+      (*GameMode.*show)();
+      soundManagerScript_->PlaySound(ESounds::FX_CLICK);
+    });
+  };
+  shows(*modeZediviButton, &GameModeScript::SetZediviToShow);
+  shows(*modeCoincheButton, &GameModeScript::SetCoincheToShow);
+  shows(*modeAllTrumpNoTrumpDeclarationsButton, &GameModeScript::SetAllTrumpNoTrumpDeclarationToShow);
+}
+
+void CanvasRoomsScript::OnEnabled() {
+  RoomList->ResetPreviousRoom();
+  currentRoomIndexSelected_ = -1;
+  ShowRooms();
+}
+
+void CanvasRoomsScript::ShowRooms() {
+  if (!Config->GetBoolean("ConnectionAvailable")) return;
+  for (const auto& node : Content) node->SetActive(HasRoomsToShow());
+  spinner_->ShowSpinner(GameMode->RequestingRooms());
+  if (!HasRoomsToShow() || !IsActiveAndEnabled()) return;
+  AnimatorOperation();
+  LayOutRooms();
+  RoomScrollPanelReceiver->StartSet();
+}
+
+void CanvasRoomsScript::LayOutRooms() {
+  const Rooms rooms = GetRoomConfigs(GameMode->CurrentVariantId());
+  RoomList->Init(rooms, GetStartIndexRoomConfigs(rooms));
+  persistentData_->ForceCarousel = false;
+  persistentData_->ForceRoomConfigIdToSearch = -1;
+}
+
+void CanvasRoomsScript::HandleOnModeShowSet() {
+  if (!GetNode().IsActiveSelf()) return;
+  AnimatorOperation();
+  After(*this, HideAnimationDuration, [this] { ChangeModeAnimation(); });
+}
+
+void CanvasRoomsScript::ChangeModeAnimation() {
+  for (const auto& animator : RoomPagesAnimators) animator->SetBool("Visible", true);
+  LayOutRooms();
+}
+
+void CanvasRoomsScript::AnimatorOperation() {
+  if (!ModeMenuAnimator->GetNode().IsActiveInHierarchy()) return;
+  switch (GameMode->CurrentVariantId()) {
+    case kZedivi: return ModeMenuAnimator->SetBool("ZediviModeSelected", true);
+    case kCoinche: return ModeMenuAnimator->SetBool("CoincheModeSelected", true);
+    case kAllTrump: return ModeMenuAnimator->SetBool("AllTrumpNoTrumpDeclarationsModeSelected", true);
+  }
+  ModeMenuAnimator->SetBool("ZediviModeSelected", false);
+  ModeMenuAnimator->SetBool("CoincheModeSelected", false);
+}
+
+CanvasRoomsScript::Rooms CanvasRoomsScript::GetRoomConfigs(int variantId) const {
+  Rooms rooms = lobbyScripts->RoomConfigs;
+  std::erase_if(rooms, [&](const GameRoomConfig5& room) {
+    return VariantOf(room) != variantId || room.Solo || (room.IsGrandSlam && !grandSlamKnown_);
+  });
+  return SortRooms(std::move(rooms));
+}
+
+CanvasRoomsScript::Rooms CanvasRoomsScript::SortRooms(Rooms rooms) {
+  std::ranges::stable_sort(rooms, {}, &GameRoomConfig5::BuyIn);
+  const auto found = std::ranges::find(rooms, true, &GameRoomConfig5::IsGrandSlam);
+  if (found == rooms.end() || found == rooms.begin() + 1) return rooms;
+  const GameRoomConfig5 grandSlam = *found;
+  std::erase_if(rooms, [](const GameRoomConfig5& room) { return room.IsGrandSlam; });
+  rooms.insert(rooms.begin() + !rooms.empty(), grandSlam);
+  return rooms;
+}
+
+int CanvasRoomsScript::GetStartIndexRoomConfigs(const Rooms& rooms) const {
+  int index = currentRoomIndexSelected_;
+  if (persistentData_->ForceCarousel) {
+    const auto room =
+        std::ranges::find(rooms, persistentData_->ForceRoomConfigIdToSearch, &GameRoomConfig5::RoomConfigId);
+    index = room == rooms.end() ? -1 : room - rooms.begin();
+  }
+  if (index == -1) index = std::max(0, Config->GetInt("StartRoom"));
+  return std::min<int>(index, std::ssize(rooms) - 1);
+}
+
+void CanvasRoomsScript::ReceiveGrandSlamInfo(const web::GrandSlamInformation& info) {
+  grandSlamKnown_ = true;
+  RoomList->ReceiveGrandSlamInfo(info);
+}
+
+void CanvasRoomsScript::OnRoomClicked(GameRoomConfig5 roomClicked, int indexClicked, int roomType) {
+  if (indexClicked != currentRoomIndexSelected_) return elasticScrollScript->GoToIndex(indexClicked);
+  VanishRooms(roomClicked.RoomConfigId);
+  lobbyScripts->OnSetSeletectedRoomConfig(roomClicked, roomType);
+  lobbyScripts->OnRoomConfigClicked();
+}
+
+void CanvasRoomsScript::VanishRooms(int roomConfigId) {
+  for (const auto& page : RoomPages) page->Vanish(roomConfigId);
+}
+
+void CanvasRoomsScript::ResetRooms() {
+  for (const auto& animator : RoomPagesAnimators) animator->SetTrigger("Reset");
+}
+
+void CanvasRoomsScript::GoToGame() {
+  if (!Config->GetBoolean("OnlineMode")) return LoadInGameScene();
+  if (!RoomScrollPanelReceiver->IsActiveAndEnabled()) return;
+  RoomScrollPanelReceiver->GoToGameSet();
+  ModeMenuAnimator->SetTrigger("RoomClicked");
+}
+
+void CanvasRoomsScript::MenuTopHiddenHandler() {
+  if (RoomScrollPanelReceiver->IsActiveAndEnabled()) RoomScrollPanelReceiver->TopMenuHiddenSet();
+}
+
+void CanvasRoomsScript::LoadInGameScene() { Scenes().Load(Const::LevelInGame); }
+
+}  // namespace zedivi::lobby

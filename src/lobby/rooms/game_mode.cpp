@@ -1,0 +1,52 @@
+#include "lobby/rooms/game_mode.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace zedivi::lobby {
+
+void GameModeScript::Choose(const protocol::GameType* type, const Event<>& offlineClicked) {
+  if (Config->GetBoolean(ConnectionAvailableKey)) {
+    ShowSpinner.Invoke(true);
+    requestingRooms_ = true;
+    currentVariantIdShow_ = type->VariantId;
+    return AskForRoomsConfigRefresh.Invoke();
+  }
+  data_->CurrentLobbyRoomConfig.emplace().GameType = type;
+  Config->SetInt("OfflineGameRoomType", type->VariantId);
+  offlineClicked.Invoke();
+}
+
+void GameModeScript::Show(int variantId) {
+  currentVariantIdShow_ = variantId;
+  OnModeShowSet.Invoke();
+}
+
+void GameModeScript::SetRoomConfigs(const std::vector<protocol::GameRoomConfig5>& configs) {
+  if (std::ranges::count(configs, kAllTrump, VariantOf) > 0) {
+    for (Node* node : gameModeAllTrumpNoTrumpObjects_.Get()) node->SetActive(true);
+  }
+  if (!std::exchange(requestingRooms_, false)) return;
+  ShowSpinner.Invoke(false);
+  OnModeShowSet.Invoke();
+}
+
+void GameModeScript::SetCurrentGameRoomConfig(const protocol::GameRoomConfig5& config, int index) const {
+  selectRoomConfig.Invoke(config, index);
+  OnRoomConfigClick.Invoke();
+}
+
+Observable<protocol::GameVariant> DisplayGameModeStream::Describe() {
+  return gameModeScript_->OnModeShowSet.Observe().Map(
+      [this] { return static_cast<protocol::GameVariant>(gameModeScript_->CurrentVariantId()); });
+}
+
+Color FreeRoomConfigRepo::GetBannerBackgroundColor(int variantId) const {
+  if (variantId == kAllTrump) return atntBannerBackgroundColor;
+  if (variantId == kCoinche) return coincheBannerBackgroundColor;
+  if (variantId != kZedivi) LogError("variantId is out of range: {}", variantId);
+  return zediviBannerBackgroundColor;
+}
+
+}  // namespace zedivi::lobby

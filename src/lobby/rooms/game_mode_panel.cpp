@@ -1,0 +1,40 @@
+#include "lobby/rooms/game_mode_panel.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+
+namespace zedivi::lobby {
+
+void CanvasGameModelPanelScript::OnEnabled() {
+  OnGameInvitationsAvailable(notificationAvailable_ ? 1 : 0);
+  animatorReceiver->ShowSet();
+}
+
+void CanvasGameModelPanelScript::OnGameModeShowSet() {
+  if (GetNode().IsActiveSelf() && GameMode->IsCurrentVariantSet()) return StartRoutine(ToGameRoomAnimation());
+  ToGameRooms();
+}
+
+Task<> CanvasGameModelPanelScript::ToGameRoomAnimation() {
+  if (GameModeAnimator->IsActiveAndEnabled()) {
+    if (GameMode->IsCurrentVariantZedivi()) animatorReceiver->ZediviClickedSetTrue();
+    if (GameMode->IsCurrentVariantCoinche()) animatorReceiver->CoincheClickedSetTrue();
+    if (GameMode->IsCurrentVariantAllTrumpNoTrumpDeclarations()) {
+      animatorReceiver->AllTrumpNoTrumpDeclarationsClickedSetTrue();
+    }
+    if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
+  }
+  co_await Delay(500ms);
+  ToGameRooms();
+}
+
+void CanvasGameModelPanelScript::OnGameInvitationsAvailable(int nb) {
+  notificationAvailable_ = nb > 0;
+  if (!GameModeAnimator->IsActiveAndEnabled()) {
+    if (kDebugBuild) LogError("Try to set notification visible while GameModeAnimator disable: {0}", nb);
+  } else if (nb > 0 || (Config->GetBoolean("ConnectionAvailable") && !Config->GetBoolean("Maintenance"))) {
+    animatorReceiver->NotificationAvailableSet(nb > 0);
+  }
+}
+
+}  // namespace zedivi::lobby

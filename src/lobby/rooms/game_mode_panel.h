@@ -1,0 +1,41 @@
+#pragma once
+
+#include "animbind/game_mode_panel_controller.h"
+#include "engine/async/task.h"
+#include "foundation/sound/sound_manager_script.h"
+#include "lobby/rooms/game_mode.h"
+
+namespace zedivi::lobby {
+
+/// The screen of the variants' tiles: it plays the choice, then hands over to the rooms.
+class CanvasGameModelPanelScript final : public Component {
+ public:
+  void OnGameModeShowSet();
+  void ToGameRooms() const { ToGameRoomEvent.Invoke(); }
+  void OnGameInvitationsAvailable(int nb);
+  void OnOfflineZediviClicked() { animatorReceiver->OfflineZediviClickedSetTrue(); }
+  void OnOfflineCoincheClicked() { animatorReceiver->OfflineCoincheClickedSetTrue(); }
+
+  AbstractConfigAsset* Config = &MainConfig();
+  Ref<Animator> GameModeAnimator;
+  Ref<animbind::GameModePanelControllerReceiver> animatorReceiver;
+  Ref<GameModeScript> GameMode;
+  Event<> ToGameRoomEvent;
+
+ private:
+  void OnEnabled() override;
+  Task<> ToGameRoomAnimation();
+
+  InjectOptional<SoundManagerScript> soundManagerScript_;
+  bool notificationAvailable_ = false;
+};
+
+struct GameModeView {
+  Ref<CanvasGameModelPanelScript> panel;
+  Ref<animbind::GameModePanelControllerDispatcher> events;
+};
+
+/// "GameMode": the logo over the tiles "ZediviTile", "CoincheTile" and "AllTrumpTile". Inactive at first.
+GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode);
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,105 @@
+#include "engine/canvas/layout/line_layout.h"
+#include "engine/di/container.h"
+#include "foundation/animator/flow_behaviours.h"
+#include "foundation/animator/setting_behaviours.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "lobby/rooms/game_mode_panel.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+
+namespace zedivi::lobby {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kTileSize{338, 328};
+
+/// Draws its node smaller while it is wider than the screen that it is on.
+class ShrinkToFit final : public Component {
+ public:
+  Ref<Node> screen;
+
+ private:
+  void OnLateUpdate() override {
+    Node& node = GetNode();
+    const float scale = std::min(1.f, (screen->Size().x - 2 * theme::kScreenMargin) / node.Size().x);
+    if (scale != node.Scale().x) node.SetScale(scale);
+  }
+};
+
+Button& BuildTile(Node& row, std::string name, std::string_view picture, std::string_view key) {
+  Node& node = row.AddChild(std::move(name), Centered(kTileSize));
+  node.Add<HitArea>();
+  Node& card = node.AddChild("Card");
+  Node& face = Decoration(card, "Face", {theme::kPopupRadius, theme::kNight, {}, {}, theme::kTileShadow}).GetNode();
+  const char* language = LocalizationManager::Instance().LanguageIsEnglish() ? "en" : "fr";
+  auto& art = Picture(face, "Picture", fmt::format("tiles/{}_{}", picture, language), Stretch(-2));
+  Label(face, "Title", Localize(fmt::format("GAME_MODE_{}_TITLE", key)), theme::kScore, BottomBand(48, 42, 22));
+  Label(face, "Subtitle", Localize(fmt::format("GAME_MODE_{}_SUBTITLE", key)),
+        {{.size = 20, .minSize = theme::kMinTextSize}, theme::kIvory.WithAlpha(0.8f)}, BottomBand(28, 16, 12));
+  auto& button = node.Add<Button>();
+  button.target = art;
+  button.face = face;
+  return button;
+}
+
+Node& BuildOfflineNote(Node& column) {
+  Node& note = Decoration(column, "OfflineNote", theme::kRowShape, Centered({700, 56})).GetNode();
+  Node& row = Row(note, "Row", Stretch());
+  Icon(row, icons::kRobot, Centered({36, 36}), theme::kGold);
+  Label(row, "Text", Localize("GAME_MODE_OFFLINE_NOTE"), theme::kSmallName, Centered({100, 36}))
+      .GetNode()
+      .Add<SizeToContent>(ContentFit::Width);
+  return note;
+}
+
+void AnswerFromSetting(Animator& animator, std::string_view state, std::string key) {
+  auto& check = AddOnEnter<CheckConditionInConfigBehaviour>(animator, state);
+  check.configKey = std::move(key);
+  WireToTrigger(check.configTrue, animator, state, "True");
+  WireToTrigger(check.configFalse, animator, state, "False");
+}
+
+}  // namespace
+
+GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
+  Node& root = parent.AddChild("GameMode", Stretch({.top = theme::kTopBarHeight}));
+  root.SetActive(false);
+  root.Add<ColumnLayout>(LineStyle{.spacing = 8, .padding = {.bottom = 8}});
+
+  Node& logo = root.AddChild("Logo", Centered({680, 112}));
+  auto& glow = Picture(logo, "Glow", "effects/glow", Centered({560, 140}));
+  glow.SetFit(ImageFit::Stretch);
+  glow.SetAlpha(0.15f);
+  Picture(logo, "Title", "logo/title");
+
+  Node& tiles = root.AddChild("Tiles", Centered({100, kTileSize.y + 24}));
+  Node& row = Row(tiles, "Row", Centered({0, 8}, kTileSize), theme::kSpaceLarge);
+  row.Add<SizeToContent>(ContentFit::Width);
+  row.Add<ShrinkToFit>().screen = root;
+  BuildTile(row, "ZediviTile", "zedivi", "ZEDIVI").onClick.Connect(gameMode, &GameModeScript::SetZediviToShowFromMode);
+  BuildTile(row, "CoincheTile", "coinche", "COINCHE")
+      .onClick.Connect(gameMode, &GameModeScript::SetCoincheToShowFromMode);
+  auto& allTrump = BuildTile(row, "AllTrumpTile", "alltrump", "ALL_TRUMP");
+  allTrump.onClick.Connect(gameMode, &GameModeScript::SetAllTrumpNoTrumpDeclarationToShowFromMode);
+  allTrump.GetNode().SetActive(false);
+  root.Context().BindInstance(allTrump.GetNode()).WithId("GameModeAllTrumpNoTrumpObjects");
+  Node& offlineNote = BuildOfflineNote(root);
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::GameModePanelController>(root);
+  AnswerFromSetting(*receiver->animator, "CheckConnectionAvailable", "ConnectionAvailable");
+  AnswerFromSetting(*receiver->animator, "CheckMaintenance", "Maintenance");
+
+  auto& panel = root.Add<CanvasGameModelPanelScript>();
+  panel.GameModeAnimator = receiver->animator;
+  panel.animatorReceiver = receiver;
+  panel.GameMode = gameMode;
+  panel.BecameEnabled().Subscribe(panel, [&] { offlineNote.SetActive(!MainConfig().GetBoolean("OnlineMode")); });
+  gameMode.OnModeShowSet.Connect(panel, &CanvasGameModelPanelScript::OnGameModeShowSet);
+  gameMode.OfflineZediviClicked.Connect(panel, &CanvasGameModelPanelScript::OnOfflineZediviClicked);
+  gameMode.OfflineCoincheClicked.Connect(panel, &CanvasGameModelPanelScript::OnOfflineCoincheClicked);
+  return {panel, events};
+}
+
+}  // namespace zedivi::lobby

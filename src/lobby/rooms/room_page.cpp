@@ -1,0 +1,133 @@
+#include "lobby/rooms/room_page.h"
+
+#include <algorithm>
+
+#include "engine/anim/tween.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/room_config_helper.h"
+#include "lobby/rooms/canvas_rooms.h"
+#include "ui/kit.h"
+#include "ui/widgets/timer.h"
+
+namespace zedivi::lobby {
+namespace {
+
+constexpr Color kDarkened{0.3f, 0.3f, 0.3f, 1};
+constexpr float alphaBlack = 0.3f;
+constexpr Seconds kDarkening{0.2};
+
+Sprite GrandSlamPicture(int variantId) {
+  if (variantId == kCoinche) return LoadSprite("variants/grand_slam_coinche");
+  if (variantId != kAllTrump) return LoadSprite("variants/grand_slam_zedivi");
+  return LoadSprite(LocalizationManager::Instance().LanguageIsEnglish() ? "variants/grand_slam_atnt"
+                                                                        : "variants/grand_slam_tasa");
+}
+
+}  // namespace
+
+void HorizontalRoomExposerScript::SetRoomConfig(const protocol::GameRoomConfig5& newConfig, int newId) {
+  room_ = newConfig;
+  exposedRoomId_ = newId;
+  // A script finds a page by its room.
+  GetNode().SetName(fmt::format("Room{}", newConfig.RoomConfigId));
+  Reset();
+  newConfig.IsGrandSlam ? SetGrandSlamConfig() : SetRegularRoomConfig();
+  if (IsLocked()) exposedPlay->SetText(Localize("GAME_MODES_LOCK_LABEL"));
+  ReceiveCurrentlSelected(currentSelected_);
+}
+
+void HorizontalRoomExposerScript::Reset() {
+  for (const auto& block : {regularInfoContainer, grandSlamInfoContainer, freeGameContainer, betAndRewardContainer}) {
+    block->SetActive(false);
+  }
+}
+
+void HorizontalRoomExposerScript::SetRegularRoomConfig() {
+  regularInfoContainer->SetActive(true);
+  if (room_->BuyIn != 0) {
+    betAndRewardContainer->SetActive(true);
+    exposedBet->SetText(LocalizeNumber(room_->BuyIn));
+    exposedReward->SetText(LocalizeNumber(RoomConfigHelper::GetJackpotValue(*room_, room_->MaxPlayerCount)));
+  } else {
+    freeGameContainer->SetActive(true);
+    freeGameBackground->SetColor(freeRoomConfigRepo_->GetBannerBackgroundColor(VariantOf(*room_)));
+  }
+
+  const bool afterGrandSlam = grandSlamInfo_ && grandSlamRoomIndex_ < exposedRoomId_ &&
+                              std::ranges::count(grandSlamInfo_->ActiveVariants(), VariantOf(*room_)) > 0;
+  exposedRoomType_ = std::clamp<int>(exposedRoomId_ - afterGrandSlam, 0, RoomsTitleKeys.size() - 1);
+  header->SetSprite(headers[exposedRoomType_]);
+  exposedTitle->SetText(Localize(RoomsTitleKeys[exposedRoomType_]));
+  exposedIcon->SetSprite(IsLocked() ? LockIcon : CoinsIcons[exposedRoomType_]);
+  exposedPlay->SetText(Localize("GAME_MODES_PLAY_LABEL"));
+}
+
+void HorizontalRoomExposerScript::SetGrandSlamConfig() {
+  using Information = web::GrandSlamInformation;
+  const int variant = VariantOf(*room_);
+  grandSlamInfoContainer->SetActive(true);
+  header->SetSprite(headers.back());
+  grandSlamIcon->SetSprite(GrandSlamPicture(variant));
+  grandSlamInfoBackground->SetColor(freeRoomConfigRepo_->GetBannerBackgroundColor(variant));
+  exposedTitle->SetText(Localize(fmt::format("GAME_MODE_MISE_GRAND_SLAM_{0}", variant)));
+
+  Information::UserStatusPerVariant status;
+  const bool needsTicket =
+      grandSlamInfo_.value().TryGetUserStatus(variant, status) && status.us == Information::UserStatus::CanBuyTicket;
+  exposedPlay->SetText(Localize(needsTicket ? "GAME_MODES_PARTICIPATE_LABEL" : "GAME_MODES_PLAY_LABEL"));
+  SetGrandSlamTimer();
+  ui::Show(*grandSlamIconLocked, IsLocked());
+  ui::Show(*grandSlamIcon, !IsLocked());
+}
+
+void HorizontalRoomExposerScript::SetGrandSlamTimer() {
+  const bool running = RealTime().count() < grandSlamInfo_->EndDate();
+  ui::Show(*grandSlamInfoTimer, running);
+  grandSlamText->SetText(Localize(running ? "GAME_MODE_GRAND_SLAM_END_IN" : "GAME_MODE_GRAND_SLAM_RESULT"));
+  if (!running) {
+    if (!IsLocked()) exposedPlay->SetText(Localize("GAME_MODES_REFRESH_LABEL"));
+  } else if (IsActiveAndEnabled()) {
+    grandSlamInfoTimer->Initialize(Seconds(grandSlamInfo_->EndDate()), 0s);
+  }
+}
+
+void HorizontalRoomExposerScript::OnEnabled() {
+  if (room_ && room_->IsGrandSlam) SetGrandSlamTimer();
+}
+
+void HorizontalRoomExposerScript::ReceiveGrandSlamInfo(const web::GrandSlamInformation& info, int roomIndex) {
+  grandSlamInfo_ = info;
+  grandSlamRoomIndex_ = roomIndex;
+}
+
+void HorizontalRoomExposerScript::ReceiveCurrentlSelected(int currentIndex) {
+  currentSelected_ = currentIndex;
+  if (room_) SetBlackFilter(IsLocked() || currentIndex != exposedRoomId_);
+}
+
+void HorizontalRoomExposerScript::SetBlackFilter(bool filter) {
+  if (std::exchange(isBlack_, filter) == filter) return;
+  blackFilterTweens_.Renew();
+  for (Graphic* graphic : std::initializer_list<Graphic*>{&*exposedTitle, &*exposedPlay, &*exposedIcon, &*grandSlamIcon,
+                                                          &*grandSlamIconLocked}) {
+    TweenColor(blackFilterTweens_, *graphic, filter ? kDarkened : kWhite, kDarkening);
+  }
+  TweenAlpha(blackFilterTweens_, *blackBackground, filter ? alphaBlack : 0, kDarkening);
+}
+
+bool HorizontalRoomExposerScript::IsLocked() const {
+  return RoomConfigHelper::IsRoomLocked(*room_, config_->GetInt("NbChips"), config_->GetInt("NbGames"));
+}
+
+void HorizontalRoomExposerScript::OnRoomClick() {
+  if (IsActiveAndEnabled()) canvasRoomsScript_->OnRoomClicked(room_.value(), exposedRoomId_, exposedRoomType_);
+}
+
+void HorizontalRoomExposerScript::Vanish(int configId) {
+  if (!room_ || room_->RoomConfigId != configId || !roomAnimator->IsActiveAndEnabled()) return;
+  roomAnimator->SetTrigger("Clicked");
+  if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
+}
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/anim/animator.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/sound/sound_manager_script.h"
+#include "lists/infinite_scroll.h"
+#include "protocol/messages/room_config.h"
+#include "web/records/grand_slam.h"
+
+namespace zedivi::ui {
+class TimerScript;
+}
+
+namespace zedivi::lobby {
+
+class CanvasRoomsScript;
+class FreeRoomConfigRepo;
+
+inline constexpr Vec2 kRoomPageSize{306, 384};
+
+/// One page of the carousel. It is given another room each time that it is recycled.
+class HorizontalRoomExposerScript final : public Component, public lists::IExposeTransform {
+ public:
+  static constexpr std::array RoomsTitleKeys{"GAME_MODE_MISE_SOLO", "GAME_MODE_MISE_PRUDENTE",
+                                             "GAME_MODE_MISE_SERIEUSE", "GAME_MODE_MISE_VIP", "GAME_MODE_MISE_DINGUE"};
+
+  void SetRoomConfig(const protocol::GameRoomConfig5& newConfig, int newId);
+  void SetVisible(bool visible) { mainContainer->SetActive(visible); }
+  void ReceiveGrandSlamInfo(const web::GrandSlamInformation& info, int roomIndex);
+  /// The index of the centred page.
+  void ReceiveCurrentlSelected(int currentIndex);
+  void OnRoomClick();
+  /// Answers the choice of that room, if it is this page's.
+  void Vanish(int configId);
+
+  const std::optional<protocol::GameRoomConfig5>& ExposedGameRoomConfig() const { return room_; }
+  /// The room's place in the list.
+  int ExposedRoomId() const { return exposedRoomId_; }
+  /// The rank of its stake, which gives its name and pictures.
+  int ExposedRoomType() const { return exposedRoomType_; }
+
+  Ref<Node> mainContainer, regularInfoContainer, betAndRewardContainer, freeGameContainer, grandSlamInfoContainer;
+  Ref<Animator> roomAnimator;
+  Ref<Text> exposedTitle, exposedPlay, exposedBet, exposedReward, grandSlamText;
+  Ref<Image> header, exposedIcon, grandSlamIcon, grandSlamIconLocked;
+  Ref<Graphic> freeGameBackground, grandSlamInfoBackground;
+  /// Laid over a page that is off centre or locked.
+  Ref<Graphic> blackBackground;
+  Ref<ui::TimerScript> grandSlamInfoTimer;
+  std::array<Sprite, RoomsTitleKeys.size()> CoinsIcons, headers;
+  Sprite LockIcon;
+
+ private:
+  void OnEnabled() override;
+  void Reset();
+  void SetRegularRoomConfig();
+  void SetGrandSlamConfig();
+  void SetGrandSlamTimer();
+  void SetBlackFilter(bool filter);
+  bool IsLocked() const;
+
+  Inject<AbstractConfigAsset> config_;
+  Inject<CanvasRoomsScript> canvasRoomsScript_;
+  Inject<FreeRoomConfigRepo> freeRoomConfigRepo_;
+  InjectOptional<SoundManagerScript> soundManagerScript_;
+
+  std::optional<protocol::GameRoomConfig5> room_;
+  std::optional<web::GrandSlamInformation> grandSlamInfo_;
+  int exposedRoomId_ = 0;
+  int exposedRoomType_ = 0;
+  int grandSlamRoomIndex_ = 0;
+  int currentSelected_ = 0;
+  bool isBlack_ = false;
+  Lifetime blackFilterTweens_;
+};
+
+HorizontalRoomExposerScript& BuildRoomPage(Node& content);
+
+}  // namespace zedivi::lobby

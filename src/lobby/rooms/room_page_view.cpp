@@ -1,0 +1,84 @@
+#include "animbind/room_page_controller.h"
+#include "engine/canvas/layout/layout.h"
+#include "engine/core/log.h"
+#include "foundation/localization/localize.h"
+#include "lobby/rooms/room_page.h"
+#include "ui/kit.h"
+#include "ui/widgets/timer.h"
+
+namespace zedivi::lobby {
+namespace {
+
+using namespace ui;
+
+constexpr Placement kPicture = TopCenter({0, 76}, {180, 136});
+constexpr Placement kStakes = BottomBand(72, 92, 16);
+
+Text& BuildStake(Node& stakes, std::string name, std::string_view key, const Placement& half, Color color) {
+  Node& node = stakes.AddChild(std::move(name), half);
+  Label(node, "Caption", Localize(key), theme::kCaption, TopBand(26));
+  return ChipsAmount(node, "Chips", BottomBand(44), {{.font = Font::Black, .size = 24}, color});
+}
+
+void BuildRegularRoom(HorizontalRoomExposerScript& page, Node& card) {
+  Node& regular = card.AddChild("Regular");
+  page.regularInfoContainer = regular;
+  page.exposedIcon = Picture(regular, "Picture", "", kPicture);
+
+  Node& stakes = regular.AddChild("Stakes", BottomBand(72, 92, 6));
+  page.betAndRewardContainer = stakes;
+  page.exposedBet = BuildStake(stakes, "BuyIn", "GAME_MODES_BUY_IN_LABEL", LeftHalf(), theme::kIvory);
+  page.exposedReward = BuildStake(stakes, "Prize", "GAME_MODES_PRIZE_LABEL", RightHalf(), theme::kGold);
+  Decoration(stakes, "Divider", {.fill = theme::kDivider}, Centered({1.5f, 56}));
+
+  page.freeGameBackground = Decoration(regular, "Free", {theme::kPlateRadius, kWhite, theme::kFaintEdge}, kStakes);
+  page.freeGameContainer = page.freeGameBackground->GetNode();
+  Label(*page.freeGameContainer, "Label", Localize("GAME_MODES_FREE_LABEL"), theme::kButtonText);
+}
+
+void BuildGrandSlamRoom(HorizontalRoomExposerScript& page, Node& card) {
+  Node& block = card.AddChild("GrandSlam");
+  page.grandSlamInfoContainer = block;
+  page.grandSlamIcon = Picture(block, "Picture", "", kPicture);
+  page.grandSlamIconLocked = Picture(block, "Lock", "rooms/lock", kPicture);
+  page.grandSlamInfoBackground = Decoration(block, "Banner", {theme::kPlateRadius, kWhite, theme::kFaintEdge}, kStakes);
+  Node& row = Row(page.grandSlamInfoBackground->GetNode(), "Row", Stretch(), theme::kSpaceSmall);
+  page.grandSlamText = Label(row, "Notice", "", theme::kSmallName, Centered({100, 36}));
+  page.grandSlamText->GetNode().Add<SizeToContent>(ContentFit::Width);
+  page.grandSlamInfoTimer = BuildTimer<TimerScript>(row, "Timer", Centered({110, 36}));
+}
+
+}  // namespace
+
+HorizontalRoomExposerScript& BuildRoomPage(Node& content) {
+  Node& node = content.AddChild("Room", At({0, 0.5f}, {}, kRoomPageSize));
+  auto& page = node.Add<HorizontalRoomExposerScript>();
+  page.ExposedTransform = node;
+  for (size_t type = 0; type < page.headers.size(); ++type) {
+    page.headers[type] = LoadSprite(fmt::format("rooms/header_{}", type));
+    page.CoinsIcons[type] = LoadSprite(fmt::format("chips/pile_{}", type));
+  }
+  page.LockIcon = LoadSprite("rooms/lock");
+
+  Node& card = Plate(node, "Card", theme::kPopupShape).GetNode();
+  card.SetActive(false);
+  page.mainContainer = card;
+  page.roomAnimator = animbind::AddAnimator<animbind::RoomPageController>(card).receiver->animator;
+  page.header = Picture(card, "Header", "", TopBand(68));
+  page.exposedTitle = Label(card, "Title", "", {theme::kHeading.text, kWhite}, TopBand(66, 0, 16));
+  BuildRegularRoom(page, card);
+  BuildGrandSlamRoom(page, card);
+
+  Node& play = Decoration(card, "Play", theme::kGoldButton, BottomBand(60, 20, 16)).GetNode();
+  page.exposedPlay = Label(play, "Label", "", {theme::kButtonText.text, kWhite});
+  page.exposedPlay->SetTint(theme::kOnGold);
+  page.blackBackground = Decoration(card, "Shade", {theme::kPopupRadius, kBlack});
+  page.blackBackground->SetAlpha(0);
+
+  auto& button = card.Add<Button>();
+  button.face = play;
+  button.onClick.Connect(page, &HorizontalRoomExposerScript::OnRoomClick);
+  return page;
+}
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/rx/subject.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/components/events.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/result/result.h"
+#include "foundation/session/persistent_data.h"
+#include "game/connection/room_scripts.h"
+#include "lobby/start/launch_prompts.h"
+#include "lobby/start/lobby_streams.h"
+#include "progression/league_id.h"
+#include "shop/iap_initialized.h"
+#include "signin/change_login.h"
+#include "social/game_invitation_data.h"
+#include "ui/popups/popup_config.h"
+#include "web/records/missions.h"
+
+namespace zedivi {
+namespace analytics {
+struct IEventLogger;
+class FirebaseHandlerScript;
+}  // namespace analytics
+namespace animbind {
+class LobbyControllerReceiver;
+}
+namespace shell {
+struct ISceneUnloadedController;
+class LobbyLoadingTextScript;
+}  // namespace shell
+namespace users {
+struct IUsersInformationService;
+}
+namespace web {
+struct ITaskWWWService;
+struct IWebserviceErrorPopup;
+class Webservice;
+}  // namespace web
+}  // namespace zedivi
+
+namespace zedivi::lobby {
+
+class ChipsAmountController;
+class GameModeScript;
+class NavigationScript;
+class RefreshLobbyTimeoutScript;
+
+/// The lobby's main component. The states of the lobby's graph call it, and it answers through the graph's parameters;
+/// afterwards it checks the room that the player picks.
+class LobbyLogicScript final : public ComponentDisposable,
+                               public game::IRoomConfigsHolder,
+                               public Implements<IInterstitialConfigStream> {
+ public:
+  using GameEventInformationEvent = Event<web::GameEventInformation>;
+  using GrandSlamInformationEvent = Event<web::GrandSlamInformation>;
+  using IntArrayEvent = Event<std::optional<std::vector<int>>>;
+
+  // The start.
+  void AtLoginEnd();
+  void InformUIDReceived() const { InformUIDReceivedEvt.Invoke(); }
+  void GDPRConsentDone();
+  void InitializeLobby();
+  void CheckRecommendedConnection();
+  void RequestGiftUsers() const { RequestGiftUser.Invoke(); }
+  void RequestReceivedGift();
+  void GoToAdminMessage() const { ShowAdminMessage.Invoke(); }
+  void RequestEventResult() const { OnEventResult.Invoke(); }
+  void GoToEventGift() const { GoToEventGiftEvt.Invoke(); }
+  void RequestLeagueResult() const { RequestLeagueResultEvent.Invoke(progression::LeagueId::None); }
+  void GoToLeagueGift() const { GoToLeagueGiftEvt.Invoke(); }
+  void RequestGrandSlamResult() const;
+  /// Online, refreshes the chips, then ends the graph's wait.
+  void GetCurrentUserChipsAmmount();
+  /// Ends the graph's wait for an announcement.
+  void NextState(bool hideMenu);
+  void InitOver();
+  void Reinit();
+
+  // Rooms.
+  void OnSetSeletectedRoomConfig(const protocol::GameRoomConfig5& selectedRoom, int roomType);
+  /// Checks the selected room's lock and buy-in.
+  void OnRoomConfigClicked();
+  void OnNotEnoughChipsPopupClosed() const { GoToShop.Invoke(); }
+  /// Nothing more stands between the validated room and the table.
+  void CallConfirmRoom() const { ConfirmVanishRoom.Invoke(); }
+  Result<protocol::GameRoomConfig5, ArgumentOutOfRangeException> GetRoomConfigGrandSlam(int variantId) const;
+  const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() { return onRoomSelectedAndValidated_; }
+  const IObservable<Unit>& OnBoostVideoConfigNeeded() { return onBoostVideoConfigNeeded_; }
+
+  // Invitations.
+  void RequestGameMissions();
+  void ReceiveGameMissions(const std::string& response);
+  Result<social::GameInvitationData> ParseGameInvitation(const web::MissionJson& invite) const;
+
+  void HandleErrorLobbyRequest(const std::string& error) const;
+
+  // These only log an error: restarts go through `IChangeLoginController`.
+  void Disconnect() const;
+  void UIRestartClicked() const;
+  void UIRestartClickedWithoutUserCleaning() const;
+  void UIRestartCleaning() const;
+
+  rx_detail::Source Untyped() const override { return interstitialConfigSubject_.Untyped(); }
+
+  AbstractConfigAsset* Config = &MainConfig();
+  int nbMaxMissions = 10;
+  Ref<animbind::LobbyControllerReceiver> lobbyControllerReceiver;
+  Ref<ui::PopupConfig> notEnoughChipsPopup, roomUnavailablePopup;
+  Ref<net::AbstractMessengerSO> lobbyMessengerSO;
+  bool DebugForceGSServer = false;
+  std::string DebugGSServerIP, DebugGSServerPort;
+
+  // What the answer to "InitLobby" says.
+  GameEventInformationEvent SendGameEventInformation;
+  GrandSlamInformationEvent SendGrandSlamInformation;
+  IntArrayEvent showAutopromo;
+  Event<bool, int> sendAdsInfo;
+  Event<web::InitLobby::AdminMessage> adminMessageReceived;
+  BoolEvent onPendingGameResultAvailable, onAdBannerGameModeActivated, onAudienceNetworkAdBannerGameModeActivated;
+
+  Event<> HideAllMenuEvent, InformUIDReceivedEvt, RequestGiftUser, RequestReceivedGiftEvent;
+  Event<> ShowAdminMessage, OnEventResult, GoToEventGiftEvt, GoToLeagueGiftEvt;
+  IntIntEvent OnGrandSlamResult;
+  Event<progression::LeagueId> RequestLeagueResultEvent;
+  /// The moment to report the milestones of games played.
+  Event<> userStatsWanted;
+  Event<std::vector<social::GameInvitationData>> gameInvitationsReceived;
+
+  ui::PopupConfig::PopupConfigEvent ShowPopupEvent;
+  IntEvent grandSlamRoomClicked;
+  Event<> ConfirmVanishRoom, GoToShop, GoHome;
+
+ private:
+  void MyInitialize() override;
+  Task<> RequestGamePlayCount();
+  Task<> RequestInitLobby();
+  Task<> RequestChips();
+  void OnStartAnswer(bool& received);
+  void CheckIAPAndInitAndGamePlayCountComplete();
+  void InitializeLobbyDone();
+  void ParseInitializeLobbyInformation(web::InitLobby answer);
+  void StoreSettings(const web::InitLobby& answer);
+  void ReadAnnouncements(web::InitLobby& answer);
+  void ReadAds(web::InitLobby& answer);
+  void SetChips(int chips);
+
+  Task<> RequestMissionContents();
+  const protocol::GameRoomConfig5* FindRoom(int roomConfigId) const;
+  void MenuToGoAfterInit();
+  void MenuToGoByDefault();
+  Task<> MenuToGoAfterInGame();
+  void CheckDeepLink();
+
+  Inject<PersistentData> data_;
+  Inject<IInitLobbyAnswerSetter> initLobbyAnswerSetter_;
+  Inject<IObservable<shop::IAPInitializedInfo>> iapInitializedStream_;
+  Inject<IObservable<signin::BeforeRestart>> beforeRestartStream_;
+  Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
+  Inject<web::Webservice> webservice_;
+  Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
+  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<analytics::IEventLogger> eventLogger_;
+  Inject<analytics::FirebaseHandlerScript> pushHandlerScript_;
+  Inject<shell::ISceneUnloadedController> sceneUnloadedController_;
+  Inject<shell::LobbyLoadingTextScript> lobbyLoadingTextScript_{"Canvas/LobbyLoadingTextAndSpinner"};
+  Inject<NavigationScript> navigationScript_;
+  Inject<GameModeScript> gameModeScript_;
+  Inject<RefreshLobbyTimeoutScript> refreshLobbyTimeoutScript_;
+  Inject<ChipsAmountController> chipsAmountController_;
+  InjectOptional<IShowIncentiveLoginController> showIncentiveLoginController_;
+  InjectOptional<IRequestRateGameService> requestRateGameService_;
+  InjectOptional<IDeepLinkChecker> deeplinkManagerScript_;
+
+  int idGrandSlamResult_ = 0;
+  bool initializeLobbyReceived_ = false;
+  bool gamePlayCountReceived_ = false;
+  /// Something is already due at the opening, so nothing more is offered.
+  bool popupAtLaunch_ = false;
+  Subject<protocol::GameRoomConfig5> onRoomSelectedAndValidated_;
+  Subject<> onBoostVideoConfigNeeded_;
+  Subject<web::InterstitialConfig> interstitialConfigSubject_;
+};
+
+}  // namespace zedivi::lobby

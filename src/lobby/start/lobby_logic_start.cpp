@@ -1,0 +1,227 @@
+#include "analytics/event_logger.h"
+#include "analytics/kits/push_handler.h"
+#include "animbind/lobby_controller.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
+#include "lobby/menus/chips_amount_controller.h"
+#include "lobby/menus/navigation.h"
+#include "lobby/start/lobby_logic_script.h"
+#include "lobby/start/refresh_lobby_timeout.h"
+#include "protocol/model/game_type.h"
+#include "sdk/attribution.h"
+#include "sdk/kits.h"
+#include "shell/lobby_loading_text.h"
+#include "web/collaborators.h"
+#include "web/webservice.h"
+
+// The lobby's start: its two web calls, and what their answers set.
+
+namespace zedivi::lobby {
+namespace {
+
+/// The store starts once in a run, however many lobbies follow.
+struct StoreStart {
+  bool iapInitialized = false;
+};
+
+float Now() { return static_cast<float>(UnscaledTime().count()); }
+
+}  // namespace
+
+void LobbyLogicScript::MyInitialize() {
+  if (!Global<StoreStart>().iapInitialized) {
+    iapInitializedStream_->First().ObserveOnMain().Subscribe(*this, [this] {
+      Global<StoreStart>().iapInitialized = true;
+      CheckIAPAndInitAndGamePlayCountComplete();
+    });
+  }
+  beforeRestartStream_->AsUnit().Merge(beforeRestartWithoutUserCleaningStream_->AsUnit()).Subscribe(*this, [this] {
+    lobbyMessengerSO->Disconnect();
+  });
+}
+
+void LobbyLogicScript::AtLoginEnd() {
+  HideAllMenuEvent.Invoke();
+  lobbyControllerReceiver->LoginOverSetTrue();
+}
+
+void LobbyLogicScript::GDPRConsentDone() { lobbyControllerReceiver->GDPRConsentOverSet(); }
+
+void LobbyLogicScript::InitializeLobby() {
+  if (!Config->GetBoolean("OnlineMode")) {
+    onAdBannerGameModeActivated.Invoke(false);
+    return InitializeLobbyDone();
+  }
+  initializeLobbyReceived_ = gamePlayCountReceived_ = false;
+  RequestGamePlayCount().Forget(*this);
+  RequestInitLobby().Forget(*this);
+  onBoostVideoConfigNeeded_.OnNext();
+}
+
+Task<> LobbyLogicScript::RequestGamePlayCount() {
+  const auto answer = (co_await webservice_->GetGamePlayCount(Token())).LogIfException();
+  if (answer.IsErr()) co_return webserviceErrorPopup_->Show();
+  Config->SetInt("NbGames", answer.Value().GameCount);
+  OnStartAnswer(gamePlayCountReceived_);
+}
+
+Task<> LobbyLogicScript::RequestInitLobby() {
+  const auto answer = (co_await webservice_->InitializeLobby(Token())).LogIfException();
+  if (answer.IsErr()) co_return webserviceErrorPopup_->Show();
+  ParseInitializeLobbyInformation(answer.Value());
+  OnStartAnswer(initializeLobbyReceived_);
+}
+
+void LobbyLogicScript::OnStartAnswer(bool& received) {
+  received = true;
+  if (initializeLobbyReceived_ && gamePlayCountReceived_) CheckRecommendedConnection();
+  CheckIAPAndInitAndGamePlayCountComplete();
+}
+
+void LobbyLogicScript::CheckIAPAndInitAndGamePlayCountComplete() {
+  if (Global<StoreStart>().iapInitialized && initializeLobbyReceived_ && gamePlayCountReceived_) InitializeLobbyDone();
+}
+
+void LobbyLogicScript::InitializeLobbyDone() {
+  sdk::Kit<sdk::IAttribution>().TrackEvent(Config->GetString("Adjust_Lobby_Ready_Event_Android"), {});
+  lobbyControllerReceiver->InitializeLobbyOverSet();
+}
+
+void LobbyLogicScript::CheckRecommendedConnection() {
+  auto* const incentive = showIncentiveLoginController_.Get();
+  lobbyControllerReceiver->RecommendedConnectionSet(incentive && incentive->ShouldShowRecommendedLogin());
+  lobbyControllerReceiver->ExtraRecommendedConnectionSet(incentive && incentive->ShouldShowExtraRecommendedLogin());
+}
+
+void LobbyLogicScript::ParseInitializeLobbyInformation(web::InitLobby answer) {
+  initLobbyAnswerSetter_->SetInitLobbyAnswer(answer);
+  SetChips(answer.ca);
+  StoreSettings(answer);
+  ReadAnnouncements(answer);
+  ReadAds(answer);
+  if (!popupAtLaunch_ && showIncentiveLoginController_) {
+    popupAtLaunch_ = showIncentiveLoginController_->ShouldShowRecommendedLogin();
+  }
+}
+
+void LobbyLogicScript::StoreSettings(const web::InitLobby& answer) {
+  Config->SetString("ServerHost", DebugForceGSServer ? DebugGSServerIP : answer.gsip);
+  Config->SetInt("ServerPort", DebugForceGSServer ? std::stoi(DebugGSServerPort) : answer.gsport);
+  Config->SetBool("FBApiReqV2", answer.fbrv2);
+  Config->SetString("FBR_MysteryGift_Send_Object_Id", answer.fbroi.mg);
+  Config->SetString("FBR_Invite_Friend_To_Play_Send_Object_Id", answer.fbroi.iftp);
+  Config->SetString("FBR_Add_Friend_Ask_For_Object_Id", answer.fbroi.af);
+  Config->SetInt("LobbyRefreshTimeout", answer.lrt);
+  Config->SetInt("PushAskForNotificationPopupSkipCount", answer.npsc);
+  Config->SetInt("SponsorshipValue", answer.ssga);
+  Config->SetInt("MaxBuddies", answer.mb);
+  Config->SetBool("HotSeatEnabled", answer.hs);
+}
+
+void LobbyLogicScript::ReadAnnouncements(web::InitLobby& answer) {
+  auto& graph = *lobbyControllerReceiver;
+  const bool adminMessage = answer.am.id >= 1 && !answer.am.m.empty();
+  if (adminMessage) {
+    graph.AdminMessageSetTrue();
+    adminMessageReceived.Invoke(answer.am);
+  }
+
+  graph.EventResultSet(answer.er);
+  answer.e.Init(Now());
+  graph.EventGiftSet(answer.e.EventGift());
+  SendGameEventInformation.Invoke(answer.e);
+
+  const bool leagues = answer.lg.sid >= 1;
+  if (leagues) {
+    graph.LeagueResultSet(answer.lg.r);
+    graph.LeagueGiftSetFalse();
+    graph.LeagueSeasonResultSetFalse();
+  }
+
+  onPendingGameResultAvailable.Invoke(answer.pgr);
+
+  if (!answer.gsi.Id.empty()) SendGrandSlamInformation.Invoke({answer.gsi, Now()});
+  if (answer.gsr.ra) {
+    idGrandSlamResult_ = answer.gsr.gsid;
+    graph.GrandSlamResultSetTrue();
+  }
+  popupAtLaunch_ =
+      adminMessage || answer.er || answer.e.EventGift() || (leagues && answer.lg.r) || answer.pgr || answer.gsr.ra;
+}
+
+void LobbyLogicScript::ReadAds(web::InitLobby& answer) {
+  switch (answer.ssbt) {
+    case 0: LogDebug("No Ad Banner Type is selected"); break;
+    case 1: onAdBannerGameModeActivated.Invoke(answer.ssbe); break;
+    case 2: onAudienceNetworkAdBannerGameModeActivated.Invoke(answer.ssbe); break;
+    default: LogError("InitLobby Received : Wrong Ad Banner Type : {}", answer.ssbt);
+  }
+  showAutopromo.Invoke(answer.apid.empty() ? std::nullopt : std::optional(answer.apid));
+  sendAdsInfo.Invoke(answer.uae, answer.uac);
+  answer.InterstitialConfig.CoolDown = answer.CoolDownAds;
+  interstitialConfigSubject_.OnNext(answer.InterstitialConfig);
+}
+
+void LobbyLogicScript::SetChips(int chips) {
+  Config->SetInt(PersistentData::NbChipsKey, chips);
+  eventLogger_->SetStockCoins(chips);
+  chipsAmountController_->SetChipsAmount(chips);
+}
+
+void LobbyLogicScript::GetCurrentUserChipsAmmount() {
+  if (Config->GetBoolean("OnlineMode")) RequestChips().Forget(*this);
+}
+
+Task<> LobbyLogicScript::RequestChips() {
+  const auto chips = (co_await webservice_->GetCurrentChipsAmount(Token())).LogIfException();
+  if (chips.IsOk()) SetChips(chips.Value());
+  NextState(false);
+}
+
+void LobbyLogicScript::RequestReceivedGift() {
+  RequestReceivedGiftEvent.Invoke();
+  lobbyControllerReceiver->RequestOtherInfosOverSet();
+}
+
+void LobbyLogicScript::RequestGrandSlamResult() const {
+  OnGrandSlamResult.Invoke(idGrandSlamResult_, protocol::GameType::VariantIdZediviClassic);
+}
+
+void LobbyLogicScript::NextState(bool hideMenu) {
+  if (hideMenu) HideAllMenuEvent.Invoke();
+  lobbyControllerReceiver->NextSet();
+}
+
+void LobbyLogicScript::InitOver() {
+  navigationScript_->ShowMenuTop(true);
+  lobbyLoadingTextScript_->GetNode().SetActive(false);
+  refreshLobbyTimeoutScript_->StartTimer();
+  RequestGameMissions();
+  userStatsWanted.Invoke();
+  pushHandlerScript_->RequestCheckFirebaseMessage();
+  MenuToGoAfterInit();
+}
+
+void LobbyLogicScript::Reinit() { Scenes().Load(Const::LevelLobby); }
+
+void LobbyLogicScript::Disconnect() const {
+  LogError("#LobbyLogicScript# - Disconnect no longer used ! use IChangeLoginController instead");
+}
+
+void LobbyLogicScript::UIRestartClicked() const {
+  LogError("#LobbyLogicScript# - UIRestartClicked cleaning no longer used ! use IChangeLoginController instead");
+}
+
+void LobbyLogicScript::UIRestartClickedWithoutUserCleaning() const {
+  LogError(
+      "#LobbyLogicScript# - UIRestartClickedWithoutUserCleaning cleaning no longer used ! use IChangeLoginController "
+      "instead");
+}
+
+void LobbyLogicScript::UIRestartCleaning() const {
+  LogError("#LobbyLogicScript# - UIRestart cleaning no longer used ! use IChangeLoginController instead");
+}
+
+}  // namespace zedivi::lobby

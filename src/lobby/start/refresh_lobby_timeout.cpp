@@ -1,0 +1,40 @@
+#include "lobby/start/refresh_lobby_timeout.h"
+
+#include "engine/async/waits.h"
+#include "engine/canvas/input/input.h"
+#include "engine/core/log.h"
+
+namespace zedivi::lobby {
+
+void RefreshLobbyTimeoutScript::StartTimer() {
+  if (!config->GetBoolean("OnlineMode")) return;
+  StopAllRoutines();
+  checking_ = Period() > 0s;
+  if (checking_) StartRoutine(CountDown());
+}
+
+Task<> RefreshLobbyTimeoutScript::CountDown() {
+  while (Period() > 0s) {
+    Postpone();
+    while (endTime_ > RealTime()) co_await Delay(refreshCheckTime);
+    LogDebug("Lobby Time Elapsed !");
+    inputDisabler->SetForceEnabled(true);
+    popupConfig->AddOnCloseFunction(*this, [this] { RestartGame(); }, true);
+    popupManager->ShowPopup(*popupConfig);
+  }
+  checking_ = false;
+}
+
+void RefreshLobbyTimeoutScript::OnUpdate() {
+  if (checking_ && !inBackground_ && TheInput().AnyPressed()) Postpone();
+}
+
+void RefreshLobbyTimeoutScript::OnFocus(bool focused) {
+  inBackground_ = !focused;
+  if (!focused) return;
+  if (checking_ && endTime_ <= RealTime()) return RestartGame();
+  Postpone();
+  ApplicationDoesNotNeedToRestartChecked.Invoke();
+}
+
+}  // namespace zedivi::lobby

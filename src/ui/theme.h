@@ -34,8 +34,8 @@ inline constexpr Color kAllTrumpColor = Color::Hex(0x283C92);
 
 // What a card's picture is multiplied by; one that may be played and is no trump stays white.
 inline constexpr Color kTrumpCardTint = Color::Hex(0xFFF4D2);
-inline constexpr Color kIdleCardTint = Color::Hex(0xB6C1C2);
-inline constexpr Color kIdleTrumpCardTint = Color::Hex(0xC2BFA2);
+inline constexpr Color kIdleCardTint = Color::Hex(0xD0D8D8);
+inline constexpr Color kIdleTrumpCardTint = Color::Hex(0xDAD5B6);
 
 inline constexpr Gradient kGoldFill{Color::Hex(0xFFE49A), kGold, Color::Hex(0xE2A335)};
 inline constexpr Gradient kPanelFill{Color::Hex(0x144136), Color::Hex(0x0A2821)};

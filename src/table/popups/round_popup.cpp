@@ -63,6 +63,7 @@ EndPopupScript& BuildRoundPopup(Node& parent) {
   popup.txtRound = ui::Label(node, "RoundScore", "", theme::kBody.Sized(24), Stretch({24, 58, 24, 14}));
 
   auto [receiver, events] = animbind::AddAnimator<animbind::EndPopupController>(node);
+  receiver->animator->clock = Clock::Unscaled;
   popup.EShow.Connect(popup, [receiver](bool shown) { receiver->ShowSet(shown); });
   events->OnBaseLayerHidingExit.Connect(popup, [&popup, receiver] {
     if (!receiver->ShowGet()) popup.OnHideComplete();

@@ -1,8 +1,14 @@
 #include "app/pending.h"
 
 #include "app/lobby_parts.h"
+#include "engine/io/text.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
+#include "lobby/menus/menu_rows.h"
+#include "signin/account/delete_account.h"
+#include "signin/account/support.h"
+#include "signin/active_logins.h"
+#include "ui/kit.h"
 #include "web/services.h"
 
 namespace zedivi::app {
@@ -31,6 +37,51 @@ class NoVideoController final : public AbstractController {
   Inject<IUserRoomInfoStream> roomInfo_;
 };
 
+/// In place of the player's profile: the operations on the account, behind an entry of the burger menu.
+void AddAccountDialog(LobbyParts& parts) {
+  using namespace signin;
+  using enum ui::ButtonLook;
+  Container& context = parts.root.Context();
+  Node& dialog = parts.root.AddChild("AccountDialog");
+  dialog.SetActive(false);
+  dialog.Add<Canvas>(ui::kPanelOrder);
+  const auto close = [&dialog] { dialog.SetActive(false); };
+  dialog.Add<ui::FullscreenPopupScript>().onCloseFullscreenPopup.Connect(dialog, close);
+  Node& panel = ui::Dialog(dialog, 460);
+  ui::Paragraph(panel, "Title", Localize("ACCOUNT_TITLE"), ui::theme::kTitle);
+  ui::CloseButton(panel).Clicked().Connect(dialog, close);
+  const auto button = [&](std::string name, std::string_view key, ui::ButtonLook look) -> ui::KitButton& {
+    return ui::TextButton(panel, std::move(name), Localize(key), look, Centered(ui::kButtonSize));
+  };
+
+  Button& entry = AddMenuEntry(*parts.top.onlineEntries, "Account", ui::icons::kWebAccount, "ACCOUNT_TITLE");
+  entry.onClick.Connect(*parts.top.burger, &BurgerPanelScript::CloseMenu);
+  entry.onClick.Connect(dialog, [&dialog] { dialog.SetActive(true); });
+
+  for (const LoginType partner : {LoginType::Google, LoginType::Facebook}) {
+    const std::string name(NameOf(partner));
+    auto& link = button(name, "LOGIN_WITH_" + ToUpper(name), Paper);
+    const auto inUse = [partner] { return LoginTypePrefHelper::Get() == partner; };
+    entry.onClick.Connect(link, [&link, inUse, name] {
+      if (inUse()) link.SetLabel(Localize("ACCOUNT_SIGN_OUT", {{"%PARTNER_NAME%", name}}));
+    });
+    link.Clicked().Connect(link, [&context, inUse, partner] {
+      auto& changeLogin = context.Resolve<IChangeLoginController>();
+      if (inUse()) return changeLogin.TryToConnectWithPreviousLogin(partner);
+      partner == LoginType::Google ? changeLogin.TryToConnectWithGoogle() : changeLogin.TryToConnectWithFacebook();
+    });
+  }
+  context.BindInstance<ui::BaseButtonScale>(button("Privacy", "PRIVACY_POLICY", Secondary))
+      .WithId(WebPrivacyPolicyController::kButtonId);
+  button("Mail", "ACCOUNT_MAIL_SUPPORT", Secondary).Clicked().Connect(dialog, [&context] {
+    context.Resolve<MailToSupport>().SendMailToSupport();
+  });
+  button("DeleteAccount", "ACCOUNT_DELETE", Danger).Clicked().Connect(dialog, [&context, close] {
+    close();
+    context.Resolve<IDeleteAccountController>().RequestDeleteAccount();
+  });
+}
+
 void SkipUnattendedWaits(LobbyParts& parts) {
   auto& logic = *parts.logic;
   auto& states = *parts.start.events;
@@ -54,6 +105,7 @@ void AddPendingLobbySteps(LobbyParts& parts) {
   BindStream<NoStoreStream>(context).As<IObservable<shop::IAPInitializedInfo>>();
   BindStream<UserRoomInfoStream>(context);
   BindController<NoVideoController>(context);
+  AddAccountDialog(parts);
   SkipUnattendedWaits(parts);
 }
 

@@ -1,0 +1,133 @@
+#include "engine/io/preferences.h"
+#include "foundation/config/config_asset.h"
+#include "journeys/journey.h"
+#include "standin/kits/simulated_kits.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
+
+namespace zedivi {
+namespace {
+
+using testing::ElementsAre;
+
+struct SignInJourney : Journey {
+  void Look(const std::string& stage) {
+    player().RunFor(600ms);
+    Stage(stage);
+  }
+
+  void StartAsGuest() {
+    Start({.online = true});
+    ChooseGuest();
+    player().Wait("Collect");
+    Look("welcome");
+    player().Tap("Collect");
+    ExpectLobbyOf(5001);
+  }
+
+  void ChooseGuest() {
+    player().Wait("Take a seat!");
+    Look("choice");
+    player().Tap("Guest");
+    player().Tap("StayGuest");
+  }
+
+  void InAccount(const std::string& button) {
+    player().Tap("Burger");
+    player().Wait("Account");
+    Look("menu");
+    player().Tap("Account");
+    Look("account");
+    player().Tap("AccountDialog/Panel/" + button);
+  }
+
+  void Acknowledge(const std::string& title, const std::string& stage) {
+    player().Wait(title);
+    Look(stage);
+    player().Tap("Ok");
+  }
+
+  /// The lobby has started again from the server's word on that player.
+  void ExpectLobbyOf(int id) {
+    player().WaitUntil("the lobby", [this] { return player().CanTap("ZediviTile") && player().CanTap("Burger"); });
+    EXPECT_EQ(MainConfig().GetString("uid"), std::to_string(id));
+    EXPECT_TRUE(MainConfig().GetBoolean("OnlineMode"));
+    EXPECT_EQ(MainConfig().GetInt("NbChips"), driver->StandIn().Shared<standin::World>().Find(id)->chips);
+  }
+};
+
+TEST_F(SignInJourney, SwitchingToGoogleAsksFirst) {
+  StartAsGuest();
+  Do("standin partner google google-player 1003");
+  InAccount("Google");
+  player().Wait("Switch account?");
+  Look("question");
+  player().Tap("Cancel");
+  ChooseGuest();
+  ExpectLobbyOf(5001);
+
+  InAccount("Google");
+  player().Tap("Switch");
+  ExpectLobbyOf(1003);
+  player().Wait(driver->StandIn().Shared<standin::World>().Find(1003)->nickname);
+
+  Start();
+  ExpectLobbyOf(1003);
+}
+
+TEST_F(SignInJourney, FacebookIsLinkedRewardedAndLeft) {
+  StartAsGuest();
+  InAccount("Facebook");
+  Acknowledge("Your Facebook account is linked", "reward");
+  ExpectLobbyOf(5001);
+  EXPECT_TRUE(MainConfig().GetBoolean("FacebookUser"));
+
+  InAccount("Facebook");
+  WaitForScene(0);
+  ExpectLobbyOf(5001);
+  EXPECT_EQ(driver->StandIn().Calls("Login/Guest").size(), 2u);
+}
+
+TEST_F(SignInJourney, AppleIsQuickTheSecondTime) {
+  StartAsGuest();
+  // No screen offers Apple: only a device that has used it before comes this way.
+  Prefs().SetInt("LoginType", 4);
+  Start();
+  Acknowledge("Your Apple account is linked", "reward");
+  ExpectLobbyOf(5001);
+
+  Start();
+  ExpectLobbyOf(5001);
+  EXPECT_EQ(driver->Kits().apple->sheetsShown, 1);
+}
+
+TEST_F(SignInJourney, ARefusedSignInLeavesTheGuestAccountWhole) {
+  StartAsGuest();
+  driver->Kits().google->token = "invalid";
+  InAccount("Google");
+  Acknowledge("Sign-in failed", "refusal");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Login Ko Status: 129"));
+  ChooseGuest();
+  ExpectLobbyOf(5001);
+}
+
+TEST_F(SignInJourney, ADeletedAccountIsReactivated) {
+  StartAsGuest();
+  InAccount("DeleteAccount");
+  player().Wait("Delete");
+  Look("question");
+  player().Tap("Delete");
+  Acknowledge("Account deleted", "deleted");
+  player().Wait("Reactivate");
+  Look("reactivation");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Login Ko Status: 16385"));
+  player().Tap("Reactivate");
+  Acknowledge("Welcome back!", "reactivated");
+  ExpectLobbyOf(5001);
+
+  player().Tap("ZediviTile");
+  player().Wait("Room102");
+}
+
+}  // namespace
+}  // namespace zedivi

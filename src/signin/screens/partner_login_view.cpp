@@ -15,6 +15,8 @@ namespace {
 
 using namespace ui;
 
+constexpr float kPanelAnchor = 0.73f;
+constexpr float kPanelWidth = 420;
 constexpr Placement kEntry = Centered({400, 70});
 
 KitButton& Entry(Node& column, const char* name, std::string text, const char* glyph, ButtonLook look, const char* id) {
@@ -25,8 +27,8 @@ KitButton& Entry(Node& column, const char* name, std::string text, const char* g
   return button;
 }
 
-KitButton& Link(Node& parent, const char* name, std::string_view key) {
-  auto& link = TextButton(parent, name, "<u>" + Localize(key) + "</u>", ButtonLook::Secondary, Centered({232, 64}));
+KitButton& Link(Node& parent, const char* name, std::string_view key, const Placement& placement) {
+  auto& link = TextButton(parent, name, "<u>" + Localize(key) + "</u>", ButtonLook::Secondary, placement);
   link.face->SetEnabled(false);
   link.label->SetStyle({.size = 20, .minSize = theme::kMinTextSize, .rich = true});
   return link;
@@ -38,14 +40,16 @@ void BuildShowcase(Node& half, LoginManager& loginManager) {
   Picture(half, "Logo", english ? "logo/splash_en" : "logo/splash_fr",
           Region({0, 0.5f}, {1, 0.5f}, {0, -215, 0, -135}));
 
-  Node& links = Row(half, "Links", BottomBand(64, 72), 0);
-  Link(links, "KnowMore", "LOGIN_KNOW_MORE").Clicked().Connect(loginManager, &LoginManager::ShowKnowMore);
-  auto& privacy = Link(links, "Privacy", "PRIVACY_POLICY");
+  Node& links = half.AddChild("Links", BottomBand(64, 72));
+  Link(links, "KnowMore", "LOGIN_KNOW_MORE", Region({0, 0}, {0.57f, 1}))
+      .Clicked()
+      .Connect(loginManager, &LoginManager::ShowKnowMore);
+  auto& privacy = Link(links, "Privacy", "PRIVACY_POLICY", Region({0.57f, 0}, {1, 1}));
   half.Context().BindInstance<BaseButtonScale>(privacy).WithId(WebPrivacyPolicyController::kButtonId);
 }
 
 void BuildChoices(Node& content) {
-  Node& panel = Plate(content, "Panel", theme::kPopupShape, At({0.745f, 0.5f}, {}, {420, 400})).GetNode();
+  Node& panel = Plate(content, "Panel", theme::kPopupShape, At({kPanelAnchor, 0.5f}, {}, {kPanelWidth, 400})).GetNode();
   panel.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpace, .padding = {28, 30, 28, 30}, .stretch = true});
   panel.Add<SizeToContent>(ContentFit::Height);
   Paragraph(panel, "Title", Localize("LOGIN_SCREEN_TITLE"), theme::kTitle);
@@ -106,7 +110,8 @@ Node& BuildPartnerLogin(Node& parent, LoginManager& loginManager) {
 
   Node& content = root.AddChild("Content");
   content.Add<HitArea>();
-  BuildShowcase(content.AddChild("Showcase", Region({0.04f, 0}, {0.52f, 1})), loginManager);
+  const Insets besidePanel{.left = theme::kScreenMargin, .right = kPanelWidth / 2 + theme::kSpaceSmall};
+  BuildShowcase(content.AddChild("Showcase", Region({0, 0}, {kPanelAnchor, 1}, besidePanel)), loginManager);
   BuildChoices(content);
   // The warning's guest button hides only the screen.
   auto& warning = BuildWarning(root);

@@ -14,6 +14,7 @@
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/native_back_stream.h"
+#include "shell/application_scripts.h"
 #include "shell/loading/loading_scripts.h"
 #include "shell/scene_hooks.h"
 #include "shell/skin/assets_manager.h"
@@ -35,6 +36,8 @@ void BuildProject(Node& root) {
   EmojiInstaller::Install(project);
   shell::InstallAssetsManager(project);
   shell::SceneLoaderInstaller::InstallBindings(project);
+  root.Add<shell::QualityManagerScript>();
+  root.Add<shell::RunInBackgroundScript>();
   web::InstallWeb(project);
   analytics::InstallAnalytics(project);
   users::UsersDataInstaller::InstallBindings(project);

@@ -4,6 +4,7 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "game/handlers/handlers.h"
 #include "localserver/offline_game_messenger.h"
+#include "shell/tutorial/tutorial.h"
 #include "table/cards/deck.h"
 #include "table/cards/hand.h"
 #include "table/menu_buttons.h"
@@ -69,6 +70,7 @@ void BuildGameScene(Node& root) {
                         .popups = ui::BuildPopups(root),
                         .spinner = ui::BuildSpinner(root, "Spinner")};
   table::BuildDeclarations(scene.view);
+  shell::InstallTableTutorial(root);
   scene.spinner.ShowSpinner(true);
 
   WireController(scene);

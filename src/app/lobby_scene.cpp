@@ -16,6 +16,7 @@
 #include "lobby/start/refresh_lobby_timeout.h"
 #include "net/messengers.h"
 #include "shell/skin/skinnable.h"
+#include "shell/tutorial/tutorial.h"
 #include "signin/account/support.h"
 #include "signin/login_manager.h"
 #include "signin/screens/sign_in_panels.h"
@@ -223,6 +224,7 @@ void BuildLobbyScene(Node& root) {
   AddLobbyNetwork(parts);
   WireStart(parts);
   WireWayToTable(parts);
+  shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);
 }
 

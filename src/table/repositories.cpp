@@ -11,6 +11,13 @@ namespace theme = ui::theme;
 
 const char* LanguageSuffix() { return LocalizationManager::Instance().LanguageIsEnglish() ? "en" : "fr"; }
 
+std::string CardFaceName(int id) {
+  using protocol::CardRank;
+  const int rank = id & CardRank::kMask;
+  const bool court = rank >= CardRank::ValueJack->Value && rank <= CardRank::ValueKing->Value;
+  return fmt::format("cards/{}_{}", court ? LanguageSuffix() : "card", id);
+}
+
 std::string VariantPictureName(int variantId) {
   switch (static_cast<protocol::GameVariant>(variantId)) {
     case protocol::GameVariant::Zedivi: return "zedivi";

@@ -59,5 +59,7 @@ class PlayerColorRepoScript final : public Component, public Implements<IPlayerC
 std::string VariantPictureName(int variantId);
 /// "en" or "fr".
 const char* LanguageSuffix();
+/// The picture of a card. Only the court cards differ by language.
+std::string CardFaceName(int id);
 
 }  // namespace zedivi::table

@@ -1,7 +1,6 @@
 #include "journeys/journey.h"
 
 #include "engine/scene/scenes.h"
-#include "foundation/localization/localization_manager.h"
 
 namespace zedivi {
 
@@ -18,8 +17,12 @@ void Journey::Start(drive::DriveOptions options) {
 
 void Journey::TearDown() {
   if (!driver) return;
-  if (Application::Exists()) EXPECT_THAT(LocalizationManager::Instance().MissingKeys(), testing::IsEmpty());
+  driver->Stop();
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  // The log outlives a restart, which the texts' own list of missing keys does not.
+  std::erase_if(lines_, [](const std::string& line) { return line.find("not found in trad dictionary") == line.npos; });
+  EXPECT_THAT(lines_, testing::IsEmpty());
+  if (HasFailure()) fmt::print("The seed of this journey was {}\n", driver->Options().seed);
   commands_.reset();
   driver.reset();
 }

@@ -22,6 +22,7 @@ TableTest::TableTest(Function<void(TableViews&)> more) {
   TheScreen().Resize({1280, 720});
   Scenes().BuildProject([](Node& root) {
     root.Context().BindInstance(MainConfig());
+    shell::InstallAssetsManager(root.Context());
     web::InstallWeb(root.Context());
     users::UsersDataInstaller::InstallBindings(root.Context());
     EmojiInstaller::Install(root.Context());

@@ -41,6 +41,8 @@ class Driver {
 
   /// Starts the game, after ending the one that runs.
   void Start();
+  /// Ends the game that runs; what it logs meanwhile can still be taken.
+  void Stop() { application_.reset(); }
   /// How many times the game has been started.
   int Starts() const { return starts_; }
 

@@ -12,6 +12,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/run_settings.h"
 #include "engine/host/device_speaker.h"
 #include "engine/io/text.h"
 
@@ -109,7 +110,7 @@ void WindowHost::Run(Application& application, const Action& start) {
   });
   for (Seconds frame = Now(); !application.QuitRequested(); frame = WaitForFrame(frame, application.targetFrameRate)) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
-    application.RunFrame();
+    if (application.IsFocused() || TheRunSettings().runInBackground) application.RunFrame();
   }
 }
 

@@ -63,9 +63,12 @@ struct SkinAsset<AnimationClipPtr> {
   static std::optional<AnimationClipPtr> Default(const std::string& name) {
     return Parse(SkinAsset<TextAsset>::Default(name));
   }
+  /// One text always gives the same clip, so that an animator can tell when nothing has changed.
   static std::optional<AnimationClipPtr> Parse(const std::optional<TextAsset>& asset) {
-    std::optional<AnimationClipPtr> clip;
-    if (asset) Guarded([&] { clip = std::make_shared<AnimationClip>(AnimationClip::Parse(Json::Parse(asset->text))); });
+    struct ParsedClips : std::map<std::string, std::optional<AnimationClipPtr>> {};
+    if (!asset) return std::nullopt;
+    auto& clip = Global<ParsedClips>()[asset->text];
+    if (!clip) Guarded([&] { clip = std::make_shared<AnimationClip>(AnimationClip::Parse(Json::Parse(asset->text))); });
     return clip;
   }
 };

@@ -14,18 +14,11 @@ using protocol::CardRank;
 
 constexpr int kHiddenCardCount = 24;
 
-/// Only the court cards differ by language.
-std::string FaceName(int id) {
-  const int rank = id & CardRank::kMask;
-  const bool court = rank >= CardRank::ValueJack->Value && rank <= CardRank::ValueKing->Value;
-  return fmt::format("cards/{}_{}", court ? LanguageSuffix() : "card", id);
-}
-
 CardScript& BuildFaceCard(Node& parent, int id) {
   Node& node = parent.AddChild(Const::Prefix_CardSprite + std::to_string(id),
                                Centered(theme::kCardSpriteSize * theme::kHandCardScale));
   auto& card = node.Add<CardScript>(id);
-  card.CardImage = ui::Picture(node, "Face", FaceName(id));
+  card.CardImage = ui::Picture(node, "Face", CardFaceName(id));
   card.CardImage->takesPointer = true;
   card.edge = ui::Picture(card.CardImage->GetNode(), "Edge", "cards/edge").GetNode();
   card.edge->SetActive(false);
@@ -67,6 +60,8 @@ void AllCardSpriteScript::SetCardsBack(const game::InGameRoomConfigScript& room)
     } else {
       LogError("Unknown game variant AllCardsScript: \"{}\"", room.VariantId());
     }
+  } else if (const auto skinned = assetsManager_->GetCurrentSkin<Sprite>("Dos_Carte"); skinned.IsOk()) {
+    back = skinned.Value();
   }
   for (const auto& card : HiddenCardObjectList) card->Child(0).Get<Image>()->SetSprite(back);
   deckScript_->SetCardSkin(back);

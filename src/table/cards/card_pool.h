@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/game_streams.h"
+#include "shell/skin/assets_manager.h"
 #include "table/cards/card.h"
 
 namespace zedivi::table {
@@ -29,6 +30,7 @@ class AllCardSpriteScript final : public Component {
   void MyInitialize() override;
 
   InjectAll<game::IInGameRoomConfigStream> inGameRoomConfigStream_;
+  Inject<shell::IAssetsManager> assetsManager_;
   Inject<DeckScript> deckScript_;
   int nextHiddenCardIndex_ = -1;
 };

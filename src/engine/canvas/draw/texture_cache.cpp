@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/run_settings.h"
+
 namespace zedivi::inline engine {
 namespace {
 
@@ -41,7 +43,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float texelsPerPixel) {
 void TextureCache::EndFrame() {
   size_t idle = 0;
   for (const auto& [key, entry] : entries_) idle += entry.lastFrame == frame_ ? 0 : entry.bytes;
-  while (idle > kIdleBytes) {
+  while (idle > kIdleBytes * TheRunSettings().keptPictures) {
     const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& pair) { return pair.second.lastFrame; });
     idle -= oldest->second.bytes;
     entries_.erase(oldest);

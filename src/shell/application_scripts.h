@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace zedivi::shell {
+
+/// Chooses the quality level by the size of the screen.
+class QualityManagerScript final : public Component {
+ public:
+  /// The chosen level's name.
+  const std::string& Quality() const { return quality_; }
+
+ private:
+  void OnCreated() override;
+  void SetQuality(std::string_view name);
+
+  std::string quality_;
+};
+
+/// The game goes on behind other windows, so that a table is not kept waiting.
+class RunInBackgroundScript final : public Component {
+  void OnCreated() override;
+};
+
+/// Its node outlives the scene, so it must depend on nothing of it.
+class DontDestroyOnLoadScript final : public Component {
+  void OnStart() override;
+};
+
+/// Hides its node when a setting is true, or with `invert` when it is false.
+class DeActivateOnConfigParameterScript final : public Component {
+ public:
+  explicit DeActivateOnConfigParameterScript(std::string key, bool invert = false)
+      : configParameter(std::move(key)), invert(invert) {}
+
+  std::string configParameter;
+  bool invert;
+
+ private:
+  void OnStart() override;
+};
+
+class DesactivateIfOfflineScript final : public Component {
+  void OnStart() override;
+};
+
+/// For finding out when a node is switched on and off.
+class DebugLogOnEnableDisableScript final : public Component {
+ public:
+  /// Wired by the scene.
+  void Disable() const;
+
+ private:
+  void OnEnabled() override;
+};
+
+class ApplicationQuitExposerScript final : public Component {
+ public:
+  void ApplicationQuit() const;
+};
+
+/// A mark on a node.
+class EmptyBehaviour final : public Component {};
+
+}  // namespace zedivi::shell

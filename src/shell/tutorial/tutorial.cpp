@@ -1,0 +1,109 @@
+#include "shell/tutorial/tutorial.h"
+
+#include "animbind/canvas_tutorial_controller.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
+#include "shell/tutorial/tutorial_streams.h"
+#include "ui/back_button.h"
+#include "web/services.h"
+
+namespace zedivi::shell {
+namespace {
+
+struct GameVariantAndShouldSetActive {
+  bool ShouldActive = false;
+  GameVariant Variant{};
+
+  bool operator==(const GameVariantAndShouldSetActive&) const = default;
+};
+
+/// Shows the canvas on a request, and hides it once its closing has played.
+class TutorialController final : public AbstractController {
+  void InitializeController() override {
+    using Wish = GameVariantAndShouldSetActive;
+    wantToDisplayTutorialStream_->Map([](GameVariant variant) { return Wish{true, variant}; })
+        .Merge(canvasTutorialControllerDispatcher_->OnBaseLayerClosingExit.Observe().MapTo(Wish()))
+        .DistinctUntilChanged()
+        .Subscribe(*this, [this](Wish wish) {
+          canvasTutorial_->SetActive(wish.ShouldActive && tutorialScript_->DisplayGameVariantTuto(wish.Variant));
+        });
+
+    // A canvas that was hidden at once counts as closed too, or its next opening would be dropped as a repeat.
+    const auto closes =
+        rx::Merge(fullscreenPopupScript_->onCloseFullscreenPopup.Observe(), closeButton_->OnClickAsObservable(),
+                  tutorialScript_->OnClose.Observe(), tutorialScript_->BecameDisabled());
+    tutorialScript_->BecameEnabled()
+        .MapTo(true)
+        .Merge(closes.MapTo(false))
+        .DistinctUntilChanged()
+        .Subscribe(*this, [this](bool open) { canvasTutorialControllerReceiver_->OpenSet(open); });
+
+    tutorialScript_->BecameEnabled().Subscribe(*this, [this] {
+      const bool english = LocalizationManager::Instance().LanguageIsEnglish();
+      gameVariant6Step1ATNTImage_->SetActive(english);
+      gameVariant6Step1TASAImage_->SetActive(!english);
+    });
+  }
+
+  Inject<IWantToDisplayTutorialStream> wantToDisplayTutorialStream_;
+  Inject<TutorialScript> tutorialScript_;
+  Inject<ui::IBaseButton> closeButton_{kTutorialClose};
+  Inject<Node> canvasTutorial_{kTutorialRoot};
+  Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kTutorialRoot};
+  Inject<animbind::CanvasTutorialControllerDispatcher> canvasTutorialControllerDispatcher_;
+  Inject<animbind::CanvasTutorialControllerReceiver> canvasTutorialControllerReceiver_;
+  Inject<Node> gameVariant6Step1ATNTImage_{kTutorialATNTImage};
+  Inject<Node> gameVariant6Step1TASAImage_{kTutorialTASAImage};
+};
+
+class CallValidateTutorialDisplayController final : public AbstractController {
+  void InitializeController() override {
+    wantToCallValidateTutorialDisplayServiceStream_->ObserveOnMain().Subscribe(*this, [this](GameVariant variant) {
+      validateTutorialDisplayService_->ValidateTutorialDisplay(
+          {*this, &CallValidateTutorialDisplayController::OnAnswer}, variant);
+    });
+  }
+
+  void OnAnswer(const std::optional<web::ValidateTutorialDisplayAnswer>& answer) {
+    if (answer) validateTutorialDisplayAnswerStream_->SetAnswer(*answer);
+  }
+
+  Inject<IWantToCallValidateTutorialDisplayServiceStream> wantToCallValidateTutorialDisplayServiceStream_;
+  Inject<IValidateTutorialDisplayAnswerStream> validateTutorialDisplayAnswerStream_;
+  Inject<web::IValidateTutorialDisplayService> validateTutorialDisplayService_;
+};
+
+void TutorialLobbyInstaller(Container& container) {
+  BindController<TutorialController>(container);
+  BindController<CallValidateTutorialDisplayController>(container);
+  BindStream<lobby::DisplayGameModeStream>(container);
+  BindStream<AlreadyDisplayedVariantTutorialFromServerStream>(container);
+  BindStream<DisplayedTutorialVariantThisGameSessionStream>(container);
+  BindStream<GameVariantTutorialClosedStream>(container);
+  BindStream<ValidateTutorialDisplayAnswerStream>(container);
+  BindStream<WantToCallValidateTutorialDisplayServiceStream>(container);
+  BindStream<WantToDisplayTutorialByClickingOptionReplayButton>(container);
+  BindStream<WantToDisplayTutorialByDisplayingGameModeStream>(container);
+  BindStream<WantToDisplayTutorialStream>(container);
+}
+
+void TutorialInGameInstaller(Container& container) {
+  BindController<TutorialController>(container);
+  BindStream<WantToDisplayInGameTutorialStream>(container);
+  BindStream<WantToDisplayTutorialByClickingOptionReplayButton>(container);
+}
+
+}  // namespace
+
+void InstallLobbyTutorial(Node& root) {
+  BuildTutorialCanvas(root);
+  TutorialLobbyInstaller(root.Context());
+}
+
+void InstallTableTutorial(Node& root) {
+  BuildTutorialCanvas(root);
+  TutorialInGameInstaller(root.Context());
+}
+
+}  // namespace zedivi::shell

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace zedivi::inline engine {
+class Node;
+}
+
+// Each builds the tutorial over a scene that has the back key. A scene offers to replay a variant's tutorial by binding
+// a `ui::IBaseButton` under one of the ids below.
+
+namespace zedivi::shell {
+
+inline constexpr char kTutorialZediviButton[] = "tutorialZedivi";
+inline constexpr char kTutorialCoincheButton[] = "tutorialCoinche";
+inline constexpr char kTutorialTASAButton[] = "tutorialTASA";
+
+/// Also opens it with the rooms of a variant that the account has not learnt yet, and tells the server afterwards.
+void InstallLobbyTutorial(Node& root);
+void InstallTableTutorial(Node& root);
+
+}  // namespace zedivi::shell

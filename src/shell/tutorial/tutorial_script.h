@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/canvas/text.h"
+#include "lists/point_scroll.h"
+#include "protocol/model/game_type.h"
+
+namespace zedivi::shell {
+
+// The ids under which the tutorial's canvas binds its pieces.
+inline constexpr char kTutorialRoot[] = "CanvasTutorial/Root";
+inline constexpr char kTutorialClose[] = "CanvasTutorial/Top/Close";
+inline constexpr char kTutorialATNTImage[] = "CanvasTutorial/GameVariant6/Step1/ATNTImage";
+inline constexpr char kTutorialTASAImage[] = "CanvasTutorial/GameVariant6/Step1/TASAImage";
+
+/// Turns the pages of one variant's tutorial. It sits on the canvas's root, and steps count from 1.
+class TutorialScript final : public Component {
+ public:
+  using Steps = std::vector<Ref<Node>>;
+
+  /// False for a variant that has no pages.
+  bool DisplayGameVariantTuto(protocol::GameVariant gameVariant);
+  void DisplayStep(int step);
+
+  /// The next page, or the end after the last.
+  void ClickHandler();
+  void SwipeLeftHandler() { ClickHandler(); }
+  void SwipeRightHandler();
+  /// Shows nothing.
+  void EnterStepHandler(int step) { currentStep_ = step; }
+  void CloseClickedHandler() const { Close(); }
+  void Close() const { OnClose.Invoke(); }
+
+  bool CanGoNext() const { return currentStep_ < MaxSteps(); }
+  bool CanGoPrevious() const { return currentStep_ > 1; }
+
+  std::map<protocol::GameVariant, Steps> gameVariantDic;
+  Ref<lists::PointScrollBarScript> pointScrollbar;
+  Ref<Text> PopupTitleText;
+  Event<> OnClose, stepShown;
+
+ private:
+  int MaxSteps() const { return static_cast<int>(currentSteps_.size()); }
+
+  int currentStep_ = 1;
+  Steps currentSteps_;
+  Ref<Node> currentStepTransform_;
+};
+
+/// "CanvasTutorial", inactive, with all that the tutorial's controller needs bound in the parent's context.
+TutorialScript& BuildTutorialCanvas(Node& parent);
+
+}  // namespace zedivi::shell

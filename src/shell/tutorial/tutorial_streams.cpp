@@ -1,0 +1,62 @@
+#include "shell/tutorial/tutorial_streams.h"
+
+#include <algorithm>
+
+namespace zedivi::shell {
+namespace {
+
+bool Holds(const GameVariants& list, GameVariant variant) { return std::ranges::count(list, variant) > 0; }
+
+/// The variants that the latest list lacks. Those that come before any list are dropped.
+Observable<GameVariant> NotIn(const IObservable<GameVariant>& variants, const IObservable<GameVariants>& lists) {
+  using Wanted = std::optional<GameVariant>;
+  return variants
+      .WithLatestFrom(lists, [](GameVariant variant,
+                                const GameVariants& list) { return Holds(list, variant) ? Wanted() : variant; })
+      .Filter([](Wanted variant) { return variant.has_value(); })
+      .Map([](Wanted variant) { return *variant; });
+}
+
+Observable<GameVariant> Clicks(ui::IBaseButton* button, GameVariant variant) {
+  return button ? button->OnClickAsObservable().MapTo(variant) : Observable<GameVariant>();
+}
+
+}  // namespace
+
+Observable<GameVariants> AlreadyDisplayedVariantTutorialFromServerStream::Describe() {
+  return userRoomInfoStream_->Map([](const web::UserRoomInfo& info) { return info.TutorialDisplayedVariants; });
+}
+
+Observable<GameVariants> DisplayedTutorialVariantThisGameSessionStream::Describe() {
+  const auto add = [](GameVariants closed, GameVariant variant) {
+    if (!Holds(closed, variant)) closed.push_back(variant);
+    return closed;
+  };
+  return gameVariantTutorialClosedStream_->Scan(GameVariants(), add).StartWith({});
+}
+
+Observable<GameVariant> WantToDisplayTutorialByDisplayingGameModeStream::Describe() {
+  return NotIn(NotIn(*displayGameModeStream_, *alreadyDisplayedVariantTutorialFromServerStream_),
+               *displayedTutorialVariantThisGameSessionStream_);
+}
+
+Observable<GameVariant> WantToDisplayTutorialByClickingOptionReplayButton::Describe() {
+  return rx::Merge(Clicks(tutorialZedivi_.Get(), GameVariant::Zedivi),
+                   Clicks(tutorialCoinche_.Get(), GameVariant::Coinche),
+                   Clicks(tutorialTASA_.Get(), GameVariant::AllTrumpNoTrumpDeclaration));
+}
+
+Observable<GameVariant> WantToDisplayTutorialStream::Describe() {
+  return wantToDisplayTutorialByDisplayingGameModeStream_->Merge(*wantToDisplayTutorialByClickingOptionReplayButton_);
+}
+
+Observable<GameVariant> GameVariantTutorialClosedStream::Describe() {
+  return canvasTutorial_->BecameDisabled().WithLatestFrom(*wantToDisplayTutorialStream_,
+                                                          [](Unit, GameVariant variant) { return variant; });
+}
+
+Observable<GameVariant> WantToCallValidateTutorialDisplayServiceStream::Describe() {
+  return NotIn(*gameVariantTutorialClosedStream_, *alreadyDisplayedVariantTutorialFromServerStream_);
+}
+
+}  // namespace zedivi::shell

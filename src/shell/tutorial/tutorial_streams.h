@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/streams/streams.h"
+#include "lobby/rooms/game_mode.h"
+#include "lobby/start/lobby_streams.h"
+#include "shell/tutorial/tutorial.h"
+#include "shell/tutorial/tutorial_script.h"
+#include "ui/buttons/base_buttons.h"
+
+// When a tutorial is asked for, and when it counts as seen. Only the server remembers that beyond one lobby visit.
+
+namespace zedivi::shell {
+
+using protocol::GameVariant;
+using GameVariants = std::vector<GameVariant>;
+
+struct IAlreadyDisplayedVariantTutorialFromServerStream : virtual IObservable<GameVariants> {};
+struct IDisplayedTutorialVariantThisGameSessionStream : virtual IObservable<GameVariants> {};
+struct IWantToDisplayTutorialByDisplayingGameModeStream : virtual IObservable<GameVariant> {};
+struct IWantToDisplayTutorialByClickingOptionReplayButton : virtual IObservable<GameVariant> {};
+struct IWantToDisplayTutorialStream : virtual IObservable<GameVariant> {};
+struct IGameVariantTutorialClosedStream : virtual IObservable<GameVariant> {};
+struct IWantToCallValidateTutorialDisplayServiceStream : virtual IObservable<GameVariant> {};
+
+struct IValidateTutorialDisplayAnswerStream : virtual IObservable<web::ValidateTutorialDisplayAnswer> {
+  virtual void SetAnswer(const web::ValidateTutorialDisplayAnswer& answer) = 0;
+};
+
+class AlreadyDisplayedVariantTutorialFromServerStream final
+    : public AbstractHotStream<GameVariants, IAlreadyDisplayedVariantTutorialFromServerStream> {
+  Observable<GameVariants> Describe() override;
+
+  Inject<lobby::IUserRoomInfoStream> userRoomInfoStream_;
+};
+
+/// Those closed during this visit of the lobby. It replays, so that its empty start reaches every reader.
+class DisplayedTutorialVariantThisGameSessionStream final
+    : public AbstractReplayLastStream<GameVariants, IDisplayedTutorialVariantThisGameSessionStream> {
+  Observable<GameVariants> Describe() override;
+
+  Inject<IGameVariantTutorialClosedStream> gameVariantTutorialClosedStream_;
+};
+
+/// The variant whose rooms show, when it is in neither list. Until the server has given its list, nothing.
+class WantToDisplayTutorialByDisplayingGameModeStream final
+    : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByDisplayingGameModeStream> {
+  Observable<GameVariant> Describe() override;
+
+  Inject<lobby::IDisplayGameModeStream> displayGameModeStream_;
+  Inject<IAlreadyDisplayedVariantTutorialFromServerStream> alreadyDisplayedVariantTutorialFromServerStream_;
+  Inject<IDisplayedTutorialVariantThisGameSessionStream> displayedTutorialVariantThisGameSessionStream_;
+};
+
+class WantToDisplayTutorialByClickingOptionReplayButton final
+    : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByClickingOptionReplayButton> {
+  Observable<GameVariant> Describe() override;
+
+  InjectOptional<ui::IBaseButton> tutorialZedivi_{kTutorialZediviButton};
+  InjectOptional<ui::IBaseButton> tutorialCoinche_{kTutorialCoincheButton};
+  InjectOptional<ui::IBaseButton> tutorialTASA_{kTutorialTASAButton};
+};
+
+class WantToDisplayTutorialStream final : public AbstractHotStream<GameVariant, IWantToDisplayTutorialStream> {
+  Observable<GameVariant> Describe() override;
+
+  Inject<IWantToDisplayTutorialByDisplayingGameModeStream> wantToDisplayTutorialByDisplayingGameModeStream_;
+  Inject<IWantToDisplayTutorialByClickingOptionReplayButton> wantToDisplayTutorialByClickingOptionReplayButton_;
+};
+
+class WantToDisplayInGameTutorialStream final : public AbstractHotStream<GameVariant, IWantToDisplayTutorialStream> {
+  Observable<GameVariant> Describe() override { return *wantToDisplayTutorialByClickingOptionReplayButton_; }
+
+  Inject<IWantToDisplayTutorialByClickingOptionReplayButton> wantToDisplayTutorialByClickingOptionReplayButton_;
+};
+
+/// The latest request, each time the canvas goes.
+class GameVariantTutorialClosedStream final : public AbstractHotStream<GameVariant, IGameVariantTutorialClosedStream> {
+  Observable<GameVariant> Describe() override;
+
+  Inject<TutorialScript> canvasTutorial_;
+  Inject<IWantToDisplayTutorialStream> wantToDisplayTutorialStream_;
+};
+
+/// Each closed variant that the server's list lacks.
+class WantToCallValidateTutorialDisplayServiceStream final
+    : public AbstractHotStream<GameVariant, IWantToCallValidateTutorialDisplayServiceStream> {
+  Observable<GameVariant> Describe() override;
+
+  Inject<IGameVariantTutorialClosedStream> gameVariantTutorialClosedStream_;
+  Inject<IAlreadyDisplayedVariantTutorialFromServerStream> alreadyDisplayedVariantTutorialFromServerStream_;
+};
+
+class ValidateTutorialDisplayAnswerStream final
+    : public SubjectStream<web::ValidateTutorialDisplayAnswer, IValidateTutorialDisplayAnswerStream> {
+  void SetAnswer(const web::ValidateTutorialDisplayAnswer& answer) override { OnNext(answer); }
+};
+
+}  // namespace zedivi::shell

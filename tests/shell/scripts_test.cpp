@@ -1,0 +1,104 @@
+#include "animbind/canvas_tutorial_controller.h"
+#include "engine/canvas/screen.h"
+#include "engine/core/run_settings.h"
+#include "foundation/config/config_asset.h"
+#include "shell/application_scripts.h"
+#include "shell/info_panels.h"
+#include "shell/lobby_loading_text.h"
+#include "shell/scene_loaders.h"
+#include "support/engine_test.h"
+
+namespace zedivi::shell {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ShellScriptsTest : public EngineTest {
+ protected:
+  /// On a new node of the scene, and started.
+  template <class Script, class... Args>
+  Script& Started(Args... args) {
+    if (!Scenes().Root()) LoadScene();
+    auto& script = Instantiate([&]() -> Script& { return Scenes().Root()->AddChild("Thing").Add<Script>(args...); });
+    Frames();
+    return script;
+  }
+
+  static bool Shows(const Component& script) { return script.GetNode().IsActiveSelf(); }
+};
+
+TEST_F(ShellScriptsTest, TheQualityIsTheLowestThatHoldsTheScreen) {
+  const std::tuple<PictureSize, const char*, float> cases[] = {
+      {{256, 192}, "Fastest-eighth", 0.125f}, {{512, 384}, "Fastest-quarter", 0.25f},
+      {{512, 385}, "Fastest-half", 0.5f},     {{1024, 768}, "Fastest-half", 0.5f},
+      {{1025, 768}, "Fastest-full", 1},       {{1024, 769}, "Fastest-full", 1}};
+  for (const auto& [size, name, keptPictures] : cases) {
+    TheScreen().Resize(size);
+    EXPECT_EQ(Started<QualityManagerScript>().Quality(), name);
+    EXPECT_EQ(TheRunSettings().keptPictures, keptPictures);
+  }
+}
+
+TEST_F(ShellScriptsTest, SettingsHideNodes) {
+  for (const bool online : {false, true}) {
+    MainConfig().SetBool("OnlineMode", online);
+    EXPECT_EQ(Shows(Started<DesactivateIfOfflineScript>()), online);
+    EXPECT_EQ(Shows(Started<DeActivateOnConfigParameterScript>("OnlineMode")), !online);
+    EXPECT_EQ(Shows(Started<DeActivateOnConfigParameterScript>("OnlineMode", true)), online);
+  }
+
+  MainConfig().SetBool("Maintenance", true);
+  const auto& panel = Started<MaintenanceInfoPanelScript>();
+  EXPECT_TRUE(Shows(panel));
+  for (const bool maintenance : {false, true}) {
+    MainConfig().SetBool("Maintenance", maintenance);
+    Frames();
+    EXPECT_FALSE(Shows(panel));
+  }
+}
+
+TEST_F(ShellScriptsTest, OnlyAMarkedNodeOutlivesItsScene) {
+  const Ref<Component> kept = Started<DontDestroyOnLoadScript>(), lost = Started<EmptyBehaviour>();
+  LoadScene();
+  EXPECT_TRUE(kept && kept->IsActiveAndEnabled());
+  EXPECT_FALSE(lost);
+}
+
+TEST_F(ShellScriptsTest, TheLoadingLineCountsRetries) {
+  Node& root = LoadScene([](Node& root) { root.Add<LobbyLoadingTextScript>()._loadingText = root.Add<Text>("Hello"); });
+  const auto line = MainConfig().GetObject<Ref<Text>>("LobbyLoadingText");
+  root.Get<LobbyLoadingTextScript>()->OnConnexionAttempt(1);
+  EXPECT_EQ(line->GetText(), "Hello");
+  root.Get<LobbyLoadingTextScript>()->OnConnexionAttempt(2);
+  EXPECT_THAT(line->GetText(), HasSubstr("2"));
+}
+
+TEST_F(ShellScriptsTest, ScenesFollowByDelayAndByState) {
+  Ref<OfflineInfoPanelScript> panel;
+  Scenes().Register(0, "First", [](Node& root) { root.Add<LoadNextSceneAfterDelayScript>(2s); });
+  Scenes().Register(1, "Second", [&](Node& root) {
+    root.AddChild("Safe").AddChild("Sheet");
+    panel = root.Add<OfflineInfoPanelScript>();
+    panel->panelAnimator = animbind::AddAnimator<animbind::CanvasTutorialController>(root).receiver->animator;
+    panel->ButtonClickedParameterValue = "Open";
+    panel->panelAnimator->AddBehaviour<LoadSceneAsyncBehaviour>("Open").SceneKey = "NextScene";
+  });
+  Scenes().Register(2, "Third", [](Node& root) { root.Add<LoadNextSceneAfterDelayScript>(0s); });
+  MainConfig().SetString("NextScene", "Third");
+
+  Scenes().LoadNow(0);
+  RunFor(1.9s);
+  EXPECT_EQ(Scenes().CurrentIndex(), 0);
+  RunFor(1s);
+  ASSERT_EQ(Scenes().CurrentIndex(), 1);
+  panel->SetButtonClicked();
+  RunFor(1s);
+  Started<TestLoadingScript>().GotoLobby();
+  Frames(2);
+  EXPECT_EQ(Scenes().CurrentIndex(), 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no scene 3"), HasSubstr("TestLobbyScene")));
+}
+
+}  // namespace
+}  // namespace zedivi::shell

@@ -1,0 +1,165 @@
+#include "animbind/canvas_tutorial_controller.h"
+#include "engine/assets/sound_source.h"
+#include "engine/io/files.h"
+#include "foundation/config/config_asset.h"
+#include "shell/skin/skinnable.h"
+#include "standin/bundle_writer.h"
+#include "standin/stand_in.h"
+#include "support/engine_test.h"
+#include "ui/kit.h"
+
+namespace zedivi::shell {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kSkin = 2, kAbsentSkin = 3;
+constexpr uint32_t kVersion = 7;
+
+class SkinTest : public EngineTest {
+ protected:
+  SkinTest() {
+    const auto picture = ReadFile(DefaultAssetFolder() / "art/rewards/star.png");
+    standin::BundleWriter skin;
+    skin.Add<Sprite>("chips/chip", picture).Add<Sprite>("Badge_gold", picture).Add<Sprite>("suits/heart", picture);
+    skin.Add<SoundClip>("click", ReadFile(DefaultAssetFolder() / "sounds/cut.wav"));
+    skin.AddText("Openning", R"({"name": "Openning", "length": 5, "loop": false, "tracks": [], "events": []})");
+    skin.AddText("SkinParameters", R"({"Name": "Winter", "Size": {"width": 1, "height": 2},
+        "Size_gold": {"width": 30, "height": 40}, "Place": {"x": 5, "y": 6}, "HalfPlace": {"x": 5},
+        "Tint": {"r": 255, "g": 0, "b": 0, "a": 255}, "BadTint": {"r": 300, "g": 0, "b": 0, "a": 255}})");
+    standin::PublishWithManifest(server, "/skin/7/Android/Android", {{"2.skin", skin}});
+    MainConfig().SetString("AssetsAdress", server.UrlOf("/"));
+
+    Scenes().BuildProject([](Node& root) { InstallAssetsManager(root.Context()); });
+    Scenes().Project().Resolve<IObservable<UpdateAssetsSignal>>().Subscribe(
+        owner, [this](UpdateAssetsSignal signal) { updates.push_back(signal.UpdatedBundle); });
+  }
+
+  static IAssetsManager& Skins() { return Scenes().Project().Resolve<IAssetsManager>(); }
+  static Sprite SkinSprite(const char* name) { return Skins().GetCurrentSkin<Sprite>(name).Value(); }
+
+  void Wear(int skin) {
+    Skins().SetCurrentSkinInformation(skin, kVersion, true);
+    RunFor(0.5s);
+  }
+
+  standin::StandIn server{host, {.withAreas = false}};
+  std::vector<int> updates;
+};
+
+TEST_F(SkinTest, ASkinIsDownloadedOnceAndKeptForLater) {
+  Skins().SetCurrentSkinInformation(kSkin, kVersion, true);
+  Skins().LoadMainSkinBundle();
+  EXPECT_TRUE(Skins().IsSkinDefaultOrLoadingAnother());
+  Wear(kSkin);
+  EXPECT_FALSE(Skins().IsSkinDefaultOrLoadingAnother());
+  EXPECT_EQ(Skins().GetCurrentSkinParameter("SkinName"), Json()) << "Its parameters replace the default ones whole";
+  EXPECT_EQ(Skins().GetCurrentSkinWithOrWithoutSuffix<Sprite>("suits/heart", {"none", "lined"}).Value(),
+            LoadSprite("suits/heart_lined"));
+
+  Wear(1);
+  EXPECT_EQ(SkinSprite("chips/chip"), LoadSprite("chips/chip"));
+  Wear(kSkin);
+  EXPECT_THAT(updates, ElementsAre(kSkin, 1, kSkin));
+  EXPECT_THAT(server.Calls("2.skin"), SizeIs(1));
+}
+
+TEST_F(SkinTest, AResetSilencesADownloadAndASkinNeedsNoManifest) {
+  server.Command("stall 2.skin");
+  Wear(kSkin);
+  Skins().Reset();
+  server.Command("clear");
+  RunFor(1s);
+  EXPECT_THAT(updates, IsEmpty());
+
+  Skins().SetCurrentSkinInformation(kSkin, kVersion + 1, true);
+  RunFor(1s);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("asset manifest"), HasSubstr("asset bundle")));
+  EXPECT_EQ(Skins().CurrentIdSkin(), 1);
+
+  standin::BundleWriter skin;
+  server.Publish("/skin/8/Android/2.skin", skin.AddText("SkinParameters", "[not an object").Bytes());
+  Skins().SetCurrentSkinInformation(kSkin, true);
+  RunFor(1s);
+  EXPECT_EQ(Skins().CurrentIdSkin(), kSkin);
+  EXPECT_EQ(Skins().GetCurrentSkinParameter("Name"), Json());
+}
+
+TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
+  Ref<Image> chip, badge, crest;
+  LoadScene([&](Node& root) {
+    chip = ui::Picture(root, "Chip", "", Centered({9, 9}, {48, 48}));
+    chip->GetNode().Add<SkinnableImageComponent>("chips/chip").PositionInformation = "HalfPlace";
+
+    badge = ui::Picture(root, "Badge", "rewards/gift", Centered({48, 48}));
+    auto& sized = badge->GetNode().Add<SkinnableImageComponent>("Badge");
+    sized.variant = {"silver", "gold"};
+    sized.SizeInformation = "Size";
+    sized.PositionInformation = "Place";
+
+    crest = ui::Picture(root, "Crest", "", Centered({48, 48}));
+    auto& fallBack = crest->GetNode().Add<SkinnableImageWithFallBackComponent>("Crest");
+    fallBack.defaultResourceName = "rewards/crown";
+    fallBack.fallbackResourceName = "rewards/trophy";
+    fallBack.fallBackSize = {70, 80};
+  });
+  Frames();
+  EXPECT_EQ(badge->GetSprite(), LoadSprite("rewards/gift"));
+  EXPECT_EQ(crest->GetSprite(), LoadSprite("rewards/crown"));
+
+  Wear(kSkin);
+  EXPECT_NE(chip->GetSprite(), LoadSprite("chips/chip"));
+  EXPECT_EQ(chip->GetNode().GetPlacement(), Centered({9, 9}, {48, 48}));
+  EXPECT_EQ(badge->GetSprite(), SkinSprite("Badge_gold"));
+  EXPECT_EQ(badge->GetNode().GetPlacement(), Centered({5, 6}, {30, 40}));
+  EXPECT_EQ(crest->GetSprite(), LoadSprite("rewards/trophy"));
+  EXPECT_EQ(crest->GetNode().Size(), (Vec2{70, 80}));
+
+  Wear(kAbsentSkin);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("asset bundle")));
+  EXPECT_EQ(chip->GetSprite(), LoadSprite("chips/chip"));
+  EXPECT_EQ(crest->GetSprite(), LoadSprite("rewards/crown"));
+}
+
+TEST_F(SkinTest, TextsColoursSoundsAndClipsFollowTheSkin) {
+  Wear(kSkin);
+  Ref<Text> name;
+  Ref<Shape> tinted, badlyTinted;
+  Node& root = LoadScene([&](Node& root) {
+    name = ui::Label(root, "Name", "", ui::theme::kBody, Centered({200, 40}));
+    auto& text = name->GetNode().Add<SkinnableTextComponent>("Name");
+    text.PositionInformation = "Place";
+    text.compensatePositionY = 10;
+    tinted = ui::Plate(root, "Tinted", {});
+    tinted->GetNode().Add<SkinnableColorComponent>("Tint");
+    badlyTinted = ui::Plate(root, "BadlyTinted", {});
+    badlyTinted->GetNode().Add<SkinnableColorComponent>("BadTint");
+
+    root.Add<SoundSource>(LoadSound("click"));
+    root.Add<SkinnableAudioComponent>().AutoPlay = true;
+    root.AddChild("Safe").AddChild("Sheet");
+    animbind::AddAnimator<animbind::CanvasTutorialController>(root);
+    root.Add<SkinnableAnimationComponent>().animationsNameToReplace = {"Openning"};
+  });
+  root.Get<Animator>()->SetBool("Open", true);
+  RunFor(1s);
+  EXPECT_EQ(name->GetText(), "Winter");
+  EXPECT_EQ(name->GetNode().AnchoredPosition(), (Vec2{5, 16}));
+  EXPECT_EQ(tinted->GetColor(), Color::Hex(0xFF0000));
+  EXPECT_EQ(badlyTinted->GetColor(), kWhite);
+  EXPECT_TRUE(root.Get<Animator>()->IsIn("Openning")) << "The skin's clip is the longer";
+  EXPECT_FALSE(root.Get<SkinnableAnimationComponent>()->SetFromAssetManager());
+  EXPECT_THAT(host.silentSpeaker.played, SizeIs(1));
+
+  const SoundClip skinned = Skins().GetCurrentSkin<SoundClip>("click").Value();
+  EXPECT_NE(skinned, LoadSound("click"));
+  Wear(1);
+  EXPECT_EQ(root.Get<SoundSource>()->clip, skinned);
+  EXPECT_TRUE(root.Get<Animator>()->IsIn("Open"));
+}
+
+}  // namespace
+}  // namespace zedivi::shell

@@ -1,0 +1,167 @@
+#include "shell/tutorial/tutorial.h"
+
+#include "engine/canvas/screen.h"
+#include "engine/canvas/text/text_layout.h"
+#include "shell/tutorial/tutorial_streams.h"
+#include "ui/ui_test.h"
+#include "web/services.h"
+
+namespace zedivi::shell {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Reports : web::IValidateTutorialDisplayService {
+  void ValidateTutorialDisplay(web::AnswerCallback<web::ValidateTutorialDisplayAnswer> callback,
+                               GameVariant variant) override {
+    variants.push_back(static_cast<int>(variant));
+    callback(std::nullopt);
+  }
+
+  std::vector<int> variants;
+};
+
+class TutorialTest : public ui::UiTest {
+ protected:
+  static void AddReplayButtons(Node& root) {
+    Node& row = ui::Row(root, "Replays", Centered({800, 64}));
+    for (const char* id : {kTutorialZediviButton, kTutorialCoincheButton, kTutorialTASAButton}) {
+      auto& button = ui::TextButton(row, id, "", ui::ButtonLook::Secondary, Centered(ui::kButtonSize));
+      root.Context().BindInstance(button).As<ui::IBaseButton>().WithId(id);
+    }
+  }
+
+  void OpenTable() {
+    Open([](Node& scene) {
+      AddReplayButtons(scene);
+      InstallTableTutorial(scene);
+    });
+  }
+
+  void OpenLobby() {
+    Open([this](Node& scene) {
+      AddReplayButtons(scene);
+      rooms = scene.Add<lobby::GameModeScript>();
+      scene.Context().Bind<PersistentData>();
+      scene.Context().BindInstance(*rooms);
+      scene.Context().Bind<lobby::UserRoomInfoStream>();
+      scene.Context().BindInstance(reports).As<web::IValidateTutorialDisplayService>();
+      InstallLobbyTutorial(scene);
+    });
+  }
+
+  void ServerSays(GameVariants seen) {
+    root->Context().Resolve<lobby::IUserRoomInfoStream>().SetAnswer({.TutorialDisplayedVariants = std::move(seen)});
+  }
+
+  bool RoomsOpenIt(int variant) {
+    rooms->Show(variant);
+    RunFor(0.5s);
+    return player.Sees("CanvasTutorial/Safe/Sheet");
+  }
+
+  void WaitClosed() {
+    ASSERT_TRUE(RunUntil([this] { return !root->Find("CanvasTutorial")->IsActiveSelf(); }, 1s));
+    Frames(2);
+  }
+
+  void Replay(const char* button) {
+    player.Tap(button);
+    player.Tap("Top/Close");
+    WaitClosed();
+  }
+
+  Ref<lobby::GameModeScript> rooms;
+  Reports reports;
+};
+
+TEST_F(TutorialTest, RoomsOpenItOnlyForAVariantThatNeitherListHolds) {
+  OpenLobby();
+  EXPECT_FALSE(RoomsOpenIt(1)) << "The server has not spoken";
+  ServerSays({GameVariant::Coinche});
+  EXPECT_FALSE(RoomsOpenIt(2));
+
+  for (const int variant : {1, 6}) {
+    EXPECT_TRUE(RoomsOpenIt(variant));
+    player.Back();
+    WaitClosed();
+  }
+  EXPECT_FALSE(RoomsOpenIt(1));
+  EXPECT_FALSE(RoomsOpenIt(6));
+  EXPECT_THAT(reports.variants, ElementsAre(1, 6));
+}
+
+TEST_F(TutorialTest, AReplayIsReportedWheneverTheServerLacksIt) {
+  OpenLobby();
+  Replay(kTutorialZediviButton);
+  EXPECT_THAT(reports.variants, IsEmpty());
+
+  ServerSays({GameVariant::Coinche});
+  EXPECT_FALSE(RoomsOpenIt(1));
+  for (const char* button : {kTutorialCoincheButton, kTutorialTASAButton, kTutorialTASAButton}) Replay(button);
+  EXPECT_THAT(reports.variants, ElementsAre(6, 6));
+}
+
+TEST_F(TutorialTest, AVariantWithoutPagesHidesItAndTheNextOneOpensAgain) {
+  OpenLobby();
+  ServerSays({});
+  EXPECT_TRUE(RoomsOpenIt(1));
+  EXPECT_FALSE(RoomsOpenIt(5));
+  EXPECT_TRUE(RoomsOpenIt(2));
+  EXPECT_TRUE(player.Sees("GameVariant2/Step1/Heading"));
+  EXPECT_FALSE(player.Sees("GameVariant1/Step1/Heading"));
+}
+
+TEST_F(TutorialTest, PagesTurnByTapSwipeButtonAndDot) {
+  OpenTable();
+  player.Tap(kTutorialZediviButton);
+  const auto expectStep = [this](int step) {
+    RunFor(0.5s);
+    EXPECT_TRUE(player.Sees(fmt::format("Step{}/Heading", step))) << step;
+    EXPECT_EQ(player.Sees("Previous"), step > 1);
+  };
+  expectStep(1);
+  player.DragBy("Pages", {200, 0});
+  expectStep(1);
+  player.DragBy("Pages", {-200, 0});
+  expectStep(2);
+  player.Tap("Pages");
+  expectStep(3);
+  player.DragBy("Pages", {200, 0});
+  expectStep(2);
+  player.Tap("Dot4");
+  expectStep(5);
+  player.Tap("Previous");
+  expectStep(4);
+  player.Tap("Dot5");
+  player.Tap("Got it!");
+  WaitClosed();
+}
+
+TEST_F(TutorialTest, EveryPageFitsInBothLanguages) {
+  for (const bool english : {true, false}) {
+    LocalizationManager::Instance().ForceLanguage(english ? "en_US" : "fr_FR");
+    LocalizationManager::Instance().FetchLocalizationFile("");
+    TheScreen().Resize(english ? PictureSize{1280, 720} : PictureSize{800, 360});
+    OpenTable();
+    for (const char* button : {kTutorialZediviButton, kTutorialCoincheButton, kTutorialTASAButton}) {
+      player.Tap(button);
+      RunFor(0.5s);
+      EXPECT_EQ(player.Sees("ATNTImage/Picture"), english && button == kTutorialTASAButton);
+      EXPECT_EQ(player.Sees("TASAImage/Picture"), !english && button == kTutorialTASAButton);
+      for (int step = 1; player.Sees("Sheet/Next") && step < 10; ++step) {
+        Shot(fmt::format("{}-{}-{}", english ? "en" : "fr", button, step));
+        for (Text* text : root->GetAllInChildren<Text>()) {
+          if (text->IsActiveAndEnabled()) EXPECT_FALSE(text->Layout().overflows) << text->GetText();
+        }
+        player.Tap("Sheet/Next");
+        RunFor(0.5s);
+      }
+      WaitClosed();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zedivi::shell

@@ -102,12 +102,12 @@ void WireReconnection(LobbyParts& parts, const Handshake& steps, AbstractRequest
                                                [&spinner] { spinner.ShowTextSpinner(true, "LOBBY_RECONNECTING"); });
   connection.connectionFailed.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
   // What was asked over the lost connection is asked again; a place in a room takes another tap.
-  graph.animator->OnExit("JoinRelationshipLobby", graph,
-                         [&spinner, &askRooms, gameMode = parts.gameMode, start = parts.start.receiver] {
-                           spinner.ShowSpinner(false);
-                           start->ReinitSet();
-                           if (gameMode->RequestingRooms()) askRooms.SendRequest();
-                         });
+  steps.relationshipLobbyJoined.Connect(graph, [&, gameMode = parts.gameMode, start = parts.start.receiver] {
+    if (!graph.IsActiveAndEnabled()) return;
+    spinner.ShowSpinner(false);
+    start->ReinitSet();
+    if (gameMode->RequestingRooms()) askRooms.SendRequest();
+  });
 }
 
 AbstractRequestSenderScript& AddRoomList(LobbyParts& parts) {

@@ -193,6 +193,9 @@ void WireWayToTable(LobbyParts& parts) {
   const auto hideTopMenu = [navigation = parts.navigation] { navigation->ShowMenuTop(false); };
   auto& background = *parts.background.receiver;
 
+  for (Event<>* tapped : {&parts.gameMode->OfflineZediviClicked, &parts.gameMode->OfflineCoincheClicked}) {
+    tapped->Connect(root, [&root] { root.Context().Resolve<SoundManagerScript>().PlaySound(ESounds::FX_CLICK); });
+  }
   auto& chosen = parts.chooser.events->OnBaseLayerActiveOfflineGameModeDoneEnter;
   chosen.Connect(root, leave);
   chosen.Connect(root, hideTopMenu);

@@ -14,6 +14,7 @@ Commands::Commands(Driver& driver) : driver(driver) {
   AddInputCommands(*this);
   AddInspectionCommands(*this);
   AddGameCommands(*this);
+  AddGotoCommand(*this);
 
   Add("standin ...", [&driver](const std::string& arguments) { return driver.StandIn().Command(arguments); });
   Add("help", [this](const std::string&) {

@@ -42,5 +42,6 @@ class Commands : public Lifetime {
 void AddInputCommands(Commands& commands);
 void AddInspectionCommands(Commands& commands);
 void AddGameCommands(Commands& commands);
+void AddGotoCommand(Commands& commands);
 
 }  // namespace zedivi::drive

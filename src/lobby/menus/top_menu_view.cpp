@@ -1,9 +1,9 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
-#include "lobby/menus/language_option.h"
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
 #include "ui/icons.h"
+#include "ui/widgets/language_option.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -34,7 +34,9 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   burger.profilText = Label(player, "Label", "", theme::kName, Stretch({64, 0, 12, 0}), TextAlign::Left);
   AddMenuDivider(column);
   AddSoundSwitches(column, settings);
-  AddLanguageOption(column);
+  Button& languageRow = AddMenuEntry(column, "LanguageRow", icons::kLanguage, "OPTIONS_LANGUAGE");
+  auto& language = BuildLanguageOption(languageRow.GetNode(), MiddleRight({12, 0}, {124, 52}));
+  languageRow.onClick.Connect(language, &CanvasOptionsLanguageController::AskToSwitch);
   AddMenuDivider(column);
 
   Node& online = column.AddChild("Online", Centered(kKnobSize));

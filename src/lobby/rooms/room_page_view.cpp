@@ -11,8 +11,8 @@ namespace {
 
 using namespace ui;
 
-constexpr Placement kPicture = TopCenter({0, 76}, {180, 136});
-constexpr Placement kStakes = BottomBand(72, 92, 16);
+constexpr Placement kPicture = TopCenter({0, 70}, {190, 144});
+constexpr Placement kBanner = BottomBand(52, 102, 1.5f);
 
 Text& BuildStake(Node& stakes, std::string name, std::string_view key, const Placement& half, Color color) {
   Node& node = stakes.AddChild(std::move(name), half);
@@ -31,7 +31,7 @@ void BuildRegularRoom(HorizontalRoomExposerScript& page, Node& card) {
   page.exposedReward = BuildStake(stakes, "Prize", "GAME_MODES_PRIZE_LABEL", RightHalf(), theme::kGold);
   Decoration(stakes, "Divider", {.fill = theme::kDivider}, Centered({1.5f, 56}));
 
-  page.freeGameBackground = Decoration(regular, "Free", {theme::kPlateRadius, kWhite, theme::kFaintEdge}, kStakes);
+  page.freeGameBackground = Decoration(regular, "Free", {.fill = kWhite}, kBanner);
   page.freeGameContainer = page.freeGameBackground->GetNode();
   Label(*page.freeGameContainer, "Label", Localize("GAME_MODES_FREE_LABEL"), theme::kButtonText);
 }
@@ -41,7 +41,7 @@ void BuildGrandSlamRoom(HorizontalRoomExposerScript& page, Node& card) {
   page.grandSlamInfoContainer = block;
   page.grandSlamIcon = Picture(block, "Picture", "", kPicture);
   page.grandSlamIconLocked = Picture(block, "Lock", "rooms/lock", kPicture);
-  page.grandSlamInfoBackground = Decoration(block, "Banner", {theme::kPlateRadius, kWhite, theme::kFaintEdge}, kStakes);
+  page.grandSlamInfoBackground = Decoration(block, "Banner", {.fill = kWhite}, kBanner);
   Node& row = Row(page.grandSlamInfoBackground->GetNode(), "Row", Stretch(), theme::kSpaceSmall);
   page.grandSlamText = Label(row, "Notice", "", theme::kSmallName, Centered({100, 36}));
   page.grandSlamText->GetNode().Add<SizeToContent>(ContentFit::Width);
@@ -65,7 +65,13 @@ HorizontalRoomExposerScript& BuildRoomPage(Node& content) {
   page.mainContainer = card;
   page.roomAnimator = animbind::AddAnimator<animbind::RoomPageController>(card).receiver->animator;
   page.header = Picture(card, "Header", "", TopBand(68));
-  page.exposedTitle = Label(card, "Title", "", {theme::kHeading.text, kWhite}, TopBand(66, 0, 16));
+  // Lettering that darkens off centre stays readable on a light ground.
+  Node& plaque = Decoration(card, "Plaque", {kFullyRound, theme::kPaperFill, theme::kSelectedEdge, {}, theme::kCardShadow}, TopBand(44, 11, 32)).GetNode();
+  page.exposedTitle = Label(plaque, "Title", "", {theme::kTitle.text, kWhite}, Stretch({12, 0, 12, 0}));
+  page.exposedTitle->SetTint(theme::kInk);
+  auto& glow = Picture(card, "Glow", "effects/glow", TopCenter({0, 68}, {290, 170}));
+  glow.SetFit(ImageFit::Stretch);
+  glow.SetColor(theme::kGold.WithAlpha(0.4f));
   BuildRegularRoom(page, card);
   BuildGrandSlamRoom(page, card);
 

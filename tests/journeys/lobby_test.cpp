@@ -1,0 +1,270 @@
+#include "engine/core/frame.h"
+#include "engine/di/container.h"
+#include "engine/scene/scenes.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/const.h"
+#include "foundation/sound/sound_preferences.h"
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+
+namespace zedivi {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+class LobbyJourney : public Journey {
+ protected:
+  void StartOnline(std::initializer_list<const char*> scenario = {}) {
+    Prepare({.online = true});
+    for (const char* line : scenario) Do(std::string("standin ") + line);
+    Start();
+  }
+  void SignIn() {
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+  }
+  void Settle(const std::string& stage) {
+    player().RunFor(1s);
+    Stage(stage);
+  }
+  /// Past the variant's tutorial, if it shows.
+  void OpenRooms(const std::string& button, const std::string& room) {
+    player().Tap(button);
+    player().Wait(room);
+    player().RunFor(1s);
+    if (player().Sees("CanvasTutorial")) player().Tap("Close");
+    player().RunFor(1s);
+  }
+  float Middle(const std::string& room) { return player().Wait(room).WorldPosition().x; }
+  bool IsCentred(const std::string& room) {
+    player().RunFor(1s);
+    return std::abs(Middle(room) - Scenes().CanvasSize().x / 2) < 1;
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  template <class T>
+  static T& The() {
+    return Scenes().Root()->Context().Resolve<T>();
+  }
+};
+
+class FirstStartOffline : public LobbyJourney, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
+  const std::string locale = GetParam();
+  const bool english = locale == "en_US";
+  Start({.size = english ? PictureSize{1280, 720} : PictureSize{800, 360},
+         .locale = locale,
+         .launch = {.config = {.assignments = {"OfflineZediviPoints=1", "OfflineCoinchePoints=1"}}}});
+  player().WaitUntil("the chooser", [&] { return player().CanTap("CoincheTile"); });
+  EXPECT_LT(UnscaledTime(), 3s);
+  Settle("chooser-" + locale);
+  EXPECT_TRUE(player().Sees(english ? "Bid high, dare to double" : "Annoncez haut, osez coincher"));
+  EXPECT_FALSE(player().Sees("AllTrumpTile") || player().Sees("Chips"));
+
+  player().Tap(english ? "ZediviTile" : "CoincheTile");
+  WaitForScene(Const::LevelInGame);
+  EXPECT_EQ(MainConfig().GetInt("OfflineGameRoomType"), english ? 1 : 2);
+  player().RunFor(1s);
+  if (player().Sees("CanvasTutorial")) player().Tap("Close");
+  Do("play");
+  player().Tap("LeaveTable");
+  player().Tap("Burger");
+  player().Tap("Music");
+  Settle("menu-" + locale);
+  EXPECT_FALSE(player().Sees("Support"));
+
+  player().Back();
+  player().WaitGone("Music");
+  player().Back();
+  player().Wait(Localize("LOBBY_QUIT_QUESTION"));
+  Settle("quit-" + locale);
+  player().Tap("No");
+  player().Tap("Burger");
+  EXPECT_EQ(driver->Starts(), 1);
+  player().Tap("Quit");
+  player().Tap("Yes");
+  player().WaitUntil("the game to quit", [&] { return driver->Starts() == 2; });
+
+  player().Tap("Burger");
+  EXPECT_FALSE(The<IUpdateMusicPreferenceController>().Value());
+  EXPECT_TRUE(The<IUpdateSoundEffectsPreferenceController>().Value());
+  player().Tap("Music/Switch");
+  player().Tap("Sounds");
+  EXPECT_TRUE(The<IUpdateMusicPreferenceController>().Value());
+  EXPECT_FALSE(The<IUpdateSoundEffectsPreferenceController>().Value());
+
+  player().Tap("Language");
+  player().Tap("Yes");
+  player().Wait(english ? "Annoncez haut, osez coincher" : "Bid high, dare to double");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstStartOffline, testing::Values("en_US", "fr_FR"));
+
+TEST_F(LobbyJourney, RoomsGoByBuyInAndAnAffordableOneLeadsToAGameAndBack) {
+  StartOnline({"table points 1"});
+  Do("goto lobby");
+  Settle("chooser");
+  EXPECT_EQ(player().Read("Chips"), "5,000");
+  EXPECT_EQ(player().Read("PlayerName"), "Guest 5001");
+
+  OpenRooms("ZediviTile", "Room101");
+  Stage("rooms");
+  EXPECT_TRUE(IsCentred("Room101"));
+  EXPECT_LT(Middle("Room105"), Middle("Room101"));
+  EXPECT_LT(Middle("Room101"), Middle("Room102"));
+  player().Tap("Room102");
+  EXPECT_TRUE(IsCentred("Room102"));
+  player().DragBy("Room102", {-150, 0});
+  EXPECT_TRUE(IsCentred("Room103"));
+
+  player().Tap("Room103");
+  player().Wait("Not enough chips");
+  Settle("poor");
+  player().Tap("Ok");
+  player().Tap("NextRoom");
+  Settle("last");
+  EXPECT_FALSE(player().Sees("NextRoom"));
+  player().Tap("Room104");
+  player().Wait("Play 50 games or gather 250,000 chips to unlock this room.");
+  Settle("locked");
+  player().Tap("Ok");
+  EXPECT_EQ(Calls("lobby/JoinGameRoomRequest"), 0u);
+
+  OpenRooms("CoincheTab", "Room204");
+  EXPECT_TRUE(IsCentred("Room204"));
+  player().Tap("Dot2");
+  EXPECT_TRUE(IsCentred("Room202"));
+  player().Tap("Room202");
+  WaitForScene(Const::LevelInGame);
+  EXPECT_EQ(MainConfig().GetInt("GameRoomConfigId"), 202);
+  EXPECT_EQ(MainConfig().GetInt("InGameRoomIndex"), 2);
+  Do("play");
+  player().Tap("LeaveTable");
+  WaitForScene(Const::LevelLobby);
+  player().Wait("Room202");
+  EXPECT_TRUE(IsCentred("Room202"));
+  Stage("back");
+  EXPECT_THAT(player().Read("Chips"), testing::AnyOf("4,000", "5,800"));
+  EXPECT_EQ(Calls("lobby/JoinGameRoomRequest"), 1u);
+}
+
+TEST_F(LobbyJourney, TheBackKeyRetracesTheScreensAndARestingOneDrawsNothing) {
+  StartOnline();
+  Do("goto lobby");
+  OpenRooms("AllTrumpTile", "Room601");
+  TakeRedrawRequest();
+  player().RunFor(2s);
+  EXPECT_FALSE(TakeRedrawRequest());
+
+  player().Tap("Home");
+  player().Wait("ZediviTile");
+  EXPECT_FALSE(player().Sees("Home"));
+  player().Back();
+  player().Wait("Room601");
+  player().Back();
+  player().Wait("ZediviTile");
+  player().Back();
+  player().Wait("Quit the game?");
+}
+
+TEST_F(LobbyJourney, ARoomThatTheServerRefusesCanBeTriedAgain) {
+  StartOnline();
+  Do("goto lobby");
+  OpenRooms("ZediviTile", "Room101");
+  for (const char* code : {"340", "1202"}) {
+    Do(std::string("standin error assign ") + code);
+    player().Tap("Room101");
+    player().Tap("Ok");
+  }
+  player().Tap("Room101");
+  WaitForScene(Const::LevelInGame);
+}
+
+TEST_F(LobbyJourney, AnIdleLobbyRestartsWithThePlayerStillSignedIn) {
+  StartOnline({"lobby lrt 20"});
+  Do("goto lobby");
+  player().RunFor(15s);
+  player().Click({4, 400});
+  player().RunFor(15s);
+  EXPECT_FALSE(player().Sees("Still there?"));
+  player().Wait("Still there?", 7s);
+  Settle("popup");
+  player().Tap("Ok");
+  WaitForScene(Const::LevelLoading);
+  player().Wait("ZediviTile");
+
+  player().Focus(false);
+  driver->GetHost().Advance(21s);
+  player().Focus(true);
+  player().WaitUntil("a restart", [] { return Scenes().CurrentIndex() == Const::LevelLoading; }, 1s);
+}
+
+TEST_F(LobbyJourney, ATimeOutOfZeroIsNotArmed) {
+  StartOnline({"lobby lrt 0"});
+  Do("goto lobby");
+  player().Focus(false);
+  player().Focus(true);
+  player().RunFor(3s);
+  EXPECT_TRUE(player().CanTap("ZediviTile"));
+  EXPECT_EQ(Calls("InitLobby"), 1u);
+}
+
+TEST_F(LobbyJourney, ADroppedSocketIsReconnectedAndTheLostRequestSentAgain) {
+  StartOnline();
+  Do("goto lobby");
+  Do("standin stall lobby");
+  player().Tap("ZediviTile");
+  player().RunFor(1s);
+  Do("standin drop lobby");
+  player().Wait("Connection lost. Reconnecting…");
+  Do("standin clear");
+  Stage("reconnecting");
+  player().Wait("Room101");
+  EXPECT_EQ(Calls("lobby/LoginRequest"), 2u);
+  EXPECT_EQ(Calls("lobby/JoinChannelRequest"), 4u);
+  Do("goto table zedivi");
+
+  Do("goto lobby");
+  Do("standin refuse lobby");
+  Do("standin drop lobby");
+  player().Wait(Localize("SERVER_UNREACHABLE_TITLE"));
+  Settle("unreachable");
+  player().Tap("Ok");
+  player().Wait("OfflineNote");
+}
+
+TEST_F(LobbyJourney, AServerThatKeepsHangingUpIsGivenUp) {
+  StartOnline({"fail lobby always"});
+  SignIn();
+  player().Wait("Connecting, attempt 3…");
+  Stage("attempt");
+  player().Wait(Localize("SERVER_UNREACHABLE_TITLE"));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Socket is not writable")));
+  player().Tap("Ok");
+  player().Wait("OfflineNote");
+}
+
+TEST_F(LobbyJourney, AFailedStartCallShowsTheErrorPopup) {
+  for (const std::string call : {"InitLobby", "GetGamePlayCount"}) {
+    if (driver) TearDown();
+    StartOnline({("fail " + call + " always").c_str()});
+    SignIn();
+    player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+    Settle(call);
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    Do("standin clear");
+    Do("goto lobby");
+  }
+}
+
+TEST_F(LobbyJourney, GotoFindsEveryTableFromTheOneBefore) {
+  StartOnline({"player chips 150"});
+  for (const auto& [variant, id] : {std::pair{"alltrump", 6}, {"coinche", 2}, {"zedivi", 1}}) {
+    Do(std::string("goto table ") + variant);
+    EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelInGame);
+    EXPECT_EQ(MainConfig().GetInt("GameRoomConfigId") / 100, id);
+  }
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include "drive/commands.h"
+#include "engine/canvas/screen.h"
+#include "engine/di/container.h"
+#include "engine/scene/scenes.h"
+#include "lobby/menus/chips_amount_controller.h"
+#include "lobby/menus/home_panel.h"
+#include "lobby/menus/spinner_top_most.h"
+#include "lobby/menus/top_menu.h"
+#include "lobby/rooms/canvas_rooms.h"
+#include "lobby/start/lobby_helper_script.h"
+#include "lobby/start/lobby_logic_script.h"
+#include "ui/kit.h"
+
+namespace zedivi::lobby {
+namespace {
+
+using protocol::GameRoomConfig5;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+GameRoomConfig5 Room(int id, int buyIn, bool grandSlam = false) {
+  GameRoomConfig5 room;
+  room.RoomConfigId = id;
+  room.GameType = protocol::GameType::ZediviClassic;
+  room.BuyIn = buyIn;
+  room.WinRewards = {{0, 2 * buyIn}};
+  room.IsGrandSlam = grandSlam;
+  return room;
+}
+
+TEST(SortRoomsTest, GoesByBuyInWithTheGrandSlamSecond) {
+  const std::pair<CanvasRoomsScript::Rooms, std::vector<int>> cases[] = {
+      {{}, {}},
+      {{Room(1, 500), Room(2, 0), Room(3, 100)}, {2, 3, 1}},
+      {{Room(1, 500), Room(9, 0, true), Room(2, 0), Room(3, 100)}, {2, 9, 3, 1}},
+      {{Room(9, 0, true), Room(1, 500)}, {1, 9}},
+      {{Room(9, 0, true)}, {9}},
+      {{Room(1, 1), Room(2, 2), Room(8, 3, true), Room(9, 4, true)}, {1, 8, 2}},
+  };
+  for (const auto& [rooms, order] : cases) {
+    std::vector<int> ids;
+    for (const auto& room : CanvasRoomsScript::SortRooms(rooms)) ids.push_back(room.RoomConfigId);
+    EXPECT_THAT(ids, ElementsAreArray(order));
+  }
+}
+
+/// The real lobby, online, whose scripts are given what the stand-in does not serve.
+class LobbyTest : public testing::Test {
+ protected:
+  LobbyTest() {
+    SetLogPrinted(false);
+    driver.Start();
+    EXPECT_EQ(commands.Run("goto lobby")["ok"], Json(true));
+    driver.TakeLog();
+  }
+
+  template <class T>
+  static T& The() {
+    return Scenes().Root()->Context().Resolve<T>();
+  }
+  std::vector<std::string> Errors() {
+    std::vector<std::string> errors;
+    for (const LogLine& line : driver.TakeLog()) {
+      if (line.level == LogLevel::Error) errors.push_back(line.text);
+    }
+    return errors;
+  }
+  void ShowRooms(CanvasRoomsScript::Rooms rooms) {
+    The<LobbyLogicScript>().RoomConfigs = std::move(rooms);
+    The<GameModeScript>().SetZediviToShow();
+    player.RunFor(2s);
+    if (player.Sees("CanvasTutorial")) player.Tap("Close");
+    player.RunFor(1s);
+  }
+  /// The texts of the page in the middle.
+  std::string CentredPage() {
+    player.RunFor(1s);
+    std::string texts;
+    for (const auto& page : The<CanvasRoomsScript>().RoomPages) {
+      if (std::abs(page->GetNode().WorldPosition().x - Scenes().CanvasSize().x / 2) > 1) continue;
+      for (const Text* text : page->GetNode().GetAllInChildren<Text>()) {
+        if (text->IsActiveAndEnabled()) texts += text->GetText() + '|';
+      }
+    }
+    return texts;
+  }
+
+  drive::Driver driver{{.online = true}};
+  drive::Commands commands{driver};
+  drive::Player& player = driver.GetPlayer();
+  Lifetime life;
+};
+
+TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
+  CanvasRoomsScript::Rooms rooms;
+  for (int i = 1; i <= 14; ++i) rooms.push_back(Room(i, i * 10));
+  rooms.emplace_back(Room(99, 15)).Solo = true;
+  ShowRooms(rooms);
+  EXPECT_EQ(CentredPage(), "Careful|Buy-in|20|Prize|40|Play|");
+  player.Tap("Dot13");
+  EXPECT_EQ(CentredPage(), "Wild|Buy-in|140|Prize|280|Play|");
+  player.Wheel("Viewport", 1);
+  EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
+  player.DragBy("Room13", {14, 0});
+  EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
+  TheScreen().Resize({1600, 600});
+  EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
+  EXPECT_TRUE(player.Sees("Room11"));
+  player.Tap("Dot0");
+  EXPECT_EQ(CentredPage(), "Friendly|Buy-in|10|Prize|20|Play|");
+
+  ShowRooms({Room(1, 0)});
+  player.DragBy("Room1", {-200, 0});
+  EXPECT_EQ(CentredPage(), "Friendly|Free game|Play|");
+  EXPECT_THAT(Errors(), ElementsAre());
+  ShowRooms({});
+  EXPECT_EQ(CentredPage(), "");
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("0 elem to show")));
+}
+
+TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
+  const CanvasRoomsScript::Rooms rooms{Room(1, 10), Room(2, 20), Room(9, 99'000, true)};
+  ShowRooms(rooms);
+  EXPECT_FALSE(player.Sees("Dot2"));
+
+  using Information = web::GrandSlamInformation;
+  const Information::GrandSlamConfig slam{"7", 1, {kZedivi}, {{kZedivi, Information::UserStatus::CanBuyTicket}}, 20};
+  The<CanvasRoomsScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
+  ShowRooms(rooms);
+  EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Ends in.*Take part."));
+  int clicked = 0;
+  The<LobbyLogicScript>().grandSlamRoomClicked.Connect(life, [&](int variant) { clicked = variant; });
+  player.Tap("Room9");
+  EXPECT_EQ(clicked, kZedivi);
+
+  player.RunFor(20s);
+  ShowRooms(rooms);
+  EXPECT_EQ(CentredPage(), "Zedivi Grand Slam|The results are in|Refresh|");
+  player.Tap("NextRoom");
+  EXPECT_THAT(CentredPage(), HasSubstr("Careful"));
+}
+
+TEST_F(LobbyTest, AnIllFormedInvitationIsSkipped) {
+  std::vector<social::GameInvitationData> invitations;
+  auto& logic = The<LobbyLogicScript>();
+  logic.gameInvitationsReceived.Connect(life, [&](const decltype(invitations)& received) { invitations = received; });
+  logic.ReceiveGameMissions(R"([{"MissionID":3}, {"MissionID":1}, {"MissionID":1,"Parameters":"1001;r;205"},
+      {"MissionID":1,"Parameters":"1001;r;;x"}, {"MissionID":1,"Parameters":"1001;r;;12"},
+      {"MissionID":1,"Parameters":"1001;den;;205","ID":"a","RemainingSecs":30}])");
+
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("parametersString is null"), HasSubstr("ill formed"),
+                                    HasSubstr("Id Room x"), HasSubstr("wrong game Type : 12")));
+  ASSERT_EQ(invitations.size(), 1u);
+  const auto& one = invitations[0];
+  EXPECT_EQ(std::tie(one.id, one.playerInformation->UId, one.roomID, one.gameVariant, one.roomConfigType),
+            std::tuple("a", "1001", "den", kCoinche, 205));
+}
+
+TEST_F(LobbyTest, AnnouncementsThatNothingShowsDoNotHoldTheStart) {
+  ASSERT_EQ(commands.Run("standin lobby er true")["ok"], Json(true));
+  ASSERT_EQ(commands.Run(R"(standin lobby lg {"sid":1,"r":true})")["ok"], Json(true));
+  ASSERT_EQ(commands.Run(R"(standin lobby gsr {"ra":true,"gsid":4})")["ok"], Json(true));
+  The<LobbyLogicScript>().Reinit();
+  player.Frames(1);
+  std::pair<int, int> result;
+  The<LobbyLogicScript>().OnGrandSlamResult.Connect(life, [&](int id, int variant) { result = {id, variant}; });
+  player.Wait("ZediviTile");
+  EXPECT_EQ(result, std::pair(4, kZedivi));
+}
+
+TEST_F(LobbyTest, ANewCountTakesOverFromTheValueOnScreen) {
+  auto& chips = The<ChipsAmountController>();
+  chips.AnimateChipsAmount(6000);
+  player.RunFor(100ms);
+  EXPECT_THAT(chips.ChipsAmount(), testing::AllOf(testing::Gt(5000), testing::Lt(6000)));
+  chips.AnimateChipsAmount(2'000'000'001);
+  player.RunFor(500ms);
+  EXPECT_EQ(player.Read("Chips"), "2,000,000,001");
+}
+
+TEST_F(LobbyTest, TheSpinnerFollowsTheLastRequestOrAnswer) {
+  Subject<> request, answer;
+  Instantiate([&] {
+    Container& context = Scenes().Root()->AddChild("Feature").AddContext();
+    context.BindInstance<IObservable<Unit>>(request).WithId(kShowSpinnerSource);
+    context.BindInstance<IObservable<Unit>>(answer).WithId(kHideSpinnerSource);
+    context.Bind<ShowSpinnerTopMostStream>();
+    context.Bind<HideSpinnerTopMostStream>();
+    context.Bind<SpinnerTopMostController>();
+  });
+  request.OnNext();
+  request.OnNext();
+  EXPECT_FALSE(player.CanTap("ZediviTile"));
+  answer.OnNext();
+  EXPECT_TRUE(player.CanTap("ZediviTile"));
+}
+
+TEST_F(LobbyTest, TheHomePanelUnfoldsAndATapBesideItFoldsIt) {
+  auto& panel = Instantiate([]() -> HomePanelScript& { return BuildHomePanel(*Scenes().Root()); });
+  std::vector<std::string> heard;
+  panel.EVisible.Connect(life, [&](bool visible) { heard.push_back(visible ? "shown" : "hidden"); });
+  panel.QuitClicked.Connect(life, [&] { heard.push_back("quit"); });
+  panel.HomeClickedHandler();
+  player.Tap("Leave");
+  player.Click({40, 400});
+  player.WaitGone("Leave");
+  EXPECT_THAT(heard, ElementsAre("shown", "quit", "hidden"));
+  EXPECT_FALSE(panel.Expanded());
+}
+
+TEST_F(LobbyTest, ABadServerAddressChangesNothing) {
+  auto& helper = *Scenes().Root()->Get<LobbyHelperScript>();
+  for (const char* address : {"table.example:1234", "other", "other:x"}) helper.SetGameRoomServer(address);
+  EXPECT_EQ(MainConfig().GetString("GameServerHost"), "table.example");
+  EXPECT_EQ(MainConfig().GetInt("GameServerPort"), 1234);
+  EXPECT_EQ(Errors().size(), 2u);
+}
+
+TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
+  auto& label = ui::Label(*Scenes().Root(), "Count", "", ui::theme::kBadgeText);
+  auto& badge = label.GetNode().Add<MenuNotificationScript>();
+  badge.notificationText = label;
+  badge.SetNumber(1200);
+  EXPECT_EQ(player.Read("Count"), "1200");
+  badge.SetNumber(0);
+  EXPECT_FALSE(player.Sees("Count"));
+}
+
+}  // namespace
+}  // namespace zedivi::lobby

@@ -38,7 +38,14 @@ void NetworkService::Start() {
   TryConnectEvent.Invoke();
 }
 
-void NetworkService::Connect() { client_->Start(config_.ServerHost, config_.ServerPort); }
+void NetworkService::Connect() {
+  // A new connection brings its own policy document, and never the rest of the old one's last frame.
+  if (!client_->IsConnected()) {
+    policyDecoder_ = {};
+    cutter_ = {};
+  }
+  client_->Start(config_.ServerHost, config_.ServerPort);
+}
 
 void NetworkService::SendMessage(const IToServerMessage& message) {
   if (!replaying_) client_->SendData(EncodeFrame(message));

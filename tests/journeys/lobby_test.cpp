@@ -227,8 +227,9 @@ TEST_F(LobbyJourney, ADroppedSocketIsReconnectedAndTheLostRequestSentAgain) {
   Do("goto lobby");
   Do("standin refuse lobby");
   Do("standin drop lobby");
-  player().Wait(Localize("SERVER_UNREACHABLE_TITLE"));
+  player().Wait("No connection");
   Settle("unreachable");
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::ContainsRegex("reset by peer|Connection exception|HandleConnectKO")));
   player().Tap("Ok");
   player().Wait("OfflineNote");
 }
@@ -238,7 +239,7 @@ TEST_F(LobbyJourney, AServerThatKeepsHangingUpIsGivenUp) {
   SignIn();
   player().Wait("Connecting, attempt 3…");
   Stage("attempt");
-  player().Wait(Localize("SERVER_UNREACHABLE_TITLE"));
+  player().Wait("No connection");
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Socket is not writable")));
   player().Tap("Ok");
   player().Wait("OfflineNote");

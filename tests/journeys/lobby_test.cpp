@@ -229,7 +229,8 @@ TEST_F(LobbyJourney, ADroppedSocketIsReconnectedAndTheLostRequestSentAgain) {
   Do("standin drop lobby");
   player().Wait("No connection");
   Settle("unreachable");
-  EXPECT_THAT(TakeErrors(), testing::Each(testing::ContainsRegex("reset by peer|Connection exception|HandleConnectKO")));
+  EXPECT_THAT(TakeErrors(),
+              testing::Each(testing::ContainsRegex("reset by peer|Connection exception|HandleConnectKO")));
   player().Tap("Ok");
   player().Wait("OfflineNote");
 }

@@ -16,13 +16,15 @@ class Wayfinder {
   explicit Wayfinder(Player& player) : player_(player) {}
 
   void GoToLobby() {
-    Reach("the variant chooser", [this] { return player_.CanTap("ZediviTile"); }, [this] {
-      if (InScene(Const::LevelInGame)) {
-        if (!TapAny({"LeaveTable", "Yes", "Ok"})) player_.Back();
-      } else if (!Dismiss() && !TapAny({"TopMenu/Buttons/Home"}) && player_.Sees("BurgerMenu/Content")) {
-        player_.Back();
-      }
-    });
+    Reach(
+        "the variant chooser", [this] { return player_.CanTap("ZediviTile"); },
+        [this] {
+          if (InScene(Const::LevelInGame)) {
+            if (!TapAny({"LeaveTable", "Yes", "Ok"})) player_.Back();
+          } else if (!Dismiss() && !TapAny({"TopMenu/Buttons/Home"}) && player_.Sees("BurgerMenu/Content")) {
+            player_.Back();
+          }
+        });
   }
 
   void GoToTable(const std::string& tile) {
@@ -30,14 +32,17 @@ class Wayfinder {
     if (!player_.Sees(tile)) throw PlayerError("The lobby does not offer that variant");
     player_.Tap(tile);
     bool refused = false;
-    Reach("the table", [this] { return InScene(Const::LevelInGame) && !player_.Sees("CanvasTutorial"); }, [&] {
-      // The carousel opens on a cheap room; if even that is refused, a cheaper one is to its left.
-      if (TapAny({"Ok"})) {
-        refused = true;
-      } else if (!Dismiss() && player_.CanTap("Dot0") && !(std::exchange(refused, false) && TapAny({"PreviousRoom"}))) {
-        player_.Click(TheScreen().ToPixel(TheScreen().Size() / 2));
-      }
-    });
+    Reach(
+        "the table", [this] { return InScene(Const::LevelInGame) && !player_.Sees("CanvasTutorial"); },
+        [&] {
+          // The carousel opens on a cheap room; if even that is refused, a cheaper one is to its left.
+          if (TapAny({"Ok"})) {
+            refused = true;
+          } else if (!Dismiss() && player_.CanTap("Dot0") &&
+                     !(std::exchange(refused, false) && TapAny({"PreviousRoom"}))) {
+            player_.Click(TheScreen().ToPixel(TheScreen().Size() / 2));
+          }
+        });
   }
 
  private:
@@ -56,7 +61,8 @@ class Wayfinder {
 
   /// Signs in as a guest, and declines what is offered. The loading scene's "Yes" goes on with this version.
   bool Dismiss() {
-    return TapAny({"StayGuest", "Guest", "Collect", "Ok", "Continue", "Close", InScene(Const::LevelLoading) ? "Yes" : "No"});
+    return TapAny(
+        {"StayGuest", "Guest", "Collect", "Ok", "Continue", "Close", InScene(Const::LevelLoading) ? "Yes" : "No"});
   }
 
   bool TapAny(std::initializer_list<const char*> targets) {

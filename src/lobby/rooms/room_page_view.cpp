@@ -66,7 +66,10 @@ HorizontalRoomExposerScript& BuildRoomPage(Node& content) {
   page.roomAnimator = animbind::AddAnimator<animbind::RoomPageController>(card).receiver->animator;
   page.header = Picture(card, "Header", "", TopBand(68));
   // Lettering that darkens off centre stays readable on a light ground.
-  Node& plaque = Decoration(card, "Plaque", {kFullyRound, theme::kPaperFill, theme::kSelectedEdge, {}, theme::kCardShadow}, TopBand(44, 11, 32)).GetNode();
+  Node& plaque =
+      Decoration(card, "Plaque", {kFullyRound, theme::kPaperFill, theme::kSelectedEdge, {}, theme::kCardShadow},
+                 TopBand(44, 11, 32))
+          .GetNode();
   page.exposedTitle = Label(plaque, "Title", "", {theme::kTitle.text, kWhite}, Stretch({12, 0, 12, 0}));
   page.exposedTitle->SetTint(theme::kInk);
   auto& glow = Picture(card, "Glow", "effects/glow", TopCenter({0, 68}, {290, 170}));

@@ -1,6 +1,6 @@
 #include "table/score/top_menu.h"
 
-#include "animbind/chips_counter_controller.h"
+#include "animbind/top_menu_controller.h"
 #include "table/score/score_panel.h"
 #include "table/view_support.h"
 
@@ -28,10 +28,10 @@ MenuTopInGameScript& BuildTopMenu(Node& parent) {
   auto& menu = AddBound<MenuTopInGameScript>(node);
   menu.ChipsAmountText = ui::ChipsAmount(node, "Chips", Stretch());
 
-  auto [receiver, events] = animbind::AddAnimator<animbind::ChipsCounterController>(node);
-  menu.EShow.Connect(menu, [receiver](bool shown) { receiver->ShownSet(shown); });
+  auto [receiver, events] = animbind::AddAnimator<animbind::TopMenuController>(node);
+  menu.EShow.Connect(menu, [receiver](bool shown) { receiver->ShowSet(shown); });
   events->OnBaseLayerHidingExit.Connect(menu, [&menu, receiver] {
-    if (!receiver->ShownGet()) menu.OnHideComplete();
+    if (!receiver->ShowGet()) menu.OnHideComplete();
   });
   return menu;
 }

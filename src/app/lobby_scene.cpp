@@ -15,6 +15,7 @@
 #include "lobby/start/lobby_installer.h"
 #include "lobby/start/refresh_lobby_timeout.h"
 #include "net/messengers.h"
+#include "shell/application_scripts.h"
 #include "shell/skin/skinnable.h"
 #include "shell/tutorial/tutorial.h"
 #include "signin/account/support.h"
@@ -69,7 +70,8 @@ void AddFrame(LobbyParts& parts) {
   }
 
   parts.backKey = ui::BuildBackKey(root, *parts.popups, "LOBBY_QUIT_QUESTION");
-  parts.backKey->quitPopup->BackConfirmed.Connect(root, [] { Application::Current().Quit(); });
+  parts.backKey->quitPopup->BackConfirmed.Connect(root.Add<shell::ApplicationQuitExposerScript>(),
+                                                  &shell::ApplicationQuitExposerScript::ApplicationQuit);
   AddBound<analytics::FirebaseHandlerScript>(root);
   root.Add<analytics::TaveloEmbraceSDKEndAppStartupScript>();
 }

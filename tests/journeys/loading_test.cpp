@@ -5,6 +5,7 @@
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
 #include "shell/skin/assets_manager.h"
+#include "table/cards/card_pool.h"
 
 namespace zedivi {
 namespace {
@@ -53,6 +54,15 @@ TEST_F(LoadingJourney, NewTextsAndSkinAreDownloadedOnce) {
   EXPECT_EQ(Skins().GetCurrentSkin<Sprite>("chips/chip").Value(), LoadSprite("chips/chip"));
 }
 
+TEST_F(LoadingJourney, TheSkinGivesTheCardsTheirBack) {
+  StartOnline({"startup skinId 6"});
+  Do("goto table coinche");
+  const Sprite back = Skins().GetCurrentSkin<Sprite>("Dos_Carte").Value();
+  const auto& pool = Scenes().Root()->Context().Resolve<table::AllCardSpriteScript>();
+  player().WaitUntil("the skin's card back",
+                     [&] { return pool.HiddenCardObjectList[0]->Child(0).Get<Image>()->GetSprite() == back; });
+}
+
 TEST_F(LoadingJourney, AMissingSkinLeavesTheDefaultOne) {
   StartOnline({"startup skinId 9"});
   EXPECT_TRUE(ReachesLobbyOnline());
@@ -81,6 +91,13 @@ TEST_F(LoadingJourney, ARefusedVersionLeadsToTheStore) {
 
 TEST_F(LoadingJourney, AFailedStartUpCallGoesOffline) {
   StartOnline({"fail InitStartup"});
+  EXPECT_FALSE(ReachesLobbyOnline());
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("init start up")));
+}
+
+TEST_F(LoadingJourney, AStalledStartUpCallWarnsAndThenGoesOfflineByItself) {
+  StartOnline({"stall InitStartup"});
+  player().Wait("This is taking a while");
   EXPECT_FALSE(ReachesLobbyOnline());
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("init start up")));
 }

@@ -7,6 +7,8 @@
 #include "shell/lobby_loading_text.h"
 #include "shell/scene_loaders.h"
 #include "support/engine_test.h"
+#include "users/users_installer.h"
+#include "web/web_installer.h"
 
 namespace zedivi::shell {
 namespace {
@@ -72,6 +74,20 @@ TEST_F(ShellScriptsTest, TheLoadingLineCountsRetries) {
   EXPECT_EQ(line->GetText(), "Hello");
   root.Get<LobbyLoadingTextScript>()->OnConnexionAttempt(2);
   EXPECT_THAT(line->GetText(), HasSubstr("2"));
+}
+
+TEST_F(ShellScriptsTest, ASceneCanForgetThePlayersItKnew) {
+  Scenes().BuildProject([](Node& root) {
+    root.Context().BindInstance(MainConfig());
+    web::InstallWeb(root.Context());
+    users::UsersDataInstaller::InstallBindings(root.Context());
+  });
+  auto& players = Scenes().Project().Resolve<users::IUsersInformationService>();
+  const auto known = std::make_shared<users::UserInformation>("42");
+  players.SetUserInformation(known);
+  ASSERT_EQ(players.GetUserInformation("42"), known);
+  Started<UnloadUserInfoAndAvatarScript>();
+  EXPECT_NE(players.GetUserInformation("42"), known);
 }
 
 TEST_F(ShellScriptsTest, ScenesFollowByDelayAndByState) {

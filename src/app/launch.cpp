@@ -71,7 +71,8 @@ int Refuse(const std::exception& error, int status) {
 
 }  // namespace
 
-int Launch(const std::vector<std::string>& arguments, const Function<void(Application&, const LaunchOptions&)>& start) {
+int Launch(const std::vector<std::string>& arguments, const Function<void(Application&, const LaunchOptions&)>& start,
+           const std::string& dataFolderName) {
   try {
     const CommandLine line = Parse(arguments);
     if (!line.answer.empty()) {
@@ -81,7 +82,7 @@ int Launch(const std::vector<std::string>& arguments, const Function<void(Applic
     // Read once here so that a bad file is refused before a window opens.
     LoadShippedConfig(line.options.config);
 
-    HostSettings settings = DesktopSettings("zedivi");
+    HostSettings settings = DesktopSettings(dataFolderName);
     if (!line.home.empty()) settings.dataFolder = line.home;
     WindowHost host(std::move(settings), "Zedivi");
     Application application(host);

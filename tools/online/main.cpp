@@ -25,4 +25,7 @@ void StartOnline(Application& application, app::LaunchOptions options) {
 }  // namespace
 }  // namespace zedivi
 
-int main(int argc, char** argv) { return zedivi::app::Launch({argv + 1, argv + argc}, zedivi::StartOnline); }
+// It has a data folder of its own, so that the stand-in's accounts and texts never reach the real game.
+int main(int argc, char** argv) {
+  return zedivi::app::Launch({argv + 1, argv + argc}, zedivi::StartOnline, "zedivi-online");
+}

@@ -63,6 +63,7 @@ Driver::~Driver() { application_.reset(); }
 
 void Driver::Start() {
   application_.reset();
+  if (starts_ > 0) stopped.Invoke();
   application_.emplace(*host_);
   TheInput();
   TheScreen().Resize(options_.size);

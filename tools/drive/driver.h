@@ -58,6 +58,8 @@ class Driver {
 
   /// Raised for each new application, before and after the game is built in it.
   Event<> starting, started;
+  /// Raised between two applications, when no file is in use.
+  Event<> stopped;
 
  private:
   void RunFrame();

@@ -1,6 +1,7 @@
 #include "engine/host/window_host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <random>
@@ -23,6 +24,10 @@ using Kind = InputEvent::Kind;
 
 /// However low the frame rate, input is answered this soon.
 constexpr Seconds kResponsiveFrame{1.0 / 60};
+/// A picture that has stood still this long is looked after less often.
+constexpr Seconds kRestAfter{2};
+constexpr int kRestingFrameRate = 20;
+constexpr int kLargeBlock = 128 << 10;
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -76,6 +81,8 @@ bool MayOpenUrl(std::string_view url) {
 
 WindowHost::WindowHost(HostSettings settings, const std::string& title)
     : Host(std::move(settings)), library_(SDL_Quit), window_(nullptr, SDL_DestroyWindow) {
+  // Decoded pictures go back to the system when freed, in place of leaving holes in the heap.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -105,10 +112,17 @@ void WindowHost::Run(Application& application, const Action& start) {
   TheInput();
   FitScreen();
   start();
+  Seconds lastDrawn = Now();
   const Subscription drawing = OnPhase(Phase::Draw, [&] {
-    if (!application.IsPaused() && Painter(*renderer_).PaintIfStale()) renderer_->Present();
+    if (application.IsPaused() || !Painter(*renderer_).PaintIfStale()) return;
+    renderer_->Present();
+    lastDrawn = Now();
   });
-  for (Seconds frame = Now(); !application.QuitRequested(); frame = WaitForFrame(frame, application.targetFrameRate)) {
+  const auto frameRate = [&] {
+    const int wanted = application.targetFrameRate;
+    return Now() - lastDrawn > kRestAfter && wanted > kRestingFrameRate ? kRestingFrameRate : wanted;
+  };
+  for (Seconds frame = Now(); !application.QuitRequested(); frame = WaitForFrame(frame, frameRate())) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
     if (application.IsFocused() || TheRunSettings().runInBackground) application.RunFrame();
   }

@@ -1,0 +1,132 @@
+#include "drive/table_player.h"
+#include "engine/io/files.h"
+#include "engine/io/text.h"
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
+#include "journeys/journey.h"
+
+// Random input, after which a game must still be playable to its end. A test's name holds the seed that replays it;
+// `ZEDIVI_SEEDS` and `ZEDIVI_INPUTS` ask for a longer run.
+
+namespace zedivi {
+namespace {
+
+/// An answer that cannot be read is logged as an exception by those who handle it.
+const auto kNoUncaughtException =
+    testing::AnyOf(testing::Not(testing::StartsWith("Exception: ")), testing::StartsWith("Exception: Invalid JSON"));
+
+int Wanted(const char* variable, int usual) {
+  const char* text = std::getenv(variable);
+  return text ? ParseInt(text).value() : usual;
+}
+
+class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
+ protected:
+  /// Does what a player who wants to play would do next, whatever is on screen.
+  void HeadForAGame() {
+    for (const char* step : {"OK", "Stay", "No", "Cancel", "StayGuest", "Collect", "Close", "LeaveTable", "Guest",
+                             "ZediviTile", "StartPopup/Play"}) {
+      if (!player().CanTap(step)) continue;
+      try {
+        return player().Tap(step, 2s);
+      } catch (const drive::PlayerError&) {
+        // It was on its way out.
+      }
+    }
+    if (!player().CanTap("Dot0")) return player().Back();
+    // The first room is the free one.
+    for (const char* step : {"ZediviTab", "Dot0", "Room105"}) {
+      if (player().CanTap(step)) player().Tap(step);
+      player().RunFor(1s);
+    }
+  }
+
+  static bool IsAsked() {
+    return !drive::TablePlayer::Answers().empty() || !drive::TablePlayer::PlayableCards().empty();
+  }
+
+  void ReachATurn() {
+    for (int step = 0; step < 60 && !IsAsked(); ++step) {
+      HeadForAGame();
+      for (int look = 0; look < 20 && !IsAsked(); ++look) player().RunFor(200ms);
+    }
+    player().WaitUntil("a turn at a table", IsAsked);
+  }
+
+  void StartWithShortGames(bool online) {
+    const int seed = GetParam();
+    drive::DriveOptions options{
+        .online = online, .seed = static_cast<uint64_t>(seed), .locale = seed & 4 ? "fr_FR" : "en_US"};
+    options.launch.config.assignments = {"OfflineZediviPoints=100", "OfflineCoinchePoints=100"};
+    Start(options);
+    if (online) Do("standin table points 100");
+  }
+
+  /// A table that a failure has doomed may ask once more before it says so: the player then finds another.
+  void FinishAGame() {
+    for (int table = 0; table < 3 && !player().Sees("GameOver"); ++table) {
+      ReachATurn();
+      drive::TablePlayer(player()).PlayUntil("the game's result", [&] {
+        return player().Sees("GameOver") || player().CanTap("OK") || Scenes().CurrentIndex() != Const::LevelInGame;
+      });
+    }
+    EXPECT_TRUE(player().Sees("GameOver"));
+  }
+};
+
+TEST_P(MonkeyJourney, LeavesAGameThatCanBePlayed) {
+  const bool online = GetParam() & 1, fromTheTable = GetParam() & 2;
+  StartWithShortGames(online);
+  WaitForScene(Const::LevelLobby);
+  if (fromTheTable) ReachATurn();
+
+  player().Monkey(Wanted("ZEDIVI_INPUTS", 200));
+  FinishAGame();
+  // Online, it may have deleted its account, or lost the focus while the table was connecting.
+  if (online) EXPECT_THAT(TakeErrors(), testing::Each(kNoUncaughtException));
+}
+
+TEST_P(MonkeyJourney, SurvivesAServerThatFailsAtRandom) {
+  StartWithShortGames(true);
+  if (GetParam() & 1) ReachATurn();
+
+  Do(fmt::format("standin chaos 0.08 {}", GetParam()));
+  player().Monkey(Wanted("ZEDIVI_INPUTS", 200));
+  Do("standin clear");
+  FinishAGame();
+  EXPECT_THAT(TakeErrors(), testing::Each(kNoUncaughtException));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyJourney, testing::Range(0, Wanted("ZEDIVI_SEEDS", 4)));
+
+using DamagedDataJourney = Journey;
+
+TEST_F(DamagedDataJourney, NoFileStopsTheNextStart) {
+  Prepare({.online = true});
+  Do("standin startup skinId 6");
+  Do("standin startup locVersion next");
+  Start();
+  Do("goto lobby");
+  Start();
+
+  std::map<std::filesystem::path, std::string> sound;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(driver->Options().home)) {
+    if (entry.is_regular_file()) sound[entry.path()] = ReadTextFile(entry.path());
+  }
+  ASSERT_GE(sound.size(), 5);
+  for (const auto& [file, content] : sound) {
+    for (const std::string& damaged : {content.substr(0, content.size() / 2), std::string(64, '\xFF')}) {
+      SCOPED_TRACE(file);
+      const Subscription damaging = driver->stopped.Listen([&] {
+        for (const auto& [other, text] : sound) WriteTextFile(other, other == file ? damaged : text);
+      });
+      Start();
+      Do("goto lobby");
+      EXPECT_TRUE(MainConfig().GetBoolean("OnlineMode"));
+      EXPECT_THAT(TakeErrors(), testing::Each(kNoUncaughtException));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zedivi

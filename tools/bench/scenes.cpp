@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "drive/driver.h"
+#include "drive/table_player.h"
+#include "engine/canvas/draw/painter.h"
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
+
+// The real scenes, offline and without a window.
+
+namespace zedivi {
+namespace {
+
+struct OfflineGame {
+  OfflineGame() {
+    SetLogPrinted(false);
+    driver.Start();
+    player.Wait("ZediviTile");
+  }
+
+  void Load(int scene) {
+    Scenes().LoadNow(scene);
+    player.Frames(60);
+    driver.TakeLog();
+  }
+
+  drive::Driver driver;
+  drive::Player& player = driver.GetPlayer();
+};
+
+/// It includes freeing the scene before.
+void BuildScene(benchmark::State& state, int scene) {
+  OfflineGame game;
+  for (auto _ : state) {
+    Scenes().LoadNow(scene);
+    state.PauseTiming();
+    game.player.Frames(10);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(BuildScene, Lobby, Const::LevelLobby)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BuildScene, Table, Const::LevelInGame)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void LobbyTableLobbyTrips(benchmark::State& state) {
+  OfflineGame game;
+  const auto trip = [&] {
+    game.Load(Const::LevelInGame);
+    game.Load(Const::LevelLobby);
+  };
+  trip();
+  const auto before = static_cast<double>(mallinfo2().uordblks);
+  for (auto _ : state) trip();
+  state.counters["heap_growth_bytes"] = static_cast<double>(mallinfo2().uordblks) - before;
+}
+BENCHMARK(LobbyTableLobbyTrips)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// Logic, layout and meshes, from the start button to the first question.
+void FrameDuringADeal(benchmark::State& state) {
+  OfflineGame game;
+  MainConfig().SetInt("OfflineGameRoomType", 2);
+  std::vector<double> frames;
+  // With no device, the triangles are gathered and never filled.
+  Renderer renderer(nullptr);
+  for (auto _ : state) {
+    game.Load(Const::LevelInGame);
+    game.player.Tap("Play");
+    Painter(renderer).PaintIfStale();
+    while (drive::TablePlayer::Answers().empty()) {
+      const auto start = std::chrono::steady_clock::now();
+      game.player.Frames(1);
+      Painter(renderer).PaintIfStale();
+      frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::ranges::sort(frames);
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+BENCHMARK(FrameDuringADeal)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The counter is in seconds of play for each second of work.
+void WholeGame(benchmark::State& state) {
+  OfflineGame game;
+  const Seconds start = UnscaledTime();
+  for (auto _ : state) {
+    game.Load(Const::LevelInGame);
+    drive::TablePlayer(game.player).PlayGame();
+  }
+  state.counters["times_real_time"] = benchmark::Counter((UnscaledTime() - start).count(), benchmark::Counter::kIsRate);
+  state.counters["minutes_a_game"] = (UnscaledTime() - start).count() / 60 / static_cast<double>(state.iterations());
+}
+BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace zedivi

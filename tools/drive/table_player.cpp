@@ -25,7 +25,10 @@ bool IsPlayableCard(Node& node) {
   return edge && edge->IsActiveSelf();
 }
 
-bool IsChoice(Node& node) { return IsAnswer(node) || IsPlayableCard(node) || node.Path().ends_with("StartPopup/Play"); }
+bool IsChoice(Node& node) {
+  return IsAnswer(node) || IsPlayableCard(node) || node.Name().starts_with("Declare") ||
+         node.Path().ends_with("StartPopup/Play");
+}
 
 }  // namespace
 

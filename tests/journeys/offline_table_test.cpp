@@ -1,0 +1,207 @@
+#include "engine/io/preferences.h"
+#include "foundation/config/config_asset.h"
+#include "game/numbers.h"
+#include "journeys/table_journey.h"
+#include "protocol/messages/game.h"
+
+namespace zedivi {
+namespace {
+
+using drive::TablePlayer;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+int Number(const Json& fields, const char* name) { return static_cast<int>(fields[name].ToInt().value()); }
+
+class OfflineTable : public TableJourney {
+ protected:
+  void Open(const std::string& game, int points, drive::DriveOptions options = {}) {
+    options.launch.config.assignments = {fmt::format("Offline{}Points={}", game, points)};
+    Start(options);
+    SitDown(game);
+  }
+
+  void PassUntil(const std::string& what, const Function<bool()>& condition) {
+    for (int turn = 0; turn < 500 && !condition(); ++turn) {
+      table().PlayUntil(what, [&] { return condition() || !TablePlayer::Answers().empty(); });
+      if (condition()) return;
+      player().Tap("Pass");
+      player().Frames(4);
+    }
+    ASSERT_TRUE(condition()) << what;
+  }
+
+  /// Passes until all have, and gives the messages of that deal.
+  void PassUntilNobodyTakes(const std::string& answer, size_t passes) {
+    PassUntil("a deal that nobody takes", [&] {
+      if (!Messages("AskForPlayCardRequest").empty() || !Messages("PlayerSelectedContractNotification").empty()) {
+        PlayUntilMessage("NewRoundNotification");
+        ForgetMessages();
+      }
+      const auto answers = Messages(answer);
+      return answers.size() == passes && answers.back()["Suit"].ToInt().value_or(0) == 0;
+    });
+  }
+
+  void ExpectNewDeal(int handSize) {
+    const Vec2 token = player().Wait("Dealer/Token").WorldPosition();
+    const int opener = Number(Messages("UpdateOpenPlayerNotification").back(), "PlayerId");
+    ForgetMessages();
+    player().WaitUntil("the cards to go back", [&] { return CardsIn("Hand") == 0; });
+    Stage("returning");
+    player().WaitUntil("a new deal", [&] { return !Messages("UpdateOpenPlayerNotification").empty(); });
+    EXPECT_EQ(Number(Messages("UpdateOpenPlayerNotification").front(), "PlayerId"), (opener + 1) % 4);
+    player().WaitUntil("a new hand", [&] { return CardsIn("Hand") == handSize; });
+    EXPECT_GT((player().Wait("Dealer/Token").WorldPosition() - token).Length(), 100);
+    table().PlayUntil("a turn", [] { return !TablePlayer::Answers().empty() || !TablePlayer::PlayableCards().empty(); });
+    ExpectAtRest();
+  }
+
+  void ExpectTheServersTotals() {
+    for (const auto& [label, field] : {std::pair{"Total0", "T1"}, {"Total1", "T2"}}) {
+      int total = 0;
+      for (const Json& round : Messages("RoundOverNotification")) total += game::MathUtils::Round10(Number(round, field));
+      EXPECT_THAT(player().Read(label), StartsWith(fmt::format("{}/", total)));
+    }
+  }
+};
+
+TEST_F(OfflineTable, TwoGamesOfZedivi) {
+  Open("Zedivi", 170);
+  ExpectAtRest();
+  Stage("start");
+  player().Tap("Play");
+  player().Wait("TakeOrPass");
+  ExpectAtRest();
+  Stage("bidding");
+  for (const char* seat : {"Player1", "Player2", "Player3"}) EXPECT_THAT(player().Read(seat), testing::Not(IsEmpty()));
+  EXPECT_EQ(CardsIn("Hand"), 5);
+
+  player().Tap("Take");
+  player().WaitUntil("a card to play", [] { return !TablePlayer::PlayableCards().empty(); });
+  ExpectAtRest();
+  Stage("first-card");
+  EXPECT_EQ(CardsIn("Hand"), 8);
+  EXPECT_TRUE(player().Sees("Player0/Body/Trump"));
+  EXPECT_THAT(TablePlayer::PlayableCards(), SizeIs(Messages("AskForPlayCardRequest").back()["Cards"].Items().size()));
+
+  PlayUntil("LastTrick");
+  player().WaitUntil("a card to play", [] { return !TablePlayer::PlayableCards().empty(); });
+  ExpectAtRest();
+  Stage("last-trick");
+
+  PlayUntil("RoundPopup");
+  player().Frames(20);
+  Stage("round");
+  EXPECT_THAT(Messages("TrickOverNotification"), SizeIs(8));
+  ExpectTheServersTotals();
+
+  Do("play");
+  player().Wait("PlayAgain");
+  ExpectAtRest();
+  Stage("result");
+  const int ours = Number(Messages("EndGameStatsNotification").back()["UserEndGameItems"][0], "Score");
+  EXPECT_TRUE(player().Sees(fmt::format("Us: {}", ours)));
+
+  ForgetMessages();
+  player().Tap("PlayAgain");
+  player().WaitGone("GameOver");
+  PlayUntil("RoundPopup");
+  ExpectTheServersTotals();
+  Do("play");
+  player().Wait("PlayAgain");
+  ExpectAtRest();
+  player().Tap("LeaveTable");
+  WaitForScene(Const::LevelLobby);
+  EXPECT_EQ(Prefs().GetInt("PlayedGames"), 2);
+  ExpectAtRest();
+}
+
+TEST_F(OfflineTable, NobodyTakesInZedivi) {
+  Open("Zedivi", 5000);
+  PassUntil("the second round", [&] { return player().Sees("ChooseTrump"); });
+  Stage("second-round");
+  PassUntilNobodyTakes("SelectedTrumpNotification", 4);
+  ExpectNewDeal(5);
+}
+
+TEST_F(OfflineTable, NobodyTakesInCoinche) {
+  Open("Coinche", 5000);
+  PassUntilNobodyTakes("PassedNotification", 4);
+  ExpectNewDeal(8);
+}
+
+TEST_F(OfflineTable, ABidACoincheAndACapot) {
+  Open("Coinche", 50000, {.size = {800, 360}, .locale = "fr_FR"});
+  PassUntil("a bid to double", [&] { return player().CanTap("Bids/Answers/Coinche"); });
+  Stage("doubling");
+  const int standing = Number(Messages("PlayerSelectedContractNotification").back(), "Points");
+  for (const int points : {80, 90, 100, 110, 120, 130, 140, 150, 160, 250}) {
+    if (points != standing + 10) EXPECT_EQ(player().CanTap(fmt::format("Bid{}", points)), points > standing) << points;
+  }
+  player().Tap("Bids/Answers/Coinche");
+  PlayUntilMessage("SelectedContractNotification");
+  EXPECT_EQ(Messages("SelectedContractNotification").back()["Coinche"], Json(true));
+  player().RunFor(1s);
+  Stage("doubled");
+
+  for (const int points : {160, 250}) {
+    PlayUntilMessage("NewRoundNotification");
+    PlayUntil("Bids");
+    player().Tap(fmt::format("Bid{}", points));
+    player().Tap("Suit1");
+    PlayUntilMessage("SelectedContractNotification");
+    const Json contract = Messages("SelectedContractNotification").back();
+    EXPECT_EQ(Number(contract, "Points"), points);
+    EXPECT_EQ(Number(contract, "Suit"), 32);
+  }
+  player().WaitUntil("a card to play", [] { return !TablePlayer::PlayableCards().empty(); });
+  ExpectAtRest();
+  Stage("capot");
+  PlayUntil("RoundPopup");
+  ExpectTheServersTotals();
+}
+
+TEST_F(OfflineTable, LeavingInMidDealLeavesNothingForTheNextGame) {
+  Open("Zedivi", 5000);
+  // The first round of an offline game asks no confirmation; the later ones do.
+  for (const char* moment : {"DistributeCards1", "TrickOverNotification", "StartGame"}) {
+    SCOPED_TRACE(moment);
+    PlayUntilMessage(moment);
+    player().Frames(20);
+    Leave();
+    EXPECT_EQ(TimeScale(), 1);
+    ForgetMessages();
+    SitDown("Zedivi");
+    player().RunFor(5s);
+    EXPECT_EQ(net::GameMessenger().CanDequeue(), 0);
+    EXPECT_THAT(Messages("AskForTrumpRequest"), IsEmpty());
+    EXPECT_FALSE(player().Sees("Player1"));
+  }
+  PlayUntil("RoundPopup");
+  EXPECT_THAT(Messages("PlayedCardNotification"), SizeIs(32));
+  ExpectTheServersTotals();
+}
+
+TEST_F(OfflineTable, ANameIsMarkedOnceWhileAComputerStandsIn) {
+  Open("Zedivi", 5000);
+  PlayUntilMessage("StartGame");
+  const std::string name = player().Read("Player0/Body/Plate");
+  const auto nameAfter = [&](const protocol::FromServerPtr& message) {
+    net::GameMessenger().QueuedMessages().push_back(message);
+    player().WaitUntil("the message", [] { return net::GameMessenger().QueuedMessages().empty(); });
+    return player().Read("Player0/Body/Plate");
+  };
+  const auto replaced = protocol::MakeMessage<protocol::NewNpcNotification>("", "", 1, 0);
+  const auto back = protocol::MakeMessage<protocol::PlayerIn>(MainConfig().GetString("uid"), 0);
+  const std::string marked = MainConfig().GetString("DisconnectedNamePrepend") + name;
+
+  EXPECT_EQ(nameAfter(back), name);
+  EXPECT_EQ(nameAfter(replaced), marked);
+  EXPECT_EQ(nameAfter(replaced), marked);
+  EXPECT_EQ(nameAfter(back), name);
+}
+
+}  // namespace
+}  // namespace zedivi

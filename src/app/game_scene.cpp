@@ -3,6 +3,7 @@
 #include "app/game_scene_wiring.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "game/handlers/handlers.h"
+#include "lobby/menus/home_panel.h"
 #include "localserver/offline_game_messenger.h"
 #include "shell/tutorial/tutorial.h"
 #include "table/cards/deck.h"
@@ -45,10 +46,16 @@ void WireLeaving(Node& root, const GameScene& scene) {
   constexpr char kQuestion[] = "INGAME_QUIT_CONFIRM";
   GameLogicScript& game = scene.game;
   game.UIQuitGameConfimPopupModal = ui::AddQuestion(scene.logic, kQuestion, "COMMON_STAY", "COMMON_LEAVE");
-  scene.view.buttons->homeButton->Clicked().Connect(game, &GameLogicScript::ShowUIConfirmQuitPopup);
-  ui::BuildBackKey(root, scene.popups, kQuestion).quitPopup->BackConfirmed.Connect(game, [&game] {
-    game.UIQuitClicked();
-  });
+
+  auto& home = lobby::BuildHomePanel(*scene.view.panelLayer->Parent());
+  const Action fold = [&home] { home.SetExpanded(false); };
+  scene.view.buttons->homeButton->Clicked().Connect(home, &lobby::HomePanelScript::HomeClickedHandler);
+  home.QuitClicked.Connect(home, fold);
+  home.QuitClicked.Connect(game, &GameLogicScript::ShowUIConfirmQuitPopup);
+
+  auto& backKey = ui::BuildBackKey(root, scene.popups, kQuestion);
+  backKey.homePanel = {[&home] { return home.Expanded(); }, fold};
+  backKey.quitPopup->BackConfirmed.Connect(game, [&game] { game.UIQuitClicked(); });
 }
 
 }  // namespace

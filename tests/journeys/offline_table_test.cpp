@@ -1,6 +1,5 @@
 #include "engine/io/preferences.h"
 #include "foundation/config/config_asset.h"
-#include "game/numbers.h"
 #include "journeys/table_journey.h"
 #include "protocol/messages/game.h"
 
@@ -10,9 +9,6 @@ namespace {
 using drive::TablePlayer;
 using testing::IsEmpty;
 using testing::SizeIs;
-using testing::StartsWith;
-
-int Number(const Json& fields, const char* name) { return static_cast<int>(fields[name].ToInt().value()); }
 
 class OfflineTable : public TableJourney {
  protected:
@@ -57,14 +53,6 @@ class OfflineTable : public TableJourney {
     table().PlayUntil("a turn", [] { return !TablePlayer::Answers().empty() || !TablePlayer::PlayableCards().empty(); });
     ExpectAtRest();
   }
-
-  void ExpectTheServersTotals() {
-    for (const auto& [label, field] : {std::pair{"Total0", "T1"}, {"Total1", "T2"}}) {
-      int total = 0;
-      for (const Json& round : Messages("RoundOverNotification")) total += game::MathUtils::Round10(Number(round, field));
-      EXPECT_THAT(player().Read(label), StartsWith(fmt::format("{}/", total)));
-    }
-  }
 };
 
 TEST_F(OfflineTable, TwoGamesOfZedivi) {
@@ -79,7 +67,7 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
   EXPECT_EQ(CardsIn("Hand"), 5);
 
   player().Tap("Take");
-  player().WaitUntil("a card to play", [] { return !TablePlayer::PlayableCards().empty(); });
+  WaitForOwnCard();
   ExpectAtRest();
   Stage("first-card");
   EXPECT_EQ(CardsIn("Hand"), 8);
@@ -87,7 +75,7 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
   EXPECT_THAT(TablePlayer::PlayableCards(), SizeIs(Messages("AskForPlayCardRequest").back()["Cards"].Items().size()));
 
   PlayUntil("LastTrick");
-  player().WaitUntil("a card to play", [] { return !TablePlayer::PlayableCards().empty(); });
+  WaitForOwnCard();
   ExpectAtRest();
   Stage("last-trick");
 
@@ -156,7 +144,7 @@ TEST_F(OfflineTable, ABidACoincheAndACapot) {
     EXPECT_EQ(Number(contract, "Points"), points);
     EXPECT_EQ(Number(contract, "Suit"), 32);
   }
-  player().WaitUntil("a card to play", [] { return !TablePlayer::PlayableCards().empty(); });
+  WaitForOwnCard();
   ExpectAtRest();
   Stage("capot");
   PlayUntil("RoundPopup");

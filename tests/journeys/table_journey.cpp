@@ -1,18 +1,24 @@
 #include "journeys/table_journey.h"
 
+#include "engine/io/text.h"
+#include "game/numbers.h"
+
 namespace zedivi {
 
 void TableJourney::SitDown(const std::string& game) {
-  player().Tap(game);
+  Do("goto table " + ToLower(game));
   player().Wait("StartPopup");
 }
 
 void TableJourney::Leave() {
   player().Tap("Home");
+  player().Frames(20);
+  Stage("home");
+  player().Tap("Leave");
   player().Frames(30);
-  if (player().Sees("Leave")) {
+  if (player().Sees("Yes")) {
     Stage("leaving");
-    player().Tap("Leave");
+    player().Tap("Yes");
   }
   WaitForScene(Const::LevelLobby);
 }
@@ -45,6 +51,18 @@ int TableJourney::CardsIn(const std::string& place) {
   return static_cast<int>(std::ranges::count_if(drive::Sight().InputNodes(), [&](Node* node) {
     return node->Name().starts_with(Const::Prefix_CardSprite) && node->Path().find('/' + place + '/') != std::string::npos;
   }));
+}
+
+void TableJourney::ExpectTheServersTotals() {
+  for (const auto& [label, field] : {std::pair{"Total0", "T1"}, {"Total1", "T2"}}) {
+    int total = 0;
+    for (const Json& round : Messages("RoundOverNotification")) total += game::MathUtils::Round10(Number(round, field));
+    EXPECT_THAT(player().Read(label), testing::StartsWith(fmt::format("{}/", total)));
+  }
+}
+
+void TableJourney::WaitForOwnCard() {
+  table().PlayUntil("a card to play", [] { return !drive::TablePlayer::PlayableCards().empty(); });
 }
 
 void TableJourney::ExpectAtRest() {

@@ -1,0 +1,190 @@
+#include "engine/scene/scenes.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
+#include "journeys/table_journey.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
+
+namespace zedivi {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class OnlineTable : public TableJourney {
+ protected:
+  void SetUp() override {
+    Start({.online = true});
+    Do("goto lobby");
+  }
+
+  void StandIn(const std::string& command) { Do("standin " + command); }
+  auto Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
+
+  void ExpectPopup(const char* titleKey, const std::string& stage) {
+    player().Wait(Localize(titleKey));
+    player().Frames(30);
+    Stage(stage);
+  }
+
+  void ExpectOfflineRestart() {
+    player().Tap("Ok");
+    WaitForScene(Const::LevelLoading);
+    Do("goto lobby");
+    EXPECT_FALSE(MainConfig().GetBoolean("OnlineMode"));
+    SitDown("Zedivi");
+    WaitForOwnCard();
+  }
+};
+
+TEST_F(OnlineTable, APaidGameOfCoinche) {
+  StandIn("table points 1");
+  StandIn("table seat 1");
+  auto chips = Chips();
+  SitDown("Coinche");
+  const Json room = Messages("JoinGameAnswer").back();
+  const int stake = Number(room, "GameCost");
+  const int prize = Number(room["WinRewards"][0], "RewardAmount");
+  EXPECT_EQ(player().Read("Player0/Body/Bet"), LocalizeNumber(stake));
+  player().RunFor(10s);
+  Stage("stakes");
+
+  PlayUntil("Bids");
+  ExpectAtRest();
+  Stage("timer");
+  EXPECT_TRUE(player().Sees("Player0/Body/Timer"));
+  EXPECT_FALSE(player().Sees("Player0/Body/Bet"));
+  EXPECT_EQ(player().Read("Jackpot"), LocalizeNumber(prize));
+
+  bool won = false;
+  for (int games = 0; games < 12 && !won; ++games) {
+    Do("play");
+    won = Messages("GameOverNotification").back()["Success"] == Json(true);
+    chips += (won ? prize : 0) - stake;
+    player().Wait("TopMenu");
+    player().WaitUntil("the new balance", [&] { return player().Read("TopMenu") == LocalizeNumber(chips); }, 3s);
+    Stage(won ? "won" : "lost");
+    player().Wait("PlayAgain");
+  }
+  ASSERT_TRUE(won);
+  EXPECT_EQ(Chips(), chips);
+  EXPECT_FALSE(WasLogged("Animations were interrupted"));
+
+  // The result's countdown leads back by itself.
+  WaitForScene(Const::LevelLobby);
+  player().Wait(LocalizeNumber(chips));
+  Stage("lobby");
+}
+
+TEST_F(OnlineTable, DeclarationsAreSettledInFourWays) {
+  StandIn("table points 5000");
+  SitDown("AllTrump");
+  for (const auto& [way, message] : {std::pair<std::string, std::string>{"validated", ""},
+                                     {"draw", "Draw"},
+                                     {"cancelled", "Cancelled"},
+                                     {"none", "NoDeclaration"}}) {
+    SCOPED_TRACE(way);
+    StandIn("declarations " + way);
+    ForgetMessages();
+    WaitForOwnCard();
+    player().RunFor(2s);
+    EXPECT_EQ(player().Sees("DeclareButton"), way != "none");
+    if (way != "none") {
+      Stage(way + "-offer");
+      player().Tap("DeclareButton");
+      player().WaitGone("DeclareButton");
+    }
+    PlayUntilMessage("DeclarationSettlement" + message + "Notification");
+    player().RunFor(1s);
+    Stage(way);
+    EXPECT_EQ(player().Sees("DeclarationSettlement"), way != "none");
+    PlayUntil("RoundPopup");
+    player().Frames(20);
+    Stage(way + "-round");
+    EXPECT_THAT(Messages("TrickOverNotification"), SizeIs(8));
+  }
+  EXPECT_FALSE(WasLogged("Animations were interrupted"));
+}
+
+TEST_F(OnlineTable, AServerThatRefusesToConnectLeadsOffline) {
+  StandIn("refuse game");
+  Do("goto table zedivi");
+  ExpectPopup("POPUP_CONNECTION_FAILED_TITLE", "popup");
+  ExpectOfflineRestart();
+}
+
+TEST_F(OnlineTable, EachRefusalOfASeatLeadsSomewhere) {
+  for (const auto& [code, title] : {std::pair{"340", "POPUP_NOT_ENOUGH_CHIPS_TITLE"}, {"1205", "POPUP_BAD_ROOM_TITLE"}}) {
+    StandIn(fmt::format("error join {}", code));
+    Do("goto table zedivi");
+    ExpectPopup(title, code);
+    player().Tap("Ok");
+    WaitForScene(Const::LevelLobby);
+  }
+  StandIn("error join 1600");
+  Do("goto table zedivi");
+  ExpectPopup("POPUP_MAINTENANCE_TITLE", "1600");
+  ExpectOfflineRestart();
+}
+
+TEST_F(OnlineTable, AWarningShowsWhileTheServerIsSilent) {
+  SitDown("Zedivi");
+  WaitForOwnCard();
+  StandIn("stall game");
+  ExpectPopup("POPUP_CONNECTION_ISSUE_TITLE", "popup");
+  StandIn("clear");
+  player().WaitGone(Localize("POPUP_CONNECTION_ISSUE_TITLE"), 5s);
+  PlayUntil("RoundPopup");
+  Leave();
+}
+
+TEST_F(OnlineTable, AComputerStandsInForAPlayerWhoIsAway) {
+  SitDown("Zedivi");
+  WaitForOwnCard();
+  const std::string name = player().Read("Player1/Body/Plate");
+  StandIn("leave 1");
+  player().Wait(MainConfig().GetString("DisconnectedNamePrepend") + name);
+  Stage("replaced");
+  PlayUntil("LastTrick");
+  StandIn("return 1");
+  table().PlayUntil("the player's return", [&] { return player().Read("Player1/Body/Plate") == name; });
+}
+
+TEST_F(OnlineTable, RejoiningCatchesUp) {
+  StandIn("table points 5000");
+  StandIn("table seat 2");
+  SitDown("Zedivi");
+  PlayUntilMessage("RoundOverNotification");
+  PlayUntil("LastTrick");
+  WaitForOwnCard();
+
+  StandIn("drop game");
+  ExpectPopup("POPUP_CONNECTION_LOST_TITLE", "lost");
+  player().Tap("Ok");
+  WaitForScene(Const::LevelLobby);
+  ForgetMessages();
+  player().Tap("Yes");
+  WaitForScene(Const::LevelInGame);
+  player().RunFor(4s);
+  Stage("catching-up");
+  player().WaitUntil("a card to play", [] {
+    return net::GameMessenger().QueuedMessages().empty() && !drive::TablePlayer::PlayableCards().empty();
+  });
+  ExpectAtRest();
+  Stage("caught-up");
+
+  EXPECT_THAT(Messages("RoundOverNotification"), testing::Not(IsEmpty()));
+  ExpectTheServersTotals();
+  const int played = static_cast<int>(Messages("PlayedCardNotification").size());
+  EXPECT_EQ(CardsIn("Hand"), 8 - played % 32 / 4);
+  EXPECT_EQ(CardsIn("Trick"), played % 4);
+  const Json asked = Messages("AskForPlayCardRequest").back();
+  for (const Json& card : asked["Cards"].Items()) {
+    EXPECT_TRUE(player().Sees(fmt::format("Hand/card_{}", card.ToInt().value())));
+  }
+  PlayUntil("RoundPopup");
+  ExpectTheServersTotals();
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -37,6 +37,11 @@ void GameLogicScript::OnStart() {
   });
 }
 
+void GameLogicScript::OnFocus(bool focused) {
+  // Without a seat there is no room to tell, and perhaps no connection.
+  if (CurrentPlayerId != kNoSeat) (focused ? EFocus : EUnfocus).Invoke();
+}
+
 bool GameLogicScript::IsTrump(int32_t cardId) const {
   if (trumpIsOnlyProposed_) return false;
   return TrumpColor == CardColor::ColorAllTrump->Value || TrumpColor == (cardId & CardColor::kMask);

@@ -144,7 +144,7 @@ class GameLogicScript final
  private:
   void MyInitialize() override;
   void OnStart() override;
-  void OnFocus(bool focused) override { (focused ? EFocus : EUnfocus).Invoke(); }
+  void OnFocus(bool focused) override;
 
   /// Null when the seat has no place at the table.
   table::PlayerPanelScript* PanelOf(int seatId);

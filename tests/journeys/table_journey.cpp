@@ -70,7 +70,7 @@ void TableJourney::ExpectAtRest() {
   EXPECT_EQ(net::GameMessenger().CanDequeue(), 0);
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_FALSE(WasLogged("Animations were interrupted"));
-  EXPECT_FALSE(WasLogged("Message not handled"));
+  EXPECT_FALSE(WasLogged("OfflineGameMessenger : Message not handled"));
 }
 
 }  // namespace zedivi

@@ -75,8 +75,8 @@ TEST_F(Connection, EachErrorCodeHasItsRecovery) {
     std::optional<int> scene;
     std::string asked;
   } cases[] = {
-      {340, true, true, false, {}, "shop"}, {340, false, false, true, {}, ""},    {1205, true, true, false, 1, ""},
-      {1205, false, true, false, {}, ""},   {1211, true, true, true, 1, ""},      {1600, true, true, false, 0, "reset"},
+      {340, true, true, false, {}, "shop"}, {340, false, false, true, {}, ""},   {1205, true, true, false, 1, ""},
+      {1205, false, true, false, {}, ""},   {1211, true, true, true, 1, ""},     {1600, true, true, false, 0, "reset"},
       {1600, false, true, false, 0, ""},    {16001, true, false, false, {}, ""},
   };
   for (const auto& expected : cases) {

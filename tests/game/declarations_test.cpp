@@ -43,7 +43,8 @@ class Settlement : public EngineTest {
       root.Add<InGameRoomConfigScript>().DeclarationSettlementTimeout = 3;
     });
     rooms.OnNext(root.Get<InGameRoomConfigScript>());
-    root.Context().Resolve<IDeclarationSettlementCountDownStream>().Subscribe(owner, [&](int n) { shown.push_back(n); });
+    root.Context().Resolve<IDeclarationSettlementCountDownStream>().Subscribe(owner,
+                                                                              [&](int n) { shown.push_back(n); });
     root.Context().Resolve<IDeclarationSettlementFinishedStream>().Subscribe(owner, [&] { ++finished; });
   }
 

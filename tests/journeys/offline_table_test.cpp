@@ -50,7 +50,8 @@ class OfflineTable : public TableJourney {
     EXPECT_EQ(Number(Messages("UpdateOpenPlayerNotification").front(), "PlayerId"), (opener + 1) % 4);
     player().WaitUntil("a new hand", [&] { return CardsIn("Hand") == handSize; });
     EXPECT_GT((player().Wait("Dealer/Token").WorldPosition() - token).Length(), 100);
-    table().PlayUntil("a turn", [] { return !TablePlayer::Answers().empty() || !TablePlayer::PlayableCards().empty(); });
+    table().PlayUntil("a turn",
+                      [] { return !TablePlayer::Answers().empty() || !TablePlayer::PlayableCards().empty(); });
     ExpectAtRest();
   }
 };

@@ -114,7 +114,8 @@ TEST_F(OnlineTable, AServerThatRefusesToConnectLeadsOffline) {
 }
 
 TEST_F(OnlineTable, EachRefusalOfASeatLeadsSomewhere) {
-  for (const auto& [code, title] : {std::pair{"340", "POPUP_NOT_ENOUGH_CHIPS_TITLE"}, {"1205", "POPUP_BAD_ROOM_TITLE"}}) {
+  for (const auto& [code, title] :
+       {std::pair{"340", "POPUP_NOT_ENOUGH_CHIPS_TITLE"}, {"1205", "POPUP_BAD_ROOM_TITLE"}}) {
     StandIn(fmt::format("error join {}", code));
     Do("goto table zedivi");
     ExpectPopup(title, code);

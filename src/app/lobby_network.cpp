@@ -1,5 +1,6 @@
 #include "animbind/automatically_reconnect_to_lobby.h"
 #include "app/lobby_parts.h"
+#include "engine/core/frame.h"
 #include "foundation/session/const.h"
 #include "game/connection/connection_scripts.h"
 #include "game/connection/room_scripts.h"
@@ -54,6 +55,17 @@ void Sends(Event<>& event, AbstractRequestSenderScript& sender) {
   event.Connect(sender, &AbstractRequestSenderScript::SendRequest);
 }
 
+/// A server that leaves a step unanswered has failed the connection, which leads to an offline start.
+void LimitWaits(Animator& graph, std::initializer_list<const char*> states, ConnectionScript& connection) {
+  static constexpr Seconds kLimit{15};
+  for (const char* state : states) {
+    graph.OnEnter(state, graph, [&graph, &connection] {
+      After(graph.Routines(), kLimit, [&connection] { connection.connectionFailed.Invoke(); }, Clock::Unscaled);
+    });
+    graph.OnExit(state, graph, [&graph] { graph.StopAllRoutines(); });
+  }
+}
+
 void WireFirstConnection(LobbyParts& parts, const Handshake& steps) {
   auto& states = *parts.start.events;
   auto& graph = *parts.start.receiver;
@@ -72,6 +84,7 @@ void WireFirstConnection(LobbyParts& parts, const Handshake& steps) {
   steps.loggedIn.Connect(graph, &StartGraph::LoggedSet);
   steps.gameLobbyJoined.Connect(graph, &StartGraph::GameLobbyJoinedSet);
   steps.relationshipLobbyJoined.Connect(graph, &StartGraph::RelationshipLobbyJoinedSet);
+  LimitWaits(*graph.animator, {"Login", "JoinGameLobby", "JoinRelationshipLobby", "GetRoomConfigs"}, steps.connection);
 }
 
 void WireReconnection(LobbyParts& parts, const Handshake& steps, AbstractRequestSenderScript& askRooms) {
@@ -96,6 +109,7 @@ void WireReconnection(LobbyParts& parts, const Handshake& steps, AbstractRequest
   steps.loggedIn.Connect(graph, &ReconnectGraph::LobbyLoggedInSet);
   steps.gameLobbyJoined.Connect(graph, &ReconnectGraph::LobbyGameLobbyChannelJoinedSet);
   steps.relationshipLobbyJoined.Connect(graph, &ReconnectGraph::LobbyRelationshipChannelJoinedSet);
+  LimitWaits(*graph.animator, {"Login", "JoinGameLobby", "JoinRelationshipLobby"}, connection);
 
   auto& spinner = *parts.spinnerTopMost;
   states->OnBaseLayerWaitSomeTimeEnter.Connect(spinner,

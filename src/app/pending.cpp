@@ -5,6 +5,8 @@
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "lobby/menus/menu_rows.h"
+#include "shell/application_scripts.h"
+#include "shell/tutorial/tutorial.h"
 #include "signin/account/delete_account.h"
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
@@ -37,26 +39,47 @@ class NoVideoController final : public AbstractController {
   Inject<IUserRoomInfoStream> roomInfo_;
 };
 
-/// In place of the player's profile: the operations on the account, behind an entry of the burger menu.
-void AddAccountDialog(LobbyParts& parts) {
-  using namespace signin;
-  using enum ui::ButtonLook;
-  Container& context = parts.root.Context();
-  Node& dialog = parts.root.AddChild("AccountDialog");
+/// A dialog that an entry of the burger menu opens. Gives its panel.
+Node& AddMenuDialog(LobbyParts& parts, Button& entry, std::string_view titleKey) {
+  Node& dialog = parts.root.AddChild(entry.GetNode().Name() + "Dialog");
   dialog.SetActive(false);
   dialog.Add<Canvas>(ui::kPanelOrder);
   const auto close = [&dialog] { dialog.SetActive(false); };
   dialog.Add<ui::FullscreenPopupScript>().onCloseFullscreenPopup.Connect(dialog, close);
   Node& panel = ui::Dialog(dialog, 460);
-  ui::Paragraph(panel, "Title", Localize("ACCOUNT_TITLE"), ui::theme::kTitle);
+  ui::Paragraph(panel, "Title", Localize(titleKey), ui::theme::kTitle);
   ui::CloseButton(panel).Clicked().Connect(dialog, close);
+  entry.onClick.Connect(*parts.top.burger, &BurgerPanelScript::CloseMenu);
+  entry.onClick.Connect(dialog, [&dialog] { dialog.SetActive(true); });
+  return panel;
+}
+
+/// In place of the player's profile: the tutorials, for an offline player, to whom nothing else shows them.
+void AddTutorialDialog(LobbyParts& parts) {
+  Node& online = *parts.top.onlineEntries;
+  Button& entry = AddMenuEntry(*online.Parent(), "Rules", ui::icons::kTutorial, "BURGER_MENU_RULES");
+  entry.GetNode().SetSiblingIndex(online.SiblingIndex());
+  entry.GetNode().Add<shell::DeActivateOnConfigParameterScript>("OnlineMode");
+  Node& panel = AddMenuDialog(parts, entry, "BURGER_MENU_RULES");
+  for (const auto& [id, key] : {std::pair{shell::kTutorialZediviButton, "INGAME_ZEDIVI"},
+                                std::pair{shell::kTutorialCoincheButton, "INGAME_COINCHE"}}) {
+    auto& button = ui::TextButton(panel, id, Localize(key), ui::ButtonLook::Secondary, Centered(ui::kButtonSize));
+    parts.root.Context().BindInstance(button).As<ui::IBaseButton>().WithId(id);
+    button.button->onClick.Connect(panel, [&panel] { panel.Parent()->SetActive(false); });
+  }
+}
+
+/// In place of the player's profile: the operations on the account.
+void AddAccountDialog(LobbyParts& parts) {
+  using namespace signin;
+  using enum ui::ButtonLook;
+  Container& context = parts.root.Context();
+  Button& entry = AddMenuEntry(*parts.top.onlineEntries, "Account", ui::icons::kWebAccount, "ACCOUNT_TITLE");
+  Node& panel = AddMenuDialog(parts, entry, "ACCOUNT_TITLE");
+  Node& dialog = *panel.Parent();
   const auto button = [&](std::string name, std::string_view key, ui::ButtonLook look) -> ui::KitButton& {
     return ui::TextButton(panel, std::move(name), Localize(key), look, Centered(ui::kButtonSize));
   };
-
-  Button& entry = AddMenuEntry(*parts.top.onlineEntries, "Account", ui::icons::kWebAccount, "ACCOUNT_TITLE");
-  entry.onClick.Connect(*parts.top.burger, &BurgerPanelScript::CloseMenu);
-  entry.onClick.Connect(dialog, [&dialog] { dialog.SetActive(true); });
 
   for (const LoginType partner : {LoginType::Google, LoginType::Facebook}) {
     const std::string name(NameOf(partner));
@@ -76,8 +99,8 @@ void AddAccountDialog(LobbyParts& parts) {
   button("Mail", "ACCOUNT_MAIL_SUPPORT", Secondary).Clicked().Connect(dialog, [&context] {
     context.Resolve<MailToSupport>().SendMailToSupport();
   });
-  button("DeleteAccount", "ACCOUNT_DELETE", Danger).Clicked().Connect(dialog, [&context, close] {
-    close();
+  button("DeleteAccount", "ACCOUNT_DELETE", Danger).Clicked().Connect(dialog, [&context, &dialog] {
+    dialog.SetActive(false);
     context.Resolve<IDeleteAccountController>().RequestDeleteAccount();
   });
 }
@@ -106,6 +129,7 @@ void AddPendingLobbySteps(LobbyParts& parts) {
   BindStream<UserRoomInfoStream>(context);
   BindController<NoVideoController>(context);
   AddAccountDialog(parts);
+  AddTutorialDialog(parts);
   SkipUnattendedWaits(parts);
 }
 

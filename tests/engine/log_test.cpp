@@ -10,7 +10,7 @@ TEST(Log, AnExceptionThatLeavesAGuardedCallbackIsLoggedAsAnError) {
   Guarded([] { throw std::runtime_error("boom"); });
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, LogLevel::Error);
-  EXPECT_EQ(lines[0].text, "Exception: boom");
+  EXPECT_EQ(lines[0].text, "Uncaught exception: boom");
 }
 
 }  // namespace zedivi

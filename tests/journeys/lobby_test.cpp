@@ -246,6 +246,27 @@ TEST_F(LobbyJourney, AServerThatKeepsHangingUpIsGivenUp) {
   player().Wait("OfflineNote");
 }
 
+TEST_F(LobbyJourney, AServerThatNeverAnswersTheLoginIsGivenUp) {
+  StartOnline({"stall LogOKResponse"});
+  SignIn();
+  player().Wait("No connection");
+  player().Tap("OK");
+  player().Wait("Offline: you play with the computer");
+}
+
+TEST_F(LobbyJourney, OfflineTheMenuTeachesTheRules) {
+  Start({});
+  for (const char* step : {"Burger", "Rules", "tutorialCoinche"}) {
+    player().Tap(step);
+    Settle(step);
+  }
+  player().Wait("CanvasTutorial");
+  player().Back();
+  player().WaitGone("CanvasTutorial");
+  player().Tap("CoincheTile");
+  player().Wait("StartPopup");
+}
+
 TEST_F(LobbyJourney, AFailedStartCallShowsTheErrorPopup) {
   for (const std::string call : {"InitLobby", "GetGamePlayCount"}) {
     if (driver) TearDown();

@@ -11,9 +11,9 @@
 namespace zedivi {
 namespace {
 
-/// An answer that cannot be read is logged as an exception by those who handle it.
+/// An unreadable start-up answer ends the loading's routine, and the time-out popup takes over.
 const auto kNoUncaughtException =
-    testing::AnyOf(testing::Not(testing::StartsWith("Exception: ")), testing::StartsWith("Exception: Invalid JSON"));
+    testing::AnyOf(testing::Not(testing::StartsWith("Uncaught exception")), testing::HasSubstr("Invalid JSON"));
 
 int Wanted(const char* variable, int usual) {
   const char* text = std::getenv(variable);
@@ -24,6 +24,8 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
  protected:
   /// Does what a player who wants to play would do next, whatever is on screen.
   void HeadForAGame() {
+    // A question that keeps coming back gets the other answer in the end.
+    if (player().CanTap("Yes") && player().Random(4) == 0) return player().Tap("Yes");
     for (const char* step : {"OK", "Stay", "No", "Cancel", "StayGuest", "Collect", "Close", "LeaveTable", "Guest",
                              "ZediviTile", "StartPopup/Play"}) {
       if (!player().CanTap(step)) continue;

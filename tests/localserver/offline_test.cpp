@@ -58,6 +58,7 @@ class OfflineGame : public EngineTest {
 TEST_F(OfflineGame, OpensAGameLikeARealServer) {
   MainConfig().SetString("uid", "77");
   MainConfig().SetInt("OfflineGameRoomType", 6);
+  MainConfig().SetFloat("InGameAnimationTimeMaxValue", 4);  // too slow for the sync events
   EnterScene();
   Send<StartGameRequest>();
   EXPECT_TRUE(WasLogged("Cannot forward message, no active game set."));

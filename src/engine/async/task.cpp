@@ -44,7 +44,7 @@ void PromiseBase::FinalAwaiter::await_suspend(std::coroutine_handle<> frame) noe
   const auto error = promise.error;
   core->frame = nullptr;
   frame.destroy();
-  if (!core->Finish(std::move(value), error) && error && !IsCancellation(error)) LogException(error);
+  if (!core->Finish(std::move(value), error) && error && !IsCancellation(error)) LogUncaught(error);
 }
 
 AwaiterBase::AwaiterBase(CorePtr awaited) : awaited_(std::move(awaited)) {}
@@ -87,7 +87,7 @@ void TaskBase::Forget(Lifetime& owner) && {
   const auto core = Core();
   const auto report = [weak = std::weak_ptr(core)] {
     const auto core = weak.lock();
-    if (core && core->error && !IsCancellation(core->error)) LogException(core->error);
+    if (core && core->error && !IsCancellation(core->error)) LogUncaught(core->error);
   };
   if (core->done) return report();
   core->ownerToken = owner.Token();

@@ -42,6 +42,8 @@ std::string MessageOf(const std::exception_ptr& error) {
 
 void LogException(const std::exception_ptr& error) { Log(LogLevel::Error, "Exception: " + MessageOf(error)); }
 
+void LogUncaught(const std::exception_ptr& error) { Log(LogLevel::Error, "Uncaught exception: " + MessageOf(error)); }
+
 Subscription ListenToLog(Function<void(const LogLine&)> listener) {
   auto& journal = TheJournal();
   const std::lock_guard lock(journal.mutex);

@@ -50,6 +50,8 @@ void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
 
 std::string MessageOf(const std::exception_ptr& error);
 void LogException(const std::exception_ptr& error);
+/// For an exception that nobody handled.
+void LogUncaught(const std::exception_ptr& error);
 
 /// Hears every line, on the thread that wrote it, under the log's lock.
 Subscription ListenToLog(Function<void(const LogLine&)> listener);
@@ -63,7 +65,7 @@ void Guarded(Callback&& callback) {
   try {
     callback();
   } catch (...) {
-    LogException(std::current_exception());
+    LogUncaught(std::current_exception());
   }
 }
 

@@ -15,6 +15,9 @@ constexpr float kNear = 0.05f;
 constexpr float kSlow = 2;
 constexpr float kRubber = 0.55f;
 
+/// Far down a long content, floats are too coarse for it to rest exactly on its end.
+float Noise(float length) { return 1e-3f + length * 2.5e-7f; }
+
 /// How far content follows a pull beyond its end: less and less, and never by a whole viewport.
 float Stretched(float pull, float viewport) {
   return viewport > 0 ? pull * kRubber * viewport / (std::abs(pull) * kRubber + viewport) : 0;
@@ -55,9 +58,7 @@ Vec2 ScrollView::Correction(Vec2 shift) const {
     const float low = view.min[axis] - bounds.min[axis] - shift[axis];
     const float high = view.max[axis] - bounds.max[axis] - shift[axis];
     const float needed = low < 0 ? low : std::max(high, 0.f);
-    // Far down a long content, floats are too coarse for it to rest exactly on its end.
-    const float noise = 1e-3f + bounds.Size()[axis] * 2.5e-7f;
-    if (Scrolls(axis) && std::abs(needed) > noise) correction[axis] = needed;
+    if (Scrolls(axis) && std::abs(needed) > Noise(bounds.Size()[axis])) correction[axis] = needed;
   }
   return correction;
 }
@@ -159,7 +160,7 @@ void ScrollView::Coast(float elapsed) {
     float& speed = velocity_[axis];
     if (movement == ScrollMovement::Elastic && correction[axis] != 0) {
       float beyond = Spring(-correction[axis], speed, elasticity, elapsed);
-      if (std::abs(beyond) < kNear) beyond = speed = 0;
+      if (std::abs(beyond) < std::max(kNear, 2 * Noise(ContentBounds().Size()[axis]))) beyond = speed = 0;
       shift[axis] = correction[axis] + beyond;
     } else {
       speed *= std::pow(decelerationRate, elapsed);

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "lists/item_async_list.h"
+#include "lists/recycling_grid.h"
+
+namespace zedivi::lists {
+
+template <class T>
+struct ItemGridViewExposerHolder final : ViewHolder {
+  Ref<T> Exposer;
+};
+
+/// What the two grids share: cells filled by tasks, each cancelled when its view is needed for another.
+template <class TItemViewExposer, class TItemModel, class TUpdateConfig>
+class AsyncGrid : public RecyclingGrid {
+ public:
+  /// One for each cell.
+  std::vector<TItemModel> Data;
+
+ protected:
+  using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
+
+  void StartUpdate(Cell& cell, TUpdateConfig config, CancellationToken token) {
+    const int index = cell.ItemIndex;
+    (*updateItemViewFromItemModelAsyncFunc)(index, cell.Exposer, Data.at(index), std::move(config), token)
+        .Forget(*this);
+  }
+  void OnEnabled() override { StartUp(); }
+  void OnDestroyed() override { cancellationTokens.CancelAll(); }
+
+  ViewUpdates cancellationTokens;
+  Inject<UpdateItemViewFromItemModelAsyncFunc<TItemViewExposer, TItemModel, TUpdateConfig>>
+      updateItemViewFromItemModelAsyncFunc;
+
+ private:
+  std::unique_ptr<ViewHolder> CreateCell(Node& root) override {
+    auto cell = std::make_unique<Cell>();
+    cell->Exposer = root.Get<TItemViewExposer>();
+    return cell;
+  }
+  void ReleaseCell(ViewHolder& cell) override { cancellationTokens.Cancel(cell); }
+};
+
+/// Shows its last models from the start each time that it is enabled.
+template <class TItemViewExposer, class TItemModel, class TUpdateConfig>
+class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdateConfig> {
+ public:
+  virtual void RepopulateList(std::vector<TItemModel> listItemsInfos) {
+    tempItemsModels_ = std::move(listItemsInfos);
+    this->cancellationTokens.CancelAll();
+    if (this->IsActiveAndEnabled()) RefreshList();
+  }
+  virtual void RefreshList() {
+    this->Data = tempItemsModels_;
+    this->ResetCells(std::ssize(this->Data), false, true);
+    if (!this->Data.empty()) this->ScrollToRow(0, 1, 1);
+  }
+  /// After a change made in `Data`.
+  void Refresh(bool keepVelocity = true) {
+    this->ResetCells(std::ssize(this->Data), freezeContentEndEdgeOnCountChange, keepVelocity);
+  }
+
+  bool freezeContentEndEdgeOnCountChange = false;
+
+ protected:
+  using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
+
+  /// Calls `StartUpdate` with the grid's own configuration.
+  virtual void CallUpdateViewFunction(Cell& cell, CancellationToken token) = 0;
+
+  void OnEnabled() override {
+    this->StartUp();
+    RefreshList();
+  }
+
+ private:
+  void BindCell(ViewHolder& cell) override {
+    CallUpdateViewFunction(static_cast<Cell&>(cell), this->cancellationTokens.Restart(cell));
+  }
+
+  std::vector<TItemModel> tempItemsModels_;
+};
+
+enum class CellKind {
+  Real,
+  /// Completes a category's last row.
+  Filler,
+  /// Fills the row before a category, where its header goes.
+  Separator
+};
+
+/// The base of a category grid's cell models.
+struct CategoryCell {
+  /// An index into the categories.
+  int category = 0;
+  CellKind kind = CellKind::Real;
+};
+
+template <class TCategory>
+struct ICategoryExposer {
+  virtual ~ICategoryExposer() = default;
+  virtual void SetHeader(const TCategory& category, float preferredSize) = 0;
+  virtual void HideHeader() = 0;
+};
+
+/// A row that shows either a header or its cells.
+template <class TCategory>
+struct ItemCategoryGridViewExposerHolder final : RowHolder {
+  void ShowHeader(const TCategory& category, float preferredSize) {
+    categoryExposer->SetHeader(category, preferredSize);
+    Show(false, preferredSize);
+  }
+  void ClearHeader() {
+    categoryExposer->HideHeader();
+    Show(true, cells.front()->root->Size().y);
+  }
+
+  Ref<ICategoryExposer<TCategory>> categoryExposer;
+
+ private:
+  void Show(bool withCells, float height) {
+    root->SetExtraSize({0, height});
+    for (const auto& cell : cells) cell->root->SetActive(withCells);
+  }
+};
+
+struct GridCategoriesParams {
+  /// Its root carries the header's exposer.
+  ViewTemplate cellGroupTemplate;
+  float HeaderSize = 50;
+};
+
+/// A grid whose cells are grouped under headers. A category is a range of cell models.
+template <class TItemViewExposer, class TCellModel, class TCategoryModel, class TPopulateConfig, class TUpdateConfig>
+class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel, TUpdateConfig> {
+ public:
+  virtual void ResetData(std::vector<TCategoryModel> categories, TPopulateConfig config = {}) {
+    popuplateConfig = std::move(config);
+    Categories = std::move(categories);
+    const int perRow = lastKnownNumberOfCellsPerGroup_ = this->CellsPerRow();
+    auto& cells = this->Data;
+    cells.clear();
+    for (int category = 0; category < std::ssize(Categories); ++category) {
+      const auto add = [&](TCellModel cell, CellKind kind) {
+        static_cast<CategoryCell&>(cell) = {category, kind};
+        cells.push_back(std::move(cell));
+      };
+      for (int i = 0; i < perRow; ++i) add({}, CellKind::Separator);
+      for (const TCellModel& cell : Categories[category]) add(cell, CellKind::Real);
+      while (cells.size() % perRow != 0) add({}, CellKind::Filler);
+    }
+    this->ResetCells(std::ssize(cells), false, true);
+  }
+
+  /// To the first cell that matches, if any; see `GlideToRow`.
+  void SmoothScrollTo(const Function<bool(const TCellModel&)>& predicate, Seconds duration, float inWindow = 0,
+                      float inRow = 0, Function<bool(float)> onProgress = {}, Action onDone = {}, bool replace = true) {
+    const auto found = std::ranges::find_if(this->Data, std::cref(predicate));
+    if (found == this->Data.end()) return;
+    this->GlideToRow(this->RowOf(found - this->Data.begin()), duration, inWindow, inRow, onProgress, onDone, replace);
+  }
+
+  GridCategoriesParams params;
+  std::vector<TCategoryModel> Categories;
+
+ protected:
+  using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
+  using Row = ItemCategoryGridViewExposerHolder<TCategoryModel>;
+
+  /// After the row's cells are bound: shows or clears its header.
+  virtual void CallUpdateViewFunction(Row& row) = 0;
+  virtual void CallUpdateCellViewFunction(Cell& cell, CancellationToken token) = 0;
+
+  TPopulateConfig popuplateConfig{};
+
+ private:
+  std::unique_ptr<RowHolder> CreateRow() override {
+    auto row = std::make_unique<Row>();
+    row->root = Instantiate([&]() -> Node& { return params.cellGroupTemplate(this->Panel()); });
+    row->categoryExposer = row->root->template Get<ICategoryExposer<TCategoryModel>>();
+    return row;
+  }
+  void BindView(ViewHolder& row) override {
+    RecyclingGrid::BindView(row);
+    CallUpdateViewFunction(static_cast<Row&>(row));
+  }
+  void BindCell(ViewHolder& cell) override {
+    CallUpdateCellViewFunction(static_cast<Cell&>(cell), this->cancellationTokens.Restart(cell));
+  }
+  void OnWindowResized() override {
+    if (lastKnownNumberOfCellsPerGroup_ != this->CellsPerRow()) ResetData(Categories, popuplateConfig);
+  }
+
+  int lastKnownNumberOfCellsPerGroup_ = 0;
+};
+
+}  // namespace zedivi::lists

@@ -1,0 +1,68 @@
+#include "lists/reactive/reactive_list.h"
+
+#include "foundation/streams/bindings.h"
+#include "lists/list_view.h"
+#include "lists/reactive/movement.h"
+#include "lists/reactive/pop_controller.h"
+
+namespace zedivi::lists {
+namespace {
+
+template <class... Streams>
+void BindStreams(Container& context) {
+  (BindStream<Streams>(context), ...);
+}
+
+}  // namespace
+
+IPopable& PopablePool::Spawn() {
+  if (free_.empty()) return Instantiate([this]() -> IPopable& { return itemTemplate_(*container_); });
+  IPopable& item = *free_.back();
+  free_.pop_back();
+  item.RectTransform->SetActive(true);
+  return item;
+}
+
+void PopablePool::Despawn(IPopable& item) {
+  item.IsFirst = item.IsLast = false;
+  item.RectTransform->SetActive(false);
+  free_.emplace_back(item);
+}
+
+void InstallReactiveList(Container& context, ListDirection direction) {
+  using Drag = ContainerPositionStream;
+  using Lock = DoNotAllowHorizontalScrollContainerPositionStream;
+  using Cap = ClampContainerPositionMovementWithMinElementSizeStream;
+  using Limit = LimitContainerBetweenFirstAndLastItemVerticallyStream;
+  BindStream<ContainerPositionWithInertiaStream>(context).For<Drag>();
+  BindStream<Drag>(context).For<Lock>();
+  BindStream<Lock>(context).For<Cap>();
+  BindStream<Cap>(context).For<Limit>();
+  BindStream<Limit>(context, direction, true).For<ContainerPositionController>();
+  BindController<ContainerPositionController>(context);
+
+  BindStreams<WantToDepopBottomStream, WantToDepopTopStream, WantToPopBottomStream, WantToPopTopStream,
+              PoppedLastStream, PoppedFirstStream, DepoppedFirstStream, DepoppedLastStream,
+              WantToRefreshGraphicalItemStream, IndexTranslationStream, ResetListStream,
+              ContainerPositionCorrectionStream, ElementsPopulatedAndRefilledStream>(context);
+  BindStream<FirstElementIsAtLimitStream>(context, direction);
+  BindController<PopController>(context, direction);
+}
+
+Container& BuildReactiveList(Node& parent, std::string name, const Placement& placement, ListDirection direction) {
+  Node& mask = AddListWindow(parent, std::move(name), placement);
+  // The list polls the pointer; this ends the press of a row's button when a drag begins.
+  mask.Add<DragEvents>();
+  Node& container =
+      mask.AddChild("Container", Stretch().WithPivot({0.5f, direction == ListDirection::TopDown ? 1.f : 0}));
+  Container& context = mask.AddContext();
+  context.BindInstance(mask).WithId(kMaskId);
+  context.BindInstance(container).WithId(kContainerId);
+  for (const char* id : {kPopMinId, kPopMaxId, kDepopMinId, kDepopMaxId}) {
+    context.BindInstance(container.AddChild("Detector", Centered({}))).WithId(id);
+  }
+  InstallReactiveList(context, direction);
+  return context;
+}
+
+}  // namespace zedivi::lists

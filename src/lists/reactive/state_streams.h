@@ -1,0 +1,108 @@
+#pragma once
+
+#include "foundation/streams/streams.h"
+#include "lists/reactive/contracts.h"
+
+namespace zedivi::lists {
+
+/// The most that a drag pulls the list past an end, in canvas units.
+inline constexpr float kMaxOvershoot = 100;
+/// Distances and steps below this count as none.
+inline constexpr float kNegligible = kMaxOvershoot * 0.001f;
+
+inline float EdgeY(const Node& node, bool top) {
+  return node.ToWorld(top ? node.LocalRect().max : node.LocalRect().min).y;
+}
+
+/// A plain channel. Unlike `SubjectStream`, it does not trace each of its many items.
+template <class T, class... Interfaces>
+class Channel : public Lifetime, public Subject<T>, public Implements<Interfaces...> {};
+
+class ResetListStream final : public Channel<Unit, IResetListStream, IResetListSetter> {
+  void ResetList() override { OnNext(); }
+};
+class ElementsPopulatedAndRefilledStream final
+    : public Channel<Unit, IElementsPopulatedAndRefilledStream, IElementsPopulatedAndRefilledSetter> {
+  void SetPopulatedAndRefilled() override { OnNext(); }
+};
+class IndexTranslationStream final : public Channel<int, IIndexTranslationStream, IIndexTranslationSetter> {
+  void SetTranslation(int amount) override { OnNext(amount); }
+};
+class WantToRefreshGraphicalItemStream final
+    : public Channel<Ref<IPopable>, IWantToRefreshGraphicalItemStream, IWantRefreshGraphicalItemSetter> {
+  void TryRefresh(IPopable& item) override { OnNext(item); }
+};
+class PoppedFirstStream final : public Channel<Ref<IPopable>, IPoppedFirstStream, IPoppedFirstSetter> {
+  void NotifyFirstPopped(IPopable& item) override { OnNext(item); }
+};
+class PoppedLastStream final : public Channel<Ref<IPopable>, IPoppedLastStream, IPoppedLastSetter> {
+  void NotifyLastPopped(IPopable& item) override { OnNext(item); }
+};
+class DepoppedFirstStream final : public Channel<Ref<IPopable>, IDepoppedFirstStream, IDepoppedFirstSetter> {
+  void NotifyFirstDepopped(IPopable& item) override { OnNext(item); }
+};
+class DepoppedLastStream final : public Channel<Ref<IPopable>, IDepoppedLastStream, IDepoppedLastSetter> {
+  void NotifyLastDepopped(IPopable& item) override { OnNext(item); }
+};
+
+/// Gives each subscriber zero first.
+class ContainerPositionCorrectionStream final
+    : public AbstractBasicStream<Vec2, IContainerPositionCorrectionStream, IContainerPositionCorrectionSetter> {
+  Observable<Vec2> Describe() override { return corrections_.StartWith({}); }
+  void SetCorrection(Vec2 correction) override { corrections_.OnNext(correction); }
+
+  Subject<Vec2> corrections_;
+};
+
+/// Signals on each frame in which its detector, seen from the mask, passes the test.
+template <class Interface, const char* Id, bool (*Test)(Vec2 point, const Rect& mask)>
+class DetectorStream final : public AbstractBasicStream<Unit, Interface> {
+  Observable<Unit> Describe() override {
+    return rx::EveryFrame()
+        .Filter([this] {
+          return detector_->IsActiveInHierarchy() &&
+                 Test(mask_->ToLocal(detector_->WorldPosition()), mask_->LocalRect());
+        })
+        .AsUnit()
+        .Share();
+  }
+
+  Inject<Node> detector_{Id}, mask_{kMaskId};
+};
+
+inline bool IsInside(Vec2 point, const Rect& mask) {
+  return mask.Contains(point) && point.x < mask.max.x && point.y < mask.max.y;
+}
+inline bool IsBelow(Vec2 point, const Rect& mask) { return point.y < mask.min.y; }
+inline bool IsAbove(Vec2 point, const Rect& mask) { return point.y > mask.max.y; }
+
+using WantToPopBottomStream = DetectorStream<IWantToPopBottomStream, kPopMinId, IsInside>;
+using WantToPopTopStream = DetectorStream<IWantToPopTopStream, kPopMaxId, IsInside>;
+using WantToDepopBottomStream = DetectorStream<IWantToDepopBottomStream, kDepopMinId, IsBelow>;
+using WantToDepopTopStream = DetectorStream<IWantToDepopTopStream, kDepopMaxId, IsAbove>;
+
+/// Whether element 0 lies at or inside the edge of the mask where the list starts.
+class FirstElementIsAtLimitStream final : public AbstractBasicStream<bool, IFirstElementIsAtLimitStream> {
+ public:
+  explicit FirstElementIsAtLimitStream(ListDirection direction) : topDown_(direction == ListDirection::TopDown) {}
+
+ private:
+  Observable<bool> Describe() override {
+    const auto tests = poppedFirst_->SwitchMap([this](const Ref<IPopable>& item) {
+      return rx::EveryFrame().Map([this, item] { return item && IsFirstAtLimit(*item); }).TakeUntil(*depoppedFirst_);
+    });
+    return depoppedFirst_->MapTo(false).Merge(tests).DistinctUntilChanged().Share();
+  }
+
+  bool IsFirstAtLimit(const IPopable& item) const {
+    const float above = EdgeY(*item.RectTransform, topDown_) - EdgeY(*mask_, topDown_);
+    return item.IsFirst && (topDown_ ? above : -above) <= kNegligible;
+  }
+
+  bool topDown_;
+  Inject<IPoppedFirstStream> poppedFirst_;
+  Inject<IDepoppedFirstStream> depoppedFirst_;
+  Inject<Node> mask_{kMaskId};
+};
+
+}  // namespace zedivi::lists

@@ -1,0 +1,145 @@
+#include "lists/recycling_list.h"
+
+#include <algorithm>
+
+namespace zedivi::lists {
+
+RecyclingList::RecyclingList() {
+  // Only this empty node scrolls; the views are placed from its position.
+  content = GetNode().AddChild("Extent", TopBand(0));
+  panel_ = GetNode().AddChild("Content");
+}
+
+void RecyclingList::ResetRows(int count, bool keepEnd, bool keepVelocity) {
+  glide_.Kill();
+  for (ViewHolder* view : std::exchange(visible_, {})) PutAside(*view);
+  const double toEnd = Length() - Offset();
+  starts_.resize(count + 1);
+  for (int row = 0; row <= count; ++row) starts_[row] = row * static_cast<double>(rowHeight + spacing);
+  content->SetExtraSize({0, static_cast<float>(Length())});
+  if (!keepVelocity) StopMovement();
+  SetOffset(keepEnd ? Length() - toEnd : Offset());
+}
+
+void RecyclingList::ScrollToRow(int row, float inWindow, float inRow) {
+  glide_.Kill();
+  StopMovement();
+  SetOffset(OffsetFor(row, inWindow, inRow));
+  // The rows now in sight have their true heights.
+  SetOffset(OffsetFor(row, inWindow, inRow));
+}
+
+void RecyclingList::GlideToRow(int row, Seconds duration, float inWindow, float inRow, Function<bool(float)> onProgress,
+                               Action onDone, bool replace) {
+  if (glide_.IsActive() && !replace) return;
+  glide_.Kill();
+  StopMovement();
+  glide_ = TweenValue(Routines(), 0, 1, duration, [=, this, from = Offset()](float progress) {
+    SetOffset(from + (OffsetFor(row, inWindow, inRow) - from) * progress);
+    if (onProgress && !onProgress(progress)) glide_.Kill();
+  });
+  if (onDone) glide_.OnComplete(std::move(onDone));
+}
+
+void RecyclingList::RebindIfVisible(int row) {
+  ViewHolder* view = ViewOf(row);
+  if (!view) return;
+  PutAside(*view);
+  std::erase(visible_, view);
+  Arrange();
+}
+
+ViewHolder* RecyclingList::ViewOf(int row) const {
+  const auto found = std::ranges::find(visible_, row, &ViewHolder::ItemIndex);
+  return found == visible_.end() ? nullptr : *found;
+}
+
+void RecyclingList::DestroyViews() {
+  for (ViewHolder* view : std::exchange(visible_, {})) PutAside(*view);
+  for (const auto& view : std::exchange(views_, {})) view->root->Destroy();
+}
+
+void RecyclingList::OnLateUpdate() {
+  ScrollView::OnLateUpdate();
+  const bool resized = std::exchange(arrangedSize_, Viewport().Size()) != Viewport().Size();
+  if (resized) OnWindowResized();
+  if (resized || arrangedOffset_ != Offset()) Arrange();
+}
+
+void RecyclingList::OnPotentialDrag(const PointerEvent& event) {
+  glide_.Kill();
+  ScrollView::OnPotentialDrag(event);
+}
+
+void RecyclingList::SetOffset(double offset) {
+  offset = std::clamp(offset, 0., std::max(0., Length() - Viewport().Size().y));
+  ShiftContent({0, static_cast<float>(offset - Offset())});
+  Arrange();
+}
+
+double RecyclingList::OffsetFor(int row, float inWindow, float inRow) const {
+  return starts_.at(row) + (starts_.at(row + 1) - starts_[row] - spacing) * inRow - Viewport().Size().y * inWindow;
+}
+
+int RecyclingList::RowAt(double offset) const {
+  return std::max<int>(0, std::ranges::upper_bound(starts_, offset) - starts_.begin() - 1);
+}
+
+void RecyclingList::Arrange() {
+  const auto inSight = [&](int row) {
+    return row < RowCount() && starts_[row + 1] > Offset() && starts_[row] < Offset() + Viewport().Size().y;
+  };
+  // Binding a row may change its height, and with it what is in sight.
+  for (bool bound = true; std::exchange(bound, false);) {
+    std::erase_if(visible_, [&](ViewHolder* view) {
+      if (inSight(view->ItemIndex)) return false;
+      PutAside(*view);
+      return true;
+    });
+    for (int row = RowAt(Offset()); inSight(row); ++row) {
+      if (ViewOf(row)) continue;
+      Bind(TakeView(row));
+      bound = true;
+    }
+  }
+  for (const auto& view : views_) {
+    if (view->ItemIndex < 0) {
+      view->root->SetActive(false);
+    } else {
+      view->root->SetAnchoredPosition({0, static_cast<float>(Offset() - starts_[view->ItemIndex])});
+    }
+  }
+  arrangedOffset_ = Offset();
+}
+
+ViewHolder& RecyclingList::TakeView(int row) {
+  const auto spare =
+      std::ranges::find_if(views_, [&](const auto& view) { return view->ItemIndex < 0 && CanReuse(*view, row); });
+  ViewHolder& view = spare != views_.end() ? **spare : *views_.emplace_back(CreateView(row));
+  view.ItemIndex = row;
+  visible_.insert(std::ranges::lower_bound(visible_, row, {}, &ViewHolder::ItemIndex), &view);
+  return view;
+}
+
+void RecyclingList::Bind(ViewHolder& view) {
+  view.root->SetPlacement(TopBand(view.root->Size().y));
+  view.root->SetActive(true);
+  BindView(view);
+  view.SetMeasuring(true);
+  view.SetMeasuring(false);
+
+  const int row = view.ItemIndex;
+  const double growth = view.root->Size().y + spacing - (starts_[row + 1] - starts_[row]);
+  if (std::abs(growth) < 0.01) return;
+  for (size_t later = row + 1; later < starts_.size(); ++later) starts_[later] += growth;
+  content->SetExtraSize({0, static_cast<float>(Length())});
+  // A row that comes in at the top grows upwards, so that the others stay put.
+  if (starts_[row] < Offset() && visible_.back() != &view) ShiftContent({0, static_cast<float>(growth)});
+}
+
+void RecyclingList::PutAside(ViewHolder& view) {
+  ReleaseView(view);
+  view.ItemIndex = -1;
+}
+
+}  // namespace zedivi::lists

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/anim/tween.h"
+#include "engine/canvas/scroll/scroll_view.h"
+#include "engine/scene/node.h"
+
+namespace zedivi::lists {
+
+/// Builds one view under a parent, and gives its root.
+using ViewTemplate = Function<Node&(Node& parent)>;
+
+struct ViewHolder {
+  virtual ~ViewHolder() = default;
+  /// Called before and after the view is measured.
+  virtual void SetMeasuring(bool measuring) {}
+
+  Ref<Node> root;
+  /// -1 while it shows nothing.
+  int ItemIndex = -1;
+};
+
+/// A vertical list that holds only the views in sight. Each row is as high as its view once bound.
+/// Add it to a node made by `AddListWindow`.
+class RecyclingList : public ScrollView {
+ public:
+  RecyclingList();
+
+  bool IsInitialized() const { return initialized_; }
+  int RowCount() const { return std::ssize(starts_) - 1; }
+  /// Binds every row again. With `keepEnd` the distance to the end is kept, else that to the start.
+  virtual void ResetRows(int count, bool keepEnd, bool keepVelocity);
+  /// Brings a point of the row to a point of the window, both as fractions from the top, as far as the ends allow.
+  void ScrollToRow(int row, float inWindow = 0, float inRow = 0);
+  /// `onProgress` stops it by answering false. Without `replace`, it gives way to one that is running.
+  void GlideToRow(int row, Seconds duration, float inWindow = 0, float inRow = 0, Function<bool(float)> onProgress = {},
+                  Action onDone = {}, bool replace = true);
+  void RebindIfVisible(int row);
+
+  const std::vector<ViewHolder*>& VisibleViews() const { return visible_; }
+  ViewHolder* ViewOf(int row) const;
+  /// The parent of the views. It stays still, and spans the window.
+  Node& Panel() const { return *panel_; }
+
+  /// Assumed for the rows that have not been seen yet.
+  float rowHeight = 72;
+  float spacing = 8;
+
+ protected:
+  virtual std::unique_ptr<ViewHolder> CreateView(int row) = 0;
+  virtual bool CanReuse(const ViewHolder& view, int row) const { return true; }
+  virtual void BindView(ViewHolder& view) = 0;
+  /// Before a view is put aside or given another row.
+  virtual void ReleaseView(ViewHolder& view) {}
+  virtual void OnWindowResized() {}
+
+  void StartUp() { initialized_ = true; }
+  void DestroyViews();
+  void OnStart() override { StartUp(); }
+  void OnLateUpdate() override;
+  void OnPotentialDrag(const PointerEvent& event) override;
+
+ private:
+  /// How far the window's top is below the list's.
+  double Offset() const { return content->AnchoredPosition().y; }
+  void SetOffset(double offset);
+  double OffsetFor(int row, float inWindow, float inRow) const;
+  double Length() const { return std::max(0., starts_.back() - spacing); }
+  int RowAt(double offset) const;
+  void Arrange();
+  ViewHolder& TakeView(int row);
+  void Bind(ViewHolder& view);
+  void PutAside(ViewHolder& view);
+
+  Ref<Node> panel_;
+  /// The top of each row, then the end of the last one's gap.
+  std::vector<double> starts_{0};
+  std::vector<std::unique_ptr<ViewHolder>> views_;
+  std::vector<ViewHolder*> visible_;
+  Vec2 arrangedSize_;
+  double arrangedOffset_ = 0;
+  Tween glide_;
+  bool initialized_ = false;
+};
+
+}  // namespace zedivi::lists

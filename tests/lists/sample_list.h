@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/canvas/input/input.h"
+#include "engine/core/random.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "lists/reactive/reactive_list.h"
+#include "ui/kit.h"
+
+// All that a user of the reactive list supplies. The key A adds a row at the head.
+
+namespace zedivi::lists::sample {
+
+struct Poppable final : Component, IPopable {
+  Ref<Shape> image;
+  Ref<Text> text;
+};
+
+struct IAddElementStream : virtual IObservable<std::string> {};
+struct IMustPushWhenItemAddedStream : virtual IObservable<bool> {};
+
+class AddElementStream final : public Component,
+                               public IKeyboardHandler,
+                               public Subject<std::string>,
+                               public Implements<IAddElementStream> {
+  void OnUpdate() override {
+    if (!TheInput().KeyboardHolder()) TheInput().GiveKeyboard(this);
+  }
+  void OnTextTyped(const std::string& text) override {
+    if (text == "a") OnNext("new Item !");
+  }
+  void OnKey(Key) override {}
+  void OnKeyboardLost() override {}
+};
+
+struct IDataStream : virtual IObservable<std::vector<std::string>> {};
+
+/// All that was added so far.
+class DataStream final : public AbstractBasicStream<std::vector<std::string>, IDataStream> {
+  Observable<std::vector<std::string>> Describe() override {
+    return added_->Map([this](const std::string& text) { return all_.push_back(text), all_; }).Share();
+  }
+
+  std::vector<std::string> all_;
+  Inject<IAddElementStream> added_;
+};
+
+class InitialStartIndexPositionStream final : public AbstractBasicStream<int, IInitialStartIndexPositionStream> {
+  Observable<int> Describe() override { return Observable<int>().StartWith(0); }
+};
+
+class MinElementSizeStream final : public AbstractBasicStream<float, IMinElementSizeStream> {
+  Observable<float> Describe() override { return Observable<float>().StartWith(30).ObserveOnMain().Share(); }
+};
+
+class InertiaValueStream final : public AbstractBasicStream<float, IInertiaValueStream> {
+  Observable<float> Describe() override { return Observable<float>().StartWith(0.9f); }
+};
+
+class MustPushWhenItemAddedStream final : public AbstractBasicStream<bool, IMustPushWhenItemAddedStream> {
+  Observable<bool> Describe() override { return poppedFirst_->MapTo(true).Merge(depoppedFirst_->MapTo(false)).Share(); }
+
+  Inject<IPoppedFirstStream> poppedFirst_;
+  Inject<IDepoppedFirstStream> depoppedFirst_;
+};
+
+class RefreshGraphicalItemController final : public AbstractController,
+                                             public Subject<int>,
+                                             public Implements<IRefreshFromIndexStream> {
+ public:
+  std::vector<std::string> strings{
+      "Hello !\r\n Youpidouwap \r\n omigod \r\n omigod !\r\n omigod !\r\n omigod !\r\n omigod !",
+      "Kangaroo",
+      "Bouya \r\n didiiiiii",
+      "Ilbamboo",
+      "Sorrytop",
+      "Killybang",
+      "Totop"};
+  std::vector<Color> colors{{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, kBlack};
+
+ private:
+  void InitializeController() override {
+    added_->WithLatestFrom(*mustPush_, [](const std::string& text, bool push) { return std::pair(text, push); })
+        .Subscribe(*this, [this](const std::pair<std::string, bool>& added) { AddElement(added.first, added.second); });
+    wantToRefresh_->Subscribe(*this, [this](const Ref<IPopable>& item) {
+      if (auto* row = dynamic_cast<Poppable*>(item.Get())) Refresh(*row);
+    });
+  }
+
+  void AddElement(const std::string& element, bool mustPush) {
+    strings.insert(strings.begin(), element);
+    colors.insert(colors.begin(), {RandomFloat(0, 1), RandomFloat(0, 1), RandomFloat(0, 1)});
+    if (!mustPush) translation_->SetTranslation(1);
+    OnNext(0);
+  }
+
+  void Refresh(Poppable& row) {
+    const bool real = row.Index >= 0 && row.Index < std::ssize(strings);
+    row.image->SetColor(real ? colors[row.Index] : kTransparent);
+    row.text->SetColor(real ? Color{1, 0, 0} : kTransparent);
+    row.text->SetText(real ? strings[row.Index] : "");
+    row.RectTransform->SetExtraSize({0, real ? std::max(30.f, row.text->PreferredSize().y) + 10 : 30});
+    row.IsFirst = row.Index == 0;
+    row.IsLast = row.Index == std::ssize(strings) - 1;
+  }
+
+  Inject<IWantToRefreshGraphicalItemStream> wantToRefresh_;
+  Inject<IMustPushWhenItemAddedStream> mustPush_;
+  Inject<IAddElementStream> added_;
+  Inject<IIndexTranslationSetter> translation_;
+};
+
+inline IPopable& BuildRow(Node& container) {
+  Node& node = container.AddChild("Row", BottomBand(30));
+  auto& row = node.Add<Poppable>();
+  row.RectTransform = node;
+  row.image = node.Add<Shape>();
+  row.text = ui::Label(node, "Text", "", ui::theme::kBody);
+  return row;
+}
+
+inline void InstallSample(Container& context, Node& keyListener) {
+  BindStream<InitialStartIndexPositionStream>(context);
+  BindStream<MinElementSizeStream>(context);
+  BindStream<InertiaValueStream>(context);
+  context.BindInstance(keyListener.Add<AddElementStream>());
+  BindController<RefreshGraphicalItemController>(context);
+  BindStream<MustPushWhenItemAddedStream>(context);
+  context.Bind<PopablePool>(BuildRow);
+}
+
+}  // namespace zedivi::lists::sample

@@ -1,4 +1,5 @@
 #include "animbind/game_invitation_controller.h"
+#include "animbind/new_end_game_popup_top_flexible_animator_controller.h"
 #include "animbind/play_with_friends_bounce_button_controller.h"
 #include "animbind/play_with_friends_controller.h"
 #include "animbind/play_with_friends_menu_button_controller.h"
@@ -14,9 +15,9 @@ Animator& Add(Node& node) {
   return *receiver->animator;
 }
 
-using FriendsControllers = EngineTest;
+using Controllers = EngineTest;
 
-TEST_F(FriendsControllers, EachRequestPlaysItsMovementAndComesToRest) {
+TEST_F(Controllers, EachRequestPlaysItsMovementAndComesToRest) {
   struct Step {
     const char *parameter, *moving, *resting;
     /// None for a trigger.
@@ -24,6 +25,9 @@ TEST_F(FriendsControllers, EachRequestPlaysItsMovementAndComesToRest) {
   };
   const std::pair<Animator& (*)(Node&), std::vector<Step>> cases[] = {
       {Add<PlayWithFriendsController>, {{"Hide", "Hide", "Hidden"}}},
+      {Add<NewEndGamePopupTopFlexibleAnimatorController>,
+       {{"play", "NewEndPopupTopFlexibleAnim", "DummyAnimationEnd"},
+        {"reset", "DummyAnimationStart", "DummyAnimationStart"}}},
       {Add<PlayWithFriendsScreenController>, {{"Show", "Show", "Shown", true}, {"Show", "Hide", "Hidden", false}}},
       {Add<PlayWithFriendsMenuButtonController>,
        {{"Highlight", "Highlight", "Highlight", true}, {"Highlight", "Unhighlight", "Idle", false}}},

@@ -42,7 +42,7 @@ void WireController(const GameScene& scene) {
   game.ShowPopup.Connect(scene.popups, &ui::PopupManager::ShowPopup);
 }
 
-void WireLeaving(Node& root, const GameScene& scene) {
+ui::AndroidBackButtonManagerScript& WireLeaving(Node& root, const GameScene& scene) {
   constexpr char kQuestion[] = "INGAME_QUIT_CONFIRM";
   GameLogicScript& game = scene.game;
   game.UIQuitGameConfimPopupModal = ui::AddQuestion(scene.logic, kQuestion, "COMMON_STAY", "COMMON_LEAVE");
@@ -56,6 +56,7 @@ void WireLeaving(Node& root, const GameScene& scene) {
   auto& backKey = ui::BuildBackKey(root, scene.popups, kQuestion);
   backKey.homePanel = {[&home] { return home.Expanded(); }, fold};
   backKey.quitPopup->BackConfirmed.Connect(game, [&game] { game.UIQuitClicked(); });
+  return backKey;
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void BuildGameScene(Node& root) {
   scene.spinner.ShowSpinner(true);
 
   WireController(scene);
-  WireLeaving(root, scene);
+  WireChat(scene, WireLeaving(root, scene));
   WireConnection(scene);
   WireRequests(scene);
   WireStartAndEnd(scene);

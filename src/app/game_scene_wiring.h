@@ -4,6 +4,7 @@
 #include "table/table_view.h"
 
 namespace zedivi::ui {
+class AndroidBackButtonManagerScript;
 class PopupManager;
 class SpinnerScript;
 }  // namespace zedivi::ui
@@ -27,5 +28,7 @@ void WireConnection(const GameScene& scene);
 void WireRequests(const GameScene& scene);
 /// The graphs that open and close a game.
 void WireStartAndEnd(const GameScene& scene);
+/// Phrases, emoji, and the panel behind a tap on another player.
+void WireChat(const GameScene& scene, ui::AndroidBackButtonManagerScript& backKey);
 
 }  // namespace zedivi::app

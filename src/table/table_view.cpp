@@ -81,6 +81,11 @@ void BuildSeatsAndScores(Node& parent, TableViews& views) {
 
 }  // namespace
 
+PlayerPanelScript* TableViews::PanelOfUser(const std::string& uid) const {
+  const auto found = std::ranges::find(panels, uid, [](const auto& panel) { return panel->UserId(); });
+  return uid.empty() || found == panels.end() ? nullptr : found->Get();
+}
+
 TableViews& BuildTable(Node& root) {
   Node& node = root.AddChild("Table");
   auto& views = AddBound<TableViews>(node);

@@ -29,6 +29,9 @@ class TrickReturnMachine;
 /// All the table's views, wired among themselves. It is bound in the context, as is each view there is only one of.
 class TableViews final : public Component {
  public:
+  /// Null for a user who has no seat.
+  PlayerPanelScript* PanelOfUser(const std::string& uid) const;
+
   Ref<AllCardSpriteScript> pool;
   Ref<DeckScript> deck;
   Ref<DealerTokenScript> dealer;

@@ -45,6 +45,7 @@ void ContractHistoryBubbleScript::ShowChatMessage(int seatId, int id) {
   if (!phrase.IsOk()) return;
   Show(seatId, emojiConverterService_->ConvertEmoji(phrase.Value()), kNoColor, showChatMessageDuration, false);
   txt->SetRich(true);
+  txt->SetSprites(EmojiSprites());
 }
 
 void ContractHistoryBubbleScript::ShowDeclarationMessage(int seatId, int id) {
@@ -56,6 +57,13 @@ void ContractHistoryBubbleScript::Hide() {
   CancelAnimation();
   GetNode().SetActive(false);
   if (const auto id = std::exchange(pendingMessageId_, {})) ShowChatMessage(pendingMessageSeatId_, *id);
+}
+
+std::vector<Sprite> EmojiSprites() {
+  // They count from 1.
+  std::vector<Sprite> sprites(1);
+  while (const Sprite next = FindSprite(fmt::format("emoji/emoji_{}", sprites.size()))) sprites.push_back(next);
+  return sprites;
 }
 
 ContractHistoryBubbleScript& BuildBubble(Node& parent, const Placement& placement, float textSize) {

@@ -51,6 +51,9 @@ class ContractHistoryBubbleScript final : public Component {
   int pendingMessageSeatId_ = 0;
 };
 
+/// The pictures of the sprite tags that emoticons become.
+std::vector<Sprite> EmojiSprites();
+
 /// Hidden at first, and as wide as what it says.
 ContractHistoryBubbleScript& BuildBubble(Node& parent, const Placement& placement, float textSize);
 

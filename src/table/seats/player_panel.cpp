@@ -37,6 +37,7 @@ void PlayerPanelScript::SetSeatId(int seatId) {
 }
 
 void PlayerPanelScript::SetUserId(std::string userId) {
+  if (userId != userId_) muteIcon->SetActive(false);
   userId_ = std::move(userId);
   if (userId_.empty()) return;
   playerSprite_ = usersAvatarService_->GetUserAvatarInfo(userId_);
@@ -96,6 +97,10 @@ void PlayerPanelScript::RefreshMasked() {
   }
   playerNameText->SetText(ShownName());
   names.OnNext({localSeatId, ShownName()});
+}
+
+void PlayerPanelScript::OnClick() const {
+  if (!userId_.empty() && !masked_ && localSeatId != 0) WantToShowPlayerShortCut.Invoke(userId_);
 }
 
 void PlayerPanelScript::SetHalo(bool hasHalo) {

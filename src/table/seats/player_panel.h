@@ -70,6 +70,9 @@ class PlayerPanelScript final : public Component {
   void ShowDeclarationBubble(int id) const { bubble->ShowDeclarationMessage(seatId_, id); }
   void HideBubble() const { bubble->Hide(); }
 
+  /// Asks for the shortcuts of another player whose face is shown.
+  void OnClick() const;
+
   int localSeatId = 0;
   std::string LastPlayerName, LastPlayerUserId;
   users::AvatarSpriteInfoPtr LastPlayerAvatar;
@@ -78,7 +81,7 @@ class PlayerPanelScript final : public Component {
   Ref<Shape> colorBar, ring;
   Ref<Text> playerNameText, pointsTxt, betTxt;
   Ref<ui::UserAvatarExposer> avatarImage;
-  Ref<Node> TrumpPanel, pointsGO, betGO;
+  Ref<Node> TrumpPanel, pointsGO, betGO, muteIcon;
   Ref<Image> trumpSymbol;
   Ref<Arc> timerArc;
   Ref<animbind::PlayerPanelControllerReceiver> playerPanelAnimatorReceiver;
@@ -88,6 +91,8 @@ class PlayerPanelScript final : public Component {
   SubjectStream<game::LocalPlayerSeatAndAvatar, game::ILocalPlayerSeatAndAvatarStream> avatars;
   /// With the seat, when a computer takes it over or gives it back.
   Event<int> OnPlayerReplaced;
+  /// With the user id.
+  Event<std::string> WantToShowPlayerShortCut;
 
  private:
   void MyInitialize() override;

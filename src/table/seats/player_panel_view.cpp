@@ -46,7 +46,10 @@ void BuildBadges(Node& body, PlayerPanelScript& panel) {
   panel.betTxt = ui::ChipsAmount(body, "Bet", Centered(betPlace, {130, 32}), theme::kSmallName);
   panel.betGO = panel.betTxt->GetNode().Parent();
 
-  for (const auto& badge : {panel.TrumpPanel, panel.pointsGO, panel.betGO}) badge->SetActive(false);
+  panel.muteIcon = ui::Decoration(body, "Muted", theme::kBadgeShape, Centered({-36, 32}, {32, 32})).GetNode();
+  ui::Label(*panel.muteIcon, "Icon", ui::icons::kChatOff, theme::kSmallIcon.Sized(20));
+
+  for (const auto& badge : {panel.TrumpPanel, panel.pointsGO, panel.betGO, panel.muteIcon}) badge->SetActive(false);
 }
 
 void BuildSpeech(Node& body, PlayerPanelScript& panel) {
@@ -74,6 +77,11 @@ PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId) {
   panel.localSeatId = localSeatId;
   node.Context().BindInstance(panel.names);
   node.Context().BindInstance(panel.avatars);
+
+  if (localSeatId != 0) {
+    node.Add<HitArea>();
+    node.Add<Button>().onClick.Connect(panel, &PlayerPanelScript::OnClick);
+  }
 
   Node& body = node.AddChild("Body");
   BuildPortrait(body, panel);

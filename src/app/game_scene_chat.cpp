@@ -1,0 +1,61 @@
+#include "app/game_scene_wiring.h"
+#include "game/start_game_sm_script.h"
+#include "net/dispatcher_scripts.h"
+#include "table/chat/chat_panel.h"
+#include "table/chat/player_shortcut.h"
+#include "table/seats/player_panel.h"
+#include "ui/back_button.h"
+
+namespace zedivi::app {
+namespace {
+
+using protocol::PredefinedUserMessageNotification;
+
+/// Shows phrases and muting at the seats, and allows the chat: with hidden faces, only while a game is on.
+class ChatPanelController final : public Component {
+  void MyInitialize() override {
+    startGameSmScript_->PlayerIn.Connect(*this,
+                                         [this] { room_->HiddenFaces ? chat_->HideButton() : chat_->ShowButton(); });
+    startGameStream_->Subscribe(*this, [this] { chat_->ShowButton(); });
+    gameOverStream_->Subscribe(*this, [this] {
+      if (room_->HiddenFaces) chat_->HideButton();
+    });
+    phrases_->Subscribe(*this, [this](const PredefinedUserMessageNotification& phrase) {
+      if (auto* panel = views_->PanelOfUser(phrase.Uid)) panel->ShowChatBubble(phrase.MsgId);
+    });
+    mutes_->Subscribe(*this, [this](const game::ChatMuteUpdate& update) {
+      if (auto* panel = views_->PanelOfUser(update.Uid)) panel->muteIcon->SetActive(update.IsMute);
+    });
+  }
+
+  Inject<table::ChatPanelScript> chat_;
+  Inject<table::TableViews> views_;
+  Inject<game::StartGameSMScript> startGameSmScript_;
+  Inject<game::IInGameRoomConfigScript> room_;
+  Inject<game::IStartGameStream> startGameStream_;
+  Inject<game::IGameOverStream> gameOverStream_;
+  Inject<game::IMessageStream<PredefinedUserMessageNotification>> phrases_;
+  Inject<IObservable<game::ChatMuteUpdate>> mutes_;
+};
+
+}  // namespace
+
+void WireChat(const GameScene& scene, ui::AndroidBackButtonManagerScript& backKey) {
+  game::AddChatMessaging(scene.logic, scene.messenger);
+  // The lists look the same from every seat, so the chat's start has nothing to tell them.
+  net::OnMessage<protocol::StartChat>(scene.logic, scene.messenger);
+  scene.logic.Add<ChatPanelController>();
+
+  auto& chat = table::BuildChatPanel(*scene.view.panelLayer);
+  scene.view.buttons->chatButton->Clicked().Connect(chat, &table::ChatPanelScript::ChatBtnClickedHandler);
+  backKey.chatPanel = {[&chat] { return chat.Expanded(); }, [&chat] { chat.SetExpanded(false); }};
+
+  table::AddReportPlayerService(scene.logic);
+  auto& shortCut = table::BuildPlayerShortCut(*scene.view.panelLayer);
+  for (const auto& panel : scene.view.panels) {
+    panel->WantToShowPlayerShortCut.Connect(shortCut, &table::PlayerShortCutPanelScript::Open);
+  }
+  backKey.playerShortCut = {[&shortCut] { return shortCut.IsOpen(); }, [&shortCut] { shortCut.RequestClose(); }};
+}
+
+}  // namespace zedivi::app

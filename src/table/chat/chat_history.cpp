@@ -1,0 +1,138 @@
+#include "table/chat/chat_history.h"
+
+#include "engine/canvas/scroll/scroll_view.h"
+#include "engine/canvas/text/rich_text.h"
+#include "engine/core/frame.h"
+#include "engine/io/text.h"
+#include "table/chat/chat_panel.h"
+#include "table/seats/player_panel.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+
+using namespace protocol;
+
+void InGameChatController::MyInitialize() {
+  userMessages_->Subscribe(*this, [this](const UserMessageNotification& said) { AddChatLine(said.Uid, said.Msg); });
+  phrases_->Subscribe(*this, [this](const PredefinedUserMessageNotification& said) {
+    AddChatLine(said.Uid, Localize(ChatMessageKey(said.MsgId)));
+  });
+
+  const auto beforeTheGame = [this](const auto&) { return !gameStartedProvider_->GameStarted(); };
+  arrivals_->Filter(beforeTheGame).Subscribe(*this, [this](const PlayerIn& in) {
+    AddPlayerInNotification(in).Forget(*this);
+  });
+  npcs_->Filter(beforeTheGame).Subscribe(*this, [this](const NewNpcNotification& npc) {
+    AddEventLine(npc.PlayerId, "HISTORY_PLAYERIN_LABEL", npc.Username);
+  });
+  departures_->Filter(beforeTheGame).Subscribe(*this, [this](const PlayerOut& out) {
+    const auto* panel = views_->PanelOfUser(out.Uid);
+    if (panel) AddEventLine(panel->SeatId(), fmt::format("CHAT_PLAYER_OUT_{}", std::max(0, out.Reason)), panel->Name());
+  });
+
+  rounds_->Subscribe(*this, [this](const RoundOverNotification& round) {
+    AddTeamLine("HISTORY_ROUND_WIN_LABEL", round.T1 < round.T2);
+  });
+  declaredRounds_->Subscribe(*this, [this](const RoundOverWithDeclarationNotification& round) {
+    AddTeamLine("HISTORY_ROUND_WIN_LABEL", round.RoundPointsTeam1 < round.RoundPointsTeam2);
+  });
+  games_->Subscribe(*this, [this](const GameOverNotification& game) {
+    AddTeamLine("HISTORY_PLAYERWIN_LABEL", (views_->panels[0]->SeatId() + !game.Success) % 2);
+  });
+}
+
+void InGameChatController::SetVisible(bool visible) {
+  ChatSafeCanvasRoot->SetActive(visible);
+  if (!visible) return;
+  missedChatMessages_ = 0;
+  views_->buttons->SetMissedChatMessage(0);
+  input->StartEditing();
+}
+
+void InGameChatController::Send(const std::string& text) {
+  if (Trim(text).empty()) return;
+  const std::string typed = ToLower(ReplaceAll(text, "\u200B", ""));
+  for (const auto* ids : {&gameOptions.ChatMessagesIds, &gameOptions.EmojiMessagesIds}) {
+    const auto phrase = std::ranges::find(*ids, typed, [](int id) { return ToLower(Localize(ChatMessageKey(id))); });
+    if (phrase != ids->end()) return phraseSender_->SendPredefinedUserMessageRequest(*phrase);
+  }
+  textSender_->SendUserMessageRequest(text);
+}
+
+std::string InGameChatController::ColorizeStringForPlayer(int seatId, const std::string& text) const {
+  const Color color = playerColors_->GetContractColorBySeatId(seatId);
+  const auto byte = [](float channel) { return static_cast<int>(channel * 255 + 0.5f); };
+  return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
+                     byte(color.a), EscapeRichText(text));
+}
+
+void InGameChatController::AddChatLine(const std::string& uid, const std::string& text) {
+  const auto* panel = views_->PanelOfUser(uid);
+  if (!panel) return;
+  // One emoticon holds a bracket, so each piece between two of those is escaped by itself.
+  constexpr std::string_view kWince = ">_<";
+  std::string line = text, shown;
+  std::ranges::replace(line, '\n', ' ');
+  for (size_t at; (at = line.find(kWince)) != line.npos; line.erase(0, at + kWince.size())) {
+    shown += emojiConverterService_->ConvertEmoji(EscapeRichText(line.substr(0, at)));
+    shown += emojiConverterService_->ConvertEmoji(kWince);
+  }
+  shown += emojiConverterService_->ConvertEmoji(EscapeRichText(line));
+  AddNewText(ColorizeStringForPlayer(panel->SeatId(), panel->Name()) + " : " + shown);
+  if (!ChatSafeCanvasRoot->IsActiveSelf()) views_->buttons->SetMissedChatMessage(++missedChatMessages_);
+}
+
+void InGameChatController::AddEventLine(int seatId, const std::string& key, const std::string& name) {
+  AddNewText(ColorizeStringForPlayer(seatId, Localize(key, {{"%PLAYER_NAME%", name}})));
+}
+
+Task<> InGameChatController::AddPlayerInNotification(PlayerIn arrival) {
+  const auto user = co_await usersInformationService_->GetUserInformationTask(arrival.Uid, Token());
+  AddEventLine(arrival.PlayerIndex, "HISTORY_PLAYERIN_LABEL", user->Name);
+}
+
+void InGameChatController::AddTeamLine(const char* key, int team) {
+  AddNewText(EscapeRichText(Localize(key, {{"%PLAYER_NAME1%", names_->GetPlayerNameFromSeatId(team)},
+                                           {"%PLAYER_NAME2%", names_->GetPlayerNameFromSeatId(team + 2)}})));
+}
+
+void InGameChatController::AddNewText(const std::string& text) {
+  Node& lines = *ChatItemsContainer;
+  Text& line =
+      lines.Children().size() < MaximumMessages
+          ? Instantiate([&]() -> Text& { return ui::Paragraph(lines, "Line", "", theme::kBody.In(theme::kInk)); })
+          : *lines.Child(0).Get<Text>();
+  line.GetNode().SetAsLastSibling();
+  line.SetAlign(TextAlign::Left);
+  line.SetRich(true);
+  line.SetSprites(EmojiSprites());
+  line.SetText(text);
+}
+
+InGameChatController& BuildChatHistory(Node& parent) {
+  Node& node = parent.AddChild("ChatHistory");
+  auto& history = node.Add<InGameChatController>();
+  Node& side = ui::Plate(node, "Side", {.fill = theme::kPaperFill}, Region({0.7f, 0}, {1, 1})).GetNode();
+  side.SetActive(false);
+  history.ChatSafeCanvasRoot = side;
+
+  Node& viewport = side.AddChild("Lines", Stretch({12, 12, 12, 88}));
+  viewport.Add<HitArea>();
+  viewport.Add<RectMask>();
+  history.ChatItemsContainer = viewport.AddChild("Content", BottomBand(0));
+  history.ChatItemsContainer->Add<ColumnLayout>(LineStyle{.spacing = 6, .stretch = true});
+  history.ChatItemsContainer->Add<SizeToContent>(ContentFit::Height);
+  viewport.Add<ScrollView>().content = history.ChatItemsContainer;
+
+  history.input = ui::Plate(side, "Input", theme::kFieldShape, BottomBand(theme::kTouchTarget, 12, 12))
+                      .GetNode()
+                      .Add<TextField>(theme::kName.text);
+  history.input->onSubmit.Connect(history, [&history](const std::string& text) {
+    history.Send(text);
+    history.input->SetText("");
+    Post(history, [&history] { history.input->StartEditing(); });
+  });
+  return history;
+}
+
+}  // namespace zedivi::table

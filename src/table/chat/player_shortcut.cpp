@@ -1,0 +1,126 @@
+#include "table/chat/player_shortcut.h"
+
+#include "engine/core/log.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+namespace {
+
+using FriendState = PlayerShortCutFriendState;
+
+constexpr Seconds kSlideTime{0.3};
+constexpr int kNoGameRequest = -1;
+
+}  // namespace
+
+void PlayerShortCutPanelScript::Open(const std::string& userId) {
+  menu_.Renew();
+  userId_ = userId;
+  isOpen_ = true;
+  Show().Forget(menu_);
+}
+
+Task<> PlayerShortCutPanelScript::Show() {
+  const auto user = co_await usersInformationService_->GetUserInformationTask(userId_, menu_.Token());
+  playerNameText->SetText(user->Name);
+  const auto friends = co_await friendsService_->GetFriendsAsync(menu_.Token());
+  if (friends.IsErr()) LogError("Error parsing friends json");
+  const bool isFriend =
+      friends.IsOk() && std::ranges::count(friends.Value().FriendsWinList, userId_, &users::FriendWin::Uid) > 0;
+  SetFriendButtonState(isFriend ? FriendState::RemoveFriend : FriendState::AddFriend);
+  muteChatButton->SetLabel(
+      Localize(chatMuteService_->IsMute(userId_) ? "PLAYER_SHORTCUT_PANEL_UNMUTE" : "PLAYER_SHORTCUT_PANEL_MUTE"));
+  ShowAvatar().Forget(menu_);
+  content->SetActive(true);
+  TweenAnchoredPosition(menu_, *root, {}, kSlideTime);
+}
+
+Task<> PlayerShortCutPanelScript::ShowAvatar() {
+  avatarImage->SetAvatarInfo(*usersAvatarService_->GetUserAvatarInfo(userId_));
+  const auto complete = co_await usersAvatarService_->GetUserAvatarTask(userId_, menu_.Token());
+  avatarImage->SetAvatarInfo(*complete);
+}
+
+void PlayerShortCutPanelScript::RequestClose() {
+  menu_.Renew();
+  isOpen_ = false;
+  TweenAnchoredPosition(menu_, *root, {hideXPosition, 0}, kSlideTime).OnComplete([this] { content->SetActive(false); });
+}
+
+void PlayerShortCutPanelScript::ToggleMute() {
+  if (!isOpen_) return;
+  chatMuteService_->Mute(userId_, !chatMuteService_->IsMute(userId_));
+  RequestClose();
+}
+
+void PlayerShortCutPanelScript::ReportPlayer() {
+  if (!isOpen_) return;
+  reportPlayerService_->ReportPlayerHandler(userId_);
+  RequestClose();
+}
+
+void PlayerShortCutPanelScript::AskFriend() {
+  if (!isOpen_) return;
+  if (friendState_ == FriendState::AddFriend) return AddFriend().Forget(menu_);
+  auto& question = *ConfirmRemoveFriendPopupConfig;
+  question.SetKeyValueToReplace({{"%USER_NAME%", playerNameText->GetText()}});
+  question.AddOnAnswer(menu_, [this](bool confirmed) {
+    if (confirmed) RemoveFriend().Forget(menu_);
+  });
+  popupManager_->ShowPopup(question);
+}
+
+Task<> PlayerShortCutPanelScript::AddFriend() {
+  SetFriendButtonState(FriendState::RequestAskSend);
+  const auto answer = co_await friendsService_->AddFriendAsync(userId_, kNoGameRequest, menu_.Token());
+  if (answer.IsErr() || !answer.Value().Success) SetFriendButtonState(FriendState::AddFriend);
+}
+
+Task<> PlayerShortCutPanelScript::RemoveFriend() {
+  SetFriendButtonState(FriendState::RequestRemoveSend);
+  const auto answer = co_await friendsService_->RemoveFriendAsync(userId_, menu_.Token());
+  if (answer.IsErr() || !answer.Value()) SetFriendButtonState(FriendState::RemoveFriend);
+}
+
+void PlayerShortCutPanelScript::SetFriendButtonState(FriendState state) {
+  static constexpr const char* kLabels[] = {"PLAYER_SHORTCUT_PANEL_REMOVE_FRIEND", "PLAYER_SHORTCUT_PANEL_ADD_FRIEND",
+                                            "PLAYER_SHORTCUT_PANEL_REQUEST_SENT",
+                                            "PLAYER_SHORTCUT_PANEL_FRIEND_REMOVED"};
+  friendState_ = state;
+  friendButton->SetLabel(Localize(kLabels[static_cast<int>(state)]));
+  friendButton->SetInteractable(state == FriendState::AddFriend || state == FriendState::RemoveFriend);
+}
+
+PlayerShortCutPanelScript& BuildPlayerShortCut(Node& parent) {
+  using Panel = PlayerShortCutPanelScript;
+  Node& node = parent.AddChild("PlayerShortCut");
+  node.Add<Canvas>(ui::kPanelOrder);
+  auto& panel = AddBound<Panel>(node);
+  panel.content = node.AddChild("Content");
+  panel.content->SetActive(false);
+  ui::Plate(*panel.content, "Shadow", {.fill = theme::kVeil})
+      .GetNode()
+      .Add<Button>()
+      .onClick.Connect(panel, &Panel::RequestClose);
+
+  panel.root = panel.content->AddChild("Slide");
+  panel.root->SetAnchoredPosition({panel.hideXPosition, 0});
+  Node& card = ui::Plate(*panel.root, "Panel", theme::kPanelShape, MiddleRight({16, 0}, {340, 0})).GetNode();
+  card.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpace, .padding = {24, 28, 24, 28}});
+  card.Add<SizeToContent>(ContentFit::Height);
+  ui::CloseButton(card).Clicked().Connect(panel, &Panel::RequestClose);
+  panel.avatarImage = ui::BuildUserAvatar(card, Centered({104, 104}));
+  const Placement row = Centered({292, theme::kTouchTarget});
+  panel.playerNameText = ui::Label(card, "Name", "", theme::kName.Sized(26), Centered({292, 36}));
+  panel.friendButton = ui::TextButton(card, "Friend", "", ButtonLook::Primary, row);
+  panel.friendButton->Clicked().Connect(panel, &Panel::AskFriend);
+  panel.muteChatButton = ui::TextButton(card, "Mute", "", ButtonLook::Secondary, row);
+  panel.muteChatButton->Clicked().Connect(panel, &Panel::ToggleMute);
+  ui::TextButton(card, "Report", Localize("PLAYER_SHORTCUT_PANEL_REPORT_PLAYER"), ButtonLook::Secondary, row)
+      .Clicked()
+      .Connect(panel, &Panel::ReportPlayer);
+  panel.ConfirmRemoveFriendPopupConfig = ui::AddQuestion(node, "POPUP_REMOVE_FRIEND_TEXT", "COMMON_NO", "COMMON_YES");
+  return panel;
+}
+
+}  // namespace zedivi::table

@@ -1,0 +1,123 @@
+#include "engine/scene/scenes.h"
+#include "journeys/table_journey.h"
+#include "table/chat/chat_history.h"
+
+namespace zedivi {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::SizeIs;
+
+/// West is a friend of the player's, and north is not.
+class ChatJourney : public TableJourney {
+ protected:
+  void SetUp() override {
+    Start({.online = true});
+    Do("goto lobby");
+    Do("standin table turnSeconds 0");
+    SitDown("Zedivi");
+  }
+
+  void TapAll(std::initializer_list<const char*> targets) {
+    for (const char* target : targets) player().Tap(target);
+  }
+  void Look(const std::string& stage) {
+    player().Frames(30);
+    Stage(stage);
+  }
+};
+
+TEST_F(ChatJourney, PhrasesAndEmojiShowInBubblesUnlessMuted) {
+  player().Tap("Chat");
+  Look("phrases");
+  player().Tap("Well played!");
+  player().WaitGone("ChatPanel");
+  EXPECT_EQ(player().Read("Player0/Body/Bubble"), "Well played!");
+
+  TapAll({"Chat", "EmojiTab"});
+  Look("emoji");
+  player().Tap("Message102");
+  Do("standin say 1 2");
+  player().Wait("Good luck!");
+  Look("bubbles");
+  EXPECT_EQ(Number(Messages("PredefinedUserMessage").back(), "MsgId"), 102);
+  player().WaitGone("Good luck!");
+
+  player().Tap("Player1");
+  Look("shortcuts");
+  player().Tap("Mute");
+  player().Wait("Player1/Body/Muted");
+  Do("standin say 1 2");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Good luck!"));
+  TapAll({"Player1", "Unmute"});
+  Do("standin say 1 2");
+  player().Wait("Good luck!");
+
+  player().Tap("Chat");
+  player().Frames(30);
+  player().Back();
+  player().WaitGone("ChatPanel");
+}
+
+TEST_F(ChatJourney, AFailedFriendActionCanBeTriedAgain) {
+  Do("standin fail AddFriend always");
+  TapAll({"Player2", "Add as a friend"});
+  player().RunFor(2s);
+  Do("standin clear");
+  player().Tap("Add as a friend");
+  player().Wait("Request sent");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().CanTap("Friend"));
+  player().Back();
+  player().WaitGone("PlayerShortCut");
+
+  Do("standin fail RemoveFriend always");
+  TapAll({"Player1", "Remove friend", "Yes"});
+  player().RunFor(2s);
+  Do("standin clear");
+  TapAll({"Remove friend", "Yes"});
+  player().Wait("Friend removed");
+  TakeErrors();
+}
+
+TEST_F(ChatJourney, APlayerIsReportedOnceAnHour) {
+  TapAll({"Player1", "Report"});
+  Look("question");
+  player().Tap("Yes");
+  player().Wait("Thank you. We will look into it.");
+  TapAll({"Ok", "Player1", "Report"});
+  player().Wait("You have just reported this player.");
+  player().Tap("Ok");
+  TapAll({"Player2", "Report"});
+  player().Wait("Yes");
+}
+
+TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
+  auto& history = Instantiate([]() -> auto& { return table::BuildChatHistory(*Scenes().Root()); });
+  history.gameOptions.ChatMessagesIds = {3};
+  history.MaximumMessages = 2;
+  const auto lines = [&] {
+    std::vector<std::string> texts;
+    for (const Text* line : history.ChatItemsContainer->GetAllInChildren<Text>()) texts.push_back(line->GetText());
+    return texts;
+  };
+
+  Do("standin say 1 </color><br>:)>_<");
+  player().WaitUntil("a line", [&] { return !lines().empty(); });
+  EXPECT_THAT(lines(), ElementsAre(EndsWith(" : <lt>/color><lt>br><sprite=11><sprite=6>")));
+  EXPECT_EQ(Scenes().Root()->Context().Resolve<table::TableViews>().buttons->missedMessagesText->GetText(), "1");
+
+  history.SetVisible(true);
+  for (const char* text : {"well PLAYED!\n", " \n", "Hi there\n"}) {
+    player().Type(text);
+    player().RunFor(500ms);
+  }
+  Look("history");
+  EXPECT_THAT(Messages("PredefinedUserMessage"), SizeIs(1));
+  EXPECT_THAT(lines(), ElementsAre(EndsWith(" : Well played!"), EndsWith(" : Hi there")));
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -186,6 +186,7 @@ void AddLobbyNetwork(LobbyParts& parts) {
   AddFor<MessengerPoolerScript>(*parts.network, LobbyMessenger());
 
   const Handshake handshake = AddHandshake(parts);
+  parts.connection = handshake.connection;
   WireFirstConnection(parts, handshake);
   WireReconnection(parts, handshake, AddRoomList(parts));
   AddRoomAssignment(parts);

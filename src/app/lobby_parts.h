@@ -1,7 +1,9 @@
 #pragma once
 
+#include "analytics/kits/push_handler.h"
 #include "animbind/lobby_background_controller.h"
 #include "animbind/lobby_controller.h"
+#include "game/connection/connection_scripts.h"
 #include "lobby/menus/navigation.h"
 #include "lobby/menus/top_menu.h"
 #include "lobby/rooms/canvas_rooms.h"
@@ -25,6 +27,7 @@ struct LobbyParts {
   Ref<ui::InputDisablerScript> inputDisabler;
   Ref<ui::SpinnerScript> spinner, spinnerTopMost;
   Ref<shell::LobbyLoadingTextScript> loadingText;
+  Ref<analytics::FirebaseHandlerScript> pushHandler;
 
   Ref<lobby::LobbyLogicScript> logic;
   /// The graph of the start.
@@ -38,10 +41,19 @@ struct LobbyParts {
 
   /// For the handlers of `LobbyMessenger()`. It is activated once the lobby is known to be online.
   Ref<Node> network;
+  Ref<game::ConnectionScript> connection;
   Ref<net::ConfigureGameServerScript> configureGameServer;
 };
 
 /// The link to the lobby's server: handshake, reconnection, rooms, and a place in one.
 void AddLobbyNetwork(LobbyParts& parts);
+/// What is left of the last game: a seat to take back, or a result not yet seen.
+void AddLastGame(LobbyParts& parts);
+/// What the lobby tells or asks as it opens.
+void AddLobbyPrompts(LobbyParts& parts);
+/// The links and notifications that lead into the game.
+void AddLobbyLinks(LobbyParts& parts);
+/// When an advertisement may show, and the notice before one.
+void AddLobbyAdSlots(LobbyParts& parts);
 
 }  // namespace zedivi::app

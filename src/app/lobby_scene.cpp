@@ -72,7 +72,7 @@ void AddFrame(LobbyParts& parts) {
   parts.backKey = ui::BuildBackKey(root, *parts.popups, "LOBBY_QUIT_QUESTION");
   parts.backKey->quitPopup->BackConfirmed.Connect(root.Add<shell::ApplicationQuitExposerScript>(),
                                                   &shell::ApplicationQuitExposerScript::ApplicationQuit);
-  AddBound<analytics::FirebaseHandlerScript>(root);
+  parts.pushHandler = AddBound<analytics::FirebaseHandlerScript>(root);
   root.Add<analytics::TaveloEmbraceSDKEndAppStartupScript>();
 }
 
@@ -229,6 +229,10 @@ void BuildLobbyScene(Node& root) {
   AddLobbyNetwork(parts);
   WireStart(parts);
   WireWayToTable(parts);
+  AddLastGame(parts);
+  AddLobbyPrompts(parts);
+  AddLobbyLinks(parts);
+  AddLobbyAdSlots(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);
 }

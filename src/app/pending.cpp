@@ -107,14 +107,9 @@ void AddAccountDialog(LobbyParts& parts) {
 
 void SkipUnattendedWaits(LobbyParts& parts) {
   auto& logic = *parts.logic;
-  auto& states = *parts.start.events;
-  const auto skip = [&](auto& wait, const char* trigger = "Next") {
-    if (wait.HasListeners()) return;
-    wait.Connect(logic, [graph = parts.start.receiver->animator, trigger] { graph->SetTrigger(trigger); });
+  const auto skip = [&](auto& wait) {
+    if (!wait.HasListeners()) wait.Connect(logic, [&logic] { logic.NextState(false); });
   };
-  skip(states.OnBaseLayer_OnGoingGameManagementCheckForOnGoingGameActivationEnter,
-       "OnGoingGameReconnectionDesactivated");
-  skip(logic.ShowAdminMessage);
   skip(logic.OnEventResult);
   skip(logic.GoToEventGiftEvt);
   skip(logic.RequestLeagueResultEvent);

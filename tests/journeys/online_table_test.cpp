@@ -163,15 +163,9 @@ TEST_F(OnlineTable, RejoiningCatchesUp) {
   ExpectPopup("POPUP_CONNECTION_LOST_TITLE", "lost");
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Socket")));
   player().Tap("Ok");
-  player().Wait("ZediviTile");
-  // What accepting the lobby's proposal leaves in the settings.
-  MainConfig().SetString("GameRoomId", Messages("JoinGameAnswer").back()["RoomId"].ToText().value());
-  MainConfig().SetInt("GameRoomConfigId", Number(Messages("JoinRoomRequest").back(), "GameRoomConfigId"));
-  MainConfig().SetString("GameServerHost", "127.0.0.1");
-  MainConfig().SetInt("GameServerPort", driver->StandIn().PortOf("game"));
-  MainConfig().SetInt("GameRoomJoinType", 4);
+  player().Wait(Localize("POPUP_ONGOING_GAME_DESC"));
   ForgetMessages();
-  Scenes().Load(Const::LevelInGame);
+  player().Tap("Yes");
   WaitForScene(Const::LevelInGame);
   player().RunFor(4s);
   Stage("catching-up");

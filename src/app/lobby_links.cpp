@@ -1,0 +1,63 @@
+#include "analytics/kits/push_handler.h"
+#include "app/lobby_parts.h"
+#include "engine/async/waits.h"
+#include "game/connection/connection_scripts.h"
+#include "lobby/links/deeplink_manager.h"
+#include "lobby/links/push_actions.h"
+#include "protocol/model/game_type.h"
+#include "signin/account/support.h"
+
+namespace zedivi::app {
+namespace {
+
+using namespace lobby;
+
+template <class Script>
+Script& AddClaimant(LobbyParts& parts) {
+  auto& script = parts.root.Add<Script>();
+  AddClaimPopups(script);
+  script.showPopup.Connect(*parts.popups, &ui::PopupManager::ShowPopup);
+  return script;
+}
+
+/// Once the lobby has opened on its own first screen, which would otherwise take the rooms' place.
+Task<> OpenRooms(Ref<NavigationScript> navigation, Ref<GameModeScript> gameMode, int variant) {
+  while (!navigation->GameModeCanvas->IsActiveSelf() && !navigation->GameRoomsCanvas->IsActiveSelf()) {
+    co_await NextFrame();
+  }
+  if (MainConfig().GetBoolean("OnlineMode")) gameMode->Show(variant);
+}
+
+void AddDeepLinks(LobbyParts& parts) {
+  Node& root = parts.root;
+  auto& links = AddClaimant<DeeplinkManagerScript>(parts);
+  root.Context().BindInstance(links);
+  links.saveEmailPopup = ui::AddNotice(root, "", "", ui::TypePopup::SaveEmail);
+  parts.connection->connectionFailed.Connect(links, &DeeplinkManagerScript::InformConnectionLost);
+
+  const auto opensRooms = [&](Event<>& link, int variant) {
+    link.Connect(links, [&links, navigation = parts.navigation, gameMode = parts.gameMode, variant] {
+      OpenRooms(navigation, gameMode, variant).Forget(links);
+    });
+  };
+  opensRooms(links.showGameRoomZedivi, protocol::GameType::VariantIdZediviClassic);
+  opensRooms(links.showGameRoomCoinche, protocol::GameType::VariantIdZediviCoinche);
+  // The help has no sections, and a link's own words must not become an address to open.
+  links.showHelpshift.Connect(root, [&root] { root.Context().Resolve<signin::SupportService>().ShowFAQ(); });
+}
+
+void AddPushActions(LobbyParts& parts) {
+  using Challenge = CheckForDudeRivokedWhenPushNotificationWasClickedScript;
+  auto& launched = parts.pushHandler->onApplicationLaunchedPushEvent;
+  launched.Connect(parts.root.Add<PushFeatureOpenerScript>(), &PushFeatureOpenerScript::CheckPushNotification);
+  launched.Connect(AddClaimant<Challenge>(parts), &Challenge::CheckForDudeRivokedWhenPushNotificationWasClicked);
+}
+
+}  // namespace
+
+void AddLobbyLinks(LobbyParts& parts) {
+  AddDeepLinks(parts);
+  AddPushActions(parts);
+}
+
+}  // namespace zedivi::app

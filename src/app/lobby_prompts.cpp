@@ -1,0 +1,81 @@
+#include "analytics/kits/push_handler.h"
+#include "app/lobby_parts.h"
+#include "lobby/ads/banner_gate.h"
+#include "lobby/ads/interstitial_info.h"
+#include "lobby/prompts/admin_message.h"
+#include "lobby/prompts/game_rating.h"
+#include "lobby/prompts/incentive_login.h"
+#include "lobby/prompts/permissions.h"
+#include "lobby/start/send_user_stats.h"
+#include "sdk/kits.h"
+#include "sdk/prompts.h"
+
+namespace zedivi::app {
+namespace {
+
+using namespace lobby;
+
+void AddAdminMessage(LobbyParts& parts) {
+  // The message comes early in the start; its screen keeps it out of sight until its turn.
+  Node& screen = parts.root.AddChild("AdminMessageScreen");
+  screen.SetActive(false);
+  parts.navigation->AdminMessageCanvas = screen;
+  auto& panel = BuildAdminMessage(screen);
+  auto& logic = *parts.logic;
+  logic.adminMessageReceived.Connect(panel, &AdminMessageScript::HandleAdminMessage);
+  logic.ShowAdminMessage.Connect(*parts.navigation, &NavigationScript::ToAdminMessage);
+  panel.AdminMessageClose.Connect(logic, [&logic] { logic.NextState(true); });
+}
+
+void AddIncentiveLogin(LobbyParts& parts) {
+  auto& navigation = *parts.navigation;
+  InstallIncentiveLogin(parts.root, navigation);
+  auto& states = *parts.start.events;
+  states.OnBaseLayerWaitForRecommendedConnectionCloseEnter.Connect(navigation,
+                                                                   &NavigationScript::ToLoginRecommendationPopup);
+  states.OnBaseLayerWaitForExtraRecommendedConnectionEnter.Connect(navigation,
+                                                                   &NavigationScript::ToLoginExtraRecommendationPopup);
+}
+
+/// Asked once the player is known, and only on a device that has notifications.
+void AddPushPermission(LobbyParts& parts) {
+  Node& root = parts.root;
+  auto& check = root.Add<CheckPushNotificationPermissionScript>();
+  check.onEnableCheck = false;
+  check.popupManager = parts.popups;
+  check.popupModalConfigIOS = ui::AddQuestion(root, "POPUP_PUSH_PERMISSION_DESC", "COMMON_LATER", "COMMON_YES");
+  check.initializePushMessaging.Connect(*parts.pushHandler, &analytics::FirebaseHandlerScript::RequestCheckFirebaseMessage);
+  parts.start.events->OnBaseLayerShowGameModeChoiceEnter.Connect(check, [&check] {
+    if (check.config->GetBoolean("OnlineMode") && sdk::Kit<sdk::IPermissions>().CanPostNotifications()) {
+      check.CheckPushNotificationPermission();
+    }
+  });
+}
+
+}  // namespace
+
+void AddLobbyPrompts(LobbyParts& parts) {
+  AddAdminMessage(parts);
+  AddIncentiveLogin(parts);
+  InstallGameRating(parts.root);
+  AddPushPermission(parts);
+  parts.logic->userStatsWanted.Connect(parts.root.Add<SendUserStatsScript>(), &SendUserStatsScript::GetCurrentUserStats);
+}
+
+void AddLobbyAdSlots(LobbyParts& parts) {
+  using Gate = AdBannerGameModeScript;
+  Node& root = parts.root;
+  auto& gate = root.Add<Gate>();
+  gate.canvasRect = root;
+  root.Context().BindInstance(gate);
+  parts.logic->onAdBannerGameModeActivated.Connect(gate, [&gate, screens = parts.screens](bool activated) {
+    gate.SetMaxBannerWidth(static_cast<int>(screens->Size().x));
+    gate.ConfigShowHandler(activated);
+  });
+  parts.navigation->bannerContextChanged.Connect(gate, &Gate::ContextVisibilityChangedHandler);
+  parts.backKey->fullscreenPopupVisible.Connect(gate, &Gate::FullscreenPopupVisible);
+
+  root.Context().BindInstance(BuildInterstitialInfo(root));
+}
+
+}  // namespace zedivi::app

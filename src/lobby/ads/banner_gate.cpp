@@ -1,0 +1,51 @@
+#include "lobby/ads/banner_gate.h"
+
+#include "engine/canvas/screen.h"
+#include "engine/core/log.h"
+
+namespace zedivi::lobby {
+
+void AdBannerGameModeScript::ConfigShowHandler(bool activated) {
+  if (std::exchange(configShow_, activated) != activated) RefreshInitOrDestroy();
+}
+
+void AdBannerGameModeScript::SetMaxBannerWidth(int width) {
+  if (maxBannerWidthOK_) return;
+  maxBannerWidth_ = width;
+  CalculateMaxWidthShow();
+  RefreshInitOrDestroy();
+}
+
+void AdBannerGameModeScript::ContextVisibilityChangedHandler(bool visible) {
+  if (std::exchange(contextShow_, visible) != visible) RefreshShow();
+}
+
+void AdBannerGameModeScript::FriendNotificationShown(bool shown) {
+  if (std::exchange(friendNotificationShown_, shown) != shown) RefreshShow();
+}
+
+void AdBannerGameModeScript::CalculateMaxWidthShow() {
+  maxWidthShow_ = false;
+  if (screenDensity <= 0) return LogError("Invalid dpi:{0}", screenDensity);
+  const float unitsPerPixel = canvasRect->Size().x / static_cast<float>(TheScreen().Pixels().width);
+  const float width = unitsPerPixel * (BANNER_SIZE.x * (screenDensity / DEFAULT_BANNER_DPI));
+  LogDebug("Banner width {}, at most {}", width, maxBannerWidth_);
+  maxWidthShow_ = width <= static_cast<float>(maxBannerWidth_);
+}
+
+void AdBannerGameModeScript::RefreshInitOrDestroy() {
+  if (!configShow_ || !maxWidthShow_) return LogDebug("AdBannerGameModeScript:Destroy");
+  maxBannerWidthOK_ = true;
+  LogDebug("AdBannerGameModeScript:Initialize");
+  RefreshShow();
+}
+
+void AdBannerGameModeScript::RefreshShow() {
+  const bool open = configShow_ && maxWidthShow_ && contextShow_ && androidBackButtonManagerScript_->AllowBanner() &&
+                    !friendNotificationShown_ && !gdprPopupEnable;
+  if (std::exchange(shown_, open) == open) return;
+  LogDebug("AdBannerGameModeScript:{}", open ? "Show" : "Hide");
+  showBanner_.OnNext(open);
+}
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/rx/subject.h"
+#include "engine/scene/node.h"
+#include "ui/back_button.h"
+
+namespace zedivi::lobby {
+
+/// Tells, on each change, whether the slot of the advertising banner is open. It shows nothing itself.
+class AdBannerGameModeScript final : public Component, public Implements<IObservable<bool>> {
+ public:
+  static constexpr int DEFAULT_BANNER_DPI = 160;
+  static constexpr Vec2 BANNER_SIZE{320, 50};
+
+  /// Switching off closes the slot only at the next change of anything else.
+  void ConfigShowHandler(bool activated);
+  /// In canvas units. Once a width has been accepted, later ones are ignored.
+  void SetMaxBannerWidth(int width);
+  void ContextVisibilityChangedHandler(bool visible);
+  void GameModesHidingHandler() { ContextVisibilityChangedHandler(false); }
+  void FullscreenPopupVisible(bool) { RefreshShow(); }
+  /// The toast that tells of a friend who comes online takes the banner's place.
+  void FriendNotificationShown(bool shown);
+
+  rx_detail::Source Untyped() const override { return showBanner_.Untyped(); }
+
+  Ref<Node> canvasRect;
+  /// Dots per inch; a desktop's by default.
+  float screenDensity = 96;
+  bool gdprPopupEnable = false;
+
+ private:
+  void CalculateMaxWidthShow();
+  void RefreshInitOrDestroy();
+  void RefreshShow();
+
+  Inject<ui::AndroidBackButtonManagerScript> androidBackButtonManagerScript_;
+  bool configShow_ = false;
+  bool maxWidthShow_ = false;
+  bool contextShow_ = false;
+  bool shown_ = false;
+  bool friendNotificationShown_ = false;
+  int maxBannerWidth_ = -1;
+  bool maxBannerWidthOK_ = false;
+  Subject<bool> showBanner_;
+};
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/io/json.h"
+#include "foundation/config/config_asset.h"
+#include "lobby/last_game/pending_result_model.h"
+
+namespace zedivi::users {
+struct IUsersInformationService;
+}
+namespace zedivi::web {
+struct HttpExchange;
+class Webservice;
+}  // namespace zedivi::web
+
+namespace zedivi::lobby {
+
+class ChipsAmountController;
+class PendingGameResultViewScript;
+
+/// Fetches the pending result into the model, and tells the lobby's start how that went.
+class PendingGameResultManagerScript final : public Component {
+ public:
+  void RequestGetPendingGameResultWS();
+  void ParseGetPendingGameResultWS(const web::HttpExchange& request);
+  void ShowPopupHandler() const;
+  void SendChipsAnimationHandler() const;
+  void HideGameResultHandler() const;
+  void UserFullyReceived(const users::UserInformationPtr& userInfo) const;
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<PendingGameResultModel> pendingGameResultModel;
+  Ref<PendingGameResultViewScript> view;
+  /// Either may come more than once for one answer.
+  Event<std::string> onWSParsingError;
+  Event<> onWSParsingOK;
+  Event<> requestFailed, onChipsOnAnimationDone;
+
+ private:
+  void CheckUserInfos() const;
+  void RaiseError(bool logWarning, const std::string& desc) const;
+  /// Reports the first key that is missing.
+  bool HasKeys(const Json& object, std::initializer_list<const char*> keys, std::string_view container = {}) const;
+  std::optional<PendingGameResultTeams> GetTeamsFromJsonDictionary(const Json& answer) const;
+  std::optional<PendingGameResultTeam> GetTeamFromJsonDictionary(const Json& team) const;
+  std::optional<PendingGameResultPlayer> GetPlayerFromJsonDictionary(const Json& player) const;
+
+  Inject<web::Webservice> webservice_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<ChipsAmountController> chipsAmountManager_;
+};
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "foundation/config/config_asset.h"
+#include "ui/popups/popup_config.h"
+#include "web/records/link_gifts.h"
+
+namespace zedivi::analytics {
+struct IEventLogger;
+}
+
+namespace zedivi::lobby {
+
+class ChipsAmountController;
+
+/// What a claim's result shows.
+enum class DeepLinkType {
+  None = 0,
+  EventGiftSuccess = 2,
+  EventGiftMaxClickReached = 4,
+  EventGiftLimitDateExceeded = 8,
+  EventGiftAlreadyRewarded = 16,
+  EventGiftAlreadyRewardedOtherGift = 32,
+  EventGiftOpenerIsSender = 64,
+  EventGiftError = 128,
+  DuderivokSuccess = 256,
+  DuderivokMaxClickReached = 512,
+  DuderivokLimitDateExceeded = 1024,
+  DuderivokAlreadyRewarded = 2048,
+  DuderivokError = 4096,
+};
+
+enum class ClaimKind { Gift, Challenge };
+
+/// Nothing, and a logged error, for a text that is no answer.
+std::optional<web::DudeRivokAnswer> ReadClaimAnswer(const std::string& text);
+/// A status that the kind does not have is warned of, under the claimant's name, and counts as undefined.
+DeepLinkType ResultOfClaim(ClaimKind kind, web::EventGiftStatus status, std::string_view claimant);
+
+/// What the components that claim chips share: the popups of the results, and the new balance.
+class ClaimScript : public Component {
+ public:
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<ui::PopupConfig> errorDeepLinkPopup, errorDuderivokPopup, errorEventGiftPopup;
+  Ref<ui::PopupConfig> successDuderivokPopup, successEventGiftPopup;
+  ui::PopupConfig::PopupConfigEvent showPopup;
+
+ protected:
+  /// Fills the result's popup and gives it. A success also sets the player's chips.
+  ui::PopupConfig& Apply(DeepLinkType result, const web::DudeRivokAnswer& answer = {});
+
+ private:
+  Inject<analytics::IEventLogger> eventLogger_;
+  InjectOptional<ChipsAmountController> chipsAmountController_;
+};
+
+/// Gives the script popups of its own.
+void AddClaimPopups(ClaimScript& script);
+
+}  // namespace zedivi::lobby

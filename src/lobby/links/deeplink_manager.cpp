@@ -1,0 +1,176 @@
+#include "lobby/links/deeplink_manager.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/application.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/io/regex.h"
+#include "lobby/links/link_decoder.h"
+#include "shell/open_url_service.h"
+#include "web/bodies.h"
+#include "web/transport/task_http.h"
+#include "web/webservice.h"
+
+namespace zedivi::lobby {
+namespace {
+
+struct DeeplinkSave {
+  std::string postId;
+  DeepLinkType savedDeepLinkType;
+  web::DudeRivokAnswer savedDeepLinkAnswer;
+};
+
+/// What outlives the lobby.
+struct Links {
+  /// Results whose popup has not been closed, oldest first.
+  std::vector<DeeplinkSave> deepLinkUnfinished;
+  /// In progress or over: neither is handled again.
+  std::set<std::string> handled;
+  std::vector<std::string> waitingDeeplink;
+};
+
+}  // namespace
+
+void DeeplinkManagerScript::OnCreated() {
+  Application::Current().linkOpened.Connect(*this, &DeeplinkManagerScript::OnDeepLinkActivated);
+}
+
+void DeeplinkManagerScript::OnFocus(bool focused) {
+  if (focused) LaunchSavedUnfinishedOrNewDeepLink();
+}
+
+void DeeplinkManagerScript::OnDeepLinkActivated(const std::string& url) {
+  if (data_->LoginOver) return ParseDeeplinkUrl(url).Forget(*this);
+  Global<Links>().waitingDeeplink.push_back(url);
+}
+
+bool DeeplinkManagerScript::LaunchSavedUnfinishedOrNewDeepLink() {
+  auto& links = Global<Links>();
+  if (!links.deepLinkUnfinished.empty()) {
+    const DeeplinkSave saved = links.deepLinkUnfinished.front();
+    ShowSaved(Apply(saved.savedDeepLinkType, saved.savedDeepLinkAnswer), saved.postId);
+    return true;
+  }
+  if (!data_->LoginOver || connectionLost_) return false;
+
+  std::vector<std::string> urls = std::exchange(links.waitingDeeplink, {});
+  if (const std::string& launch = Application::Current().launchLink; !launch.empty()) urls.push_back(launch);
+  for (const std::string& url : urls) ParseDeeplinkUrl(url).Forget(*this);
+  return !urls.empty();
+}
+
+void DeeplinkManagerScript::RemoveSavedDeepLink(const std::string& key) {
+  // A link may give an empty id; left saved, its result would come back for ever.
+  LogDebug("Remove deeplink {0}", key);
+  std::erase_if(Global<Links>().deepLinkUnfinished, [&](const DeeplinkSave& saved) { return saved.postId == key; });
+  LaunchSavedUnfinishedOrNewDeepLink();
+}
+
+Task<> DeeplinkManagerScript::ParseDeeplinkUrl(std::string url) {
+  if (url.empty() || !Global<Links>().handled.insert(url).second) co_return;
+  LogDebug("Deep link URL: {0}", url);
+  DecodedLink link = co_await DecodeLink(url, config, taskWWWService_.Get(), Token());
+  const std::string& code = link.code;
+  auto& arguments = link.allParams;
+
+  Claim claim;
+  const bool signedGift = arguments.contains("postId") && arguments.contains("signature") &&
+                          web::BareId(arguments["userId"]).IsOk();
+  const std::string userId = arguments["userId"], postId = arguments["postId"], signature = arguments["signature"];
+  if (signedGift && code == "eventgift" && arguments.contains("eventId")) {
+    claim = webservice_->GetEventGiftResult({arguments["eventId"], userId, postId, signature, url}, Token());
+  } else if (signedGift && code == "leaguegift" && arguments.contains("seasonId")) {
+    claim = webservice_->GetLeagueGiftResult({userId, arguments["seasonId"], postId, signature, url}, Token());
+  } else if (signedGift && code == "sharereward") {
+    claim = webservice_->GetFacebookGiftResult({userId, postId, signature, url}, Token());
+  } else if (signedGift && code == "endgamegift") {
+    claim = webservice_->GetEndGameGiftResult({userId, postId, signature, url}, Token());
+  } else {
+    if (code == "eventgift" || code == "leaguegift" || code == "sharereward") {
+      showPopup.Invoke(Apply(DeepLinkType::EventGiftError));
+    } else if (code == "duderivo" && arguments.contains("duderivoId")) {
+      HandleDudeRivok(arguments["duderivoId"]).Forget(*this);
+    } else if (code == "duderivo") {
+      showPopup.Invoke(Apply(DeepLinkType::DuderivokError));
+    } else if (code == "ingamelink" && arguments.contains("link")) {
+      CheckInGameLink(arguments["link"]);
+    }
+    co_return;
+  }
+  co_await ParseGiftAnswer(std::move(claim), postId);
+}
+
+Task<> DeeplinkManagerScript::ParseGiftAnswer(Claim claim, std::string postId) {
+  const auto answer = (co_await claim).LogIfException();
+  if (answer.IsOk()) SaveAndShow(ClaimKind::Gift, postId, answer.Value());
+}
+
+Task<> DeeplinkManagerScript::HandleDudeRivok(std::string duderivoId) {
+  const auto answer = co_await webservice_->GetDuderivoResult(duderivoId, Token());
+  if (answer.IsOk()) SaveAndShow(ClaimKind::Challenge, duderivoId, answer.Value());
+}
+
+void DeeplinkManagerScript::SaveAndShow(ClaimKind kind, const std::string& postId, const std::string& text) {
+  const bool gift = kind == ClaimKind::Gift;
+  const char* claimant = gift ? "EventGift" : "Duderivok";
+  LogDebug("{} answer: {}", claimant, text);
+  const auto answer = ReadClaimAnswer(text);
+  const DeepLinkType type = answer ? ResultOfClaim(kind, answer->Status, claimant) : DeepLinkType::None;
+
+  auto& saved = Global<Links>().deepLinkUnfinished;
+  if (std::ranges::find(saved, postId, &DeeplinkSave::postId) == saved.end()) {
+    saved.push_back({postId, type, answer.value_or(web::DudeRivokAnswer())});
+  }
+  ShowSaved(answer ? Apply(type, *answer) : *(gift ? errorEventGiftPopup : errorDuderivokPopup), postId);
+}
+
+void DeeplinkManagerScript::ShowSaved(ui::PopupConfig& popup, const std::string& key) {
+  popup.AddOnCloseFunction(*this, [this, key] { RemoveSavedDeepLink(std::string(key)); }, true);
+  showPopup.Invoke(popup);
+}
+
+void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
+  if (Regex("^http(s)?://.*$").IsMatch(link)) return shell::OpenUrlService::OpenUrl(link);
+  const auto match = Regex("^ */(?<first>[a-zA-Z-]*)/?(?<second>.*)").Match(link);
+  if (!match) return;
+  const std::string first = match->Group("first"), second = match->Group("second");
+
+  const std::pair<const char*, const Event<>*> screens[] = {
+      {"events", &showEventPrizes},         {"event-prizes", &showEventPrizes},
+      {"shop", &showShop},                  {"classicshop", &showShop},
+      {"messagecenter", &showMysteryGift},  {"mysterygifts", &showMysteryGift},
+      {"earn-free-chips", &showEarnFreeChips}, {"game-invites", &showGameInvitations},
+      {"custom-avatar", &showCustomAvatar}, {"club", &showClubs}};
+  for (const auto& [word, screen] : screens) {
+    if (first == word) return screen->Invoke();
+  }
+  using enum ProfileScreenRequest;
+  const std::pair<const char*, ProfileScreenRequest> tabs[] = {{"profile-stats", Stats},
+                                                               {"profile-friends", Friends},
+                                                               {"profile-trophies", Trophies},
+                                                               {"profile-history", Transactions},
+                                                               {"profile-options", Options}};
+  for (const auto& [word, tab] : tabs) {
+    if (first == word) return showProfile.Invoke(tab);
+  }
+
+  if (first == "play") {
+    if (second.empty() || second == "zedivi") return showGameRoomZedivi.Invoke();
+    second == "coinche" ? showGameRoomCoinche.Invoke() : LogError("Unknow in game link play/{0}", second);
+  } else if (first == "friends") {
+    if (second.empty()) return showProfile.Invoke(Friends);
+    second == "invite" ? showFriendsInvite.Invoke() : LogError("Unknown ingamelink friends/{0}", second);
+  } else if (first == "leagues") {
+    showLeagues.HasListeners() ? showLeagues.Invoke() : LogError("DeeplinkManager error, no requestShowLeagueUISetter");
+  } else if (first == "helpshift") {
+    second.empty() ? LogError("Unknown helpshift section to open with in game link") : showHelpshift.Invoke(second);
+  } else if (first == "save-email") {
+    showPopup.Invoke(*saveEmailPopup);
+  } else if (kDebugBuild) {
+    LogWarning("Unknown ingame link {0}/{1}", first, second);
+  }
+}
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/result/result.h"
+#include "foundation/session/persistent_data.h"
+#include "lobby/links/claim_results.h"
+#include "lobby/start/launch_prompts.h"
+
+namespace zedivi::web {
+struct ITaskWWWService;
+class Webservice;
+}  // namespace zedivi::web
+
+namespace zedivi::lobby {
+
+enum class ProfileScreenRequest { Stats = 0, Friends = 1, Trophies = 2, Transactions = 3, Options = 4 };
+
+/// Keeps the links that arrive until the player is signed in, and acts on each once in a run. A claim's result is shown
+/// again, in any later lobby, until its popup has been closed.
+class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepLinkChecker> {
+ public:
+  bool CheckDeepLink() override { return LaunchSavedUnfinishedOrNewDeepLink(); }
+  void InformConnectionLost() { connectionLost_ = true; }
+  /// Opens a web address, or the screen that a path such as "/play/coinche" names.
+  void CheckInGameLink(const std::string& link);
+
+  Ref<ui::PopupConfig> saveEmailPopup;
+  Event<> showShop, showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips;
+  Event<> showGameInvitations, showEventPrizes, showCustomAvatar, showClubs, showLeagues;
+  Event<ProfileScreenRequest> showProfile;
+  /// With the name of a help section.
+  Event<std::string> showHelpshift;
+
+ private:
+  using Claim = Task<Result<std::string>>;
+
+  void OnCreated() override;
+  void OnFocus(bool focused) override;
+  void OnDeepLinkActivated(const std::string& url);
+  bool LaunchSavedUnfinishedOrNewDeepLink();
+  void RemoveSavedDeepLink(const std::string& key);
+  Task<> ParseDeeplinkUrl(std::string url);
+  Task<> ParseGiftAnswer(Claim claim, std::string postId);
+  Task<> HandleDudeRivok(std::string duderivoId);
+  void SaveAndShow(ClaimKind kind, const std::string& postId, const std::string& text);
+  void ShowSaved(ui::PopupConfig& popup, const std::string& key);
+
+  Inject<PersistentData> data_;
+  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<web::Webservice> webservice_;
+  bool connectionLost_ = false;
+};
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,86 @@
+#include "lobby/links/link_decoder.h"
+
+#include "engine/core/log.h"
+#include "engine/io/regex.h"
+#include "engine/io/text.h"
+#include "engine/io/url.h"
+#include "foundation/config/config_asset.h"
+#include "web/transport/task_http.h"
+
+namespace zedivi::lobby {
+namespace {
+
+using Match = std::optional<RegexMatch>;
+
+/// The target of one of Facebook's app links, up to the first `stop`.
+Match TargetOf(const std::string& url, const AbstractConfigAsset& config, char stop) {
+  return Regex(fmt::format("^fb{0}://.*target_url=(?<url>[^{1}]+)(.*|)$", config.GetString("FacebookApplicationID"), stop))
+      .Match(url);
+}
+
+Match MatchCanvasLink(const std::string& url, const AbstractConfigAsset& config) {
+  const Match target = TargetOf(url, config, '&');
+  if (!target) return {};
+  return Regex(fmt::format(R"((http|https)://(m|www)\.{0}/apps/{1}/(?<code>[^/]+)/\?(?<arguments>.*)$)",
+                           Regex::Escape(config.GetString("FacebookWebDomain")),
+                           config.GetString("BaseFacebookProductName")))
+      .Match(UnescapeUrl(target->Group("url")));
+}
+
+Match MatchOwnScheme(const std::string& url, const AbstractConfigAsset& config) {
+  const auto pattern = fmt::format(R"(^{0}://(?<code>[^/]+)/\?(?<arguments>.*)$)", config.GetString("BundleID"));
+  LogDebug("Trying to match Classic deep Link : {0}", pattern);
+  return Regex(pattern).Match(url);
+}
+
+/// On our domain or a true sub-domain: a host that merely contains its name is someone else's.
+bool IsOwnPage(const std::string& url, const AbstractConfigAsset& config) {
+  const auto pattern =
+      fmt::format(R"(^https?://([A-Za-z0-9-]+\.)*{0}(:[0-9]+)?/og/.*$)", Regex::Escape(config.GetString("WebDomain")));
+  LogDebug("Trying to match OG deep Link on Android : {0}", pattern);
+  return Regex(pattern).IsMatch(url);
+}
+
+Task<Match> MatchInPage(std::string address, const AbstractConfigAsset* config, web::ITaskWWWService* http,
+                        CancellationToken token) {
+  if (!address.starts_with("http://") && !address.starts_with("https://")) co_return Match();
+  LogDebug("Trying to get data from : {}", address);
+  const auto page = (co_await http->Get(address, token)).LogIfException();
+  if (page.IsErr()) co_return Match();
+  LogDebug("Data obtained : {}", page.Value());
+  const Regex search("^.*deep_link=(?<deeplink>.*)fallback");
+  for (const std::string& line : Split(page.Value(), '\n')) {
+    if (const Match found = search.Match(line)) co_return MatchOwnScheme(UnescapeUrl(found->Group("deeplink")), *config);
+  }
+  co_return Match();
+}
+
+DecodedLink Read(const RegexMatch& match) {
+  DecodedLink link{.code = match.Group("code")};
+  for (const std::string& argument : Split(match.Group("arguments"), '&')) {
+    const std::vector<std::string> pair = Split(argument, '=');
+    if (pair.size() != 2) {
+      LogWarning("Deeplink Decoder : Arguments are not correctly formatted : {}", pair.size());
+      continue;
+    }
+    LogDebug("Trying to match Classic deep Link - KeyValue : {} = {}", pair[0], pair[1]);
+    if (!link.allParams.emplace(pair[0], pair[1]).second) throw std::invalid_argument("A link repeats " + pair[0]);
+  }
+  return link;
+}
+
+}  // namespace
+
+Task<DecodedLink> DecodeLink(std::string url, const AbstractConfigAsset* config, web::ITaskWWWService* http,
+                             CancellationToken token) {
+  Match match = MatchCanvasLink(url, *config);
+  if (!match) match = MatchOwnScheme(url, *config);
+  if (!match && IsOwnPage(url, *config)) match = co_await MatchInPage(url, config, http, token);
+  if (!match) {
+    const Match target = TargetOf(url, *config, '%');
+    if (target) match = co_await MatchInPage(target->Group("url"), config, http, token);
+  }
+  co_return match ? Read(*match) : DecodedLink();
+}
+
+}  // namespace zedivi::lobby

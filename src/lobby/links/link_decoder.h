@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/async/task.h"
+
+namespace zedivi::inline foundation {
+class AbstractConfigAsset;
+}
+namespace zedivi::web {
+struct ITaskWWWService;
+}
+
+namespace zedivi::lobby {
+
+struct DecodedLink {
+  /// Empty when the address is no link of the game's.
+  std::string code;
+  /// As they stand in the link, still escaped.
+  std::map<std::string, std::string> allParams;
+};
+
+/// Reads a link in the game's own scheme, in Facebook's, or out of the shared page that it names. Throws when an
+/// argument comes twice.
+Task<DecodedLink> DecodeLink(std::string url, const AbstractConfigAsset* config, web::ITaskWWWService* http,
+                             CancellationToken token);
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "lobby/links/claim_results.h"
+#include "web/records/push.h"
+
+// What the lobby does for the notification that launched the game. Offline, nothing.
+
+namespace zedivi::web {
+class Webservice;
+}
+
+namespace zedivi::lobby {
+
+/// Raises the event of the feature that the notification names.
+class PushFeatureOpenerScript final : public Component {
+ public:
+  void CheckPushNotification(const web::PushTaveloDataBase& data) const;
+
+  AbstractConfigAsset* config = &MainConfig();
+  Event<> OnAppOpenedWithDailyBonus, OnAppOpenedWithFreeGift, onAppOpenedWithFriendRequest;
+  Event<> OnAppOpenedMessageCenter, OnAppOpenedWithWheelOfFortune;
+};
+
+/// Claims a challenge's reward. Unlike a link's, its result is shown only once.
+class CheckForDudeRivokedWhenPushNotificationWasClickedScript final : public ClaimScript {
+ public:
+  void CheckForDudeRivokedWhenPushNotificationWasClicked(const web::PushTaveloDataBase& data);
+
+ private:
+  Task<> HandleDudeRivok(std::string duderivoId);
+
+  Inject<web::Webservice> webservice_;
+};
+
+}  // namespace zedivi::lobby

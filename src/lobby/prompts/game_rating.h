@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "animbind/canvas_rate_popup_controller.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/streams/controller.h"
+#include "lobby/menus/chips_amount_controller.h"
+#include "lobby/start/launch_prompts.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/widgets/spinner.h"
+
+namespace zedivi::web {
+struct IGameRatingService;
+}
+
+namespace zedivi::lobby {
+
+class CanvasRatePopupScript final : public Component {
+ public:
+  Ref<animbind::CanvasRatePopupControllerReceiver> canvasRatePopupControllerReceiver;
+  Ref<animbind::CanvasRatePopupControllerDispatcher> canvasRatePopupControllerDispatcher;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<ui::KitButton> topCloseButton;
+  Color colorEmptyStar = kWhite;
+  Color colorFullStar{0.5f, 0.5f, 0.5f, 1};
+  std::vector<Ref<Image>> starsImages;
+  std::vector<Ref<Button>> starsButtons;
+  /// It fades its own label while it is switched off.
+  Ref<ui::KitButton> bottomRateButton;
+};
+
+/// Asks for stars when the server proposes it. Enough of them lead to the store's review; any number earns the reward.
+class GameRatingController final : public AbstractController, public Implements<IRequestRateGameService> {
+ public:
+  Task<bool> RequestRateGame(CancellationToken token) override;
+
+ private:
+  void InitializeController() override {}
+  void SetUp();
+  Task<> LifeTask();
+  void ChooseStars(int count);
+  std::string GetStoreUrl() const;
+  Task<> InAppReviewFlow(std::string url);
+  Task<> ValidateGameRating();
+
+  Inject<AbstractConfigAsset> config_;
+  Inject<web::IGameRatingService> gameRatingService_;
+  Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
+  Inject<ChipsAmountController> chipsAmountController_;
+  Inject<CanvasRatePopupScript> canvasRatePopupScript_;
+  int nbStarGiven_ = 0;
+  Lifetime colorTweens_;
+};
+
+/// Builds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), and binds it with its controller.
+void InstallGameRating(Node& root);
+
+}  // namespace zedivi::lobby

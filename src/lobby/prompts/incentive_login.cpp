@@ -1,0 +1,124 @@
+#include "lobby/prompts/incentive_login.h"
+
+#include "engine/io/preferences.h"
+#include "foundation/streams/bindings.h"
+#include "lobby/menus/navigation.h"
+#include "lobby/start/lobby_logic_script.h"
+#include "foundation/session/const.h"
+
+namespace zedivi::lobby {
+namespace {
+
+using signin::UserAccountLinkType;
+
+Node& BuildPanel(Node& root, const char* id) {
+  using namespace ui;
+  Node& node = root.AddChild(id);
+  node.SetActive(false);
+  node.Add<Canvas>(kPanelOrder);
+  const auto [receiver, events] = animbind::AddAnimator<animbind::CanvasLoginScreenController>(node);
+  auto& script = node.Add<CanvasIncentiveLoginScript>();
+  script.animatorReceiver = receiver;
+  script.fullscreenPopupScript = node.Add<FullscreenPopupScript>();
+  script.fullscreenPopupScript->onCloseFullscreenPopup.Connect(script,
+                                                               &CanvasIncentiveLoginScript::HandleCloseIncentiveLogin);
+  events->OnBaseLayerCloseExit.Connect(node, [&node] { node.SetActive(false); });
+
+  Node& panel = Dialog(node, 640);
+  script.backgroundButton = node.Find("Veil")->Add<Button>();
+  Picture(panel, "Chips", "chips/pile_2", Centered({0, 120}));
+  Paragraph(panel, "Title", Localize("LOGIN_RECOMMEND_TITLE"), theme::kTitle);
+  script.confirmationText = Paragraph(panel, "Message", "");
+  Node& buttons = Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 4}));
+  TextButton(buttons, "No", Localize("COMMON_LATER"), ButtonLook::Secondary, Centered(kButtonSize))
+      .Clicked()
+      .Connect(script, &CanvasIncentiveLoginScript::HandleCloseIncentiveLogin);
+  const auto partner = [&](const char* name, const char* key) {
+    return TextButton(buttons, name, Localize(key), ButtonLook::Primary, Centered({340, theme::kTouchTarget})).button;
+  };
+  script.buttonGoogleLogin = partner("Google", "LOGIN_WITH_GOOGLE");
+  script.buttonAppleLogin = partner("Apple", "LOGIN_WITH_APPLE");
+  root.Context().BindInstance(script).WithId(id);
+  return node;
+}
+
+}  // namespace
+
+void CanvasIncentiveLoginScript::HandleCloseIncentiveLogin() {
+  // A second tap while it fades would end the next panel's wait too.
+  if (!animatorReceiver->OpenGet()) return;
+  animatorReceiver->OpenSetFalse();
+  HandleCloseIncentiveLoginEvent.Invoke();
+}
+
+void IncentiveLoginController::InitializeController() {
+  initLobbyAnswerStream_->Subscribe(*this, [this](const web::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
+  if (popupBuyShopConfirmed_) {
+    popupBuyShopConfirmed_->AddOnCloseFunction(*this, [this] { ShowRecommendedLoginAfterPurchase(); }, true);
+  }
+  auto& first = *firstCanvasIncentiveLoginAfterGameScript_;
+  auto& extra = *extraCanvasIncentiveLoginAfterGameScript_;
+  auto& purchase = *canvasIncentiveLoginAfterPurchaseScript_;
+  first.BecameEnabled().Subscribe(*this, [this] {
+    Prefs().SetInt(LastNbGamesRecommendedLoginShown, config_->GetInt("NbGames"));
+    Prefs().Save();
+  });
+  for (auto* panel : {&first, &extra, &purchase}) {
+    ui::Show(*panel->buttonAppleLogin, false);
+    ui::Show(*panel->buttonGoogleLogin, partnerButtonVisibilityService_->GoogleLoginVisible());
+    panel->buttonGoogleLogin->onClick.Connect(*this, [this] { changeLoginController_->TryToConnectWithGoogle(); });
+    panel->backgroundButton->onClick.Connect(*this, [panel] { panel->fullscreenPopupScript->CloseFullscreenPopup(); });
+    panel->HandleCloseIncentiveLoginEvent.Connect(*this, [this, afterPurchase = panel == &purchase] {
+      afterPurchase ? navigationScript_->CloseLoginRecommendationAfterPurchasePopup()
+                    : lobbyLogicScript_->NextState(false);
+    });
+  }
+}
+
+bool IncentiveLoginController::CanOfferGoogle() const {
+  const auto linkTypes = static_cast<UserAccountLinkType>(config_->GetInt(UserAccountLinkTypesKey));
+  return !signin::UserAccountLinkTypeExtensions::HasLinkTypes(linkTypes, UserAccountLinkType::Google) &&
+         partnerButtonVisibilityService_->GoogleLoginVisible();
+}
+
+bool IncentiveLoginController::IsSkipped() const {
+  const int lastShown = Prefs().GetInt(LastNbGamesRecommendedLoginShown, -1);
+  if (lastShown == -1) return false;
+  const int64_t games = config_->GetInt("NbGames");
+  return games == lastShown || (incentiveLoginFrequency_ == 0 ? games : games % incentiveLoginFrequency_) != 0;
+}
+
+bool IncentiveLoginController::ShouldShowRecommendedLogin() {
+  if (sceneUnloadedController_->LastSceneUnloaded() != Const::LevelInGame) return false;
+  if (!CanOfferGoogle() || IsSkipped() || config_->GetInt(GoogleIncentiveKey) < 1) return false;
+  Fill(*firstCanvasIncentiveLoginAfterGameScript_, ShouldShowExtraRecommendedLogin()
+                                                       ? "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_1"
+                                                       : "LOGIN_RECOMMEND_PARTNER_CONNECTION_GUEST");
+  Fill(*extraCanvasIncentiveLoginAfterGameScript_, "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_2");
+  return true;
+}
+
+bool IncentiveLoginController::ShouldShowExtraRecommendedLogin() {
+  return config_->GetInt(UserAccountLinkTypesKey) == static_cast<int>(UserAccountLinkType::Facebook);
+}
+
+void IncentiveLoginController::ShowRecommendedLoginAfterPurchase() {
+  if (popupBuyShopConfirmed_ && popupManager_->IsPopupWaitingOrShowing(*popupBuyShopConfirmed_)) return;
+  if (!CanOfferGoogle()) return;
+  Fill(*canvasIncentiveLoginAfterPurchaseScript_, "LOGIN_RECOMMEND_PARTNER_CONNECTION_GUEST_AFTER_PURCHASE");
+  navigationScript_->ToLoginRecommendationAfterPurchasePopup();
+}
+
+void IncentiveLoginController::Fill(CanvasIncentiveLoginScript& panel, std::string_view key) const {
+  panel.confirmationText->SetText(Localize(key, {{"%PARTNER_NAME%", Localize("LOGIN_RECOMMEND_PARTNER_GOOGLE")},
+                                                 {"%NB_CHIPS%", LocalizeNumber(config_->GetInt(GoogleIncentiveKey))}}));
+}
+
+void InstallIncentiveLogin(Node& root, NavigationScript& navigation) {
+  navigation.LoginRecommendationPopup = BuildPanel(root, IncentiveLoginController::kFirstPanel);
+  navigation.LoginExtraRecommendationPopup = BuildPanel(root, IncentiveLoginController::kExtraPanel);
+  navigation.LoginRecommendationAfterPurchasePopup = BuildPanel(root, IncentiveLoginController::kPurchasePanel);
+  BindController<IncentiveLoginController>(root.Context());
+}
+
+}  // namespace zedivi::lobby

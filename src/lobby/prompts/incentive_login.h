@@ -1,0 +1,74 @@
+#pragma once
+
+#include "animbind/canvas_login_screen_controller.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/streams/controller.h"
+#include "lobby/start/launch_prompts.h"
+#include "lobby/start/lobby_streams.h"
+#include "shell/scene_hooks.h"
+#include "signin/active_logins.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+
+namespace zedivi::lobby {
+
+class LobbyLogicScript;
+class NavigationScript;
+
+/// A panel that offers chips for linking an account.
+class CanvasIncentiveLoginScript final : public Component {
+ public:
+  void HandleCloseIncentiveLogin();
+
+  Ref<Button> buttonAppleLogin, buttonGoogleLogin, backgroundButton;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<Text> confirmationText;
+  Ref<animbind::CanvasLoginScreenControllerReceiver> animatorReceiver;
+  Event<> HandleCloseIncentiveLoginEvent;
+
+ private:
+  void OnEnabled() override { animatorReceiver->OpenSetTrue(); }
+};
+
+/// Invites a player without a Google account to link one: after some games, and after a purchase.
+class IncentiveLoginController final : public AbstractController, public Implements<IShowIncentiveLoginController> {
+ public:
+  static constexpr char UserAccountLinkTypesKey[] = "UserAccountLinkTypes";
+  static constexpr char GoogleIncentiveKey[] = "Google_IncentiveChipsAmount";
+  static constexpr char LastNbGamesRecommendedLoginShown[] = "LastNbGamesRecommendedLoginShown";
+  static constexpr char kFirstPanel[] = "CanvasLoginIncentiveConnectionAfterGamePopup";
+  static constexpr char kExtraPanel[] = "CanvasLoginExtraIncentiveConnectionAfterGamePopup";
+  static constexpr char kPurchasePanel[] = "CanvasIncentiveLoginAfterPurchasePopup";
+
+  /// When true, the panels' texts are ready too.
+  bool ShouldShowRecommendedLogin() override;
+  bool ShouldShowExtraRecommendedLogin() override;
+  void ShowRecommendedLoginAfterPurchase();
+
+ private:
+  void InitializeController() override;
+  bool CanOfferGoogle() const;
+  bool IsSkipped() const;
+  void Fill(CanvasIncentiveLoginScript& panel, std::string_view key) const;
+
+  Inject<signin::IChangeLoginController> changeLoginController_;
+  Inject<AbstractConfigAsset> config_;
+  Inject<shell::ISceneUnloadedController> sceneUnloadedController_;
+  Inject<IInitLobbyAnswerStream> initLobbyAnswerStream_;
+  Inject<CanvasIncentiveLoginScript> firstCanvasIncentiveLoginAfterGameScript_{kFirstPanel};
+  Inject<CanvasIncentiveLoginScript> extraCanvasIncentiveLoginAfterGameScript_{kExtraPanel};
+  Inject<CanvasIncentiveLoginScript> canvasIncentiveLoginAfterPurchaseScript_{kPurchasePanel};
+  /// Absent from a lobby without a shop.
+  InjectOptional<ui::PopupConfig> popupBuyShopConfirmed_{"PopupBuyShopConfirmed"};
+  Inject<LobbyLogicScript> lobbyLogicScript_;
+  Inject<NavigationScript> navigationScript_;
+  Inject<signin::IPartnerButtonVisibilityService> partnerButtonVisibilityService_;
+  Inject<ui::IPopupManager> popupManager_;
+  int incentiveLoginFrequency_ = -1;
+};
+
+/// Builds the three panels ("Google", "No") as screens of the navigation, and binds them with their controller.
+void InstallIncentiveLogin(Node& root, NavigationScript& navigation);
+
+}  // namespace zedivi::lobby

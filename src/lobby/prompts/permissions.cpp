@@ -1,0 +1,85 @@
+#include "lobby/prompts/permissions.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/io/preferences.h"
+#include "sdk/kits.h"
+#include "sdk/prompts.h"
+
+namespace zedivi::lobby {
+namespace {
+
+sdk::IPermissions& System() { return sdk::Kit<sdk::IPermissions>(); }
+
+void Store(const std::string& key, int value) {
+  Prefs().SetInt(key, value);
+  Prefs().Save();
+}
+
+}  // namespace
+
+void CheckPushNotificationPermissionScript::OnEnabled() {
+  if (onEnableCheck) CheckPushNotificationPermission();
+}
+
+void CheckPushNotificationPermissionScript::CheckPushNotificationPermission() {
+  LogInfo("Check Push Notification Permission");
+  const std::string uid = config->GetString("uid");
+  if (Prefs().Has(fmt::format(PushPermissionPatternYes, uid))) return;
+
+  const std::string countKey = fmt::format(PushPermissionPatternCount, uid);
+  const int count = Prefs().GetInt(countKey);
+  if (Prefs().Has(countKey) && count < config->GetInt("PushAskForNotificationPopupSkipCount")) {
+    Store(countKey, count + 1);
+    if (count != 0) return;
+  }
+  popupModalConfigIOS->AddOnAnswer(*this, [this](bool accepted) { AnswerAskNotificationiOSHandler(accepted); });
+  popupModalConfigIOS->AddOnBackFunction(*this, [this] { AnswerAskNotificationiOSHandler(false); }, true);
+  popupManager->ShowPopup(*popupModalConfigIOS);
+}
+
+void CheckPushNotificationPermissionScript::AnswerAskNotificationiOSHandler(bool accepted) {
+  systemAnswer_ = {};
+  LogDebug("iOS Push Permission : User Was Prompt and {}.", accepted ? "Accepted" : "Refused");
+  const std::string uid = config->GetString("uid");
+  Store(accepted ? fmt::format(PushPermissionPatternYes, uid) : fmt::format(PushPermissionPatternCount, uid), 1);
+  if (accepted) systemAnswer_ = AskSystem();
+}
+
+Task<> CheckPushNotificationPermissionScript::AskSystem() {
+  System().RequestNotifications();
+  while (System().NotificationStatus() == sdk::PermissionStatus::RequestPending) co_await NextFrame(Token());
+  initializePushMessaging.Invoke();
+}
+
+std::string CheckAndroidGivenPermissionScript::ExplainedKey() const {
+  return fmt::format("androidPermissionCount_{0}_{1}", givenPermission, config->GetString("uid"));
+}
+
+void CheckAndroidGivenPermissionScript::CheckAndroidGivenPermission(Action continueFlow) {
+  LogDebug("Check {0} Permission", givenPermission);
+  continueFlow_ = std::move(continueFlow);
+  if (System().HasPermission(givenPermission)) return Continue();
+  if (Prefs().Has(ExplainedKey()) && !System().ShouldShowRequestPermissionRationale(givenPermission)) return Continue();
+  popupModalConfigAndroid->AddOnAnswer(*this, [this](bool accepted) { OnAnswer(accepted); });
+  popupModalConfigAndroid->AddOnBackFunction(*this, [this] { OnAnswer(false); }, true);
+  showPopup.Invoke(*popupModalConfigAndroid);
+}
+
+void CheckAndroidGivenPermissionScript::OnAnswer(bool accepted) {
+  LogDebug("Android Permission {0} : User Was Prompt and {1}.", givenPermission, accepted ? "Accepted" : "Refused");
+  if (!accepted) return Continue();
+  Store(ExplainedKey(), 1);
+  permissionsAsked_ = true;
+  System().RequestPermission(givenPermission);
+}
+
+void CheckAndroidGivenPermissionScript::OnFocus(bool focused) {
+  if (focused && std::exchange(permissionsAsked_, false)) Continue();
+}
+
+void CheckAndroidGivenPermissionScript::Continue() {
+  if (Action flow = std::exchange(continueFlow_, {})) flow();
+}
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "foundation/config/config_asset.h"
+#include "ui/popups/popup_manager.h"
+
+// Each permission is explained by a popup of the game's own before the system is asked.
+
+namespace zedivi::lobby {
+
+/// Asks each player until they accept, and skips some chances after a refusal.
+class CheckPushNotificationPermissionScript final : public Component {
+ public:
+  static constexpr char PushPermissionPatternYes[] = "AndroidPushPermissionValidated_{0}";
+  static constexpr char PushPermissionPatternCount[] = "AndroidPushPermissionCount_{0}";
+
+  void CheckPushNotificationPermission();
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<ui::PopupManager> popupManager;
+  Ref<ui::PopupModalConfig> popupModalConfigIOS;
+  /// Once the system has answered, whatever it said.
+  Event<> initializePushMessaging;
+  bool onEnableCheck = true;
+
+ private:
+  void OnEnabled() override;
+  void AnswerAskNotificationiOSHandler(bool accepted);
+  Task<> AskSystem();
+
+  TaskBase systemAnswer_;
+};
+
+class CheckAndroidGivenPermissionScript final : public Component {
+ public:
+  /// `continueFlow` runs once, granted or not.
+  void CheckAndroidGivenPermission(Action continueFlow);
+
+  std::string givenPermission;
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<ui::PopupModalConfig> popupModalConfigAndroid;
+  ui::PopupConfig::PopupConfigEvent showPopup;
+
+ private:
+  void OnFocus(bool focused) override;
+  std::string ExplainedKey() const;
+  void OnAnswer(bool accepted);
+  void Continue();
+
+  Action continueFlow_;
+  bool permissionsAsked_ = false;
+};
+
+}  // namespace zedivi::lobby

@@ -1,0 +1,294 @@
+#include "engine/core/application.h"
+#include "engine/io/url.h"
+#include "engine/scene/scenes.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "journeys/table_journey.h"
+#include "lobby/ads/banner_gate.h"
+#include "lobby/ads/interstitial_info.h"
+#include "lobby/links/link_decoder.h"
+#include "sdk/prompts.h"
+#include "standin/kits/simulated_kits.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
+#include "web/transport/task_http.h"
+
+namespace zedivi {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string kScheme = "com.tavelogames.zedivi://";
+
+class LobbyPrompts : public TableJourney {
+ protected:
+  void Launch(std::initializer_list<const char*> scenario = {}, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const char* line : scenario) Do(std::string("standin ") + line);
+    Start();
+  }
+  void SignIn() {
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+  }
+  void See(const std::string& target, const std::string& stage) {
+    player().Wait(target);
+    player().RunFor(1s);
+    Stage(stage);
+  }
+  void ExpectChooser() {
+    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    player().RunFor(1s);
+    EXPECT_TRUE(player().CanTap("ZediviTile"));
+  }
+  /// Sits down and leaves at once, which the lobby is told was a win.
+  void ComeBackFromAWin() {
+    SitDown("Zedivi");
+    Leave();
+    The<PersistentData>().LastGameWasVictory = true;
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  auto Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
+  template <class T>
+  static T& The() {
+    return Scenes().Root()->Context().Resolve<T>();
+  }
+};
+
+TEST_F(LobbyPrompts, APendingResultThenAnAdminMessage) {
+  Launch({"pending won 1800", "admin Tonight the tables close at <b>midnight</b>."});
+  SignIn();
+  See("PendingResult", "result");
+  for (const char* text : {"Victory!", "+ 1800", "Us: 1012", "Them: 764"}) EXPECT_TRUE(player().Sees(text)) << text;
+  EXPECT_FALSE(player().Sees("AdminMessage"));
+  player().Tap("Continue");
+
+  See("Tonight the tables close at <b>midnight</b>.", "message");
+  EXPECT_EQ(Calls("UpdateAdminMessage"), 0);
+  player().Back();
+  ExpectChooser();
+  EXPECT_EQ(Calls("UpdateAdminMessage"), 1);
+}
+
+TEST_F(LobbyPrompts, ALostResultInFrench) {
+  Launch({"pending lost"}, {.size = {800, 360}, .locale = "fr_FR"});
+  SignIn();
+  See("Défaite", "result");
+  EXPECT_TRUE(player().Sees("Nous : 764"));
+  EXPECT_FALSE(player().Sees("Prize"));
+  player().Back();
+  ExpectChooser();
+}
+
+class BadPendingResult : public LobbyPrompts, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BadPendingResult, DoesNotHoldTheLobbyUp) {
+  Launch({"pending won", GetParam()});
+  SignIn();
+  player().WaitUntil("the chooser", [&] { return player().Sees("ZediviTile"); });
+  EXPECT_FALSE(player().Sees("PendingResult"));
+  TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BadPendingResult,
+                         testing::Values("fail GetPendingGameResult always",
+                                         R"(answer GetPendingGameResult {"ncb":1,"t":[{"s":1},{}]})"));
+
+TEST_F(LobbyPrompts, AnOnGoingGameRefusedByTheBackKey) {
+  Launch();
+  Do("goto lobby");
+  Do("standin ongoing 101");
+  Do("restart");
+  See(Localize("POPUP_ONGOING_GAME_DESC"), "question");
+  player().Back();
+  ExpectChooser();
+  const auto responses = Messages("OnGoingGameProposalResponse");
+  ASSERT_EQ(responses.size(), 1);
+  EXPECT_EQ(responses[0]["Accept"], Json(false));
+}
+
+class Rating : public LobbyPrompts, public testing::WithParamInterface<int> {};
+
+TEST_P(Rating, RewardsAnyStarsAndSendsOnlyTheBestToTheStore) {
+  const int stars = GetParam();
+  Launch({"player ratingProposed true", "startup googleIncentiveReward 0", "startup msnr 4"});
+  ComeBackFromAWin();
+  See("RatePopup", "empty");
+  EXPECT_FALSE(player().CanTap("Rate"));
+  const int before = MainConfig().GetInt("NbChips");
+  player().Tap("Star5");
+  if (stars > 0) player().Tap(fmt::format("Star{}", stars));
+  See("Rate", fmt::format("stars{}", stars));
+  stars > 0 ? player().Tap("Rate") : player().Back();
+  player().WaitGone("RatePopup");
+  player().RunFor(2s);
+
+  EXPECT_EQ(MainConfig().GetInt("NbChips"), before + (stars > 0 ? 500 : 0));
+  EXPECT_EQ(player().Read("Chips"), LocalizeNumber(Chips()));
+  // A desktop has no review dialog, so the store's page opens.
+  EXPECT_EQ(static_cast<VirtualHost&>(TheHost()).openedUrls.size(), stars >= 4);
+  EXPECT_EQ(TakeErrors().size(), stars >= 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, Rating, testing::Values(0, 3, 4));
+
+TEST_F(LobbyPrompts, TheIncentiveToLinkComesAfterTheFirstGameOnly) {
+  Launch();
+  SitDown("Zedivi");
+  Leave();
+  See("CanvasLoginIncentiveConnectionAfterGamePopup", "offer");
+  EXPECT_THAT(player().Read("CanvasLoginIncentiveConnectionAfterGamePopup/Panel/Message"), HasSubstr("2,000 chips"));
+  player().Tap("No");
+  player().Wait("Chips");
+
+  SitDown("Zedivi");
+  Leave();
+  player().Wait("Chips");
+  EXPECT_FALSE(player().Sees("CanvasLoginIncentiveConnectionAfterGamePopup"));
+}
+
+TEST_F(LobbyPrompts, AGiftLinkWaitsForTheSignInAndIsClaimedOnce) {
+  const std::string gift = kScheme + "sharereward/?signature=s&userId=1001&postId=";
+  Launch();
+  player().Wait("Guest");
+  player().OpenLink(gift + "p1");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("GetShareRewardGiftResult"), 0);
+  SignIn();
+  See("A gift for you!", "gift");
+  EXPECT_GT(Chips(), 5000);
+  EXPECT_EQ(MainConfig().GetInt("NbChips"), Chips());
+  player().Back();
+  player().OpenLink(gift + "p1");
+  ExpectChooser();
+  EXPECT_EQ(Calls("GetShareRewardGiftResult"), 1);
+
+  // A result that was not closed comes again in the next lobby.
+  player().OpenLink(gift + "expired");
+  See("This gift has expired.", "expired");
+  Scenes().Load(Const::LevelLobby);
+  player().WaitGone("This gift has expired.");
+  See("This gift has expired.", "again");
+  player().Back();
+  ExpectChooser();
+
+  player().OpenLink(gift);
+  player().RunFor(2s);
+  player().Back();
+  ExpectChooser();
+}
+
+TEST_F(LobbyPrompts, AnInGameLinkOpensTheRooms) {
+  Launch({}, {.launch = {.link = kScheme + "ingamelink/?link=/play/coinche"}});
+  SignIn();
+  See("Room201", "rooms");
+  EXPECT_FALSE(player().Sees("ZediviTile"));
+}
+
+TEST_F(LobbyPrompts, APushLaunchClaimsItsChallenge) {
+  Launch();
+  driver->Kits().push->launchNotification = R"({"start":{"name":"Duderivo","parameters":{"duderivoId":"d1"}}})";
+  SignIn();
+  See("Challenge met!", "reward");
+  EXPECT_GT(Chips(), 5000);
+  EXPECT_EQ(player().Read("Chips"), LocalizeNumber(Chips()));
+}
+
+TEST_F(LobbyPrompts, HostileLinksSendNothing) {
+  Launch();
+  Do("goto lobby");
+  for (const char* link : {"endgamegift/?userId=1,admin:1&postId=p&signature=s", "ingamelink/?link=file:///etc/passwd",
+                           "endgamegift/?userId=1&postId=p&signature=s&userId=2"}) {
+    player().OpenLink(kScheme + link);
+  }
+  ExpectChooser();
+  EXPECT_EQ(Calls("GetEndGameGiftResult"), 0);
+  EXPECT_THAT(static_cast<VirtualHost&>(TheHost()).openedUrls, IsEmpty());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("repeats userId")));
+}
+
+TEST_F(LobbyPrompts, OnlyOurOwnPagesAndWebTargetsAreFetched) {
+  struct Pages final : web::ITaskWWWService {
+    using Answer = Task<Result<std::string>>;
+    Answer Get(std::string, CancellationToken) override {
+      ++fetched;
+      co_return Result<std::string>::Ok("<html>\n<a deep_link=" + EscapeUrl(kScheme + "kapow/?a=1") + "&fallback>\n");
+    }
+    Answer Post(std::string, HttpHeaders, std::vector<uint8_t>, CancellationToken) override { return {}; }
+    Answer Post(std::string, HttpHeaders, std::vector<uint8_t>, int, CancellationToken) override { return {}; }
+    int fetched = 0;
+  };
+  Start({.launch = {.config = {.assignments = {"BaseFacebookProductName=zedivi"}}}});
+  const std::tuple<std::string, std::string, int> cases[] = {
+      {kScheme + "kapow/?a=1&b=x==", "kapow", 0},
+      {kScheme + "kapow?a=1", "", 0},
+      {"fb://x?target_url=" + EscapeUrl("https://m.facebook.com/apps/zedivi/kapow/?a=1") + "&b", "kapow", 0},
+      {"https://zedivi.example/og/1", "kapow", 1},
+      {"http://www.zedivi.example:8080/og/1", "kapow", 1},
+      {"fb://x?target_url=https://page.example/1", "kapow", 1},
+      {"https://evilzedivi.example/og/1", "", 0},
+      {"https://zedivi.example.evil.test/og/1", "", 0},
+      {"https://zedivi.example@evil.test/og/1", "", 0},
+      {"https://evil.test#.zedivi.example/og/1", "", 0},
+      {"file://zedivi.example/og/1", "", 0},
+      {"fb://x?target_url=file:///etc/passwd", "", 0}};
+  for (const auto& [url, code, fetches] : cases) {
+    Pages pages;
+    const lobby::DecodedLink link = lobby::DecodeLink(url, &MainConfig(), &pages, {}).TakeResult();
+    EXPECT_EQ(link.code, code) << url;
+    EXPECT_EQ(link.allParams.size(), !code.empty()) << url;
+    EXPECT_EQ(pages.fetched, fetches) << url;
+  }
+}
+
+TEST_F(LobbyPrompts, ThePushQuestionSkipsSomeStartsAfterARefusal) {
+  struct Phone final : sdk::IPermissions {
+    bool HasPermission(const std::string&) override { return true; }
+    bool ShouldShowRequestPermissionRationale(const std::string&) override { return false; }
+    void RequestPermission(const std::string&) override {}
+    bool CanPostNotifications() override { return true; }
+    void RequestNotifications() override { ++requests; }
+    sdk::PermissionStatus NotificationStatus() override { return sdk::PermissionStatus::Allowed; }
+    int requests = 0;
+  };
+  const auto phone = std::make_shared<Phone>();
+  Launch({"lobby npsc 2"});
+  sdk::Kits::Current().Use<sdk::IPermissions>(phone);
+  SignIn();
+  for (const std::string answer : {"No", "", "Yes", ""}) {
+    See("ZediviTile", "start" + answer);
+    ASSERT_EQ(player().Sees(Localize("POPUP_PUSH_PERMISSION_DESC")), !answer.empty());
+    if (!answer.empty()) player().Tap(answer);
+    ExpectChooser();
+    Scenes().Load(Const::LevelLobby);
+    player().WaitGone("ZediviTile");
+  }
+  EXPECT_EQ(phone->requests, 1);
+}
+
+TEST_F(LobbyPrompts, TheBannersSlotAndTheNoticeBeforeAnAdvertisement) {
+  Launch({"lobby ssbt 1", "lobby ssbe true"});
+  player().Wait("Guest");
+  std::vector<bool> slot;
+  auto& gate = The<lobby::AdBannerGameModeScript>();
+  gate.Subscribe(gate, [&](bool open) { slot.push_back(open); });
+  SignIn();
+  player().Tap("ZediviTile");
+  player().Wait("Room101");
+  EXPECT_THAT(slot, ElementsAre(true, false));
+
+  int requested = 0;
+  The<lobby::CanvasInterstitialInfoScript>().ShowInterstitialInfos([&] { ++requested; });
+  See("InterstitialInfo", "notice");
+  EXPECT_EQ(requested, 0);
+  player().WaitGone("InterstitialInfo", 8s);
+  EXPECT_EQ(requested, 1);
+  driver->Stop();
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -18,7 +18,8 @@ void AddOnGoingGame(LobbyParts& parts) {
   auto& states = *parts.start.events;
   auto& graph = *parts.start.receiver;
   auto& manager = node.Add<Manager>();
-  manager.popupConfig = ui::AddQuestion(node, "POPUP_ONGOING_GAME_DESC", "POPUP_ONGOING_GAME_NO", "POPUP_ONGOING_GAME_YES");
+  manager.popupConfig =
+      ui::AddQuestion(node, "POPUP_ONGOING_GAME_DESC", "POPUP_ONGOING_GAME_NO", "POPUP_ONGOING_GAME_YES");
 
   states.OnBaseLayer_OnGoingGameManagementCheckForOnGoingGameActivationEnter.Connect(
       manager, &Manager::CheckForOnGoingGameActivation);
@@ -34,7 +35,8 @@ void AddOnGoingGame(LobbyParts& parts) {
   proposal.Connect(manager, &Manager::SetOnGoingGameManagerConfigurationMessage);
   proposal.Connect(graph, &StartGraph::OngoingGameToJoinSet);
 
-  states.OnBaseLayer_OnGoingGameManagementShowOngoingGamePopupEnter.Connect(manager, &Manager::TryToShowOnGoingGamePopup);
+  states.OnBaseLayer_OnGoingGameManagementShowOngoingGamePopupEnter.Connect(manager,
+                                                                            &Manager::TryToShowOnGoingGamePopup);
   manager.onWantToShowOnGoingGamePopup.Connect(*parts.popups, &ui::PopupManager::ShowPopup);
   manager.yesToOnGoingGamePopupAnswered.Connect(graph, &StartGraph::OngoingGameAcceptedSet);
   manager.noToOnGoingGamePopupAnswered.Connect(graph, &StartGraph::OngoingGameRejectedSet);

@@ -44,7 +44,8 @@ void AddPushPermission(LobbyParts& parts) {
   check.onEnableCheck = false;
   check.popupManager = parts.popups;
   check.popupModalConfigIOS = ui::AddQuestion(root, "POPUP_PUSH_PERMISSION_DESC", "COMMON_LATER", "COMMON_YES");
-  check.initializePushMessaging.Connect(*parts.pushHandler, &analytics::FirebaseHandlerScript::RequestCheckFirebaseMessage);
+  check.initializePushMessaging.Connect(*parts.pushHandler,
+                                        &analytics::FirebaseHandlerScript::RequestCheckFirebaseMessage);
   parts.start.events->OnBaseLayerShowGameModeChoiceEnter.Connect(check, [&check] {
     if (check.config->GetBoolean("OnlineMode") && sdk::Kit<sdk::IPermissions>().CanPostNotifications()) {
       check.CheckPushNotificationPermission();
@@ -59,7 +60,8 @@ void AddLobbyPrompts(LobbyParts& parts) {
   AddIncentiveLogin(parts);
   InstallGameRating(parts.root);
   AddPushPermission(parts);
-  parts.logic->userStatsWanted.Connect(parts.root.Add<SendUserStatsScript>(), &SendUserStatsScript::GetCurrentUserStats);
+  parts.logic->userStatsWanted.Connect(parts.root.Add<SendUserStatsScript>(),
+                                       &SendUserStatsScript::GetCurrentUserStats);
 }
 
 void AddLobbyAdSlots(LobbyParts& parts) {

@@ -48,8 +48,8 @@ class LobbyPrompts : public TableJourney {
   /// Sits down and leaves at once, which the lobby is told was a win.
   void ComeBackFromAWin() {
     SitDown("Zedivi");
-    Leave();
     The<PersistentData>().LastGameWasVictory = true;
+    Leave();
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   auto Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }

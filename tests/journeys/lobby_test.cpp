@@ -141,6 +141,7 @@ TEST_F(LobbyJourney, RoomsGoByBuyInAndAnAffordableOneLeadsToAGameAndBack) {
   Do("play");
   player().Tap("LeaveTable");
   WaitForScene(Const::LevelLobby);
+  player().Tap("Later");
   player().Wait("Room202");
   EXPECT_TRUE(IsCentred("Room202"));
   Stage("back");

@@ -72,6 +72,7 @@ TEST_F(OnlineTable, APaidGameOfCoinche) {
 
   // The result's countdown leads back by itself.
   WaitForScene(Const::LevelLobby);
+  player().Tap("Later");
   player().Wait(LocalizeNumber(chips));
   Stage("lobby");
 }

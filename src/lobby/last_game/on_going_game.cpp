@@ -35,7 +35,8 @@ bool OnGoingGameManagerScript::IsAnswered() const {
   return false;
 }
 
-void OnGoingGameManagerScript::SetOnGoingGameManagerConfigurationMessage(const protocol::YesOnGoingGameAnswer& message) {
+void OnGoingGameManagerScript::SetOnGoingGameManagerConfigurationMessage(
+    const protocol::YesOnGoingGameAnswer& message) {
   if (currentMessage_) return LogError("Trying to set On Going Game Config, but currentMessage is not null !");
   if (!IsUnanswered()) return;
   LogDebug("SetOnGoingGameManagerConfigurationMessage");

@@ -31,7 +31,7 @@ PendingGameResultLeagueUser& BuildPlayer(Node& team, float fromTop, users::NPCRe
   Node& node = team.AddChild("Player", TopBand(60, fromTop, 14));
   auto& user = node.Add<PendingGameResultLeagueUser>();
   user.npcRepo = npcRepo;
-  user.avatar = BuildUserAvatar(node, MiddleLeft({}, {56, 56}));
+  user.avatar = BuildUserAvatar(node, MiddleLeft({4, 0}, {52, 52}));
   user.nameTxt = Label(node, "Name", "", theme::kName, Stretch({68, 2, 44, 28}), TextAlign::Left);
   user.leagueTxt = Label(node, "League", "", theme::kCaption, Stretch({68, 32, 44, 2}), TextAlign::Left);
   user.leagueIcon = Picture(node, "LeagueIcon", "", MiddleRight({}, {38, 41}));

@@ -76,8 +76,8 @@ Task<> DeeplinkManagerScript::ParseDeeplinkUrl(std::string url) {
   auto& arguments = link.allParams;
 
   Claim claim;
-  const bool signedGift = arguments.contains("postId") && arguments.contains("signature") &&
-                          web::BareId(arguments["userId"]).IsOk();
+  const bool signedGift =
+      arguments.contains("postId") && arguments.contains("signature") && web::BareId(arguments["userId"]).IsOk();
   const std::string userId = arguments["userId"], postId = arguments["postId"], signature = arguments["signature"];
   if (signedGift && code == "eventgift" && arguments.contains("eventId")) {
     claim = webservice_->GetEventGiftResult({arguments["eventId"], userId, postId, signature, url}, Token());
@@ -137,12 +137,16 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
   if (!match) return;
   const std::string first = match->Group("first"), second = match->Group("second");
 
-  const std::pair<const char*, const Event<>*> screens[] = {
-      {"events", &showEventPrizes},         {"event-prizes", &showEventPrizes},
-      {"shop", &showShop},                  {"classicshop", &showShop},
-      {"messagecenter", &showMysteryGift},  {"mysterygifts", &showMysteryGift},
-      {"earn-free-chips", &showEarnFreeChips}, {"game-invites", &showGameInvitations},
-      {"custom-avatar", &showCustomAvatar}, {"club", &showClubs}};
+  const std::pair<const char*, const Event<>*> screens[] = {{"events", &showEventPrizes},
+                                                            {"event-prizes", &showEventPrizes},
+                                                            {"shop", &showShop},
+                                                            {"classicshop", &showShop},
+                                                            {"messagecenter", &showMysteryGift},
+                                                            {"mysterygifts", &showMysteryGift},
+                                                            {"earn-free-chips", &showEarnFreeChips},
+                                                            {"game-invites", &showGameInvitations},
+                                                            {"custom-avatar", &showCustomAvatar},
+                                                            {"club", &showClubs}};
   for (const auto& [word, screen] : screens) {
     if (first == word) return screen->Invoke();
   }

@@ -14,7 +14,8 @@ using Match = std::optional<RegexMatch>;
 
 /// The target of one of Facebook's app links, up to the first `stop`.
 Match TargetOf(const std::string& url, const AbstractConfigAsset& config, char stop) {
-  return Regex(fmt::format("^fb{0}://.*target_url=(?<url>[^{1}]+)(.*|)$", config.GetString("FacebookApplicationID"), stop))
+  return Regex(fmt::format("^fb{0}://.*target_url=(?<url>[^{1}]+)(.*|)$", config.GetString("FacebookApplicationID"),
+                           stop))
       .Match(url);
 }
 
@@ -50,7 +51,8 @@ Task<Match> MatchInPage(std::string address, const AbstractConfigAsset* config, 
   LogDebug("Data obtained : {}", page.Value());
   const Regex search("^.*deep_link=(?<deeplink>.*)fallback");
   for (const std::string& line : Split(page.Value(), '\n')) {
-    if (const Match found = search.Match(line)) co_return MatchOwnScheme(UnescapeUrl(found->Group("deeplink")), *config);
+    if (const Match found = search.Match(line))
+      co_return MatchOwnScheme(UnescapeUrl(found->Group("deeplink")), *config);
   }
   co_return Match();
 }

@@ -30,7 +30,8 @@ void CheckForDudeRivokedWhenPushNotificationWasClickedScript::CheckForDudeRivoke
   LogDebug("Duderivok notification received");
   const auto* challenge = dynamic_cast<const web::PushTaveloData<web::StartNotificationDudeRivok>*>(&data);
   if (!challenge) {
-    return LogError("Notification {} should hold a StartNotificationDudeRivok, not {}", data.Action(), typeid(data).name());
+    return LogError("Notification {} should hold a StartNotificationDudeRivok, not {}", data.Action(),
+                    typeid(data).name());
   }
   HandleDudeRivok(challenge->Start.DudeRivoId()).Forget(*this);
 }

@@ -40,8 +40,9 @@ Task<> GameRatingController::LifeTask() {
   for (int count = 1; const auto& star : view.starsButtons) {
     star->onClick.Connect(showing, [this, count = count++] { ChooseStars(count); });
   }
-  const int ending = co_await WhenAny(view.bottomRateButton->Clicked().NextAsync(), view.topCloseButton->Clicked().NextAsync(),
-                                      view.fullscreenPopupScript->onCloseFullscreenPopup.NextAsync());
+  const int ending =
+      co_await WhenAny(view.bottomRateButton->Clicked().NextAsync(), view.topCloseButton->Clicked().NextAsync(),
+                       view.fullscreenPopupScript->onCloseFullscreenPopup.NextAsync());
   showing.Renew();
   colorTweens_.Renew();
   if (ending == 0) {

@@ -1,10 +1,10 @@
 #include "lobby/prompts/incentive_login.h"
 
 #include "engine/io/preferences.h"
+#include "foundation/session/const.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/menus/navigation.h"
 #include "lobby/start/lobby_logic_script.h"
-#include "foundation/session/const.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -52,7 +52,8 @@ void CanvasIncentiveLoginScript::HandleCloseIncentiveLogin() {
 }
 
 void IncentiveLoginController::InitializeController() {
-  initLobbyAnswerStream_->Subscribe(*this, [this](const web::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
+  initLobbyAnswerStream_->Subscribe(*this,
+                                    [this](const web::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
   if (popupBuyShopConfirmed_) {
     popupBuyShopConfirmed_->AddOnCloseFunction(*this, [this] { ShowRecommendedLoginAfterPurchase(); }, true);
   }

@@ -7,7 +7,10 @@
 #include "journeys/table_journey.h"
 #include "lobby/ads/banner_gate.h"
 #include "lobby/ads/interstitial_info.h"
+#include "lobby/links/deeplink_manager.h"
 #include "lobby/links/link_decoder.h"
+#include "lobby/links/push_actions.h"
+#include "lobby/prompts/permissions.h"
 #include "sdk/prompts.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -22,6 +25,16 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string kScheme = "com.tavelogames.zedivi://";
+
+  struct Phone final : sdk::IPermissions {
+    bool HasPermission(const std::string&) override { return false; }
+    bool ShouldShowRequestPermissionRationale(const std::string&) override { return false; }
+    void RequestPermission(const std::string&) override { ++requests; }
+    bool CanPostNotifications() override { return true; }
+    void RequestNotifications() override { ++requests; }
+    sdk::PermissionStatus NotificationStatus() override { return sdk::PermissionStatus::Allowed; }
+    int requests = 0;
+  };
 
 class LobbyPrompts : public TableJourney {
  protected:
@@ -246,15 +259,6 @@ TEST_F(LobbyPrompts, OnlyOurOwnPagesAndWebTargetsAreFetched) {
 }
 
 TEST_F(LobbyPrompts, ThePushQuestionSkipsSomeStartsAfterARefusal) {
-  struct Phone final : sdk::IPermissions {
-    bool HasPermission(const std::string&) override { return true; }
-    bool ShouldShowRequestPermissionRationale(const std::string&) override { return false; }
-    void RequestPermission(const std::string&) override {}
-    bool CanPostNotifications() override { return true; }
-    void RequestNotifications() override { ++requests; }
-    sdk::PermissionStatus NotificationStatus() override { return sdk::PermissionStatus::Allowed; }
-    int requests = 0;
-  };
   const auto phone = std::make_shared<Phone>();
   Launch({"lobby npsc 2"});
   sdk::Kits::Current().Use<sdk::IPermissions>(phone);
@@ -268,6 +272,53 @@ TEST_F(LobbyPrompts, ThePushQuestionSkipsSomeStartsAfterARefusal) {
     player().WaitGone("ZediviTile");
   }
   EXPECT_EQ(phone->requests, 1);
+}
+
+TEST_F(LobbyPrompts, APermissionIsExplainedOnceAndTheFlowGoesOnAfterTheSystemsDialog) {
+  const auto phone = std::make_shared<Phone>();
+  Launch();
+  sdk::Kits::Current().Use<sdk::IPermissions>(phone);
+  Do("goto lobby");
+  Ref<lobby::CheckAndroidGivenPermissionScript> check;
+  Instantiate([&] {
+    Node& node = Scenes().Root()->AddChild("Permission");
+    check = node.Add<lobby::CheckAndroidGivenPermissionScript>();
+    check->popupModalConfigAndroid = ui::AddQuestion(node, "COMMON_OK", "COMMON_NO", "COMMON_YES");
+    check->showPopup.Connect(The<ui::PopupManager>(), &ui::PopupManager::ShowPopup);
+  });
+  int continued = 0;
+  check->CheckAndroidGivenPermission([&] { ++continued; });
+  player().Tap("Yes");
+  player().RunFor(1s);
+  EXPECT_EQ(continued, 0);
+  for (const bool focused : {false, true, false, true}) player().Focus(focused);
+  EXPECT_EQ(continued, 1);
+  check->CheckAndroidGivenPermission([&] { ++continued; });
+  EXPECT_EQ(continued, 2);
+  EXPECT_EQ(phone->requests, 1);
+}
+
+TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
+  Launch();
+  Do("goto lobby");
+  Lifetime test;
+  std::string opened;
+  auto& links = The<lobby::DeeplinkManagerScript>();
+  auto& push = *Scenes().Root()->Get<lobby::PushFeatureOpenerScript>();
+  links.showShop.Connect(test, [&] { opened += "shop"; });
+  links.showFriendsInvite.Connect(test, [&] { opened += "invite"; });
+  links.showProfile.Connect(test, [&](lobby::ProfileScreenRequest tab) { opened += std::to_string(int(tab)); });
+  push.OnAppOpenedWithDailyBonus.Connect(test, [&] { opened += "bonus"; });
+
+  const std::pair<const char*, const char*> cases[] = {{"  /shop/x", "shop"}, {"shop", ""}, {"/Shop", ""}, {"/friends/", "1"}, {"/friends/invite", "invite"}, {"/profile-history", "3"}};
+  for (const auto& [link, screen] : cases) {
+    links.CheckInGameLink(link);
+    EXPECT_EQ(std::exchange(opened, ""), screen) << link;
+  }
+  for (const std::string action : {"dailybonus", "DailyBonus", "FreeGift"}) {
+    push.CheckPushNotification(*web::ReadPushNotification(R"({"start":{"name":")" + action + R"("}})"));
+  }
+  EXPECT_EQ(opened, "bonus");
 }
 
 TEST_F(LobbyPrompts, TheBannersSlotAndTheNoticeBeforeAnAdvertisement) {

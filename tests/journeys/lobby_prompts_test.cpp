@@ -26,15 +26,15 @@ using testing::IsEmpty;
 
 const std::string kScheme = "com.tavelogames.zedivi://";
 
-  struct Phone final : sdk::IPermissions {
-    bool HasPermission(const std::string&) override { return false; }
-    bool ShouldShowRequestPermissionRationale(const std::string&) override { return false; }
-    void RequestPermission(const std::string&) override { ++requests; }
-    bool CanPostNotifications() override { return true; }
-    void RequestNotifications() override { ++requests; }
-    sdk::PermissionStatus NotificationStatus() override { return sdk::PermissionStatus::Allowed; }
-    int requests = 0;
-  };
+struct Phone final : sdk::IPermissions {
+  bool HasPermission(const std::string&) override { return false; }
+  bool ShouldShowRequestPermissionRationale(const std::string&) override { return false; }
+  void RequestPermission(const std::string&) override { ++requests; }
+  bool CanPostNotifications() override { return true; }
+  void RequestNotifications() override { ++requests; }
+  sdk::PermissionStatus NotificationStatus() override { return sdk::PermissionStatus::Allowed; }
+  int requests = 0;
+};
 
 class LobbyPrompts : public TableJourney {
  protected:
@@ -310,7 +310,9 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
   links.showProfile.Connect(test, [&](lobby::ProfileScreenRequest tab) { opened += std::to_string(int(tab)); });
   push.OnAppOpenedWithDailyBonus.Connect(test, [&] { opened += "bonus"; });
 
-  const std::pair<const char*, const char*> cases[] = {{"  /shop/x", "shop"}, {"shop", ""}, {"/Shop", ""}, {"/friends/", "1"}, {"/friends/invite", "invite"}, {"/profile-history", "3"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"  /shop/x", "shop"},    {"shop", ""}, {"/Shop", ""}, {"/friends/", "1"}, {"/friends/invite", "invite"},
+      {"/profile-history", "3"}};
   for (const auto& [link, screen] : cases) {
     links.CheckInGameLink(link);
     EXPECT_EQ(std::exchange(opened, ""), screen) << link;

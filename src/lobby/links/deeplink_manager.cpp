@@ -34,11 +34,12 @@ struct Links {
 /// The links that come from shared posts. Only the gifts among them call for anything.
 void LogKind(std::string_view code) {
   constexpr std::pair<const char*, const char*> kKinds[] = {
-      {"sharereward", "a facebook gift "}, {"endgamegift", "an end game gift"}, {"leaguegift", "a league gift"},
-      {"leaguenotification", "a league notification"}, {"greatround", "a great round"}, {"kapow", "a kapow"},
-      {"cardcombination", "a card combination"}, {"teamhand", "a team hand"}, {"movieticket", "a movie ticket"},
-      {"leagueperiodbestplayer", "a league period best player"}, {"eventreward", "an event reward"},
-      {"challengefriend", "a challenge friend"}};
+      {"sharereward", "a facebook gift "},       {"endgamegift", "an end game gift"},
+      {"leaguegift", "a league gift"},           {"leaguenotification", "a league notification"},
+      {"greatround", "a great round"},           {"kapow", "a kapow"},
+      {"cardcombination", "a card combination"}, {"teamhand", "a team hand"},
+      {"movieticket", "a movie ticket"},         {"leagueperiodbestplayer", "a league period best player"},
+      {"eventreward", "an event reward"},        {"challengefriend", "a challenge friend"}};
   for (const auto& [kind, name] : kKinds) {
     if (code == kind) LogDebug("##### This is {}!", name);
   }

@@ -8,7 +8,9 @@
 #include "shell/tutorial/tutorial.h"
 #include "table/cards/deck.h"
 #include "table/cards/hand.h"
+#include "table/friends/play_with_friends.h"
 #include "table/menu_buttons.h"
+#include "table/popups/start_popup.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
 #include "ui/back_button.h"
@@ -59,6 +61,15 @@ ui::AndroidBackButtonManagerScript& WireLeaving(Node& root, const GameScene& sce
   return backKey;
 }
 
+void WireInvitations(const GameScene& scene) {
+  if (!MainConfig().GetBoolean("OnlineMode")) return;
+  GameLogicScript& game = scene.game;
+  game.PlayWithFriendCanvas = table::BuildPlayWithFriends(*scene.view.panelLayer, scene.logic).GetNode();
+  scene.view.startPopup->Invite.Connect(game, &GameLogicScript::SwitchGameToPlayWithFriendCanvas);
+  // The game may be started by somebody else.
+  scene.view.startPopup->HideEvent.Connect(game, [&game] { game.PlayWithFriendCanvas->SetActive(false); });
+}
+
 }  // namespace
 
 void BuildGameScene(Node& root) {
@@ -83,6 +94,7 @@ void BuildGameScene(Node& root) {
 
   WireController(scene);
   WireChat(scene, WireLeaving(root, scene));
+  WireInvitations(scene);
   WireConnection(scene);
   WireRequests(scene);
   WireStartAndEnd(scene);

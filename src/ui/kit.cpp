@@ -1,6 +1,7 @@
 #include "ui/kit.h"
 
 #include "animbind/button_common.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "ui/animator_helpers.h"
 
 namespace zedivi::ui {
@@ -48,6 +49,16 @@ Node& Row(Node& parent, std::string name, const Placement& placement, float spac
   Node& row = parent.AddChild(std::move(name), placement);
   row.Add<RowLayout>(LineStyle{.spacing = spacing});
   return row;
+}
+
+Node& ScrollingContent(Node& parent, std::string name, const Placement& placement) {
+  Node& viewport = parent.AddChild(std::move(name), placement);
+  viewport.Add<HitArea>();
+  viewport.Add<RectMask>();
+  Node& content = viewport.AddChild("Content", TopBand(0));
+  content.Add<SizeToContent>(ContentFit::Height);
+  viewport.Add<ScrollView>().content = content;
+  return content;
 }
 
 Text& ChipsAmount(Node& parent, std::string name, const Placement& placement, const theme::LabelStyle& style) {

@@ -39,6 +39,8 @@ Shape& Veil(Node& parent, std::string name = "Veil");
 
 /// Children side by side, centred.
 Node& Row(Node& parent, std::string name, const Placement& placement, float spacing = theme::kSpaceSnug);
+/// A view that scrolls up and down. Gives its content, which is as high as the layout that the caller adds to it.
+Node& ScrollingContent(Node& parent, std::string name, const Placement& placement);
 /// A chip and an amount; gives the amount's label.
 Text& ChipsAmount(Node& parent, std::string name, const Placement& placement,
                   const theme::LabelStyle& style = theme::kHeading);

@@ -1,6 +1,5 @@
 #include "table/chat/chat_history.h"
 
-#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text/rich_text.h"
 #include "engine/core/frame.h"
 #include "engine/io/text.h"
@@ -116,13 +115,9 @@ InGameChatController& BuildChatHistory(Node& parent) {
   side.SetActive(false);
   history.ChatSafeCanvasRoot = side;
 
-  Node& viewport = side.AddChild("Lines", Stretch({12, 12, 12, 88}));
-  viewport.Add<HitArea>();
-  viewport.Add<RectMask>();
-  history.ChatItemsContainer = viewport.AddChild("Content", BottomBand(0));
+  history.ChatItemsContainer = ui::ScrollingContent(side, "Lines", Stretch({12, 12, 12, 88}));
+  history.ChatItemsContainer->SetPlacement(BottomBand(0));
   history.ChatItemsContainer->Add<ColumnLayout>(LineStyle{.spacing = 6, .stretch = true});
-  history.ChatItemsContainer->Add<SizeToContent>(ContentFit::Height);
-  viewport.Add<ScrollView>().content = history.ChatItemsContainer;
 
   history.input = ui::Plate(side, "Input", theme::kFieldShape, BottomBand(theme::kTouchTarget, 12, 12))
                       .GetNode()

@@ -1,7 +1,6 @@
 #include "table/chat/chat_panel.h"
 
 #include "engine/canvas/layout/grid_layout.h"
-#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localization_manager.h"
@@ -14,17 +13,7 @@ namespace {
 constexpr float kListWidth = 300;
 constexpr float kTabsHeight = 84;
 constexpr Vec2 kEmojiSize{94, 84};
-
-/// Gives the content.
-Node& AddScrollingList(Node& panel, std::string name) {
-  Node& viewport = panel.AddChild(std::move(name), Stretch({14, 14, 14, kTabsHeight + 6}));
-  viewport.Add<HitArea>();
-  viewport.Add<RectMask>();
-  Node& content = viewport.AddChild("Content", TopBand(0));
-  content.Add<SizeToContent>(ContentFit::Height);
-  viewport.Add<ScrollView>().content = content;
-  return content;
-}
+constexpr Placement kListArea = Stretch({14, 14, 14, kTabsHeight + 6});
 
 }  // namespace
 
@@ -98,9 +87,9 @@ ChatPanelScript& BuildChatPanel(Node& parent) {
 
   Node& panel =
       ui::Plate(content, "Panel", theme::kPanelShape, BottomRight({16, 16}, {kListWidth + 28, 480})).GetNode();
-  chat.chatPhraseList = AddScrollingList(panel, "Phrases");
+  chat.chatPhraseList = ui::ScrollingContent(panel, "Phrases", kListArea);
   chat.chatPhraseList->Add<ColumnLayout>(LineStyle{.spacing = 10, .padding = {.bottom = theme::kButtonLip}});
-  chat.chatEmojiGrid = AddScrollingList(panel, "Emoji");
+  chat.chatEmojiGrid = ui::ScrollingContent(panel, "Emoji", kListArea);
   chat.chatEmojiGrid->Add<GridLayout>(GridStyle{.cell = kEmojiSize, .spacing = {8, 10}});
 
   chat.chatTypeChange = ui::Row(panel, "Tabs", BottomBand(kTabsHeight, 4), theme::kSpaceLarge);

@@ -86,6 +86,7 @@ void StartGamePopupScript::SetWaiting(bool waiting) {
   waiting_ = waiting;
   ui::Show(*txtWait, waiting);
   btnPlay->SetActive(!waiting);
+  btnInvite->SetActive(roomConfig_->InviteAllowed);
 }
 
 StartGamePopupScript& BuildStartPopup(Node& parent) {
@@ -102,6 +103,9 @@ StartGamePopupScript& BuildStartPopup(Node& parent) {
   popup.txtBetValue = AddStake(*popup.innerOnline, "Bet", "INGAME_START_POPUP_BET", LeftHalf());
   popup.txtGainValue = AddStake(*popup.innerOnline, "Gain", "INGAME_START_POPUP_GAIN", RightHalf());
   popup.txtWait = ui::Label(node, "Wait", "", theme::kButtonText, Centered(ui::kButtonSize));
+  popup.btnInvite = ui::TextButton(node, "InviteFriends", Localize("INGAME_INVITE_BUTTON"), ButtonLook::Secondary,
+                                   Centered(ui::kButtonSize));
+  popup.btnInvite->Clicked().Connect(popup, [&popup] { popup.Invite.Invoke(); });
   popup.btnPlay =
       ui::TextButton(node, "Play", Localize("INGAME_PLAY_BUTTON"), ButtonLook::Primary, Centered(ui::kButtonSize));
   popup.btnPlay->Clicked().Connect(popup, &StartGamePopupScript::OnPlay);

@@ -24,8 +24,8 @@ class StartGamePopupScript final : public Component {
   Ref<Image> imgIcon;
   Ref<Text> txtTitle, txtSubtitle, txtBetValue, txtGainValue, txtWait;
   Ref<Node> innerOnline;
-  Ref<ui::KitButton> btnPlay;
-  Event<> Play, ShowEvent, HideEvent;
+  Ref<ui::KitButton> btnInvite, btnPlay;
+  Event<> Invite, Play, ShowEvent, HideEvent;
 
  private:
   void ShowGrandSlam(int roomIndex) const;

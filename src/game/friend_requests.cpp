@@ -1,0 +1,38 @@
+#include "game/friend_requests.h"
+
+#include "foundation/config/config_asset.h"
+#include "foundation/result/exception.h"
+#include "protocol/messages/relationship.h"
+
+namespace zedivi::game {
+
+using namespace protocol;
+
+namespace {
+
+std::string RoomId() { return MainConfig().GetStringRaw("GameRoomId"); }
+int32_t RoomConfigId() { return MainConfig().GetInt("GameRoomConfigId"); }
+
+}  // namespace
+
+void FriendsAndStatusRequestActionScript::SendRequest() {
+  messenger->SendRequest(MakeMessageOn<FriendsAndStatusRequest>(data->RelationshipChannel));
+}
+
+void FriendListUpdatedNotificationRequestActionScript::SendRequest() {
+  messenger->SendRequest(MakeMessageOn<FriendListUpdatedNotification>(data->LobbyChannel));
+}
+
+void InvitationSender::SendRequest() { throw NotImplementedException(); }
+
+void InviteFriendsToRoomRequestActionScript::SendRequest(const std::vector<std::string>& ids,
+                                                         const std::string& gameRequestId) {
+  messenger->SendRequest(
+      MakeMessageOn<InviteFriendsToRoom>(data->RelationshipChannel, ids, gameRequestId, RoomId(), RoomConfigId()));
+}
+
+void InviteUsersToRoomRequestActionScript::SendRequest(const std::vector<std::string>& ids) {
+  messenger->SendRequest(MakeMessageOn<InviteUsersToRoom>(data->RelationshipChannel, ids, RoomId(), RoomConfigId()));
+}
+
+}  // namespace zedivi::game

@@ -1,0 +1,101 @@
+#include "table/friends/play_with_friends.h"
+
+#include "engine/core/application.h"
+#include "engine/io/text.h"
+#include "foundation/config/config_asset.h"
+#include "table/view_support.h"
+
+namespace zedivi::table {
+
+void PlayWithFriendsMenuScript::Open(KitButton& tab, Node& screen) {
+  for (const auto& each : {zediviFriendsButton, inviteWithIdButton, shareIdButton}) {
+    each->SetLook(each.Get() == &tab ? ButtonLook::Primary : ButtonLook::Secondary);
+  }
+  if (currentScreen_.Get() == &screen && !nextScreen_) return;
+  nextScreen_ = screen;
+  screensReceiver->ShowSetFalse();
+  if (!currentScreen_) ShowNextScreen();
+}
+
+void PlayWithFriendsMenuScript::ShowNextScreen() {
+  if (!nextScreen_) return;
+  if (currentScreen_) currentScreen_->SetActive(false);
+  currentScreen_ = std::exchange(nextScreen_, nullptr);
+  currentScreen_->SetActive(true);
+  screensReceiver->ShowSetTrue();
+}
+
+void PlayWithFriendsMenuScript::HideAllScreens() {
+  currentScreen_ = nextScreen_ = nullptr;
+  for (const auto& screen : {zediviFriendsPanel, zediviNoFriendsPanel, inviteWithIdPanel, shareIdPanel})
+    screen->SetActive(false);
+}
+
+void PlayWithFriendsMenuScript::UpdateZediviFriendsCount(int count, int onlineCount) {
+  zediviFriendsCount_ = count;
+  onlineZediviFriendsCount_ = onlineCount;
+  onlineFriendsNotifCount->GetNode().Parent()->SetActive(onlineCount > 0);
+  onlineFriendsNotifCount->SetText(std::to_string(onlineCount));
+}
+
+void PlayWithFriendsInviteWithIdScript::OnEnabled() {
+  input->SetText("");
+  SetInputAndButtonActive(true);
+}
+
+void PlayWithFriendsInviteWithIdScript::SetInputAndButtonActive(bool active) const {
+  input->SetInteractable(active);
+  sendButton->SetInteractable(active);
+  sendButton->SetLabel(Localize(active ? "PLAY_WITH_FRIENDS_INVITE" : "PLAY_WITH_FRIENDS_INVITED"));
+}
+
+void PlayWithFriendsScript::OnEnabled() {
+  popupShown_ = false;
+  showSpinner.Invoke(true);
+  menu->HideAllScreens();
+  friendsRequest->SendRequest();
+  headerTitle->SetText(Localize(fmt::format("PLAY_WITH_FRIENDS_POPUP_VARIANT_{}_TITLE", room_->VariantId())));
+}
+
+void PlayWithFriendsScript::UpdateZediviFriendsCount(int count, int onlineCount) {
+  menu->UpdateZediviFriendsCount(count, onlineCount);
+  showSpinner.Invoke(false);
+  if (!std::exchange(popupShown_, true)) menu->ChooseFirstMenu();
+}
+
+void PlayWithFriendsScript::InviteZediviFriend(const Ref<PlayWithFriendsExposer>& user) {
+  showSpinner.Invoke(true);
+  invitedFriend_ = user;
+  inviteFriendsRequest->SendRequest({user->Uid}, "-1");
+  eventLogger_->CustomEvent("send_app_request", true,
+                            analytics::ParameterList{{"request_method", "tavelo"},
+                                                     {"request_type", "invite_to_play"},
+                                                     {"origin_screen", "play_with_friend_in_game"},
+                                                     {"recipients", int64_t{1}}});
+}
+
+void PlayWithFriendsScript::HandleInviteFriendReponse(bool success) {
+  showSpinner.Invoke(false);
+  if (!success) return popups_->ShowPopup(*refusedPopup);
+  if (invitedFriend_) invitedFriend_->SetInvited();
+}
+
+void PlayWithFriendsScript::InviteUserWithId() {
+  const std::string id = Trim(playWithFriendsInviteWithIdScript->input->GetText());
+  if (id.empty()) return;
+  if (id == MainConfig().GetString("uid")) return popups_->ShowPopup(*errorInviteCurrentPlayerPopup);
+  showSpinner.Invoke(true);
+  inviteUsersRequest->SendRequest({id});
+  playWithFriendsInviteWithIdScript->SetInputAndButtonActive(false);
+}
+
+void PlayWithFriendsScript::HandleInviteUserResponse(bool success) {
+  showSpinner.Invoke(false);
+  if (success) return;
+  playWithFriendsInviteWithIdScript->SetInputAndButtonActive(true);
+  popups_->ShowPopup(*refusedPopup);
+}
+
+void PlayWithFriendsScript::CopyUidToClipboard() { TheHost().SetClipboard(MainConfig().GetString("uid")); }
+
+}  // namespace zedivi::table

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "analytics/event_logger.h"
+#include "animbind/play_with_friends_screen_controller.h"
+#include "game/friend_requests.h"
+#include "game/room_config.h"
+#include "table/friends/friends_list.h"
+#include "ui/popups/popup_manager.h"
+
+namespace zedivi::table {
+
+/// The three tabs. The screen fades out before the next is shown.
+class PlayWithFriendsMenuScript final : public Component {
+ public:
+  void ToZediviFriends() {
+    Open(*zediviFriendsButton, zediviFriendsCount_ > 0 ? *zediviFriendsPanel : *zediviNoFriendsPanel);
+  }
+  void ToInviteWithId() { Open(*inviteWithIdButton, *inviteWithIdPanel); }
+  void ToShareId() { Open(*shareIdButton, *shareIdPanel); }
+  void ChooseFirstMenu() { onlineZediviFriendsCount_ > 0 ? ToZediviFriends() : ToShareId(); }
+  void UpdateZediviFriendsCount(int count, int onlineCount);
+  void HideAllScreens();
+  void ShowNextScreen();
+
+  Ref<ui::KitButton> zediviFriendsButton, inviteWithIdButton, shareIdButton;
+  Ref<Node> zediviFriendsPanel, zediviNoFriendsPanel, inviteWithIdPanel, shareIdPanel;
+  Ref<Text> onlineFriendsNotifCount;
+  Ref<animbind::PlayWithFriendsScreenControllerReceiver> screensReceiver;
+
+ private:
+  void Open(ui::KitButton& tab, Node& screen);
+
+  Ref<Node> currentScreen_, nextScreen_;
+  int zediviFriendsCount_ = 0;
+  int onlineZediviFriendsCount_ = 0;
+};
+
+class PlayWithFriendsInviteWithIdScript final : public Component {
+ public:
+  /// Off while an invitation counts as sent.
+  void SetInputAndButtonActive(bool active) const;
+
+  Ref<TextField> input;
+  Ref<ui::KitButton> sendButton;
+
+ private:
+  void OnEnabled() override;
+};
+
+/// Brings people to a private table. It asks for the friends each time that it is activated.
+class PlayWithFriendsScript final : public Component {
+ public:
+  void UpdateZediviFriendsCount(int count, int onlineCount);
+  void InviteZediviFriend(const Ref<PlayWithFriendsExposer>& user);
+  void HandleInviteFriendReponse(bool success);
+  void InviteUserWithId();
+  void HandleInviteUserResponse(bool success);
+  static void CopyUidToClipboard();
+
+  Ref<PlayWithFriendsMenuScript> menu;
+  Ref<PlayWithFriendsInviteWithIdScript> playWithFriendsInviteWithIdScript;
+  Ref<game::FriendsAndStatusRequestActionScript> friendsRequest;
+  Ref<game::InviteFriendsToRoomRequestActionScript> inviteFriendsRequest;
+  Ref<game::InviteUsersToRoomRequestActionScript> inviteUsersRequest;
+  Ref<Text> headerTitle;
+  Ref<ui::PopupConfig> errorInviteCurrentPlayerPopup, refusedPopup;
+  Event<bool> showSpinner;
+
+ private:
+  void OnEnabled() override;
+
+  Inject<game::InGameRoomConfigScript> room_;
+  Inject<ui::IPopupManager> popups_;
+  Inject<analytics::IEventLogger> eventLogger_;
+  Ref<PlayWithFriendsExposer> invitedFriend_;
+  bool popupShown_ = false;
+};
+
+/// Inactive at first; it deactivates itself once closed. Its answers are heard on `network`, which stays active.
+PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network);
+
+}  // namespace zedivi::table

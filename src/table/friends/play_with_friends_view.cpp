@@ -1,0 +1,147 @@
+#include "animbind/play_with_friends_controller.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/platform/share_wrapper_script.h"
+#include "net/dispatcher_scripts.h"
+#include "table/friends/play_with_friends.h"
+#include "table/view_support.h"
+#include "ui/back_button.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/spinner.h"
+
+namespace zedivi::table {
+namespace {
+
+using Menu = PlayWithFriendsMenuScript;
+using Panel = PlayWithFriendsScript;
+
+/// A column in the middle, which opens with an explanation.
+Node& AddScreen(Node& screens, std::string name, const char* explanationKey) {
+  Node& screen = screens.AddChild(std::move(name), Stretch({70, 0, 70, 20}));
+  screen.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceLarge, .stretch = true});
+  ui::Paragraph(screen, "Explanation", Localize(explanationKey), theme::kBody.Sized(22));
+  return screen;
+}
+
+void BuildTabs(Node& frame, Menu& menu) {
+  Node& tabs = ui::Row(frame, "Tabs", TopBand(60, 72));
+  const auto addTab = [&](std::string name, const char* key, void (Menu::*open)()) -> KitButton& {
+    auto& tab = ui::TextButton(tabs, std::move(name), Localize(key), ButtonLook::Secondary, Centered({200, 58}));
+    tab.Clicked().Connect(menu, open);
+    return tab;
+  };
+  menu.zediviFriendsButton = addTab("FriendsTab", "PLAY_WITH_FRIENDS_TAB_FRIENDS", &Menu::ToZediviFriends);
+  menu.inviteWithIdButton = addTab("ByIdTab", "PLAY_WITH_FRIENDS_TAB_BY_ID", &Menu::ToInviteWithId);
+  menu.shareIdButton = addTab("MyIdTab", "PLAY_WITH_FRIENDS_TAB_MY_ID", &Menu::ToShareId);
+  Node& badge =
+      ui::Decoration(menu.zediviFriendsButton->GetNode(), "Online", theme::kBadgeShape, TopRight({-8, -10}, {32, 30}))
+          .GetNode();
+  badge.SetActive(false);
+  menu.onlineFriendsNotifCount = ui::Label(badge, "Count", "", theme::kBadgeText);
+}
+
+Node& BuildInviteWithId(Node& screens, Panel& panel) {
+  Node& screen = AddScreen(screens, "ById", "PLAY_WITH_FRIENDS_BY_ID_DESC");
+  auto& byId = screen.Add<PlayWithFriendsInviteWithIdScript>();
+  byId.input =
+      ui::BuildInputField(screen, "Id", Localize("PLAY_WITH_FRIENDS_ID_PLACEHOLDER"), Centered(ui::kButtonSize))
+          .inputField;
+  byId.input->digitsOnly = true;
+  byId.input->onSubmit.Connect(panel, &Panel::InviteUserWithId);
+  byId.sendButton = ui::TextButton(screen, "Send", "", ButtonLook::Primary, Centered(ui::kButtonSize));
+  byId.sendButton->Clicked().Connect(panel, &Panel::InviteUserWithId);
+  panel.playWithFriendsInviteWithIdScript = byId;
+  return screen;
+}
+
+Node& BuildShareId(Node& screens) {
+  Node& screen = AddScreen(screens, "MyId", "PLAY_WITH_FRIENDS_MY_ID_DESC");
+  ui::Paragraph(screen, "Uid",
+                Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", MainConfig().GetString("uid")}}),
+                theme::kTitle);
+  Node& buttons = ui::Row(screen, "Buttons", Centered(ui::kButtonSize));
+  auto& copy = ui::TextButton(buttons, "Copy", Localize("PLAY_WITH_FRIENDS_COPY"), ButtonLook::Primary,
+                              Centered(ui::kButtonSize));
+  const auto copyId = [&copy] {
+    Panel::CopyUidToClipboard();
+    copy.SetLabel(Localize("PLAY_WITH_FRIENDS_COPIED"));
+  };
+  copy.Clicked().Connect(copy, copyId);
+  auto& share = screen.Add<ShareWrapperScript>();
+  ui::TextButton(buttons, "Share", Localize("PLAY_WITH_FRIENDS_SHARE"), ButtonLook::Secondary,
+                 Centered(ui::kButtonSize))
+      .Clicked()
+      .Connect(share, [&share, copyId] {
+        // With no share sheet, the id can still be pasted into a message.
+        if (!share.Share()) copyId();
+      });
+  return screen;
+}
+
+void WireNetwork(Node& network, Panel& panel, PlayWithFriendsZediviFriendsScript& friends) {
+  using namespace protocol;
+  auto& lobby = net::LobbyMessenger();
+  panel.friendsRequest = net::AddFor<game::FriendsAndStatusRequestActionScript>(network, lobby);
+  panel.inviteFriendsRequest = net::AddFor<game::InviteFriendsToRoomRequestActionScript>(network, lobby);
+  panel.inviteUsersRequest = net::AddFor<game::InviteUsersToRoomRequestActionScript>(network, lobby);
+  net::OnMessage<FriendsAndStatusAnswer>(network, lobby)
+      .Connect(friends, &PlayWithFriendsZediviFriendsScript::HandleFriendsAndStatusAnswer);
+  net::OnMessage<InviteFriendsToRoomOK>(network, lobby).Connect(panel, [&panel] {
+    panel.HandleInviteFriendReponse(true);
+  });
+  net::OnMessage<InviteFriendsToRoomKO>(network, lobby).Connect(panel, [&panel] {
+    panel.HandleInviteFriendReponse(false);
+  });
+  net::OnMessage<InviteUsersToRoomOK>(network, lobby).Connect(panel, [&panel] {
+    panel.HandleInviteUserResponse(true);
+  });
+  net::OnMessage<InviteUsersToRoomKO>(network, lobby).Connect(panel, [&panel] {
+    panel.HandleInviteUserResponse(false);
+  });
+}
+
+}  // namespace
+
+PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
+  Node& node = parent.AddChild("PlayWithFriends");
+  node.SetActive(false);
+  node.Add<Canvas>(ui::kPanelOrder);
+  ui::Plate(node, "Veil", {.fill = theme::kVeil});
+  Node& frame = ui::Plate(node, "Panel", theme::kPopupShape, Centered({680, 540})).GetNode();
+  auto& panel = node.Add<Panel>();
+  auto& menu = node.Add<Menu>();
+  panel.menu = menu;
+  panel.headerTitle = ui::Label(frame, "Title", "", theme::kTitle, TopBand(48, 14, 70));
+  panel.errorInviteCurrentPlayerPopup =
+      ui::AddNotice(node, "PLAY_WITH_FRIENDS_ERROR_TITLE", "PLAY_WITH_FRIENDS_OWN_ID");
+  panel.refusedPopup = ui::AddNotice(node, "PLAY_WITH_FRIENDS_ERROR_TITLE", "PLAY_WITH_FRIENDS_REFUSED");
+  BuildTabs(frame, menu);
+
+  Node& screens = frame.AddChild("Screens", Stretch({28, 150, 28, 24}));
+  menu.zediviFriendsPanel = screens.AddChild("Friends");
+  auto& friends = BuildFriendsList(*menu.zediviFriendsPanel);
+  friends.UpdateZediviFriendsCount.Connect(panel, &Panel::UpdateZediviFriendsCount);
+  friends.inviteFriend.Connect(panel, &Panel::InviteZediviFriend);
+  menu.zediviNoFriendsPanel = AddScreen(screens, "NoFriends", "PLAY_WITH_FRIENDS_NO_FRIENDS");
+  menu.inviteWithIdPanel = BuildInviteWithId(screens, panel);
+  menu.shareIdPanel = BuildShareId(screens);
+  menu.HideAllScreens();
+  auto [switching, moments] = animbind::AddAnimator<animbind::PlayWithFriendsScreenController>(screens);
+  menu.screensReceiver = switching;
+  moments->OnBaseLayerHiddenEnter.Connect(menu, &Menu::ShowNextScreen);
+
+  // It covers the screens alone, so that a server that does not answer leaves the way out open.
+  Node& waiting = frame.AddChild("Waiting", screens.GetPlacement());
+  waiting.Add<HitArea>();
+  ui::BuildTurningRing(waiting, Centered({56, 56}));
+  panel.showSpinner.Connect(waiting, &Node::SetActive);
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::PlayWithFriendsController>(node);
+  const auto close = &animbind::PlayWithFriendsControllerReceiver::HideSet;
+  ui::CloseButton(frame).Clicked().Connect(*receiver, close);
+  node.Add<ui::FullscreenPopupScript>().onCloseFullscreenPopup.Connect(*receiver, close);
+  events->OnBaseLayerHiddenEnter.Connect(panel, [&node] { node.SetActive(false); });
+  WireNetwork(network, panel, friends);
+  return panel;
+}
+
+}  // namespace zedivi::table

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/di/container.h"
 #include "net/dispatcher_scripts.h"
+#include "table/popups/chips_flight.h"
 #include "table/popups/game_over_popup.h"
 #include "table/popups/round_popup.h"
 #include "table/score/top_menu.h"
@@ -134,6 +135,8 @@ EndGameSMScript& BuildEndGameSM(Node& parent, net::AbstractMessengerSO& messenge
   events->OnBaseLayerShowTopMenuEnter.Connect(topMenu, &TopMenu::Show);
   events->OnBaseLayerShowTopMenuLostEnter.Connect(topMenu, &TopMenu::Show);
   events->OnBaseLayerSendChipsToMenuEnter.Connect(script, &EndGameSMScript::OnSendChipsToMenuTop);
+  events->OnBaseLayerSendChipsToMenuEnter.Connect(
+      topMenu, [&topMenu] { topMenu.GetNode().Get<table::NewEndPopupChipsAnimatorManagerScript>()->PlayAnimation(); });
   events->OnBaseLayerHideTopMenuEnter.Connect(topMenu, &TopMenu::Hide);
   events->OnBaseLayerHideTopMenuLostEnter.Connect(topMenu, &TopMenu::Hide);
   for (auto* waiting :

@@ -13,6 +13,7 @@
 #include "table/declarations/offer_panel.h"
 #include "table/declarations/settlement_popup.h"
 #include "table/menu_buttons.h"
+#include "table/popups/chips_flight.h"
 #include "table/popups/game_over_popup.h"
 #include "table/popups/round_popup.h"
 #include "table/popups/start_popup.h"
@@ -108,6 +109,9 @@ TableViews& BuildTable(Node& root) {
   views.gameOverPopup = BuildGameOverPopup(node);
   views.topMenu = BuildTopMenu(safe);
   views.topMenu->GetNode().Add<Canvas>(ui::kPanelOrder);
+  auto& flight = views.topMenu->GetNode().Add<NewEndPopupChipsAnimatorManagerScript>();
+  flight.startAnimationTargetRectTransform = views.gameOverPopup->classicRewardChipsIconObject;
+  flight.endAnimationTargetRectTransform = views.topMenu->GetNode().Find("Chips/Chip");
   BuildResyncPanel(node);
   return views;
 }

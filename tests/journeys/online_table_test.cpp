@@ -40,6 +40,11 @@ class OnlineTable : public TableJourney {
 TEST_F(OnlineTable, APaidGameOfCoinche) {
   StandIn("table points 1");
   StandIn("table seat 1");
+  StandIn("player ratingProposed true");
+  // With no offer to link an account, the rating is what follows a win.
+  StandIn("startup googleIncentiveReward 0");
+  Start();
+  Do("goto lobby");
   auto chips = Chips();
   SitDown("Coinche");
   const Json room = Messages("JoinGameAnswer").back();
@@ -61,7 +66,7 @@ TEST_F(OnlineTable, APaidGameOfCoinche) {
     Do("play");
     won = Messages("GameOverNotification").back()["Success"] == Json(true);
     chips += (won ? prize : 0) - stake;
-    player().Wait("TopMenu");
+    player().Wait(won ? "FlyingChip" : "TopMenu");
     player().WaitUntil("the new balance", [&] { return player().Read("TopMenu") == LocalizeNumber(chips); }, 3s);
     Stage(won ? "won" : "lost");
     player().Wait("PlayAgain");
@@ -72,7 +77,7 @@ TEST_F(OnlineTable, APaidGameOfCoinche) {
 
   // The result's countdown leads back by itself.
   WaitForScene(Const::LevelLobby);
-  player().Tap("Later");
+  player().Wait("RatePopup");
   player().Wait(LocalizeNumber(chips));
   Stage("lobby");
 }
@@ -150,6 +155,21 @@ TEST_F(OnlineTable, AComputerStandsInForAPlayerWhoIsAway) {
   PlayUntil("LastTrick");
   StandIn("return 1");
   table().PlayUntil("the player's return", [&] { return player().Read("Player1/Body/Plate") == name; });
+}
+
+TEST_F(OnlineTable, HiddenFacesShowOnlyOnceTheCountdownHasStartedTheGame) {
+  StandIn("table hiddenFaces true");
+  StandIn("table startDelay 5");
+  SitDown("Coinche");
+  player().Wait(Localize("STARTPOPUP_WAIT_BUTTON_HIDDEN_FACES", {{"%count%", "2"}}));
+  Stage("masked");
+  EXPECT_EQ(player().Read("Player1/Body/Plate"), "West");
+  EXPECT_FALSE(player().Sees("Chat"));
+
+  PlayUntil("Bids");
+  ExpectAtRest();
+  EXPECT_EQ(player().Read("Player1/Body/Plate"), "Camille");
+  EXPECT_TRUE(player().CanTap("Chat"));
 }
 
 TEST_F(OnlineTable, RejoiningCatchesUp) {

@@ -1,5 +1,6 @@
 #include "table/popups/game_over_popup.h"
 
+#include "animbind/new_end_game_popup_top_flexible_animator_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
@@ -31,6 +32,7 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   verdictText->SetColor(outcome.won ? theme::kOnGold : theme::kIvory);
   const bool grandSlam = outcome.type & GrandSlam;
   grandSlam ? ShowGrandSlamTexts() : ShowClassicTexts();
+  topFlexibleAnimator->SetTrigger("play");
   classicRewardChipsIconObject->SetActive(outcome.won && outcome.chips > 0 && !grandSlam);
   quitButton->SetLabel(Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
   ourTeamScoreText->SetText(
@@ -145,6 +147,9 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   popup.banner = ui::Picture(head, "Banner", "", TopCenter({0, -40}, {480, 96}));
   popup.verdictText = ui::Label(popup.banner->GetNode(), "Verdict", "", theme::kScore, Centered({0, 10}, {360, 50}));
   popup.classicTopText = ui::Label(panel, "Top", "", theme::kName, Centered({0, 30}));
+  popup.topFlexibleAnimator =
+      animbind::AddAnimator<animbind::NewEndGamePopupTopFlexibleAnimatorController>(popup.classicTopText->GetNode())
+          .receiver->animator;
 
   Node& reward = ui::Row(panel, "Reward", Centered({0, 34}), theme::kSpaceSmall);
   popup.classicRewardChipsIconObject = ui::Picture(reward, "Chip", "chips/chip", Centered({32, 32})).GetNode();

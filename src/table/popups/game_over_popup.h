@@ -45,6 +45,8 @@ class NewEndPopupScript final : public Component {
   Ref<Image> banner, icon;
   Ref<Text> verdictText, classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;
   Ref<Node> classicRewardChipsIconObject;
+  /// Unrolls `classicTopText`.
+  Ref<Animator> topFlexibleAnimator;
   std::vector<Ref<Text>> playerNameTexts;
   std::vector<Ref<ui::UserAvatarExposer>> playersAvatarExposer;
   Ref<ui::KitButton> quitButton, againButton;

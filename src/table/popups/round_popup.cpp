@@ -1,6 +1,7 @@
 #include "table/popups/round_popup.h"
 
 #include "animbind/end_popup_controller.h"
+#include "engine/core/frame.h"
 #include "foundation/session/const.h"
 #include "table/view_support.h"
 
@@ -31,12 +32,8 @@ void EndPopupScript::ShowRoundOver(bool inTakingTeam, bool won, bool capot, cons
 
 void EndPopupScript::ShowRoundOverWithDeclarations(bool inTakingTeam, bool won, bool capot, const std::string& teammate,
                                                    int score, int declarationPoints, int roundPoints) {
-  GetNode().SetActive(true);
   const Verdict verdict = VerdictOf(inTakingTeam, won, capot, score);
-  backTop->SetSprite(LoadSprite(verdict.banner));
-  icon->SetSprite(LoadSprite(verdict.icon));
-  txtTop->SetText(Localize(verdict.key));
-  txtTop->SetColor(won && inTakingTeam && capot ? theme::kOnGold : theme::kIvory);
+  ShowVerdict(verdict.key, verdict.banner, verdict.icon, won && inTakingTeam && capot);
 
   const char* plain = won ? "INGAME_END_ROUND_SCORE_WON" : "INGAME_END_ROUND_SCORE_LOST";
   const char* detailed =
@@ -46,6 +43,32 @@ void EndPopupScript::ShowRoundOverWithDeclarations(bool inTakingTeam, bool won, 
                                                            {"%ROUND_POINTS%", LocalizeNumber(roundPoints)},
                                                            {"%DECLARATION_POINTS%", LocalizeNumber(declarationPoints)},
                                                            {"%TEAMATE%", teammate}}));
+}
+
+void EndPopupScript::ShowGameOver(bool won, EndType type, int score1, int score2, int chips, int waitTime) {
+  won ? ShowVerdict("INGAME_END_GAME_WON", "rewards/banner_game_won", "rewards/trophy", true)
+      : ShowVerdict("INGAME_END_GAME_LOST", "rewards/banner_lost", "rewards/broken_heart", false);
+  soundManager_->StopMainMusic();
+  if (type == EndType::Waiting) return UpdateWaiting(waitTime);
+  if (type == EndType::Chips)
+    return txtRound->SetText(Localize("INGAME_END_GAME_CHIPS", {{"%CHIPS%", LocalizeNumber(chips)}}));
+  soundManager_->PlaySound(won ? ESounds::MUSIC_WIN : ESounds::MUSIC_LOSE);
+  txtRound->SetText(
+      Localize("INGAME_END_GAME_SCORE", {{"%SCORE1%", LocalizeNumber(score1)}, {"%SCORE2%", LocalizeNumber(score2)}}));
+}
+
+void EndPopupScript::UpdateWaiting(int seconds) {
+  txtRound->SetText(Localize("INGAME_END_GAME_WAITING", {{"%SECONDS%", std::to_string(seconds)}}));
+  if (seconds > 0) After(Routines(), 1s, [this, seconds] { UpdateWaiting(seconds - 1); });
+}
+
+void EndPopupScript::ShowVerdict(const char* key, const char* banner, const char* picture, bool onGold) {
+  GetNode().SetActive(true);
+  StopCountDown();
+  backTop->SetSprite(LoadSprite(banner));
+  icon->SetSprite(LoadSprite(picture));
+  txtTop->SetText(Localize(key));
+  txtTop->SetColor(onGold ? theme::kOnGold : theme::kIvory);
   EShow.Invoke(true);
 }
 
@@ -64,6 +87,7 @@ EndPopupScript& BuildRoundPopup(Node& parent) {
 
   auto [receiver, events] = animbind::AddAnimator<animbind::EndPopupController>(node);
   receiver->animator->clock = Clock::Unscaled;
+  popup.EAnimChips.Connect(*receiver, &animbind::EndPopupControllerReceiver::AnimateChipsSet);
   popup.EShow.Connect(popup, [receiver](bool shown) { receiver->ShowSet(shown); });
   events->OnBaseLayerHidingExit.Connect(popup, [&popup, receiver] {
     if (!receiver->ShowGet()) popup.OnHideComplete();

@@ -1,0 +1,53 @@
+#include "engine/di/container.h"
+#include "game/room_config.h"
+#include "table/popups/round_popup.h"
+#include "table/popups/start_panel.h"
+#include "table/table_test.h"
+
+namespace zedivi::table {
+namespace {
+
+using Popups = TableTest;
+
+TEST_F(Popups, ARoundsVerdictFollowsWhoTookAndHowItEnded) {
+  struct Case {
+    bool took, won, capot;
+    int score;
+    const char* verdict;
+  };
+  for (const auto& [took, won, capot, score, verdict] : {Case{true, true, false, 109, "Contract made"},
+                                                         {true, true, false, 110, "A great round!"},
+                                                         {true, true, true, 252, "Capot!"},
+                                                         {false, true, true, 252, "You took them down!"},
+                                                         {true, false, false, 162, "Round lost"},
+                                                         {false, false, true, 252, "Not a single trick…"}}) {
+    views->roundPopup->ShowRoundOver(took, won, capot, "Margot", score);
+    EXPECT_EQ(player.Read("Verdict"), verdict);
+  }
+}
+
+TEST_F(Popups, ThePlainResultsCountdownStopsAtTheNextShowing) {
+  using enum EndPopupScript::EndType;
+  views->roundPopup->ShowGameOver(true, Waiting, 520, 310, 180, 3);
+  player.Wait("Next game in 2 s");
+  views->roundPopup->ShowGameOver(true, Score, 520, 310, 180, -1);
+  RunFor(3s);
+  EXPECT_EQ(player.Read("RoundScore"), "520 to 310");
+}
+
+TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {
+  auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
+  room.BuyIn = 100;
+  room.WinRewards = {{4, 180}};
+  auto& panel = Instantiate([&]() -> auto& { return BuildStartPanel(*views->panelLayer); });
+  panel.Init();
+  panel.StartCountdown(2);
+  EXPECT_EQ(player.Read("StartPanel/Panel/Bet"), "Mise: 100 | Gain: 180");
+  player.Wait("Jouer (1)");
+  EXPECT_FALSE(player.CanTap("Start"));
+  RunFor(1.1s);
+  EXPECT_TRUE(player.CanTap("Jouer"));
+}
+
+}  // namespace
+}  // namespace zedivi::table

@@ -26,8 +26,8 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
   void HeadForAGame() {
     // A question that keeps coming back gets the other answer in the end.
     if (player().CanTap("Yes") && player().Random(4) == 0) return player().Tap("Yes");
-    for (const char* step : {"OK", "Stay", "No", "Cancel", "StayGuest", "Collect", "Close", "LeaveTable", "Guest",
-                             "ZediviTile", "StartPopup/Play"}) {
+    for (const char* step : {"OK", "Stay", "No", "Cancel", "Later", "Continue", "StayGuest", "Collect", "Close",
+                             "LeaveTable", "Guest", "ZediviTile", "StartPopup/Play"}) {
       if (!player().CanTap(step)) continue;
       try {
         return player().Tap(step, 2s);

@@ -2,7 +2,6 @@
 
 #include "foundation/config/config_asset.h"
 #include "foundation/result/exception.h"
-#include "protocol/messages/relationship.h"
 
 namespace zedivi::game {
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/rx/subject.h"
 #include "net/handler_scripts.h"
+#include "protocol/messages/relationship.h"
+#include "users/settings.h"
 
-// Requests about friends, which travel over the lobby's connection.
+// Requests and notices about friends, which travel over the lobby's connection.
 
 namespace zedivi::game {
 
@@ -14,6 +17,23 @@ class FriendsAndStatusRequestActionScript final : public net::AbstractRequestSen
 class FriendListUpdatedNotificationRequestActionScript final : public net::AbstractRequestSenderScript {
  public:
   void SendRequest() override;
+};
+
+/// The user ids of friends as they come online.
+struct IFriendBecomeOnlineNotificationSream : virtual IObservable<std::string> {};
+
+/// Silent while the player has switched those notices off.
+class FriendBecomeOnlineNotificationMessageActionHandlerScript final
+    : public net::MessageHandlerScript<protocol::FriendBecomeOnlineNotification>,
+      public Implements<IFriendBecomeOnlineNotificationSream>,
+      public Subject<std::string> {
+ public:
+  void HandleTypedMessage(const protocol::FriendBecomeOnlineNotification& message) override {
+    if (isActiveProvider_->AcceptFriendOnlineNotification()) OnNext(message.FriendId);
+  }
+
+ private:
+  Inject<users::IAcceptFriendOnlineNotificationProvider> isActiveProvider_;
 };
 
 /// Invites to the room that the player has joined.

@@ -114,6 +114,8 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
     player().Type(text);
     player().RunFor(500ms);
   }
+  player().Tap("Smiley11");
+  EXPECT_EQ(history.input->GetText(), ":)");
   Look("history");
   EXPECT_THAT(Messages("PredefinedUserMessage"), SizeIs(1));
   EXPECT_THAT(lines(), ElementsAre(EndsWith(" : Well played!"), EndsWith(" : Hi there")));

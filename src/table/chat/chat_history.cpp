@@ -1,5 +1,6 @@
 #include "table/chat/chat_history.h"
 
+#include "engine/canvas/layout/grid_layout.h"
 #include "engine/canvas/text/rich_text.h"
 #include "engine/core/frame.h"
 #include "engine/io/text.h"
@@ -45,6 +46,11 @@ void InGameChatController::SetVisible(bool visible) {
   if (!visible) return;
   missedChatMessages_ = 0;
   views_->buttons->SetMissedChatMessage(0);
+  input->StartEditing();
+}
+
+void InGameChatController::TypeSmiley(int number) {
+  input->SetText(input->GetText() + emojiConverterService_->GetEmojiAtIndex(number - 1).Value());
   input->StartEditing();
 }
 
@@ -108,6 +114,25 @@ void InGameChatController::AddNewText(const std::string& text) {
   line.SetText(text);
 }
 
+namespace {
+
+/// It types its emoticon, and is lit from behind under the pointer.
+void AddSmileyButton(Node& parent, InGameChatController& history, int number) {
+  constexpr Seconds kHoverTime{0.2};
+  Node& node = parent.AddChild(fmt::format("Smiley{}", number));
+  node.Add<HitArea>();
+  Node& light = ui::Decoration(node, "Light", {kFullyRound, theme::kGold}).GetNode();
+  light.SetScale(0);
+  ui::Picture(node, "Face", fmt::format("emoji/emoji_{}", number), Stretch(4));
+  auto& pointer = node.Add<PointerEvents>();
+  for (const auto& [event, scale] : {std::pair{&pointer.onEnter, 1.f}, std::pair{&pointer.onExit, 0.f}}) {
+    event->Connect(light, [&light, scale, kHoverTime] { TweenScale(light, light, scale, kHoverTime).Replace(); });
+  }
+  node.Add<Button>().onClick.Connect(history, [&history, number] { history.TypeSmiley(number); });
+}
+
+}  // namespace
+
 InGameChatController& BuildChatHistory(Node& parent) {
   Node& node = parent.AddChild("ChatHistory");
   auto& history = node.Add<InGameChatController>();
@@ -115,7 +140,7 @@ InGameChatController& BuildChatHistory(Node& parent) {
   side.SetActive(false);
   history.ChatSafeCanvasRoot = side;
 
-  history.ChatItemsContainer = ui::ScrollingContent(side, "Lines", Stretch({12, 12, 12, 88}));
+  history.ChatItemsContainer = ui::ScrollingContent(side, "Lines", Stretch({12, 12, 12, 184}));
   history.ChatItemsContainer->SetPlacement(BottomBand(0));
   history.ChatItemsContainer->Add<ColumnLayout>(LineStyle{.spacing = 6, .stretch = true});
 
@@ -127,6 +152,11 @@ InGameChatController& BuildChatHistory(Node& parent) {
     history.input->SetText("");
     Post(history, [&history] { history.input->StartEditing(); });
   });
+
+  Node& smileys = side.AddChild("Smileys", BottomBand(92, 84, 12));
+  smileys.Add<GridLayout>(GridStyle{.cell = {44, 44}, .spacing = {4, 4}});
+  for (size_t number = 1; number < EmojiSprites().size(); ++number)
+    AddSmileyButton(smileys, history, static_cast<int>(number));
   return history;
 }
 

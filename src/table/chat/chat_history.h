@@ -21,6 +21,8 @@ class InGameChatController final : public Component {
  public:
   /// While it is hidden, messages are counted on the chat button.
   void SetVisible(bool visible);
+  /// Counted from 1.
+  void TypeSmiley(int number);
   /// A text that is one of the offered phrases is sent as that phrase.
   void Send(const std::string& text);
 

@@ -28,18 +28,25 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
     if (player().CanTap("Yes") && player().Random(4) == 0) return player().Tap("Yes");
     for (const char* step : {"OK", "Stay", "No", "Cancel", "Later", "Continue", "StayGuest", "Collect", "Close",
                              "LeaveTable", "Guest", "ZediviTile", "StartPopup/Play"}) {
-      if (!player().CanTap(step)) continue;
-      try {
-        return player().Tap(step, 2s);
-      } catch (const drive::PlayerError&) {
-        // It was on its way out.
-      }
+      if (TapUnlessCovered(step)) return;
     }
     if (!player().CanTap("Dot0")) return player().Back();
     // The first room is the free one.
     for (const char* step : {"ZediviTab", "Dot0", "Room105"}) {
-      if (player().CanTap(step)) player().Tap(step);
+      TapUnlessCovered(step);
       player().RunFor(1s);
+    }
+  }
+
+  /// What the last input set moving may go away, or cover the target (a menu that drops in over the lobby): the
+  /// next look at the screen decides what to do then.
+  bool TapUnlessCovered(const char* target) {
+    if (!player().CanTap(target)) return false;
+    try {
+      player().Tap(target, 2s);
+      return true;
+    } catch (const drive::PlayerError&) {
+      return false;
     }
   }
 

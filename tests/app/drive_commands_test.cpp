@@ -7,7 +7,7 @@ namespace {
 
 TEST(DriveCommandsTest, AnswersEachLineAndRestartsAGameThatQuits) {
   SetLogPrinted(false);
-  Driver driver({.size = {800, 360}});
+  Driver driver({.seed = 7, .size = {800, 360}});
   Commands commands(driver);
   driver.Start();
 
@@ -15,7 +15,9 @@ TEST(DriveCommandsTest, AnswersEachLineAndRestartsAGameThatQuits) {
     EXPECT_EQ(commands.Run(line)["ok"], Json(true)) << line;
   }
   for (const char* line : {"frames", "frames -1", "click 1", "click a b", "focus", "tap", "dance", "standin help"}) {
-    EXPECT_TRUE(commands.Run(line)["error"].IsText()) << line;
+    const Json answer = commands.Run(line);
+    EXPECT_TRUE(answer["error"].IsText()) << line;
+    EXPECT_EQ(answer["seed"], Json(7)) << line;
   }
   EXPECT_EQ(commands.Run("screen")["scene"], Json(0));
 

@@ -6,7 +6,10 @@
 namespace zedivi::drive {
 namespace {
 
-Json Failure(const std::string& error) { return Json::Object({{"ok", false}, {"error", error}}); }
+/// With the seed that, with the same commands from the start, replays it.
+Json Failure(const std::string& error, uint64_t seed) {
+  return Json::Object({{"ok", false}, {"error", error}, {"seed", seed}});
+}
 
 }  // namespace
 
@@ -40,16 +43,16 @@ Json Commands::Run(const std::string& line) {
   const std::string trimmed = Trim(line);
   const std::string word = trimmed.substr(0, trimmed.find_first_of(" \t"));
   const auto command = commands_.find(word);
-  if (command == commands_.end()) return Failure("Unknown command \"" + word + "\" (try \"help\")");
+  if (command == commands_.end()) return Failure("Unknown command \"" + word + "\" (try \"help\")", driver.Options().seed);
   try {
     const Json result = command->second.handler(Trim(trimmed.substr(word.size())));
     Json answer = Json::Object({{"ok", true}});
     for (const auto& [key, value] : result.Members()) answer.Set(key, value);
     return answer;
   } catch (const BadArguments&) {
-    return Failure("Usage: " + command->second.usage);
+    return Failure("Usage: " + command->second.usage, driver.Options().seed);
   } catch (const std::exception& error) {
-    return Failure(error.what());
+    return Failure(error.what(), driver.Options().seed);
   }
 }
 

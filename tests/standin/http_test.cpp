@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/text.h"
@@ -164,6 +166,19 @@ TEST_F(HttpTest, OneSeedGivesOneRun) {
   const std::string first = run(5);
   EXPECT_EQ(run(5), first);
   EXPECT_NE(run(6), first);
+}
+
+TEST_F(HttpTest, ChaosMeetsCallsWithEveryKindOfFault) {
+  Command("chaos 0.5 3");
+  std::vector<Task<HttpResult>> calls;
+  for (int i = 0; i < 60; ++i) calls.push_back(Send("/Count"));
+  for (Task<HttpResult>& call : calls) Await(std::move(call));
+  std::set<std::string> faults;
+  const Json logged = server.Command("calls Count")["calls"];
+  for (const Json& call : logged.Items()) {
+    if (call["fault"].IsText()) faults.insert(*call["fault"].ToText());
+  }
+  EXPECT_THAT(faults, testing::IsSupersetOf({"fail", "stall", "garbage", "split", "drop"}));
 }
 
 TEST_F(HttpTest, CommandsListCallsAndExplainMistakes) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/io/files.h"
 #include "engine/io/text.h"
 #include "loopback_test.h"
@@ -124,6 +126,36 @@ TEST_F(SocketTest, TcpFaults) {
   EXPECT_THAT(chunksUnder("drop zone"), ElementsAre("ended"));
   EXPECT_THAT(chunksUnder("stall zone"), ElementsAre());
   EXPECT_FALSE(WasLogged("did not settle"));
+}
+
+TEST_F(SocketTest, ChaosMeetsConnectionsWithEveryKindOfFault) {
+  Command("chaos 0.5 3");
+  const std::string message = "a message of some length";
+  std::multiset<std::string> seen;
+  for (int connection = 0; connection < 80; ++connection) {
+    const auto client = Connect();
+    client->Send(AsBytes(message));
+    std::vector<std::string> chunks;
+    for (int frame = 0; frame < 10; ++frame) {
+      Frames(1);
+      if (client->Available() > 0) chunks.emplace_back(AsChars(client->Receive()));
+    }
+    const std::string bytes = Join(chunks, "");
+    if (chunks.empty()) {
+      seen.insert(client->IsOpen() ? "stalled" : "ended");
+    } else if (bytes != message && !message.starts_with(bytes)) {
+      seen.insert("garbled");
+    } else if (chunks.size() > 1 && bytes == message) {
+      seen.insert("split");
+    }
+  }
+  int refused = 0;
+  const Json calls = server.Command("calls zone")["calls"];
+  for (const Json& call : calls.Items()) refused += call["fault"] == Json("fail");
+  EXPECT_GT(refused, 0);
+  // Those that were not refused were dropped.
+  EXPECT_GT(static_cast<int>(seen.count("ended")), refused);
+  for (const char* kind : {"stalled", "garbled", "split"}) EXPECT_GT(seen.count(kind), 0u) << kind;
 }
 
 TEST_F(SocketTest, TheStandInAndItsTimersOutliveTheApplication) {

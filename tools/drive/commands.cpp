@@ -43,7 +43,8 @@ Json Commands::Run(const std::string& line) {
   const std::string trimmed = Trim(line);
   const std::string word = trimmed.substr(0, trimmed.find_first_of(" \t"));
   const auto command = commands_.find(word);
-  if (command == commands_.end()) return Failure("Unknown command \"" + word + "\" (try \"help\")", driver.Options().seed);
+  if (command == commands_.end())
+    return Failure("Unknown command \"" + word + "\" (try \"help\")", driver.Options().seed);
   try {
     const Json result = command->second.handler(Trim(trimmed.substr(word.size())));
     Json answer = Json::Object({{"ok", true}});

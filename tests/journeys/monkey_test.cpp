@@ -50,6 +50,12 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
     }
   }
 
+  /// Once the server is sound again, the player soon has something to tap: never a spinner that stays.
+  void ExpectAWayOn() {
+    player().WaitUntil("something to tap",
+                       [&] { return std::ranges::any_of(player().Screen(), &drive::SeenNode::tap); });
+  }
+
   static bool IsAsked() {
     return !drive::TablePlayer::Answers().empty() || !drive::TablePlayer::PlayableCards().empty();
   }
@@ -102,6 +108,7 @@ TEST_P(MonkeyJourney, SurvivesAServerThatFailsAtRandom) {
   Do(fmt::format("standin chaos 0.08 {}", GetParam()));
   player().Monkey(Wanted("ZEDIVI_INPUTS", 200));
   Do("standin clear");
+  ExpectAWayOn();
   FinishAGame();
   EXPECT_THAT(TakeErrors(), testing::Each(kNoUncaughtException));
 }

@@ -80,6 +80,8 @@ TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
   Settle("quit-" + locale);
   player().Tap("No");
   player().Tap("Burger");
+  // The menu stops the pointer from the moment it starts to drop in.
+  EXPECT_FALSE(player().CanTap("CoincheTile"));
   EXPECT_EQ(driver->Starts(), 1);
   player().Tap("Quit");
   player().Tap("Yes");

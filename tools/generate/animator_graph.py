@@ -137,6 +137,9 @@ def read_clip(name, table, where):
         for prop, motion in properties.items():
             here = f"{where}: {path}.{prop}"
             keys = read_keys(motion, length, table.get("ease", "out"), here)
+            if prop == "active" and motion is True:
+                # A node that a state switches on shows, and stops the pointer, for the whole of the state's clip.
+                keys = [[0, True, "step"]]
             times = [key[0] for key in keys]
             require(times and times == sorted(times) and 0 <= times[0] and times[-1] <= length,
                     f"{here}: the keys must be in order and within the length")

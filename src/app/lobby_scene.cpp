@@ -150,9 +150,8 @@ void AddSignIn(LobbyParts& parts) {
   manager.HideLoadingEvent.Connect(loading, [&loading] { ui::Show(loading, false); });
   manager.InformUIDReceived.Connect(*parts.logic, &LobbyLogicScript::InformUIDReceived);
   manager.AtLoginEnd.Connect(*parts.logic, &LobbyLogicScript::AtLoginEnd);
-  parts.top.menu->requestHelpShiftFAQ.Connect(parts.root, [&root = parts.root] {
-    root.Context().Resolve<signin::SupportService>().StartFlowOpenHelpDeskFAQ();
-  });
+  parts.top.menu->requestHelpShiftFAQ.Connect(
+      parts.root, [&root = parts.root] { root.Context().Resolve<signin::SupportService>().ShowFAQ(); });
 }
 
 void WireStart(LobbyParts& parts) {

@@ -150,8 +150,9 @@ void AddSignIn(LobbyParts& parts) {
   manager.HideLoadingEvent.Connect(loading, [&loading] { ui::Show(loading, false); });
   manager.InformUIDReceived.Connect(*parts.logic, &LobbyLogicScript::InformUIDReceived);
   manager.AtLoginEnd.Connect(*parts.logic, &LobbyLogicScript::AtLoginEnd);
-  parts.top.menu->requestHelpShiftFAQ.Connect(
-      parts.root, [&root = parts.root] { root.Context().Resolve<signin::SupportService>().ShowFAQ(); });
+  parts.top.menu->requestHelpShiftFAQ.Connect(parts.root, [&root = parts.root] {
+    root.Context().Resolve<signin::SupportService>().StartFlowOpenHelpDeskFAQ();
+  });
 }
 
 void WireStart(LobbyParts& parts) {

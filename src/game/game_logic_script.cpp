@@ -90,6 +90,11 @@ Result<SeatedPlayer, ArgumentOutOfRangeException> GameLogicScript::GetPlayerInfo
   return Seated::Err({"seatId", std::to_string(seatId), "Seat id is out of range"});
 }
 
+const protocol::GameType* GameLogicScript::GetGameVariant() const {
+  if (!roomConfigScript_->GameType) LogError("Can't find GameType of this : {}", GetNode().Path());
+  return roomConfigScript_->GameType;
+}
+
 int GameLogicScript::GetJackpotValue() const { return protocol::RewardFor(roomConfigScript_->WinRewards, kSeatCount); }
 
 void GameLogicScript::SendReadyNotificationWithParam(bool dequeue) {

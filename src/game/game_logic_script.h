@@ -57,6 +57,7 @@ class GameLogicScript final
   bool GameStarted() const override { return gameStarted_; }
   void SetGameStarted(bool started) { gameStarted_ = started; }
   /// Null, with an error, before the room is joined.
+  const protocol::GameType* GetGameVariant() const;
   /// The prize of a full table, or -1.
   int GetJackpotValue() const;
 
@@ -105,7 +106,9 @@ class GameLogicScript final
   void OnScorePanelShown();
   void OnBetsToJackpotOver();
 
+  void SwitchToNoFriendCanvas() { SwitchCanvas(true, false); }
   void SwitchGameToPlayWithFriendCanvas() { SwitchCanvas(false, true); }
+  void SwitchPlayWithFriendToGameCanvas() { SwitchCanvas(false, false); }
 
   std::string Uid;
   int CurrentPlayerId = kNoSeat;

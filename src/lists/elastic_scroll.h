@@ -35,6 +35,7 @@ class ElasticScrollScript final : public ScrollView {
   void GoToNearest();
   void GoToNext() { Turn(1); }
   void GoToPrevious() { Turn(-1); }
+  void OnScrollBarBeginDrag() const { StartScroll.Invoke(); }
   void OnEndDragScrollBar() { Settle(true); }
   int CurrentIndex() const { return currentPointIndex_; }
 

@@ -13,6 +13,7 @@ class AdaptScrollRectToRepositionnedElementsScript final : public Component {
   void LastDetected(IExposeTransform& visibleItem) { Detect(last, visibleItem); }
   void ReleaseFirst(IExposeTransform& exposed) { Release(first, exposed); }
   void ReleaseLast(IExposeTransform& exposed) { Release(last, exposed); }
+  void ReleaseAll() { first = last = nullptr; }
   void RecomputeRect();
 
   Ref<ScrollView> scrollRect;

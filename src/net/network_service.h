@@ -31,9 +31,11 @@ class NetworkService {
   void Connect();
   void SendMessage(const protocol::IToServerMessage& message);
   void ReceiveSync();
+  bool IsConnected() const { return client_->IsConnected(); }
   /// Also abandons a connect that is under way.
   void Close();
 
+  bool HasMessage() const { return !MessagesToProcess.empty(); }
   protocol::FromServerPtr GetReceivedMessage();
 
   void StartRecord(const std::filesystem::path& fileBase);

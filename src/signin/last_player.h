@@ -16,6 +16,8 @@ namespace zedivi::signin {
 class LastPlayerInfoToPrefsScript final : public Component {
  public:
   void RetrievePlayerInfoInOfflineMode();
+  /// Nothing to do: each update of the player is stored as it comes.
+  void SaveLastPlayerInfoInOnlineMode() {}
   /// Also puts the unknown player's identity in the configuration.
   void ClearPlayerInfo();
 

@@ -49,6 +49,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   // The player's choice, which counts only while the graph waits for one.
   void SetAnonymousLogin() { Choose(LoginType::Guest); }
   void SetFacebookLogin() { Choose(LoginType::Facebook); }
+  void SetAppleLogin() { Choose(LoginType::AppleGameCenter); }
   void SetGoogleLogin() { Choose(LoginType::Google); }
   void SetAppleSignInLogin() { Choose(LoginType::AppleSignIn); }
 

@@ -173,7 +173,7 @@ TEST_F(Support, LinksAndTheMailOpenOutside) {
   Start();
   player.Tap("Privacy");
   RunFor(1s);
-  Get<SupportService>().ShowFAQ();
+  Get<SupportService>().ShowFAQOrConversation();
   Get<MailToSupport>().SendMailToSupport();
   ASSERT_THAT(host.openedUrls,
               ElementsAre(EndsWith("/privacy"), EndsWith("/help"),

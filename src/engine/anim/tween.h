@@ -80,6 +80,7 @@ Tween TweenRotation(Lifetime& owner, Node& node, float to, Seconds time);
 Tween TweenWorldRotation(Lifetime& owner, Node& node, float to, Seconds time);
 Tween TweenScale(Lifetime& owner, Node& node, Vec2 to, Seconds time);
 Tween TweenScale(Lifetime& owner, Node& node, float to, Seconds time);
+Tween TweenExtraSize(Lifetime& owner, Node& node, Vec2 to, Seconds time);
 Tween TweenPivot(Lifetime& owner, Node& node, Vec2 to, Seconds time);
 Tween TweenAnchors(Lifetime& owner, Node& node, Vec2 min, Vec2 max, Seconds time);
 /// Leaves the vertical anchors alone.
@@ -93,5 +94,6 @@ Tween PunchScale(Lifetime& owner, Node& node, Vec2 amount, Seconds time, int vib
 
 /// Delayed tweens count; those inside a sequence do not.
 bool HasTweens(const Node& node);
+void KillTweens(const Node& node);
 
 }  // namespace zedivi::inline engine

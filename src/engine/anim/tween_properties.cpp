@@ -77,6 +77,10 @@ Tween TweenScale(Lifetime& owner, Node& node, float to, Seconds time) {
   return TweenScale(owner, node, Vec2{to, to}, time);
 }
 
+Tween TweenExtraSize(Lifetime& owner, Node& node, Vec2 to, Seconds time) {
+  return Move(owner, node, Aspect::Size, &Node::ExtraSize, &Node::SetExtraSize, to, time);
+}
+
 Tween TweenPivot(Lifetime& owner, Node& node, Vec2 to, Seconds time) {
   return Move(owner, node, Aspect::Pivot, &Node::Pivot, &Node::SetPivot, to, time);
 }

@@ -36,6 +36,8 @@ class WebSocket final : public NetworkParty {
   Function<void(uint16_t code, const std::string& reason)> onClosed;
   Function<void(const std::string& error)> onError;
 
+  const std::string& Address() const { return url_; }
+
   /// Only the first call counts. A bad address is reported through `onError`.
   void Open(Seconds timeout = Seconds{20});
   /// From `onOpen` until it is closed or ends.

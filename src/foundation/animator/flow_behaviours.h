@@ -17,7 +17,11 @@ class ChangeAnimatorParametersBehaviour final : public StateBehaviour {
 
   std::string parameterName;
 
+  void SetParameterBool(Animator& animator, bool newValue) { animator.SetBool(parameterName, newValue); }
+  void SetParameterFloat(Animator& animator, float newValue) { animator.SetFloat(parameterName, newValue); }
+  void SetParameterInt(Animator& animator, int newValue) { animator.SetInt(parameterName, newValue); }
   void SetTrigger(Animator& animator) { animator.SetTrigger(parameterName); }
+  void ResetTrigger(Animator& animator) { animator.ResetTrigger(parameterName); }
 };
 
 /// Makes an event of one of that state's behaviours set a trigger.

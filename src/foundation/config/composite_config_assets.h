@@ -49,12 +49,14 @@ class SwitchBetweenConfigAsset final : public ForwardingConfigAsset {
  public:
   SwitchBetweenConfigAsset(std::string currentbundleId, std::vector<BundleIdToAbstractConfig> subconfigs);
 
+  const std::string& CurrentbundleId() const { return currentbundleId_; }
   void SetCurrentbundleId(std::string id) { currentbundleId_ = std::move(id); }
   const std::vector<BundleIdToAbstractConfig>& Subconfigs() const { return subconfigs_; }
   /// Throws on a bundle id listed twice.
   void SetSubconfigs(std::vector<BundleIdToAbstractConfig> subconfigs);
 
   void SetBoolToTrue(std::string_view key) { SetBool(key, true); }
+  void SetBoolToFalse(std::string_view key) { SetBool(key, false); }
 
   bool HasKey(std::string_view key) const override { return Current().HasKey(key); }
   void ResetAll() override { Current().ResetAll(); }

@@ -37,6 +37,10 @@ std::string TimeStampsConverter::GetDateFormatFromSeconds(int64_t seconds, std::
   return GetFormatedDate(GetDateTimeFromUnixTimeStamps(seconds), localizationKey);
 }
 
+std::string TimeStampsConverter::GetDateFormatFromMiliseconds(int64_t milliseconds, std::string_view localizationKey) {
+  return GetFormatedDate(GetDateTimeFromUnixTimeStampsMiliseconds(milliseconds), localizationKey);
+}
+
 std::string TimeStampsConverter::GetFormatedDate(LocalTime date, std::string_view localizationKey) {
   const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(date));
   const int hour = HourOf(date);

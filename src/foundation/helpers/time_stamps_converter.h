@@ -22,6 +22,7 @@ struct TimeStampsConverter {
   /// "Monday 05 January", in the current language.
   static std::string GetLongDateFormatWithoutYearFromMiliseconds(int64_t milliseconds);
   static std::string GetDateFormatFromSeconds(int64_t seconds, std::string_view localizationKey);
+  static std::string GetDateFormatFromMiliseconds(int64_t milliseconds, std::string_view localizationKey);
   /// The key's text with %DAY%, %MONTH%, %YEAR%, %HOUR% (1 to 12 in English), %MINUTES% and %AMPM% filled in.
   static std::string GetFormatedDate(LocalTime date, std::string_view localizationKey);
 };

@@ -86,6 +86,8 @@ bool LocalizationManager::LanguageIsEnglish() {
   return language_ == English;
 }
 
+std::string LocalizationManager::GetLanguageWithoutUnderScore() const { return ReplaceAll(language_, "_", "-"); }
+
 const std::string* LocalizationManager::Find(std::string_view key) {
   EnsureLoaded();
   const auto found = trad_.find(key);

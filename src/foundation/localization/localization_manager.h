@@ -34,6 +34,7 @@ struct LocalizationFile {
   std::string version;
   std::vector<LocalizationKeyValue> data;
 
+  const std::string& Lang() const { return lang; }
   const std::string& Version() const { return version; }
   const std::vector<LocalizationKeyValue>& Data() const { return data; }
   void Fields(auto& field) { field("lang", lang)("version", version)("data", data); }
@@ -58,6 +59,7 @@ class LocalizationManager {
   void ForceLanguage(std::string lang);
   bool LanguageIsEnglish();
   const std::string& GetDeviceLanguage() const { return language_; }
+  std::string GetLanguageWithoutUnderScore() const;
   Culture GetCulture() const { return CultureOf(language_); }
   IObservable<Unit>& LanguageChanged() { return languageChanged_; }
 

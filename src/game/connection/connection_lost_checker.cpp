@@ -105,6 +105,8 @@ void ConnectionLostCheckerScript::OnHidePopupCallback() {
   Hold(AfterFrames(1, [this] { changeLoginController_->UIRestartClickedWithoutUserCleaning(); }));
 }
 
+void ConnectionLostCheckerScript::ReloadGameHandler() const { Scenes().Load(Const::LevelLoading); }
+
 ConnectionLostCheckerScript& AddConnectionLostChecker(Node& node, net::AbstractMessengerSO& messenger,
                                                       net::AbstractRequestSenderScript& ping,
                                                       ui::InputDisablerScript& inputDisabler) {

@@ -25,6 +25,7 @@ class ConnectionLostCheckerScript final : public Component {
   // After either, a loss shows nothing.
   void PlayerExit() { playerExit_ = true; }
   void MaintenanceDetectedHandler() { maintenanceDetected_ = true; }
+  void ReloadGameHandler() const;
 
   bool Suspicious() const { return suspicious_; }
 

@@ -18,6 +18,10 @@ bool ContainsStrongerRank(int rank, const CardList& cards, const CardSuit* trump
   return !cards.empty() && GetStrongestRank(cards, trumpSuit, openSuit) > rank;
 }
 
+bool ContainsStrongerCard(int rank, const CardList& cards, const CardSuit* trumpSuit, const CardSuit* openSuit) {
+  return ContainsStrongerRank(rank, cards, trumpSuit, openSuit);
+}
+
 CardList GetCardsStrongerThanRank(int rank, const CardList& cards, const CardSuit* trumpSuit,
                                   const CardSuit* openSuit) {
   return Cards::Where(cards, [=](const Card* card) { return ComputeRank(card, trumpSuit, openSuit) > rank; });

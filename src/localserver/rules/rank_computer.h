@@ -21,6 +21,7 @@ inline int ComputeRank(const Card* card, const CardSuit* trumpSuit, const CardSu
 const Card* GetStrongestCard(const CardList& cards, const CardSuit* trumpSuit, const CardSuit* openSuit);
 int GetStrongestRank(const CardList& cards, const CardSuit* trumpSuit, const CardSuit* openSuit);
 bool ContainsStrongerRank(int rank, const CardList& cards, const CardSuit* trumpSuit, const CardSuit* openSuit);
+bool ContainsStrongerCard(int rank, const CardList& cards, const CardSuit* trumpSuit, const CardSuit* openSuit);
 CardList GetCardsStrongerThanRank(int rank, const CardList& cards, const CardSuit* trumpSuit, const CardSuit* openSuit);
 
 }  // namespace RankComputer

@@ -141,6 +141,11 @@ void ByteConverter::WriteCollectionString(Bytes& bytes, const std::vector<std::s
   for (const std::string& text : texts) WriteString(bytes, text);
 }
 
+void ByteConverter::WriteCollectionByte(Bytes& bytes, ByteSpan values) {
+  WriteStartCollection(bytes, values.size());
+  bytes.insert(bytes.end(), values.begin(), values.end());
+}
+
 std::string ByteConverter::ParseRoomName(std::string_view raw) {
   std::string name = Trim(raw);
   const size_t length = Utf16Length(name);

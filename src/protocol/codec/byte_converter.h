@@ -42,6 +42,8 @@ class ByteReader {
   /// Checks a length or a count from the wire against what could still be read.
   size_t Bounded(int32_t count) const;
 
+  size_t Remaining() const { return bytes_.size(); }
+
  private:
   ByteSpan bytes_;
   size_t zerosLeft_ = kMaxMissingBytes;
@@ -56,6 +58,7 @@ class ByteConverter {
   static Bytes LongToByte(int64_t value);
   static Bytes DoubleToByte(double value);
   static Bytes EncodeBoolean(bool value);
+  static Bytes StartCollection(int32_t count) { return IntToByte(count); }
 
   static Bytes ToByteArray(std::string_view text) { return StringToByte(text); }
   static Bytes ToByteArray(const char* text) { return StringToByte(text); }
@@ -89,6 +92,8 @@ class ByteConverter {
   static const GameType* ReadGameType(ByteReader& reader);
   static int32_t ReadCollectionHeader(ByteReader& reader);
   static Bytes ReadCollectionByte(ByteReader& reader);
+  static std::vector<int32_t> ReadCollectionInt(ByteReader& reader) { return ReadCollection(reader, ReadInt); }
+  static std::vector<int64_t> ReadCollectionLong(ByteReader& reader) { return ReadCollection(reader, ReadLong); }
   static std::vector<double> ReadCollectionDouble(ByteReader& reader) { return ReadCollection(reader, ReadDouble); }
   static std::vector<std::string> ReadCollectionString(ByteReader& reader) {
     return ReadCollection(reader, ReadString);
@@ -112,6 +117,7 @@ class ByteConverter {
   static void WriteGameType(Bytes& bytes, const GameType* type);
   static void WriteStartCollection(Bytes& bytes, size_t count);
   static void WriteCollectionString(Bytes& bytes, const std::vector<std::string>& texts);
+  static void WriteCollectionByte(Bytes& bytes, ByteSpan values);
 
   /// The name without the white space around it. Throws unless that is 3 to 25 UTF-16 units with no control character.
   static std::string ParseRoomName(std::string_view raw);

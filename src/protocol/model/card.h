@@ -90,6 +90,7 @@ struct CardRank {
 
 struct Card {
   int32_t Id() const { return id; }
+  void SetId(int32_t value) { id = value; }
 
   const CardRank* Rank() const { return CardRank::GetRankByCardId(id); }
   void SetRank(const CardRank* rank) { id = rank->Value + (id & CardColor::kMask); }

@@ -28,6 +28,8 @@ class GameType {
   /// Null when the id is unknown.
   static const GameType* FromId(int32_t id);
 
+  static constexpr int32_t GetVariant(int32_t variantId) { return variantId; }
+
   GameVariant Variant() const { return static_cast<GameVariant>(VariantId); }
 
   /// The value on the wire.

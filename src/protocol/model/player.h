@@ -38,15 +38,21 @@ class PlayerCollection {
   using List = std::vector<std::unique_ptr<Player>>;
 
   Player& AddPlayer(std::unique_ptr<Player> player);
+  const List& GetPlayerList() const { return playerList_; }
+  const List& PlayerList() const { return playerList_; }
 
   /// Null when nobody sits there.
   Player* GetPlayerBySeatId(int32_t seatId) const;
   Player* GetNextPlayer(const Player& player) const;
 
+  Player* LocalPlayer() const { return localPlayer_.Get(); }
+  void SetLocalPlayer(Player* player) { localPlayer_ = player; }
+
   void Reset();
 
  private:
   List playerList_;
+  Ref<Player> localPlayer_;
 };
 
 }  // namespace zedivi::protocol

@@ -46,6 +46,8 @@ class IAssetsManager {
   virtual void SetCurrentSkinInformation(int infos, bool reload) = 0;
   virtual void SetCurrentSkinInformation(int infos, uint32_t version, bool reload) = 0;
   virtual bool IsSkinDefaultOrLoadingAnother() const = 0;
+  static bool IsSkinPrimeTime(int toCompare) { return toCompare == SKIN_ID_PRIME_TIME; }
+  bool IsSkinPrimeTime() const { return IsSkinPrimeTime(CurrentIdSkin()); }
 
   // `M` is `Sprite`, `SoundClip`, `TextAsset` or `AnimationClipPtr`.
   template <class M>
@@ -70,6 +72,9 @@ class IAssetsManager {
   virtual Json GetSkinParameter(int idSkin, const std::string& parameterName) = 0;
   Json GetSkinParameterWithVariant(int idSkin, const std::string& parameterName, const Variants& variant);
   Json GetCurrentSkinParameter(const std::string& name) { return GetSkinParameter(CurrentIdSkin(), name); }
+  Json GetCurrentSkinParameterWithVariant(const std::string& name, const Variants& variant) {
+    return GetSkinParameterWithVariant(CurrentIdSkin(), name, variant);
+  }
 
  protected:
   /// Null for a skin that is not loaded.

@@ -28,6 +28,9 @@ class TutorialScript final : public Component {
   void ClickHandler();
   void SwipeLeftHandler() { ClickHandler(); }
   void SwipeRightHandler();
+  /// Shows nothing.
+  void EnterStepHandler(int step) { currentStep_ = step; }
+  void CloseClickedHandler() const { Close(); }
   void Close() const { OnClose.Invoke(); }
 
   bool CanGoNext() const { return currentStep_ < MaxSteps(); }

@@ -36,6 +36,10 @@ class SupportService final : public Component {
  public:
   void ShowFAQ();
   void ShowFAQSection(const std::string& sectionId);
+  void ShowSingleFAQ(const std::string& publishId) { ShowFAQSection(publishId); }
+  void ShowFAQOrConversation() { ShowFAQ(); }
+  void StartFlowShowFAQOrConversation() { ShowFAQ(); }
+  void StartFlowOpenHelpDeskFAQ() { ShowFAQ(); }
 };
 
 class MailToSupport final : public Component {

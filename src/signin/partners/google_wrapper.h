@@ -24,6 +24,7 @@ class GoogleWrapperAPI final : public Lifetime {
   static std::string ServerClientId();
 
   const std::string& GetGoogleToken() const { return googleToken_; }
+  const std::string& GetGoogleId() const { return googleId_; }
   bool IsGoogleLogged() const { return isLogged_; }
 
   // One at a time. The callback gets the plugin's own success flag, unless the routine is dropped first.

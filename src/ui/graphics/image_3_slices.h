@@ -11,6 +11,7 @@ class Image3Slices final : public Image {
  public:
   explicit Image3Slices(Sprite sprite = {}, SliceMode sliceMode = SliceMode::squareSlices);
 
+  void SetSliceMode(SliceMode sliceMode) { Change(sliceMode_, sliceMode); }
   void BuildMesh(Mesh& mesh, const MeshContext& context) const override;
 
  private:

@@ -8,6 +8,9 @@ namespace zedivi::ui {
 /// rectangle. The public fields are for the builder: changing one later redraws nothing.
 class PolygonRoundCorner final : public Graphic {
  public:
+  Color ColorOne() const { return colorOne_; }
+  Color ColorTwo() const { return colorTwo_; }
+  void SetUniColor(Color color) { SetColors(color, color); }
   /// Left and right, or top and bottom.
   void SetColors(Color one, Color two);
 

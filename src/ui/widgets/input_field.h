@@ -8,6 +8,8 @@ namespace zedivi::ui {
 /// Publishes a field's text each time that its editing ends, confirmed or not.
 class InputFieldManager : public Component {
  public:
+  TextField& InputField() const { return *inputField; }
+
   Ref<TextField> inputField;
   Subject<std::string> OnValidate;
   /// For the field's owner to feed: the manager never does.

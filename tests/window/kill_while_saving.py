@@ -126,7 +126,7 @@ def run(chance, programs, work):
         while rounds_left > 0:
             round_number += 1
             if round_number > MOST_ROUNDS:
-                raise Failure(f"the guest never signed in within {MOST_ROUNDS} starts")
+                raise Failure(f"in {MOST_ROUNDS} starts the game never signed in with a guest id that it had kept")
             what = f"start {round_number}"
             known = len(standin.guest_sign_ins())
             game = Game(game_program, home, standin.flags, os.path.join(work, f"start{round_number}.log"))

@@ -21,6 +21,8 @@ class Journey : public testing::Test {
   Json Do(const std::string& command);
   void WaitForScene(int index);
   void Stage(const std::string& name);
+  /// Every text in sight is whole and at least of the smallest size that the look allows.
+  void ExpectReadable();
 
   /// The errors logged since last asked.
   std::vector<std::string> TakeErrors();

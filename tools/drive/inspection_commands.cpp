@@ -1,4 +1,6 @@
 #include "drive/commands.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/input/input.h"
 #include "engine/scene/scenes.h"
 
 namespace zedivi::drive {
@@ -11,7 +13,19 @@ Json DescribeScreen(const Player& player) {
     for (const float value : {seen.rect.min.x, seen.rect.min.y, seen.rect.Width(), seen.rect.Height()}) {
       rect.Append(std::lround(value));
     }
-    nodes.Append(Json::Object({{"path", seen.path}, {"text", seen.text}, {"rect", rect}, {"tap", seen.tap}}));
+    Json node = Json::Object({{"path", seen.path}, {"text", seen.text}, {"rect", rect}, {"tap", seen.tap}});
+    if (!seen.text.empty()) {
+      node.Set("size", std::lround(seen.textSize));
+      if (seen.textCut) node.Set("cut", true);
+    }
+    // What a press finds, in units.
+    if (seen.tap && (seen.node->Get<IPressHandler>() || seen.node->Get<IDragHandler>())) {
+      const Graphic* graphic = seen.node->Get<Graphic>();
+      const Vec2 size = seen.node->WorldBounds().Size();
+      const Vec2 least = graphic ? graphic->minHitSize : Vec2{};
+      node.Set("hit", Json::Array({std::lround(std::max(size.x, least.x)), std::lround(std::max(size.y, least.y))}));
+    }
+    nodes.Append(std::move(node));
   }
   return Json::Object({{"scene", Scenes().CurrentIndex()}, {"nodes", nodes}});
 }

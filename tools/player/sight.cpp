@@ -8,6 +8,7 @@
 #include "engine/canvas/input/input.h"
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/text/text_layout.h"
 #include "engine/io/text.h"
 
 namespace zedivi::drive {
@@ -67,7 +68,14 @@ std::vector<SeenNode> Sight::Nodes() const {
   for (const DrawItem& item : visible_) {
     Node& node = item.graphic->GetNode();
     if (Node* input = InputNodeOf(*item.graphic)) add(*input);
-    if (std::string text = TextOf(*item.graphic); !text.empty()) add(node).text = std::move(text);
+    if (std::string text = TextOf(*item.graphic); !text.empty()) {
+      SeenNode& seen = add(node);
+      seen.text = std::move(text);
+      const auto& label = static_cast<const Text&>(*item.graphic);
+      const float scale = node.WorldBounds().Height() / std::max(node.LocalRect().Height(), 1e-3f);
+      seen.textSize = label.Layout().fontSize * scale;
+      seen.textCut = label.Layout().cut || label.Layout().overflows;
+    }
   }
   return nodes;
 }

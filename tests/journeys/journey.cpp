@@ -46,8 +46,11 @@ void Journey::Stage(const std::string& name) {
   player().Shot(std::filesystem::path(folder) / fmt::format("{}-{}.png", journey.substr(0, journey.find('/')), name));
 }
 
-void Journey::ExpectReadable() {
+void Journey::ExpectUsable() {
   for (const drive::SeenNode& seen : player().Screen()) {
+    if (seen.tap && seen.hitSize != Vec2{}) {
+      EXPECT_GE(std::min(seen.hitSize.x, seen.hitSize.y), ui::theme::kTouchTarget - 0.01f) << seen.path;
+    }
     const auto* text = seen.node->Get<Text>();
     if (seen.text.empty() || !text || text->Style().font == Font::Icons) continue;
     EXPECT_GE(seen.textSize, ui::theme::kMinTextSize - 0.01f) << seen.path << ": " << seen.text;

@@ -58,7 +58,7 @@ TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
   player().WaitUntil("the chooser", [&] { return player().CanTap("CoincheTile"); });
   EXPECT_LT(UnscaledTime(), 3s);
   Settle("chooser-" + locale);
-  ExpectReadable();
+  ExpectUsable();
   EXPECT_TRUE(player().Sees(english ? "Bid high, dare to double" : "Annoncez haut, osez coincher"));
   EXPECT_FALSE(player().Sees("AllTrumpTile") || player().Sees("Chips"));
 
@@ -72,7 +72,7 @@ TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
   player().Tap("Burger");
   player().Tap("Music");
   Settle("menu-" + locale);
-  ExpectReadable();
+  ExpectUsable();
   EXPECT_FALSE(player().Sees("Support"));
 
   player().Back();
@@ -107,13 +107,13 @@ TEST_F(LobbyJourney, RoomsGoByBuyInAndAnAffordableOneLeadsToAGameAndBack) {
   StartOnline({"table points 1"}, {1024, 768});
   Do("goto lobby");
   Settle("chooser");
-  ExpectReadable();
+  ExpectUsable();
   EXPECT_EQ(player().Read("Chips"), "5,000");
   EXPECT_EQ(player().Read("PlayerName"), "Guest 5001");
 
   OpenRooms("ZediviTile", "Room101");
   Stage("rooms");
-  ExpectReadable();
+  ExpectUsable();
   EXPECT_TRUE(IsCentred("Room101"));
   EXPECT_LT(Middle("Room105"), Middle("Room101"));
   EXPECT_LT(Middle("Room101"), Middle("Room102"));

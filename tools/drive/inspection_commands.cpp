@@ -1,6 +1,4 @@
 #include "drive/commands.h"
-#include "engine/canvas/graphic.h"
-#include "engine/canvas/input/input.h"
 #include "engine/scene/scenes.h"
 
 namespace zedivi::drive {
@@ -18,13 +16,8 @@ Json DescribeScreen(const Player& player) {
       node.Set("size", std::lround(seen.textSize));
       if (seen.textCut) node.Set("cut", true);
     }
-    // What a press finds, in units.
-    if (seen.tap && (seen.node->Get<IPressHandler>() || seen.node->Get<IDragHandler>())) {
-      const Graphic* graphic = seen.node->Get<Graphic>();
-      const Vec2 size = seen.node->WorldBounds().Size();
-      const Vec2 least = graphic ? graphic->minHitSize : Vec2{};
-      node.Set("hit", Json::Array({std::lround(std::max(size.x, least.x)), std::lround(std::max(size.y, least.y))}));
-    }
+    if (seen.hitSize != Vec2{})
+      node.Set("hit", Json::Array({std::lround(seen.hitSize.x), std::lround(seen.hitSize.y)}));
     nodes.Append(std::move(node));
   }
   return Json::Object({{"scene", Scenes().CurrentIndex()}, {"nodes", nodes}});

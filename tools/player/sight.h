@@ -22,6 +22,8 @@ struct SeenNode {
   /// out of its rectangle.
   float textSize = 0;
   bool textCut = false;
+  /// For a node that takes input: the size within which a press finds it, in canvas units.
+  Vec2 hitSize;
 };
 
 /// What a player sees at one moment. It is not kept across frames.

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <thread>
+
 #include "drive/driver.h"
 #include "drive/table_player.h"
 #include "engine/canvas/draw/painter.h"
@@ -64,6 +66,9 @@ void FrameDuringADeal(benchmark::State& state) {
   Renderer renderer(nullptr);
   for (auto _ : state) {
     game.Load(Const::LevelInGame);
+    // The table's first second in a window, in which the pictures are prepared.
+    Painter(renderer).PaintIfStale();
+    std::this_thread::sleep_for(1s);
     game.player.Tap("Play");
     Painter(renderer).PaintIfStale();
     while (drive::TablePlayer::Answers().empty()) {

@@ -57,7 +57,9 @@ void LobbyTableLobbyTrips(benchmark::State& state) {
 }
 BENCHMARK(LobbyTableLobbyTrips)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-/// Logic, layout and meshes, from the start button to the first question.
+/// Logic, layout and meshes, from the start button to the first question. Pictures are decoded by the texture cache's
+/// own thread, which a frame does not wait for; here frames follow one another with no pause, so stand-ins show for
+/// more frames than in a window.
 void FrameDuringADeal(benchmark::State& state) {
   OfflineGame game;
   MainConfig().SetInt("OfflineGameRoomType", 2);

@@ -10,9 +10,11 @@
 #include <mutex>
 #include <numbers>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "engine/core/function.h"
+#include "engine/core/log.h"
 #include "engine/core/run_settings.h"
 
 namespace zedivi::inline engine {
@@ -74,12 +76,14 @@ class PictureLoader {
  public:
   struct Job {
     std::pair<uint64_t, int> key;
+    std::string name;
     PictureSource source;
     PictureSize size;
     bool urgent = false;
   };
   struct Done {
     std::pair<uint64_t, int> key;
+    std::string name;
     Bitmap bitmap;
   };
 
@@ -137,7 +141,7 @@ class PictureLoader {
       lock.unlock();
       Bitmap bitmap = Texels(job.source.Read(), job.size, job.key.second);
       lock.lock();
-      done_.push_back({job.key, std::move(bitmap)});
+      done_.push_back({job.key, std::move(job.name), std::move(bitmap)});
     }
   }
 
@@ -169,7 +173,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float texelsPerPixel, bool 
 
   if (!exact) {
     if (Entry* standIn = NearestReady(key.first, key.second)) {
-      if (added) Loader().Add({key, sprite.Source(), size, true});
+      if (added) Loader().Add({key, sprite.Name(), sprite.Source(), size, true});
       entry.awaited = true;
       standIn->lastFrame = frame_;
       return standIn->texture.get();
@@ -213,23 +217,31 @@ void TextureCache::PrepareStandIns(const std::vector<Sprite>& sprites) {
     wanted.insert(key);
     const auto [found, added] = Emplace(key);
     found->second.standIn = true;
-    if (added) Loader().Add({key, sprite.Source(), sprite.PixelSize()});
+    if (added) Loader().Add({key, sprite.Name(), sprite.Source(), sprite.PixelSize()});
   }
-  Loader().Cancel([&](const PictureLoader::Job& job) { return !job.urgent && !wanted.contains(job.key); });
+  // Those of the scene before become like any other, and those not made yet are not made.
+  std::set<Key> dropped;
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool forgotten = entry.standIn && !wanted.contains(at->first);
     if (forgotten) entry.standIn = false;
-    at = forgotten && !entry.ready && !entry.awaited ? entries_.erase(at) : std::next(at);
+    if (!forgotten || entry.ready || entry.awaited) {
+      ++at;
+      continue;
+    }
+    dropped.insert(at->first);
+    at = entries_.erase(at);
   }
+  Loader().Cancel([&](const PictureLoader::Job& job) { return dropped.contains(job.key); });
 }
 
 bool TextureCache::TakePrepared() {
   if (!loader_) return false;
   bool awaited = false;
-  for (const auto& [key, bitmap] : loader_->TakeDone()) {
+  for (const auto& [key, name, bitmap] : loader_->TakeDone()) {
     const auto found = entries_.find(key);
     if (found == entries_.end() || found->second.ready) continue;
+    if (bitmap.bytes.empty()) LogError("The picture {} cannot be read", name);
     Store(found->second, bitmap);
     awaited |= found->second.awaited;
   }

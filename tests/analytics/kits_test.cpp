@@ -46,11 +46,12 @@ TEST_F(Kits, AttributionStartsAfterTheFirstFrameAndSendsEachMilestoneOnce) {
   EXPECT_EQ(kits.attribution->revenues.at(0).amount, 4.989999771118164);
 }
 
+struct Defaults : Implements<IRemoteConfigDefaultValuesService> {
+  std::map<std::string, std::string> DefaultsValues() const override { return {{"a", "1"}, {"b", "1"}}; }
+};
+using Starts = Subject<WantToInitializeFirebaseRemoteConfigInfo>;
+
 TEST_F(Kits, RemoteValuesServeOnlyTheirVersionsAndASlowFetchDoesNotBlock) {
-  struct Defaults : Implements<IRemoteConfigDefaultValuesService> {
-    std::map<std::string, std::string> DefaultsValues() const override { return {{"a", "1"}, {"b", "1"}}; }
-  };
-  using Starts = Subject<WantToInitializeFirebaseRemoteConfigInfo>;
   Container container;
   container.Bind<Defaults>();
   container.Bind<Starts>().As<IObservable<WantToInitializeFirebaseRemoteConfigInfo>>();
@@ -75,6 +76,23 @@ TEST_F(Kits, RemoteValuesServeOnlyTheirVersionsAndASlowFetchDoesNotBlock) {
   startUp("0.1", 60s);
   EXPECT_EQ(values.GetDoubleValue("b"), 2);
   EXPECT_EQ(completions, 3);
+}
+
+using DesktopKits = EngineTest;
+
+TEST_F(DesktopKits, RemoteValuesAreTheDefaultsAndTheStartStillCompletes) {
+  Container container;
+  container.Bind<Defaults>();
+  container.Bind<Starts>().As<IObservable<WantToInitializeFirebaseRemoteConfigInfo>>();
+  FirebaseRemoteConfigInstaller::InstallBindings(container);
+  container.Start();
+  int completions = 0;
+  container.Resolve<IObservable<FirebaseRemoteConfigInitializedInfo>>().Subscribe(owner, [&] { ++completions; });
+  container.Resolve<Starts>().OnNext({});
+  RunFor(1s);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(WasLogged("Remote configuration is not available"));
+  EXPECT_EQ(container.Resolve<IConfigValuesService>().GetIntValue("b"), 1);
 }
 
 TEST_F(Kits, CrashReportingAnswersEachRequestAndReplaysThem) {

@@ -111,6 +111,16 @@ TEST_F(OnlineTable, DeclarationsAreSettledInFourWays) {
   }
 }
 
+// As on a player's computer: no partner, push or remote configuration kit answers.
+TEST_F(OnlineTable, WithTheDesktopKitsAGameIsPlayedOnline) {
+  Start({.online = true, .desktopKits = true});
+  Do("goto lobby");
+  EXPECT_TRUE(MainConfig().GetBoolean("OnlineMode"));
+  SitDown("Zedivi");
+  WaitForOwnCard();
+  PlayUntilMessage("TrickOverNotification");
+}
+
 TEST_F(OnlineTable, AServerThatRefusesToConnectLeadsOffline) {
   StandIn("refuse game");
   Do("goto table zedivi");

@@ -251,6 +251,21 @@ TEST_F(SignInFlow, ADesktopSaysThatPartnersAreAbsentAndLetsAGuestIn) {
   AwaitLobby();
 }
 
+TEST_F(SignInFlow, GameCenterSendsItsSignedPlayerAndARefusalLeadsToTheChoice) {
+  kits.gameCenter->player = sdk::GameCenterIdentity{"https://keys.example/gc", "sig", "salt", "1700", "G:42", "app"};
+  Prefs().SetInt("LoginType", 2);
+  Start();
+  player.Wait("Sign-in failed");
+  player.Tap("Ok");
+  player.Wait("Take a seat!");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Login Ko Status: 129"));
+  const Json body = LastBody("Security/AppleLogin");
+  EXPECT_EQ(body["playerId"], Json("G:42"));
+  EXPECT_EQ(body["publicKeyUrl"], Json("https://keys.example/gc"));
+  EXPECT_EQ(body["signature"], Json("sig"));
+  EXPECT_EQ(body["bundleId"], Json("app"));
+}
+
 TEST_F(SignInFlow, ADeletedAccountCanBeReactivated) {
   StartAsGuest();
   auto& deletion = Get<IDeleteAccountController>();

@@ -55,7 +55,7 @@ Driver::Driver(DriveOptions options) : options_(std::move(options)), player_([th
   host_ = options_.realtime ? std::make_unique<RealtimeHost>(settings) : std::make_unique<VirtualHost>(settings);
   if (options_.online) {
     standIn_ = std::make_unique<standin::StandIn>(*host_, standin::StandInOptions{.seed = options_.seed});
-    kits_ = std::make_unique<standin::SimulatedKits>();
+    if (!options_.desktopKits) kits_ = std::make_unique<standin::SimulatedKits>();
   }
 }
 
@@ -70,8 +70,8 @@ void Driver::Start() {
 
   app::LaunchOptions launch = options_.launch;
   if (starts_++ > 0) launch.link.clear();
+  if (kits_) kits_->Install();
   if (options_.online) {
-    kits_->Install();
     auto& assignments = launch.config.assignments;
     for (const auto& [key, value] : standIn_->Settings()) assignments.insert(assignments.begin(), key + '=' + value);
   }
@@ -101,6 +101,7 @@ standin::StandIn& Driver::StandIn() {
 
 standin::SimulatedKits& Driver::Kits() {
   RequireOnline();
+  if (!kits_) throw std::logic_error("The kits are the desktop's");
   return *kits_;
 }
 

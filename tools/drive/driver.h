@@ -22,6 +22,8 @@ namespace zedivi::drive {
 struct DriveOptions {
   /// With the stand-in backend and the simulated kits.
   bool online = false;
+  /// Online, with the kits' desktop forms, as a player's computer has them, in place of the simulated ones.
+  bool desktopKits = false;
   /// Each frame takes its real time, for a server in another process.
   bool realtime = false;
   uint64_t seed = 1;
@@ -49,7 +51,7 @@ class Driver {
   Player& GetPlayer() { return player_; }
   VirtualHost& GetHost() { return *host_; }
   const DriveOptions& Options() const { return options_; }
-  /// Both throw unless it is online.
+  /// Both throw unless it is online; `Kits` also with the desktop kits.
   standin::StandIn& StandIn();
   standin::SimulatedKits& Kits();
 

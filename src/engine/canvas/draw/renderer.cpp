@@ -107,6 +107,7 @@ Bitmap Renderer::ReadPixels() {
 void Renderer::DropTextures() {
   glyphs_.Reset(false);
   textures_.Clear();
+  standInsOf = {nullptr, -1};
 }
 
 }  // namespace zedivi::inline engine

@@ -31,7 +31,7 @@ class Renderer {
   void Present();
   Bitmap ReadPixels();
 
-  /// For when the graphics device has lost them.
+  /// For when the graphics device has lost them; the stand-ins are made again.
   void DropTextures();
 
   /// The scene whose pictures have stand-ins.

@@ -77,13 +77,17 @@ void AddAccountDialog(LobbyParts& parts) {
   Button& entry = AddMenuEntry(*parts.top.onlineEntries, "Account", ui::icons::kWebAccount, "ACCOUNT_TITLE");
   Node& panel = AddMenuDialog(parts, entry, "ACCOUNT_TITLE");
   Node& dialog = *panel.Parent();
-  const auto button = [&](std::string name, std::string_view key, ui::ButtonLook look) -> ui::KitButton& {
-    return ui::TextButton(panel, std::move(name), Localize(key), look, Centered(ui::kButtonSize));
+  const auto button = [&](std::string name, std::string_view key, const char* glyph,
+                          ui::ButtonLook look) -> ui::KitButton& {
+    auto& entry = ui::TextButton(panel, std::move(name), Localize(key), look, Centered(ui::kButtonSize));
+    ui::AddLeadingIcon(entry, glyph);
+    return entry;
   };
 
   for (const LoginType partner : {LoginType::Google, LoginType::Facebook}) {
     const std::string name(NameOf(partner));
-    auto& link = button(name, "LOGIN_WITH_" + ToUpper(name), Paper);
+    const char* glyph = partner == LoginType::Google ? ui::icons::kWebAccount : ui::icons::kSocialAccount;
+    auto& link = button(name, "LOGIN_WITH_" + ToUpper(name), glyph, Paper);
     const auto inUse = [partner] { return LoginTypePrefHelper::Get() == partner; };
     entry.onClick.Connect(link, [&link, inUse, name] {
       if (inUse()) link.SetLabel(Localize("ACCOUNT_SIGN_OUT", {{"%PARTNER_NAME%", name}}));
@@ -94,12 +98,12 @@ void AddAccountDialog(LobbyParts& parts) {
       partner == LoginType::Google ? changeLogin.TryToConnectWithGoogle() : changeLogin.TryToConnectWithFacebook();
     });
   }
-  context.BindInstance<ui::BaseButtonScale>(button("Privacy", "PRIVACY_POLICY", Secondary))
+  context.BindInstance<ui::BaseButtonScale>(button("Privacy", "PRIVACY_POLICY", ui::icons::kPrivacy, Secondary))
       .WithId(WebPrivacyPolicyController::kButtonId);
-  button("Mail", "ACCOUNT_MAIL_SUPPORT", Secondary).Clicked().Connect(dialog, [&context] {
+  button("Mail", "ACCOUNT_MAIL_SUPPORT", ui::icons::kMail, Secondary).Clicked().Connect(dialog, [&context] {
     context.Resolve<MailToSupport>().SendMailToSupport();
   });
-  button("DeleteAccount", "ACCOUNT_DELETE", Danger).Clicked().Connect(dialog, [&context, &dialog] {
+  button("DeleteAccount", "ACCOUNT_DELETE", ui::icons::kDelete, Danger).Clicked().Connect(dialog, [&context, &dialog] {
     dialog.SetActive(false);
     context.Resolve<IDeleteAccountController>().RequestDeleteAccount();
   });

@@ -41,6 +41,8 @@ void PointScrollBarScript::InitAll(int nbPoint, int firstSelected) {
     point.AddButtonCallBack(i, *this, [this](int index) { GoToIndexEvent.Invoke(index); });
     allPoint_.emplace_back(point);
   }
+  // As wide as its dots, so that what is set beside it stays clear of them.
+  GetNode().SetSize({distanceBetweenPoint * nbPoint, GetNode().Size().y});
   SetSelected(std::max(0, std::min(firstSelected, nbPoint - 1)));
 }
 

@@ -39,7 +39,7 @@ class PointScrollBarScript final : public Component {
   std::vector<Ref<PointScrollScript>> allPoint_;
 };
 
-/// "Dots", whose children are "Dot0", "Dot1"...
+/// "Dots", whose children are "Dot0", "Dot1"... Give it a fixed size: it grows as wide as its dots.
 PointScrollBarScript& BuildPageDots(Node& parent, const Placement& placement);
 
 }  // namespace zedivi::lists

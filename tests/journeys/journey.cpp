@@ -1,6 +1,8 @@
 #include "journeys/journey.h"
 
+#include "engine/canvas/text.h"
 #include "engine/scene/scenes.h"
+#include "ui/theme.h"
 
 namespace zedivi {
 
@@ -42,6 +44,18 @@ void Journey::Stage(const std::string& name) {
   if (!folder) return;
   const std::string journey = testing::UnitTest::GetInstance()->current_test_info()->name();
   player().Shot(std::filesystem::path(folder) / fmt::format("{}-{}.png", journey.substr(0, journey.find('/')), name));
+}
+
+void Journey::ExpectUsable() {
+  for (const drive::SeenNode& seen : player().Screen()) {
+    if (seen.tap && seen.hitSize != Vec2{}) {
+      EXPECT_GE(std::min(seen.hitSize.x, seen.hitSize.y), ui::theme::kTouchTarget - 0.01f) << seen.path;
+    }
+    const auto* text = seen.node->Get<Text>();
+    if (seen.text.empty() || !text || text->Style().font == Font::Icons) continue;
+    EXPECT_GE(seen.textSize, ui::theme::kMinTextSize - 0.01f) << seen.path << ": " << seen.text;
+    EXPECT_FALSE(seen.textCut) << seen.path << ": " << seen.text;
+  }
 }
 
 void Journey::ReadLog() {

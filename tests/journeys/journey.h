@@ -21,6 +21,9 @@ class Journey : public testing::Test {
   Json Do(const std::string& command);
   void WaitForScene(int index);
   void Stage(const std::string& name);
+  /// Every text in sight is whole and at least of the smallest size that the look allows, and whatever takes a press
+  /// there is at least a touch target.
+  void ExpectUsable();
 
   /// The errors logged since last asked.
   std::vector<std::string> TakeErrors();

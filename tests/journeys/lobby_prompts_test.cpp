@@ -52,6 +52,7 @@ class LobbyPrompts : public TableJourney {
     player().Wait(target);
     player().RunFor(1s);
     Stage(stage);
+    ExpectUsable();
   }
   void ExpectChooser() {
     player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });

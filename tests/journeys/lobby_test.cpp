@@ -15,8 +15,8 @@ using testing::Not;
 
 class LobbyJourney : public Journey {
  protected:
-  void StartOnline(std::initializer_list<const char*> scenario = {}) {
-    Prepare({.online = true});
+  void StartOnline(std::initializer_list<const char*> scenario = {}, PictureSize size = {1280, 720}) {
+    Prepare({.online = true, .size = size});
     for (const char* line : scenario) Do(std::string("standin ") + line);
     Start();
   }
@@ -58,6 +58,7 @@ TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
   player().WaitUntil("the chooser", [&] { return player().CanTap("CoincheTile"); });
   EXPECT_LT(UnscaledTime(), 3s);
   Settle("chooser-" + locale);
+  ExpectUsable();
   EXPECT_TRUE(player().Sees(english ? "Bid high, dare to double" : "Annoncez haut, osez coincher"));
   EXPECT_FALSE(player().Sees("AllTrumpTile") || player().Sees("Chips"));
 
@@ -71,6 +72,7 @@ TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
   player().Tap("Burger");
   player().Tap("Music");
   Settle("menu-" + locale);
+  ExpectUsable();
   EXPECT_FALSE(player().Sees("Support"));
 
   player().Back();
@@ -103,14 +105,17 @@ TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStartOffline, testing::Values("en_US", "fr_FR"));
 
 TEST_F(LobbyJourney, RoomsGoByBuyInAndAnAffordableOneLeadsToAGameAndBack) {
-  StartOnline({"table points 1"});
+  // On a 4:3 screen, the narrowest that the canvas keeps its height on.
+  StartOnline({"table points 1"}, {1024, 768});
   Do("goto lobby");
   Settle("chooser");
+  ExpectUsable();
   EXPECT_EQ(player().Read("Chips"), "5,000");
   EXPECT_EQ(player().Read("PlayerName"), "Guest 5001");
 
   OpenRooms("ZediviTile", "Room101");
   Stage("rooms");
+  ExpectUsable();
   EXPECT_TRUE(IsCentred("Room101"));
   EXPECT_LT(Middle("Room105"), Middle("Room101"));
   EXPECT_LT(Middle("Room101"), Middle("Room102"));

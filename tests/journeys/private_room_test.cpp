@@ -24,6 +24,7 @@ TEST_F(PrivateRoomJourney, FriendsAreListedAndInvitedAndARefusalCanBeTriedAgain)
   player().Tap("InviteFriends");
   player().Wait("Camille");
   look("friends");
+  ExpectUsable();
   const auto height = [&](const char* row) { return player().Wait(row).WorldPosition().y; };
   EXPECT_GT(height("Friend1001"), height("Friend1002"));
   EXPECT_GT(height("Friend1002"), height("Friend1003"));

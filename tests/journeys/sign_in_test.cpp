@@ -14,6 +14,7 @@ struct SignInJourney : Journey {
   void Look(const std::string& stage) {
     player().RunFor(600ms);
     Stage(stage);
+    ExpectUsable();
   }
 
   void StartAsGuest() {

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
+
+#include <thread>
 
 #include "drive/driver.h"
 #include "drive/table_player.h"
@@ -55,27 +58,44 @@ void LobbyTableLobbyTrips(benchmark::State& state) {
 }
 BENCHMARK(LobbyTableLobbyTrips)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-/// Logic, layout and meshes, from the start button to the first question.
+/// The main thread's processor time, which leaves out the time that other programs on the machine take from it.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Logic, layout and meshes, from the start button to the first question, by the clock and in processor time.
+/// Pictures are decoded by the texture cache's own thread, which a frame does not wait for; here frames follow one
+/// another with no pause, so stand-ins show for more frames than in a window.
 void FrameDuringADeal(benchmark::State& state) {
   OfflineGame game;
   MainConfig().SetInt("OfflineGameRoomType", 2);
-  std::vector<double> frames;
+  std::vector<double> frames, processor;
   // With no device, the triangles are gathered and never filled.
   Renderer renderer(nullptr);
   for (auto _ : state) {
     game.Load(Const::LevelInGame);
+    // The table's first second in a window, in which the pictures are prepared.
+    Painter(renderer).PaintIfStale();
+    std::this_thread::sleep_for(1s);
     game.player.Tap("Play");
     Painter(renderer).PaintIfStale();
     while (drive::TablePlayer::Answers().empty()) {
       const auto start = std::chrono::steady_clock::now();
+      const double startTime = ThreadMilliseconds();
       game.player.Frames(1);
       Painter(renderer).PaintIfStale();
       frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      processor.push_back(ThreadMilliseconds() - startTime);
     }
   }
   std::ranges::sort(frames);
+  std::ranges::sort(processor);
   state.counters["median_ms"] = frames[frames.size() / 2];
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+  state.counters["cpu_median_ms"] = processor[processor.size() / 2];
+  state.counters["cpu_p99_ms"] = processor[processor.size() * 99 / 100];
 }
 BENCHMARK(FrameDuringADeal)->Unit(benchmark::kMillisecond)->Iterations(20);
 

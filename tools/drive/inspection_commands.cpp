@@ -11,7 +11,14 @@ Json DescribeScreen(const Player& player) {
     for (const float value : {seen.rect.min.x, seen.rect.min.y, seen.rect.Width(), seen.rect.Height()}) {
       rect.Append(std::lround(value));
     }
-    nodes.Append(Json::Object({{"path", seen.path}, {"text", seen.text}, {"rect", rect}, {"tap", seen.tap}}));
+    Json node = Json::Object({{"path", seen.path}, {"text", seen.text}, {"rect", rect}, {"tap", seen.tap}});
+    if (!seen.text.empty()) {
+      node.Set("size", std::lround(seen.textSize));
+      if (seen.textCut) node.Set("cut", true);
+    }
+    if (seen.hitSize != Vec2{})
+      node.Set("hit", Json::Array({std::lround(seen.hitSize.x), std::lround(seen.hitSize.y)}));
+    nodes.Append(std::move(node));
   }
   return Json::Object({{"scene", Scenes().CurrentIndex()}, {"nodes", nodes}});
 }

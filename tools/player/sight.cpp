@@ -8,6 +8,7 @@
 #include "engine/canvas/input/input.h"
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/text/text_layout.h"
 #include "engine/io/text.h"
 
 namespace zedivi::drive {
@@ -44,6 +45,18 @@ bool PathEndsWith(const Node& node, std::string_view end) {
   return end.ends_with('/') && node.Parent() && PathEndsWith(*node.Parent(), end.substr(0, end.size() - 1));
 }
 
+Vec2 HitSize(const Node& node) {
+  const Vec2 local = node.LocalRect().Size(), shown = node.WorldBounds().Size();
+  Vec2 size = shown;
+  for (const auto& component : node.Components()) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+      size.x = std::max(size.x, graphic->minHitSize.x * shown.x / std::max(local.x, 1e-3f));
+      size.y = std::max(size.y, graphic->minHitSize.y * shown.y / std::max(local.y, 1e-3f));
+    }
+  }
+  return size;
+}
+
 Node* InputNodeOf(const Graphic& graphic) {
   Node* node = graphic.takesPointer ? &graphic.GetNode() : nullptr;
   while (node && !node->Get<IPressHandler>() && !node->Get<IDragHandler>()) node = node->Parent();
@@ -66,8 +79,15 @@ std::vector<SeenNode> Sight::Nodes() const {
   };
   for (const DrawItem& item : visible_) {
     Node& node = item.graphic->GetNode();
-    if (Node* input = InputNodeOf(*item.graphic)) add(*input);
-    if (std::string text = TextOf(*item.graphic); !text.empty()) add(node).text = std::move(text);
+    if (Node* input = InputNodeOf(*item.graphic)) add(*input).hitSize = HitSize(*input);
+    if (std::string text = TextOf(*item.graphic); !text.empty()) {
+      SeenNode& seen = add(node);
+      seen.text = std::move(text);
+      const auto& label = static_cast<const Text&>(*item.graphic);
+      const float scale = node.WorldBounds().Height() / std::max(node.LocalRect().Height(), 1e-3f);
+      seen.textSize = label.Layout().fontSize * scale;
+      seen.textCut = label.Layout().cut || label.Layout().overflows;
+    }
   }
   return nodes;
 }

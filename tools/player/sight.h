@@ -18,6 +18,12 @@ struct SeenNode {
   Rect rect;
   /// A press there would reach it now.
   bool tap = false;
+  /// A text's size in canvas units, once shrunk to fit and scaled with its node; and whether it is cut short or spills
+  /// out of its rectangle.
+  float textSize = 0;
+  bool textCut = false;
+  /// For a node that takes input: the size within which a press finds it, in canvas units.
+  Vec2 hitSize;
 };
 
 /// What a player sees at one moment. It is not kept across frames.

@@ -12,7 +12,6 @@
 
 namespace zedivi::inline engine {
 
-/// The pixels come from one of `file`, `encoded` and `bitmap`.
 struct Sprite::Picture {
   static uint64_t NextId() {
     static std::atomic<uint64_t> last = 0;
@@ -22,9 +21,7 @@ struct Sprite::Picture {
   std::string name;
   PictureSize size;
   float pixelsPerUnit = kArtPixelsPerUnit;
-  std::filesystem::path file;
-  std::vector<uint8_t> encoded;
-  Bitmap bitmap;
+  PictureSource source;
   bool released = false;
   uint64_t id = NextId();
 };
@@ -47,7 +44,10 @@ Sprite Sprite::Decode(std::vector<uint8_t> encoded, std::string name, float pixe
   Sprite sprite;
   if (const auto bitmap = DecodeBitmap(encoded)) {
     sprite.picture_ = std::make_shared<Picture>(
-        Picture{std::move(name), {bitmap->width, bitmap->height}, pixelsPerUnit, {}, std::move(encoded)});
+        Picture{std::move(name),
+                {bitmap->width, bitmap->height},
+                pixelsPerUnit,
+                {.encoded = std::make_shared<const std::vector<uint8_t>>(std::move(encoded))}});
   }
   return sprite;
 }
@@ -55,8 +55,9 @@ Sprite Sprite::Decode(std::vector<uint8_t> encoded, std::string name, float pixe
 Sprite Sprite::FromBitmap(Bitmap bitmap, std::string name, float pixelsPerUnit) {
   Sprite sprite;
   if (!bitmap.bytes.empty()) {
+    const PictureSize size{bitmap.width, bitmap.height};
     sprite.picture_ = std::make_shared<Picture>(
-        Picture{std::move(name), {bitmap.width, bitmap.height}, pixelsPerUnit, {}, {}, std::move(bitmap)});
+        Picture{std::move(name), size, pixelsPerUnit, {.bitmap = std::make_shared<const Bitmap>(std::move(bitmap))}});
   }
   return sprite;
 }
@@ -83,14 +84,25 @@ Sprite Sprite::WithBorder(Insets border) const {
   return sliced;
 }
 
+Bitmap PictureSource::Read() const {
+  if (bitmap) return *bitmap;
+  if (encoded) return DecodeBitmap(*encoded).value_or(Bitmap());
+  if (file.empty()) return {};
+  try {
+    return DecodeBitmap(ReadFile(file)).value_or(Bitmap());
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 Bitmap Sprite::ReadPixels() const {
   if (!*this) return {};
-  if (!picture_->bitmap.bytes.empty()) return picture_->bitmap;
-  std::optional<Bitmap> bitmap;
-  Guarded([&] { bitmap = DecodeBitmap(picture_->file.empty() ? picture_->encoded : ReadFile(picture_->file)); });
-  if (!bitmap) LogError("The picture {} cannot be read", picture_->name);
-  return std::move(bitmap).value_or(Bitmap());
+  Bitmap bitmap = picture_->source.Read();
+  if (bitmap.bytes.empty()) LogError("The picture {} cannot be read", picture_->name);
+  return bitmap;
 }
+
+PictureSource Sprite::Source() const { return *this ? picture_->source : PictureSource(); }
 
 std::vector<uint8_t> Sprite::EncodePng() const {
   const Bitmap bitmap = ReadPixels();
@@ -111,8 +123,14 @@ Sprite FindSprite(std::string_view name) {
   if (!size) return {};
   Sprite& sprite = loaded[std::string(name)];
   sprite.picture_ =
-      std::make_shared<Sprite::Picture>(Sprite::Picture{std::string(name), *size, kArtPixelsPerUnit, *file});
+      std::make_shared<Sprite::Picture>(Sprite::Picture{std::string(name), *size, kArtPixelsPerUnit, {.file = *file}});
   return sprite;
+}
+
+std::vector<Sprite> FoundSprites() {
+  std::vector<Sprite> sprites;
+  for (const auto& [name, sprite] : Global<LoadedSprites>().byName) sprites.push_back(sprite);
+  return sprites;
 }
 
 Sprite LoadSprite(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,16 @@
 #include "engine/scene/placement.h"
 
 namespace zedivi::inline engine {
+
+/// Where a picture's pixels come from. It can be read on any thread, and still reads after the sprite is released.
+struct PictureSource {
+  /// Empty when there is no picture or it cannot be read.
+  Bitmap Read() const;
+
+  std::filesystem::path file;
+  std::shared_ptr<const std::vector<uint8_t>> encoded;
+  std::shared_ptr<const Bitmap> bitmap;
+};
 
 /// The density of the game's own art.
 inline constexpr float kArtPixelsPerUnit = 2;
@@ -42,6 +53,8 @@ class Sprite {
 
   /// Empty when there is no picture or it cannot be read.
   Bitmap ReadPixels() const;
+  /// Empty when there is no picture.
+  PictureSource Source() const;
   std::vector<uint8_t> EncodePng() const;
 
   /// Frees the picture for every handle. Images that show it draw nothing.
@@ -59,5 +72,7 @@ class Sprite {
 Sprite LoadSprite(std::string_view name);
 /// As `LoadSprite`, for a name that may well not exist: nothing is logged.
 Sprite FindSprite(std::string_view name);
+/// The game's own pictures found so far.
+std::vector<Sprite> FoundSprites();
 
 }  // namespace zedivi::inline engine

@@ -106,7 +106,7 @@ void InstallGameRating(Node& root) {
   view.canvasRatePopupControllerDispatcher = events;
   view.fullscreenPopupScript = node.Add<FullscreenPopupScript>();
   view.colorFullStar = kWhite;
-  view.colorEmptyStar = theme::kNight.WithAlpha(0.85f);
+  view.colorEmptyStar = kWhite.WithAlpha(0.3f);
 
   Node& panel = Dialog(node);
   Paragraph(panel, "Title", Localize("RATE_POPUP_TITLE"), theme::kTitle);

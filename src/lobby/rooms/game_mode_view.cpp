@@ -15,29 +15,38 @@ using namespace ui;
 
 constexpr Vec2 kTileSize{338, 328};
 
-/// Draws its node smaller while it is wider than the screen that it is on.
+constexpr theme::LabelStyle kSubtitle{{.size = 20, .minSize = theme::kMinTextSize}, theme::kIvory.WithAlpha(0.8f)};
+
+/// Draws its node smaller while it is wider than the screen that it is on, and sets its captions larger by as much,
+/// so that they stay readable.
 class ShrinkToFit final : public Component {
  public:
   Ref<Node> screen;
+  std::vector<Ref<Text>> captions;
 
  private:
   void OnLateUpdate() override {
     Node& node = GetNode();
     const float scale = std::min(1.f, (screen->Size().x - 2 * theme::kScreenMargin) / node.Size().x);
-    if (scale != node.Scale().x) node.SetScale(scale);
+    if (scale == node.Scale().x) return;
+    node.SetScale(scale);
+    TextStyle style = kSubtitle.text;
+    style.size = std::max(style.size, theme::kMinTextSize / scale);
+    style.minSize = theme::kMinTextSize / scale;
+    for (const auto& caption : captions) caption->SetStyle(style);
   }
 };
 
-Button& BuildTile(Node& row, std::string name, std::string_view picture, std::string_view key) {
-  Node& node = row.AddChild(std::move(name), Centered(kTileSize));
+Button& BuildTile(ShrinkToFit& row, std::string name, std::string_view picture, std::string_view key) {
+  Node& node = row.GetNode().AddChild(std::move(name), Centered(kTileSize));
   node.Add<HitArea>();
   Node& card = node.AddChild("Card");
   Node& face = Decoration(card, "Face", {theme::kPopupRadius, theme::kNight, {}, {}, theme::kTileShadow}).GetNode();
   const char* language = LocalizationManager::Instance().LanguageIsEnglish() ? "en" : "fr";
   auto& art = Picture(face, "Picture", fmt::format("tiles/{}_{}", picture, language), Stretch(-2));
   Label(face, "Title", Localize(fmt::format("GAME_MODE_{}_TITLE", key)), theme::kScore, BottomBand(48, 42, 22));
-  Label(face, "Subtitle", Localize(fmt::format("GAME_MODE_{}_SUBTITLE", key)),
-        {{.size = 20, .minSize = theme::kMinTextSize}, theme::kIvory.WithAlpha(0.8f)}, BottomBand(28, 16, 12));
+  row.captions.emplace_back(
+      Label(face, "Subtitle", Localize(fmt::format("GAME_MODE_{}_SUBTITLE", key)), kSubtitle, BottomBand(28, 16, 12)));
   auto& button = node.Add<Button>();
   button.target = art;
   button.face = face;
@@ -77,11 +86,13 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
   Node& tiles = root.AddChild("Tiles", Centered({100, kTileSize.y + 24}));
   Node& row = Row(tiles, "Row", Centered({0, 8}, kTileSize), theme::kSpaceLarge);
   row.Add<SizeToContent>(ContentFit::Width);
-  row.Add<ShrinkToFit>().screen = root;
-  BuildTile(row, "ZediviTile", "zedivi", "ZEDIVI").onClick.Connect(gameMode, &GameModeScript::SetZediviToShowFromMode);
-  BuildTile(row, "CoincheTile", "coinche", "COINCHE")
+  auto& shrink = row.Add<ShrinkToFit>();
+  shrink.screen = root;
+  BuildTile(shrink, "ZediviTile", "zedivi", "ZEDIVI")
+      .onClick.Connect(gameMode, &GameModeScript::SetZediviToShowFromMode);
+  BuildTile(shrink, "CoincheTile", "coinche", "COINCHE")
       .onClick.Connect(gameMode, &GameModeScript::SetCoincheToShowFromMode);
-  auto& allTrump = BuildTile(row, "AllTrumpTile", "alltrump", "ALL_TRUMP");
+  auto& allTrump = BuildTile(shrink, "AllTrumpTile", "alltrump", "ALL_TRUMP");
   allTrump.onClick.Connect(gameMode, &GameModeScript::SetAllTrumpNoTrumpDeclarationToShowFromMode);
   allTrump.GetNode().SetActive(false);
   root.Context().BindInstance(allTrump.GetNode()).WithId("GameModeAllTrumpNoTrumpObjects");

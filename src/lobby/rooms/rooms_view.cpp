@@ -78,18 +78,27 @@ ElasticScrollScript& BuildScroll(Node& panel) {
   scroll.content = viewport.AddChild("Pages", LeftBand(kPageDistance));
   scroll.DistanceBetweenObject = kPageDistance;
 
-  auto& previous = IconButton(panel, "PreviousRoom", icons::kPrevious, MiddleLeft({16, -14}, kKnobSize));
-  auto& next = IconButton(panel, "NextRoom", icons::kNext, MiddleRight({16, -14}, kKnobSize));
+  return scroll;
+}
+
+/// The arrows flank the dots, below the rooms, so that they cover none of those that show beside the middle one. Drawn
+/// smaller than a knob, they take a press like one.
+void BuildArrows(Node& dots, ElasticScrollScript& scroll) {
+  constexpr Vec2 kArrowSize{56, 56};
+  auto& previous = IconButton(dots, "PreviousRoom", icons::kPrevious,
+                              At({0, 0.5f}, {-theme::kSpaceSmall, 0}, kArrowSize, {1, 0.5f}));
+  auto& next =
+      IconButton(dots, "NextRoom", icons::kNext, At({1, 0.5f}, {theme::kSpaceSmall, 0}, kArrowSize, {0, 0.5f}));
   previous.Clicked().Connect(scroll, &ElasticScrollScript::GoToPrevious);
   next.Clicked().Connect(scroll, &ElasticScrollScript::GoToNext);
   scroll.BtnPrevious = previous.GetNode();
   scroll.BtnNext = next.GetNode();
-  return scroll;
 }
 
 void BuildCarousel(Node& panel, CanvasRoomsScript& canvas) {
   auto& scroll = BuildScroll(panel);
   auto& dots = lists::BuildPageDots(panel, Centered({0, -240}, kKnobSize));
+  BuildArrows(dots.GetNode(), scroll);
   scroll.PosIndexScroll.Connect(dots, &lists::PointScrollBarScript::SetSelected);
   scroll.PosIndexScroll.Connect(canvas, &CanvasRoomsScript::ReceiveRoomIndexSelected);
   dots.GoToIndexEvent.Connect(scroll, &ElasticScrollScript::GoToIndex);

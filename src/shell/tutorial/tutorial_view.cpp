@@ -81,7 +81,7 @@ void WirePageTurning(Node& sheet, Node& pages, TutorialScript& script) {
     if (travel > kShortestSwipe) script.SwipeRightHandler();
   });
 
-  script.pointScrollbar = lists::BuildPageDots(sheet, BottomBand(theme::kTouchTarget, 18));
+  script.pointScrollbar = lists::BuildPageDots(sheet, BottomCenter({0, 18}, ui::kKnobSize));
   script.pointScrollbar->GoToIndexEvent.Connect(script, [&script](int index) { script.DisplayStep(index + 1); });
 
   auto& previous = ui::TextButton(sheet, "Previous", Localize("TUTORIAL_PREVIOUS"), ui::ButtonLook::Secondary,

@@ -21,8 +21,7 @@ constexpr Placement kEntry = Centered({400, 70});
 
 KitButton& Entry(Node& column, const char* name, std::string text, const char* glyph, ButtonLook look, const char* id) {
   auto& button = TextButton(column, name, std::move(text), look, kEntry);
-  button.label->GetNode().SetPlacement(Stretch({68, 0, 28, 0}));
-  Icon(button.face->GetNode(), glyph, LeftBand(48, 16), button.label->GetColor());
+  AddLeadingIcon(button, glyph);
   column.Context().BindInstance<IBaseButton>(button).WithId(id);
   return button;
 }

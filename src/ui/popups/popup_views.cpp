@@ -91,17 +91,9 @@ void PopupNotification::SetPopupConfig(PopupConfig& config) {
   ui::Show(*warning, config.PopupType == TypePopup::Error && !config.ImgPopup);
   Fill(*topText0, config.UpText0);
   const bool showsAmount = config.PopupType == TypePopup::Transaction;
-  TextStyle style = showsAmount ? theme::kScore.text : theme::kBody.text;
-  style.wrap = true;
-  style.align = TextAlign::Center;
-  style.rich = topText1->Style().rich;
-  topText1->SetStyle(style);
-  if (showsAmount) {
-    topText1->SetText(config.UpText1);
-    ui::Show(*topText1, !config.UpText1.empty());
-  } else {
-    Fill(*topText1, config.UpText1);
-  }
+  amount->SetText(config.UpText1);
+  amount->GetNode().Parent()->SetActive(showsAmount && !config.UpText1.empty());
+  Fill(*topText1, showsAmount ? "" : config.UpText1);
   Fill(*topText2, config.UpText2);
   Fill(*bottom, config.BottomText);
   ui::Show(*bottom->GetNode().Parent()->Get<RowLayout>(), !config.BottomText.empty());

@@ -70,6 +70,8 @@ class PopupNotification final : public AnimatedPopup {
   /// Stands in for the picture of an error that has none.
   Ref<Text> warning;
   Ref<Text> topText0, topText1, topText2;
+  /// A receipt's amount, beside a chip, in place of `topText1`.
+  Ref<Text> amount;
   Ref<KitButton> bottom;
 };
 

@@ -58,6 +58,7 @@ PopupNotification& BuildNotification(Node& parent) {
   view.warning->SetFontSize(56);
   view.topText0 = Paragraph(panel, "Title", "", theme::kTitle);
   view.topText1 = Paragraph(panel, "Message", "");
+  view.amount = ChipsAmount(panel, "Amount", Centered({0, 50}), theme::kScore);
   view.topText2 = Paragraph(panel, "Detail", "", theme::kCaption);
   view.bottom = TextButton(ButtonRow(panel), "Ok", "", ButtonLook::Primary, Centered(kButtonSize));
   view.bottom->Clicked().Connect(view, &PopupView::ClickHide);

@@ -11,6 +11,8 @@ void InputFieldManager::OnCreated() {
 InputFieldManager& BuildInputField(Node& parent, std::string name, std::string placeholder, const Placement& placement,
                                    const char* glyph) {
   auto& plate = Plate(parent, std::move(name), theme::kFieldShape, placement);
+  // Drawn lower, it takes a press like a button.
+  plate.minHitSize = kKnobSize;
   Node& node = plate.GetNode();
   auto& field = node.Add<TextField>(TextStyle{.size = 22}, Insets{.left = 20, .right = glyph ? 56.f : 20.f});
   field.Label().SetColor(theme::kIvory);

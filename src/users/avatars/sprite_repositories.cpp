@@ -64,6 +64,8 @@ void SpriteDownloadedRepoScript::RemoveRequest(const SpriteCallback& callback, c
 NPCRepoScript::NPCRepoScript() {
   constexpr int kCharacters = 8;
   for (int id = 1; id <= kCharacters; ++id) npcConfigs.push_back({id, fmt::format("bots/bot_{}", id)});
+  // Found now, the portraits are made ready to draw before a computer player sits down.
+  for (const NPCConfig& npc : npcConfigs) FindSprite(npc.Address);
 }
 
 Task<Sprite> NPCRepoScript::GetNPCByIdAsync(int npcId, CancellationToken token) const {

@@ -1,5 +1,10 @@
+#include <SDL2/SDL.h>
+
+#include <thread>
+
 #include "engine/assets/sound_source.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/draw/texture_cache.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/screen.h"
 #include "engine/canvas/shape.h"
@@ -111,6 +116,56 @@ TEST_F(DrawingTest, AnImageCoversWhatItsTypeSays) {
     image.SetFill(fill);
     expectCover(2500, centre);
   }
+}
+
+/// Textures made by SDL's software renderer, whose sizes tell which copy of a picture is drawn.
+class TextureCacheTest : public EngineTest {
+ protected:
+  int Width(const Sprite& sprite, float texelsPerPixel, bool exact = false) {
+    int width = 0;
+    SDL_QueryTexture(cache.Get(sprite, texelsPerPixel, exact), nullptr, nullptr, &width, nullptr);
+    return width;
+  }
+
+  /// Waits for the loader's thread; true if a stand-in had been drawn for what it made.
+  bool TakePrepared() {
+    bool awaited = cache.TakePrepared();
+    for (int tries = 0; cache.IsPreparing() && tries < 1000; ++tries) {
+      std::this_thread::sleep_for(5ms);
+      awaited |= cache.TakePrepared();
+    }
+    return awaited;
+  }
+
+  SdlOwner<SDL_Surface> target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+  SdlOwner<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(target.get()), SDL_DestroyRenderer};
+  TextureCache cache{renderer.get()};
+  Sprite picture = Sprite::FromBitmap(Stripes(400));
+};
+
+TEST_F(TextureCacheTest, TexturesHoldAboutOnePixelOfThePictureForOneOfTheScreen) {
+  const std::pair<float, int> cases[] = {{0.5f, 400}, {1.3f, 400}, {1.4f, 283}, {2, 200}, {3, 141}, {8, 50}};
+  for (const auto& [texelsPerPixel, width] : cases) EXPECT_EQ(Width(picture, texelsPerPixel, true), width);
+}
+
+TEST_F(TextureCacheTest, AnotherSizeStandsInUntilTheRightOneIsReady) {
+  ASSERT_EQ(Width(picture, 1), 400) << "nothing can stand in for the first";
+  EXPECT_EQ(Width(picture, 2), 400);
+  EXPECT_EQ(Width(picture, 8), 400);
+  EXPECT_TRUE(TakePrepared());
+  EXPECT_EQ(Width(picture, 2), 200);
+  EXPECT_EQ(Width(picture, 8), 50);
+  EXPECT_EQ(Width(picture, 1.4f, true), 283) << "an exact picture waits for nothing";
+}
+
+TEST_F(TextureCacheTest, TheScenesPicturesGetSmallStandIns) {
+  const Sprite other = Sprite::FromBitmap(Stripes(40));
+  cache.PrepareStandIns({picture, other});
+  EXPECT_FALSE(TakePrepared()) << "nothing was drawn in their place";
+  EXPECT_EQ(Width(picture, 1), 50);
+  EXPECT_EQ(Width(other, 1), 40) << "a small picture is its own stand-in";
+  EXPECT_TRUE(TakePrepared());
+  EXPECT_EQ(Width(picture, 1), 400);
 }
 
 using AssetTest = EngineTest;

@@ -40,7 +40,11 @@ const GlyphAtlas::Entry& GlyphAtlas::Emoji(const std::string& sequence, float pi
 }
 
 void GlyphAtlas::Reset(bool grow) {
-  if (grow && side_ < kMaxSide) side_ *= 2;
+  if (grow && height_ < width_) {
+    height_ *= 2;
+  } else if (grow && width_ < kMaxSide) {
+    width_ *= 2;
+  }
   texture_.reset();
   letters_.clear();
   emoji_.clear();
@@ -63,8 +67,8 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphPicture& glyph) {
 
   const int shelfHeight = (framed.height + kShelfStep - 1) / kShelfStep * kShelfStep;
   Shelf& shelf = shelves_[shelfHeight];
-  if (shelf.used == 0 || shelf.used + framed.width > side_) {
-    if (freeY_ + shelfHeight > side_ || framed.width > side_) {
+  if (shelf.used == 0 || shelf.used + framed.width > width_) {
+    if (freeY_ + shelfHeight > height_ || framed.width > width_) {
       full_ = true;
       return {};
     }
@@ -75,18 +79,18 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphPicture& glyph) {
   shelf.used += framed.width;
 
   if (!texture_) {
-    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side_, side_));
+    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_));
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
   }
   SDL_UpdateTexture(texture_.get(), &place, framed.bytes.data(), 4 * framed.width);
 
   const Vec2 min{glyph.left - 0.5f, glyph.top - bitmap.height - 0.5f};
-  const float texel = 1.0f / side_;
+  const Vec2 texel{1.0f / width_, 1.0f / height_};
   return {min,
           {min.x + bitmap.width + 1, min.y + bitmap.height + 1},
-          {(place.x + 0.5f) * texel, 1 - (place.y + place.h - 0.5f) * texel},
-          {(place.x + place.w - 0.5f) * texel, 1 - (place.y + 0.5f) * texel}};
+          {(place.x + 0.5f) * texel.x, 1 - (place.y + place.h - 0.5f) * texel.y},
+          {(place.x + place.w - 0.5f) * texel.x, 1 - (place.y + 0.5f) * texel.y}};
 }
 
 }  // namespace zedivi::inline engine

@@ -32,7 +32,7 @@ class GlyphAtlas {
 
   /// A glyph found no room and was left blank.
   bool IsFull() const { return full_; }
-  /// Forgets every glyph; `grow` also doubles the texture's side.
+  /// Forgets every glyph; `grow` also doubles the texture's height, or its width once it is square.
   void Reset(bool grow);
 
  private:
@@ -40,7 +40,9 @@ class GlyphAtlas {
 
   SDL_Renderer* renderer_;
   SdlOwner<SDL_Texture> texture_;
-  int side_ = 1024;
+  /// A game's texts take about a sixth of a square of 1024.
+  int width_ = 1024;
+  int height_ = 256;
   int generation_;
   bool full_ = false;
   /// Glyphs of like height share a shelf.

@@ -1,10 +1,12 @@
 #include "engine/canvas/draw/painter.h"
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 
 namespace zedivi::inline engine {
 namespace {
@@ -15,10 +17,20 @@ constexpr int kAtlasAttempts = 4;
 
 bool IsNear(float a, float b) { return std::abs(a - b) <= 0.002f * a; }
 
+void CollectSprites(const Node& node, std::vector<Sprite>& sprites) {
+  for (const auto& component : node.Components()) {
+    if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->GetSprite()) {
+      sprites.push_back(image->GetSprite());
+    }
+  }
+  for (const auto& child : node.Children()) CollectSprites(*child, sprites);
+}
+
 }  // namespace
 
 bool Painter::PaintIfStale() {
-  if (!TakeRedrawRequest()) return false;
+  const bool prepared = renderer_.Textures().TakePrepared();
+  if (!TakeRedrawRequest() && !prepared) return false;
   Paint(false);
   return true;
 }
@@ -28,12 +40,25 @@ void Painter::Paint(bool exact) {
   const float screenScale = TheScreen().PixelsPerUnit();
   // A full atlas is first emptied of old glyphs, and grown only if this one picture fills it again.
   for (int attempt = 0; attempt < kAtlasAttempts; ++attempt) {
-    renderer_.Begin(TheScreen().Pixels());
+    renderer_.Begin(TheScreen().Pixels(), exact);
     for (const DrawItem& item : list) Guarded([&] { PaintItem(item, screenScale, exact); });
     renderer_.End();
-    if (!renderer_.Glyphs().IsFull()) return;
+    if (!renderer_.Glyphs().IsFull()) break;
     renderer_.Glyphs().Reset(attempt > 0);
   }
+  if (!exact) PrepareStandIns();
+}
+
+// What the scene holds, shown or not, and the game's pictures found so far get a stand-in, so that a picture that
+// appears later costs its frame nothing.
+void Painter::PrepareStandIns() {
+  const Node* root = Scenes().Root();
+  const std::pair<const void*, int> scene{root, Scenes().CurrentIndex()};
+  if (std::exchange(renderer_.standInsOf, scene) == scene) return;
+  std::vector<Sprite> sprites = FoundSprites();
+  if (root) CollectSprites(*root, sprites);
+  CollectSprites(Scenes().PersistentRoot(), sprites);
+  renderer_.Textures().PrepareStandIns(sprites);
 }
 
 // Rasterising glyphs at every size that a growing popup goes through would be wasted, so while its scale changes a

@@ -17,6 +17,8 @@ class Painter {
 
  private:
   void Paint(bool exact);
+  /// Once for each scene, after its first picture.
+  void PrepareStandIns();
   void PaintItem(const DrawItem& item, float screenScale, bool exact);
   float MeshScale(Graphic& graphic, float shownScale, float screenScale, bool exact);
 

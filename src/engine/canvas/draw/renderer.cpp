@@ -35,8 +35,9 @@ Renderer::Renderer(SDL_Renderer* renderer)
 
 Renderer::~Renderer() = default;
 
-void Renderer::Begin(PictureSize size) {
+void Renderer::Begin(PictureSize size, bool exact) {
   size_ = size;
+  exact_ = exact;
   clip_ = {};
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
@@ -59,7 +60,7 @@ void Renderer::Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const 
     const size_t end = index + 1 < mesh.runs.size() ? mesh.runs[index + 1].firstIndex : mesh.indices.size();
     if (end == run.firstIndex) continue;
     SDL_Texture* texture = run.glyphs ? glyphs_.Texture() : nullptr;
-    if (run.sprite) texture = textures_.Get(run.sprite, TexelsPerPixel(mesh, run, end, toPixels));
+    if (run.sprite) texture = textures_.Get(run.sprite, TexelsPerPixel(mesh, run, end, toPixels), exact_);
     if (!texture && (run.glyphs || run.sprite != Sprite())) continue;
     if (texture != texture_) Flush();
     texture_ = texture;
@@ -106,6 +107,7 @@ Bitmap Renderer::ReadPixels() {
 void Renderer::DropTextures() {
   glyphs_.Reset(false);
   textures_.Clear();
+  standInsOf = {nullptr, -1};
 }
 
 }  // namespace zedivi::inline engine

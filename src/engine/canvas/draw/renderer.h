@@ -20,9 +20,10 @@ class Renderer {
   ~Renderer();
 
   GlyphAtlas& Glyphs() { return glyphs_; }
+  TextureCache& Textures() { return textures_; }
 
-  /// Clears the picture.
-  void Begin(PictureSize size);
+  /// Clears the picture. With `exact`, every picture is drawn at its own size, with no stand-in.
+  void Begin(PictureSize size, bool exact);
   void Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const Rect& clip);
   void End();
 
@@ -30,8 +31,11 @@ class Renderer {
   void Present();
   Bitmap ReadPixels();
 
-  /// For when the graphics device has lost them.
+  /// For when the graphics device has lost them; the stand-ins are made again.
   void DropTextures();
+
+  /// The scene whose pictures have stand-ins.
+  std::pair<const void*, int> standInsOf{nullptr, -1};
 
  private:
   void Flush();
@@ -40,6 +44,7 @@ class Renderer {
   GlyphAtlas glyphs_;
   TextureCache textures_;
   PictureSize size_;
+  bool exact_ = false;
 
   Rect clip_;
   SDL_Texture* texture_ = nullptr;

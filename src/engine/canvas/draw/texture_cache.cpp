@@ -1,54 +1,271 @@
 #include "engine/canvas/draw/texture_cache.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <numbers>
+#include <set>
+#include <string>
+#include <thread>
 
+#include "engine/core/function.h"
+#include "engine/core/log.h"
 #include "engine/core/run_settings.h"
 
 namespace zedivi::inline engine {
 namespace {
 
-/// Linear filtering starts to skip pixels near two to one.
-constexpr float kMaxTexelsPerPixel = 1.9f;
-/// How much is kept of textures that the last frame did not use.
-constexpr size_t kIdleBytes = 6 << 20;
+/// Each level is smaller by a factor of the square root of 2, so that a texture holds from 0.95 to 1.35 of its pixels
+/// across one of the screen's: sharp, and without the skipped pixels of linear filtering near two to one.
+constexpr float kMaxTexelsPerPixel = 1.35f;
+/// How much is kept of textures that the last frame did not use. A scene's pictures have stand-ins, so one that shows
+/// again costs no frame.
+constexpr size_t kIdleBytes = 2 << 20;
+/// The longest side of a stand-in, in pixels.
+constexpr int kStandInSide = 64;
+
+PictureSize SizeAt(PictureSize size, int level) {
+  const float scale = std::exp2(-0.5f * static_cast<float>(level));
+  return {std::max(1, static_cast<int>(std::lround(size.width * scale))),
+          std::max(1, static_cast<int>(std::lround(size.height * scale)))};
+}
+
+int LevelFor(PictureSize size, float texelsPerPixel) {
+  int level = 0;
+  for (PictureSize at = size; texelsPerPixel > kMaxTexelsPerPixel && std::min(at.width, at.height) >= 8;) {
+    at = SizeAt(size, ++level);
+    texelsPerPixel /= std::numbers::sqrt2_v<float>;
+  }
+  return level;
+}
+
+int StandInLevel(PictureSize size) {
+  int level = 0;
+  for (PictureSize at = size; std::max(at.width, at.height) > kStandInSide && std::min(at.width, at.height) > 1;) {
+    at = SizeAt(size, ++level);
+  }
+  return level;
+}
+
+/// The pixels of the texture of a level. Halving averages pixels exactly, so it goes first, and only the last step
+/// may fall between them.
+Bitmap Texels(Bitmap bitmap, PictureSize size, int level) {
+  if (bitmap.bytes.empty()) return bitmap;
+  for (int step = 2; step <= level; step += 2) {
+    const PictureSize half = SizeAt(size, step);
+    bitmap = Shrink(bitmap, half.width, half.height);
+  }
+  if (level % 2 == 1) {
+    const PictureSize scaled = SizeAt(size, level);
+    bitmap = Shrink(bitmap, scaled.width, scaled.height);
+  }
+  BleedEdges(bitmap);
+  return bitmap;
+}
 
 }  // namespace
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite, float texelsPerPixel) {
-  const PictureSize size = sprite.PixelSize();
-  int level = 0;
-  for (; texelsPerPixel > kMaxTexelsPerPixel && std::min(size.width, size.height) >> level >= 8; texelsPerPixel /= 2) {
-    ++level;
+/// Prepares textures' pixels on its own thread, the most urgent first. What it makes changes only what is drawn, and
+/// not when, so virtual time does not wait for it.
+class PictureLoader {
+ public:
+  struct Job {
+    std::pair<uint64_t, int> key;
+    std::string name;
+    PictureSource source;
+    PictureSize size;
+    bool urgent = false;
+  };
+  struct Done {
+    std::pair<uint64_t, int> key;
+    std::string name;
+    Bitmap bitmap;
+  };
+
+  PictureLoader() {
+    // Decoders are set up once here, not by two threads at a time.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   }
-  const auto [found, added] = entries_.try_emplace({sprite.Id(), level}, Entry{{nullptr, SDL_DestroyTexture}});
+
+  ~PictureLoader() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  void Add(Job job) {
+    const std::lock_guard lock(mutex_);
+    if (job.urgent) {
+      jobs_.push_front(std::move(job));
+    } else {
+      jobs_.push_back(std::move(job));
+    }
+    ++unfinished_;
+    changed_.notify_all();
+  }
+
+  /// Drops the jobs that have not started and that `drop` picks.
+  void Cancel(const Function<bool(const Job&)>& drop) {
+    const std::lock_guard lock(mutex_);
+    unfinished_ -= std::erase_if(jobs_, [&](const Job& job) { return drop(job); });
+  }
+
+  std::vector<Done> TakeDone() {
+    const std::lock_guard lock(mutex_);
+    unfinished_ -= done_.size();
+    return std::exchange(done_, {});
+  }
+
+  /// Jobs are waiting, running, or done and not yet taken.
+  bool IsBusy() {
+    const std::lock_guard lock(mutex_);
+    return unfinished_ > 0;
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      Bitmap bitmap = Texels(job.source.Read(), job.size, job.key.second);
+      lock.lock();
+      done_.push_back({job.key, std::move(job.name), std::move(bitmap)});
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Job> jobs_;
+  std::vector<Done> done_;
+  size_t unfinished_ = 0;
+  bool stopping_ = false;
+  std::thread thread_{[this] { Work(); }};
+};
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextureCache::~TextureCache() = default;
+
+PictureLoader& TextureCache::Loader() {
+  if (!loader_) loader_ = std::make_unique<PictureLoader>();
+  return *loader_;
+}
+
+SDL_Texture* TextureCache::Get(const Sprite& sprite, float texelsPerPixel, bool exact) {
+  const PictureSize size = sprite.PixelSize();
+  const Key key{sprite.Id(), LevelFor(size, texelsPerPixel)};
+  const auto [found, added] = Emplace(key);
   Entry& entry = found->second;
   entry.lastFrame = frame_;
-  if (!added) return entry.texture.get();
+  if (entry.ready) return entry.texture.get();
 
-  Bitmap bitmap = sprite.ReadPixels();
-  if (bitmap.bytes.empty()) return nullptr;
-  if (level > 0) bitmap = Shrink(bitmap, size.width >> level, size.height >> level);
-  BleedEdges(bitmap);
+  if (!exact) {
+    if (Entry* standIn = NearestReady(key.first, key.second)) {
+      if (added) Loader().Add({key, sprite.Name(), sprite.Source(), size, true});
+      entry.awaited = true;
+      standIn->lastFrame = frame_;
+      return standIn->texture.get();
+    }
+  }
+  // Nothing else can show: it is made now, and whatever the loader makes of it later is dropped.
+  Store(entry, Texels(sprite.ReadPixels(), size, key.second));
+  return entry.texture.get();
+}
+
+std::pair<std::map<TextureCache::Key, TextureCache::Entry>::iterator, bool> TextureCache::Emplace(Key key) {
+  return entries_.try_emplace(key, Entry{.texture = {nullptr, SDL_DestroyTexture}});
+}
+
+TextureCache::Entry* TextureCache::NearestReady(uint64_t id, int level) {
+  Entry* nearest = nullptr;
+  int distance = 0;
+  for (auto at = entries_.lower_bound({id, 0}); at != entries_.end() && at->first.first == id; ++at) {
+    const int from = at->first.second < level ? level - at->first.second : 2 * (at->first.second - level);
+    if (at->second.ready && (!nearest || from < distance)) nearest = &at->second, distance = from;
+  }
+  return nearest;
+}
+
+void TextureCache::Store(Entry& entry, const Bitmap& bitmap) {
+  entry.ready = true;
+  if (bitmap.bytes.empty()) return;
   entry.texture.reset(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
   entry.bytes = bitmap.bytes.size();
   SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.bytes.data(), 4 * bitmap.width);
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  return entry.texture.get();
 }
+
+void TextureCache::PrepareStandIns(const std::vector<Sprite>& sprites) {
+  std::set<Key> wanted;
+  for (const Sprite& sprite : sprites) {
+    if (!sprite) continue;
+    const Key key{sprite.Id(), StandInLevel(sprite.PixelSize())};
+    wanted.insert(key);
+    const auto [found, added] = Emplace(key);
+    found->second.standIn = true;
+    if (added) Loader().Add({key, sprite.Name(), sprite.Source(), sprite.PixelSize()});
+  }
+  // Those of the scene before become like any other, and those not made yet are not made.
+  std::set<Key> dropped;
+  for (auto at = entries_.begin(); at != entries_.end();) {
+    Entry& entry = at->second;
+    const bool forgotten = entry.standIn && !wanted.contains(at->first);
+    if (forgotten) entry.standIn = false;
+    if (!forgotten || entry.ready || entry.awaited) {
+      ++at;
+      continue;
+    }
+    dropped.insert(at->first);
+    at = entries_.erase(at);
+  }
+  Loader().Cancel([&](const PictureLoader::Job& job) { return dropped.contains(job.key); });
+}
+
+bool TextureCache::TakePrepared() {
+  if (!loader_) return false;
+  bool awaited = false;
+  for (const auto& [key, name, bitmap] : loader_->TakeDone()) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end() || found->second.ready) continue;
+    if (bitmap.bytes.empty()) LogError("The picture {} cannot be read", name);
+    Store(found->second, bitmap);
+    awaited |= found->second.awaited;
+  }
+  return awaited;
+}
+
+bool TextureCache::IsPreparing() const { return loader_ && loader_->IsBusy(); }
 
 void TextureCache::EndFrame() {
   size_t idle = 0;
-  for (const auto& [key, entry] : entries_) idle += entry.lastFrame == frame_ ? 0 : entry.bytes;
-  while (idle > kIdleBytes * TheRunSettings().keptPictures) {
-    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& pair) { return pair.second.lastFrame; });
-    idle -= oldest->second.bytes;
-    entries_.erase(oldest);
+  std::vector<std::map<Key, Entry>::iterator> dropped;
+  for (auto at = entries_.begin(); at != entries_.end(); ++at) {
+    if (at->second.lastFrame == frame_ || at->second.standIn || !at->second.ready) continue;
+    idle += at->second.bytes;
+    dropped.push_back(at);
+  }
+  std::ranges::sort(dropped, {}, [](const auto& at) { return at->second.lastFrame; });
+  for (auto at = dropped.begin(); idle > kIdleBytes * TheRunSettings().keptPictures; ++at) {
+    idle -= (*at)->second.bytes;
+    entries_.erase(*at);
   }
   ++frame_;
 }
+
+void TextureCache::Clear() { entries_.clear(); }
 
 }  // namespace zedivi::inline engine

@@ -40,7 +40,7 @@ void NetworkService::Start() {
 
 void NetworkService::Connect() {
   // A new connection brings its own policy document, and never the rest of the old one's last frame.
-  if (!client_->IsConnected()) {
+  if (!IsConnected()) {
     policyDecoder_ = {};
     cutter_ = {};
   }
@@ -52,11 +52,11 @@ void NetworkService::SendMessage(const IToServerMessage& message) {
 }
 
 void NetworkService::ReceiveSync() {
-  if (client_->IsConnected()) client_->ReceiveSync();
+  if (IsConnected()) client_->ReceiveSync();
 }
 
 void NetworkService::Close() {
-  const bool wasConnected = client_->IsConnected();
+  const bool wasConnected = IsConnected();
   client_->Close();
   if (wasConnected) StopRecord();
 }

@@ -169,6 +169,7 @@ void AddLastPlayer(Node& node, Animator& flow) {
   flow.OnEnter("Offline", info, [&info] { info.RetrievePlayerInfoInOfflineMode(); });
   flow.OnEnter("Offline", avatar, [&avatar] { avatar.RetrievePlayerAvatarInOfflineMode(); });
   for (const char* state : {"Online", "AlreadyDone"}) {
+    flow.OnEnter(state, info, [&info] { info.SaveLastPlayerInfoInOnlineMode(); });
     flow.OnEnter(state, avatar, [&avatar] { avatar.SaveLastPlayerAvatarInOnlineMode(); });
   }
 }

@@ -117,12 +117,16 @@ TEST_F(Connection, ARecordingReplaysAndADamagedOneIsRefused) {
 
   Bytes recording = ReadFile(files[0]);
   NetworkService replay({}, true);
+  EXPECT_FALSE(replay.HasMessage());
   replay.FeedMessages(recording);
   recording.resize(recording.size() - 5);
   replay.FeedMessages(recording);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("problem deserializing")));
   ASSERT_EQ(replay.MessagesToProcess.size(), 2u);
   EXPECT_EQ(replay.GetReceivedMessage()->As<JoinChannelOKResponse>()->Name, "a");
+  EXPECT_TRUE(replay.HasMessage());
+  EXPECT_EQ(replay.GetReceivedMessage()->As<JoinChannelOKResponse>()->Name, "b");
+  EXPECT_FALSE(replay.HasMessage());
 }
 
 }  // namespace

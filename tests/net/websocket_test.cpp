@@ -47,13 +47,16 @@ TEST_F(WebSockets, TheStreamsFollowTheNewestAddress) {
   container.Resolve<ISocketOpenStream>().Subscribe(owner, [&] { events += "open "; });
   container.Resolve<ISocketCloseStream>().Subscribe(owner, [&](const std::string& why) { events += why + ' '; });
   container.Resolve<IBinaryMessageStream>().Subscribe(owner, [&] { events += "binary "; });
+  std::vector<std::string> sockets;
+  container.Resolve<IWebSocketStream>().Subscribe(
+      owner, [&](const WebSocketPtr& socket) { sockets.push_back(socket->Address()); });
 
   container.Resolve<Addresses>().OnNext(Address());
   frames.OnNext({1});
   frames.OnNext({2});
   RunFor(200ms);
   container.Resolve<Texts>().OnNext("hello");
-  container.Resolve<Addresses>().OnNext(Address());
+  container.Resolve<Addresses>().OnNext(Address() + "again");
   RunFor(200ms);
   frames.OnNext({3});
   peers.at(1)->Send(Bytes{9});
@@ -65,6 +68,7 @@ TEST_F(WebSockets, TheStreamsFollowTheNewestAddress) {
 
   EXPECT_EQ(received, "1:2 hello 2:3 ");
   EXPECT_EQ(events, "open open binary bye ");
+  EXPECT_THAT(sockets, ElementsAre(Address(), Address() + "again"));
   EXPECT_FALSE(peers[0]->IsOpen());
 }
 

@@ -112,6 +112,11 @@ TEST(Player, PlaysFromItsHandAndKeepsItsZediviUntilReset) {
   Player& player = *players.GetNextPlayer(*players.GetPlayerBySeatId(3));
   EXPECT_EQ(player.ToString(), "[Player SeatId:0 Name:]");
   EXPECT_FALSE(players.GetNextPlayer(player));
+  EXPECT_EQ(&players.PlayerList(), &players.GetPlayerList());
+  EXPECT_EQ(players.GetPlayerList().front()->SeatId, 3) << "Kept in the order they came, not by seat";
+  EXPECT_FALSE(players.LocalPlayer());
+  players.SetLocalPlayer(&player);
+  EXPECT_EQ(players.LocalPlayer(), &player);
 
   for (const Card& card : Cards({0x27, 0x16})) player.AddCard(card);
   player.CheckForZedivi(kTrump);

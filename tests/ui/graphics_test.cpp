@@ -6,8 +6,11 @@
 namespace zedivi::ui {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -68,9 +71,10 @@ TEST_F(Graphics, TheAlphaTestFindsThePixelThatIsDrawn) {
 }
 
 TEST_F(Graphics, ThreeSlicesKeepTheAspectOfTheirCaps) {
-  const auto& wide =
-      Add<Image3Slices>({300, 80}, Picture(100, 40, {.left = 20, .right = 10}), SliceMode::horizontalSlices);
+  auto& wide = Add<Image3Slices>({300, 80}, Picture(100, 40, {.left = 20, .right = 10}), SliceMode::horizontalSlices);
   EXPECT_THAT(Along(0, wide), ElementsAre(0, 0, 40, 40, 280, 280, 300, 300));
+  wide.SetSliceMode(SliceMode::squareSlices);
+  EXPECT_THAT(Along(0, wide), Each(AnyOf(0, 20, 290, 300))) << "Nine slices keep the borders' own size";
 
   auto& tall = Add<Image3Slices>({50, 200}, Picture(100, 100, {.top = 10, .bottom = 30}), SliceMode::verticalSlices);
   EXPECT_THAT(Along(1, tall), ElementsAre(0, 0, 5, 5, 185, 185, 200, 200));
@@ -95,6 +99,11 @@ TEST_F(Graphics, ThePolygonRunsClockwiseThroughItsMovedCorners) {
   EXPECT_EQ(mesh.vertices[1].color, kBlack);
   EXPECT_EQ(mesh.vertices[4].color, kWhite);
   EXPECT_EQ(mesh.indices.back(), 1);
+
+  polygon.SetUniColor(kWhite);
+  EXPECT_EQ(polygon.ColorOne(), kWhite);
+  EXPECT_EQ(polygon.ColorTwo(), kWhite);
+  EXPECT_THAT(MeshOf(polygon).vertices, Each(Field(&Vertex::color, kWhite)));
 }
 
 }  // namespace

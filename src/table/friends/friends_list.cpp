@@ -93,7 +93,7 @@ PlayWithFriendsZediviFriendsScript& BuildFriendsList(Node& screen) {
   auto& list = screen.Add<PlayWithFriendsZediviFriendsScript>();
   list.searchField =
       ui::BuildInputField(screen, "Search", Localize("PLAY_WITH_FRIENDS_SEARCH"), TopBand(56), ui::icons::kSearch)
-          .inputField;
+          .InputField();
   list.searchField->onEndEdit.Connect(list, &PlayWithFriendsZediviFriendsScript::DisplayFriends);
   list.rows = ui::ScrollingContent(screen, "Rows", Stretch({.top = 66}));
   list.rows->Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .stretch = true});

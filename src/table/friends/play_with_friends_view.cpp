@@ -44,7 +44,7 @@ Node& BuildInviteWithId(Node& screens, Panel& panel) {
   auto& byId = screen.Add<PlayWithFriendsInviteWithIdScript>();
   byId.input =
       ui::BuildInputField(screen, "Id", Localize("PLAY_WITH_FRIENDS_ID_PLACEHOLDER"), Centered(ui::kButtonSize))
-          .inputField;
+          .InputField();
   byId.input->digitsOnly = true;
   byId.input->onSubmit.Connect(panel, &Panel::InviteUserWithId);
   byId.sendButton = ui::TextButton(screen, "Send", "", ButtonLook::Primary, Centered(ui::kButtonSize));

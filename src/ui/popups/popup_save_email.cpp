@@ -78,7 +78,7 @@ PopupSaveEmail& BuildPopupSaveEmail(Node& parent) {
   Icon(panel, icons::kMail, Centered({56, 56}), theme::kGold).SetFontSize(56);
   view.topText = Paragraph(panel, "Message", "", theme::kName);
   view.emailInputField =
-      BuildInputField(panel, "Email", "", Centered({0, theme::kTouchTarget}), icons::kEdit).inputField;
+      BuildInputField(panel, "Email", "", Centered({0, theme::kTouchTarget}), icons::kEdit).InputField();
 
   view.error = node.AddChild("Error");
   Node& warning =

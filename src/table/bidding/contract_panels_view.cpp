@@ -9,7 +9,7 @@ namespace {
 constexpr float kHigh = theme::kTouchTarget;
 constexpr float kGap = 8;
 /// The bids' panel fits between the partner's name and the hand, even on the widest screen.
-constexpr float kBidsPadding = 12;
+constexpr float kBidsPadding = 8;
 
 /// Those that show the turned card are high enough to cover the real one, and the deck.
 Node& AddPanel(Node& parent, std::string name, Vec2 size) {
@@ -78,7 +78,7 @@ ContractCoincheScript& BuildBids(Node& parent) {
   constexpr int kPerRow = 5;
   constexpr float kLine = kHigh + 6;
   Node& node = AddPanel(parent, "Bids", {564, 2 * kBidsPadding + 3 * kLine + kGap + kHigh});
-  node.SetAnchoredPosition({0, 30});
+  node.SetAnchoredPosition({0, 28});
   auto& panel = node.Add<ContractCoincheScript>();
   for (int line = 0; line < 2; ++line) {
     Node& row = ui::Row(node, "Points", TopBand(kHigh, kBidsPadding + line * kLine), kGap);

@@ -49,7 +49,8 @@ class OfflineTable : public TableJourney {
     player().WaitUntil("a new deal", [&] { return !Messages("UpdateOpenPlayerNotification").empty(); });
     EXPECT_EQ(Number(Messages("UpdateOpenPlayerNotification").front(), "PlayerId"), (opener + 1) % 4);
     player().WaitUntil("a new hand", [&] { return CardsIn("Hand") == handSize; });
-    EXPECT_GT((player().Wait("Dealer/Token").WorldPosition() - token).Length(), 100);
+    // The nearest two seats' places for the token, the player's and the next one's, are 90 units apart.
+    EXPECT_GT((player().Wait("Dealer/Token").WorldPosition() - token).Length(), 60);
     table().PlayUntil("a turn",
                       [] { return !TablePlayer::Answers().empty() || !TablePlayer::PlayableCards().empty(); });
     ExpectAtRest();

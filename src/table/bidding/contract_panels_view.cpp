@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kHigh = theme::kTouchTarget;
 constexpr float kGap = 8;
+/// The bids' panel fits between the partner's name and the hand, even on the widest screen.
+constexpr float kBidsPadding = 8;
 
 /// Those that show the turned card are high enough to cover the real one, and the deck.
 Node& AddPanel(Node& parent, std::string name, Vec2 size) {
@@ -63,7 +65,7 @@ ContractZediviSelectTrumpScript& BuildSelectTrump(Node& parent) {
 ContractPointScript& AddPoints(Node& row, ContractCoincheScript& panel, int index) {
   const int value = ContractCoincheScript::kPointValues[index];
   auto& button =
-      ui::TextButton(row, fmt::format("Bid{}", value), BidText(value), ButtonLook::Secondary, Centered({100, 58}));
+      ui::TextButton(row, fmt::format("Bid{}", value), BidText(value), ButtonLook::Secondary, Centered({100, kHigh}));
   button.Clicked().Connect(panel, [&panel, index] { panel.OnContractPointsClick(index); });
   auto& points = button.GetNode().Add<ContractPointScript>();
   points.button = button;
@@ -74,20 +76,21 @@ ContractPointScript& AddPoints(Node& row, ContractCoincheScript& panel, int inde
 
 ContractCoincheScript& BuildBids(Node& parent) {
   constexpr int kPerRow = 5;
-  Node& node = AddPanel(parent, "Bids", {564, 312});
-  node.SetAnchoredPosition({0, 30});
+  constexpr float kLine = kHigh + 6;
+  Node& node = AddPanel(parent, "Bids", {564, 2 * kBidsPadding + 3 * kLine + kGap + kHigh});
+  node.SetAnchoredPosition({0, 28});
   auto& panel = node.Add<ContractCoincheScript>();
   for (int line = 0; line < 2; ++line) {
-    Node& row = ui::Row(node, "Points", TopBand(58, 14 + line * 68.f), kGap);
+    Node& row = ui::Row(node, "Points", TopBand(kHigh, kBidsPadding + line * kLine), kGap);
     for (int i = 0; i < kPerRow; ++i) panel.pointsList.push_back(AddPoints(row, panel, line * kPerRow + i));
   }
-  Node& suits = ui::Row(node, "Suits", TopBand(kHigh, 152, 16), kGap);
+  Node& suits = ui::Row(node, "Suits", TopBand(kHigh, kBidsPadding + 2 * kLine, 16), kGap);
   for (int i = 0; i < std::ssize(protocol::CardColor::ColorsArray); ++i) {
     Node& suit = AddSuit(suits, i, 80, [&panel, i] { panel.OnColorClick(i); }).GetNode();
     suit.Add<LayoutElement>(LayoutWish{.flexible = 1}, LayoutWish{.preferred = kHigh});
     panel.contractBtnColor.push_back(suit.Get<KitButton>());
   }
-  Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, 18), kGap);
+  Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, kBidsPadding), kGap);
   AddPass(answers, 262, panel.LetClicked);
   panel.coincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 262, panel.CoincheClicked);
   return panel;

@@ -11,7 +11,10 @@ namespace zedivi::table {
 namespace {
 
 constexpr float kListWidth = 300;
+constexpr float kPhraseSpacing = 8;
 constexpr float kTabsHeight = 84;
+/// Below the home button, and high enough for the six usual phrases.
+constexpr float kPanelHeight = 532;
 constexpr Vec2 kEmojiSize{94, 84};
 constexpr Placement kListArea = Stretch({14, 14, 14, kTabsHeight + 6});
 
@@ -32,7 +35,7 @@ Task<> ChatPanelScript::HandleGameOptions() {
     std::erase_if(*ids, [](int id) { return LocalizationManager::Instance().TryGet(ChatMessageKey(id)).IsErr(); });
   }
   Instantiate([&] {
-    for (const int id : options.ChatMessagesIds) AddItem(*chatPhraseList, id, {kListWidth, 60});
+    for (const int id : options.ChatMessagesIds) AddItem(*chatPhraseList, id, {kListWidth, theme::kTouchTarget});
     for (const int id : options.EmojiMessagesIds) {
       AddItem(*chatEmojiGrid, id, kEmojiSize).label->SetFontSize(44);
     }
@@ -86,9 +89,10 @@ ChatPanelScript& BuildChatPanel(Node& parent) {
   outside.Add<Button>().onClick.Connect(chat, [&chat] { chat.SetExpanded(false); });
 
   Node& panel =
-      ui::Plate(content, "Panel", theme::kPanelShape, BottomRight({16, 16}, {kListWidth + 28, 480})).GetNode();
+      ui::Plate(content, "Panel", theme::kPanelShape, BottomRight({16, 16}, {kListWidth + 28, kPanelHeight})).GetNode();
   chat.chatPhraseList = ui::ScrollingContent(panel, "Phrases", kListArea);
-  chat.chatPhraseList->Add<ColumnLayout>(LineStyle{.spacing = 10, .padding = {.bottom = theme::kButtonLip}});
+  chat.chatPhraseList->Add<ColumnLayout>(
+      LineStyle{.spacing = kPhraseSpacing, .padding = {.bottom = theme::kButtonLip}});
   chat.chatEmojiGrid = ui::ScrollingContent(panel, "Emoji", kListArea);
   chat.chatEmojiGrid->Add<GridLayout>(GridStyle{.cell = kEmojiSize, .spacing = {8, 10}});
 

@@ -90,13 +90,14 @@ void StartGamePopupScript::SetWaiting(bool waiting) {
 }
 
 StartGamePopupScript& BuildStartPopup(Node& parent) {
-  Node& node = ui::Plate(parent, "StartPopup", theme::kPopupShape, Centered({0, -16}, {420, 300})).GetNode();
+  // Below the partner's name, with the stakes of a room and a button to invite friends.
+  Node& node = ui::Plate(parent, "StartPopup", theme::kPopupShape, Centered({0, -36}, {420, 300})).GetNode();
   node.SetActive(false);
   node.Add<ColumnLayout>(LineStyle{.spacing = 8, .padding = {28, 20, 28, 30}, .stretch = true});
   node.Add<SizeToContent>(ContentFit::Height);
 
   auto& popup = AddBound<StartGamePopupScript>(node);
-  popup.imgIcon = ui::Picture(node, "Icon", "", Centered({112, 112}));
+  popup.imgIcon = ui::Picture(node, "Icon", "", Centered({96, 96}));
   popup.txtTitle = ui::Label(node, "Title", "", theme::kTitle, Centered({0, 36}));
   popup.txtSubtitle = ui::Label(node, "Subtitle", "", theme::kBody.In(theme::kMist), Centered({0, 34}));
   popup.innerOnline = node.AddChild("Stakes", Centered({0, 70}));

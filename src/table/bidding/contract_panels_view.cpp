@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kHigh = theme::kTouchTarget;
 constexpr float kGap = 8;
-/// The bids' panel fits between the partner's name and the hand, even on the widest screen.
+/// The bids' panel fits between the partner's name and the hand, even on the widest screen, and between the side
+/// players' names on a 4:3 one.
 constexpr float kBidsPadding = 8;
 
 /// Those that show the turned card are high enough to cover the real one, and the deck.
@@ -77,7 +78,7 @@ ContractPointScript& AddPoints(Node& row, ContractCoincheScript& panel, int inde
 ContractCoincheScript& BuildBids(Node& parent) {
   constexpr int kPerRow = 5;
   constexpr float kLine = kHigh + 6;
-  Node& node = AddPanel(parent, "Bids", {564, 2 * kBidsPadding + 3 * kLine + kGap + kHigh});
+  Node& node = AddPanel(parent, "Bids", {548, 2 * kBidsPadding + 3 * kLine + kGap + kHigh});
   node.SetAnchoredPosition({0, 28});
   auto& panel = node.Add<ContractCoincheScript>();
   for (int line = 0; line < 2; ++line) {

@@ -5,6 +5,7 @@
 
 #include "animbind/card_panel_controller.h"
 #include "engine/anim/tween.h"
+#include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "table/cards/card_pool.h"
@@ -24,6 +25,11 @@ constexpr float kFanMargin = 0.1f;
 constexpr float kWidestFan = 780;
 /// A hand of fewer cards keeps the spacing of this many.
 constexpr int kFewestSpread = 4;
+/// On a screen narrower than this, in units, the bidding panels would reach the side players' fans beside their
+/// avatars, so those fans go above the avatars.
+constexpr float kFansBesideWidth = 1120;
+constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-114, -10}, {-114, 2}};
+constexpr Vec2 kAboveAvatar{0, 100};
 
 }  // namespace
 
@@ -159,11 +165,18 @@ void CardPanelScript::OnExpandedFinished() const { ReleaseMessages(); }
 
 CardPanelScript& BuildHand(Node& parent, int localSeatId) {
   constexpr Placement kOwn{{0.135f, 0}, {0.865f, 0}, {0.5f, 0.5f}, {26, 90}, {-24, 0}};
-  constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-114, -10}, {-114, 2}};
   const bool own = localSeatId == 0;
   Node& node = parent.AddChild(own ? "Hand" : fmt::format("Hand{}", localSeatId),
                                own ? kOwn : AtSeat(localSeatId, kBesideAvatar[localSeatId], {100, 0}));
   auto& hand = node.Add<CardPanelScript>();
+  if (localSeatId == 1 || localSeatId == 3) {
+    const auto place = [&node, localSeatId] {
+      const bool narrow = TheScreen().SafeArea().Size().x < kFansBesideWidth;
+      node.SetPlacement(AtSeat(localSeatId, narrow ? kAboveAvatar : kBesideAvatar[localSeatId], {100, 0}));
+    };
+    place();
+    TheScreen().resized.Connect(hand, place);
+  }
   hand.SeatId = localSeatId;
   hand.RadiusRatio = own ? 1.6f : 0.85f;
 

@@ -27,6 +27,19 @@ class SocketTest : public LoopbackTest {
     return client;
   }
 
+  /// What comes back of `message` over ten frames on a new connection, chunk by chunk; "ended" if it closed.
+  std::vector<std::string> EchoOf(const std::string& message, bool* open = nullptr) {
+    const auto client = Connect();
+    client->Send(AsBytes(message));
+    std::vector<std::string> chunks;
+    for (int frame = 0; frame < 10; ++frame) {
+      Frames(1);
+      if (client->Available() > 0) chunks.emplace_back(AsChars(client->Receive()));
+    }
+    if (open) *open = client->IsOpen();
+    return chunks;
+  }
+
   /// Opens `socket`, with its events written to `events`.
   void Open(std::string url) {
     events.clear();
@@ -106,14 +119,9 @@ TEST_F(SocketTest, TcpFaults) {
   const std::string message = "a message of some length";
   const auto chunksUnder = [&](std::string_view command) {
     Command(command);
-    const auto client = Connect();
-    client->Send(AsBytes(message));
-    std::vector<std::string> chunks;
-    for (int frame = 0; frame < 10; ++frame) {
-      Frames(1);
-      if (client->Available() > 0) chunks.emplace_back(AsChars(client->Receive()));
-    }
-    if (!client->IsOpen()) chunks.push_back("ended");
+    bool open = false;
+    std::vector<std::string> chunks = EchoOf(message, &open);
+    if (!open) chunks.push_back("ended");
     return chunks;
   };
   const std::vector<std::string> split = chunksUnder("split zone");
@@ -133,16 +141,11 @@ TEST_F(SocketTest, ChaosMeetsConnectionsWithEveryKindOfFault) {
   const std::string message = "a message of some length";
   std::multiset<std::string> seen;
   for (int connection = 0; connection < 80; ++connection) {
-    const auto client = Connect();
-    client->Send(AsBytes(message));
-    std::vector<std::string> chunks;
-    for (int frame = 0; frame < 10; ++frame) {
-      Frames(1);
-      if (client->Available() > 0) chunks.emplace_back(AsChars(client->Receive()));
-    }
+    bool open = false;
+    const std::vector<std::string> chunks = EchoOf(message, &open);
     const std::string bytes = Join(chunks, "");
     if (chunks.empty()) {
-      seen.insert(client->IsOpen() ? "stalled" : "ended");
+      seen.insert(open ? "stalled" : "ended");
     } else if (bytes != message && !message.starts_with(bytes)) {
       seen.insert("garbled");
     } else if (chunks.size() > 1 && bytes == message) {

@@ -1,5 +1,6 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
+#include "table/bidding/contract_panels.h"
 #include "table/table_test.h"
 #include "table/view_support.h"
 
@@ -34,6 +35,27 @@ TEST_F(Cards, AHandAlternatesColoursAndRunsFromWeakToStrong) {
     std::vector<int> ids;
     for (const auto& card : cards) ids.push_back(card.id);
     EXPECT_EQ(ids, sorted);
+  }
+}
+
+TEST_F(Cards, TheBiddingPanelsLeaveTheSideFansAndNamesClearOnAnyScreen) {
+  Deal(kHand);
+  ExpectHoldsReleased();
+  for (const PictureSize size : {PictureSize{1024, 768}, {1280, 720}, {800, 360}, {2400, 1080}, {1024, 768}}) {
+    TheScreen().Resize(size);
+    RunFor(0.1s);
+    for (const Node* panel :
+         {&views->contract->contractCoinche->GetNode(), &views->contract->contractZediviTakeLet->GetNode()}) {
+      const Rect covered = panel->WorldBounds();
+      for (int seat : {1, 3}) {
+        EXPECT_TRUE(covered.Intersect(views->panels[seat]->GetNode().Find("Body/Plate")->WorldBounds()).IsEmpty())
+            << panel->Name() << " on the name of seat " << seat << " at " << size.width << "x" << size.height;
+        for (const auto& card : views->hands[seat]->GetNode().Children()) {
+          EXPECT_TRUE(covered.Intersect(card->WorldBounds()).IsEmpty())
+              << panel->Name() << " on a card of seat " << seat << " at " << size.width << "x" << size.height;
+        }
+      }
+    }
   }
 }
 

@@ -1,9 +1,8 @@
 #include "engine/async/worker.h"
 
-#include <condition_variable>
 #include <deque>
-#include <thread>
 
+#include "engine/async/background_thread.h"
 #include "engine/core/application.h"
 
 namespace zedivi::inline engine {
@@ -23,26 +22,17 @@ class Worker : public Lifetime {
     OnPhase(Phase::Posted, *this, [this] { Report(); });
   }
 
-  ~Worker() override {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
-  }
-
   void Add(Job job) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(thread_.mutex);
     jobs_.push_back(std::move(job));
-    changed_.notify_all();
+    thread_.changed.notify_all();
   }
 
  private:
   void Work() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(thread_.mutex);
     while (true) {
-      changed_.wait(lock, [this] { return stopping_ || finished_ < jobs_.size(); });
+      thread_.changed.wait(lock, [this] { return thread_.stopping || finished_ < jobs_.size(); });
       if (finished_ == jobs_.size()) return;
       Job& job = jobs_[finished_];
       lock.unlock();
@@ -53,7 +43,7 @@ class Worker : public Lifetime {
       }
       lock.lock();
       ++finished_;
-      changed_.notify_all();
+      thread_.changed.notify_all();
     }
   }
 
@@ -61,20 +51,17 @@ class Worker : public Lifetime {
     if (jobs_.empty()) return;
     std::vector<Job> done;
     {
-      std::unique_lock lock(mutex_);
+      std::unique_lock lock(thread_.mutex);
       // Virtual time waits for the thread, so that one seed gives one run.
-      if (TheHost().IsVirtual()) changed_.wait(lock, [this] { return finished_ == jobs_.size(); });
+      if (TheHost().IsVirtual()) thread_.changed.wait(lock, [this] { return finished_ == jobs_.size(); });
       for (; finished_ > 0; --finished_, jobs_.pop_front()) done.push_back(std::move(jobs_.front()));
     }
     for (auto& job : done) job.task->Finish(std::move(job.result), job.error);
   }
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
   std::deque<Job> jobs_;
   size_t finished_ = 0;
-  bool stopping_ = false;
-  std::thread thread_{[this] { Work(); }};
+  BackgroundThread thread_{[this] { Work(); }};
 };
 
 }  // namespace

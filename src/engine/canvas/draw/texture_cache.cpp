@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <numbers>
 #include <set>
 #include <string>
-#include <thread>
 
+#include "engine/async/background_thread.h"
 #include "engine/core/function.h"
 #include "engine/core/log.h"
 #include "engine/core/run_settings.h"
@@ -92,50 +90,41 @@ class PictureLoader {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   }
 
-  ~PictureLoader() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
-  }
-
   void Add(Job job) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(thread_.mutex);
     if (job.urgent) {
       jobs_.push_front(std::move(job));
     } else {
       jobs_.push_back(std::move(job));
     }
     ++unfinished_;
-    changed_.notify_all();
+    thread_.changed.notify_all();
   }
 
   /// Drops the jobs that have not started and that `drop` picks.
   void Cancel(const Function<bool(const Job&)>& drop) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(thread_.mutex);
     unfinished_ -= std::erase_if(jobs_, [&](const Job& job) { return drop(job); });
   }
 
   std::vector<Done> TakeDone() {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(thread_.mutex);
     unfinished_ -= done_.size();
     return std::exchange(done_, {});
   }
 
   /// Jobs are waiting, running, or done and not yet taken.
   bool IsBusy() {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(thread_.mutex);
     return unfinished_ > 0;
   }
 
  private:
   void Work() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(thread_.mutex);
     while (true) {
-      changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (stopping_) return;
+      thread_.changed.wait(lock, [this] { return thread_.stopping || !jobs_.empty(); });
+      if (thread_.stopping) return;
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
       lock.unlock();
@@ -145,13 +134,10 @@ class PictureLoader {
     }
   }
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
   std::deque<Job> jobs_;
   std::vector<Done> done_;
   size_t unfinished_ = 0;
-  bool stopping_ = false;
-  std::thread thread_{[this] { Work(); }};
+  BackgroundThread thread_{[this] { Work(); }};
 };
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

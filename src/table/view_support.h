@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/screen.h"
 #include "engine/di/container.h"
 #include "net/messengers.h"
 #include "ui/kit.h"
@@ -33,5 +34,9 @@ constexpr Placement AtSeat(int localSeatId, Vec2 offset, Vec2 size) {
   constexpr Vec2 places[] = {{0, 122}, {0, 46}, {0, -60}, {0, 46}};
   return At(anchors[localSeatId], places[localSeatId] + offset, size);
 }
+
+/// On a screen narrower than this, in units, the bidding panels would reach the side players' hands beside their
+/// avatars. Those hands then go above the avatars, and the side players speak beside them, where the hands were.
+inline bool SideHandsAboveAvatars() { return TheScreen().SafeArea().Size().x < 1120; }
 
 }  // namespace zedivi::table

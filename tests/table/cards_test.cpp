@@ -59,6 +59,35 @@ TEST_F(Cards, TheBiddingPanelsLeaveTheSideFansAndNamesClearOnAnyScreen) {
   }
 }
 
+
+TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
+  Deal(kHand);
+  ExpectHoldsReleased();
+  for (const auto& panel : views->panels) {
+    panel->SetSeatId(panel->localSeatId);
+    panel->Show();
+    panel->ShowBubble("Merci, partenaire !");
+  }
+  for (const PictureSize size : {PictureSize{1024, 768}, {1280, 720}, {800, 360}, {2400, 1080}, {1024, 768}}) {
+    TheScreen().Resize(size);
+    RunFor(0.5s);
+    for (const auto& speaker : views->panels) {
+      const Rect bubble = speaker->bubble->GetNode().WorldBounds();
+      const auto clear = [&](const Node& node) { return bubble.Intersect(node.WorldBounds()).IsEmpty(); };
+      const std::string where = fmt::format("the bubble of seat {} at {}x{}", speaker->localSeatId, size.width, size.height);
+      for (int seat = 0; seat < game::kSeatCount; ++seat) {
+        EXPECT_TRUE(clear(*views->panels[seat]->GetNode().Find("Body/Plate"))) << where << " on the name of " << seat;
+        for (const auto& card : views->hands[seat]->GetNode().Children()) {
+          EXPECT_TRUE(clear(*card)) << where << " on a card of seat " << seat;
+        }
+        if (seat != speaker->localSeatId) {
+          EXPECT_TRUE(clear(views->panels[seat]->bubble->GetNode())) << where << " on that of seat " << seat;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Cards, EveryCardCanBeHitOnAnyScreenAndAfterAResize) {
   std::vector<int> clicked;
   views->cardClicked.Connect(owner, [&](int card) { clicked.push_back(card); });

@@ -25,9 +25,6 @@ constexpr float kFanMargin = 0.1f;
 constexpr float kWidestFan = 780;
 /// A hand of fewer cards keeps the spacing of this many.
 constexpr int kFewestSpread = 4;
-/// On a screen narrower than this, in units, the bidding panels would reach the side players' fans beside their
-/// avatars, so those fans go above the avatars.
-constexpr float kFansBesideWidth = 1120;
 constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-114, -10}, {-114, 2}};
 constexpr Vec2 kAboveAvatar{0, 100};
 
@@ -171,8 +168,8 @@ CardPanelScript& BuildHand(Node& parent, int localSeatId) {
   auto& hand = node.Add<CardPanelScript>();
   if (localSeatId == 1 || localSeatId == 3) {
     const auto place = [&node, localSeatId] {
-      const bool narrow = TheScreen().SafeArea().Size().x < kFansBesideWidth;
-      node.SetPlacement(AtSeat(localSeatId, narrow ? kAboveAvatar : kBesideAvatar[localSeatId], {100, 0}));
+      node.SetPlacement(
+          AtSeat(localSeatId, SideHandsAboveAvatars() ? kAboveAvatar : kBesideAvatar[localSeatId], {100, 0}));
     };
     place();
     TheScreen().resized.Connect(hand, place);

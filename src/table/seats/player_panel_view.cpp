@@ -59,13 +59,26 @@ void BuildSpeech(Node& body, PlayerPanelScript& panel) {
     panel.bubble = BuildBubble(body, At({0.5f, 0.5f}, {72, -2}, kSize, {0, 0.5f}), 24);
     return;
   }
-  // The others speak above their heads, towards the middle.
+  // The others speak above their heads, towards the middle: the local player above the top of the hand.
   const bool east = seat == 3;
   const Vec2 corner{east ? 1.f : 0.f, 0};
-  panel.bubble = BuildBubble(body, At({0.5f, 0.5f}, {east ? 44.f : -44.f, 64}, kSize, corner), 24);
-  panel.bubble->arrow = ui::Picture(panel.bubble->GetNode(), "Tail", "table/arrow",
-                                    At(corner, {east ? -44.f : 44.f, 1}, {26, 11}, {0.5f, 1}));
-  panel.bubble->arrow->GetNode().Add<LayoutElement>().SetIgnored(true);
+  const Placement above = At({0.5f, 0.5f}, {east ? 44.f : -44.f, seat == 0 ? 100.f : 64.f}, kSize, corner);
+  panel.bubble = BuildBubble(body, above, 24);
+  Ref<Image> tail = ui::Picture(panel.bubble->GetNode(), "Tail", "table/arrow",
+                                At(corner, {east ? -44.f : 44.f, 1}, {26, 11}, {0.5f, 1}));
+  tail->GetNode().Add<LayoutElement>().SetIgnored(true);
+  panel.bubble->arrow = tail;
+  if (seat == 0) return;
+
+  // With their hands above their heads, the side players speak beside them.
+  const Placement beside = At({0.5f, 0.5f}, {east ? -56.f : 56.f, 0}, kSize, {corner.x, 0.5f});
+  const auto place = [&bubble = panel.bubble->GetNode(), tail, above, beside] {
+    const bool narrow = SideHandsAboveAvatars();
+    bubble.SetPlacement(narrow ? beside : above);
+    ui::Show(*tail, !narrow);
+  };
+  place();
+  TheScreen().resized.Connect(panel, place);
 }
 
 }  // namespace

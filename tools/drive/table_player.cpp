@@ -46,22 +46,27 @@ void TablePlayer::PlayGame() {
 
 void TablePlayer::PlayUntil(const std::string& what, const Function<bool()>& condition) {
   for (int turn = 0; turn < kMostTurns; ++turn) {
-    std::vector<Ref<Node>> choices;
-    const auto isAskedOrDone = [&] { return condition() || !(choices = Tappable(Sight(), &IsChoice)).empty(); };
-    player_.WaitUntil(what + " or a turn to take", isAskedOrDone);
-    if (choices.empty()) return;
-    Choose(choices);
+    if (TakeTurn(what, condition).empty()) return;
   }
   player_.WaitUntil(what + " while the table went on asking", condition, 0s);
 }
 
-void TablePlayer::Choose(const std::vector<Ref<Node>>& choices) {
+std::string TablePlayer::TakeTurn(const std::string& what, const Function<bool()>& condition) {
+  std::vector<Ref<Node>> choices;
+  const auto isAskedOrDone = [&] { return condition() || !(choices = Tappable(Sight(), &IsChoice)).empty(); };
+  player_.WaitUntil(what + " or a turn to take", isAskedOrDone);
+  return choices.empty() ? std::string() : Choose(choices);
+}
+
+std::string TablePlayer::Choose(const std::vector<Ref<Node>>& choices) {
   const Ref<Node> choice = choices[player_.Random(static_cast<int>(choices.size()))];
+  std::string path = choice->Path();
   const auto isGone = [&] { return !choice || !choice->IsActiveInHierarchy() || !IsChoice(*choice); };
   if (const auto point = Sight().TapPoint(*choice)) player_.Click(TheScreen().ToPixel(*point));
   // Choosing the points leaves the panel open.
-  if (choice && choice->Name().starts_with("Bid")) return;
+  if (choice && choice->Name().starts_with("Bid")) return path;
   for (int looks = 0; looks < kLooksForAnswer && !isGone(); ++looks) player_.Frames(4);
+  return path;
 }
 
 }  // namespace zedivi::drive

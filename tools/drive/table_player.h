@@ -16,6 +16,9 @@ class TablePlayer {
   void PlayGame();
   /// Takes every turn that comes until the condition holds. It gives up when the table stops asking.
   void PlayUntil(const std::string& what, const Function<bool()>& condition);
+  /// Waits for a turn to take, or for the condition, and takes that turn. Gives the path of what it tapped, or an
+  /// empty path when the condition holds or the table stopped asking.
+  std::string TakeTurn(const std::string& what, const Function<bool()>& condition);
 
   /// The buttons of the bidding panel that can be tapped now.
   static std::vector<Ref<Node>> Answers();
@@ -23,7 +26,7 @@ class TablePlayer {
   static std::vector<Ref<Node>> PlayableCards();
 
  private:
-  void Choose(const std::vector<Ref<Node>>& choices);
+  std::string Choose(const std::vector<Ref<Node>>& choices);
 
   Player& player_;
 };

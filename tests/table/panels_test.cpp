@@ -1,3 +1,4 @@
+#include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
 #include "foundation/config/config_asset.h"
 #include "protocol/messages/zedivi.h"
@@ -93,6 +94,28 @@ TEST_F(Panels, TheScoreReleasesItsHoldWhenShownWhileStillHiding) {
       EXPECT_TRUE(player.Sees("Total0"));
     }
   }
+}
+
+TEST_F(Panels, TheOpenRoundsVeilTheTableAndATapBesideThemFoldsThem) {
+  Seated(1);
+  views->score->Show();
+  ExpectHoldsReleased();
+  for (const PictureSize size : {PictureSize{1024, 768}, {800, 360}}) {
+    TheScreen().Resize(size);
+    player.Tap("Score");
+    RunFor(0.5s);
+    EXPECT_GT(views->score->GetNode().WorldBounds().Intersect(views->panels[1]->GetNode().WorldBounds()).Height(), 0);
+    EXPECT_FALSE(player.CanTap("Player1")) << size.width;
+    player.Click(TheScreen().ToPixel(views->panels[1]->GetNode().WorldPosition()));
+    player.WaitGone("ScoreVeil");
+    EXPECT_TRUE(views->score->anim->GetBool("Reduced"));
+    EXPECT_TRUE(player.CanTap("Player1"));
+  }
+  // Hidden while open, as at the end of a game.
+  player.Tap("Score");
+  player.Wait("ScoreVeil");
+  views->score->Hide();
+  player.WaitGone("ScoreVeil");
 }
 
 TEST_F(Panels, TheScoreKeepsTheLatestRoundsAndTheWholeTotal) {

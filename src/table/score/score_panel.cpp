@@ -119,14 +119,22 @@ void ScorePanelScript::SetReduced(bool value) {
 
 void ScorePanelScript::GoInFront(bool value) {
   GetNode().Get<Canvas>()->SetSortOrder(value ? std::optional(ui::kPanelOrder) : std::nullopt);
+  if (veil) veil->SetActive(value);
 }
 
 ScorePanelScript& BuildScorePanel(Node& parent) {
+  // The rounds' list reaches down over the seat on the left, so it opens as a popup does.
+  Node& veil = ui::Veil(parent, "ScoreVeil").GetNode();
+  veil.Add<Canvas>(ui::kPanelOrder);
+  veil.SetActive(false);
+
   Node& node = ui::Plate(parent, "Score", theme::kPanelShape, TopLeft({16, 14}, {236, 114})).GetNode();
   node.SetActive(false);
   node.Add<Canvas>();
   auto& panel = AddBound<ScorePanelScript>(node);
   node.Add<Button>().onClick.Connect(panel, &ScorePanelScript::UIReduceExpandHandler);
+  panel.veil = veil;
+  veil.Add<Button>().onClick.Connect(panel, [&panel] { panel.SetReduced(true); });
 
   for (int team = 0; team < 2; ++team) {
     panel.TeamTextList[team] = ui::Label(node, "Team", "", theme::kSmallName, TeamColumn(team, 8, 26));

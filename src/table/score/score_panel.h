@@ -61,7 +61,7 @@ class ScorePanelScript final : public Component {
 
   void SetReduced(bool value);
   void UIReduceExpandHandler() { SetReduced(!anim->GetBool("Reduced")); }
-  /// Over the seats' panels, or back under them.
+  /// Over the seats' panels, with the table veiled behind it, or back under them. A tap on the veil reduces it.
   void GoInFront(bool value);
 
   std::array<Ref<Text>, 2> TeamTextList, TeamTotal;
@@ -69,6 +69,7 @@ class ScorePanelScript final : public Component {
   Ref<Node> jackPotContainer;
   Ref<Text> jackpotText;
   Ref<Animator> anim;
+  Ref<Node> veil;
   std::string lockeyUs = "INGAME_SCORE_US";
   std::string lockeyThem = "INGAME_SCORE_THEM";
   Event<bool> Shown, Reduced;

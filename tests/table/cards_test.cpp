@@ -44,8 +44,9 @@ TEST_F(Cards, TheBiddingPanelsLeaveTheSideFansAndNamesClearOnAnyScreen) {
   for (const PictureSize size : {PictureSize{1024, 768}, {1280, 720}, {800, 360}, {2400, 1080}, {1024, 768}}) {
     TheScreen().Resize(size);
     RunFor(0.1s);
-    for (const Node* panel :
-         {&views->contract->contractCoinche->GetNode(), &views->contract->contractZediviTakeLet->GetNode()}) {
+    for (const Node* panel : {&views->contract->contractCoinche->GetNode(),
+                              &views->contract->contractZediviTakeLet->GetNode(),
+                              &views->contract->contractCoincheSurcoinche->GetNode()}) {
       const Rect covered = panel->WorldBounds();
       for (int seat : {1, 3}) {
         EXPECT_TRUE(covered.Intersect(views->panels[seat]->GetNode().Find("Body/Plate")->WorldBounds()).IsEmpty())

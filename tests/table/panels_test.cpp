@@ -2,6 +2,7 @@
 #include "engine/core/frame.h"
 #include "foundation/config/config_asset.h"
 #include "protocol/messages/zedivi.h"
+#include "table/bidding/contract_panels.h"
 #include "table/menu_buttons.h"
 #include "table/table_test.h"
 
@@ -93,6 +94,20 @@ TEST_F(Panels, TheScoreReleasesItsHoldWhenShownWhileStillHiding) {
       ASSERT_EQ(Holds(), 0);
       EXPECT_TRUE(player.Sees("Total0"));
     }
+  }
+}
+
+TEST_F(Panels, TheDoublingPanelAsksWhatItsAnswerDoes) {
+  const struct {
+    bool surcoinche;
+    const char *question, *answer;
+  } cases[] = {{false, "Double their contract?", "Coinche"}, {true, "Redouble your contract?", "Surcoinche"}};
+  for (const auto& [surcoinche, question, answer] : cases) {
+    views->contract->HideCurrentPopup();
+    views->contract->ShowCoincheSurcoinche(surcoinche);
+    EXPECT_EQ(player.Read("Doubles/Title"), question);
+    player.Tap(fmt::format("Doubles/Answers/{}", answer));
+    EXPECT_FALSE(player.CanTap(fmt::format("Doubles/Answers/{}", surcoinche ? "Coinche" : "Surcoinche")));
   }
 }
 

@@ -83,6 +83,8 @@ void ContractCoincheScript::OnColorClick(int index) const {
 void ContractCoincheSurcoincheScript::SetCoincheButton(bool surcoinche) const {
   SurcoincheButton->SetActive(surcoinche);
   CoincheButton->SetActive(!surcoinche);
+  ui::Show(*txtSurcoinche, surcoinche);
+  ui::Show(*txtCoinche, !surcoinche);
 }
 
 void ContractScript::ShowTakeLet(int cardId) {

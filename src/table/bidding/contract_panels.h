@@ -102,6 +102,8 @@ class ContractCoincheSurcoincheScript final : public Component {
   void SetCoincheButton(bool surcoinche) const;
 
   Ref<ui::KitButton> CoincheButton, SurcoincheButton;
+  /// The question, above the answers.
+  Ref<Text> txtCoinche, txtSurcoinche;
   Event<> PassEvent, CoincheEvent, SurcoincheEvent;
 };
 

@@ -98,9 +98,13 @@ ContractCoincheScript& BuildBids(Node& parent) {
 }
 
 ContractCoincheSurcoincheScript& BuildDoubles(Node& parent) {
-  Node& node = AddPanel(parent, "Doubles", {460, 112});
+  Node& node = AddPanel(parent, "Doubles", {460, 164});
   auto& panel = node.Add<ContractCoincheSurcoincheScript>();
-  Node& answers = ui::Row(node, "Answers", Stretch({0, 0, 0, 4}));
+  for (const auto& [title, key] : {std::pair{&panel.txtCoinche, "INGAME_COINCHE_QUESTION"},
+                                   std::pair{&panel.txtSurcoinche, "INGAME_SURCOINCHE_QUESTION"}}) {
+    *title = ui::Label(node, "Title", Localize(key), theme::kTitle, TopBand(42, 18, 20));
+  }
+  Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, 26));
   AddPass(answers, 200, panel.PassEvent);
   panel.CoincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 200, panel.CoincheEvent);
   panel.SurcoincheButton =

@@ -44,9 +44,9 @@ TEST_F(Cards, TheBiddingPanelsLeaveTheSideFansAndNamesClearOnAnyScreen) {
   for (const PictureSize size : {PictureSize{1024, 768}, {1280, 720}, {800, 360}, {2400, 1080}, {1024, 768}}) {
     TheScreen().Resize(size);
     RunFor(0.1s);
-    for (const Node* panel : {&views->contract->contractCoinche->GetNode(),
-                              &views->contract->contractZediviTakeLet->GetNode(),
-                              &views->contract->contractCoincheSurcoinche->GetNode()}) {
+    for (const Node* panel :
+         {&views->contract->contractCoinche->GetNode(), &views->contract->contractZediviTakeLet->GetNode(),
+          &views->contract->contractCoincheSurcoinche->GetNode()}) {
       const Rect covered = panel->WorldBounds();
       for (int seat : {1, 3}) {
         EXPECT_TRUE(covered.Intersect(views->panels[seat]->GetNode().Find("Body/Plate")->WorldBounds()).IsEmpty())
@@ -59,7 +59,6 @@ TEST_F(Cards, TheBiddingPanelsLeaveTheSideFansAndNamesClearOnAnyScreen) {
     }
   }
 }
-
 
 TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
   Deal(kHand);
@@ -75,7 +74,8 @@ TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
     for (const auto& speaker : views->panels) {
       const Rect bubble = speaker->bubble->GetNode().WorldBounds();
       const auto clear = [&](const Node& node) { return bubble.Intersect(node.WorldBounds()).IsEmpty(); };
-      const std::string where = fmt::format("the bubble of seat {} at {}x{}", speaker->localSeatId, size.width, size.height);
+      const std::string where =
+          fmt::format("the bubble of seat {} at {}x{}", speaker->localSeatId, size.width, size.height);
       for (int seat = 0; seat < game::kSeatCount; ++seat) {
         EXPECT_TRUE(clear(*views->panels[seat]->GetNode().Find("Body/Plate"))) << where << " on the name of " << seat;
         for (const auto& card : views->hands[seat]->GetNode().Children()) {

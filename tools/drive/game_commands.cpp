@@ -17,7 +17,8 @@ void AddGameCommands(Commands& commands) {
   commands.AddAction("play", [&commands](const std::string&) { TablePlayer(commands.driver.GetPlayer()).PlayGame(); });
   commands.Add("turn", [&commands](const std::string&) {
     Player& player = commands.driver.GetPlayer();
-    const std::string tapped = TablePlayer(player).TakeTurn("the game's result", [&] { return player.Sees("GameOver"); });
+    const std::string tapped =
+        TablePlayer(player).TakeTurn("the game's result", [&] { return player.Sees("GameOver"); });
     return Json::Object({{"tapped", tapped.empty() ? Json() : Json(tapped)}});
   });
   commands.Add("messages", [heard](const std::string&) {

@@ -1,5 +1,6 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
+#include "table/bidding/contract_history.h"
 #include "table/bidding/contract_panels.h"
 #include "table/table_test.h"
 #include "table/view_support.h"
@@ -63,26 +64,40 @@ TEST_F(Cards, TheBiddingPanelsLeaveTheSideFansAndNamesClearOnAnyScreen) {
 TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
   Deal(kHand);
   ExpectHoldsReleased();
+  std::vector<const Node*> speech;
   for (const auto& panel : views->panels) {
     panel->SetSeatId(panel->localSeatId);
     panel->Show();
-    panel->ShowBubble("Merci, partenaire !");
+    speech.push_back(&panel->bubble->GetNode());
   }
-  for (const PictureSize size : {PictureSize{1024, 768}, {1280, 720}, {800, 360}, {2400, 1080}, {1024, 768}}) {
-    TheScreen().Resize(size);
-    RunFor(0.5s);
-    for (const auto& speaker : views->panels) {
-      const Rect bubble = speaker->bubble->GetNode().WorldBounds();
-      const auto clear = [&](const Node& node) { return bubble.Intersect(node.WorldBounds()).IsEmpty(); };
-      const std::string where =
-          fmt::format("the bubble of seat {} at {}x{}", speaker->localSeatId, size.width, size.height);
-      for (int seat = 0; seat < game::kSeatCount; ++seat) {
-        EXPECT_TRUE(clear(*views->panels[seat]->GetNode().Find("Body/Plate"))) << where << " on the name of " << seat;
-        for (const auto& card : views->hands[seat]->GetNode().Children()) {
-          EXPECT_TRUE(clear(*card)) << where << " on a card of seat " << seat;
-        }
-        if (seat != speaker->localSeatId) {
-          EXPECT_TRUE(clear(views->panels[seat]->bubble->GetNode())) << where << " on that of seat " << seat;
+  ContractHistoryScript& auction = *views->contractHistory;
+  // In the auction the players' bids, and its four latest answers; then their chat, and the contract alone under the
+  // last trick.
+  for (bool playing : {false, true}) {
+    for (const auto& panel : views->panels) panel->ShowBubble(playing ? "Merci, partenaire !" : "Surcoinche");
+    for (int answer = 0; answer < 4; ++answer) auction.ShowHistoryElement(1, "Seat 1 : 160", kHeart);
+    if (playing) auction.ShowFinalCoincheContract(1, 160, kHeart, true, true);
+    auction.HasLastTrick(playing);
+    std::vector<const Node*> bubbles = speech;
+    for (const auto& line : auction.bubbles) {
+      if (line->GetNode().IsActiveSelf()) bubbles.push_back(&line->GetNode());
+    }
+    for (const PictureSize size : {PictureSize{1024, 768}, {1280, 720}, {800, 360}, {2400, 1080}, {1024, 768}}) {
+      TheScreen().Resize(size);
+      RunFor(0.5s);
+      for (const Node* bubble : bubbles) {
+        const auto clear = [&](const Node& node) {
+          return bubble->WorldBounds().Intersect(node.WorldBounds()).IsEmpty();
+        };
+        const std::string where = fmt::format("{} at {}x{}", bubble->Path(), size.width, size.height);
+        for (int seat = 0; seat < game::kSeatCount; ++seat) {
+          EXPECT_TRUE(clear(*views->panels[seat]->GetNode().Find("Body/Plate"))) << where << " on the name of " << seat;
+          for (const auto& card : views->hands[seat]->GetNode().Children()) {
+            EXPECT_TRUE(clear(*card)) << where << " on a card of seat " << seat;
+          }
+          if (std::ranges::count(speech, bubble) && speech[seat] != bubble) {
+            EXPECT_TRUE(clear(*speech[seat])) << where << " on that of seat " << seat;
+          }
         }
       }
     }

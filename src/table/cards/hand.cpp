@@ -26,7 +26,7 @@ constexpr float kWidestFan = 780;
 /// A hand of fewer cards keeps the spacing of this many.
 constexpr int kFewestSpread = 4;
 constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-114, -10}, {-114, 2}};
-constexpr Vec2 kAboveAvatar{0, 100};
+constexpr Vec2 kAboveAvatar{0, 80};
 
 }  // namespace
 

@@ -235,12 +235,19 @@ TEST_F(Panels, EachBacklogIsVeiledUntilItIsCaughtUp) {
     Frames(pause);
     queue(8);
     messenger.CheckMessages();
-    Frames(60);
+    Frames(90);
     EXPECT_TRUE(player.Sees("Resync")) << pause;
     drain(1);
     Frames(60);
     EXPECT_FALSE(player.Sees("Resync")) << pause;
   }
+  // As long as the computer players' answers that pile up during a deal take to catch up.
+  queue(8);
+  for (int frame = 0; frame < 48; ++frame, Frames(1)) {
+    if (frame % 16 == 0) messenger.CheckMessages();
+    EXPECT_FALSE(player.Sees("Resync")) << frame;
+  }
+  drain(1);
 }
 
 }  // namespace

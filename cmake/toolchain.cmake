@@ -15,7 +15,8 @@ set(CMAKE_CXX_FLAGS_CHECK
     "-O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers} -fsanitize-address-outline-instrumentation")
 set(CMAKE_CXX_FLAGS_COVERAGE "-O0 -fprofile-instr-generate -fcoverage-mapping")
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer-no-link")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections")
+# Identical code folding merges the copies of a function that templates leave, when nothing takes their address.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections -Wl,--icf=safe")
 
 # The standard library's own stable_sort calls a deprecated function.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter

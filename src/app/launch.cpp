@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/host/window_host.h"
+#include "engine/io/files.h"
 #include "foundation/platform/version.h"
 
 namespace zedivi::app {
@@ -84,6 +85,7 @@ int Launch(const std::vector<std::string>& arguments, const Function<void(Applic
 
     HostSettings settings = DesktopSettings(dataFolderName);
     if (!line.home.empty()) settings.dataFolder = line.home;
+    RemoveStaleDrafts(settings.dataFolder);
     WindowHost host(std::move(settings), "Zedivi");
     Application application(host);
     host.SetIcon(LoadSprite("logo/window_icon").ReadPixels());

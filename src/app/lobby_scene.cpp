@@ -46,7 +46,7 @@ void AddBackground(LobbyParts& parts) {
   auto& pattern = node.AddChild("Pattern").Add<Image>(LoadSprite("lobby/pattern"));
   pattern.SetType(ImageType::Tiled);
   pattern.SetAlpha(0.03f);
-  node.AddChild("Felt").Add<Image>(LoadSprite("table/felt"));
+  ui::Felt(node);
   parts.background = AddAnimator<LobbyBackgroundController>(node);
 }
 

@@ -29,7 +29,7 @@ namespace {
 
 void BuildBackground(Node& parent) {
   Node& node = parent.AddChild("Background");
-  node.Add<Image>(LoadSprite("table/felt"));
+  ui::Felt(node);
   ui::Picture(node, "Print", fmt::format("table/print_{}", LanguageSuffix()), Centered(kTableCentre, {536, 244}));
   const Sprite rim = LoadSprite("table/rim").WithBorder({.left = 220, .top = 220, .right = 220});
   node.AddChild("Rim").Add<Image>(rim).SetType(ImageType::Sliced);

@@ -33,6 +33,15 @@ Image& Picture(Node& parent, std::string name, std::string_view sprite, const Pl
   return image;
 }
 
+Node& Felt(Node& parent) {
+  Node& felt = parent.AddChild("Felt");
+  felt.Add<Image>(LoadSprite("table/felt"));
+  auto& grain = felt.AddChild("Grain").Add<Image>(LoadSprite("table/grain"));
+  grain.SetType(ImageType::Tiled);
+  grain.takesPointer = false;
+  return felt;
+}
+
 Shape& Plate(Node& parent, std::string name, const ShapeStyle& style, const Placement& placement) {
   return parent.AddChild(std::move(name), placement).Add<Shape>(style);
 }

@@ -15,9 +15,10 @@ Outline::Paint Plain(Color color) {
   return [color](Vec2 point) { return Vertex{point, color}; };
 }
 
-Outline Lowered(const MeshContext& context, CornerRadii radius, float by, float reach = 0) {
+Outline Lowered(const MeshContext& context, CornerRadii radius, float by, float reach = 0,
+                float tolerance = Outline::kSharp) {
   const Vec2 drop{0, by};
-  return {context.rect.min - drop, context.rect.max - drop, radius, context.pixelsPerUnit, reach};
+  return {context.rect.min - drop, context.rect.max - drop, radius, context.pixelsPerUnit, reach, tolerance};
 }
 
 void AddShadow(Mesh& mesh, const MeshContext& context, const ShapeStyle& style, float sunk, float alpha) {
@@ -26,7 +27,9 @@ void AddShadow(Mesh& mesh, const MeshContext& context, const ShapeStyle& style, 
                                                   {1, 0.16f}, {1.6f, 0.055f}, {2.5f, 0}};
   const Shadow& shadow = style.shadow;
   const float blur = std::max(shadow.blur, 0.4f / context.pixelsPerUnit);
-  const Outline outline = Lowered(context, style.radius, shadow.offset - sunk, shadow.spread + blur);
+  // Straying by a tenth of the blur's deviation leaves no trace in the blurred edge.
+  const float tolerance = std::max(Outline::kSharp, 0.1f * blur * context.pixelsPerUnit);
+  const Outline outline = Lowered(context, style.radius, shadow.offset - sunk, shadow.spread + blur, tolerance);
   int inner = -1;
   for (const auto& [distance, strength] : kProfile) {
     const Outline::Paint paint = Plain(Faded(shadow.color, alpha * strength));

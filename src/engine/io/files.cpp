@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -16,6 +17,9 @@ namespace {
 [[noreturn]] void Fail(std::string_view action, const fs::path& path) {
   throw FileError({errno, std::generic_category()}, action, path);
 }
+
+constexpr std::string_view kDraftPrefix = ".draft-";
+constexpr auto kDraftLife = std::chrono::hours(1);
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : "."; }
 
@@ -61,7 +65,7 @@ std::string ReadTextFile(const fs::path& path) {
 
 void WriteFile(const fs::path& path, std::span<const uint8_t> content) {
   MakeFolder(FolderOf(path));
-  std::string draft = FolderOf(path) / ".draft-XXXXXX";
+  std::string draft = FolderOf(path) / fmt::format("{}XXXXXX", kDraftPrefix);
   const int file = mkostemp(draft.data(), O_CLOEXEC);
   if (file < 0) Fail("write", path);
   bool replaced = false;
@@ -103,10 +107,23 @@ std::vector<fs::path> ListFiles(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const fs::path& path = entry->path();
-    if (FileExists(path) && !path.filename().string().starts_with(".draft-")) files.push_back(path);
+    if (FileExists(path) && !path.filename().string().starts_with(kDraftPrefix)) files.push_back(path);
   }
   std::ranges::sort(files);
   return files;
+}
+
+int RemoveStaleDrafts(const fs::path& folder) {
+  int removed = 0;
+  const auto now = fs::file_time_type::clock::now();
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!entry->is_regular_file(error) || !entry->path().filename().string().starts_with(kDraftPrefix)) continue;
+    const auto written = entry->last_write_time(error);
+    if (!error && now - written > kDraftLife && fs::remove(entry->path(), error)) ++removed;
+    error.clear();
+  }
+  return removed;
 }
 
 bool SetAsideDamagedFile(const fs::path& path, std::string_view reason) {

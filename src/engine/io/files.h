@@ -44,6 +44,10 @@ void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
 /// The files directly in a folder, sorted by name; none when it cannot be listed.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
 
+/// Deletes what writes that were cut short left in a folder and the folders inside it: drafts older than an hour,
+/// which no running write can still own. Returns how many.
+int RemoveStaleDrafts(const std::filesystem::path& folder);
+
 /// Renames a file that makes no sense to `<name>.damaged`, or to a numbered name when that is taken, and logs it.
 /// False when it had to stay where it is.
 bool SetAsideDamagedFile(const std::filesystem::path& path, std::string_view reason);

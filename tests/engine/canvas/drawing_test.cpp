@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <jpeglib.h>  // after SDL.h, which declares the standard types that it uses
 
+#include <numbers>
 #include <thread>
 
 #include "engine/assets/sound_source.h"
@@ -84,6 +85,33 @@ TEST_F(DrawingTest, MasksGroupsAndSmallSpritesReachThePixels) {
 
   stripes.Release();
   EXPECT_EQ(*CaptureScreen().At(310, 10), 0);
+}
+
+TEST_F(DrawingTest, ABlurredShadowFollowsItsProfileAllRoundItsShape) {
+  // White on black, and no fill, so that the pixels show the shadow alone.
+  TheScreen().Resize({1000, 640});
+  Node& root = LoadScene();
+  root.AddChild("Disc", TopLeft({140, 140}, {120, 120}))
+      .Add<Shape>(ShapeStyle{.radius = kFullyRound, .fill = Color{0, 0, 0, 0}, .shadow = {0, 12, Color{}}});
+  Frames();
+
+  // The shadow's strength against its distance out of the edge, in deviations of the blur.
+  const std::pair<float, float> profile[] = {{-2, 1},       {-1, 0.84f}, {0, 0.5f},
+                                             {0.5f, 0.31f}, {1, 0.16f},  {1.6f, 0.055f}};
+  const Bitmap picture = CaptureScreen();
+  int worst = 0;
+  for (int y = 200; y < 290; ++y) {
+    for (int x = 200; x < 290; ++x) {
+      const float out = (std::hypot(x + 0.5f - 200, y + 0.5f - 200) - 60) / 12;
+      const auto after = std::ranges::find_if(profile, [&](const auto& point) { return point.first > out; });
+      if (out < -1.5f || after == std::end(profile)) continue;
+      const auto [d0, a0] = *(after - 1);
+      const auto [d1, a1] = *after;
+      worst = std::max(worst,
+                       std::abs(*picture.At(x, y) - static_cast<int>(255 * (a0 + (a1 - a0) * (out - d0) / (d1 - d0)))));
+    }
+  }
+  EXPECT_LE(worst, 8) << "levels away from the profile";
 }
 
 TEST_F(DrawingTest, TextSurvivesAFullAtlasAndANewRenderer) {

@@ -41,6 +41,21 @@ TEST_F(FilesTest, FilesArePrivateAndReplacedWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(home.Path() / "a"), {}), 1) << "a draft was left behind";
 }
 
+TEST_F(FilesTest, DraftsThatACutWriteLeftAreSweptOnceOld) {
+  const fs::path old = home.Path() / "cache" / ".draft-a1b2c3", fresh = home.Path() / ".draft-d4e5f6";
+  const fs::path kept = home.Path() / "cache" / "picture.png";
+  for (const fs::path& path : {old, fresh, kept}) WriteTextFile(path, "bytes");
+  const auto dayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(old, dayAgo);
+  fs::last_write_time(kept, dayAgo);
+
+  EXPECT_EQ(RemoveStaleDrafts(home.Path()), 1);
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_TRUE(fs::exists(fresh)) << "a write may still own it";
+  EXPECT_TRUE(fs::exists(kept));
+  EXPECT_EQ(RemoveStaleDrafts(home.Path() / "none"), 0);
+}
+
 TEST_F(FilesTest, AMissingFileDiffersFromAMissingFolder) {
   const auto notFound = [](bool is) {
     return testing::Throws<FileError>(testing::Property(&FileError::IsFileNotFound, is));

@@ -6,16 +6,17 @@
 
 namespace zedivi::inline engine {
 
-Outline::Outline(Vec2 min, Vec2 max, CornerRadii radii, float pixelsPerUnit, float reach)
+Outline::Outline(Vec2 min, Vec2 max, CornerRadii radii, float pixelsPerUnit, float reach, float tolerance)
     : centre_((min + max) * 0.5f), half_((max - min) * 0.5f), pixel_(1 / pixelsPerUnit) {
   const std::pair<Vec2, float> corners[] = {
       {{1, 1}, radii.topRight}, {{-1, 1}, radii.topLeft}, {{-1, -1}, radii.bottomLeft}, {{1, -1}, radii.bottomRight}};
   for (int quarter = 0; quarter < 4; ++quarter) {
     const Vec2 corner = corners[quarter].first;
     const float radius = std::max(0.0f, std::min({corners[quarter].second, half_.x, half_.y}));
-    // Enough steps to stay within a tenth of a pixel of the true arc.
-    const int steps =
-        std::clamp(static_cast<int>(std::ceil(1.8f * std::sqrt((radius + reach) * pixelsPerUnit))), 1, 48);
+    // A chord of an arc of angle a strays from it by about r a² / 8.
+    const float pixels = (radius + reach) * pixelsPerUnit;
+    const int steps = std::clamp(
+        static_cast<int>(std::ceil(std::numbers::pi_v<float> / 2 * std::sqrt(pixels / (8 * tolerance)))), 1, 48);
     for (int step = 0; step <= steps; ++step) {
       const float angle = (quarter + static_cast<float>(step) / steps) * std::numbers::pi_v<float> / 2;
       points_.push_back({corner, {std::cos(angle), std::sin(angle)}, radius});

@@ -25,8 +25,12 @@ class Outline {
   /// Gives the vertex for a point of a ring.
   using Paint = Function<Vertex(Vec2)>;
 
-  /// `reach` is how far out the widest ring will go.
-  Outline(Vec2 min, Vec2 max, CornerRadii radii, float pixelsPerUnit, float reach = 0);
+  /// The farthest, in pixels, that a sharp edge strays from its true arc.
+  static constexpr float kSharp = 0.1f;
+
+  /// `reach` is how far out the widest ring will go, and `tolerance` how far, in pixels, its corners may stray from
+  /// true arcs: a blurred edge needs far fewer points than a sharp one.
+  Outline(Vec2 min, Vec2 max, CornerRadii radii, float pixelsPerUnit, float reach = 0, float tolerance = kSharp);
 
   /// Adds a ring of vertices `offset` units outside the edge, and returns the index of the first.
   int AddRing(Mesh& mesh, float offset, const Paint& paint) const;

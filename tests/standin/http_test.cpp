@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include <set>
 
 #include "engine/io/encoding.h"
@@ -111,6 +113,20 @@ TEST_F(HttpTest, RefusesAnOversizedBodyEvenWhenPacked) {
     EXPECT_THAT(Await(SendHttp({.url = server.UrlOf(path), .maxBodySize = 1000}, {})).error, HasSubstr("size"));
     EXPECT_EQ(Await(SendHttp({.url = server.UrlOf(path), .maxBodySize = 1001}, {})).response->body, body);
   }
+}
+
+TEST_F(HttpTest, OpensTheNetworkLibraryOnlyAtTheFirstCall) {
+  const auto loaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+  // In a process of its own, where no earlier test has sent anything.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool before = loaded();
+        const bool answered = Get("/Count").IsSuccess();
+        fmt::print(stderr, "loaded before: {}, after: {}, answered: {}\n", before, loaded(), answered);
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "loaded before: false, after: true, answered: true");
 }
 
 TEST_F(HttpTest, BadRequestsFailOnALaterFrame) {

@@ -1,12 +1,11 @@
 #include "engine/io/http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <map>
 
 #include "engine/async/waits.h"
 #include "engine/core/global.h"
+#include "engine/io/curl_library.h"
 #include "engine/io/text.h"
 #include "engine/io/url.h"
 
@@ -19,12 +18,13 @@ constexpr size_t kMaxHeaders = 256;
 /// In seconds. The library's own limit runs on the real clock, so it is put out of reach.
 constexpr long kNever = 24 * 3600;
 
-/// The connections that an application's requests share.
+/// The connections that an application's requests share, once the library is open.
 class Pool final : public NetworkParty {
  public:
-  ~Pool() override { curl_multi_cleanup(multi); }
+  ~Pool() override { curl.multi_cleanup(multi); }
 
-  CURLM* const multi = curl_multi_init();
+  const CurlLibrary& curl = *Curl();
+  CURLM* const multi = curl.multi_init();
   /// What to call when each running transfer ends.
   std::map<CURL*, Function<void(CURLcode)>> running;
 
@@ -32,8 +32,8 @@ class Pool final : public NetworkParty {
   bool Transfer() override {
     if (running.empty()) return false;
     int count = 0;
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+    curl.multi_perform(multi, &count);
+    while (const CURLMsg* message = curl.multi_info_read(multi, &count)) {
       const auto ended = running.extract(message->easy_handle);
       if (ended) ended.mapped()(message->data.result);
     }
@@ -47,18 +47,14 @@ struct SharedPool {
 
 bool IsOneLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; }
 
-float Fraction(CURL* easy, CURLINFO doneInfo, CURLINFO totalInfo) {
-  curl_off_t done = 0;
-  curl_off_t total = 0;
-  curl_easy_getinfo(easy, doneInfo, &done);
-  curl_easy_getinfo(easy, totalInfo, &total);
-  return total > 0 ? std::min(1.f, static_cast<float>(done) / static_cast<float>(total)) : 0;
-}
-
 }  // namespace
 
 struct HttpCall::Exchange {
   explicit Exchange(const HttpRequest& request) : maxBodySize(request.maxBodySize) {
+    if (!curl) {
+      outcome = {HttpState::Failed, kCurlMissing};
+      return;
+    }
     const std::optional<Url> url = Url::Parse(request.url);
     if (!url) {
       outcome = {HttpState::Failed, "Invalid address"};
@@ -68,59 +64,70 @@ struct HttpCall::Exchange {
       outcome = {HttpState::Failed, "Invalid header"};
       return;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kSchemes);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url->scheme == "https" ? "https" : kSchemes);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kNever);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Zedivi");
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodySize));
-    if (url->host == "127.0.0.1" || url->host == "localhost") curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kSchemes);
+    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url->scheme == "https" ? "https" : kSchemes);
+    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kNever);
+    curl->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
+    curl->easy_setopt(easy, CURLOPT_USERAGENT, "Zedivi");
+    curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodySize));
+    if (url->host == "127.0.0.1" || url->host == "localhost") curl->easy_setopt(easy, CURLOPT_PROXY, "");
     if (request.method == "POST" || !request.body.empty()) {
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.empty() ? "" : AsChars(request.body).data());
+      curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      curl->easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.empty() ? "" : AsChars(request.body).data());
     }
-    if (request.method == "HEAD") curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    if (request.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnConnected);
-    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (request.method == "HEAD") curl->easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (request.method != "POST") curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    curl->easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnConnected);
+    curl->easy_setopt(easy, CURLOPT_PREREQDATA, this);
+    curl->easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl->easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, this);
     pool->running[easy] = [this](CURLcode code) { End(code); };
-    if (curl_multi_add_handle(pool->multi, easy) != CURLM_OK) End(CURLE_FAILED_INIT);
+    if (curl->multi_add_handle(pool->multi, easy) != CURLM_OK) End(CURLE_FAILED_INIT);
   }
 
   ~Exchange() {
+    if (!curl) return;
     pool->running.erase(easy);
-    curl_multi_remove_handle(pool->multi, easy);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    curl->multi_remove_handle(pool->multi, easy);
+    curl->easy_cleanup(easy);
+    curl->slist_free_all(headers);
+  }
+
+  float Fraction(CURLINFO doneInfo, CURLINFO totalInfo) const {
+    curl_off_t done = 0;
+    curl_off_t total = 0;
+    if (curl) {
+      curl->easy_getinfo(easy, doneInfo, &done);
+      curl->easy_getinfo(easy, totalInfo, &total);
+    }
+    return total > 0 ? std::min(1.f, static_cast<float>(done) / static_cast<float>(total)) : 0;
   }
 
   bool SetHeaders(const HttpRequest& request) {
     for (const auto& [name, value] : request.headers) {
       if (!IsOneLine(name) || !IsOneLine(value)) return false;
-      headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+      headers = curl->slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }
     // Keeps a large body from waiting for the server's leave.
-    headers = curl_slist_append(headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    headers = curl->slist_append(headers, "Expect:");
+    curl->easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     return true;
   }
 
   void End(CURLcode code) {
     if (code != CURLE_OK) {
-      outcome = {HttpState::Failed, curl_easy_strerror(tooLarge ? CURLE_FILESIZE_EXCEEDED : code)};
+      outcome = {HttpState::Failed, curl->easy_strerror(tooLarge ? CURLE_FILESIZE_EXCEEDED : code)};
       return;
     }
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     outcome = {HttpState::Finished, "", std::move(response)};
   }
@@ -153,8 +160,10 @@ struct HttpCall::Exchange {
     return size;
   }
 
-  const std::shared_ptr<Pool> pool = Global<SharedPool>().pool;
-  CURL* const easy = curl_easy_init();
+  /// Null when the library is not there, and so are `pool` and `easy`.
+  const CurlLibrary* const curl = Curl();
+  const std::shared_ptr<Pool> pool = curl ? Global<SharedPool>().pool : nullptr;
+  CURL* const easy = curl ? curl->easy_init() : nullptr;
   curl_slist* headers = nullptr;
   size_t maxBodySize;
   bool tooLarge = false;
@@ -189,11 +198,11 @@ HttpCall::HttpCall(HttpRequest request)
 HttpCall::~HttpCall() = default;
 
 float HttpCall::DownloadProgress() const {
-  return IsDone() ? 1 : Fraction(exchange_->easy, CURLINFO_SIZE_DOWNLOAD_T, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+  return IsDone() ? 1 : exchange_->Fraction(CURLINFO_SIZE_DOWNLOAD_T, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
 }
 
 float HttpCall::UploadProgress() const {
-  return IsDone() ? 1 : Fraction(exchange_->easy, CURLINFO_SIZE_UPLOAD_T, CURLINFO_CONTENT_LENGTH_UPLOAD_T);
+  return IsDone() ? 1 : exchange_->Fraction(CURLINFO_SIZE_UPLOAD_T, CURLINFO_CONTENT_LENGTH_UPLOAD_T);
 }
 
 void HttpCall::Abort() {

@@ -66,7 +66,7 @@ struct HttpResult {
 /// destroying it aborts it.
 class HttpCall final : public NetworkParty {
  public:
-  /// Sends the request.
+  /// Sends the request. Without the network library it fails, on a later frame like any other failure.
   explicit HttpCall(HttpRequest request);
   ~HttpCall() override;
 

@@ -1,21 +1,25 @@
 #include "engine/io/url.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 
+#include "engine/io/curl_library.h"
 #include "engine/io/text.h"
 
 namespace zedivi::inline engine {
 namespace {
 
-using CurlText = std::unique_ptr<char, void (*)(void*)>;
-
-std::string PieceOf(CURLU* url, CURLUPart piece) {
+std::string PieceOf(const CurlLibrary& curl, CURLU* url, CURLUPart piece) {
   char* text = nullptr;
-  curl_url_get(url, piece, &text, 0);
-  const CurlText owner(text, curl_free);
+  curl.url_get(url, piece, &text, 0);
+  const std::unique_ptr<char, void (*)(void*)> owner(text, curl.free);
   return text ? text : "";
+}
+
+/// The value of a hexadecimal digit, or -1.
+int HexDigit(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return digit >= 'a' && digit <= 'f' ? digit - 'a' + 10 : -1;
 }
 
 int UsualPort(std::string_view scheme) {
@@ -25,19 +29,22 @@ int UsualPort(std::string_view scheme) {
 
 }  // namespace
 
+// The library's parser, which is the one that its transfers follow, sees an address as they will.
 std::optional<Url> Url::Parse(std::string_view text) {
-  const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+  const CurlLibrary* const curl = Curl();
+  if (!curl) return std::nullopt;
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl->url(), curl->url_cleanup);
   if (text.find('\0') != text.npos ||
-      curl_url_set(parsed.get(), CURLUPART_URL, std::string(text).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+      curl->url_set(parsed.get(), CURLUPART_URL, std::string(text).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return std::nullopt;
   }
-  Url url{.scheme = PieceOf(parsed.get(), CURLUPART_SCHEME),
-          .host = PieceOf(parsed.get(), CURLUPART_HOST),
-          .path = PieceOf(parsed.get(), CURLUPART_PATH),
-          .query = PieceOf(parsed.get(), CURLUPART_QUERY)};
+  Url url{.scheme = PieceOf(*curl, parsed.get(), CURLUPART_SCHEME),
+          .host = PieceOf(*curl, parsed.get(), CURLUPART_HOST),
+          .path = PieceOf(*curl, parsed.get(), CURLUPART_PATH),
+          .query = PieceOf(*curl, parsed.get(), CURLUPART_QUERY)};
   if (url.host.empty()) return std::nullopt;
   if (url.host.starts_with('[')) url.host = url.host.substr(1, url.host.size() - 2);
-  url.port = ParseInt(PieceOf(parsed.get(), CURLUPART_PORT)).value_or(UsualPort(url.scheme));
+  url.port = ParseInt(PieceOf(*curl, parsed.get(), CURLUPART_PORT)).value_or(UsualPort(url.scheme));
   return url;
 }
 
@@ -51,18 +58,34 @@ std::optional<std::string> Url::Parameter(std::string_view name) const {
 }
 
 std::string EscapeUrl(std::string_view text) {
-  if (text.empty()) return {};
-  const CurlText escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-  if (!escaped) throw std::length_error("The text is too long for an address");
-  return escaped.get();
+  constexpr std::string_view kKept = "-._~", kDigits = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || kKept.find(c) != kKept.npos) {
+      escaped += c;
+    } else {
+      const auto byte = static_cast<uint8_t>(c);
+      escaped += {'%', kDigits[byte >> 4], kDigits[byte & 15]};
+    }
+  }
+  return escaped;
 }
 
 std::string UnescapeUrl(std::string_view text, bool plusIsBlank) {
-  const std::string escaped = plusIsBlank ? ReplaceAll(text, "+", " ") : std::string(text);
-  int size = 0;
-  const CurlText plain(curl_easy_unescape(nullptr, escaped.c_str(), static_cast<int>(escaped.size()), &size),
-                       curl_free);
-  return ToText(AsBytes({plain.get(), static_cast<size_t>(size)}));
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const int high = i + 2 < text.size() && text[i] == '%' ? HexDigit(text[i + 1]) : -1;
+    const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+    if (low >= 0) {
+      plain += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      plain += plusIsBlank && text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return ToText(AsBytes(plain));
 }
 
 std::string JoinUrl(std::initializer_list<std::string_view> pieces) {

@@ -17,6 +17,7 @@ struct Url {
   /// Without its question mark.
   std::string query;
 
+  /// Nothing for an address that is malformed, or when the network library that reads it is missing.
   static std::optional<Url> Parse(std::string_view text);
 
   std::string PathAndQuery() const { return query.empty() ? path : path + "?" + query; }

@@ -80,6 +80,9 @@ TEST(Url, ParsesAndEscapes) {
   for (const char* bad : {"", "example.org", "ws://a:99999", "http://a b/"}) EXPECT_FALSE(Url::Parse(bad)) << bad;
   EXPECT_EQ(EscapeUrl("é &~"), "%C3%A9%20%26~");
   EXPECT_EQ(UnescapeUrl("%C3%A9+%zz%"), "é+%zz%");
+  EXPECT_EQ(UnescapeUrl("%%41%c3%a9%4"), "%Aé%4");
+  EXPECT_EQ(UnescapeUrl("a+%2B%FF", true), "a +\uFFFD");
+  EXPECT_EQ(UnescapeUrl(EscapeUrl("x/y?z=1&w=\x01")), "x/y?z=1&w=\x01");
   EXPECT_EQ(JoinUrl({"http://a/", "b", "c"}), "http://a/b/c");
 }
 

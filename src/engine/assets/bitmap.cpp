@@ -1,10 +1,12 @@
 #include "engine/assets/bitmap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <jpeglib.h>  // after SDL.h, which declares the standard types that it uses
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstring>
 #include <stdexcept>
 
@@ -38,6 +40,56 @@ std::optional<PictureSize> ReadJpegSize(std::span<const uint8_t> bytes) {
   return {};
 }
 
+std::optional<Bitmap> DecodePng(std::span<const uint8_t> encoded) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, encoded.data(), encoded.size())) return {};
+  // Deep colour is taken as it is written, not as light.
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  image.format = PNG_FORMAT_RGBA;
+  std::optional<Bitmap> bitmap;
+  if (image.width <= kMaxSide && image.height <= kMaxSide) bitmap.emplace(image.width, image.height);
+  if (!bitmap || !png_image_finish_read(&image, nullptr, bitmap->bytes.data(), 0, nullptr)) bitmap.reset();
+  png_image_free(&image);
+  return bitmap;
+}
+
+/// The decoder's errors end in a jump back to the decoding, which then gives up.
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+/// Decodes into `bitmap`, which the caller holds, so that a jump skips no object that has to be destroyed.
+bool DecodeJpeg(std::span<const uint8_t> encoded, Bitmap& bitmap) {
+  jpeg_decompress_struct decoder{};
+  JpegErrors errors{};
+  decoder.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = [](j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->jump, 1);
+  };
+  errors.manager.output_message = [](j_common_ptr) {};
+  if (setjmp(errors.jump) != 0) {
+    jpeg_destroy_decompress(&decoder);
+    return false;
+  }
+  jpeg_create_decompress(&decoder);
+  jpeg_mem_src(&decoder, encoded.data(), encoded.size());
+  jpeg_read_header(&decoder, TRUE);
+  const bool fits = decoder.image_width <= kMaxSide && decoder.image_height <= kMaxSide;
+  if (fits) {
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    bitmap = Bitmap(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height));
+    while (decoder.output_scanline < decoder.output_height) {
+      JSAMPROW row = bitmap.At(0, static_cast<int>(decoder.output_scanline));
+      jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+  }
+  jpeg_destroy_decompress(&decoder);
+  return fits;
+}
+
 }  // namespace
 
 SdlOwner<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
@@ -68,26 +120,23 @@ std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> encoded) {
 std::optional<Bitmap> DecodeBitmap(std::span<const uint8_t> encoded) {
   const auto size = ReadPictureSize(encoded);
   if (!size || size->width > kMaxSide || size->height > kMaxSide) return {};
-  SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-  Bitmap bitmap = TakeSurface(IsPng(encoded) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
-  SDL_RWclose(source);
-  if (bitmap.bytes.empty()) return {};
+  if (IsPng(encoded)) return DecodePng(encoded);
+  Bitmap bitmap;
+  if (!DecodeJpeg(encoded, bitmap) || bitmap.bytes.empty()) return {};
   return bitmap;
 }
 
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
-  const auto surface = SurfaceOver(bitmap);
-  std::vector<uint8_t> encoded;
-  SDL_RWops sink{};
-  sink.hidden.unknown.data1 = &encoded;
-  sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-    auto& out = *static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
-    out.insert(out.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size * count);
-    return count;
-  };
-  if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) {
-    throw std::runtime_error(std::string("Cannot encode the picture: ") + SDL_GetError());
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(bitmap.width),
+                  .height = static_cast<png_uint_32>(bitmap.height),
+                  .format = PNG_FORMAT_RGBA};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::vector<uint8_t> encoded(size);
+  if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, bitmap.bytes.data(), 0, nullptr)) {
+    throw std::runtime_error(std::string("Cannot encode the picture: ") + image.message);
   }
+  encoded.resize(size);
   return encoded;
 }
 

@@ -1,109 +1,262 @@
 #include "engine/host/device_speaker.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstring>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/assets/sdl_support.h"
 #include "engine/core/log.h"
+#include "engine/host/sound_decoder.h"
 
 namespace zedivi::inline engine {
 namespace {
 
 constexpr int kChannels = 16;
+/// The device is fed 16-bit stereo at 44.1 kHz, in blocks of about 46 ms.
+constexpr int kRate = 44100;
+constexpr int kBlockFrames = 2048;
+/// How much of a clip is read at a time.
+constexpr size_t kReadBytes = 16 << 10;
 
-int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+/// Samples in the device's format, left and right in turn.
+using Samples = std::vector<int16_t>;
+using Converter = SdlOwner<SDL_AudioStream>;
 
-SDL_RWops* OpenSource(const SoundClip::Source& source) {
-  if (source.bytes.empty()) return SDL_RWFromFile(source.file.c_str(), "rb");
-  return SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+Converter ConverterFrom(const SoundDecoder::Format& format) {
+  return {SDL_NewAudioStream(format.sdlFormat, format.channels, format.rate, AUDIO_S16SYS, 2, kRate),
+          SDL_FreeAudioStream};
 }
 
+/// A whole effect, converted; null with the error if it cannot be read.
+std::shared_ptr<const Samples> DecodeWhole(const SoundClip& clip, std::string& error) {
+  const auto decoder = SoundDecoder::Open(clip.GetSource(), error);
+  if (!decoder) return nullptr;
+  const SoundDecoder::Format& format = decoder->GetFormat();
+  SDL_AudioCVT converter;
+  if (SDL_BuildAudioCVT(&converter, format.sdlFormat, format.channels, format.rate, AUDIO_S16SYS, 2, kRate) < 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // The conversion happens in place, in a buffer whose size SDL counts in an int.
+  const size_t limit = INT_MAX / converter.len_mult;
+  std::vector<uint8_t> bytes;
+  for (size_t read = 1; read > 0 && bytes.size() <= limit;) {
+    bytes.resize(bytes.size() + kReadBytes);
+    read = decoder->Read(std::span(bytes).last(kReadBytes));
+    bytes.resize(bytes.size() - kReadBytes + read);
+  }
+  if (bytes.size() > limit) {
+    error = "too long to be held whole";
+    return nullptr;
+  }
+  if (bytes.empty()) return std::make_shared<Samples>();
+  converter.len = static_cast<int>(bytes.size());
+  bytes.resize(bytes.size() * converter.len_mult);
+  converter.buf = bytes.data();
+  if (SDL_ConvertAudio(&converter) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  auto samples = std::make_shared<Samples>(converter.len_cvt / 4 * 2);
+  std::memcpy(samples->data(), bytes.data(), samples->size() * sizeof(int16_t));
+  return samples;
+}
+
+float Loudness(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
+
+/// One of the voices of effects.
+struct Channel {
+  bool IsPlaying() const { return samples && next < samples->size(); }
+
+  Voice voice = 0;
+  std::shared_ptr<const Samples> samples;
+  size_t next = 0;
+  bool loop = false;
+  float volume = 1;
+};
+
+/// Music is long, so it is decoded as it plays, on the device's thread.
+struct Music {
+  /// Converts at least `bytes` bytes ahead, and starts again at the end.
+  void ConvertAhead(int bytes) {
+    while (!over && SDL_AudioStreamAvailable(converter.get()) < bytes) {
+      const size_t read = decoder->Read(block);
+      if (read > 0 && SDL_AudioStreamPut(converter.get(), block.data(), static_cast<int>(read)) == 0) {
+        heard = true;
+        continue;
+      }
+      // A clip that has nothing to play, or cannot go back to its start, plays out what is converted.
+      over = read > 0 || !heard || !decoder->Rewind();
+      heard = false;
+      if (over) SDL_AudioStreamFlush(converter.get());
+    }
+  }
+
+  std::unique_ptr<SoundDecoder> decoder;
+  Converter converter{nullptr, SDL_FreeAudioStream};
+  std::vector<uint8_t> block = std::vector<uint8_t>(kReadBytes);
+  float volume = 1;
+  /// Samples were read since the start.
+  bool heard = false;
+  bool over = false;
+};
+
+/// Holds off the device's thread, which mixes.
+class DeviceLock {
+ public:
+  /// None for no device, which has no thread.
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+/// Effects are decoded whole when first played and mixed into one of the channels; one loop at a time is music.
+/// What the device's thread reads changes only under the device's lock, and that thread calls nothing of the game.
 class DeviceSpeaker final : public Speaker {
  public:
   ~DeviceSpeaker() override {
-    if (!open_.value_or(false)) return;
-    music_.reset();
-    chunks_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   Voice Play(const SoundClip& clip, float volume, bool loop) override {
-    if (!Open()) return 0;
+    if (!clip || !Open()) return 0;
     if (loop && !music_) return Stream(clip, volume);
-    Mix_Chunk* chunk = ChunkOf(clip);
-    const int channel = Mix_GroupAvailable(-1);
-    if (!chunk || channel < 0) return 0;
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-    return voices_[channel] = ++lastVoice_;
+    const std::shared_ptr<const Samples> samples = EffectOf(clip);
+    const DeviceLock lock(device_);
+    const auto free = std::ranges::find_if(channels_, [](const Channel& channel) { return !channel.IsPlaying(); });
+    if (!samples || free == channels_.end()) return 0;
+    *free = {.voice = ++lastVoice_, .samples = samples, .loop = loop, .volume = Loudness(volume)};
+    return free->voice;
   }
 
   void Stop(Voice voice) override {
-    if (IsMusic(voice)) music_.reset();
-    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    std::unique_ptr<Music> stopped;
+    const DeviceLock lock(device_);
+    if (IsMusic(voice)) stopped = std::move(music_);
+    if (const auto channel = ChannelOf(voice)) channels_[*channel].samples.reset();
   }
 
   void SetVolume(Voice voice, float volume) override {
-    if (IsMusic(voice)) Mix_VolumeMusic(MixerVolume(volume));
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, MixerVolume(volume));
+    const DeviceLock lock(device_);
+    if (IsMusic(voice)) music_->volume = Loudness(volume);
+    if (const auto channel = ChannelOf(voice)) channels_[*channel].volume = Loudness(volume);
   }
 
   bool IsPlaying(Voice voice) const override {
+    const DeviceLock lock(device_);
     const auto channel = ChannelOf(voice);
-    return IsMusic(voice) || (channel && Mix_Playing(*channel));
+    return IsMusic(voice) || (channel && channels_[*channel].IsPlaying());
   }
 
  private:
   bool Open() {
     if (open_) return *open_;
-    open_ = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0;
-    if (*open_) Mix_AllocateChannels(kChannels);
-    if (!*open_) LogInfo("No sound device ({}): the game is silent.", Mix_GetError());
+    std::string error;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec wanted{.freq = kRate,
+                           .format = AUDIO_S16SYS,
+                           .channels = 2,
+                           .samples = kBlockFrames,
+                           .callback = &DeviceSpeaker::Mix,
+                           .userdata = this};
+      mixed_.reserve(2 * kBlockFrames);
+      musicSamples_.reserve(2 * kBlockFrames);
+      // SDL converts to whatever the device takes.
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+      if (device_ == 0) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    } else {
+      error = SDL_GetError();
+    }
+    open_ = device_ != 0;
+    if (*open_) SDL_PauseAudioDevice(device_, 0);
+    if (!*open_) LogInfo("No sound device ({}): the game is silent.", error);
     return *open_;
   }
 
-  /// Music is long, so it is read as it plays.
   Voice Stream(const SoundClip& clip, float volume) {
-    musicClip_ = clip;
-    music_.reset(Mix_LoadMUS_RW(OpenSource(*clip.GetSource()), 1));
-    if (!music_) {
-      LogWarning("Cannot play {}: {}", clip.Name(), Mix_GetError());
+    std::string error;
+    auto music = std::make_unique<Music>();
+    music->decoder = SoundDecoder::Open(clip.GetSource(), error);
+    if (music->decoder) music->converter = ConverterFrom(music->decoder->GetFormat());
+    if (music->decoder && !music->converter) error = SDL_GetError();
+    if (!music->converter) {
+      LogWarning("Cannot play {}: {}", clip.Name(), error);
       return 0;
     }
-    Mix_VolumeMusic(MixerVolume(volume));
-    Mix_PlayMusic(music_.get(), -1);
+    music->volume = Loudness(volume);
+    const DeviceLock lock(device_);
+    music_ = std::move(music);
     return musicVoice_ = ++lastVoice_;
   }
 
-  Mix_Chunk* ChunkOf(const SoundClip& clip) {
-    std::erase_if(chunks_, [](const auto& entry) { return entry.first.use_count() == 1; });
-    const auto [entry, added] = chunks_.try_emplace(clip.GetSource(), nullptr, Mix_FreeChunk);
-    if (added) entry->second.reset(Mix_LoadWAV_RW(OpenSource(*clip.GetSource()), 1));
-    if (added && !entry->second) LogWarning("Cannot play {}: {}", clip.Name(), Mix_GetError());
-    return entry->second.get();
+  std::shared_ptr<const Samples> EffectOf(const SoundClip& clip) {
+    std::erase_if(effects_, [](const auto& entry) { return entry.first.use_count() == 1; });
+    const auto [entry, added] = effects_.try_emplace(clip.GetSource());
+    std::string error;
+    if (added) entry->second = DecodeWhole(clip, error);
+    if (added && !entry->second) LogWarning("Cannot play {}: {}", clip.Name(), error);
+    return entry->second;
   }
 
   bool IsMusic(Voice voice) const { return music_ && voice == musicVoice_; }
 
-  std::optional<int> ChannelOf(Voice voice) const {
-    const auto found = std::ranges::find(voices_, voice);
-    if (voice == 0 || found == voices_.end()) return {};
-    return static_cast<int>(found - voices_.begin());
+  std::optional<size_t> ChannelOf(Voice voice) const {
+    const auto found = std::ranges::find(channels_, voice, &Channel::voice);
+    if (voice == 0 || found == channels_.end()) return {};
+    return found - channels_.begin();
+  }
+
+  /// On the device's thread.
+  static void Mix(void* self, Uint8* out, int bytes) { static_cast<DeviceSpeaker*>(self)->MixInto(out, bytes); }
+
+  void MixInto(Uint8* out, int bytes) {
+    const size_t count = bytes / sizeof(int16_t);
+    mixed_.assign(count, 0.0f);
+    for (Channel& channel : channels_) {
+      for (size_t i = 0; i < count && channel.IsPlaying(); ++i) {
+        mixed_[i] += channel.volume * (*channel.samples)[channel.next];
+        if (++channel.next == channel.samples->size() && channel.loop) channel.next = 0;
+      }
+    }
+    if (music_) {
+      music_->ConvertAhead(bytes);
+      musicSamples_.resize(count);
+      const int got = SDL_AudioStreamGet(music_->converter.get(), musicSamples_.data(), bytes);
+      for (int i = 0; i < got / 2; ++i) mixed_[i] += music_->volume * musicSamples_[i];
+    }
+    auto* samples = reinterpret_cast<int16_t*>(out);
+    for (size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(std::clamp(mixed_[i], -32768.0f, 32767.0f));
   }
 
   std::optional<bool> open_;
+  SDL_AudioDeviceID device_ = 0;
   Voice lastVoice_ = 0;
-  std::array<Voice, kChannels> voices_{};
-  std::map<std::shared_ptr<const SoundClip::Source>, SdlOwner<Mix_Chunk>> chunks_;
-  SoundClip musicClip_;
-  SdlOwner<Mix_Music> music_{nullptr, Mix_FreeMusic};
+  std::array<Channel, kChannels> channels_;
+  std::map<std::shared_ptr<const SoundClip::Source>, std::shared_ptr<const Samples>> effects_;
+  std::unique_ptr<Music> music_;
   Voice musicVoice_ = 0;
+  /// The device's thread's own.
+  std::vector<float> mixed_;
+  std::vector<int16_t> musicSamples_;
 };
 
 }  // namespace

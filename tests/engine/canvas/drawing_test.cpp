@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <jpeglib.h>  // after SDL.h, which declares the standard types that it uses
 
 #include <numbers>
 #include <thread>
@@ -25,6 +26,34 @@ Bitmap Stripes(int side) {
   Bitmap bitmap(side, side);
   for (size_t i = 0; i < bitmap.bytes.size(); ++i) bitmap.bytes[i] = i % 4 == 3 || i % 8 < 4 ? 255 : 0;
   return bitmap;
+}
+
+/// A JPEG of one colour, of one or three components, as a camera would write it.
+std::vector<uint8_t> EncodeJpeg(int width, int height, std::span<const uint8_t> colour) {
+  jpeg_compress_struct encoder{};
+  jpeg_error_mgr errors;
+  encoder.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&encoder);
+  unsigned char* encoded = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&encoder, &encoded, &size);
+  encoder.image_width = width;
+  encoder.image_height = height;
+  encoder.input_components = static_cast<int>(colour.size());
+  encoder.in_color_space = colour.size() == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&encoder);
+  jpeg_set_quality(&encoder, 95, TRUE);
+  jpeg_start_compress(&encoder, TRUE);
+  std::vector<uint8_t> row;
+  for (int x = 0; x < width; ++x) row.insert(row.end(), colour.begin(), colour.end());
+  for (JSAMPROW rows[] = {row.data()}; encoder.next_scanline < encoder.image_height;) {
+    jpeg_write_scanlines(&encoder, rows, 1);
+  }
+  jpeg_finish_compress(&encoder);
+  std::vector<uint8_t> bytes(encoded, encoded + size);
+  jpeg_destroy_compress(&encoder);
+  std::free(encoded);
+  return bytes;
 }
 
 TEST_F(DrawingTest, TheCanvasFollowsTheHeightThenTheWidth) {
@@ -209,6 +238,38 @@ TEST_F(AssetTest, SpritesKeepTheirIdentityAndRefuseBadInput) {
   EXPECT_FALSE(Sprite::Decode({png.begin(), png.begin() + 40}));
   EXPECT_FALSE(Sprite::Decode({0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0}));
   EXPECT_FALSE(Sprite::Decode(EncodePng(Bitmap(5000, 1))));
+}
+
+TEST_F(AssetTest, PicturesDecodeAndDamagedOnesFailCleanly) {
+  const std::pair<std::vector<uint8_t>, std::array<uint8_t, 3>> jpegs[] = {
+      {EncodeJpeg(24, 16, std::array<uint8_t, 3>{200, 40, 90}), {200, 40, 90}},
+      {EncodeJpeg(24, 16, std::array<uint8_t, 1>{70}), {70, 70, 70}}};
+  for (const auto& [jpeg, colour] : jpegs) {
+    const auto bitmap = DecodeBitmap(jpeg);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(std::pair(bitmap->width, bitmap->height), std::pair(24, 16));
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(bitmap->At(23, 15)[i], colour[i], 3);
+    EXPECT_EQ(bitmap->At(23, 15)[3], 255);
+  }
+
+  // Every cut, and a changed byte anywhere: a picture of the size that the file declares, or none.
+  Bitmap stripes = Stripes(24);
+  stripes.height = 16;
+  stripes.bytes.resize(4 * 24 * 16);
+  for (const std::vector<uint8_t>& good : {EncodePng(stripes), jpegs[0].first}) {
+    for (size_t at = 0; at < good.size(); ++at) {
+      std::vector<uint8_t> changed = good;
+      changed[at] ^= 0x5A;
+      for (const auto& bytes : {changed, std::vector<uint8_t>(good.begin(), good.begin() + at)}) {
+        const auto bitmap = DecodeBitmap(bytes);
+        const auto size = ReadPictureSize(bytes);
+        if (!bitmap) continue;
+        ASSERT_TRUE(size) << at;
+        EXPECT_EQ(std::pair(bitmap->width, bitmap->height), std::pair(size->width, size->height)) << at;
+        EXPECT_EQ(bitmap->bytes.size(), 4u * size->width * size->height) << at;
+      }
+    }
+  }
 }
 
 TEST_F(AssetTest, ASourcePlaysOnlyWhileItsNodeIsActive) {

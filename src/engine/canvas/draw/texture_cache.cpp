@@ -1,7 +1,6 @@
 #include "engine/canvas/draw/texture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -84,11 +83,6 @@ class PictureLoader {
     std::string name;
     Bitmap bitmap;
   };
-
-  PictureLoader() {
-    // Decoders are set up once here, not by two threads at a time.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  }
 
   void Add(Job job) {
     const std::lock_guard lock(thread_.mutex);

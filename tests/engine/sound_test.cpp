@@ -1,0 +1,210 @@
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <thread>
+
+#include "engine/host/device_speaker.h"
+#include "engine/io/files.h"
+#include "support/engine_test.h"
+
+namespace zedivi {
+namespace {
+
+using SoundTest = EngineTest;
+
+/// A tone of half the full scale, with `channels` samples in each frame.
+std::vector<float> Tone(double seconds, int rate, int channels, double hertz) {
+  std::vector<float> samples;
+  for (int frame = 0; frame < static_cast<int>(seconds * rate); ++frame) {
+    samples.insert(samples.end(), channels, 0.5f * std::sin(2 * std::numbers::pi * hertz * frame / rate));
+  }
+  return samples;
+}
+
+void Append(std::vector<uint8_t>& bytes, std::string_view text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+
+void AppendLittle(std::vector<uint8_t>& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.push_back(value >> 8 * i & 0xFF);
+}
+
+/// A WAV file of 16-bit samples; `dataSize` may claim another length than the samples'.
+std::vector<uint8_t> EncodeWav(const std::vector<float>& samples, int rate, int channels,
+                               std::optional<uint32_t> dataSize = {}) {
+  std::vector<uint8_t> bytes;
+  Append(bytes, "RIFF");
+  AppendLittle(bytes, 36 + 2 * samples.size(), 4);
+  Append(bytes, "WAVEfmt ");
+  const std::pair<int, int> fields[] = {{16, 4},           {1, 2}, {channels, 2}, {rate, 4}, {2 * channels * rate, 4},
+                                        {2 * channels, 2}, {16, 2}};
+  for (const auto [value, size] : fields) AppendLittle(bytes, value, size);
+  Append(bytes, "data");
+  AppendLittle(bytes, dataSize.value_or(2 * samples.size()), 4);
+  for (const float sample : samples) AppendLittle(bytes, static_cast<int16_t>(sample * 32767), 2);
+  return bytes;
+}
+
+/// An Ogg Vorbis file, as an encoder would write it.
+std::vector<uint8_t> EncodeOgg(const std::vector<float>& samples, int rate, int channels) {
+  vorbis_info info;
+  vorbis_info_init(&info);
+  vorbis_encode_init_vbr(&info, channels, rate, 0.5f);
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state state;
+  vorbis_analysis_init(&state, &info);
+  vorbis_block block;
+  vorbis_block_init(&state, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 1);
+
+  std::vector<uint8_t> bytes;
+  const auto writePages = [&](int (*next)(ogg_stream_state*, ogg_page*)) {
+    for (ogg_page page; next(&stream, &page);) {
+      bytes.insert(bytes.end(), page.header, page.header + page.header_len);
+      bytes.insert(bytes.end(), page.body, page.body + page.body_len);
+    }
+  };
+  ogg_packet headers[3];
+  vorbis_analysis_headerout(&state, &comment, &headers[0], &headers[1], &headers[2]);
+  for (ogg_packet& header : headers) ogg_stream_packetin(&stream, &header);
+  writePages(ogg_stream_flush);
+
+  const int frames = static_cast<int>(samples.size()) / channels;
+  float** buffer = vorbis_analysis_buffer(&state, frames);
+  for (int frame = 0; frame < frames; ++frame) {
+    for (int channel = 0; channel < channels; ++channel) buffer[channel][frame] = samples[frame * channels + channel];
+  }
+  vorbis_analysis_wrote(&state, frames);
+  vorbis_analysis_wrote(&state, 0);
+  while (vorbis_analysis_blockout(&state, &block) == 1) {
+    vorbis_analysis(&block, nullptr);
+    vorbis_bitrate_addblock(&block);
+    for (ogg_packet packet; vorbis_bitrate_flushpacket(&state, &packet);) {
+      ogg_stream_packetin(&stream, &packet);
+      writePages(ogg_stream_pageout);
+    }
+  }
+  writePages(ogg_stream_flush);
+
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&state);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  return bytes;
+}
+
+struct Stretch {
+  size_t frames = 0;
+  int peak = 0;
+};
+
+/// The stretches of sound in 16-bit stereo, parted by at least 10 ms of silence.
+std::vector<Stretch> RunsOfSound(std::span<const uint8_t> bytes) {
+  constexpr size_t kQuiet = 441;
+  std::vector<Stretch> runs;
+  size_t quiet = kQuiet;
+  for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+    int16_t frame[2];
+    std::memcpy(frame, bytes.data() + at, sizeof frame);
+    const int loudness = std::max(std::abs(frame[0]), std::abs(frame[1]));
+    if (loudness <= 64) {
+      ++quiet;
+      continue;
+    }
+    if (quiet >= kQuiet) runs.emplace_back();
+    runs.back().frames += quiet < kQuiet ? quiet + 1 : 1;
+    runs.back().peak = std::max(runs.back().peak, loudness);
+    quiet = 0;
+  }
+  return runs;
+}
+
+TEST_F(SoundTest, TheDeviceHearsEffectsAndLoopedMusicOfBothFormats) {
+  const auto heard = home.Path() / "heard.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+  // Another rate, and another number of channels, than the device's.
+  const SoundClip wav = SoundClip::Decode(EncodeWav(Tone(0.2, 22050, 1, 440), 22050, 1), "wav");
+  const SoundClip ogg = SoundClip::Decode(EncodeOgg(Tone(0.2, 48000, 2, 660), 48000, 2), "ogg");
+  {
+    const auto speaker = MakeDeviceSpeaker();
+    // Waits until the device has written `seconds` more of sound.
+    const auto hear = [&](double seconds) {
+      const auto until = file_size(heard) + static_cast<uintmax_t>(seconds * 44100) * 4;
+      for (int tries = 0; file_size(heard) < until && tries < 1000; ++tries) std::this_thread::sleep_for(10ms);
+    };
+    ASSERT_NE(speaker->Play(wav, 0, false), 0u) << "opens the device";
+    hear(0.3);
+    for (const auto& [clip, volume] : {std::pair{wav, 1.0f}, std::pair{ogg, 0.5f}}) {
+      const Voice effect = speaker->Play(clip, volume, false);
+      EXPECT_TRUE(speaker->IsPlaying(effect));
+      for (int tries = 0; speaker->IsPlaying(effect) && tries < 1000; ++tries) std::this_thread::sleep_for(10ms);
+      EXPECT_FALSE(speaker->IsPlaying(effect)) << clip.Name();
+      hear(0.1);
+    }
+    for (const SoundClip& clip : {wav, ogg}) {
+      const Voice music = speaker->Play(clip, 0, true);
+      speaker->SetVolume(music, clip == wav ? 1 : 0.25f);
+      hear(0.6);
+      EXPECT_TRUE(speaker->IsPlaying(music)) << clip.Name();
+      speaker->Stop(music);
+      EXPECT_FALSE(speaker->IsPlaying(music));
+      hear(0.1);
+    }
+  }
+  const auto runs = RunsOfSound(ReadFile(heard));
+  ASSERT_EQ(runs.size(), 4u);
+  for (const Stretch& effect : {runs[0], runs[1]}) EXPECT_NEAR(effect.frames, 0.2 * 44100, 0.02 * 44100);
+  for (const Stretch& music : {runs[2], runs[3]}) EXPECT_GT(music.frames, 0.4 * 44100) << "longer than the clip";
+  EXPECT_NEAR(runs[0].peak, 16384, 400);
+  EXPECT_NEAR(runs[1].peak, 16384 * 0.5, 800);
+  EXPECT_NEAR(runs[2].peak, 16384, 400);
+  EXPECT_NEAR(runs[3].peak, 16384 * 0.25, 400);
+}
+
+TEST_F(SoundTest, DamagedClipsAreRefusedOrPlayWhatCanBeRead) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::vector<uint8_t> wav = EncodeWav(Tone(0.1, 8000, 1, 440), 8000, 1);
+  const std::vector<uint8_t> ogg = EncodeOgg(Tone(0.5, 8000, 1, 440), 8000, 1);
+  const auto changed = [](std::vector<uint8_t> bytes, size_t at, std::string_view with) {
+    std::memcpy(bytes.data() + at, with.data(), with.size());
+    return bytes;
+  };
+  const auto cut = [](const std::vector<uint8_t>& bytes, size_t size) {
+    return std::vector<uint8_t>(bytes.begin(), bytes.begin() + size);
+  };
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool plays;
+  } cases[] = {
+      {"a bare header", cut(wav, 12), false},
+      {"another kind of file", changed(wav, 8, "WAVX"), false},
+      {"samples before their format", changed(wav, 12, "data"), false},
+      {"24-bit samples", changed(wav, 34, "\x18"), false},
+      {"no channels", changed(wav, 22, std::string_view("\0", 1)), false},
+      {"a format longer than the file", changed(wav, 16, "\xF0\xFF\xFF\xFF"), false},
+      {"a length left open", EncodeWav(Tone(0.1, 8000, 1, 440), 8000, 1, 0xFFFFFFFF), true},
+      {"cut samples", cut(wav, 100), true},
+      {"damaged Ogg headers", changed(ogg, 4, "garbage"), false},
+      {"cut Ogg headers", cut(ogg, 60), false},
+      {"cut Ogg samples", cut(ogg, ogg.size() - 100), true},
+  };
+  const auto speaker = MakeDeviceSpeaker();
+  for (const auto& [name, bytes, plays] : cases) {
+    const SoundClip clip = SoundClip::Decode(bytes, "damaged");
+    for (const bool loop : {true, false}) {
+      const Voice voice = speaker->Play(clip, 1, loop);
+      EXPECT_EQ(voice != 0, plays) << name << (loop ? ", as music" : ", as an effect");
+      speaker->Stop(voice);
+    }
+  }
+  EXPECT_TRUE(WasLogged("Cannot play damaged"));
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -215,6 +215,23 @@ TEST_F(TextureCacheTest, AnotherSizeStandsInUntilTheRightOneIsReady) {
   EXPECT_EQ(Width(picture, 1.4f, true), 283) << "an exact picture waits for nothing";
 }
 
+TEST_F(TextureCacheTest, AnIdleCopyGoesAtOnceWhenAFinerOneShows) {
+  ASSERT_EQ(Width(picture, 2, true), 200);
+  ASSERT_EQ(Width(picture, 1, true), 400);
+  cache.EndFrame();
+  EXPECT_EQ(Width(picture, 1), 400);
+  cache.EndFrame();
+  EXPECT_EQ(Width(picture, 2), 400) << "the finer copy stands in for the dropped one";
+  EXPECT_TRUE(TakePrepared());
+  EXPECT_EQ(Width(picture, 2), 200);
+
+  const Sprite other = Sprite::FromBitmap(Stripes(40));
+  ASSERT_EQ(Width(other, 1), 40);
+  cache.EndFrame();
+  cache.EndFrame();
+  EXPECT_EQ(Width(other, 1), 40) << "an idle picture shown at no other size stays";
+}
+
 TEST_F(TextureCacheTest, TheScenesPicturesGetSmallStandIns) {
   const Sprite other = Sprite::FromBitmap(Stripes(40));
   cache.PrepareStandIns({picture, other});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -233,10 +234,20 @@ bool TextureCache::IsPreparing() const { return loader_ && loader_->IsBusy(); }
 void TextureCache::EndFrame() {
   size_t idle = 0;
   std::vector<std::map<Key, Entry>::iterator> dropped;
-  for (auto at = entries_.begin(); at != entries_.end(); ++at) {
-    if (at->second.lastFrame == frame_ || at->second.standIn || !at->second.ready) continue;
-    idle += at->second.bytes;
-    dropped.push_back(at);
+  // A sprite's finer levels come first. An idle coarser copy of a sprite that is shown finer is dropped at once,
+  // since the finer one can stand in for it.
+  std::optional<uint64_t> shownFiner;
+  for (auto at = entries_.begin(); at != entries_.end();) {
+    const auto& [key, entry] = *at;
+    if (entry.lastFrame == frame_ || entry.standIn || !entry.ready) {
+      if (entry.lastFrame == frame_ && entry.ready) shownFiner = key.first;
+      ++at;
+    } else if (shownFiner == key.first) {
+      at = entries_.erase(at);
+    } else {
+      idle += entry.bytes;
+      dropped.push_back(at++);
+    }
   }
   std::ranges::sort(dropped, {}, [](const auto& at) { return at->second.lastFrame; });
   for (auto at = dropped.begin(); idle > kIdleBytes * TheRunSettings().keptPictures; ++at) {

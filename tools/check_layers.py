@@ -8,7 +8,7 @@ import sys
 
 SOURCES = pathlib.Path(__file__).resolve().parent.parent / "src"
 VIEWS = ("ui/", "lists/", "animbind/", "table/", "lobby/", "engine/canvas/")
-WRAPPED = re.compile(r"SDL|curl/|boost/asio|boost/beast|openssl/|flatbuffers/|zip\.h|zlib\.h")
+WRAPPED = re.compile(r"SDL|curl/|ft2build|freetype/|hb[.-]|boost/asio|boost/beast|openssl/|flatbuffers/|zip\.h|zlib\.h")
 TOOLS = ("standin/", "drive/", "player/", "selfplay/", "support/")
 
 

@@ -1,89 +1,208 @@
 #include "engine/assets/fonts.h"
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
-#include "engine/assets/sdl_support.h"
+#include "engine/assets/shaping_library.h"
 #include "engine/core/application.h"
+#include "engine/io/text.h"
 
 namespace zedivi::inline engine {
 namespace {
 
 /// Measured this large, whole pixels are precise enough.
 constexpr int kMeasureSize = 2000;
-constexpr SDL_Color kInk{255, 255, 255, 255};
+constexpr char32_t kAsEmoji = 0xFE0F;
 
-/// One font file, opened when it is first needed.
+/// Whole pixels from a length in 64ths of one.
+int Floor(FT_Pos length) { return static_cast<int>(length >> 6); }
+int Ceil(FT_Pos length) { return static_cast<int>((length + 63) >> 6); }
+
+int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : -((divisor - 1 - value) / divisor); }
+
+/// Reads a font file piece by piece: mapped whole, it would all stay in memory.
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  auto* const file = static_cast<std::FILE*>(stream->descriptor.pointer);
+  // Asked for nothing, it only moves, and then zero means success.
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return 0;
+  return std::fread(buffer, 1, count, file);
+}
+
+/// The font engine, which lives as long as the faces that it opened.
+class FontEngine {
+ public:
+  FontEngine() {
+    if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("The font engine did not start");
+  }
+  FontEngine(const FontEngine&) = delete;
+  ~FontEngine() { FT_Done_FreeType(library_); }
+
+  FT_Library get() const { return library_; }
+
+ private:
+  FT_Library library_ = nullptr;
+};
+
+/// One font file, opened when it is first needed, with a size to measure at and one to draw at.
 class Face {
  public:
-  Face(const char* file) : file_(file) {}
+  Face(const FontEngine& engine, const char* name) : engine_(engine), name_(name) {}
+  Face(const Face&) = delete;
+  ~Face() {
+    if (face_) FT_Done_Face(face_);
+  }
 
-  TTF_Font* Measurer() { return Open(measurer_, kMeasureSize); }
-  TTF_Font* Rasteriser() { return Open(rasteriser_, 16); }
+  /// Sized to draw a font with fixed sizes at its first.
+  FT_Face Rasteriser() {
+    Open();
+    FT_Activate_Size(rasterising_);
+    return face_;
+  }
 
-  /// Sized so that each pixel of the result is `Fonts::kPhases` samples wide.
-  TTF_Font* RasteriserAt(float pixelSize) {
-    TTF_Font* font = Rasteriser();
+  /// Sized so that a pixel is `pixelSize` tall and `Fonts::kPhases` samples wide.
+  FT_Face RasteriserAt(float pixelSize) {
+    FT_Face face = Rasteriser();
     const int dpi = static_cast<int>(std::lround(pixelSize * 8));
-    if (std::exchange(dpi_, dpi) != dpi) TTF_SetFontSizeDPI(font, 72 / 8, dpi * Fonts::kPhases, dpi);
-    return font;
+    if (std::exchange(dpi_, dpi) != dpi) FT_Set_Char_Size(face, 0, 9 * 64, dpi * Fonts::kPhases, dpi);
+    return face;
   }
 
   /// Negative for a character that the face lacks.
   float Advance(char32_t character) {
     const auto [known, added] = advances_.try_emplace(character, -1.0f);
-    int advance = 0;
-    if (added && TTF_GlyphIsProvided32(Measurer(), character) &&
-        TTF_GlyphMetrics32(Measurer(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
-      known->second = static_cast<float>(advance) / kMeasureSize;
+    if (added && FT_Get_Char_Index(Measurer(), character) != 0 &&
+        FT_Load_Char(face_, character, FT_LOAD_NO_HINTING) == 0) {
+      known->second = static_cast<float>(Ceil(face_->glyph->metrics.horiAdvance)) / kMeasureSize;
     }
     return known->second;
   }
 
   float Kerning(char32_t left, char32_t right) {
     const auto [known, added] = kernings_.try_emplace(uint64_t{left} << 32 | right);
-    if (added)
-      known->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(Measurer(), left, right)) / kMeasureSize;
+    if (added) {
+      FT_Face face = Measurer();
+      FT_Vector kerning{};
+      const FT_Error failed = FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+                                             FT_KERNING_DEFAULT, &kerning);
+      known->second = static_cast<float>(failed ? 0 : Floor(kerning.x)) / kMeasureSize;
+    }
     return known->second;
   }
 
  private:
-  TTF_Font* Open(SdlOwner<TTF_Font>& font, int size) {
-    if (font) return font.get();
-    const auto path = TheHost().Settings().assetFolder / "fonts" / file_;
-    font.reset(TTF_OpenFont(path.c_str(), size));
-    if (!font) throw std::runtime_error("Cannot open the font " + path.string());
-    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    return font.get();
+  void Open() {
+    if (face_) return;
+    const auto path = TheHost().Settings().assetFolder / "fonts" / name_;
+    file_.reset(std::fopen(path.c_str(), "rb"));
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    stream_ = {.size = static_cast<unsigned long>(size), .descriptor = {.pointer = file_.get()}, .read = ReadFont};
+    const FT_Open_Args from{.flags = FT_OPEN_STREAM, .stream = &stream_};
+    if (!file_ || error || FT_Open_Face(engine_.get(), &from, 0, &face_) != 0) {
+      face_ = nullptr;
+      file_.reset();
+      throw std::runtime_error("Cannot open the font " + path.string());
+    }
+    rasterising_ = face_->size;
+    if (FT_HAS_FIXED_SIZES(face_) && !FT_IS_SCALABLE(face_)) FT_Select_Size(face_, 0);
   }
 
-  const char* file_;
-  SdlOwner<TTF_Font> measurer_{nullptr, TTF_CloseFont};
-  SdlOwner<TTF_Font> rasteriser_{nullptr, TTF_CloseFont};
+  FT_Face Measurer() {
+    Open();
+    if (!measuring_) {
+      FT_New_Size(face_, &measuring_);
+      FT_Activate_Size(measuring_);
+      FT_Set_Char_Size(face_, 0, kMeasureSize * 64, 0, 0);
+    }
+    FT_Activate_Size(measuring_);
+    return face_;
+  }
+
+  const FontEngine& engine_;
+  const char* name_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
+  FT_StreamRec stream_{};
+  FT_Face face_ = nullptr;
+  FT_Size rasterising_ = nullptr;
+  FT_Size measuring_ = nullptr;
   int dpi_ = 0;
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<uint64_t, float> kernings_;
 };
 
-struct FontLibrary {
-  FontLibrary() { TTF_Init(); }
-  ~FontLibrary() { TTF_Quit(); }
-};
+/// A colour glyph with straight alpha, from the font's premultiplied blue, green, red and alpha.
+GlyphPicture TakeColour(const FT_GlyphSlot slot) {
+  const FT_Bitmap& colour = slot->bitmap;
+  GlyphPicture glyph{Bitmap(static_cast<int>(colour.width), static_cast<int>(colour.rows)), slot->bitmap_left,
+                     slot->bitmap_top};
+  uint8_t* out = glyph.bitmap.bytes.data();
+  for (int y = 0; y < glyph.bitmap.height; ++y) {
+    const uint8_t* in = colour.buffer + y * colour.pitch;
+    for (int x = 0; x < glyph.bitmap.width; ++x, in += 4, out += 4) {
+      if (in[3] == 0) continue;
+      for (int channel = 0; channel < 3; ++channel) {
+        out[channel] = static_cast<uint8_t>(std::min(255, (in[2 - channel] * 255 + in[3] / 2) / in[3]));
+      }
+      out[3] = in[3];
+    }
+  }
+  return glyph;
+}
 
 }  // namespace
 
 struct Fonts::Faces {
   Face& operator[](Font font) { return text[static_cast<size_t>(font)]; }
 
-  FontLibrary library;
-  Face text[5] = {"Lato-Regular.ttf", "Lato-Bold.ttf", "Lato-Black.ttf", "Lato-BlackItalic.ttf",
-                  "MaterialIcons-Regular.ttf"};
-  Face emoji = "NotoColorEmoji.ttf";
+  ~Faces() {
+    if (shaper) Shaping()->font_destroy(shaper);
+  }
+
+  /// The glyphs that show an emoji, and where each lies from the pen in 64ths of a pixel.
+  std::vector<std::pair<FT_UInt, FT_Pos>> EmojiGlyphs(const std::string& sequence) {
+    FT_Face face = emoji.Rasteriser();
+    std::u32string characters = ToUtf32(sequence);
+    std::erase(characters, kAsEmoji);
+    if (characters.empty()) return {};
+    const ShapingLibrary* shaping = characters.size() > 1 ? Shaping() : nullptr;
+    if (!shaping) return {{FT_Get_Char_Index(face, characters.front()), 0}};
+
+    if (!shaper) shaper = shaping->ft_font_create_referenced(face);
+    hb_buffer_t* buffer = shaping->buffer_create();
+    shaping->buffer_add_utf8(buffer, sequence.data(), static_cast<int>(sequence.size()), 0, -1);
+    shaping->buffer_guess_segment_properties(buffer);
+    shaping->shape(shaper, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = shaping->buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = shaping->buffer_get_glyph_positions(buffer, &count);
+    std::vector<std::pair<FT_UInt, FT_Pos>> glyphs;
+    FT_Pos pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+      glyphs.emplace_back(infos[i].codepoint, pen + positions[i].x_offset);
+      pen += positions[i].x_advance;
+    }
+    shaping->buffer_destroy(buffer);
+    return glyphs;
+  }
+
+  FontEngine engine;
+  Face text[5] = {{engine, "Lato-Regular.ttf"},
+                  {engine, "Lato-Bold.ttf"},
+                  {engine, "Lato-Black.ttf"},
+                  {engine, "Lato-BlackItalic.ttf"},
+                  {engine, "MaterialIcons-Regular.ttf"}};
+  Face emoji{engine, "NotoColorEmoji.ttf"};
+  hb_font_t* shaper = nullptr;
 };
 
 Fonts::Fonts() : faces_(std::make_unique<Faces>()) {}
@@ -91,47 +210,70 @@ Fonts::~Fonts() = default;
 
 bool Fonts::Has(Font font, char32_t character) { return (*faces_)[font].Advance(character) >= 0; }
 
-bool Fonts::HasEmoji(char32_t character) { return TTF_GlyphIsProvided32(faces_->emoji.Rasteriser(), character) != 0; }
+bool Fonts::HasEmoji(char32_t character) { return FT_Get_Char_Index(faces_->emoji.Rasteriser(), character) != 0; }
 
 float Fonts::Advance(Font font, char32_t character) { return std::max(0.0f, (*faces_)[font].Advance(character)); }
 
 float Fonts::Kerning(Font font, char32_t left, char32_t right) { return (*faces_)[font].Kerning(left, right); }
 
 GlyphPicture Fonts::Rasterise(Font font, char32_t character, float pixelSize, int phase) {
-  TTF_Font* face = (*faces_)[font].RasteriserAt(pixelSize);
-  int minX = 0, maxX = 0, minY = 0, maxY = 0;
-  if (TTF_GlyphMetrics32(face, character, &minX, &maxX, &minY, &maxY, nullptr) != 0 || maxX <= minX) return {};
-  const SdlOwner<SDL_Surface> line(TTF_RenderGlyph32_Blended(face, character, kInk), SDL_FreeSurface);
-  if (!line) return {};
+  FT_Face face = (*faces_)[font].RasteriserAt(pixelSize);
+  if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap& samples = slot->bitmap;
+  if (samples.width == 0 || samples.rows == 0 || samples.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
 
-  // The surface is a whole line, grown where the glyph overhangs the pen or the ascent.
-  const int pen = std::max(0, -minX);
-  const int baseline = std::max(TTF_FontAscent(face), maxY);
+  // A pixel averages `kPhases` samples, and each phase moves the glyph right by one.
+  const int start = slot->bitmap_left + phase;
   GlyphPicture glyph;
-  glyph.left = static_cast<int>(std::floor(static_cast<float>(minX + phase - 1) / kPhases));
-  glyph.top = maxY + 1;
-  glyph.bitmap = Bitmap((maxX + phase) / kPhases + 1 - glyph.left, maxY - minY + 2);
+  glyph.left = FloorDivide(start, kPhases);
+  glyph.top = slot->bitmap_top;
+  glyph.bitmap = Bitmap(FloorDivide(start + static_cast<int>(samples.width) - 1, kPhases) + 1 - glyph.left,
+                        static_cast<int>(samples.rows));
   uint8_t* out = glyph.bitmap.bytes.data();
   for (int y = 0; y < glyph.bitmap.height; ++y) {
-    const int row = baseline - glyph.top + y;
-    const bool inside = row >= 0 && row < line->h;
-    const auto* samples = inside ? static_cast<const uint32_t*>(line->pixels) + row * (line->pitch / 4) : nullptr;
+    const uint8_t* row = samples.buffer + y * samples.pitch;
     for (int x = 0; x < glyph.bitmap.width; ++x, out += 4) {
-      uint32_t coverage = 0;
-      const int first = pen + (glyph.left + x) * kPhases - phase;
-      for (int column = first; inside && column < first + kPhases; ++column) {
-        if (column >= 0 && column < line->w) coverage += samples[column] >> 24;
+      const int first = (glyph.left + x) * kPhases - start;
+      unsigned coverage = 0;
+      for (int column = std::max(0, first); column < std::min<int>(first + kPhases, samples.width); ++column) {
+        coverage += row[column];
       }
       out[0] = out[1] = out[2] = 255;
-      out[3] = coverage / kPhases;
+      out[3] = static_cast<uint8_t>(coverage / kPhases);
     }
   }
   return glyph;
 }
 
 GlyphPicture Fonts::RasteriseEmoji(const std::string& sequence, float pixelSize) {
-  const Bitmap full = TakeSurface(TTF_RenderUTF8_Blended(faces_->emoji.Rasteriser(), sequence.c_str(), kInk));
-  if (full.bytes.empty()) return {};
+  // Drawn on a line of the font's only size, which is then shrunk.
+  FT_Face face = faces_->emoji.Rasteriser();
+  const int ascent = Ceil(face->size->metrics.ascender);
+  int minX = 0, maxX = 0, minY = -ascent, maxY = Ceil(face->size->metrics.height) - ascent;
+  std::vector<GlyphPicture> pieces;
+  for (const auto& [index, pen] : faces_->EmojiGlyphs(sequence)) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+      continue;
+    GlyphPicture& piece = pieces.emplace_back(TakeColour(face->glyph));
+    piece.left += Floor(pen);
+    minX = std::min(minX, piece.left);
+    maxX = std::max({maxX, piece.left + piece.bitmap.width, Ceil(pen + face->glyph->advance.x)});
+    minY = std::min(minY, -piece.top);
+    maxY = std::max(maxY, piece.bitmap.height - piece.top);
+  }
+  if (pieces.empty()) return {};
+  Bitmap full(maxX - minX, maxY - minY);
+  for (const GlyphPicture& piece : pieces) {
+    for (int y = 0; y < piece.bitmap.height; ++y) {
+      const uint8_t* in = piece.bitmap.At(0, y);
+      uint8_t* out = full.At(piece.left - minX, y - piece.top - minY);
+      for (int x = 0; x < piece.bitmap.width; ++x, in += 4, out += 4) {
+        if (in[3] != 0) std::copy(in, in + 4, out);
+      }
+    }
+  }
+
   const int width = std::max(1, static_cast<int>(std::lround(pixelSize * kEmojiAdvance)));
   GlyphPicture glyph{Shrink(full, width, std::max(1, width * full.height / full.width))};
   glyph.top = static_cast<int>(std::lround(glyph.bitmap.height / 2.0f + pixelSize * 0.37f));

@@ -1,6 +1,8 @@
 #include "engine/canvas/text.h"
 
+#include "engine/assets/fonts.h"
 #include "engine/canvas/text/text_layout.h"
+#include "engine/core/global.h"
 #include "engine/io/text.h"
 #include "support/engine_test.h"
 
@@ -83,6 +85,60 @@ TEST_F(TextTest, FindsTheLinkUnderAPoint) {
   EXPECT_EQ(text.LinkAt({70, 15}), "https://a.test/?b=c");
   EXPECT_FALSE(text.LinkAt({10, 15}));
   EXPECT_FALSE(text.LinkAt({70, 60}));
+}
+
+/// Where the ink of a glyph lies across, in pixels from the pen, and how much of it there is.
+std::pair<double, double> Ink(const GlyphPicture& glyph) {
+  double total = 0, moment = 0;
+  for (int y = 0; y < glyph.bitmap.height; ++y) {
+    for (int x = 0; x < glyph.bitmap.width; ++x) {
+      const uint8_t* pixel = glyph.bitmap.At(x, y);
+      EXPECT_EQ(pixel[0] & pixel[1] & pixel[2], 255) << "Ink is white";
+      total += pixel[3];
+      moment += pixel[3] * (glyph.left + x + 0.5);
+    }
+  }
+  return {moment / total, total};
+}
+
+TEST_F(TextTest, DrawsGlyphsOnTheBaselineAtTheirSizeAndPhase) {
+  Fonts& fonts = Global<Fonts>();
+  const GlyphPicture capital = fonts.Rasterise(Font::Regular, U'I', 40, 0);
+  EXPECT_EQ(capital.top - capital.bitmap.height, 0) << "It stands on the baseline";
+  EXPECT_NEAR(capital.top, 0.72 * 40, 1) << "Its height is Lato's capitals'";
+  const GlyphPicture descending = fonts.Rasterise(Font::Regular, U'g', 40, 0);
+  EXPECT_NEAR(descending.top - descending.bitmap.height, -0.2 * 40, 1.5);
+  EXPECT_TRUE(fonts.Rasterise(Font::Regular, U' ', 40, 0).bitmap.bytes.empty());
+
+  const auto [centre, ink] = Ink(fonts.Rasterise(Font::Bold, U'W', 13.5f, 0));
+  for (int phase = 1; phase < Fonts::kPhases; ++phase) {
+    const auto [shifted, shiftedInk] = Ink(fonts.Rasterise(Font::Bold, U'W', 13.5f, phase));
+    EXPECT_NEAR(shifted - centre, static_cast<double>(phase) / Fonts::kPhases, 0.02) << phase;
+    EXPECT_NEAR(shiftedInk, ink, ink * 0.01) << phase;
+  }
+}
+
+TEST_F(TextTest, DrawsAnEmojiOfSeveralCharactersAsOne) {
+  Fonts& fonts = Global<Fonts>();
+  const auto opaque = [](const GlyphPicture& glyph) {
+    int count = 0;
+    for (size_t alpha = 3; alpha < glyph.bitmap.bytes.size(); alpha += 4) count += glyph.bitmap.bytes[alpha] > 128;
+    return count;
+  };
+  const GlyphPicture man = fonts.RasteriseEmoji("👨", 30);
+  ASSERT_EQ(man.bitmap.width, 36);
+  EXPECT_NEAR(man.bitmap.height, 34, 1);
+  EXPECT_GT(opaque(man), 36 * 34 / 2);
+  EXPECT_EQ(fonts.RasteriseEmoji("❤️", 30).bitmap.bytes, fonts.RasteriseEmoji("❤", 30).bitmap.bytes);
+
+  for (const char* sequence : {"👨‍👩‍👧", "👍🏽", "🇫🇷", "1️⃣"}) {
+    const GlyphPicture emoji = fonts.RasteriseEmoji(sequence, 30);
+    EXPECT_EQ(emoji.bitmap.width, man.bitmap.width) << sequence;
+    EXPECT_EQ(emoji.bitmap.height, man.bitmap.height) << sequence << " is as tall as one emoji, so drawn as one";
+    EXPECT_GT(opaque(emoji), 36 * 34 / 4) << sequence;
+  }
+  EXPECT_NE(fonts.RasteriseEmoji("👨‍👩‍👧", 30).bitmap.bytes, man.bitmap.bytes)
+      << "Not its first character alone";
 }
 
 }  // namespace

@@ -19,9 +19,6 @@ std::optional<ZipLibrary> Open() {
 
 }  // namespace
 
-const ZipLibrary* Zip() {
-  static const std::optional<ZipLibrary> library = Open();
-  return library ? &*library : nullptr;
-}
+const ZipLibrary* Zip() { return OpenedOnce<Open>(); }
 
 }  // namespace zedivi::inline engine

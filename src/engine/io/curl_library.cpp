@@ -25,9 +25,6 @@ std::optional<CurlLibrary> Open() {
 
 }  // namespace
 
-const CurlLibrary* Curl() {
-  static const std::optional<CurlLibrary> library = Open();
-  return library ? &*library : nullptr;
-}
+const CurlLibrary* Curl() { return OpenedOnce<Open>(); }
 
 }  // namespace zedivi::inline engine

@@ -29,4 +29,11 @@ class LateLibrary {
   bool complete_;
 };
 
+/// The table that `open` returns, optionally, made once at the first call from any thread; null when it was not.
+template <auto open>
+const auto* OpenedOnce() {
+  static const auto library = open();
+  return library ? &*library : nullptr;
+}
+
 }  // namespace zedivi::inline engine

@@ -20,9 +20,6 @@ std::optional<OpenSslLibrary> Open() {
 
 }  // namespace
 
-const OpenSslLibrary* OpenSsl() {
-  static const std::optional<OpenSslLibrary> library = Open();
-  return library ? &*library : nullptr;
-}
+const OpenSslLibrary* OpenSsl() { return OpenedOnce<Open>(); }
 
 }  // namespace zedivi::inline engine

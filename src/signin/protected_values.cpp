@@ -1,5 +1,6 @@
 #include "signin/protected_values.h"
 
+#include "engine/core/log.h"
 #include "engine/io/encoding.h"
 #include "engine/io/text.h"
 #include "foundation/config/config_asset.h"
@@ -12,12 +13,19 @@ std::vector<uint8_t> Vector() { return ToBytes(MainConfig().GetStringRaw("Protec
 
 }  // namespace
 
-std::string Protect(std::string_view text) { return ToBase64(AesCbcEncrypt(AsBytes(text), Key(), Vector())); }
+std::string Protect(std::string_view text) {
+  try {
+    return ToBase64(AesCbcEncrypt(AsBytes(text), Key(), Vector()));
+  } catch (const std::runtime_error& error) {
+    LogWarning("{}: the value is not kept", error.what());
+    return "";
+  }
+}
 
 std::optional<std::string> Unprotect(std::string_view stored) {
-  const auto cipher = FromBase64(stored);
-  if (!cipher) return std::nullopt;
   try {
+    const auto cipher = FromBase64(stored);
+    if (!cipher) return std::nullopt;
     return ToText(AesCbcDecrypt(*cipher, Key(), Vector()));
   } catch (const std::exception&) {
     return std::nullopt;

@@ -9,6 +9,7 @@
 
 namespace zedivi::signin {
 
+/// Empty, which `Unprotect` reads as nothing, when the text cannot be encrypted: it is never kept in the clear.
 std::string Protect(std::string_view text);
 /// Nothing when `Protect` did not write it with these settings.
 std::optional<std::string> Unprotect(std::string_view stored);

@@ -116,17 +116,22 @@ TEST_F(HttpTest, RefusesAnOversizedBodyEvenWhenPacked) {
 }
 
 TEST_F(HttpTest, OpensTheNetworkLibraryOnlyAtTheFirstCall) {
-  const auto loaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
-  // In a process of its own, where no earlier test has sent anything.
+  const auto loaded = [](const char* file) { return dlopen(file, RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+  // In a process of its own, where no earlier test has sent or digested anything. This program links the encryption
+  // library itself, to make certificates, but not the TLS library, through which the engine opens both.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        const bool before = loaded();
+        const bool before = loaded("libcurl.so.4") || loaded("libssl.so.3");
+        const bool digested = ToHex(Md5(AsBytes("abc"))) == "900150983cd24fb0d6963f7d28e17f72";
+        const bool digestOpened = loaded("libssl.so.3") && !loaded("libcurl.so.4");
         const bool answered = Get("/Count").IsSuccess();
-        fmt::print(stderr, "loaded before: {}, after: {}, answered: {}\n", before, loaded(), answered);
+        fmt::print(stderr, "loaded before: {}, digested: {}, by the digest: {}, after: {}, answered: {}\n", before,
+                   digested, digestOpened, loaded("libcurl.so.4"), answered);
         _exit(0);
       },
-      testing::ExitedWithCode(0), "loaded before: false, after: true, answered: true");
+      testing::ExitedWithCode(0),
+      "loaded before: false, digested: true, by the digest: true, after: true, answered: true");
 }
 
 TEST_F(HttpTest, BadRequestsFailOnALaterFrame) {

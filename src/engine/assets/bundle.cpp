@@ -1,8 +1,8 @@
 #include "engine/assets/bundle.h"
 
 #include <fmt/format.h>
-#include <zip.h>
 
+#include "engine/assets/zip_library.h"
 #include "engine/io/encoding.h"
 #include "engine/io/json.h"
 #include "engine/io/text.h"
@@ -15,7 +15,13 @@ constexpr size_t kHashSize = 16;
 
 }  // namespace
 
-BundleHash BundleHash::Of(std::span<const uint8_t> bytes) { return {ToHex(Sha256(bytes)).substr(0, 2 * kHashSize)}; }
+BundleHash BundleHash::Of(std::span<const uint8_t> bytes) {
+  try {
+    return {ToHex(Sha256(bytes)).substr(0, 2 * kHashSize)};
+  } catch (const std::runtime_error& error) {
+    throw AssetError(error.what());
+  }
+}
 
 BundleHash BundleManifest::HashOf(const std::string& bundleName) const {
   const auto found = hashes.find(bundleName);
@@ -45,25 +51,27 @@ std::optional<BundleManifest> AssetType<BundleManifest>::Decode(std::vector<uint
 }
 
 Bundle::Bundle(std::span<const uint8_t> bytes) {
-  zip_source_t* source = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  const ZipLibrary* const zip = Zip();
+  if (!zip) throw AssetError(kZipMissing);
+  zip_source_t* source = bytes.empty() ? nullptr : zip->source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
   const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(
-      source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
+      source ? zip->open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip->discard);
   if (!archive) {
-    zip_source_free(source);
+    zip->source_free(source);
     throw AssetError("The data is not a bundle");
   }
   size_t room = kMaxUnpackedSize;
-  for (zip_int64_t i = 0, count = zip_get_num_entries(archive.get(), 0); i < count; ++i) {
+  for (zip_int64_t i = 0, count = zip->get_num_entries(archive.get(), 0); i < count; ++i) {
     zip_stat_t entry;
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive.get(), i, 0), zip_fclose);
-    if (!file || zip_stat_index(archive.get(), i, 0, &entry) != 0) throw AssetError("The bundle is damaged");
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip->fopen_index(archive.get(), i, 0), zip->fclose);
+    if (!file || zip->stat_index(archive.get(), i, 0, &entry) != 0) throw AssetError("The bundle is damaged");
     if (entry.size > room) throw AssetError("The bundle is too large");
     room -= entry.size;
     std::vector<uint8_t> content(entry.size);
     // The entry's checksum is only compared by the read that meets its end.
     uint8_t extra = 0;
-    if (zip_fread(file.get(), content.data(), content.size()) != static_cast<zip_int64_t>(content.size()) ||
-        zip_fread(file.get(), &extra, 1) != 0) {
+    if (zip->fread(file.get(), content.data(), content.size()) != static_cast<zip_int64_t>(content.size()) ||
+        zip->fread(file.get(), &extra, 1) != 0) {
       throw AssetError("The bundle is damaged");
     }
     entries_[entry.name] = std::move(content);

@@ -19,19 +19,19 @@ std::filesystem::path FileOf(std::string_view url, std::string_view edition) {
 std::optional<std::vector<uint8_t>> ReadCachedDownload(std::string_view url, std::string_view edition) {
   try {
     return ReadFile(FileOf(url, edition));
-  } catch (const FileError&) {
+  } catch (const std::runtime_error&) {  // A file error, or a name that could not be digested.
     return std::nullopt;
   }
 }
 
 void CacheDownload(std::string_view url, std::string_view edition, std::span<const uint8_t> content) {
-  const std::filesystem::path file = FileOf(url, edition);
   try {
+    const std::filesystem::path file = FileOf(url, edition);
     WriteFile(file, content);
     for (const std::filesystem::path& other : ListFiles(file.parent_path())) {
       if (other != file && other.stem() == file.stem()) RemoveFile(other);
     }
-  } catch (const FileError& error) {
+  } catch (const std::runtime_error& error) {
     LogWarning("{}; the download will not be kept", error.what());
   }
 }

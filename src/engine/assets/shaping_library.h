@@ -22,7 +22,11 @@ struct ShapingLibrary {
 #undef ZEDIVI_SHAPING_MEMBER
 };
 
-/// Opens the library on the first call; null when it cannot be, which is logged once.
+/// What is logged when the library is not there.
+inline constexpr const char* kShapingMissing =
+    "The text-shaping library is missing: an emoji of several characters shows its first";
+
+/// Opens the library on the first call, from any thread; null when it cannot be, which is logged once.
 const ShapingLibrary* Shaping();
 
 }  // namespace zedivi::inline engine

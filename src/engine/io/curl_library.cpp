@@ -1,37 +1,21 @@
 #include "engine/io/curl_library.h"
 
-#include <dlfcn.h>
-
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/io/late_library.h"
 
 namespace zedivi::inline engine {
 namespace {
 
-constexpr const char* kFile = "libcurl.so.4";
-
 std::optional<CurlLibrary> Open() {
   // Once open it stays so: handles and the library's own state live until the process ends.
-  void* const handle = dlopen(kFile, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    LogWarning("{}: {}", kCurlMissing, dlerror());
-    return std::nullopt;
-  }
+  LateLibrary resolve("libcurl.so.4", kCurlMissing);
   CurlLibrary library;
-  bool complete = true;
-  const auto resolve = [&](auto& function, const char* name) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-    if (!function) LogWarning("{}: {} lacks {}", kCurlMissing, kFile, name);
-    complete = complete && function;
-  };
 #define ZEDIVI_CURL_RESOLVE(name) resolve(library.name, "curl_" #name);
   ZEDIVI_CURL_FUNCTIONS(ZEDIVI_CURL_RESOLVE)
 #undef ZEDIVI_CURL_RESOLVE
-  if (!complete) {
-    dlclose(handle);
-    return std::nullopt;
-  }
+  if (!resolve.IsComplete()) return std::nullopt;
   if (const CURLcode code = library.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
     LogWarning("The network library did not start: code {}", static_cast<int>(code));
     return std::nullopt;
@@ -41,9 +25,6 @@ std::optional<CurlLibrary> Open() {
 
 }  // namespace
 
-const CurlLibrary* Curl() {
-  static const std::optional<CurlLibrary> library = Open();
-  return library ? &*library : nullptr;
-}
+const CurlLibrary* Curl() { return OpenedOnce<Open>(); }
 
 }  // namespace zedivi::inline engine

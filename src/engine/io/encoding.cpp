@@ -1,8 +1,8 @@
 #include "engine/io/encoding.h"
 
+#include "engine/io/openssl_library.h"
+
 #define ZLIB_CONST
-#include <openssl/err.h>
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <charconv>
@@ -19,7 +19,14 @@ namespace {
 constexpr int kGzipWindow = 16 + MAX_WBITS;
 constexpr size_t kAesBlock = 16;
 
-std::vector<uint8_t> Digest(std::span<const uint8_t> bytes, const EVP_MD* kind) {
+/// Throws when the library is missing, as a digest that failed in it does.
+void NeedOpenSsl() {
+  if (!OpenSsl()) throw std::runtime_error(kOpenSslMissing);
+}
+
+std::vector<uint8_t> Digest(std::span<const uint8_t> bytes, const auto& kindOf) {
+  NeedOpenSsl();
+  const EVP_MD* const kind = kindOf();
   std::vector<uint8_t> digest(EVP_MD_get_size(kind));
   if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, kind, nullptr)) {
     throw std::runtime_error("The digest is not available");
@@ -29,6 +36,7 @@ std::vector<uint8_t> Digest(std::span<const uint8_t> bytes, const EVP_MD* kind) 
 
 std::vector<uint8_t> AesCbc(std::span<const uint8_t> input, std::span<const uint8_t> key, std::span<const uint8_t> iv,
                             bool encrypt) {
+  NeedOpenSsl();
   const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_cbc()
                              : key.size() == 24 ? EVP_aes_192_cbc()
                              : key.size() == 32 ? EVP_aes_256_cbc()
@@ -69,6 +77,7 @@ std::optional<std::vector<uint8_t>> FromHex(std::string_view text) {
 }
 
 std::string ToBase64(std::span<const uint8_t> bytes) {
+  NeedOpenSsl();
   std::vector<uint8_t> text((bytes.size() + 2) / 3 * 4 + 1);
   text.resize(EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size())));
   return std::string(AsChars(text));
@@ -80,6 +89,7 @@ std::optional<std::vector<uint8_t>> FromBase64(std::string_view text) {
   const size_t padding = digits.ends_with("==") ? 2 : digits.ends_with('=');
   if (digits.size() % 4 != 0 || digits.find('=') < digits.size() - padding) return std::nullopt;
   std::vector<uint8_t> bytes(digits.size() / 4 * 3);
+  NeedOpenSsl();
   const int size = EVP_DecodeBlock(bytes.data(), AsBytes(digits).data(), static_cast<int>(digits.size()));
   if (size != static_cast<int>(bytes.size())) return std::nullopt;
   bytes.resize(size - padding);
@@ -118,9 +128,9 @@ std::optional<std::vector<uint8_t>> Gunzip(std::span<const uint8_t> bytes, size_
 
 uint32_t Crc32(std::span<const uint8_t> bytes) { return static_cast<uint32_t>(crc32_z(0, bytes.data(), bytes.size())); }
 
-std::vector<uint8_t> Md5(std::span<const uint8_t> bytes) { return Digest(bytes, EVP_md5()); }
+std::vector<uint8_t> Md5(std::span<const uint8_t> bytes) { return Digest(bytes, EVP_md5); }
 
-std::vector<uint8_t> Sha256(std::span<const uint8_t> bytes) { return Digest(bytes, EVP_sha256()); }
+std::vector<uint8_t> Sha256(std::span<const uint8_t> bytes) { return Digest(bytes, EVP_sha256); }
 
 std::string NewGuid() {
   uint8_t bytes[16];

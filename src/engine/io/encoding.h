@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// Encodings, digests and ciphers. `AsBytes` and `ToText` (text.h) go between texts and bytes.
+// Encodings, digests and ciphers. `AsBytes` and `ToText` (text.h) go between texts and bytes. Base64, the digests and
+// the ciphers throw `std::runtime_error` when the encryption library cannot be opened.
 
 namespace zedivi::inline engine {
 

@@ -1,5 +1,8 @@
 #include "engine/io/tcp.h"
 
+// Before the TLS streams, so that they call the encryption library through the table.
+#include "engine/io/openssl_library.h"
+
 #include <algorithm>
 #include <array>
 #include <boost/asio/ip/tcp.hpp>
@@ -177,6 +180,10 @@ TcpConnection::TcpConnection(std::string host, int port, TcpOptions options)
       announced_(false),
       deadline_(RealTime() + options.connectTimeout) {
   NetworkLoop::JoinFrame();
+  if (options.secure && !OpenSsl()) {
+    channel_->Fail(kOpenSslMissing);
+    return;
+  }
   if (options.secure) {
     channel_->tlsContext = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
     channel_->tlsContext->set_default_verify_paths();
@@ -286,6 +293,7 @@ struct TcpListener::Door : std::enable_shared_from_this<Door> {
 
 TcpListener::TcpListener(int port, TlsIdentity identity) : door_(std::make_shared<Door>(Loop().Context())) {
   if (!identity.certificate.empty()) {
+    if (!OpenSsl()) throw std::runtime_error(kOpenSslMissing);
     door_->tlsContext = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_server);
     door_->tlsContext->use_certificate_chain(asio::buffer(identity.certificate));
     door_->tlsContext->use_private_key(asio::buffer(identity.key), asio::ssl::context::pem);

@@ -82,21 +82,28 @@ TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
     for (const auto& line : auction.bubbles) {
       if (line->GetNode().IsActiveSelf()) bubbles.push_back(&line->GetNode());
     }
-    for (const PictureSize size : {PictureSize{1024, 768}, {1280, 720}, {800, 360}, {2400, 1080}, {1024, 768}}) {
-      TheScreen().Resize(size);
-      RunFor(0.5s);
-      for (const Node* bubble : bubbles) {
-        const auto clear = [&](const Node& node) {
-          return bubble->WorldBounds().Intersect(node.WorldBounds()).IsEmpty();
-        };
-        const std::string where = fmt::format("{} at {}x{}", bubble->Path(), size.width, size.height);
-        for (int seat = 0; seat < game::kSeatCount; ++seat) {
-          EXPECT_TRUE(clear(*views->panels[seat]->GetNode().Find("Body/Plate"))) << where << " on the name of " << seat;
-          for (const auto& card : views->hands[seat]->GetNode().Children()) {
-            EXPECT_TRUE(clear(*card)) << where << " on a card of seat " << seat;
-          }
-          if (std::ranges::count(speech, bubble) && speech[seat] != bubble) {
-            EXPECT_TRUE(clear(*speech[seat])) << where << " on that of seat " << seat;
+    // Each dealer in turn, the token beside them.
+    for (int dealer = 0; dealer < game::kSeatCount; ++dealer) {
+      views->dealer->SetLocalSeatId(dealer);
+      views->dealer->Show();
+      for (const PictureSize size : {PictureSize{1024, 768}, {1280, 720}, {800, 360}, {2400, 1080}, {1024, 768}}) {
+        TheScreen().Resize(size);
+        RunFor(0.6s);
+        for (const Node* bubble : bubbles) {
+          const auto clear = [&](const Node& node) {
+            return bubble->WorldBounds().Intersect(node.WorldBounds()).IsEmpty();
+          };
+          const std::string where = fmt::format("{} at {}x{}", bubble->Path(), size.width, size.height);
+          EXPECT_TRUE(clear(*views->dealer->token)) << where << " on the dealer token of seat " << dealer;
+          for (int seat = 0; seat < game::kSeatCount; ++seat) {
+            EXPECT_TRUE(clear(*views->panels[seat]->GetNode().Find("Body/Plate")))
+                << where << " on the name of " << seat;
+            for (const auto& card : views->hands[seat]->GetNode().Children()) {
+              EXPECT_TRUE(clear(*card)) << where << " on a card of seat " << seat;
+            }
+            if (std::ranges::count(speech, bubble) && speech[seat] != bubble) {
+              EXPECT_TRUE(clear(*speech[seat])) << where << " on that of seat " << seat;
+            }
           }
         }
       }

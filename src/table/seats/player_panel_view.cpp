@@ -59,13 +59,16 @@ void BuildSpeech(Node& body, PlayerPanelScript& panel) {
     panel.bubble = BuildBubble(body, At({0.5f, 0.5f}, {72, -2}, kSize, {0, 0.5f}), 24);
     return;
   }
-  // The others speak above their heads, towards the middle: the local player above the top of the hand.
+  // The others speak above their heads, towards the middle: the local player above the top of the hand, right of
+  // the dealer token under the name of the player on the left.
   const bool east = seat == 3;
   const Vec2 corner{east ? 1.f : 0.f, 0};
-  const Placement above = At({0.5f, 0.5f}, {east ? 44.f : -44.f, seat == 0 ? 100.f : 64.f}, kSize, corner);
+  const float start = seat == 0 ? 32.f : east ? 44.f : -44.f;
+  const float tailAt = seat == 0 ? 10.f : -start;
+  const Placement above = At({0.5f, 0.5f}, {start, seat == 0 ? 100.f : 64.f}, kSize, corner);
   panel.bubble = BuildBubble(body, above, 24);
-  Ref<Image> tail = ui::Picture(panel.bubble->GetNode(), "Tail", "table/arrow",
-                                At(corner, {east ? -44.f : 44.f, 1}, {26, 11}, {0.5f, 1}));
+  Ref<Image> tail =
+      ui::Picture(panel.bubble->GetNode(), "Tail", "table/arrow", At(corner, {tailAt, 1}, {26, 11}, {0.5f, 1}));
   tail->GetNode().Add<LayoutElement>().SetIgnored(true);
   panel.bubble->arrow = tail;
   if (seat == 0) return;

@@ -102,6 +102,10 @@ TableViews& BuildTable(Node& root) {
   BuildCards(safe, views);
   BuildSeatsAndScores(safe, views);
   views.contract = BuildContractPanels(safe);
+  // On a narrow table the local player's last answer lies where the panel that asks for the next one opens.
+  views.contract->ContractHidden.Connect(views, [&views](bool hidden) {
+    if (!hidden && NarrowTable()) views.panels[0]->HideBubble();
+  });
   views.buttons = BuildMenuButtons(safe);
   views.panelLayer = safe.AddChild("Panels");
   views.startPopup = BuildStartPopup(safe);

@@ -36,7 +36,8 @@ constexpr Placement AtSeat(int localSeatId, Vec2 offset, Vec2 size) {
 }
 
 /// On a screen narrower than this, in units, the bidding panels would reach the side players' hands beside their
-/// avatars. Those hands then go above the avatars, and the side players speak beside them, where the hands were.
-inline bool SideHandsAboveAvatars() { return TheScreen().SafeArea().Size().x < 1120; }
+/// avatars. Those hands then go above the avatars, where the side players speak over them, and the panels shrink to
+/// leave what is said in sight.
+inline bool NarrowTable() { return TheScreen().SafeArea().Size().x < 1120; }
 
 }  // namespace zedivi::table

@@ -71,6 +71,7 @@ TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
     speech.push_back(&panel->bubble->GetNode());
   }
   ContractHistoryScript& auction = *views->contractHistory;
+  const ContractScript& contract = *views->contract;
   // In the auction the players' bids, and its four latest answers; then their chat, and the contract alone under the
   // last trick.
   for (bool playing : {false, true}) {
@@ -95,19 +96,44 @@ TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
           };
           const std::string where = fmt::format("{} at {}x{}", bubble->Path(), size.width, size.height);
           EXPECT_TRUE(clear(*views->dealer->token)) << where << " on the dealer token of seat " << dealer;
+          // The bids stay in sight while the local player answers them.
+          for (const Node* panel :
+               {&contract.contractZediviTakeLet->GetNode(), &contract.contractZediviTrump->GetNode(),
+                &contract.contractCoinche->GetNode(), &contract.contractCoincheSurcoinche->GetNode()}) {
+            const bool givesWay = bubble == speech[0] && NarrowTable();
+            if (!playing && !givesWay) EXPECT_TRUE(clear(*panel)) << where << " under " << panel->Name();
+          }
           for (int seat = 0; seat < game::kSeatCount; ++seat) {
             EXPECT_TRUE(clear(*views->panels[seat]->GetNode().Find("Body/Plate")))
                 << where << " on the name of " << seat;
+            // On a narrow screen the side players speak over their own fan, face down above their heads.
+            const bool ownFan = speech[seat] == bubble && seat % 2 == 1 && NarrowTable();
             for (const auto& card : views->hands[seat]->GetNode().Children()) {
-              EXPECT_TRUE(clear(*card)) << where << " on a card of seat " << seat;
+              EXPECT_TRUE(ownFan || clear(*card)) << where << " on a card of seat " << seat;
             }
-            if (std::ranges::count(speech, bubble) && speech[seat] != bubble) {
-              EXPECT_TRUE(clear(*speech[seat])) << where << " on that of seat " << seat;
-            }
+          }
+          for (const Node* other : bubbles) {
+            // Known: on a 4:3 screen the partner's longest answers reach the auction's longest lines.
+            const bool partnerAndLine = NarrowTable() &&
+                                        (std::ranges::count(speech, bubble) != std::ranges::count(speech, other)) &&
+                                        (bubble == speech[2] || other == speech[2]);
+            EXPECT_TRUE(other == bubble || partnerAndLine || clear(*other)) << where << " on " << other->Path();
           }
         }
       }
     }
+  }
+}
+
+TEST_F(Cards, OnANarrowTableTheLocalAnswerGivesWayToTheNextQuestion) {
+  const PlayerPanelScript& local = *views->panels[0];
+  for (const auto [size, staysInSight] : {std::pair{PictureSize{1280, 720}, true}, {PictureSize{1024, 768}, false}}) {
+    TheScreen().Resize(size);
+    local.ShowBubble("Passe");
+    views->contract->ShowTakeLet(kHeart + 1);
+    RunFor(0.6s);
+    EXPECT_EQ(local.bubble->GetNode().IsActiveSelf(), staysInSight) << size.width;
+    views->contract->HideCurrentPopup();
   }
 }
 

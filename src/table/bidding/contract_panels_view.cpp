@@ -11,6 +11,11 @@ constexpr float kGap = 8;
 /// The bids' panel fits between the partner's name and the hand, even on the widest screen, and between the side
 /// players' names on a 4:3 one.
 constexpr float kBidsPadding = 8;
+/// On a narrow table the side players speak above their heads, beside the upper corners of the turned card's panels,
+/// and of the bids' one, which shrinks.
+constexpr Vec2 kTurnedCardPanel{440, 236};
+constexpr float kAnswersWidth = 278;
+constexpr float kNarrowBids = 0.8f;
 
 /// Those that show the turned card are high enough to cover the real one, and the deck.
 Node& AddPanel(Node& parent, std::string name, Vec2 size) {
@@ -42,24 +47,25 @@ Image& AddTurnedCard(Node& panel) {
 }
 
 ContractZediviTakeLetScript& BuildTakeLet(Node& parent) {
-  Node& node = AddPanel(parent, "TakeOrPass", {480, 236});
+  Node& node = AddPanel(parent, "TakeOrPass", kTurnedCardPanel);
   auto& panel = node.Add<ContractZediviTakeLetScript>();
   panel.cardImage = AddTurnedCard(node);
-  panel.title = ui::Label(node, "Title", "", theme::kTitle, TopRight({20, 46}, {318, 50}));
-  Node& answers = ui::Row(node, "Answers", BottomRight({20, 50}, {318, kHigh}));
-  AddPass(answers, 150, panel.LetClicked);
-  AddAnswer(answers, "Take", Localize("INGAME_TAKE_BUTTON"), ButtonLook::Primary, 150, panel.TakeClicked);
+  panel.title = ui::Label(node, "Title", "", theme::kTitle, TopRight({20, 46}, {kAnswersWidth, 50}));
+  Node& answers = ui::Row(node, "Answers", BottomRight({20, 50}, {kAnswersWidth, kHigh}));
+  AddPass(answers, 130, panel.LetClicked);
+  AddAnswer(answers, "Take", Localize("INGAME_TAKE_BUTTON"), ButtonLook::Primary, 130, panel.TakeClicked);
   return panel;
 }
 
 ContractZediviSelectTrumpScript& BuildSelectTrump(Node& parent) {
-  Node& node = AddPanel(parent, "ChooseTrump", {480, 236});
+  Node& node = AddPanel(parent, "ChooseTrump", kTurnedCardPanel);
   auto& panel = node.Add<ContractZediviSelectTrumpScript>();
   panel.cardImage = AddTurnedCard(node);
-  ui::Label(node, "Title", Localize("INGAME_ZEDIVI_SELECT_TRUMP_TITLE"), theme::kTitle, TopRight({20, 16}, {318, 42}));
-  Node& suits = ui::Row(node, "Suits", TopRight({20, 68}, {318, kHigh}));
-  for (int i = 0; i < 3; ++i) panel.colorBtns.push_back(AddSuit(suits, i, 96, [&panel, i] { panel.OnColorClick(i); }));
-  AddPass(ui::Row(node, "Answers", BottomRight({20, 22}, {318, kHigh})), 312, panel.LetClicked);
+  ui::Label(node, "Title", Localize("INGAME_ZEDIVI_SELECT_TRUMP_TITLE"), theme::kTitle,
+            TopRight({20, 16}, {kAnswersWidth, 42}));
+  Node& suits = ui::Row(node, "Suits", TopRight({20, 68}, {kAnswersWidth, kHigh}));
+  for (int i = 0; i < 3; ++i) panel.colorBtns.push_back(AddSuit(suits, i, 84, [&panel, i] { panel.OnColorClick(i); }));
+  AddPass(ui::Row(node, "Answers", BottomRight({20, 22}, {kAnswersWidth, kHigh})), 272, panel.LetClicked);
   return panel;
 }
 
@@ -119,8 +125,12 @@ ContractScript& BuildContractPanels(Node& parent) {
   auto& contract = AddBound<ContractScript>(node);
   contract.contractZediviTakeLet = BuildTakeLet(node);
   contract.contractZediviTrump = BuildSelectTrump(node);
-  contract.contractCoinche = BuildBids(node);
+  Node& fit = node.AddChild("Fit");
+  contract.contractCoinche = BuildBids(fit);
   contract.contractCoincheSurcoinche = BuildDoubles(node);
+  const auto place = [&fit] { fit.SetScale(NarrowTable() ? kNarrowBids : 1.f); };
+  place();
+  TheScreen().resized.Connect(contract, place);
   return contract;
 }
 

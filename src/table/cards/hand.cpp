@@ -168,8 +168,7 @@ CardPanelScript& BuildHand(Node& parent, int localSeatId) {
   auto& hand = node.Add<CardPanelScript>();
   if (localSeatId == 1 || localSeatId == 3) {
     const auto place = [&node, localSeatId] {
-      node.SetPlacement(
-          AtSeat(localSeatId, SideHandsAboveAvatars() ? kAboveAvatar : kBesideAvatar[localSeatId], {100, 0}));
+      node.SetPlacement(AtSeat(localSeatId, NarrowTable() ? kAboveAvatar : kBesideAvatar[localSeatId], {100, 0}));
     };
     place();
     TheScreen().resized.Connect(hand, place);

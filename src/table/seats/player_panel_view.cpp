@@ -60,7 +60,8 @@ void BuildSpeech(Node& body, PlayerPanelScript& panel) {
     return;
   }
   // The others speak above their heads, towards the middle: the local player above the top of the hand, right of
-  // the dealer token under the name of the player on the left.
+  // the dealer token under the name of the player on the left; the side players over their fans when those are
+  // above their heads too.
   const bool east = seat == 3;
   const Vec2 corner{east ? 1.f : 0.f, 0};
   const float start = seat == 0 ? 32.f : east ? 44.f : -44.f;
@@ -71,17 +72,6 @@ void BuildSpeech(Node& body, PlayerPanelScript& panel) {
       ui::Picture(panel.bubble->GetNode(), "Tail", "table/arrow", At(corner, {tailAt, 1}, {26, 11}, {0.5f, 1}));
   tail->GetNode().Add<LayoutElement>().SetIgnored(true);
   panel.bubble->arrow = tail;
-  if (seat == 0) return;
-
-  // With their hands above their heads, the side players speak beside them.
-  const Placement beside = At({0.5f, 0.5f}, {east ? -56.f : 56.f, 0}, kSize, {corner.x, 0.5f});
-  const auto place = [&bubble = panel.bubble->GetNode(), tail, above, beside] {
-    const bool narrow = SideHandsAboveAvatars();
-    bubble.SetPlacement(narrow ? beside : above);
-    ui::Show(*tail, !narrow);
-  };
-  place();
-  TheScreen().resized.Connect(panel, place);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ class LoginManager final : public Component, public INamedMessageReceiver {
 
   // Preferences.
   static constexpr char kGuestId[] = "uniquePlayerId";
+  /// The id made for a new guest, kept until the server's answer gives the one to keep.
+  static constexpr char kNewGuestId[] = "newPlayerId";
   static constexpr char kAppleUserId[] = "AppleSignInIdToken";
   static constexpr char kAppleServerToken[] = "AppleTaveloSignInToken";
   static constexpr char kAppleDisplayName[] = "AppleSignInTempDisplayName";

@@ -45,6 +45,7 @@ void LoginManager::ReceiveToken(const web::HttpExchange& request) {
   if (const auto welcomePack = answer["ir"].ToInt()) config->SetInt("WelcomePack", *welcomePack);
   if (HasAnyFlag(flags, InvalidLogin | MustRegenerateId)) {
     Prefs().Delete(kGuestId);
+    Prefs().Delete(kNewGuestId);
     Prefs().Save();
   }
   if (HasAnyFlag(flags, InvalidLogin)) {
@@ -100,7 +101,10 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
   config->SetBool("userLogInfoReceived", true);
   if (!pending) {
     if (facebookUser) Prefs().SetInt(Const::HasBeenFacebookConnected, 1);
-    if (const auto guestId = answer["gid"].ToText()) Prefs().SetString(kGuestId, *guestId);
+    if (const auto guestId = answer["gid"].ToText()) {
+      Prefs().SetString(kGuestId, *guestId);
+      Prefs().Delete(kNewGuestId);
+    }
     if (const auto quickToken = answer["ast"].ToText()) Prefs().SetString(kAppleServerToken, Protect(*quickToken));
     Prefs().Save();
   }

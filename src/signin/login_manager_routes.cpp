@@ -20,7 +20,14 @@ std::optional<std::string> ProtectedPreference(const char* key) {
 }  // namespace
 
 LoginManager::GuestId LoginManager::StoredOrNewGuestId() {
-  return Prefs().Has(kGuestId) ? GuestId{Prefs().GetString(kGuestId), false} : GuestId{NewGuid(), true};
+  if (Prefs().Has(kGuestId)) return {Prefs().GetString(kGuestId), false};
+  // The server may make the account and its answer never arrive, or arrive as the game is killed: every try sends the
+  // same new id, so that the next one signs in to that account rather than making another.
+  if (!Prefs().Has(kNewGuestId)) {
+    Prefs().SetString(kNewGuestId, NewGuid());
+    Prefs().Save();
+  }
+  return {Prefs().GetString(kNewGuestId), true};
 }
 
 void LoginManager::ForgetAppleSignIn() {

@@ -57,6 +57,23 @@ struct SignInJourney : Journey {
   }
 };
 
+/// The server may have made the guest's account when its answer is lost, or the game may be killed before it keeps
+/// it: each later try, in this start or the next, signs in to that account and makes no other.
+TEST_F(SignInJourney, AGuestWhoseAnswersAreLostKeepsOneAccount) {
+  Prepare({.online = true});
+  Do("standin cut Guest always");
+  Start();
+  ChooseGuest();
+  player().RunFor(5s);
+  ASSERT_GE(driver->StandIn().Calls("Login/Guest").size(), 2u);
+  TakeErrors();
+
+  Do("standin clear");
+  Start();
+  ExpectLobbyOf(5001);
+  EXPECT_EQ(driver->StandIn().Shared<standin::World>().Find(5002), nullptr);
+}
+
 TEST_F(SignInJourney, SwitchingToGoogleAsksFirst) {
   StartAsGuest();
   Do("standin partner google google-player 1003");

@@ -1,6 +1,7 @@
 """Kills the real game (SIGKILL) at random moments of its first online starts, while it downloads, signs the guest in
 and saves, and starts it again each time. Every start must get going, no file of the data folder may be left damaged,
-and once the game has kept a guest's identity, every later start signs in as that same player.
+and once a guest has been made, even if the game was killed before it kept the answer, every later start signs in
+as that same player.
 
 usage: kill_while_saving.py GAME STANDIN DRIVE. ZEDIVI_SEED=N replays a run; the seed is printed first.
 """
@@ -120,6 +121,7 @@ def run(chance, programs, work):
     sign_in_points, collect_point = tap_points(drive_program)
     standin = StandIn(standin_program, chance.randrange(1 << 16))
     home = os.path.join(work, "data")
+    made = None  # The player that the first guest's sign-in made: a kill must never make another.
     kept = None  # The guest id that the game sent as its own, and the player it stands for.
     try:
         rounds_left, round_number = ROUNDS_AFTER_SIGN_IN, 0
@@ -159,8 +161,11 @@ def run(chance, programs, work):
 
             for body in standin.guest_sign_ins()[known:]:
                 player = standin.ask("player")["value"]["id"]
-                if body["isGenerated"] is not False:
+                if made is None:
+                    made = player
                     print(f"{what}: a new guest signed in, player {player}", flush=True)
+                elif player != made:
+                    raise Failure(f"{what}: the game signed in as player {player}, {body}, after it had made {made}")
                 if kept is None and body["isGenerated"] is False:
                     kept = (body["guestId"], player)
                     print(f"{what}: the game signed in with the guest id it kept, player {player}", flush=True)

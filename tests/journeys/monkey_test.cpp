@@ -131,7 +131,7 @@ TEST_F(DamagedDataJourney, NoFileStopsTheNextStart) {
   }
   ASSERT_GE(sound.size(), 5);
   for (const auto& [file, content] : sound) {
-    for (const std::string& damaged : {content.substr(0, content.size() / 2), std::string(64, '\xFF')}) {
+    for (const std::string& damaged : {std::string(), content.substr(0, content.size() / 2), std::string(64, '\xFF')}) {
       SCOPED_TRACE(file);
       const Subscription damaging = driver->stopped.Listen([&] {
         for (const auto& [other, text] : sound) WriteTextFile(other, other == file ? damaged : text);

@@ -22,6 +22,17 @@ int Wanted(const char* variable, int usual) {
 
 class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
  protected:
+  /// The seed alone replays a failure only with as many inputs, in a run with as many seeds.
+  void TearDown() override {
+    Journey::TearDown();
+    if (!HasFailure()) return;
+    fmt::print("Replay it with ZEDIVI_SEEDS={} ZEDIVI_INPUTS={} --gtest_filter={}.{}\n", GetParam() + 1, Inputs(),
+               testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+
+  static int Inputs() { return Wanted("ZEDIVI_INPUTS", 200); }
+
   /// Does what a player who wants to play would do next, whatever is on screen.
   void HeadForAGame() {
     // A question that keeps coming back gets the other answer in the end.
@@ -95,7 +106,7 @@ TEST_P(MonkeyJourney, LeavesAGameThatCanBePlayed) {
   WaitForScene(Const::LevelLobby);
   if (fromTheTable) ReachATurn();
 
-  player().Monkey(Wanted("ZEDIVI_INPUTS", 200));
+  player().Monkey(Inputs());
   FinishAGame();
   // Online, it may have deleted its account, or lost the focus while the table was connecting.
   if (online) EXPECT_THAT(TakeErrors(), testing::Each(kNoUncaughtException));
@@ -106,7 +117,7 @@ TEST_P(MonkeyJourney, SurvivesAServerThatFailsAtRandom) {
   if (GetParam() & 1) ReachATurn();
 
   Do(fmt::format("standin chaos 0.08 {}", GetParam()));
-  player().Monkey(Wanted("ZEDIVI_INPUTS", 200));
+  player().Monkey(Inputs());
   Do("standin clear");
   ExpectAWayOn();
   FinishAGame();

@@ -121,8 +121,10 @@ def run(chance, programs, work):
     sign_in_points, collect_point = tap_points(drive_program)
     standin = StandIn(standin_program, chance.randrange(1 << 16))
     home = os.path.join(work, "data")
-    made = None  # The player that the first guest's sign-in made: a kill must never make another.
+    made = None  # The id of the first guest's sign-in: a lost answer or a kill must never make another.
     kept = None  # The guest id that the game sent as its own, and the player it stands for.
+    # The first guest's account is made but its answer lost, as when the game is killed before it can keep it.
+    standin.ask("cut Guest")
     try:
         rounds_left, round_number = ROUNDS_AFTER_SIGN_IN, 0
         while rounds_left > 0:
@@ -162,10 +164,10 @@ def run(chance, programs, work):
             for body in standin.guest_sign_ins()[known:]:
                 player = standin.ask("player")["value"]["id"]
                 if made is None:
-                    made = player
+                    made = body["guestId"]
                     print(f"{what}: a new guest signed in, player {player}", flush=True)
-                elif player != made:
-                    raise Failure(f"{what}: the game signed in as player {player}, {body}, after it had made {made}")
+                elif body["guestId"] != made:
+                    raise Failure(f"{what}: the game signed in as another guest, {body}, after it had made {made}")
                 if kept is None and body["isGenerated"] is False:
                     kept = (body["guestId"], player)
                     print(f"{what}: the game signed in with the guest id it kept, player {player}", flush=True)

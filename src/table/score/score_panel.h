@@ -33,6 +33,8 @@ class ScoreListScript final : public Component {
   void AddScore(const TeamScores& score);
 
   std::vector<Ref<ScoreRowScript>> rows;
+  /// Says so while the list is empty.
+  Ref<Text> noRound;
 
  private:
   size_t nextIndex_ = 0;

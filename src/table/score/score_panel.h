@@ -63,6 +63,8 @@ class ScorePanelScript final : public Component {
 
   void SetReduced(bool value);
   void UIReduceExpandHandler() { SetReduced(!anim->GetBool("Reduced")); }
+  /// The rounds' list is open, in front of the veiled table.
+  bool Expanded() const { return veil && veil->IsActiveSelf(); }
   /// Over the seats' panels, with the table veiled behind it, or back under them. A tap on the veil reduces it.
   void GoInFront(bool value);
 

@@ -58,6 +58,15 @@ TEST_F(Cards, TheBiddingPanelsLeaveTheSideFansAndNamesClearOnAnyScreen) {
         }
       }
     }
+    const ContractCoincheScript& bids = *views->contract->contractCoinche;
+    std::vector<const Node*> buttons;
+    for (const auto& points : bids.pointsList) buttons.push_back(&points->button->GetNode());
+    for (const auto& suit : bids.contractBtnColor) buttons.push_back(&suit->GetNode());
+    for (const Node* button : buttons) {
+      const Vec2 extent = button->WorldBounds().Size();
+      EXPECT_GE(std::min(extent.x, extent.y), theme::kTouchTarget)
+          << button->Path() << " at " << size.width << "x" << size.height;
+    }
   }
 }
 

@@ -128,12 +128,13 @@ Block BreakLines(const std::vector<Glyph>& glyphs, const TextStyle& style, float
   return block;
 }
 
-/// The last line holds a single word under others of its paragraph: a widow.
-bool EndsInLoneWord(const std::vector<Glyph>& glyphs, const Block& block) {
+/// The last line of a paragraph of several holds a single word, or a sliver of the width of the others: a widow.
+bool EndsInWidow(const std::vector<Glyph>& glyphs, const Block& block, float size) {
   const size_t count = block.lines.size();
   if (count < 2) return false;
   const Line& last = block.lines.back();
   if (last.end == last.begin || glyphs[block.lines[count - 2].end].kind == Kind::LineBreak) return false;
+  if (last.width * size < block.size.x / 4) return true;
   for (size_t i = last.begin; i + 1 < last.end; ++i) {
     if (glyphs[i].mayEndLine) return false;
   }
@@ -141,10 +142,9 @@ bool EndsInLoneWord(const std::vector<Glyph>& glyphs, const Block& block) {
 }
 
 /// Breaks a text that ends in a widow again at the narrowest width that keeps its number of lines, which evens them
-/// out and gives the last line more than one word. A narrower width never gives fewer lines, so halving finds it in a
-/// dozen tries.
+/// out. A narrower width never gives fewer lines, so halving finds it in a dozen tries.
 Block Balance(const std::vector<Glyph>& glyphs, const TextStyle& style, float size, Block block) {
-  if (block.splitsWord || !EndsInLoneWord(glyphs, block)) return block;
+  if (block.splitsWord || !EndsInWidow(glyphs, block, size)) return block;
   Block best = block;
   float low = 0, high = block.size.x;
   while (high - low > 0.5f) {
@@ -157,7 +157,7 @@ Block Balance(const std::vector<Glyph>& glyphs, const TextStyle& style, float si
       low = middle;
     }
   }
-  return EndsInLoneWord(glyphs, best) ? block : best;
+  return EndsInWidow(glyphs, best, size) ? block : best;
 }
 
 /// A line's box is taller than its letters, so a rectangle a little lower than the box still holds them.

@@ -11,6 +11,7 @@
 #include "table/friends/play_with_friends.h"
 #include "table/menu_buttons.h"
 #include "table/popups/start_popup.h"
+#include "table/score/score_panel.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
 #include "ui/back_button.h"
@@ -57,6 +58,8 @@ ui::AndroidBackButtonManagerScript& WireLeaving(Node& root, const GameScene& sce
 
   auto& backKey = ui::BuildBackKey(root, scene.popups, kQuestion);
   backKey.homePanel = {[&home] { return home.Expanded(); }, fold};
+  table::ScorePanelScript& score = *scene.view.score;
+  backKey.roundsPanel = {[&score] { return score.Expanded(); }, [&score] { score.SetReduced(true); }};
   backKey.quitPopup->BackConfirmed.Connect(game, [&game] { game.UIQuitClicked(); });
   return backKey;
 }

@@ -20,7 +20,8 @@ void AndroidBackButtonManagerScript::HandleBackButtonPressed() {
                          [this] { popupManager_->BackFromCurrentPopup(); }};
   const BackTarget fullscreen{[this] { return !fullscreenPopupStack_.empty(); },
                               [this] { fullscreenPopupStack_.back()->CloseFullscreenPopup(); }};
-  for (const auto& target : {popup, playerShortCut, fullscreen, burgerMenu, homePanel, chatPanel, navigationHistory}) {
+  for (const auto& target :
+       {popup, playerShortCut, fullscreen, burgerMenu, homePanel, roundsPanel, chatPanel, navigationHistory}) {
     if (target.isOpen && target.isOpen()) return target.close();
   }
   quitPopup->Show();

@@ -40,7 +40,7 @@ class AndroidBackButtonManagerScript final : public Component {
   bool AllowBanner() const;
   void SetDisable(bool disable) { backButtonEnabled_ = !disable; }
 
-  BackTarget playerShortCut, burgerMenu, homePanel, chatPanel, navigationHistory;
+  BackTarget playerShortCut, burgerMenu, homePanel, roundsPanel, chatPanel, navigationHistory;
   Ref<AndroidBackButtonPressedPopupScript> quitPopup;
   Event<bool> fullscreenPopupVisible;
 

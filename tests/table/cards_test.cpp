@@ -58,6 +58,15 @@ TEST_F(Cards, TheBiddingPanelsLeaveTheSideFansAndNamesClearOnAnyScreen) {
         }
       }
     }
+    const ContractCoincheScript& bids = *views->contract->contractCoinche;
+    std::vector<const Node*> buttons;
+    for (const auto& points : bids.pointsList) buttons.push_back(&points->button->GetNode());
+    for (const auto& suit : bids.contractBtnColor) buttons.push_back(&suit->GetNode());
+    for (const Node* button : buttons) {
+      const Vec2 extent = button->WorldBounds().Size();
+      EXPECT_GE(std::min(extent.x, extent.y), theme::kTouchTarget)
+          << button->Path() << " at " << size.width << "x" << size.height;
+    }
   }
 }
 
@@ -106,18 +115,16 @@ TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
           for (int seat = 0; seat < game::kSeatCount; ++seat) {
             EXPECT_TRUE(clear(*views->panels[seat]->GetNode().Find("Body/Plate")))
                 << where << " on the name of " << seat;
-            // On a narrow screen the side players speak over their own fan, face down above their heads.
-            const bool ownFan = speech[seat] == bubble && seat % 2 == 1 && NarrowTable();
+            // The partner speaks over their own fan; on a narrow screen the side players do too, their fans face
+            // down above their heads.
+            const bool ownFan = speech[seat] == bubble && (seat == 2 || (seat % 2 == 1 && NarrowTable()));
             for (const auto& card : views->hands[seat]->GetNode().Children()) {
               EXPECT_TRUE(ownFan || clear(*card)) << where << " on a card of seat " << seat;
             }
           }
+          if (playing) EXPECT_TRUE(clear(views->lastTrick->GetNode())) << where << " on the last trick";
           for (const Node* other : bubbles) {
-            // Known: on a 4:3 screen the partner's longest answers reach the auction's longest lines.
-            const bool partnerAndLine = NarrowTable() &&
-                                        (std::ranges::count(speech, bubble) != std::ranges::count(speech, other)) &&
-                                        (bubble == speech[2] || other == speech[2]);
-            EXPECT_TRUE(other == bubble || partnerAndLine || clear(*other)) << where << " on " << other->Path();
+            EXPECT_TRUE(other == bubble || clear(*other)) << where << " on " << other->Path();
           }
         }
       }

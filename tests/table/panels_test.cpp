@@ -136,14 +136,20 @@ TEST_F(Panels, TheOpenRoundsVeilTheTableAndATapBesideThemFoldsThem) {
 TEST_F(Panels, TheScoreKeepsTheLatestRoundsAndTheWholeTotal) {
   views->score->SetMax(1000);
   views->score->Show();
+  player.Tap("Score");
+  RunFor(0.5s);
+  // An empty list says why it is empty.
+  EXPECT_TRUE(player.Sees("NoRound"));
   const auto& rows = views->score->ScoreList->rows;
   const int rounds = static_cast<int>(rows.size()) + 1;
   for (int round = 1; round <= rounds; ++round) views->score->AddRoundScore({10, round});
+  EXPECT_FALSE(player.Sees("NoRound"));
   EXPECT_EQ(rows.front()->GetScore()[1], 2);
   EXPECT_EQ(rows.back()->GetScore()[1], rounds);
   EXPECT_EQ(player.Read("Total0"), fmt::format("{}/1000", 10 * rounds));
   views->score->Clean();
   EXPECT_EQ(player.Read("Total0"), "0/1000");
+  EXPECT_TRUE(player.Sees("NoRound"));
 }
 
 TEST_F(Panels, TheLastTrickChangesOnceTheOldOneHasFaded) {

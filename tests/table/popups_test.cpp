@@ -1,5 +1,6 @@
 #include "engine/di/container.h"
 #include "game/room_config.h"
+#include "table/popups/game_over_popup.h"
 #include "table/popups/round_popup.h"
 #include "table/popups/start_panel.h"
 #include "table/table_test.h"
@@ -33,6 +34,16 @@ TEST_F(Popups, ThePlainResultsCountdownStopsAtTheNextShowing) {
   views->roundPopup->ShowGameOver(true, Score, 520, 310, 180, -1);
   RunFor(3s);
   EXPECT_EQ(player.Read("RoundScore"), "520 to 310");
+}
+
+TEST_F(Popups, APaidGameOverTellsOnlyTheLeaguePointsEarned) {
+  using enum NewEndPopupScript::EndType;
+  MainConfig().SetBool("OnlineMode", true);
+  for (const auto [points, told] : {std::pair{0, false}, {30, true}}) {
+    views->gameOverPopup->ShowGameOver({.type = Waiting, .waitTime = 15, .eventScore = points});
+    EXPECT_EQ(views->gameOverPopup->classicTopText->GetNode().IsActiveSelf(), told) << points;
+  }
+  MainConfig().SetBool("OnlineMode", false);
 }
 
 TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {

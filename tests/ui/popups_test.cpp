@@ -217,6 +217,7 @@ TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
   back->navigationHistory = OpenThing("history");
   back->chatPanel = OpenThing("chat");
   back->homePanel = OpenThing("home");
+  back->roundsPanel = OpenThing("rounds");
   back->burgerMenu = OpenThing("burger");
   back->playerShortCut = OpenThing("shortcut");
   back->quitPopup->BackConfirmed.Connect(owner, Note("quit"));
@@ -229,9 +230,9 @@ TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
   Escape();
   EXPECT_THAT(heard, IsEmpty());
   back->SetDisable(false);
-  Escape(7);
-  EXPECT_THAT(TakeHeard(),
-              ElementsAre("popup back", "popup closed", "shortcut", "panel", "burger", "home", "chat", "history"));
+  Escape(8);
+  EXPECT_THAT(TakeHeard(), ElementsAre("popup back", "popup closed", "shortcut", "panel", "burger", "home", "rounds",
+                                       "chat", "history"));
   EXPECT_FALSE(popups->PopupOpen());
 
   Escape();

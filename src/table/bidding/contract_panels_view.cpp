@@ -8,14 +8,14 @@ namespace {
 
 constexpr float kHigh = theme::kTouchTarget;
 constexpr float kGap = 8;
-/// The bids' panel fits between the partner's name and the hand, even on the widest screen, and between the side
-/// players' names on a 4:3 one.
-constexpr float kBidsPadding = 8;
-/// On a narrow table the side players speak above their heads, beside the upper corners of the turned card's panels,
-/// and of the bids' one, which shrinks.
+/// The bids' panel fits between the partner's name and the hand, even on the widest screen. On a narrow table the
+/// side players speak above their heads, beside the upper corners of the panels, and the auction's lines reach down
+/// to the bids' panel: that one is narrower and lower there.
+constexpr float kBidsPadding = 6;
 constexpr Vec2 kTurnedCardPanel{440, 236};
 constexpr float kAnswersWidth = 278;
-constexpr float kNarrowBids = 0.8f;
+constexpr Vec2 kBidsPlace{0, 28}, kNarrowBidsPlace{0, 22};
+constexpr float kBidsWidth = 548, kNarrowBidsWidth = 438;
 
 /// Those that show the turned card are high enough to cover the real one, and the deck.
 Node& AddPanel(Node& parent, std::string name, Vec2 size) {
@@ -69,10 +69,14 @@ ContractZediviSelectTrumpScript& BuildSelectTrump(Node& parent) {
   return panel;
 }
 
+/// Buttons share their row's width, which follows the panel's.
+void FillRow(Node& button) { button.Add<LayoutElement>(LayoutWish{.flexible = 1}, LayoutWish{.preferred = kHigh}); }
+
 ContractPointScript& AddPoints(Node& row, ContractCoincheScript& panel, int index) {
   const int value = ContractCoincheScript::kPointValues[index];
   auto& button =
       ui::TextButton(row, fmt::format("Bid{}", value), BidText(value), ButtonLook::Secondary, Centered({100, kHigh}));
+  FillRow(button.GetNode());
   button.Clicked().Connect(panel, [&panel, index] { panel.OnContractPointsClick(index); });
   auto& points = button.GetNode().Add<ContractPointScript>();
   points.button = button;
@@ -83,23 +87,34 @@ ContractPointScript& AddPoints(Node& row, ContractCoincheScript& panel, int inde
 
 ContractCoincheScript& BuildBids(Node& parent) {
   constexpr int kPerRow = 5;
-  constexpr float kLine = kHigh + 6;
-  Node& node = AddPanel(parent, "Bids", {548, 2 * kBidsPadding + 3 * kLine + kGap + kHigh});
-  node.SetAnchoredPosition({0, 28});
+  constexpr float kLine = kHigh + 4;
+  constexpr float kHeight = 2 * kBidsPadding + 3 * kLine + kGap + kHigh;
+  Node& node = AddPanel(parent, "Bids", {kBidsWidth, kHeight});
   auto& panel = node.Add<ContractCoincheScript>();
   for (int line = 0; line < 2; ++line) {
-    Node& row = ui::Row(node, "Points", TopBand(kHigh, kBidsPadding + line * kLine), kGap);
+    Node& row = ui::Row(node, "Points", TopBand(kHigh, kBidsPadding + line * kLine, kBidsPadding), kGap);
     for (int i = 0; i < kPerRow; ++i) panel.pointsList.push_back(AddPoints(row, panel, line * kPerRow + i));
   }
   Node& suits = ui::Row(node, "Suits", TopBand(kHigh, kBidsPadding + 2 * kLine, 16), kGap);
   for (int i = 0; i < std::ssize(protocol::CardColor::ColorsArray); ++i) {
     Node& suit = AddSuit(suits, i, 80, [&panel, i] { panel.OnColorClick(i); }).GetNode();
-    suit.Add<LayoutElement>(LayoutWish{.flexible = 1}, LayoutWish{.preferred = kHigh});
+    FillRow(suit);
     panel.contractBtnColor.push_back(suit.Get<KitButton>());
   }
-  Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, kBidsPadding), kGap);
-  AddPass(answers, 262, panel.LetClicked);
+  Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, kBidsPadding, kBidsPadding), kGap);
+  Node& pass = AddPass(answers, 262, panel.LetClicked).GetNode();
   panel.coincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 262, panel.CoincheClicked);
+  // Side by side, they share a narrow panel.
+  for (Node* answer : {&pass, &panel.coincheButton->GetNode()}) {
+    answer->Add<LayoutElement>(LayoutWish{.preferred = 262, .min = 150}, LayoutWish{.preferred = kHigh});
+  }
+  const auto fit = [&node] {
+    const bool narrow = NarrowTable();
+    node.SetSize({narrow ? kNarrowBidsWidth : kBidsWidth, kHeight});
+    node.SetAnchoredPosition(narrow ? kNarrowBidsPlace : kBidsPlace);
+  };
+  fit();
+  TheScreen().resized.Connect(panel, fit);
   return panel;
 }
 
@@ -125,12 +140,8 @@ ContractScript& BuildContractPanels(Node& parent) {
   auto& contract = AddBound<ContractScript>(node);
   contract.contractZediviTakeLet = BuildTakeLet(node);
   contract.contractZediviTrump = BuildSelectTrump(node);
-  Node& fit = node.AddChild("Fit");
-  contract.contractCoinche = BuildBids(fit);
+  contract.contractCoinche = BuildBids(node);
   contract.contractCoincheSurcoinche = BuildDoubles(node);
-  const auto place = [&fit] { fit.SetScale(NarrowTable() ? kNarrowBids : 1.f); };
-  place();
-  TheScreen().resized.Connect(contract, place);
   return contract;
 }
 

@@ -69,7 +69,8 @@ void NewEndPopupScript::ShowClassicTexts() const {
     top = fmt::format("END_GAME_{}_{}_TOP_TEXT", result, room);
     reward = fmt::format("END_GAME_{}_{}_GAINED_TEXT", result, room);
   }
-  ui::Show(*classicTopText, !paid || (outcome_.type & Waiting));
+  // A paid room tells the league points once the next game is offered, and only those that were earned.
+  ui::Show(*classicTopText, !paid || ((outcome_.type & Waiting) && outcome_.eventScore > 0));
   classicTopText->SetText(
       Localize(top, {{"%SCORE_BOOST_MULTIPLIER%", std::to_string((outcome_.eventScoreBonusPercent + 100) / 100)},
                      {"%SCORE%", LocalizeNumber(outcome_.eventScore)}}));

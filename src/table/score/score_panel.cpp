@@ -33,6 +33,7 @@ ScoreListScript& BuildScoreList(Node& parent) {
     }
     list.rows.push_back(row);
   }
+  list.noRound = ui::Label(node, "NoRound", Localize("INGAME_SCORE_NO_ROUND"), theme::kCaption, TopBand(kRowHeight, 8));
   return list;
 }
 
@@ -51,10 +52,12 @@ void ScoreRowScript::Cleanse() {
 
 void ScoreListScript::Cleanse() {
   nextIndex_ = 0;
+  noRound->GetNode().SetActive(true);
   for (const auto& row : rows) row->Cleanse();
 }
 
 void ScoreListScript::AddScore(const TeamScores& score) {
+  noRound->GetNode().SetActive(false);
   if (nextIndex_ >= rows.size()) {
     for (size_t i = 1; i < rows.size(); ++i) rows[i - 1]->SetScore(rows[i]->GetScore());
   }

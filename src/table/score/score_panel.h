@@ -33,6 +33,8 @@ class ScoreListScript final : public Component {
   void AddScore(const TeamScores& score);
 
   std::vector<Ref<ScoreRowScript>> rows;
+  /// Says so while the list is empty.
+  Ref<Text> noRound;
 
  private:
   size_t nextIndex_ = 0;
@@ -61,6 +63,8 @@ class ScorePanelScript final : public Component {
 
   void SetReduced(bool value);
   void UIReduceExpandHandler() { SetReduced(!anim->GetBool("Reduced")); }
+  /// The rounds' list is open, in front of the veiled table.
+  bool Expanded() const { return veil && veil->IsActiveSelf(); }
   /// Over the seats' panels, with the table veiled behind it, or back under them. A tap on the veil reduces it.
   void GoInFront(bool value);
 

@@ -52,11 +52,22 @@ void BuildBadges(Node& body, PlayerPanelScript& panel) {
   for (const auto& badge : {panel.TrumpPanel, panel.pointsGO, panel.betGO, panel.muteIcon}) badge->SetActive(false);
 }
 
+constexpr Vec2 kSpeechSize{0, 48};
+
+/// The partner speaks over their own fan, left of the avatar, clear of the last trick and the auction at top right.
+/// On a narrow table the score lies there, and they speak over their avatar.
+Placement PartnerSpeech() {
+  return NarrowTable() ? At({0.5f, 0.5f}, {0, 8}, kSpeechSize, {0.5f, 0.5f})
+                       : At({0.5f, 0.5f}, {-72, -2}, kSpeechSize, {1, 0.5f});
+}
+
 void BuildSpeech(Node& body, PlayerPanelScript& panel) {
-  constexpr Vec2 kSize{0, 48};
+  constexpr Vec2 kSize = kSpeechSize;
   const int seat = panel.localSeatId;
   if (seat == 2) {
-    panel.bubble = BuildBubble(body, At({0.5f, 0.5f}, {72, -2}, kSize, {0, 0.5f}), 24);
+    panel.bubble = BuildBubble(body, PartnerSpeech(), 24);
+    Node& bubble = panel.bubble->GetNode();
+    TheScreen().resized.Connect(*panel.bubble, [&bubble] { bubble.SetPlacement(PartnerSpeech()); });
     return;
   }
   // The others speak above their heads, towards the middle: the local player above the top of the hand, right of

@@ -111,7 +111,7 @@ void PendingGameResultViewScript::Show(const std::string& myUid) {
   if (grandSlam) grandSlamTitleTxt->SetText(Localize(Key(won ? "RESULT_GRAND_SLAM_WIN" : "RESULT_GRAND_SLAM_LOSE")));
   headerDescTxt->SetText(grandSlam ? GrandSlamHeader(won, ordered.team1.score, ordered.team2.score) : Header(won, me));
   resultDescTxt->SetText(Localize(Key(won ? "TEXT_WIN" : "TEXT_LOSE")));
-  if (won) chipsTxt->SetText(fmt::format("+ {0}", chips));
+  if (won) chipsTxt->SetText("+ " + LocalizeNumber(chips));
   ourTeamTxt->SetText(Localize(Key("TEAM_SCORE_US"), {{"%SCORE%", std::to_string(ordered.team1.score)}}));
   theirTeamTxt->SetText(Localize(Key("TEAM_SCORE_THEM"), {{"%SCORE%", std::to_string(ordered.team2.score)}}));
   ordered.ApplyOnPlayers(

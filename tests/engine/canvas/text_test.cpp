@@ -38,6 +38,8 @@ TEST_F(TextTest, BreaksAndCutsLines) {
       {"one two three", {}, {10, 10}, "one two three"},
       {"one two three", {.wrap = true}, {80, 99}, "one two|three"},
       {"one two ?", {.wrap = true}, {75, 99}, "one|two ?"},
+      {"aa bb cc dd ee", {.wrap = true}, {110, 99}, "aa bb cc|dd ee"},
+      {"mmmmmm mmmmmm mmmmmm a b", {.wrap = true}, {315, 99}, "mmmmmm mmmmmm|mmmmmm a b"},
       {"one\ntwo", {}, {300, 99}, "one|two"},
       {"mmmmm", {.wrap = true}, {52, 99}, "mmm|mm"},
       {"mm", {.wrap = true}, {1, 99}, "m|m"},

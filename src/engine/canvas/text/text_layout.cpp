@@ -128,6 +128,38 @@ Block BreakLines(const std::vector<Glyph>& glyphs, const TextStyle& style, float
   return block;
 }
 
+/// The last line of a paragraph of several holds a single word, or a sliver of the width of the others: a widow.
+bool EndsInWidow(const std::vector<Glyph>& glyphs, const Block& block, float size) {
+  const size_t count = block.lines.size();
+  if (count < 2) return false;
+  const Line& last = block.lines.back();
+  if (last.end == last.begin || glyphs[block.lines[count - 2].end].kind == Kind::LineBreak) return false;
+  if (last.width * size < block.size.x / 4) return true;
+  for (size_t i = last.begin; i + 1 < last.end; ++i) {
+    if (glyphs[i].mayEndLine) return false;
+  }
+  return true;
+}
+
+/// Breaks a text that ends in a widow again at the narrowest width that keeps its number of lines, which evens them
+/// out. A narrower width never gives fewer lines, so halving finds it in a dozen tries.
+Block Balance(const std::vector<Glyph>& glyphs, const TextStyle& style, float size, Block block) {
+  if (block.splitsWord || !EndsInWidow(glyphs, block, size)) return block;
+  Block best = block;
+  float low = 0, high = block.size.x;
+  while (high - low > 0.5f) {
+    const float middle = (low + high) / 2;
+    Block narrower = BreakLines(glyphs, style, size, middle);
+    if (narrower.lines.size() == block.lines.size() && !narrower.splitsWord) {
+      high = middle;
+      best = std::move(narrower);
+    } else {
+      low = middle;
+    }
+  }
+  return EndsInWidow(glyphs, best, size) ? block : best;
+}
+
 /// A line's box is taller than its letters, so a rectangle a little lower than the box still holds them.
 bool FitsHeight(float height, float size, float room) { return height - 0.2f * size <= room + kTolerance; }
 
@@ -169,7 +201,7 @@ ShapedText ShapeText(const std::string& text, const TextStyle& style, std::span<
 }
 
 Vec2 MeasureText(const ShapedText& text, const TextStyle& style, float width) {
-  return BreakLines(text.glyphs, style, style.size, width).size;
+  return Balance(text.glyphs, style, style.size, BreakLines(text.glyphs, style, style.size, width)).size;
 }
 
 TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 room) {
@@ -180,6 +212,7 @@ TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 room)
     block = BreakLines(text.glyphs, style, size, room.x);
   }
 
+  if (Fits(block, size, room)) block = Balance(text.glyphs, style, size, std::move(block));
   size_t count = block.lines.size();
   while (style.ellipsis && count > 1 && !FitsHeight(BlockHeight(style, size, count), size, room.y)) --count;
 

@@ -8,13 +8,12 @@ namespace zedivi::inline engine {
 namespace {
 
 std::optional<ShapingLibrary> Open() {
-  LateLibrary resolve("libharfbuzz.so.0", kShapingMissing);
-  ShapingLibrary library;
+  return OpenTable<ShapingLibrary>("libharfbuzz.so.0", kShapingMissing,
+                                   [](LateLibrary& resolve, ShapingLibrary& library) {
 #define ZEDIVI_SHAPING_RESOLVE(name) resolve(library.name, "hb_" #name);
-  ZEDIVI_SHAPING_FUNCTIONS(ZEDIVI_SHAPING_RESOLVE)
+                                     ZEDIVI_SHAPING_FUNCTIONS(ZEDIVI_SHAPING_RESOLVE)
 #undef ZEDIVI_SHAPING_RESOLVE
-  if (!resolve.IsComplete()) return std::nullopt;
-  return library;
+                                   });
 }
 
 }  // namespace

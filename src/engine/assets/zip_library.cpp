@@ -8,13 +8,11 @@ namespace zedivi::inline engine {
 namespace {
 
 std::optional<ZipLibrary> Open() {
-  LateLibrary resolve("libzip.so.4", kZipMissing);
-  ZipLibrary library;
+  return OpenTable<ZipLibrary>("libzip.so.4", kZipMissing, [](LateLibrary& resolve, ZipLibrary& library) {
 #define ZEDIVI_ZIP_RESOLVE(name) resolve(library.name, "zip_" #name);
-  ZEDIVI_ZIP_FUNCTIONS(ZEDIVI_ZIP_RESOLVE)
+    ZEDIVI_ZIP_FUNCTIONS(ZEDIVI_ZIP_RESOLVE)
 #undef ZEDIVI_ZIP_RESOLVE
-  if (!resolve.IsComplete()) return std::nullopt;
-  return library;
+  });
 }
 
 }  // namespace

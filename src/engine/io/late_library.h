@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace zedivi::inline engine {
 
 /// Opens a shared library and resolves its functions by name into a table of pointers, for a library that is opened at
@@ -28,6 +30,17 @@ class LateLibrary {
   void* handle_;
   bool complete_;
 };
+
+/// A table of a library's functions, which `fill` asks of `resolve` one by one; none unless the library opened and had
+/// each of them.
+template <typename Table, typename Fill>
+std::optional<Table> OpenTable(const char* file, const char* missing, Fill fill) {
+  LateLibrary resolve(file, missing);
+  Table table;
+  fill(resolve, table);
+  if (!resolve.IsComplete()) return std::nullopt;
+  return table;
+}
 
 /// The table that `open` returns, optionally, made once at the first call from any thread; null when it was not.
 template <auto open>

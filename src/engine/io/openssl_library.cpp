@@ -9,13 +9,11 @@ namespace {
 
 std::optional<OpenSslLibrary> Open() {
   // The TLS library brings the encryption library with it, and its functions are found through it as well.
-  LateLibrary resolve("libssl.so.3", kOpenSslMissing);
-  OpenSslLibrary library;
+  return OpenTable<OpenSslLibrary>("libssl.so.3", kOpenSslMissing, [](LateLibrary& resolve, OpenSslLibrary& library) {
 #define ZEDIVI_OPENSSL_RESOLVE(name) resolve(library.name##_, #name);
-  ZEDIVI_OPENSSL_FUNCTIONS(ZEDIVI_OPENSSL_RESOLVE)
+    ZEDIVI_OPENSSL_FUNCTIONS(ZEDIVI_OPENSSL_RESOLVE)
 #undef ZEDIVI_OPENSSL_RESOLVE
-  if (!resolve.IsComplete()) return std::nullopt;
-  return library;
+  });
 }
 
 }  // namespace

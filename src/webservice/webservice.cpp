@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "game/quit_game_provider.h"
 #include "signin/change_login.h"
+#include "web/client.h"
 #include "web/collaborators.h"
 #include "web/transport/server_time.h"
 #include "web/transport/task_http.h"
@@ -21,19 +22,6 @@ HttpRequest BuildWww(std::string url, const std::string& jsonData) {
           .method = jsonData.empty() ? "GET" : "POST",
           .headers = JsonHeader(),
           .body = ToBytes(jsonData)};
-}
-
-bool HasError(const HttpExchange& exchange) {
-  const std::string& url = exchange.request.url;
-  if (exchange.IsSuccess()) return false;
-  if (exchange.error) {
-    LogWarning("Webservice Error url : {0} Error : {1}", url, *exchange.error);
-  } else if (exchange.state != HttpState::Finished) {
-    LogWarning("Time out for url \"{0}\"", url);
-  } else {
-    LogWarning("Response not a success for url \"{0}\"", url);
-  }
-  return true;
 }
 
 }  // namespace
@@ -56,16 +44,10 @@ void Webservice::SendRequest(std::string url, const std::string& jsonData, Reque
 }
 
 Task<> Webservice::RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token) {
-  for (int tries = 1;; ++tries) {
-    const HttpExchange exchange = co_await SendMonitored(request, token);
-    if (HasError(exchange)) {
-      if (tries < MaxTryWebservice) continue;
-      Guarded([this] { webserviceErrorPopup_->Show(); });
-    }
-    if (exchange.response) SetServerTime(serverTimeService_.Get(), *exchange.response);
-    callback(exchange);
-    co_return;
-  }
+  const HttpExchange exchange = co_await Exchange(std::move(request), kCallbackRoad, serverTimeService_.Get(), token);
+  if (token.IsCancellationRequested()) co_return;
+  if (!exchange.IsSuccess()) Guarded([this] { webserviceErrorPopup_->Show(); });
+  callback(exchange);
 }
 
 Task<Result<std::string>> Webservice::PostRequestAsync(std::string url, const std::string& jsonData,

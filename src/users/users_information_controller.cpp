@@ -97,7 +97,7 @@ Task<> UsersInformationController::RequestUsers(std::vector<std::string> toReque
   const int size = WantedPictureSize(*config_);
   const auto body = WriteJson(UserInformationRequest{web::UserToken(), toRequest, size, size, web::kPlatform});
   const auto text =
-      co_await PostRequest(web::UrlOf(web::area::kLobby, "GetUsersInformation"), body, MaxRequestBeforeFailure, {});
+      co_await PostRequest(web::Endpoint{web::area::kLobby, "GetUsersInformation"}, body, MaxRequestBeforeFailure, {});
   for (const auto& uid : toRequest) uidPendingRequest_.erase(uid);
 
   UsersInformationJsonAnswer answer;
@@ -140,7 +140,8 @@ Task<Result<void>> UsersInformationController::UpdatePictureType(PictureType new
 
 Task<Result<void>> UsersInformationController::UpdateOwnPicture(std::string call, std::string body, PictureType type,
                                                                 std::string avatarId, CancellationToken token) {
-  const auto answer = co_await PostRequest(web::UrlOf(web::area::kProfile, call), body, MaxRequestBeforeFailure, token);
+  const auto answer =
+      co_await PostRequest(web::Endpoint{web::area::kProfile, call}, body, MaxRequestBeforeFailure, token);
   if (answer.IsOk()) {
     const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
     me->UpdatePictureType(type, avatarId);
@@ -153,7 +154,7 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
     std::string newWantedNickname, CancellationToken token) {
   using Outcome = Result<UpdateUserNicknameResponseCode>;
   const auto body = WriteJson(web::UpdateUserNicknameRequest{web::Signed(), newWantedNickname});
-  const auto text = co_await PostRequest(web::UrlOf(web::area::kProfile, "UpdateUserNickname"), body, 1, token);
+  const auto text = co_await PostRequest(web::Endpoint{web::area::kProfile, "UpdateUserNickname"}, body, 1, token);
   const auto answer = text.MapSafe(ReadJson<UpdateUserNicknameAnswerJson>).LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
 
@@ -178,7 +179,7 @@ Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::stri
   if (id.IsErr()) co_return Result<PlayerProfile>::Err(id.Error());
   const auto body =
       web::TemplateBody(R"({{ userToken:"{0}",uid:{1}, platform:{2} }})", web::UserToken(), id.Value(), web::kPlatform);
-  const auto text = co_await PostRequest(web::UrlOf(web::area::kMobileLobby, "GetUserProfile"), body, 3, token);
+  const auto text = co_await PostRequest(web::Endpoint{web::area::kMobileLobby, "GetUserProfile"}, body, 3, token);
   co_return Attempt([&] {
     PlayerProfile profile{.UserUid = userId, .Error = text.IsErr()};
     if (text.IsOk()) ReadJsonInto(text.Value(), profile);
@@ -186,9 +187,9 @@ Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::stri
   });
 }
 
-Task<Result<std::string>> UsersInformationController::PostRequest(std::string url, std::string_view body, int nbTry,
-                                                                  CancellationToken token) {
-  return taskWWWService_->Post(std::move(url), web::JsonHeader(), ToBytes(body), nbTry, token);
+Task<Result<std::string>> UsersInformationController::PostRequest(web::Endpoint endpoint, std::string_view body,
+                                                                  int nbTry, CancellationToken token) {
+  return web::Post(*taskWWWService_, endpoint, body, nbTry, std::move(token));
 }
 
 }  // namespace zedivi::users

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/io/json.h"
+#include "engine/io/json_record.h"
 #include "foundation/result/result.h"
 
 // The bodies that are written from a template. The servers take their unquoted keys, and their exact form is part of
@@ -39,6 +40,16 @@ std::string BodyValue(const T& value) {
 
 template <class T>
 using AsBodyValue = std::string;
+
+/// A record's fields in a fixed form: `{key}` stands for the field of that key, `{{` and `}}` for one brace. A text is
+/// written as it stands between the form's quotes, anything else as JSON. A key that the record lacks throws.
+std::string FormBody(std::string_view form, const Json& fields);
+
+/// `FormBody(R"({{ userToken:"{userToken}", platform:{platform} }})", Signed())`.
+template <class Record>
+std::string FormBody(std::string_view form, const Record& record) {
+  return FormBody(form, ToJson(record));
+}
 
 /// `TemplateBody(R"({{ userToken:"{0}", platform:{1} }})", token, 2)`. A text belongs between the template's quotes.
 template <class... Args>

@@ -1,7 +1,10 @@
 #include "web/client.h"
 
 #include "engine/core/log.h"
+#include "engine/io/text.h"
+#include "web/endpoints.h"
 #include "web/transport/server_time.h"
+#include "web/transport/task_http.h"
 
 namespace zedivi::web {
 
@@ -14,6 +17,13 @@ Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeServi
     if (exchange.response && (!failed || road.clockOnFailure)) SetServerTime(clock.Get(), *exchange.response);
     co_return exchange;
   }
+}
+
+std::string Endpoint::Url() const { return UrlOf(area, name); }
+
+Task<Result<std::string>> Post(ITaskWWWService& http, Endpoint endpoint, std::string_view body, int tries,
+                               CancellationToken token) {
+  return http.Post(endpoint.Url(), JsonHeader(), ToBytes(body), tries, std::move(token));
 }
 
 bool HasError(const HttpExchange& exchange) {

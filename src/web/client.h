@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/ref.h"
+#include "foundation/result/result.h"
 #include "web/transport/http_exchange.h"
 
 // The one loop of tries under every web call. The roads differ only in the `Road` that they give it, and in what they
@@ -9,6 +13,15 @@
 namespace zedivi::web {
 
 struct IServerTimeService;
+struct ITaskWWWService;
+
+/// A call of the web services as data: the setting that holds its area's path, and its name.
+struct Endpoint {
+  std::string_view area;
+  std::string_view name;
+
+  std::string Url() const;
+};
 
 /// How a call is tried.
 struct Road {
@@ -28,6 +41,10 @@ inline constexpr Road kCallbackRoad{.tries = 3, .warns = true, .clockOnFailure =
 /// Gives the first successful exchange, or the last failed one. A token cancelled during a try throws; one cancelled
 /// between two tries stops them, and the failed exchange is given.
 Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeService> clock, CancellationToken token);
+
+/// A body posted to an endpoint on the task road, with `tries` tries, and the answer's text or the last failure.
+Task<Result<std::string>> Post(ITaskWWWService& http, Endpoint endpoint, std::string_view body, int tries,
+                               CancellationToken token);
 
 /// Whether a finished try failed, logging why.
 bool HasError(const HttpExchange& exchange);

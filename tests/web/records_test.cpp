@@ -10,6 +10,7 @@
 #include "social/send_gifts_records.h"
 #include "support/engine_test.h"
 #include "users/friends_records.h"
+#include "web/bodies.h"
 #include "web/records/push.h"
 
 namespace zedivi::web {
@@ -223,6 +224,30 @@ TEST_F(RecordsTest, ACoatOfArmsIsEditedFromItsCatalogue) {
   arms.ResetToOrigin();
   EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::ColorId), ElementsAre(9, 0, 8));
   EXPECT_EQ(changes, 4);
+}
+
+}  // namespace
+}  // namespace zedivi::web
+
+namespace zedivi::web {
+namespace {
+
+struct Request {
+  std::string userToken;
+  int platform = 2;
+  std::vector<std::string> ids;
+
+  void Fields(auto& field) { field("userToken", userToken)("platform", platform)("ids", ids); }
+};
+
+TEST(FormBodyTest, WritesARecordInTheServersOwnForm) {
+  const Request request{R"(7."x\)", 2, {"a", "b"}};
+  EXPECT_EQ(FormBody(R"({{ userToken:"{userToken}", ids:{ids}, platform:{platform} }})", request),
+            R"({ userToken:"7.\"x\\", ids:["a","b"], platform:2 })");
+  EXPECT_EQ(FormBody(R"({{ "version":"{userToken}","platform":{platform}}})", Request{"1.0.0"}),
+            R"({ "version":"1.0.0","platform":2})");
+  EXPECT_THROW(FormBody("{{ uid:{uid} }}", request), std::invalid_argument);
+  EXPECT_THROW(FormBody("{{ uid:{uid", request), std::invalid_argument);
 }
 
 }  // namespace

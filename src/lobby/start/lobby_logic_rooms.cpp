@@ -10,6 +10,7 @@
 #include "protocol/model/game_type.h"
 #include "shell/scene_hooks.h"
 #include "users/users_information_service.h"
+#include "web/client.h"
 #include "web/endpoints.h"
 #include "web/transport/task_http.h"
 
@@ -71,13 +72,13 @@ void LobbyLogicScript::RequestGameMissions() {
 Task<> LobbyLogicScript::RequestMissionContents() {
   const lobby::BuilderServiceGetMissionContents request(web::UserToken(), web::kPlatform, nbMaxMissions,
                                                         kInvitationsRefresh);
-  const auto answer = co_await taskWWWService_->Post(web::UrlOf(web::area::kLobby, "GetMissionContents"),
-                                                     web::JsonHeader(), ToBytes(WriteJson(request)), Token());
+  const auto answer =
+      co_await web::Post(*taskWWWService_, {web::area::kLobby, "GetMissionContents"}, WriteJson(request), 1, Token());
   if (answer.IsOk()) ReceiveGameMissions(answer.Value());
 }
 
 void LobbyLogicScript::ReceiveGameMissions(const std::string& response) {
-  const auto missions = ReadJson<lobby::GameMissionsJson>("{\"invites\":" + response + "}");
+  const lobby::GameMissionsJson missions{ReadJson<std::vector<lobby::MissionJson>>(response)};
   std::vector<social::GameInvitationData> invitations;
   for (const auto& mission : missions.Invites) {
     if (mission.MissionID != kInvitationMission) {

@@ -34,7 +34,7 @@ struct MissionJson {
   }
 };
 
-/// "GetMissionContents" answers with the bare array, which its reader wraps in this.
+/// What "GetMissionContents" answers: a bare array of missions.
 struct GameMissionsJson {
   std::vector<MissionJson> Invites;
 

@@ -26,6 +26,8 @@
 #include "ui/popups/popup_manager.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
+#include "web/bodies.h"
+#include "web/client.h"
 #include "web/endpoints.h"
 #include "web/transport/task_http.h"
 
@@ -135,10 +137,10 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<std::optional<StartUp>> InitStartUpService() {
     const auto moment = Moment("Loading - InitStartup");
     Say("LOADING_LABEL_SKINFILE");
-    const std::string body = fmt::format(R"({{ "version":"{}","platform":2}})", ApplicationVersion());
+    const std::string body = web::FormBody(R"({{ "version":"{version}","platform":{platform}}})",
+                                           InitStartUpRequest{ApplicationVersion(), web::kPlatform});
     LogDebug("#InitStartup# Request \"{}\"", body);
-    const auto text = co_await taskWWWService_->Post(web::UrlOf(web::area::kInit, "InitStartup"), web::JsonHeader(),
-                                                     ToBytes(body), Token());
+    const auto text = co_await web::Post(*taskWWWService_, {web::area::kInit, "InitStartup"}, body, 1, Token());
     if (text.IsErr()) {
       LogError("Error answer init start up: {}", text.Error().Message());
       co_return std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/io/text.h"
 #include "foundation/localization/localize.h"
 #include "users/player_profile.h"
+#include "users/requests.h"
 #include "users/user_records.h"
 #include "web/bodies.h"
 #include "web/endpoints.h"
@@ -177,8 +178,8 @@ Task<int> UsersInformationController::UpdateCurrentUserFrame(int frameId, Cancel
 Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::string userId, CancellationToken token) {
   const auto id = web::BareId(userId);
   if (id.IsErr()) co_return Result<PlayerProfile>::Err(id.Error());
-  const auto body =
-      web::TemplateBody(R"({{ userToken:"{0}",uid:{1}, platform:{2} }})", web::UserToken(), id.Value(), web::kPlatform);
+  const auto body = web::FormBody(R"({{ userToken:"{userToken}",uid:{uid}, platform:{platform} }})",
+                                  UserProfileRequest{web::UserToken(), id.Value(), web::kPlatform});
   const auto text = co_await PostRequest(web::Endpoint{web::area::kMobileLobby, "GetUserProfile"}, body, 3, token);
   co_return Attempt([&] {
     PlayerProfile profile{.UserUid = userId, .Error = text.IsErr()};

@@ -1,5 +1,7 @@
 #include "web/bodies.h"
 
+#include <fmt/format.h>
+
 #include "engine/io/text.h"
 
 namespace zedivi::web {

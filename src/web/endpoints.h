@@ -41,7 +41,7 @@ HttpHeaders JsonHeader();
 std::string UserToken();
 /// That token and the platform, to start a request record with: `BuilderServiceFrameId{Signed(), frameId}`.
 BuilderServiceUserToken Signed();
-/// The same two as a template body.
+/// The same two as a body of unquoted keys.
 std::string TokenBody();
 
 }  // namespace zedivi::web

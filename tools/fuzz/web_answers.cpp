@@ -65,11 +65,11 @@ void ReadRecord(std::string_view text) {
   Use(record);
 }
 
-/// No text can leave the quotes of a template body, or pass for a bare id without being a number.
+/// No text can leave the quotes of a body's form, or pass for a bare id without being a number.
 void WriteBody(std::string_view text) {
   const auto id = BareId(text);
-  const auto body =
-      Json::TryParseRelaxed(TemplateBody(R"({{ text:"{0}", id:{1} }})", text, id.IsOk() ? id.Value() : 0));
+  const Json fields = Json::Object({{"text", text}, {"id", id.IsOk() ? id.Value() : 0}});
+  const auto body = Json::TryParseRelaxed(FormBody(R"({{ text:"{text}", id:{id} }})", fields));
   Require(body && body->Size() == 2 && body->At("text").AsText() == ToText(AsBytes(text)));
 }
 

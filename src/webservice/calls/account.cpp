@@ -1,6 +1,7 @@
 #include "engine/io/preferences.h"
 #include "foundation/platform/device.h"
 #include "signin/partner_credentials.h"
+#include "signin/requests.h"
 #include "web/collaborators.h"
 #include "webservice/calls/reading.h"
 
@@ -24,8 +25,8 @@ std::string SignInBody(const std::string& deviceId, const Json& guestId, bool is
 }
 
 std::string RegistrationBody(const std::string& registrationId) {
-  return TemplateBody(R"({{ userToken:"{0}", platform:{1}, registrationId:"{2}" }})", UserToken(), kPlatform,
-                      registrationId);
+  return FormBody(R"({{ userToken:"{userToken}", platform:{platform}, registrationId:"{registrationId}" }})",
+                  signin::RegisterFirebaseDeviceRequest{UserToken(), kPlatform, registrationId});
 }
 
 }  // namespace
@@ -84,11 +85,11 @@ void Webservice::AppleQuickSignIn(const std::string& uniqueId,
 void Webservice::AppleLogin(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
                             RequestCallback callback) {
   const auto identity = partners_ ? partners_->GetAppleAuthData() : signin::AppleAuthenticationData();
-  const auto body = TemplateBody(
-      R"({{ newDeviceId: "{0}", deviceId: "{1}", locale: "{2}", platform:{3}, publicKeyUrl:"{4}", )"
-      R"(signature:"{5}", salt:"{6}", timestamp:"{7}", playerId:"{8}", bundleId:"{9}", isGenerated: {10} }})",
-      uniqueId, deviceId, GetLocale::GetDefaultLocale(), Platform, identity.PublicKeyUrl, identity.Signature,
-      identity.Salt, identity.Timestamp, identity.PlayerId, identity.BundleId, isGenerated);
+  const auto body = FormBody(
+      R"({{ newDeviceId: "{newDeviceId}", deviceId: "{deviceId}", locale: "{locale}", platform:{platform}, publicKeyUrl:"{publicKeyUrl}", signature:"{signature}", salt:"{salt}", timestamp:"{timestamp}", playerId:"{playerId}", bundleId:"{bundleId}", isGenerated: {isGenerated} }})",
+      signin::AppleLoginRequest{uniqueId, deviceId, GetLocale::GetDefaultLocale(), Platform, identity.PublicKeyUrl,
+                                identity.Signature, identity.Salt, identity.Timestamp, identity.PlayerId,
+                                identity.BundleId, isGenerated});
   Send(area::kSecurity, "AppleLogin", body, callback);
 }
 
@@ -108,9 +109,9 @@ void Webservice::SaveUserEmail(const std::string& email, RequestCallback callbac
 }
 
 void Webservice::RegisterForPushNotificationsOnWebService(RequestCallback callback, const std::string& objectId) {
-  const auto body =
-      TemplateBody(R"({{ userToken:"{0}",deviceId:"{1}",notificationType:{2},notificationId:"{3}", platform:{4} }})",
-                   UserToken(), DeviceUniqueIdentifier(), kNotificationType, objectId, Platform);
+  const auto body = FormBody(
+      R"({{ userToken:"{userToken}",deviceId:"{deviceId}",notificationType:{notificationType},notificationId:"{notificationId}", platform:{platform} }})",
+      signin::RegisterDeviceRequest{UserToken(), DeviceUniqueIdentifier(), kNotificationType, objectId, Platform});
   Send(area::kPush, "RegisterDevice", body, callback);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/io/text.h"
+#include "progression/requests.h"
 #include "web/transport/task_http.h"
 #include "webservice/calls/reading.h"
 
@@ -8,12 +9,14 @@ using namespace web;
 namespace {
 
 std::string VariantBody(int variantId) {
-  return TemplateBody(R"({{ userToken:"{0}", platform:{1}, variantId:{2} }})", UserToken(), kPlatform, variantId);
+  return FormBody(R"({{ userToken:"{userToken}", platform:{platform}, variantId:{variantId} }})",
+                  progression::VariantRequest{UserToken(), kPlatform, variantId});
 }
 
 std::string LeagueBody(users::LeagueId league) {
   if (league == users::LeagueId::None) return TokenBody();
-  return TemplateBody(R"({{ userToken:"{0}", leagueId:"{1}", platform:{2} }})", UserToken(), league, kPlatform);
+  return FormBody(R"({{ userToken:"{userToken}", leagueId:"{leagueId}", platform:{platform} }})",
+                  progression::LeagueRequest{UserToken(), league, kPlatform});
 }
 
 }  // namespace
@@ -36,24 +39,25 @@ Task<Result<progression::GrandSlamUserStatus>> Webservice::GetGrandSlamUserStatu
 }
 
 Task<Result<progression::GrandSlamUserStatus>> Webservice::GetGrandSlamUserResult(int slamId, CancellationToken token) {
-  const auto body =
-      TemplateBody(R"({{ userToken:"{0}", grandSlamId:{1}, platform:{2} }})", UserToken(), slamId, Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", grandSlamId:{grandSlamId}, platform:{platform} }})",
+                             progression::GrandSlamResultRequest{UserToken(), slamId, Platform});
   co_return Read<progression::GrandSlamUserStatus>(
       co_await Post(area::kGrandSlam, "GetGrandSlamUserResult", body, token));
 }
 
 Task<Result<progression::GrandSlamLeaderboardSlots>> Webservice::GetGrandSlamLeaderboardStatus(
     int variantId, CancellationToken token) {
-  const auto body =
-      TemplateBody(R"({{ userToken:"{0}", variantId:{1}, platform:{2} }})", UserToken(), variantId, Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", variantId:{variantId}, platform:{platform} }})",
+                             progression::GrandSlamLeaderboardRequest{UserToken(), variantId, Platform});
   co_return Read<progression::GrandSlamLeaderboardSlots>(
       co_await Post(area::kGrandSlam, "GetGrandSlamLeaderboardStatus", body, token));
 }
 
 Task<Result<progression::GrandSlamLeaderboardSlots>> Webservice::GetGrandSlamLeaderboardResult(
     int slamId, int variantId, CancellationToken token) {
-  const auto body = TemplateBody(R"({{ userToken:"{0}", variantId:{1}, grandSlamId:{2}, platform:{3} }})", UserToken(),
-                                 variantId, slamId, Platform);
+  const auto body = FormBody(
+      R"({{ userToken:"{userToken}", variantId:{variantId}, grandSlamId:{grandSlamId}, platform:{platform} }})",
+      progression::GrandSlamLeaderboardResultRequest{UserToken(), variantId, slamId, Platform});
   co_return Read<progression::GrandSlamLeaderboardSlots>(
       co_await Post(area::kGrandSlam, "GetGrandSlamLeaderboardResult", body, token));
 }
@@ -65,7 +69,7 @@ Task<Result<progression::GrandSlamSubscribeAnswer>> Webservice::GrandSlamSubscri
 }
 
 Task<Result<std::string>> Webservice::RequestLeagueFriends(CancellationToken token) {
-  const auto body = TemplateBody(R"({{userToken:"{0}", platform:{1} }})", UserToken(), Platform);
+  const auto body = FormBody(R"({{userToken:"{userToken}", platform:{platform} }})", Signed());
   co_return co_await Post(area::kLeagues, "GetFriendsLeagues", body, token);
 }
 
@@ -85,8 +89,8 @@ void Webservice::GetLeagueSeasonResult(RequestCallback callback) {
 
 Task<Result<progression::UsersLeagueJson>> Webservice::GetUsersLeagueId(std::vector<int> uids,
                                                                         CancellationToken token) {
-  const auto body =
-      TemplateBody(R"({{ userToken:"{0}", uids:{1}, platform:{2} }})", UserToken(), ArrayOf(uids), Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", uids:{uids}, platform:{platform} }})",
+                             progression::UsersLeagueIdRequest{UserToken(), uids, Platform});
   co_return Read<progression::UsersLeagueJson>(
       co_await taskWWWService_->Post(UrlOf(area::kLeagues, "GetUsersLeagueId"), Header(), ToBytes(body), token));
 }
@@ -95,8 +99,8 @@ Task<Result<progression::LeagueSeasonJson>> Webservice::GetCurrentSeasonStats(st
                                                                               CancellationToken token) {
   const auto id = BareId(userId);
   if (id.IsErr()) co_return Result<progression::LeagueSeasonJson>::Err(id.Error());
-  const auto body =
-      TemplateBody(R"({{ userToken:"{0}", userId:{1}, platform:{2} }})", UserToken(), id.Value(), Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", userId:{userId}, platform:{platform} }})",
+                             progression::SeasonStatsRequest{UserToken(), id.Value(), Platform});
   co_return Read<progression::LeagueSeasonJson>(co_await Post(area::kLeagues, "GetCurrentSeasonStats", body, token));
 }
 
@@ -109,8 +113,8 @@ Task<Result<std::string>> Webservice::GetEventResult(CancellationToken token) {
 }
 
 void Webservice::GetEventLeaderboard(int64_t eventId, RequestCallback callback) {
-  const auto body =
-      TemplateBody(R"({{ userToken:"{0}", eventId:"{1}", platform:{2} }})", UserToken(), eventId, Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", eventId:"{eventId}", platform:{platform} }})",
+                             progression::EventLeaderboardRequest{UserToken(), eventId, Platform});
   Send(area::kEvent, "GetEventLeaderboard", body, callback);
 }
 

@@ -1,3 +1,4 @@
+#include "users/requests.h"
 #include "users/users_information_service.h"
 #include "web/records/loose_json.h"
 #include "web/transport/http_exchange.h"
@@ -9,12 +10,13 @@ using namespace web;
 namespace {
 
 std::string AddFriendBody(const std::string& uid, int64_t gameRequestId) {
-  return TemplateBody(R"({{ userToken:"{0}", uid:"{1}", gameRequestId:{2}, platform:{3} }})", UserToken(), uid,
-                      gameRequestId, kPlatform);
+  return FormBody(R"({{ userToken:"{userToken}", uid:"{uid}", gameRequestId:{gameRequestId}, platform:{platform} }})",
+                  users::AddFriendRequest{UserToken(), uid, gameRequestId, kPlatform});
 }
 
 std::string RemoveFriendBody(const std::string& uid) {
-  return TemplateBody(R"({{ userToken:"{0}", uid:"{1}", platform:{2} }})", UserToken(), uid, kPlatform);
+  return FormBody(R"({{ userToken:"{userToken}", uid:"{uid}", platform:{platform} }})",
+                  users::RemoveFriendRequest{UserToken(), uid, kPlatform});
 }
 
 }  // namespace
@@ -47,15 +49,15 @@ Task<Result<bool>> Webservice::RemoveFriendAsync(std::string uid, CancellationTo
 
 void Webservice::ReplyFriendInvitation(WebCallback<HttpExchange, std::string, bool> callback, const std::string& uid,
                                        bool accept) {
-  const auto body = TemplateBody(R"({{ userToken: "{0}", uId: "{1}", accept: {2}, platform:{3} }})", UserToken(), uid,
-                                 accept, Platform);
+  const auto body = FormBody(R"({{ userToken: "{userToken}", uId: "{uId}", accept: {accept}, platform:{platform} }})",
+                             users::ReplyFriendInvitationRequest{UserToken(), uid, accept, Platform});
   Send(area::kLobby, "ReplyFriendInvitation", body,
        {*this, [=](const HttpExchange& request) { callback(request, uid, accept); }});
 }
 
 void Webservice::GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback) {
-  const auto body =
-      TemplateBody(R"({{ userToken:"{0}", fbids:{1}, platform:{2} }})", UserToken(), ArrayOf(fbIds), Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", fbids:{fbids}, platform:{platform} }})",
+                             users::FacebookIdsRequest{UserToken(), fbIds, Platform});
   Send(area::kLobby, "GetIdsFromFbIds", body, {*this, [this, callback](const HttpExchange& request) {
                                                  ParseFbIds(request.IsSuccess() ? request.Text() : "", callback);
                                                }});
@@ -75,16 +77,16 @@ Task<Result<std::string>> Webservice::ReportPlayer(std::string uid, users::Repor
   const auto id = BareId(uid);
   if (id.IsErr()) co_return TextResult::Err(id.Error());
   LogDebug("ReportPlayer! {}", uid);
-  const auto body = TemplateBody(R"({{ userToken:"{0}", userId:{1}, type:{2}, platform:{3} }})", UserToken(),
-                                 id.Value(), reportAbuseType, Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", userId:{userId}, type:{type}, platform:{platform} }})",
+                             users::ReportAbuseRequest{UserToken(), id.Value(), reportAbuseType, Platform});
   co_return co_await Post(area::kProfile, "ReportAbuse", body, token);
 }
 
 Task<Result<users::HistoricalStatsJson>> Webservice::GetHistoricalStats(std::string userId, CancellationToken token) {
   const auto id = BareId(userId);
   if (id.IsErr()) co_return Result<users::HistoricalStatsJson>::Err(id.Error());
-  const auto body =
-      TemplateBody(R"({{ userToken:"{0}",userId:{1}, platform:{2} }})", UserToken(), id.Value(), Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}",userId:{userId}, platform:{platform} }})",
+                             users::HistoricalStatsRequest{UserToken(), id.Value(), Platform});
   co_return Read<users::HistoricalStatsJson>(co_await Post(area::kLobby, "GetHistoricalStats", body, token));
 }
 
@@ -93,7 +95,7 @@ void Webservice::GetTransactionHistory(RequestCallback callback) {
 }
 
 void Webservice::GetUserAchievements(RequestCallback callback) {
-  const auto body = TemplateBody(R"({{ userToken: "{0}", platform:{1} }})", UserToken(), Platform);
+  const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
   Send(area::kLobby, "GetUserAchievements", body, callback);
 }
 

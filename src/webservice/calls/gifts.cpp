@@ -1,4 +1,5 @@
 #include "social/gifts.h"
+#include "social/requests.h"
 #include "social/send_gifts_records.h"
 #include "webservice/calls/reading.h"
 
@@ -8,7 +9,8 @@ using namespace web;
 namespace {
 
 std::string ClaimBody(const std::string& id) {
-  return TemplateBody(R"({{ userToken: "{0}", id: "{1}", platform:{2} }})", UserToken(), id, kPlatform);
+  return FormBody(R"({{ userToken: "{userToken}", id: "{id}", platform:{platform} }})",
+                  social::GiftClaimRequest{UserToken(), id, kPlatform});
 }
 
 }  // namespace
@@ -20,8 +22,8 @@ Task<Result<social::GiftsCollection>> Webservice::GetMessages(CancellationToken 
 
 Task<Result<social::MysteryGiftAnswer>> Webservice::AcceptMysteryGift(std::vector<std::string> ids,
                                                                       CancellationToken token) {
-  const auto body =
-      TemplateBody(R"({{ userToken: "{0}", ids: {1}, platform:{2} }})", UserToken(), ArrayOf(ids), Platform);
+  const auto body = FormBody(R"({{ userToken: "{userToken}", ids: {ids}, platform:{platform} }})",
+                             social::GiftsClaimRequest{UserToken(), ids, Platform});
   co_return Read<social::MysteryGiftAnswer>(
       Logged("#GiftScript# - AcceptMysteryGift: ", co_await Post(area::kLobby, "AcceptMysteryGift", body, token)));
 }
@@ -35,13 +37,15 @@ Task<Result<social::RefundOrInviteGiftAnswer>> Webservice::ValidateRefund(std::s
 }
 
 Task<Result<social::MultipassGiftAnswer>> Webservice::ClaimMultiPass(std::string idGift, CancellationToken token) {
-  const auto body = TemplateBody(R"({{ "userToken":"{0}", "id":"{1}" }})", UserToken(), idGift);
+  const auto body =
+      FormBody(R"({{ "userToken":"{userToken}", "id":"{id}" }})", social::MultiPassClaimRequest{UserToken(), idGift});
   co_return Read<social::MultipassGiftAnswer>(co_await Post(area::kLobby, "ClaimMultiPass", body, token));
 }
 
 Task<Result<social::ReminderGiftAnswer>> Webservice::AcceptReminderGift(std::vector<std::string> ids,
                                                                         CancellationToken token) {
-  const auto body = TemplateBody(R"({{ "userToken":"{0}", "ids":{1} }})", UserToken(), ArrayOf(ids));
+  const auto body =
+      FormBody(R"({{ "userToken":"{userToken}", "ids":{ids} }})", social::ReminderGiftsRequest{UserToken(), ids});
   co_return Read<social::ReminderGiftAnswer>(co_await Post(area::kLobby, "AcceptReminderGift", body, token));
 }
 
@@ -68,8 +72,8 @@ void Webservice::ValidateShareRewardGift(RequestCallback callback) {
 }
 
 Task<Result<std::string>> Webservice::GetDuderivoResult(std::string defiId, CancellationToken token) {
-  const auto body =
-      TemplateBody(R"({{userToken: "{0}", duderivoId: "{1}", platform:{2} }})", UserToken(), defiId, Platform);
+  const auto body = FormBody(R"({{userToken: "{userToken}", duderivoId: "{duderivoId}", platform:{platform} }})",
+                             social::DuderivoResultRequest{UserToken(), defiId, Platform});
   co_return co_await Post(area::kMobileLobby, "GetDuderivoResult", body, token);
 }
 
@@ -77,9 +81,9 @@ Task<Result<std::string>> Webservice::GetEventGiftResult(social::EventGiftDeepLi
                                                          CancellationToken token) {
   const auto id = BareId(link.userId);
   if (id.IsErr()) co_return TextResult::Err(id.Error());
-  const auto body = TemplateBody(
-      R"({{ userToken: "{0}", eventId: "{1}", userId: {2}, postId: "{3}", signature: "{4}", platform:{5} }})",
-      UserToken(), link.eventId, id.Value(), link.postId, link.signature, Platform);
+  const auto body = FormBody(
+      R"({{ userToken: "{userToken}", eventId: "{eventId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
+      social::EventGiftResultRequest{UserToken(), link.eventId, id.Value(), link.postId, link.signature, Platform});
   co_return co_await Post(area::kMobileLobby, "GetEventGiftResult", body, token);
 }
 
@@ -87,9 +91,9 @@ Task<Result<std::string>> Webservice::GetLeagueGiftResult(social::LeagueGiftDeep
                                                           CancellationToken token) {
   const auto id = BareId(link.userId);
   if (id.IsErr()) co_return TextResult::Err(id.Error());
-  const auto body = TemplateBody(
-      R"({{ userToken: "{0}", seasonId: "{1}", userId: {2}, postId: "{3}", signature: "{4}", platform:{5} }})",
-      UserToken(), link.seasonId, id.Value(), link.postId, link.signature, Platform);
+  const auto body = FormBody(
+      R"({{ userToken: "{userToken}", seasonId: "{seasonId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
+      social::LeagueGiftResultRequest{UserToken(), link.seasonId, id.Value(), link.postId, link.signature, Platform});
   co_return co_await Post(area::kMobileLobby, "GetLeagueGiftResult", body, token);
 }
 
@@ -97,9 +101,9 @@ Task<Result<std::string>> Webservice::GetFacebookGiftResult(social::FacebookGift
                                                             CancellationToken token) {
   const auto id = BareId(link.userId);
   if (id.IsErr()) co_return TextResult::Err(id.Error());
-  const auto body =
-      TemplateBody(R"({{ userToken: "{0}", userId: {1}, postId: "{2}", signature: "{3}", platform:{4} }})", UserToken(),
-                   id.Value(), link.postId, link.signature, Platform);
+  const auto body = FormBody(
+      R"({{ userToken: "{userToken}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
+      social::ShareRewardGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
   co_return co_await Post(area::kMobileLobby, "GetShareRewardGiftResult", body, token);
 }
 
@@ -107,8 +111,9 @@ Task<Result<std::string>> Webservice::GetEndGameGiftResult(social::EndGameGiftDe
                                                            CancellationToken token) {
   const auto id = BareId(link.userId);
   if (id.IsErr()) co_return TextResult::Err(id.Error());
-  const auto body = TemplateBody(R"({{userToken: "{0}",userId: {1},postId: "{2}",signature: "{3}",platform: {4}}})",
-                                 UserToken(), id.Value(), link.postId, link.signature, Platform);
+  const auto body = FormBody(
+      R"({{userToken: "{userToken}",userId: {userId},postId: "{postId}",signature: "{signature}",platform: {platform}}})",
+      social::EndGameGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
   co_return co_await Post(area::kMobileLobby, "GetEndGameGiftResult", body, token);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/io/text.h"
+#include "lobby/requests.h"
 #include "lobby/start/init_lobby.h"
 #include "webservice/calls/reading.h"
 
@@ -37,13 +38,14 @@ void Webservice::GetPendingGameResult(RequestCallback callback) {
 }
 
 void Webservice::GetUserRoomInfo(AnswerCallback<lobby::UserRoomInfo> callback) {
-  const auto body = TemplateBody(R"({{ userToken: "{0}", platform:{1} }})", UserToken(), Platform);
+  const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
   Send(area::kGame, "GetUserRoomInfo", body, Reading(callback, ErrorAnswer::IsRead));
 }
 
 void Webservice::ValidateTutorialDisplay(AnswerCallback<lobby::ValidateTutorialDisplayAnswer> callback,
                                          protocol::GameVariant variant) {
-  const auto body = TemplateBody(R"({{ userToken: "{0}",variantId :{1}}})", UserToken(), variant);
+  const auto body = FormBody(R"({{ userToken: "{userToken}",variantId :{variantId}}})",
+                             lobby::ValidateTutorialDisplayRequest{UserToken(), variant});
   Send(area::kGame, "ValidateTutorialDisplay", body, Reading(callback, ErrorAnswer::IsRead));
 }
 
@@ -58,14 +60,15 @@ Task<Result<lobby::ValidateGameRatingAnswer>> Webservice::ValidateGameRating(Can
 }
 
 void Webservice::DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) {
-  const auto body = TemplateBody(R"({{ userToken:"{0}", id:"{1}", missionType:{2}, platform:{3} }})", UserToken(),
-                                 missionID, missionType, Platform);
+  const auto body =
+      FormBody(R"({{ userToken:"{userToken}", id:"{id}", missionType:{missionType}, platform:{platform} }})",
+               lobby::MissionCompletedRequest{UserToken(), missionID, missionType, Platform});
   Send(area::kLobby, "SetMissionCompleted", body, callback);
 }
 
 void Webservice::UpdateAdminMessage(RequestCallback callback, int messageId) {
-  const auto body =
-      TemplateBody(R"({{ userToken:"{0}", messageId: {1}, platform:{2} }})", UserToken(), messageId, Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", messageId: {messageId}, platform:{platform} }})",
+                             lobby::AdminMessageRequest{UserToken(), messageId, Platform});
   Send(area::kLobby, "UpdateAdminMessage", body, callback);
 }
 
@@ -74,8 +77,8 @@ void Webservice::GetDiary(RequestCallback callback) {
 }
 
 void Webservice::SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds) {
-  const auto body = TemplateBody(R"({{ userToken:"{0}", notificationIds:{1}, platform:{2} }})", UserToken(),
-                                 ArrayOf(notificationIds), Platform);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", notificationIds:{notificationIds}, platform:{platform} }})",
+                             lobby::DiaryReadRequest{UserToken(), notificationIds, Platform});
   Send(area::kDiary, "MarkMobileNotificationsAsRead", body, callback);
 }
 

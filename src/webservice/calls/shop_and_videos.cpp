@@ -1,3 +1,4 @@
+#include "ads/requests.h"
 #include "shop/shop_records.h"
 #include "webservice/calls/reading.h"
 
@@ -33,37 +34,38 @@ void Webservice::GetEarnChipsVideoReward(RequestCallback callback) {
 
 void Webservice::GetEventScoreBoostReward(AnswerCallback<ads::BoostRewardAnswer> callback,
                                           const std::string& adNetwork) {
-  const auto body =
-      TemplateBody(R"({{ userToken: "{0}", platform:{1}, adNetwork:"{2}" }})", UserToken(), Platform, adNetwork);
+  const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform}, adNetwork:"{adNetwork}" }})",
+                             ads::BoostRewardRequest{UserToken(), Platform, adNetwork});
   Send(area::kLobby, "GetEventScoreBoostReward", body, Reading(callback, ErrorAnswer::IsRead));
 }
 
 void Webservice::DeclineEventScoreBonus(AnswerCallback<WebserviceStatusAnswer> callback) {
-  const auto body =
-      TemplateBody(R"({{ userToken: "{0}", bonusSourceType:{1} }})", UserToken(), ads::BonusSourceType::VideoAd);
+  const auto body = FormBody(R"({{ userToken: "{userToken}", bonusSourceType:{bonusSourceType} }})",
+                             ads::DeclineEventScoreBonusRequest{UserToken(), ads::BonusSourceType::VideoAd});
   Send(area::kGame, "DeclineEventScoreBonus", body, Reading(callback, ErrorAnswer::IsRead));
 }
 
 void Webservice::GetVideoAdFreeProductAvailability(
     AnswerCallback<ads::GetVideoAdFreeProductAvailabilityAnswer> callback,
     ads::VideoAdFreeProductLocationType locationType) {
-  const auto body =
-      TemplateBody(R"({{ userToken: "{0}",locationTypes:{1} }})", UserToken(), Json::Array({locationType}));
+  const auto body = FormBody(R"({{ userToken: "{userToken}",locationTypes:{locationTypes} }})",
+                             ads::VideoAdFreeProductAvailabilityRequest{UserToken(), {locationType}});
   Send(area::kAd, "GetVideoAdFreeProductAvailability", body, Reading(callback, ErrorAnswer::IsRead));
 }
 
 void Webservice::GetVideoAdFreeProductReward(AnswerCallback<ads::GetVideoAdFreeProductRewardAnswer> callback,
                                              ads::VideoAdFreeProductLocationType locationType,
                                              const std::string& adNetwork) {
-  const auto body = TemplateBody(R"({{ userToken: "{0}",locationType:{1}, platform:{2}, adNetwork:"{3}" }})",
-                                 UserToken(), locationType, Platform, adNetwork);
+  const auto body = FormBody(
+      R"({{ userToken: "{userToken}",locationType:{locationType}, platform:{platform}, adNetwork:"{adNetwork}" }})",
+      ads::VideoAdFreeProductRewardRequest{UserToken(), locationType, Platform, adNetwork});
   Send(area::kLobby, "GetVideoAdFreeProductReward", body, Reading(callback, ErrorAnswer::IsRead));
 }
 
 void Webservice::DeclineVideoAdFreeProduct(AnswerCallback<ads::DeclineVideoAdFreeProductAnswer> callback,
                                            ads::VideoAdFreeProductLocationType locationType) {
-  const auto body =
-      TemplateBody(R"({{ userToken: "{0}",locationType:{1}, platform:{2} }})", UserToken(), locationType, Platform);
+  const auto body = FormBody(R"({{ userToken: "{userToken}",locationType:{locationType}, platform:{platform} }})",
+                             ads::DeclineVideoAdFreeProductRequest{UserToken(), locationType, Platform});
   Send(area::kAd, "DeclineVideoAdFreeProduct", body, Reading(callback, ErrorAnswer::IsRead));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "users/endpoints.h"
 #include "web/client.h"
 #include "web/endpoints.h"
 #include "web/transport/task_http.h"
@@ -21,14 +22,13 @@ Task<Result<Answer>> UsersCustomisationService::PostRequestAsync(web::Endpoint e
 }
 
 Task<CustomisationShopJson> UsersCustomisationService::GetCustomisationShopConfig(CancellationToken token) {
-  const auto shop = co_await PostRequestAsync<CustomisationShopJson>(
-      web::Endpoint{web::area::kShop, "GetCustomizationShop"}, WriteJson(web::Signed()), token);
+  const auto shop =
+      co_await PostRequestAsync<CustomisationShopJson>(kGetCustomizationShop, WriteJson(web::Signed()), token);
   co_return shop.LogIfException().OrLazy([] { return CustomisationShopJson(); });
 }
 
 Task<FrameUpdateStatus> UsersCustomisationService::UpdateFrame(int frameId, CancellationToken token) {
-  const auto answer = co_await PostRequestAsync<FrameUpdateAnswer>(web::Endpoint{web::area::kProfile, "UpdateFrame"},
-                                                                   FrameBody(frameId), token);
+  const auto answer = co_await PostRequestAsync<FrameUpdateAnswer>(kUpdateFrame, FrameBody(frameId), token);
   if (answer.IsErr()) co_return FrameUpdateStatus::Error;
   if (answer.Value().Status == FrameUpdateStatus::Ok) co_await UpdateSelectedFrameLocal(frameId, token);
   co_return answer.Value().Status;
@@ -37,8 +37,7 @@ Task<FrameUpdateStatus> UsersCustomisationService::UpdateFrame(int frameId, Canc
 Task<std::pair<FramePurchaseStatus, int>> UsersCustomisationService::PurchaseFrame(int frameId,
                                                                                    CancellationToken token) {
   using enum FramePurchaseStatus;
-  const auto answer = co_await PostRequestAsync<FramePurchaseAnswer>(
-      web::Endpoint{web::area::kProfile, "PurchaseFrame"}, FrameBody(frameId), token);
+  const auto answer = co_await PostRequestAsync<FramePurchaseAnswer>(kPurchaseFrame, FrameBody(frameId), token);
   if (answer.LogIfException().IsErr()) co_return {Error, 0};
   const auto [status, balance] = answer.Value();
   if (status != Ok && status != PurchasedButNotEquipped) co_return {status, 0};

@@ -6,6 +6,7 @@
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
 #include "foundation/localization/localize.h"
+#include "users/endpoints.h"
 #include "users/player_profile.h"
 #include "users/requests.h"
 #include "users/user_records.h"
@@ -97,8 +98,7 @@ Task<> UsersInformationController::RequestUsers(std::vector<std::string> toReque
   uidPendingRequest_.insert(toRequest.begin(), toRequest.end());
   const int size = WantedPictureSize(*config_);
   const auto body = WriteJson(UserInformationRequest{web::UserToken(), toRequest, size, size, web::kPlatform});
-  const auto text =
-      co_await PostRequest(web::Endpoint{web::area::kLobby, "GetUsersInformation"}, body, MaxRequestBeforeFailure, {});
+  const auto text = co_await PostRequest(kGetUsersInformation, body, MaxRequestBeforeFailure, {});
   for (const auto& uid : toRequest) uidPendingRequest_.erase(uid);
 
   UsersInformationJsonAnswer answer;
@@ -130,19 +130,19 @@ std::vector<UserInformationPtr> UsersInformationController::ForceInfoReceiveOnEr
 }
 
 Task<Result<void>> UsersInformationController::UpdateAvatarId(std::string newPictureId, CancellationToken token) {
-  return UpdateOwnPicture("UpdateAvatar", WriteJson(UpdateAvatarIdRequest{web::UserToken(), newPictureId}),
+  return UpdateOwnPicture(kUpdateAvatar, WriteJson(UpdateAvatarIdRequest{web::UserToken(), newPictureId}),
                           PictureType::Avatar, newPictureId, token);
 }
 
 Task<Result<void>> UsersInformationController::UpdatePictureType(PictureType newPictureType, CancellationToken token) {
-  return UpdateOwnPicture("UpdatePictureType", WriteJson(UpdatePictureTypeRequest{web::UserToken(), newPictureType}),
+  return UpdateOwnPicture(kUpdatePictureType, WriteJson(UpdatePictureTypeRequest{web::UserToken(), newPictureType}),
                           PictureType::PictureUrl, {}, token);
 }
 
-Task<Result<void>> UsersInformationController::UpdateOwnPicture(std::string call, std::string body, PictureType type,
-                                                                std::string avatarId, CancellationToken token) {
-  const auto answer =
-      co_await PostRequest(web::Endpoint{web::area::kProfile, call}, body, MaxRequestBeforeFailure, token);
+Task<Result<void>> UsersInformationController::UpdateOwnPicture(web::Endpoint endpoint, std::string body,
+                                                                PictureType type, std::string avatarId,
+                                                                CancellationToken token) {
+  const auto answer = co_await PostRequest(endpoint, body, MaxRequestBeforeFailure, token);
   if (answer.IsOk()) {
     const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
     me->UpdatePictureType(type, avatarId);
@@ -155,7 +155,7 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
     std::string newWantedNickname, CancellationToken token) {
   using Outcome = Result<UpdateUserNicknameResponseCode>;
   const auto body = WriteJson(web::UpdateUserNicknameRequest{web::Signed(), newWantedNickname});
-  const auto text = co_await PostRequest(web::Endpoint{web::area::kProfile, "UpdateUserNickname"}, body, 1, token);
+  const auto text = co_await PostRequest(kUpdateUserNickname, body, 1, token);
   const auto answer = text.MapSafe(ReadJson<UpdateUserNicknameAnswerJson>).LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
 
@@ -180,7 +180,7 @@ Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::stri
   if (id.IsErr()) co_return Result<PlayerProfile>::Err(id.Error());
   const auto body = web::FormBody(R"({{ userToken:"{userToken}",uid:{uid}, platform:{platform} }})",
                                   UserProfileRequest{web::UserToken(), id.Value(), web::kPlatform});
-  const auto text = co_await PostRequest(web::Endpoint{web::area::kMobileLobby, "GetUserProfile"}, body, 3, token);
+  const auto text = co_await PostRequest(kGetUserProfile, body, 3, token);
   co_return Attempt([&] {
     PlayerProfile profile{.UserUid = userId, .Error = text.IsErr()};
     if (text.IsOk()) ReadJsonInto(text.Value(), profile);

@@ -50,7 +50,7 @@ class UsersInformationController final
   Task<> ReadOwnProfile();
   Task<> RequestUsers(std::vector<std::string> toRequest);
   std::vector<UserInformationPtr> ForceInfoReceiveOnError(const std::vector<std::string>& errorUids);
-  Task<Result<void>> UpdateOwnPicture(std::string call, std::string body, PictureType type, std::string avatarId,
+  Task<Result<void>> UpdateOwnPicture(web::Endpoint endpoint, std::string body, PictureType type, std::string avatarId,
                                       CancellationToken token);
   Task<Result<std::string>> PostRequest(web::Endpoint endpoint, std::string_view body, int nbTry,
                                         CancellationToken token);

@@ -56,13 +56,12 @@ Task<Result<std::string>> Webservice::PostRequestAsync(std::string url, const st
                                std::move(cancellationToken));
 }
 
-void Webservice::Send(std::string_view area, std::string_view name, const std::string& body, RequestCallback callback) {
-  SendRequest(UrlOf(area, name), body, std::move(callback), Token());
+void Webservice::Send(Endpoint endpoint, const std::string& body, RequestCallback callback) {
+  SendRequest(endpoint.Url(), body, std::move(callback), Token());
 }
 
-Task<Result<std::string>> Webservice::Post(std::string_view area, std::string_view name, const std::string& body,
-                                           CancellationToken token) {
-  return PostRequestAsync(UrlOf(area, name), body, std::move(token));
+Task<Result<std::string>> Webservice::Post(Endpoint endpoint, const std::string& body, CancellationToken token) {
+  return PostRequestAsync(endpoint.Url(), body, std::move(token));
 }
 
 void Webservice::ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer,

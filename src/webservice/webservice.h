@@ -19,6 +19,7 @@
 #include "users/player_profile.h"
 #include "users/profile_services.h"
 #include "users/user_information.h"
+#include "web/client.h"
 #include "web/endpoints.h"
 #include "web/transport/http_exchange.h"
 
@@ -299,9 +300,8 @@ class Webservice final
   void OnErrorPopupClosed();
 
   Task<> RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token);
-  void Send(std::string_view area, std::string_view name, const std::string& body, RequestCallback callback);
-  Task<Result<std::string>> Post(std::string_view area, std::string_view name, const std::string& body,
-                                 CancellationToken token);
+  void Send(web::Endpoint endpoint, const std::string& body, RequestCallback callback);
+  Task<Result<std::string>> Post(web::Endpoint endpoint, const std::string& body, CancellationToken token);
 
   /// The end of a typed call on the callback road (calls/reading.h). `read` makes the record of a text, or throws.
   template <class T, class Read>

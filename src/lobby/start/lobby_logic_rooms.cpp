@@ -4,6 +4,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "foundation/session/room_config_helper.h"
+#include "lobby/endpoints.h"
 #include "lobby/menus/navigation.h"
 #include "lobby/rooms/game_mode.h"
 #include "lobby/start/lobby_logic_script.h"
@@ -72,8 +73,7 @@ void LobbyLogicScript::RequestGameMissions() {
 Task<> LobbyLogicScript::RequestMissionContents() {
   const lobby::BuilderServiceGetMissionContents request(web::UserToken(), web::kPlatform, nbMaxMissions,
                                                         kInvitationsRefresh);
-  const auto answer =
-      co_await web::Post(*taskWWWService_, {web::area::kLobby, "GetMissionContents"}, WriteJson(request), 1, Token());
+  const auto answer = co_await web::Post(*taskWWWService_, lobby::kGetMissionContents, WriteJson(request), 1, Token());
   if (answer.IsOk()) ReceiveGameMissions(answer.Value());
 }
 

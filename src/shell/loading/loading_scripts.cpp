@@ -20,6 +20,7 @@
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
+#include "shell/endpoints.h"
 #include "shell/loading/start_up.h"
 #include "shell/open_url_service.h"
 #include "shell/skin/assets_manager.h"
@@ -140,7 +141,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     const std::string body = web::FormBody(R"({{ "version":"{version}","platform":{platform}}})",
                                            InitStartUpRequest{ApplicationVersion(), web::kPlatform});
     LogDebug("#InitStartup# Request \"{}\"", body);
-    const auto text = co_await web::Post(*taskWWWService_, {web::area::kInit, "InitStartup"}, body, 1, Token());
+    const auto text = co_await web::Post(*taskWWWService_, kInitStartup, body, 1, Token());
     if (text.IsErr()) {
       LogError("Error answer init start up: {}", text.Error().Message());
       co_return std::nullopt;

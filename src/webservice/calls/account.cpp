@@ -1,5 +1,6 @@
 #include "engine/io/preferences.h"
 #include "foundation/platform/device.h"
+#include "signin/endpoints.h"
 #include "signin/partner_credentials.h"
 #include "signin/requests.h"
 #include "web/collaborators.h"
@@ -34,7 +35,7 @@ std::string RegistrationBody(const std::string& registrationId) {
 void Webservice::SendDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
                                  bool confirmLogin, RequestCallback callback) {
   const auto body = SignInBody(deviceId, uniqueId, isGenerated, {{"confirmLogin", confirmLogin}});
-  Send(area::kLogin, "Guest", body, callback);
+  Send(signin::kGuest, body, callback);
 }
 
 void Webservice::SendFacebookAndDeviceToken(const std::optional<std::string>& uniqueId, const std::string& deviceId,
@@ -42,7 +43,7 @@ void Webservice::SendFacebookAndDeviceToken(const std::optional<std::string>& un
   const auto body = SignInBody(
       deviceId, ToJson(uniqueId), false,
       {{"facebookToken", partners_ ? partners_->FacebookAccessToken() : ""}, {"confirmLogin", confirmLogin}});
-  Send(area::kLogin, "Facebook", body, callback);
+  Send(signin::kFacebook, body, callback);
 }
 
 void Webservice::SendFacebookWebGLAndDeviceToken(const std::optional<std::string>& uniqueId,
@@ -56,7 +57,7 @@ void Webservice::SendGoogleAndDeviceToken(const std::string& uniqueId, const std
   const auto body =
       SignInBody(deviceId, uniqueId, isGenerated,
                  {{"googleToken", partners_ ? partners_->GoogleToken() : ""}, {"confirmLogin", confirmLogin}});
-  Send(area::kLogin, "Google", body, callback);
+  Send(signin::kGoogle, body, callback);
 }
 
 void Webservice::AppleSignIn(const std::string& uniqueId,
@@ -67,7 +68,7 @@ void Webservice::AppleSignIn(const std::string& uniqueId,
                                {{"appleToken", ToJson(appleSignInInfo.userInfo.idToken)},
                                 {"confirmLogin", confirmLogin},
                                 {"displayName", ToJson(displayName)}});
-  Send(area::kLogin, "Apple", body, callback);
+  Send(signin::kApple, body, callback);
 }
 
 void Webservice::AppleQuickSignIn(const std::string& uniqueId,
@@ -79,7 +80,7 @@ void Webservice::AppleQuickSignIn(const std::string& uniqueId,
                                 {"appleTaveloSignInToken", ToJson(appleSignInInfo.appleTaveloSignInToken)},
                                 {"confirmLogin", confirmLogin},
                                 {"displayName", ToJson(displayName)}});
-  Send(area::kLogin, "AppleQuick", body, callback);
+  Send(signin::kAppleQuick, body, callback);
 }
 
 void Webservice::AppleLogin(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
@@ -90,37 +91,37 @@ void Webservice::AppleLogin(const std::string& uniqueId, const std::string& devi
       signin::AppleLoginRequest{uniqueId, deviceId, GetLocale::GetDefaultLocale(), Platform, identity.PublicKeyUrl,
                                 identity.Signature, identity.Salt, identity.Timestamp, identity.PlayerId,
                                 identity.BundleId, isGenerated});
-  Send(area::kSecurity, "AppleLogin", body, callback);
+  Send(signin::kAppleLogin, body, callback);
 }
 
 void Webservice::RequestDeleteAccount(RequestCallback callback) {
   const auto body = WriteJson(BuilderServiceUserTokenGuestId{Signed(), Prefs().GetString("uniquePlayerId")});
-  Send(area::kLogin, "DeleteAccount", body, callback);
+  Send(signin::kDeleteAccount, body, callback);
 }
 
 void Webservice::ReactivateDeletedAccount(const std::string& userToken, RequestCallback callback) {
   const auto body = WriteJson(BuilderServiceUserToken{userToken, Platform});
-  Send(area::kLogin, "ReactivateDeletedAccount", body, callback);
+  Send(signin::kReactivateDeletedAccount, body, callback);
 }
 
 void Webservice::SaveUserEmail(const std::string& email, RequestCallback callback) {
   const auto body = WriteJson(BuilderServiceSaveUserEmail{Signed(), email});
-  Send(area::kSecurity, "SaveUserEmail", body, callback);
+  Send(signin::kSaveUserEmail, body, callback);
 }
 
 void Webservice::RegisterForPushNotificationsOnWebService(RequestCallback callback, const std::string& objectId) {
   const auto body = FormBody(
       R"({{ userToken:"{userToken}",deviceId:"{deviceId}",notificationType:{notificationType},notificationId:"{notificationId}", platform:{platform} }})",
       signin::RegisterDeviceRequest{UserToken(), DeviceUniqueIdentifier(), kNotificationType, objectId, Platform});
-  Send(area::kPush, "RegisterDevice", body, callback);
+  Send(signin::kRegisterDevice, body, callback);
 }
 
 void Webservice::RegisterFirebaseDevice(RequestCallback callback, const std::string& registrationId) {
-  Send(area::kPush, "RegisterFirebaseDevice", RegistrationBody(registrationId), callback);
+  Send(signin::kRegisterFirebaseDevice, RegistrationBody(registrationId), callback);
 }
 
 Task<Result<std::string>> Webservice::RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) {
-  co_return co_await Post(area::kPush, "RegisterFirebaseDevice", RegistrationBody(registrationId), token);
+  co_return co_await Post(signin::kRegisterFirebaseDevice, RegistrationBody(registrationId), token);
 }
 
 }  // namespace zedivi::webservice

@@ -1,4 +1,5 @@
 #include "engine/io/text.h"
+#include "progression/endpoints.h"
 #include "progression/requests.h"
 #include "web/transport/task_http.h"
 #include "webservice/calls/reading.h"
@@ -24,25 +25,24 @@ std::string LeagueBody(users::LeagueId league) {
 Task<Result<progression::GrandSlamInformation::VariantInfo>> Webservice::GetGrandSlamInfo(int variantId,
                                                                                           CancellationToken token) {
   co_return Read<progression::GrandSlamInformation::VariantInfo>(
-      co_await Post(area::kGrandSlam, "GetGrandSlamInfo", VariantBody(variantId), token));
+      co_await Post(progression::kGetGrandSlamInfo, VariantBody(variantId), token));
 }
 
 Task<Result<progression::GrandSlamInformation::UserGamesStatus>> Webservice::GetGrandSlamUserGamesStatus(
     int variantId, CancellationToken token) {
   co_return Read<progression::GrandSlamInformation::UserGamesStatus>(
-      co_await Post(area::kGrandSlam, "GetGrandSlamUserGamesStatus", VariantBody(variantId), token));
+      co_await Post(progression::kGetGrandSlamUserGamesStatus, VariantBody(variantId), token));
 }
 
 Task<Result<progression::GrandSlamUserStatus>> Webservice::GetGrandSlamUserStatus(CancellationToken token) {
   co_return Read<progression::GrandSlamUserStatus>(
-      co_await Post(area::kGrandSlam, "GetGrandSlamUserStatus", TokenBody(), token));
+      co_await Post(progression::kGetGrandSlamUserStatus, TokenBody(), token));
 }
 
 Task<Result<progression::GrandSlamUserStatus>> Webservice::GetGrandSlamUserResult(int slamId, CancellationToken token) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", grandSlamId:{grandSlamId}, platform:{platform} }})",
                              progression::GrandSlamResultRequest{UserToken(), slamId, Platform});
-  co_return Read<progression::GrandSlamUserStatus>(
-      co_await Post(area::kGrandSlam, "GetGrandSlamUserResult", body, token));
+  co_return Read<progression::GrandSlamUserStatus>(co_await Post(progression::kGetGrandSlamUserResult, body, token));
 }
 
 Task<Result<progression::GrandSlamLeaderboardSlots>> Webservice::GetGrandSlamLeaderboardStatus(
@@ -50,7 +50,7 @@ Task<Result<progression::GrandSlamLeaderboardSlots>> Webservice::GetGrandSlamLea
   const auto body = FormBody(R"({{ userToken:"{userToken}", variantId:{variantId}, platform:{platform} }})",
                              progression::GrandSlamLeaderboardRequest{UserToken(), variantId, Platform});
   co_return Read<progression::GrandSlamLeaderboardSlots>(
-      co_await Post(area::kGrandSlam, "GetGrandSlamLeaderboardStatus", body, token));
+      co_await Post(progression::kGetGrandSlamLeaderboardStatus, body, token));
 }
 
 Task<Result<progression::GrandSlamLeaderboardSlots>> Webservice::GetGrandSlamLeaderboardResult(
@@ -59,32 +59,34 @@ Task<Result<progression::GrandSlamLeaderboardSlots>> Webservice::GetGrandSlamLea
       R"({{ userToken:"{userToken}", variantId:{variantId}, grandSlamId:{grandSlamId}, platform:{platform} }})",
       progression::GrandSlamLeaderboardResultRequest{UserToken(), variantId, slamId, Platform});
   co_return Read<progression::GrandSlamLeaderboardSlots>(
-      co_await Post(area::kGrandSlam, "GetGrandSlamLeaderboardResult", body, token));
+      co_await Post(progression::kGetGrandSlamLeaderboardResult, body, token));
 }
 
 Task<Result<progression::GrandSlamSubscribeAnswer>> Webservice::GrandSlamSubscribe(int variantId,
                                                                                    CancellationToken token) {
   co_return Read<progression::GrandSlamSubscribeAnswer>(
-      co_await Post(area::kGrandSlam, "Subscribe", VariantBody(variantId), token));
+      co_await Post(progression::kSubscribe, VariantBody(variantId), token));
 }
 
 Task<Result<std::string>> Webservice::RequestLeagueFriends(CancellationToken token) {
   const auto body = FormBody(R"({{userToken:"{userToken}", platform:{platform} }})", Signed());
-  co_return co_await Post(area::kLeagues, "GetFriendsLeagues", body, token);
+  co_return co_await Post(progression::kGetFriendsLeagues, body, token);
 }
 
 Task<Result<std::string>> Webservice::RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken token) {
-  const auto name = lId == users::LeagueId::None ? "GetCurrentLeagueGroup" : "GetLeagueLeaderboard";
-  co_return co_await Post(area::kLeagues, name, LeagueBody(lId), token);
+  const auto endpoint =
+      lId == users::LeagueId::None ? progression::kGetCurrentLeagueGroup : progression::kGetLeagueLeaderboard;
+  co_return co_await Post(endpoint, LeagueBody(lId), token);
 }
 
 Task<Result<std::string>> Webservice::RequestLeagueResultLeaderboard(users::LeagueId lId, CancellationToken token) {
-  const auto name = lId == users::LeagueId::None ? "GetLeagueGroupResult" : "GetLeagueLeaderboardResult";
-  co_return co_await Post(area::kLeagues, name, LeagueBody(lId), token);
+  const auto endpoint =
+      lId == users::LeagueId::None ? progression::kGetLeagueGroupResult : progression::kGetLeagueLeaderboardResult;
+  co_return co_await Post(endpoint, LeagueBody(lId), token);
 }
 
 void Webservice::GetLeagueSeasonResult(RequestCallback callback) {
-  Send(area::kLeagues, "GetLeagueSeasonResult", TokenBody(), callback);
+  Send(progression::kGetLeagueSeasonResult, TokenBody(), callback);
 }
 
 Task<Result<progression::UsersLeagueJson>> Webservice::GetUsersLeagueId(std::vector<int> uids,
@@ -92,7 +94,7 @@ Task<Result<progression::UsersLeagueJson>> Webservice::GetUsersLeagueId(std::vec
   const auto body = FormBody(R"({{ userToken:"{userToken}", uids:{uids}, platform:{platform} }})",
                              progression::UsersLeagueIdRequest{UserToken(), uids, Platform});
   co_return Read<progression::UsersLeagueJson>(
-      co_await taskWWWService_->Post(UrlOf(area::kLeagues, "GetUsersLeagueId"), Header(), ToBytes(body), token));
+      co_await web::Post(*taskWWWService_, progression::kGetUsersLeagueId, body, 1, token));
 }
 
 Task<Result<progression::LeagueSeasonJson>> Webservice::GetCurrentSeasonStats(std::string userId,
@@ -101,29 +103,27 @@ Task<Result<progression::LeagueSeasonJson>> Webservice::GetCurrentSeasonStats(st
   if (id.IsErr()) co_return Result<progression::LeagueSeasonJson>::Err(id.Error());
   const auto body = FormBody(R"({{ userToken:"{userToken}", userId:{userId}, platform:{platform} }})",
                              progression::SeasonStatsRequest{UserToken(), id.Value(), Platform});
-  co_return Read<progression::LeagueSeasonJson>(co_await Post(area::kLeagues, "GetCurrentSeasonStats", body, token));
+  co_return Read<progression::LeagueSeasonJson>(co_await Post(progression::kGetCurrentSeasonStats, body, token));
 }
 
 Task<Result<std::string>> Webservice::GetEventTopLeaderboard(CancellationToken token) {
-  co_return co_await Post(area::kEvent, "GetEventTopLeaderboard", TokenBody(), token);
+  co_return co_await Post(progression::kGetEventTopLeaderboard, TokenBody(), token);
 }
 
 Task<Result<std::string>> Webservice::GetEventResult(CancellationToken token) {
-  co_return co_await Post(area::kEvent, "GetEventResult", TokenBody(), token);
+  co_return co_await Post(progression::kGetEventResult, TokenBody(), token);
 }
 
 void Webservice::GetEventLeaderboard(int64_t eventId, RequestCallback callback) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", eventId:"{eventId}", platform:{platform} }})",
                              progression::EventLeaderboardRequest{UserToken(), eventId, Platform});
-  Send(area::kEvent, "GetEventLeaderboard", body, callback);
+  Send(progression::kGetEventLeaderboard, body, callback);
 }
 
 void Webservice::GetCurrentEventRewards(RequestCallback callback) {
-  Send(area::kEvent, "GetEventRewards", TokenBody(), callback);
+  Send(progression::kGetEventRewards, TokenBody(), callback);
 }
 
-void Webservice::GetLeaderboard(RequestCallback callback) {
-  Send(area::kLobby, "GetLeaderboard", TokenBody(), callback);
-}
+void Webservice::GetLeaderboard(RequestCallback callback) { Send(progression::kGetLeaderboard, TokenBody(), callback); }
 
 }  // namespace zedivi::webservice

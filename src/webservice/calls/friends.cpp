@@ -1,3 +1,4 @@
+#include "users/endpoints.h"
 #include "users/requests.h"
 #include "users/users_information_service.h"
 #include "web/records/loose_json.h"
@@ -21,46 +22,46 @@ std::string RemoveFriendBody(const std::string& uid) {
 
 }  // namespace
 
-void Webservice::GetFriends(RequestCallback callback) { Send(area::kLobby, "GetFriends", TokenBody(), callback); }
+void Webservice::GetFriends(RequestCallback callback) { Send(users::kGetFriends, TokenBody(), callback); }
 
 Task<Result<users::FriendsJson>> Webservice::GetFriendsAsync(CancellationToken token) {
-  co_return Read<users::FriendsJson>(co_await Post(area::kLobby, "GetFriends", TokenBody(), token));
+  co_return Read<users::FriendsJson>(co_await Post(users::kGetFriends, TokenBody(), token));
 }
 
 void Webservice::AddFriend(RequestCallback callback, const std::string& uid, int64_t gameRequestId) {
-  Send(area::kLobby, "AddFriend", AddFriendBody(uid, gameRequestId), callback);
+  Send(users::kAddFriend, AddFriendBody(uid, gameRequestId), callback);
 }
 
 Task<Result<users::AddFriendJson>> Webservice::AddFriendAsync(std::string uid, int64_t gameRequestId,
                                                               CancellationToken token) {
-  co_return Read<users::AddFriendJson>(
-      co_await Post(area::kLobby, "AddFriend", AddFriendBody(uid, gameRequestId), token));
+  co_return Read<users::AddFriendJson>(co_await Post(users::kAddFriend, AddFriendBody(uid, gameRequestId), token));
 }
 
 void Webservice::RemoveFriend(RequestCallback callback, const std::string& uid) {
   LogDebug("RemoveFriend! {}", uid);
-  Send(area::kLobby, "RemoveFriend", RemoveFriendBody(uid), callback);
+  Send(users::kRemoveFriend, RemoveFriendBody(uid), callback);
 }
 
 Task<Result<bool>> Webservice::RemoveFriendAsync(std::string uid, CancellationToken token) {
-  co_return (co_await Post(area::kLobby, "RemoveFriend", RemoveFriendBody(uid), token))
-      .Map([](const std::string& text) { return text == "true"; });
+  co_return (co_await Post(users::kRemoveFriend, RemoveFriendBody(uid), token)).Map([](const std::string& text) {
+    return text == "true";
+  });
 }
 
 void Webservice::ReplyFriendInvitation(WebCallback<HttpExchange, std::string, bool> callback, const std::string& uid,
                                        bool accept) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", uId: "{uId}", accept: {accept}, platform:{platform} }})",
                              users::ReplyFriendInvitationRequest{UserToken(), uid, accept, Platform});
-  Send(area::kLobby, "ReplyFriendInvitation", body,
+  Send(users::kReplyFriendInvitation, body,
        {*this, [=](const HttpExchange& request) { callback(request, uid, accept); }});
 }
 
 void Webservice::GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", fbids:{fbids}, platform:{platform} }})",
                              users::FacebookIdsRequest{UserToken(), fbIds, Platform});
-  Send(area::kLobby, "GetIdsFromFbIds", body, {*this, [this, callback](const HttpExchange& request) {
-                                                 ParseFbIds(request.IsSuccess() ? request.Text() : "", callback);
-                                               }});
+  Send(users::kGetIdsFromFbIds, body, {*this, [this, callback](const HttpExchange& request) {
+                                         ParseFbIds(request.IsSuccess() ? request.Text() : "", callback);
+                                       }});
 }
 
 void Webservice::ParseFbIds(const std::string& jsonText, const WebCallback<>& callback) {
@@ -79,7 +80,7 @@ Task<Result<std::string>> Webservice::ReportPlayer(std::string uid, users::Repor
   LogDebug("ReportPlayer! {}", uid);
   const auto body = FormBody(R"({{ userToken:"{userToken}", userId:{userId}, type:{type}, platform:{platform} }})",
                              users::ReportAbuseRequest{UserToken(), id.Value(), reportAbuseType, Platform});
-  co_return co_await Post(area::kProfile, "ReportAbuse", body, token);
+  co_return co_await Post(users::kReportAbuse, body, token);
 }
 
 Task<Result<users::HistoricalStatsJson>> Webservice::GetHistoricalStats(std::string userId, CancellationToken token) {
@@ -87,16 +88,16 @@ Task<Result<users::HistoricalStatsJson>> Webservice::GetHistoricalStats(std::str
   if (id.IsErr()) co_return Result<users::HistoricalStatsJson>::Err(id.Error());
   const auto body = FormBody(R"({{ userToken:"{userToken}",userId:{userId}, platform:{platform} }})",
                              users::HistoricalStatsRequest{UserToken(), id.Value(), Platform});
-  co_return Read<users::HistoricalStatsJson>(co_await Post(area::kLobby, "GetHistoricalStats", body, token));
+  co_return Read<users::HistoricalStatsJson>(co_await Post(users::kGetHistoricalStats, body, token));
 }
 
 void Webservice::GetTransactionHistory(RequestCallback callback) {
-  Send(area::kLobby, "GetTransactionHistory", WriteJson(Signed()), callback);
+  Send(users::kGetTransactionHistory, WriteJson(Signed()), callback);
 }
 
 void Webservice::GetUserAchievements(RequestCallback callback) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
-  Send(area::kLobby, "GetUserAchievements", body, callback);
+  Send(users::kGetUserAchievements, body, callback);
 }
 
 }  // namespace zedivi::webservice

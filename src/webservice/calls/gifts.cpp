@@ -1,4 +1,5 @@
 #include "social/gifts.h"
+#include "social/endpoints.h"
 #include "social/requests.h"
 #include "social/send_gifts_records.h"
 #include "webservice/calls/reading.h"
@@ -17,7 +18,7 @@ std::string ClaimBody(const std::string& id) {
 
 Task<Result<social::GiftsCollection>> Webservice::GetMessages(CancellationToken token) {
   co_return Read<social::GiftsCollection>(
-      Logged("#GiftScript# - GetMessages: ", co_await Post(area::kLobby, "GetMessages", WriteJson(Signed()), token)));
+      Logged("#GiftScript# - GetMessages: ", co_await Post(social::kGetMessages, WriteJson(Signed()), token)));
 }
 
 Task<Result<social::MysteryGiftAnswer>> Webservice::AcceptMysteryGift(std::vector<std::string> ids,
@@ -25,38 +26,38 @@ Task<Result<social::MysteryGiftAnswer>> Webservice::AcceptMysteryGift(std::vecto
   const auto body = FormBody(R"({{ userToken: "{userToken}", ids: {ids}, platform:{platform} }})",
                              social::GiftsClaimRequest{UserToken(), ids, Platform});
   co_return Read<social::MysteryGiftAnswer>(
-      Logged("#GiftScript# - AcceptMysteryGift: ", co_await Post(area::kLobby, "AcceptMysteryGift", body, token)));
+      Logged("#GiftScript# - AcceptMysteryGift: ", co_await Post(social::kAcceptMysteryGift, body, token)));
 }
 
 Task<Result<social::DailyGiftAnswer>> Webservice::AcceptDailyGift(std::string idGift, CancellationToken token) {
-  co_return Read<social::DailyGiftAnswer>(co_await Post(area::kLobby, "AcceptDailyGift", ClaimBody(idGift), token));
+  co_return Read<social::DailyGiftAnswer>(co_await Post(social::kAcceptDailyGift, ClaimBody(idGift), token));
 }
 
 Task<Result<social::RefundOrInviteGiftAnswer>> Webservice::ValidateRefund(std::string id, CancellationToken token) {
-  co_return Read<social::RefundOrInviteGiftAnswer>(co_await Post(area::kLobby, "ValidateRefund", ClaimBody(id), token));
+  co_return Read<social::RefundOrInviteGiftAnswer>(co_await Post(social::kValidateRefund, ClaimBody(id), token));
 }
 
 Task<Result<social::MultipassGiftAnswer>> Webservice::ClaimMultiPass(std::string idGift, CancellationToken token) {
   const auto body =
       FormBody(R"({{ "userToken":"{userToken}", "id":"{id}" }})", social::MultiPassClaimRequest{UserToken(), idGift});
-  co_return Read<social::MultipassGiftAnswer>(co_await Post(area::kLobby, "ClaimMultiPass", body, token));
+  co_return Read<social::MultipassGiftAnswer>(co_await Post(social::kClaimMultiPass, body, token));
 }
 
 Task<Result<social::ReminderGiftAnswer>> Webservice::AcceptReminderGift(std::vector<std::string> ids,
                                                                         CancellationToken token) {
   const auto body =
       FormBody(R"({{ "userToken":"{userToken}", "ids":{ids} }})", social::ReminderGiftsRequest{UserToken(), ids});
-  co_return Read<social::ReminderGiftAnswer>(co_await Post(area::kLobby, "AcceptReminderGift", body, token));
+  co_return Read<social::ReminderGiftAnswer>(co_await Post(social::kAcceptReminderGift, body, token));
 }
 
 Task<Result<social::WheelOfFortuneAnswer>> Webservice::AcceptFreeWheelOfFortuneGift(std::string idGift,
                                                                                     CancellationToken token) {
   co_return Read<social::WheelOfFortuneAnswer>(
-      co_await Post(area::kLobby, "AcceptFreeWheelOfFortuneGift", ClaimBody(idGift), token));
+      co_await Post(social::kAcceptFreeWheelOfFortuneGift, ClaimBody(idGift), token));
 }
 
 Task<Result<std::string>> Webservice::GetGiftUsers(CancellationToken token) {
-  co_return co_await Post(area::kLobby, "GetGiftUsers", TokenBody(), token);
+  co_return co_await Post(social::kGetGiftUsers, TokenBody(), token);
 }
 
 Task<Result<void>> Webservice::SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken token) {
@@ -64,17 +65,17 @@ Task<Result<void>> Webservice::SendGifts(std::vector<social::SendGiftsUsers> use
   Json shown = body;
   shown.Remove("userToken");
   LogDebug("SendGifts: {0}", shown.Dump());
-  co_return (co_await Post(area::kLobby, "SendGifts", body.Dump(), token)).ForgetResult();
+  co_return (co_await Post(social::kSendGifts, body.Dump(), token)).ForgetResult();
 }
 
 void Webservice::ValidateShareRewardGift(RequestCallback callback) {
-  Send(area::kLobby, "ValidateShareRewardGift", TokenBody(), callback);
+  Send(social::kValidateShareRewardGift, TokenBody(), callback);
 }
 
 Task<Result<std::string>> Webservice::GetDuderivoResult(std::string defiId, CancellationToken token) {
   const auto body = FormBody(R"({{userToken: "{userToken}", duderivoId: "{duderivoId}", platform:{platform} }})",
                              social::DuderivoResultRequest{UserToken(), defiId, Platform});
-  co_return co_await Post(area::kMobileLobby, "GetDuderivoResult", body, token);
+  co_return co_await Post(social::kGetDuderivoResult, body, token);
 }
 
 Task<Result<std::string>> Webservice::GetEventGiftResult(social::EventGiftDeepLinkStruct link,
@@ -84,7 +85,7 @@ Task<Result<std::string>> Webservice::GetEventGiftResult(social::EventGiftDeepLi
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", eventId: "{eventId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::EventGiftResultRequest{UserToken(), link.eventId, id.Value(), link.postId, link.signature, Platform});
-  co_return co_await Post(area::kMobileLobby, "GetEventGiftResult", body, token);
+  co_return co_await Post(social::kGetEventGiftResult, body, token);
 }
 
 Task<Result<std::string>> Webservice::GetLeagueGiftResult(social::LeagueGiftDeepLinkStruct link,
@@ -94,7 +95,7 @@ Task<Result<std::string>> Webservice::GetLeagueGiftResult(social::LeagueGiftDeep
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", seasonId: "{seasonId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::LeagueGiftResultRequest{UserToken(), link.seasonId, id.Value(), link.postId, link.signature, Platform});
-  co_return co_await Post(area::kMobileLobby, "GetLeagueGiftResult", body, token);
+  co_return co_await Post(social::kGetLeagueGiftResult, body, token);
 }
 
 Task<Result<std::string>> Webservice::GetFacebookGiftResult(social::FacebookGiftDeepLinkStruct link,
@@ -104,7 +105,7 @@ Task<Result<std::string>> Webservice::GetFacebookGiftResult(social::FacebookGift
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::ShareRewardGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
-  co_return co_await Post(area::kMobileLobby, "GetShareRewardGiftResult", body, token);
+  co_return co_await Post(social::kGetShareRewardGiftResult, body, token);
 }
 
 Task<Result<std::string>> Webservice::GetEndGameGiftResult(social::EndGameGiftDeeplinkStruct link,
@@ -114,7 +115,7 @@ Task<Result<std::string>> Webservice::GetEndGameGiftResult(social::EndGameGiftDe
   const auto body = FormBody(
       R"({{userToken: "{userToken}",userId: {userId},postId: "{postId}",signature: "{signature}",platform: {platform}}})",
       social::EndGameGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
-  co_return co_await Post(area::kMobileLobby, "GetEndGameGiftResult", body, token);
+  co_return co_await Post(social::kGetEndGameGiftResult, body, token);
 }
 
 }  // namespace zedivi::webservice

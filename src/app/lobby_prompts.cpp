@@ -58,7 +58,7 @@ void AddPushPermission(LobbyParts& parts) {
 void AddLobbyPrompts(LobbyParts& parts) {
   AddAdminMessage(parts);
   AddIncentiveLogin(parts);
-  InstallGameRating(parts.root);
+  InstallGameRating(*parts.host);
   AddPushPermission(parts);
   parts.logic->userStatsWanted.Connect(parts.root.Add<SendUserStatsScript>(),
                                        &SendUserStatsScript::GetCurrentUserStats);

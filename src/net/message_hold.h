@@ -4,20 +4,20 @@
 
 #include "net/messengers.h"
 
-namespace zedivi::table {
+namespace zedivi::net {
 
 /// One view's hold on the game's messages. Taken twice or released twice, it counts once.
 class MessageHold {
  public:
   void Take() {
-    if (!std::exchange(held_, true)) net::GameMessenger().RaiseCanDequeue();
+    if (!std::exchange(held_, true)) GameMessenger().RaiseCanDequeue();
   }
   void Release() {
-    if (std::exchange(held_, false)) net::GameMessenger().LowerCanDequeue();
+    if (std::exchange(held_, false)) GameMessenger().LowerCanDequeue();
   }
 
  private:
   bool held_ = false;
 };
 
-}  // namespace zedivi::table
+}  // namespace zedivi::net

@@ -207,10 +207,9 @@ class GameOverActionScript final
     : public TableHandler<GameOverNotification, IGameOverStream, IMessageStream<GameOverNotification>> {
   void HandleTypedMessage(const GameOverNotification& message) override {
     gameModel->UpdatePlayingUser(kNoSeat);
-    scorePanel_->Clean();
+    // The last deal's totals stay on the panel, under the round's popup, until the result covers them.
     gameModel->SetGameStarted(false);
     endGameSM_->OnGameOverMessage(message);
-    scorePanel_->Hide();
     gameModel->ShowDealerToken(false);
     gameModel->CanChangeCanvas = true;
     Prefs().SetInt("PlayedGames", Prefs().GetInt("PlayedGames") + 1);
@@ -219,7 +218,6 @@ class GameOverActionScript final
     Publish(message);
   }
 
-  Inject<table::ScorePanelScript> scorePanel_;
   Inject<EndGameSMScript> endGameSM_;
 };
 

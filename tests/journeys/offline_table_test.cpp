@@ -129,6 +129,13 @@ TEST_F(OfflineTable, NobodyTakesInZedivi) {
   Open("Zedivi", 5000);
   PassUntil("the second round", [&] { return player().Sees("ChooseTrump"); });
   Stage("second-round");
+  // The auction's lines are those of the second round alone.
+  int lines = 0;
+  const Json screen = Do("screen");
+  for (const Json& node : screen["nodes"].Items()) {
+    lines += node["path"].ToText().value_or("").ends_with("/History/Bubble/Text") ? 1 : 0;
+  }
+  EXPECT_EQ(lines, std::ssize(Messages("SelectedTrumpNotification")));
   PassUntilNobodyTakes("SelectedTrumpNotification", 4);
   ExpectNewDeal(5);
 }

@@ -24,8 +24,8 @@ Node& BuildPanel(Node& root, const char* id) {
                                                                &CanvasIncentiveLoginScript::HandleCloseIncentiveLogin);
   events->OnBaseLayerCloseExit.Connect(node, [&node] { node.SetActive(false); });
 
-  Node& panel = Dialog(node, 640);
-  script.backgroundButton = node.Find("Veil")->Add<Button>();
+  script.backgroundButton = Veil(node).GetNode().Add<Button>();
+  Node& panel = DialogPanel(node, 640);
   Picture(panel, "Chips", "chips/pile_2", Centered({0, 120}));
   Paragraph(panel, "Title", Localize("LOGIN_RECOMMEND_TITLE"), theme::kTitle);
   script.confirmationText = Paragraph(panel, "Message", "");

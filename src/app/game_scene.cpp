@@ -18,6 +18,7 @@
 #include "ui/widgets/spinner.h"
 #include "users/settings.h"
 #include "web/web_installer.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::app {
 namespace {
@@ -82,7 +83,7 @@ void BuildGameScene(Node& root) {
   users::MusicAndSoundInstaller::InstallBindings(root.Context());
   game::InGameInstaller::InstallBindings(root.Context());
   BuildSoundManager(root);
-  web::AddWebservice(root);
+  webservice::AddWebservice(root);
 
   Node& logic = root.AddChild("Logic");
   table::AddBound<game::InGameRoomConfigScript>(logic);

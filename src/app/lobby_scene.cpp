@@ -24,6 +24,7 @@
 #include "signin/sign_in.h"
 #include "ui/kit.h"
 #include "web/web_installer.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::app {
 namespace {
@@ -60,7 +61,7 @@ void AddFrame(LobbyParts& parts) {
 
   BuildSoundManager(root);
   parts.popups = ui::BuildPopups(root);
-  web::AddWebservice(root);
+  webservice::AddWebservice(root);
   parts.inputDisabler = root.Add<ui::InputDisablerScript>();
   parts.loadingText = shell::BuildLobbyLoadingText(*parts.screens);
   parts.spinner = ui::BuildSpinner(root, "Spinner");

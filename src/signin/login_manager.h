@@ -3,8 +3,8 @@
 #include "foundation/animator/flow_behaviours.h"
 #include "foundation/config/config_asset.h"
 #include "signin/change_login.h"
+#include "signin/sign_in_records.h"
 #include "ui/popups/popup_config.h"
-#include "web/records/sign_in.h"
 #include "web/web_callback.h"
 
 namespace zedivi::inline engine {
@@ -18,7 +18,7 @@ struct IIsInstallSetter;
 struct ILoginOverSetter;
 struct IWebServicesLoginSucceededSetter;
 }  // namespace zedivi::lobby
-namespace zedivi::web {
+namespace zedivi::webservice {
 class Webservice;
 }
 
@@ -132,13 +132,13 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   Task<> RunAppleSignIn();
   void SendAgain();
   void Fail(std::string error, const char* trigger = "False");
-  void TakeRefusal(const Json& answer, web::LoginStatusEnum flags);
+  void TakeRefusal(const Json& answer, signin::LoginStatusEnum flags);
   /// `pending` is a change of account that the player has yet to accept: nothing of it is stored on the device.
-  void TakeSession(const Json& answer, web::LoginStatusEnum flags, bool pending);
+  void TakeSession(const Json& answer, signin::LoginStatusEnum flags, bool pending);
   void WarnOnce(bool accountWillBeLost);
   void ShowIncentive(ui::PopupConfig& popup, std::string_view amountKey);
 
-  Inject<web::Webservice> webservice_;
+  Inject<webservice::Webservice> webservice_;
   Inject<lobby::IWebServicesLoginSucceededSetter> webServicesLoginSucceededSetter_;
   Inject<lobby::ILoginOverSetter> loginOverSetter_;
   Inject<lobby::IIsInstallSetter> isInstallSetter_;
@@ -150,7 +150,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   Inject<GameCenterAuthentication> gameCenterAuth_;
   Inject<AppleSigninInfoAsset> appleInfoAsset_;
 
-  web::DeviceIdentifierAndAppleSignInInfo appleSignInInfo_;
+  signin::DeviceIdentifierAndAppleSignInInfo appleSignInInfo_;
   std::string reactivateDeletedAccountUserToken_;
   int resends_ = 0;
 };

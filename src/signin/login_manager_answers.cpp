@@ -12,8 +12,8 @@
 namespace zedivi::signin {
 namespace {
 
-using web::LoginStatusEnum;
-using enum web::LoginStatusEnum;
+using signin::LoginStatusEnum;
+using enum signin::LoginStatusEnum;
 
 std::string WithoutSecrets(Json answer) {
   if (!answer.IsObject()) return "(not an object)";

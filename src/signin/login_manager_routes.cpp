@@ -7,7 +7,7 @@
 #include "signin/partners/apple.h"
 #include "signin/partners/google_wrapper.h"
 #include "signin/protected_values.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::signin {
 namespace {
@@ -107,9 +107,10 @@ void LoginManager::SendAppleSignIn() {
 
 void LoginManager::SendAppleQuickSignIn() {
   const auto [id, isGenerated] = StoredOrNewGuestId();
-  const web::DeviceIdentifierAndAppleSignInInfo info{.deviceIdentifier = DeviceUniqueIdentifier(),
-                                                     .appleTaveloSignInToken = ProtectedPreference(kAppleServerToken),
-                                                     .userInfo = {.userId = ProtectedPreference(kAppleUserId)}};
+  const signin::DeviceIdentifierAndAppleSignInInfo info{
+      .deviceIdentifier = DeviceUniqueIdentifier(),
+      .appleTaveloSignInToken = ProtectedPreference(kAppleServerToken),
+      .userInfo = {.userId = ProtectedPreference(kAppleUserId)}};
   appleInfoAsset_->AppleSigninInfoUserId = info.userInfo.userId.value_or("");
   webservice_->AppleQuickSignIn(id, info, isGenerated, Confirmed(), Prefs().GetString(kAppleDisplayName),
                                 ToReceiveToken());

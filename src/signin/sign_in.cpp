@@ -17,6 +17,7 @@
 #include "signin/facebook/try_login_behaviour.h"
 #include "signin/last_player.h"
 #include "signin/login_analytics.h"
+#include "signin/partner_credentials.h"
 #include "signin/partners/apple.h"
 #include "signin/partners/google_wrapper.h"
 #include "web/collaborators.h"
@@ -25,10 +26,10 @@ namespace zedivi::signin {
 namespace {
 
 /// What the services below the sign-in may know of the partners.
-class PartnerAccess final : public Implements<web::IPartnerCredentials, users::IFacebookPictureAccess> {
+class PartnerAccess final : public Implements<IPartnerCredentials, users::IFacebookPictureAccess> {
   std::string FacebookAccessToken() const override { return AccessToken().value_or(""); }
   std::string GoogleToken() const override { return google_->GetGoogleToken(); }
-  web::AppleAuthenticationData GetAppleAuthData() const override { return gameCenter_->GetAppleAuthData(); }
+  signin::AppleAuthenticationData GetAppleAuthData() const override { return gameCenter_->GetAppleAuthData(); }
 
   std::string GraphApiVersion() const override { return sdk::Kit<sdk::IFacebook>().GraphApiVersion(); }
   std::optional<std::string> AccessToken() const override { return facebook_->CurrentFacebookStatus().AccessToken; }

@@ -6,7 +6,6 @@
 #include "sdk/attribution.h"
 #include "sdk/kits.h"
 #include "sdk/push.h"
-#include "web/webservice.h"
 
 namespace zedivi::analytics {
 namespace {

@@ -5,7 +5,7 @@
 #include "lobby/menus/chips_amount_controller.h"
 #include "users/users_information_service.h"
 #include "web/transport/http_exchange.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 namespace {

@@ -1,7 +1,7 @@
 #include "lobby/links/push_actions.h"
 
 #include "engine/core/log.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 

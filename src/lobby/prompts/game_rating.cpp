@@ -3,10 +3,11 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "lobby/game_services.h"
 #include "sdk/kits.h"
 #include "sdk/prompts.h"
 #include "shell/open_url_service.h"
-#include "web/services.h"
 
 namespace zedivi::lobby {
 namespace {

@@ -53,7 +53,7 @@ void CanvasIncentiveLoginScript::HandleCloseIncentiveLogin() {
 
 void IncentiveLoginController::InitializeController() {
   initLobbyAnswerStream_->Subscribe(*this,
-                                    [this](const web::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
+                                    [this](const lobby::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
   if (popupBuyShopConfirmed_) {
     popupBuyShopConfirmed_->AddOnCloseFunction(*this, [this] { ShowRecommendedLoginAfterPurchase(); }, true);
   }

@@ -97,7 +97,7 @@ int CanvasRoomsScript::GetStartIndexRoomConfigs(const Rooms& rooms) const {
   return std::min<int>(index, std::ssize(rooms) - 1);
 }
 
-void CanvasRoomsScript::ReceiveGrandSlamInfo(const web::GrandSlamInformation& info) {
+void CanvasRoomsScript::ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info) {
   grandSlamKnown_ = true;
   RoomList->ReceiveGrandSlamInfo(info);
 }

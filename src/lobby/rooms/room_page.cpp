@@ -64,7 +64,7 @@ void HorizontalRoomExposerScript::SetRegularRoomConfig() {
 }
 
 void HorizontalRoomExposerScript::SetGrandSlamConfig() {
-  using Information = web::GrandSlamInformation;
+  using Information = progression::GrandSlamInformation;
   const int variant = VariantOf(*room_);
   grandSlamInfoContainer->SetActive(true);
   header->SetSprite(headers.back());
@@ -96,7 +96,7 @@ void HorizontalRoomExposerScript::OnEnabled() {
   if (room_ && room_->IsGrandSlam) SetGrandSlamTimer();
 }
 
-void HorizontalRoomExposerScript::ReceiveGrandSlamInfo(const web::GrandSlamInformation& info, int roomIndex) {
+void HorizontalRoomExposerScript::ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info, int roomIndex) {
   grandSlamInfo_ = info;
   grandSlamRoomIndex_ = roomIndex;
 }

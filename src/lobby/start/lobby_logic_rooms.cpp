@@ -69,15 +69,15 @@ void LobbyLogicScript::RequestGameMissions() {
 }
 
 Task<> LobbyLogicScript::RequestMissionContents() {
-  const web::BuilderServiceGetMissionContents request(web::UserToken(), web::kPlatform, nbMaxMissions,
-                                                      kInvitationsRefresh);
+  const lobby::BuilderServiceGetMissionContents request(web::UserToken(), web::kPlatform, nbMaxMissions,
+                                                        kInvitationsRefresh);
   const auto answer = co_await taskWWWService_->Post(web::UrlOf(web::area::kLobby, "GetMissionContents"),
                                                      web::JsonHeader(), ToBytes(WriteJson(request)), Token());
   if (answer.IsOk()) ReceiveGameMissions(answer.Value());
 }
 
 void LobbyLogicScript::ReceiveGameMissions(const std::string& response) {
-  const auto missions = ReadJson<web::GameMissionsJson>("{\"invites\":" + response + "}");
+  const auto missions = ReadJson<lobby::GameMissionsJson>("{\"invites\":" + response + "}");
   std::vector<social::GameInvitationData> invitations;
   for (const auto& mission : missions.Invites) {
     if (mission.MissionID != kInvitationMission) {
@@ -89,7 +89,7 @@ void LobbyLogicScript::ReceiveGameMissions(const std::string& response) {
   gameInvitationsReceived.Invoke(invitations);
 }
 
-Result<social::GameInvitationData> LobbyLogicScript::ParseGameInvitation(const web::MissionJson& invite) const {
+Result<social::GameInvitationData> LobbyLogicScript::ParseGameInvitation(const lobby::MissionJson& invite) const {
   using Parsed = Result<social::GameInvitationData>;
   const auto fail = [](const std::string& message) { return Parsed::Err(Exception(message)); };
   if (RoomConfigs.empty()) return fail("ParseGameInvitation RoomConfigs is null");

@@ -14,7 +14,7 @@
 #include "sdk/kits.h"
 #include "shell/lobby_loading_text.h"
 #include "web/collaborators.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 // The lobby's start: its two web calls, and what their answers set.
 
@@ -95,7 +95,7 @@ void LobbyLogicScript::CheckRecommendedConnection() {
   lobbyControllerReceiver->ExtraRecommendedConnectionSet(incentive && incentive->ShouldShowExtraRecommendedLogin());
 }
 
-void LobbyLogicScript::ParseInitializeLobbyInformation(web::InitLobby answer) {
+void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) {
   initLobbyAnswerSetter_->SetInitLobbyAnswer(answer);
   SetChips(answer.ca);
   StoreSettings(answer);
@@ -106,7 +106,7 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(web::InitLobby answer) {
   }
 }
 
-void LobbyLogicScript::StoreSettings(const web::InitLobby& answer) {
+void LobbyLogicScript::StoreSettings(const lobby::InitLobby& answer) {
   Config->SetString("ServerHost", DebugForceGSServer ? DebugGSServerIP : answer.gsip);
   Config->SetInt("ServerPort", DebugForceGSServer ? std::stoi(DebugGSServerPort) : answer.gsport);
   Config->SetBool("FBApiReqV2", answer.fbrv2);
@@ -120,7 +120,7 @@ void LobbyLogicScript::StoreSettings(const web::InitLobby& answer) {
   Config->SetBool("HotSeatEnabled", answer.hs);
 }
 
-void LobbyLogicScript::ReadAnnouncements(web::InitLobby& answer) {
+void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
   auto& graph = *lobbyControllerReceiver;
   const bool adminMessage = answer.am.id >= 1 && !answer.am.m.empty();
   if (adminMessage) {
@@ -151,7 +151,7 @@ void LobbyLogicScript::ReadAnnouncements(web::InitLobby& answer) {
       adminMessage || answer.er || answer.e.EventGift() || (leagues && answer.lg.r) || answer.pgr || answer.gsr.ra;
 }
 
-void LobbyLogicScript::ReadAds(web::InitLobby& answer) {
+void LobbyLogicScript::ReadAds(lobby::InitLobby& answer) {
   switch (answer.ssbt) {
     case 0: LogDebug("No Ad Banner Type is selected"); break;
     case 1: onAdBannerGameModeActivated.Invoke(answer.ssbe); break;

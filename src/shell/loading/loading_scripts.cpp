@@ -20,13 +20,13 @@
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
+#include "shell/loading/start_up.h"
 #include "shell/open_url_service.h"
 #include "shell/skin/assets_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
 #include "web/endpoints.h"
-#include "web/records/start_up.h"
 #include "web/transport/task_http.h"
 
 namespace zedivi::shell {
@@ -144,7 +144,7 @@ class LoadingSceneAsyncController final : public AbstractController {
       co_return std::nullopt;
     }
 
-    const auto answer = ReadJson<web::InitStartUpAnswer>(text.Value());
+    const auto answer = ReadJson<shell::InitStartUpAnswer>(text.Value());
     auto& config = MainConfig();
     config.SetString("AssetsAdress", answer.resourceUrl);
     assetsManager_->SetCurrentSkinInformation(answer.skinId, ParseSkinVersion(answer.skinVersion), false);

@@ -30,7 +30,7 @@ Task<> ChatPanelScript::HandleGameOptions() {
   const auto answer = co_await webservice_->GetGameOptions(Token());
   if (answer.IsErr()) co_return LogError("Error get GameOption");
 
-  web::GameOptions options = answer.Value();
+  lobby::GameOptions options = answer.Value();
   for (auto* ids : {&options.ChatMessagesIds, &options.EmojiMessagesIds}) {
     std::erase_if(*ids, [](int id) { return LocalizationManager::Instance().TryGet(ChatMessageKey(id)).IsErr(); });
   }

@@ -1,12 +1,12 @@
 #include "animbind/play_with_friends_controller.h"
 #include "foundation/config/config_asset.h"
-#include "foundation/platform/share_wrapper_script.h"
 #include "net/dispatcher_scripts.h"
 #include "table/friends/play_with_friends.h"
 #include "table/view_support.h"
 #include "ui/back_button.h"
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/spinner.h"
+#include "users/share_wrapper_script.h"
 
 namespace zedivi::table {
 namespace {
@@ -66,7 +66,7 @@ Node& BuildShareId(Node& screens) {
     copy.SetLabel(Localize("PLAY_WITH_FRIENDS_COPIED"));
   };
   copy.Clicked().Connect(copy, copyId);
-  auto& share = screen.Add<ShareWrapperScript>();
+  auto& share = screen.Add<users::ShareWrapperScript>();
   ui::TextButton(buttons, "Share", Localize("PLAY_WITH_FRIENDS_SHARE"), ButtonLook::Secondary,
                  Centered(ui::kButtonSize))
       .Clicked()

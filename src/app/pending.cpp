@@ -2,6 +2,7 @@
 
 #include "app/lobby_parts.h"
 #include "engine/io/text.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "lobby/menus/menu_rows.h"
@@ -59,7 +60,7 @@ void AddTutorialDialog(LobbyParts& parts) {
   Node& online = *parts.top.onlineEntries;
   Button& entry = AddMenuEntry(*online.Parent(), "Rules", ui::icons::kTutorial, "BURGER_MENU_RULES");
   entry.GetNode().SetSiblingIndex(online.SiblingIndex());
-  entry.GetNode().Add<shell::DeActivateOnConfigParameterScript>("OnlineMode");
+  entry.GetNode().Add<shell::DeActivateOnConfigParameterScript>(kOnlineModeKey);
   Node& panel = AddMenuDialog(parts, entry, "BURGER_MENU_RULES");
   for (const auto& [id, key] : {std::pair{shell::kTutorialZediviButton, "INGAME_ZEDIVI"},
                                 std::pair{shell::kTutorialCoincheButton, "INGAME_COINCHE"}}) {

@@ -42,9 +42,12 @@ void CheckFacebookFriendsPermissionScript::OnPermissions(const FacebookWrapperAP
     CountOneMore();
     return Answer(false);
   }
-  popupModalConfig->AddOnAnswer(*this, [this](bool accepted) { OnPopupAnswer(accepted); });
-  popupModalConfig->AddOnBackFunction(*this, [this] { OnPopupAnswer(false); }, true);
-  popupManager->ShowPopup(*popupModalConfig);
+  AskForPermission().Forget(*this);
+}
+
+Task<> CheckFacebookFriendsPermissionScript::AskForPermission() {
+  // The back key, like any way of closing it unanswered, refuses.
+  OnPopupAnswer(co_await popupManager->Ask(*popupModalConfig, Token()) == ui::PopupAnswer::Yes);
 }
 
 void CheckFacebookFriendsPermissionScript::OnPopupAnswer(bool accepted) {

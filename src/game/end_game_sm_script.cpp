@@ -7,6 +7,7 @@
 #include "table/popups/chips_flight.h"
 #include "table/popups/game_over_popup.h"
 #include "table/popups/round_popup.h"
+#include "table/score/score_panel.h"
 #include "table/score/top_menu.h"
 
 namespace zedivi::game {
@@ -97,6 +98,7 @@ void EndGameSMScript::ShowScreen(int type, int waitSeconds) const {
       .eventScoreBonusPercent = eventScoreBonusPercent_};
   std::ranges::transform(endStats_, outcome.contestantIds.begin(), &UserEndStats::PlayerIndex);
   endPopup_->Hide();
+  scorePanel_->Hide();
   newEndPopup_->ShowGameOver(outcome);
 }
 

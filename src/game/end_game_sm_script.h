@@ -13,6 +13,7 @@ namespace zedivi::table {
 class EndPopupScript;
 class MenuTopInGameScript;
 class NewEndPopupScript;
+class ScorePanelScript;
 }  // namespace zedivi::table
 
 namespace zedivi::game {
@@ -73,6 +74,7 @@ class EndGameSMScript final : public Component {
   Inject<InGameRoomConfigScript> inGameRoomConfig_;
   Inject<table::EndPopupScript> endPopup_;
   Inject<table::NewEndPopupScript> newEndPopup_;
+  Inject<table::ScorePanelScript> scorePanel_;
   Inject<table::MenuTopInGameScript> menuTop_;
 
   bool won_ = false;

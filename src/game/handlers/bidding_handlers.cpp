@@ -106,6 +106,8 @@ class AcceptedTrumpActionScript final : public AnswerHandler<AcceptedTrumpNotifi
       Publish();
       Take(message.PlayerId);
     } else if (Pass(message.PlayerId) >= kSeatCount) {
+      // The second round of bidding starts on a clear table.
+      contractHistory->Reset();
       CleanBubblesSoon();
       gameModel->SendReadyNotificationWithParam(false);
     }
@@ -118,7 +120,7 @@ class SelectedTrumpActionScript final : public AnswerHandler<SelectedTrumpNotifi
       gameModel->TrumpColor = message.Suit;
       Publish();
       Take(message.PlayerId);
-    } else if (Pass(message.PlayerId) >= 2 * kSeatCount) {
+    } else if (Pass(message.PlayerId) >= kSeatCount) {
       ReturnCardsToDeck(false);
     }
   }

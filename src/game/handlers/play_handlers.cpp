@@ -205,10 +205,9 @@ class GameOverActionScript final
     : public TableHandler<GameOverNotification, IGameOverStream, IMessageStream<GameOverNotification>> {
   void HandleTypedMessage(const GameOverNotification& message) override {
     gameModel->UpdatePlayingUser(kNoSeat);
-    scorePanel_->Clean();
+    // The last deal's totals stay on the panel, under the round's popup, until the result covers them.
     gameModel->SetGameStarted(false);
     endGameSM_->OnGameOverMessage(message);
-    scorePanel_->Hide();
     gameModel->ShowDealerToken(false);
     gameModel->CanChangeCanvas = true;
     Prefs().SetInt(game::kPlayedGamesKey, Prefs().GetInt(game::kPlayedGamesKey) + 1);
@@ -217,7 +216,6 @@ class GameOverActionScript final
     Publish(message);
   }
 
-  Inject<table::ScorePanelScript> scorePanel_;
   Inject<EndGameSMScript> endGameSM_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "app/game_scene_wiring.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "game/handlers/handlers.h"
 #include "lobby/menus/home_panel.h"
@@ -67,7 +68,7 @@ ui::ScreenHost& WireLeaving(Node& root, const GameScene& scene) {
 }
 
 void WireInvitations(const GameScene& scene) {
-  if (!MainConfig().GetBoolean("OnlineMode")) return;
+  if (!MainConfig().GetBoolean(kOnlineModeKey)) return;
   GameLogicScript& game = scene.game;
   game.PlayWithFriendCanvas = table::BuildPlayWithFriends(*scene.view.panelLayer, scene.logic).GetNode();
   scene.view.startPopup->Invite.Connect(game, &GameLogicScript::SwitchGameToPlayWithFriendCanvas);

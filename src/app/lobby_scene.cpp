@@ -9,6 +9,7 @@
 #include "foundation/animator/flow_behaviours.h"
 #include "foundation/animator/setting_behaviours.h"
 #include "foundation/components/safe_zone.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/start/lobby_behaviours.h"
 #include "lobby/start/lobby_helper_script.h"
@@ -167,7 +168,7 @@ void WireStart(LobbyParts& parts) {
   login.loginDoneTrigger = "LoginDone";
   login.loginNotDoneTrigger = "LoginNotDone";
   auto& mode = AddOnEnter<CheckConditionInConfigBehaviour>(graph, "InitializeLobby");
-  mode.configKey = "OnlineMode";
+  mode.configKey = kOnlineModeKey;
   WireToTrigger(mode.configTrue, graph, "InitializeLobby", "Online");
   WireToTrigger(mode.configFalse, graph, "InitializeLobby", "Offline");
   graph.OnEnter("GdprConsent", logic, [&logic] { logic.GDPRConsentDone(); });

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/io/preferences.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "lobby/login_streams.h"
@@ -61,13 +62,13 @@ void LoginManager::Choose(LoginType route) {
 
 void LoginManager::ActivateOnlineLobby() {
   Prefs().Save();
-  config->SetBool("OnlineMode", true);
+  config->SetBool(kOnlineModeKey, true);
   LoginOver();
   webServicesLoginSucceededSetter_->SetWebServicesLoginSucceeded();
 }
 
 void LoginManager::ActivateOfflineLobby() {
-  config->SetBool("OnlineMode", false);
+  config->SetBool(kOnlineModeKey, false);
   isInstallSetter_->Set(false);
   ShowOfflineInfoEvent.Invoke();
   LoginOver();

@@ -2,6 +2,7 @@
 
 #include "foundation/animator/flow_behaviours.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "signin/change_login.h"
 #include "signin/sign_in_records.h"
 #include "ui/popups/popup_config.h"
@@ -39,7 +40,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   static constexpr int kMaxResends = 3;
 
   // Preferences.
-  static constexpr char kGuestId[] = "uniquePlayerId";
+  static constexpr const char* kGuestId = kUniquePlayerIdKey;
   /// The id made for a new guest, kept until the server's answer gives the one to keep.
   static constexpr char kNewGuestId[] = "newPlayerId";
   static constexpr char kAppleUserId[] = "AppleSignInIdToken";
@@ -91,8 +92,8 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   void ShowLoading() { ShowLoadingEvent.Invoke(); }
   void HideLoading() { HideLoadingEvent.Invoke(); }
   void ShowFacebookIncentivePopup() { popupEvent.Invoke(*popupFacebookIncentive); }
-  void ShowGoogleIncentivePopup() { ShowIncentive(*popupGoogleIncentive, "Google_IncentiveChipsAmount"); }
-  void ShowAppleIncentivePopup() { ShowIncentive(*popupAppleIncentive, "Apple_IncentiveChipsAmount"); }
+  void ShowGoogleIncentivePopup() { ShowIncentive(*popupGoogleIncentive, kGoogleIncentiveChipsAmountKey); }
+  void ShowAppleIncentivePopup() { ShowIncentive(*popupAppleIncentive, kAppleIncentiveChipsAmountKey); }
   void ShowReactivateDeletedAccountPopup();
   void DeleteAllActiveLogins();
 

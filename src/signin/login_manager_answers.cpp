@@ -1,12 +1,15 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/platform/device.h"
 #include "foundation/session/const.h"
+#include "foundation/session/persistent_data.h"
 #include "lobby/login_streams.h"
 #include "signin/active_logins.h"
 #include "signin/facebook/facebook_wrapper.h"
 #include "signin/login_manager.h"
 #include "signin/protected_values.h"
+#include "signin/setting_keys.h"
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::signin {
@@ -42,7 +45,7 @@ void LoginManager::ReceiveToken(const web::HttpExchange& request) {
   if (status == 0) return Fail("Big error in login webservice => receive 0 in login Status!");
   const auto flags = static_cast<LoginStatusEnum>(status);
 
-  if (const auto welcomePack = answer["ir"].ToInt()) config->SetInt("WelcomePack", *welcomePack);
+  if (const auto welcomePack = answer["ir"].ToInt()) config->SetInt(signin::kWelcomePackKey, *welcomePack);
   if (HasAnyFlag(flags, InvalidLogin | MustRegenerateId)) {
     Prefs().Delete(kGuestId);
     Prefs().Delete(kNewGuestId);
@@ -80,7 +83,7 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
   if (pending) ForgetAppleSignIn();
   const auto linkTypes = answer["lt"].ToInt();
   if (!linkTypes) return Fail("Link types not present in Login answer!");
-  config->SetInt("UserAccountLinkTypes", *linkTypes);
+  config->SetInt(kUserAccountLinkTypesKey, *linkTypes);
 
   bool isInstall = HasAnyFlag(flags, IsInstall);
   for (const auto& [parameter, route] : {std::pair("FirstGoogleDeviceInstall", LoginType::Google),
@@ -95,10 +98,10 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
   const std::string token = answer["ut"].ToText().value_or("");
   const std::string uid = token.substr(0, token.find('.'));
   const bool facebookUser = facebookWrapper_->CurrentFacebookStatus().IsLoggedIn;
-  config->SetString("UserToken", pending && token.empty() ? "avnvs" : token);
-  config->SetString("uid", uid);
-  config->SetBool("FacebookUser", facebookUser);
-  config->SetBool("userLogInfoReceived", true);
+  config->SetString(PersistentData::UserToken, pending && token.empty() ? "avnvs" : token);
+  config->SetString(PersistentData::UidKey, uid);
+  config->SetBool(signin::kFacebookUserKey, facebookUser);
+  config->SetBool(signin::kUserLogInfoReceivedKey, true);
   if (!pending) {
     if (facebookUser) Prefs().SetInt(Const::HasBeenFacebookConnected, 1);
     if (const auto guestId = answer["gid"].ToText()) {

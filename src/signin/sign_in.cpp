@@ -4,6 +4,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "foundation/animator/setting_behaviours.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
@@ -74,7 +75,7 @@ void WireChoice(LoginManager& manager) {
   });
 
   auto& connection = AddOnEnter<CheckConditionInConfigBehaviour>(flow, "CheckConnection");
-  connection.configKey = "ConnectionAvailable";
+  connection.configKey = kConnectionAvailableKey;
   WireToTrigger(connection.configTrue, flow, "CheckConnection", "True");
   WireToTrigger(connection.configFalse, flow, "CheckConnection", "False");
 
@@ -140,7 +141,7 @@ void WirePopups(LoginManager& manager, ui::IPopupManager& popups) {
   Animator& flow = *manager.animator;
   manager.popupEvent.Connect(manager, [&popups](ui::PopupConfig& popup) { popups.ShowPopup(popup); });
   manager.popupFacebookIncentive = AddIncentive(node, "LOGIN_INCENTIVE_FACEBOOK_TITLE");
-  manager.popupFacebookIncentive->UpText1 = LocalizeNumber(manager.config->GetInt("FB_IncentiveChipsAmount"));
+  manager.popupFacebookIncentive->UpText1 = LocalizeNumber(manager.config->GetInt(kFBIncentiveChipsAmountKey));
   manager.popupGoogleIncentive = AddIncentive(node, "LOGIN_INCENTIVE_GOOGLE_TITLE");
   manager.popupAppleIncentive = AddIncentive(node, "LOGIN_INCENTIVE_APPLE_TITLE");
 

@@ -5,8 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
 #include "users/player_profile.h"
+#include "users/setting_keys.h"
 #include "users/user_records.h"
 #include "web/bodies.h"
 #include "web/endpoints.h"
@@ -15,7 +18,8 @@
 namespace zedivi::users {
 
 int WantedPictureSize(const AbstractConfigAsset& config) {
-  return static_cast<int>(config.GetFloat("AvatarResolutionRatio") * static_cast<float>(TheScreen().Pixels().height));
+  return static_cast<int>(config.GetFloat(users::kAvatarResolutionRatioKey) *
+                          static_cast<float>(TheScreen().Pixels().height));
 }
 
 void UsersInformationController::InitializeController() {
@@ -71,7 +75,7 @@ void UsersInformationController::SetUserInformation(UserInformationPtr userInfo)
 Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
     co_await engine::Delay(IntervalRequestUsers);
-    if (uidToRequest_.empty() || !config_->GetBoolean("OnlineMode")) continue;
+    if (uidToRequest_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();
 
     std::vector<std::string> batch;
@@ -83,7 +87,7 @@ Task<> UsersInformationController::RequestUserIntervalTask() {
 }
 
 Task<> UsersInformationController::ReadOwnProfile() {
-  const auto profile = co_await GetUserProfile(config_->GetString("uid"), {});
+  const auto profile = co_await GetUserProfile(config_->GetString(PersistentData::UidKey), {});
   initialized_ = profile.IsOk() && !profile.Value().Error;
   if (!initialized_) {
     LogError("Impossible to get user profile");
@@ -142,7 +146,7 @@ Task<Result<void>> UsersInformationController::UpdateOwnPicture(std::string call
                                                                 std::string avatarId, CancellationToken token) {
   const auto answer = co_await PostRequest(web::UrlOf(web::area::kProfile, call), body, MaxRequestBeforeFailure, token);
   if (answer.IsOk()) {
-    const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
+    const auto me = co_await GetUserInformationTask(config_->GetString(PersistentData::UidKey), token);
     me->UpdatePictureType(type, avatarId);
     singleUserInformationUpdated_.OnNext(me);
   }
@@ -157,7 +161,7 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
   const auto answer = text.MapSafe(ReadJson<UpdateUserNicknameAnswerJson>).LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
 
-  const auto me = userInformation_.find(config_->GetString("uid"));
+  const auto me = userInformation_.find(config_->GetString(PersistentData::UidKey));
   if (answer.Value().Response == UpdateUserNicknameResponseCode::Success && me != userInformation_.end()) {
     me->second->SetNickname(newWantedNickname);
     SetUserInformation(me->second);
@@ -166,7 +170,7 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
 }
 
 Task<int> UsersInformationController::UpdateCurrentUserFrame(int frameId, CancellationToken token) {
-  const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
+  const auto me = co_await GetUserInformationTask(config_->GetString(PersistentData::UidKey), token);
   const int previous = me->FrameId;
   me->UpdateFrame(frameId);
   singleUserInformationUpdated_.OnNext(me);

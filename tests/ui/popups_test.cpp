@@ -308,12 +308,13 @@ class BackKey : public Popups {
 };
 
 TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
-  back->navigationHistory = OpenThing("history");
-  back->chatPanel = OpenThing("chat");
-  back->homePanel = OpenThing("home");
-  back->roundsPanel = OpenThing("rounds");
-  back->burgerMenu = OpenThing("burger");
-  back->playerShortCut = OpenThing("shortcut");
+  // Each place is asked in its turn whatever the order of the calls, and a place's things in the order they came.
+  back->AddBackTarget(BackPlace::History, OpenThing("history"));
+  back->AddBackTarget(BackPlace::Folding, OpenThing("burger"));
+  back->AddBackTarget(BackPlace::Folding, OpenThing("home"));
+  back->AddBackTarget(BackPlace::OverPanels, OpenThing("shortcut"));
+  back->AddBackTarget(BackPlace::Folding, OpenThing("rounds"));
+  back->AddBackTarget(BackPlace::Folding, OpenThing("chat"));
   back->quitPopup->BackConfirmed.Connect(owner, Note("quit"));
   Panel("panel", false);
   auto& notice = Notice("popup");

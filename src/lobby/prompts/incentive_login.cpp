@@ -115,10 +115,12 @@ void IncentiveLoginController::Fill(CanvasIncentiveLoginScript& panel, std::stri
                                                  {"%NB_CHIPS%", LocalizeNumber(config_->GetInt(GoogleIncentiveKey))}}));
 }
 
-void InstallIncentiveLogin(Node& root, NavigationScript& navigation) {
-  navigation.LoginRecommendationPopup = BuildPanel(root, IncentiveLoginController::kFirstPanel);
-  navigation.LoginExtraRecommendationPopup = BuildPanel(root, IncentiveLoginController::kExtraPanel);
-  navigation.LoginRecommendationAfterPurchasePopup = BuildPanel(root, IncentiveLoginController::kPurchasePanel);
+void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation) {
+  Node& root = host.Root();
+  navigation.LoginRecommendationPopup = host.AddScreen(BuildPanel(root, IncentiveLoginController::kFirstPanel));
+  navigation.LoginExtraRecommendationPopup = host.AddScreen(BuildPanel(root, IncentiveLoginController::kExtraPanel));
+  navigation.LoginRecommendationAfterPurchasePopup =
+      host.AddScreen(BuildPanel(root, IncentiveLoginController::kPurchasePanel));
   BindController<IncentiveLoginController>(root.Context());
 }
 

@@ -171,9 +171,9 @@ void WireStart(LobbyParts& parts) {
   mode.configKey = kOnlineModeKey;
   WireToTrigger(mode.configTrue, graph, "InitializeLobby", "Online");
   WireToTrigger(mode.configFalse, graph, "InitializeLobby", "Offline");
-  graph.OnEnter("GdprConsent", logic, [&logic] { logic.GDPRConsentDone(); });
 
   auto& states = *parts.start.events;
+  states.OnBaseLayerGdprConsentEnter.Connect(logic, [&logic] { logic.GDPRConsentDone(); });
   states.OnBaseLayerInitializeLobbyEnter.Connect(*parts.top.menu, &CanvasLobbyMenuTopScript::SetUserInfo);
   states.OnBaseLayerInitializeLobbyEnter.Connect(logic, &LobbyLogicScript::InitializeLobby);
   states.OnBaseLayerRequestOtherInfosEnter.Connect(logic, &LobbyLogicScript::RequestGiftUsers);

@@ -52,12 +52,12 @@ bool LoginManager::ReceiveMessage(std::string_view message, const std::any& para
 }
 
 void LoginManager::Choose(LoginType route) {
-  if (!animator->GetBool("AcceptPlayerChoice")) return;
+  if (!flow->AcceptPlayerChoiceGet()) return;
   // A player who picks Apple is always shown its sheet.
   if (route == LoginType::AppleSignIn) ForgetAppleSignIn();
   Prefs().Save();
-  animator->SetInt("LoginType", static_cast<int>(route));
-  animator->SetTrigger("Next");
+  flow->LoginTypeSet(static_cast<int>(route));
+  flow->NextSet();
 }
 
 void LoginManager::ActivateOnlineLobby() {
@@ -76,7 +76,7 @@ void LoginManager::ActivateOfflineLobby() {
 
 void LoginManager::LoginOver() {
   data_->LoginOver = true;
-  animator->SetTrigger("LoginOver");
+  flow->LoginOverSet();
   loginOverEvent.Invoke();
   loginOverSetter_->SetLoginOver();
 }

@@ -28,9 +28,9 @@ std::string WithoutSecrets(Json answer) {
 
 }  // namespace
 
-void LoginManager::Fail(std::string error, const char* trigger) {
+void LoginManager::Fail(std::string error, void (animbind::SignInFlowReceiver::*trigger)()) {
   Log(LogLevel::Error, std::move(error));
-  animator->SetTrigger(trigger);
+  ((*flow).*trigger)();
 }
 
 void LoginManager::ReceiveToken(const web::HttpExchange& request) {
@@ -69,12 +69,13 @@ void LoginManager::ReceiveToken(const web::HttpExchange& request) {
 
 void LoginManager::TakeRefusal(const Json& answer, LoginStatusEnum flags) {
   if (Route() == LoginType::AppleSignIn) ForgetAppleSignIn();
-  const char* trigger = "False";
+  using Flow = animbind::SignInFlowReceiver;
+  auto trigger = &Flow::FalseSet;
   if (HasAnyFlag(flags, AccountDeactivated)) {
-    trigger = "AccountDeactivated";
+    trigger = &Flow::AccountDeactivatedSet;
   } else if (HasAnyFlag(flags, AccountToBeDeleted)) {
     reactivateDeletedAccountUserToken_ = answer["ut"].ToText().value_or("");
-    trigger = "AccountToBeDeletedTrigger";
+    trigger = &Flow::AccountToBeDeletedTriggerSet;
   }
   Fail(fmt::format("Login Ko Status: {0}", static_cast<int>(flags)), trigger);
 }
@@ -86,11 +87,12 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
   config->SetInt(kUserAccountLinkTypesKey, *linkTypes);
 
   bool isInstall = HasAnyFlag(flags, IsInstall);
-  for (const auto& [parameter, route] : {std::pair("FirstGoogleDeviceInstall", LoginType::Google),
-                                         std::pair("FirstFacebookDeviceInstall", LoginType::Facebook),
-                                         std::pair("FirstAppleDeviceInstall", LoginType::AppleSignIn)}) {
+  using Flow = animbind::SignInFlowReceiver;
+  for (const auto& [parameter, route] : {std::pair(&Flow::FirstGoogleDeviceInstallSet, LoginType::Google),
+                                         std::pair(&Flow::FirstFacebookDeviceInstallSet, LoginType::Facebook),
+                                         std::pair(&Flow::FirstAppleDeviceInstallSet, LoginType::AppleSignIn)}) {
     const bool first = Route() == route && HasAnyFlag(flags, IsFirstPartnerLogin);
-    animator->SetBool(parameter, first);
+    ((*flow).*parameter)(first);
     isInstall |= first;
   }
 
@@ -112,10 +114,10 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
     Prefs().Save();
   }
 
-  animator->SetBool("IsInstall", HasAnyFlag(flags, IsInstall));
-  animator->SetBool("WillChangeAccount", HasAnyFlag(flags, AccountWillBeSwitched));
-  animator->SetBool("WillDestroyStoredAccount", HasAnyFlag(flags, AccountWillBeLost));
-  animator->SetTrigger("True");
+  flow->IsInstallSet(HasAnyFlag(flags, IsInstall));
+  flow->WillChangeAccountSet(HasAnyFlag(flags, AccountWillBeSwitched));
+  flow->WillDestroyStoredAccountSet(HasAnyFlag(flags, AccountWillBeLost));
+  flow->TrueSet();
   if (HasAnyFlag(flags, AccountLost)) LogInfo("Local account destroyed !");
   if (HasAnyFlag(flags, AccountSwitched)) LogInfo("Local account switched !");
   LogInfo("UDID : {}", DeviceUniqueIdentifier());
@@ -126,7 +128,7 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
 
 void LoginManager::WarnOnce(bool accountWillBeLost) {
   constexpr char kName[] = "RiskyUpdateToNewLoginSystem";
-  animator->SetBool(kName, Prefs().GetInt(kName, accountWillBeLost) == 1);
+  flow->RiskyUpdateToNewLoginSystemSet(Prefs().GetInt(kName, accountWillBeLost) == 1);
   Prefs().SetInt(kName, 0);
   Prefs().Save();
 }

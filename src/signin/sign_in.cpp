@@ -68,10 +68,11 @@ void Send(Animator& flow, const char* state, std::string message, std::any param
 }
 
 /// The states that decide which road to take.
-void WireChoice(LoginManager& manager) {
+void WireChoice(LoginManager& manager, animbind::SignInFlowDispatcher& events) {
   Animator& flow = *manager.animator;
-  flow.OnEnter("CheckAlreadyDone", manager, [&flow] {
-    flow.SetTrigger(flow.GetNode().Context().Resolve<PersistentData>().LoginOver ? "True" : "False");
+  events.OnBaseLayerCheckAlreadyDoneEnter.Connect(manager, [&manager] {
+    const bool over = manager.GetNode().Context().Resolve<PersistentData>().LoginOver;
+    over ? manager.flow->TrueSet() : manager.flow->FalseSet();
   });
 
   auto& connection = AddOnEnter<CheckConditionInConfigBehaviour>(flow, "CheckConnection");
@@ -226,10 +227,12 @@ SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   Node& node = parent.AddChild("SignIn");
   auto& manager = node.Add<LoginManager>();
   context.BindInstance(manager);
-  manager.animator = animbind::AddAnimator<animbind::SignInFlow>(node).receiver->animator;
+  const auto animated = animbind::AddAnimator<animbind::SignInFlow>(node);
+  manager.flow = animated.receiver;
+  manager.animator = manager.flow->animator;
   Animator& flow = *manager.animator;
   auto& facebook = Global<FacebookWrapperAPI>();
-  WireChoice(manager);
+  WireChoice(manager, *animated.events);
   WireOperations(flow);
   WireFacebook(flow, facebook);
   WirePopups(manager, popups);

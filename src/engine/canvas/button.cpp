@@ -80,8 +80,9 @@ void Button::UpdateState(bool instantly) {
                                       start = UnscaledTime()] {
       const float left = 1 - static_cast<float>(std::min(1.0, (UnscaledTime() - start) / colors_.fade));
       Show(Lerp(tint, fromTint, left * left), Lerp(depth, fromDepth, left * left));
-      if (left == 0) fading_.Dispose();
+      left == 0 ? fading_.Dispose() : RequestFrame();
     });
+    RequestFrame();
   }
   if (changed) onStateChanged.Invoke(state);
 }

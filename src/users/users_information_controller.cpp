@@ -43,7 +43,7 @@ UserInformationPtr& UsersInformationController::CachedOrNew(const std::string& u
 UserInformationPtr UsersInformationController::GetUserInformation(const std::string& uid) {
   if (!userInformation_.contains(uid)) {
     CachedOrNew(uid)->SetDefault(Localize("USER_UNKNOWN_NAME"), false);
-    if (!uid.empty() && !uidPendingRequest_.contains(uid)) uidToRequest_.insert(uid);
+    if (!uid.empty() && !uidPendingRequest_.contains(uid) && uidToRequest_.insert(uid).second) requested_.Invoke();
   }
   return userInformation_[uid];
 }
@@ -74,6 +74,8 @@ void UsersInformationController::SetUserInformation(UserInformationPtr userInfo)
 
 Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
+    // Waits for a user to ask for, in place of looking twice a second.
+    if (uidToRequest_.empty() || !config_->GetBoolean("OnlineMode")) co_await requested_.NextAsync();
     co_await engine::Delay(IntervalRequestUsers);
     if (uidToRequest_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();

@@ -135,9 +135,9 @@ void PopupManager::OnUpdate() {
   if (!currentPopupShow_ || currentPopupShow_->IsClosing()) return;
   const PopupConfig* config = currentPopupShow_->GetPopupConfig();
   // A popup whose configuration has gone could never be answered.
-  if (!config || (config->TimeBeforeClose > 0s && GameTime() - config->StartTime > config->TimeBeforeClose)) {
-    CloseCurrentPopup();
-  }
+  const Seconds left = config ? config->TimeBeforeClose - (GameTime() - config->StartTime) : Seconds{};
+  if (!config || (config->TimeBeforeClose > 0s && left < Seconds{})) return CloseCurrentPopup();
+  if (config->TimeBeforeClose > 0s) RequestFrame(left);
 }
 
 void PopupManager::HandleHideOver() {

@@ -14,7 +14,7 @@
 #include "table/score/score_panel.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
-#include "ui/back_button.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 #include "users/settings.h"
 #include "web/web_installer.h"
@@ -45,7 +45,7 @@ void WireController(const GameScene& scene) {
   game.ShowPopup.Connect(scene.popups, &ui::PopupManager::ShowPopup);
 }
 
-ui::AndroidBackButtonManagerScript& WireLeaving(Node& root, const GameScene& scene) {
+ui::ScreenHost& WireLeaving(Node& root, const GameScene& scene) {
   constexpr char kQuestion[] = "INGAME_QUIT_CONFIRM";
   GameLogicScript& game = scene.game;
   game.UIQuitGameConfimPopupModal = ui::AddQuestion(scene.logic, kQuestion, "COMMON_STAY", "COMMON_LEAVE");
@@ -56,12 +56,13 @@ ui::AndroidBackButtonManagerScript& WireLeaving(Node& root, const GameScene& sce
   home.QuitClicked.Connect(home, fold);
   home.QuitClicked.Connect(game, &GameLogicScript::ShowUIConfirmQuitPopup);
 
-  auto& backKey = ui::BuildBackKey(root, scene.popups, kQuestion);
-  backKey.homePanel = {[&home] { return home.Expanded(); }, fold};
+  auto& host = ui::BuildScreenHost(root, scene.popups, kQuestion);
+  host.AddBackTarget(ui::BackPlace::Folding, {[&home] { return home.Expanded(); }, fold});
   table::ScorePanelScript& score = *scene.view.score;
-  backKey.roundsPanel = {[&score] { return score.Expanded(); }, [&score] { score.SetReduced(true); }};
-  backKey.quitPopup->BackConfirmed.Connect(game, [&game] { game.UIQuitClicked(); });
-  return backKey;
+  host.AddBackTarget(ui::BackPlace::Folding,
+                     {[&score] { return score.Expanded(); }, [&score] { score.SetReduced(true); }});
+  host.backKey->quitPopup->BackConfirmed.Connect(game, [&game] { game.UIQuitClicked(); });
+  return host;
 }
 
 void WireInvitations(const GameScene& scene) {

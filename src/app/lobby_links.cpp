@@ -22,7 +22,8 @@ Script& AddClaimant(LobbyParts& parts) {
 
 /// Once the lobby has opened on its own first screen, which would otherwise take the rooms' place.
 Task<> OpenRooms(Ref<NavigationScript> navigation, Ref<GameModeScript> gameMode, int variant) {
-  while (!navigation->GameModeCanvas->IsActiveSelf() && !navigation->GameRoomsCanvas->IsActiveSelf()) {
+  while (!navigation->GameModeCanvas.Canvas()->IsActiveSelf() &&
+         !navigation->GameRoomsCanvas.Canvas()->IsActiveSelf()) {
     co_await NextFrame();
   }
   if (MainConfig().GetBoolean("OnlineMode")) gameMode->Show(variant);

@@ -19,7 +19,7 @@ void AddAdminMessage(LobbyParts& parts) {
   // The message comes early in the start; its screen keeps it out of sight until its turn.
   Node& screen = parts.root.AddChild("AdminMessageScreen");
   screen.SetActive(false);
-  parts.navigation->AdminMessageCanvas = screen;
+  parts.navigation->AdminMessageCanvas = parts.host->AddScreen(screen);
   auto& panel = BuildAdminMessage(screen);
   auto& logic = *parts.logic;
   logic.adminMessageReceived.Connect(panel, &AdminMessageScript::HandleAdminMessage);
@@ -29,7 +29,7 @@ void AddAdminMessage(LobbyParts& parts) {
 
 void AddIncentiveLogin(LobbyParts& parts) {
   auto& navigation = *parts.navigation;
-  InstallIncentiveLogin(parts.root, navigation);
+  InstallIncentiveLogin(*parts.host, navigation);
   auto& states = *parts.start.events;
   states.OnBaseLayerWaitForRecommendedConnectionCloseEnter.Connect(navigation,
                                                                    &NavigationScript::ToLoginRecommendationPopup);
@@ -58,7 +58,7 @@ void AddPushPermission(LobbyParts& parts) {
 void AddLobbyPrompts(LobbyParts& parts) {
   AddAdminMessage(parts);
   AddIncentiveLogin(parts);
-  InstallGameRating(parts.root);
+  InstallGameRating(*parts.host);
   AddPushPermission(parts);
   parts.logic->userStatsWanted.Connect(parts.root.Add<SendUserStatsScript>(),
                                        &SendUserStatsScript::GetCurrentUserStats);

@@ -70,7 +70,7 @@ void EndGameSMScript::OnEndGameStatsMessage(const protocol::EndGameStatsNotifica
     place({npc.PlayerIndex, npc.TeamId, npc.Win, npc.Score, -1, npc.AvatarUrl});
   }
   GameStats.Invoke();
-  messenger->RaiseCanDequeue();
+  showingStats_.Take(*messenger);
 }
 
 void EndGameSMScript::ShowGameOverScore() const { ShowScreen(Popup::Score); }
@@ -78,7 +78,7 @@ void EndGameSMScript::ShowGameOverScore() const { ShowScreen(Popup::Score); }
 void EndGameSMScript::ShowGameOverChips() const { ShowScreen(Popup::Chips); }
 
 void EndGameSMScript::ShowGameOverWait() {
-  messenger->LowerCanDequeue();
+  showingStats_.Release();
   const Seconds wait = won_ && jackpot_ > 0 ? wonWaitingTime : lostWaitingTime;
   if (isOnline_) ShowScreen(Popup::Waiting, static_cast<int>(wait.count()));
   Waiting.Invoke();

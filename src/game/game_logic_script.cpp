@@ -100,10 +100,11 @@ int GameLogicScript::GetJackpotValue() const { return protocol::RewardFor(roomCo
 void GameLogicScript::SendReadyNotificationWithParam(bool dequeue) {
   LogDebug("SendReady! dequeue:{}", dequeue ? "True" : "False");
   readyEvent.Invoke();
-  if (dequeue) messenger->LowerCanDequeue();
+  if (dequeue) roundOverHold_.Release();
 }
 
 Task<> GameLogicScript::SendReadyAfterRoundOver() {
+  roundOverHold_.Take(*messenger);
   co_await Delay(kRoundResultTime);
   SendReadyNotification();
 }

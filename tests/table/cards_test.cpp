@@ -276,7 +276,6 @@ TEST_P(CardMachines, TheTakerGetsTheTurnedCardOnce) {
     views->dealing->TrumpAccepted();
     ExpectHoldsReleased();
 
-    HoldMessages();
     views->dealing->CardsToDeal.FillCards({kHand.begin() + 5, kHand.end()});
     views->dealing->FinishDeal();
     ExpectHoldsReleased();
@@ -289,7 +288,6 @@ TEST_P(CardMachines, ADealThatNobodyTakesGoesBackToTheDeck) {
   for (bool coinche : {false, true}) {
     coinche ? Deal(kHand) : Deal({kHand.begin(), kHand.begin() + 5}, kClub + 1);
     ExpectHoldsReleased();
-    HoldMessages();
     views->returnToDeck->Coinche = coinche;
     views->returnToDeck->ReturnCardsToDeck();
     ExpectHoldsReleased();
@@ -311,11 +309,19 @@ TEST_P(CardMachines, ATrickIsReadyAtItsFourthCardAndThenLeavesTheTable) {
   }
   EXPECT_EQ(readies, 1);
 
-  HoldMessages();
   views->trickReturn->ReturnCardsToScoreIcon();
   ExpectHoldsReleased();
   ExpectHandsOf(7);
   for (int id : played) EXPECT_FALSE(player.Sees(fmt::format("card_{}", id)));
+}
+
+TEST_F(TableTest, ATableThatEndsInTheMiddleOfADealHoldsNothing) {
+  Deal(kHand);
+  RunFor(0.5s);
+  ASSERT_GT(Holds(), 0);
+  LoadScene();
+  Frames(2);
+  EXPECT_EQ(Holds(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScale, CardMachines, testing::Values(1.f, 100.f));

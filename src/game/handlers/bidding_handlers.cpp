@@ -76,7 +76,6 @@ class AnswerHandler : public TableHandler<Answer, Streams...> {
 
   /// Nobody has taken.
   void ReturnCardsToDeck(bool coinche) {
-    this->messenger->RaiseCanDequeue();
     contractHistory->Reset();
     returnCardsToDeckFSM_->Coinche = coinche;
     returnCardsToDeckFSM_->ReturnCardsToDeck();

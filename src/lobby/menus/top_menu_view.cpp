@@ -43,6 +43,11 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   online.Add<ColumnLayout>(LineStyle{.stretch = true});
   online.Add<SizeToContent>(ContentFit::Height);
   burger.toSupportButton = AddMenuEntry(online, "Support", icons::kHelp, "BURGER_MENU_SUPPORT");
+  burger.onlineRows = online;
+  Node& rows = column.AddChild("Rows", Centered(kKnobSize));
+  rows.Add<ColumnLayout>(LineStyle{.stretch = true});
+  rows.Add<SizeToContent>(ContentFit::Height);
+  burger.rows = rows;
 
   Button& quit = AddMenuEntry(column, "Quit", icons::kExit, "BURGER_MENU_QUIT");
   quit.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);
@@ -79,9 +84,12 @@ void BuildBurgerButton(Node& row, BurgerPanelScript& burger) {
 
 }  // namespace
 
-TopMenuView BuildTopMenu(Node& parent) {
+TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   TopMenuView view;
   BuildBurgerMenu(parent, view);
+  auto& burger = *view.burger;
+  host.menu = burger;
+  host.AddBackTarget(BackPlace::Folding, {[&burger] { return burger.Open(); }, [&burger] { burger.CloseMenu(); }});
 
   Node& bar = parent.AddChild("TopMenu", TopBand(theme::kTopBarHeight));
   bar.SetActive(false);

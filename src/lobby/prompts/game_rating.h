@@ -15,6 +15,10 @@ namespace zedivi::web {
 struct IGameRatingService;
 }
 
+namespace zedivi::ui {
+class ScreenHost;
+}
+
 namespace zedivi::lobby {
 
 class CanvasRatePopupScript final : public Component {
@@ -54,7 +58,8 @@ class GameRatingController final : public AbstractController, public Implements<
   Lifetime colorTweens_;
 };
 
-/// Builds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), and binds it with its controller.
-void InstallGameRating(Node& root);
+/// Builds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), a full-size panel of the host, and binds it with its
+/// controller.
+void InstallGameRating(ui::ScreenHost& host);
 
 }  // namespace zedivi::lobby

@@ -24,8 +24,8 @@ Node& BuildPanel(Node& root, const char* id) {
                                                                &CanvasIncentiveLoginScript::HandleCloseIncentiveLogin);
   events->OnBaseLayerCloseExit.Connect(node, [&node] { node.SetActive(false); });
 
-  Node& panel = Dialog(node, 640);
-  script.backgroundButton = node.Find("Veil")->Add<Button>();
+  script.backgroundButton = Veil(node).GetNode().Add<Button>();
+  Node& panel = DialogPanel(node, 640);
   Picture(panel, "Chips", "chips/pile_2", Centered({0, 120}));
   Paragraph(panel, "Title", Localize("LOGIN_RECOMMEND_TITLE"), theme::kTitle);
   script.confirmationText = Paragraph(panel, "Message", "");
@@ -115,10 +115,12 @@ void IncentiveLoginController::Fill(CanvasIncentiveLoginScript& panel, std::stri
                                                  {"%NB_CHIPS%", LocalizeNumber(config_->GetInt(GoogleIncentiveKey))}}));
 }
 
-void InstallIncentiveLogin(Node& root, NavigationScript& navigation) {
-  navigation.LoginRecommendationPopup = BuildPanel(root, IncentiveLoginController::kFirstPanel);
-  navigation.LoginExtraRecommendationPopup = BuildPanel(root, IncentiveLoginController::kExtraPanel);
-  navigation.LoginRecommendationAfterPurchasePopup = BuildPanel(root, IncentiveLoginController::kPurchasePanel);
+void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation) {
+  Node& root = host.Root();
+  navigation.LoginRecommendationPopup = host.AddScreen(BuildPanel(root, IncentiveLoginController::kFirstPanel));
+  navigation.LoginExtraRecommendationPopup = host.AddScreen(BuildPanel(root, IncentiveLoginController::kExtraPanel));
+  navigation.LoginRecommendationAfterPurchasePopup =
+      host.AddScreen(BuildPanel(root, IncentiveLoginController::kPurchasePanel));
   BindController<IncentiveLoginController>(root.Context());
 }
 

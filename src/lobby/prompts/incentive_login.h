@@ -10,6 +10,7 @@
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::lobby {
 
@@ -69,6 +70,6 @@ class IncentiveLoginController final : public AbstractController, public Impleme
 };
 
 /// Builds the three panels ("Google", "No") as screens of the navigation, and binds them with their controller.
-void InstallIncentiveLogin(Node& root, NavigationScript& navigation);
+void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation);
 
 }  // namespace zedivi::lobby

@@ -139,9 +139,9 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   Node& node = parent.AddChild("GameOver");
   node.SetActive(false);
   auto& popup = AddBound<NewEndPopupScript>(node);
-  Node& panel = ui::Dialog(node, 620);
   // Darker than usual: the trophy stands in front of the partner.
-  node.Find("Veil")->Get<Shape>()->SetFill(theme::kNight.WithAlpha(0.92f));
+  ui::Veil(node).SetFill(theme::kNight.WithAlpha(0.92f));
+  Node& panel = ui::DialogPanel(node, 620);
   panel.SetAnchoredPosition({0, -50});
   panel.Get<ColumnLayout>()->SetStyle({.spacing = 10, .padding = {28, 0, 28, 26}, .stretch = true});
 

@@ -123,8 +123,13 @@ TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
             }
           }
           if (playing) EXPECT_TRUE(clear(views->lastTrick->GetNode())) << where << " on the last trick";
+          // What a seat says keeps a gap from the auction's lines and the contract, which stack among themselves.
+          const bool spoken = std::ranges::find(speech, bubble) != speech.end();
+          const Vec2 gap = spoken ? Vec2{4, 4} : Vec2{};
+          const Rect spaced{bubble->WorldBounds().min - gap, bubble->WorldBounds().max + gap};
           for (const Node* other : bubbles) {
-            EXPECT_TRUE(other == bubble || clear(*other)) << where << " on " << other->Path();
+            EXPECT_TRUE(other == bubble || spaced.Intersect(other->WorldBounds()).IsEmpty())
+                << where << " on " << other->Path();
           }
         }
       }

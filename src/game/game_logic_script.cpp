@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "game/connection/connection_lost_checker.h"
@@ -30,7 +31,7 @@ void GameLogicScript::OnStart() {
   const std::string token = Config->GetStringRaw(UserTokenKey);
   Uid = token.substr(0, token.find('.'));
   InitNetwork.Invoke();
-  endGameSM_->SetIsOnline(Config->GetBoolean("OnlineMode"));
+  endGameSM_->SetIsOnline(Config->GetBoolean(kOnlineModeKey));
   menuTop_->SetChipsAmount(Config->GetInt(PersistentData::NbChipsKey));
   rx::Merge(beforeRestart_->AsUnit(), beforeRestartWithoutUserCleaning_->AsUnit()).Subscribe(*this, [this] {
     messenger->Disconnect();
@@ -100,10 +101,11 @@ int GameLogicScript::GetJackpotValue() const { return protocol::RewardFor(roomCo
 void GameLogicScript::SendReadyNotificationWithParam(bool dequeue) {
   LogDebug("SendReady! dequeue:{}", dequeue ? "True" : "False");
   readyEvent.Invoke();
-  if (dequeue) messenger->LowerCanDequeue();
+  if (dequeue) roundOverHold_.Release();
 }
 
 Task<> GameLogicScript::SendReadyAfterRoundOver() {
+  roundOverHold_.Take(*messenger);
   co_await Delay(kRoundResultTime);
   SendReadyNotification();
 }

@@ -8,6 +8,7 @@
 #include "game/game_streams.h"
 #include "game/providers.h"
 #include "game/quit_game_provider.h"
+#include "net/message_hold.h"
 #include "protocol/model/card.h"
 #include "signin/change_login.h"
 
@@ -61,7 +62,7 @@ class GameLogicScript final
   /// The prize of a full table, or -1.
   int GetJackpotValue() const;
 
-  // Pacing. With `dequeue`, being ready also releases one hold of the messenger.
+  // Pacing. With `dequeue`, being ready also releases the hold that the round's result keeps on the messages.
   void SendReadyNotification() { SendReadyNotificationWithParam(true); }
   void SendReadyNotificationWithParam(bool dequeue);
   Task<> SendReadyAfterRoundOver();
@@ -142,6 +143,8 @@ class GameLogicScript final
   ui::PopupConfig::PopupConfigEvent ShowPopup;
 
  private:
+  /// From a round's result until the table is ready for the next deal.
+  net::MessageHold roundOverHold_;
   void MyInitialize() override;
   void OnStart() override;
   void OnFocus(bool focused) override;

@@ -60,7 +60,8 @@ void LoginManager::SendGoogleToken() {
 
 void LoginManager::AppleLogin() {
   StartRoutine(gameCenterAuth_->AppleLogin([this](bool success) {
-    success ? SendAppleAndDeviceToken() : Fail("Error login apple failed", "GameCenterAuthFailed");
+    success ? SendAppleAndDeviceToken()
+            : Fail("Error login apple failed", &animbind::SignInFlowReceiver::GameCenterAuthFailedSet);
   }));
 }
 
@@ -83,7 +84,7 @@ Task<> LoginManager::RunAppleSignIn() {
   const auto& user = answer.userInfo;
   if (IsBlank(user.idToken.value_or("")) || answer.credentialState == NotFound) {
     ForgetAppleSignIn();
-    co_return Fail("Error apple sign in failed", "AppleSignInAuthFailed");
+    co_return Fail("Error apple sign in failed", &animbind::SignInFlowReceiver::AppleSignInAuthFailedSet);
   }
   // Apple gives the name only at a user's first sign-in, so it is kept until the user changes.
   if (storedUser && storedUser != user.userId) {

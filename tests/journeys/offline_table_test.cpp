@@ -1,5 +1,6 @@
 #include "engine/io/preferences.h"
 #include "foundation/config/config_asset.h"
+#include "game/numbers.h"
 #include "journeys/table_journey.h"
 #include "protocol/messages/game.h"
 
@@ -86,7 +87,23 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
   Stage("round");
   EXPECT_THAT(Messages("TrickOverNotification"), SizeIs(8));
   ExpectTheServersTotals();
-
+  // Each deal's totals stay on the panel under the round's popup, the last one's until the game's result covers them.
+  std::string wrong;
+  for (int deal = 0; deal < 30 && !player().Sees("GameOver"); ++deal) {
+    if (deal > 0) PlayUntil("RoundPopup");
+    player().WaitUntil("the next deal or the result", [&] {
+      int total = 0;
+      for (const Json& round : Messages("RoundOverNotification"))
+        total += game::MathUtils::Round10(Number(round, "T1"));
+      const bool popup = player().Sees("RoundPopup");
+      if (popup && wrong.empty()) {
+        const std::string shown = player().Sees("Total0") ? player().Read("Total0") : "nothing";
+        if (!shown.starts_with(fmt::format("{}/", total))) wrong = shown;
+      }
+      return !popup || player().Sees("GameOver");
+    });
+  }
+  EXPECT_EQ(wrong, "");
   Do("play");
   player().Wait("PlayAgain");
   ExpectAtRest();
@@ -112,6 +129,13 @@ TEST_F(OfflineTable, NobodyTakesInZedivi) {
   Open("Zedivi", 5000);
   PassUntil("the second round", [&] { return player().Sees("ChooseTrump"); });
   Stage("second-round");
+  // The auction's lines are those of the second round alone.
+  int lines = 0;
+  const Json screen = Do("screen");
+  for (const Json& node : screen["nodes"].Items()) {
+    lines += node["path"].ToText().value_or("").ends_with("/History/Bubble/Text") ? 1 : 0;
+  }
+  EXPECT_EQ(lines, std::ssize(Messages("SelectedTrumpNotification")));
   PassUntilNobodyTakes("SelectedTrumpNotification", 4);
   ExpectNewDeal(5);
 }

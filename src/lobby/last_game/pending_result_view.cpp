@@ -135,7 +135,7 @@ PendingGameResultViewScript& BuildPendingResult(Node& parent, PendingGameResultM
 
   const Placement line = Centered({0, 52});
   view.chipsTxt = ChipsAmount(panel, "Prize", line);
-  view.winDesc = *panel.Find("Prize");
+  view.winDesc = view.chipsTxt->GetNode().Parent();
   view.winFreeDesc = Picture(panel, "Trophy", "rewards/trophy", line).GetNode();
   view.loseDesc = Picture(panel, "Lost", "rewards/broken_heart", line).GetNode();
   view.grandSlamTitleTxt = Label(panel, "GrandSlam", "", theme::kTitle, line);

@@ -11,6 +11,10 @@
 #include "ui/kit.h"
 #include "ui/widgets/spinner.h"
 
+namespace zedivi::ui {
+class ScreenHost;
+}
+
 namespace zedivi::lobby {
 
 struct IGameRatingService;
@@ -52,7 +56,8 @@ class GameRatingController final : public AbstractController, public Implements<
   Lifetime colorTweens_;
 };
 
-/// Builds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), and binds it with its controller.
-void InstallGameRating(Node& root);
+/// Builds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), a full-size panel of the host, and binds it with its
+/// controller.
+void InstallGameRating(ui::ScreenHost& host);
 
 }  // namespace zedivi::lobby

@@ -5,8 +5,10 @@
 #include "engine/anim/tween.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
 #include "foundation/session/room_config_helper.h"
 #include "lobby/rooms/canvas_rooms.h"
+#include "lobby/setting_keys.h"
 #include "ui/kit.h"
 #include "ui/widgets/timer.h"
 
@@ -117,7 +119,8 @@ void HorizontalRoomExposerScript::SetBlackFilter(bool filter) {
 }
 
 bool HorizontalRoomExposerScript::IsLocked() const {
-  return RoomConfigHelper::IsRoomLocked(*room_, config_->GetInt("NbChips"), config_->GetInt("NbGames"));
+  return RoomConfigHelper::IsRoomLocked(*room_, config_->GetInt(PersistentData::NbChipsKey),
+                                        config_->GetInt(lobby::kNbGamesKey));
 }
 
 void HorizontalRoomExposerScript::OnRoomClick() {

@@ -1,12 +1,14 @@
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "foundation/session/room_config_helper.h"
 #include "lobby/endpoints.h"
 #include "lobby/menus/navigation.h"
 #include "lobby/rooms/game_mode.h"
+#include "lobby/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
 #include "protocol/model/game_type.h"
 #include "shell/scene_hooks.h"
@@ -30,15 +32,15 @@ constexpr int kInvitationsRefresh = 8;
 void LobbyLogicScript::OnSetSeletectedRoomConfig(const GameRoomConfig5& selectedRoom, int roomType) {
   using enum net::GameRoomJoinType;
   data_->CurrentLobbyRoomConfig = selectedRoom;
-  Config->SetInt("InGameRoomIndex", roomType);
-  Config->SetInt("GameRoomJoinType", static_cast<int>(selectedRoom.InviteAllowed ? JoinPrivate : JoinClassic));
-  Config->SetInt("GameRoomConfigId", selectedRoom.RoomConfigId);
+  Config->SetInt(kInGameRoomIndexKey, roomType);
+  Config->SetInt(kGameRoomJoinTypeKey, static_cast<int>(selectedRoom.InviteAllowed ? JoinPrivate : JoinClassic));
+  Config->SetInt(kGameRoomConfigIdKey, selectedRoom.RoomConfigId);
 }
 
 void LobbyLogicScript::OnRoomConfigClicked() {
   const GameRoomConfig5 room = data_->CurrentLobbyRoomConfig.value();
   const int chips = Config->GetInt(PersistentData::NbChipsKey);
-  if (RoomConfigHelper::IsRoomLocked(room, chips, Config->GetInt("NbGames"))) {
+  if (RoomConfigHelper::IsRoomLocked(room, chips, Config->GetInt(lobby::kNbGamesKey))) {
     roomUnavailablePopup->UpText1 = Localize(
         RoomConfigHelper::GetLockedPopupBottomTextKey(room),
         {{"%NB_GAMES%", LocalizeNumber(room.RequiredGames)}, {"%NB_CHIPS%", LocalizeNumber(room.RequiredChipBalance)}});
@@ -67,7 +69,7 @@ const GameRoomConfig5* LobbyLogicScript::FindRoom(int roomConfigId) const {
 }
 
 void LobbyLogicScript::RequestGameMissions() {
-  if (Config->GetBoolean("OnlineMode")) RequestMissionContents().Forget(*this);
+  if (Config->GetBoolean(kOnlineModeKey)) RequestMissionContents().Forget(*this);
 }
 
 Task<> LobbyLogicScript::RequestMissionContents() {

@@ -1,6 +1,7 @@
 #include "table/cards/card.h"
 
 #include "engine/anim/tween.h"
+#include "net/message_hold.h"
 #include "table/cards/card_pool.h"
 #include "table/cards/deck.h"
 #include "table/cards/trick.h"
@@ -27,16 +28,17 @@ CardMove Onto(const Node& slot, float scale, Seconds time) {
 void HideUntilMoved(Node& card) { PictureOf(card).SetEnabled(false); }
 
 void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed) {
-  if (!HasTweens(card)) HoldMessages();
+  // The move that replaces this one holds the messages in its turn; the hold ends with the tween that owns it.
+  auto hold = std::make_shared<net::MessageHold>(net::HoldMessages());
   const auto start = [&](const Tween& tween) { return tween.SetEase(Ease::OutExpo).SetDelay(move.delay).Replace(); };
   start(TweenWorldRotation(owner, card, move.rotation, move.time));
   start(TweenScale(owner, card, move.scale, move.time));
   // Aimed within its parent, so that it still lands there when the window is resized on the way.
   start(TweenLocalPosition(owner, card, card.Parent()->ToLocal(move.position), move.time))
       .OnStart([&card] { PictureOf(card).SetEnabled(true); })
-      .OnComplete([landed] {
+      .OnComplete([landed, hold] {
         if (landed) landed();
-        ReleaseMessages();
+        hold->Release();
       });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/layout/grid_layout.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
 #include "table/seats/bubble.h"
 #include "table/view_support.h"
@@ -23,7 +24,7 @@ constexpr Placement kListArea = Stretch({14, 14, 14, kTabsHeight + 6});
 std::string ChatMessageKey(int id) { return fmt::format("CHAT_MESSAGE_{}", id); }
 
 void ChatPanelScript::OnStart() {
-  if (MainConfig().GetBoolean("OnlineMode")) HandleGameOptions().Forget(*this);
+  if (MainConfig().GetBoolean(kOnlineModeKey)) HandleGameOptions().Forget(*this);
 }
 
 Task<> ChatPanelScript::HandleGameOptions() {

@@ -1,5 +1,6 @@
 #include "animbind/play_with_friends_controller.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/session/persistent_data.h"
 #include "net/dispatcher_scripts.h"
 #include "table/friends/play_with_friends.h"
 #include "table/view_support.h"
@@ -55,9 +56,10 @@ Node& BuildInviteWithId(Node& screens, Panel& panel) {
 
 Node& BuildShareId(Node& screens) {
   Node& screen = AddScreen(screens, "MyId", "PLAY_WITH_FRIENDS_MY_ID_DESC");
-  ui::Paragraph(screen, "Uid",
-                Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", MainConfig().GetString("uid")}}),
-                theme::kTitle);
+  ui::Paragraph(
+      screen, "Uid",
+      Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", MainConfig().GetString(PersistentData::UidKey)}}),
+      theme::kTitle);
   Node& buttons = ui::Row(screen, "Buttons", Centered(ui::kButtonSize));
   auto& copy = ui::TextButton(buttons, "Copy", Localize("PLAY_WITH_FRIENDS_COPY"), ButtonLook::Primary,
                               Centered(ui::kButtonSize));

@@ -4,6 +4,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -56,7 +57,7 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
 
 void NewEndPopupScript::ShowClassicTexts() const {
   const bool won = outcome_.won;
-  const bool online = MainConfig().GetBoolean("OnlineMode");
+  const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   const bool paid = online && !(outcome_.type & FreeRoom);
   const char* result = won ? "VICTORY" : "DEFEAT";
   std::string top, reward;
@@ -124,7 +125,7 @@ void NewEndPopupScript::QuitClicked() {
     data.MustShowGrandSlamSummaryVariantId = outcome_.variantId;
   } else {
     data.ForceCarousel = true;
-    data.ForceRoomConfigIdToSearch = MainConfig().GetInt("GameRoomConfigId");
+    data.ForceRoomConfigIdToSearch = MainConfig().GetInt(kGameRoomConfigIdKey);
   }
   quitGameProvider_->UIQuitClicked();
 }
@@ -139,9 +140,9 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   Node& node = parent.AddChild("GameOver");
   node.SetActive(false);
   auto& popup = AddBound<NewEndPopupScript>(node);
-  Node& panel = ui::Dialog(node, 620);
   // Darker than usual: the trophy stands in front of the partner.
-  node.Find("Veil")->Get<Shape>()->SetFill(theme::kNight.WithAlpha(0.92f));
+  ui::Veil(node).SetFill(theme::kNight.WithAlpha(0.92f));
+  Node& panel = ui::DialogPanel(node, 620);
   panel.SetAnchoredPosition({0, -50});
   panel.Get<ColumnLayout>()->SetStyle({.spacing = 10, .padding = {28, 0, 28, 26}, .stretch = true});
 

@@ -152,8 +152,9 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
       ui::ChipsAmount(node, "Jackpot", BottomCenter({0, 4}, {150, 30}), theme::kSmallName.In(theme::kGold));
   panel.jackPotContainer = panel.jackpotText->GetNode().Parent();
   ui::Label(node, "Arrow", ui::icons::kExpand, theme::kSmallIcon.In(theme::kMist), At({1, 0}, {-26, 19}, {30, 30}));
-  ui::Label(node, "Caption", Localize("INGAME_SCORE_ROUNDS"), theme::kCaption, BottomCenter({0, 4}, {150, 30}));
-  Node& caption = *node.Find("Caption");
+  Node& caption =
+      ui::Label(node, "Caption", Localize("INGAME_SCORE_ROUNDS"), theme::kCaption, BottomCenter({0, 4}, {150, 30}))
+          .GetNode();
   auto& jackpot = *panel.jackpotText;
   jackpot.BecameEnabled().Subscribe(panel, [&caption](Unit) { caption.SetActive(false); });
   panel.Clean();

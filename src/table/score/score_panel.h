@@ -6,7 +6,7 @@
 #include "engine/async/task.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
-#include "table/message_hold.h"
+#include "net/message_hold.h"
 
 namespace zedivi::table {
 
@@ -83,7 +83,7 @@ class ScorePanelScript final : public Component {
 
   TeamScores total_{};
   int max_ = 0;
-  MessageHold hold_;
+  net::MessageHold hold_;
   int chipsAmount_ = 0;
   Lifetime counting_;
 };

@@ -27,8 +27,8 @@ PopupDropRate& BuildPopupDropRate(Node& parent) {
   Node& node = parent.AddChild("PopupDropRate");
   auto& view = node.Add<PopupDropRate>();
   node.Add<CanvasGroup>();
-  view.root = Dialog(node, 480);
-  view.veil = node.Find("Veil")->Get<Shape>();
+  view.veil = Veil(node);
+  view.root = DialogPanel(node, 480);
   Node& table = view.root->AddChild("Table");
   table.Add<ColumnLayout>(LineStyle{.stretch = true});
   table.Add<SizeToContent>(ContentFit::Height);

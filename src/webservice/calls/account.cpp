@@ -1,4 +1,5 @@
 #include "engine/io/preferences.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/platform/device.h"
 #include "signin/endpoints.h"
 #include "signin/partner_credentials.h"
@@ -95,7 +96,7 @@ void Webservice::AppleLogin(const std::string& uniqueId, const std::string& devi
 }
 
 void Webservice::RequestDeleteAccount(RequestCallback callback) {
-  const auto body = WriteJson(BuilderServiceUserTokenGuestId{Signed(), Prefs().GetString("uniquePlayerId")});
+  const auto body = WriteJson(BuilderServiceUserTokenGuestId{Signed(), Prefs().GetString(kUniquePlayerIdKey)});
   Send(signin::kDeleteAccount, body, callback);
 }
 

@@ -34,14 +34,6 @@ struct GrandSlamResultRequest {
   void Fields(auto& field) { field("userToken", userToken)("grandSlamId", grandSlamId)("platform", platform); }
 };
 
-struct GrandSlamLeaderboardRequest {
-  std::string userToken;
-  int variantId = 0;
-  int platform = 0;
-
-  void Fields(auto& field) { field("userToken", userToken)("variantId", variantId)("platform", platform); }
-};
-
 struct GrandSlamLeaderboardResultRequest {
   std::string userToken;
   int variantId = 0;
@@ -59,14 +51,6 @@ struct UsersLeagueIdRequest {
   int platform = 0;
 
   void Fields(auto& field) { field("userToken", userToken)("uids", uids)("platform", platform); }
-};
-
-struct SeasonStatsRequest {
-  std::string userToken;
-  int64_t userId = 0;
-  int platform = 0;
-
-  void Fields(auto& field) { field("userToken", userToken)("userId", userId)("platform", platform); }
 };
 
 struct EventLeaderboardRequest {

@@ -74,19 +74,8 @@ struct LeagueGiftResultRequest {
   }
 };
 
-struct ShareRewardGiftResultRequest {
-  std::string userToken;
-  int64_t userId = 0;
-  std::string postId;
-  std::string signature;
-  int platform = 0;
-
-  void Fields(auto& field) {
-    field("userToken", userToken)("userId", userId)("postId", postId)("signature", signature)("platform", platform);
-  }
-};
-
-struct EndGameGiftResultRequest {
+/// A gift from a shared post: the share reward's, and the end of a game's.
+struct PostGiftResultRequest {
   std::string userToken;
   int64_t userId = 0;
   std::string postId;

@@ -55,7 +55,8 @@ struct ReportAbuseRequest {
   void Fields(auto& field) { field("userToken", userToken)("userId", userId)("type", type)("platform", platform); }
 };
 
-struct HistoricalStatsRequest {
+/// A request about one player, by id.
+struct UserIdRequest {
   std::string userToken;
   int64_t userId = 0;
   int platform = 0;

@@ -1,6 +1,7 @@
 #include "engine/io/text.h"
 #include "progression/endpoints.h"
 #include "progression/requests.h"
+#include "users/requests.h"
 #include "web/transport/task_http.h"
 #include "webservice/calls/reading.h"
 
@@ -48,7 +49,7 @@ Task<Result<progression::GrandSlamUserStatus>> Webservice::GetGrandSlamUserResul
 Task<Result<progression::GrandSlamLeaderboardSlots>> Webservice::GetGrandSlamLeaderboardStatus(
     int variantId, CancellationToken token) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", variantId:{variantId}, platform:{platform} }})",
-                             progression::GrandSlamLeaderboardRequest{UserToken(), variantId, Platform});
+                             progression::VariantRequest{UserToken(), Platform, variantId});
   co_return Read<progression::GrandSlamLeaderboardSlots>(
       co_await Post(progression::kGetGrandSlamLeaderboardStatus, body, token));
 }
@@ -102,7 +103,7 @@ Task<Result<progression::LeagueSeasonJson>> Webservice::GetCurrentSeasonStats(st
   const auto id = BareId(userId);
   if (id.IsErr()) co_return Result<progression::LeagueSeasonJson>::Err(id.Error());
   const auto body = FormBody(R"({{ userToken:"{userToken}", userId:{userId}, platform:{platform} }})",
-                             progression::SeasonStatsRequest{UserToken(), id.Value(), Platform});
+                             users::UserIdRequest{UserToken(), id.Value(), Platform});
   co_return Read<progression::LeagueSeasonJson>(co_await Post(progression::kGetCurrentSeasonStats, body, token));
 }
 

@@ -87,7 +87,7 @@ Task<Result<users::HistoricalStatsJson>> Webservice::GetHistoricalStats(std::str
   const auto id = BareId(userId);
   if (id.IsErr()) co_return Result<users::HistoricalStatsJson>::Err(id.Error());
   const auto body = FormBody(R"({{ userToken:"{userToken}",userId:{userId}, platform:{platform} }})",
-                             users::HistoricalStatsRequest{UserToken(), id.Value(), Platform});
+                             users::UserIdRequest{UserToken(), id.Value(), Platform});
   co_return Read<users::HistoricalStatsJson>(co_await Post(users::kGetHistoricalStats, body, token));
 }
 

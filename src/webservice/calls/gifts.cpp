@@ -104,7 +104,7 @@ Task<Result<std::string>> Webservice::GetFacebookGiftResult(social::FacebookGift
   if (id.IsErr()) co_return TextResult::Err(id.Error());
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
-      social::ShareRewardGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
+      social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
   co_return co_await Post(social::kGetShareRewardGiftResult, body, token);
 }
 
@@ -114,7 +114,7 @@ Task<Result<std::string>> Webservice::GetEndGameGiftResult(social::EndGameGiftDe
   if (id.IsErr()) co_return TextResult::Err(id.Error());
   const auto body = FormBody(
       R"({{userToken: "{userToken}",userId: {userId},postId: "{postId}",signature: "{signature}",platform: {platform}}})",
-      social::EndGameGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
+      social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
   co_return co_await Post(social::kGetEndGameGiftResult, body, token);
 }
 

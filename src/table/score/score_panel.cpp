@@ -163,7 +163,7 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   panel.anim = receiver->animator;
   panel.Shown.Connect(panel, [receiver](bool shown) { receiver->ShownSet(shown); });
   panel.Reduced.Connect(panel, [receiver](bool reduced) { receiver->ReducedSet(reduced); });
-  panel.anim->OnEnter("Reduced", panel, [&panel] { panel.GoInFront(false); });
+  events->OnBaseLayerReducedEnter.Connect(panel, [&panel] { panel.GoInFront(false); });
   events->OnBaseLayerShowingExit.Connect(panel, &ScorePanelScript::OnShowComplete);
   events->OnBaseLayerHidingExit.Connect(panel, [&panel, receiver] {
     if (!receiver->ShownGet()) panel.OnHideComplete();

@@ -89,12 +89,14 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<bool> CheckConnection() {
     ApplicationObserver::LogBreadcrumb("Loading - CheckConnection");
     loadingTimeoutScript_->StartTimer();
-    Say("LOADING_LABEL_LINKFILE");
-    if (Prefs().Has(kForceOfflineMode)) {
+    const std::string server = MainConfig().GetString("BaseWebServiceURL");
+    // With no server to look for, the game simply starts.
+    const bool forcedOffline = Prefs().Has(kForceOfflineMode);
+    Say(server.empty() || forcedOffline ? "LOADING_LABEL_OFFLINE" : "LOADING_LABEL_LINKFILE");
+    if (forcedOffline) {
       Prefs().Delete(kForceOfflineMode);
       co_return false;
     }
-    const std::string server = MainConfig().GetString("BaseWebServiceURL");
     bool online = false;
     if (!server.empty()) {
       const auto answer =

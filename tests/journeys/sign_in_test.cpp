@@ -147,5 +147,26 @@ TEST_F(SignInJourney, ADeletedAccountIsReactivated) {
   player().Wait("Room102");
 }
 
+/// After random input has ended in a restart, the way to the lobby waits for the loading scene, however long its
+/// calls take, and takes back an account that is about to be deleted.
+TEST_F(SignInJourney, TheWayToTheLobbyWaitsForTheLoadingAndReactivatesTheAccount) {
+  StartAsGuest();
+  InAccount("DeleteAccount");
+  player().Tap("Delete");
+  Acknowledge("Account deleted", "deleted");
+  player().Wait("Reactivate");
+  TakeErrors();
+  Do("goto lobby");
+  ExpectLobbyOf(5001);
+
+  // Each call of the loading scene stalls nearly long enough for its warning.
+  for (const char* call : {"InitStartup", "Guest"}) {
+    Do(fmt::format("standin stall {} 1 14", call));
+  }
+  Do("restart");
+  Do("goto lobby");
+  ExpectLobbyOf(5001);
+}
+
 }  // namespace
 }  // namespace zedivi

@@ -98,6 +98,8 @@ TEST_F(SignInJourney, FacebookIsLinkedRewardedAndLeft) {
   InAccount("Facebook");
   Acknowledge("Your Facebook account is linked", "reward");
   ExpectLobbyOf(5001);
+  // The account takes the name of the player's profile there.
+  EXPECT_EQ(player().Read("PlayerName"), "Bastien");
   EXPECT_TRUE(MainConfig().GetBoolean("FacebookUser"));
 
   InAccount("Facebook");

@@ -11,7 +11,7 @@ AnalyticsHost& AnalyticsHost::GetInstance() {
 }
 
 void AnalyticsHost::OnUpdate() {
-  if (RealTime() <= time_ + userActivityMinDuration) return;
+  if (RealTime() <= time_ + userActivityMinDuration) return RequestFrame(time_ + userActivityMinDuration - RealTime());
   ReportUserActivity();
   OnUserActivityReport.Invoke();
 }

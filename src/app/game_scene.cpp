@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "app/game_scene_wiring.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "game/handlers/handlers.h"
 #include "lobby/menus/home_panel.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/spinner.h"
 #include "users/settings.h"
 #include "web/web_installer.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::app {
 namespace {
@@ -70,7 +72,7 @@ ui::ScreenHost& WireLeaving(Node& root, const GameScene& scene) {
 }
 
 void WireInvitations(const GameScene& scene) {
-  if (!MainConfig().GetBoolean("OnlineMode")) return;
+  if (!MainConfig().GetBoolean(kOnlineModeKey)) return;
   GameLogicScript& game = scene.game;
   game.PlayWithFriendCanvas = table::BuildPlayWithFriends(*scene.view.panelLayer, scene.logic).GetNode();
   scene.view.startPopup->Invite.Connect(game, &GameLogicScript::SwitchGameToPlayWithFriendCanvas);
@@ -86,7 +88,7 @@ void BuildGameScene(Node& root) {
   users::MusicAndSoundInstaller::InstallBindings(root.Context());
   game::InGameInstaller::InstallBindings(root.Context());
   BuildSoundManager(root);
-  web::AddWebservice(root);
+  webservice::AddWebservice(root);
 
   Node& logic = root.AddChild("Logic");
   table::AddBound<game::InGameRoomConfigScript>(logic);

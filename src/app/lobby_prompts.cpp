@@ -1,5 +1,6 @@
 #include "analytics/kits/push_handler.h"
 #include "app/lobby_parts.h"
+#include "foundation/config/setting_keys.h"
 #include "lobby/ads/banner_gate.h"
 #include "lobby/ads/interstitial_info.h"
 #include "lobby/prompts/admin_message.h"
@@ -47,7 +48,7 @@ void AddPushPermission(LobbyParts& parts) {
   check.initializePushMessaging.Connect(*parts.pushHandler,
                                         &analytics::FirebaseHandlerScript::RequestCheckFirebaseMessage);
   parts.start.events->OnBaseLayerShowGameModeChoiceEnter.Connect(check, [&check] {
-    if (check.config->GetBoolean("OnlineMode") && sdk::Kit<sdk::IPermissions>().CanPostNotifications()) {
+    if (check.config->GetBoolean(kOnlineModeKey) && sdk::Kit<sdk::IPermissions>().CanPostNotifications()) {
       check.CheckPushNotificationPermission();
     }
   });

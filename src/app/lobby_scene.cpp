@@ -9,6 +9,7 @@
 #include "foundation/animator/flow_behaviours.h"
 #include "foundation/animator/setting_behaviours.h"
 #include "foundation/components/safe_zone.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/start/lobby_behaviours.h"
 #include "lobby/start/lobby_helper_script.h"
@@ -24,6 +25,7 @@
 #include "signin/sign_in.h"
 #include "ui/kit.h"
 #include "web/web_installer.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::app {
 namespace {
@@ -60,7 +62,7 @@ void AddFrame(LobbyParts& parts) {
 
   BuildSoundManager(root);
   parts.popups = ui::BuildPopups(root);
-  web::AddWebservice(root);
+  webservice::AddWebservice(root);
   parts.inputDisabler = root.Add<ui::InputDisablerScript>();
   parts.loadingText = shell::BuildLobbyLoadingText(*parts.screens);
   parts.spinner = ui::BuildSpinner(root, "Spinner");
@@ -166,12 +168,12 @@ void WireStart(LobbyParts& parts) {
   login.loginDoneTrigger = "LoginDone";
   login.loginNotDoneTrigger = "LoginNotDone";
   auto& mode = AddOnEnter<CheckConditionInConfigBehaviour>(graph, "InitializeLobby");
-  mode.configKey = "OnlineMode";
+  mode.configKey = kOnlineModeKey;
   WireToTrigger(mode.configTrue, graph, "InitializeLobby", "Online");
   WireToTrigger(mode.configFalse, graph, "InitializeLobby", "Offline");
-  graph.OnEnter("GdprConsent", logic, [&logic] { logic.GDPRConsentDone(); });
 
   auto& states = *parts.start.events;
+  states.OnBaseLayerGdprConsentEnter.Connect(logic, [&logic] { logic.GDPRConsentDone(); });
   states.OnBaseLayerInitializeLobbyEnter.Connect(*parts.top.menu, &CanvasLobbyMenuTopScript::SetUserInfo);
   states.OnBaseLayerInitializeLobbyEnter.Connect(logic, &LobbyLogicScript::InitializeLobby);
   states.OnBaseLayerRequestOtherInfosEnter.Connect(logic, &LobbyLogicScript::RequestGiftUsers);

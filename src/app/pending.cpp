@@ -4,13 +4,13 @@
 #include "engine/io/text.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
+#include "lobby/game_services.h"
 #include "shell/application_scripts.h"
 #include "shell/tutorial/tutorial.h"
 #include "signin/account/delete_account.h"
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
 #include "ui/kit.h"
-#include "web/services.h"
 
 namespace zedivi::app {
 namespace {
@@ -27,14 +27,14 @@ class NoVideoController final : public AbstractController {
   void InitializeController() override {
     logic_->OnRoomSelectedAndValidated().Subscribe(*this, [this] { logic_->CallConfirmRoom(); });
     logic_->OnBoostVideoConfigNeeded().Subscribe(*this, [this] {
-      service_->GetUserRoomInfo({*this, [this](const std::optional<web::UserRoomInfo>& info) {
+      service_->GetUserRoomInfo({*this, [this](const std::optional<lobby::UserRoomInfo>& info) {
                                    if (info) roomInfo_->SetAnswer(*info);
                                  }});
     });
   }
 
   Inject<LobbyLogicScript> logic_;
-  Inject<web::IGetUserRoomInfoService> service_;
+  Inject<lobby::IGetUserRoomInfoService> service_;
   Inject<IUserRoomInfoStream> roomInfo_;
 };
 

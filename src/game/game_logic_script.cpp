@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "game/connection/connection_lost_checker.h"
@@ -33,7 +34,7 @@ void GameLogicScript::OnStart() {
   const std::string token = Config->GetStringRaw(UserTokenKey);
   Uid = token.substr(0, token.find('.'));
   InitNetwork.Invoke();
-  endGameSM_->SetIsOnline(Config->GetBoolean("OnlineMode"));
+  endGameSM_->SetIsOnline(Config->GetBoolean(kOnlineModeKey));
   menuTop_->SetChipsAmount(Config->GetInt(PersistentData::NbChipsKey));
   rx::Merge(beforeRestart_->AsUnit(), beforeRestartWithoutUserCleaning_->AsUnit()).Subscribe(*this, [this] {
     messenger->Disconnect();

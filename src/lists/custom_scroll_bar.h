@@ -50,6 +50,7 @@ class CustomScrollBar final : public Component {
     const float at = Scroll->content->AnchoredPosition().x, step = DeltaTime().count() * Speed;
     const float next = at > *destination_ ? at - step : at + step;
     Place(std::abs(next - *destination_) <= step ? *std::exchange(destination_, std::nullopt) : next);
+    RequestFrame();
   }
   void UpdateSlider() {
     if (Manager->Count() == 0) return;

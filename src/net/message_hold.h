@@ -28,7 +28,9 @@ class MessageHold {
     messenger.RaiseCanDequeue();
   }
   void Release() {
-    if (const auto messenger = std::exchange(messenger_, nullptr)) messenger->LowerCanDequeue();
+    // Leaving a game sets the count to 0 under the holds that are still alive: they have nothing left to give back.
+    const auto messenger = std::exchange(messenger_, nullptr);
+    if (messenger && messenger->CanDequeue() > 0) messenger->LowerCanDequeue();
   }
   bool IsHeld() const { return static_cast<bool>(messenger_); }
 

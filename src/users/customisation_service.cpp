@@ -2,6 +2,7 @@
 
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "foundation/session/persistent_data.h"
 #include "web/endpoints.h"
 #include "web/transport/task_http.h"
 
@@ -42,7 +43,7 @@ Task<std::pair<FramePurchaseStatus, int>> UsersCustomisationService::PurchaseFra
   const auto [status, balance] = answer.Value();
   if (status != Ok && status != PurchasedButNotEquipped) co_return {status, 0};
 
-  config_->SetInt("NbChips", balance);
+  config_->SetInt(PersistentData::NbChipsKey, balance);
   if (status == Ok) {
     co_await UpdateSelectedFrameLocal(frameId, token);
   } else {

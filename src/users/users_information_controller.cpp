@@ -5,8 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
 #include "users/player_profile.h"
+#include "users/setting_keys.h"
 #include "users/user_records.h"
 #include "web/bodies.h"
 #include "web/endpoints.h"
@@ -15,7 +18,8 @@
 namespace zedivi::users {
 
 int WantedPictureSize(const AbstractConfigAsset& config) {
-  return static_cast<int>(config.GetFloat("AvatarResolutionRatio") * static_cast<float>(TheScreen().Pixels().height));
+  return static_cast<int>(config.GetFloat(users::kAvatarResolutionRatioKey) *
+                          static_cast<float>(TheScreen().Pixels().height));
 }
 
 void UsersInformationController::InitializeController() {
@@ -39,7 +43,7 @@ UserInformationPtr& UsersInformationController::CachedOrNew(const std::string& u
 UserInformationPtr UsersInformationController::GetUserInformation(const std::string& uid) {
   if (!userInformation_.contains(uid)) {
     CachedOrNew(uid)->SetDefault(Localize("USER_UNKNOWN_NAME"), false);
-    if (!uid.empty() && !uidPendingRequest_.contains(uid)) uidToRequest_.insert(uid);
+    if (!uid.empty() && !uidPendingRequest_.contains(uid) && uidToRequest_.insert(uid).second) requested_.Invoke();
   }
   return userInformation_[uid];
 }
@@ -70,8 +74,10 @@ void UsersInformationController::SetUserInformation(UserInformationPtr userInfo)
 
 Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
+    // Waits for a user to ask for, in place of looking twice a second.
+    if (uidToRequest_.empty() || !config_->GetBoolean("OnlineMode")) co_await requested_.NextAsync();
     co_await engine::Delay(IntervalRequestUsers);
-    if (uidToRequest_.empty() || !config_->GetBoolean("OnlineMode")) continue;
+    if (uidToRequest_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();
 
     std::vector<std::string> batch;
@@ -83,7 +89,7 @@ Task<> UsersInformationController::RequestUserIntervalTask() {
 }
 
 Task<> UsersInformationController::ReadOwnProfile() {
-  const auto profile = co_await GetUserProfile(config_->GetString("uid"), {});
+  const auto profile = co_await GetUserProfile(config_->GetString(PersistentData::UidKey), {});
   initialized_ = profile.IsOk() && !profile.Value().Error;
   if (!initialized_) {
     LogError("Impossible to get user profile");
@@ -142,7 +148,7 @@ Task<Result<void>> UsersInformationController::UpdateOwnPicture(std::string call
                                                                 std::string avatarId, CancellationToken token) {
   const auto answer = co_await PostRequest(web::UrlOf(web::area::kProfile, call), body, MaxRequestBeforeFailure, token);
   if (answer.IsOk()) {
-    const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
+    const auto me = co_await GetUserInformationTask(config_->GetString(PersistentData::UidKey), token);
     me->UpdatePictureType(type, avatarId);
     singleUserInformationUpdated_.OnNext(me);
   }
@@ -157,7 +163,7 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
   const auto answer = text.MapSafe(ReadJson<UpdateUserNicknameAnswerJson>).LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
 
-  const auto me = userInformation_.find(config_->GetString("uid"));
+  const auto me = userInformation_.find(config_->GetString(PersistentData::UidKey));
   if (answer.Value().Response == UpdateUserNicknameResponseCode::Success && me != userInformation_.end()) {
     me->second->SetNickname(newWantedNickname);
     SetUserInformation(me->second);
@@ -166,7 +172,7 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
 }
 
 Task<int> UsersInformationController::UpdateCurrentUserFrame(int frameId, CancellationToken token) {
-  const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
+  const auto me = co_await GetUserInformationTask(config_->GetString(PersistentData::UidKey), token);
   const int previous = me->FrameId;
   me->UpdateFrame(frameId);
   singleUserInformationUpdated_.OnNext(me);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/event.h"
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
@@ -60,6 +61,8 @@ class UsersInformationController final
   std::map<std::string, UserInformationPtr> userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
   std::set<std::string> uidToRequest_;
+  /// A user was added to those to ask for.
+  Event<> requested_;
   std::set<std::string> uidPendingRequest_;
   bool initialized_ = false;
   size_t maxSizeNickname_ = 12;

@@ -4,14 +4,16 @@
 #include <string_view>
 
 #include "engine/io/http.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/session/persistent_data.h"
 #include "web/records/user_token.h"
 
 // What every web call shares, whether `Webservice` makes it or not.
 
 namespace zedivi::web {
 
-inline constexpr std::string_view BaseWebServiceUrlKey = "BaseWebServiceURL";
-inline constexpr std::string_view UserTokenKey = "UserToken";
+inline constexpr std::string_view BaseWebServiceUrlKey = kBaseWebServiceURLKey;
+inline constexpr std::string_view UserTokenKey = PersistentData::UserToken;
 inline constexpr int kPlatform = 2;
 
 /// The settings that hold each area's path.

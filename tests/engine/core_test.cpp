@@ -77,6 +77,62 @@ TEST_F(Core, AtTimeScaleZeroOnlyGameTimeStops) {
   EXPECT_EQ(order, "posted frames unscaled game ");
 }
 
+/// How long after this frame's moment the next one has work.
+Seconds NextWorkIn() { return Application::Current().NextWork() - UnscaledTime(); }
+
+TEST_F(Core, TheLoopAsksForAFrameOnlyForWorkThatIsDue) {
+  constexpr Seconds never{std::numeric_limits<double>::infinity()};
+  Frames(2);
+  ASSERT_EQ(NextWorkIn(), never);
+
+  Subscription game = After(2s, [] {});
+  EXPECT_NEAR(NextWorkIn().count(), 2, 1e-9);
+  Subscription unscaled = After(500ms, [] {}, Clock::Unscaled);
+  EXPECT_NEAR(NextWorkIn().count(), 0.5, 1e-9);
+  unscaled.Dispose();
+  SetTimeScale(0.5);
+  EXPECT_NEAR(NextWorkIn().count(), 4, 1e-9);
+  // At time scale 0 game timers wait for ever, and frame delays and posted work still run frames.
+  SetTimeScale(0);
+  EXPECT_EQ(NextWorkIn(), never);
+  Subscription frame = AfterFrames(3, [] {});
+  EXPECT_EQ(NextWorkIn(), Seconds{});
+  frame.Dispose();
+  Post(owner, [] {});
+  EXPECT_EQ(NextWorkIn(), Seconds{});
+  Frames(1);
+  EXPECT_EQ(NextWorkIn(), never);
+
+  RequestFrame(300ms);
+  EXPECT_NEAR(NextWorkIn().count(), 0.3, 1e-9);
+  // A request lasts for the frame that follows it only.
+  Frames(1);
+  EXPECT_EQ(NextWorkIn(), never);
+  bool late = false;
+  const Subscription past = After(-1s, [&] { late = true; }, Clock::Unscaled);
+  EXPECT_LE(NextWorkIn(), Seconds{});
+  Frames(1);
+  EXPECT_TRUE(late);
+}
+
+TEST_F(Core, GameTimeStepsOverAWholeRestAndSkipsTheFixedStepsInIt) {
+  int fixedSteps = 0;
+  OnPhase(Phase::Fixed, owner, [&] { ++fixedSteps; });
+  bool rang = false;
+  After(owner, 5s, [&] { rang = true; });
+  // A long frame that was no rest is a stall, which game time does not jump over.
+  host.Advance(5s);
+  application->RunFrame();
+  EXPECT_FALSE(rang);
+  EXPECT_NEAR(GameTime().count(), 1.0 / 3, 1e-6);
+  fixedSteps = 0;
+  host.Advance(5s);
+  application->RunFrame(5s);
+  EXPECT_TRUE(rang);
+  EXPECT_NEAR(GameTime().count(), 5 + 1.0 / 3, 1e-6);
+  EXPECT_EQ(fixedSteps, 1);
+}
+
 Task<int> Slowly(int value, Seconds time, CancellationToken token = {}) {
   co_await Delay(time, token);
   co_return value;

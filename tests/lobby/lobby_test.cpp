@@ -130,7 +130,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
   ShowRooms(rooms);
   EXPECT_FALSE(player.Sees("Dot2"));
 
-  using Information = web::GrandSlamInformation;
+  using Information = progression::GrandSlamInformation;
   const Information::GrandSlamConfig slam{"7", 1, {kZedivi}, {{kZedivi, Information::UserStatus::CanBuyTicket}}, 20};
   The<CanvasRoomsScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
   ShowRooms(rooms);

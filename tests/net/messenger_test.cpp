@@ -70,6 +70,11 @@ TEST_F(Messengers, AHoldCountsOnceAndEndsWithWhatHoldsIt) {
   }
   EXPECT_EQ(messenger.CanDequeue(), 0);
 
+  MessageHold left = HoldMessages(messenger);
+  messenger.SetCanDequeue(0);
+  left.Release();
+  EXPECT_FALSE(WasLogged("Animations were interrupted")) << "Leaving a game is no fault of the holds";
+
   auto gone = std::make_unique<OfflineLobbyMessengerSO>();
   MessageHold outlived = HoldMessages(*gone);
   gone.reset();

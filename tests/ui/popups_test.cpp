@@ -275,6 +275,10 @@ TEST_F(Popups, AnAskerThatStopsWaitingWithdrawsItsPopupAndIsNeverResumed) {
   source.Cancel();
   EXPECT_TRUE(popups->IsPopupShowing(ended));
   EXPECT_FALSE(nextAnswer.IsDone());
+
+  LoadScene();
+  ASSERT_TRUE(nextAnswer.IsDone());
+  EXPECT_THROW(nextAnswer.TakeResult(), OperationCanceled) << "Its scene has ended";
 }
 
 class BackKey : public Popups {

@@ -28,6 +28,7 @@ class AnimatorSystem : public Lifetime {
       Animator* animator = active[i].Get();
       if (animator && animator->IsActiveAndEnabled()) {
         animator->machine_->Update(elapsed[animator->clock == Clock::Unscaled]);
+        if (!animator->machine_->IsStill()) RequestFrame();
       } else {
         anyStopped = true;
       }
@@ -74,6 +75,7 @@ Animator::~Animator() = default;
 
 void Animator::OnEnabled() {
   if (!std::exchange(machine_->listed, true)) Global<AnimatorSystem>().active.emplace_back(this);
+  RequestFrame();
   // Activated too late for this frame's update, it must still not be drawn in a stale pose.
   machine_->pendingPose = AtNext(Phase::Layout, [this] { machine_->PoseDefaults(); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 
 namespace zedivi::inline engine {
@@ -35,6 +36,17 @@ void Animator::Machine::Write(int parameter, double value) {
   if (values[parameter] == value) return;
   values[parameter] = value;
   for (Layer& layer : layers_) layer.settled = false;
+  RequestFrame();
+}
+
+bool Animator::Machine::IsStill() const {
+  for (const Layer& layer : layers_) {
+    if (layer.state == kStopped || !layer.settled) return false;
+    const auto& clip = layer.player.Clip();
+    if (clip && SpeedOf(layer) > 0 && (clip->loop || layer.player.Time() < clip->length)) return false;
+    if (std::ranges::any_of(behaviours[layer.state], &StateBehaviour::WantsUpdates)) return false;
+  }
+  return true;
 }
 
 StateInfo Animator::Machine::InfoOf(int index) const {

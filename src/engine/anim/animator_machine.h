@@ -17,6 +17,9 @@ class Animator::Machine {
   Machine(Animator& animator, std::shared_ptr<const AnimatorGraph> graph);
 
   void Update(double elapsed);
+  /// Whether no update can change anything until a parameter does: every layer's clip has ended or stands, no
+  /// transition is waiting, and no behaviour wants updates.
+  bool IsStill() const;
   /// Gives the layers that have not begun their default state's first pose.
   void PoseDefaults();
   void Reset();

@@ -16,6 +16,7 @@ Timeline::Timeline(const char* source, std::string_view clip) {
 void Timeline::Play() {
   if (IsPlaying() || !GetNode().IsActiveInHierarchy()) return;
   ticking_ = OnPhase(Phase::Animators, [this] { Advance(); });
+  RequestFrame();
   if (std::exchange(paused_, false)) return;
   player_.Start(clip_, GetNode(), rests_);
   player_.MoveTo(0);
@@ -34,7 +35,11 @@ void Timeline::Stop() {
 void Timeline::Advance() {
   const double time = player_.Time() + DeltaTime().count();
   player_.MoveTo(clip_->loop ? time : std::min(time, clip_->length));
-  if (!clip_->loop && time >= clip_->length) Stop();
+  if (!clip_->loop && time >= clip_->length) {
+    Stop();
+  } else {
+    RequestFrame();
+  }
   while (const std::string* name = player_.TakeEvent()) onClipEvent.Invoke(*name);
 }
 

@@ -49,6 +49,7 @@ class TweenSystem : public Lifetime {
       if (!motion->inSequence) motion->PlayTo(motion->elapsed + DeltaTime(motion->clock).count());
     }
     std::erase_if(running, [](const MotionPtr& motion) { return motion->over || motion->inSequence; });
+    if (!running.empty()) RequestFrame();
   }
 };
 
@@ -71,6 +72,7 @@ MotionPtr Motion::Make(Lifetime& owner, Seconds time, Function<Mover()> begin) {
   motion->begin = std::move(begin);
   motion->ownerToken = owner.Token();
   Global<TweenSystem>().running.push_back(motion);
+  RequestFrame();
   Keep(*motion, Watch(*motion, motion->ownerToken, OnCancel::Stop));
   return motion;
 }

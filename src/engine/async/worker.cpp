@@ -44,6 +44,7 @@ class Worker : public Lifetime {
       lock.lock();
       ++finished_;
       thread_.changed.notify_all();
+      host_.Wake();
     }
   }
 
@@ -59,6 +60,7 @@ class Worker : public Lifetime {
     for (auto& job : done) job.task->Finish(std::move(job.result), job.error);
   }
 
+  Host& host_ = TheHost();
   std::deque<Job> jobs_;
   size_t finished_ = 0;
   BackgroundThread thread_{[this] { Work(); }};

@@ -6,6 +6,12 @@
 #include "engine/scene/node.h"
 
 namespace zedivi::inline engine {
+namespace {
+
+/// A fade's first frame already takes a step, so that a press shows in the frame that answers it.
+constexpr Seconds kFirstStep{1.0 / 60};
+
+}  // namespace
 
 void Button::SetInteractable(bool interactable) {
   if (std::exchange(interactable_, interactable) != interactable) UpdateState();
@@ -77,11 +83,12 @@ void Button::UpdateState(bool instantly) {
     Show(tint, depth);
   } else {
     fading_ = OnPhase(Phase::Timers, [this, tint, depth, fromTint = target ? target->Tint() : tint, fromDepth = depth_,
-                                      start = UnscaledTime()] {
+                                      start = UnscaledTime() - kFirstStep] {
       const float left = 1 - static_cast<float>(std::min(1.0, (UnscaledTime() - start) / colors_.fade));
       Show(Lerp(tint, fromTint, left * left), Lerp(depth, fromDepth, left * left));
-      if (left == 0) fading_.Dispose();
+      left == 0 ? fading_.Dispose() : RequestFrame();
     });
+    RequestFrame();
   }
   if (changed) onStateChanged.Invoke(state);
 }

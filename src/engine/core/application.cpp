@@ -1,6 +1,8 @@
 #include "engine/core/application.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -14,6 +16,7 @@ constexpr Seconds kLongestGameStep{1.0 / 3};
 /// Absorbs the rounding of summed frame lengths.
 constexpr double kTimeTolerance = 1e-7;
 constexpr int kPhaseCount = static_cast<int>(Phase::Destroy) + 1;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 /// Callbacks that each run once, in order of their due moment.
 class Agenda {
@@ -38,6 +41,9 @@ class Agenda {
     }
   }
 
+  bool IsEmpty() const { return entries_->empty(); }
+  double Earliest() const { return entries_->empty() ? kNever : entries_->begin()->first.first; }
+
   ~Agenda() {
     while (!entries_->empty()) (void)entries_->extract(entries_->begin());
   }
@@ -61,6 +67,8 @@ struct Loop {
   int64_t frame = 0;
   float timeScale = 1;
   bool redraw = true;
+  /// The moment of unscaled time by which a frame is asked for.
+  Seconds frameWanted{kNever};
 
   std::array<Event<>, kPhaseCount> everyFrame;
   std::array<Agenda, kPhaseCount> once;
@@ -120,14 +128,20 @@ Application::~Application() {
 Application& Application::Current() { return *TheLoop().application; }
 bool Application::Exists() { return loop != nullptr; }
 
-void Application::RunFrame() {
+void Application::RunFrame(Seconds rest) {
   Loop& state = *loop;
   const Seconds now = RealTime();
   ++state.frame;
+  state.frameWanted = Seconds(kNever);
   state.unscaledDelta = now - state.unscaledTime;
   state.unscaledTime = now;
-  state.gameDelta = std::min(state.unscaledDelta, kLongestGameStep) * state.timeScale;
+  state.gameDelta = std::min(state.unscaledDelta, std::max(kLongestGameStep, rest)) * state.timeScale;
   state.gameTime += state.gameDelta;
+  if (rest > Seconds{}) {
+    // Nothing was due in the rest: only its last fixed step runs.
+    const double missed = std::floor((state.gameTime - state.fixedGameTime) / kFixedStep) - 1;
+    if (missed > 0) state.fixedGameTime += missed * kFixedStep;
+  }
 
   state.Run(Phase::Input);
   while (state.fixedGameTime + kFixedStep <= state.gameTime + Seconds(kTimeTolerance)) {
@@ -137,6 +151,17 @@ void Application::RunFrame() {
     state.Run(Phase::Fixed);
   }
   for (int phase = static_cast<int>(Phase::Posted); phase < kPhaseCount; ++phase) state.Run(static_cast<Phase>(phase));
+}
+
+Seconds Application::NextWork() const {
+  const Loop& state = *loop;
+  const bool posted = std::ranges::any_of(state.once, [](const Agenda& agenda) { return !agenda.IsEmpty(); });
+  if (posted || !state.frameTimers.IsEmpty()) return state.unscaledTime;
+  Seconds due = std::min(state.frameWanted, Seconds(state.unscaledTimers.Earliest()));
+  if (state.timeScale > 0 && !state.gameTimers.IsEmpty()) {
+    due = std::min(due, state.unscaledTime + (Seconds(state.gameTimers.Earliest()) - state.gameTime) / state.timeScale);
+  }
+  return due;
 }
 
 void Application::SetFocused(bool focused) {
@@ -195,6 +220,10 @@ void After(Lifetime& owner, Seconds delay, Action callback, Clock clock) {
 
 Subscription AfterFrames(int frames, Action callback) {
   return TheLoop().frameTimers.Add(static_cast<double>(FrameCount() + std::max(frames, 1)), std::move(callback));
+}
+
+void RequestFrame(Seconds within) {
+  if (loop) loop->frameWanted = std::min(loop->frameWanted, loop->unscaledTime + std::max(within, Seconds{}));
 }
 
 void RequestRedraw() {

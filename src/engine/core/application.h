@@ -23,7 +23,12 @@ class Application {
   static bool Exists();
 
   Host& GetHost() const { return host_; }
-  void RunFrame();
+  /// `rest` is how long the host waited on purpose, because nothing had work: game time steps over it whole, and the
+  /// fixed steps that fell in it are not caught up.
+  void RunFrame(Seconds rest = {});
+  /// For the host, once a frame has run: when the next one has work, in real time. That is the moment of the frame,
+  /// when anything is posted or moves from frame to frame; the earliest timer's; or never, an infinite moment.
+  Seconds NextWork() const;
 
   /// Asks the host to end the application after this frame.
   void Quit() { quitRequested_ = true; }

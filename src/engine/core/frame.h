@@ -38,6 +38,10 @@ void After(Lifetime& owner, Seconds delay, Action callback, Clock clock = Clock:
 /// Calls back with the timers, that many frames from now (at least one).
 Subscription AfterFrames(int frames, Action callback);
 
+/// Says that work moves on from frame to frame, and wants a frame within that much unscaled time (the next one, by
+/// default). The host waits for input or for the earliest timer once a frame ends with nothing asked for.
+void RequestFrame(Seconds within = {});
+
 /// Says that something visible has changed; a frame without it draws nothing.
 void RequestRedraw();
 /// For the renderer: whether a redraw was asked since it last asked.

@@ -38,6 +38,8 @@ class Host {
   /// The local zone's offset at that moment, summer time included.
   virtual std::chrono::seconds UtcOffset(std::chrono::sys_seconds at) const;
   virtual void OpenUrl(const std::string& url) = 0;
+  /// From any thread: has a host that waits for input run a frame now, for the work that the thread has finished.
+  virtual void Wake() {}
 
   virtual Speaker& GetSpeaker() { return silentSpeaker; }
   virtual std::string Clipboard() const { return clipboard_; }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -24,9 +26,8 @@ using Kind = InputEvent::Kind;
 
 /// However low the frame rate, input is answered this soon.
 constexpr Seconds kResponsiveFrame{1.0 / 60};
-/// A picture that has stood still this long is looked after less often.
-constexpr Seconds kRestAfter{2};
-constexpr int kRestingFrameRate = 20;
+/// Longer waits are for an event only.
+constexpr std::chrono::hours kLongestWait{24};
 constexpr int kLargeBlock = 128 << 10;
 
 std::string Environment(const char* name) {
@@ -104,6 +105,7 @@ WindowHost::WindowHost(HostSettings settings, const std::string& title)
   SDL_ShowWindow(window_.get());
   SDL_StopTextInput();
   SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
+  wakeEvent_ = SDL_RegisterEvents(1);
 }
 
 WindowHost::~WindowHost() = default;
@@ -112,30 +114,53 @@ void WindowHost::Run(Application& application, const Action& start) {
   TheInput();
   FitScreen();
   start();
-  Seconds lastDrawn = Now();
+  bool painted = false;
   const Subscription drawing = OnPhase(Phase::Draw, [&] {
     if (application.IsPaused() || !Painter(*renderer_).PaintIfStale()) return;
     renderer_->Present();
-    lastDrawn = Now();
+    painted = true;
   });
-  const auto frameRate = [&] {
-    const int wanted = application.targetFrameRate;
-    return Now() - lastDrawn > kRestAfter && wanted > kRestingFrameRate ? kRestingFrameRate : wanted;
-  };
-  for (Seconds frame = Now(); !application.QuitRequested(); frame = WaitForFrame(frame, frameRate())) {
+  Seconds rest{};
+  for (Seconds frame = Now(); !application.QuitRequested();) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
-    if (application.IsFocused() || TheRunSettings().runInBackground) application.RunFrame();
+    const bool running = application.IsFocused() || TheRunSettings().runInBackground;
+    painted = false;
+    if (running) application.RunFrame(rest);
+    rest = {};
+    // A frame that drew is followed by one more, for what looks at the frame before; pictures that are decoded in
+    // the background are shown as they come.
+    const bool busy = painted || renderer_->Textures().IsPreparing();
+    const Seconds due = !running ? Seconds(std::numeric_limits<double>::infinity())
+                        : busy   ? Seconds{}
+                                 : application.NextWork() - RealTime();
+    const int frameRate = application.targetFrameRate;
+    const Seconds period = frameRate > 0 ? Seconds(1.0 / frameRate) : kResponsiveFrame;
+    const Seconds untilFrame = std::max(Seconds{}, frame + period - Now());
+    if (due <= untilFrame && period <= kResponsiveFrame) {
+      frame = WaitForFrame(frame, period);
+      continue;
+    }
+    // However low the frame rate, input is answered at once.
+    const Seconds waited = Now();
+    WaitForEvent(std::max(due, untilFrame), application);
+    frame = Now();
+    if (due > untilFrame) rest = frame - waited;
   }
 }
 
-Seconds WindowHost::WaitForFrame(Seconds last, int frameRate) {
-  const Seconds period = frameRate > 0 ? Seconds(1.0 / frameRate) : kResponsiveFrame;
-  const Seconds soonest = last + std::min(period, kResponsiveFrame);
+Seconds WindowHost::WaitForFrame(Seconds last, Seconds period) {
   if (Now() >= last + period) return Now();
-  std::this_thread::sleep_for(soonest - Now());
-  if (period <= kResponsiveFrame) return soonest;
-  SDL_WaitEventTimeout(nullptr, std::max(0, static_cast<int>((last + period - Now()) / 1ms)));
-  return Now();
+  std::this_thread::sleep_for(last + period - Now());
+  return last + period;
+}
+
+void WindowHost::WaitForEvent(Seconds longest, Application& application) {
+  if (longest <= Seconds{}) return;
+  SDL_Event event;
+  const bool arrived = longest >= Seconds(kLongestWait)
+                           ? SDL_WaitEvent(&event)
+                           : SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(longest / 1ms))));
+  if (arrived) Handle(event, application);
 }
 
 void WindowHost::FitScreen() {
@@ -149,6 +174,7 @@ void WindowHost::FitScreen() {
 
 // SDL reports the first finger as the mouse too, which is all that the game needs of touch.
 void WindowHost::Handle(const SDL_Event& event, Application& application) {
+  if (event.type == wakeEvent_) return;
   Input& input = TheInput();
   const auto at = [this](int x, int y) { return TheScreen().ToCanvas(Vec2{x + 0.5f, y + 0.5f} * pixelsPerPoint_); };
   switch (event.type) {
@@ -197,6 +223,12 @@ void WindowHost::HandleWindowEvent(int kind, Application& application) {
       if (!(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) TheInput().Push({Kind::Leave});
       return;
   }
+}
+
+void WindowHost::Wake() {
+  SDL_Event event{};
+  event.type = wakeEvent_;
+  SDL_PushEvent(&event);
 }
 
 void WindowHost::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window_.get(), SurfaceOver(icon).get()); }

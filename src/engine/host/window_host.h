@@ -34,6 +34,7 @@ class WindowHost final : public Host {
 
   void SetIcon(const Bitmap& icon);
 
+  void Wake() override;
   void OpenUrl(const std::string& url) override;
   Speaker& GetSpeaker() override { return *speaker_; }
   std::string Clipboard() const override;
@@ -45,7 +46,9 @@ class WindowHost final : public Host {
   void Handle(const SDL_Event& event, Application& application);
   void HandleWindowEvent(int kind, Application& application);
   void FitScreen();
-  Seconds WaitForFrame(Seconds last, int frameRate);
+  Seconds WaitForFrame(Seconds last, Seconds period);
+  /// Until an event comes, which it handles, or that much time has passed.
+  void WaitForEvent(Seconds longest, Application& application);
 
   Subscription library_;
   SdlOwner<SDL_Window> window_;
@@ -53,6 +56,8 @@ class WindowHost final : public Host {
   std::unique_ptr<Speaker> speaker_;
   /// Above 1 on a dense display, whose pointer is not reported in pixels.
   float pixelsPerPoint_ = 1;
+  /// Pushed by other threads.
+  uint32_t wakeEvent_ = 0;
 };
 
 }  // namespace zedivi::inline engine

@@ -87,6 +87,7 @@ class HttpCall final : public NetworkParty {
   struct Exchange;
 
   bool IsInFlight() const override;
+  bool IsWaiting() const override { return !IsDone(); }
   void Deliver() override;
 
   HttpRequest request_;

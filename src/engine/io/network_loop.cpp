@@ -15,6 +15,8 @@ namespace {
 constexpr std::chrono::seconds kPatience{10};
 /// Bounds the exchanges of one frame, should two servers keep each other busy.
 constexpr int kMaxTurns = 64;
+/// How often the sockets are looked at while nothing else calls for a frame.
+constexpr Seconds kLookAgain{0.05};
 
 std::weak_ptr<NetworkLoop> current;
 
@@ -82,6 +84,7 @@ void NetworkLoop::Poll(bool settle) {
     party.Deliver();
     return false;
   });
+  if (loop->ForEach([](NetworkParty& party) { return party.IsWaiting(); })) RequestFrame(kLookAgain);
   loop->polling_ = false;
 }
 

@@ -32,6 +32,8 @@ class NetworkParty {
   virtual bool Transfer() { return false; }
   /// Whether something is on its way that will arrive without any time passing on a virtual clock.
   virtual bool IsInFlight() const { return false; }
+  /// Whether something may come from a peer: the sockets are then looked at a few times a second, frames or not.
+  virtual bool IsWaiting() const { return false; }
   /// A server's turn to act on what has arrived. True when it did.
   virtual bool Serve() { return false; }
   /// A client's turn, once a frame, to call its user.

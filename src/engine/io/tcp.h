@@ -58,6 +58,7 @@ class TcpConnection final : public NetworkParty {
 
   explicit TcpConnection(std::shared_ptr<Channel> accepted);
   bool IsInFlight() const override;
+  bool IsWaiting() const override { return GetState() == State::Connecting || IsOpen(); }
   void Deliver() override;
 
   std::shared_ptr<Channel> channel_;

@@ -124,8 +124,10 @@ Observable<int64_t> rx::EveryFrame(Phase phase) {
   return Observable<int64_t>([phase](const rx_detail::SinkPtr& sink) {
     OnPhase(phase, *sink, [sink, next = int64_t{0}]() mutable {
       const int64_t count = next++;
+      RequestFrame();
       sink->Next(&count);
     });
+    RequestFrame();
   });
 }
 

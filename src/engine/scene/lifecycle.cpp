@@ -51,7 +51,9 @@ void Lifecycle::SortByCreation(std::vector<Component*>& components) {
 }
 
 void Lifecycle::Enabled(Component& component) {
-  if (!component.started_) toStart_.emplace_back(component);
+  if (component.started_) return;
+  toStart_.emplace_back(component);
+  RequestFrame();
 }
 
 void Lifecycle::BuildAndWake(const Action& build) {

@@ -4,6 +4,7 @@
 #include "game/handlers/handlers.h"
 #include "game/handlers/table_handler.h"
 #include "game/numbers.h"
+#include "game/setting_keys.h"
 #include "protocol/messages/coinche.h"
 #include "protocol/messages/declaration.h"
 #include "table/bidding/contract_history.h"
@@ -220,8 +221,8 @@ class GameOverActionScript final
     endGameSM_->OnGameOverMessage(message);
     gameModel->ShowDealerToken(false);
     gameModel->CanChangeCanvas = true;
-    Prefs().SetInt("PlayedGames", Prefs().GetInt("PlayedGames") + 1);
-    Prefs().SetInt("LastGameSuccess", message.Success ? 1 : 0);
+    Prefs().SetInt(game::kPlayedGamesKey, Prefs().GetInt(game::kPlayedGamesKey) + 1);
+    Prefs().SetInt(game::kLastGameSuccessKey, message.Success ? 1 : 0);
     Publish();
     Publish(message);
   }

@@ -1,5 +1,6 @@
 #include "lobby/menus/burger_panel.h"
 
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/platform/version.h"
 #include "lobby/menus/menu_rows.h"
@@ -34,7 +35,7 @@ ui::MenuRow BurgerPanelScript::AddRow(const ui::MenuRowEntry& entry) {
   const bool online = entry.shown == ui::RowShown::Online;
   const MenuEntry row = BuildMenuEntry(online ? *onlineRows : *rows, entry.name, entry.glyph, entry.labelKey);
   if (entry.shown == ui::RowShown::Offline)
-    row.button.GetNode().Add<shell::DeActivateOnConfigParameterScript>("OnlineMode");
+    row.button.GetNode().Add<shell::DeActivateOnConfigParameterScript>(kOnlineModeKey);
   row.button.onClick.Connect(*this, &BurgerPanelScript::CloseMenu);
   Ref<ui::BadgeScript> badge;
   if (entry.badge) badge = ui::BuildBadge(row.icon.GetNode());

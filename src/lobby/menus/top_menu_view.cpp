@@ -1,5 +1,6 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
+#include "foundation/config/setting_keys.h"
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
 #include "ui/icons.h"
@@ -112,7 +113,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   home.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToHome);
   BuildBurgerButton(row, *view.burger);
   menu.BecameEnabled().Subscribe(menu, [&menu, &chips, entries = view.onlineEntries] {
-    for (Node* node : {&chips, entries.Get()}) node->SetActive(menu.config->GetBoolean("OnlineMode"));
+    for (Node* node : {&chips, entries.Get()}) node->SetActive(menu.config->GetBoolean(kOnlineModeKey));
   });
 
   view.menu = menu;

@@ -2,11 +2,13 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "lobby/game_services.h"
 #include "sdk/kits.h"
 #include "sdk/prompts.h"
 #include "shell/open_url_service.h"
-#include "web/services.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -44,7 +46,7 @@ Task<> GameRatingController::LifeTask() {
   showing.Renew();
   colorTweens_.Renew();
   if (ending == 0) {
-    const bool review = nbStarGiven_ >= config_->GetInt("MinStarToShare");
+    const bool review = nbStarGiven_ >= config_->GetInt(kMinStarToShareKey);
     (review ? InAppReviewFlow(GetStoreUrl()) : ValidateGameRating()).Forget(*this);
   }
 
@@ -64,7 +66,7 @@ void GameRatingController::ChooseStars(int count) {
 }
 
 std::string GameRatingController::GetStoreUrl() const {
-  return Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", config_->GetString("BundleID")}});
+  return Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", config_->GetString(kBundleIDKey)}});
 }
 
 Task<> GameRatingController::InAppReviewFlow(std::string url) {

@@ -11,15 +11,13 @@
 #include "ui/kit.h"
 #include "ui/widgets/spinner.h"
 
-namespace zedivi::web {
-struct IGameRatingService;
-}
-
 namespace zedivi::ui {
 class ScreenHost;
 }
 
 namespace zedivi::lobby {
+
+struct IGameRatingService;
 
 class CanvasRatePopupScript final : public Component {
  public:
@@ -50,7 +48,7 @@ class GameRatingController final : public AbstractController, public Implements<
   Task<> ValidateGameRating();
 
   Inject<AbstractConfigAsset> config_;
-  Inject<web::IGameRatingService> gameRatingService_;
+  Inject<IGameRatingService> gameRatingService_;
   Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
   Inject<ChipsAmountController> chipsAmountController_;
   Inject<CanvasRatePopupScript> canvasRatePopupScript_;

@@ -4,6 +4,7 @@
 #include "foundation/session/const.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/menus/navigation.h"
+#include "lobby/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
 
 namespace zedivi::lobby {
@@ -53,7 +54,7 @@ void CanvasIncentiveLoginScript::HandleCloseIncentiveLogin() {
 
 void IncentiveLoginController::InitializeController() {
   initLobbyAnswerStream_->Subscribe(*this,
-                                    [this](const web::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
+                                    [this](const lobby::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
   if (popupBuyShopConfirmed_) {
     popupBuyShopConfirmed_->AddOnCloseFunction(*this, [this] { ShowRecommendedLoginAfterPurchase(); }, true);
   }
@@ -61,7 +62,7 @@ void IncentiveLoginController::InitializeController() {
   auto& extra = *extraCanvasIncentiveLoginAfterGameScript_;
   auto& purchase = *canvasIncentiveLoginAfterPurchaseScript_;
   first.BecameEnabled().Subscribe(*this, [this] {
-    Prefs().SetInt(LastNbGamesRecommendedLoginShown, config_->GetInt("NbGames"));
+    Prefs().SetInt(LastNbGamesRecommendedLoginShown, config_->GetInt(lobby::kNbGamesKey));
     Prefs().Save();
   });
   for (auto* panel : {&first, &extra, &purchase}) {
@@ -85,7 +86,7 @@ bool IncentiveLoginController::CanOfferGoogle() const {
 bool IncentiveLoginController::IsSkipped() const {
   const int lastShown = Prefs().GetInt(LastNbGamesRecommendedLoginShown, -1);
   if (lastShown == -1) return false;
-  const int64_t games = config_->GetInt("NbGames");
+  const int64_t games = config_->GetInt(lobby::kNbGamesKey);
   return games == lastShown || (incentiveLoginFrequency_ == 0 ? games : games % incentiveLoginFrequency_) != 0;
 }
 

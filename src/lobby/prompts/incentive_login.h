@@ -2,6 +2,7 @@
 
 #include "animbind/canvas_login_screen_controller.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/controller.h"
 #include "lobby/start/launch_prompts.h"
 #include "lobby/start/lobby_streams.h"
@@ -35,8 +36,8 @@ class CanvasIncentiveLoginScript final : public Component {
 /// Invites a player without a Google account to link one: after some games, and after a purchase.
 class IncentiveLoginController final : public AbstractController, public Implements<IShowIncentiveLoginController> {
  public:
-  static constexpr char UserAccountLinkTypesKey[] = "UserAccountLinkTypes";
-  static constexpr char GoogleIncentiveKey[] = "Google_IncentiveChipsAmount";
+  static constexpr const char* UserAccountLinkTypesKey = kUserAccountLinkTypesKey;
+  static constexpr const char* GoogleIncentiveKey = kGoogleIncentiveChipsAmountKey;
   static constexpr char LastNbGamesRecommendedLoginShown[] = "LastNbGamesRecommendedLoginShown";
   static constexpr char kFirstPanel[] = "CanvasLoginIncentiveConnectionAfterGamePopup";
   static constexpr char kExtraPanel[] = "CanvasLoginExtraIncentiveConnectionAfterGamePopup";

@@ -4,6 +4,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -56,7 +57,7 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
 
 void NewEndPopupScript::ShowClassicTexts() const {
   const bool won = outcome_.won;
-  const bool online = MainConfig().GetBoolean("OnlineMode");
+  const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   const bool paid = online && !(outcome_.type & FreeRoom);
   const char* result = won ? "VICTORY" : "DEFEAT";
   std::string top, reward;
@@ -132,7 +133,7 @@ void NewEndPopupScript::QuitClicked() {
     data.MustShowGrandSlamSummaryVariantId = outcome_.variantId;
   } else {
     data.ForceCarousel = true;
-    data.ForceRoomConfigIdToSearch = MainConfig().GetInt("GameRoomConfigId");
+    data.ForceRoomConfigIdToSearch = MainConfig().GetInt(kGameRoomConfigIdKey);
   }
   quitGameProvider_->UIQuitClicked();
 }

@@ -1,11 +1,10 @@
 #include "ui/popups/popup_drop_rate.h"
 
 #include "engine/core/log.h"
-#include "web/records/gifts.h"
 
 namespace zedivi::ui {
 
-void PopupDropRate::SetProbability(const std::vector<web::ChipDropRate>& dropRates) {
+void PopupDropRate::SetProbability(const std::vector<ChipDropRate>& dropRates) {
   if (dropRates.size() != kRows) return LogError("Incorrect number of drop rates");
   leftColumnTexts.at(0)->SetText(Localize(ChipsTitleKey));
   rightColumnTexts.at(0)->SetText(Localize(ProbabilityTitleKey));

@@ -105,14 +105,18 @@ void PopupManager::SettleDropped(const PopupConfig& config) {
 }
 
 void PopupManager::Withdraw(Ref<Asked> asked) {
-  if (!asked || std::ranges::any_of(asked->waiters, &TaskSource<PopupAnswer>::IsWanted)) return;
+  if (ending_ || !asked || std::ranges::any_of(asked->waiters, &TaskSource<PopupAnswer>::IsWanted)) return;
   const Ref<PopupConfig> config = asked->config;
   Settle(*asked, PopupAnswer::Cancelled);
   if (config) CancelPopup(*config);
 }
 
 void PopupManager::OnDestroyed() {
-  while (!asked_.empty()) Settle(*asked_.front(), PopupAnswer::Cancelled);
+  // The scene is ending: nobody is told an answer, the waiters stop, and nothing is withdrawn.
+  ending_ = true;
+  for (const auto& asked : std::exchange(asked_, {})) {
+    for (const auto& waiter : asked->waiters) waiter.TrySetCanceled();
+  }
 }
 
 void PopupManager::BackFromCurrentPopup() {
@@ -131,9 +135,9 @@ void PopupManager::OnUpdate() {
   if (!currentPopupShow_ || currentPopupShow_->IsClosing()) return;
   const PopupConfig* config = currentPopupShow_->GetPopupConfig();
   // A popup whose configuration has gone could never be answered.
-  if (!config || (config->TimeBeforeClose > 0s && GameTime() - config->StartTime > config->TimeBeforeClose)) {
-    CloseCurrentPopup();
-  }
+  const Seconds left = config ? config->TimeBeforeClose - (GameTime() - config->StartTime) : Seconds{};
+  if (!config || (config->TimeBeforeClose > 0s && left < Seconds{})) return CloseCurrentPopup();
+  if (config->TimeBeforeClose > 0s) RequestFrame(left);
 }
 
 void PopupManager::HandleHideOver() {

@@ -47,9 +47,9 @@ struct IPopupManager {
   ///   auto& quit = AddQuestion(node, "QUIT_QUESTION", "COMMON_NO", "COMMON_YES");
   ///   if (co_await popups_->Ask(quit, Token()) == PopupAnswer::Yes) Quit();
   ///
-  /// Cancelling the token withdraws the popup and throws `OperationCanceled` into the waiter; so does dropping the
-  /// last task that waits for it. Asking again for a popup that is being asked shares its answer. The answer listeners
-  /// that the configuration already has go on hearing it.
+  /// Cancelling the token withdraws the popup and throws `OperationCanceled` into the waiter; so does the end of the
+  /// manager's scene. Dropping the last task that waits for it withdraws it too. Asking again for a popup that is being
+  /// asked shares its answer. The answer listeners that the configuration already has go on hearing it.
   virtual Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) = 0;
 };
 
@@ -94,6 +94,7 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   std::deque<Ref<PopupConfig>> waitingPopup_;
   std::vector<std::unique_ptr<Asked>> asked_;
   Subscription settleClosed_;
+  bool ending_ = false;
 };
 
 /// A scene's popups, over everything else. It binds in the root's context the manager, the two views that a feature

@@ -7,7 +7,6 @@
 #include "foundation/localization/localized_components.h"
 #include "ui/widgets/input_field.h"
 #include "web/transport/http_exchange.h"
-#include "web/webservice.h"
 
 namespace zedivi::ui {
 namespace {

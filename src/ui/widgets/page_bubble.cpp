@@ -30,7 +30,9 @@ void SignalPosBulle::OnDisabled() {
 }
 
 void SignalPosBulle::OnUpdate() {
-  if (currentlyVisible_ && GameTime() - startVisible_ > visibleTime) Fade(false);
+  if (!currentlyVisible_) return;
+  const Seconds left = visibleTime - (GameTime() - startVisible_);
+  left < Seconds{} ? Fade(false) : RequestFrame(left);
 }
 
 void SignalPosBulle::Fade(bool visible) {

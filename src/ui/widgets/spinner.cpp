@@ -8,6 +8,7 @@ namespace {
 class Turning final : public Component {
   void OnUpdate() override {
     GetNode().SetRotation(static_cast<float>(-360 * std::fmod(UnscaledTime() / theme::kSpinnerTurn, 1)));
+    RequestFrame();
   }
 };
 

@@ -22,6 +22,7 @@ void TriangleManager::OnUpdate() {
   if (std::abs(goal - here.x) <= Tolerance) return SetEnabled(false);
   const auto done = static_cast<float>(std::min(1.0, (GameTime() - startMove_) / timeTravel));
   thisTransform->SetWorldPosition({Lerp(here.x, goal, done), here.y});
+  RequestFrame();
 }
 
 void TabsScript::Select(int index) {

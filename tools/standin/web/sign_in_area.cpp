@@ -3,9 +3,9 @@
 namespace zedivi::standin {
 namespace {
 
-using enum web::LoginStatusEnum;
-using web::LoginStatusEnum;
-using Partner = web::UserAccountLinkType;
+using enum signin::LoginStatusEnum;
+using signin::LoginStatusEnum;
+using Partner = signin::UserAccountLinkType;
 
 Json Refusal(LoginStatusEnum why) { return Json::Object({{"ls", LoginKO | why}}); }
 

@@ -174,6 +174,7 @@ void ScrollView::Coast(float elapsed) {
     velocity_ = {excess.x == 0 ? velocity_.x : 0, excess.y == 0 ? velocity_.y : 0};
   }
   content->SetAnchoredPosition(content->AnchoredPosition() + shift);
+  RequestFrame();
 }
 
 void ScrollView::Report() {

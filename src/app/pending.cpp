@@ -17,11 +17,6 @@ namespace {
 
 using namespace lobby;
 
-/// There is no store, which is a report too.
-class NoStoreStream final : public AbstractBasicStream<shop::IAPInitializedInfo> {
-  Observable<shop::IAPInitializedInfo> Describe() override { return rx::Return(shop::IAPInitializedInfo()); }
-};
-
 /// With no video to offer, a validated room is entered at once. The tutorial needs the room information all the same.
 class NoVideoController final : public AbstractController {
   void InitializeController() override {
@@ -125,7 +120,6 @@ void SkipUnattendedWaits(LobbyParts& parts) {
 
 void AddPendingLobbySteps(LobbyParts& parts) {
   Container& context = parts.root.Context();
-  BindStream<NoStoreStream>(context).As<IObservable<shop::IAPInitializedInfo>>();
   BindStream<UserRoomInfoStream>(context);
   BindController<NoVideoController>(context);
   AddAccountDialog(parts);

@@ -12,6 +12,7 @@
 #include "lobby/game_services.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
+#include "shop/purchase_services.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
 #include "social/link_gifts.h"
@@ -84,7 +85,7 @@ class Webservice final
           ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
           ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
           lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
-          analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService> {
+          analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -212,6 +213,9 @@ class Webservice final
   // The shop, and the videos that earn chips.
   /// The text is read over a `shop::ShopInfos`.
   Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken);
+  Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
+                                                               std::string paidAmount, std::string currency,
+                                                               CancellationToken cancellationToken) override;
   Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken);
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                  CancellationToken cancellationToken);

@@ -6,6 +6,7 @@
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
+#include "shop/iap/purchase_end.h"
 #include "users/settings.h"
 
 namespace zedivi::lobby {
@@ -20,6 +21,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   BindController<ChipsAmountController>(container);
   container.Bind<analytics::AdjustTackEventsService>().Lazy();
   BindStream<WantToInitializeAdsStream>(container);
+  shop::IAPInstaller::InstallBindings(container);
 }
 
 }  // namespace zedivi::lobby

@@ -1,6 +1,7 @@
 #include "ads/endpoints.h"
 #include "ads/requests.h"
 #include "shop/endpoints.h"
+#include "shop/requests.h"
 #include "shop/shop_records.h"
 #include "webservice/calls/reading.h"
 
@@ -12,6 +13,18 @@ Task<Result<std::string>> Webservice::GetChipsProducts(bool classic, Cancellatio
   const auto body = WriteJson(shop::ChipsProductRequest{
       .userToken = UserToken(), .isClassic = classic, .platform = Platform, .includeStopAds = true});
   co_return co_await Post(shop::kGetAndroidProducts, body, token);
+}
+
+Task<Result<std::string>> Webservice::ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
+                                                                         std::string paidAmount, std::string currency,
+                                                                         CancellationToken cancellationToken) {
+  const auto body = WriteJson(shop::ConfirmPurchaseAndroid{.userToken = UserToken(),
+                                                           .jsonData = std::move(jsonData),
+                                                           .token = std::move(token),
+                                                           .paidAmount = std::move(paidAmount),
+                                                           .currency = std::move(currency),
+                                                           .platform = Platform});
+  co_return co_await Post(shop::kValidateGooglePurchaseWithCurrency, body, cancellationToken);
 }
 
 Task<Result<shop::InitPurchaseAnswer>> Webservice::InitPurchase(int productId, CancellationToken token) {

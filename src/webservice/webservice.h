@@ -63,10 +63,9 @@ using web::HttpExchange;
 using web::RequestCallback;
 using web::WebCallback;
 
-/// The one client of the web services, in each scene that calls them. A call goes one of two roads, with three tries:
-/// - one that returns a task ends with a result, shows no popup, and throws when its token is cancelled;
-/// - one that takes a callback shows the error popup when it fails, and then still calls back, exactly once, unless the
-///   scene has ended.
+/// The calls that the features make through their narrow interfaces, and the ones that components make by this
+/// class's own name. Each goes to `web::WebClient` on the task or the callback road; closing the error popup leaves
+/// the game, or signs out in the lobby.
 class Webservice final
     : public Component,
       public Implements<
@@ -293,13 +292,11 @@ class Webservice final
   void GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) override;
 
  private:
-  /// Whether the text of an answer with an error status is still read as the record.
-  enum class ErrorAnswer { Fails, IsRead };
+  using ErrorAnswer = web::WebClient::ErrorAnswer;
 
   void MyInitialize() override;
   void OnErrorPopupClosed();
 
-  Task<> RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token);
   void Send(web::Endpoint endpoint, const std::string& body, RequestCallback callback);
   Task<Result<std::string>> Post(web::Endpoint endpoint, const std::string& body, CancellationToken token);
 
@@ -308,8 +305,6 @@ class Webservice final
   RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer, Read read);
   template <class T>
   RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer = ErrorAnswer::Fails);
-  /// Runs `read` on the answer's text when there is one to read, and reports what went wrong.
-  void ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer, const Function<void(const std::string&)>& read);
 
   InjectOptional<signin::IChangeLoginController> changeLoginController_;
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
@@ -317,9 +312,7 @@ class Webservice final
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
   Inject<web::ITaskWWWService> taskWWWService_;
-  Inject<web::IServerTimeService> serverTimeService_;
-  /// Outlasts the component's own lifetime, so that the calls under way hear of its end and report it.
-  Lifetime calls_;
+  Inject<web::WebClient> client_;
 };
 
 /// A scene's one client, bound in the root's context as itself and under all its interfaces. It needs an

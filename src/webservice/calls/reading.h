@@ -39,7 +39,7 @@ template <class T, class Read>
 RequestCallback Webservice::Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer, Read read) {
   return {*this, [this, callback, errorAnswer, read](const HttpExchange& request) {
             std::optional<T> record;
-            ReadAnswer(request, errorAnswer, [&](const std::string& text) { record = read(text); });
+            client_->ReadAnswer(request, errorAnswer, [&](const std::string& text) { record = read(text); });
             callback(record);
           }};
 }

@@ -46,6 +46,7 @@ Task<Result<std::string>> Webservice::Post(Endpoint endpoint, const std::string&
 
 Webservice& AddWebservice(Node& root) {
   root.Context().BindInstance(root.Add<WebClient>());
+  root.Context().BindInstance(root.Add<clubs::ClubCalls>());
   auto& webservice = root.Add<Webservice>();
   root.Context().BindInstance(webservice);
   return webservice;

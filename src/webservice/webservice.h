@@ -7,6 +7,7 @@
 
 #include "ads/ad_services.h"
 #include "analytics/kits/push_handler.h"
+#include "clubs/club_calls.h"
 #include "clubs/club_services.h"
 #include "engine/scene/component.h"
 #include "lobby/game_services.h"
@@ -244,7 +245,7 @@ class Webservice final
   void RequestDeleteAccount(RequestCallback callback) override;
   void ReactivateDeletedAccount(const std::string& userToken, RequestCallback callback) override;
 
-  // The calls of club_services.h.
+  // The calls of club_services.h, which the clubs' own calls answer.
   Task<Result<clubs::CreateClubAnswer>> CreateClub(std::string clubName, std::string description,
                                                    std::shared_ptr<const clubs::CoatOfArm> coa,
                                                    CancellationToken cancellationToken) override;
@@ -313,6 +314,7 @@ class Webservice final
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
   Inject<web::ITaskWWWService> taskWWWService_;
   Inject<web::WebClient> client_;
+  Inject<clubs::ClubCalls> clubs_;
 };
 
 /// A scene's one client, bound in the root's context as itself and under all its interfaces. It needs an

@@ -50,7 +50,10 @@ void WireController(const GameScene& scene) {
 ui::ScreenHost& WireLeaving(Node& root, const GameScene& scene) {
   constexpr char kQuestion[] = "INGAME_QUIT_CONFIRM";
   GameLogicScript& game = scene.game;
-  game.UIQuitGameConfimPopupModal = ui::AddQuestion(scene.logic, kQuestion, "COMMON_STAY", "COMMON_LEAVE");
+  ui::PopupLeftRightConfig& question =
+      ui::AddChoice(scene.logic, "INGAME_QUIT_TITLE", kQuestion, "COMMON_STAY", "COMMON_LEAVE");
+  question.RefusalIsPrimary = true;
+  game.UIQuitGameConfimPopupModal = question;
 
   auto& home = lobby::BuildHomePanel(*scene.view.panelLayer->Parent());
   const Action fold = [&home] { home.SetExpanded(false); };
@@ -63,7 +66,8 @@ ui::ScreenHost& WireLeaving(Node& root, const GameScene& scene) {
   table::ScorePanelScript& score = *scene.view.score;
   host.AddBackTarget(ui::BackPlace::Folding,
                      {[&score] { return score.Expanded(); }, [&score] { score.SetReduced(true); }});
-  host.backKey->quitPopup->BackConfirmed.Connect(game, [&game] { game.UIQuitClicked(); });
+  // With nothing left to close, the back key asks the table's own question, as the home panel's "Leave" does.
+  host.AddBackTarget(ui::BackPlace::History, {[] { return true; }, [&game] { game.ShowUIConfirmQuitPopup(); }});
   return host;
 }
 

@@ -92,6 +92,7 @@ void EndGameSMScript::ShowScreen(int type, int waitSeconds) const {
       .ourScore = endStats_[0].Score,
       .theirScore = endStats_[kTeamSize].Score,
       .chips = chipsEarned_,
+      .stake = room.BuyIn,
       .waitTime = waitSeconds,
       .variantId = room.VariantId(),
       .eventScore = eventScore_,

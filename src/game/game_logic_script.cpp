@@ -22,7 +22,10 @@ constexpr Seconds kRoundResultTime{4};
 }  // namespace
 
 void GameLogicScript::MyInitialize() {
-  distributeCards1Stream_->Subscribe(*this, [this] { trumpIsOnlyProposed_ = true; });
+  distributeCards1Stream_->Subscribe(*this, [this] {
+    trumpIsOnlyProposed_ = true;
+    dealt_ = true;
+  });
   rx::Merge(*acceptedTrumpStream_, *selectedTrumpStream_).Subscribe(*this, [this] { trumpIsOnlyProposed_ = false; });
 }
 
@@ -115,7 +118,8 @@ void GameLogicScript::CloseCurrentPopup() {
 }
 
 void GameLogicScript::ShowUIConfirmQuitPopup() {
-  if (!gameStarted_) return UIQuitClicked();
+  // Asked on every road out. Before the first deal nothing is at stake yet, and the question says so.
+  UIQuitGameConfimPopupModal->UpText1 = gameStarted_ || dealt_ ? "INGAME_QUIT_CONFIRM" : "INGAME_QUIT_BEFORE_DEAL";
   UIQuitGameConfimPopupModal->AddOnAnswer(*this, [this](bool accepted) {
     if (accepted) UIQuitClicked();
   });

@@ -56,7 +56,10 @@ class GameLogicScript final
   std::vector<std::string> AllPlayersUid() const override;
   Result<SeatedPlayer, ArgumentOutOfRangeException> GetPlayerInfoFromSeatId(int seatId) const override;
   bool GameStarted() const override { return gameStarted_; }
-  void SetGameStarted(bool started) { gameStarted_ = started; }
+  void SetGameStarted(bool started) {
+    gameStarted_ = started;
+    dealt_ = dealt_ && started;
+  }
   /// Null, with an error, before the room is joined.
   const protocol::GameType* GetGameVariant() const;
   /// The prize of a full table, or -1.
@@ -134,7 +137,8 @@ class GameLogicScript final
   Ref<Text> spinnerCaption;
   /// Each may be empty.
   Ref<Node> PlayWithFriendCanvas, NoFriendCanvas, currentPopup;
-  Ref<ui::PopupModalConfig> UIQuitGameConfimPopupModal;
+  /// The one question about leaving, whichever way the player asks to.
+  Ref<ui::PopupLeftRightConfig> UIQuitGameConfimPopupModal;
   Ref<ErrorHandlerScript> ErrorHandler;
   Ref<ConnectionLostCheckerScript> connectionChecker;
 
@@ -178,6 +182,8 @@ class GameLogicScript final
   Inject<table::TrickReturnMachine> trickReturn_;
 
   bool gameStarted_ = false;
+  /// A deal of this game has begun: offline, the first one comes before the game's start.
+  bool dealt_ = false;
   bool isGameEnded_ = false;
   /// Between a Zedivi deal and the take: the turned card only proposes a trump.
   bool trumpIsOnlyProposed_ = false;

@@ -126,13 +126,13 @@ void WireOperations(Animator& flow) {
   for (const auto& [state, operation] : kCalls) Send(flow, state, operation);
 }
 
-void WireFacebook(Animator& flow, FacebookWrapperAPI& facebook) {
+void WireFacebook(Animator& flow, animbind::SignInFlowDispatcher& events, FacebookWrapperAPI& facebook) {
   auto& logIn = AddOnEnter<TryLoginWithFacebookBehaviour>(flow, "FacebookSession");
   logIn.wrapperAPI = facebook;
   logIn.successTriggerName = "Next";
   logIn.failureTriggerName = "False";
   // A session left open would make a Facebook user of whoever signs in next.
-  flow.OnEnter("ForgetKind", facebook, [&facebook] {
+  events.OnBaseLayerForgetKindEnter.Connect(facebook, [&facebook] {
     if (facebook.CurrentFacebookStatus().IsLoggedIn) facebook.FBLogout();
   });
 }
@@ -234,7 +234,7 @@ SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   auto& facebook = Global<FacebookWrapperAPI>();
   WireChoice(manager, *animated.events);
   WireOperations(flow);
-  WireFacebook(flow, facebook);
+  WireFacebook(flow, *animated.events, facebook);
   WirePopups(manager, popups);
   AddLastPlayer(node, flow);
   auto& analytics = node.Add<RegisterUIdAndSendLoginEventScript>();

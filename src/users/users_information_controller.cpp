@@ -77,7 +77,7 @@ void UsersInformationController::SetUserInformation(UserInformationPtr userInfo)
 Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
     // Waits for a user to ask for, in place of looking twice a second.
-    if (uidToRequest_.empty() || !config_->GetBoolean("OnlineMode")) co_await requested_.NextAsync();
+    if (uidToRequest_.empty() || !config_->GetBoolean(kOnlineModeKey)) co_await requested_.NextAsync();
     co_await engine::Delay(IntervalRequestUsers);
     if (uidToRequest_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();

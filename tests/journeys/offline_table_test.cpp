@@ -1,8 +1,10 @@
+#include "engine/canvas/text.h"
 #include "engine/io/preferences.h"
 #include "foundation/config/config_asset.h"
 #include "game/numbers.h"
 #include "journeys/table_journey.h"
 #include "protocol/messages/game.h"
+#include "ui/theme.h"
 
 namespace zedivi {
 namespace {
@@ -179,7 +181,6 @@ TEST_F(OfflineTable, ABidACoincheAndACapot) {
 
 TEST_F(OfflineTable, LeavingInMidDealLeavesNothingForTheNextGame) {
   Open("Zedivi", 5000);
-  // The first round of an offline game asks no confirmation; the later ones do.
   for (const char* moment : {"DistributeCards1", "TrickOverNotification", "StartGame"}) {
     SCOPED_TRACE(moment);
     PlayUntilMessage(moment);
@@ -196,6 +197,37 @@ TEST_F(OfflineTable, LeavingInMidDealLeavesNothingForTheNextGame) {
   PlayUntil("RoundPopup");
   EXPECT_THAT(Messages("PlayedCardNotification"), SizeIs(32));
   ExpectTheServersTotals();
+}
+
+TEST_F(OfflineTable, EveryRoadOutOfTheTableAsksTheSameQuestion) {
+  Open("Zedivi", 5000);
+  // Before the first deal, when nothing is lost yet; then in the first deal, which comes before the game's start.
+  for (const char* moment : {"", "DistributeCards1"}) {
+    SCOPED_TRACE(moment);
+    if (*moment != 0) {
+      player().Tap("Play");
+      PlayUntilMessage(moment);
+    }
+    const char* cost =
+        *moment != 0 ? "The game will count as lost." : "The game has not started yet: leaving costs nothing.";
+    for (bool backKey : {false, true}) {
+      if (backKey) {
+        player().Back();
+      } else {
+        player().Tap("Home");
+        player().Tap("Leave");
+      }
+      player().Wait("Leave the table?");
+      EXPECT_TRUE(player().Sees(cost));
+      // Staying is the gold button; the cross stays too.
+      EXPECT_EQ(player().Wait("Stay").Get<Text>()->GetColor(), ui::theme::kOnGold);
+      EXPECT_NE(player().Wait("Leave").Get<Text>()->GetColor(), ui::theme::kOnGold);
+      player().Tap(backKey ? "Close" : "Stay");
+      player().WaitGone("Leave the table?");
+      EXPECT_TRUE(player().Sees("Player0"));
+    }
+  }
+  Leave();
 }
 
 TEST_F(OfflineTable, ANameIsMarkedOnceWhileAComputerStandsIn) {

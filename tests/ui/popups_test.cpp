@@ -198,6 +198,9 @@ Task<> AskAndNote(Ref<PopupManager> popups, Ref<PopupConfig> config, Cancellatio
 TEST_P(Questions, AnAskedPopupWaitsItsTurnAndGivesItsButtonAfterTheCloseListeners) {
   AskAndNote(popups, a, {}, &heard, "A").Forget(owner);
   AskAndNote(popups, b, {}, &heard, "B").Forget(owner);
+  // The feature's own listeners, replaced after the asking.
+  a.AddOnCloseFunction(owner, Note("A closed"), true);
+  b.AddOnAnswer(owner, [this](bool yes) { heard.push_back(yes ? "B yes" : "B no"); });
   EXPECT_TRUE(popups->IsPopupShowing(a));
   EXPECT_TRUE(popups->IsPopupWaitingOrShowing(b));
   player.Tap("Yes A");
@@ -205,7 +208,7 @@ TEST_P(Questions, AnAskedPopupWaitsItsTurnAndGivesItsButtonAfterTheCloseListener
   EXPECT_FALSE(popups->IsPopupShowing(b)) << "Not before the first has gone";
   player.Tap("No B", 2s);
   RunFor(1s);
-  EXPECT_THAT(heard, ElementsAre("A closed", "A yes", "A asked: yes", "B closed", "B no", "B asked: no"));
+  EXPECT_THAT(heard, ElementsAre("A closed", "A yes", "A asked: yes", "B closed", "B asked: no", "B no"));
 }
 
 TEST_P(Questions, AskedWithoutHideOnClickItAnswersAtTheClickAndStays) {

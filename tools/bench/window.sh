@@ -1,64 +1,70 @@
 #!/usr/bin/env bash
-# The real game in a window, beside an empty SDL window: time to show, memory, and processor time at rest.
+# The real game in a window, beside three desktop card games and an empty SDL window that draws, all measured the same
+# way: time to show, memory, and processor time at rest. Each program starts three times with a fresh home and no
+# network; the median of the three is shown.
 set -euo pipefail
 game=$(realpath "${1:?usage: window.sh GAME}")
-[[ ${2:-} == --on-display ]] || exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$game" --on-display
+[[ ${2:-} == --on-display ]] || exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$game" --on-display
 
-home=$(mktemp -d)
+work=$(mktemp -d)
 pid=
-trap '[[ -z $pid ]] || kill -9 "$pid" 2>/dev/null; rm -rf "$home"' EXIT
-cd "$home"
+trap '[[ -z $pid ]] || kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=none
+# Seconds of settling, then of rest.
+settle=5 rest=5
 
 clang++-19 -O2 -x c++ - -lSDL2 -o empty <<'SOURCE'
 #include <SDL2/SDL.h>
 int main() {
   SDL_Init(SDL_INIT_VIDEO);
-  SDL_Window* window = SDL_CreateWindow("Zedivi", 0, 0, 1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_Window* window = SDL_CreateWindow("Empty", 0, 0, 1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+  static Uint32 pixels[64 * 64];
+  for (int i = 0; i < 64 * 64; ++i) pixels[i] = 0xff000000u | (i * 2654435761u >> 8);
+  SDL_UpdateTexture(texture, nullptr, pixels, 64 * 4);
   SDL_ShowWindow(window);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
-  for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {}
+  const auto draw = [&] {
+    SDL_RenderClear(renderer);
+    const SDL_Rect place{100, 100, 256, 256};
+    SDL_RenderCopy(renderer, texture, nullptr, &place);
+    SDL_RenderPresent(renderer);
+  };
+  draw();
+  for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+  }
 }
 SOURCE
 
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+load() { cut -d' ' -f1 /proc/loadavg; }
 
+# Starts a program with a home of its own and no network, and waits until it shows a window.
 open() {
-  local start
+  local start home
+  home=$(mktemp -d -p "$work")
   start=$(milliseconds)
-  "$@" >output 2>&1 &
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share unshare -n "$@" >"$home/output" 2>&1 &
   pid=$!
-  until window=$(xdotool search --onlyvisible --name '^Zedivi$' 2>/dev/null); do kill -0 "$pid"; done
+  window=
+  until [[ -n $window ]]; do
+    kill -0 "$pid" || { echo "$1 ended without a window" >&2; cat "$home/output" >&2; exit 1; }
+    if (($(milliseconds) - start > 30000)); then echo "$1 showed no window in 30 s" >&2; exit 1; fi
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) || true
+  done
   shown=$(($(milliseconds) - start))
 }
 
 close() {
   kill -TERM "$pid"
-  wait "$pid"
+  timeout 10 tail --pid="$pid" -f /dev/null || kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   pid=
-}
-
-# Prints the median of five starts, and leaves the program open.
-time_start() {
-  local times=()
-  for _ in 1 2 3 4 5; do
-    [[ -z $pid ]] || close
-    open "${@:2}"
-    times+=("$shown")
-  done
-  echo "$1: shown after $(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p) ms"
-}
-
-rest() {
-  local before
-  before=$(ticks)
-  sleep 10
-  awk -v what="$1" -v used=$(($(ticks) - before)) -v rate="$(getconf CLK_TCK)" \
-    '/^VmRSS/ {printf "%s: %d MiB, %.1f %% of a core\n", what, $2 / 1024, used * 10 / rate}' "/proc/$pid/status"
 }
 
 click() {
@@ -66,15 +72,64 @@ click() {
   sleep "$3"
 }
 
-echo "$(nproc) x$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2), load $(cut -d' ' -f1 /proc/loadavg)"
-time_start "Empty window" ./empty
-rest "Empty window"
-close
+# Settles, then measures processor time at rest and the resident memory; prints "MiB percent load".
+measure() {
+  local before
+  sleep "$settle"
+  before=$(ticks)
+  sleep "$rest"
+  awk -v used=$(($(ticks) - before)) -v rate="$(getconf CLK_TCK)" -v rest="$rest" -v load="$(load)" \
+    '/^VmRSS/ {printf "%.1f %.2f %s\n", $2 / 1024, used * 100 / rate / rest, load}' "/proc/$pid/status"
+}
 
-time_start "Zedivi" "$game" --home data
-sleep 4
-rest "Lobby"
-click 436 400 2 # the Zedivi tile
-click 640 490 12 # Play
-rest "Table, waiting for the player"
-close
+median() { sort -g | sed -n 2p; }
+
+# name [clicks...] -- program...: three runs; the clicks lead to the screen that is measured.
+declare -A window_ms memory cpu loads
+bench() {
+  local name=$1 times=() memories=() cpus=() run figures
+  shift
+  local steps=()
+  while [[ $1 != -- ]]; do steps+=("$1"); shift; done
+  shift
+  for run in 1 2 3; do
+    open "$@"
+    times+=("$shown")
+    for step in "${steps[@]}"; do click ${step//,/ }; done
+    read -r -a figures <<<"$(measure)"
+    memories+=("${figures[0]}") cpus+=("${figures[1]}") loads[$name]+="${figures[2]} "
+    close
+  done
+  window_ms[$name]=$(printf '%s\n' "${times[@]}" | median)
+  memory[$name]=$(printf '%s\n' "${memories[@]}" | median)
+  cpu[$name]=$(printf '%s\n' "${cpus[@]}" | median)
+  printf '%-34s window %5d ms  memory %6.1f MiB  processor %5.2f %% of a core  load %s\n' "$name" \
+    "${window_ms[$name]}" "${memory[$name]}" "${cpu[$name]}" "${loads[$name]}"
+}
+
+echo "$(nproc) x$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2), load $(load) at the start"
+bench "Empty SDL window" -- ./empty
+bench "pokerth" -- /usr/games/pokerth
+bench "lskat" -- /usr/games/lskat
+bench "sol" -- /usr/games/sol
+bench "Zedivi, lobby" -- "$game" --home data
+# The Zedivi tile, then Play; the deal ends before the settling does.
+bench "Zedivi, table" 0,0,1 436,400,2 640,490,4 -- "$game" --home data
+echo "load $(load) at the end"
+
+# Each of our figures against the best of the peers, and against the empty window.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "n/a (%s against 0)", a }'; }
+best() {
+  local -n figures=$1
+  printf '%s\n' "${figures[pokerth]}" "${figures[lskat]}" "${figures[sol]}" | sort -g | head -1
+}
+for figure in window_ms memory cpu; do
+  peer=$(best "$figure")
+  declare -n of=$figure
+  for screen in "Zedivi, lobby" "Zedivi, table"; do
+    printf '%-14s %-10s %8s: %s times the best peer (%s), %s times the empty window (%s)\n' "$screen" "$figure" \
+      "${of[$screen]}" "$(ratio "${of[$screen]}" "$peer")" "$peer" \
+      "$(ratio "${of[$screen]}" "${of[Empty SDL window]}")" "${of[Empty SDL window]}"
+  done
+  unset -n of
+done

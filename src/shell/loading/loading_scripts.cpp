@@ -94,12 +94,14 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<bool> CheckConnection() {
     ApplicationObserver::LogBreadcrumb("Loading - CheckConnection");
     loadingTimeoutScript_->StartTimer();
-    Say("LOADING_LABEL_LINKFILE");
-    if (Prefs().Has(kForceOfflineModeKey)) {
+    const std::string server = MainConfig().GetString(kBaseWebServiceURLKey);
+    // With no server to look for, the game simply starts.
+    const bool forcedOffline = Prefs().Has(kForceOfflineModeKey);
+    Say(server.empty() || forcedOffline ? "LOADING_LABEL_OFFLINE" : "LOADING_LABEL_LINKFILE");
+    if (forcedOffline) {
       Prefs().Delete(kForceOfflineModeKey);
       co_return false;
     }
-    const std::string server = MainConfig().GetString(kBaseWebServiceURLKey);
     bool online = false;
     if (!server.empty()) {
       const auto answer = co_await WithTimeout(

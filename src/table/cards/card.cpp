@@ -75,9 +75,9 @@ void HiddenCardAnimationScript::AnimateReturnToDeckCard() {
 }
 
 void CardScript::SetColor() {
-  const Color bright = IsTrump ? theme::kTrumpCardTint : kWhite;
-  const Color idle = IsTrump ? theme::kIdleTrumpCardTint : theme::kIdleCardTint;
-  CardImage->SetColor(IsPlayable ? bright : idle);
+  CardImage->SetColor(IsTrump ? theme::kTrumpCardTint : kWhite);
+  // Laid over the picture, so that it dims court cards as much as the plain faces.
+  veil->SetActive(!IsPlayable);
 }
 
 void CardScript::SetIsPlayable(bool playable) {
@@ -92,7 +92,7 @@ void CardScript::SetIsTrump(bool trump) {
 
 void CardScript::SetIsPlayed() {
   SetIsPlayable(false);
-  CardImage->SetColor(IsTrump ? theme::kTrumpCardTint : kWhite);
+  veil->SetActive(false);
 }
 
 void CardScript::ShowPlayable() {

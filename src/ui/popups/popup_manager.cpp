@@ -67,17 +67,15 @@ PopupManager::Asked* PopupManager::FindAsked(const PopupConfig& config) const {
 PopupManager::Asked& PopupManager::StartAsking(PopupConfig& config) {
   Asked& asked = *asked_.emplace_back(std::make_unique<Asked>());
   asked.config = config;
+  // Wired, so that the feature's own listeners, replaced or removed, leave these be.
   if (auto* question = dynamic_cast<PopupQuestionConfig*>(&config)) {
-    question->onAnswer.AddListener(
-        asked, [this, &asked](bool yes) { Settle(asked, yes ? PopupAnswer::Yes : PopupAnswer::No); });
+    question->onAnswer.Connect(asked,
+                               [this, &asked](bool yes) { Settle(asked, yes ? PopupAnswer::Yes : PopupAnswer::No); });
   }
-  config.AddOnCloseFunction(
-      asked,
-      [this, &asked] {
-        asked.closed = true;
-        if (!settleClosed_) settleClosed_ = AtNext(Phase::EndOfFrame, [this] { SettleClosed(); });
-      },
-      false);
+  config.onClose.Connect(asked, [this, &asked] {
+    asked.closed = true;
+    if (!settleClosed_) settleClosed_ = AtNext(Phase::EndOfFrame, [this] { SettleClosed(); });
+  });
   asked.Hold(config.OnEnd([this, &asked] { Settle(asked, PopupAnswer::Cancelled); }));
   return asked;
 }

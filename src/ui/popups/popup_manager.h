@@ -49,7 +49,8 @@ struct IPopupManager {
   ///
   /// Cancelling the token withdraws the popup and throws `OperationCanceled` into the waiter; so does the end of the
   /// manager's scene. Dropping the last task that waits for it withdraws it too. Asking again for a popup that is being
-  /// asked shares its answer. The answer listeners that the configuration already has go on hearing it.
+  /// asked shares its answer. The configuration's own listeners go on hearing it, and replacing them leaves the asking
+  /// be.
   virtual Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) = 0;
 };
 

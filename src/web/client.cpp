@@ -40,13 +40,16 @@ bool HasError(const HttpExchange& exchange) {
   return true;
 }
 
+HttpRequest BuildWww(std::string url, const std::string& jsonData) {
+  return {.url = std::move(url),
+          .method = jsonData.empty() ? "GET" : "POST",
+          .headers = JsonHeader(),
+          .body = ToBytes(jsonData)};
+}
+
 void WebClient::SendRequest(std::string url, const std::string& jsonData, RequestCallback callback,
                             CancellationToken cancellationToken) {
-  HttpRequest request{.url = std::move(url),
-                      .method = jsonData.empty() ? "GET" : "POST",
-                      .headers = JsonHeader(),
-                      .body = ToBytes(jsonData)};
-  RunRequest(std::move(request), std::move(callback), std::move(cancellationToken)).Forget(calls_);
+  RunRequest(BuildWww(std::move(url), jsonData), std::move(callback), std::move(cancellationToken)).Forget(calls_);
 }
 
 void WebClient::Send(Endpoint endpoint, const std::string& body, RequestCallback callback) {

@@ -53,6 +53,10 @@ Task<Result<std::string>> Post(ITaskWWWService& http, Endpoint endpoint, std::st
 /// Whether a finished try failed, logging why.
 bool HasError(const HttpExchange& exchange);
 
+/// One request of the callback road: a GET when the body is empty, else a POST. It keeps the HTTP client's own, longer
+/// time-outs.
+HttpRequest BuildWww(std::string url, const std::string& jsonData);
+
 /// The one client of the web services, in each scene that calls them. A call goes one of two roads:
 /// - the task road ends with a result, shows no popup, and throws when its token is cancelled;
 /// - the callback road shows the error popup when its last try fails, and then still calls back, exactly once, unless
@@ -62,7 +66,7 @@ class WebClient final : public Component {
   /// Whether the text of an answer with an error status is still read as the record.
   enum class ErrorAnswer { Fails, IsRead };
 
-  /// The callback road. An empty body makes it a GET, with the HTTP client's own, longer time-outs.
+  /// The callback road, with the requests of `BuildWww`.
   void SendRequest(std::string url, const std::string& jsonData, RequestCallback callback,
                    CancellationToken cancellationToken);
   void Send(Endpoint endpoint, const std::string& body, RequestCallback callback);

@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/ad_calls.h"
 #include "ads/ad_services.h"
 #include "analytics/kits/push_handler.h"
 #include "clubs/club_calls.h"
 #include "clubs/club_services.h"
 #include "engine/scene/component.h"
+#include "lobby/game_calls.h"
 #include "lobby/game_services.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
@@ -315,6 +317,8 @@ class Webservice final
   Inject<web::ITaskWWWService> taskWWWService_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
+  Inject<lobby::GameCalls> gameCalls_;
+  Inject<ads::AdCalls> adCalls_;
 };
 
 /// A scene's one client, bound in the root's context as itself and under all its interfaces. It needs an

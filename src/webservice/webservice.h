@@ -15,11 +15,13 @@
 #include "lobby/game_services.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
+#include "signin/account_calls.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
 #include "social/link_gifts.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"
+#include "users/profile_calls.h"
 #include "users/profile_services.h"
 #include "users/user_information.h"
 #include "web/client.h"
@@ -317,6 +319,8 @@ class Webservice final
   Inject<web::ITaskWWWService> taskWWWService_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
+  Inject<signin::AccountCalls> accountCalls_;
+  Inject<users::ProfileCalls> profileCalls_;
   Inject<lobby::GameCalls> gameCalls_;
   Inject<ads::AdCalls> adCalls_;
 };

@@ -3,6 +3,7 @@
 #include "analytics/analytics_host.h"
 #include "analytics/batch/batch_manager.h"
 #include "analytics/batch/batch_uploader.h"
+#include "analytics/setting_keys.h"
 #include "analytics/task_helper.h"
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
@@ -213,8 +214,9 @@ std::shared_ptr<IEventLogger> EventLoggerBuilder::Build(const std::string& apiKe
 }
 
 void InstallAnalytics(Container& project) {
-  project.BindFactory<IEventLogger>(
-      [](Container&) { return EventLoggerBuilder::Build(MainConfig().GetString("AnalyticsApiKey"), true); });
+  project.BindFactory<IEventLogger>([](Container&) {
+    return EventLoggerBuilder::Build(MainConfig().GetString(analytics::kAnalyticsApiKeyKey), true);
+  });
   project.Bind<ParameterListPool>();
 }
 

@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "app/game_scene_wiring.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "game/handlers/handlers.h"
 #include "lobby/menus/home_panel.h"
@@ -14,10 +15,11 @@
 #include "table/score/score_panel.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
-#include "ui/back_button.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 #include "users/settings.h"
 #include "web/web_installer.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::app {
 namespace {
@@ -45,10 +47,13 @@ void WireController(const GameScene& scene) {
   game.ShowPopup.Connect(scene.popups, &ui::PopupManager::ShowPopup);
 }
 
-ui::AndroidBackButtonManagerScript& WireLeaving(Node& root, const GameScene& scene) {
+ui::ScreenHost& WireLeaving(Node& root, const GameScene& scene) {
   constexpr char kQuestion[] = "INGAME_QUIT_CONFIRM";
   GameLogicScript& game = scene.game;
-  game.UIQuitGameConfimPopupModal = ui::AddQuestion(scene.logic, kQuestion, "COMMON_STAY", "COMMON_LEAVE");
+  ui::PopupLeftRightConfig& question =
+      ui::AddChoice(scene.logic, "INGAME_QUIT_TITLE", kQuestion, "COMMON_STAY", "COMMON_LEAVE");
+  question.RefusalIsPrimary = true;
+  game.UIQuitGameConfimPopupModal = question;
 
   auto& home = lobby::BuildHomePanel(*scene.view.panelLayer->Parent());
   const Action fold = [&home] { home.SetExpanded(false); };
@@ -56,16 +61,18 @@ ui::AndroidBackButtonManagerScript& WireLeaving(Node& root, const GameScene& sce
   home.QuitClicked.Connect(home, fold);
   home.QuitClicked.Connect(game, &GameLogicScript::ShowUIConfirmQuitPopup);
 
-  auto& backKey = ui::BuildBackKey(root, scene.popups, kQuestion);
-  backKey.homePanel = {[&home] { return home.Expanded(); }, fold};
+  auto& host = ui::BuildScreenHost(root, scene.popups, kQuestion);
+  host.AddBackTarget(ui::BackPlace::Folding, {[&home] { return home.Expanded(); }, fold});
   table::ScorePanelScript& score = *scene.view.score;
-  backKey.roundsPanel = {[&score] { return score.Expanded(); }, [&score] { score.SetReduced(true); }};
-  backKey.quitPopup->BackConfirmed.Connect(game, [&game] { game.UIQuitClicked(); });
-  return backKey;
+  host.AddBackTarget(ui::BackPlace::Folding,
+                     {[&score] { return score.Expanded(); }, [&score] { score.SetReduced(true); }});
+  // With nothing left to close, the back key asks the table's own question, as the home panel's "Leave" does.
+  host.AddBackTarget(ui::BackPlace::History, {[] { return true; }, [&game] { game.ShowUIConfirmQuitPopup(); }});
+  return host;
 }
 
 void WireInvitations(const GameScene& scene) {
-  if (!MainConfig().GetBoolean("OnlineMode")) return;
+  if (!MainConfig().GetBoolean(kOnlineModeKey)) return;
   GameLogicScript& game = scene.game;
   game.PlayWithFriendCanvas = table::BuildPlayWithFriends(*scene.view.panelLayer, scene.logic).GetNode();
   scene.view.startPopup->Invite.Connect(game, &GameLogicScript::SwitchGameToPlayWithFriendCanvas);
@@ -81,7 +88,7 @@ void BuildGameScene(Node& root) {
   users::MusicAndSoundInstaller::InstallBindings(root.Context());
   game::InGameInstaller::InstallBindings(root.Context());
   BuildSoundManager(root);
-  web::AddWebservice(root);
+  webservice::AddWebservice(root);
 
   Node& logic = root.AddChild("Logic");
   table::AddBound<game::InGameRoomConfigScript>(logic);

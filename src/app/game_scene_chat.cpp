@@ -4,7 +4,7 @@
 #include "table/chat/chat_panel.h"
 #include "table/chat/player_shortcut.h"
 #include "table/seats/player_panel.h"
-#include "ui/back_button.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::app {
 namespace {
@@ -40,7 +40,7 @@ class ChatPanelController final : public Component {
 
 }  // namespace
 
-void WireChat(const GameScene& scene, ui::AndroidBackButtonManagerScript& backKey) {
+void WireChat(const GameScene& scene, ui::ScreenHost& host) {
   game::AddChatMessaging(scene.logic, scene.messenger);
   // The lists look the same from every seat, so the chat's start has nothing to tell them.
   net::OnMessage<protocol::StartChat>(scene.logic, scene.messenger);
@@ -48,14 +48,16 @@ void WireChat(const GameScene& scene, ui::AndroidBackButtonManagerScript& backKe
 
   auto& chat = table::BuildChatPanel(*scene.view.panelLayer);
   scene.view.buttons->chatButton->Clicked().Connect(chat, &table::ChatPanelScript::ChatBtnClickedHandler);
-  backKey.chatPanel = {[&chat] { return chat.Expanded(); }, [&chat] { chat.SetExpanded(false); }};
+  host.AddBackTarget(ui::BackPlace::Folding,
+                     {[&chat] { return chat.Expanded(); }, [&chat] { chat.SetExpanded(false); }});
 
   table::AddReportPlayerService(scene.logic);
   auto& shortCut = table::BuildPlayerShortCut(*scene.view.panelLayer);
   for (const auto& panel : scene.view.panels) {
     panel->WantToShowPlayerShortCut.Connect(shortCut, &table::PlayerShortCutPanelScript::Open);
   }
-  backKey.playerShortCut = {[&shortCut] { return shortCut.IsOpen(); }, [&shortCut] { shortCut.RequestClose(); }};
+  host.AddBackTarget(ui::BackPlace::OverPanels,
+                     {[&shortCut] { return shortCut.IsOpen(); }, [&shortCut] { shortCut.RequestClose(); }});
 }
 
 }  // namespace zedivi::app

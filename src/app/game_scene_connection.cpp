@@ -1,5 +1,6 @@
 #include "animbind/init_game_sm_controller.h"
 #include "app/game_scene_wiring.h"
+#include "foundation/config/setting_keys.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/connection/connection_scripts.h"
 #include "game/connection/room_scripts.h"
@@ -80,7 +81,7 @@ void AddRefusals(const GameScene& scene) {
 }  // namespace
 
 void WireConnection(const GameScene& scene) {
-  const bool online = MainConfig().GetBoolean("OnlineMode");
+  const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   AddFor<net::MessengerPoolerScript>(scene.logic, scene.messenger);
   // Friends and invitations go through the lobby's connection.
   if (online) AddFor<net::MessengerPoolerScript>(scene.logic, net::LobbyMessenger());

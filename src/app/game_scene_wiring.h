@@ -4,7 +4,7 @@
 #include "table/table_view.h"
 
 namespace zedivi::ui {
-class AndroidBackButtonManagerScript;
+class ScreenHost;
 class PopupManager;
 class SpinnerScript;
 }  // namespace zedivi::ui
@@ -28,7 +28,7 @@ void WireConnection(const GameScene& scene);
 void WireRequests(const GameScene& scene);
 /// The graphs that open and close a game.
 void WireStartAndEnd(const GameScene& scene);
-/// Phrases, emoji, and the panel behind a tap on another player.
-void WireChat(const GameScene& scene, ui::AndroidBackButtonManagerScript& backKey);
+/// Phrases, emoji, and the panel behind a tap on another player; the back key folds the chat and closes that panel.
+void WireChat(const GameScene& scene, ui::ScreenHost& host);
 
 }  // namespace zedivi::app

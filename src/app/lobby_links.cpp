@@ -1,6 +1,7 @@
 #include "analytics/kits/push_handler.h"
 #include "app/lobby_parts.h"
 #include "engine/async/waits.h"
+#include "foundation/config/setting_keys.h"
 #include "game/connection/connection_scripts.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/links/push_actions.h"
@@ -22,10 +23,11 @@ Script& AddClaimant(LobbyParts& parts) {
 
 /// Once the lobby has opened on its own first screen, which would otherwise take the rooms' place.
 Task<> OpenRooms(Ref<NavigationScript> navigation, Ref<GameModeScript> gameMode, int variant) {
-  while (!navigation->GameModeCanvas->IsActiveSelf() && !navigation->GameRoomsCanvas->IsActiveSelf()) {
+  while (!navigation->GameModeCanvas.Canvas()->IsActiveSelf() &&
+         !navigation->GameRoomsCanvas.Canvas()->IsActiveSelf()) {
     co_await NextFrame();
   }
-  if (MainConfig().GetBoolean("OnlineMode")) gameMode->Show(variant);
+  if (MainConfig().GetBoolean(kOnlineModeKey)) gameMode->Show(variant);
 }
 
 void AddDeepLinks(LobbyParts& parts) {

@@ -90,7 +90,8 @@ void WireFirstConnection(LobbyParts& parts, const Handshake& steps) {
 void WireReconnection(LobbyParts& parts, const Handshake& steps, AbstractRequestSenderScript& askRooms) {
   Node& node = parts.network->AddChild("Reconnection");
   node.SetActive(false);
-  parts.start.receiver->animator->OnEnter("CheckForOnGoingGameActivation", node, [&node] { node.SetActive(true); });
+  parts.start.events->OnBaseLayer_OnGoingGameManagementCheckForOnGoingGameActivationEnter.Connect(
+      node, [&node] { node.SetActive(true); });
 
   auto [receiver, states] = AddAnimator<AutomaticallyReconnectToLobby>(node);
   auto& graph = *receiver;

@@ -13,6 +13,7 @@
 #include "shell/lobby_loading_text.h"
 #include "ui/back_button.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/input_disabler.h"
 
 namespace zedivi::app {
@@ -23,6 +24,8 @@ struct LobbyParts {
   /// The safe area, which holds the screens.
   Ref<Node> screens;
   Ref<ui::PopupManager> popups;
+  /// Where each screen registers: its place in the navigation, the back key and the burger menu.
+  Ref<ui::ScreenHost> host;
   Ref<ui::AndroidBackButtonManagerScript> backKey;
   Ref<ui::InputDisablerScript> inputDisabler;
   Ref<ui::SpinnerScript> spinner, spinnerTopMost;

@@ -1,5 +1,6 @@
 #include "analytics/kits/push_handler.h"
 #include "app/lobby_parts.h"
+#include "foundation/config/setting_keys.h"
 #include "lobby/ads/banner_gate.h"
 #include "lobby/ads/interstitial_info.h"
 #include "lobby/prompts/admin_message.h"
@@ -19,7 +20,7 @@ void AddAdminMessage(LobbyParts& parts) {
   // The message comes early in the start; its screen keeps it out of sight until its turn.
   Node& screen = parts.root.AddChild("AdminMessageScreen");
   screen.SetActive(false);
-  parts.navigation->AdminMessageCanvas = screen;
+  parts.navigation->AdminMessageCanvas = parts.host->AddScreen(screen);
   auto& panel = BuildAdminMessage(screen);
   auto& logic = *parts.logic;
   logic.adminMessageReceived.Connect(panel, &AdminMessageScript::HandleAdminMessage);
@@ -29,7 +30,7 @@ void AddAdminMessage(LobbyParts& parts) {
 
 void AddIncentiveLogin(LobbyParts& parts) {
   auto& navigation = *parts.navigation;
-  InstallIncentiveLogin(parts.root, navigation);
+  InstallIncentiveLogin(*parts.host, navigation);
   auto& states = *parts.start.events;
   states.OnBaseLayerWaitForRecommendedConnectionCloseEnter.Connect(navigation,
                                                                    &NavigationScript::ToLoginRecommendationPopup);
@@ -47,7 +48,7 @@ void AddPushPermission(LobbyParts& parts) {
   check.initializePushMessaging.Connect(*parts.pushHandler,
                                         &analytics::FirebaseHandlerScript::RequestCheckFirebaseMessage);
   parts.start.events->OnBaseLayerShowGameModeChoiceEnter.Connect(check, [&check] {
-    if (check.config->GetBoolean("OnlineMode") && sdk::Kit<sdk::IPermissions>().CanPostNotifications()) {
+    if (check.config->GetBoolean(kOnlineModeKey) && sdk::Kit<sdk::IPermissions>().CanPostNotifications()) {
       check.CheckPushNotificationPermission();
     }
   });
@@ -58,7 +59,7 @@ void AddPushPermission(LobbyParts& parts) {
 void AddLobbyPrompts(LobbyParts& parts) {
   AddAdminMessage(parts);
   AddIncentiveLogin(parts);
-  InstallGameRating(parts.root);
+  InstallGameRating(*parts.host);
   AddPushPermission(parts);
   parts.logic->userStatsWanted.Connect(parts.root.Add<SendUserStatsScript>(),
                                        &SendUserStatsScript::GetCurrentUserStats);

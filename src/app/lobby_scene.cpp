@@ -9,6 +9,7 @@
 #include "foundation/animator/flow_behaviours.h"
 #include "foundation/animator/setting_behaviours.h"
 #include "foundation/components/safe_zone.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/start/lobby_behaviours.h"
 #include "lobby/start/lobby_helper_script.h"
@@ -24,6 +25,7 @@
 #include "signin/sign_in.h"
 #include "ui/kit.h"
 #include "web/web_installer.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::app {
 namespace {
@@ -60,7 +62,7 @@ void AddFrame(LobbyParts& parts) {
 
   BuildSoundManager(root);
   parts.popups = ui::BuildPopups(root);
-  web::AddWebservice(root);
+  webservice::AddWebservice(root);
   parts.inputDisabler = root.Add<ui::InputDisablerScript>();
   parts.loadingText = shell::BuildLobbyLoadingText(*parts.screens);
   parts.spinner = ui::BuildSpinner(root, "Spinner");
@@ -69,7 +71,8 @@ void AddFrame(LobbyParts& parts) {
     root.Context().BindInstance(*spinner).WithId(spinner->GetNode().Name());
   }
 
-  parts.backKey = ui::BuildBackKey(root, *parts.popups, "LOBBY_QUIT_QUESTION");
+  parts.host = ui::BuildScreenHost(root, *parts.popups, "LOBBY_QUIT_QUESTION");
+  parts.backKey = parts.host->backKey;
   parts.backKey->quitPopup->BackConfirmed.Connect(root.Add<shell::ApplicationQuitExposerScript>(),
                                                   &shell::ApplicationQuitExposerScript::ApplicationQuit);
   parts.pushHandler = AddBound<analytics::FirebaseHandlerScript>(root);
@@ -103,15 +106,17 @@ void AddScreens(LobbyParts& parts) {
   // The rooms hear of a variant first: opened by the chooser, they would lay it out twice.
   parts.rooms = BuildRooms(*parts.screens, *parts.gameMode, *parts.logic);
   parts.chooser = BuildGameModePanel(*parts.screens, *parts.gameMode);
-  parts.top = BuildTopMenu(*parts.screens);
+  auto& host = *parts.host;
+  parts.top = BuildTopMenu(*parts.screens, host);
   parts.top.settings->QuitClicked.Connect(*parts.backKey->quitPopup, &ui::AndroidBackButtonPressedPopupScript::Show);
 
   auto& history = parts.root.Add<NavigationHistoryScript>();
   auto& navigation = AddBound<NavigationScript>(parts.root);
   parts.navigation = navigation;
+  host.navigation = navigation;
   navigation.navigationHistory = history;
-  navigation.GameModeCanvas = parts.chooser.panel->GetNode();
-  navigation.GameRoomsCanvas = parts.rooms.canvas->GetNode();
+  navigation.GameModeCanvas = host.AddScreen(parts.chooser.panel->GetNode());
+  navigation.GameRoomsCanvas = host.AddScreen(parts.rooms.canvas->GetNode());
   navigation.HomeButton = parts.top.homeButton;
   navigation.BurgerPanel = parts.top.burger;
   navigation.LobbyMenuTop = parts.top.bar.receiver;
@@ -125,20 +130,20 @@ void AddScreens(LobbyParts& parts) {
   parts.top.burgerEvents->OnBaseLayerOpenEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);
   parts.top.burgerEvents->OnBaseLayerCloseEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);
 
-  auto& burger = *parts.top.burger;
-  parts.backKey->burgerMenu = {[&burger] { return burger.Open(); }, [&burger] { burger.CloseMenu(); }};
   // A screen that waits for the server stays, since the answer is meant for it.
-  parts.backKey->navigationHistory = {
-      [&history, waiting = parts.spinnerTopMost] { return history.CanGoBack() && !waiting->GetNode().IsActiveSelf(); },
-      [&history] { history.GoBack(); }};
+  host.AddBackTarget(ui::BackPlace::History, {[&history, waiting = parts.spinnerTopMost] {
+                                                return history.CanGoBack() && !waiting->GetNode().IsActiveSelf();
+                                              },
+                                              [&history] { history.GoBack(); }});
 }
 
 void AddSignIn(LobbyParts& parts) {
   auto [manager, partnerScreen, firstLoginPopup, confirmation] = signin::BuildSignIn(parts.root, *parts.popups);
   auto& navigation = *parts.navigation;
-  navigation.FacebookLoginCanvas = partnerScreen;
-  navigation.FirstLoginPopup = firstLoginPopup;
-  navigation.LoginChangeAccountConfirmationPopup = confirmation.GetNode();
+  auto& host = *parts.host;
+  navigation.FacebookLoginCanvas = host.AddScreen(partnerScreen);
+  navigation.FirstLoginPopup = host.AddScreen(firstLoginPopup);
+  navigation.LoginChangeAccountConfirmationPopup = host.AddScreen(confirmation.GetNode(), ui::AtStart::AsBuilt);
   manager.ShowFacebookCanvasLoginEvent.Connect(navigation, &NavigationScript::ToFacebookLogin);
   manager.ShowFirstConnectionPopupEvent.Connect(navigation, &NavigationScript::ToFirstLoginPopup);
   manager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(
@@ -163,12 +168,12 @@ void WireStart(LobbyParts& parts) {
   login.loginDoneTrigger = "LoginDone";
   login.loginNotDoneTrigger = "LoginNotDone";
   auto& mode = AddOnEnter<CheckConditionInConfigBehaviour>(graph, "InitializeLobby");
-  mode.configKey = "OnlineMode";
+  mode.configKey = kOnlineModeKey;
   WireToTrigger(mode.configTrue, graph, "InitializeLobby", "Online");
   WireToTrigger(mode.configFalse, graph, "InitializeLobby", "Offline");
-  graph.OnEnter("GdprConsent", logic, [&logic] { logic.GDPRConsentDone(); });
 
   auto& states = *parts.start.events;
+  states.OnBaseLayerGdprConsentEnter.Connect(logic, [&logic] { logic.GDPRConsentDone(); });
   states.OnBaseLayerInitializeLobbyEnter.Connect(*parts.top.menu, &CanvasLobbyMenuTopScript::SetUserInfo);
   states.OnBaseLayerInitializeLobbyEnter.Connect(logic, &LobbyLogicScript::InitializeLobby);
   states.OnBaseLayerRequestOtherInfosEnter.Connect(logic, &LobbyLogicScript::RequestGiftUsers);

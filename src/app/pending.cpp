@@ -4,14 +4,13 @@
 #include "engine/io/text.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
-#include "lobby/menus/menu_rows.h"
+#include "lobby/game_services.h"
 #include "shell/application_scripts.h"
 #include "shell/tutorial/tutorial.h"
 #include "signin/account/delete_account.h"
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
 #include "ui/kit.h"
-#include "web/services.h"
 
 namespace zedivi::app {
 namespace {
@@ -28,39 +27,41 @@ class NoVideoController final : public AbstractController {
   void InitializeController() override {
     logic_->OnRoomSelectedAndValidated().Subscribe(*this, [this] { logic_->CallConfirmRoom(); });
     logic_->OnBoostVideoConfigNeeded().Subscribe(*this, [this] {
-      service_->GetUserRoomInfo({*this, [this](const std::optional<web::UserRoomInfo>& info) {
+      service_->GetUserRoomInfo({*this, [this](const std::optional<lobby::UserRoomInfo>& info) {
                                    if (info) roomInfo_->SetAnswer(*info);
                                  }});
     });
   }
 
   Inject<LobbyLogicScript> logic_;
-  Inject<web::IGetUserRoomInfoService> service_;
+  Inject<lobby::IGetUserRoomInfoService> service_;
   Inject<IUserRoomInfoStream> roomInfo_;
 };
 
-/// A dialog that an entry of the burger menu opens. Gives its panel.
-Node& AddMenuDialog(LobbyParts& parts, Button& entry, std::string_view titleKey) {
-  Node& dialog = parts.root.AddChild(entry.GetNode().Name() + "Dialog");
-  dialog.SetActive(false);
-  dialog.Add<Canvas>(ui::kPanelOrder);
+struct MenuDialog {
+  Button& entry;
+  Node& panel;
+};
+
+/// A row of the burger menu, and the dialog that it opens.
+MenuDialog AddMenuDialog(ui::ScreenHost& host, const ui::MenuRowEntry& row, std::string_view titleKey) {
+  Button& entry = host.AddMenuRow(row).button;
+  auto& fullscreen = host.AddPanel({.name = row.name + "Dialog"});
+  Node& dialog = fullscreen.GetNode();
   const auto close = [&dialog] { dialog.SetActive(false); };
-  dialog.Add<ui::FullscreenPopupScript>().onCloseFullscreenPopup.Connect(dialog, close);
+  fullscreen.onCloseFullscreenPopup.Connect(dialog, close);
   Node& panel = ui::Dialog(dialog, 460);
   ui::Paragraph(panel, "Title", Localize(titleKey), ui::theme::kTitle);
   ui::CloseButton(panel).Clicked().Connect(dialog, close);
-  entry.onClick.Connect(*parts.top.burger, &BurgerPanelScript::CloseMenu);
   entry.onClick.Connect(dialog, [&dialog] { dialog.SetActive(true); });
-  return panel;
+  return {entry, panel};
 }
 
 /// In place of the player's profile: the tutorials, for an offline player, to whom nothing else shows them.
 void AddTutorialDialog(LobbyParts& parts) {
-  Node& online = *parts.top.onlineEntries;
-  Button& entry = AddMenuEntry(*online.Parent(), "Rules", ui::icons::kTutorial, "BURGER_MENU_RULES");
-  entry.GetNode().SetSiblingIndex(online.SiblingIndex());
-  entry.GetNode().Add<shell::DeActivateOnConfigParameterScript>("OnlineMode");
-  Node& panel = AddMenuDialog(parts, entry, "BURGER_MENU_RULES");
+  Node& panel = AddMenuDialog(*parts.host, {"Rules", ui::icons::kTutorial, "BURGER_MENU_RULES", ui::RowShown::Offline},
+                              "BURGER_MENU_RULES")
+                    .panel;
   for (const auto& [id, key] : {std::pair{shell::kTutorialZediviButton, "INGAME_ZEDIVI"},
                                 std::pair{shell::kTutorialCoincheButton, "INGAME_COINCHE"}}) {
     auto& button = ui::TextButton(panel, id, Localize(key), ui::ButtonLook::Secondary, Centered(ui::kButtonSize));
@@ -74,14 +75,14 @@ void AddAccountDialog(LobbyParts& parts) {
   using namespace signin;
   using enum ui::ButtonLook;
   Container& context = parts.root.Context();
-  Button& entry = AddMenuEntry(*parts.top.onlineEntries, "Account", ui::icons::kWebAccount, "ACCOUNT_TITLE");
-  Node& panel = AddMenuDialog(parts, entry, "ACCOUNT_TITLE");
+  auto [entry, panel] = AddMenuDialog(
+      *parts.host, {"Account", ui::icons::kWebAccount, "ACCOUNT_TITLE", ui::RowShown::Online}, "ACCOUNT_TITLE");
   Node& dialog = *panel.Parent();
   const auto button = [&](std::string name, std::string_view key, const char* glyph,
                           ui::ButtonLook look) -> ui::KitButton& {
-    auto& entry = ui::TextButton(panel, std::move(name), Localize(key), look, Centered(ui::kButtonSize));
-    ui::AddLeadingIcon(entry, glyph);
-    return entry;
+    auto& made = ui::TextButton(panel, std::move(name), Localize(key), look, Centered(ui::kButtonSize));
+    ui::AddLeadingIcon(made, glyph);
+    return made;
   };
 
   for (const LoginType partner : {LoginType::Google, LoginType::Facebook}) {

@@ -7,6 +7,7 @@
 #include "table/popups/chips_flight.h"
 #include "table/popups/game_over_popup.h"
 #include "table/popups/round_popup.h"
+#include "table/score/score_panel.h"
 #include "table/score/top_menu.h"
 
 namespace zedivi::game {
@@ -69,7 +70,7 @@ void EndGameSMScript::OnEndGameStatsMessage(const protocol::EndGameStatsNotifica
     place({npc.PlayerIndex, npc.TeamId, npc.Win, npc.Score, -1, npc.AvatarUrl});
   }
   GameStats.Invoke();
-  messenger->RaiseCanDequeue();
+  showingStats_.Take(*messenger);
 }
 
 void EndGameSMScript::ShowGameOverScore() const { ShowScreen(Popup::Score); }
@@ -77,7 +78,7 @@ void EndGameSMScript::ShowGameOverScore() const { ShowScreen(Popup::Score); }
 void EndGameSMScript::ShowGameOverChips() const { ShowScreen(Popup::Chips); }
 
 void EndGameSMScript::ShowGameOverWait() {
-  messenger->LowerCanDequeue();
+  showingStats_.Release();
   const Seconds wait = won_ && jackpot_ > 0 ? wonWaitingTime : lostWaitingTime;
   if (isOnline_) ShowScreen(Popup::Waiting, static_cast<int>(wait.count()));
   Waiting.Invoke();
@@ -91,12 +92,14 @@ void EndGameSMScript::ShowScreen(int type, int waitSeconds) const {
       .ourScore = endStats_[0].Score,
       .theirScore = endStats_[kTeamSize].Score,
       .chips = chipsEarned_,
+      .stake = room.BuyIn,
       .waitTime = waitSeconds,
       .variantId = room.VariantId(),
       .eventScore = eventScore_,
       .eventScoreBonusPercent = eventScoreBonusPercent_};
   std::ranges::transform(endStats_, outcome.contestantIds.begin(), &UserEndStats::PlayerIndex);
   endPopup_->Hide();
+  scorePanel_->Hide();
   newEndPopup_->ShowGameOver(outcome);
 }
 

@@ -5,6 +5,7 @@
 #include "game/providers.h"
 #include "game/room_config.h"
 #include "net/handler_scripts.h"
+#include "net/message_hold.h"
 #include "protocol/messages/game.h"
 #include "protocol/messages/zedivi.h"
 
@@ -12,6 +13,7 @@ namespace zedivi::table {
 class EndPopupScript;
 class MenuTopInGameScript;
 class NewEndPopupScript;
+class ScorePanelScript;
 }  // namespace zedivi::table
 
 namespace zedivi::game {
@@ -72,6 +74,7 @@ class EndGameSMScript final : public Component {
   Inject<InGameRoomConfigScript> inGameRoomConfig_;
   Inject<table::EndPopupScript> endPopup_;
   Inject<table::NewEndPopupScript> newEndPopup_;
+  Inject<table::ScorePanelScript> scorePanel_;
   Inject<table::MenuTopInGameScript> menuTop_;
 
   bool won_ = false;
@@ -83,6 +86,8 @@ class EndGameSMScript final : public Component {
   int eventScoreBonusPercent_ = 0;
   /// The player's team, then the other.
   std::array<UserEndStats, kSeatCount> endStats_;
+  /// From the game's statistics until the wait for the next game.
+  net::MessageHold showingStats_;
 };
 
 /// With its graph, and bound in the context.

@@ -1,6 +1,7 @@
 #include "game/friend_requests.h"
 
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/result/exception.h"
 
 namespace zedivi::game {
@@ -9,8 +10,8 @@ using namespace protocol;
 
 namespace {
 
-std::string RoomId() { return MainConfig().GetStringRaw("GameRoomId"); }
-int32_t RoomConfigId() { return MainConfig().GetInt("GameRoomConfigId"); }
+std::string RoomId() { return MainConfig().GetStringRaw(kGameRoomIdKey); }
+int32_t RoomConfigId() { return MainConfig().GetInt(kGameRoomConfigIdKey); }
 
 }  // namespace
 

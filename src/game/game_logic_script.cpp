@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "game/connection/connection_lost_checker.h"
@@ -21,7 +22,10 @@ constexpr Seconds kRoundResultTime{4};
 }  // namespace
 
 void GameLogicScript::MyInitialize() {
-  distributeCards1Stream_->Subscribe(*this, [this] { trumpIsOnlyProposed_ = true; });
+  distributeCards1Stream_->Subscribe(*this, [this] {
+    trumpIsOnlyProposed_ = true;
+    dealt_ = true;
+  });
   rx::Merge(*acceptedTrumpStream_, *selectedTrumpStream_).Subscribe(*this, [this] { trumpIsOnlyProposed_ = false; });
 }
 
@@ -30,7 +34,7 @@ void GameLogicScript::OnStart() {
   const std::string token = Config->GetStringRaw(UserTokenKey);
   Uid = token.substr(0, token.find('.'));
   InitNetwork.Invoke();
-  endGameSM_->SetIsOnline(Config->GetBoolean("OnlineMode"));
+  endGameSM_->SetIsOnline(Config->GetBoolean(kOnlineModeKey));
   menuTop_->SetChipsAmount(Config->GetInt(PersistentData::NbChipsKey));
   rx::Merge(beforeRestart_->AsUnit(), beforeRestartWithoutUserCleaning_->AsUnit()).Subscribe(*this, [this] {
     messenger->Disconnect();
@@ -100,10 +104,11 @@ int GameLogicScript::GetJackpotValue() const { return protocol::RewardFor(roomCo
 void GameLogicScript::SendReadyNotificationWithParam(bool dequeue) {
   LogDebug("SendReady! dequeue:{}", dequeue ? "True" : "False");
   readyEvent.Invoke();
-  if (dequeue) messenger->LowerCanDequeue();
+  if (dequeue) roundOverHold_.Release();
 }
 
 Task<> GameLogicScript::SendReadyAfterRoundOver() {
+  roundOverHold_.Take(*messenger);
   co_await Delay(kRoundResultTime);
   SendReadyNotification();
 }
@@ -113,7 +118,8 @@ void GameLogicScript::CloseCurrentPopup() {
 }
 
 void GameLogicScript::ShowUIConfirmQuitPopup() {
-  if (!gameStarted_) return UIQuitClicked();
+  // Asked on every road out. Before the first deal nothing is at stake yet, and the question says so.
+  UIQuitGameConfimPopupModal->UpText1 = gameStarted_ || dealt_ ? "INGAME_QUIT_CONFIRM" : "INGAME_QUIT_BEFORE_DEAL";
   UIQuitGameConfimPopupModal->AddOnAnswer(*this, [this](bool accepted) {
     if (accepted) UIQuitClicked();
   });

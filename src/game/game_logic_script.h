@@ -8,6 +8,7 @@
 #include "game/game_streams.h"
 #include "game/providers.h"
 #include "game/quit_game_provider.h"
+#include "net/message_hold.h"
 #include "protocol/model/card.h"
 #include "signin/change_login.h"
 
@@ -55,13 +56,16 @@ class GameLogicScript final
   std::vector<std::string> AllPlayersUid() const override;
   Result<SeatedPlayer, ArgumentOutOfRangeException> GetPlayerInfoFromSeatId(int seatId) const override;
   bool GameStarted() const override { return gameStarted_; }
-  void SetGameStarted(bool started) { gameStarted_ = started; }
+  void SetGameStarted(bool started) {
+    gameStarted_ = started;
+    dealt_ = dealt_ && started;
+  }
   /// Null, with an error, before the room is joined.
   const protocol::GameType* GetGameVariant() const;
   /// The prize of a full table, or -1.
   int GetJackpotValue() const;
 
-  // Pacing. With `dequeue`, being ready also releases one hold of the messenger.
+  // Pacing. With `dequeue`, being ready also releases the hold that the round's result keeps on the messages.
   void SendReadyNotification() { SendReadyNotificationWithParam(true); }
   void SendReadyNotificationWithParam(bool dequeue);
   Task<> SendReadyAfterRoundOver();
@@ -133,7 +137,8 @@ class GameLogicScript final
   Ref<Text> spinnerCaption;
   /// Each may be empty.
   Ref<Node> PlayWithFriendCanvas, NoFriendCanvas, currentPopup;
-  Ref<ui::PopupModalConfig> UIQuitGameConfimPopupModal;
+  /// The one question about leaving, whichever way the player asks to.
+  Ref<ui::PopupLeftRightConfig> UIQuitGameConfimPopupModal;
   Ref<ErrorHandlerScript> ErrorHandler;
   Ref<ConnectionLostCheckerScript> connectionChecker;
 
@@ -142,6 +147,8 @@ class GameLogicScript final
   ui::PopupConfig::PopupConfigEvent ShowPopup;
 
  private:
+  /// From a round's result until the table is ready for the next deal.
+  net::MessageHold roundOverHold_;
   void MyInitialize() override;
   void OnStart() override;
   void OnFocus(bool focused) override;
@@ -175,6 +182,8 @@ class GameLogicScript final
   Inject<table::TrickReturnMachine> trickReturn_;
 
   bool gameStarted_ = false;
+  /// A deal of this game has begun: offline, the first one comes before the game's start.
+  bool dealt_ = false;
   bool isGameEnded_ = false;
   /// Between a Zedivi deal and the take: the turned card only proposes a trump.
   bool trumpIsOnlyProposed_ = false;

@@ -17,13 +17,12 @@ void StartGameSMScript::OnPlayerIn() {
   PlayerIn.Invoke();
   inGameMenuButtonsExposer_->HomeSetTrue();
   OnPanelsShown();
-  localPlayerEntered_ = true;
-  messenger->RaiseCanDequeue();
+  localPlayerEntered_.Take(*messenger);
 }
 
 void StartGameSMScript::OnShowStart() {
   ShowStart.Invoke(withDelay_, delayValue_);
-  if (std::exchange(localPlayerEntered_, false)) messenger->LowerCanDequeue();
+  localPlayerEntered_.Release();
 }
 
 StartGameSMScript& BuildStartGameSM(Node& parent, net::AbstractMessengerSO& messenger) {

@@ -2,6 +2,7 @@
 
 #include "game/providers.h"
 #include "net/handler_scripts.h"
+#include "net/message_hold.h"
 
 namespace zedivi::table {
 class InGameMenuButtonsExposer;
@@ -29,7 +30,8 @@ class StartGameSMScript final : public Component {
   Inject<table::InGameMenuButtonsExposer> inGameMenuButtonsExposer_;
   bool withDelay_ = true;
   int delayValue_ = -1;
-  bool localPlayerEntered_ = false;
+  /// From the local player's arrival until the start shows.
+  net::MessageHold localPlayerEntered_;
 };
 
 /// With its graph, and bound in the context.

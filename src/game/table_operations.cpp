@@ -133,6 +133,7 @@ void GameLogicScript::ResetCards() const {
 }
 
 Task<> GameLogicScript::TrickOver(int score, int playerId) {
+  const auto hold = net::HoldMessages(*messenger);
   if (TrickCount == 0) contractHistory_->HasLastTrick(true);
   co_await Delay(kTrickShownTime);
 

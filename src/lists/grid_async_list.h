@@ -14,6 +14,8 @@ struct ItemGridViewExposerHolder final : ViewHolder {
 template <class TItemViewExposer, class TItemModel, class TUpdateConfig>
 class AsyncGrid : public RecyclingGrid {
  public:
+  using UpdateFunc = UpdateItemViewFromItemModelAsyncFunc<TItemViewExposer, TItemModel, TUpdateConfig>;
+
   /// One for each cell.
   std::vector<TItemModel> Data;
 
@@ -29,8 +31,7 @@ class AsyncGrid : public RecyclingGrid {
   void OnDestroyed() override { cancellationTokens.CancelAll(); }
 
   ViewUpdates cancellationTokens;
-  Inject<UpdateItemViewFromItemModelAsyncFunc<TItemViewExposer, TItemModel, TUpdateConfig>>
-      updateItemViewFromItemModelAsyncFunc;
+  Inject<UpdateFunc> updateItemViewFromItemModelAsyncFunc;
 
  private:
   std::unique_ptr<ViewHolder> CreateCell(Node& root) override {
@@ -48,6 +49,7 @@ class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdate
   virtual void RepopulateList(std::vector<TItemModel> listItemsInfos) {
     tempItemsModels_ = std::move(listItemsInfos);
     this->cancellationTokens.CancelAll();
+    this->MarkFilled();
     if (this->IsActiveAndEnabled()) RefreshList();
   }
   virtual void RefreshList() {
@@ -137,6 +139,7 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
   virtual void ResetData(std::vector<TCategoryModel> categories, TPopulateConfig config = {}) {
     popuplateConfig = std::move(config);
     Categories = std::move(categories);
+    this->MarkFilled();
     const int perRow = lastKnownNumberOfCellsPerGroup_ = this->CellsPerRow();
     auto& cells = this->Data;
     cells.clear();
@@ -188,7 +191,10 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
     CallUpdateCellViewFunction(static_cast<Cell&>(cell), this->cancellationTokens.Restart(cell));
   }
   void OnWindowResized() override {
-    if (lastKnownNumberOfCellsPerGroup_ != this->CellsPerRow()) ResetData(Categories, popuplateConfig);
+    // Before its first data the grid has nothing to reflow, and must not pass for filled.
+    if (this->IsFilled() && lastKnownNumberOfCellsPerGroup_ != this->CellsPerRow()) {
+      ResetData(Categories, popuplateConfig);
+    }
   }
 
   int lastKnownNumberOfCellsPerGroup_ = 0;

@@ -1,12 +1,44 @@
 #pragma once
 
+// The lists of new screens. Only the views in sight exist; as the player scrolls, each is bound again to another row,
+// and a task fills it, cancelled as soon as the view is needed for something else.
+//
+//   ItemAsyncList          rows of varying height, of one template or several
+//   StickyItemAsyncList    one row, the player's own, stays in sight
+//   GridItemAsyncList      cells, as many to a row as fit (grid_async_list.h)
+//   GridCategorieItemAsyncList  cells under category headers (grid_async_list.h)
+//
+// `emptyState` shows while the list has no rows, once it has been given its models. A screen subclasses one of them,
+// binds its functions with `BindRows`, and adds it to a node made by `AddListWindow`:
+//
+//   class FriendList final : public ItemAsyncList<FriendRow, Friend, NoConfig, NoConfig> {
+//     void PrepareRepopulateListConfig(const NoConfig&, const std::vector<Friend>&) override {}
+//     void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+//       StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+//     }
+//   };
+//
+//   FriendList& BuildFriendList(Node& parent) {
+//     BindRows<FriendList>(parent.AddContext(), FillFriendRow, BuildFriendRow);
+//     auto& list = AddListWindow(parent, "Friends", Stretch()).Add<FriendList>();
+//     list.emptyState = Label(parent, "NoFriends", Localize("friends.none"), theme::kBody).GetNode();
+//     return list;
+//   }
+//
+// `FillFriendRow(index, row, friend, config, token)` may wait on the network; once `token` is cancelled it leaves the
+// row alone, since the row may show another friend by then.
+
 #include <map>
 #include <optional>
 
 #include "engine/canvas/layout/layout.h"
+#include "engine/di/container.h"
 #include "lists/recycling_list.h"
 
 namespace zedivi::lists {
+
+/// The configuration of a list that needs none.
+struct NoConfig {};
 
 // A screen binds these for its own list: `context.Bind<GetTemplateFromModelFunc<Friend>>(...).For<FriendList>()`.
 template <class TItemModel>
@@ -87,10 +119,15 @@ struct ItemViewExposerHolder final : ViewHolder {
 template <class TItemViewExposer, class TItemModel, class TPopulateConfig, class TUpdateConfig>
 class ItemAsyncList : public RecyclingList {
  public:
+  using TemplateFunc = GetTemplateFromModelFunc<TItemModel>;
+  using RepresentationFunc = IsTemplateRepresentationOfModelFunc<TItemViewExposer, TItemModel>;
+  using UpdateFunc = UpdateItemViewFromItemModelAsyncFunc<TItemViewExposer, TItemModel, TUpdateConfig>;
+
   void RepopulateList(std::vector<TItemModel> listItemsInfos, TPopulateConfig config = {}) {
     PrepareRepopulateListConfig(config, listItemsInfos);
     cancellationTokens_.CancelAll();
     Data.List = std::move(listItemsInfos);
+    MarkFilled();
     RefreshList();
   }
   /// Shows the models from the first.
@@ -132,10 +169,9 @@ class ItemAsyncList : public RecyclingList {
   }
   void OnDestroyed() override { cancellationTokens_.CancelAll(); }
 
-  Inject<GetTemplateFromModelFunc<TItemModel>> getTemplateFromModelFunc;
-  Inject<IsTemplateRepresentationOfModelFunc<TItemViewExposer, TItemModel>> isTemplateRepresentationOfModelFunc;
-  Inject<UpdateItemViewFromItemModelAsyncFunc<TItemViewExposer, TItemModel, TUpdateConfig>>
-      updateItemViewFromItemModelAsyncFunc;
+  Inject<TemplateFunc> getTemplateFromModelFunc;
+  Inject<RepresentationFunc> isTemplateRepresentationOfModelFunc;
+  Inject<UpdateFunc> updateItemViewFromItemModelAsyncFunc;
 
  private:
   std::unique_ptr<ViewHolder> CreateView(int row) override {
@@ -221,5 +257,16 @@ class StickyItemAsyncList : public ItemAsyncList<TItemViewExposer, TItemModel, s
 
   CancellationSource stickyTokenSource_;
 };
+
+/// Binds the functions of one list, for that list only: every row from `rowTemplate`, which any view can show, and
+/// filled by `update`. A grid takes only `update`; its cells come from its `cellTemplate`.
+template <class List>
+void BindRows(Container& context, typename List::UpdateFunc update, ViewTemplate rowTemplate = {}) {
+  if constexpr (requires { typename List::TemplateFunc; }) {
+    context.Bind<typename List::TemplateFunc>([rowTemplate](const auto&) { return rowTemplate; }).template For<List>();
+    context.Bind<typename List::RepresentationFunc>([](const auto&, const auto&) { return true; }).template For<List>();
+  }
+  context.Bind<typename List::UpdateFunc>(std::move(update)).template For<List>();
+}
 
 }  // namespace zedivi::lists

@@ -5,13 +5,6 @@
 
 namespace zedivi::lists {
 
-Node& AddListWindow(Node& parent, std::string name, const Placement& placement) {
-  Node& window = parent.AddChild(std::move(name), placement);
-  window.Add<HitArea>();
-  window.Add<RectMask>();
-  return window;
-}
-
 ListFrame::ListFrame(Node& window, ListShape shape) : window(window), shape(shape), scroll(window.Add<ScrollView>()) {
   scroll.vertical = shape.vertical;
   scroll.horizontal = !shape.vertical;

@@ -2,12 +2,10 @@
 
 #include "lists/dismiss_scroll.h"
 #include "lists/list_bounds.h"
+#include "lists/recycling_list.h"
 #include "lists/simple_list.h"
 
 namespace zedivi::lists {
-
-/// A masked node that takes drags all over.
-Node& AddListWindow(Node& parent, std::string name, const Placement& placement);
 
 struct ListShape {
   bool vertical = true;

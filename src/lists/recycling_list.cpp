@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+
 namespace zedivi::lists {
+
+Node& AddListWindow(Node& parent, std::string name, const Placement& placement) {
+  Node& window = parent.AddChild(std::move(name), placement);
+  window.Add<HitArea>();
+  window.Add<RectMask>();
+  return window;
+}
 
 RecyclingList::RecyclingList() {
   // Only this empty node scrolls; the views are placed from its position.
@@ -19,6 +29,7 @@ void RecyclingList::ResetRows(int count, bool keepEnd, bool keepVelocity) {
   content->SetExtraSize({0, static_cast<float>(Length())});
   if (!keepVelocity) StopMovement();
   SetOffset(keepEnd ? Length() - toEnd : Offset());
+  if (filled_ && emptyState) emptyState->SetActive(count == 0);
 }
 
 void RecyclingList::ScrollToRow(int row, float inWindow, float inRow) {

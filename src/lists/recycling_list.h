@@ -22,6 +22,9 @@ struct ViewHolder {
   int ItemIndex = -1;
 };
 
+/// A masked node that takes drags all over: the window of a list.
+Node& AddListWindow(Node& parent, std::string name, const Placement& placement);
+
 /// A vertical list that holds only the views in sight. Each row is as high as its view once bound.
 /// Add it to a node made by `AddListWindow`.
 class RecyclingList : public ScrollView {
@@ -47,6 +50,8 @@ class RecyclingList : public ScrollView {
   /// Assumed for the rows that have not been seen yet.
   float rowHeight = 72;
   float spacing = 8;
+  /// Shown in place of the rows while the list has none. Left alone until the list is first given its models.
+  Ref<Node> emptyState;
 
  protected:
   virtual std::unique_ptr<ViewHolder> CreateView(int row) = 0;
@@ -57,6 +62,9 @@ class RecyclingList : public ScrollView {
   virtual void OnWindowResized() {}
 
   void StartUp() { initialized_ = true; }
+  /// The models are known from now on, even if there are none.
+  void MarkFilled() { filled_ = true; }
+  bool IsFilled() const { return filled_; }
   void DestroyViews();
   void OnStart() override { StartUp(); }
   void OnLateUpdate() override;
@@ -83,6 +91,7 @@ class RecyclingList : public ScrollView {
   double arrangedOffset_ = 0;
   Tween glide_;
   bool initialized_ = false;
+  bool filled_ = false;
 };
 
 }  // namespace zedivi::lists

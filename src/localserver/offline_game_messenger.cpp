@@ -4,6 +4,8 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/session/persistent_data.h"
 #include "localserver/local_server.h"
 #include "protocol/messages/common.h"
 #include "protocol/messages/game.h"
@@ -66,7 +68,7 @@ struct LocalServers {
 
 void OfflineGameMessengerSO::InitNetwork() {
   Connect();
-  localUser_ = User(config->GetString("uid"));
+  localUser_ = User(config->GetString(PersistentData::UidKey));
 }
 
 void OfflineGameMessengerSO::GenerateResponse(const protocol::IToServerMessage& message) {
@@ -87,7 +89,7 @@ void OfflineGameMessengerSO::GenerateResponse(const protocol::IToServerMessage& 
 }
 
 void OfflineGameMessengerSO::StartActiveGame() {
-  const bool coinche = config->GetInt("OfflineGameRoomType") == protocol::GameType::VariantIdZediviCoinche;
+  const bool coinche = config->GetInt(kOfflineGameRoomTypeKey) == protocol::GameType::VariantIdZediviCoinche;
   activeGame_ = coinche ? CoincheGame : ZediviGame;
   (coinche ? CoincheModel : ZediviModel)->Init();
   activeGame_->Init(coinche ? *InitialCoincheGameState : *InitialZediviGameState);

@@ -3,15 +3,17 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
+#include "net/setting_keys.h"
 
 namespace zedivi::net {
 
 void ConfigureGameServerScript::Configure(const GameServerConfiguration& configuration) {
-  config->SetString("GameRoomId", configuration.RoomId);
-  config->SetInt("GameRoomConfigId", configuration.RoomConfigId);
-  config->SetString("GameRoomSecret", configuration.RoomSecret);
-  config->SetString("GameRoomReservationSecret", configuration.ReservationSecret);
-  config->SetInt("GameRoomJoinType", static_cast<int32_t>(configuration.JoinType));
+  config->SetString(kGameRoomIdKey, configuration.RoomId);
+  config->SetInt(kGameRoomConfigIdKey, configuration.RoomConfigId);
+  config->SetString(kGameRoomSecretKey, configuration.RoomSecret);
+  config->SetString(kGameRoomReservationSecretKey, configuration.ReservationSecret);
+  config->SetInt(kGameRoomJoinTypeKey, static_cast<int32_t>(configuration.JoinType));
 
   SetGameServerAddress(*config,
                        debugForceGSServer ? debugGSServerIP + ':' + debugGSServerPort : configuration.GameRoomServer);
@@ -19,10 +21,10 @@ void ConfigureGameServerScript::Configure(const GameServerConfiguration& configu
 
 void SetGameServerAddress(AbstractConfigAsset& config, const std::optional<std::string>& address) {
   const auto set = [&](std::string host, int32_t port) {
-    config.SetString("GameServerHost", std::move(host));
-    config.SetInt("GameServerPort", port);
+    config.SetString(net::kGameServerHostKey, std::move(host));
+    config.SetInt(net::kGameServerPortKey, port);
   };
-  if (!address) return set(config.GetString("ServerHost"), config.GetInt("ServerPort"));
+  if (!address) return set(config.GetString(kServerHostKey), config.GetInt(kServerPortKey));
 
   const std::string& server = *address;
   if (std::ranges::count(server, ':') != 1) {

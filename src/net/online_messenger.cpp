@@ -1,7 +1,9 @@
 #include "net/online_messenger.h"
 
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 #include "net/network_service.h"
+#include "net/setting_keys.h"
 
 namespace zedivi::net {
 
@@ -24,10 +26,10 @@ void BaseMessengerSO::InitNetwork() {
   Disconnect();
   const bool game = zone_ == "lumo.game";
   const NetworkConfig network{.Zone = game ? "lumo.game" : "lumo.lobby",
-                              .ServerHost = config->GetString(game ? "GameServerHost" : "ServerHost"),
-                              .ServerPort = config->GetInt(game ? "GameServerPort" : "ServerPort"),
-                              .Record = config->GetBoolean("RecordSocketNetwork"),
-                              .RecordFile = config->GetString("RecordFileName")};
+                              .ServerHost = config->GetString(game ? kGameServerHostKey : kServerHostKey),
+                              .ServerPort = config->GetInt(game ? kGameServerPortKey : kServerPortKey),
+                              .Record = config->GetBoolean(net::kRecordSocketNetworkKey),
+                              .RecordFile = config->GetString(net::kRecordFileNameKey)};
   // Destroying the old service abandons its connect, so that it queues nothing for this one.
   networkService_ = std::make_unique<NetworkService>(network, replaying);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "net/setting_keys.h"
 
 namespace zedivi::net {
 namespace {
@@ -119,8 +120,8 @@ void QueuedMessenger::FitTimeScaleToBacklog() {
     SetTimeScale(replayTimeScaleOverride);
   } else {
     const auto backlog = static_cast<float>(QueuedMessages().size());
-    const float normal = config->GetFloat("InGameAnimationTimeNormalValue");
-    SetTimeScale(backlog < normal ? normal : std::min(backlog, config->GetFloat("InGameAnimationTimeMaxValue")));
+    const float normal = config->GetFloat(net::kInGameAnimationTimeNormalValueKey);
+    SetTimeScale(backlog < normal ? normal : std::min(backlog, config->GetFloat(net::kInGameAnimationTimeMaxValueKey)));
   }
   const bool syncing = TimeScale() > kSyncingScale;
   if (!replaying && syncing != wasSyncing) {

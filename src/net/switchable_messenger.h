@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "net/messenger.h"
 
 namespace zedivi::net {
@@ -55,7 +56,7 @@ class OnlineOfflineSwitchableMessengerSO final : public AbstractMessengerSO {
 
  private:
   AbstractMessengerSO& Current() const {
-    return config->GetBoolean("OnlineMode") ? *onlineMessenger : *offlineMessenger;
+    return config->GetBoolean(kOnlineModeKey) ? *onlineMessenger : *offlineMessenger;
   }
 };
 

@@ -10,7 +10,7 @@ namespace zedivi::progression {
 
 using web::IntegerOf;
 
-void League::Init(std::string_view json, progression::LeagueType type) {
+void League::Init(std::string_view json, users::LeagueType type) {
   LeagueType = type;
   AllParticipant.clear();
   SeasonId = DefaultSeasonId;
@@ -40,7 +40,8 @@ bool League::ReadMember(std::string_view key, const Json& value) {
     InitRewards(value);
   } else if (key == "l") {
     if (!value.IsArray()) throw JsonError("Expected a list of participants");
-    for (const Json& user : value.Items()) AllParticipant.emplace_back(web::RankedUser::TypeInfos::LEAGUE_USER, user);
+    for (const Json& user : value.Items())
+      AllParticipant.emplace_back(progression::RankedUser::TypeInfos::LEAGUE_USER, user);
   } else {
     return integer("ncb", NewChipBalance) || integer("lId", Id) || integer("urk", UserRank) ||
            integer("tc", TopCount) || integer("gs", groupSize_) || integer("fc", FlopCount) ||
@@ -54,7 +55,7 @@ void League::InitRewards(const Json& list) { Rewards = web::RewardBandsOf<League
 
 int League::GroupSize() const { return std::max(groupSize_, static_cast<int>(AllParticipant.size())); }
 
-void LeagueConfig::Init(const web::InitLobby::LeagueConfig& parsedLeagueConfig, float timeReceiveInfo) {
+void LeagueConfig::Init(const InitLobbyLeagueConfig& parsedLeagueConfig, float timeReceiveInfo) {
   const auto& received = parsedLeagueConfig;
   SeasonId = received.sid;
   status_ = received.s;
@@ -69,28 +70,28 @@ void LeagueConfig::Init(const web::InitLobby::LeagueConfig& parsedLeagueConfig, 
   CurrentPlayerLeagueId = received.lid;
 }
 
-LeagueStatus LeagueConfig::Status() const {
-  const bool preSeasonOver = status_ == LeagueStatus::PRE_SEASON && TimePreSeasonEnd <= RealTime().count();
-  return preSeasonOver ? LeagueStatus::RANKED : status_;
+users::LeagueStatus LeagueConfig::Status() const {
+  const bool preSeasonOver = status_ == users::LeagueStatus::PRE_SEASON && TimePreSeasonEnd <= RealTime().count();
+  return preSeasonOver ? users::LeagueStatus::RANKED : status_;
 }
 
 bool LeagueConfig::NeedRequestResult() const {
-  if (status_ != LeagueStatus::NO_MATCH_PLAYED && status_ != LeagueStatus::RANKED) return false;
+  if (status_ != users::LeagueStatus::NO_MATCH_PLAYED && status_ != users::LeagueStatus::RANKED) return false;
   const double timeLeft = TimeSeasonEnd - RealTime().count();
   LogDebug("Need result {0}, timeleft is {1}", timeLeft <= 0, timeLeft);
   return timeLeft <= 0;
 }
 
-void LeagueConfig::UpdatePeriodTimeOutAndCurrentLeague(float newTimeOut, LeagueId currentLeague) {
+void LeagueConfig::UpdatePeriodTimeOutAndCurrentLeague(float newTimeOut, users::LeagueId currentLeague) {
   TimePreSeasonEnd = 0;
   TimeSeasonEnd = newTimeOut;
-  status_ = LeagueStatus::RANKED;
+  status_ = users::LeagueStatus::RANKED;
   CurrentPlayerLeagueId = currentLeague;
 }
 
 LeagueHistory::LeagueHistory(const Json& entry)
     : Period(IntegerOf(entry["p"])),
-      Id(static_cast<LeagueId>(IntegerOf(entry["lid"]))),
+      Id(static_cast<users::LeagueId>(IntegerOf(entry["lid"]))),
       Score(IntegerOf(entry["s"])),
       Rank(IntegerOf(entry[entry.Has("r") ? "r" : "urk"])),
       NameLeague(web::TextOf(entry["lk"])) {}

@@ -7,9 +7,8 @@
 
 #include "engine/core/geometry.h"
 #include "progression/progression_records.h"
+#include "progression/ranked_user.h"
 #include "users/player_profile.h"
-#include "web/records/init_lobby.h"
-#include "web/records/ranked_user.h"
 
 namespace zedivi::progression {
 
@@ -27,11 +26,11 @@ class League {
   static constexpr int DefaultSeasonId = -1;
   static constexpr int DefaultUserRank = -1;
 
-  League(LeagueId lId, progression::LeagueType type) : Id(lId), LeagueType(type) {}
-  League(std::string_view json, progression::LeagueType type) { Init(json, type); }
+  League(users::LeagueId lId, users::LeagueType type) : Id(lId), LeagueType(type) {}
+  League(std::string_view json, users::LeagueType type) { Init(json, type); }
 
   /// Reads an answer over this leaderboard. Throws `JsonError` on a malformed one, keeping what was read so far.
-  void Init(std::string_view json, progression::LeagueType type);
+  void Init(std::string_view json, users::LeagueType type);
   void InitRewards(const Json& list);
   void UpdatePeriodTimeOut(float newTimeEnd) { timeEnd_ = newTimeEnd; }
 
@@ -39,16 +38,16 @@ class League {
   void SetGroupSize(int size) { groupSize_ = size; }
   float CreatedAt() const { return createdAt_; }
   float TimeEnd() const { return timeEnd_; }
-  bool IsCurrentGroup() const { return LeagueType == LeagueType::CURRENT_GROUP; }
-  bool IsTop100() const { return LeagueType == LeagueType::TOP_100; }
-  bool IsFriendGroup() const { return LeagueType == LeagueType::FRIENDS; }
+  bool IsCurrentGroup() const { return LeagueType == users::LeagueType::CURRENT_GROUP; }
+  bool IsTop100() const { return LeagueType == users::LeagueType::TOP_100; }
+  bool IsFriendGroup() const { return LeagueType == users::LeagueType::FRIENDS; }
 
-  LeagueId Id = LeagueId::None;
-  LeagueId PreviousLeague = LeagueId::None;
-  LeagueId CurrentLeague = LeagueId::None;
+  users::LeagueId Id = users::LeagueId::None;
+  users::LeagueId PreviousLeague = users::LeagueId::None;
+  users::LeagueId CurrentLeague = users::LeagueId::None;
   int SeasonId = DefaultSeasonId;
-  std::vector<web::RankedUser> AllParticipant;
-  progression::LeagueType LeagueType{};
+  std::vector<progression::RankedUser> AllParticipant;
+  users::LeagueType LeagueType{};
   /// How many places are promoted, and how many relegated.
   int TopCount = 0;
   int FlopCount = 0;
@@ -83,16 +82,16 @@ class LeagueConfig {
                                                          LeagueColorElite};
 
   LeagueConfig() = default;
-  LeagueConfig(const web::InitLobby::LeagueConfig& parsedLeagueConfig, float timeReceiveInfo) {
+  LeagueConfig(const InitLobbyLeagueConfig& parsedLeagueConfig, float timeReceiveInfo) {
     Init(parsedLeagueConfig, timeReceiveInfo);
   }
 
-  void Init(const web::InitLobby::LeagueConfig& parsedLeagueConfig, float timeReceiveInfo);
+  void Init(const InitLobbyLeagueConfig& parsedLeagueConfig, float timeReceiveInfo);
   /// As received, except that a pre-season that has run out reads as ranked.
-  LeagueStatus Status() const;
+  users::LeagueStatus Status() const;
   /// Whether the ranked period has ended, so that its result is to be fetched.
   bool NeedRequestResult() const;
-  void UpdatePeriodTimeOutAndCurrentLeague(float newTimeOut, LeagueId currentLeague);
+  void UpdatePeriodTimeOutAndCurrentLeague(float newTimeOut, users::LeagueId currentLeague);
 
   int SeasonId = 0;
   /// A period's result is waiting.
@@ -105,10 +104,10 @@ class LeagueConfig {
   float TimeSeasonEnd = 0;
   int PreseasonCount = 0;
   int HighestLeagueSize = 0;
-  LeagueId CurrentPlayerLeagueId = LeagueId::None;
+  users::LeagueId CurrentPlayerLeagueId = users::LeagueId::None;
 
  private:
-  LeagueStatus status_ = LeagueStatus::UNKNOWN;
+  users::LeagueStatus status_ = users::LeagueStatus::UNKNOWN;
 };
 
 /// One past period or season of a player.
@@ -120,12 +119,12 @@ struct LeagueHistory {
   explicit LeagueHistory(const Json& entry);
 
   int Period = 0;
-  LeagueId Id = LeagueId::None;
+  users::LeagueId Id = users::LeagueId::None;
   int Score = 0;
   int Rank = 0;
   /// The key of the season's name.
   std::string NameLeague;
-  LeagueProgression Progression = LeagueProgression::None;
+  users::LeagueProgression Progression = users::LeagueProgression::None;
 };
 
 }  // namespace zedivi::progression

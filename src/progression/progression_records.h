@@ -1,14 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "progression/league_id.h"
+#include "users/league_id.h"
 
 namespace zedivi::progression {
 
 struct LeagueHistoryJson {
   int Period = 0;
-  progression::LeagueId LeagueId{};
+  users::LeagueId LeagueId{};
   int Score = 0;
   int Rank = 0;
   int Loses = 0;
@@ -37,7 +38,7 @@ struct LeagueSeasonJson {
 
 struct UserLeagueJson {
   int UserId = 0;
-  progression::LeagueId LeagueId{};
+  users::LeagueId LeagueId{};
 
   void Fields(auto& field) { field("uid", UserId)("lid", LeagueId); }
 };
@@ -64,6 +65,26 @@ struct WheelOfFortuneResult {
   int PremiumWheelRemainingCount = 0;
   int NextInSeconds = 0;
   float ReceivedTime = 0;
+};
+
+/// The leagues' part of the lobby's start.
+struct InitLobbyLeagueConfig {
+  int sid = 0;  ///< The season; leagues are on when it is above 0.
+  users::LeagueStatus s = users::LeagueStatus::UNKNOWN;
+  float psrs = 0;        ///< Until the pre-season ends.
+  float prs = 0;         ///< Until the period ends.
+  std::vector<int> ids;  ///< The leagues available.
+  bool r = false;        ///< A result is waiting.
+  bool lle = false;      ///< The global view is shown.
+  std::string slk;       ///< The key of the season's name.
+  int pspc = 0;          ///< Pre-season count.
+  int hls = 0;           ///< The size of the highest league.
+  users::LeagueId lid = users::LeagueId::None;
+
+  void Fields(auto& field) {
+    field("sid", sid)("s", s)("psrs", psrs)("prs", prs)("ids", ids)("r", r)("lle", lle)("slk", slk);
+    field("pspc", pspc)("hls", hls)("lid", lid);
+  }
 };
 
 }  // namespace zedivi::progression

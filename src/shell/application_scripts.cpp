@@ -9,6 +9,7 @@
 #include "engine/core/run_settings.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 
 namespace zedivi::shell {
 namespace {
@@ -49,7 +50,7 @@ void DeActivateOnConfigParameterScript::OnStart() {
 }
 
 void DesactivateIfOfflineScript::OnStart() {
-  if (MainConfig().HasKey("OnlineMode") && !MainConfig().GetBoolean("OnlineMode")) GetNode().SetActive(false);
+  if (MainConfig().HasKey(kOnlineModeKey) && !MainConfig().GetBoolean(kOnlineModeKey)) GetNode().SetActive(false);
 }
 
 void DebugLogOnEnableDisableScript::OnEnabled() { LogDebug("{}+++++++++++ I'm ENABLED !", GetNode().Name()); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "foundation/config/setting_keys.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
 
@@ -23,7 +24,7 @@ class OfflineInfoPanelScript final : public InfoPanelScript {};
 /// Hides itself as soon as there is no maintenance.
 class MaintenanceInfoPanelScript final : public InfoPanelScript {
  public:
-  std::string MaintenanceKey = "Maintenance";
+  std::string MaintenanceKey = kMaintenanceKey;
 
  private:
   void OnUpdate() override;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "web/records/shop.h"
+#include "shop/products.h"
 
 namespace zedivi::shop {
 
@@ -26,7 +26,7 @@ struct ShopIncentivesJson {
   int AntiSpamCoolDown = 0;
   int DisplayDuration = 0;
   int CoolDown = 0;
-  std::vector<std::shared_ptr<web::ShopProductChips>> Products;
+  std::vector<std::shared_ptr<shop::ShopProductChips>> Products;
   /// Back from a game, it shows only to a player with fewer chips than this.
   int MaxChipsAmountBackToLobby = 1000;
 

@@ -5,11 +5,11 @@
 
 #include "engine/di/inject.h"
 #include "signin/change_login.h"
-#include "web/records/sign_in.h"
+#include "signin/sign_in_records.h"
 
 namespace zedivi::signin {
 
-using web::UserAccountLinkType;
+using signin::UserAccountLinkType;
 
 /// Throws for a value that is no kind.
 std::string_view NameOf(LoginType loginType);

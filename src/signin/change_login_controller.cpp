@@ -9,6 +9,7 @@
 #include "signin/active_logins.h"
 #include "signin/facebook/facebook_wrapper.h"
 #include "signin/partners/google_wrapper.h"
+#include "signin/setting_keys.h"
 
 namespace zedivi::signin {
 namespace {
@@ -21,7 +22,7 @@ void BindSignal(Container& container) {
 }  // namespace
 
 void MarkIntentionalDisconnection() {
-  Prefs().SetInt("JustIntentionallyDisconnectedFromLobby", 0);
+  Prefs().SetInt(signin::kJustIntentionallyDisconnectedFromLobbyKey, 0);
   Prefs().Save();
 }
 
@@ -36,7 +37,8 @@ void ChangeLoginController::SwitchTo(LoginType loginType) {
 }
 
 void ChangeLoginController::TryToConnectWithPreviousLogin(LoginType loginType) {
-  LoginTypePrefHelper::Set(activeLoginsService_->DeleteLoginType(loginType, config_->GetStringRaw("uid")));
+  LoginTypePrefHelper::Set(
+      activeLoginsService_->DeleteLoginType(loginType, config_->GetStringRaw(PersistentData::UidKey)));
   Prefs().Save();
   RestartSignIn(*data_);
 }

@@ -6,7 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/session/persistent_data.h"
 #include "signin/protected_values.h"
+#include "signin/setting_keys.h"
 
 namespace zedivi::signin {
 namespace {
@@ -30,8 +33,8 @@ void LastPlayerInfoToPrefsScript::OnStart() {
   beforeRestartStream_->Subscribe(*this, [this] { ClearPlayerInfo(); });
   singleUserUpdatedStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
     // The identity that stands in until the sign-in must not replace the player who is kept.
-    if (config->GetStringRaw("UserToken") == kUnknownPlayerToken) return;
-    if (user->UId == config->GetStringRaw("uid")) Store(*user);
+    if (config->GetStringRaw(PersistentData::UserToken) == kUnknownPlayerToken) return;
+    if (user->UId == config->GetStringRaw(PersistentData::UidKey)) Store(*user);
   });
 }
 
@@ -39,8 +42,8 @@ void LastPlayerInfoToPrefsScript::Store(const users::UserInformation& user) cons
   auto& prefs = Prefs();
   prefs.SetString(kUid, user.UId);
   prefs.SetString(kName, user.Name);
-  prefs.SetString(kUserToken, Protect(config->GetStringRaw("UserToken")));
-  prefs.SetInt(kFacebookUser, config->GetBoolean("FacebookUser"));
+  prefs.SetString(kUserToken, Protect(config->GetStringRaw(PersistentData::UserToken)));
+  prefs.SetInt(kFacebookUser, config->GetBoolean(signin::kFacebookUserKey));
   prefs.SetInt(kPictureType, static_cast<int>(user.PictureType));
   prefs.SetString(kAvatarId, user.AvatarId);
   prefs.SetInt(kFrameId, user.FrameId);
@@ -48,14 +51,15 @@ void LastPlayerInfoToPrefsScript::Store(const users::UserInformation& user) cons
 }
 
 void LastPlayerInfoToPrefsScript::RetrievePlayerInfoInOfflineMode() {
-  if (config->GetBoolean("OnlineMode")) return;
+  if (config->GetBoolean(kOnlineModeKey)) return;
   const auto& prefs = Prefs();
-  if (!prefs.Has(kName) || !prefs.Has(kUid) || !prefs.Has(kUserToken)) return config->SetBool("FacebookUser", true);
+  if (!prefs.Has(kName) || !prefs.Has(kUid) || !prefs.Has(kUserToken))
+    return config->SetBool(signin::kFacebookUserKey, true);
 
   const std::string token = prefs.GetString(kUserToken);
-  config->SetString("uid", prefs.GetString(kUid));
-  config->SetString("UserToken", Unprotect(token).value_or(token));
-  config->SetBool("FacebookUser", prefs.GetInt(kFacebookUser) == 1);
+  config->SetString(PersistentData::UidKey, prefs.GetString(kUid));
+  config->SetString(PersistentData::UserToken, Unprotect(token).value_or(token));
+  config->SetBool(signin::kFacebookUserKey, prefs.GetInt(kFacebookUser) == 1);
   const auto user = std::make_shared<users::UserInformation>(prefs.GetString(kUid));
   const auto pictureType =
       static_cast<PictureType>(prefs.GetInt(kPictureType, static_cast<int>(PictureType::PictureUrl)));
@@ -69,10 +73,10 @@ void LastPlayerInfoToPrefsScript::ClearPlayerInfo() {
     Prefs().Delete(key);
   }
   Prefs().Save();
-  config->SetString("uid", kUnknownPlayerUid);
-  config->SetString("UserToken", kUnknownPlayerToken);
-  config->SetInt("NbChips", 0);
-  config->SetBool("FacebookUser", true);
+  config->SetString(PersistentData::UidKey, kUnknownPlayerUid);
+  config->SetString(PersistentData::UserToken, kUnknownPlayerToken);
+  config->SetInt(PersistentData::NbChipsKey, 0);
+  config->SetBool(signin::kFacebookUserKey, true);
 }
 
 std::filesystem::path LastPlayerAvatarToPersistentDataScript::LastAvatarPath() {
@@ -97,13 +101,13 @@ void LastPlayerAvatarToPersistentDataScript::Store(const users::AvatarSpriteInfo
 }
 
 void LastPlayerAvatarToPersistentDataScript::SaveLastPlayerAvatarInOnlineMode() {
-  if (!config->GetBoolean("OnlineMode")) return;
-  currentUser_ = usersInformationService_->GetUserInformation(config->GetStringRaw("uid"));
+  if (!config->GetBoolean(kOnlineModeKey)) return;
+  currentUser_ = usersInformationService_->GetUserInformation(config->GetStringRaw(PersistentData::UidKey));
 }
 
 void LastPlayerAvatarToPersistentDataScript::RetrievePlayerAvatarInOfflineMode() {
-  if (config->GetBoolean("OnlineMode")) return;
-  currentUser_ = usersInformationService_->GetUserInformation(config->GetStringRaw("uid"));
+  if (config->GetBoolean(kOnlineModeKey)) return;
+  currentUser_ = usersInformationService_->GetUserInformation(config->GetStringRaw(PersistentData::UidKey));
   if (currentUser_->PictureType == PictureType::Avatar && !currentUser_->AvatarId.empty()) {
     return usersAvatarService_->SetUserAvatar(currentUser_->UId, currentUser_->AvatarId);
   }

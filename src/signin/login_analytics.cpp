@@ -2,7 +2,9 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/platform/version.h"
+#include "foundation/session/persistent_data.h"
 #include "sdk/attribution.h"
 #include "sdk/kits.h"
 #include "signin/active_logins.h"
@@ -24,9 +26,9 @@ void RegisterUIdAndSendLoginEventScript::MyInitialize() {
 }
 
 void RegisterUIdAndSendLoginEventScript::RegisterUIdAndSendLoginEvent() {
-  if (!config->GetBoolean("OnlineMode")) return;
+  if (!config->GetBoolean(kOnlineModeKey)) return;
   const std::string service = ServiceNameOf(LoginTypePrefHelper::Get());
-  const std::string uid = config->GetStringRaw("uid");
+  const std::string uid = config->GetStringRaw(PersistentData::UidKey);
   const std::string adid = Attribution().DeviceId();
   LogDebug("Login service: {}, user: {}, attribution id: {}", service, uid, adid.empty() ? "null" : adid);
 

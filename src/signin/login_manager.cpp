@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/io/preferences.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "lobby/login_streams.h"
@@ -51,23 +52,23 @@ bool LoginManager::ReceiveMessage(std::string_view message, const std::any& para
 }
 
 void LoginManager::Choose(LoginType route) {
-  if (!animator->GetBool("AcceptPlayerChoice")) return;
+  if (!flow->AcceptPlayerChoiceGet()) return;
   // A player who picks Apple is always shown its sheet.
   if (route == LoginType::AppleSignIn) ForgetAppleSignIn();
   Prefs().Save();
-  animator->SetInt("LoginType", static_cast<int>(route));
-  animator->SetTrigger("Next");
+  flow->LoginTypeSet(static_cast<int>(route));
+  flow->NextSet();
 }
 
 void LoginManager::ActivateOnlineLobby() {
   Prefs().Save();
-  config->SetBool("OnlineMode", true);
+  config->SetBool(kOnlineModeKey, true);
   LoginOver();
   webServicesLoginSucceededSetter_->SetWebServicesLoginSucceeded();
 }
 
 void LoginManager::ActivateOfflineLobby() {
-  config->SetBool("OnlineMode", false);
+  config->SetBool(kOnlineModeKey, false);
   isInstallSetter_->Set(false);
   ShowOfflineInfoEvent.Invoke();
   LoginOver();
@@ -75,7 +76,7 @@ void LoginManager::ActivateOfflineLobby() {
 
 void LoginManager::LoginOver() {
   data_->LoginOver = true;
-  animator->SetTrigger("LoginOver");
+  flow->LoginOverSet();
   loginOverEvent.Invoke();
   loginOverSetter_->SetLoginOver();
 }

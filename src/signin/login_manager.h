@@ -1,10 +1,12 @@
 #pragma once
 
+#include "animbind/sign_in_flow.h"
 #include "foundation/animator/flow_behaviours.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "signin/change_login.h"
+#include "signin/sign_in_records.h"
 #include "ui/popups/popup_config.h"
-#include "web/records/sign_in.h"
 #include "web/web_callback.h"
 
 namespace zedivi::inline engine {
@@ -18,7 +20,7 @@ struct IIsInstallSetter;
 struct ILoginOverSetter;
 struct IWebServicesLoginSucceededSetter;
 }  // namespace zedivi::lobby
-namespace zedivi::web {
+namespace zedivi::webservice {
 class Webservice;
 }
 
@@ -39,7 +41,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   static constexpr int kMaxResends = 3;
 
   // Preferences.
-  static constexpr char kGuestId[] = "uniquePlayerId";
+  static constexpr const char* kGuestId = kUniquePlayerIdKey;
   /// The id made for a new guest, kept until the server's answer gives the one to keep.
   static constexpr char kNewGuestId[] = "newPlayerId";
   static constexpr char kAppleUserId[] = "AppleSignInIdToken";
@@ -80,26 +82,28 @@ class LoginManager final : public Component, public INamedMessageReceiver {
 
   /// The graph goes on once it has closed.
   void ShowPopup(ui::PopupConfig& popup);
-  void OnClosePopup() { animator->SetTrigger("Next"); }
+  void OnClosePopup() { flow->NextSet(); }
   void ShowFirstConnectionPopup() { ShowFirstConnectionPopupEvent.Invoke(); }
-  void CloseFirstConnectionPopup() { animator->SetTrigger("Next"); }
+  void CloseFirstConnectionPopup() { flow->NextSet(); }
   void ShowLoginChangeAccountConfirmationPopup() { ShowLoginChangeAccountConfirmationPopupEvent.Invoke(); }
-  void AcceptLoginConfirmAccountChangePopup() { animator->SetTrigger("True"); }
-  void CancelLoginConfirmAccountChangePopup() { animator->SetTrigger("False"); }
+  void AcceptLoginConfirmAccountChangePopup() { flow->TrueSet(); }
+  void CancelLoginConfirmAccountChangePopup() { flow->FalseSet(); }
   void ShowCanvasLogin() { ShowFacebookCanvasLoginEvent.Invoke(); }
   void ShowKnowMore() { ShowKnowMorePopup.Invoke(); }
   void ShowLoading() { ShowLoadingEvent.Invoke(); }
   void HideLoading() { HideLoadingEvent.Invoke(); }
   void ShowFacebookIncentivePopup() { popupEvent.Invoke(*popupFacebookIncentive); }
-  void ShowGoogleIncentivePopup() { ShowIncentive(*popupGoogleIncentive, "Google_IncentiveChipsAmount"); }
-  void ShowAppleIncentivePopup() { ShowIncentive(*popupAppleIncentive, "Apple_IncentiveChipsAmount"); }
+  void ShowGoogleIncentivePopup() { ShowIncentive(*popupGoogleIncentive, kGoogleIncentiveChipsAmountKey); }
+  void ShowAppleIncentivePopup() { ShowIncentive(*popupAppleIncentive, kAppleIncentiveChipsAmountKey); }
   void ShowReactivateDeletedAccountPopup();
   void DeleteAllActiveLogins();
 
-  LoginType Route() const { return static_cast<LoginType>(animator->GetInt("LoginType")); }
+  LoginType Route() const { return static_cast<LoginType>(flow->LoginTypeGet()); }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Animator> animator;
+  /// The parameters of `animator`.
+  Ref<animbind::SignInFlowReceiver> flow;
   Ref<ui::PopupConfig> popupFacebookIncentive, popupGoogleIncentive, popupAppleIncentive;
 
   ui::PopupConfig::PopupConfigEvent popupEvent;
@@ -125,20 +129,21 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   static GuestId StoredOrNewGuestId();
   static void ForgetAppleSignIn();
 
-  void OnStart() override { animator->SetTrigger("Next"); }
+  void OnStart() override { flow->NextSet(); }
   void Choose(LoginType route);
-  bool Confirmed() const { return animator->GetBool("ChangeAccountConfirmed"); }
+  bool Confirmed() const { return flow->ChangeAccountConfirmedGet(); }
   web::RequestCallback ToReceiveToken() { return {*this, &LoginManager::ReceiveToken}; }
   Task<> RunAppleSignIn();
   void SendAgain();
-  void Fail(std::string error, const char* trigger = "False");
-  void TakeRefusal(const Json& answer, web::LoginStatusEnum flags);
+  void Fail(std::string error,
+            void (animbind::SignInFlowReceiver::*trigger)() = &animbind::SignInFlowReceiver::FalseSet);
+  void TakeRefusal(const Json& answer, signin::LoginStatusEnum flags);
   /// `pending` is a change of account that the player has yet to accept: nothing of it is stored on the device.
-  void TakeSession(const Json& answer, web::LoginStatusEnum flags, bool pending);
+  void TakeSession(const Json& answer, signin::LoginStatusEnum flags, bool pending);
   void WarnOnce(bool accountWillBeLost);
   void ShowIncentive(ui::PopupConfig& popup, std::string_view amountKey);
 
-  Inject<web::Webservice> webservice_;
+  Inject<webservice::Webservice> webservice_;
   Inject<lobby::IWebServicesLoginSucceededSetter> webServicesLoginSucceededSetter_;
   Inject<lobby::ILoginOverSetter> loginOverSetter_;
   Inject<lobby::IIsInstallSetter> isInstallSetter_;
@@ -150,7 +155,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   Inject<GameCenterAuthentication> gameCenterAuth_;
   Inject<AppleSigninInfoAsset> appleInfoAsset_;
 
-  web::DeviceIdentifierAndAppleSignInInfo appleSignInInfo_;
+  signin::DeviceIdentifierAndAppleSignInInfo appleSignInInfo_;
   std::string reactivateDeletedAccountUserToken_;
   int resends_ = 0;
 };

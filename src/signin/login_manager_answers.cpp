@@ -1,19 +1,22 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/platform/device.h"
 #include "foundation/session/const.h"
+#include "foundation/session/persistent_data.h"
 #include "lobby/login_streams.h"
 #include "signin/active_logins.h"
 #include "signin/facebook/facebook_wrapper.h"
 #include "signin/login_manager.h"
 #include "signin/protected_values.h"
+#include "signin/setting_keys.h"
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::signin {
 namespace {
 
-using web::LoginStatusEnum;
-using enum web::LoginStatusEnum;
+using signin::LoginStatusEnum;
+using enum signin::LoginStatusEnum;
 
 std::string WithoutSecrets(Json answer) {
   if (!answer.IsObject()) return "(not an object)";
@@ -25,9 +28,9 @@ std::string WithoutSecrets(Json answer) {
 
 }  // namespace
 
-void LoginManager::Fail(std::string error, const char* trigger) {
+void LoginManager::Fail(std::string error, void (animbind::SignInFlowReceiver::*trigger)()) {
   Log(LogLevel::Error, std::move(error));
-  animator->SetTrigger(trigger);
+  ((*flow).*trigger)();
 }
 
 void LoginManager::ReceiveToken(const web::HttpExchange& request) {
@@ -42,7 +45,7 @@ void LoginManager::ReceiveToken(const web::HttpExchange& request) {
   if (status == 0) return Fail("Big error in login webservice => receive 0 in login Status!");
   const auto flags = static_cast<LoginStatusEnum>(status);
 
-  if (const auto welcomePack = answer["ir"].ToInt()) config->SetInt("WelcomePack", *welcomePack);
+  if (const auto welcomePack = answer["ir"].ToInt()) config->SetInt(signin::kWelcomePackKey, *welcomePack);
   if (HasAnyFlag(flags, InvalidLogin | MustRegenerateId)) {
     Prefs().Delete(kGuestId);
     Prefs().Delete(kNewGuestId);
@@ -66,12 +69,13 @@ void LoginManager::ReceiveToken(const web::HttpExchange& request) {
 
 void LoginManager::TakeRefusal(const Json& answer, LoginStatusEnum flags) {
   if (Route() == LoginType::AppleSignIn) ForgetAppleSignIn();
-  const char* trigger = "False";
+  using Flow = animbind::SignInFlowReceiver;
+  auto trigger = &Flow::FalseSet;
   if (HasAnyFlag(flags, AccountDeactivated)) {
-    trigger = "AccountDeactivated";
+    trigger = &Flow::AccountDeactivatedSet;
   } else if (HasAnyFlag(flags, AccountToBeDeleted)) {
     reactivateDeletedAccountUserToken_ = answer["ut"].ToText().value_or("");
-    trigger = "AccountToBeDeletedTrigger";
+    trigger = &Flow::AccountToBeDeletedTriggerSet;
   }
   Fail(fmt::format("Login Ko Status: {0}", static_cast<int>(flags)), trigger);
 }
@@ -80,14 +84,15 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
   if (pending) ForgetAppleSignIn();
   const auto linkTypes = answer["lt"].ToInt();
   if (!linkTypes) return Fail("Link types not present in Login answer!");
-  config->SetInt("UserAccountLinkTypes", *linkTypes);
+  config->SetInt(kUserAccountLinkTypesKey, *linkTypes);
 
   bool isInstall = HasAnyFlag(flags, IsInstall);
-  for (const auto& [parameter, route] : {std::pair("FirstGoogleDeviceInstall", LoginType::Google),
-                                         std::pair("FirstFacebookDeviceInstall", LoginType::Facebook),
-                                         std::pair("FirstAppleDeviceInstall", LoginType::AppleSignIn)}) {
+  using Flow = animbind::SignInFlowReceiver;
+  for (const auto& [parameter, route] : {std::pair(&Flow::FirstGoogleDeviceInstallSet, LoginType::Google),
+                                         std::pair(&Flow::FirstFacebookDeviceInstallSet, LoginType::Facebook),
+                                         std::pair(&Flow::FirstAppleDeviceInstallSet, LoginType::AppleSignIn)}) {
     const bool first = Route() == route && HasAnyFlag(flags, IsFirstPartnerLogin);
-    animator->SetBool(parameter, first);
+    ((*flow).*parameter)(first);
     isInstall |= first;
   }
 
@@ -95,10 +100,10 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
   const std::string token = answer["ut"].ToText().value_or("");
   const std::string uid = token.substr(0, token.find('.'));
   const bool facebookUser = facebookWrapper_->CurrentFacebookStatus().IsLoggedIn;
-  config->SetString("UserToken", pending && token.empty() ? "avnvs" : token);
-  config->SetString("uid", uid);
-  config->SetBool("FacebookUser", facebookUser);
-  config->SetBool("userLogInfoReceived", true);
+  config->SetString(PersistentData::UserToken, pending && token.empty() ? "avnvs" : token);
+  config->SetString(PersistentData::UidKey, uid);
+  config->SetBool(signin::kFacebookUserKey, facebookUser);
+  config->SetBool(signin::kUserLogInfoReceivedKey, true);
   if (!pending) {
     if (facebookUser) Prefs().SetInt(Const::HasBeenFacebookConnected, 1);
     if (const auto guestId = answer["gid"].ToText()) {
@@ -109,10 +114,10 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
     Prefs().Save();
   }
 
-  animator->SetBool("IsInstall", HasAnyFlag(flags, IsInstall));
-  animator->SetBool("WillChangeAccount", HasAnyFlag(flags, AccountWillBeSwitched));
-  animator->SetBool("WillDestroyStoredAccount", HasAnyFlag(flags, AccountWillBeLost));
-  animator->SetTrigger("True");
+  flow->IsInstallSet(HasAnyFlag(flags, IsInstall));
+  flow->WillChangeAccountSet(HasAnyFlag(flags, AccountWillBeSwitched));
+  flow->WillDestroyStoredAccountSet(HasAnyFlag(flags, AccountWillBeLost));
+  flow->TrueSet();
   if (HasAnyFlag(flags, AccountLost)) LogInfo("Local account destroyed !");
   if (HasAnyFlag(flags, AccountSwitched)) LogInfo("Local account switched !");
   LogInfo("UDID : {}", DeviceUniqueIdentifier());
@@ -123,7 +128,7 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
 
 void LoginManager::WarnOnce(bool accountWillBeLost) {
   constexpr char kName[] = "RiskyUpdateToNewLoginSystem";
-  animator->SetBool(kName, Prefs().GetInt(kName, accountWillBeLost) == 1);
+  flow->RiskyUpdateToNewLoginSystemSet(Prefs().GetInt(kName, accountWillBeLost) == 1);
   Prefs().SetInt(kName, 0);
   Prefs().Save();
 }

@@ -7,7 +7,7 @@
 #include "signin/partners/apple.h"
 #include "signin/partners/google_wrapper.h"
 #include "signin/protected_values.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::signin {
 namespace {
@@ -60,7 +60,8 @@ void LoginManager::SendGoogleToken() {
 
 void LoginManager::AppleLogin() {
   StartRoutine(gameCenterAuth_->AppleLogin([this](bool success) {
-    success ? SendAppleAndDeviceToken() : Fail("Error login apple failed", "GameCenterAuthFailed");
+    success ? SendAppleAndDeviceToken()
+            : Fail("Error login apple failed", &animbind::SignInFlowReceiver::GameCenterAuthFailedSet);
   }));
 }
 
@@ -83,7 +84,7 @@ Task<> LoginManager::RunAppleSignIn() {
   const auto& user = answer.userInfo;
   if (IsBlank(user.idToken.value_or("")) || answer.credentialState == NotFound) {
     ForgetAppleSignIn();
-    co_return Fail("Error apple sign in failed", "AppleSignInAuthFailed");
+    co_return Fail("Error apple sign in failed", &animbind::SignInFlowReceiver::AppleSignInAuthFailedSet);
   }
   // Apple gives the name only at a user's first sign-in, so it is kept until the user changes.
   if (storedUser && storedUser != user.userId) {
@@ -107,9 +108,10 @@ void LoginManager::SendAppleSignIn() {
 
 void LoginManager::SendAppleQuickSignIn() {
   const auto [id, isGenerated] = StoredOrNewGuestId();
-  const web::DeviceIdentifierAndAppleSignInInfo info{.deviceIdentifier = DeviceUniqueIdentifier(),
-                                                     .appleTaveloSignInToken = ProtectedPreference(kAppleServerToken),
-                                                     .userInfo = {.userId = ProtectedPreference(kAppleUserId)}};
+  const signin::DeviceIdentifierAndAppleSignInInfo info{
+      .deviceIdentifier = DeviceUniqueIdentifier(),
+      .appleTaveloSignInToken = ProtectedPreference(kAppleServerToken),
+      .userInfo = {.userId = ProtectedPreference(kAppleUserId)}};
   appleInfoAsset_->AppleSigninInfoUserId = info.userInfo.userId.value_or("");
   webservice_->AppleQuickSignIn(id, info, isGenerated, Confirmed(), Prefs().GetString(kAppleDisplayName),
                                 ToReceiveToken());

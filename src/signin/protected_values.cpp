@@ -4,12 +4,13 @@
 #include "engine/io/encoding.h"
 #include "engine/io/text.h"
 #include "foundation/config/config_asset.h"
+#include "signin/setting_keys.h"
 
 namespace zedivi::signin {
 namespace {
 
-std::vector<uint8_t> Key() { return ToBytes(MainConfig().GetStringRaw("ProtectedPreferencesKey")); }
-std::vector<uint8_t> Vector() { return ToBytes(MainConfig().GetStringRaw("ProtectedPreferencesVector")); }
+std::vector<uint8_t> Key() { return ToBytes(MainConfig().GetStringRaw(signin::kProtectedPreferencesKeyKey)); }
+std::vector<uint8_t> Vector() { return ToBytes(MainConfig().GetStringRaw(signin::kProtectedPreferencesVectorKey)); }
 
 }  // namespace
 

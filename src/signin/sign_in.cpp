@@ -4,6 +4,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "foundation/animator/setting_behaviours.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
@@ -17,6 +18,7 @@
 #include "signin/facebook/try_login_behaviour.h"
 #include "signin/last_player.h"
 #include "signin/login_analytics.h"
+#include "signin/partner_credentials.h"
 #include "signin/partners/apple.h"
 #include "signin/partners/google_wrapper.h"
 #include "web/collaborators.h"
@@ -25,10 +27,10 @@ namespace zedivi::signin {
 namespace {
 
 /// What the services below the sign-in may know of the partners.
-class PartnerAccess final : public Implements<web::IPartnerCredentials, users::IFacebookPictureAccess> {
+class PartnerAccess final : public Implements<IPartnerCredentials, users::IFacebookPictureAccess> {
   std::string FacebookAccessToken() const override { return AccessToken().value_or(""); }
   std::string GoogleToken() const override { return google_->GetGoogleToken(); }
-  web::AppleAuthenticationData GetAppleAuthData() const override { return gameCenter_->GetAppleAuthData(); }
+  signin::AppleAuthenticationData GetAppleAuthData() const override { return gameCenter_->GetAppleAuthData(); }
 
   std::string GraphApiVersion() const override { return sdk::Kit<sdk::IFacebook>().GraphApiVersion(); }
   std::optional<std::string> AccessToken() const override { return facebook_->CurrentFacebookStatus().AccessToken; }
@@ -66,14 +68,15 @@ void Send(Animator& flow, const char* state, std::string message, std::any param
 }
 
 /// The states that decide which road to take.
-void WireChoice(LoginManager& manager) {
+void WireChoice(LoginManager& manager, animbind::SignInFlowDispatcher& events) {
   Animator& flow = *manager.animator;
-  flow.OnEnter("CheckAlreadyDone", manager, [&flow] {
-    flow.SetTrigger(flow.GetNode().Context().Resolve<PersistentData>().LoginOver ? "True" : "False");
+  events.OnBaseLayerCheckAlreadyDoneEnter.Connect(manager, [&manager] {
+    const bool over = manager.GetNode().Context().Resolve<PersistentData>().LoginOver;
+    over ? manager.flow->TrueSet() : manager.flow->FalseSet();
   });
 
   auto& connection = AddOnEnter<CheckConditionInConfigBehaviour>(flow, "CheckConnection");
-  connection.configKey = "ConnectionAvailable";
+  connection.configKey = kConnectionAvailableKey;
   WireToTrigger(connection.configTrue, flow, "CheckConnection", "True");
   WireToTrigger(connection.configFalse, flow, "CheckConnection", "False");
 
@@ -123,13 +126,13 @@ void WireOperations(Animator& flow) {
   for (const auto& [state, operation] : kCalls) Send(flow, state, operation);
 }
 
-void WireFacebook(Animator& flow, FacebookWrapperAPI& facebook) {
+void WireFacebook(Animator& flow, animbind::SignInFlowDispatcher& events, FacebookWrapperAPI& facebook) {
   auto& logIn = AddOnEnter<TryLoginWithFacebookBehaviour>(flow, "FacebookSession");
   logIn.wrapperAPI = facebook;
   logIn.successTriggerName = "Next";
   logIn.failureTriggerName = "False";
   // A session left open would make a Facebook user of whoever signs in next.
-  flow.OnEnter("ForgetKind", facebook, [&facebook] {
+  events.OnBaseLayerForgetKindEnter.Connect(facebook, [&facebook] {
     if (facebook.CurrentFacebookStatus().IsLoggedIn) facebook.FBLogout();
   });
 }
@@ -139,7 +142,7 @@ void WirePopups(LoginManager& manager, ui::IPopupManager& popups) {
   Animator& flow = *manager.animator;
   manager.popupEvent.Connect(manager, [&popups](ui::PopupConfig& popup) { popups.ShowPopup(popup); });
   manager.popupFacebookIncentive = AddIncentive(node, "LOGIN_INCENTIVE_FACEBOOK_TITLE");
-  manager.popupFacebookIncentive->UpText1 = LocalizeNumber(manager.config->GetInt("FB_IncentiveChipsAmount"));
+  manager.popupFacebookIncentive->UpText1 = LocalizeNumber(manager.config->GetInt(kFBIncentiveChipsAmountKey));
   manager.popupGoogleIncentive = AddIncentive(node, "LOGIN_INCENTIVE_GOOGLE_TITLE");
   manager.popupAppleIncentive = AddIncentive(node, "LOGIN_INCENTIVE_APPLE_TITLE");
 
@@ -224,12 +227,14 @@ SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   Node& node = parent.AddChild("SignIn");
   auto& manager = node.Add<LoginManager>();
   context.BindInstance(manager);
-  manager.animator = animbind::AddAnimator<animbind::SignInFlow>(node).receiver->animator;
+  const auto animated = animbind::AddAnimator<animbind::SignInFlow>(node);
+  manager.flow = animated.receiver;
+  manager.animator = manager.flow->animator;
   Animator& flow = *manager.animator;
   auto& facebook = Global<FacebookWrapperAPI>();
-  WireChoice(manager);
+  WireChoice(manager, *animated.events);
   WireOperations(flow);
-  WireFacebook(flow, facebook);
+  WireFacebook(flow, *animated.events, facebook);
   WirePopups(manager, popups);
   AddLastPlayer(node, flow);
   auto& analytics = node.Add<RegisterUIdAndSendLoginEventScript>();

@@ -115,7 +115,7 @@ TableViews& BuildTable(Node& root) {
   views.topMenu->GetNode().Add<Canvas>(ui::kPanelOrder);
   auto& flight = views.topMenu->GetNode().Add<NewEndPopupChipsAnimatorManagerScript>();
   flight.startAnimationTargetRectTransform = views.gameOverPopup->classicRewardChipsIconObject;
-  flight.endAnimationTargetRectTransform = views.topMenu->GetNode().Find("Chips/Chip");
+  flight.endAnimationTargetRectTransform = views.topMenu->chipIcon;
   BuildResyncPanel(node);
   return views;
 }

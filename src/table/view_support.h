@@ -21,10 +21,6 @@ Script& AddBound(Node& node) {
   return script;
 }
 
-// An animation that the next server message must wait for holds the queue, and releases it exactly once.
-inline void HoldMessages() { net::GameMessenger().RaiseCanDequeue(); }
-inline void ReleaseMessages() { net::GameMessenger().LowerCanDequeue(); }
-
 /// The middle of the cloth, above the middle of the screen.
 inline constexpr Vec2 kTableCentre{0, 44};
 

@@ -1,5 +1,8 @@
 #include "ui/back_button.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/canvas/input/input.h"
 #include "engine/di/container.h"
 
@@ -16,15 +19,24 @@ void AndroidBackButtonPressedPopupScript::OnAnswer(bool answer) const {
 
 void AndroidBackButtonManagerScript::HandleBackButtonPressed() {
   if (!backButtonEnabled_) return;
-  const BackTarget popup{[this] { return popupManager_->PopupOpen(); },
-                         [this] { popupManager_->BackFromCurrentPopup(); }};
-  const BackTarget fullscreen{[this] { return !fullscreenPopupStack_.empty(); },
-                              [this] { fullscreenPopupStack_.back()->CloseFullscreenPopup(); }};
-  for (const auto& target :
-       {popup, playerShortCut, fullscreen, burgerMenu, homePanel, roundsPanel, chatPanel, navigationHistory}) {
-    if (target.isOpen && target.isOpen()) return target.close();
+  if (popupManager_->PopupOpen()) return popupManager_->BackFromCurrentPopup();
+  const auto closeFirstOpen = [](const std::vector<BackTarget>& place) {
+    const auto open = std::ranges::find_if(place, [](const BackTarget& target) { return target.isOpen(); });
+    if (open == place.end()) return false;
+    open->close();
+    return true;
+  };
+  if (closeFirstOpen(targets_[static_cast<std::size_t>(BackPlace::OverPanels)])) return;
+  // The panel closes itself, and leaves the stack as it is disabled.
+  if (!fullscreenPopupStack_.empty()) return fullscreenPopupStack_.back()->CloseFullscreenPopup();
+  for (const BackPlace place : {BackPlace::Folding, BackPlace::History}) {
+    if (closeFirstOpen(targets_[static_cast<std::size_t>(place)])) return;
   }
   quitPopup->Show();
+}
+
+void AndroidBackButtonManagerScript::AddBackTarget(BackPlace place, BackTarget target) {
+  targets_.at(static_cast<std::size_t>(place)).push_back(std::move(target));
 }
 
 void AndroidBackButtonManagerScript::SetCurrentFullscreenPopup(FullscreenPopupScript& panel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "ui/popups/popup_manager.h"
@@ -8,10 +9,21 @@ namespace zedivi::ui {
 
 class FullscreenPopupScript;
 
-/// Something that the back key may close. A scene leaves empty those that it does not have.
+/// Something that the back key may close.
 struct BackTarget {
   Function<bool()> isOpen;
   Action close;
+};
+
+/// Where a thing sits in the back key's order. A press closes the popup on screen; with none, the first open thing
+/// of the first place that has one, the things of a place in the order that they were added.
+enum class BackPlace {
+  /// Before the full-size panels: what opens over one of them, as the panel about a player does.
+  OverPanels,
+  /// After the full-size panels: the menus and panels that fold away.
+  Folding,
+  /// The way back through the screens, the last thing asked before the quit question.
+  History,
 };
 
 /// The question asked when nothing is left to close.
@@ -33,6 +45,8 @@ class AndroidBackButtonPressedPopupScript final : public Component {
 class AndroidBackButtonManagerScript final : public Component {
  public:
   void HandleBackButtonPressed();
+  /// After those already in its place. The full-size panels, on their stack, sit between `OverPanels` and `Folding`.
+  void AddBackTarget(BackPlace place, BackTarget target);
 
   void SetCurrentFullscreenPopup(FullscreenPopupScript& panel);
   /// Wherever it is in the stack.
@@ -40,13 +54,13 @@ class AndroidBackButtonManagerScript final : public Component {
   bool AllowBanner() const;
   void SetDisable(bool disable) { backButtonEnabled_ = !disable; }
 
-  BackTarget playerShortCut, burgerMenu, homePanel, roundsPanel, chatPanel, navigationHistory;
   Ref<AndroidBackButtonPressedPopupScript> quitPopup;
   Event<bool> fullscreenPopupVisible;
 
  private:
   Inject<IPopupManager> popupManager_;
   std::vector<Ref<FullscreenPopupScript>> fullscreenPopupStack_;
+  std::array<std::vector<BackTarget>, 3> targets_;
   bool backButtonEnabled_ = true;
 };
 

@@ -70,10 +70,12 @@ Node& ScrollingContent(Node& parent, std::string name, const Placement& placemen
   return content;
 }
 
-Text& ChipsAmount(Node& parent, std::string name, const Placement& placement, const theme::LabelStyle& style) {
+Text& ChipsAmount(Node& parent, std::string name, const Placement& placement, const theme::LabelStyle& style,
+                  Ref<Node>* chip) {
   Node& row = Row(parent, std::move(name), placement, theme::kSpaceSmall);
   const float side = style.text.size * 1.15f;
-  Picture(row, "Chip", "chips/chip", Centered({side, side}));
+  Node& picture = Picture(row, "Chip", "chips/chip", Centered({side, side})).GetNode();
+  if (chip) *chip = picture;
   auto& amount = Label(row, "Amount", "", style, Centered({40, style.text.size * 1.4f}));
   amount.GetNode().Add<SizeToContent>(ContentFit::Width);
   return amount;
@@ -81,6 +83,10 @@ Text& ChipsAmount(Node& parent, std::string name, const Placement& placement, co
 
 Node& Dialog(Node& root, float width) {
   Veil(root);
+  return DialogPanel(root, width);
+}
+
+Node& DialogPanel(Node& root, float width) {
   Node& panel = Plate(root, "Panel", theme::kPopupShape, Centered({width, 200})).GetNode();
   panel.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpace, .padding = {28, 28, 28, 30}, .stretch = true});
   panel.Add<SizeToContent>(ContentFit::Height);

@@ -43,13 +43,15 @@ Shape& Veil(Node& parent, std::string name = "Veil");
 Node& Row(Node& parent, std::string name, const Placement& placement, float spacing = theme::kSpaceSnug);
 /// A view that scrolls up and down. Gives its content, which is as high as the layout that the caller adds to it.
 Node& ScrollingContent(Node& parent, std::string name, const Placement& placement);
-/// A chip and an amount; gives the amount's label.
+/// A chip and an amount; gives the amount's label, and the chip's picture to a caller that asks for it.
 Text& ChipsAmount(Node& parent, std::string name, const Placement& placement,
-                  const theme::LabelStyle& style = theme::kHeading);
+                  const theme::LabelStyle& style = theme::kHeading, Ref<Node>* chip = nullptr);
 
 /// Adds a "Veil" over all that is behind, and a "Panel" in the middle that is as high as the column of its children.
 /// Gives the panel.
 Node& Dialog(Node& root, float width = 560);
+/// The panel of `Dialog` alone, for a caller that makes its own veil first.
+Node& DialogPanel(Node& root, float width = 560);
 
 enum class ButtonLook { Primary, Secondary, Danger, Paper };
 

@@ -32,10 +32,8 @@ inline constexpr Color kZediviColor = Color::Hex(0x0E6350);
 inline constexpr Color kCoincheColor = Color::Hex(0x8C1830);
 inline constexpr Color kAllTrumpColor = Color::Hex(0x283C92);
 
-// What a card's picture is multiplied by; one that may be played and is no trump stays white.
+// What a trump's picture is multiplied by; the others stay white. A card that may not be played takes a veil.
 inline constexpr Color kTrumpCardTint = Color::Hex(0xFFF4D2);
-inline constexpr Color kIdleCardTint = Color::Hex(0xD0D8D8);
-inline constexpr Color kIdleTrumpCardTint = Color::Hex(0xDAD5B6);
 
 inline constexpr Gradient kGoldFill{Color::Hex(0xFFE49A), kGold, Color::Hex(0xE2A335)};
 inline constexpr Gradient kPanelFill{Color::Hex(0x144136), Color::Hex(0x0A2821)};

@@ -2,6 +2,9 @@
 
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "foundation/session/persistent_data.h"
+#include "users/endpoints.h"
+#include "web/client.h"
 #include "web/endpoints.h"
 #include "web/transport/task_http.h"
 
@@ -13,21 +16,20 @@ std::string FrameBody(int frameId) { return WriteJson(web::BuilderServiceFrameId
 }  // namespace
 
 template <class Answer>
-Task<Result<Answer>> UsersCustomisationService::PostRequestAsync(std::string url, std::string jsonData,
+Task<Result<Answer>> UsersCustomisationService::PostRequestAsync(web::Endpoint endpoint, std::string jsonData,
                                                                  CancellationToken token) {
-  const auto text = co_await taskWWWService_->Post(url, web::JsonHeader(), ToBytes(jsonData), 3, token);
+  const auto text = co_await web::Post(*taskWWWService_, endpoint, jsonData, 3, token);
   co_return text.MapSafe(ReadJson<Answer>);
 }
 
 Task<CustomisationShopJson> UsersCustomisationService::GetCustomisationShopConfig(CancellationToken token) {
-  const auto shop = co_await PostRequestAsync<CustomisationShopJson>(
-      web::UrlOf(web::area::kShop, "GetCustomizationShop"), WriteJson(web::Signed()), token);
+  const auto shop =
+      co_await PostRequestAsync<CustomisationShopJson>(kGetCustomizationShop, WriteJson(web::Signed()), token);
   co_return shop.LogIfException().OrLazy([] { return CustomisationShopJson(); });
 }
 
 Task<FrameUpdateStatus> UsersCustomisationService::UpdateFrame(int frameId, CancellationToken token) {
-  const auto answer = co_await PostRequestAsync<FrameUpdateAnswer>(web::UrlOf(web::area::kProfile, "UpdateFrame"),
-                                                                   FrameBody(frameId), token);
+  const auto answer = co_await PostRequestAsync<FrameUpdateAnswer>(kUpdateFrame, FrameBody(frameId), token);
   if (answer.IsErr()) co_return FrameUpdateStatus::Error;
   if (answer.Value().Status == FrameUpdateStatus::Ok) co_await UpdateSelectedFrameLocal(frameId, token);
   co_return answer.Value().Status;
@@ -36,13 +38,12 @@ Task<FrameUpdateStatus> UsersCustomisationService::UpdateFrame(int frameId, Canc
 Task<std::pair<FramePurchaseStatus, int>> UsersCustomisationService::PurchaseFrame(int frameId,
                                                                                    CancellationToken token) {
   using enum FramePurchaseStatus;
-  const auto answer = co_await PostRequestAsync<FramePurchaseAnswer>(web::UrlOf(web::area::kProfile, "PurchaseFrame"),
-                                                                     FrameBody(frameId), token);
+  const auto answer = co_await PostRequestAsync<FramePurchaseAnswer>(kPurchaseFrame, FrameBody(frameId), token);
   if (answer.LogIfException().IsErr()) co_return {Error, 0};
   const auto [status, balance] = answer.Value();
   if (status != Ok && status != PurchasedButNotEquipped) co_return {status, 0};
 
-  config_->SetInt("NbChips", balance);
+  config_->SetInt(PersistentData::NbChipsKey, balance);
   if (status == Ok) {
     co_await UpdateSelectedFrameLocal(frameId, token);
   } else {

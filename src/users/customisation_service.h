@@ -5,6 +5,7 @@
 #include "foundation/config/config_asset.h"
 #include "users/frame_shop_records.h"
 #include "users/users_information_service.h"
+#include "web/client.h"
 
 namespace zedivi::web {
 struct ITaskWWWService;
@@ -41,7 +42,7 @@ class UsersCustomisationService final : public Implements<IUsersCustomisationSer
 
  private:
   template <class Answer>
-  Task<Result<Answer>> PostRequestAsync(std::string url, std::string jsonData, CancellationToken token);
+  Task<Result<Answer>> PostRequestAsync(web::Endpoint endpoint, std::string jsonData, CancellationToken token);
   Task<> UpdateSelectedFrameLocal(int frameId, CancellationToken token);
 
   Inject<AbstractConfigAsset> config_;

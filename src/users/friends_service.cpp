@@ -2,7 +2,7 @@
 
 #include "engine/rx/subject.h"
 #include "foundation/streams/bindings.h"
-#include "web/services.h"
+#include "users/profile_services.h"
 
 namespace zedivi::users {
 namespace {
@@ -17,7 +17,7 @@ class RemoveFriendStream final : public Implements<IRemoveFriendsRequestService,
 
   rx_detail::Source Untyped() const override { return removeFriendSubject_.Untyped(); }
 
-  Inject<web::IFriendsService> friendsService_;
+  Inject<users::IFriendsService> friendsService_;
   Subject<RemoveFriendConfirmed> removeFriendSubject_;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "progression/league_id.h"
+#include "users/league_id.h"
 
 namespace zedivi::users {
 
@@ -63,7 +63,7 @@ struct HistoricalStatsJson {
   };
 
   struct SeasonHistory {
-    progression::LeagueId LeagueId{};
+    users::LeagueId LeagueId{};
     int UserRank = 0;
     std::string LocalizationKey;
 
@@ -81,7 +81,7 @@ struct HistoricalStatsJson {
 struct ProfileStats {
   int PlayCount() const { return VictoryCount + Lose; }
 
-  progression::LeagueId LeagueId{};
+  users::LeagueId LeagueId{};
   float VictoryPercent = 0;
   int VictoryCount = 0;
   int VictoryStreak = 0;

@@ -5,8 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "users/endpoints.h"
 #include "users/player_profile.h"
+#include "users/requests.h"
+#include "users/setting_keys.h"
 #include "users/user_records.h"
 #include "web/bodies.h"
 #include "web/endpoints.h"
@@ -15,7 +20,8 @@
 namespace zedivi::users {
 
 int WantedPictureSize(const AbstractConfigAsset& config) {
-  return static_cast<int>(config.GetFloat("AvatarResolutionRatio") * static_cast<float>(TheScreen().Pixels().height));
+  return static_cast<int>(config.GetFloat(users::kAvatarResolutionRatioKey) *
+                          static_cast<float>(TheScreen().Pixels().height));
 }
 
 void UsersInformationController::InitializeController() {
@@ -71,9 +77,9 @@ void UsersInformationController::SetUserInformation(UserInformationPtr userInfo)
 Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
     // Waits for a user to ask for, in place of looking twice a second.
-    if (uidToRequest_.empty() || !config_->GetBoolean("OnlineMode")) co_await requested_.NextAsync();
+    if (uidToRequest_.empty() || !config_->GetBoolean(kOnlineModeKey)) co_await requested_.NextAsync();
     co_await engine::Delay(IntervalRequestUsers);
-    if (uidToRequest_.empty() || !config_->GetBoolean("OnlineMode")) continue;
+    if (uidToRequest_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();
 
     std::vector<std::string> batch;
@@ -85,7 +91,7 @@ Task<> UsersInformationController::RequestUserIntervalTask() {
 }
 
 Task<> UsersInformationController::ReadOwnProfile() {
-  const auto profile = co_await GetUserProfile(config_->GetString("uid"), {});
+  const auto profile = co_await GetUserProfile(config_->GetString(PersistentData::UidKey), {});
   initialized_ = profile.IsOk() && !profile.Value().Error;
   if (!initialized_) {
     LogError("Impossible to get user profile");
@@ -98,8 +104,7 @@ Task<> UsersInformationController::RequestUsers(std::vector<std::string> toReque
   uidPendingRequest_.insert(toRequest.begin(), toRequest.end());
   const int size = WantedPictureSize(*config_);
   const auto body = WriteJson(UserInformationRequest{web::UserToken(), toRequest, size, size, web::kPlatform});
-  const auto text =
-      co_await PostRequest(web::UrlOf(web::area::kLobby, "GetUsersInformation"), body, MaxRequestBeforeFailure, {});
+  const auto text = co_await PostRequest(kGetUsersInformation, body, MaxRequestBeforeFailure, {});
   for (const auto& uid : toRequest) uidPendingRequest_.erase(uid);
 
   UsersInformationJsonAnswer answer;
@@ -131,20 +136,21 @@ std::vector<UserInformationPtr> UsersInformationController::ForceInfoReceiveOnEr
 }
 
 Task<Result<void>> UsersInformationController::UpdateAvatarId(std::string newPictureId, CancellationToken token) {
-  return UpdateOwnPicture("UpdateAvatar", WriteJson(UpdateAvatarIdRequest{web::UserToken(), newPictureId}),
+  return UpdateOwnPicture(kUpdateAvatar, WriteJson(UpdateAvatarIdRequest{web::UserToken(), newPictureId}),
                           PictureType::Avatar, newPictureId, token);
 }
 
 Task<Result<void>> UsersInformationController::UpdatePictureType(PictureType newPictureType, CancellationToken token) {
-  return UpdateOwnPicture("UpdatePictureType", WriteJson(UpdatePictureTypeRequest{web::UserToken(), newPictureType}),
+  return UpdateOwnPicture(kUpdatePictureType, WriteJson(UpdatePictureTypeRequest{web::UserToken(), newPictureType}),
                           PictureType::PictureUrl, {}, token);
 }
 
-Task<Result<void>> UsersInformationController::UpdateOwnPicture(std::string call, std::string body, PictureType type,
-                                                                std::string avatarId, CancellationToken token) {
-  const auto answer = co_await PostRequest(web::UrlOf(web::area::kProfile, call), body, MaxRequestBeforeFailure, token);
+Task<Result<void>> UsersInformationController::UpdateOwnPicture(web::Endpoint endpoint, std::string body,
+                                                                PictureType type, std::string avatarId,
+                                                                CancellationToken token) {
+  const auto answer = co_await PostRequest(endpoint, body, MaxRequestBeforeFailure, token);
   if (answer.IsOk()) {
-    const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
+    const auto me = co_await GetUserInformationTask(config_->GetString(PersistentData::UidKey), token);
     me->UpdatePictureType(type, avatarId);
     singleUserInformationUpdated_.OnNext(me);
   }
@@ -155,11 +161,11 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
     std::string newWantedNickname, CancellationToken token) {
   using Outcome = Result<UpdateUserNicknameResponseCode>;
   const auto body = WriteJson(web::UpdateUserNicknameRequest{web::Signed(), newWantedNickname});
-  const auto text = co_await PostRequest(web::UrlOf(web::area::kProfile, "UpdateUserNickname"), body, 1, token);
+  const auto text = co_await PostRequest(kUpdateUserNickname, body, 1, token);
   const auto answer = text.MapSafe(ReadJson<UpdateUserNicknameAnswerJson>).LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
 
-  const auto me = userInformation_.find(config_->GetString("uid"));
+  const auto me = userInformation_.find(config_->GetString(PersistentData::UidKey));
   if (answer.Value().Response == UpdateUserNicknameResponseCode::Success && me != userInformation_.end()) {
     me->second->SetNickname(newWantedNickname);
     SetUserInformation(me->second);
@@ -168,7 +174,7 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
 }
 
 Task<int> UsersInformationController::UpdateCurrentUserFrame(int frameId, CancellationToken token) {
-  const auto me = co_await GetUserInformationTask(config_->GetString("uid"), token);
+  const auto me = co_await GetUserInformationTask(config_->GetString(PersistentData::UidKey), token);
   const int previous = me->FrameId;
   me->UpdateFrame(frameId);
   singleUserInformationUpdated_.OnNext(me);
@@ -178,9 +184,9 @@ Task<int> UsersInformationController::UpdateCurrentUserFrame(int frameId, Cancel
 Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::string userId, CancellationToken token) {
   const auto id = web::BareId(userId);
   if (id.IsErr()) co_return Result<PlayerProfile>::Err(id.Error());
-  const auto body =
-      web::TemplateBody(R"({{ userToken:"{0}",uid:{1}, platform:{2} }})", web::UserToken(), id.Value(), web::kPlatform);
-  const auto text = co_await PostRequest(web::UrlOf(web::area::kMobileLobby, "GetUserProfile"), body, 3, token);
+  const auto body = web::FormBody(R"({{ userToken:"{userToken}",uid:{uid}, platform:{platform} }})",
+                                  UserProfileRequest{web::UserToken(), id.Value(), web::kPlatform});
+  const auto text = co_await PostRequest(kGetUserProfile, body, 3, token);
   co_return Attempt([&] {
     PlayerProfile profile{.UserUid = userId, .Error = text.IsErr()};
     if (text.IsOk()) ReadJsonInto(text.Value(), profile);
@@ -188,9 +194,9 @@ Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::stri
   });
 }
 
-Task<Result<std::string>> UsersInformationController::PostRequest(std::string url, std::string_view body, int nbTry,
-                                                                  CancellationToken token) {
-  return taskWWWService_->Post(std::move(url), web::JsonHeader(), ToBytes(body), nbTry, token);
+Task<Result<std::string>> UsersInformationController::PostRequest(web::Endpoint endpoint, std::string_view body,
+                                                                  int nbTry, CancellationToken token) {
+  return web::Post(*taskWWWService_, endpoint, body, nbTry, std::move(token));
 }
 
 }  // namespace zedivi::users

@@ -8,6 +8,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
 #include "users/users_information_service.h"
+#include "web/client.h"
 
 namespace zedivi::web {
 struct ITaskWWWService;
@@ -50,9 +51,10 @@ class UsersInformationController final
   Task<> ReadOwnProfile();
   Task<> RequestUsers(std::vector<std::string> toRequest);
   std::vector<UserInformationPtr> ForceInfoReceiveOnError(const std::vector<std::string>& errorUids);
-  Task<Result<void>> UpdateOwnPicture(std::string call, std::string body, PictureType type, std::string avatarId,
+  Task<Result<void>> UpdateOwnPicture(web::Endpoint endpoint, std::string body, PictureType type, std::string avatarId,
                                       CancellationToken token);
-  Task<Result<std::string>> PostRequest(std::string url, std::string_view body, int nbTry, CancellationToken token);
+  Task<Result<std::string>> PostRequest(web::Endpoint endpoint, std::string_view body, int nbTry,
+                                        CancellationToken token);
   UserInformationPtr& CachedOrNew(const std::string& uid);
   std::string ShownName(std::string name, const std::string& uid) const;
 

@@ -16,6 +16,6 @@ std::string UserToken() { return MainConfig().GetStringRaw(UserTokenKey); }
 
 BuilderServiceUserToken Signed() { return {UserToken(), kPlatform}; }
 
-std::string TokenBody() { return TemplateBody(R"({{ userToken:"{0}", platform:{1} }})", UserToken(), kPlatform); }
+std::string TokenBody() { return FormBody(R"({{ userToken:"{userToken}", platform:{platform} }})", Signed()); }
 
 }  // namespace zedivi::web

@@ -4,14 +4,16 @@
 #include <string_view>
 
 #include "engine/io/http.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/session/persistent_data.h"
 #include "web/records/user_token.h"
 
 // What every web call shares, whether `Webservice` makes it or not.
 
 namespace zedivi::web {
 
-inline constexpr std::string_view BaseWebServiceUrlKey = "BaseWebServiceURL";
-inline constexpr std::string_view UserTokenKey = "UserToken";
+inline constexpr std::string_view BaseWebServiceUrlKey = kBaseWebServiceURLKey;
+inline constexpr std::string_view UserTokenKey = PersistentData::UserToken;
 inline constexpr int kPlatform = 2;
 
 /// The settings that hold each area's path.
@@ -41,7 +43,7 @@ HttpHeaders JsonHeader();
 std::string UserToken();
 /// That token and the platform, to start a request record with: `BuilderServiceFrameId{Signed(), frameId}`.
 BuilderServiceUserToken Signed();
-/// The same two as a template body.
+/// The same two as a body of unquoted keys.
 std::string TokenBody();
 
 }  // namespace zedivi::web

@@ -1,12 +1,10 @@
 #include "web/web_installer.h"
 
-#include "engine/scene/node.h"
 #include "foundation/streams/bindings.h"
 #include "web/internet_available.h"
 #include "web/transport/observable_http.h"
 #include "web/transport/server_time.h"
 #include "web/transport/task_http.h"
-#include "web/webservice.h"
 
 namespace zedivi::web {
 
@@ -17,12 +15,6 @@ void InstallWeb(Container& project) {
   BindController<InternetAvailableController>(project);
   project.Bind<TaskHttpService>().WithoutSelf();
   project.Bind<TaskHttpByteService>().WithoutSelf();
-}
-
-Webservice& AddWebservice(Node& root) {
-  auto& webservice = root.Add<Webservice>();
-  root.Context().BindInstance(webservice);
-  return webservice;
 }
 
 }  // namespace zedivi::web

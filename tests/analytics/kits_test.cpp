@@ -1,4 +1,4 @@
-#include "ads/ad_impression.h"
+#include "analytics/ad_impression.h"
 #include "analytics/event_logger.h"
 #include "analytics/kits/attribution.h"
 #include "analytics/kits/monitoring.h"
@@ -114,7 +114,7 @@ TEST_F(Kits, CrashReportingAnswersEachRequestAndReplaysThem) {
 }
 
 TEST_F(Kits, ARefusedImpressionDoesNotStopTheNext) {
-  using Impressions = SubjectStream<ads::AppLovinRevenueInfo, ads::IAppLovinAdImpressionStream>;
+  using Impressions = SubjectStream<analytics::AppLovinRevenueInfo, analytics::IAppLovinAdImpressionStream>;
   Container container;
   container.Bind<Impressions>();
   InstallAnalytics(container);

@@ -1,11 +1,11 @@
 #include "engine/io/text.h"
 #include "foundation/diagnostics/log_upload.h"
 #include "foundation/helpers/remote_asset_loader.h"
-#include "foundation/platform/share_wrapper_script.h"
 #include "standin/bundle_writer.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "support/engine_test.h"
+#include "users/share_wrapper_script.h"
 #include "users/users_information_service.h"
 
 namespace zedivi {
@@ -81,10 +81,10 @@ struct NamedUsers final : Implements<users::IUsersInformationService> {
 };
 
 TEST_F(Services, AnInvitationNamesItsSender) {
-  Ref<ShareWrapperScript> share;
+  Ref<users::ShareWrapperScript> share;
   LoadScene([&](Node& root) {
     root.Context().Bind<NamedUsers>();
-    share = root.Add<ShareWrapperScript>();
+    share = root.Add<users::ShareWrapperScript>();
   });
   MainConfig().SetString("uid", "77");
   EXPECT_FALSE(share->Share()) << "a desktop has no share sheet";

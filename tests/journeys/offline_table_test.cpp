@@ -1,7 +1,10 @@
+#include "engine/canvas/text.h"
 #include "engine/io/preferences.h"
 #include "foundation/config/config_asset.h"
+#include "game/numbers.h"
 #include "journeys/table_journey.h"
 #include "protocol/messages/game.h"
+#include "ui/theme.h"
 
 namespace zedivi {
 namespace {
@@ -86,7 +89,23 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
   Stage("round");
   EXPECT_THAT(Messages("TrickOverNotification"), SizeIs(8));
   ExpectTheServersTotals();
-
+  // Each deal's totals stay on the panel under the round's popup, the last one's until the game's result covers them.
+  std::string wrong;
+  for (int deal = 0; deal < 30 && !player().Sees("GameOver"); ++deal) {
+    if (deal > 0) PlayUntil("RoundPopup");
+    player().WaitUntil("the next deal or the result", [&] {
+      int total = 0;
+      for (const Json& round : Messages("RoundOverNotification"))
+        total += game::MathUtils::Round10(Number(round, "T1"));
+      const bool popup = player().Sees("RoundPopup");
+      if (popup && wrong.empty()) {
+        const std::string shown = player().Sees("Total0") ? player().Read("Total0") : "nothing";
+        if (!shown.starts_with(fmt::format("{}/", total))) wrong = shown;
+      }
+      return !popup || player().Sees("GameOver");
+    });
+  }
+  EXPECT_EQ(wrong, "");
   Do("play");
   player().Wait("PlayAgain");
   ExpectAtRest();
@@ -112,6 +131,13 @@ TEST_F(OfflineTable, NobodyTakesInZedivi) {
   Open("Zedivi", 5000);
   PassUntil("the second round", [&] { return player().Sees("ChooseTrump"); });
   Stage("second-round");
+  // The auction's lines are those of the second round alone.
+  int lines = 0;
+  const Json screen = Do("screen");
+  for (const Json& node : screen["nodes"].Items()) {
+    lines += node["path"].ToText().value_or("").ends_with("/History/Bubble/Text") ? 1 : 0;
+  }
+  EXPECT_EQ(lines, std::ssize(Messages("SelectedTrumpNotification")));
   PassUntilNobodyTakes("SelectedTrumpNotification", 4);
   ExpectNewDeal(5);
 }
@@ -155,7 +181,6 @@ TEST_F(OfflineTable, ABidACoincheAndACapot) {
 
 TEST_F(OfflineTable, LeavingInMidDealLeavesNothingForTheNextGame) {
   Open("Zedivi", 5000);
-  // The first round of an offline game asks no confirmation; the later ones do.
   for (const char* moment : {"DistributeCards1", "TrickOverNotification", "StartGame"}) {
     SCOPED_TRACE(moment);
     PlayUntilMessage(moment);
@@ -172,6 +197,37 @@ TEST_F(OfflineTable, LeavingInMidDealLeavesNothingForTheNextGame) {
   PlayUntil("RoundPopup");
   EXPECT_THAT(Messages("PlayedCardNotification"), SizeIs(32));
   ExpectTheServersTotals();
+}
+
+TEST_F(OfflineTable, EveryRoadOutOfTheTableAsksTheSameQuestion) {
+  Open("Zedivi", 5000);
+  // Before the first deal, when nothing is lost yet; then in the first deal, which comes before the game's start.
+  for (const char* moment : {"", "DistributeCards1"}) {
+    SCOPED_TRACE(moment);
+    if (*moment != 0) {
+      player().Tap("Play");
+      PlayUntilMessage(moment);
+    }
+    const char* cost =
+        *moment != 0 ? "The game will count as lost." : "The game has not started yet: leaving costs nothing.";
+    for (bool backKey : {false, true}) {
+      if (backKey) {
+        player().Back();
+      } else {
+        player().Tap("Home");
+        player().Tap("Leave");
+      }
+      player().Wait("Leave the table?");
+      EXPECT_TRUE(player().Sees(cost));
+      // Staying is the gold button; the cross stays too.
+      EXPECT_EQ(player().Wait("Stay").Get<Text>()->GetColor(), ui::theme::kOnGold);
+      EXPECT_NE(player().Wait("Leave").Get<Text>()->GetColor(), ui::theme::kOnGold);
+      player().Tap(backKey ? "Close" : "Stay");
+      player().WaitGone("Leave the table?");
+      EXPECT_TRUE(player().Sees("Player0"));
+    }
+  }
+  Leave();
 }
 
 TEST_F(OfflineTable, ANameIsMarkedOnceWhileAComputerStandsIn) {

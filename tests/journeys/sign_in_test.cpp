@@ -98,6 +98,8 @@ TEST_F(SignInJourney, FacebookIsLinkedRewardedAndLeft) {
   InAccount("Facebook");
   Acknowledge("Your Facebook account is linked", "reward");
   ExpectLobbyOf(5001);
+  // The account takes the name of the player's profile there.
+  EXPECT_EQ(player().Read("PlayerName"), "Bastien");
   EXPECT_TRUE(MainConfig().GetBoolean("FacebookUser"));
 
   InAccount("Facebook");
@@ -145,6 +147,27 @@ TEST_F(SignInJourney, ADeletedAccountIsReactivated) {
 
   player().Tap("ZediviTile");
   player().Wait("Room102");
+}
+
+/// After random input has ended in a restart, the way to the lobby waits for the loading scene, however long its
+/// calls take, and takes back an account that is about to be deleted.
+TEST_F(SignInJourney, TheWayToTheLobbyWaitsForTheLoadingAndReactivatesTheAccount) {
+  StartAsGuest();
+  InAccount("DeleteAccount");
+  player().Tap("Delete");
+  Acknowledge("Account deleted", "deleted");
+  player().Wait("Reactivate");
+  TakeErrors();
+  Do("goto lobby");
+  ExpectLobbyOf(5001);
+
+  // Each call of the loading scene stalls nearly long enough for its warning.
+  for (const char* call : {"InitStartup", "Guest"}) {
+    Do(fmt::format("standin stall {} 1 14", call));
+  }
+  Do("restart");
+  Do("goto lobby");
+  ExpectLobbyOf(5001);
 }
 
 }  // namespace

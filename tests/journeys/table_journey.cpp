@@ -15,11 +15,8 @@ void TableJourney::Leave() {
   player().Frames(20);
   Stage("home");
   player().Tap("Leave");
-  player().Frames(30);
-  if (player().Sees("Yes")) {
-    Stage("leaving");
-    player().Tap("Yes");
-  }
+  Stage("leaving");
+  player().Tap("Yes");
   WaitForScene(Const::LevelLobby);
 }
 

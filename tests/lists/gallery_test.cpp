@@ -138,21 +138,18 @@ class ListGallery : public UiTest {
 
   void AddRecyclingLists(Node& page) {
     Container& context = page.AddContext();
-    context.Bind<GetTemplateFromModelFunc<int>>([](int) { return ViewTemplate(TileTemplate); });
-    context.Bind<IsTemplateRepresentationOfModelFunc<Tile, int>>([](const Tile&, int) { return true; });
-    using Update = UpdateItemViewFromItemModelAsyncFunc<Tile, int, bool>;
-    context
-        .Bind<Update>([this](int, Ref<Tile> tile, int model, bool sticky, CancellationToken token) {
+    BindRows<Players>(
+        context,
+        [this](int, Ref<Tile> tile, int model, bool sticky, CancellationToken token) {
           return FillLate(tile, sticky ? "You" : "Player", model, token);
-        })
-        .For<Players>();
-    context.Bind<Update>([this](int, Ref<Tile> tile, int model, bool, CancellationToken token) {
+        },
+        TileTemplate);
+    BindRows<Avatars>(context, [this](int, Ref<Tile> tile, int model, bool, CancellationToken token) {
       return FillLate(tile, "Face", model, token);
     });
-    context.Bind<UpdateItemViewFromItemModelAsyncFunc<Tile, Frame, bool>>(
-        [this](int, Ref<Tile> tile, Frame frame, bool, CancellationToken token) {
-          return FillLate(tile, "Frame", frame.number, token);
-        });
+    BindRows<FrameGrid>(context, [this](int, Ref<Tile> tile, Frame frame, bool, CancellationToken token) {
+      return FillLate(tile, "Frame", frame.number, token);
+    });
 
     players = AddListWindow(page, "Players", TopLeft({660, 0}, {210, 256})).Add<Players>();
     players->GetNode().Add<ScrollBarItemListAdapter>();
@@ -161,6 +158,10 @@ class ListGallery : public UiTest {
     frames = AddListWindow(page, "Frames", TopRight({0, 280}, {520, 330})).Add<FrameGrid>();
     avatars->cellTemplate = frames->cellTemplate = TileTemplate;
     players->rowHeight = avatars->rowHeight = frames->rowHeight = 64;
+    for (RecyclingList* list : std::initializer_list<RecyclingList*>{players.Get(), frames.Get()}) {
+      list->emptyState = Label(list->GetNode(), "Empty", "Nothing yet", theme::kBody).GetNode();
+      list->emptyState->SetActive(false);
+    }
     frames->params.cellGroupTemplate = [](Node& parent) -> Node& {
       Node& row = parent.AddChild("Row", TopBand(64));
       row.Add<ShelfHeader>().label = Label(row, "Header", "", theme::kHeading);
@@ -330,6 +331,19 @@ TEST_F(ListGallery, GridsReflowWithTheirWidthAndStartAgainWhenShown) {
   avatars->GetNode().SetActive(false);
   avatars->GetNode().SetActive(true);
   EXPECT_NEAR(Depth("Avatars", "Face 3"), 32, 0.1);
+}
+
+TEST_F(ListGallery, TheEmptyStateShowsWhileAListGivenItsModelsHasNone) {
+  const auto empties = [this] { return std::ranges::count(player.Screen(), "Nothing yet", &drive::SeenNode::text); };
+  EXPECT_EQ(empties(), 0) << "the grid, started with no models, has not been given any yet";
+  frames->ResetData({});
+  players->RepopulateList({});
+  Frames(1);
+  EXPECT_EQ(empties(), 2);
+  frames->ResetData(shelves);
+  players->RepopulateList(Numbers(3));
+  Frames(1);
+  EXPECT_EQ(empties(), 0);
 }
 
 using ListInput = UiTest;

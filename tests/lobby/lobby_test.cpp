@@ -6,12 +6,16 @@
 #include "engine/scene/scenes.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/home_panel.h"
+#include "lobby/menus/navigation.h"
 #include "lobby/menus/spinner_top_most.h"
 #include "lobby/menus/top_menu.h"
 #include "lobby/rooms/canvas_rooms.h"
 #include "lobby/start/lobby_helper_script.h"
 #include "lobby/start/lobby_logic_script.h"
+#include "ui/icons.h"
 #include "ui/kit.h"
+#include "ui/screen_host.h"
+#include "ui/widgets/badge.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -126,7 +130,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
   ShowRooms(rooms);
   EXPECT_FALSE(player.Sees("Dot2"));
 
-  using Information = web::GrandSlamInformation;
+  using Information = progression::GrandSlamInformation;
   const Information::GrandSlamConfig slam{"7", 1, {kZedivi}, {{kZedivi, Information::UserStatus::CanBuyTicket}}, 20};
   The<CanvasRoomsScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
   ShowRooms(rooms);
@@ -209,6 +213,61 @@ TEST_F(LobbyTest, TheHomePanelUnfoldsAndATapBesideItFoldsIt) {
   player.WaitGone("Leave");
   EXPECT_THAT(heard, ElementsAre("shown", "quit", "hidden"));
   EXPECT_FALSE(panel.Expanded());
+}
+
+TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
+  auto& host = The<ui::ScreenHost>();
+  auto& navigation = The<NavigationScript>();
+  std::vector<std::string> heard;
+  const auto screen = [&](const std::string& name, ui::AtStart atStart) -> std::pair<Node&, ui::Screen> {
+    Node& canvas = host.Root().AddChild(name);
+    ui::Label(canvas, "Title", name, ui::theme::kTitle);
+    return {canvas, host.AddScreen(canvas, atStart)};
+  };
+  auto [friendsCanvas, friends] = screen("Friends", ui::AtStart::Hidden);
+  Node& kept = screen("Kept", ui::AtStart::AsBuilt).first;
+  auto open = std::make_shared<bool>(false);
+  host.AddBackTarget(ui::BackPlace::Folding, {[open] { return *open; },
+                                              [&, open] {
+                                                *open = false;
+                                                heard.push_back("list");
+                                              }});
+  const ui::MenuRow row =
+      host.AddMenuRow({.name = "FriendsRow", .glyph = ui::icons::kFriends, .labelKey = "ACCOUNT_TITLE", .badge = true});
+  row.button.onClick.Connect(life, [friends] { friends.Show(); });
+
+  navigation.HideAllMenu();
+  EXPECT_FALSE(friendsCanvas.IsActiveSelf());
+  EXPECT_TRUE(kept.IsActiveSelf()) << "It starts as it was built";
+  kept.SetActive(false);
+  navigation.ToGameMode();
+  navigation.ToGameRooms();
+
+  row.badge->SetCount(3);
+  player.Tap("Burger");
+  EXPECT_EQ(row.badge->label->GetText(), "3");
+  EXPECT_TRUE(row.badge->GetNode().IsActiveInHierarchy());
+  player.Tap("FriendsRow");
+  player.Wait("Friends");
+  EXPECT_TRUE(friends.IsShown());
+  EXPECT_FALSE(navigation.GameRoomsCanvas.Canvas()->IsActiveSelf());
+  EXPECT_FALSE(navigation.BurgerPanel->Open());
+
+  // The burger menu came first among the folding things, and the history is last.
+  player.Tap("Burger");
+  *open = true;
+  player.Back();
+  player.RunFor(1s);
+  EXPECT_FALSE(navigation.BurgerPanel->Open());
+  EXPECT_TRUE(heard.empty());
+  player.Back();
+  player.RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("list"));
+  EXPECT_TRUE(friends.IsShown());
+  player.Back();
+  player.Wait("ZediviTile");
+  EXPECT_TRUE(navigation.IsGameModeActive());
+  EXPECT_FALSE(friendsCanvas.IsActiveSelf());
 }
 
 TEST_F(LobbyTest, ABadServerAddressChangesNothing) {

@@ -1,5 +1,6 @@
 #include "net/configure_game_server.h"
 #include "net/dispatcher_scripts.h"
+#include "net/message_hold.h"
 #include "net/offline_messenger.h"
 #include "net/switchable_messenger.h"
 #include "protocol/messages/common.h"
@@ -53,6 +54,32 @@ TEST_F(Messengers, HandOutOneItemAFrameLocalEventsFirstAndNothingWhileHeld) {
   EXPECT_TRUE(WasLogged("Animations were interrupted"));
   EXPECT_EQ(HeardIn(1), "CONNECTED ");
   EXPECT_EQ(HeardIn(1), "tagged any@1 ");
+}
+
+TEST_F(Messengers, AHoldCountsOnceAndEndsWithWhatHoldsIt) {
+  {
+    MessageHold hold = HoldMessages(messenger);
+    hold.Take(messenger);
+    MessageHold moved = std::move(hold);
+    hold.Release();
+    EXPECT_EQ(messenger.CanDequeue(), 1);
+    MessageHold replaced = HoldMessages(messenger);
+    EXPECT_EQ(messenger.CanDequeue(), 2);
+    replaced = std::move(moved);
+    EXPECT_EQ(messenger.CanDequeue(), 1);
+  }
+  EXPECT_EQ(messenger.CanDequeue(), 0);
+
+  MessageHold left = HoldMessages(messenger);
+  messenger.SetCanDequeue(0);
+  left.Release();
+  EXPECT_FALSE(WasLogged("Animations were interrupted")) << "Leaving a game is no fault of the holds";
+
+  auto gone = std::make_unique<OfflineLobbyMessengerSO>();
+  MessageHold outlived = HoldMessages(*gone);
+  gone.reset();
+  outlived.Release();
+  EXPECT_FALSE(outlived.IsHeld());
 }
 
 TEST_F(Messengers, ABacklogPlaysFasterAndSaysSoAboveFive) {

@@ -2,9 +2,9 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text/text_layout.h"
+#include "lobby/game_services.h"
 #include "shell/tutorial/tutorial_streams.h"
 #include "ui/ui_test.h"
-#include "web/services.h"
 
 namespace zedivi::shell {
 namespace {
@@ -12,8 +12,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Reports : web::IValidateTutorialDisplayService {
-  void ValidateTutorialDisplay(web::AnswerCallback<web::ValidateTutorialDisplayAnswer> callback,
+struct Reports : lobby::IValidateTutorialDisplayService {
+  void ValidateTutorialDisplay(web::AnswerCallback<lobby::ValidateTutorialDisplayAnswer> callback,
                                GameVariant variant) override {
     variants.push_back(static_cast<int>(variant));
     callback(std::nullopt);
@@ -46,7 +46,7 @@ class TutorialTest : public ui::UiTest {
       scene.Context().Bind<PersistentData>();
       scene.Context().BindInstance(*rooms);
       scene.Context().Bind<lobby::UserRoomInfoStream>();
-      scene.Context().BindInstance(reports).As<web::IValidateTutorialDisplayService>();
+      scene.Context().BindInstance(reports).As<lobby::IValidateTutorialDisplayService>();
       InstallLobbyTutorial(scene);
     });
   }

@@ -9,6 +9,7 @@
 #include "users/users_information_service.h"
 #include "users/users_installer.h"
 #include "web/web_installer.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::signin {
 namespace {
@@ -64,7 +65,7 @@ void SignInTest::BuildLobby(Node& root) {
   root.AddChild("Hall").Add<Image>(LoadSprite("lobby/hall"));
   auto& popups = ui::BuildPopups(root);
   ui::BuildBackKey(root, popups, "COMMON_LEAVE");
-  web::AddWebservice(root);
+  webservice::AddWebservice(root);
   auto& navigation = root.Add<Navigation>();
   root.Context().BindInstance<IObservable<NavigationToFacebookLogin>>(navigation);
 

@@ -123,9 +123,58 @@ TEST_F(Cards, TheBubblesLeaveEveryHandAndNameClearOnAnyScreen) {
             }
           }
           if (playing) EXPECT_TRUE(clear(views->lastTrick->GetNode())) << where << " on the last trick";
+          // What a seat says keeps a gap from the auction's lines and the contract, which stack among themselves.
+          const bool spoken = std::ranges::find(speech, bubble) != speech.end();
+          const Vec2 gap = spoken ? Vec2{4, 4} : Vec2{};
+          const Rect spaced{bubble->WorldBounds().min - gap, bubble->WorldBounds().max + gap};
           for (const Node* other : bubbles) {
-            EXPECT_TRUE(other == bubble || clear(*other)) << where << " on " << other->Path();
+            EXPECT_TRUE(other == bubble || spaced.Intersect(other->WorldBounds()).IsEmpty())
+                << where << " on " << other->Path();
           }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Cards, TheFourCardsOfATrickLieApartAndClearOfEverythingElseOnAnyScreen) {
+  for (const auto& panel : views->panels) {
+    panel->SetSeatId(panel->localSeatId);
+    panel->Show();
+  }
+  views->contractHistory->ShowFinalCoincheContract(1, 160, kHeart, true, true);
+  views->contractHistory->HasLastTrick(true);
+  // With a full hand, then with the last cards, which stand higher on the fan; raised, as when they may be played.
+  for (const std::vector<int>& dealt : {kHand, std::vector{kHand[0], kHand[1], kHand[2]}}) {
+    Deal(dealt);
+    ExpectHoldsReleased();
+    const int played[] = {dealt.back(), kClub + 1, kClub + 2, kClub + 3};
+    const size_t kept = dealt.size() - 1;
+    for (int seat = 0; seat < game::kSeatCount; ++seat) Play(seat, played[seat]);
+    ExpectHoldsReleased();
+    views->hands[0]->SetPlayableCards({dealt.begin(), dealt.end() - 1});
+    for (const PictureSize size : {PictureSize{1024, 768}, {1280, 720}, {800, 360}, {2400, 1080}}) {
+      TheScreen().Resize(size);
+      RunFor(0.6s);
+      for (int seat = 0; seat < game::kSeatCount; ++seat) {
+        const Rect card = views->pool->Card(played[seat]).GetNode().WorldBounds();
+        const auto clear = [&](const Node& node) { return card.Intersect(node.WorldBounds()).IsEmpty(); };
+        const std::string where =
+            fmt::format("the card of seat {} at {}x{}, {} held", seat, size.width, size.height, kept);
+        for (int other = 0; other < game::kSeatCount; ++other) {
+          EXPECT_TRUE(other == seat || clear(views->pool->Card(played[other]).GetNode()))
+              << where << " on the card of seat " << other;
+          EXPECT_TRUE(clear(views->panels[other]->GetNode())) << where << " on the avatar of " << other;
+          EXPECT_TRUE(clear(*views->panels[other]->GetNode().Find("Body/Plate")))
+              << where << " on the name of " << other;
+          for (const auto& held : views->hands[other]->GetNode().Children()) {
+            EXPECT_TRUE(clear(*held)) << where << " on the hand of " << other;
+          }
+        }
+        EXPECT_TRUE(clear(views->score->GetNode())) << where << " on the score";
+        EXPECT_TRUE(clear(views->lastTrick->GetNode())) << where << " on the last trick";
+        for (const auto& line : views->contractHistory->bubbles) {
+          EXPECT_TRUE(!line->GetNode().IsActiveSelf() || clear(line->GetNode())) << where << " on the contract";
         }
       }
     }
@@ -227,7 +276,6 @@ TEST_P(CardMachines, TheTakerGetsTheTurnedCardOnce) {
     views->dealing->TrumpAccepted();
     ExpectHoldsReleased();
 
-    HoldMessages();
     views->dealing->CardsToDeal.FillCards({kHand.begin() + 5, kHand.end()});
     views->dealing->FinishDeal();
     ExpectHoldsReleased();
@@ -240,7 +288,6 @@ TEST_P(CardMachines, ADealThatNobodyTakesGoesBackToTheDeck) {
   for (bool coinche : {false, true}) {
     coinche ? Deal(kHand) : Deal({kHand.begin(), kHand.begin() + 5}, kClub + 1);
     ExpectHoldsReleased();
-    HoldMessages();
     views->returnToDeck->Coinche = coinche;
     views->returnToDeck->ReturnCardsToDeck();
     ExpectHoldsReleased();
@@ -262,11 +309,19 @@ TEST_P(CardMachines, ATrickIsReadyAtItsFourthCardAndThenLeavesTheTable) {
   }
   EXPECT_EQ(readies, 1);
 
-  HoldMessages();
   views->trickReturn->ReturnCardsToScoreIcon();
   ExpectHoldsReleased();
   ExpectHandsOf(7);
   for (int id : played) EXPECT_FALSE(player.Sees(fmt::format("card_{}", id)));
+}
+
+TEST_F(TableTest, ATableThatEndsInTheMiddleOfADealHoldsNothing) {
+  Deal(kHand);
+  RunFor(0.5s);
+  ASSERT_GT(Holds(), 0);
+  LoadScene();
+  Frames(2);
+  EXPECT_EQ(Holds(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScale, CardMachines, testing::Values(1.f, 100.f));

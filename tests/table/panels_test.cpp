@@ -5,6 +5,7 @@
 #include "table/bidding/contract_panels.h"
 #include "table/menu_buttons.h"
 #include "table/table_test.h"
+#include "ui/icons.h"
 
 namespace zedivi::table {
 namespace {
@@ -142,14 +143,45 @@ TEST_F(Panels, TheScoreKeepsTheLatestRoundsAndTheWholeTotal) {
   EXPECT_TRUE(player.Sees("NoRound"));
   const auto& rows = views->score->ScoreList->rows;
   const int rounds = static_cast<int>(rows.size()) + 1;
-  for (int round = 1; round <= rounds; ++round) views->score->AddRoundScore({10, round});
+  for (int round = 1; round <= rounds; ++round) views->score->AddRoundScore({.points = {10, round}});
   EXPECT_FALSE(player.Sees("NoRound"));
-  EXPECT_EQ(rows.front()->GetScore()[1], 2);
-  EXPECT_EQ(rows.back()->GetScore()[1], rounds);
+  EXPECT_EQ(rows.front()->GetRound().points[1], 2);
+  EXPECT_EQ(rows.back()->GetRound().points[1], rounds);
   EXPECT_EQ(player.Read("Total0"), fmt::format("{}/1000", 10 * rounds));
   views->score->Clean();
   EXPECT_EQ(player.Read("Total0"), "0/1000");
   EXPECT_TRUE(player.Sees("NoRound"));
+}
+
+TEST_F(Panels, ARoundsRowTellsWhoTookWhatAndHowItEnded) {
+  views->score->SetMax(1000);
+  views->score->SetCurrentPlayerTeam(1);
+  views->score->Show();
+  const struct {
+    RoundRecord round;
+    const char *takers, *contract, *doubled;
+  } cases[] = {
+      {{.points = {0, 160}, .takers = 1, .contractPoints = 80, .trump = 32, .made = true}, "Us", "80", ""},
+      {{.points = {160, 0}, .takers = 1, .contractPoints = 100, .trump = 16, .coinche = true}, "Us", "100", "C"},
+      {{.points = {500, 0}, .takers = 0, .contractPoints = 250, .trump = 48, .surcoinche = true, .made = true},
+       "Them",
+       "Capot",
+       "SC"}};
+  for (const auto& [round, takers, contract, doubled] : cases) views->score->AddRoundScore(round);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const ScoreRowScript& row = *views->score->ScoreList->rows[i];
+    EXPECT_EQ(row.takers->GetText(), cases[i].takers);
+    EXPECT_EQ(row.takers->GetColor(), cases[i].round.takers == 1 ? ui::theme::kUs : ui::theme::kThem);
+    EXPECT_EQ(row.contract->GetText(), cases[i].contract);
+    EXPECT_EQ(row.doubled->GetText(), cases[i].doubled);
+    EXPECT_EQ(row.verdict->GetText(), cases[i].round.made ? ui::icons::kCheck : ui::icons::kClose);
+    EXPECT_EQ(row.texts[0]->GetText(), std::to_string(cases[i].round.points[0]));
+  }
+  // The list opens wide enough for the contracts, clear of the screen's edge.
+  player.Tap("Score");
+  RunFor(0.5s);
+  EXPECT_TRUE(views->score->GetNode().WorldBounds().Contains(
+      views->score->ScoreList->rows[0]->verdict->GetNode().WorldPosition()));
 }
 
 TEST_F(Panels, TheLastTrickChangesOnceTheOldOneHasFaded) {

@@ -46,6 +46,24 @@ TEST_F(Popups, APaidGameOverTellsOnlyTheLeaguePointsEarned) {
   MainConfig().SetBool("OnlineMode", false);
 }
 
+TEST_F(Popups, APaidGameOverTellsTheChipsWonOrLost) {
+  using enum NewEndPopupScript::EndType;
+  MainConfig().SetBool("OnlineMode", true);
+  const struct {
+    bool won;
+    int type;
+    const char* told;
+  } cases[] = {{true, Score, "+1,800 chips"},
+               {false, Score, "−1,000 chips"},
+               {false, Score | FreeRoom, "Better luck next time!"}};
+  for (const auto& [won, type, told] : cases) {
+    views->gameOverPopup->ShowGameOver({.won = won, .type = type, .chips = won ? 1800 : 0, .stake = 1000});
+    EXPECT_EQ(views->gameOverPopup->classicRewardText->GetText(), told);
+    EXPECT_EQ(views->gameOverPopup->classicRewardChipsIconObject->IsActiveSelf(), !(type & FreeRoom)) << told;
+  }
+  MainConfig().SetBool("OnlineMode", false);
+}
+
 TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {
   auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
   room.BuyIn = 100;

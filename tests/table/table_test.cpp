@@ -47,7 +47,6 @@ void TableTest::Build(Node& root) {
 void TableTest::Deal(std::vector<int> cards, int turnedCard) {
   views->trick->Clear();
   for (const auto& hand : views->hands) hand->ResetCards();
-  HoldMessages();
   views->dealing->Coinche = turnedCard == 0;
   views->dealing->TrumpCard = turnedCard;
   views->dealing->CardsToDeal.FillCards(std::move(cards));

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text/text_layout.h"
+#include "social/gifts.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/special_buttons.h"
 #include "ui/buttons/toggle_button.h"
@@ -18,7 +19,6 @@
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
-#include "web/records/gifts.h"
 
 namespace zedivi::ui {
 namespace {
@@ -201,7 +201,7 @@ TEST_P(Gallery, EachPopupFitsAndClosesOnItsButton) {
   receipt.UpText2 = "The chips are in your account.";
   auto& gift = AddQuestion(*root, "A friend has sent you a gift. Open it now?", "COMMON_NO", "COMMON_YES", ModalV2);
   gift.ImgPopup = LoadSprite("rewards/gift");
-  std::vector<web::ChipDropRate> rates;
+  std::vector<ui::ChipDropRate> rates;
   for (int row = 0; row < 10; ++row) rates.push_back({500 << row, 19 - 2 * row});
   root->Context().Resolve<PopupDropRate>().SetProbability(rates);
   root->Context().Resolve<PopupPurchaseFrame>().SetUserAvatarAndFrame(LoadSprite("avatars/lion"),

@@ -183,6 +183,107 @@ TEST_P(Questions, ACancelOrTwoBacksAtAnyMomentLeaveTheViewSound) {
   }
 }
 
+std::string NameOf(PopupAnswer answer) {
+  static constexpr const char* kNames[] = {"no", "yes", "closed", "cancelled"};
+  return kNames[static_cast<int>(answer)];
+}
+
+/// Notes what became of the popup once it is known.
+Task<> AskAndNote(Ref<PopupManager> popups, Ref<PopupConfig> config, CancellationToken token,
+                  std::vector<std::string>* heard, std::string name) {
+  const PopupAnswer answer = co_await popups->Ask(*config, token);
+  heard->push_back(name + " asked: " + NameOf(answer));
+}
+
+TEST_P(Questions, AnAskedPopupWaitsItsTurnAndGivesItsButtonAfterTheCloseListeners) {
+  AskAndNote(popups, a, {}, &heard, "A").Forget(owner);
+  AskAndNote(popups, b, {}, &heard, "B").Forget(owner);
+  // The feature's own listeners, replaced after the asking.
+  a.AddOnCloseFunction(owner, Note("A closed"), true);
+  b.AddOnAnswer(owner, [this](bool yes) { heard.push_back(yes ? "B yes" : "B no"); });
+  EXPECT_TRUE(popups->IsPopupShowing(a));
+  EXPECT_TRUE(popups->IsPopupWaitingOrShowing(b));
+  player.Tap("Yes A");
+  RunFor(0.1s);
+  EXPECT_FALSE(popups->IsPopupShowing(b)) << "Not before the first has gone";
+  player.Tap("No B", 2s);
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("A closed", "A yes", "A asked: yes", "B closed", "B asked: no", "B no"));
+}
+
+TEST_P(Questions, AskedWithoutHideOnClickItAnswersAtTheClickAndStays) {
+  a.HideOnclick = false;
+  auto answer = popups->Ask(a);
+  player.Tap("No A");
+  ASSERT_TRUE(answer.IsDone());
+  EXPECT_EQ(answer.TakeResult(), PopupAnswer::No);
+  EXPECT_TRUE(popups->IsPopupShowing(a));
+}
+
+TEST_F(Popups, AnAskedPopupThatGoesWithoutAnAnswerIsClosedAndOneThatCannotShowIsCancelled) {
+  PopupConfig& notice = Notice("Notice");
+  auto &question = Question("Question"), &timed = Question("Timed");
+  timed.TimeBeforeClose = 1s;
+  Node& shortLived = root->AddChild("ShortLived");
+  auto &dying = AddNotice(shortLived, "Dying", ""), &cancelled = Notice("Cancelled");
+  auto& viewless = AddNotice(*root, "", "", TypePopup::ForgottenType);
+  for (PopupConfig* config :
+       std::initializer_list<PopupConfig*>{&notice, &question, &timed, &dying, &cancelled, &viewless}) {
+    AskAndNote(popups, *config, {}, &heard, config->UpText0.empty() ? "Viewless" : config->UpText0).Forget(owner);
+  }
+  popups->CancelPopup(cancelled);
+  player.Tap("Ok");
+  player.Wait("Question", 1s);
+  popups->BackFromCurrentPopup();
+  player.Wait("Timed", 1s);
+  player.Wait("Dying", 3s);
+  shortLived.Destroy();
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("Cancelled asked: cancelled", "Notice closed", "Notice asked: closed",
+                                 "Question closed", "Question asked: closed", "Timed closed", "Timed asked: closed",
+                                 "Dying asked: cancelled", "Viewless asked: cancelled"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Unknown popup type in GetPopupScript: ForgottenType"));
+  EXPECT_FALSE(popups->PopupOpen());
+}
+
+TEST_F(Popups, AnAskerThatStopsWaitingWithdrawsItsPopupAndIsNeverResumed) {
+  auto &showing = Question("Showing"), &cancelled = Question("Cancelled"), &dropped = Question("Dropped");
+  auto &ended = Question("Ended"), &shared = Question("Shared");
+  AskAndNote(popups, showing, {}, &heard, "Showing").Forget(owner);
+  CancellationSource source;
+  auto cancelledAnswer = popups->Ask(cancelled, source.Token());
+  std::optional<Task<PopupAnswer>> droppedAnswer = popups->Ask(dropped);
+  Lifetime flow;
+  AskAndNote(popups, ended, flow.Token(), &heard, "Ended").Forget(flow);
+  AskAndNote(popups, shared, flow.Token(), &heard, "Shared by the ended one").Forget(flow);
+  AskAndNote(popups, shared, {}, &heard, "Shared").Forget(owner);
+
+  source.Cancel();
+  ASSERT_TRUE(cancelledAnswer.IsDone());
+  EXPECT_THROW(cancelledAnswer.TakeResult(), OperationCanceled);
+  droppedAnswer.reset();
+  flow.End();
+  for (const auto* config : {&cancelled, &dropped, &ended}) EXPECT_FALSE(popups->IsPopupWaitingOrShowing(*config));
+  EXPECT_TRUE(popups->IsPopupWaitingOrShowing(shared)) << "Someone still waits for it";
+
+  player.Tap("Yes Showing");
+  player.Tap("Yes Shared", 2s);
+  RunFor(1s);
+  EXPECT_THAT(heard, ElementsAre("Showing closed", "Showing yes", "Showing asked: yes", "Shared closed", "Shared yes",
+                                 "Shared asked: yes"));
+
+  // Cancelled while it shows, the next one takes its place.
+  auto showingAnswer = popups->Ask(showing, source.Renew());
+  auto nextAnswer = popups->Ask(ended);
+  source.Cancel();
+  EXPECT_TRUE(popups->IsPopupShowing(ended));
+  EXPECT_FALSE(nextAnswer.IsDone());
+
+  LoadScene();
+  ASSERT_TRUE(nextAnswer.IsDone());
+  EXPECT_THROW(nextAnswer.TakeResult(), OperationCanceled) << "Its scene has ended";
+}
+
 class BackKey : public Popups {
  protected:
   Node& Panel(const std::string& name, bool allowBanner) {
@@ -214,12 +315,13 @@ class BackKey : public Popups {
 };
 
 TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
-  back->navigationHistory = OpenThing("history");
-  back->chatPanel = OpenThing("chat");
-  back->homePanel = OpenThing("home");
-  back->roundsPanel = OpenThing("rounds");
-  back->burgerMenu = OpenThing("burger");
-  back->playerShortCut = OpenThing("shortcut");
+  // Each place is asked in its turn whatever the order of the calls, and a place's things in the order they came.
+  back->AddBackTarget(BackPlace::History, OpenThing("history"));
+  back->AddBackTarget(BackPlace::Folding, OpenThing("burger"));
+  back->AddBackTarget(BackPlace::Folding, OpenThing("home"));
+  back->AddBackTarget(BackPlace::OverPanels, OpenThing("shortcut"));
+  back->AddBackTarget(BackPlace::Folding, OpenThing("rounds"));
+  back->AddBackTarget(BackPlace::Folding, OpenThing("chat"));
   back->quitPopup->BackConfirmed.Connect(owner, Note("quit"));
   Panel("panel", false);
   auto& notice = Notice("popup");

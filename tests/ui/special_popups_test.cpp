@@ -1,11 +1,12 @@
 #include "foundation/config/config_asset.h"
+#include "social/gifts.h"
 #include "standin/stand_in.h"
 #include "ui/popups/popup_drop_rate.h"
 #include "ui/popups/popup_purchase_frame.h"
 #include "ui/ui_test.h"
 #include "users/users_installer.h"
-#include "web/records/gifts.h"
 #include "web/web_installer.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::ui {
 namespace {
@@ -73,7 +74,7 @@ class SaveEmail : public UiTest {
       web::InstallWeb(project.Context());
       users::UsersDataInstaller::InstallBindings(project.Context());
     });
-    Open([](Node& scene) { web::AddWebservice(scene); });
+    Open([](Node& scene) { webservice::AddWebservice(scene); });
   }
 
   void AskAndType(const std::string& text) {

@@ -1,3 +1,4 @@
+#include "ads/banner_area.h"
 #include "ads/banner_visibility_stream.h"
 #include "animbind/popup_special_shopi_os_ac.h"
 #include "animbind/radio_button_controller.h"
@@ -219,7 +220,7 @@ TEST_F(Widgets, TheBannerTakesItsStripOnlyWhileItShows) {
     Node& column = scene.AddChild("Column");
     column.Add<ColumnLayout>();
     column.AddChild("Page").Add<LayoutElement>(LayoutWish{}, LayoutWish{.flexible = 1});
-    BuildBannerArea(column);
+    ads::BuildBannerArea(column);
   });
   for (const bool visible : {false, true, false}) {
     root->Context().Resolve<Banner>().visible.SetValue(visible);

@@ -16,6 +16,7 @@
 #include "users/users_installer.h"
 #include "web/collaborators.h"
 #include "web/web_installer.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::users {
 namespace {
@@ -202,7 +203,7 @@ TEST_F(Users, ARemovedFriendIsPublishedWhateverTheOutcome) {
   };
   auto& context = LoadScene([](Node& root) {
                     root.Context().Bind<NoPopup>();
-                    web::AddWebservice(root);
+                    webservice::AddWebservice(root);
                     FriendsServiceInstaller::InstallBindings(root.Context());
                   }).Context();
   std::vector<bool> published;

@@ -5,17 +5,17 @@
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
 #include "foundation/platform/device.h"
+#include "lobby/start/init_lobby.h"
 #include "protocol/model/game_type.h"
+#include "social/gifts.h"
 #include "social/send_gifts_records.h"
 #include "standin/world.h"
-#include "web/records/gifts.h"
-#include "web/records/init_lobby.h"
 #include "web/web_test.h"
 
 namespace zedivi::web {
 namespace {
 
-using progression::LeagueId;
+using users::LeagueId;
 
 constexpr char kTokenBody[] = R"({ userToken:"$T", platform:2 })";
 constexpr char kRecordBody[] = "{$R}";
@@ -106,7 +106,7 @@ class CallsTest : public WebTest {
   std::vector<Case> Cases();
 
   Ends got{owner};
-  DeviceIdentifierAndAppleSignInInfo apple{"d", "kept", {.userId = "u", .idToken = "jwt"}};
+  signin::DeviceIdentifierAndAppleSignInInfo apple{"d", "kept", {.userId = "u", .idToken = "jwt"}};
   std::shared_ptr<clubs::CoatOfArm> arms =
       std::make_shared<clubs::CoatOfArm>(1, clubs::CoatOfArmElems{{1, 2, 3, true, 4, 0.5}});
   clubs::CoatOfArmAssetPtr three =

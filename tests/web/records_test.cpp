@@ -1,13 +1,16 @@
 #include "clubs/records/discovery.h"
 #include "clubs/records/licence_packs.h"
 #include "engine/io/json_record.h"
+#include "progression/events.h"
+#include "progression/grand_slam.h"
 #include "progression/league.h"
+#include "social/diary.h"
+#include "social/facebook_friend.h"
+#include "social/gifts.h"
 #include "social/send_gifts_records.h"
 #include "support/engine_test.h"
 #include "users/friends_records.h"
-#include "web/records/diary.h"
-#include "web/records/facebook_friend.h"
-#include "web/records/gifts.h"
+#include "web/bodies.h"
 #include "web/records/push.h"
 
 namespace zedivi::web {
@@ -37,7 +40,7 @@ TEST_F(RecordsTest, RankedUsersAreOrderedKeyByKey) {
   const League league(J(R"({l:[{uid:7,s:9,w:3,l:1,p:2,r:5},{uid:6,s:9,w:3,l:1,p:2,r:4},{uid:5,s:9,w:3,l:1,p:1,r:9},
       {uid:4,s:9,w:6,l:2,p:9},{uid:3,s:9,w:1},{uid:2,s:"10"},{uid:1,lid:5,s:null}]})")
                           .Dump(),
-                      LeagueType::FRIENDS);
+                      users::LeagueType::FRIENDS);
   auto users = league.AllParticipant;
   SortRankedUsers(users);
   EXPECT_THAT(Each(users, &RankedUser::UId), ElementsAre("1", "2", "3", "4", "5", "6", "7"));
@@ -72,21 +75,21 @@ TEST_F(RecordsTest, AnEventsLeaderboardRewardsByBandAndIsReadAgainInPlace) {
 
 TEST_F(RecordsTest, LeaguesFollowTheClocks) {
   RunFor(10s);
-  League league(R"({"ncb":70,"gs":50,"rs":3600,"tc":3,"odd":1,"l":[{}]})", LeagueType::CURRENT_GROUP);
+  League league(R"({"ncb":70,"gs":50,"rs":3600,"tc":3,"odd":1,"l":[{}]})", users::LeagueType::CURRENT_GROUP);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("odd")));
   EXPECT_NEAR(league.TimeEnd(), 3610, 0.1);
   EXPECT_EQ(league.GroupSize(), 50);
-  league.Init(R"({"l":[{},{}]})", LeagueType::TOP_100);
+  league.Init(R"({"l":[{},{}]})", users::LeagueType::TOP_100);
   EXPECT_EQ(std::tuple(league.NewChipBalance, league.TopCount, league.GroupSize()), std::tuple(70, 0, 2));
-  EXPECT_THROW(league.Init(R"({"l":3})", LeagueType::TOP_100), JsonError);
+  EXPECT_THROW(league.Init(R"({"l":3})", users::LeagueType::TOP_100), JsonError);
   EXPECT_EQ(LeagueHistory(J("{r:7,urk:4}")).Rank, 7);
 
-  LeagueConfig config({.s = LeagueStatus::PRE_SEASON, .psrs = 5}, 10);
-  EXPECT_EQ(config.Status(), LeagueStatus::PRE_SEASON);
+  LeagueConfig config({.s = users::LeagueStatus::PRE_SEASON, .psrs = 5}, 10);
+  EXPECT_EQ(config.Status(), users::LeagueStatus::PRE_SEASON);
   RunFor(6s);
-  EXPECT_EQ(config.Status(), LeagueStatus::RANKED);
+  EXPECT_EQ(config.Status(), users::LeagueStatus::RANKED);
   EXPECT_FALSE(config.NeedRequestResult());
-  config.UpdatePeriodTimeOutAndCurrentLeague(20, LeagueId::Gold);
+  config.UpdatePeriodTimeOutAndCurrentLeague(20, users::LeagueId::Gold);
   EXPECT_FALSE(config.NeedRequestResult());
   RunFor(5s);
   EXPECT_TRUE(config.NeedRequestResult());
@@ -114,8 +117,8 @@ TEST_F(RecordsTest, AGrandSlamKeepsOneRecordForEachVariant) {
 }
 
 TEST_F(RecordsTest, TheWheelGiftFollowsItsTwoWheels) {
-  const auto gifts = Record<GiftsCollection>("{wff:{isa:true},wfp:{isa:true,rc:2}}");
-  WheelOfFortuneGift wheel;
+  const auto gifts = Record<social::GiftsCollection>("{wff:{isa:true},wfp:{isa:true,rc:2}}");
+  social::WheelOfFortuneGift wheel;
   wheel.Free = gifts.WheelOfFortuneFree;
   wheel.Premium = gifts.WheelOfFortunePremium;
   wheel.Update({.ChipsAmount = 5, .FreeWheelAvailable = true});
@@ -130,16 +133,16 @@ TEST_F(RecordsTest, TheWheelGiftFollowsItsTwoWheels) {
 }
 
 TEST_F(RecordsTest, TheShopsCatalogueIsReadOverItsReset) {
-  ShopInfos shop;
+  shop::ShopInfos shop;
   shop.ResetForRequest(true);
   ReadJsonInto(
       R"({"ShopType":"classic","ProductList":[{"Price":"1","OfferType":"Popular","ChipsAmount":9,"FreeChipsAmount":2},
       {"OfferType":"popular","ChipsAmount":9}]})",
       shop);
   EXPECT_EQ(std::tuple(shop.GetShopType(), shop.NbProduct(), shop.RequestClassic),
-            std::tuple(ShopInfos::TypeShop::CLASSIC, 2, true));
-  ShopProductChips& pack = *shop.ProductList[0];
-  EXPECT_EQ(pack.GetOfferType(), ShopOffer::Popular);
+            std::tuple(shop::ShopInfos::TypeShop::CLASSIC, 2, true));
+  shop::ShopProductChips& pack = *shop.ProductList[0];
+  EXPECT_EQ(pack.GetOfferType(), shop::ShopOffer::Popular);
   EXPECT_THROW(shop.ProductList[1]->GetOfferType(), JsonError);
   EXPECT_GT(pack.CompareTo(shop.ProductList[1].get()), 0);
   EXPECT_EQ(pack.GetStringPrice(), "1");
@@ -152,7 +155,7 @@ TEST_F(RecordsTest, SmallRecordsKeepTheirRules) {
                                    {"Marie", "Marie"},
                                    {"Marie ", "Marie "},
                                    {"Zoé Évrard", "Zoé É."}}) {
-    EXPECT_EQ(FacebookFriend(Json::Object({{"name", name}})).Name, shown);
+    EXPECT_EQ(social::FacebookFriend(Json::Object({{"name", name}})).Name, shown);
   }
   EXPECT_EQ(Record<users::AddFriendJson>("{}").ErrorType(), 1);
 
@@ -162,7 +165,7 @@ TEST_F(RecordsTest, SmallRecordsKeepTheirRules) {
   EXPECT_TRUE(
       ReadPushNotification(R"({"start":{"name":"DailyBonus","parameters":{"uid":"1"}}})")->Parameters().empty());
 
-  const auto lines = Record<Diary>(R"({l:[{id:"a",c:2},{id:"B",c:2},{id:"z",c:1}]})").Lines;
+  const auto lines = Record<social::Diary>(R"({l:[{id:"a",c:2},{id:"B",c:2},{id:"z",c:1}]})").Lines;
   EXPECT_GT(lines[0]->CompareTo(*lines[1]), 0);
   EXPECT_GT(lines[1]->CompareTo(*lines[2]), 0);
   int redraws = 0;
@@ -221,6 +224,30 @@ TEST_F(RecordsTest, ACoatOfArmsIsEditedFromItsCatalogue) {
   arms.ResetToOrigin();
   EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::ColorId), ElementsAre(9, 0, 8));
   EXPECT_EQ(changes, 4);
+}
+
+}  // namespace
+}  // namespace zedivi::web
+
+namespace zedivi::web {
+namespace {
+
+struct Request {
+  std::string userToken;
+  int platform = 2;
+  std::vector<std::string> ids;
+
+  void Fields(auto& field) { field("userToken", userToken)("platform", platform)("ids", ids); }
+};
+
+TEST(FormBodyTest, WritesARecordInTheServersOwnForm) {
+  const Request request{R"(7."x\)", 2, {"a", "b"}};
+  EXPECT_EQ(FormBody(R"({{ userToken:"{userToken}", ids:{ids}, platform:{platform} }})", request),
+            R"({ userToken:"7.\"x\\", ids:["a","b"], platform:2 })");
+  EXPECT_EQ(FormBody(R"({{ "version":"{userToken}","platform":{platform}}})", Request{"1.0.0"}),
+            R"({ "version":"1.0.0","platform":2})");
+  EXPECT_THROW(FormBody("{{ uid:{uid} }}", request), std::invalid_argument);
+  EXPECT_THROW(FormBody("{{ uid:{uid", request), std::invalid_argument);
 }
 
 }  // namespace

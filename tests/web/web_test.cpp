@@ -42,10 +42,10 @@ void WebTest::Open(Function<void(Container&)> bind) {
   LoadScene([=, this](Node& root) {
     context = root.Context();
     context->BindInstance<IWebserviceErrorPopup>(popup);
-    context->BindInstance<IPartnerCredentials>(partners);
+    context->BindInstance<signin::IPartnerCredentials>(partners);
     context->Bind<KnownUsers>();
     if (bind) bind(*context);
-    web = AddWebservice(root);
+    web = webservice::AddWebservice(root);
   });
 }
 

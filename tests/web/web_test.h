@@ -1,12 +1,13 @@
 #pragma once
 
 #include "foundation/config/config_asset.h"
+#include "signin/partner_credentials.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "support/engine_test.h"
 #include "users/users_information_service.h"
 #include "web/collaborators.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::web {
 
@@ -21,10 +22,12 @@ class WebTest : public EngineTest {
     Action close;
   };
 
-  struct Partners final : IPartnerCredentials {
+  struct Partners final : signin::IPartnerCredentials {
     std::string FacebookAccessToken() const override { return "fb"; }
     std::string GoogleToken() const override { return google; }
-    AppleAuthenticationData GetAppleAuthData() const override { return {"key", "sig", "salt", "now", "me", "app"}; }
+    signin::AppleAuthenticationData GetAppleAuthData() const override {
+      return {"key", "sig", "salt", "now", "me", "app"};
+    }
 
     std::string google = "goo";
   };
@@ -46,7 +49,7 @@ class WebTest : public EngineTest {
   standin::SimulatedKits kits;
   Popup popup;
   Partners partners;
-  Ref<Webservice> web;
+  Ref<webservice::Webservice> web;
   Ref<Container> context;
 };
 

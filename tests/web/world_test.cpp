@@ -6,20 +6,20 @@
 namespace zedivi::web {
 namespace {
 
-using enum LoginStatusEnum;
+using enum signin::LoginStatusEnum;
 
 class WorldTest : public WebTest {
  protected:
   /// Takes the token of a sign-in answer, and gives its status.
-  LoginStatusEnum SignIn(auto send) {
+  signin::LoginStatusEnum SignIn(auto send) {
     const Json answer = Json::Parse(Called(send).Text());
     if (answer["ut"].IsText()) MainConfig().SetString("UserToken", answer["ut"].AsText());
-    return static_cast<LoginStatusEnum>(answer["ls"].AsInt());
+    return static_cast<signin::LoginStatusEnum>(answer["ls"].AsInt());
   }
-  LoginStatusEnum Guest(std::string id) {
+  signin::LoginStatusEnum Guest(std::string id) {
     return SignIn([&](auto back) { web->SendDeviceToken(id, "d", false, false, back); });
   }
-  LoginStatusEnum Google(std::string id, bool confirmed) {
+  signin::LoginStatusEnum Google(std::string id, bool confirmed) {
     return SignIn([&](auto back) { web->SendGoogleAndDeviceToken(id, "d", false, confirmed, back); });
   }
   Json Post(std::string_view area, std::string_view name, Json body = Json::Object()) {
@@ -56,7 +56,7 @@ TEST_F(WorldTest, AScenarioSetUpBeforeSignInShowsOnceInTheLobby) {
   EXPECT_FALSE(server.Command("player nonsense 1")["ok"].AsBool());
   EXPECT_EQ(Post(area::kInit, "InitStartup")["versionStatus"], 3);
   Guest("a");
-  InitLobby lobby = Await(web->InitializeLobby({})).Value();
+  lobby::InitLobby lobby = Await(web->InitializeLobby({})).Value();
   EXPECT_EQ(std::tie(lobby.ca, lobby.am.m, lobby.pgr, lobby.lrt), std::tuple(40, "Back at noon", true, 5));
   EXPECT_EQ(Post(area::kLobby, "GetMissionContents", Json::Object({{"count", 5}}))[0]["Parameters"], "1001;r;;101");
 

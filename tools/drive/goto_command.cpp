@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "drive/commands.h"
 #include "engine/canvas/screen.h"
@@ -21,6 +23,8 @@ class Wayfinder {
         [this] {
           if (InScene(Const::LevelInGame)) {
             if (!TapAny({"LeaveTable", "Yes", "Ok"})) player_.Back();
+          } else if (InScene(Const::LevelLoading)) {
+            AwaitLoading();
           } else if (!Dismiss() && !TapAny({"TopMenu/Buttons/Home"}) && player_.Sees("BurgerMenu/Content")) {
             player_.Back();
           }
@@ -59,13 +63,26 @@ class Wayfinder {
     player_.WaitUntil(what, isThere, 0s);
   }
 
-  /// Signs in as a guest, and declines what is offered. The loading scene's "Yes" goes on with this version.
-  bool Dismiss() {
-    return TapAny(
-        {"StayGuest", "Guest", "Collect", "Ok", "Continue", "Close", InScene(Const::LevelLoading) ? "Yes" : "No"});
+  /// Signs in as a guest, and declines what is offered. The loading scene's "Yes" goes on with this version; an
+  /// account about to be deleted is taken back, as its player would.
+  bool Dismiss() { return TapAny(Dismissals()); }
+
+  static std::vector<const char*> Dismissals() {
+    return {"StayGuest", "Guest", "Collect",    "Ok",
+            "Continue",  "Close", "Reactivate", InScene(Const::LevelLoading) ? "Yes" : "No"};
   }
 
-  bool TapAny(std::initializer_list<const char*> targets) {
+  /// The loading scene, after a restart among others, takes its time before the sign-in comes: that time is not
+  /// spent from the patience of the way on, as long as the scene runs without asking anything.
+  void AwaitLoading() {
+    if (Dismiss()) return;
+    player_.WaitUntil("the loading scene to end or ask", [this] {
+      return !InScene(Const::LevelLoading) ||
+             std::ranges::any_of(Dismissals(), [this](const char* target) { return player_.CanTap(target); });
+    });
+  }
+
+  bool TapAny(const std::vector<const char*>& targets) {
     for (const char* target : targets) {
       if (!player_.CanTap(target)) continue;
       try {

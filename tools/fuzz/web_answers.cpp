@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "clubs/records/configuration.h"
 #include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
 #include "clubs/records/licence_packs.h"
@@ -10,23 +11,33 @@
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "lobby/game_records.h"
+#include "lobby/start/init_lobby.h"
+#include "lobby/start/missions.h"
+#include "progression/events.h"
+#include "progression/grand_slam.h"
 #include "progression/league.h"
+#include "progression/ranked_user.h"
+#include "shell/loading/start_up.h"
+#include "shop/products.h"
+#include "social/diary.h"
+#include "social/facebook_friend.h"
+#include "social/gifts.h"
 #include "users/frame_shop_records.h"
 #include "users/friends_records.h"
 #include "users/user_records.h"
 #include "web/bodies.h"
-#include "web/records/diary.h"
-#include "web/records/facebook_friend.h"
-#include "web/records/game.h"
-#include "web/records/gifts.h"
-#include "web/records/missions.h"
 #include "web/records/push.h"
-#include "web/records/start_up.h"
 
 namespace {
 
 using namespace zedivi;
 using namespace zedivi::web;
+using namespace zedivi::lobby;
+using namespace zedivi::progression;
+using namespace zedivi::shell;
+using namespace zedivi::shop;
+using namespace zedivi::social;
 
 void Require(bool holds) {
   if (!holds) std::abort();
@@ -54,22 +65,22 @@ void ReadRecord(std::string_view text) {
   Use(record);
 }
 
-/// No text can leave the quotes of a template body, or pass for a bare id without being a number.
+/// No text can leave the quotes of a body's form, or pass for a bare id without being a number.
 void WriteBody(std::string_view text) {
   const auto id = BareId(text);
-  const auto body =
-      Json::TryParseRelaxed(TemplateBody(R"({{ text:"{0}", id:{1} }})", text, id.IsOk() ? id.Value() : 0));
+  const Json fields = Json::Object({{"text", text}, {"id", id.IsOk() ? id.Value() : 0}});
+  const auto body = Json::TryParseRelaxed(FormBody(R"({{ text:"{text}", id:{id} }})", fields));
   Require(body && body->Size() == 2 && body->At("text").AsText() == ToText(AsBytes(text)));
 }
 
 constexpr void (*kReaders[])(std::string_view) = {
-    ReadRecord<InitStartUpAnswer>,
+    ReadRecord<zedivi::shell::InitStartUpAnswer>,
     ReadRecord<InitLobby>,
-    ReadRecord<UserRoomInfo>,
-    ReadRecord<GameMissionsJson>,
-    ReadRecord<GiftsCollection>,
-    ReadRecord<MultipassGiftAnswer>,
-    ReadRecord<ShopInfos>,
+    ReadRecord<zedivi::lobby::UserRoomInfo>,
+    ReadRecord<zedivi::lobby::GameMissionsJson>,
+    ReadRecord<zedivi::social::GiftsCollection>,
+    ReadRecord<zedivi::social::MultipassGiftAnswer>,
+    ReadRecord<zedivi::shop::ShopInfos>,
     ReadRecord<Diary>,
     ReadRecord<GrandSlamInformation::UserGamesStatus>,
     ReadRecord<GrandSlamLeaderboardSlots>,
@@ -87,10 +98,12 @@ constexpr void (*kReaders[])(std::string_view) = {
     [](std::string_view text) { ReadPushNotification(text); },
     [](std::string_view text) { FacebookFriend{Json::Parse(text)}; },
     [](std::string_view text) { progression::LeagueHistory{Json::Parse(text)}; },
-    [](std::string_view text) { EventResultInfo(Json::Parse(text)).Sort(RankedUser::SortRankedFunction); },
+    [](std::string_view text) {
+      EventResultInfo(Json::Parse(text)).Sort(zedivi::progression::RankedUser::SortRankedFunction);
+    },
     [](std::string_view text) { LeaderboardEventInformation(Json::Parse(text), {}).RewardCount(); },
     [](std::string_view text) {
-      progression::League league(text, progression::LeagueType::TOP_100);
+      progression::League league(text, users::LeagueType::TOP_100);
       SortRankedUsers(league.AllParticipant);
     },
 };

@@ -12,8 +12,8 @@
 namespace zedivi::standin {
 namespace {
 
-using progression::LeagueId;
 using protocol::GameType;
+using users::LeagueId;
 
 constexpr int kWelcomePack = 5000;
 
@@ -155,7 +155,7 @@ Account* World::FindByGuestId(std::string_view guestId) {
   return FindIf(accounts, [&](const Account& account) { return !guestId.empty() && account.guestId == guestId; });
 }
 
-Account* World::FindByPartner(web::UserAccountLinkType partner, std::string_view partnerToken) {
+Account* World::FindByPartner(signin::UserAccountLinkType partner, std::string_view partnerToken) {
   return FindIf(accounts, [&](const Account& account) {
     return account.partners.contains(partner) && account.partners.at(partner) == partnerToken;
   });

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/io/json.h"
+#include "lobby/start/init_lobby.h"
+#include "lobby/start/missions.h"
 #include "protocol/messages/room_config.h"
+#include "shell/loading/start_up.h"
+#include "signin/sign_in_records.h"
 #include "users/frame_shop_records.h"
 #include "users/user_information.h"
-#include "web/records/init_lobby.h"
-#include "web/records/missions.h"
-#include "web/records/sign_in.h"
-#include "web/records/start_up.h"
 
 namespace zedivi::standin {
 
@@ -38,7 +38,7 @@ struct Account {
   std::string token;
   std::string guestId;
   /// The token by which each linked partner knows the player.
-  std::map<web::UserAccountLinkType, std::string> partners;
+  std::map<signin::UserAccountLinkType, std::string> partners;
   State state = State::Active;
 
   std::string nickname;
@@ -48,7 +48,7 @@ struct Account {
   std::string facebookId;
   int frameId = 0;
   std::vector<int> ownedFrames;
-  progression::LeagueId league = progression::LeagueId::None;
+  users::LeagueId league = users::LeagueId::None;
 
   int chips = 0;
   std::vector<Transaction> transactions;
@@ -61,9 +61,9 @@ struct Account {
   std::vector<int> friends;
   /// Those who asked to become friends.
   std::vector<int> friendRequests;
-  std::vector<web::MissionJson> invitations;
+  std::vector<lobby::MissionJson> invitations;
 
-  web::InitLobby::AdminMessage adminMessage;
+  lobby::InitLobby::AdminMessage adminMessage;
   /// The answer of "GetPendingGameResult", given once; null for none.
   Json pendingResult;
   bool ratingProposed = false;
@@ -100,7 +100,7 @@ class World {
   Account* Find(int id);
   Account* FindByToken(std::string_view token);
   Account* FindByGuestId(std::string_view guestId);
-  Account* FindByPartner(web::UserAccountLinkType partner, std::string_view partnerToken);
+  Account* FindByPartner(signin::UserAccountLinkType partner, std::string_view partnerToken);
   const protocol::GameRoomConfig5* FindRoom(int roomConfigId) const;
 
   /// A new account, made like `newcomer`.
@@ -123,11 +123,11 @@ class World {
   Account newcomer;
   int lastSignedIn = 0;
   /// Statuses for the next sign-ins to be answered with, whoever asks.
-  std::vector<web::LoginStatusEnum> forcedSignIns;
+  std::vector<signin::LoginStatusEnum> forcedSignIns;
 
-  web::InitStartUpAnswer startUp;
+  shell::InitStartUpAnswer startUp;
   /// What "InitLobby" tells everyone; the chips, the admin message and the pending result are each player's own.
-  web::InitLobby lobby;
+  lobby::InitLobby lobby;
   std::vector<protocol::GameRoomConfig5> rooms;
   /// The frame shop, whoever owns what.
   std::vector<users::FrameJson> frames;

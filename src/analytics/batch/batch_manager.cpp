@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/diagnostics/application_observer.h"
 #include "foundation/platform/device.h"
 #include "foundation/platform/version.h"
@@ -35,7 +36,7 @@ std::string GetDevicePseudoId(const std::string& fallback) {
 }  // namespace
 
 BatchManager::BatchManager(std::vector<UserPropertyT> userProperties)
-    : batch_{.ApplicationId = MainConfig().GetString("BundleID"),
+    : batch_{.ApplicationId = MainConfig().GetString(kBundleIDKey),
              .ApplicationVersion = ApplicationVersion(),
              .DevicePseudoId = GetDevicePseudoId(preferences.Guid()),
              .DeviceInfo = CreateDeviceInfo(),

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "analytics/kits/push_handler.h"
+#include "analytics/setting_keys.h"
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
@@ -24,14 +25,14 @@ void AdjustInitializationController::Start() const {
     return *number;
   };
   auto& kit = sdk::Kit<sdk::IAttribution>();
-  kit.Start({.appToken = config_->GetString("Adjust_App_Token_Android"),
+  kit.Start({.appToken = config_->GetString(analytics::kAdjustAppTokenAndroidKey),
              .sandbox = kDebugBuild,
              .appSecret = {secret("Id"), secret("Long1"), secret("Long2"), secret("Long3"), secret("Long4")}});
-  kit.TrackEvent(config_->GetString("adjust_event_First_Load_Android"), {});
+  kit.TrackEvent(config_->GetString(analytics::kAdjustEventFirstLoadAndroidKey), {});
 }
 
 void AdjustTackEventsService::TrackEventCoins(double localizedPrice, const std::string& isoCurrencyCode) {
-  sdk::Kit<sdk::IAttribution>().TrackEvent(config_->GetString("Adjust_Coins_Event_Android"),
+  sdk::Kit<sdk::IAttribution>().TrackEvent(config_->GetString(analytics::kAdjustCoinsEventAndroidKey),
                                            sdk::Revenue{static_cast<float>(localizedPrice), isoCurrencyCode});
 }
 

@@ -1,6 +1,6 @@
 #include "analytics/kits/monitoring.h"
 
-#include "ads/ad_impression.h"
+#include "analytics/ad_impression.h"
 #include "analytics/event_logger.h"
 #include "analytics/kits/push_handler.h"
 #include "engine/core/log.h"
@@ -36,7 +36,7 @@ class FirebaseCrashlyticsController final : public AbstractController,
 };
 
 class ILRDTagController final : public AbstractController {
-  using Impression = ads::AppLovinRevenueInfo;
+  using Impression = analytics::AppLovinRevenueInfo;
 
   void InitializeController() override {
     adImpressionStream_->Subscribe(*this, &TrackAdRevenue);
@@ -65,7 +65,7 @@ class ILRDTagController final : public AbstractController {
                                                            {"precision", ad.Precision}});
   }
 
-  Inject<ads::IAppLovinAdImpressionStream> adImpressionStream_;
+  Inject<analytics::IAppLovinAdImpressionStream> adImpressionStream_;
   Inject<IEventLogger> eventLogger_;
 };
 

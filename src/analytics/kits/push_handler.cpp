@@ -3,10 +3,10 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
+#include "foundation/config/setting_keys.h"
 #include "sdk/attribution.h"
 #include "sdk/kits.h"
 #include "sdk/push.h"
-#include "web/webservice.h"
 
 namespace zedivi::analytics {
 namespace {
@@ -24,7 +24,7 @@ bool FirebaseHandlerScript::IsFirebaseInit() { return Global<PushState>().isInit
 std::string FirebaseHandlerScript::DeviceToken() { return Global<PushState>().tokenReceived; }
 
 void FirebaseHandlerScript::RequestCheckFirebaseMessage() {
-  if (!config->GetBoolean("OnlineMode")) return LogInfo("#Firebase# RequestCheckFirebaseMessage. Offline, skipping.");
+  if (!config->GetBoolean(kOnlineModeKey)) return LogInfo("#Firebase# RequestCheckFirebaseMessage. Offline, skipping.");
   if (!IsFirebaseInit() && !initialization_.IsPending()) initialization_ = StartKit();
   RaiseLaunchNotification();
 }

@@ -2,13 +2,17 @@
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/result/result.h"
 #include "web/records/push.h"
 
-namespace zedivi::web {
-class Webservice;
-}
-
 namespace zedivi::analytics {
+
+/// The web call that registers the device for push messages.
+struct IRegisterPushDeviceService {
+  virtual ~IRegisterPushDeviceService() = default;
+  virtual Task<Result<std::string>> RegisterFirebaseDeviceAsync(std::string registrationId,
+                                                                CancellationToken cancellationToken) = 0;
+};
 
 using ApplicationLaunchedOnPushEvent = Event<web::PushTaveloDataBase>;
 
@@ -31,7 +35,7 @@ class FirebaseHandlerScript final : public Component {
   void RaiseLaunchNotification();
   void OnDestroyed() override;
 
-  Inject<web::Webservice> webservice_;
+  Inject<IRegisterPushDeviceService> webservice_;
   TaskBase initialization_;
   TaskBase registration_;
 };

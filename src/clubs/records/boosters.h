@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "web/records/shop.h"
+#include "shop/products.h"
 
 namespace zedivi::clubs {
 
@@ -39,7 +39,7 @@ class IBooster {
   virtual int Uid() const = 0;
   virtual float TimeReceived() const = 0;
   virtual bool IsActive() const = 0;
-  virtual web::PriceType MoneyToUse() const = 0;
+  virtual shop::PriceType MoneyToUse() const = 0;
   virtual double Price() const = 0;
   virtual void SetPrice(double price) = 0;
   /// Null when no level has that quantity.
@@ -58,7 +58,7 @@ struct GetBoostersListAnswer {
     int Uid() const override { return 0; }
     float TimeReceived() const override { return 0; }
     bool IsActive() const override { return false; }
-    web::PriceType MoneyToUse() const override { return pt; }
+    shop::PriceType MoneyToUse() const override { return pt; }
     double Price() const override { return p; }
     void SetPrice(double price) override { p = price; }
     BoosterPriceQuantity* GetQtyObjectByQtyValue(int quantity) override;
@@ -68,7 +68,7 @@ struct GetBoostersListAnswer {
     int bp = 0;
     int d = 0;
     double p = 0;
-    web::PriceType pt{};
+    shop::PriceType pt{};
 
     void Fields(auto& field) { field("id", id)("t", t)("bp", bp)("d", d)("p", p)("pt", pt)("pl", PriceList); }
   };

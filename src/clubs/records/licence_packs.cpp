@@ -5,11 +5,11 @@
 namespace zedivi::clubs {
 namespace {
 
-std::string NameOf(web::PriceType type) {
+std::string NameOf(shop::PriceType type) {
   switch (type) {
-    case web::PriceType::None: return "None";
-    case web::PriceType::Jeton: return "Jeton";
-    case web::PriceType::RealMoney: return "RealMoney";
+    case shop::PriceType::None: return "None";
+    case shop::PriceType::Jeton: return "Jeton";
+    case shop::PriceType::RealMoney: return "RealMoney";
   }
   return std::to_string(static_cast<int>(type));
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "web/records/shop.h"
+#include "shop/products.h"
 
 namespace zedivi::clubs {
 
@@ -12,7 +12,7 @@ namespace zedivi::clubs {
 struct ILicencePack {
   int Id = 0;
   int LicenceCount = 0;
-  web::PriceType MoneyToUse{};
+  shop::PriceType MoneyToUse{};
   double Price = 0;
   std::string CurrencyCode;
 };

@@ -28,7 +28,7 @@ struct IGetMyClubOverviewAnswer {
     int Uid() const override { return uid; }
     float TimeReceived() const override { return timeReceived; }
     bool IsActive() const override;
-    web::PriceType MoneyToUse() const override { return web::PriceType::None; }
+    shop::PriceType MoneyToUse() const override { return shop::PriceType::None; }
     double Price() const override { return 0; }
     void SetPrice(double) override {}
     /// Throws: a running booster is not for sale.

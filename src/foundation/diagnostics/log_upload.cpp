@@ -5,6 +5,7 @@
 #include "engine/io/http.h"
 #include "engine/io/text.h"
 #include "engine/io/url.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/bindings.h"
 
 namespace zedivi::inline foundation {
@@ -55,8 +56,8 @@ Task<> LogglyUploadService::SendLog(std::string uri, std::string body, ContentTy
 }
 
 void LoggingController::InitializeController() {
-  logUploadService_->Initialize(mainConfig_->GetString("CustomerToken"),
-                                Split(mainConfig_->GetString("MandatoryTags"), ','));
+  logUploadService_->Initialize(mainConfig_->GetString(kCustomerTokenKey),
+                                Split(mainConfig_->GetString(kMandatoryTagsKey), ','));
 }
 
 void LoggingInstaller::Install(Container& container) { BindController<LoggingController>(container); }

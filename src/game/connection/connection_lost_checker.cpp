@@ -3,6 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/const.h"
 #include "net/dispatcher_scripts.h"
 #include "ui/widgets/input_disabler.h"
@@ -11,7 +12,7 @@ namespace zedivi::game {
 
 void ConnectionLostCheckerScript::Init() {
   StopChecking();
-  if (!config->GetBoolean("ConnectionAvailable")) return;
+  if (!config->GetBoolean(kConnectionAvailableKey)) return;
   lastMessageTime_ = TimeReference();
   CheckLoop().Forget(checking_);
   playerExit_ = false;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/const.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/input_disabler.h"
@@ -17,7 +18,7 @@ bool IsBadRoom(int32_t code) {
 }  // namespace
 
 void RestartOffline() {
-  Prefs().SetInt("ForceOfflineMode", 1);
+  Prefs().SetInt(kForceOfflineModeKey, 1);
   Scenes().Load(Const::LevelLoading);
 }
 

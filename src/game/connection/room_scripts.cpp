@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/const.h"
 
 namespace zedivi::game {
@@ -80,14 +81,14 @@ void OnGoingGameProposalResponseRequestActionScript::SendRequest() { LogError("T
 void JoinRoomRequestActionScript::SendRequest() {
   LogDebug("JoinRoomRequestActionScript");
   const int64_t channel = data->GameLobbyChannel;
-  const int32_t configId = config->GetInt("GameRoomConfigId");
+  const int32_t configId = config->GetInt(kGameRoomConfigIdKey);
   // Raw: these are a server's texts, whose braces name no setting.
-  const std::string roomId = config->GetStringRaw("GameRoomId");
-  switch (static_cast<GameRoomJoinType>(config->GetInt("GameRoomJoinType"))) {
+  const std::string roomId = config->GetStringRaw(kGameRoomIdKey);
+  switch (static_cast<GameRoomJoinType>(config->GetInt(kGameRoomJoinTypeKey))) {
     case GameRoomJoinType::JoinPrivate:
       return messenger->SendRequest(
-          MakeMessageOn<JoinPrivateRoomRequest>(channel, configId, roomId, config->GetStringRaw("GameRoomSecret"),
-                                                config->GetStringRaw("GameRoomReservationSecret")));
+          MakeMessageOn<JoinPrivateRoomRequest>(channel, configId, roomId, config->GetStringRaw(kGameRoomSecretKey),
+                                                config->GetStringRaw(kGameRoomReservationSecretKey)));
     case GameRoomJoinType::JoinClassic:
       return messenger->SendRequest(MakeMessageOn<JoinRoomRequest>(channel, configId));
     case GameRoomJoinType::Rejoin:

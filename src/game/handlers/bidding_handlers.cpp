@@ -76,7 +76,6 @@ class AnswerHandler : public TableHandler<Answer, Streams...> {
 
   /// Nobody has taken.
   void ReturnCardsToDeck(bool coinche) {
-    this->messenger->RaiseCanDequeue();
     contractHistory->Reset();
     returnCardsToDeckFSM_->Coinche = coinche;
     returnCardsToDeckFSM_->ReturnCardsToDeck();
@@ -107,6 +106,8 @@ class AcceptedTrumpActionScript final : public AnswerHandler<AcceptedTrumpNotifi
       Publish();
       Take(message.PlayerId);
     } else if (Pass(message.PlayerId) >= kSeatCount) {
+      // The second round of bidding starts on a clear table.
+      contractHistory->Reset();
       CleanBubblesSoon();
       gameModel->SendReadyNotificationWithParam(false);
     }
@@ -119,7 +120,7 @@ class SelectedTrumpActionScript final : public AnswerHandler<SelectedTrumpNotifi
       gameModel->TrumpColor = message.Suit;
       Publish();
       Take(message.PlayerId);
-    } else if (Pass(message.PlayerId) >= 2 * kSeatCount) {
+    } else if (Pass(message.PlayerId) >= kSeatCount) {
       ReturnCardsToDeck(false);
     }
   }

@@ -4,6 +4,7 @@
 #include "game/handlers/handlers.h"
 #include "game/handlers/table_handler.h"
 #include "game/numbers.h"
+#include "game/setting_keys.h"
 #include "protocol/messages/coinche.h"
 #include "protocol/messages/declaration.h"
 #include "table/bidding/contract_history.h"
@@ -44,9 +45,8 @@ class UpdateOpenPlayerActionScript final : public TableHandler<UpdateOpenPlayerN
 template <class Deal, class Stream>
 class DealHandler : public TableHandler<Deal, Stream> {
  protected:
-  /// The dealing machine releases the hold. The order of the cards is only that of the animation.
-  void HoldAndFill(const Bytes& dealt) {
-    this->messenger->RaiseCanDequeue();
+  /// The dealing machine holds the messages while it deals. The order of the cards is only that of the animation.
+  void Fill(const Bytes& dealt) {
     std::vector<int> cards(dealt.begin(), dealt.end());
     std::mt19937_64 generator(RandomBits());
     RandomExtensions::Shuffle(generator, cards);
@@ -66,7 +66,7 @@ class DistributeCards1ActionScript final : public DealHandler<DistributeCards1, 
     gameModel->ResetCards();
     gameModel->TrumpCardId = distributionFSM->TrumpCard = message.Trump;
     gameModel->TrumpColor = message.Trump & CardColor::kMask;
-    HoldAndFill(message.Cards);
+    Fill(message.Cards);
     Publish();
     distributionFSM->StartDeal();
     ShowDeck.Invoke();
@@ -75,7 +75,7 @@ class DistributeCards1ActionScript final : public DealHandler<DistributeCards1, 
 
 class DistributeCards2ActionScript final : public DealHandler<DistributeCards2, IDistributeCards2Stream> {
   void HandleTypedMessage(const DistributeCards2& message) override {
-    HoldAndFill(message.Cards);
+    Fill(message.Cards);
     Publish();
     distributionFSM->FinishDeal();
   }
@@ -84,7 +84,7 @@ class DistributeCards2ActionScript final : public DealHandler<DistributeCards2, 
 class DistributeCardsActionScript final : public DealHandler<DistributeCards, IDistributeCardsStream> {
   void HandleTypedMessage(const DistributeCards& message) override {
     gameModel->ResetCards();
-    HoldAndFill(message.Cards);
+    Fill(message.Cards);
     distributionFSM->Coinche = true;
     distributionFSM->StartDeal();
     gameModel->ShowDeck.Invoke();
@@ -143,7 +143,6 @@ using RezediviActionScript = AnnouncementHandler<RezediviNotification>;
 class TrickOverActionScript final : public TableHandler<TrickOverNotification, ITrickOverStream> {
   void HandleTypedMessage(const TrickOverNotification& message) override {
     gameModel->UpdatePlayingUser(kNoSeat);
-    messenger->RaiseCanDequeue();
     Publish();
     StartRoutine(gameModel->TrickOver(message.Score, message.PlayerId));
   }
@@ -179,6 +178,17 @@ class RoundOverHandler final : public TableHandler<Round, IRoundoverNotification
     const int winners = won == (ourTeam == 0) ? 0 : 1;
     const RoundScores scores = ScoresOf(message);
 
+    // The rounds' list keeps the contract, which the reset below forgets.
+    const table::ContractModel& contract = contractHistory_->Contract();
+    const bool taken = contract.SeatId >= 0;
+    const table::RoundRecord round{.points = {MathUtils::Round10(scores.total[0]), MathUtils::Round10(scores.total[1])},
+                                   .takers = taken ? contract.SeatId % 2 : -1,
+                                   .contractPoints = contract.Points,
+                                   .trump = contract.Color,
+                                   .coinche = contract.Coinche,
+                                   .surcoinche = contract.Surcoinche,
+                                   .made = message.Success};
+
     game.UpdatePlayingUser(kNoSeat);
     game.CleanTrump();
     lastTrick_->Hide();
@@ -186,9 +196,8 @@ class RoundOverHandler final : public TableHandler<Round, IRoundoverNotification
     endPopup_->ShowRoundOverWithDeclarations(
         inTakingTeam, won, message.Capot, game.GetPlayerNameFromSeatId(game.GetGlobalIdFromLocalSeatId(2)),
         scores.total[winners], scores.fromDeclarations[winners], scores.fromTricks[winners]);
-    scorePanel_->AddRoundScore({MathUtils::Round10(scores.total[0]), MathUtils::Round10(scores.total[1])});
+    scorePanel_->AddRoundScore(round);
 
-    this->messenger->RaiseCanDequeue();
     this->Publish();
     this->Publish(message);
     this->StartRoutine(game.SendReadyAfterRoundOver());
@@ -207,19 +216,17 @@ class GameOverActionScript final
     : public TableHandler<GameOverNotification, IGameOverStream, IMessageStream<GameOverNotification>> {
   void HandleTypedMessage(const GameOverNotification& message) override {
     gameModel->UpdatePlayingUser(kNoSeat);
-    scorePanel_->Clean();
+    // The last deal's totals stay on the panel, under the round's popup, until the result covers them.
     gameModel->SetGameStarted(false);
     endGameSM_->OnGameOverMessage(message);
-    scorePanel_->Hide();
     gameModel->ShowDealerToken(false);
     gameModel->CanChangeCanvas = true;
-    Prefs().SetInt("PlayedGames", Prefs().GetInt("PlayedGames") + 1);
-    Prefs().SetInt("LastGameSuccess", message.Success ? 1 : 0);
+    Prefs().SetInt(game::kPlayedGamesKey, Prefs().GetInt(game::kPlayedGamesKey) + 1);
+    Prefs().SetInt(game::kLastGameSuccessKey, message.Success ? 1 : 0);
     Publish();
     Publish(message);
   }
 
-  Inject<table::ScorePanelScript> scorePanel_;
   Inject<EndGameSMScript> endGameSM_;
 };
 

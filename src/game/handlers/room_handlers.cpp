@@ -124,6 +124,7 @@ class StartingGameActionScript final : public TableHandler<StartingGame, IStarti
     distributionFSM_->CanDeal = false;
     ResetDeck.Invoke();
     scorePanel_->SetJackpot(0);
+    scorePanel_->Clean();
     scorePanel_->Show();
     gameModel->CleanAllNotifs();
     Publish();

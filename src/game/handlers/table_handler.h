@@ -7,8 +7,8 @@
 namespace zedivi::game {
 
 /// The base of the handlers of the room's messages. It is the source of `Streams`, whose items differ in type.
-/// A handler that starts an animation which the next message must wait for holds the messenger, and the animation's
-/// end releases it.
+/// A handler that starts an animation which the next message must wait for leaves it to the animation to hold the
+/// messages, for as long as it plays.
 template <class Message, class... Streams>
 class TableHandler : public net::MessageHandlerScript<Message>,
                      public Implements<Streams...>,

@@ -4,7 +4,7 @@
 #include "engine/scene/node.h"
 
 // The reactive list shows rows of any height, without knowing its data: it hands out indexes, and its user fills the
-// views and marks the two ends.
+// views and marks the two ends. It serves the club's chat and journal; a new screen takes a list of item_async_list.h.
 
 namespace zedivi::lists {
 

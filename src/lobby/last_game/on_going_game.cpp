@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/const.h"
+#include "lobby/setting_keys.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -13,7 +15,8 @@ constexpr int kRejoinRoomIndex = 5;
 }  // namespace
 
 void OnGoingGameManagerScript::CheckForOnGoingGameActivation() const {
-  (config->GetBoolean("HotSeatEnabled") ? onOnGoingGameReconnectionActivated : onOnGoingGameReconnectionDesactivated)
+  (config->GetBoolean(lobby::kHotSeatEnabledKey) ? onOnGoingGameReconnectionActivated
+                                                 : onOnGoingGameReconnectionDesactivated)
       .Invoke();
 }
 
@@ -77,7 +80,7 @@ void OnGoingGameManagerScript::TryToJoingOnGoingGame() const {
                                 .RoomId = currentMessage_->RoomId,
                                 .RoomConfigId = currentMessage_->GameRoomConfigId,
                                 .JoinType = net::GameRoomJoinType::Rejoin});
-  config->SetInt("InGameRoomIndex", kRejoinRoomIndex);
+  config->SetInt(kInGameRoomIndexKey, kRejoinRoomIndex);
   Scenes().Load(Const::LevelInGame);
 }
 

@@ -1,11 +1,12 @@
 #include "lobby/last_game/pending_result_manager.h"
 
 #include "engine/core/log.h"
+#include "foundation/session/persistent_data.h"
 #include "lobby/last_game/pending_result_view.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "users/users_information_service.h"
 #include "web/transport/http_exchange.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -111,7 +112,7 @@ void PendingGameResultManagerScript::CheckUserInfos() const {
   if (teams.TeamsPlayersUserInfoReceived()) onWSParsingOK.Invoke();
 }
 
-void PendingGameResultManagerScript::ShowPopupHandler() const { view->Show(config->GetString("uid")); }
+void PendingGameResultManagerScript::ShowPopupHandler() const { view->Show(config->GetString(PersistentData::UidKey)); }
 
 void PendingGameResultManagerScript::SendChipsAnimationHandler() const {
   chipsAmountManager_->AnimateChipsAmount(pendingGameResultModel->NewChipsBalance);

@@ -11,8 +11,10 @@ struct IUsersInformationService;
 }
 namespace zedivi::web {
 struct HttpExchange;
-class Webservice;
 }  // namespace zedivi::web
+namespace zedivi::webservice {
+class Webservice;
+}
 
 namespace zedivi::lobby {
 
@@ -46,7 +48,7 @@ class PendingGameResultManagerScript final : public Component {
   std::optional<PendingGameResultTeam> GetTeamFromJsonDictionary(const Json& team) const;
   std::optional<PendingGameResultPlayer> GetPlayerFromJsonDictionary(const Json& player) const;
 
-  Inject<web::Webservice> webservice_;
+  Inject<webservice::Webservice> webservice_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<ChipsAmountController> chipsAmountManager_;
 };

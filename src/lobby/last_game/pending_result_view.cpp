@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/io/text.h"
-#include "progression/league_id.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
+#include "users/league_id.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -62,7 +62,7 @@ void PendingGameResultLeagueUser::SetInfos(const PendingGameResultPlayer& player
   Show(*leagueTxt, ranked);
   Show(*nameTxt, ranked);
   if (!ranked) return;
-  const int league = std::clamp(player.leagueId, 1, static_cast<int>(progression::LeagueId::Elite));
+  const int league = std::clamp(player.leagueId, 1, static_cast<int>(users::LeagueId::Elite));
   leagueIcon->SetSprite(LoadSprite(league == 1   ? "rewards/shield_bronze"
                                    : league == 2 ? "rewards/shield_silver"
                                                  : "rewards/shield_gold"));
@@ -135,7 +135,7 @@ PendingGameResultViewScript& BuildPendingResult(Node& parent, PendingGameResultM
 
   const Placement line = Centered({0, 52});
   view.chipsTxt = ChipsAmount(panel, "Prize", line);
-  view.winDesc = *panel.Find("Prize");
+  view.winDesc = view.chipsTxt->GetNode().Parent();
   view.winFreeDesc = Picture(panel, "Trophy", "rewards/trophy", line).GetNode();
   view.loseDesc = Picture(panel, "Lost", "rewards/broken_heart", line).GetNode();
   view.grandSlamTitleTxt = Label(panel, "GrandSlam", "", theme::kTitle, line);

@@ -15,11 +15,11 @@ namespace {
 
 using enum ClaimKind;
 using enum DeepLinkType;
-using enum web::EventGiftStatus;
+using enum social::EventGiftStatus;
 
 struct Outcome {
   ClaimKind kind;
-  web::EventGiftStatus status;
+  social::EventGiftStatus status;
   DeepLinkType type;
   const char* errorKey;
 };
@@ -42,12 +42,12 @@ constexpr Outcome kOutcomes[] = {
 
 }  // namespace
 
-std::optional<web::DudeRivokAnswer> ReadClaimAnswer(const std::string& text) {
-  const auto answer = Attempt([&] { return ReadJson<web::DudeRivokAnswer>(text); }).LogIfException();
+std::optional<social::DudeRivokAnswer> ReadClaimAnswer(const std::string& text) {
+  const auto answer = Attempt([&] { return ReadJson<social::DudeRivokAnswer>(text); }).LogIfException();
   return answer.IsOk() ? std::optional(answer.Value()) : std::nullopt;
 }
 
-DeepLinkType ResultOfClaim(ClaimKind kind, web::EventGiftStatus status, std::string_view claimant) {
+DeepLinkType ResultOfClaim(ClaimKind kind, social::EventGiftStatus status, std::string_view claimant) {
   for (const Outcome& outcome : kOutcomes) {
     if (outcome.kind == kind && outcome.status == status) return outcome.type;
   }
@@ -55,7 +55,7 @@ DeepLinkType ResultOfClaim(ClaimKind kind, web::EventGiftStatus status, std::str
   return kind == Gift ? EventGiftError : DuderivokError;
 }
 
-ui::PopupConfig& ClaimScript::Apply(DeepLinkType result, const web::DudeRivokAnswer& answer) {
+ui::PopupConfig& ClaimScript::Apply(DeepLinkType result, const social::DudeRivokAnswer& answer) {
   const auto* outcome = std::ranges::find(kOutcomes, result, &Outcome::type);
   if (outcome == std::end(kOutcomes)) return *errorDeepLinkPopup;
   if (outcome->errorKey) {

@@ -4,8 +4,8 @@
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
+#include "social/link_gifts.h"
 #include "ui/popups/popup_config.h"
-#include "web/records/link_gifts.h"
 
 namespace zedivi::analytics {
 struct IEventLogger;
@@ -35,9 +35,9 @@ enum class DeepLinkType {
 enum class ClaimKind { Gift, Challenge };
 
 /// Nothing, and a logged error, for a text that is no answer.
-std::optional<web::DudeRivokAnswer> ReadClaimAnswer(const std::string& text);
+std::optional<social::DudeRivokAnswer> ReadClaimAnswer(const std::string& text);
 /// A status that the kind does not have is warned of, under the claimant's name, and counts as undefined.
-DeepLinkType ResultOfClaim(ClaimKind kind, web::EventGiftStatus status, std::string_view claimant);
+DeepLinkType ResultOfClaim(ClaimKind kind, social::EventGiftStatus status, std::string_view claimant);
 
 /// What the components that claim chips share: the popups of the results, and the new balance.
 class ClaimScript : public Component {
@@ -49,7 +49,7 @@ class ClaimScript : public Component {
 
  protected:
   /// Fills the result's popup and gives it. A success also sets the player's chips.
-  ui::PopupConfig& Apply(DeepLinkType result, const web::DudeRivokAnswer& answer = {});
+  ui::PopupConfig& Apply(DeepLinkType result, const social::DudeRivokAnswer& answer = {});
 
  private:
   Inject<analytics::IEventLogger> eventLogger_;

@@ -11,7 +11,7 @@
 #include "shell/open_url_service.h"
 #include "web/bodies.h"
 #include "web/transport/task_http.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 struct DeeplinkSave {
   std::string postId;
   DeepLinkType savedDeepLinkType;
-  web::DudeRivokAnswer savedDeepLinkAnswer;
+  social::DudeRivokAnswer savedDeepLinkAnswer;
 };
 
 /// What outlives the lobby.
@@ -136,7 +136,7 @@ void DeeplinkManagerScript::SaveAndShow(ClaimKind kind, const std::string& postI
 
   auto& saved = Global<Links>().deepLinkUnfinished;
   if (std::ranges::find(saved, postId, &DeeplinkSave::postId) == saved.end()) {
-    saved.push_back({postId, type, answer.value_or(web::DudeRivokAnswer())});
+    saved.push_back({postId, type, answer.value_or(social::DudeRivokAnswer())});
   }
   ShowSaved(answer ? Apply(type, *answer) : *(gift ? errorEventGiftPopup : errorDuderivokPopup), postId);
 }

@@ -7,8 +7,10 @@
 
 namespace zedivi::web {
 struct ITaskWWWService;
-class Webservice;
 }  // namespace zedivi::web
+namespace zedivi::webservice {
+class Webservice;
+}
 
 namespace zedivi::lobby {
 
@@ -46,7 +48,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
 
   Inject<PersistentData> data_;
   Inject<web::ITaskWWWService> taskWWWService_;
-  Inject<web::Webservice> webservice_;
+  Inject<webservice::Webservice> webservice_;
   bool connectionLost_ = false;
 };
 

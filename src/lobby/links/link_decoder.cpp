@@ -5,6 +5,8 @@
 #include "engine/io/text.h"
 #include "engine/io/url.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
+#include "lobby/setting_keys.h"
 #include "web/transport/task_http.h"
 
 namespace zedivi::lobby {
@@ -14,7 +16,7 @@ using Match = std::optional<RegexMatch>;
 
 /// The target of one of Facebook's app links, up to the first `stop`.
 Match TargetOf(const std::string& url, const AbstractConfigAsset& config, char stop) {
-  return Regex(fmt::format("^fb{0}://.*target_url=(?<url>[^{1}]+)(.*|)$", config.GetString("FacebookApplicationID"),
+  return Regex(fmt::format("^fb{0}://.*target_url=(?<url>[^{1}]+)(.*|)$", config.GetString(kFacebookApplicationIDKey),
                            stop))
       .Match(url);
 }
@@ -23,21 +25,21 @@ Match MatchCanvasLink(const std::string& url, const AbstractConfigAsset& config)
   const Match target = TargetOf(url, config, '&');
   if (!target) return {};
   return Regex(fmt::format(R"((http|https)://(m|www)\.{0}/apps/{1}/(?<code>[^/]+)/\?(?<arguments>.*)$)",
-                           Regex::Escape(config.GetString("FacebookWebDomain")),
-                           config.GetString("BaseFacebookProductName")))
+                           Regex::Escape(config.GetString(lobby::kFacebookWebDomainKey)),
+                           config.GetString(kBaseFacebookProductNameKey)))
       .Match(UnescapeUrl(target->Group("url")));
 }
 
 Match MatchOwnScheme(const std::string& url, const AbstractConfigAsset& config) {
-  const auto pattern = fmt::format(R"(^{0}://(?<code>[^/]+)/\?(?<arguments>.*)$)", config.GetString("BundleID"));
+  const auto pattern = fmt::format(R"(^{0}://(?<code>[^/]+)/\?(?<arguments>.*)$)", config.GetString(kBundleIDKey));
   LogDebug("Trying to match Classic deep Link : {0}", pattern);
   return Regex(pattern).Match(url);
 }
 
 /// On our domain or a true sub-domain: a host that merely contains its name is someone else's.
 bool IsOwnPage(const std::string& url, const AbstractConfigAsset& config) {
-  const auto pattern =
-      fmt::format(R"(^https?://([A-Za-z0-9-]+\.)*{0}(:[0-9]+)?/og/.*$)", Regex::Escape(config.GetString("WebDomain")));
+  const auto pattern = fmt::format(R"(^https?://([A-Za-z0-9-]+\.)*{0}(:[0-9]+)?/og/.*$)",
+                                   Regex::Escape(config.GetString(lobby::kWebDomainKey)));
   LogDebug("Trying to match OG deep Link on Android : {0}", pattern);
   return Regex(pattern).IsMatch(url);
 }

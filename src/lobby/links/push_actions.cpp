@@ -1,7 +1,8 @@
 #include "lobby/links/push_actions.h"
 
 #include "engine/core/log.h"
-#include "web/webservice.h"
+#include "foundation/config/setting_keys.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 
@@ -18,7 +19,7 @@ void PushFeatureOpenerScript::CheckPushNotification(const web::PushTaveloDataBas
       {"FreeWheelOfFortune", "wheel of fortune", "WheelOfFortuneReceived", OnAppOpenedWithWheelOfFortune}};
   for (const Feature& feature : features) {
     LogInfo("Checking If Push Notification was a {}", feature.name);
-    if (!config->GetBoolean("OnlineMode") || data.Action() != feature.action) continue;
+    if (!config->GetBoolean(kOnlineModeKey) || data.Action() != feature.action) continue;
     LogDebug("{}", feature.received);
     feature.opened.Invoke();
   }
@@ -26,7 +27,7 @@ void PushFeatureOpenerScript::CheckPushNotification(const web::PushTaveloDataBas
 
 void CheckForDudeRivokedWhenPushNotificationWasClickedScript::CheckForDudeRivokedWhenPushNotificationWasClicked(
     const web::PushTaveloDataBase& data) {
-  if (!config->GetBoolean("OnlineMode") || data.Action() != "Duderivo") return;
+  if (!config->GetBoolean(kOnlineModeKey) || data.Action() != "Duderivo") return;
   LogDebug("Duderivok notification received");
   const auto* challenge = dynamic_cast<const web::PushTaveloData<web::StartNotificationDudeRivok>*>(&data);
   if (!challenge) {

@@ -5,7 +5,7 @@
 
 // What the lobby does for the notification that launched the game. Offline, nothing.
 
-namespace zedivi::web {
+namespace zedivi::webservice {
 class Webservice;
 }
 
@@ -29,7 +29,7 @@ class CheckForDudeRivokedWhenPushNotificationWasClickedScript final : public Cla
  private:
   Task<> HandleDudeRivok(std::string duderivoId);
 
-  Inject<web::Webservice> webservice_;
+  Inject<webservice::Webservice> webservice_;
 };
 
 }  // namespace zedivi::lobby

@@ -1,8 +1,12 @@
 #include "lobby/menus/burger_panel.h"
 
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/platform/version.h"
+#include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
+#include "shell/application_scripts.h"
+#include "ui/widgets/badge.h"
 
 namespace zedivi::lobby {
 
@@ -25,6 +29,17 @@ void BurgerPanelScript::CloseMenu() {
 void BurgerPanelScript::ContactSupport() {
   CloseMenu();
   canvasLobbyMenuTopScript->OpenHelpShift();
+}
+
+ui::MenuRow BurgerPanelScript::AddRow(const ui::MenuRowEntry& entry) {
+  const bool online = entry.shown == ui::RowShown::Online;
+  const MenuEntry row = BuildMenuEntry(online ? *onlineRows : *rows, entry.name, entry.glyph, entry.labelKey);
+  if (entry.shown == ui::RowShown::Offline)
+    row.button.GetNode().Add<shell::DeActivateOnConfigParameterScript>(kOnlineModeKey);
+  row.button.onClick.Connect(*this, &BurgerPanelScript::CloseMenu);
+  Ref<ui::BadgeScript> badge;
+  if (entry.badge) badge = ui::BuildBadge(row.icon.GetNode());
+  return {row.button, badge};
 }
 
 void BurgerPanelScript::SetUserInfo(const std::string& playerName) {

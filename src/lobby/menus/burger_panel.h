@@ -7,14 +7,15 @@
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/sound/sound_manager_script.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
 
 namespace zedivi::lobby {
 
 class CanvasLobbyMenuTopScript;
 
-/// The menu behind the top bar's last button.
-class BurgerPanelScript final : public ComponentDisposable {
+/// The menu behind the top bar's last button. It holds the rows that the lobby's screens add through the host.
+class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows {
  public:
   bool Open() const { return open_; }
   void ToggleMenu();
@@ -23,12 +24,16 @@ class BurgerPanelScript final : public ComponentDisposable {
   void ContactSupport();
   void SetUserInfo(const std::string& playerName);
   void SetUserAvatar(const users::AvatarSpriteInfo& info) { profilAvatar->SetAvatarInfo(info); }
+  /// Below the support's row; those for the server among the entries hidden offline.
+  ui::MenuRow AddRow(const ui::MenuRowEntry& entry) override;
 
   Ref<Text> appVersion, profilText;
   Ref<ui::UserAvatarExposer> profilAvatar;
   Ref<Animator> animator, buttonAnimator;
   Ref<Button> toSupportButton;
   Ref<CanvasLobbyMenuTopScript> canvasLobbyMenuTopScript;
+  /// Where the added rows go: with the entries hidden offline, or after them.
+  Ref<Node> onlineRows, rows;
 
  private:
   void MyInitialize() override;

@@ -26,15 +26,24 @@ void HomePanelScript::QuitClickedHandler() const {
 void HomePanelScript::ShowButton() const { throw std::logic_error("No more button home panel"); }
 
 void AddSoundSwitches(Node& column, HomePanelScript& script) {
-  const auto add = [&](const char* name, const char* glyph, const char* key, Event<bool>& shown, auto changed) {
-    Button& row = AddMenuEntry(column, name, glyph, key);
+  const auto add = [&](const char* name, const char* glyph, const char* offGlyph, const char* key, Event<bool>& shown,
+                       auto changed) {
+    const MenuEntry entry = BuildMenuEntry(column, name, glyph, key);
+    Button& row = entry.button;
     auto& knob = ui::BuildSwitch(row.GetNode(), "Switch", MiddleRight({12, 0}, ui::kSwitchSize));
     row.onClick.Connect(knob, &ui::RadioButtonScript::OnClick);
     knob.ESetOn.Connect(script, changed);
     shown.Connect(knob, &ui::RadioButtonScript::SetAnimOn);
+    // The pictogram is struck through while the switch is off.
+    Text& icon = entry.icon;
+    const auto draw = [&icon, glyph, offGlyph](bool on) { icon.SetText(on ? glyph : offGlyph); };
+    knob.ESetOn.Connect(icon, draw);
+    shown.Connect(icon, draw);
   };
-  add("Music", ui::icons::kMusic, "OPTIONS_MUSIC", script.EMusicActivated, &HomePanelScript::OnMusicChanged);
-  add("Sounds", ui::icons::kSound, "OPTIONS_SOUNDS", script.ESoundActivated, &HomePanelScript::OnSoundsChanged);
+  add("Music", ui::icons::kMusic, ui::icons::kMusicOff, "OPTIONS_MUSIC", script.EMusicActivated,
+      &HomePanelScript::OnMusicChanged);
+  add("Sounds", ui::icons::kSound, ui::icons::kSoundOff, "OPTIONS_SOUNDS", script.ESoundActivated,
+      &HomePanelScript::OnSoundsChanged);
 }
 
 HomePanelScript& BuildHomePanel(Node& parent) {

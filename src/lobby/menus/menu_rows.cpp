@@ -19,15 +19,15 @@ DropMenu BuildDropMenu(Node& root) {
   return {outside, panel};
 }
 
-Button& AddMenuEntry(Node& column, std::string name, const char* glyph, std::string_view labelKey) {
+MenuEntry BuildMenuEntry(Node& column, std::string name, const char* glyph, std::string_view labelKey) {
   auto& light = Plate(column, std::move(name), {theme::kPlateRadius, kWhite}, Centered(kKnobSize));
   Node& row = light.GetNode();
-  Icon(row, glyph, MiddleLeft({12, 0}, {40, 40}), theme::kGold);
+  Text& icon = Icon(row, glyph, MiddleLeft({12, 0}, {40, 40}), theme::kGold);
   Label(row, "Label", Localize(labelKey), theme::kName, Stretch({64, 0, 12, 0}), TextAlign::Left);
   auto& button = row.Add<Button>();
   button.target = light;
   button.SetColors({.normal = kWhite.WithAlpha(0), .hovered = kWhite.WithAlpha(0.06f), .pressed = theme::kDivider});
-  return button;
+  return {button, icon};
 }
 
 void AddMenuDivider(Node& column) {

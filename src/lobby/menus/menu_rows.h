@@ -17,8 +17,16 @@ struct DropMenu {
 
 /// Adds an inactive "Content", whose "Panel" hangs below the upper right corner and is as high as its rows.
 DropMenu BuildDropMenu(Node& root);
+struct MenuEntry {
+  Button& button;
+  Text& icon;
+};
+
 /// A pictogram and a label, which light up under the pointer.
-Button& AddMenuEntry(Node& column, std::string name, const char* glyph, std::string_view labelKey);
+MenuEntry BuildMenuEntry(Node& column, std::string name, const char* glyph, std::string_view labelKey);
+inline Button& AddMenuEntry(Node& column, std::string name, const char* glyph, std::string_view labelKey) {
+  return BuildMenuEntry(column, std::move(name), glyph, labelKey).button;
+}
 void AddMenuDivider(Node& column);
 
 }  // namespace zedivi::lobby

@@ -22,17 +22,17 @@ void NavigationHistoryScript::GoBack() {
 }
 
 void NavigationScript::ToGameMode() {
-  SwitchActiveScreen(GameModeCanvas);
+  SwitchActiveScreen(GameModeCanvas.Canvas());
   navigationHistory->AddHistoryItem({this, &NavigationScript::ToGameMode});
 }
 
 void NavigationScript::ToGameRooms() {
-  SwitchActiveScreen(GameRoomsCanvas);
+  SwitchActiveScreen(GameRoomsCanvas.Canvas());
   navigationHistory->AddHistoryItem({this, &NavigationScript::ToGameRooms});
 }
 
 void NavigationScript::ToFacebookLogin() {
-  SwitchActiveScreen(FacebookLoginCanvas);
+  SwitchActiveScreen(FacebookLoginCanvas.Canvas());
   navigationToFacebookLogin_.OnNext({});
 }
 
@@ -55,11 +55,7 @@ void NavigationScript::SwitchActiveScreen(const Ref<Node>& newScreen) {
 
 void NavigationScript::HideAllMenu() {
   ApplicationObserver::LogBreadcrumb("Lobby - HideAllMenu");
-  for (const auto& screen : {GameModeCanvas, GameRoomsCanvas, EventGiftCanvas, FacebookLoginCanvas,
-                             LoginEducationalPopup, FirstLoginPopup, AdminMessageCanvas, LoginRecommendationPopup,
-                             LoginExtraRecommendationPopup, LoginRecommendationAfterPurchasePopup}) {
-    if (screen) screen->SetActive(false);
-  }
+  host_->HideScreens();
   if (BurgerPanel) BurgerPanel->CloseMenu();
   currentScreen_ = {};
 }

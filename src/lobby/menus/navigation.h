@@ -6,6 +6,7 @@
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
 #include "signin/screens/partner_login.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::lobby {
 
@@ -32,27 +33,34 @@ class NavigationHistoryScript final : public Component {
   ScreenAction toCurrentScreen_;
 };
 
-/// Keeps one of the lobby's screens active at a time. A screen that the scene does not have is left empty.
-class NavigationScript final : public Component, public Implements<IObservable<signin::NavigationToFacebookLogin>> {
+/// Keeps one of the lobby's screens active at a time: the face of the scene's `ui::ScreenHost`, which switches every
+/// screen registered there. A screen of the fields below that the scene does not have is left empty.
+class NavigationScript final : public Component,
+                               public ui::IScreenSwitch,
+                               public Implements<IObservable<signin::NavigationToFacebookLogin>> {
  public:
   // The history records these two.
   void ToGameMode();
   void ToGameRooms();
 
-  void ToEventGift() { SwitchActiveScreen(EventGiftCanvas); }
+  void ToEventGift() { SwitchActiveScreen(EventGiftCanvas.Canvas()); }
   void ToFacebookLogin();
-  void ToLoginEducationalPopup() { SwitchActiveScreen(LoginEducationalPopup); }
-  void ToFirstLoginPopup() { SwitchActiveScreen(FirstLoginPopup); }
-  void ToLoginChangeAccountConfirmationPopup() { SwitchActiveScreen(LoginChangeAccountConfirmationPopup); }
-  void ToLoginRecommendationPopup() { SwitchActiveScreen(LoginRecommendationPopup); }
-  void ToLoginExtraRecommendationPopup() { SwitchActiveScreen(LoginExtraRecommendationPopup); }
-  void ToLoginRecommendationAfterPurchasePopup() { SwitchActiveScreen(LoginRecommendationAfterPurchasePopup); }
-  void ToAdminMessage() { SwitchActiveScreen(AdminMessageCanvas); }
-  void ToNoFriendPopup() { SwitchActiveScreen(NoFriendPopup); }
+  void ToLoginEducationalPopup() { SwitchActiveScreen(LoginEducationalPopup.Canvas()); }
+  void ToFirstLoginPopup() { SwitchActiveScreen(FirstLoginPopup.Canvas()); }
+  void ToLoginChangeAccountConfirmationPopup() { SwitchActiveScreen(LoginChangeAccountConfirmationPopup.Canvas()); }
+  void ToLoginRecommendationPopup() { SwitchActiveScreen(LoginRecommendationPopup.Canvas()); }
+  void ToLoginExtraRecommendationPopup() { SwitchActiveScreen(LoginExtraRecommendationPopup.Canvas()); }
+  void ToLoginRecommendationAfterPurchasePopup() { SwitchActiveScreen(LoginRecommendationAfterPurchasePopup.Canvas()); }
+  void ToAdminMessage() { SwitchActiveScreen(AdminMessageCanvas.Canvas()); }
+  void ToNoFriendPopup() { SwitchActiveScreen(NoFriendPopup.Canvas()); }
   void CloseLoginConfirmationPopup() { SwitchActiveScreen({}); }
-  void CloseLoginRecommendationAfterPurchasePopup() { SwitchActiveScreen(GameModeCanvas); }
+  void CloseLoginRecommendationAfterPurchasePopup() { SwitchActiveScreen(GameModeCanvas.Canvas()); }
+  /// Hides the host's screens but those that start as built.
   void HideAllMenu();
-  bool IsGameModeActive() const { return currentScreen_ == GameModeCanvas; }
+  bool IsGameModeActive() const { return IsCurrent(GameModeCanvas.Canvas()); }
+
+  void SwitchTo(const Ref<Node>& screen) override { SwitchActiveScreen(screen); }
+  bool IsCurrent(const Ref<Node>& screen) const override { return screen && screen == currentScreen_; }
 
   /// At the end of the frame, with the last value given.
   void ShowMenuTop(bool show);
@@ -60,9 +68,11 @@ class NavigationScript final : public Component, public Implements<IObservable<s
 
   rx_detail::Source Untyped() const override { return navigationToFacebookLogin_.Untyped(); }
 
-  Ref<Node> GameModeCanvas, GameRoomsCanvas, EventGiftCanvas, AdminMessageCanvas, NoFriendPopup;
-  Ref<Node> FacebookLoginCanvas, LoginEducationalPopup, FirstLoginPopup, LoginChangeAccountConfirmationPopup;
-  Ref<Node> LoginRecommendationPopup, LoginExtraRecommendationPopup, LoginRecommendationAfterPurchasePopup;
+  // The screens that the operations above name, each set by its own folder from `ui::ScreenHost::AddScreen`.
+  // `LoginChangeAccountConfirmationPopup` and `NoFriendPopup` register as built, and start hidden in the scene.
+  ui::Screen GameModeCanvas, GameRoomsCanvas, EventGiftCanvas, AdminMessageCanvas, NoFriendPopup;
+  ui::Screen FacebookLoginCanvas, LoginEducationalPopup, FirstLoginPopup, LoginChangeAccountConfirmationPopup;
+  ui::Screen LoginRecommendationPopup, LoginExtraRecommendationPopup, LoginRecommendationAfterPurchasePopup;
   Ref<Node> HomeButton;
   Ref<BurgerPanelScript> BurgerPanel;
   Ref<NavigationHistoryScript> navigationHistory;
@@ -75,6 +85,7 @@ class NavigationScript final : public Component, public Implements<IObservable<s
   void OnStart() override { HideAllMenu(); }
   void SwitchActiveScreen(const Ref<Node>& newScreen);
 
+  Inject<ui::ScreenHost> host_;
   Ref<Node> currentScreen_;
   Subscription routineShowMenu_;
   Subject<signin::NavigationToFacebookLogin> navigationToFacebookLogin_;

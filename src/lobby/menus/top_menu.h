@@ -55,11 +55,12 @@ struct TopMenuView {
   Ref<animbind::BurgerMenuControllerDispatcher> burgerEvents;
   /// The burger menu's switches, and its entry "Quit".
   Ref<HomePanelScript> settings;
-  /// The column for the entries that need the server (see `AddMenuEntry`), hidden offline.
+  /// The column for the entries that need the server, hidden offline.
   Ref<Node> onlineEntries;
 };
 
-/// "TopMenu", inactive at first, with "Chips", "Home" and "Burger"; and under it the "BurgerMenu".
-TopMenuView BuildTopMenu(Node& parent);
+/// "TopMenu", inactive at first, with "Chips", "Home" and "Burger"; and under it the "BurgerMenu", which is the host's
+/// menu and which the back key folds.
+TopMenuView BuildTopMenu(Node& parent, ui::ScreenHost& host);
 
 }  // namespace zedivi::lobby

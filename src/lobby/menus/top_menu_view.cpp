@@ -1,5 +1,6 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
+#include "foundation/config/setting_keys.h"
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
 #include "ui/icons.h"
@@ -43,6 +44,11 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   online.Add<ColumnLayout>(LineStyle{.stretch = true});
   online.Add<SizeToContent>(ContentFit::Height);
   burger.toSupportButton = AddMenuEntry(online, "Support", icons::kHelp, "BURGER_MENU_SUPPORT");
+  burger.onlineRows = online;
+  Node& rows = column.AddChild("Rows", Centered(kKnobSize));
+  rows.Add<ColumnLayout>(LineStyle{.stretch = true});
+  rows.Add<SizeToContent>(ContentFit::Height);
+  burger.rows = rows;
 
   Button& quit = AddMenuEntry(column, "Quit", icons::kExit, "BURGER_MENU_QUIT");
   quit.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);
@@ -79,9 +85,12 @@ void BuildBurgerButton(Node& row, BurgerPanelScript& burger) {
 
 }  // namespace
 
-TopMenuView BuildTopMenu(Node& parent) {
+TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   TopMenuView view;
   BuildBurgerMenu(parent, view);
+  auto& burger = *view.burger;
+  host.menu = burger;
+  host.AddBackTarget(BackPlace::Folding, {[&burger] { return burger.Open(); }, [&burger] { burger.CloseMenu(); }});
 
   Node& bar = parent.AddChild("TopMenu", TopBand(theme::kTopBarHeight));
   bar.SetActive(false);
@@ -104,7 +113,7 @@ TopMenuView BuildTopMenu(Node& parent) {
   home.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToHome);
   BuildBurgerButton(row, *view.burger);
   menu.BecameEnabled().Subscribe(menu, [&menu, &chips, entries = view.onlineEntries] {
-    for (Node* node : {&chips, entries.Get()}) node->SetActive(menu.config->GetBoolean("OnlineMode"));
+    for (Node* node : {&chips, entries.Get()}) node->SetActive(menu.config->GetBoolean(kOnlineModeKey));
   });
 
   view.menu = menu;

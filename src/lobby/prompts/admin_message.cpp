@@ -3,11 +3,11 @@
 #include "engine/io/json.h"
 #include "ui/back_button.h"
 #include "web/transport/http_exchange.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 
-void AdminMessageScript::HandleAdminMessage(const web::InitLobby::AdminMessage& adminMessage) {
+void AdminMessageScript::HandleAdminMessage(const lobby::InitLobby::AdminMessage& adminMessage) {
   messageId_ = adminMessage.id;
   if (messageId_ < 1) return AdminMessageClose.Invoke();
   message->SetText(adminMessage.m);

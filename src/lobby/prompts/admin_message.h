@@ -1,10 +1,10 @@
 #pragma once
 
 #include "animbind/canvas_admin_message_controller.h"
+#include "lobby/start/init_lobby.h"
 #include "ui/kit.h"
-#include "web/records/init_lobby.h"
 
-namespace zedivi::web {
+namespace zedivi::webservice {
 class Webservice;
 }
 
@@ -13,7 +13,7 @@ namespace zedivi::lobby {
 /// Shows the administrators' message, and tells the server once it has been read.
 class AdminMessageScript final : public Component {
  public:
-  void HandleAdminMessage(const web::InitLobby::AdminMessage& adminMessage);
+  void HandleAdminMessage(const lobby::InitLobby::AdminMessage& adminMessage);
   void CanQuitBeClicked(bool clickable) { quitButton->SetInteractable(clickable); }
   void AnimationQuitOver() const { AdminMessageClose.Invoke(); }
   bool MessageUpdated() const { return messageUpdated_; }
@@ -30,7 +30,7 @@ class AdminMessageScript final : public Component {
   Task<> WaitForQuit();
   void HandlePassButtonClicked();
 
-  Inject<web::Webservice> webservice_;
+  Inject<webservice::Webservice> webservice_;
   int messageId_ = 0;
   bool messageUpdated_ = false;
 };

@@ -2,17 +2,17 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
+#include "lobby/game_services.h"
 #include "sdk/kits.h"
 #include "sdk/prompts.h"
 #include "shell/open_url_service.h"
-#include "web/services.h"
 
 namespace zedivi::lobby {
 namespace {
 
-constexpr int kStars = 5;
 constexpr Seconds kStarFade{0.25};
 
 }  // namespace
@@ -46,7 +46,7 @@ Task<> GameRatingController::LifeTask() {
   showing.Renew();
   colorTweens_.Renew();
   if (ending == 0) {
-    const bool review = nbStarGiven_ >= config_->GetInt("MinStarToShare");
+    const bool review = nbStarGiven_ >= config_->GetInt(kMinStarToShareKey);
     (review ? InAppReviewFlow(GetStoreUrl()) : ValidateGameRating()).Forget(*this);
   }
 
@@ -66,7 +66,7 @@ void GameRatingController::ChooseStars(int count) {
 }
 
 std::string GameRatingController::GetStoreUrl() const {
-  return Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", config_->GetString("BundleID")}});
+  return Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", config_->GetString(kBundleIDKey)}});
 }
 
 Task<> GameRatingController::InAppReviewFlow(std::string url) {
@@ -93,37 +93,6 @@ Task<> GameRatingController::ValidateGameRating() {
   // The buy-in checks read the setting, not the counter.
   config_->SetInt(PersistentData::NbChipsKey, answer.Value().ChipBalance);
   chipsAmountController_->AnimateChipsAmount(answer.Value().ChipBalance);
-}
-
-void InstallGameRating(Node& root) {
-  using namespace ui;
-  Node& node = root.AddChild("RatePopup");
-  node.SetActive(false);
-  node.Add<Canvas>(kPanelOrder);
-  auto& view = node.Add<CanvasRatePopupScript>();
-  const auto [receiver, events] = animbind::AddAnimator<animbind::CanvasRatePopupController>(node);
-  view.canvasRatePopupControllerReceiver = receiver;
-  view.canvasRatePopupControllerDispatcher = events;
-  view.fullscreenPopupScript = node.Add<FullscreenPopupScript>();
-  view.colorFullStar = kWhite;
-  view.colorEmptyStar = kWhite.WithAlpha(0.3f);
-
-  Node& panel = Dialog(node);
-  Paragraph(panel, "Title", Localize("RATE_POPUP_TITLE"), theme::kTitle);
-  Paragraph(panel, "Message", Localize("RATE_POPUP_DESC"));
-  view.topCloseButton = CloseButton(panel);
-  Node& stars = Row(panel, "Stars", Centered({0, 84}));
-  for (int count = 1; count <= kStars; ++count) {
-    Node& star = stars.AddChild(fmt::format("Star{}", count), Centered({80, 80}));
-    star.Add<HitArea>();
-    view.starsButtons.emplace_back(star.Add<Button>());
-    view.starsImages.emplace_back(Picture(star, "Picture", "rewards/star"));
-  }
-  view.bottomRateButton = TextButton(Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 4})), "Rate",
-                                     Localize("RATE_POPUP_BUTTON"), ButtonLook::Primary, Centered(kButtonSize));
-
-  root.Context().BindInstance(view);
-  BindController<GameRatingController>(root.Context());
 }
 
 }  // namespace zedivi::lobby

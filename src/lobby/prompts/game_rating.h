@@ -11,11 +11,13 @@
 #include "ui/kit.h"
 #include "ui/widgets/spinner.h"
 
-namespace zedivi::web {
-struct IGameRatingService;
+namespace zedivi::ui {
+class ScreenHost;
 }
 
 namespace zedivi::lobby {
+
+struct IGameRatingService;
 
 class CanvasRatePopupScript final : public Component {
  public:
@@ -46,7 +48,7 @@ class GameRatingController final : public AbstractController, public Implements<
   Task<> ValidateGameRating();
 
   Inject<AbstractConfigAsset> config_;
-  Inject<web::IGameRatingService> gameRatingService_;
+  Inject<IGameRatingService> gameRatingService_;
   Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
   Inject<ChipsAmountController> chipsAmountController_;
   Inject<CanvasRatePopupScript> canvasRatePopupScript_;
@@ -54,7 +56,8 @@ class GameRatingController final : public AbstractController, public Implements<
   Lifetime colorTweens_;
 };
 
-/// Builds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), and binds it with its controller.
-void InstallGameRating(Node& root);
+/// Builds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), a full-size panel of the host, and binds it with its
+/// controller.
+void InstallGameRating(ui::ScreenHost& host);
 
 }  // namespace zedivi::lobby

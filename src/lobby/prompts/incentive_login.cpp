@@ -4,6 +4,7 @@
 #include "foundation/session/const.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/menus/navigation.h"
+#include "lobby/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
 
 namespace zedivi::lobby {
@@ -24,8 +25,8 @@ Node& BuildPanel(Node& root, const char* id) {
                                                                &CanvasIncentiveLoginScript::HandleCloseIncentiveLogin);
   events->OnBaseLayerCloseExit.Connect(node, [&node] { node.SetActive(false); });
 
-  Node& panel = Dialog(node, 640);
-  script.backgroundButton = node.Find("Veil")->Add<Button>();
+  script.backgroundButton = Veil(node).GetNode().Add<Button>();
+  Node& panel = DialogPanel(node, 640);
   Picture(panel, "Chips", "chips/pile_2", Centered({0, 120}));
   Paragraph(panel, "Title", Localize("LOGIN_RECOMMEND_TITLE"), theme::kTitle);
   script.confirmationText = Paragraph(panel, "Message", "");
@@ -53,7 +54,7 @@ void CanvasIncentiveLoginScript::HandleCloseIncentiveLogin() {
 
 void IncentiveLoginController::InitializeController() {
   initLobbyAnswerStream_->Subscribe(*this,
-                                    [this](const web::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
+                                    [this](const lobby::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
   if (popupBuyShopConfirmed_) {
     popupBuyShopConfirmed_->AddOnCloseFunction(*this, [this] { ShowRecommendedLoginAfterPurchase(); }, true);
   }
@@ -61,7 +62,7 @@ void IncentiveLoginController::InitializeController() {
   auto& extra = *extraCanvasIncentiveLoginAfterGameScript_;
   auto& purchase = *canvasIncentiveLoginAfterPurchaseScript_;
   first.BecameEnabled().Subscribe(*this, [this] {
-    Prefs().SetInt(LastNbGamesRecommendedLoginShown, config_->GetInt("NbGames"));
+    Prefs().SetInt(LastNbGamesRecommendedLoginShown, config_->GetInt(lobby::kNbGamesKey));
     Prefs().Save();
   });
   for (auto* panel : {&first, &extra, &purchase}) {
@@ -85,7 +86,7 @@ bool IncentiveLoginController::CanOfferGoogle() const {
 bool IncentiveLoginController::IsSkipped() const {
   const int lastShown = Prefs().GetInt(LastNbGamesRecommendedLoginShown, -1);
   if (lastShown == -1) return false;
-  const int64_t games = config_->GetInt("NbGames");
+  const int64_t games = config_->GetInt(lobby::kNbGamesKey);
   return games == lastShown || (incentiveLoginFrequency_ == 0 ? games : games % incentiveLoginFrequency_) != 0;
 }
 
@@ -115,10 +116,12 @@ void IncentiveLoginController::Fill(CanvasIncentiveLoginScript& panel, std::stri
                                                  {"%NB_CHIPS%", LocalizeNumber(config_->GetInt(GoogleIncentiveKey))}}));
 }
 
-void InstallIncentiveLogin(Node& root, NavigationScript& navigation) {
-  navigation.LoginRecommendationPopup = BuildPanel(root, IncentiveLoginController::kFirstPanel);
-  navigation.LoginExtraRecommendationPopup = BuildPanel(root, IncentiveLoginController::kExtraPanel);
-  navigation.LoginRecommendationAfterPurchasePopup = BuildPanel(root, IncentiveLoginController::kPurchasePanel);
+void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation) {
+  Node& root = host.Root();
+  navigation.LoginRecommendationPopup = host.AddScreen(BuildPanel(root, IncentiveLoginController::kFirstPanel));
+  navigation.LoginExtraRecommendationPopup = host.AddScreen(BuildPanel(root, IncentiveLoginController::kExtraPanel));
+  navigation.LoginRecommendationAfterPurchasePopup =
+      host.AddScreen(BuildPanel(root, IncentiveLoginController::kPurchasePanel));
   BindController<IncentiveLoginController>(root.Context());
 }
 

@@ -2,6 +2,7 @@
 
 #include "animbind/canvas_login_screen_controller.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/controller.h"
 #include "lobby/start/launch_prompts.h"
 #include "lobby/start/lobby_streams.h"
@@ -10,6 +11,7 @@
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::lobby {
 
@@ -34,8 +36,8 @@ class CanvasIncentiveLoginScript final : public Component {
 /// Invites a player without a Google account to link one: after some games, and after a purchase.
 class IncentiveLoginController final : public AbstractController, public Implements<IShowIncentiveLoginController> {
  public:
-  static constexpr char UserAccountLinkTypesKey[] = "UserAccountLinkTypes";
-  static constexpr char GoogleIncentiveKey[] = "Google_IncentiveChipsAmount";
+  static constexpr const char* UserAccountLinkTypesKey = kUserAccountLinkTypesKey;
+  static constexpr const char* GoogleIncentiveKey = kGoogleIncentiveChipsAmountKey;
   static constexpr char LastNbGamesRecommendedLoginShown[] = "LastNbGamesRecommendedLoginShown";
   static constexpr char kFirstPanel[] = "CanvasLoginIncentiveConnectionAfterGamePopup";
   static constexpr char kExtraPanel[] = "CanvasLoginExtraIncentiveConnectionAfterGamePopup";
@@ -69,6 +71,6 @@ class IncentiveLoginController final : public AbstractController, public Impleme
 };
 
 /// Builds the three panels ("Google", "No") as screens of the navigation, and binds them with their controller.
-void InstallIncentiveLogin(Node& root, NavigationScript& navigation);
+void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation);
 
 }  // namespace zedivi::lobby

@@ -3,6 +3,8 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/session/persistent_data.h"
 #include "sdk/kits.h"
 #include "sdk/prompts.h"
 
@@ -24,12 +26,12 @@ void CheckPushNotificationPermissionScript::OnEnabled() {
 
 void CheckPushNotificationPermissionScript::CheckPushNotificationPermission() {
   LogInfo("Check Push Notification Permission");
-  const std::string uid = config->GetString("uid");
+  const std::string uid = config->GetString(PersistentData::UidKey);
   if (Prefs().Has(fmt::format(PushPermissionPatternYes, uid))) return;
 
   const std::string countKey = fmt::format(PushPermissionPatternCount, uid);
   const int count = Prefs().GetInt(countKey);
-  if (Prefs().Has(countKey) && count < config->GetInt("PushAskForNotificationPopupSkipCount")) {
+  if (Prefs().Has(countKey) && count < config->GetInt(kPushAskForNotificationPopupSkipCountKey)) {
     Store(countKey, count + 1);
     if (count != 0) return;
   }
@@ -41,7 +43,7 @@ void CheckPushNotificationPermissionScript::CheckPushNotificationPermission() {
 void CheckPushNotificationPermissionScript::AnswerAskNotificationiOSHandler(bool accepted) {
   systemAnswer_ = {};
   LogDebug("iOS Push Permission : User Was Prompt and {}.", accepted ? "Accepted" : "Refused");
-  const std::string uid = config->GetString("uid");
+  const std::string uid = config->GetString(PersistentData::UidKey);
   Store(accepted ? fmt::format(PushPermissionPatternYes, uid) : fmt::format(PushPermissionPatternCount, uid), 1);
   if (accepted) systemAnswer_ = AskSystem();
 }
@@ -53,7 +55,7 @@ Task<> CheckPushNotificationPermissionScript::AskSystem() {
 }
 
 std::string CheckAndroidGivenPermissionScript::ExplainedKey() const {
-  return fmt::format("androidPermissionCount_{0}_{1}", givenPermission, config->GetString("uid"));
+  return fmt::format("androidPermissionCount_{0}_{1}", givenPermission, config->GetString(PersistentData::UidKey));
 }
 
 void CheckAndroidGivenPermissionScript::CheckAndroidGivenPermission(Action continueFlow) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/frame.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/const.h"
+#include "lobby/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
 
 namespace zedivi::lobby {
@@ -30,7 +32,7 @@ void CanvasRoomsScript::OnEnabled() {
 }
 
 void CanvasRoomsScript::ShowRooms() {
-  if (!Config->GetBoolean("ConnectionAvailable")) return;
+  if (!Config->GetBoolean(kConnectionAvailableKey)) return;
   for (const auto& node : Content) node->SetActive(HasRoomsToShow());
   spinner_->ShowSpinner(GameMode->RequestingRooms());
   if (!HasRoomsToShow() || !IsActiveAndEnabled()) return;
@@ -93,11 +95,11 @@ int CanvasRoomsScript::GetStartIndexRoomConfigs(const Rooms& rooms) const {
         std::ranges::find(rooms, persistentData_->ForceRoomConfigIdToSearch, &GameRoomConfig5::RoomConfigId);
     index = room == rooms.end() ? -1 : room - rooms.begin();
   }
-  if (index == -1) index = std::max(0, Config->GetInt("StartRoom"));
+  if (index == -1) index = std::max(0, Config->GetInt(lobby::kStartRoomKey));
   return std::min<int>(index, std::ssize(rooms) - 1);
 }
 
-void CanvasRoomsScript::ReceiveGrandSlamInfo(const web::GrandSlamInformation& info) {
+void CanvasRoomsScript::ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info) {
   grandSlamKnown_ = true;
   RoomList->ReceiveGrandSlamInfo(info);
 }
@@ -118,7 +120,7 @@ void CanvasRoomsScript::ResetRooms() {
 }
 
 void CanvasRoomsScript::GoToGame() {
-  if (!Config->GetBoolean("OnlineMode")) return LoadInGameScene();
+  if (!Config->GetBoolean(kOnlineModeKey)) return LoadInGameScene();
   if (!RoomScrollPanelReceiver->IsActiveAndEnabled()) return;
   RoomScrollPanelReceiver->GoToGameSet();
   ModeMenuAnimator->SetTrigger("RoomClicked");

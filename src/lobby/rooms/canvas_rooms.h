@@ -21,7 +21,7 @@ class CanvasRoomsScript final : public ComponentDisposable {
   void HandleOnRoomConfigsReceived() { ShowRooms(); }
   void HandleOnModeShowSet();
   void ReceiveRoomIndexSelected(int indexSelected) { currentRoomIndexSelected_ = indexSelected; }
-  void ReceiveGrandSlamInfo(const web::GrandSlamInformation& info);
+  void ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info);
   void OnRoomClicked(protocol::GameRoomConfig5 roomClicked, int indexClicked, int roomType);
   void ResetRooms();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 
 namespace zedivi::lobby {
 
@@ -14,7 +15,7 @@ void GameModeScript::Choose(const protocol::GameType* type, const Event<>& offli
     return AskForRoomsConfigRefresh.Invoke();
   }
   data_->CurrentLobbyRoomConfig.emplace().GameType = type;
-  Config->SetInt("OfflineGameRoomType", type->VariantId);
+  Config->SetInt(kOfflineGameRoomTypeKey, type->VariantId);
   offlineClicked.Invoke();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "foundation/components/events.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/streams.h"
 #include "protocol/model/game_type.h"
@@ -51,7 +52,7 @@ class GameModeScript final : public Component {
 
   AbstractConfigAsset* Config = &MainConfig();
   /// A start that found the server may still end in an offline lobby, when the sign-in fails.
-  std::string ConnectionAvailableKey = "OnlineMode";
+  std::string ConnectionAvailableKey = kOnlineModeKey;
   Event<> OnModeShowSet, OnRoomConfigClick, AskForRoomsConfigRefresh;
   SelectRoomConfigEvent selectRoomConfig;
   SpinnerEvent ShowSpinner;

@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 
 namespace zedivi::lobby {
 
@@ -32,7 +33,7 @@ void CanvasGameModelPanelScript::OnGameInvitationsAvailable(int nb) {
   notificationAvailable_ = nb > 0;
   if (!GameModeAnimator->IsActiveAndEnabled()) {
     if (kDebugBuild) LogError("Try to set notification visible while GameModeAnimator disable: {0}", nb);
-  } else if (nb > 0 || (Config->GetBoolean("ConnectionAvailable") && !Config->GetBoolean("Maintenance"))) {
+  } else if (nb > 0 || (Config->GetBoolean(kConnectionAvailableKey) && !Config->GetBoolean(kMaintenanceKey))) {
     animatorReceiver->NotificationAvailableSet(nb > 0);
   }
 }

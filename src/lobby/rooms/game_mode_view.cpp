@@ -2,6 +2,7 @@
 #include "engine/di/container.h"
 #include "foundation/animator/flow_behaviours.h"
 #include "foundation/animator/setting_behaviours.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "lobby/rooms/game_mode_panel.h"
@@ -99,14 +100,14 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
   Node& offlineNote = BuildOfflineNote(root);
 
   auto [receiver, events] = animbind::AddAnimator<animbind::GameModePanelController>(root);
-  AnswerFromSetting(*receiver->animator, "CheckConnectionAvailable", "ConnectionAvailable");
-  AnswerFromSetting(*receiver->animator, "CheckMaintenance", "Maintenance");
+  AnswerFromSetting(*receiver->animator, "CheckConnectionAvailable", kConnectionAvailableKey);
+  AnswerFromSetting(*receiver->animator, "CheckMaintenance", kMaintenanceKey);
 
   auto& panel = root.Add<CanvasGameModelPanelScript>();
   panel.GameModeAnimator = receiver->animator;
   panel.animatorReceiver = receiver;
   panel.GameMode = gameMode;
-  panel.BecameEnabled().Subscribe(panel, [&] { offlineNote.SetActive(!MainConfig().GetBoolean("OnlineMode")); });
+  panel.BecameEnabled().Subscribe(panel, [&] { offlineNote.SetActive(!MainConfig().GetBoolean(kOnlineModeKey)); });
   gameMode.OnModeShowSet.Connect(panel, &CanvasGameModelPanelScript::OnGameModeShowSet);
   gameMode.OfflineZediviClicked.Connect(panel, &CanvasGameModelPanelScript::OnOfflineZediviClicked);
   gameMode.OfflineCoincheClicked.Connect(panel, &CanvasGameModelPanelScript::OnOfflineCoincheClicked);

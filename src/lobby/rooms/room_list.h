@@ -31,7 +31,7 @@ class HorizontalRoomListManagerScript final : public Component {
   /// Slides to the grand slam's room, once for each visit.
   void GoToSpecificRoomIfNeeded();
   void ResetPreviousRoom() { forcePositionConsumed_ = false; }
-  void ReceiveGrandSlamInfo(const web::GrandSlamInformation& info) { grandSlamInfo_ = info; }
+  void ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info) { grandSlamInfo_ = info; }
 
   std::vector<Ref<HorizontalRoomExposerScript>> Rooms;
   float DistanceBetweenObject = 0;
@@ -46,7 +46,7 @@ class HorizontalRoomListManagerScript final : public Component {
   std::optional<int> GrandSlamIndex() const;
 
   std::vector<protocol::GameRoomConfig5> roomConfigs_;
-  std::optional<web::GrandSlamInformation> grandSlamInfo_;
+  std::optional<progression::GrandSlamInformation> grandSlamInfo_;
   /// The rooms that the next pages moved to the front and to the back will show.
   int prevIndex_ = 0;
   int nextIndex_ = 0;

@@ -5,8 +5,10 @@
 #include "engine/anim/tween.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
 #include "foundation/session/room_config_helper.h"
 #include "lobby/rooms/canvas_rooms.h"
+#include "lobby/setting_keys.h"
 #include "ui/kit.h"
 #include "ui/widgets/timer.h"
 
@@ -64,7 +66,7 @@ void HorizontalRoomExposerScript::SetRegularRoomConfig() {
 }
 
 void HorizontalRoomExposerScript::SetGrandSlamConfig() {
-  using Information = web::GrandSlamInformation;
+  using Information = progression::GrandSlamInformation;
   const int variant = VariantOf(*room_);
   grandSlamInfoContainer->SetActive(true);
   header->SetSprite(headers.back());
@@ -96,7 +98,7 @@ void HorizontalRoomExposerScript::OnEnabled() {
   if (room_ && room_->IsGrandSlam) SetGrandSlamTimer();
 }
 
-void HorizontalRoomExposerScript::ReceiveGrandSlamInfo(const web::GrandSlamInformation& info, int roomIndex) {
+void HorizontalRoomExposerScript::ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info, int roomIndex) {
   grandSlamInfo_ = info;
   grandSlamRoomIndex_ = roomIndex;
 }
@@ -117,7 +119,8 @@ void HorizontalRoomExposerScript::SetBlackFilter(bool filter) {
 }
 
 bool HorizontalRoomExposerScript::IsLocked() const {
-  return RoomConfigHelper::IsRoomLocked(*room_, config_->GetInt("NbChips"), config_->GetInt("NbGames"));
+  return RoomConfigHelper::IsRoomLocked(*room_, config_->GetInt(PersistentData::NbChipsKey),
+                                        config_->GetInt(lobby::kNbGamesKey));
 }
 
 void HorizontalRoomExposerScript::OnRoomClick() {

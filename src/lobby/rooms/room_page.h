@@ -9,8 +9,8 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "lists/infinite_scroll.h"
+#include "progression/grand_slam.h"
 #include "protocol/messages/room_config.h"
-#include "web/records/grand_slam.h"
 
 namespace zedivi::ui {
 class TimerScript;
@@ -31,7 +31,7 @@ class HorizontalRoomExposerScript final : public Component, public lists::IExpos
 
   void SetRoomConfig(const protocol::GameRoomConfig5& newConfig, int newId);
   void SetVisible(bool visible) { mainContainer->SetActive(visible); }
-  void ReceiveGrandSlamInfo(const web::GrandSlamInformation& info, int roomIndex);
+  void ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info, int roomIndex);
   /// The index of the centred page.
   void ReceiveCurrentlSelected(int currentIndex);
   void OnRoomClick();
@@ -70,7 +70,7 @@ class HorizontalRoomExposerScript final : public Component, public lists::IExpos
   InjectOptional<SoundManagerScript> soundManagerScript_;
 
   std::optional<protocol::GameRoomConfig5> room_;
-  std::optional<web::GrandSlamInformation> grandSlamInfo_;
+  std::optional<progression::GrandSlamInformation> grandSlamInfo_;
   int exposedRoomId_ = 0;
   int exposedRoomType_ = 0;
   int grandSlamRoomIndex_ = 0;

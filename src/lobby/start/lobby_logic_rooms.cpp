@@ -1,15 +1,19 @@
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "foundation/session/room_config_helper.h"
+#include "lobby/endpoints.h"
 #include "lobby/menus/navigation.h"
 #include "lobby/rooms/game_mode.h"
+#include "lobby/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
 #include "protocol/model/game_type.h"
 #include "shell/scene_hooks.h"
 #include "users/users_information_service.h"
+#include "web/client.h"
 #include "web/endpoints.h"
 #include "web/transport/task_http.h"
 
@@ -28,15 +32,15 @@ constexpr int kInvitationsRefresh = 8;
 void LobbyLogicScript::OnSetSeletectedRoomConfig(const GameRoomConfig5& selectedRoom, int roomType) {
   using enum net::GameRoomJoinType;
   data_->CurrentLobbyRoomConfig = selectedRoom;
-  Config->SetInt("InGameRoomIndex", roomType);
-  Config->SetInt("GameRoomJoinType", static_cast<int>(selectedRoom.InviteAllowed ? JoinPrivate : JoinClassic));
-  Config->SetInt("GameRoomConfigId", selectedRoom.RoomConfigId);
+  Config->SetInt(kInGameRoomIndexKey, roomType);
+  Config->SetInt(kGameRoomJoinTypeKey, static_cast<int>(selectedRoom.InviteAllowed ? JoinPrivate : JoinClassic));
+  Config->SetInt(kGameRoomConfigIdKey, selectedRoom.RoomConfigId);
 }
 
 void LobbyLogicScript::OnRoomConfigClicked() {
   const GameRoomConfig5 room = data_->CurrentLobbyRoomConfig.value();
   const int chips = Config->GetInt(PersistentData::NbChipsKey);
-  if (RoomConfigHelper::IsRoomLocked(room, chips, Config->GetInt("NbGames"))) {
+  if (RoomConfigHelper::IsRoomLocked(room, chips, Config->GetInt(lobby::kNbGamesKey))) {
     roomUnavailablePopup->UpText1 = Localize(
         RoomConfigHelper::GetLockedPopupBottomTextKey(room),
         {{"%NB_GAMES%", LocalizeNumber(room.RequiredGames)}, {"%NB_CHIPS%", LocalizeNumber(room.RequiredChipBalance)}});
@@ -65,19 +69,18 @@ const GameRoomConfig5* LobbyLogicScript::FindRoom(int roomConfigId) const {
 }
 
 void LobbyLogicScript::RequestGameMissions() {
-  if (Config->GetBoolean("OnlineMode")) RequestMissionContents().Forget(*this);
+  if (Config->GetBoolean(kOnlineModeKey)) RequestMissionContents().Forget(*this);
 }
 
 Task<> LobbyLogicScript::RequestMissionContents() {
-  const web::BuilderServiceGetMissionContents request(web::UserToken(), web::kPlatform, nbMaxMissions,
-                                                      kInvitationsRefresh);
-  const auto answer = co_await taskWWWService_->Post(web::UrlOf(web::area::kLobby, "GetMissionContents"),
-                                                     web::JsonHeader(), ToBytes(WriteJson(request)), Token());
+  const lobby::BuilderServiceGetMissionContents request(web::UserToken(), web::kPlatform, nbMaxMissions,
+                                                        kInvitationsRefresh);
+  const auto answer = co_await web::Post(*taskWWWService_, lobby::kGetMissionContents, WriteJson(request), 1, Token());
   if (answer.IsOk()) ReceiveGameMissions(answer.Value());
 }
 
 void LobbyLogicScript::ReceiveGameMissions(const std::string& response) {
-  const auto missions = ReadJson<web::GameMissionsJson>("{\"invites\":" + response + "}");
+  const lobby::GameMissionsJson missions{ReadJson<std::vector<lobby::MissionJson>>(response)};
   std::vector<social::GameInvitationData> invitations;
   for (const auto& mission : missions.Invites) {
     if (mission.MissionID != kInvitationMission) {
@@ -89,7 +92,7 @@ void LobbyLogicScript::ReceiveGameMissions(const std::string& response) {
   gameInvitationsReceived.Invoke(invitations);
 }
 
-Result<social::GameInvitationData> LobbyLogicScript::ParseGameInvitation(const web::MissionJson& invite) const {
+Result<social::GameInvitationData> LobbyLogicScript::ParseGameInvitation(const lobby::MissionJson& invite) const {
   using Parsed = Result<social::GameInvitationData>;
   const auto fail = [](const std::string& message) { return Parsed::Err(Exception(message)); };
   if (RoomConfigs.empty()) return fail("ParseGameInvitation RoomConfigs is null");

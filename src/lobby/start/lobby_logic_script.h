@@ -13,12 +13,12 @@
 #include "game/connection/room_scripts.h"
 #include "lobby/start/launch_prompts.h"
 #include "lobby/start/lobby_streams.h"
-#include "progression/league_id.h"
+#include "lobby/start/missions.h"
 #include "shop/iap_initialized.h"
 #include "signin/change_login.h"
 #include "social/game_invitation_data.h"
 #include "ui/popups/popup_config.h"
-#include "web/records/missions.h"
+#include "users/league_id.h"
 
 namespace zedivi {
 namespace analytics {
@@ -38,8 +38,10 @@ struct IUsersInformationService;
 namespace web {
 struct ITaskWWWService;
 struct IWebserviceErrorPopup;
-class Webservice;
 }  // namespace web
+namespace webservice {
+class Webservice;
+}
 }  // namespace zedivi
 
 namespace zedivi::lobby {
@@ -55,8 +57,8 @@ class LobbyLogicScript final : public ComponentDisposable,
                                public game::IRoomConfigsHolder,
                                public Implements<IInterstitialConfigStream> {
  public:
-  using GameEventInformationEvent = Event<web::GameEventInformation>;
-  using GrandSlamInformationEvent = Event<web::GrandSlamInformation>;
+  using GameEventInformationEvent = Event<progression::GameEventInformation>;
+  using GrandSlamInformationEvent = Event<progression::GrandSlamInformation>;
   using IntArrayEvent = Event<std::optional<std::vector<int>>>;
 
   // The start.
@@ -70,7 +72,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   void GoToAdminMessage() const { ShowAdminMessage.Invoke(); }
   void RequestEventResult() const { OnEventResult.Invoke(); }
   void GoToEventGift() const { GoToEventGiftEvt.Invoke(); }
-  void RequestLeagueResult() const { RequestLeagueResultEvent.Invoke(progression::LeagueId::None); }
+  void RequestLeagueResult() const { RequestLeagueResultEvent.Invoke(users::LeagueId::None); }
   void GoToLeagueGift() const { GoToLeagueGiftEvt.Invoke(); }
   void RequestGrandSlamResult() const;
   /// Online, refreshes the chips, then ends the graph's wait.
@@ -94,7 +96,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   // Invitations.
   void RequestGameMissions();
   void ReceiveGameMissions(const std::string& response);
-  Result<social::GameInvitationData> ParseGameInvitation(const web::MissionJson& invite) const;
+  Result<social::GameInvitationData> ParseGameInvitation(const lobby::MissionJson& invite) const;
 
   void HandleErrorLobbyRequest(const std::string& error) const;
 
@@ -119,13 +121,13 @@ class LobbyLogicScript final : public ComponentDisposable,
   GrandSlamInformationEvent SendGrandSlamInformation;
   IntArrayEvent showAutopromo;
   Event<bool, int> sendAdsInfo;
-  Event<web::InitLobby::AdminMessage> adminMessageReceived;
+  Event<lobby::InitLobby::AdminMessage> adminMessageReceived;
   BoolEvent onPendingGameResultAvailable, onAdBannerGameModeActivated, onAudienceNetworkAdBannerGameModeActivated;
 
   Event<> HideAllMenuEvent, InformUIDReceivedEvt, RequestGiftUser, RequestReceivedGiftEvent;
   Event<> ShowAdminMessage, OnEventResult, GoToEventGiftEvt, GoToLeagueGiftEvt;
   IntIntEvent OnGrandSlamResult;
-  Event<progression::LeagueId> RequestLeagueResultEvent;
+  Event<users::LeagueId> RequestLeagueResultEvent;
   /// The moment to report the milestones of games played.
   Event<> userStatsWanted;
   Event<std::vector<social::GameInvitationData>> gameInvitationsReceived;
@@ -142,10 +144,10 @@ class LobbyLogicScript final : public ComponentDisposable,
   void OnStartAnswer(bool& received);
   void CheckIAPAndInitAndGamePlayCountComplete();
   void InitializeLobbyDone();
-  void ParseInitializeLobbyInformation(web::InitLobby answer);
-  void StoreSettings(const web::InitLobby& answer);
-  void ReadAnnouncements(web::InitLobby& answer);
-  void ReadAds(web::InitLobby& answer);
+  void ParseInitializeLobbyInformation(lobby::InitLobby answer);
+  void StoreSettings(const lobby::InitLobby& answer);
+  void ReadAnnouncements(lobby::InitLobby& answer);
+  void ReadAds(lobby::InitLobby& answer);
   void SetChips(int chips);
 
   Task<> RequestMissionContents();
@@ -160,7 +162,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<IObservable<shop::IAPInitializedInfo>> iapInitializedStream_;
   Inject<IObservable<signin::BeforeRestart>> beforeRestartStream_;
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
-  Inject<web::Webservice> webservice_;
+  Inject<webservice::Webservice> webservice_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
   Inject<web::ITaskWWWService> taskWWWService_;
   Inject<users::IUsersInformationService> usersInformationService_;
@@ -183,7 +185,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   bool popupAtLaunch_ = false;
   Subject<protocol::GameRoomConfig5> onRoomSelectedAndValidated_;
   Subject<> onBoostVideoConfigNeeded_;
-  Subject<web::InterstitialConfig> interstitialConfigSubject_;
+  Subject<lobby::InterstitialConfig> interstitialConfigSubject_;
 };
 
 }  // namespace zedivi::lobby

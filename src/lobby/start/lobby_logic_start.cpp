@@ -4,9 +4,11 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/const.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/navigation.h"
+#include "lobby/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
 #include "lobby/start/refresh_lobby_timeout.h"
 #include "protocol/model/game_type.h"
@@ -14,7 +16,7 @@
 #include "sdk/kits.h"
 #include "shell/lobby_loading_text.h"
 #include "web/collaborators.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 // The lobby's start: its two web calls, and what their answers set.
 
@@ -50,7 +52,7 @@ void LobbyLogicScript::AtLoginEnd() {
 void LobbyLogicScript::GDPRConsentDone() { lobbyControllerReceiver->GDPRConsentOverSet(); }
 
 void LobbyLogicScript::InitializeLobby() {
-  if (!Config->GetBoolean("OnlineMode")) {
+  if (!Config->GetBoolean(kOnlineModeKey)) {
     onAdBannerGameModeActivated.Invoke(false);
     return InitializeLobbyDone();
   }
@@ -63,7 +65,7 @@ void LobbyLogicScript::InitializeLobby() {
 Task<> LobbyLogicScript::RequestGamePlayCount() {
   const auto answer = (co_await webservice_->GetGamePlayCount(Token())).LogIfException();
   if (answer.IsErr()) co_return webserviceErrorPopup_->Show();
-  Config->SetInt("NbGames", answer.Value().GameCount);
+  Config->SetInt(lobby::kNbGamesKey, answer.Value().GameCount);
   OnStartAnswer(gamePlayCountReceived_);
 }
 
@@ -85,7 +87,7 @@ void LobbyLogicScript::CheckIAPAndInitAndGamePlayCountComplete() {
 }
 
 void LobbyLogicScript::InitializeLobbyDone() {
-  sdk::Kit<sdk::IAttribution>().TrackEvent(Config->GetString("Adjust_Lobby_Ready_Event_Android"), {});
+  sdk::Kit<sdk::IAttribution>().TrackEvent(Config->GetString(lobby::kAdjustLobbyReadyEventAndroidKey), {});
   lobbyControllerReceiver->InitializeLobbyOverSet();
 }
 
@@ -95,7 +97,7 @@ void LobbyLogicScript::CheckRecommendedConnection() {
   lobbyControllerReceiver->ExtraRecommendedConnectionSet(incentive && incentive->ShouldShowExtraRecommendedLogin());
 }
 
-void LobbyLogicScript::ParseInitializeLobbyInformation(web::InitLobby answer) {
+void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) {
   initLobbyAnswerSetter_->SetInitLobbyAnswer(answer);
   SetChips(answer.ca);
   StoreSettings(answer);
@@ -106,21 +108,21 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(web::InitLobby answer) {
   }
 }
 
-void LobbyLogicScript::StoreSettings(const web::InitLobby& answer) {
-  Config->SetString("ServerHost", DebugForceGSServer ? DebugGSServerIP : answer.gsip);
-  Config->SetInt("ServerPort", DebugForceGSServer ? std::stoi(DebugGSServerPort) : answer.gsport);
-  Config->SetBool("FBApiReqV2", answer.fbrv2);
-  Config->SetString("FBR_MysteryGift_Send_Object_Id", answer.fbroi.mg);
-  Config->SetString("FBR_Invite_Friend_To_Play_Send_Object_Id", answer.fbroi.iftp);
-  Config->SetString("FBR_Add_Friend_Ask_For_Object_Id", answer.fbroi.af);
-  Config->SetInt("LobbyRefreshTimeout", answer.lrt);
-  Config->SetInt("PushAskForNotificationPopupSkipCount", answer.npsc);
-  Config->SetInt("SponsorshipValue", answer.ssga);
-  Config->SetInt("MaxBuddies", answer.mb);
-  Config->SetBool("HotSeatEnabled", answer.hs);
+void LobbyLogicScript::StoreSettings(const lobby::InitLobby& answer) {
+  Config->SetString(kServerHostKey, DebugForceGSServer ? DebugGSServerIP : answer.gsip);
+  Config->SetInt(kServerPortKey, DebugForceGSServer ? std::stoi(DebugGSServerPort) : answer.gsport);
+  Config->SetBool(lobby::kFBApiReqV2Key, answer.fbrv2);
+  Config->SetString(lobby::kFBRMysteryGiftSendObjectIdKey, answer.fbroi.mg);
+  Config->SetString(lobby::kFBRInviteFriendToPlaySendObjectIdKey, answer.fbroi.iftp);
+  Config->SetString(lobby::kFBRAddFriendAskForObjectIdKey, answer.fbroi.af);
+  Config->SetInt(lobby::kLobbyRefreshTimeoutKey, answer.lrt);
+  Config->SetInt(kPushAskForNotificationPopupSkipCountKey, answer.npsc);
+  Config->SetInt(lobby::kSponsorshipValueKey, answer.ssga);
+  Config->SetInt(lobby::kMaxBuddiesKey, answer.mb);
+  Config->SetBool(lobby::kHotSeatEnabledKey, answer.hs);
 }
 
-void LobbyLogicScript::ReadAnnouncements(web::InitLobby& answer) {
+void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
   auto& graph = *lobbyControllerReceiver;
   const bool adminMessage = answer.am.id >= 1 && !answer.am.m.empty();
   if (adminMessage) {
@@ -151,7 +153,7 @@ void LobbyLogicScript::ReadAnnouncements(web::InitLobby& answer) {
       adminMessage || answer.er || answer.e.EventGift() || (leagues && answer.lg.r) || answer.pgr || answer.gsr.ra;
 }
 
-void LobbyLogicScript::ReadAds(web::InitLobby& answer) {
+void LobbyLogicScript::ReadAds(lobby::InitLobby& answer) {
   switch (answer.ssbt) {
     case 0: LogDebug("No Ad Banner Type is selected"); break;
     case 1: onAdBannerGameModeActivated.Invoke(answer.ssbe); break;
@@ -171,7 +173,7 @@ void LobbyLogicScript::SetChips(int chips) {
 }
 
 void LobbyLogicScript::GetCurrentUserChipsAmmount() {
-  if (Config->GetBoolean("OnlineMode")) RequestChips().Forget(*this);
+  if (Config->GetBoolean(kOnlineModeKey)) RequestChips().Forget(*this);
 }
 
 Task<> LobbyLogicScript::RequestChips() {

@@ -2,28 +2,28 @@
 
 #include "engine/async/task.h"
 #include "foundation/streams/streams.h"
-#include "web/records/game.h"
-#include "web/records/init_lobby.h"
+#include "lobby/game_records.h"
+#include "lobby/start/init_lobby.h"
 
 // What the lobby's start tells the lobby's features.
 
 namespace zedivi::lobby {
 
-struct IInitLobbyAnswerStream : virtual IObservable<web::InitLobby> {};
+struct IInitLobbyAnswerStream : virtual IObservable<lobby::InitLobby> {};
 struct IInitLobbyAnswerSetter {
   virtual ~IInitLobbyAnswerSetter() = default;
-  virtual void SetInitLobbyAnswer(const web::InitLobby& answer) = 0;
+  virtual void SetInitLobbyAnswer(const lobby::InitLobby& answer) = 0;
 };
 class InitLobbyAnswerStream final
-    : public SubjectStream<web::InitLobby, IInitLobbyAnswerStream, IInitLobbyAnswerSetter> {
-  void SetInitLobbyAnswer(const web::InitLobby& answer) override { OnNext(answer); }
+    : public SubjectStream<lobby::InitLobby, IInitLobbyAnswerStream, IInitLobbyAnswerSetter> {
+  void SetInitLobbyAnswer(const lobby::InitLobby& answer) override { OnNext(answer); }
 };
 
-struct IUserRoomInfoStream : virtual IObservable<web::UserRoomInfo> {
-  virtual void SetAnswer(const web::UserRoomInfo& model) = 0;
+struct IUserRoomInfoStream : virtual IObservable<lobby::UserRoomInfo> {
+  virtual void SetAnswer(const lobby::UserRoomInfo& model) = 0;
 };
-class UserRoomInfoStream final : public SubjectStream<web::UserRoomInfo, IUserRoomInfoStream> {
-  void SetAnswer(const web::UserRoomInfo& model) override { OnNext(model); }
+class UserRoomInfoStream final : public SubjectStream<lobby::UserRoomInfo, IUserRoomInfoStream> {
+  void SetAnswer(const lobby::UserRoomInfo& model) override { OnNext(model); }
 };
 
 struct WantToInitializeAdInfo {};
@@ -34,6 +34,6 @@ class WantToInitializeAdsStream final
   Observable<WantToInitializeAdInfo> Describe() override { return rx::Return(WantToInitializeAdInfo()).DelayFrames(1); }
 };
 
-struct IInterstitialConfigStream : virtual IObservable<web::InterstitialConfig> {};
+struct IInterstitialConfigStream : virtual IObservable<lobby::InterstitialConfig> {};
 
 }  // namespace zedivi::lobby

@@ -3,11 +3,12 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/input/input.h"
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 
 namespace zedivi::lobby {
 
 void RefreshLobbyTimeoutScript::StartTimer() {
-  if (!config->GetBoolean("OnlineMode")) return;
+  if (!config->GetBoolean(kOnlineModeKey)) return;
   StopAllRoutines();
   checking_ = Period() > 0s;
   if (checking_) StartRoutine(CountDown());

@@ -4,6 +4,7 @@
 #include "engine/di/inject.h"
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
+#include "lobby/setting_keys.h"
 #include "signin/change_login.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/input_disabler.h"
@@ -29,7 +30,7 @@ class RefreshLobbyTimeoutScript final : public Component {
   void OnUpdate() override;
   void OnFocus(bool focused) override;
   Task<> CountDown();
-  Seconds Period() const { return Seconds(config->GetInt("LobbyRefreshTimeout")); }
+  Seconds Period() const { return Seconds(config->GetInt(lobby::kLobbyRefreshTimeoutKey)); }
   void Postpone() { endTime_ = RealTime() + Period(); }
 
   Inject<signin::IChangeLoginController> changeLoginController_;

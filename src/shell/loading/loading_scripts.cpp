@@ -12,6 +12,7 @@
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/diagnostics/application_observer.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
@@ -20,13 +21,17 @@
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
+#include "shell/endpoints.h"
+#include "shell/loading/start_up.h"
 #include "shell/open_url_service.h"
+#include "shell/setting_keys.h"
 #include "shell/skin/assets_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
+#include "web/bodies.h"
+#include "web/client.h"
 #include "web/endpoints.h"
-#include "web/records/start_up.h"
 #include "web/transport/task_http.h"
 
 namespace zedivi::shell {
@@ -89,17 +94,19 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<bool> CheckConnection() {
     ApplicationObserver::LogBreadcrumb("Loading - CheckConnection");
     loadingTimeoutScript_->StartTimer();
-    Say("LOADING_LABEL_LINKFILE");
-    if (Prefs().Has(kForceOfflineMode)) {
-      Prefs().Delete(kForceOfflineMode);
+    const std::string server = MainConfig().GetString(kBaseWebServiceURLKey);
+    // With no server to look for, the game simply starts.
+    const bool forcedOffline = Prefs().Has(kForceOfflineModeKey);
+    Say(server.empty() || forcedOffline ? "LOADING_LABEL_OFFLINE" : "LOADING_LABEL_LINKFILE");
+    if (forcedOffline) {
+      Prefs().Delete(kForceOfflineModeKey);
       co_return false;
     }
-    const std::string server = MainConfig().GetString("BaseWebServiceURL");
     bool online = false;
     if (!server.empty()) {
-      const auto answer =
-          co_await WithTimeout(taskWWWService_->Get(server + MainConfig().GetString("PingConnectionURL"), Token()),
-                               Seconds(MainConfig().GetFloat("ConnectionTimeOut")), Clock::Game);
+      const auto answer = co_await WithTimeout(
+          taskWWWService_->Get(server + MainConfig().GetString(shell::kPingConnectionURLKey), Token()),
+          Seconds(MainConfig().GetFloat(shell::kConnectionTimeOutKey)), Clock::Game);
       online = answer && answer->IsOk() && answer->Value() == "pong";
     }
     ApplicationObserver::LogBreadcrumb(online ? "Loading - ConnectionAvailable" : "Loading - ConnectionUnavailable");
@@ -111,7 +118,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     if (!startUp) co_return co_await ShowOffline();
     if (!co_await CheckVersion(startUp->versionStatus)) co_return SendToStore();
 
-    MainConfig().SetBool("ConnectionAvailable", true);
+    MainConfig().SetBool(kConnectionAvailableKey, true);
     loadingTextAndSpinner_->SetActive(true);
     loadingTimeoutScript_->StartTimer();
     co_await DownloadLocalization(startUp->newLocalization);
@@ -125,7 +132,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   }
 
   Task<> ShowOffline() {
-    MainConfig().SetBool("ConnectionAvailable", false);
+    MainConfig().SetBool(kConnectionAvailableKey, false);
     usersAvatarService_->InitializeOffline();
     co_await Play(*view_->showSkin);
     co_await LoadLobby();
@@ -135,26 +142,26 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<std::optional<StartUp>> InitStartUpService() {
     const auto moment = Moment("Loading - InitStartup");
     Say("LOADING_LABEL_SKINFILE");
-    const std::string body = fmt::format(R"({{ "version":"{}","platform":2}})", ApplicationVersion());
+    const std::string body = web::FormBody(R"({{ "version":"{version}","platform":{platform}}})",
+                                           InitStartUpRequest{ApplicationVersion(), web::kPlatform});
     LogDebug("#InitStartup# Request \"{}\"", body);
-    const auto text = co_await taskWWWService_->Post(web::UrlOf(web::area::kInit, "InitStartup"), web::JsonHeader(),
-                                                     ToBytes(body), Token());
+    const auto text = co_await web::Post(*taskWWWService_, kInitStartup, body, 1, Token());
     if (text.IsErr()) {
       LogError("Error answer init start up: {}", text.Error().Message());
       co_return std::nullopt;
     }
 
-    const auto answer = ReadJson<web::InitStartUpAnswer>(text.Value());
+    const auto answer = ReadJson<shell::InitStartUpAnswer>(text.Value());
     auto& config = MainConfig();
-    config.SetString("AssetsAdress", answer.resourceUrl);
+    config.SetString(shell::kAssetsAdressKey, answer.resourceUrl);
     assetsManager_->SetCurrentSkinInformation(answer.skinId, ParseSkinVersion(answer.skinVersion), false);
     const bool newLocalization = LocalizationManager::Instance().SetCurrentVersion(answer.locVersion);
-    config.SetInt("FB_IncentiveChipsAmount", answer.incentiveReward);
-    config.SetInt("Google_IncentiveChipsAmount", answer.googleIncentiveReward);
-    config.SetInt("Apple_IncentiveChipsAmount", answer.appleIncentiveReward);
-    config.SetInt("RatePlayCount", answer.ratePlayerCount);
-    config.SetInt("MinStarToShare", answer.MinStarsNativeRating);
-    config.SetString("FBPicUrl", answer.fbPicUrl);
+    config.SetInt(kFBIncentiveChipsAmountKey, answer.incentiveReward);
+    config.SetInt(kGoogleIncentiveChipsAmountKey, answer.googleIncentiveReward);
+    config.SetInt(kAppleIncentiveChipsAmountKey, answer.appleIncentiveReward);
+    config.SetInt(shell::kRatePlayCountKey, answer.ratePlayerCount);
+    config.SetInt(kMinStarToShareKey, answer.MinStarsNativeRating);
+    config.SetString(kFBPicUrlKey, answer.fbPicUrl);
     usersAvatarService_->InitializeOnline(answer.resourceUrl, answer.avatarPackageId, answer.framePackageId);
     co_return StartUp{newLocalization, answer.versionStatus};
   }
@@ -186,7 +193,7 @@ class LoadingSceneAsyncController final : public AbstractController {
 
   static void SendToStore() {
     OpenUrlService::OpenUrl(
-        Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", MainConfig().GetString("BundleID")}}));
+        Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", MainConfig().GetString(kBundleIDKey)}}));
     Application::Current().Quit();
   }
 
@@ -194,7 +201,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     const auto moment = Moment("Loading - Download localization");
     Say("LOADING_LABEL_PARAMETERS");
     if (!needed) co_return;
-    std::string url = MainConfig().GetString("AssetsAdress");
+    std::string url = MainConfig().GetString(shell::kAssetsAdressKey);
     if (!url.ends_with('/')) url += '/';
     url += LocalizationManager::Instance().GetCompletementURLDownload();
     const HttpResult download = co_await SendHttp({.url = url}, Token());
@@ -210,7 +217,8 @@ class LoadingSceneAsyncController final : public AbstractController {
         updateAssetsStream_->Filter([wanted](UpdateAssetsSignal signal) { return signal.UpdatedBundle == wanted; })
             .FirstAsync(Token());
     assetsManager_->LoadMainSkinBundle();
-    co_await WithTimeout(std::move(ended), Seconds(MainConfig().GetFloat("AssetsBundleMaxLoadTime")), Clock::Game);
+    co_await WithTimeout(std::move(ended), Seconds(MainConfig().GetFloat(shell::kAssetsBundleMaxLoadTimeKey)),
+                         Clock::Game);
   }
 
   Task<> LoadLobby() {
@@ -256,7 +264,7 @@ class LoadingSceneAsyncController final : public AbstractController {
 
 void LoadingTimeoutScript::StartTimer() {
   StopAllRoutines();
-  After(Routines(), Seconds(MainConfig().GetFloat("LoadingWarningTimeout")), [this] { ShowPopup(); });
+  After(Routines(), Seconds(MainConfig().GetFloat(shell::kLoadingWarningTimeoutKey)), [this] { ShowPopup(); });
 }
 
 void LoadingTimeoutScript::StopTimer() {
@@ -272,7 +280,7 @@ void LoadingTimeoutScript::ShowPopup() {
 }
 
 void LoadingTimeoutScript::ClickCB() {
-  Prefs().SetInt(kForceOfflineMode, 1);
+  Prefs().SetInt(kForceOfflineModeKey, 1);
   Scenes().Load(Const::LevelLoading);
 }
 

@@ -3,12 +3,12 @@
 #include "engine/anim/timeline.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
+#include "foundation/config/setting_keys.h"
 #include "ui/popups/popup_config.h"
 
 namespace zedivi::shell {
 
 /// The preference that makes the next start an offline one.
-inline constexpr char kForceOfflineMode[] = "ForceOfflineMode";
 
 struct LoadingRootControllerScript final : Component {
   Ref<Node> LogoEN, LogoFR;

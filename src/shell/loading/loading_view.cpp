@@ -22,8 +22,9 @@ void BuildScreen(Node& root) {
   auto& view = root.Add<LoadingRootControllerScript>();
   root.Context().BindInstance(view);
   ui::Decoration(root, "Ground", {.fill = theme::kNight});
-  root.AddChild("Hall").Add<Image>(LoadSprite("lobby/hall"));
-  root.Find("Hall")->Add<SkinnableImageComponent>("lobby/hall");
+  Node& hall = root.AddChild("Hall");
+  hall.Add<Image>(LoadSprite("lobby/hall"));
+  hall.Add<SkinnableImageComponent>("lobby/hall");
 
   Node& title = root.AddChild("Title", Centered({0, 60}, {450, 330}));
   view.LogoEN = AddLogo(title, "logo/splash_en");

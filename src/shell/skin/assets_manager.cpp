@@ -12,12 +12,13 @@
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "shell/setting_keys.h"
 
 namespace zedivi::shell {
 namespace {
 
 constexpr char SKIN_PARAMETERS[] = "SkinParameters";
-constexpr char ASSET_BUNDLE_PATH_KEY[] = "AssetsAdress";
+constexpr const char* ASSET_BUNDLE_PATH_KEY = kAssetsAdressKey;
 constexpr char DEFAULT_SKIN_PATH[] = "DefaultSkin/";
 constexpr char PLATEFORM_KEY[] = "Android";
 

@@ -4,9 +4,9 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
+#include "lobby/game_services.h"
 #include "shell/tutorial/tutorial_streams.h"
 #include "ui/back_button.h"
-#include "web/services.h"
 
 namespace zedivi::shell {
 namespace {
@@ -65,13 +65,13 @@ class CallValidateTutorialDisplayController final : public AbstractController {
     });
   }
 
-  void OnAnswer(const std::optional<web::ValidateTutorialDisplayAnswer>& answer) {
+  void OnAnswer(const std::optional<lobby::ValidateTutorialDisplayAnswer>& answer) {
     if (answer) validateTutorialDisplayAnswerStream_->SetAnswer(*answer);
   }
 
   Inject<IWantToCallValidateTutorialDisplayServiceStream> wantToCallValidateTutorialDisplayServiceStream_;
   Inject<IValidateTutorialDisplayAnswerStream> validateTutorialDisplayAnswerStream_;
-  Inject<web::IValidateTutorialDisplayService> validateTutorialDisplayService_;
+  Inject<lobby::IValidateTutorialDisplayService> validateTutorialDisplayService_;
 };
 
 void TutorialLobbyInstaller(Container& container) {

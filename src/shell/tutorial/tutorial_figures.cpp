@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "engine/di/container.h"
 #include "protocol/model/card.h"
 #include "shell/skin/skinnable.h"
+#include "shell/tutorial/tutorial_script.h"
 #include "table/repositories.h"
 #include "ui/kit.h"
 
@@ -122,10 +124,12 @@ void Gauge(Node& felt, int taken, int contract, std::string ours, std::string th
   Say(felt, Localize("TUTORIAL_LABEL_CONTRACT", {{"%POINTS%", contract}}), {along(contract), 94}, 300);
 }
 
-void ContractSigns(Node& felt, const char* name, const char* language) {
+/// Bound under `id`, for the tutorial to show the signs of the player's language only.
+void ContractSigns(Node& felt, const char* name, const char* language, const char* id) {
   Node& signs = felt.AddChild(name);
   Art(signs, fmt::format("suits/all_trump_{}", language), {130, 24}, {84, 84});
   Art(signs, fmt::format("suits/no_trump_{}", language), {280, 24}, {84, 84});
+  felt.Context().BindInstance(signs).WithId(id);
 }
 
 }  // namespace
@@ -225,8 +229,8 @@ void NewContracts(Node& felt) {
     ui::Decoration(felt, "Contract", theme::kGoldButton, Centered({at, 24}, {120, 120}));
     Say(felt, Word(name), {at, -70}, 146, kNote.In(theme::kGold));
   }
-  ContractSigns(felt, "ATNTImage", "en");
-  ContractSigns(felt, "TASAImage", "fr");
+  ContractSigns(felt, "ATNTImage", "en", kTutorialATNTImage);
+  ContractSigns(felt, "TASAImage", "fr", kTutorialTASAImage);
 }
 
 void NewCardOrder(Node& felt) {

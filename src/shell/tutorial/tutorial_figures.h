@@ -20,7 +20,7 @@ void Auction(Node& felt);
 void CoincheScore(Node& felt);
 void Doubling(Node& felt);
 
-/// Holds the signs of both languages, "ATNTImage" and "TASAImage".
+/// Holds the signs of both languages, "ATNTImage" and "TASAImage", and binds each under its id.
 void NewContracts(Node& felt);
 void NewCardOrder(Node& felt);
 void AllTrumpTrick(Node& felt);

@@ -24,7 +24,7 @@ Observable<GameVariant> Clicks(ui::IBaseButton* button, GameVariant variant) {
 }  // namespace
 
 Observable<GameVariants> AlreadyDisplayedVariantTutorialFromServerStream::Describe() {
-  return userRoomInfoStream_->Map([](const web::UserRoomInfo& info) { return info.TutorialDisplayedVariants; });
+  return userRoomInfoStream_->Map([](const lobby::UserRoomInfo& info) { return info.TutorialDisplayedVariants; });
 }
 
 Observable<GameVariants> DisplayedTutorialVariantThisGameSessionStream::Describe() {

@@ -24,8 +24,8 @@ struct IWantToDisplayTutorialStream : virtual IObservable<GameVariant> {};
 struct IGameVariantTutorialClosedStream : virtual IObservable<GameVariant> {};
 struct IWantToCallValidateTutorialDisplayServiceStream : virtual IObservable<GameVariant> {};
 
-struct IValidateTutorialDisplayAnswerStream : virtual IObservable<web::ValidateTutorialDisplayAnswer> {
-  virtual void SetAnswer(const web::ValidateTutorialDisplayAnswer& answer) = 0;
+struct IValidateTutorialDisplayAnswerStream : virtual IObservable<lobby::ValidateTutorialDisplayAnswer> {
+  virtual void SetAnswer(const lobby::ValidateTutorialDisplayAnswer& answer) = 0;
 };
 
 class AlreadyDisplayedVariantTutorialFromServerStream final
@@ -93,8 +93,8 @@ class WantToCallValidateTutorialDisplayServiceStream final
 };
 
 class ValidateTutorialDisplayAnswerStream final
-    : public SubjectStream<web::ValidateTutorialDisplayAnswer, IValidateTutorialDisplayAnswerStream> {
-  void SetAnswer(const web::ValidateTutorialDisplayAnswer& answer) override { OnNext(answer); }
+    : public SubjectStream<lobby::ValidateTutorialDisplayAnswer, IValidateTutorialDisplayAnswerStream> {
+  void SetAnswer(const lobby::ValidateTutorialDisplayAnswer& answer) override { OnNext(answer); }
 };
 
 }  // namespace zedivi::shell

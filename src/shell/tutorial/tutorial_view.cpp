@@ -65,10 +65,6 @@ void BuildPages(Node& pages, TutorialScript& script) {
                                                 {"RUNS", figures::Runs},
                                                 {"SQUARES", figures::Squares},
                                                 {"SETTLEMENT", figures::Settlement}});
-
-  Node& signs = *pages.Find("GameVariant6/Step1/Figure");
-  pages.Context().BindInstance(*signs.Find("ATNTImage")).WithId(kTutorialATNTImage);
-  pages.Context().BindInstance(*signs.Find("TASAImage")).WithId(kTutorialTASAImage);
 }
 
 /// A page is turned by a tap, a swipe, the two buttons or its dot.

@@ -4,8 +4,9 @@
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
 #include "foundation/streams/bindings.h"
-#include "web/records/sign_in.h"
-#include "web/services.h"
+#include "signin/delete_account_service.h"
+#include "signin/sign_in_records.h"
+#include "web/transport/http_exchange.h"
 
 namespace zedivi::signin {
 namespace {
@@ -35,7 +36,7 @@ void DeleteAccountController::OnAnswerDeleteAccountPopup(bool answer) {
 }
 
 void DeleteAccountController::OnCallbackDeleteAccount(const web::HttpExchange& request) {
-  if (Succeeded<web::DeleteAccountAnswer>(request)) return ShowThenReboot(*accountDeleteConfirmedPopup_);
+  if (Succeeded<signin::DeleteAccountAnswer>(request)) return ShowThenReboot(*accountDeleteConfirmedPopup_);
   popupManager_->ShowPopup(*errorDeleteAccountPopup_);
 }
 
@@ -54,8 +55,8 @@ void DeleteAccountController::OnAnswerReactivateDeletedAccountPopup(const std::s
 }
 
 void DeleteAccountController::OnCallbackReactivateDeletedAccount(const web::HttpExchange& request) {
-  ShowThenReboot(Succeeded<web::ReactivateDeletedAccountAnswer>(request) ? *confirmReactivateDeletedAccountPopup_
-                                                                         : *errorReactivateDeletedAccountPopup_);
+  ShowThenReboot(Succeeded<signin::ReactivateDeletedAccountAnswer>(request) ? *confirmReactivateDeletedAccountPopup_
+                                                                            : *errorReactivateDeletedAccountPopup_);
 }
 
 void DeleteAccountController::ShowThenReboot(ui::PopupConfig& popup) {

@@ -7,10 +7,11 @@
 
 namespace zedivi::web {
 struct HttpExchange;
-struct IDeleteAccountService;
 }  // namespace zedivi::web
 
 namespace zedivi::signin {
+
+struct IDeleteAccountService;
 
 struct IDeleteAccountController {
   virtual ~IDeleteAccountController() = default;
@@ -44,7 +45,7 @@ class DeleteAccountController final : public AbstractController, public Implemen
   Inject<ui::PopupConfig> confirmReactivateDeletedAccountPopup_{"ConfirmReactivateDeletedAccountPopup"};
   Inject<ui::PopupConfig> errorReactivateDeletedAccountPopup_{"ErrorReactivateDeletedAccountPopup"};
   Inject<ui::IPopupManager> popupManager_;
-  Inject<web::IDeleteAccountService> deleteAccountService_;
+  Inject<IDeleteAccountService> deleteAccountService_;
 };
 
 struct DeleteAccountInstaller {

@@ -8,8 +8,10 @@
 #include "foundation/localization/localize.h"
 #include "foundation/platform/device.h"
 #include "foundation/platform/version.h"
+#include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "shell/open_url_service.h"
+#include "signin/setting_keys.h"
 #include "ui/buttons/base_buttons.h"
 
 namespace zedivi::signin {
@@ -62,7 +64,7 @@ std::string MailToSupport::MyEscapeURL(std::string_view text) {
 }
 
 void MailToSupport::SendMailToSupport() {
-  const std::string uid = config->GetStringRaw("uid");
+  const std::string uid = config->GetStringRaw(PersistentData::UidKey);
   const std::string deviceId = DeviceUniqueIdentifier();
   const std::string locale = GetLocale::GetDefaultLocale();
   const std::string body =
@@ -70,9 +72,9 @@ void MailToSupport::SendMailToSupport() {
                {{"%USER_ID%", uid},
                 {"%DEVICE_ID%", deviceId.empty() ? "Empty device id" : deviceId},
                 {"%LOCALE%", LanguageName(locale)},
-                {"%CHIP_BALANCE%", config->GetInt("NbChips")},
-                {"%FACEBOOK_USER%", InWords(config->GetBoolean("FacebookUser"))},
-                {"%HAS_NOTIF_PUSH_ACCEPTED%", InWords(Prefs().Has("iOSPushPermissionValidated_" + uid))},
+                {"%CHIP_BALANCE%", config->GetInt(PersistentData::NbChipsKey)},
+                {"%FACEBOOK_USER%", InWords(config->GetBoolean(signin::kFacebookUserKey))},
+                {"%HAS_NOTIF_PUSH_ACCEPTED%", InWords(Prefs().Has(signin::kIOSPushPermissionValidatedPrefix + uid))},
                 {"%DATE%", LocalDateAndTime(locale)},
                 {"%PLATFORM%", "Android"},
                 {"%VERSION%", ApplicationVersion()}});

@@ -4,8 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/session/persistent_data.h"
 #include "sdk/kits.h"
 #include "signin/facebook/app_requests.h"
+#include "signin/setting_keys.h"
 
 namespace zedivi::signin {
 namespace {
@@ -27,21 +30,24 @@ void CheckFacebookFriendsPermissionScript::CheckFacebookFriendsPermissionWithCal
 }
 
 void CheckFacebookFriendsPermissionScript::CheckFacebookFriendsPermission() {
-  if (!config->GetBoolean("FacebookUser") || !fapi->CurrentFacebookStatus().IsLoggedIn) return Answer(false);
+  if (!config->GetBoolean(signin::kFacebookUserKey) || !fapi->CurrentFacebookStatus().IsLoggedIn) return Answer(false);
   fapi->GetPermissions({*this, &CheckFacebookFriendsPermissionScript::OnPermissions});
 }
 
 void CheckFacebookFriendsPermissionScript::OnPermissions(const FacebookWrapperAPI::Permissions& permissions) {
   if (GrantsFriends(permissions)) return Answer(true);
   askCount_ = Prefs().GetInt(CountKey());
-  if (askCount_ >= config->GetInt("PushAskForNotificationPopupSkipCount")) askCount_ = 0;
+  if (askCount_ >= config->GetInt(kPushAskForNotificationPopupSkipCountKey)) askCount_ = 0;
   if (askCount_ != 0) {
     CountOneMore();
     return Answer(false);
   }
-  popupModalConfig->AddOnAnswer(*this, [this](bool accepted) { OnPopupAnswer(accepted); });
-  popupModalConfig->AddOnBackFunction(*this, [this] { OnPopupAnswer(false); }, true);
-  popupManager->ShowPopup(*popupModalConfig);
+  AskForPermission().Forget(*this);
+}
+
+Task<> CheckFacebookFriendsPermissionScript::AskForPermission() {
+  // The back key, like any way of closing it unanswered, refuses.
+  OnPopupAnswer(co_await popupManager->Ask(*popupModalConfig, Token()) == ui::PopupAnswer::Yes);
 }
 
 void CheckFacebookFriendsPermissionScript::OnPopupAnswer(bool accepted) {
@@ -58,7 +64,7 @@ void CheckFacebookFriendsPermissionScript::OnPopupAnswer(bool accepted) {
 }
 
 std::string CheckFacebookFriendsPermissionScript::CountKey() const {
-  return fmt::format("FacebookFriendPermissionCount_{0}", config->GetStringRaw("uid"));
+  return fmt::format("FacebookFriendPermissionCount_{0}", config->GetStringRaw(PersistentData::UidKey));
 }
 
 void CheckFacebookFriendsPermissionScript::CountOneMore() const {

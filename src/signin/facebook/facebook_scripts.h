@@ -23,6 +23,7 @@ class CheckFacebookFriendsPermissionScript final : public Component {
  private:
   void OnEnabled() override;
   void OnPermissions(const FacebookWrapperAPI::Permissions& permissions);
+  Task<> AskForPermission();
   void OnPopupAnswer(bool accepted);
   std::string CountKey() const;
   void CountOneMore() const;

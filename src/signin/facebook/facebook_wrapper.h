@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "signin/facebook/facebook_status.h"
 
 namespace zedivi::protocol {
@@ -30,9 +31,9 @@ class FacebookWrapperAPI final : public Lifetime {
   using Trump = protocol::IIsTrumpResolver;
 
   // Settings.
-  static constexpr char FacebookApplicationID[] = "FacebookApplicationID";
+  static constexpr const char* FacebookApplicationID = kFacebookApplicationIDKey;
   static constexpr char OGObjectURL[] = "OGObjectURL";
-  static constexpr char BaseFacebookProductName[] = "BaseFacebookProductName";
+  static constexpr const char* BaseFacebookProductName = kBaseFacebookProductNameKey;
 
   // Permissions.
   static constexpr char USER_FRIENDS[] = "user_friends";

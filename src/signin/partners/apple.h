@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "web/records/sign_in.h"
+#include "signin/sign_in_records.h"
 
 namespace zedivi::signin {
 
@@ -10,11 +10,11 @@ class GameCenterAuthentication final : public Lifetime {
  public:
   /// Calls back at the end of the frame; with false wherever there is no Game Center.
   Task<> AppleLogin(Function<void(bool)> callBackLogin);
-  const web::AppleAuthenticationData& GetAppleAuthData() const { return appleAuthData_; }
+  const signin::AppleAuthenticationData& GetAppleAuthData() const { return appleAuthData_; }
   bool IsAppleLogged() const { return isLoggedIn_; }
 
  private:
-  web::AppleAuthenticationData appleAuthData_;
+  signin::AppleAuthenticationData appleAuthData_;
   bool isLoggedIn_ = false;
 };
 

@@ -4,10 +4,11 @@
 #include "foundation/config/config_asset.h"
 #include "sdk/kits.h"
 #include "sdk/sign_in.h"
+#include "signin/setting_keys.h"
 
 namespace zedivi::signin {
 
-std::string GoogleWrapperAPI::ServerClientId() { return MainConfig().GetString("GoogleServerClientId"); }
+std::string GoogleWrapperAPI::ServerClientId() { return MainConfig().GetString(signin::kGoogleServerClientIdKey); }
 
 Task<> GoogleWrapperAPI::LoginGoogle(Function<void(bool)> callback) {
   callbackLogin_ = std::move(callback);

@@ -2,13 +2,14 @@
 
 #include "animbind/canvas_login_screen_controller.h"
 #include "signin/login_manager.h"
+#include "signin/setting_keys.h"
 #include "ui/popups/popup_views.h"
 
 namespace zedivi::signin {
 
 void CanvasFirstLoginScript::OnEnabled() {
   textMain->SetText(Localize("FIRST_LOGIN_NEW_WELCOME"));
-  textButton->SetText(LocalizeNumber(config_->GetInt("WelcomePack")));
+  textButton->SetText(LocalizeNumber(config_->GetInt(signin::kWelcomePackKey)));
   popupModalV2->CleanHideEvent();
   popupModalV2->SetHideEvent(*this, [this] { loginManager_->CloseFirstConnectionPopup(); });
   popupModalV2->Show();

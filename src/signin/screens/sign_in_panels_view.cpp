@@ -58,7 +58,7 @@ CanvasLoginConfirmSwitchAccountScript& BuildSwitchAccountConfirmation(Node& pare
   yes.Clicked().Connect(script, [&script] { script.Answer(true); });
 
   loginManager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(script, [&loginManager, &message, &yes] {
-    const bool lost = loginManager.animator->GetBool("WillDestroyStoredAccount");
+    const bool lost = loginManager.flow->WillDestroyStoredAccountGet();
     message.SetText(Localize(lost ? "LOGIN_SWITCH_LOST_DESC" : "LOGIN_SWITCH_DESC"));
     yes.SetLook(lost ? ButtonLook::Danger : ButtonLook::Primary);
   });

@@ -39,6 +39,8 @@ class ContractHistoryScript final : public Component {
   void HasLastTrick(bool has) const { animator->SetBool("HasLastTrick", has); }
   /// Writes the contract again with its seat's new name.
   void PlayerReplacedHandler(int seatId);
+  /// The deal's final contract, until the next reset.
+  const ContractModel& Contract() const { return contractModel_; }
 
   /// Since the last bid, coinche or reset.
   int PassCount = 0;

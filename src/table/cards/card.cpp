@@ -1,6 +1,7 @@
 #include "table/cards/card.h"
 
 #include "engine/anim/tween.h"
+#include "net/message_hold.h"
 #include "table/cards/card_pool.h"
 #include "table/cards/deck.h"
 #include "table/cards/trick.h"
@@ -27,16 +28,17 @@ CardMove Onto(const Node& slot, float scale, Seconds time) {
 void HideUntilMoved(Node& card) { PictureOf(card).SetEnabled(false); }
 
 void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed) {
-  if (!HasTweens(card)) HoldMessages();
+  // The move that replaces this one holds the messages in its turn; the hold ends with the tween that owns it.
+  auto hold = std::make_shared<net::MessageHold>(net::HoldMessages());
   const auto start = [&](const Tween& tween) { return tween.SetEase(Ease::OutExpo).SetDelay(move.delay).Replace(); };
   start(TweenWorldRotation(owner, card, move.rotation, move.time));
   start(TweenScale(owner, card, move.scale, move.time));
   // Aimed within its parent, so that it still lands there when the window is resized on the way.
   start(TweenLocalPosition(owner, card, card.Parent()->ToLocal(move.position), move.time))
       .OnStart([&card] { PictureOf(card).SetEnabled(true); })
-      .OnComplete([landed] {
+      .OnComplete([landed, hold] {
         if (landed) landed();
-        ReleaseMessages();
+        hold->Release();
       });
 }
 
@@ -73,9 +75,9 @@ void HiddenCardAnimationScript::AnimateReturnToDeckCard() {
 }
 
 void CardScript::SetColor() {
-  const Color bright = IsTrump ? theme::kTrumpCardTint : kWhite;
-  const Color idle = IsTrump ? theme::kIdleTrumpCardTint : theme::kIdleCardTint;
-  CardImage->SetColor(IsPlayable ? bright : idle);
+  CardImage->SetColor(IsTrump ? theme::kTrumpCardTint : kWhite);
+  // Laid over the picture, so that it dims court cards as much as the plain faces.
+  veil->SetActive(!IsPlayable);
 }
 
 void CardScript::SetIsPlayable(bool playable) {
@@ -90,7 +92,7 @@ void CardScript::SetIsTrump(bool trump) {
 
 void CardScript::SetIsPlayed() {
   SetIsPlayable(false);
-  CardImage->SetColor(IsTrump ? theme::kTrumpCardTint : kWhite);
+  veil->SetActive(false);
 }
 
 void CardScript::ShowPlayable() {

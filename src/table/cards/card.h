@@ -49,7 +49,8 @@ class HiddenCardAnimationScript final : public Component {
   Inject<AllCardSpriteScript> allCards_;
 };
 
-/// One of the 32 face cards. One that may be played is bright, edged in gold and stands out of the hand.
+/// One of the 32 face cards. One that may be played is edged in gold and stands out of the hand; the others in the
+/// hand are veiled.
 class CardScript final : public Component {
  public:
   explicit CardScript(int id) : CardId(id), CardObject{.id = id} {}
@@ -66,7 +67,7 @@ class CardScript final : public Component {
   bool IsTrump = false;
   Ref<Image> CardImage;
   Ref<CardAnimationScript> CardAnimation;
-  Ref<Node> edge;
+  Ref<Node> edge, veil;
   Ref<Button> button;
   /// With its id, and only when it may be played.
   Event<int> clicked;

@@ -1,6 +1,7 @@
 #include "table/cards/card_machines.h"
 
 #include "engine/async/waits.h"
+#include "net/message_hold.h"
 #include "table/cards/deck.h"
 #include "table/cards/trick.h"
 #include "table/view_support.h"
@@ -22,6 +23,7 @@ int CardToDistributeScript::PopNextCard() {
 }
 
 Task<> DealingMachine::DealFirstCards() {
+  const auto hold = net::HoldMessages();
   co_await WaitUntil([this] { return CanDeal; });
   deck_->SetCards(DeckScript::kFullDeck);
   sounds_->PlayCut();
@@ -33,7 +35,6 @@ Task<> DealingMachine::DealFirstCards() {
   } else {
     stack_->AddCard(TrumpCard, 0, true);
   }
-  ReleaseMessages();
 }
 
 void DealingMachine::TrumpAccepted() {
@@ -45,10 +46,10 @@ void DealingMachine::TrumpAccepted() {
 }
 
 Task<> DealingMachine::DealLastCards() {
+  const auto hold = net::HoldMessages();
   // The server counts the turned card among the taker's last ones, and it is in the hand already.
   CardsToDeal.Remove(TrumpCard);
   co_await DealUpTo(kFullHand);
-  ReleaseMessages();
 }
 
 Task<> DealingMachine::DealUpTo(int count) {
@@ -69,10 +70,10 @@ Task<> DealingMachine::DealUpTo(int count) {
 
 void TrickReturnMachine::ReturnCardsToScoreIcon() {
   while (stack_->GetCardCount() > 0) stack_->ReturnNextCardToScoreIcon(TrickWinningPlayer);
-  ReleaseMessages();
 }
 
 Task<> ReturnToDeckMachine::Gather() {
+  const auto hold = net::HoldMessages();
   co_await Delay(theme::kTrickRest);
   if (!Coinche) stack_->ReturnNextCardToDeck();
   for (const auto& hand : hands) {
@@ -81,7 +82,6 @@ Task<> ReturnToDeckMachine::Gather() {
       co_await Delay(theme::kDealInterval / 2);
     }
   }
-  ReleaseMessages();
 }
 
 }  // namespace zedivi::table

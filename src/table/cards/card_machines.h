@@ -30,6 +30,8 @@ class CardMachine : public Component {
 
 class DealingMachine final : public CardMachine {
  public:
+  // Each deal holds the game's messages until its last card has landed, or the deal is stopped.
+
   /// Once `CanDeal` is set: eight cards each in Coinche, else five and the turned card.
   void StartDeal() { StartRoutine(DealFirstCards()); }
   /// Gives the taker the turned card. It holds and releases nothing of its own.
@@ -60,7 +62,7 @@ class TrickReturnMachine final : public CardMachine {
   int TrickWinningPlayer = 0;
 };
 
-/// For a deal that nobody takes.
+/// For a deal that nobody takes. The messages wait until the cards are back.
 class ReturnToDeckMachine final : public CardMachine {
  public:
   void ReturnCardsToDeck() { StartRoutine(Gather()); }

@@ -22,6 +22,8 @@ CardScript& BuildFaceCard(Node& parent, int id) {
   card.CardImage->takesPointer = true;
   card.edge = ui::Picture(card.CardImage->GetNode(), "Edge", "cards/edge").GetNode();
   card.edge->SetActive(false);
+  card.veil = ui::Picture(card.CardImage->GetNode(), "Veil", "cards/veil").GetNode();
+  card.veil->SetActive(false);
   card.CardAnimation = node.Add<CardAnimationScript>();
   card.button = node.Add<Button>();
   card.button->SetInteractable(false);

@@ -157,8 +157,8 @@ void CardPanelScript::ResetCards() {
   cardList_.clear();
 }
 
-void CardPanelScript::OnExpandedStarted() const { HoldMessages(); }
-void CardPanelScript::OnExpandedFinished() const { ReleaseMessages(); }
+void CardPanelScript::OnExpandedStarted() const { expanding_.Take(); }
+void CardPanelScript::OnExpandedFinished() const { expanding_.Release(); }
 
 CardPanelScript& BuildHand(Node& parent, int localSeatId) {
   constexpr Placement kOwn{{0.135f, 0}, {0.865f, 0}, {0.5f, 0.5f}, {26, 90}, {-24, 0}};

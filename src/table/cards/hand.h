@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/sound/sound_manager_script.h"
+#include "net/message_hold.h"
 #include "table/cards/card.h"
 
 namespace zedivi::table {
@@ -28,6 +29,7 @@ class CardPanelScript final : public Component {
   int GetFirstCardId() const { return cardList_.at(0).Id(); }
 
   void SetExpanded(bool expanded) const { ShowPanel.Invoke(expanded); }
+  /// The messages wait while the hand opens or closes.
   void OnExpandedStarted() const;
   void OnExpandedFinished() const;
 
@@ -51,6 +53,7 @@ class CardPanelScript final : public Component {
   Inject<protocol::IIsTrumpResolver> isTrumpResolver_;
   std::vector<Ref<Node>> cardGoList_;
   std::vector<protocol::Card> cardList_;
+  mutable net::MessageHold expanding_;
 };
 
 CardPanelScript& BuildHand(Node& parent, int localSeatId);

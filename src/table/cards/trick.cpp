@@ -53,7 +53,9 @@ CardStackScript& BuildTrick(Node& parent) {
     Vec2 offset;
     float tilt;
   };
-  constexpr Landing kLandings[] = {{{0, -62}, -1}, {{-112, -16}, 8}, {{0, 40}, 1}, {{112, -16}, -8}};
+  // A pinwheel: the partner's card and the player's own stand side by side, so that no card hides another's index,
+  // and the band between the partner's name and the raised hand holds them.
+  constexpr Landing kLandings[] = {{{64, -60}, 2}, {{-192, -4}, 4}, {{-64, 52}, -1}, {{192, -4}, -4}};
 
   Node& node = parent.AddChild("Trick");
   auto& stack = AddBound<CardStackScript>(node);

@@ -4,6 +4,7 @@
 #include "foundation/platform/emoji_converter_service.h"
 #include "game/chat.h"
 #include "game/game_streams.h"
+#include "lobby/game_records.h"
 #include "protocol/messages/declaration.h"
 #include "protocol/messages/game.h"
 #include "protocol/messages/zedivi.h"
@@ -11,7 +12,6 @@
 #include "table/repositories.h"
 #include "table/table_view.h"
 #include "users/users_information_service.h"
-#include "web/records/game.h"
 
 namespace zedivi::table {
 
@@ -27,7 +27,7 @@ class InGameChatController final : public Component {
   void Send(const std::string& text);
 
   size_t MaximumMessages = 40;
-  web::GameOptions gameOptions;
+  lobby::GameOptions gameOptions;
   Ref<Node> ChatSafeCanvasRoot, ChatItemsContainer;
   Ref<TextField> input;
 

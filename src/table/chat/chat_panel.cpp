@@ -3,6 +3,7 @@
 #include "engine/canvas/layout/grid_layout.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
 #include "table/seats/bubble.h"
 #include "table/view_support.h"
@@ -23,14 +24,14 @@ constexpr Placement kListArea = Stretch({14, 14, 14, kTabsHeight + 6});
 std::string ChatMessageKey(int id) { return fmt::format("CHAT_MESSAGE_{}", id); }
 
 void ChatPanelScript::OnStart() {
-  if (MainConfig().GetBoolean("OnlineMode")) HandleGameOptions().Forget(*this);
+  if (MainConfig().GetBoolean(kOnlineModeKey)) HandleGameOptions().Forget(*this);
 }
 
 Task<> ChatPanelScript::HandleGameOptions() {
   const auto answer = co_await webservice_->GetGameOptions(Token());
   if (answer.IsErr()) co_return LogError("Error get GameOption");
 
-  web::GameOptions options = answer.Value();
+  lobby::GameOptions options = answer.Value();
   for (auto* ids : {&options.ChatMessagesIds, &options.EmojiMessagesIds}) {
     std::erase_if(*ids, [](int id) { return LocalizationManager::Instance().TryGet(ChatMessageKey(id)).IsErr(); });
   }

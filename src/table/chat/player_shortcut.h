@@ -6,8 +6,8 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/profile_services.h"
 #include "users/users_information_service.h"
-#include "web/services.h"
 
 namespace zedivi::table {
 
@@ -40,7 +40,7 @@ class PlayerShortCutPanelScript final : public Component {
 
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::IUsersInformationService> usersInformationService_;
-  Inject<web::IFriendsService> friendsService_;
+  Inject<users::IFriendsService> friendsService_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<game::IChatMuteService> chatMuteService_;
   Inject<IReportPlayerService> reportPlayerService_;

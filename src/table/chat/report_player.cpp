@@ -5,7 +5,7 @@
 #include "engine/io/text.h"
 #include "table/view_support.h"
 #include "ui/popups/popup_manager.h"
-#include "web/webservice.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::table {
 namespace {
@@ -42,7 +42,7 @@ class ReportPlayerService final : public Component, public Implements<IReportPla
   }
 
   Inject<ui::IPopupManager> popups_;
-  Inject<web::Webservice> webservice_;
+  Inject<webservice::Webservice> webservice_;
   ui::PopupModalConfig& confirm_ = ui::AddQuestion(GetNode(), "POPUP_REPORT_CONFIRM", "COMMON_NO", "COMMON_YES");
   ui::PopupConfig& success_ = ui::AddNotice(GetNode(), "POPUP_REPORT_TITLE", "POPUP_REPORT_SUCCESS");
   ui::PopupConfig& alreadyDone_ = ui::AddNotice(GetNode(), "POPUP_REPORT_TITLE", "POPUP_REPORT_ALREADY_DONE");

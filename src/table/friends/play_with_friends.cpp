@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/io/text.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/session/persistent_data.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -83,7 +84,7 @@ void PlayWithFriendsScript::HandleInviteFriendReponse(bool success) {
 void PlayWithFriendsScript::InviteUserWithId() {
   const std::string id = Trim(playWithFriendsInviteWithIdScript->input->GetText());
   if (id.empty()) return;
-  if (id == MainConfig().GetString("uid")) return popups_->ShowPopup(*errorInviteCurrentPlayerPopup);
+  if (id == MainConfig().GetString(PersistentData::UidKey)) return popups_->ShowPopup(*errorInviteCurrentPlayerPopup);
   showSpinner.Invoke(true);
   inviteUsersRequest->SendRequest({id});
   playWithFriendsInviteWithIdScript->SetInputAndButtonActive(false);
@@ -96,6 +97,8 @@ void PlayWithFriendsScript::HandleInviteUserResponse(bool success) {
   popups_->ShowPopup(*refusedPopup);
 }
 
-void PlayWithFriendsScript::CopyUidToClipboard() { TheHost().SetClipboard(MainConfig().GetString("uid")); }
+void PlayWithFriendsScript::CopyUidToClipboard() {
+  TheHost().SetClipboard(MainConfig().GetString(PersistentData::UidKey));
+}
 
 }  // namespace zedivi::table

@@ -1,12 +1,13 @@
 #include "animbind/play_with_friends_controller.h"
 #include "foundation/config/config_asset.h"
-#include "foundation/platform/share_wrapper_script.h"
+#include "foundation/session/persistent_data.h"
 #include "net/dispatcher_scripts.h"
 #include "table/friends/play_with_friends.h"
 #include "table/view_support.h"
 #include "ui/back_button.h"
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/spinner.h"
+#include "users/share_wrapper_script.h"
 
 namespace zedivi::table {
 namespace {
@@ -55,9 +56,10 @@ Node& BuildInviteWithId(Node& screens, Panel& panel) {
 
 Node& BuildShareId(Node& screens) {
   Node& screen = AddScreen(screens, "MyId", "PLAY_WITH_FRIENDS_MY_ID_DESC");
-  ui::Paragraph(screen, "Uid",
-                Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", MainConfig().GetString("uid")}}),
-                theme::kTitle);
+  ui::Paragraph(
+      screen, "Uid",
+      Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", MainConfig().GetString(PersistentData::UidKey)}}),
+      theme::kTitle);
   Node& buttons = ui::Row(screen, "Buttons", Centered(ui::kButtonSize));
   auto& copy = ui::TextButton(buttons, "Copy", Localize("PLAY_WITH_FRIENDS_COPY"), ButtonLook::Primary,
                               Centered(ui::kButtonSize));
@@ -66,7 +68,7 @@ Node& BuildShareId(Node& screens) {
     copy.SetLabel(Localize("PLAY_WITH_FRIENDS_COPIED"));
   };
   copy.Clicked().Connect(copy, copyId);
-  auto& share = screen.Add<ShareWrapperScript>();
+  auto& share = screen.Add<users::ShareWrapperScript>();
   ui::TextButton(buttons, "Share", Localize("PLAY_WITH_FRIENDS_SHARE"), ButtonLook::Secondary,
                  Centered(ui::kButtonSize))
       .Clicked()

@@ -4,6 +4,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -33,7 +34,7 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   const bool grandSlam = outcome.type & GrandSlam;
   grandSlam ? ShowGrandSlamTexts() : ShowClassicTexts();
   topFlexibleAnimator->SetTrigger("play");
-  classicRewardChipsIconObject->SetActive(outcome.won && outcome.chips > 0 && !grandSlam);
+  classicRewardChipsIconObject->SetActive(!grandSlam && MovedChips());
   quitButton->SetLabel(Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
   ourTeamScoreText->SetText(
       Localize("END_GAME_OUR_TEAM_SCORE_TEXT", {{"%OUR_SCORE%", LocalizeNumber(outcome.ourScore)}}));
@@ -56,14 +57,16 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
 
 void NewEndPopupScript::ShowClassicTexts() const {
   const bool won = outcome_.won;
-  const bool online = MainConfig().GetBoolean("OnlineMode");
+  const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   const bool paid = online && !(outcome_.type & FreeRoom);
   const char* result = won ? "VICTORY" : "DEFEAT";
   std::string top, reward;
   if (paid) {
     top =
         fmt::format("END_GAME_CLASSIC_{}{}_TOP_TEXT", result, outcome_.eventScoreBonusPercent > 0 ? "_WITH_BOOST" : "");
-    reward = won ? "END_GAME_CLASSIC_VICTORY_CHIPS_GAINED_TEXT" : "END_GAME_CLASSIC_DEFEAT_TRY_AGAIN_TEXT";
+    reward = won                  ? "END_GAME_CLASSIC_VICTORY_CHIPS_GAINED_TEXT"
+             : outcome_.stake > 0 ? "END_GAME_CLASSIC_DEFEAT_CHIPS_LOST_TEXT"
+                                  : "END_GAME_CLASSIC_DEFEAT_TRY_AGAIN_TEXT";
   } else {
     const char* room = online ? "FREE_ROOM" : "OFFLINE";
     top = fmt::format("END_GAME_{}_{}_TOP_TEXT", result, room);
@@ -74,7 +77,13 @@ void NewEndPopupScript::ShowClassicTexts() const {
   classicTopText->SetText(
       Localize(top, {{"%SCORE_BOOST_MULTIPLIER%", std::to_string((outcome_.eventScoreBonusPercent + 100) / 100)},
                      {"%SCORE%", LocalizeNumber(outcome_.eventScore)}}));
-  classicRewardText->SetText(Localize(reward, {{"%CHIPS_GAINED%", LocalizeNumber(outcome_.chips)}}));
+  classicRewardText->SetText(Localize(
+      reward, {{"%CHIPS_GAINED%", LocalizeNumber(outcome_.chips)}, {"%CHIPS_LOST%", LocalizeNumber(outcome_.stake)}}));
+}
+
+bool NewEndPopupScript::MovedChips() const {
+  const bool paid = MainConfig().GetBoolean("OnlineMode") && !(outcome_.type & FreeRoom);
+  return outcome_.won ? outcome_.chips > 0 : paid && outcome_.stake > 0;
 }
 
 void NewEndPopupScript::ShowGrandSlamTexts() const {
@@ -124,7 +133,7 @@ void NewEndPopupScript::QuitClicked() {
     data.MustShowGrandSlamSummaryVariantId = outcome_.variantId;
   } else {
     data.ForceCarousel = true;
-    data.ForceRoomConfigIdToSearch = MainConfig().GetInt("GameRoomConfigId");
+    data.ForceRoomConfigIdToSearch = MainConfig().GetInt(kGameRoomConfigIdKey);
   }
   quitGameProvider_->UIQuitClicked();
 }
@@ -139,9 +148,9 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   Node& node = parent.AddChild("GameOver");
   node.SetActive(false);
   auto& popup = AddBound<NewEndPopupScript>(node);
-  Node& panel = ui::Dialog(node, 620);
   // Darker than usual: the trophy stands in front of the partner.
-  node.Find("Veil")->Get<Shape>()->SetFill(theme::kNight.WithAlpha(0.92f));
+  ui::Veil(node).SetFill(theme::kNight.WithAlpha(0.92f));
+  Node& panel = ui::DialogPanel(node, 620);
   panel.SetAnchoredPosition({0, -50});
   panel.Get<ColumnLayout>()->SetStyle({.spacing = 10, .padding = {28, 0, 28, 26}, .stretch = true});
 

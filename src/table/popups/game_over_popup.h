@@ -27,6 +27,8 @@ class NewEndPopupScript final : public Component {
     int ourScore = 0;
     int theirScore = 0;
     int chips = 0;
+    /// The buy-in, which a lost paid game has cost.
+    int stake = 0;
     /// Seconds until it leaves for the lobby; -1 to stay.
     int waitTime = -1;
     int variantId = 0;
@@ -37,6 +39,8 @@ class NewEndPopupScript final : public Component {
   };
 
   void ShowGameOver(const Outcome& outcome);
+  /// A won game's prize, or a lost paid game's buy-in.
+  bool MovedChips() const;
   void QuitClicked();
   /// For the next game at the same table.
   void Close();

@@ -4,6 +4,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "table/repositories.h"
 #include "table/view_support.h"
 
@@ -26,9 +27,9 @@ Text& AddStake(Node& parent, std::string name, const char* captionKey, const Pla
 
 void StartGamePopupScript::ShowPopup() {
   const auto& room = *roomConfig_;
-  const bool online = MainConfig().GetBoolean("OnlineMode");
+  const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   const int lastIndex = static_cast<int>(TitleKeys.size()) - 1;
-  const int roomIndex = online ? std::clamp(MainConfig().GetInt("InGameRoomIndex"), 0, lastIndex) : kOfflineRoom;
+  const int roomIndex = online ? std::clamp(MainConfig().GetInt(kInGameRoomIndexKey), 0, lastIndex) : kOfflineRoom;
   GetNode().SetActive(true);
   room.IsGrandSlam ? ShowGrandSlam(roomIndex) : ShowRoom(roomIndex);
 

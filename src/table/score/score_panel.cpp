@@ -6,7 +6,10 @@
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "engine/core/frame.h"
+#include "foundation/localization/localization_manager.h"
+#include "table/bidding/contract_history.h"
 #include "table/view_support.h"
+#include "ui/icons.h"
 
 namespace zedivi::table {
 namespace {
@@ -15,10 +18,15 @@ constexpr int kRoundRows = 7;
 constexpr float kRowHeight = 28;
 constexpr float kHeaderHeight = 78;
 constexpr float kLaunchShare = 0.8f;
+/// The reduced panel's width; the open list adds each deal's contract to the right of it.
+constexpr float kReducedWidth = 236;
 
 Placement TeamColumn(int team, float top, float height) {
-  return {{team * 0.5f, 1}, {team * 0.5f + 0.5f, 1}, {0.5f, 1}, {0, -top}, {-12, height}};
+  return At({0, 1}, {kReducedWidth * (0.25f + 0.5f * team), -top}, {kReducedWidth / 2 - 12, height}, {0.5f, 1});
 }
+
+/// A piece of the contract's column, `left` units into it.
+Placement ContractPiece(float left, float width) { return TopLeft({kReducedWidth + left, 0}, {width, kRowHeight}); }
 
 ScoreListScript& BuildScoreList(Node& parent) {
   Node& node = parent.AddChild("Rounds", Stretch({0, kHeaderHeight, 0, 36}));
@@ -31,6 +39,12 @@ ScoreListScript& BuildScoreList(Node& parent) {
     for (int team = 0; team < 2; ++team) {
       row.texts[team] = ui::Label(line, "Points", "", theme::kSmallName, TeamColumn(team, 0, kRowHeight));
     }
+    row.takers = ui::Label(line, "Takers", "", theme::kCaption, ContractPiece(0, 56), TextAlign::Left);
+    row.contract = ui::Label(line, "Contract", "", theme::kSmallName, ContractPiece(56, 68), TextAlign::Right);
+    row.trump = ui::Picture(line, "Trump", "", TopLeft({kReducedWidth + 128, 3}, {22, 22}));
+    row.doubled = ui::Label(line, "Doubled", "", theme::kCaption, ContractPiece(154, 30), TextAlign::Left);
+    row.verdict = ui::Icon(line, "", ContractPiece(184, 24));
+    row.verdict->GetNode().SetName("Made");
     list.rows.push_back(row);
   }
   list.noRound = ui::Label(node, "NoRound", Localize("INGAME_SCORE_NO_ROUND"), theme::kCaption, TopBand(kRowHeight, 8));
@@ -39,15 +53,27 @@ ScoreListScript& BuildScoreList(Node& parent) {
 
 }  // namespace
 
-void ScoreRowScript::SetScore(const TeamScores& values) {
-  values_ = values;
+void ScoreRowScript::SetRound(const RoundRecord& round, int usTeam) {
+  round_ = round;
   hBar->SetActive(true);
-  for (size_t team = 0; team < texts.size(); ++team) texts[team]->SetText(std::to_string(values[team]));
+  for (size_t team = 0; team < texts.size(); ++team) texts[team]->SetText(std::to_string(round.points[team]));
+  const bool taken = round.takers >= 0;
+  const bool ours = round.takers == usTeam;
+  takers->SetText(taken ? Localize(ours ? "INGAME_SCORE_US" : "INGAME_SCORE_THEM") : "");
+  takers->SetColor(ours ? theme::kUs : theme::kThem);
+  contract->SetText(taken ? BidText(round.contractPoints) : "");
+  ui::Show(*trump, taken);
+  if (taken) trump->SetSprite(colorRepo_->GetSpriteByColorValue(round.trump, true));
+  doubled->SetText(round.surcoinche ? "SC" : round.coinche ? "C" : "");
+  verdict->SetText(taken ? (round.made ? ui::icons::kCheck : ui::icons::kClose) : "");
+  verdict->SetColor(round.made ? theme::kIvory : theme::kRuby);
 }
 
 void ScoreRowScript::Cleanse() {
+  round_ = {};
   hBar->SetActive(false);
-  for (const auto& text : texts) text->SetText("");
+  for (const auto& text : {texts[0], texts[1], takers, contract, doubled, verdict}) text->SetText("");
+  ui::Show(*trump, false);
 }
 
 void ScoreListScript::Cleanse() {
@@ -56,12 +82,12 @@ void ScoreListScript::Cleanse() {
   for (const auto& row : rows) row->Cleanse();
 }
 
-void ScoreListScript::AddScore(const TeamScores& score) {
+void ScoreListScript::AddScore(const RoundRecord& round) {
   noRound->GetNode().SetActive(false);
   if (nextIndex_ >= rows.size()) {
-    for (size_t i = 1; i < rows.size(); ++i) rows[i - 1]->SetScore(rows[i]->GetScore());
+    for (size_t i = 1; i < rows.size(); ++i) rows[i - 1]->SetRound(rows[i]->GetRound(), usTeam);
   }
-  rows[std::min(nextIndex_++, rows.size() - 1)]->SetScore(score);
+  rows[std::min(nextIndex_++, rows.size() - 1)]->SetRound(round, usTeam);
 }
 
 void ScorePanelScript::Show() {
@@ -85,9 +111,9 @@ void ScorePanelScript::SetMax(int pMax) {
   ShowTotals();
 }
 
-void ScorePanelScript::AddRoundScore(const TeamScores& score) {
-  ScoreList->AddScore(score);
-  for (size_t team = 0; team < total_.size(); ++team) total_[team] += score[team];
+void ScorePanelScript::AddRoundScore(const RoundRecord& round) {
+  ScoreList->AddScore(round);
+  for (size_t team = 0; team < total_.size(); ++team) total_[team] += round.points[team];
   ShowTotals();
 }
 
@@ -98,6 +124,7 @@ void ScorePanelScript::ShowTotals() {
 }
 
 void ScorePanelScript::SetCurrentPlayerTeam(int teamId) {
+  ScoreList->usTeam = teamId;
   for (int team = 0; team < 2; ++team) {
     TeamTextList[team]->SetText(Localize(team == teamId ? lockeyUs : lockeyThem));
     TeamTextList[team]->SetColor(team == teamId ? theme::kUs : theme::kThem);
@@ -145,15 +172,14 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
         ui::Label(node, fmt::format("Total{}", team), "", theme::kHeading, TeamColumn(team, 32, 42));
     panel.TeamTotal[team]->SetRich(true);
   }
-  ui::Decoration(node, "Divider", {.fill = theme::kDivider}, TopCenter({0, 14}, {1, 54}));
+  ui::Decoration(node, "Divider", {.fill = theme::kDivider}, TopLeft({kReducedWidth / 2, 14}, {1, 54}));
   ui::Decoration(node, "Line", {.fill = theme::kDivider}, TopBand(1, kHeaderHeight, 16));
   panel.ScoreList = BuildScoreList(node);
-  panel.jackpotText =
-      ui::ChipsAmount(node, "Jackpot", BottomCenter({0, 4}, {150, 30}), theme::kSmallName.In(theme::kGold));
+  constexpr Placement kFoot = BottomLeft({(kReducedWidth - 150) / 2, 4}, {150, 30});
+  panel.jackpotText = ui::ChipsAmount(node, "Jackpot", kFoot, theme::kSmallName.In(theme::kGold));
   panel.jackPotContainer = panel.jackpotText->GetNode().Parent();
   ui::Label(node, "Arrow", ui::icons::kExpand, theme::kSmallIcon.In(theme::kMist), At({1, 0}, {-26, 19}, {30, 30}));
-  ui::Label(node, "Caption", Localize("INGAME_SCORE_ROUNDS"), theme::kCaption, BottomCenter({0, 4}, {150, 30}));
-  Node& caption = *node.Find("Caption");
+  Node& caption = ui::Label(node, "Caption", Localize("INGAME_SCORE_ROUNDS"), theme::kCaption, kFoot).GetNode();
   auto& jackpot = *panel.jackpotText;
   jackpot.BecameEnabled().Subscribe(panel, [&caption](Unit) { caption.SetActive(false); });
   panel.Clean();
@@ -162,7 +188,7 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   panel.anim = receiver->animator;
   panel.Shown.Connect(panel, [receiver](bool shown) { receiver->ShownSet(shown); });
   panel.Reduced.Connect(panel, [receiver](bool reduced) { receiver->ReducedSet(reduced); });
-  panel.anim->OnEnter("Reduced", panel, [&panel] { panel.GoInFront(false); });
+  events->OnBaseLayerReducedEnter.Connect(panel, [&panel] { panel.GoInFront(false); });
   events->OnBaseLayerShowingExit.Connect(panel, &ScorePanelScript::OnShowComplete);
   events->OnBaseLayerHidingExit.Connect(panel, [&panel, receiver] {
     if (!receiver->ShownGet()) panel.OnHideComplete();

@@ -4,35 +4,57 @@
 
 #include "engine/anim/animator.h"
 #include "engine/async/task.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
-#include "table/message_hold.h"
+#include "net/message_hold.h"
+#include "table/repositories.h"
 
 namespace zedivi::table {
 
 /// Team 0, then team 1.
 using TeamScores = std::array<int, 2>;
 
+/// What the table knows of a deal once it is over.
+struct RoundRecord {
+  /// As the panel added them.
+  TeamScores points{};
+  /// The team that took, or -1.
+  int takers = -1;
+  int contractPoints = 0;
+  /// The trump's colour value.
+  int trump = 0;
+  bool coinche = false;
+  bool surcoinche = false;
+  bool made = false;
+};
+
 class ScoreRowScript final : public Component {
  public:
-  void SetScore(const TeamScores& values);
-  TeamScores GetScore() const { return values_; }
+  /// `usTeam` is the player's team.
+  void SetRound(const RoundRecord& round, int usTeam);
+  const RoundRecord& GetRound() const { return round_; }
   void Cleanse();
 
   std::array<Ref<Text>, 2> texts;
+  /// The takers, the contract and whether it was made.
+  Ref<Text> takers, contract, doubled, verdict;
+  Ref<Image> trump;
   Ref<Node> hBar;
 
  private:
-  TeamScores values_{};
+  Inject<ICardColorRepo> colorRepo_;
+  RoundRecord round_{};
 };
 
 /// The latest rounds, the oldest at the top.
 class ScoreListScript final : public Component {
  public:
   void Cleanse();
-  void AddScore(const TeamScores& score);
+  void AddScore(const RoundRecord& round);
 
   std::vector<Ref<ScoreRowScript>> rows;
+  int usTeam = 0;
   /// Says so while the list is empty.
   Ref<Text> noRound;
 
@@ -52,7 +74,7 @@ class ScorePanelScript final : public Component {
 
   void Clean();
   void SetMax(int pMax);
-  void AddRoundScore(const TeamScores& score);
+  void AddRoundScore(const RoundRecord& round);
   TeamScores GetTotalScores() const { return total_; }
   void SetCurrentPlayerTeam(int teamId);
 
@@ -83,7 +105,7 @@ class ScorePanelScript final : public Component {
 
   TeamScores total_{};
   int max_ = 0;
-  MessageHold hold_;
+  net::MessageHold hold_;
   int chipsAmount_ = 0;
   Lifetime counting_;
 };

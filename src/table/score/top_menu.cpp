@@ -26,7 +26,7 @@ MenuTopInGameScript& BuildTopMenu(Node& parent) {
   Node& node = ui::Decoration(parent, "TopMenu", theme::kCounterShape, TopLeft({16, 16}, {210, 56})).GetNode();
   node.SetActive(false);
   auto& menu = AddBound<MenuTopInGameScript>(node);
-  menu.ChipsAmountText = ui::ChipsAmount(node, "Chips", Stretch());
+  menu.ChipsAmountText = ui::ChipsAmount(node, "Chips", Stretch(), ui::theme::kHeading, &menu.chipIcon);
 
   auto [receiver, events] = animbind::AddAnimator<animbind::TopMenuController>(node);
   menu.EShow.Connect(menu, [receiver](bool shown) { receiver->ShowSet(shown); });

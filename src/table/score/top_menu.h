@@ -19,6 +19,8 @@ class MenuTopInGameScript final : public Component {
   void OnHideComplete() { GetNode().SetActive(false); }
 
   Ref<Text> ChipsAmountText;
+  /// Where the chips won at a game's end fly to.
+  Ref<Node> chipIcon;
   Event<bool> EShow;
 
  private:

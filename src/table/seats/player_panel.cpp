@@ -5,6 +5,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
+#include "table/setting_keys.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -79,7 +80,7 @@ void PlayerPanelScript::ReplaceNpcByPlayer() {
 }
 
 std::string PlayerPanelScript::ShownName() const {
-  return playerDisconnected_ ? MainConfig().GetString("DisconnectedNamePrepend") + playerName_ : playerName_;
+  return playerDisconnected_ ? MainConfig().GetString(table::kDisconnectedNamePrependKey) + playerName_ : playerName_;
 }
 
 void PlayerPanelScript::RefreshMasked() {

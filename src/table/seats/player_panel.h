@@ -7,7 +7,7 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/streams.h"
 #include "game/game_streams.h"
-#include "table/message_hold.h"
+#include "net/message_hold.h"
 #include "table/seats/bubble.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/sprite_repositories.h"
@@ -122,7 +122,7 @@ class PlayerPanelScript final : public Component {
   int pointsTarget_ = 0;
   int timeOutSeconds_ = 0;
   int lastTick_ = 0;
-  MessageHold hold_;
+  net::MessageHold hold_;
   Lifetime counting_, loadingNpc_;
 };
 

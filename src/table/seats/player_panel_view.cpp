@@ -77,7 +77,7 @@ void BuildSpeech(Node& body, PlayerPanelScript& panel) {
   const Vec2 corner{east ? 1.f : 0.f, 0};
   const float start = seat == 0 ? 32.f : east ? 44.f : -44.f;
   const float tailAt = seat == 0 ? 10.f : -start;
-  const Placement above = At({0.5f, 0.5f}, {start, seat == 0 ? 100.f : 64.f}, kSize, corner);
+  const Placement above = At({0.5f, 0.5f}, {start, seat == 0 ? 100.f : 56.f}, kSize, corner);
   panel.bubble = BuildBubble(body, above, 24);
   Ref<Image> tail =
       ui::Picture(panel.bubble->GetNode(), "Tail", "table/arrow", At(corner, {tailAt, 1}, {26, 11}, {0.5f, 1}));

@@ -48,7 +48,7 @@ void RadioButtonAnimationScript::DoAnchorBtn(Node& part, float x) {
 
 RadioButtonAnimationScript& BuildIconSwitch(Node& parent, std::string name, const char* offGlyph, const char* onGlyph,
                                             const Placement& placement) {
-  Node& node = SwitchTrack(parent, std::move(name), placement);
+  const auto [node, lit] = SwitchTrack(parent, std::move(name), placement);
   auto& script = node.Add<RadioButtonAnimationScript>();
   node.Add<Button>().onClick.Connect(script, &RadioButtonAnimationScript::OnClick);
   Node& rail = node.AddChild("Rail", Stretch(4));
@@ -60,12 +60,12 @@ RadioButtonAnimationScript& BuildIconSwitch(Node& parent, std::string name, cons
   script.offBtn = knob("Off", theme::kMuted, offGlyph, theme::kNight);
   script.onBtn = knob("On", theme::kIvory, onGlyph, theme::kDeepGold);
   script.offCanvasGroups = {script.offBtn->Add<CanvasGroup>()};
-  script.onCanvasGroups = {script.onBtn->Add<CanvasGroup>(0.f), node.Find("Lit")->Get<CanvasGroup>()};
+  script.onCanvasGroups = {script.onBtn->Add<CanvasGroup>(0.f), lit};
   return script;
 }
 
 RadioButtonScript& BuildSwitch(Node& parent, std::string name, const Placement& placement) {
-  Node& node = SwitchTrack(parent, std::move(name), placement);
+  Node& node = SwitchTrack(parent, std::move(name), placement).track;
   Node& knob = Decoration(node, "Knob", KnobShape(kWhite), Centered(kSwitchKnobSize)).GetNode();
   Label(knob, "Tick", icons::kCheck, {theme::kSmallIcon.text, theme::kDeepGold}).SetFontSize(24);
 

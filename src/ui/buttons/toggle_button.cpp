@@ -48,10 +48,10 @@ void ToggleButtonScript::Animate() {
 
 ToggleButtonScript& BuildToggle(Node& parent, std::string name, std::string offKey, std::string onKey,
                                 const Placement& placement) {
-  Node& node = SwitchTrack(parent, std::move(name), placement);
+  const auto [node, lit] = SwitchTrack(parent, std::move(name), placement);
   auto& script = node.Add<ToggleButtonScript>();
   script.MainButton = node.Add<Button>();
-  script.backgroundOn = node.Find("Lit")->Get<CanvasGroup>();
+  script.backgroundOn = lit;
   script.backgroundOff =
       Decoration(node, "Unlit", {kFullyRound, theme::kNight, theme::kButtonEdge}).GetNode().Add<CanvasGroup>();
   script.text = Label(node, "Caption", "", theme::kBadgeText, Stretch({16, 0, 16, 0}));

@@ -89,6 +89,8 @@ struct PopupModalConfig : PopupQuestionConfig {
 /// A button whose text is empty is hidden.
 struct PopupLeftRightConfig : PopupQuestionConfig {
   bool CloseButton = false;
+  /// The gold button is the refusal, where staying as one is is the next step; the other is then secondary.
+  bool RefusalIsPrimary = false;
   std::string BtnNoText;
   std::string BtnYesText;
   std::string BtnOkText;

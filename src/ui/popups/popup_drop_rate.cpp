@@ -1,11 +1,10 @@
 #include "ui/popups/popup_drop_rate.h"
 
 #include "engine/core/log.h"
-#include "web/records/gifts.h"
 
 namespace zedivi::ui {
 
-void PopupDropRate::SetProbability(const std::vector<web::ChipDropRate>& dropRates) {
+void PopupDropRate::SetProbability(const std::vector<ChipDropRate>& dropRates) {
   if (dropRates.size() != kRows) return LogError("Incorrect number of drop rates");
   leftColumnTexts.at(0)->SetText(Localize(ChipsTitleKey));
   rightColumnTexts.at(0)->SetText(Localize(ProbabilityTitleKey));
@@ -28,8 +27,8 @@ PopupDropRate& BuildPopupDropRate(Node& parent) {
   Node& node = parent.AddChild("PopupDropRate");
   auto& view = node.Add<PopupDropRate>();
   node.Add<CanvasGroup>();
-  view.root = Dialog(node, 480);
-  view.veil = node.Find("Veil")->Get<Shape>();
+  view.veil = Veil(node);
+  view.root = DialogPanel(node, 480);
   Node& table = view.root->AddChild("Table");
   table.Add<ColumnLayout>(LineStyle{.stretch = true});
   table.Add<SizeToContent>(ContentFit::Height);

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "ui/popups/chip_drop_rate.h"
 #include "ui/popups/popup_views.h"
-
-namespace zedivi::web {
-struct ChipDropRate;
-}
 
 namespace zedivi::ui {
 
@@ -18,7 +15,7 @@ class PopupDropRate final : public ScalingPopup {
   static constexpr size_t kRows = 10;
 
   /// Any other number of rows is an error, and changes nothing.
-  void SetProbability(const std::vector<web::ChipDropRate>& dropRates);
+  void SetProbability(const std::vector<ChipDropRate>& dropRates);
 
   /// The heading, then the rows.
   std::vector<Ref<Text>> leftColumnTexts, rightColumnTexts;

@@ -1,5 +1,6 @@
 #include "ui/popups/popup_manager.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 
 namespace zedivi::ui {
@@ -18,7 +19,10 @@ void PopupManager::ShowPopup(PopupConfig& config) {
     return;
   }
   const auto view = views.find(config.PopupType);
-  if (view == views.end()) return LogError("Unknown popup type in GetPopupScript: {0}", NameOf(config.PopupType));
+  if (view == views.end()) {
+    LogError("Unknown popup type in GetPopupScript: {0}", NameOf(config.PopupType));
+    return SettleDropped(config);
+  }
   GetNode().SetActive(true);
   currentPopupShow_ = view->second;
   currentPopupShow_->SetPopupConfig(config);
@@ -30,11 +34,87 @@ void PopupManager::ShowPopup(PopupConfig& config) {
 void PopupManager::CancelPopup(PopupConfig& config) {
   const auto waiting = std::ranges::find(waitingPopup_, &config, &Ref<PopupConfig>::Get);
   if (waiting != waitingPopup_.end()) waitingPopup_.erase(waiting);
-  if (!IsPopupShowing(config)) return;
-  const auto view = std::exchange(currentPopupShow_, nullptr);
-  view->CleanHideEvent();
-  view->Hide();
-  ShowNext();
+  if (IsPopupShowing(config)) {
+    const auto view = std::exchange(currentPopupShow_, nullptr);
+    view->CleanHideEvent();
+    view->Hide();
+    ShowNext();
+  }
+  SettleDropped(config);
+}
+
+Task<PopupAnswer> PopupManager::Ask(PopupConfig& config, CancellationToken token) {
+  Asked* asked = FindAsked(config);
+  // Closed, and asked again before the end of the frame: the first asking is over.
+  if (asked && asked->closed) Settle(*std::exchange(asked, nullptr), PopupAnswer::Closed);
+  if (!asked) asked = &StartAsking(config);
+  const TaskSource<PopupAnswer> waiter;
+  asked->waiters.push_back(waiter);
+  // Runs once the waiter has its answer, is cancelled or is dropped.
+  waiter.Hold(Subscription([manager = Ref<PopupManager>(*this), asked = Ref<Asked>(*asked)] {
+    if (manager) manager->Withdraw(asked);
+  }));
+  auto answer = waiter.GetTask(token);
+  if (waiter.IsWanted()) ShowPopup(config);
+  return answer;
+}
+
+PopupManager::Asked* PopupManager::FindAsked(const PopupConfig& config) const {
+  const auto found = std::ranges::find(asked_, &config, [](const auto& asked) { return asked->config.Get(); });
+  return found == asked_.end() ? nullptr : found->get();
+}
+
+PopupManager::Asked& PopupManager::StartAsking(PopupConfig& config) {
+  Asked& asked = *asked_.emplace_back(std::make_unique<Asked>());
+  asked.config = config;
+  // Wired, so that the feature's own listeners, replaced or removed, leave these be.
+  if (auto* question = dynamic_cast<PopupQuestionConfig*>(&config)) {
+    question->onAnswer.Connect(asked,
+                               [this, &asked](bool yes) { Settle(asked, yes ? PopupAnswer::Yes : PopupAnswer::No); });
+  }
+  config.onClose.Connect(asked, [this, &asked] {
+    asked.closed = true;
+    if (!settleClosed_) settleClosed_ = AtNext(Phase::EndOfFrame, [this] { SettleClosed(); });
+  });
+  asked.Hold(config.OnEnd([this, &asked] { Settle(asked, PopupAnswer::Cancelled); }));
+  return asked;
+}
+
+void PopupManager::Settle(Asked& asked, PopupAnswer answer) {
+  const auto waiters = std::move(asked.waiters);
+  std::erase_if(asked_, [&](const auto& each) { return each.get() == &asked; });
+  for (const auto& waiter : waiters) waiter.TrySetResult(answer);
+}
+
+void PopupManager::SettleClosed() {
+  std::exchange(settleClosed_, {}).Dispose();
+  std::vector<Ref<Asked>> closed;
+  for (const auto& asked : asked_) {
+    if (asked->closed) closed.emplace_back(*asked);
+  }
+  for (const auto& asked : closed) {
+    if (asked) Settle(*asked, PopupAnswer::Closed);
+  }
+}
+
+void PopupManager::SettleDropped(const PopupConfig& config) {
+  Asked* asked = FindAsked(config);
+  if (asked && !asked->closed && !IsPopupWaitingOrShowing(config)) Settle(*asked, PopupAnswer::Cancelled);
+}
+
+void PopupManager::Withdraw(Ref<Asked> asked) {
+  if (ending_ || !asked || std::ranges::any_of(asked->waiters, &TaskSource<PopupAnswer>::IsWanted)) return;
+  const Ref<PopupConfig> config = asked->config;
+  Settle(*asked, PopupAnswer::Cancelled);
+  if (config) CancelPopup(*config);
+}
+
+void PopupManager::OnDestroyed() {
+  // The scene is ending: nobody is told an answer, the waiters stop, and nothing is withdrawn.
+  ending_ = true;
+  for (const auto& asked : std::exchange(asked_, {})) {
+    for (const auto& waiter : asked->waiters) waiter.TrySetCanceled();
+  }
 }
 
 void PopupManager::BackFromCurrentPopup() {

@@ -2,7 +2,10 @@
 
 #include <deque>
 #include <map>
+#include <memory>
+#include <vector>
 
+#include "engine/async/task.h"
 #include "engine/scene/node.h"
 #include "ui/popups/popup_config.h"
 
@@ -22,6 +25,10 @@ struct IPopupBase {
   virtual bool IsClosing() const = 0;
 };
 
+/// What became of a popup that was asked: the button chosen (a question's true answer is `Yes`), gone without an
+/// answer (a notice's tap, the back key, its time running out), or cancelled or unable to show.
+enum class PopupAnswer { No, Yes, Closed, Cancelled };
+
 /// Shows one popup at a time; the others wait in order.
 struct IPopupManager {
   virtual ~IPopupManager() = default;
@@ -35,6 +42,16 @@ struct IPopupManager {
   virtual bool PopupOpen() const = 0;
   /// As the back key does: the popup's back event, then its hide.
   virtual void BackFromCurrentPopup() = 0;
+  /// Shows the popup, waiting in the list like any other, and gives what became of it:
+  ///
+  ///   auto& quit = AddQuestion(node, "QUIT_QUESTION", "COMMON_NO", "COMMON_YES");
+  ///   if (co_await popups_->Ask(quit, Token()) == PopupAnswer::Yes) Quit();
+  ///
+  /// Cancelling the token withdraws the popup and throws `OperationCanceled` into the waiter; so does the end of the
+  /// manager's scene. Dropping the last task that waits for it withdraws it too. Asking again for a popup that is being
+  /// asked shares its answer. The configuration's own listeners go on hearing it, and replacing them leaves the asking
+  /// be.
+  virtual Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) = 0;
 };
 
 class PopupManager final : public Component, public Implements<IPopupManager> {
@@ -45,17 +62,40 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   bool IsPopupShowing(const PopupConfig& config) const override;
   bool PopupOpen() const override { return static_cast<bool>(currentPopupShow_); }
   void BackFromCurrentPopup() override;
+  Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) override;
   void CloseCurrentPopup();
 
   std::map<TypePopup, Ref<IPopupBase>> views;
 
  private:
+  /// A popup being asked, and those who wait for its answer; its listeners end with it.
+  struct Asked : Lifetime {
+    Ref<PopupConfig> config;
+    std::vector<TaskSource<PopupAnswer>> waiters;
+    bool closed = false;
+  };
+
   void OnUpdate() override;
+  void OnDestroyed() override;
   void HandleHideOver();
   void ShowNext();
 
+  Asked* FindAsked(const PopupConfig& config) const;
+  Asked& StartAsking(PopupConfig& config);
+  /// Ends the asking, then gives the answer to those who still wait.
+  void Settle(Asked& asked, PopupAnswer answer);
+  /// A popup that has gone is settled at the end of the frame, as a question's answer comes just after its close.
+  void SettleClosed();
+  /// Settles a popup that is no longer waiting or showing and never closed.
+  void SettleDropped(const PopupConfig& config);
+  /// Withdraws a popup that nobody waits for any longer.
+  void Withdraw(Ref<Asked> asked);
+
   Ref<IPopupBase> currentPopupShow_;
   std::deque<Ref<PopupConfig>> waitingPopup_;
+  std::vector<std::unique_ptr<Asked>> asked_;
+  Subscription settleClosed_;
+  bool ending_ = false;
 };
 
 /// A scene's popups, over everything else. It binds in the root's context the manager, the two views that a feature

@@ -26,9 +26,9 @@ PopupPurchaseFrame& BuildPopupPurchaseFrame(Node& parent) {
   Node& node = parent.AddChild("PopupPurchaseFrame");
   auto& view = node.Add<PopupPurchaseFrame>();
   node.Add<CanvasGroup>();
-  Node& panel = Dialog(node, 440);
+  view.veil = Veil(node);
+  Node& panel = DialogPanel(node, 440);
   view.root = panel;
-  view.veil = node.Find("Veil")->Get<Shape>();
   view.mainBackgroundButton = view.veil->GetNode().Add<Button>();
 
   Paragraph(panel, "Title", "", theme::kTitle).GetNode().Add<TextLocalizationScript>("POPUP_PURCHASE_FRAME_TITLE");

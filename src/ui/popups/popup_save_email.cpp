@@ -7,7 +7,6 @@
 #include "foundation/localization/localized_components.h"
 #include "ui/widgets/input_field.h"
 #include "web/transport/http_exchange.h"
-#include "web/webservice.h"
 
 namespace zedivi::ui {
 namespace {
@@ -69,8 +68,8 @@ PopupSaveEmail& BuildPopupSaveEmail(Node& parent) {
   Node& node = parent.AddChild("PopupSaveEmail");
   auto& view = node.Add<PopupSaveEmail>();
   node.Add<CanvasGroup>();
-  Node& panel = Dialog(node, 600);
-  view.veil = node.Find("Veil")->Get<Shape>();
+  view.veil = Veil(node);
+  Node& panel = DialogPanel(node, 600);
 
   Node& top = node.AddChild("Top");
   panel.SetParent(top);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <string>
+
 #include "ui/popups/popup_views.h"
+#include "web/web_callback.h"
 
 namespace zedivi::inline engine {
 class TextField;
 }
-namespace zedivi::web {
-struct HttpExchange;
-class Webservice;
-}  // namespace zedivi::web
-
 namespace zedivi::ui {
+
+/// The web call that keeps the player's e-mail address.
+struct ISaveUserEmailService {
+  virtual ~ISaveUserEmailService() = default;
+  virtual void SaveUserEmail(const std::string& email, web::RequestCallback callback) = 0;
+};
 
 /// Asks for an e-mail address, stores it on the server, and has the outcome shown as the next popup.
 class PopupSaveEmail final : public SlidingPopup {
@@ -31,7 +35,7 @@ class PopupSaveEmail final : public SlidingPopup {
   Task<Ref<PopupConfig>> Send(std::string email);
   Ref<PopupConfig> AnswerEmail(const web::HttpExchange& request) const;
 
-  InjectOptional<web::Webservice> webservice_;
+  InjectOptional<ISaveUserEmailService> webservice_;
   Inject<IPopupManager> popupManager_;
   Event<> hide_;
 };

@@ -117,6 +117,8 @@ void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
   Fill(*btnRightBtn, choice->BtnYesText);
   Fill(*btnLeftBtn, choice->BtnNoText);
   Fill(*btnOkBtn, choice->BtnOkText);
+  btnLeftBtn->SetLook(choice->RefusalIsPrimary ? ButtonLook::Primary : ButtonLook::Secondary);
+  btnRightBtn->SetLook(choice->RefusalIsPrimary ? ButtonLook::Secondary : ButtonLook::Primary);
   btnClose->SetActive(choice->CloseButton);
 }
 

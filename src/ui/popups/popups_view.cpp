@@ -107,8 +107,8 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
   Node& node = parent.AddChild(std::move(name));
   auto& view = node.Add<PopupModalV2>();
   node.Add<CanvasGroup>();
-  Node& panel = Dialog(node, 600);
-  view.veil = node.Find("Veil")->Get<Shape>();
+  view.veil = Veil(node);
+  Node& panel = DialogPanel(node, 600);
   view.top = node.AddChild("Top");
   panel.SetParent(*view.top);
   panel.SetPlacement(At({0.5f, 0.5f}, {0, -90}, {600, 200}, {0.5f, 0}));

@@ -1,6 +1,5 @@
 #include "ui/widgets/scene_helpers.h"
 
-#include "ads/banner_visibility_stream.h"
 #include "engine/core/application.h"
 #include "engine/scene/node.h"
 #include "foundation/localization/localize.h"
@@ -22,20 +21,6 @@ void OpenHyperlinks::OnPointerClick(const PointerEvent& event) {
   const auto link = text_->LinkAt(event.position);
   const std::string address = link ? Localize(*link) : "";
   if (!address.empty()) TheHost().OpenUrl(address);
-}
-
-void BannerAreaHandlerScript::MyInitialize() {
-  bannerVisibilityStream_->Subscribe(*this, [this](bool visible) { root->SetActive(visible); });
-  layoutElement->SetPreferredHeight(kHeight);
-  layoutElement->SetMinHeight(kHeight);
-}
-
-BannerAreaHandlerScript& BuildBannerArea(Node& column) {
-  Node& strip = column.AddChild("BannerArea", BottomBand(BannerAreaHandlerScript::kHeight));
-  auto& script = strip.Add<BannerAreaHandlerScript>();
-  script.root = strip;
-  script.layoutElement = strip.Add<LayoutElement>();
-  return script;
 }
 
 }  // namespace zedivi::ui

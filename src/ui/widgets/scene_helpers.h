@@ -4,10 +4,6 @@
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/text.h"
 
-namespace zedivi::ads {
-struct IBannerVisibilityStream;
-}
-
 namespace zedivi::ui {
 
 /// Destroys the node that an event hands it.
@@ -27,21 +23,5 @@ class OpenHyperlinks final : public Component, public IPressHandler {
 
   Ref<Text> text_;
 };
-
-/// Keeps a strip of a layout free for the advertising banner, while that shows.
-class BannerAreaHandlerScript final : public Component {
- public:
-  static constexpr float kHeight = 90;
-
-  Ref<Node> root;
-  Ref<LayoutElement> layoutElement;
-
- private:
-  void MyInitialize() override;
-
-  Inject<ads::IBannerVisibilityStream> bannerVisibilityStream_;
-};
-
-BannerAreaHandlerScript& BuildBannerArea(Node& column);
 
 }  // namespace zedivi::ui

@@ -4,6 +4,7 @@
 #include "engine/io/culture.h"
 #include "engine/io/http.h"
 #include "engine/io/url.h"
+#include "foundation/config/setting_keys.h"
 #include "users/users_information_controller.h"
 
 namespace zedivi::users {
@@ -67,7 +68,7 @@ std::string PictureDownloader::CreateAvatarRequest(const std::string& urlImage, 
 std::string PictureDownloader::GetFacebookPictureUrl(const std::string& userFbId) const {
   if (userFbId.empty()) throw std::invalid_argument("No fbid");
   const int size = WantedPictureSize(*config_);
-  return FormatComposite(config_->GetStringRaw("FBPicUrl"), facebook_ ? facebook_->GraphApiVersion() : "",
+  return FormatComposite(config_->GetStringRaw(kFBPicUrlKey), facebook_ ? facebook_->GraphApiVersion() : "",
                          EscapeUrl(userFbId), size, size);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "users/avatars/picture_downloader.h"
 
@@ -40,7 +41,7 @@ struct DownloadedSprites : Lifetime {
 }  // namespace
 
 void SpriteDownloadedRepoScript::RequestSprite(const SpriteCallback& callback, const std::string& url) {
-  if (url.empty() || !config->GetBoolean("OnlineMode")) return;
+  if (url.empty() || !config->GetBoolean(kOnlineModeKey)) return;
   auto& shared = Global<DownloadedSprites>();
   for (const auto& downloaded : shared.allDownloadedSprite) {
     if (downloaded.url == url) return callback.receive(downloaded.sprite);

@@ -3,6 +3,8 @@
 #include "engine/assets/remote_assets.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/session/persistent_data.h"
 
 namespace zedivi::users {
 namespace {
@@ -133,13 +135,13 @@ Task<Result<Sprite>> UsersAvatarController::AvatarGeneralRequest(UserInformation
   if (userInfo.PictureType != PictureType::PictureUrl) {
     return TaskFromResult(Result<Sprite>::Err(Exception("Unknown picture type")));
   }
-  if (!config_->GetBoolean("OnlineMode")) return TaskFromResult(Result<Sprite>::Ok(current));
-  return pictures_.PostUrlAvatarRequest(userInfo, userInfo.UId == config_->GetString("uid"), token);
+  if (!config_->GetBoolean(kOnlineModeKey)) return TaskFromResult(Result<Sprite>::Ok(current));
+  return pictures_.PostUrlAvatarRequest(userInfo, userInfo.UId == config_->GetString(PersistentData::UidKey), token);
 }
 
 void UsersAvatarController::CheckAvatarsListLimit() {
   if (avatarsList_.size() < MaxAvatarCacheSize) return;
-  const std::string me = config_->GetString("uid");
+  const std::string me = config_->GetString(PersistentData::UidKey);
   const auto oldest = std::ranges::min_element(avatarsList_, {}, [&](const auto& cached) {
     return cached.first == me ? Seconds::max() : cached.second->LastAccessTime;
   });

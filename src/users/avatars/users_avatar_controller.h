@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/rx/subject.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/controller.h"
 #include "users/avatars/avatar_catalogs.h"
 #include "users/avatars/picture_downloader.h"
@@ -35,7 +36,7 @@ class UsersAvatarController final : public AbstractController,
 
  private:
   void InitializeController() override;
-  bool CanFetch(const std::string& uid) const { return !uid.empty() && config_->GetBoolean("OnlineMode"); }
+  bool CanFetch(const std::string& uid) const { return !uid.empty() && config_->GetBoolean(kOnlineModeKey); }
   /// The cached entry, marked as just used; or null.
   AvatarSpriteInfoPtr Touch(const std::string& uid);
   AvatarSpriteInfoPtr Placeholder(const std::string& uid);

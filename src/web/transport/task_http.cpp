@@ -1,6 +1,6 @@
 #include "web/transport/task_http.h"
 
-#include "web/transport/http_exchange.h"
+#include "web/client.h"
 #include "web/transport/server_time.h"
 
 namespace zedivi::web {
@@ -14,14 +14,9 @@ Exception FailureOf(const HttpExchange& exchange) {
 template <class T, class Body>
 Task<Result<T>> Fetch(HttpRequest request, int nbTry, Body body, Ref<IServerTimeService> clock,
                       CancellationToken token) {
-  for (int tries = 1;; ++tries) {
-    const HttpExchange exchange = co_await SendMonitored(request, token);
-    if (exchange.IsSuccess()) {
-      SetServerTime(clock.Get(), *exchange.response);
-      co_return Result<T>::Ok(std::invoke(body, *exchange.response));
-    }
-    if (tries >= nbTry || token.IsCancellationRequested()) co_return Result<T>::Err(FailureOf(exchange));
-  }
+  const HttpExchange exchange = co_await Exchange(std::move(request), {.tries = nbTry}, clock, std::move(token));
+  if (!exchange.IsSuccess()) co_return Result<T>::Err(FailureOf(exchange));
+  co_return Result<T>::Ok(std::invoke(body, *exchange.response));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <numeric>
 
+#include "lobby/game_records.h"
 #include "standin/web/web_area.h"
-#include "web/records/game.h"
 
 namespace zedivi::standin {
 namespace {
@@ -25,14 +25,14 @@ Json TakePendingResult(World& world, Account& me, const Json&) {
 void InstallGameArea(StandIn& standIn) {
   // The client offers only the ids that it has a text for.
   OnPlayerCall(standIn, "Game/GetGameOptions",
-               [](Account&, const Json&) { return ToJson(web::GameOptions{Range(1, 12), Range(101, 11)}); });
+               [](Account&, const Json&) { return ToJson(lobby::GameOptions{Range(1, 12), Range(101, 11)}); });
   OnPlayerCall(standIn, "Game/GetGamePlayCount",
-               [](Account& me, const Json&) { return ToJson(web::GamePlayCountJson{me.games}); });
+               [](Account& me, const Json&) { return ToJson(lobby::GamePlayCountJson{me.games}); });
   OnPlayerCall(standIn, "Game/GetPendingGameResult",
                std::bind_front(TakePendingResult, std::ref(standIn.Shared<World>())));
   OnPlayerCall(standIn, "Game/GetUserRoomInfo", [](Account& me, const Json&) {
     return ToJson(
-        web::UserRoomInfo{me.games, {{.Bs = ads::BoostStatusEnum::NoBonusSourceAvailable}}, me.tutorialsSeen});
+        lobby::UserRoomInfo{me.games, {{.Bs = ads::BoostStatusEnum::NoBonusSourceAvailable}}, me.tutorialsSeen});
   });
   OnPlayerCall(standIn, "Game/ValidateTutorialDisplay", [](Account& me, const Json& body) {
     const auto variant = static_cast<protocol::GameVariant>(IntOf(body["variantId"]));

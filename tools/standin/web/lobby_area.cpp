@@ -1,6 +1,6 @@
+#include "lobby/game_records.h"
+#include "social/link_gifts.h"
 #include "standin/web/web_area.h"
-#include "web/records/game.h"
-#include "web/records/link_gifts.h"
 
 namespace zedivi::standin {
 namespace {
@@ -10,7 +10,7 @@ constexpr int kLinkGift = 750;
 
 /// Each link pays a player once. A post's id can ask for a refusal: "expired", "exhausted".
 Json ClaimLink(World& world, const std::string& call, Account& me, const Json& body) {
-  using enum web::EventGiftStatus;
+  using enum social::EventGiftStatus;
   const std::string post = TextOf(body["postId"]) + TextOf(body["duderivoId"]);
   const auto status = IntOf(body["userId"]) == me.id                      ? OpenerIsSender
                       : post == "expired"                                 ? LimitDateExceeded
@@ -19,7 +19,7 @@ Json ClaimLink(World& world, const std::string& call, Account& me, const Json& b
                                                                           : Success;
   const int chips = status == Success ? kLinkGift : 0;
   world.Credit(me, chips, "Gift");
-  return ToJson(web::DudeRivokAnswer{status, me.chips, chips});
+  return ToJson(social::DudeRivokAnswer{status, me.chips, chips});
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ Json ClaimLink(World& world, const std::string& call, Account& me, const Json& b
 void InstallLobbyArea(StandIn& standIn) {
   World& world = standIn.Shared<World>();
   OnPlayerCall(standIn, "Init/InitLobby", [&world](Account& me, const Json&) {
-    web::InitLobby answer = world.lobby;
+    lobby::InitLobby answer = world.lobby;
     answer.ca = me.chips;
     answer.am = me.adminMessage;
     answer.pgr = !me.pendingResult.IsNull();
@@ -48,17 +48,17 @@ void InstallLobbyArea(StandIn& standIn) {
     return ToJson(invitations);
   });
   OnPlayerCall(standIn, "Lobby/SetMissionCompleted", [](Account& me, const Json& body) {
-    return std::erase_if(me.invitations, [&](const web::MissionJson& each) { return each.ID == TextOf(body["id"]); }) >
-           0;
+    return std::erase_if(me.invitations,
+                         [&](const lobby::MissionJson& each) { return each.ID == TextOf(body["id"]); }) > 0;
   });
 
   OnPlayerCall(standIn, "Lobby/CanUserRateGame", [](Account& me, const Json&) {
-    return ToJson(web::CanUserRateGameAnswer{me.ratingProposed, kRatingReward});
+    return ToJson(lobby::CanUserRateGameAnswer{me.ratingProposed, kRatingReward});
   });
   OnPlayerCall(standIn, "Lobby/ValidateGameRating", [&world](Account& me, const Json&) {
     const int reward = std::exchange(me.ratingProposed, false) ? kRatingReward : 0;
     world.Credit(me, reward, "Rating");
-    return ToJson(web::ValidateGameRatingAnswer{reward > 0, reward, me.chips});
+    return ToJson(lobby::ValidateGameRatingAnswer{reward > 0, reward, me.chips});
   });
 
   for (const std::string call : {"GetDuderivoResult", "GetEventGiftResult", "GetLeagueGiftResult",

@@ -3,9 +3,9 @@
 namespace zedivi::standin {
 namespace {
 
-using enum web::LoginStatusEnum;
-using web::LoginStatusEnum;
-using Partner = web::UserAccountLinkType;
+using enum signin::LoginStatusEnum;
+using signin::LoginStatusEnum;
+using Partner = signin::UserAccountLinkType;
 
 Json Refusal(LoginStatusEnum why) { return Json::Object({{"ls", LoginKO | why}}); }
 
@@ -52,6 +52,12 @@ int IncentiveOf(const World& world, Partner partner) {
                                       : world.startUp.appleIncentiveReward;
 }
 
+/// The name on the partner's profile: Apple's dialog sends it, the others' profiles are known by their token.
+std::string PartnerName(Partner partner, const Json& body) {
+  if (const std::string sent = TextOf(body["displayName"]); !sent.empty()) return sent;
+  return partner == Partner::Google ? "Adèle" : partner == Partner::Facebook ? "Bastien" : "Apolline";
+}
+
 /// A partner's token stands for its account there; one that is empty or starts with "invalid" is refused.
 Json SignInWith(Partner partner, std::string_view tokenKey, World& world, const Json& body) {
   const std::string token = TextOf(body[tokenKey]);
@@ -64,6 +70,8 @@ Json SignInWith(Partner partner, std::string_view tokenKey, World& world, const 
   const bool signsUp = !local || local->partners.contains(partner);
   Account& account = signsUp ? world.SignUp(local ? "" : guestId) : *local;
   account.partners[partner] = token;
+  // An account without a name of its own takes the partner's, as the player's profile there gives it.
+  if (account.nickname.empty()) account.nickname = PartnerName(partner, body);
   world.Credit(account, IncentiveOf(world, partner), "Account linked");
   return Admit(world, account, signsUp ? IsInstall | IsFirstPartnerLogin : IsFirstPartnerLogin);
 }

@@ -29,15 +29,15 @@ void InstallWorldCommands(StandIn& standIn) {
     return Json();
   });
   standIn.OnCommand("partner", "facebook|google|apple TOKEN ID", [&world](const Words& words) {
-    using enum web::UserAccountLinkType;
+    using enum signin::UserAccountLinkType;
     const auto partner =
-        ChoiceAt<web::UserAccountLinkType>(words, 0, {{"facebook", Facebook}, {"google", Google}, {"apple", Apple}});
+        ChoiceAt<signin::UserAccountLinkType>(words, 0, {{"facebook", Facebook}, {"google", Google}, {"apple", Apple}});
     AccountAt(world, words, 2).partners[partner] = words[1];
     return Json();
   });
   standIn.OnCommand("signin", "STATUS_FLAGS [TIMES]", [&world](const Words& words) {
     const int times = std::clamp(words.size() > 1 ? NumberAt(words, 1) : 1, 0, 10000);
-    world.forcedSignIns.assign(times, static_cast<web::LoginStatusEnum>(NumberAt(words, 0)));
+    world.forcedSignIns.assign(times, static_cast<signin::LoginStatusEnum>(NumberAt(words, 0)));
     return Json();
   });
 }

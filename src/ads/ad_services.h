@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "ads/rewarded_video_records.h"
+#include "web/records/user_token.h"
+#include "web/web_callback.h"
+
+// The calls of the rewarded videos and of the event-score boost.
+
+namespace zedivi::ads {
+
+struct IGetBoostRewardService {
+  virtual ~IGetBoostRewardService() = default;
+  virtual void GetEventScoreBoostReward(web::AnswerCallback<BoostRewardAnswer> callback,
+                                        const std::string& adNetwork) = 0;
+};
+
+struct IDeclineEventScoreBonusService {
+  virtual ~IDeclineEventScoreBonusService() = default;
+  virtual void DeclineEventScoreBonus(web::AnswerCallback<web::WebserviceStatusAnswer> callback) = 0;
+};
+
+struct IGetVideoAdFreeProductRewardService {
+  virtual ~IGetVideoAdFreeProductRewardService() = default;
+  virtual void GetVideoAdFreeProductReward(web::AnswerCallback<GetVideoAdFreeProductRewardAnswer> callback,
+                                           VideoAdFreeProductLocationType locationType,
+                                           const std::string& adNetwork) = 0;
+};
+
+struct IGetVideoAdFreeProductAvailabilityService {
+  virtual ~IGetVideoAdFreeProductAvailabilityService() = default;
+  virtual void GetVideoAdFreeProductAvailability(web::AnswerCallback<GetVideoAdFreeProductAvailabilityAnswer> callback,
+                                                 VideoAdFreeProductLocationType locationType) = 0;
+};
+
+struct IDeclineVideoAdFreeProductService {
+  virtual ~IDeclineVideoAdFreeProductService() = default;
+  virtual void DeclineVideoAdFreeProduct(web::AnswerCallback<DeclineVideoAdFreeProductAnswer> callback,
+                                         VideoAdFreeProductLocationType locationType) = 0;
+};
+
+}  // namespace zedivi::ads

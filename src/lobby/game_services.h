@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "foundation/result/result.h"
+#include "lobby/game_records.h"
+#include "web/web_callback.h"
+
+// The calls of the game's options: the room, the tutorials and the rating prompt.
+
+namespace zedivi::lobby {
+
+struct IGetUserRoomInfoService {
+  virtual ~IGetUserRoomInfoService() = default;
+  virtual void GetUserRoomInfo(web::AnswerCallback<UserRoomInfo> callback) = 0;
+};
+
+struct IGameRatingService {
+  virtual ~IGameRatingService() = default;
+  virtual Task<Result<CanUserRateGameAnswer>> CanUserRateGame(CancellationToken cancellationToken) = 0;
+  virtual Task<Result<ValidateGameRatingAnswer>> ValidateGameRating(CancellationToken cancellationToken) = 0;
+};
+
+struct IValidateTutorialDisplayService {
+  virtual ~IValidateTutorialDisplayService() = default;
+  virtual void ValidateTutorialDisplay(web::AnswerCallback<ValidateTutorialDisplayAnswer> callback,
+                                       protocol::GameVariant variant) = 0;
+};
+
+}  // namespace zedivi::lobby

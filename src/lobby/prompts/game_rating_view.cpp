@@ -1,0 +1,47 @@
+#include "foundation/streams/bindings.h"
+#include "lobby/prompts/game_rating.h"
+#include "ui/screen_host.h"
+
+namespace zedivi::lobby {
+namespace {
+
+using namespace ui;
+
+constexpr int kStars = 5;
+
+CanvasRatePopupScript& BuildRatePopup(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "RatePopup"});
+  Node& node = fullscreen.GetNode();
+  auto& view = node.Add<CanvasRatePopupScript>();
+  const auto [receiver, events] = animbind::AddAnimator<animbind::CanvasRatePopupController>(node);
+  view.canvasRatePopupControllerReceiver = receiver;
+  view.canvasRatePopupControllerDispatcher = events;
+  view.fullscreenPopupScript = fullscreen;
+  view.colorFullStar = kWhite;
+  view.colorEmptyStar = kWhite.WithAlpha(0.3f);
+
+  Node& panel = Dialog(node);
+  Paragraph(panel, "Title", Localize("RATE_POPUP_TITLE"), theme::kTitle);
+  Paragraph(panel, "Message", Localize("RATE_POPUP_DESC"));
+  view.topCloseButton = CloseButton(panel);
+  Node& stars = Row(panel, "Stars", Centered({0, 84}));
+  for (int count = 1; count <= kStars; ++count) {
+    Node& star = stars.AddChild(fmt::format("Star{}", count), Centered({80, 80}));
+    star.Add<HitArea>();
+    view.starsButtons.emplace_back(star.Add<Button>());
+    view.starsImages.emplace_back(Picture(star, "Picture", "rewards/star"));
+  }
+  view.bottomRateButton = TextButton(Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 4})), "Rate",
+                                     Localize("RATE_POPUP_BUTTON"), ButtonLook::Primary, Centered(kButtonSize));
+  return view;
+}
+
+}  // namespace
+
+void InstallGameRating(ScreenHost& host) {
+  Container& context = host.Root().Context();
+  context.BindInstance(BuildRatePopup(host));
+  BindController<GameRatingController>(context);
+}
+
+}  // namespace zedivi::lobby

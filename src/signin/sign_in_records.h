@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sdk/sign_in.h"
+
+namespace zedivi::signin {
+
+/// The flags of a sign-in answer's "ls".
+enum class LoginStatusEnum {
+  LoginKO = 1,
+  LoginOK = 2,
+  IsInstall = 4,
+  IsFirstPartnerLogin = 8,
+  MustRegenerateId = 16,
+  InvalidLogin = 32,
+  ErrorWhileLogin = 64,
+  InvalidPartnerToken = 128,
+  IsServerGuestId = 256,
+  AccountWillBeSwitched = 512,
+  AccountSwitched = 1024,
+  AccountWillBeLost = 2048,
+  AccountLost = 4096,
+  AccountDeactivated = 8192,
+  AccountToBeDeleted = 16384,
+};
+
+constexpr LoginStatusEnum operator|(LoginStatusEnum a, LoginStatusEnum b) {
+  return static_cast<LoginStatusEnum>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+/// Whether at least one of `wanted` is set.
+constexpr bool HasAnyFlag(LoginStatusEnum flags, LoginStatusEnum wanted) {
+  return (static_cast<int>(flags) & static_cast<int>(wanted)) != 0;
+}
+
+/// The flags of a sign-in answer's "lt": the partner accounts linked to the player.
+enum class UserAccountLinkType { None = 0, Facebook = 1, Google = 2, Apple = 4 };
+
+using sdk::AppleCredentialState;
+using sdk::AppleUserInfo;
+
+struct DeviceIdentifierAndAppleSignInInfo {
+  std::string deviceIdentifier;
+  /// The server's token from an earlier full sign-in, which the quick one presents.
+  std::optional<std::string> appleTaveloSignInToken;
+  AppleUserInfo userInfo;
+  AppleCredentialState credentialState = AppleCredentialState::Revoked;
+};
+
+using AppleAuthenticationData = sdk::GameCenterIdentity;
+
+struct DeleteAccountAnswer {
+  bool s = false;
+
+  void Fields(auto& field) { field("s", s); }
+};
+
+struct ReactivateDeletedAccountAnswer {
+  bool s = false;
+
+  void Fields(auto& field) { field("s", s); }
+};
+
+}  // namespace zedivi::signin

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas/button.h"
+#include "ui/back_button.h"
+
+// Where the screens of a scene register, each once and from its own folder. A screen tells the host what the scene
+// needs to know of it, and nothing in the scene's shared files changes for it:
+//
+//   Screen AddScreen(canvas)        one of the screens that the navigation shows one at a time, hidden at the start;
+//                                   keep the handle, and `Show()` it
+//   FullscreenPopupScript& AddPanel({name, allowBanner})
+//                                   a full-size panel over the screens, which the back key closes while it is open
+//   AddBackTarget(place, target)    something else that the back key folds (a menu, a list), at its place
+//   MenuRow AddMenuRow({name, glyph, labelKey, shown, badge})
+//                                   a row of the scene's menu, which closes the menu before its own listeners run
+//
+// For example, in a feature's folder:
+//
+//   void InstallFriends(ui::ScreenHost& host) {
+//     auto& view = BuildFriends(host.Root());
+//     const ui::Screen screen = host.AddScreen(view.GetNode());
+//     const ui::MenuRow row = host.AddMenuRow({.name = "Friends", .glyph = ui::icons::kFriends, .labelKey =
+//     "BURGER_MENU_FRIENDS", .badge = true}); row.button.onClick.Connect(view, [screen] { screen.Show(); });
+//     ...
+//   }
+
+namespace zedivi::ui {
+
+class BadgeScript;
+class ScreenHost;
+
+/// Whether the start of the scene hides a screen, or leaves it as it was built.
+enum class AtStart { Hidden, AsBuilt };
+
+/// A screen that the host switches to, as the screen's own folder keeps it. An empty one stands for no screen.
+class Screen {
+ public:
+  Screen() = default;
+
+  /// Switches to it, as every screen operation of the navigation does.
+  void Show() const;
+  /// Whether it is the navigation's current screen.
+  bool IsShown() const;
+  const Ref<Node>& Canvas() const { return canvas_; }
+
+ private:
+  friend class ScreenHost;
+  Screen(ScreenHost& host, Node& canvas);
+
+  Ref<ScreenHost> host_;
+  Ref<Node> canvas_;
+};
+
+/// Switches a scene's screens, one at a time: the lobby's navigation.
+class IScreenSwitch {
+ public:
+  /// An empty screen leaves none shown.
+  virtual void SwitchTo(const Ref<Node>& screen) = 0;
+  virtual bool IsCurrent(const Ref<Node>& screen) const = 0;
+
+ protected:
+  ~IScreenSwitch() = default;
+};
+
+/// When a row of the menu shows.
+enum class RowShown { Always, Online, Offline };
+
+struct MenuRowEntry {
+  /// The row's node.
+  std::string name;
+  /// From `ui/icons.h`.
+  const char* glyph = "";
+  std::string_view labelKey;
+  RowShown shown = RowShown::Always;
+  /// A count on the row's pictogram, hidden at 0.
+  bool badge = false;
+};
+
+struct MenuRow {
+  Button& button;
+  /// Empty unless the entry asked for one.
+  Ref<BadgeScript> badge;
+};
+
+/// Holds the rows of a scene's menu: the lobby's burger menu. The rows go in the order that they were added.
+class IMenuRows {
+ public:
+  virtual MenuRow AddRow(const MenuRowEntry& entry) = 0;
+
+ protected:
+  ~IMenuRows() = default;
+};
+
+struct PanelEntry {
+  std::string name;
+  /// Whether the banner may show while the panel is the top one.
+  bool allowBanner = false;
+};
+
+/// One in each scene, on its root and bound in its context. The scene gives it its navigation and its menu, where it
+/// has them; the back key reads the places that `AddBackTarget` filled.
+class ScreenHost final : public Component {
+ public:
+  Node& Root() { return GetNode(); }
+
+  Screen AddScreen(Node& canvas, AtStart atStart = AtStart::Hidden);
+  /// An inactive child of the root, drawn over the screens. Its owner listens to `onCloseFullscreenPopup` and closes
+  /// it: the back key's request, with the panel on top.
+  FullscreenPopupScript& AddPanel(const PanelEntry& entry);
+  void AddBackTarget(BackPlace place, BackTarget target) { backKey->AddBackTarget(place, std::move(target)); }
+  /// Throws in a scene without a menu.
+  MenuRow AddMenuRow(const MenuRowEntry& entry) { return menu->AddRow(entry); }
+
+  /// Deactivates the screens that start hidden, in the order that they were added.
+  void HideScreens() const;
+
+  Ref<AndroidBackButtonManagerScript> backKey;
+  Ref<IScreenSwitch> navigation;
+  Ref<IMenuRows> menu;
+
+ private:
+  struct Entry {
+    Ref<Node> canvas;
+    AtStart atStart;
+  };
+
+  std::vector<Entry> screens_;
+};
+
+/// The scene's host and its back key, each bound in the root's context. The scene wires
+/// `backKey->quitPopup->BackConfirmed`.
+ScreenHost& BuildScreenHost(Node& root, PopupManager& popups, std::string quitQuestionKey);
+
+}  // namespace zedivi::ui

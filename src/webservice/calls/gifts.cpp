@@ -1,0 +1,121 @@
+#include "social/gifts.h"
+#include "social/endpoints.h"
+#include "social/requests.h"
+#include "social/send_gifts_records.h"
+#include "webservice/calls/reading.h"
+
+namespace zedivi::webservice {
+
+using namespace web;
+namespace {
+
+std::string ClaimBody(const std::string& id) {
+  return FormBody(R"({{ userToken: "{userToken}", id: "{id}", platform:{platform} }})",
+                  social::GiftClaimRequest{UserToken(), id, kPlatform});
+}
+
+}  // namespace
+
+Task<Result<social::GiftsCollection>> Webservice::GetMessages(CancellationToken token) {
+  co_return Read<social::GiftsCollection>(
+      Logged("#GiftScript# - GetMessages: ", co_await Post(social::kGetMessages, WriteJson(Signed()), token)));
+}
+
+Task<Result<social::MysteryGiftAnswer>> Webservice::AcceptMysteryGift(std::vector<std::string> ids,
+                                                                      CancellationToken token) {
+  const auto body = FormBody(R"({{ userToken: "{userToken}", ids: {ids}, platform:{platform} }})",
+                             social::GiftsClaimRequest{UserToken(), ids, Platform});
+  co_return Read<social::MysteryGiftAnswer>(
+      Logged("#GiftScript# - AcceptMysteryGift: ", co_await Post(social::kAcceptMysteryGift, body, token)));
+}
+
+Task<Result<social::DailyGiftAnswer>> Webservice::AcceptDailyGift(std::string idGift, CancellationToken token) {
+  co_return Read<social::DailyGiftAnswer>(co_await Post(social::kAcceptDailyGift, ClaimBody(idGift), token));
+}
+
+Task<Result<social::RefundOrInviteGiftAnswer>> Webservice::ValidateRefund(std::string id, CancellationToken token) {
+  co_return Read<social::RefundOrInviteGiftAnswer>(co_await Post(social::kValidateRefund, ClaimBody(id), token));
+}
+
+Task<Result<social::MultipassGiftAnswer>> Webservice::ClaimMultiPass(std::string idGift, CancellationToken token) {
+  const auto body =
+      FormBody(R"({{ "userToken":"{userToken}", "id":"{id}" }})", social::MultiPassClaimRequest{UserToken(), idGift});
+  co_return Read<social::MultipassGiftAnswer>(co_await Post(social::kClaimMultiPass, body, token));
+}
+
+Task<Result<social::ReminderGiftAnswer>> Webservice::AcceptReminderGift(std::vector<std::string> ids,
+                                                                        CancellationToken token) {
+  const auto body =
+      FormBody(R"({{ "userToken":"{userToken}", "ids":{ids} }})", social::ReminderGiftsRequest{UserToken(), ids});
+  co_return Read<social::ReminderGiftAnswer>(co_await Post(social::kAcceptReminderGift, body, token));
+}
+
+Task<Result<social::WheelOfFortuneAnswer>> Webservice::AcceptFreeWheelOfFortuneGift(std::string idGift,
+                                                                                    CancellationToken token) {
+  co_return Read<social::WheelOfFortuneAnswer>(
+      co_await Post(social::kAcceptFreeWheelOfFortuneGift, ClaimBody(idGift), token));
+}
+
+Task<Result<std::string>> Webservice::GetGiftUsers(CancellationToken token) {
+  co_return co_await Post(social::kGetGiftUsers, TokenBody(), token);
+}
+
+Task<Result<void>> Webservice::SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken token) {
+  const Json body = ToJson(social::SendGiftsUsersRequest{Signed(), users});
+  Json shown = body;
+  shown.Remove("userToken");
+  LogDebug("SendGifts: {0}", shown.Dump());
+  co_return (co_await Post(social::kSendGifts, body.Dump(), token)).ForgetResult();
+}
+
+void Webservice::ValidateShareRewardGift(RequestCallback callback) {
+  Send(social::kValidateShareRewardGift, TokenBody(), callback);
+}
+
+Task<Result<std::string>> Webservice::GetDuderivoResult(std::string defiId, CancellationToken token) {
+  const auto body = FormBody(R"({{userToken: "{userToken}", duderivoId: "{duderivoId}", platform:{platform} }})",
+                             social::DuderivoResultRequest{UserToken(), defiId, Platform});
+  co_return co_await Post(social::kGetDuderivoResult, body, token);
+}
+
+Task<Result<std::string>> Webservice::GetEventGiftResult(social::EventGiftDeepLinkStruct link,
+                                                         CancellationToken token) {
+  const auto id = BareId(link.userId);
+  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  const auto body = FormBody(
+      R"({{ userToken: "{userToken}", eventId: "{eventId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
+      social::EventGiftResultRequest{UserToken(), link.eventId, id.Value(), link.postId, link.signature, Platform});
+  co_return co_await Post(social::kGetEventGiftResult, body, token);
+}
+
+Task<Result<std::string>> Webservice::GetLeagueGiftResult(social::LeagueGiftDeepLinkStruct link,
+                                                          CancellationToken token) {
+  const auto id = BareId(link.userId);
+  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  const auto body = FormBody(
+      R"({{ userToken: "{userToken}", seasonId: "{seasonId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
+      social::LeagueGiftResultRequest{UserToken(), link.seasonId, id.Value(), link.postId, link.signature, Platform});
+  co_return co_await Post(social::kGetLeagueGiftResult, body, token);
+}
+
+Task<Result<std::string>> Webservice::GetFacebookGiftResult(social::FacebookGiftDeepLinkStruct link,
+                                                            CancellationToken token) {
+  const auto id = BareId(link.userId);
+  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  const auto body = FormBody(
+      R"({{ userToken: "{userToken}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
+      social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
+  co_return co_await Post(social::kGetShareRewardGiftResult, body, token);
+}
+
+Task<Result<std::string>> Webservice::GetEndGameGiftResult(social::EndGameGiftDeeplinkStruct link,
+                                                           CancellationToken token) {
+  const auto id = BareId(link.userId);
+  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  const auto body = FormBody(
+      R"({{userToken: "{userToken}",userId: {userId},postId: "{postId}",signature: "{signature}",platform: {platform}}})",
+      social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, Platform});
+  co_return co_await Post(social::kGetEndGameGiftResult, body, token);
+}
+
+}  // namespace zedivi::webservice

@@ -1,0 +1,74 @@
+#include "ads/endpoints.h"
+#include "ads/requests.h"
+#include "shop/endpoints.h"
+#include "shop/shop_records.h"
+#include "webservice/calls/reading.h"
+
+namespace zedivi::webservice {
+
+using namespace web;
+
+Task<Result<std::string>> Webservice::GetChipsProducts(bool classic, CancellationToken token) {
+  const auto body = WriteJson(shop::ChipsProductRequest{
+      .userToken = UserToken(), .isClassic = classic, .platform = Platform, .includeStopAds = true});
+  co_return co_await Post(shop::kGetAndroidProducts, body, token);
+}
+
+Task<Result<shop::InitPurchaseAnswer>> Webservice::InitPurchase(int productId, CancellationToken token) {
+  const auto body = WriteJson(shop::InitPurchaseRequest{Signed(), productId, TransactionType});
+  co_return Read<shop::InitPurchaseAnswer>(co_await Post(shop::kInitPurchase, body, token));
+}
+
+Task<Result<std::string>> Webservice::UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
+                                                           CancellationToken token) {
+  // The one call that names no platform.
+  const auto body = WriteJson(shop::UpdatePurchaseStatusRequest{{UserToken(), 0}, purchaseId, status, TransactionType});
+  co_return co_await Post(shop::kUpdatePurchaseStatus, body, token);
+}
+
+void Webservice::CanShowEarnChipsVideo(RequestCallback callback) {
+  Send(ads::kCanShowEarnChipsVideo, TokenBody(), callback);
+}
+
+void Webservice::GetEarnChipsVideoReward(RequestCallback callback) {
+  Send(ads::kGetEarnChipsVideoReward, TokenBody(), callback);
+}
+
+void Webservice::GetEventScoreBoostReward(AnswerCallback<ads::BoostRewardAnswer> callback,
+                                          const std::string& adNetwork) {
+  const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform}, adNetwork:"{adNetwork}" }})",
+                             ads::BoostRewardRequest{UserToken(), Platform, adNetwork});
+  Send(ads::kGetEventScoreBoostReward, body, Reading(callback, ErrorAnswer::IsRead));
+}
+
+void Webservice::DeclineEventScoreBonus(AnswerCallback<WebserviceStatusAnswer> callback) {
+  const auto body = FormBody(R"({{ userToken: "{userToken}", bonusSourceType:{bonusSourceType} }})",
+                             ads::DeclineEventScoreBonusRequest{UserToken(), ads::BonusSourceType::VideoAd});
+  Send(ads::kDeclineEventScoreBonus, body, Reading(callback, ErrorAnswer::IsRead));
+}
+
+void Webservice::GetVideoAdFreeProductAvailability(
+    AnswerCallback<ads::GetVideoAdFreeProductAvailabilityAnswer> callback,
+    ads::VideoAdFreeProductLocationType locationType) {
+  const auto body = FormBody(R"({{ userToken: "{userToken}",locationTypes:{locationTypes} }})",
+                             ads::VideoAdFreeProductAvailabilityRequest{UserToken(), {locationType}});
+  Send(ads::kGetVideoAdFreeProductAvailability, body, Reading(callback, ErrorAnswer::IsRead));
+}
+
+void Webservice::GetVideoAdFreeProductReward(AnswerCallback<ads::GetVideoAdFreeProductRewardAnswer> callback,
+                                             ads::VideoAdFreeProductLocationType locationType,
+                                             const std::string& adNetwork) {
+  const auto body = FormBody(
+      R"({{ userToken: "{userToken}",locationType:{locationType}, platform:{platform}, adNetwork:"{adNetwork}" }})",
+      ads::VideoAdFreeProductRewardRequest{UserToken(), locationType, Platform, adNetwork});
+  Send(ads::kGetVideoAdFreeProductReward, body, Reading(callback, ErrorAnswer::IsRead));
+}
+
+void Webservice::DeclineVideoAdFreeProduct(AnswerCallback<ads::DeclineVideoAdFreeProductAnswer> callback,
+                                           ads::VideoAdFreeProductLocationType locationType) {
+  const auto body = FormBody(R"({{ userToken: "{userToken}",locationType:{locationType}, platform:{platform} }})",
+                             ads::DeclineVideoAdFreeProductRequest{UserToken(), locationType, Platform});
+  Send(ads::kDeclineVideoAdFreeProduct, body, Reading(callback, ErrorAnswer::IsRead));
+}
+
+}  // namespace zedivi::webservice

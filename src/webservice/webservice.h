@@ -1,0 +1,329 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/ad_services.h"
+#include "analytics/kits/push_handler.h"
+#include "clubs/club_services.h"
+#include "engine/scene/component.h"
+#include "lobby/game_services.h"
+#include "progression/grand_slam.h"
+#include "progression/progression_records.h"
+#include "signin/delete_account_service.h"
+#include "signin/sign_in_records.h"
+#include "social/link_gifts.h"
+#include "ui/popups/popup_save_email.h"
+#include "users/player_profile.h"
+#include "users/profile_services.h"
+#include "users/user_information.h"
+#include "web/client.h"
+#include "web/endpoints.h"
+#include "web/transport/http_exchange.h"
+
+namespace zedivi::game {
+struct IQuitGameProvider;
+}
+namespace zedivi::lobby {
+struct InitLobby;
+}
+namespace zedivi::shop {
+enum class PurchaseStatus;
+struct InitPurchaseAnswer;
+}  // namespace zedivi::shop
+namespace zedivi::signin {
+struct IChangeLoginController;
+struct IPartnerCredentials;
+}  // namespace zedivi::signin
+namespace zedivi::social {
+struct DailyGiftAnswer;
+struct GiftsCollection;
+struct MultipassGiftAnswer;
+struct MysteryGiftAnswer;
+struct RefundOrInviteGiftAnswer;
+struct ReminderGiftAnswer;
+struct SendGiftsUsers;
+struct WheelOfFortuneAnswer;
+}  // namespace zedivi::social
+namespace zedivi::users {
+struct IUsersInformationService;
+}
+namespace zedivi::web {
+struct IServerTimeService;
+struct ITaskWWWService;
+struct IWebserviceErrorPopup;
+}  // namespace zedivi::web
+
+namespace zedivi::webservice {
+
+using web::AnswerCallback;
+using web::HttpExchange;
+using web::RequestCallback;
+using web::WebCallback;
+
+/// The one client of the web services, in each scene that calls them. A call goes one of two roads, with three tries:
+/// - one that returns a task ends with a result, shows no popup, and throws when its token is cancelled;
+/// - one that takes a callback shows the error popup when it fails, and then still calls back, exactly once, unless the
+///   scene has ended.
+class Webservice final
+    : public Component,
+      public Implements<
+          clubs::ICreateClubService, clubs::IEditClubService, clubs::IClubsConfigUpdater, clubs::ILockClubsUpdater,
+          clubs::IGetMyClubOverviewService, clubs::IGetMyClubMembersService, clubs::IGetDefaultSearchClubsService,
+          clubs::ISearchClubByCreationDate, clubs::ISearchClubByFriend, clubs::ISearchClubByName,
+          clubs::IClubsInfoUpdater, clubs::IClubsMembersActionsService, clubs::ISendJoinClubRequestService,
+          clubs::IClubsTopService, clubs::IUpdateStickyNewsService, clubs::IDeleteStickyNewsService,
+          clubs::IClubsCoatOfArmService, clubs::IGetRandomCoatOfArmService, clubs::ICoatOfArmEditorService,
+          clubs::IAcknowledgeNewStatusService, clubs::IGetBestClubInfoService, clubs::IGetUsersClubService,
+          clubs::IValidateJoinClubRequestService, clubs::IValidateTopPresentation,
+          clubs::ISendRecruitUserRequestService, clubs::IValidateRecruitUserRequestService,
+          clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
+          users::IAchievementService, lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService,
+          ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
+          ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
+          lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
+          analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService> {
+ public:
+  using CallbackEvent = Event<WebCallback<>>;
+  using UserInfoEvent = Event<users::UserInformationPtr>;
+  using UsersInfoEvent = Event<std::vector<users::UserInformationPtr>>;
+  using UidsUsersInfoEvent = Event<std::vector<std::string>>;
+  using UidsUsersInfoCallbackEvent = Event<std::vector<std::string>, WebCallback<>>;
+
+  static constexpr int MaxTryWebservice = 3;
+  static constexpr int Platform = web::kPlatform;
+  static constexpr int TransactionType = 3;
+  /// The kind of mission that the lobby asks for.
+  static constexpr int MISSION_ID = 8;
+
+  /// What every web call sends, this client's or not.
+  static HttpHeaders Header() { return web::JsonHeader(); }
+
+  /// The callback road. An empty body makes it a GET.
+  void SendRequest(std::string url, const std::string& jsonData, RequestCallback callback,
+                   CancellationToken cancellationToken);
+  /// The task road.
+  Task<Result<std::string>> PostRequestAsync(std::string url, const std::string& jsonData,
+                                             CancellationToken cancellationToken);
+
+  // Sign-in, the account and the device.
+  void SendDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated, bool confirmLogin,
+                       RequestCallback callback);
+  void SendFacebookAndDeviceToken(const std::optional<std::string>& uniqueId, const std::string& deviceId,
+                                  bool confirmLogin, RequestCallback callback);
+  void SendFacebookWebGLAndDeviceToken(const std::optional<std::string>& uniqueId, const std::string& deviceId,
+                                       bool confirmLogin, RequestCallback callback);
+  void SendGoogleAndDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
+                                bool confirmLogin, RequestCallback callback);
+  void AppleSignIn(const std::string& uniqueId, const signin::DeviceIdentifierAndAppleSignInInfo& appleSignInInfo,
+                   bool isGenerated, bool confirmLogin, const std::optional<std::string>& displayName,
+                   RequestCallback callback);
+  void AppleQuickSignIn(const std::string& uniqueId, const signin::DeviceIdentifierAndAppleSignInInfo& appleSignInInfo,
+                        bool isGenerated, bool confirmLogin, const std::optional<std::string>& displayName,
+                        RequestCallback callback);
+  /// Game Center.
+  void AppleLogin(const std::string& uniqueId, const std::string& deviceId, bool isGenerated, RequestCallback callback);
+  void SaveUserEmail(const std::string& email, RequestCallback callback) override;
+  void RegisterForPushNotificationsOnWebService(RequestCallback callback, const std::string& objectId);
+  void RegisterFirebaseDevice(RequestCallback callback, const std::string& registrationId);
+  Task<Result<std::string>> RegisterFirebaseDeviceAsync(std::string registrationId,
+                                                        CancellationToken cancellationToken) override;
+
+  // The lobby and the table.
+  Task<Result<lobby::InitLobby>> InitializeLobby(CancellationToken cancellationToken);
+  Task<Result<int>> GetCurrentChipsAmount(CancellationToken cancellationToken);
+  Task<Result<lobby::GameOptions>> GetGameOptions(CancellationToken cancellationToken);
+  Task<Result<lobby::GamePlayCountJson>> GetGamePlayCount(CancellationToken cancellationToken);
+  void GetPendingGameResult(RequestCallback callback);
+  void DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType);
+  void UpdateAdminMessage(RequestCallback callback, int messageId);
+
+  // Friends and profiles. A user id that is written bare and is not decimal gives an error, and nothing is sent.
+  void ReplyFriendInvitation(WebCallback<HttpExchange, std::string, bool> callback, const std::string& uid,
+                             bool accept);
+  /// Gives the cached users their Facebook ids, then calls back, whatever the answer.
+  void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback);
+  void ParseFbIds(const std::string& jsonText, const WebCallback<>& callback);
+  Task<Result<std::string>> ReportPlayer(std::string uid, users::ReportAbuseType reportAbuseType,
+                                         CancellationToken cancellationToken);
+  Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId, CancellationToken cancellationToken);
+  void GetDiary(RequestCallback callback);
+  void SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds);
+
+  // Gifts from links, whose texts read as `social::DudeRivokAnswer`.
+  Task<Result<std::string>> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken);
+  Task<Result<std::string>> GetEventGiftResult(social::EventGiftDeepLinkStruct eventGiftStruct,
+                                               CancellationToken cancellationToken);
+  Task<Result<std::string>> GetLeagueGiftResult(social::LeagueGiftDeepLinkStruct leagueGiftStruct,
+                                                CancellationToken cancellationToken);
+  Task<Result<std::string>> GetFacebookGiftResult(social::FacebookGiftDeepLinkStruct facebookGiftStruct,
+                                                  CancellationToken cancellationToken);
+  Task<Result<std::string>> GetEndGameGiftResult(social::EndGameGiftDeeplinkStruct endGameGiftStruct,
+                                                 CancellationToken cancellationToken);
+
+  // The message center.
+  Task<Result<social::GiftsCollection>> GetMessages(CancellationToken cancellationToken);
+  Task<Result<social::MysteryGiftAnswer>> AcceptMysteryGift(std::vector<std::string> ids,
+                                                            CancellationToken cancellationToken);
+  Task<Result<social::DailyGiftAnswer>> AcceptDailyGift(std::string idGift, CancellationToken cancellationToken);
+  Task<Result<social::RefundOrInviteGiftAnswer>> ValidateRefund(std::string id, CancellationToken cancellationToken);
+  Task<Result<social::MultipassGiftAnswer>> ClaimMultiPass(std::string idGift, CancellationToken cancellationToken);
+  Task<Result<social::ReminderGiftAnswer>> AcceptReminderGift(std::vector<std::string> ids,
+                                                              CancellationToken cancellationToken);
+  Task<Result<social::WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
+                                                                          CancellationToken cancellationToken);
+  Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken);
+  Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken);
+  void ValidateShareRewardGift(RequestCallback callback);
+
+  // The grand slam.
+  Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(int variantId,
+                                                                                CancellationToken cancellationToken);
+  Task<Result<progression::GrandSlamInformation::UserGamesStatus>> GetGrandSlamUserGamesStatus(
+      int variantId, CancellationToken cancellationToken);
+  Task<Result<progression::GrandSlamUserStatus>> GetGrandSlamUserStatus(CancellationToken cancellationToken);
+  Task<Result<progression::GrandSlamUserStatus>> GetGrandSlamUserResult(int slamId,
+                                                                        CancellationToken cancellationToken);
+  Task<Result<progression::GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardStatus(
+      int variantId, CancellationToken cancellationToken);
+  Task<Result<progression::GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardResult(
+      int slamId, int variantId, CancellationToken cancellationToken);
+  Task<Result<progression::GrandSlamSubscribeAnswer>> GrandSlamSubscribe(int variantId,
+                                                                         CancellationToken cancellationToken);
+
+  // Leagues and events. `LeagueId::None` asks for the player's own group.
+  Task<Result<std::string>> RequestLeagueFriends(CancellationToken cancellationToken);
+  Task<Result<std::string>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken);
+  Task<Result<std::string>> RequestLeagueResultLeaderboard(users::LeagueId lId, CancellationToken cancellationToken);
+  void GetLeagueSeasonResult(RequestCallback callback);
+  /// One try only.
+  Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
+                                                              CancellationToken cancellationToken);
+  Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
+                                                                    CancellationToken cancellationToken);
+  Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken);
+  Task<Result<std::string>> GetEventResult(CancellationToken cancellationToken);
+  void GetEventLeaderboard(int64_t eventId, RequestCallback callback);
+  void GetCurrentEventRewards(RequestCallback callback);
+  void GetLeaderboard(RequestCallback callback);
+
+  // The shop, and the videos that earn chips.
+  /// The text is read over a `shop::ShopInfos`.
+  Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken);
+  Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken);
+  Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
+                                                 CancellationToken cancellationToken);
+  void CanShowEarnChipsVideo(RequestCallback callback);
+  void GetEarnChipsVideoReward(RequestCallback callback);
+
+  // The calls of services.h.
+  void GetTransactionHistory(RequestCallback callback) override;
+  void GetUserAchievements(RequestCallback callback) override;
+  void GetUserRoomInfo(AnswerCallback<lobby::UserRoomInfo> callback) override;
+  void GetEventScoreBoostReward(AnswerCallback<ads::BoostRewardAnswer> callback, const std::string& adNetwork) override;
+  void DeclineEventScoreBonus(AnswerCallback<web::WebserviceStatusAnswer> callback) override;
+  void GetVideoAdFreeProductReward(AnswerCallback<ads::GetVideoAdFreeProductRewardAnswer> callback,
+                                   ads::VideoAdFreeProductLocationType locationType,
+                                   const std::string& adNetwork) override;
+  Task<Result<lobby::CanUserRateGameAnswer>> CanUserRateGame(CancellationToken cancellationToken) override;
+  Task<Result<lobby::ValidateGameRatingAnswer>> ValidateGameRating(CancellationToken cancellationToken) override;
+  void GetVideoAdFreeProductAvailability(AnswerCallback<ads::GetVideoAdFreeProductAvailabilityAnswer> callback,
+                                         ads::VideoAdFreeProductLocationType locationType) override;
+  void DeclineVideoAdFreeProduct(AnswerCallback<ads::DeclineVideoAdFreeProductAnswer> callback,
+                                 ads::VideoAdFreeProductLocationType locationType) override;
+  void ValidateTutorialDisplay(AnswerCallback<lobby::ValidateTutorialDisplayAnswer> callback,
+                               protocol::GameVariant variant) override;
+  void GetFriends(RequestCallback callback) override;
+  Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) override;
+  void AddFriend(RequestCallback callback, const std::string& uid, int64_t gameRequestId) override;
+  Task<Result<users::AddFriendJson>> AddFriendAsync(std::string uid, int64_t gameRequestId,
+                                                    CancellationToken cancellationToken) override;
+  void RemoveFriend(RequestCallback callback, const std::string& uid) override;
+  Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) override;
+  void RequestDeleteAccount(RequestCallback callback) override;
+  void ReactivateDeletedAccount(const std::string& userToken, RequestCallback callback) override;
+
+  // The calls of club_services.h.
+  Task<Result<clubs::CreateClubAnswer>> CreateClub(std::string clubName, std::string description,
+                                                   std::shared_ptr<const clubs::CoatOfArm> coa,
+                                                   CancellationToken cancellationToken) override;
+  Task<Result<clubs::EditClubAnswer>> EditClub(std::string description, std::string coa,
+                                               CancellationToken cancellationToken) override;
+  Task<Result<clubs::ClubsConfig>> GetClubConfig(CancellationToken cancellationToken) override;
+  Task<Result<clubs::UnlockClubsAnswer>> UnlockClubs(CancellationToken cancellationToken) override;
+  Task<Result<clubs::IGetMyClubOverviewAnswer>> GetMyClubOverview(CancellationToken cancellationToken) override;
+  Task<Result<clubs::MembersClubAnswer>> GetMyClubMembers(CancellationToken cancellationToken) override;
+  Task<Result<clubs::SearchClubResult>> GetDefaultSearchClubService(CancellationToken cancellationToken) override;
+  Task<Result<clubs::SearchClubResult>> SearchClubByCreationDate(CancellationToken cancellationToken) override;
+  Task<Result<clubs::SearchClubResult>> SearchClubByFriend(CancellationToken cancellationToken) override;
+  Task<Result<clubs::SearchClubResult>> SearchClubByName(std::string clubName,
+                                                         CancellationToken cancellationToken) override;
+  Task<Result<clubs::ClubOverview>> GetClubOverview(int64_t clubId, CancellationToken cancellationToken) override;
+  Task<Result<clubs::ClubsInformations>> GetClubInfo(int64_t clubId, CancellationToken cancellationToken) override;
+  Task<Result<clubs::MembersActionsAnswerQuitClub>> QuitClub(CancellationToken cancellationToken) override;
+  Task<Result<clubs::MembersActionsAnswerDeleteClub>> DeleteClub(CancellationToken cancellationToken) override;
+  Task<Result<clubs::MembersActionsAnswerUpdateRole>> UpdateUserRole(int userId, clubs::Role targetRole,
+                                                                     CancellationToken cancellationToken) override;
+  Task<Result<clubs::MembersActionsAnswerKickFromClub>> KickUserFromClub(int userId,
+                                                                         CancellationToken cancellationToken) override;
+  void SendJoinClubRequest(int64_t clubId, AnswerCallback<clubs::SendJoinRequestAnswer> callback) override;
+  void GetClubsTop(AnswerCallback<clubs::GetClubsTopAnswer> callback) override;
+  void UpdateStickyNews(const std::string& newsContent,
+                        AnswerCallback<clubs::UpdateStickyNewsAnswer> callback) override;
+  void DeleteStickyNews(AnswerCallback<clubs::DeleteStickyNewsAnswer> callback) override;
+  void GetClubsCoatOfArm(const std::vector<int64_t>& clubIds,
+                         AnswerCallback<clubs::GetClubsCoatOfArmAnswer> callback) override;
+  void GetRandomCoatOfArm(AnswerCallback<std::shared_ptr<clubs::CoatOfArm>> callback) override;
+  Task<Result<clubs::GetCoatOfArmAssetsAnswer>> GetCoatOfArmAssets(CancellationToken cancellationToken) override;
+  Task<Result<clubs::SaveCoatOfArmAnswer>> SaveCoatOfArms(clubs::CoatOfArmEdit coa,
+                                                          CancellationToken cancellationToken) override;
+  void AcknowledgeNewStatus(AnswerCallback<clubs::IAcknowledgeStatusAnswer> callback) override;
+  void GetBestClubInfo(const std::vector<int>& uids, AnswerCallback<clubs::GetBestClubInfoAnswer> callback) override;
+  void GetUsersClub(const std::vector<int>& uids, AnswerCallback<clubs::GetUsersClubAnswer> callback) override;
+  void ValidateJoinClubRequest(int userId, bool accept,
+                               AnswerCallback<clubs::ValidateJoinClubAnswer> callback) override;
+  void ValidateTopPresentation(AnswerCallback<clubs::ValidateTopPresentationAnswer> callback) override;
+  void SendRecruitUserRequest(const std::string& userId,
+                              AnswerCallback<clubs::SendRecruitUserRequestAnswer> callback) override;
+  Task<Result<clubs::ValidateRecruitUserRequestAnswer>> ValidateRecruitUserRequest(
+      int64_t clubId, bool accept, CancellationToken cancellationToken) override;
+  void SetClubPrivate(AnswerCallback<clubs::SetClubPrivateAnswer> callback, bool isPrivate) override;
+  void GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) override;
+
+ private:
+  /// Whether the text of an answer with an error status is still read as the record.
+  enum class ErrorAnswer { Fails, IsRead };
+
+  void MyInitialize() override;
+  void OnErrorPopupClosed();
+
+  Task<> RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token);
+  void Send(web::Endpoint endpoint, const std::string& body, RequestCallback callback);
+  Task<Result<std::string>> Post(web::Endpoint endpoint, const std::string& body, CancellationToken token);
+
+  /// The end of a typed call on the callback road (calls/reading.h). `read` makes the record of a text, or throws.
+  template <class T, class Read>
+  RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer, Read read);
+  template <class T>
+  RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer = ErrorAnswer::Fails);
+  /// Runs `read` on the answer's text when there is one to read, and reports what went wrong.
+  void ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer, const Function<void(const std::string&)>& read);
+
+  InjectOptional<signin::IChangeLoginController> changeLoginController_;
+  InjectOptional<game::IQuitGameProvider> quitGameProvider_;
+  InjectOptional<signin::IPartnerCredentials> partners_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
+  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<web::IServerTimeService> serverTimeService_;
+  /// Outlasts the component's own lifetime, so that the calls under way hear of its end and report it.
+  Lifetime calls_;
+};
+
+/// A scene's one client, bound in the root's context as itself and under all its interfaces. It needs an
+/// `IWebserviceErrorPopup` and an `IUsersInformationService`.
+Webservice& AddWebservice(Node& root);
+
+}  // namespace zedivi::webservice

@@ -30,7 +30,8 @@ class LoadingJourney : public Journey {
 
 TEST_F(LoadingJourney, WithNoServerTheLobbyComesWithinThreeSeconds) {
   Start({.locale = "fr_FR"});
-  player().Wait("Recherche d’une connexion…");
+  // With no server to look for, it says that the game is starting.
+  player().Wait("Lancement du jeu…");
   Stage("offline");
   EXPECT_FALSE(ReachesLobbyOnline());
   EXPECT_LT(UnscaledTime(), 3s);

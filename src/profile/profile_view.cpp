@@ -174,7 +174,7 @@ KitButton& OptionButton(Node& column, std::string name, std::string_view key, co
 }
 
 RadioButtonScript& OptionSwitch(Node& column, std::string name, std::string_view key, const char* glyph) {
-  Node& row = Plate(column, name, theme::kRowShape, Centered({420, 72})).GetNode();
+  Node& row = Plate(column, name, theme::kRowShape, Centered({420, theme::kTouchTarget})).GetNode();
   Icon(row, glyph, MiddleLeft({16, 0}, {40, 40}));
   Label(row, "Label", Localize(key), theme::kName, Stretch({68, 0, 110, 0}), TextAlign::Left);
   return BuildSwitch(row, std::move(name), MiddleRight({16, 0}, kSwitchSize));
@@ -183,7 +183,7 @@ RadioButtonScript& OptionSwitch(Node& column, std::string name, std::string_view
 Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfileScript& own) {
   Node& screen = AddScreen(content, "Options");
   Node& column = ScrollingContent(screen, "Column", Stretch());
-  column.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSnug, .padding = {.bottom = 16}, .align = {0.5f, 1}});
+  column.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .padding = {.bottom = 16}, .align = {0.5f, 1}});
   own.radioButtonMusicScript = OptionSwitch(column, "Music", "OPTIONS_MUSIC", icons::kMusic);
   own.radioButtonSoundScript = OptionSwitch(column, "Sounds", "OPTIONS_SOUNDS", icons::kSound);
   own.radioButtonFriendsNotificationScript =
@@ -204,11 +204,11 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   own.loginGoogleButton = OptionButton(google, "Login", "LOGIN_WITH_GOOGLE", icons::kWebAccount, ButtonLook::Paper);
   own.logoutGoogleButton = OptionButton(google, "Logout", "PROFILE_OPTIONS_SIGN_OUT_GOOGLE", icons::kWebAccount);
 
+  own.deleteAccount = OptionButton(column, "DeleteAccount", "ACCOUNT_DELETE", icons::kDelete, ButtonLook::Danger);
   auto& privacy = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
   column.Context().BindInstance<BaseButtonScale>(privacy).WithId(signin::WebPrivacyPolicyController::kButtonId);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);
   own.yourConsent = OptionButton(column, "Consent", "PROFILE_OPTIONS_CONSENT", icons::kPrivacy);
-  own.deleteAccount = OptionButton(column, "DeleteAccount", "ACCOUNT_DELETE", icons::kDelete, ButtonLook::Danger);
   return screen;
 }
 

@@ -355,8 +355,8 @@ TEST_F(Purchase, TheHistoryListsThePurchase) {
   request.RequestTransactionHistory();
   ASSERT_TRUE(RunUntil([&] { return histories.size() == 1; }));
   ASSERT_FALSE(histories[0].Items().empty());
-  EXPECT_EQ(histories[0].Items()[0].ItemDescription, "Chips pack");
-  EXPECT_EQ(histories[0].Items()[0].ItemChipsAmount, 5000);
+  EXPECT_EQ(histories[0].Items()[0].Desc, "Chips pack");
+  EXPECT_EQ(histories[0].Items()[0].ChipsAmount, 5000);
 
   // A success that cannot be read is an empty history, so that whoever waits for it goes on.
   Command("garbage GetTransactionHistory");

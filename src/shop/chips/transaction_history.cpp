@@ -10,7 +10,7 @@
 namespace zedivi::shop {
 
 std::string TransactionHistoryItem::ToString() const {
-  return fmt::format("Date:{0}, Description:{1}, ChipsAmount:{2}", ItemDate, ItemDescription, ItemChipsAmount);
+  return fmt::format("Date:{0}, Description:{1}, ChipsAmount:{2}", Date, Desc, ChipsAmount);
 }
 
 std::string GetTransactionHistoryModel::ToString() const {

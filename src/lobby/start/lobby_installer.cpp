@@ -7,6 +7,7 @@
 #include "lobby/menus/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
 #include "shop/iap/purchase_end.h"
+#include "shop/iap/purchase_waits.h"
 #include "users/settings.h"
 
 namespace zedivi::lobby {
@@ -22,6 +23,8 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<analytics::AdjustTackEventsService>().Lazy();
   BindStream<WantToInitializeAdsStream>(container);
   shop::IAPInstaller::InstallBindings(container);
+  BindStream<shop::PurchaseWaitStartedStream>(container).As<IObservable<Unit>>().WithId(kShowSpinnerSource);
+  BindStream<shop::PurchaseWaitEndedStream>(container).As<IObservable<Unit>>().WithId(kHideSpinnerSource);
 }
 
 }  // namespace zedivi::lobby

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/text.h"
+#include "web/collaborators.h"
 #include "web/endpoints.h"
 #include "web/transport/server_time.h"
 #include "web/transport/task_http.h"
@@ -37,6 +38,53 @@ bool HasError(const HttpExchange& exchange) {
     LogWarning("Response not a success for url \"{0}\"", url);
   }
   return true;
+}
+
+HttpRequest BuildWww(std::string url, const std::string& jsonData) {
+  return {.url = std::move(url),
+          .method = jsonData.empty() ? "GET" : "POST",
+          .headers = JsonHeader(),
+          .body = ToBytes(jsonData)};
+}
+
+void WebClient::SendRequest(std::string url, const std::string& jsonData, RequestCallback callback,
+                            CancellationToken cancellationToken) {
+  RunRequest(BuildWww(std::move(url), jsonData), std::move(callback), std::move(cancellationToken)).Forget(calls_);
+}
+
+void WebClient::Send(Endpoint endpoint, const std::string& body, RequestCallback callback) {
+  SendRequest(endpoint.Url(), body, std::move(callback), Token());
+}
+
+Task<> WebClient::RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token) {
+  const HttpExchange exchange = co_await Exchange(std::move(request), kCallbackRoad, serverTimeService_.Get(), token);
+  if (token.IsCancellationRequested()) co_return;
+  if (!exchange.IsSuccess()) Guarded([this] { webserviceErrorPopup_->Show(); });
+  callback(exchange);
+}
+
+Task<Result<std::string>> WebClient::PostRequestAsync(std::string url, const std::string& jsonData,
+                                                      CancellationToken cancellationToken) {
+  return taskWWWService_->Post(std::move(url), JsonHeader(), ToBytes(jsonData), kTaskRoad.tries,
+                               std::move(cancellationToken));
+}
+
+Task<Result<std::string>> WebClient::Post(Endpoint endpoint, const std::string& body, CancellationToken token) {
+  return PostRequestAsync(endpoint.Url(), body, std::move(token));
+}
+
+void WebClient::ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer,
+                           const Function<void(const std::string&)>& read) {
+  const std::string text = request.Text();
+  if (!request.response || (!request.IsSuccess() && errorAnswer == ErrorAnswer::Fails)) {
+    return Log(LogLevel::Error, !text.empty() ? text : request.error.value_or("Unknown error"));
+  }
+  try {
+    read(text);
+  } catch (const std::exception& error) {
+    LogError("Unreadable answer for url \"{}\": {}", request.request.url, error.what());
+    if (request.IsSuccess()) Guarded([this] { webserviceErrorPopup_->Show(); });
+  }
 }
 
 }  // namespace zedivi::web

@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include "engine/core/ref.h"
+#include "engine/di/inject.h"
+#include "engine/scene/component.h"
 #include "foundation/result/result.h"
 #include "web/transport/http_exchange.h"
+#include "web/web_callback.h"
 
 // The one loop of tries under every web call. The roads differ only in the `Road` that they give it, and in what they
 // make of its last exchange: a result, an observable's value, or a callback after the error popup.
@@ -14,6 +17,7 @@ namespace zedivi::web {
 
 struct IServerTimeService;
 struct ITaskWWWService;
+struct IWebserviceErrorPopup;
 
 /// A call of the web services as data: the setting that holds its area's path, and its name.
 struct Endpoint {
@@ -48,5 +52,41 @@ Task<Result<std::string>> Post(ITaskWWWService& http, Endpoint endpoint, std::st
 
 /// Whether a finished try failed, logging why.
 bool HasError(const HttpExchange& exchange);
+
+/// One request of the callback road: a GET when the body is empty, else a POST. It keeps the HTTP client's own, longer
+/// time-outs.
+HttpRequest BuildWww(std::string url, const std::string& jsonData);
+
+/// The one client of the web services, in each scene that calls them. A call goes one of two roads:
+/// - the task road ends with a result, shows no popup, and throws when its token is cancelled;
+/// - the callback road shows the error popup when its last try fails, and then still calls back, exactly once, unless
+///   the scene has ended.
+class WebClient final : public Component {
+ public:
+  /// Whether the text of an answer with an error status is still read as the record.
+  enum class ErrorAnswer { Fails, IsRead };
+
+  /// The callback road, with the requests of `BuildWww`.
+  void SendRequest(std::string url, const std::string& jsonData, RequestCallback callback,
+                   CancellationToken cancellationToken);
+  void Send(Endpoint endpoint, const std::string& body, RequestCallback callback);
+  /// The task road.
+  Task<Result<std::string>> PostRequestAsync(std::string url, const std::string& jsonData,
+                                             CancellationToken cancellationToken);
+  Task<Result<std::string>> Post(Endpoint endpoint, const std::string& body, CancellationToken token);
+
+  /// Runs `read` on the text of a callback road's answer when there is one to read, and reports what went wrong. An
+  /// answer that cannot be read shows the error popup: the call is not tried again, since the server has acted on it.
+  void ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer, const Function<void(const std::string&)>& read);
+
+ private:
+  Task<> RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token);
+
+  Inject<IWebserviceErrorPopup> webserviceErrorPopup_;
+  Inject<ITaskWWWService> taskWWWService_;
+  Inject<IServerTimeService> serverTimeService_;
+  /// Outlasts the component's own lifetime, so that the calls under way hear of its end and report it.
+  Lifetime calls_;
+};
 
 }  // namespace zedivi::web

@@ -14,18 +14,6 @@
 namespace zedivi::webservice {
 
 using namespace web;
-namespace {
-
-/// This road keeps the HTTP client's own, longer time-outs.
-HttpRequest BuildWww(std::string url, const std::string& jsonData) {
-  return {.url = std::move(url),
-          .method = jsonData.empty() ? "GET" : "POST",
-          .headers = JsonHeader(),
-          .body = ToBytes(jsonData)};
-}
-
-}  // namespace
-
 void Webservice::MyInitialize() {
   webserviceErrorPopup_->SetCloseHandler(*this, [this] { OnErrorPopupClosed(); });
 }
@@ -40,46 +28,29 @@ void Webservice::OnErrorPopupClosed() {
 
 void Webservice::SendRequest(std::string url, const std::string& jsonData, RequestCallback callback,
                              CancellationToken cancellationToken) {
-  RunRequest(BuildWww(std::move(url), jsonData), std::move(callback), std::move(cancellationToken)).Forget(calls_);
-}
-
-Task<> Webservice::RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token) {
-  const HttpExchange exchange = co_await Exchange(std::move(request), kCallbackRoad, serverTimeService_.Get(), token);
-  if (token.IsCancellationRequested()) co_return;
-  if (!exchange.IsSuccess()) Guarded([this] { webserviceErrorPopup_->Show(); });
-  callback(exchange);
+  client_->SendRequest(std::move(url), jsonData, std::move(callback), std::move(cancellationToken));
 }
 
 Task<Result<std::string>> Webservice::PostRequestAsync(std::string url, const std::string& jsonData,
                                                        CancellationToken cancellationToken) {
-  return taskWWWService_->Post(std::move(url), Header(), ToBytes(jsonData), MaxTryWebservice,
-                               std::move(cancellationToken));
+  return client_->PostRequestAsync(std::move(url), jsonData, std::move(cancellationToken));
 }
 
 void Webservice::Send(Endpoint endpoint, const std::string& body, RequestCallback callback) {
-  SendRequest(endpoint.Url(), body, std::move(callback), Token());
+  client_->Send(endpoint, body, std::move(callback));
 }
 
 Task<Result<std::string>> Webservice::Post(Endpoint endpoint, const std::string& body, CancellationToken token) {
-  return PostRequestAsync(endpoint.Url(), body, std::move(token));
-}
-
-void Webservice::ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer,
-                            const Function<void(const std::string&)>& read) {
-  const std::string text = request.Text();
-  if (!request.response || (!request.IsSuccess() && errorAnswer == ErrorAnswer::Fails)) {
-    return Log(LogLevel::Error, !text.empty() ? text : request.error.value_or("Unknown error"));
-  }
-  try {
-    read(text);
-  } catch (const std::exception& error) {
-    LogError("Unreadable answer for url \"{}\": {}", request.request.url, error.what());
-    // The call has failed after all. It is not tried again, since the server has acted on it.
-    if (request.IsSuccess()) Guarded([this] { webserviceErrorPopup_->Show(); });
-  }
+  return client_->Post(endpoint, body, std::move(token));
 }
 
 Webservice& AddWebservice(Node& root) {
+  root.Context().BindInstance(root.Add<WebClient>());
+  root.Context().BindInstance(root.Add<clubs::ClubCalls>());
+  root.Context().BindInstance(root.Add<signin::AccountCalls>());
+  root.Context().BindInstance(root.Add<users::ProfileCalls>());
+  root.Context().BindInstance(root.Add<lobby::GameCalls>());
+  root.Context().BindInstance(root.Add<ads::AdCalls>());
   auto& webservice = root.Add<Webservice>();
   root.Context().BindInstance(webservice);
   return webservice;

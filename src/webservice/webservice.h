@@ -5,19 +5,24 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/ad_calls.h"
 #include "ads/ad_services.h"
 #include "analytics/kits/push_handler.h"
+#include "clubs/club_calls.h"
 #include "clubs/club_services.h"
 #include "engine/scene/component.h"
+#include "lobby/game_calls.h"
 #include "lobby/game_services.h"
 #include "profile/profile_services.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
+#include "signin/account_calls.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
 #include "social/link_gifts.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"
+#include "users/profile_calls.h"
 #include "users/profile_services.h"
 #include "users/user_information.h"
 #include "web/client.h"
@@ -64,10 +69,9 @@ using web::HttpExchange;
 using web::RequestCallback;
 using web::WebCallback;
 
-/// The one client of the web services, in each scene that calls them. A call goes one of two roads, with three tries:
-/// - one that returns a task ends with a result, shows no popup, and throws when its token is cancelled;
-/// - one that takes a callback shows the error popup when it fails, and then still calls back, exactly once, unless the
-///   scene has ended.
+/// The calls that the features make through their narrow interfaces, and the ones that components make by this
+/// class's own name. Each goes to `web::WebClient` on the task or the callback road; closing the error popup leaves
+/// the game, or signs out in the lobby.
 class Webservice final
     : public Component,
       public Implements<
@@ -247,7 +251,7 @@ class Webservice final
   void RequestDeleteAccount(RequestCallback callback) override;
   void ReactivateDeletedAccount(const std::string& userToken, RequestCallback callback) override;
 
-  // The calls of club_services.h.
+  // The calls of club_services.h, which the clubs' own calls answer.
   Task<Result<clubs::CreateClubAnswer>> CreateClub(std::string clubName, std::string description,
                                                    std::shared_ptr<const clubs::CoatOfArm> coa,
                                                    CancellationToken cancellationToken) override;
@@ -295,13 +299,11 @@ class Webservice final
   void GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) override;
 
  private:
-  /// Whether the text of an answer with an error status is still read as the record.
-  enum class ErrorAnswer { Fails, IsRead };
+  using ErrorAnswer = web::WebClient::ErrorAnswer;
 
   void MyInitialize() override;
   void OnErrorPopupClosed();
 
-  Task<> RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token);
   void Send(web::Endpoint endpoint, const std::string& body, RequestCallback callback);
   Task<Result<std::string>> Post(web::Endpoint endpoint, const std::string& body, CancellationToken token);
 
@@ -310,8 +312,6 @@ class Webservice final
   RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer, Read read);
   template <class T>
   RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer = ErrorAnswer::Fails);
-  /// Runs `read` on the answer's text when there is one to read, and reports what went wrong.
-  void ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer, const Function<void(const std::string&)>& read);
 
   InjectOptional<signin::IChangeLoginController> changeLoginController_;
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
@@ -319,9 +319,12 @@ class Webservice final
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
   Inject<web::ITaskWWWService> taskWWWService_;
-  Inject<web::IServerTimeService> serverTimeService_;
-  /// Outlasts the component's own lifetime, so that the calls under way hear of its end and report it.
-  Lifetime calls_;
+  Inject<web::WebClient> client_;
+  Inject<clubs::ClubCalls> clubs_;
+  Inject<signin::AccountCalls> accountCalls_;
+  Inject<users::ProfileCalls> profileCalls_;
+  Inject<lobby::GameCalls> gameCalls_;
+  Inject<ads::AdCalls> adCalls_;
 };
 
 /// A scene's one client, bound in the root's context as itself and under all its interfaces. It needs an

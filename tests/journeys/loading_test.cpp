@@ -30,6 +30,7 @@ class LoadingJourney : public Journey {
 
 TEST_F(LoadingJourney, WithNoServerTheLobbyComesWithinThreeSeconds) {
   Start({.locale = "fr_FR"});
+  // With no server to look for, it says that the game is starting.
   player().Wait("Lancement du jeu…");
   Stage("offline");
   EXPECT_FALSE(ReachesLobbyOnline());

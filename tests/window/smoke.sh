@@ -113,6 +113,17 @@ xdotool key --window "$window" Escape
 sleep 0.5
 close "over the table's popup"
 
+# A still lobby takes no processor, and a click after its rest is answered.
+cpu_time() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
+open
+sleep 5
+before=$(cpu_time)
+sleep 3
+used=$(($(cpu_time) - before))
+((used < 3000000)) || fail "the still lobby took $((used / 1000)) µs of processor in 3 s"
+to_table
+close "at the table, after a rest in the lobby"
+
 open
 sleep 2
 xdotool mousemove --window "$window" 640 360 click 1 click 4

@@ -41,7 +41,8 @@ int main() {
 SOURCE
 
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+# Nanoseconds of processor time, all threads.
+cpu_time() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%d", sum}'; }
 load() { cut -d' ' -f1 /proc/loadavg; }
 
 # Starts a program with a home of its own and no network, and waits until it shows a window.
@@ -67,8 +68,9 @@ close() {
   pid=
 }
 
+# x y seconds: a click, then a wait; with no place, only the wait.
 click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  [[ $1 == - ]] || xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep "$3"
 }
 
@@ -76,10 +78,10 @@ click() {
 measure() {
   local before
   sleep "$settle"
-  before=$(ticks)
+  before=$(cpu_time)
   sleep "$rest"
-  awk -v used=$(($(ticks) - before)) -v rate="$(getconf CLK_TCK)" -v rest="$rest" -v load="$(load)" \
-    '/^VmRSS/ {printf "%.1f %.2f %s\n", $2 / 1024, used * 100 / rate / rest, load}' "/proc/$pid/status"
+  awk -v used=$(($(cpu_time) - before)) -v rest="$rest" -v load="$(load)" \
+    '/^VmRSS/ {printf "%.1f %.3f %s\n", $2 / 1024, used / 1e7 / rest, load}' "/proc/$pid/status"
 }
 
 median() { sort -g | sed -n 2p; }
@@ -103,7 +105,7 @@ bench() {
   window_ms[$name]=$(printf '%s\n' "${times[@]}" | median)
   memory[$name]=$(printf '%s\n' "${memories[@]}" | median)
   cpu[$name]=$(printf '%s\n' "${cpus[@]}" | median)
-  printf '%-34s window %5d ms  memory %6.1f MiB  processor %5.2f %% of a core  load %s\n' "$name" \
+  printf '%-34s window %5d ms  memory %6.1f MiB  processor %6.3f %% of a core  load %s\n' "$name" \
     "${window_ms[$name]}" "${memory[$name]}" "${cpu[$name]}" "${loads[$name]}"
 }
 
@@ -113,12 +115,12 @@ bench "pokerth" -- /usr/games/pokerth
 bench "lskat" -- /usr/games/lskat
 bench "sol" -- /usr/games/sol
 bench "Zedivi, lobby" -- "$game" --home data
-# The Zedivi tile, then Play; the deal ends before the settling does.
-bench "Zedivi, table" 0,0,1 436,400,2 640,490,4 -- "$game" --home data
+# Once the lobby is up, the Zedivi tile, then Play; the deal ends before the settling does.
+bench "Zedivi, table" -,-,3 436,400,2 640,490,4 -- "$game" --home data
 echo "load $(load) at the end"
 
 # Each of our figures against the best of the peers, and against the empty window.
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "n/a (%s against 0)", a }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f times", a / b; else print (a > 0 ? "more than" : "as") }'; }
 best() {
   local -n figures=$1
   printf '%s\n' "${figures[pokerth]}" "${figures[lskat]}" "${figures[sol]}" | sort -g | head -1
@@ -127,7 +129,7 @@ for figure in window_ms memory cpu; do
   peer=$(best "$figure")
   declare -n of=$figure
   for screen in "Zedivi, lobby" "Zedivi, table"; do
-    printf '%-14s %-10s %8s: %s times the best peer (%s), %s times the empty window (%s)\n' "$screen" "$figure" \
+    printf '%-14s %-10s %8s: %s the best peer (%s), %s the empty window (%s)\n' "$screen" "$figure" \
       "${of[$screen]}" "$(ratio "${of[$screen]}" "$peer")" "$peer" \
       "$(ratio "${of[$screen]}" "${of[Empty SDL window]}")" "${of[Empty SDL window]}"
   done

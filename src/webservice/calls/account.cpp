@@ -95,16 +95,6 @@ void Webservice::AppleLogin(const std::string& uniqueId, const std::string& devi
   Send(signin::kAppleLogin, body, callback);
 }
 
-void Webservice::RequestDeleteAccount(RequestCallback callback) {
-  const auto body = WriteJson(BuilderServiceUserTokenGuestId{Signed(), Prefs().GetString(kUniquePlayerIdKey)});
-  Send(signin::kDeleteAccount, body, callback);
-}
-
-void Webservice::ReactivateDeletedAccount(const std::string& userToken, RequestCallback callback) {
-  const auto body = WriteJson(BuilderServiceUserToken{userToken, Platform});
-  Send(signin::kReactivateDeletedAccount, body, callback);
-}
-
 void Webservice::SaveUserEmail(const std::string& email, RequestCallback callback) {
   const auto body = WriteJson(BuilderServiceSaveUserEmail{Signed(), email});
   Send(signin::kSaveUserEmail, body, callback);

@@ -8,45 +8,6 @@
 namespace zedivi::webservice {
 
 using namespace web;
-namespace {
-
-std::string AddFriendBody(const std::string& uid, int64_t gameRequestId) {
-  return FormBody(R"({{ userToken:"{userToken}", uid:"{uid}", gameRequestId:{gameRequestId}, platform:{platform} }})",
-                  users::AddFriendRequest{UserToken(), uid, gameRequestId, kPlatform});
-}
-
-std::string RemoveFriendBody(const std::string& uid) {
-  return FormBody(R"({{ userToken:"{userToken}", uid:"{uid}", platform:{platform} }})",
-                  users::RemoveFriendRequest{UserToken(), uid, kPlatform});
-}
-
-}  // namespace
-
-void Webservice::GetFriends(RequestCallback callback) { Send(users::kGetFriends, TokenBody(), callback); }
-
-Task<Result<users::FriendsJson>> Webservice::GetFriendsAsync(CancellationToken token) {
-  co_return Read<users::FriendsJson>(co_await Post(users::kGetFriends, TokenBody(), token));
-}
-
-void Webservice::AddFriend(RequestCallback callback, const std::string& uid, int64_t gameRequestId) {
-  Send(users::kAddFriend, AddFriendBody(uid, gameRequestId), callback);
-}
-
-Task<Result<users::AddFriendJson>> Webservice::AddFriendAsync(std::string uid, int64_t gameRequestId,
-                                                              CancellationToken token) {
-  co_return Read<users::AddFriendJson>(co_await Post(users::kAddFriend, AddFriendBody(uid, gameRequestId), token));
-}
-
-void Webservice::RemoveFriend(RequestCallback callback, const std::string& uid) {
-  LogDebug("RemoveFriend! {}", uid);
-  Send(users::kRemoveFriend, RemoveFriendBody(uid), callback);
-}
-
-Task<Result<bool>> Webservice::RemoveFriendAsync(std::string uid, CancellationToken token) {
-  co_return (co_await Post(users::kRemoveFriend, RemoveFriendBody(uid), token)).Map([](const std::string& text) {
-    return text == "true";
-  });
-}
 
 void Webservice::ReplyFriendInvitation(WebCallback<HttpExchange, std::string, bool> callback, const std::string& uid,
                                        bool accept) {
@@ -89,15 +50,6 @@ Task<Result<users::HistoricalStatsJson>> Webservice::GetHistoricalStats(std::str
   const auto body = FormBody(R"({{ userToken:"{userToken}",userId:{userId}, platform:{platform} }})",
                              users::UserIdRequest{UserToken(), id.Value(), Platform});
   co_return Read<users::HistoricalStatsJson>(co_await Post(users::kGetHistoricalStats, body, token));
-}
-
-void Webservice::GetTransactionHistory(RequestCallback callback) {
-  Send(users::kGetTransactionHistory, WriteJson(Signed()), callback);
-}
-
-void Webservice::GetUserAchievements(RequestCallback callback) {
-  const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
-  Send(users::kGetUserAchievements, body, callback);
 }
 
 }  // namespace zedivi::webservice

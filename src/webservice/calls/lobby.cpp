@@ -37,27 +37,6 @@ void Webservice::GetPendingGameResult(RequestCallback callback) {
   Send(lobby::kGetPendingGameResult, TokenBody(), callback);
 }
 
-void Webservice::GetUserRoomInfo(AnswerCallback<lobby::UserRoomInfo> callback) {
-  const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
-  Send(lobby::kGetUserRoomInfo, body, Reading(callback, ErrorAnswer::IsRead));
-}
-
-void Webservice::ValidateTutorialDisplay(AnswerCallback<lobby::ValidateTutorialDisplayAnswer> callback,
-                                         protocol::GameVariant variant) {
-  const auto body = FormBody(R"({{ userToken: "{userToken}",variantId :{variantId}}})",
-                             lobby::ValidateTutorialDisplayRequest{UserToken(), variant});
-  Send(lobby::kValidateTutorialDisplay, body, Reading(callback, ErrorAnswer::IsRead));
-}
-
-Task<Result<lobby::CanUserRateGameAnswer>> Webservice::CanUserRateGame(CancellationToken token) {
-  co_return Read<lobby::CanUserRateGameAnswer>(co_await Post(lobby::kCanUserRateGame, WriteJson(Signed()), token));
-}
-
-Task<Result<lobby::ValidateGameRatingAnswer>> Webservice::ValidateGameRating(CancellationToken token) {
-  co_return Read<lobby::ValidateGameRatingAnswer>(
-      co_await Post(lobby::kValidateGameRating, WriteJson(Signed()), token));
-}
-
 void Webservice::DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) {
   const auto body =
       FormBody(R"({{ userToken:"{userToken}", id:"{id}", missionType:{missionType}, platform:{platform} }})",

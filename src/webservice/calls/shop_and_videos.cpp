@@ -34,41 +34,4 @@ void Webservice::GetEarnChipsVideoReward(RequestCallback callback) {
   Send(ads::kGetEarnChipsVideoReward, TokenBody(), callback);
 }
 
-void Webservice::GetEventScoreBoostReward(AnswerCallback<ads::BoostRewardAnswer> callback,
-                                          const std::string& adNetwork) {
-  const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform}, adNetwork:"{adNetwork}" }})",
-                             ads::BoostRewardRequest{UserToken(), Platform, adNetwork});
-  Send(ads::kGetEventScoreBoostReward, body, Reading(callback, ErrorAnswer::IsRead));
-}
-
-void Webservice::DeclineEventScoreBonus(AnswerCallback<WebserviceStatusAnswer> callback) {
-  const auto body = FormBody(R"({{ userToken: "{userToken}", bonusSourceType:{bonusSourceType} }})",
-                             ads::DeclineEventScoreBonusRequest{UserToken(), ads::BonusSourceType::VideoAd});
-  Send(ads::kDeclineEventScoreBonus, body, Reading(callback, ErrorAnswer::IsRead));
-}
-
-void Webservice::GetVideoAdFreeProductAvailability(
-    AnswerCallback<ads::GetVideoAdFreeProductAvailabilityAnswer> callback,
-    ads::VideoAdFreeProductLocationType locationType) {
-  const auto body = FormBody(R"({{ userToken: "{userToken}",locationTypes:{locationTypes} }})",
-                             ads::VideoAdFreeProductAvailabilityRequest{UserToken(), {locationType}});
-  Send(ads::kGetVideoAdFreeProductAvailability, body, Reading(callback, ErrorAnswer::IsRead));
-}
-
-void Webservice::GetVideoAdFreeProductReward(AnswerCallback<ads::GetVideoAdFreeProductRewardAnswer> callback,
-                                             ads::VideoAdFreeProductLocationType locationType,
-                                             const std::string& adNetwork) {
-  const auto body = FormBody(
-      R"({{ userToken: "{userToken}",locationType:{locationType}, platform:{platform}, adNetwork:"{adNetwork}" }})",
-      ads::VideoAdFreeProductRewardRequest{UserToken(), locationType, Platform, adNetwork});
-  Send(ads::kGetVideoAdFreeProductReward, body, Reading(callback, ErrorAnswer::IsRead));
-}
-
-void Webservice::DeclineVideoAdFreeProduct(AnswerCallback<ads::DeclineVideoAdFreeProductAnswer> callback,
-                                           ads::VideoAdFreeProductLocationType locationType) {
-  const auto body = FormBody(R"({{ userToken: "{userToken}",locationType:{locationType}, platform:{platform} }})",
-                             ads::DeclineVideoAdFreeProductRequest{UserToken(), locationType, Platform});
-  Send(ads::kDeclineVideoAdFreeProduct, body, Reading(callback, ErrorAnswer::IsRead));
-}
-
 }  // namespace zedivi::webservice

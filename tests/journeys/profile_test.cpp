@@ -1,6 +1,8 @@
 #include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "journeys/journey.h"
+#include "lobby/links/deeplink_manager.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -133,6 +135,29 @@ TEST_F(ProfileJourney, TheFirstEditOfTheNicknameExplainsItThenEveryEndOfAnEditSe
   EXPECT_EQ(player().Read("Editing/Field"), "Camille");
   EXPECT_EQ(player().Read("PlayerName"), "Camille");
   EXPECT_EQ(Calls("UpdateUserNickname"), 1u);
+}
+
+TEST_F(ProfileJourney, ALinkOpensItsTabAndARemovedFriendLeavesTheList) {
+  Launch({"player friends [1003,1004]"});
+  Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>().CheckInGameLink("/friends/");
+  Opened("friends");
+  player().Wait("Friend/Name");
+  const auto friends = [&] {
+    return std::ranges::count_if(player().Screen(), [](const drive::SeenNode& seen) {
+      return seen.path.ends_with("Friend/Name") && !seen.text.empty();
+    });
+  };
+  EXPECT_EQ(friends(), 2);
+  player().Tap("RemoveFriend");
+  player().Wait("No");
+  Stage("remove-question");
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("RemoveFriend"), 0u);
+  player().Tap("RemoveFriend");
+  player().Tap("Yes");
+  player().WaitUntil("one friend", [&] { return friends() == 1; });
+  EXPECT_EQ(Calls("RemoveFriend"), 1u);
 }
 
 class FailedRead : public ProfileJourney, public testing::WithParamInterface<std::pair<const char*, const char*>> {};

@@ -3,6 +3,7 @@
 #include "ads/endpoints.h"
 #include "ads/requests.h"
 #include "shop/endpoints.h"
+#include "shop/requests.h"
 #include "shop/shop_records.h"
 #include "web/bodies.h"
 #include "web/reading.h"
@@ -15,6 +16,18 @@ Task<Result<std::string>> ShopCalls::GetChipsProducts(bool classic, Cancellation
   const auto body = WriteJson(shop::ChipsProductRequest{
       .userToken = UserToken(), .isClassic = classic, .platform = kPlatform, .includeStopAds = true});
   co_return co_await client_->Post(shop::kGetAndroidProducts, body, token);
+}
+
+Task<Result<std::string>> ShopCalls::ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
+                                                                        std::string paidAmount, std::string currency,
+                                                                        CancellationToken cancellationToken) {
+  const auto body = WriteJson(shop::ConfirmPurchaseAndroid{.userToken = UserToken(),
+                                                           .jsonData = std::move(jsonData),
+                                                           .token = std::move(token),
+                                                           .paidAmount = std::move(paidAmount),
+                                                           .currency = std::move(currency),
+                                                           .platform = kPlatform});
+  co_return co_await client_->Post(shop::kValidateGooglePurchaseWithCurrency, body, cancellationToken);
 }
 
 Task<Result<shop::InitPurchaseAnswer>> ShopCalls::InitPurchase(int productId, CancellationToken token) {

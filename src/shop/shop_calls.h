@@ -15,6 +15,10 @@ class ShopCalls final : public Component {
   static constexpr int kTransactionType = 3;
 
   Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken);
+  /// The answer's text.
+  Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
+                                                               std::string paidAmount, std::string currency,
+                                                               CancellationToken cancellationToken);
   Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken);
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                  CancellationToken cancellationToken);

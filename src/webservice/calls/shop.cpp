@@ -7,6 +7,13 @@ Task<Result<std::string>> Webservice::GetChipsProducts(bool classic, Cancellatio
   return shopCalls_->GetChipsProducts(classic, std::move(cancellationToken));
 }
 
+Task<Result<std::string>> Webservice::ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
+                                                                         std::string paidAmount, std::string currency,
+                                                                         CancellationToken cancellationToken) {
+  return shopCalls_->ValidateGooglePurchaseWithCurrency(std::move(jsonData), std::move(token), std::move(paidAmount),
+                                                        std::move(currency), std::move(cancellationToken));
+}
+
 Task<Result<shop::InitPurchaseAnswer>> Webservice::InitPurchase(int productId, CancellationToken cancellationToken) {
   return shopCalls_->InitPurchase(productId, std::move(cancellationToken));
 }

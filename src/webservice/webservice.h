@@ -14,6 +14,7 @@
 #include "lobby/game_calls.h"
 #include "lobby/game_services.h"
 #include "lobby/lobby_calls.h"
+#include "profile/profile_services.h"
 #include "progression/competition_calls.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
@@ -88,11 +89,11 @@ class Webservice final
           clubs::IValidateJoinClubRequestService, clubs::IValidateTopPresentation,
           clubs::ISendRecruitUserRequestService, clubs::IValidateRecruitUserRequestService,
           clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
-          users::IAchievementService, lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService,
-          ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
-          ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
-          lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
-          analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService> {
+          profile::IProfileStatsService, users::IAchievementService, lobby::IGetUserRoomInfoService,
+          ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService,
+          lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
+          ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
+          signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -156,7 +157,8 @@ class Webservice final
   void ParseFbIds(const std::string& jsonText, const WebCallback<>& callback);
   Task<Result<std::string>> ReportPlayer(std::string uid, users::ReportAbuseType reportAbuseType,
                                          CancellationToken cancellationToken);
-  Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId, CancellationToken cancellationToken);
+  Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId,
+                                                              CancellationToken cancellationToken) override;
   void GetDiary(RequestCallback callback);
   void SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds);
 
@@ -210,7 +212,7 @@ class Webservice final
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
                                                               CancellationToken cancellationToken);
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
-                                                                    CancellationToken cancellationToken);
+                                                                    CancellationToken cancellationToken) override;
   Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken);
   Task<Result<std::string>> GetEventResult(CancellationToken cancellationToken);
   void GetEventLeaderboard(int64_t eventId, RequestCallback callback);

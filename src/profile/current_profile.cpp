@@ -1,5 +1,6 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/io/preferences.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/localization/localize.h"
@@ -245,8 +246,9 @@ void PlayerProfileCurrentPlayerController::EditNicknameHandler() {
   if (!currentPlayerShown) return;
   const std::string key = fmt::format(EditNicknamePlayerPrefKeyFormat, currentPlayerShown->UId);
   TextField& field = playerProfileScript().inputFieldManager->InputField();
-  if (config->HasKey(key)) return field.StartEditing();
-  config->SetInt(key, 1);
+  if (Prefs().Has(key)) return field.StartEditing();
+  Prefs().SetInt(key, 1);
+  Prefs().Save();
   auto& info = *currentPlayerProfileScript_->editNicknameInfoPopupConfig;
   info.onClose.RemoveAllListeners();
   info.onClose.Connect(*this, [&field](auto&&...) { field.StartEditing(); });
@@ -273,13 +275,13 @@ Task<> PlayerProfileCurrentPlayerController::SendNewNickname(std::string newNick
       case Code::ErrorInsult: popup = own.editNicknameInsultPopupConfig.Get(); break;
       case Code::ErrorTooShort:
         popup = own.editNicknameTooShortPopupConfig.Get();
-        popup->BottomText = Localize(PopupEditNicknameTooShortErrorTextKey,
-                                     {{PopupEditNicknameTooShortErrorTextMinCharToken, limit(true)}});
+        popup->UpText1 = PopupEditNicknameTooShortErrorTextKey;
+        popup->KeyValueToReplace = {{PopupEditNicknameTooShortErrorTextMinCharToken, limit(true)}};
         break;
       case Code::ErrorTooLong:
         popup = own.editNicknameTooLongPopupConfig.Get();
-        popup->BottomText = Localize(PopupEditNicknameTooLongErrorTextKey,
-                                     {{PopupEditNicknameTooLongErrorTextMaxCharToken, limit(false)}});
+        popup->UpText1 = PopupEditNicknameTooLongErrorTextKey;
+        popup->KeyValueToReplace = {{PopupEditNicknameTooLongErrorTextMaxCharToken, limit(false)}};
         break;
       default: LogError("EditNickName Unexpected WS Status Code : {0}", static_cast<int>(answer.Value())); break;
     }
@@ -293,7 +295,9 @@ void PlayerProfileCurrentPlayerController::ResetPlayerNickname() {
   TextField& field = view.inputFieldManager->InputField();
   if (currentPlayerShown) field.SetText(currentPlayerShown->Name);
   field.SetInteractable(true);
-  AnimationHelper::SetMenuAnchoredPosition(*view.editNicknameTextRoot);
+  view.editNicknameTextRoot->SetAnchoredPosition({0, 0});
+  view.inputFieldRoot->SetActive(false);
+  view.inputFieldRoot->SetActive(true);
 }
 
 void PlayerProfileCurrentPlayerController::SetActionButtons() {
@@ -306,6 +310,7 @@ void PlayerProfileCurrentPlayerController::SetActionButtons() {
   TextField& field = view.inputFieldManager->InputField();
   field.readOnly = false;
   field.SetInteractable(true);
+  view.editNicknameTextRoot->SetAnchoredPosition({0, 0});
   using signin::LoginType;
   const bool facebook = activeLoginsService_->HasLoginType(LoginType::Facebook, uid);
   const bool facebookShown = partnerButtonVisibilityService_->FacebookLoginVisible();

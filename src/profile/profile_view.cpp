@@ -53,8 +53,9 @@ void BuildHeader(Node& top, PlayerProfileScript& view, PlayerCurrentProfileScrip
 
   Node& field = top.AddChild("Nickname", TopLeft({124, 14}, {340, 58}));
   view.inputFieldRoot = field;
-  view.editNicknameTextRoot = field;
-  view.inputFieldManager = BuildInputField(field, "Field", "", Stretch());
+  Node& editing = field.AddChild("Editing", Stretch());
+  view.editNicknameTextRoot = editing;
+  view.inputFieldManager = BuildInputField(editing, "Field", "", Stretch());
   auto& pencil = IconButton(top, "EditNickname", icons::kEdit, TopLeft({470, 11}, kKnobSize));
   view.buttonEditNickname = pencil;
   view.imageEditNickname = pencil.GetNode();
@@ -177,7 +178,10 @@ RadioButtonScript& OptionSwitch(Node& column, std::string name, std::string_view
   Node& row = Plate(column, name, theme::kRowShape, Centered({420, theme::kTouchTarget})).GetNode();
   Icon(row, glyph, MiddleLeft({16, 0}, {40, 40}));
   Label(row, "Label", Localize(key), theme::kName, Stretch({68, 0, 110, 0}), TextAlign::Left);
-  return BuildSwitch(row, std::move(name), MiddleRight({16, 0}, kSwitchSize));
+  auto& knob = BuildSwitch(row, "Switch", MiddleRight({16, 0}, kSwitchSize));
+  row.Add<HitArea>();
+  row.Add<Button>().onClick.Connect(knob, &RadioButtonScript::OnClick);
+  return knob;
 }
 
 Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfileScript& own) {

@@ -13,13 +13,17 @@
 #include "engine/scene/component.h"
 #include "lobby/game_calls.h"
 #include "lobby/game_services.h"
+#include "lobby/lobby_calls.h"
 #include "profile/profile_services.h"
+#include "progression/competition_calls.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
 #include "shop/purchase_services.h"
+#include "shop/shop_calls.h"
 #include "signin/account_calls.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
+#include "social/gift_calls.h"
 #include "social/link_gifts.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"
@@ -326,6 +330,10 @@ class Webservice final
   Inject<web::ITaskWWWService> taskWWWService_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
+  Inject<shop::ShopCalls> shopCalls_;
+  Inject<lobby::LobbyCalls> lobbyCalls_;
+  Inject<social::GiftCalls> giftCalls_;
+  Inject<progression::CompetitionCalls> competitionCalls_;
   Inject<signin::AccountCalls> accountCalls_;
   Inject<users::ProfileCalls> profileCalls_;
   Inject<lobby::GameCalls> gameCalls_;

@@ -75,7 +75,7 @@ struct Account {
     field("league", league)("chips", chips)("games", games)("wins", wins)("winStreak", winStreak);
     field("bestWinStreak", bestWinStreak)("tutorialsSeen", tutorialsSeen)("friends", friends);
     field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
-    field("pendingResult", pendingResult)("ratingProposed", ratingProposed);
+    field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
   }
 };
 

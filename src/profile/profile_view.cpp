@@ -8,6 +8,7 @@
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
+#include "ui/widgets/language_option.h"
 
 namespace zedivi::profile {
 namespace {
@@ -194,6 +195,13 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
       OptionSwitch(column, "FriendsNotification", "PROFILE_OPTIONS_FRIENDS_ONLINE", icons::kNotifications);
   own.friendNotificationContainer = own.radioButtonFriendsNotificationScript->GetNode().Parent();
   own.friendNotificationContainer->SetActive(false);
+
+  Node& language = Plate(column, "Language", theme::kRowShape, Centered({420, theme::kTouchTarget})).GetNode();
+  Icon(language, icons::kLanguage, MiddleLeft({16, 0}, {40, 40}));
+  Label(language, "Label", Localize("OPTIONS_LANGUAGE"), theme::kName, Stretch({68, 0, 150, 0}), TextAlign::Left);
+  auto& languages = BuildLanguageOption(language, MiddleRight({12, 0}, {124, 52}));
+  language.Add<HitArea>();
+  language.Add<Button>().onClick.Connect(languages, &CanvasOptionsLanguageController::AskToSwitch);
 
   Node& facebookIn = column.AddChild("LoginFacebook", Centered({420, theme::kTouchTarget}));
   own.loginFacebookButton =

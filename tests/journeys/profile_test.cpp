@@ -160,6 +160,42 @@ TEST_F(ProfileJourney, ALinkOpensItsTabAndARemovedFriendLeavesTheList) {
   EXPECT_EQ(Calls("RemoveFriend"), 1u);
 }
 
+struct Refusal {
+  std::string name;
+  const char* popup;
+  const char* message;
+};
+
+class NicknameRefusal : public ProfileJourney, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(NicknameRefusal, ShowsItsPopupAndPutsTheNameBack) {
+  Launch({"player nicknameStatus " + std::string(GetParam().name == "unknown" ? "7" : "0")});
+  Prefs().SetInt("NameEditedOnce-5001", 1);
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("EditNickname");
+  for (int erased = 0; erased < 10; ++erased) player().Press(Key::Backspace);
+  player().Type(GetParam().name);
+  player().Press(Key::Enter);
+  player().Wait(GetParam().popup);
+  Stage(GetParam().name);
+  if (*GetParam().message) EXPECT_TRUE(player().Sees(GetParam().message));
+  player().Tap(GetParam().popup);
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("Editing/Field"), "Guest 5001");
+  EXPECT_EQ(Calls("UpdateUserNickname"), 1u);
+  const auto errors = TakeErrors();
+  EXPECT_EQ(std::ranges::count(errors, "EditNickName Unexpected WS Status Code : 7"), GetParam().name == "unknown");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NicknameRefusal,
+    testing::Values(Refusal{"idiot", "Nickname refused", "This nickname is not allowed. Please choose another one."},
+                    Refusal{"ab", "Nickname refused", "Your nickname needs at least 3 characters."},
+                    Refusal{"averyverylongname", "Nickname refused", "Your nickname can have at most 12 characters."},
+                    Refusal{"unknown", "Nickname refused",
+                            "Your nickname could not be changed. Please try again later."}));
+
 class FailedRead : public ProfileJourney, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(FailedRead, ClosesWithoutAPopupAndHidesTheSpinner) {

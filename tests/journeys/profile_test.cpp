@@ -3,6 +3,7 @@
 #include "foundation/config/config_asset.h"
 #include "journeys/journey.h"
 #include "lobby/links/deeplink_manager.h"
+#include "profile/profile_view.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -32,6 +33,9 @@ class ProfileJourney : public Journey {
     ExpectUsable();
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  static ui::TabsScript& Tabs() {
+    return *Scenes().Root()->Context().Resolve<profile::PlayerCurrentProfileScript>().playerProfileScript->tabs;
+  }
 };
 
 TEST_F(ProfileJourney, ThePortraitOpensTheStatisticsAfterThreeReadsAndEachOpeningReadsAgain) {
@@ -75,9 +79,13 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
                                    R"({"Date":"02/12/2026","Desc":"Table","ChipsAmount":-150}])"});
   player().Tap("Portrait");
   Opened("stats");
+  // A tab tapped while the sheet slides to another is dropped.
   player().Tap("Tab1");
+  player().Tap("Tab2");
   Opened("friends");
   player().Wait("Friend/Name");
+  EXPECT_EQ(Calls("GetUserAchievements"), 0u);
+  EXPECT_EQ(Tabs().Selected(), 1);
   player().Tap("Tab2");
   Opened("trophies");
   player().Tap("Tab3");
@@ -196,11 +204,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"unknown", "Nickname refused",
                             "Your nickname could not be changed. Please try again later."}));
 
-class FailedRead : public ProfileJourney, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct Failure {
+  const char* fault;
+  const char* call;
+  const char* message;
+};
+
+class FailedRead : public ProfileJourney, public testing::WithParamInterface<Failure> {};
 
 TEST_P(FailedRead, ClosesWithoutAPopupAndHidesTheSpinner) {
-  const auto [call, message] = GetParam();
-  Launch({fmt::format("fail {} always", call)});
+  const auto [fault, call, message] = GetParam();
+  Launch({fmt::format("{} {} always", fault, call)});
   player().Tap("Portrait");
   player().RunFor(20s);
   EXPECT_FALSE(player().Sees(kClose));
@@ -210,9 +224,12 @@ TEST_P(FailedRead, ClosesWithoutAPopupAndHidesTheSpinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, FailedRead,
-                         testing::Values(std::pair{"GetUserProfile", "Error network get profile"},
-                                         std::pair{"GetCurrentSeasonStats", "Error in current season stats"},
-                                         std::pair{"GetHistoricalStats", "Error in historical stats"}));
+                         testing::Values(Failure{"fail", "GetUserProfile", "Error network get profile"},
+                                         Failure{"fail", "GetCurrentSeasonStats", "Error in current season stats"},
+                                         Failure{"fail", "GetHistoricalStats", "Error in historical stats"},
+                                         Failure{"garbage", "GetUserProfile", "Error network get profile"},
+                                         Failure{"garbage", "GetCurrentSeasonStats", "Error in current season stats"},
+                                         Failure{"garbage", "GetHistoricalStats", "Error in historical stats"}));
 
 }  // namespace
 }  // namespace zedivi

@@ -4,6 +4,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
+#include "shell/tutorial/tutorial.h"
 #include "signin/account/support.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
@@ -217,6 +218,10 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   own.logoutGoogleButton = OptionButton(google, "Logout", "PROFILE_OPTIONS_SIGN_OUT_GOOGLE", icons::kWebAccount);
 
   own.deleteAccount = OptionButton(column, "DeleteAccount", "ACCOUNT_DELETE", icons::kDelete, ButtonLook::Danger);
+  for (const auto& [id, key] : {std::pair{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI"},
+                                std::pair{shell::kTutorialCoincheButton, "PROFILE_OPTIONS_TUTORIAL_COINCHE"}}) {
+    column.Context().BindInstance(OptionButton(column, id, key, icons::kTutorial)).As<IBaseButton>().WithId(id);
+  }
   auto& privacy = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
   column.Context().BindInstance<BaseButtonScale>(privacy).WithId(signin::WebPrivacyPolicyController::kButtonId);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);

@@ -120,6 +120,10 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   player().Tap("Sounds");
   player().RunFor(1s);
   EXPECT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
+  player().DragBy("Options/Column", {0, -400});
+  player().Tap("tutorialZedivi");
+  player().Wait("Two teams of two");
+  Stage("tutorial");
 }
 
 TEST_F(ProfileJourney, TheFirstEditOfTheNicknameExplainsItThenEveryEndOfAnEditSendsOnce) {

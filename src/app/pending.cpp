@@ -12,7 +12,7 @@
 #include "profile/profile_installer.h"
 #include "shell/application_scripts.h"
 #include "shell/tutorial/tutorial.h"
-#include "shop/transaction_history.h"
+#include "shop/chips/transaction_history.h"
 #include "signin/account/delete_account.h"
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
@@ -26,11 +26,6 @@ namespace zedivi::app {
 namespace {
 
 using namespace lobby;
-
-/// There is no store, which is a report too.
-class NoStoreStream final : public AbstractBasicStream<shop::IAPInitializedInfo> {
-  Observable<shop::IAPInitializedInfo> Describe() override { return rx::Return(shop::IAPInitializedInfo()); }
-};
 
 /// With no video to offer, a validated room is entered at once. The tutorial needs the room information all the same.
 class NoVideoController final : public AbstractController {
@@ -80,30 +75,6 @@ void AddTutorialDialog(LobbyParts& parts) {
   }
 }
 
-/// Until the chips history has its own stream: the history, read once for each request. An answer that does not
-/// read gives an empty history, so that the profile's tab does not wait for ever.
-class TransactionHistoryStream final
-    : public SubjectStream<shop::GetTransactionHistoryModel, shop::IGetTransactionHistoryAnswerStream,
-                           shop::IRequestTransactionHistorySetter> {
- public:
-  void RequestTransactionHistory() override {
-    service_->GetTransactionHistory({*this, [this](const web::HttpExchange& request) {
-                                       shop::GetTransactionHistoryModel model;
-                                       if (request.IsSuccess()) {
-                                         try {
-                                           model = ReadJson<shop::GetTransactionHistoryModel>(request.Text());
-                                         } catch (const std::exception& error) {
-                                           LogError("Unreadable transaction history: {0}", error.what());
-                                         }
-                                       }
-                                       OnNext(model);
-                                     }});
-  }
-
- private:
-  Inject<users::ITransactionHistoryService> service_;
-};
-
 /// The profile's requests to show, or to hide, the spinner.
 template <bool Shown>
 class ProfileSpinnerRequests final : public AbstractBasicStream<Unit> {
@@ -117,7 +88,7 @@ class ProfileSpinnerRequests final : public AbstractBasicStream<Unit> {
 /// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
 void AddProfile(LobbyParts& parts) {
   Container& context = parts.root.Context();
-  BindStream<TransactionHistoryStream>(context);
+  shop::TransactionHistoryInstaller::InstallBindings(context);
   users::FriendsServiceInstaller::InstallBindings(context);
   profile::InstallPlayerProfile(*parts.host);
   const auto show = [&context](users::ProfileScreenRequest tab) {
@@ -163,7 +134,6 @@ void SkipUnattendedWaits(LobbyParts& parts) {
 
 void AddPendingLobbySteps(LobbyParts& parts) {
   Container& context = parts.root.Context();
-  BindStream<NoStoreStream>(context).As<IObservable<shop::IAPInitializedInfo>>();
   BindStream<UserRoomInfoStream>(context);
   BindController<NoVideoController>(context);
   AddProfile(parts);

@@ -14,10 +14,16 @@ struct TransactionHistoryItem {
   std::string Desc;
   int ChipsAmount = 0;
 
+  /// "Date:{0}, Description:{1}, ChipsAmount:{2}"
+  std::string ToString() const;
   void Fields(auto& field) { field("Date", Date)("Desc", Desc)("ChipsAmount", ChipsAmount); }
 };
 
 struct GetTransactionHistoryModel {
+  const std::vector<TransactionHistoryItem>& Items() const { return TransList; }
+  /// "Items:" and the items' texts, joined by ";".
+  std::string ToString() const;
+
   std::vector<TransactionHistoryItem> TransList;
 
   void Fields(auto& field) { field("TransList", TransList); }

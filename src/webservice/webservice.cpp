@@ -47,6 +47,10 @@ Task<Result<std::string>> Webservice::Post(Endpoint endpoint, const std::string&
 Webservice& AddWebservice(Node& root) {
   root.Context().BindInstance(root.Add<WebClient>());
   root.Context().BindInstance(root.Add<clubs::ClubCalls>());
+  root.Context().BindInstance(root.Add<shop::ShopCalls>());
+  root.Context().BindInstance(root.Add<lobby::LobbyCalls>());
+  root.Context().BindInstance(root.Add<social::GiftCalls>());
+  root.Context().BindInstance(root.Add<progression::CompetitionCalls>());
   root.Context().BindInstance(root.Add<signin::AccountCalls>());
   root.Context().BindInstance(root.Add<users::ProfileCalls>());
   root.Context().BindInstance(root.Add<lobby::GameCalls>());

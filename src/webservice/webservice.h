@@ -13,12 +13,17 @@
 #include "engine/scene/component.h"
 #include "lobby/game_calls.h"
 #include "lobby/game_services.h"
+#include "lobby/lobby_calls.h"
 #include "profile/profile_services.h"
+#include "progression/competition_calls.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
+#include "shop/purchase_services.h"
+#include "shop/shop_calls.h"
 #include "signin/account_calls.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
+#include "social/gift_calls.h"
 #include "social/link_gifts.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"
@@ -89,7 +94,8 @@ class Webservice final
           ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService,
           lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
           ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
-          signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService> {
+          signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
+          shop::IConfirmPurchaseService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -218,6 +224,9 @@ class Webservice final
   // The shop, and the videos that earn chips.
   /// The text is read over a `shop::ShopInfos`.
   Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken);
+  Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
+                                                               std::string paidAmount, std::string currency,
+                                                               CancellationToken cancellationToken) override;
   Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken);
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                  CancellationToken cancellationToken);
@@ -321,6 +330,10 @@ class Webservice final
   Inject<web::ITaskWWWService> taskWWWService_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
+  Inject<shop::ShopCalls> shopCalls_;
+  Inject<lobby::LobbyCalls> lobbyCalls_;
+  Inject<social::GiftCalls> giftCalls_;
+  Inject<progression::CompetitionCalls> competitionCalls_;
   Inject<signin::AccountCalls> accountCalls_;
   Inject<users::ProfileCalls> profileCalls_;
   Inject<lobby::GameCalls> gameCalls_;

@@ -26,6 +26,7 @@
 #include "shell/open_url_service.h"
 #include "shell/setting_keys.h"
 #include "shell/skin/assets_manager.h"
+#include "shop/iap/iap_helper.h"
 #include "ui/popups/popup_manager.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
@@ -163,6 +164,8 @@ class LoadingSceneAsyncController final : public AbstractController {
     config.SetInt(kMinStarToShareKey, answer.MinStarsNativeRating);
     config.SetString(kFBPicUrlKey, answer.fbPicUrl);
     usersAvatarService_->InitializeOnline(answer.resourceUrl, answer.avatarPackageId, answer.framePackageId);
+    iapHelper_->SetDefaultShopId(answer.initShopProductId != 0 ? answer.initShopProductId
+                                                               : shop::kFallbackShopProductId);
     co_return StartUp{newLocalization, answer.versionStatus};
   }
 
@@ -251,6 +254,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   Inject<Node> loadingTextAndSpinner_{"LoadingTextAndSpinner"};
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<shop::IIAPHelper> iapHelper_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<IAssetsManager> assetsManager_;
   Inject<IObservable<UpdateAssetsSignal>> updateAssetsStream_;

@@ -242,6 +242,18 @@ TEST_F(TextureCacheTest, TheScenesPicturesGetSmallStandIns) {
   EXPECT_EQ(Width(picture, 1), 400);
 }
 
+TEST_F(TextureCacheTest, ANewSceneKeepsOnlyThePicturesItDraws) {
+  const Sprite shown = Sprite::FromBitmap(Stripes(200));
+  ASSERT_EQ(Width(picture, 1, true), 400);
+  ASSERT_EQ(Width(shown, 1, true), 200);
+  cache.EndFrame();
+  ASSERT_EQ(Width(shown, 1), 200) << "the new scene's first frame";
+  cache.PrepareStandIns({picture, shown});
+  TakePrepared();
+  EXPECT_EQ(Width(shown, 2), 200) << "what the new scene drew stands in";
+  EXPECT_EQ(Width(picture, 2), 50) << "the scene before's copy is gone, and the small one stands in";
+}
+
 using AssetTest = EngineTest;
 
 TEST_F(AssetTest, SpritesKeepTheirIdentityAndRefuseBadInput) {

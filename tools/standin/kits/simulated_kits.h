@@ -9,6 +9,7 @@
 #include "standin/kits/simulated_monitoring.h"
 #include "standin/kits/simulated_push.h"
 #include "standin/kits/simulated_sign_in.h"
+#include "standin/kits/simulated_store.h"
 
 namespace zedivi::standin {
 
@@ -26,6 +27,7 @@ struct SimulatedKits {
   std::shared_ptr<SimulatedDeviceNetwork> network = std::make_shared<SimulatedDeviceNetwork>();
   std::shared_ptr<SimulatedSharing> sharing = std::make_shared<SimulatedSharing>();
   std::shared_ptr<SimulatedDeviceStorage> storage = std::make_shared<SimulatedDeviceStorage>();
+  std::shared_ptr<SimulatedStore> store = std::make_shared<SimulatedStore>();
 
   /// Call it once the application exists and before the game starts.
   void Install() const {
@@ -42,6 +44,7 @@ struct SimulatedKits {
     kits.Use<sdk::IDeviceNetwork>(network);
     kits.Use<sdk::ISharing>(sharing);
     kits.Use<sdk::IDeviceStorage>(storage);
+    kits.Use<sdk::IStore>(store);
   }
 };
 

@@ -33,7 +33,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
     {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
 
-    {"Shop/GetAndroidProducts", R"({ShopType:"classic",FlashSale:{},MultiPassList:[],ProductList:[],StopAdsList:[]})"},
     {"Shop/InitPurchase", R"({ps:99,pid:"",pit:0})"},
     {"Shop/UpdatePurchaseStatus", R"({purchaseId:""})"},
 

@@ -18,6 +18,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallGameArea(standIn);
   InstallUsersArea(standIn);
   InstallFriendsArea(standIn);
+  InstallShopArea(standIn);
   InstallQuietFeatures(standIn);
   InstallWorldCommands(standIn);
 }

@@ -200,18 +200,21 @@ void TextureCache::PrepareStandIns(const std::vector<Sprite>& sprites) {
     found->second.standIn = true;
     if (added) Loader().Add({key, sprite.Name(), sprite.Source(), sprite.PixelSize()});
   }
-  // Those of the scene before become like any other, and those not made yet are not made.
+  // Those of the scene before become like any other, and those not made yet are not made. A full-size copy that the
+  // new scene did not draw in its first frame goes too: the pictures of the scene before seldom show again, and one
+  // that does has its stand-in while it is made again.
   std::set<Key> dropped;
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool forgotten = entry.standIn && !wanted.contains(at->first);
     if (forgotten) entry.standIn = false;
-    if (!forgotten || entry.ready || entry.awaited) {
+    const bool idle = !entry.standIn && entry.ready && entry.lastFrame != frame_;
+    if (idle || (forgotten && !entry.ready && !entry.awaited)) {
+      dropped.insert(at->first);
+      at = entries_.erase(at);
+    } else {
       ++at;
-      continue;
     }
-    dropped.insert(at->first);
-    at = entries_.erase(at);
   }
   Loader().Cancel([&](const PictureLoader::Job& job) { return dropped.contains(job.key); });
 }

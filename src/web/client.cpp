@@ -22,9 +22,13 @@ Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeServi
 
 std::string Endpoint::Url() const { return UrlOf(area, name); }
 
-Task<Result<std::string>> Post(ITaskWWWService& http, Endpoint endpoint, std::string_view body, int tries,
-                               CancellationToken token) {
-  return http.Post(endpoint.Url(), JsonHeader(), ToBytes(body), tries, std::move(token));
+Task<Result<std::string>> TaskClient::Get(std::string url, CancellationToken token) {
+  return http_->Get(std::move(url), std::move(token));
+}
+
+Task<Result<std::string>> TaskClient::Post(Endpoint endpoint, std::string_view body, int tries,
+                                           CancellationToken token) {
+  return http_->Post(endpoint.Url(), JsonHeader(), ToBytes(body), tries, std::move(token));
 }
 
 bool HasError(const HttpExchange& exchange) {

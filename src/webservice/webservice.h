@@ -62,7 +62,6 @@ struct IUsersInformationService;
 }
 namespace zedivi::web {
 struct IServerTimeService;
-struct ITaskWWWService;
 struct IWebserviceErrorPopup;
 }  // namespace zedivi::web
 

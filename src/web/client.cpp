@@ -33,13 +33,16 @@ Task<Result<std::string>> TaskClient::Post(Endpoint endpoint, std::string_view b
 
 bool HasError(const HttpExchange& exchange) {
   const std::string& url = exchange.request.url;
-  if (exchange.IsSuccess()) return false;
   if (exchange.error) {
     LogWarning("Webservice Error url : {0} Error : {1}", url, *exchange.error);
   } else if (exchange.state != HttpState::Finished) {
     LogWarning("Time out for url \"{0}\"", url);
-  } else {
+  } else if (!exchange.response) {
+    LogWarning("No response \"{0}\"", url);
+  } else if (!exchange.IsSuccess()) {
     LogWarning("Response not a success for url \"{0}\"", url);
+  } else {
+    return false;
   }
   return true;
 }

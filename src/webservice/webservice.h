@@ -46,7 +46,6 @@ struct InitPurchaseAnswer;
 }  // namespace zedivi::shop
 namespace zedivi::signin {
 struct IChangeLoginController;
-struct IPartnerCredentials;
 }  // namespace zedivi::signin
 namespace zedivi::social {
 struct DailyGiftAnswer;
@@ -63,7 +62,6 @@ struct IUsersInformationService;
 }
 namespace zedivi::web {
 struct IServerTimeService;
-struct ITaskWWWService;
 struct IWebserviceErrorPopup;
 }  // namespace zedivi::web
 
@@ -308,26 +306,12 @@ class Webservice final
   void GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) override;
 
  private:
-  using ErrorAnswer = web::WebClient::ErrorAnswer;
-
   void MyInitialize() override;
   void OnErrorPopupClosed();
 
-  void Send(web::Endpoint endpoint, const std::string& body, RequestCallback callback);
-  Task<Result<std::string>> Post(web::Endpoint endpoint, const std::string& body, CancellationToken token);
-
-  /// The end of a typed call on the callback road (calls/reading.h). `read` makes the record of a text, or throws.
-  template <class T, class Read>
-  RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer, Read read);
-  template <class T>
-  RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer = ErrorAnswer::Fails);
-
   InjectOptional<signin::IChangeLoginController> changeLoginController_;
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
-  InjectOptional<signin::IPartnerCredentials> partners_;
-  Inject<users::IUsersInformationService> usersInformationService_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
-  Inject<web::ITaskWWWService> taskWWWService_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
   Inject<shop::ShopCalls> shopCalls_;

@@ -33,6 +33,7 @@ TEST(ChatFrames, TheTypeIsBigEndianAndTheBodyFollowsAsIs) {
     EXPECT_EQ(static_cast<int>(frame->MessageType), type);
     EXPECT_EQ(frame->Message, std::string(bytes.begin() + 4, bytes.end()));
   }
+  EXPECT_EQ(ServerMessageHelper::CreateServerMessageFromByteArray({0, 0, 0, 1, 'a', 0xFF, 'b'})->Message, "a\uFFFDb");
   EXPECT_FALSE(ServerMessageHelper::CreateServerMessageFromByteArray({0xFF, 0xFF, 0xFF}));
 }
 
@@ -111,6 +112,28 @@ TEST_F(Chat, AMemberAuthenticatesThenFollowsItsClubAndItsNotices) {
                           R"(received 9 {"keys":["lastReadChatMessageTimestamp","lastDiaryChatMessageTimestamp"]})",
                           "sent -14 {\"items\":[]}", R"(received 7 {"groupId":"42"})",
                           R"(sent -10 {"groupId":"42","onlineMembers":[")" + me.Uid() + R"("]})"));
+}
+
+TEST_F(Chat, ANewSocketSubscribesAgainToTheCurrentClubAndDiscardsReachTheServer) {
+  Start();
+  JoinClub(42);
+  Command(R"(chat user club_disbanded {"clubId":42})");
+  std::vector<std::string> disbanded;
+  Get<IClubDisbandedStream>().Subscribe(owner,
+                                        [&](const ClubDisbanded& notice) { disbanded.push_back(notice.Uuid()); });
+  Connect();
+  ASSERT_THAT(disbanded, ElementsAre("u1"));
+  auto consumed = std::make_shared<ClubDisbanded>();
+  consumed->SetUuid("u1");
+  Get<Discards>().OnNext(consumed);
+  RunFor(500ms);
+  server.ForgetCalls();
+  Connect();
+
+  EXPECT_THAT(Frames(true), ElementsAre(testing::StartsWith("received 1 "), testing::StartsWith("sent -1 "),
+                                        R"(received 2 {"groupId":"42"})", testing::StartsWith("sent -2 "),
+                                        "received 4 {}", "sent -6 {\"messages\":[]}"));
+  EXPECT_THAT(disbanded, ElementsAre("u1"));
 }
 
 TEST_F(Chat, ARefusedAuthenticationSubscribesToNothing) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/io/text.h"
 
 namespace zedivi::clubs::chat {
 
@@ -26,7 +27,7 @@ std::optional<ServerMessage> ServerMessageHelper::CreateServerMessageFromByteArr
   }
   const uint32_t value = (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];
   return ServerMessage{static_cast<ServerMessageType>(static_cast<int32_t>(value)),
-                       std::string(bytes.begin() + 4, bytes.end())};
+                       ToText(std::span(bytes).subspan(4))};
 }
 
 std::optional<Json> ReadBody(const ServerMessage& frame) {

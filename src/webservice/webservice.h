@@ -96,7 +96,7 @@ class Webservice final
           lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
           ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
-          shop::IConfirmPurchaseService, social::IGiftsService> {
+          shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -224,7 +224,7 @@ class Webservice final
 
   // The shop, and the videos that earn chips.
   /// The text is read over a `shop::ShopInfos`.
-  Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken);
+  Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
   Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
                                                                std::string paidAmount, std::string currency,
                                                                CancellationToken cancellationToken) override;

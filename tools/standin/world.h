@@ -94,6 +94,8 @@ struct Account {
   /// The answer of "GetPendingGameResult", given once; null for none.
   Json pendingResult;
   bool ratingProposed = false;
+  /// The answer to a change of nickname, whatever the name; 0 judges the name.
+  int nicknameStatus = 0;
   std::set<std::string> claimedLinks;
   GiftBox gifts;
 
@@ -104,7 +106,7 @@ struct Account {
     field("bestWinStreak", bestWinStreak)("tutorialsSeen", tutorialsSeen)("friends", friends);
     field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
     field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
-    field("gifts", gifts);
+    field("nicknameStatus", nicknameStatus)("gifts", gifts);
   }
 };
 

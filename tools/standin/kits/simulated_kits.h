@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "sdk/kits.h"
+#include "standin/kits/simulated_ad_network.h"
 #include "standin/kits/simulated_attribution.h"
 #include "standin/kits/simulated_device.h"
 #include "standin/kits/simulated_facebook.h"
@@ -28,6 +29,7 @@ struct SimulatedKits {
   std::shared_ptr<SimulatedSharing> sharing = std::make_shared<SimulatedSharing>();
   std::shared_ptr<SimulatedDeviceStorage> storage = std::make_shared<SimulatedDeviceStorage>();
   std::shared_ptr<SimulatedStore> store = std::make_shared<SimulatedStore>();
+  std::shared_ptr<SimulatedAdNetwork> ads = std::make_shared<SimulatedAdNetwork>();
 
   /// Call it once the application exists and before the game starts.
   void Install() const {
@@ -45,6 +47,7 @@ struct SimulatedKits {
     kits.Use<sdk::ISharing>(sharing);
     kits.Use<sdk::IDeviceStorage>(storage);
     kits.Use<sdk::IStore>(store);
+    kits.Use<sdk::IAdNetwork>(ads);
   }
 };
 

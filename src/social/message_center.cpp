@@ -283,6 +283,19 @@ void GiftsScript::SetPiggyBank(int n) {
   piggyBankText->SetText(Localize("MC_PIGGY_BANK_REMAINING_GIFTS",
                                   {{"%TAKEN%", LocalizeNumber(n)}, {"%TOTAL%", LocalizeNumber(maxPiggyBank_)}}));
   piggyBankBar->SetScale({PiggyBankFill(n, maxPiggyBank_), 1});
+  CheckIsFull();
+}
+
+void GiftsScript::CheckIsFull() {
+  if (!piggyBankStrip->IsActiveInHierarchy()) return;
+  if (currentPiggyBank_ < maxPiggyBank_) {
+    fullAlreadyShown_ = false;
+    return;
+  }
+  if (std::exchange(fullAlreadyShown_, true)) return;
+  popupPiggyBankFull->UpText1 =
+      Localize("POPUP_PIGGY_BANK_FULL_DESC", {{"%NB_GIFTS%", std::to_string(nbWaitingGifts_)}});
+  popupManager_->ShowPopup(*popupPiggyBankFull);
 }
 
 void CanvasMessagesCenterScript::MyInitialize() {
@@ -297,7 +310,9 @@ void CanvasMessagesCenterScript::OnEnabled() {
   requestFriendInvitations.Invoke();
   askSendGiftsPossible.Invoke();
   SetState(startState_);
+  // Each road that nothing in the lobby takes yet shows no button.
   shopButton->GetNode().SetActive(goToShop.HasListeners());
+  friendsRequestsButton->GetNode().SetActive(requestFriendInvitations.HasListeners());
   StartRoutine(WaitForQuit());
 }
 

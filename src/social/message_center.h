@@ -10,6 +10,7 @@
 #include "social/gifts.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
@@ -132,6 +133,9 @@ class GiftsScript final : public ComponentDisposable {
   Ref<Text> piggyBankText;
   Ref<Node> piggyBankBar;
   Ref<ui::TimerScript> piggyBankTimer;
+  /// The strip, whose popup "full" shows only while it is in sight.
+  Ref<Node> piggyBankStrip;
+  Ref<ui::PopupConfig> popupPiggyBankFull;
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;
   Event<> giftsReceived;
@@ -141,8 +145,12 @@ class GiftsScript final : public ComponentDisposable {
  private:
   Task<> FetchMessages();
   void OnDisabled() override { StopAllRoutines(); }
+  /// Tells once a filling that the piggy bank is full.
+  void CheckIsFull();
 
   Inject<IGiftsService> giftsService_;
+  Inject<ui::IPopupManager> popupManager_;
+  bool fullAlreadyShown_ = false;
   std::vector<std::shared_ptr<Gift>> allGifts_;
   bool sendGiftsPossible_ = false;
   bool acceptAllEnabled_ = false;
@@ -183,7 +191,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<Node> giftsPanel, friendsRequestsPanel;
   Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
-  /// Fetches the friend requests, with the tab's own count.
+  /// Fetches the friend requests, with the tab's own count. Without a listener the requests' tab is not offered.
   Event<> requestFriendInvitations;
   Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
   /// Raised as the panel has closed: the shop to open, and the moment for an interstitial.

@@ -93,6 +93,8 @@ lists::UpdateItemViewFromItemModelAsyncFunc<GiftsExposer, std::shared_ptr<Gift>,
 
 void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   Node& strip = Plate(parent, "PiggyBank", theme::kRowShape, BottomBand(kStripHeight)).GetNode();
+  gifts.piggyBankStrip = strip;
+  gifts.popupPiggyBankFull = AddNotice(strip, "POPUP_PIGGY_BANK_FULL_TITLE", "");
   gifts.piggyBankText = Label(strip, "Remaining", "", theme::kName, Stretch({20, 0, 560, 0}), TextAlign::Left);
   Node& track =
       Decoration(strip, "Track", {kFullyRound, theme::kPanelFill, theme::kGoldEdge}, MiddleRight({200, 0}, {320, 18}))
@@ -156,7 +158,6 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   center.giftsScript = gifts;
   center.giftsPanel = gifts.GetNode();
   Node& requests = content.AddChild("RequestsTab", Stretch());
-  Label(requests, "NoRequest", Localize("MC_NO_FRIEND_REQUEST"), theme::kBody, Stretch());
   center.friendsRequestsPanel = requests;
 
   node.Context().BindInstance(center);

@@ -62,7 +62,6 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   EXPECT_EQ(Calls("GetMessages"), 2u);
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "6");
-  EXPECT_FALSE(player().Sees("RequestsButton/Badge"));
   EXPECT_FALSE(player().CanTap("GiftsButton"));
   EXPECT_FALSE(player().Sees("MessagesCenter/Header/Shop"));
   EXPECT_EQ(player().Read("PiggyBank/Remaining"), "Friends’ gifts collected: 0/20");
@@ -80,13 +79,8 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   EXPECT_THAT(Rows("Title"), testing::IsSupersetOf({"MYSTERY GIFT", "REFUND"}));
   EXPECT_THAT(Rows("Name"), testing::IsSupersetOf({"Camille", "Hugo", "From the Zedivi team"}));
 
-  // The other tab has its own header; the gifts' tab can be chosen again.
-  player().Tap("RequestsButton");
-  player().RunFor(1s);
-  Stage("requests");
-  EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Friend requests");
-  EXPECT_TRUE(player().Sees("RequestsTab/NoRequest"));
-  EXPECT_TRUE(player().CanTap("GiftsButton"));
+  // Nothing fills the requests' tab yet, so it is not offered.
+  EXPECT_FALSE(player().Sees("RequestsButton"));
 
   // The back key closes it; the next opening starts on the gifts again, and fetches again.
   player().Back();
@@ -113,9 +107,34 @@ TEST_F(MessagesJourney, AFailedFetchLeavesTheCenterUsableInFrenchAndOnASmallScre
   Do("standin fail GetMessages");
   player().OpenLink(std::string(kScheme) + "ingamelink/?link=/mysterygifts");
   Opened("failed-fr-small");
-  EXPECT_FALSE(player().Sees("SpinnerTopMost/Spinner"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   player().Tap("MessagesCenter/Header/Close");
   ExpectLobby();
+  TakeErrors();
+}
+
+TEST_F(MessagesJourney, AFullPiggyBankSaysSoOnceAndTheCenterSurvivesAMonkey) {
+  Launch({"gift piggybank 20 20"});
+  // Not while the center is closed.
+  player().WaitUntil("the badge", [&] { return player().Sees("TopMenu/Buttons/Gift/Badge"); });
+  EXPECT_FALSE(player().Sees("Piggy bank full"));
+  player().Tap("TopMenu/Buttons/Gift");
+  player().Wait("Piggy bank full");
+  player().RunFor(1s);
+  Stage("full");
+  EXPECT_TRUE(player().Sees("You have collected all your friends’ gifts for today. 2 more are waiting for tomorrow."));
+  player().Back();
+  player().WaitGone("Piggy bank full");
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+  player().Tap("TopMenu/Buttons/Gift");
+  Opened("full-again");
+  EXPECT_FALSE(player().Sees("Piggy bank full"));
+
+  player().Monkey(200);
+  player().RunFor(3s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().WaitUntil("something to tap", [&] { return std::ranges::any_of(player().Screen(), &drive::SeenNode::tap); });
   TakeErrors();
 }
 

@@ -57,27 +57,31 @@ void InstallGiftsArea(StandIn& standIn) {
   World& world = standIn.Shared<World>();
   OnPlayerCall(standIn, "Lobby/GetMessages", [](Account& me, const Json&) { return Messages(me); });
 
-  standIn.OnCommand("gift", "mystery|invite FROM_ID | reminder|refund | multipass TOTAL LEFT | daily|wheel on|off",
-                    [&world, lastId = 0](const Words& words) mutable {
-                      GiftBox& box = world.Me().gifts;
-                      const std::string kind = words.at(0);
-                      const auto sent = [&](std::vector<GiftBox::Sent>& list, int from) {
-                        list.push_back({fmt::format("{}-{}", kind, ++lastId), from, 500});
-                      };
-                      if (kind == "mystery" || kind == "invite") {
-                        sent(kind == "mystery" ? box.mysteries : box.invites, AccountAt(world, words, 1).id);
-                      } else if (kind == "reminder" || kind == "refund") {
-                        sent(kind == "reminder" ? box.reminders : box.refunds, 0);
-                      } else if (kind == "multipass") {
-                        box.multipassTotal = NumberAt(words, 1);
-                        box.multipassRemaining = NumberAt(words, 2);
-                      } else {
-                        const bool on = ChoiceAt<bool>(words, 1, {{"on", true}, {"off", false}});
-                        ChoiceAt<bool*>(words, 0, {{"daily", &box.dailyAvailable}, {"wheel", &box.wheelAvailable}})[0] =
-                            on;
-                      }
-                      return Json();
-                    });
+  standIn.OnCommand(
+      "gift",
+      "mystery|invite FROM_ID | reminder|refund | multipass TOTAL LEFT | piggybank TAKEN QUOTA | daily|wheel on|off",
+      [&world, lastId = 0](const Words& words) mutable {
+        GiftBox& box = world.Me().gifts;
+        const std::string kind = words.at(0);
+        const auto sent = [&](std::vector<GiftBox::Sent>& list, int from) {
+          list.push_back({fmt::format("{}-{}", kind, ++lastId), from, 500});
+        };
+        if (kind == "mystery" || kind == "invite") {
+          sent(kind == "mystery" ? box.mysteries : box.invites, AccountAt(world, words, 1).id);
+        } else if (kind == "reminder" || kind == "refund") {
+          sent(kind == "reminder" ? box.reminders : box.refunds, 0);
+        } else if (kind == "piggybank") {
+          box.accepted = NumberAt(words, 1);
+          box.quota = NumberAt(words, 2);
+        } else if (kind == "multipass") {
+          box.multipassTotal = NumberAt(words, 1);
+          box.multipassRemaining = NumberAt(words, 2);
+        } else {
+          const bool on = ChoiceAt<bool>(words, 1, {{"on", true}, {"off", false}});
+          ChoiceAt<bool*>(words, 0, {{"daily", &box.dailyAvailable}, {"wheel", &box.wheelAvailable}})[0] = on;
+        }
+        return Json();
+      });
 }
 
 }  // namespace zedivi::standin

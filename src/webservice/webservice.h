@@ -24,6 +24,7 @@
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
 #include "social/gift_calls.h"
+#include "social/gift_services.h"
 #include "social/link_gifts.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"
@@ -93,7 +94,7 @@ class Webservice final
           lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
           ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
-          shop::IConfirmPurchaseService, shop::IChipsProductsService> {
+          shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -174,7 +175,7 @@ class Webservice final
                                                  CancellationToken cancellationToken);
 
   // The message center.
-  Task<Result<social::GiftsCollection>> GetMessages(CancellationToken cancellationToken);
+  Task<Result<social::GiftsCollection>> GetMessages(CancellationToken cancellationToken) override;
   Task<Result<social::MysteryGiftAnswer>> AcceptMysteryGift(std::vector<std::string> ids,
                                                             CancellationToken cancellationToken);
   Task<Result<social::DailyGiftAnswer>> AcceptDailyGift(std::string idGift, CancellationToken cancellationToken);

@@ -65,7 +65,12 @@ void PlayerProfileCurrentPlayerController::InitializeController() {
   stateMachine.AsObservable().Skip(1).Subscribe(*this, [this](PlayerProfileState state) { OnState(state); });
   static constexpr PlayerProfileEvent kClicks[] = {StatsMenuClicked, FriendsMenuClicked, TrophiesMenuClicked,
                                                    TransactionMenuClicked, OptionsMenuClicked};
-  view.tabs->onSelected.Connect(*this, [this](int tab) { Raise(kClicks[tab]); });
+  // The tabs mark a tap at once; a tap that the machine drops, during a slide or a wait, puts the mark back.
+  view.tabs->onSelected.Connect(*this, [this, &view](int tab) {
+    Raise(kClicks[tab]);
+    const int shown = TabOf(CurrentState());
+    view.tabs->Select(shown >= 0 ? shown : markedTab_);
+  });
   view.buttonEditNickname->Clicked().Connect(*this, &PlayerProfileCurrentPlayerController::EditNicknameHandler);
   getUserAchievementsAnswerStream_->Subscribe(*this, [this](const std::vector<users::GetUserAchievementsItem>& items) {
     if (statusTrophies_ != DataStatus::Waiting) return LogError("Receive trophies list but was not waiting !!!!");
@@ -92,7 +97,10 @@ void PlayerProfileCurrentPlayerController::OnState(PlayerProfileState state) {
   PlayerProfileScript& view = playerProfileScript();
   const int tab = TabOf(state);
   // The tabs' own marker moves with their selection.
-  if (tab >= 0 && view.tabs->Selected() != tab) view.tabs->Select(tab);
+  if (tab >= 0) {
+    markedTab_ = tab;
+    if (view.tabs->Selected() != tab) view.tabs->Select(tab);
+  }
   const auto resetLists = [this] { statusFriends_ = statusTrophies_ = statusTransaction_ = DataStatus::NotSend; };
   if (state == Loading) {
     view.buttonEditNickname->SetInteractable(true);

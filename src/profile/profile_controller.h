@@ -150,6 +150,8 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   Inject<signin::IPartnerButtonVisibilityService> partnerButtonVisibilityService_;
   InjectOptional<signin::CheckFacebookFriendsPermissionScript> checkFacebookFriendsPermissionScript_;
 
+  /// The tab that the marker shows.
+  int markedTab_ = 0;
   std::vector<users::UserInformationPtr> friendsList_;
   std::vector<users::GetUserAchievementsItem> userTrophiesList_;
   std::vector<Ref<PlayerProfileTrophyExposer>> trophyListExposers_;

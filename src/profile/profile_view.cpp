@@ -4,10 +4,12 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
+#include "shell/tutorial/tutorial.h"
 #include "signin/account/support.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
+#include "ui/widgets/language_option.h"
 
 namespace zedivi::profile {
 namespace {
@@ -195,6 +197,13 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   own.friendNotificationContainer = own.radioButtonFriendsNotificationScript->GetNode().Parent();
   own.friendNotificationContainer->SetActive(false);
 
+  Node& language = Plate(column, "Language", theme::kRowShape, Centered({420, theme::kTouchTarget})).GetNode();
+  Icon(language, icons::kLanguage, MiddleLeft({16, 0}, {40, 40}));
+  Label(language, "Label", Localize("OPTIONS_LANGUAGE"), theme::kName, Stretch({68, 0, 150, 0}), TextAlign::Left);
+  auto& languages = BuildLanguageOption(language, MiddleRight({12, 0}, {124, 52}));
+  language.Add<HitArea>();
+  language.Add<Button>().onClick.Connect(languages, &CanvasOptionsLanguageController::AskToSwitch);
+
   Node& facebookIn = column.AddChild("LoginFacebook", Centered({420, theme::kTouchTarget}));
   own.loginFacebookButton =
       OptionButton(facebookIn, "Button", "LOGIN_WITH_FACEBOOK", icons::kSocialAccount, ButtonLook::Paper);
@@ -209,6 +218,10 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   own.logoutGoogleButton = OptionButton(google, "Logout", "PROFILE_OPTIONS_SIGN_OUT_GOOGLE", icons::kWebAccount);
 
   own.deleteAccount = OptionButton(column, "DeleteAccount", "ACCOUNT_DELETE", icons::kDelete, ButtonLook::Danger);
+  for (const auto& [id, key] : {std::pair{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI"},
+                                std::pair{shell::kTutorialCoincheButton, "PROFILE_OPTIONS_TUTORIAL_COINCHE"}}) {
+    column.Context().BindInstance(OptionButton(column, id, key, icons::kTutorial)).As<IBaseButton>().WithId(id);
+  }
   auto& privacy = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
   column.Context().BindInstance<BaseButtonScale>(privacy).WithId(signin::WebPrivacyPolicyController::kButtonId);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);

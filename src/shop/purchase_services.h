@@ -16,4 +16,11 @@ struct IConfirmPurchaseService {
                                                                        CancellationToken cancellationToken) = 0;
 };
 
+/// The chips shop's catalogue.
+struct IChipsProductsService {
+  virtual ~IChipsProductsService() = default;
+  /// The answer's text, to be read over a `ShopInfos`.
+  virtual Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) = 0;
+};
+
 }  // namespace zedivi::shop

@@ -95,7 +95,7 @@ class Webservice final
           lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
           ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
-          shop::IConfirmPurchaseService> {
+          shop::IConfirmPurchaseService, shop::IChipsProductsService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -223,7 +223,7 @@ class Webservice final
 
   // The shop, and the videos that earn chips.
   /// The text is read over a `shop::ShopInfos`.
-  Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken);
+  Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
   Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
                                                                std::string paidAmount, std::string currency,
                                                                CancellationToken cancellationToken) override;

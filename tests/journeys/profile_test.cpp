@@ -3,6 +3,7 @@
 #include "foundation/config/config_asset.h"
 #include "journeys/journey.h"
 #include "lobby/links/deeplink_manager.h"
+#include "profile/profile_view.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -32,6 +33,9 @@ class ProfileJourney : public Journey {
     ExpectUsable();
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  static ui::TabsScript& Tabs() {
+    return *Scenes().Root()->Context().Resolve<profile::PlayerCurrentProfileScript>().playerProfileScript->tabs;
+  }
 };
 
 TEST_F(ProfileJourney, ThePortraitOpensTheStatisticsAfterThreeReadsAndEachOpeningReadsAgain) {
@@ -75,9 +79,13 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
                                    R"({"Date":"02/12/2026","Desc":"Table","ChipsAmount":-150}])"});
   player().Tap("Portrait");
   Opened("stats");
+  // A tab tapped while the sheet slides to another is dropped.
   player().Tap("Tab1");
+  player().Tap("Tab2");
   Opened("friends");
   player().Wait("Friend/Name");
+  EXPECT_EQ(Calls("GetUserAchievements"), 0u);
+  EXPECT_EQ(Tabs().Selected(), 1);
   player().Tap("Tab2");
   Opened("trophies");
   player().Tap("Tab3");
@@ -112,6 +120,10 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   player().Tap("Sounds");
   player().RunFor(1s);
   EXPECT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
+  player().DragBy("Options/Column", {0, -400});
+  player().Tap("tutorialZedivi");
+  player().Wait("Two teams of two");
+  Stage("tutorial");
 }
 
 TEST_F(ProfileJourney, TheFirstEditOfTheNicknameExplainsItThenEveryEndOfAnEditSendsOnce) {
@@ -160,11 +172,53 @@ TEST_F(ProfileJourney, ALinkOpensItsTabAndARemovedFriendLeavesTheList) {
   EXPECT_EQ(Calls("RemoveFriend"), 1u);
 }
 
-class FailedRead : public ProfileJourney, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct Refusal {
+  std::string name;
+  const char* popup;
+  const char* message;
+};
+
+class NicknameRefusal : public ProfileJourney, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(NicknameRefusal, ShowsItsPopupAndPutsTheNameBack) {
+  Launch({"player nicknameStatus " + std::string(GetParam().name == "unknown" ? "7" : "0")});
+  Prefs().SetInt("NameEditedOnce-5001", 1);
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("EditNickname");
+  for (int erased = 0; erased < 10; ++erased) player().Press(Key::Backspace);
+  player().Type(GetParam().name);
+  player().Press(Key::Enter);
+  player().Wait(GetParam().popup);
+  Stage(GetParam().name);
+  if (*GetParam().message) EXPECT_TRUE(player().Sees(GetParam().message));
+  player().Tap(GetParam().popup);
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("Editing/Field"), "Guest 5001");
+  EXPECT_EQ(Calls("UpdateUserNickname"), 1u);
+  const auto errors = TakeErrors();
+  EXPECT_EQ(std::ranges::count(errors, "EditNickName Unexpected WS Status Code : 7"), GetParam().name == "unknown");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NicknameRefusal,
+    testing::Values(Refusal{"idiot", "Nickname refused", "This nickname is not allowed. Please choose another one."},
+                    Refusal{"ab", "Nickname refused", "Your nickname needs at least 3 characters."},
+                    Refusal{"averyverylongname", "Nickname refused", "Your nickname can have at most 12 characters."},
+                    Refusal{"unknown", "Nickname refused",
+                            "Your nickname could not be changed. Please try again later."}));
+
+struct Failure {
+  const char* fault;
+  const char* call;
+  const char* message;
+};
+
+class FailedRead : public ProfileJourney, public testing::WithParamInterface<Failure> {};
 
 TEST_P(FailedRead, ClosesWithoutAPopupAndHidesTheSpinner) {
-  const auto [call, message] = GetParam();
-  Launch({fmt::format("fail {} always", call)});
+  const auto [fault, call, message] = GetParam();
+  Launch({fmt::format("{} {} always", fault, call)});
   player().Tap("Portrait");
   player().RunFor(20s);
   EXPECT_FALSE(player().Sees(kClose));
@@ -174,9 +228,12 @@ TEST_P(FailedRead, ClosesWithoutAPopupAndHidesTheSpinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, FailedRead,
-                         testing::Values(std::pair{"GetUserProfile", "Error network get profile"},
-                                         std::pair{"GetCurrentSeasonStats", "Error in current season stats"},
-                                         std::pair{"GetHistoricalStats", "Error in historical stats"}));
+                         testing::Values(Failure{"fail", "GetUserProfile", "Error network get profile"},
+                                         Failure{"fail", "GetCurrentSeasonStats", "Error in current season stats"},
+                                         Failure{"fail", "GetHistoricalStats", "Error in historical stats"},
+                                         Failure{"garbage", "GetUserProfile", "Error network get profile"},
+                                         Failure{"garbage", "GetCurrentSeasonStats", "Error in current season stats"},
+                                         Failure{"garbage", "GetHistoricalStats", "Error in historical stats"}));
 
 }  // namespace
 }  // namespace zedivi

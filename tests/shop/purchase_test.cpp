@@ -2,6 +2,7 @@
 #include "analytics/kits/attribution.h"
 #include "engine/io/json_record.h"
 #include "foundation/streams/bindings.h"
+#include "shop/chips/shop_chips.h"
 #include "shop/chips/transaction_history.h"
 #include "shop/iap/purchase_end.h"
 #include "standin/world.h"
@@ -56,12 +57,18 @@ struct Popups final : ui::IPopupManager {
 
 class LoginOver final : public SubjectStream<Unit, ILobbyLoginOverStream> {};
 
+struct ShopScreen final : Lifetime, Implements<ICanvasShop> {
+  void HandleQuitClicked() override { ++closed; }
+  int closed = 0;
+};
+
 /// A lobby's purchase flow, with the simulated store and the stand-in's shop. A new lobby stands for the game started
 /// again: the store, which outlives it, hands the purchases that are not finished to the new one.
 class Purchase : public web::WebTest {
  protected:
   Purchase() {
     MainConfig().SetString("AndroidItemPrefix", "zedivi.product.");
+    MainConfig().SetBool("ConnectionAvailable", true);
     auto& world = server.Shared<standin::World>();
     world.SignUp("buyer").token = "7.secret";
     world.lastSignedIn = world.FindByToken("7.secret")->id;
@@ -79,6 +86,11 @@ class Purchase : public web::WebTest {
       context.BindInstance<analytics::IEventLogger>(logger);
       context.BindInstance<ui::IPopupManager>(popups);
       context.BindInstance<ui::PopupConfig>(errorPopup).WithId("DefaultIAPError");
+      context.BindInstance<ui::PopupConfig>(notReceivedPopup).WithId("PopupShopNotReceived");
+      context.BindInstance<ICanvasShop>(screen);
+      BindStream<WantToRequestShopProductStream>(context);
+      BindController<ShopChipsController>(context);
+      BindStream<FlashSalesEndTimeStream>(context);
     });
     confirmed.clear();
     failures.clear();
@@ -92,6 +104,9 @@ class Purchase : public web::WebTest {
         owner, [this](const DeferredPurchase& deferral) { deferrals.push_back(deferral); });
     context->Resolve<IObservable<IAPInitializedInfo>>().Subscribe(
         owner, [this](const IAPInitializedInfo& info) { starts.push_back(info.Success); });
+    catalogues.clear();
+    context->Resolve<IShopProductReceivedStream>().Subscribe(
+        owner, [this](const ShopInfos& catalogue) { catalogues.push_back(ToJson(catalogue)); });
   }
 
   IAPManager& Manager() { return context->Resolve<IAPManager>(); }
@@ -112,6 +127,9 @@ class Purchase : public web::WebTest {
   Logger logger;
   Popups popups;
   ui::PopupConfig errorPopup;
+  ui::PopupConfig notReceivedPopup;
+  ShopScreen screen;
+  std::vector<Json> catalogues;
   std::vector<TransactionParameters> confirmed;
   std::vector<PurchaseFailedProduct> failures;
   std::vector<DeferredPurchase> deferrals;
@@ -371,6 +389,54 @@ TEST_F(Purchase, TheHistoryListsThePurchase) {
   RunFor(2s);
   EXPECT_EQ(histories.size(), 2u);
   TakeErrors();
+}
+
+TEST_F(Purchase, TheCatalogueIsPricedByTheStoreSortedAndNumbered) {
+  Started();
+  auto& requests = context->Resolve<IWantToRequestShopSetter>();
+  requests.RequestShop(false);
+  requests.RequestShop(false);
+  ASSERT_TRUE(RunUntil([this] { return !catalogues.empty(); }));
+  RunFor(2s);
+  ASSERT_EQ(catalogues.size(), 1u);
+  ASSERT_FALSE(server.Calls("GetAndroidProducts").empty());
+  EXPECT_EQ(server.Calls("GetAndroidProducts").back().body.Dump(),
+            R"({"userToken":"7.secret","isClassic":false,"platform":2,"includeStopAds":true})");
+
+  const auto& shop = context->Resolve<IShopChips>().ShopInfos();
+  std::vector<std::string> rows;
+  for (const auto& pack : shop.ProductList) {
+    rows.push_back(fmt::format("{} {} {} {}", pack->ElemSubIndex, pack->Id, pack->ChipsAmount, pack->GetStringPrice()));
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"0 1111 3000 €0.99", "1 1112 5000 €1.99", "2 1113 12000 €4.99",
+                                            "3 1114 30000 €9.99", "4 1117 80000 €19.99", "5 1118 200000 49.99"}));
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{
+                              "ShopChipsProductController - Impossible to find product \"zedivi.product.1118\""});
+  ASSERT_EQ(shop.StopAdsList.size(), 1u);
+  EXPECT_EQ(shop.StopAdsList[0]->GetStringPrice(), "€2.99");
+  EXPECT_EQ(shop.MultiPassList.size(), 1u);
+  EXPECT_EQ(screen.closed, 0);
+}
+
+TEST_F(Purchase, ACatalogueThatCannotBeHadClosesTheShop) {
+  auto& requests = context->Resolve<IWantToRequestShopSetter>();
+  // Before the store has started.
+  requests.RequestShop(false);
+  ASSERT_TRUE(RunUntil([this] { return screen.closed == 1; }));
+  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 1);
+  TakeErrors();
+
+  Started();
+  for (const char* fault : {"fail GetAndroidProducts 3", "garbage GetAndroidProducts"}) {
+    SCOPED_TRACE(fault);
+    const int closed = screen.closed;
+    Command(fault);
+    requests.RequestShop(false);
+    ASSERT_TRUE(RunUntil([&] { return screen.closed == closed + 1; }));
+    TakeErrors();
+  }
+  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 3);
+  EXPECT_TRUE(catalogues.empty());
 }
 
 }  // namespace

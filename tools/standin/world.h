@@ -67,6 +67,8 @@ struct Account {
   /// The answer of "GetPendingGameResult", given once; null for none.
   Json pendingResult;
   bool ratingProposed = false;
+  /// The answer to a change of nickname, whatever the name; 0 judges the name.
+  int nicknameStatus = 0;
   std::set<std::string> claimedLinks;
 
   void Fields(auto& field) {
@@ -76,6 +78,7 @@ struct Account {
     field("bestWinStreak", bestWinStreak)("tutorialsSeen", tutorialsSeen)("friends", friends);
     field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
     field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
+    field("nicknameStatus", nicknameStatus);
   }
 };
 

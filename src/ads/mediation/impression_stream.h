@@ -13,12 +13,14 @@ analytics::AppLovinRevenueInfo CreateAdImpressionInfo(AdType type, const sdk::Ne
 /// Every paid impression, of every format. The network is listened to while anybody listens here.
 class AppLovinImpressionStream final : public Implements<analytics::IAppLovinAdImpressionStream> {
  public:
+  AppLovinImpressionStream() : deferred_(rx::Defer([this] { return stream_; })) {}
   void MyInitialize();
-  rx_detail::Source Untyped() const override { return stream_.Untyped(); }
+  rx_detail::Source Untyped() const override { return deferred_.Untyped(); }
 
  private:
   Inject<AppLovinConfig> config_;
   Observable<analytics::AppLovinRevenueInfo> stream_;
+  Observable<analytics::AppLovinRevenueInfo> deferred_;
 };
 
 }  // namespace zedivi::ads::mediation

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace zedivi::ads {
 namespace {
@@ -12,6 +13,16 @@ constexpr const char* kNoValue = "HasValue: False";
 const char* Word(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
+
+std::string AdFormatOf(AdType type) {
+  switch (type) {
+    case AdType::Banner: return "banner";
+    case AdType::Interstitial: return "interstitial";
+    case AdType::Rewarded: return "rewarded";
+    case AdType::MRec: return "mrec";
+  }
+  throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(type)));
+}
 
 std::string AdInfo::ToString() const {
   if (!HasValue) return kNoValue;

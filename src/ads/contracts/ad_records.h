@@ -48,6 +48,11 @@ struct WaterfallInfo {
   std::string ToString() const;
 };
 
+enum class AdType : int32_t { Banner = 0, Interstitial = 1, Rewarded = 2, MRec = 3 };
+
+/// "banner", "interstitial", "rewarded" or "mrec"; throws `std::out_of_range` for another value.
+std::string AdFormatOf(AdType type);
+
 /// An event of one interstitial or rewarded ad: its unit, its waterfall and its network.
 struct AdFormatInfo {
   std::string AdUnit;

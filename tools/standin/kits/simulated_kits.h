@@ -29,6 +29,7 @@ struct SimulatedKits {
   std::shared_ptr<SimulatedSharing> sharing = std::make_shared<SimulatedSharing>();
   std::shared_ptr<SimulatedDeviceStorage> storage = std::make_shared<SimulatedDeviceStorage>();
   std::shared_ptr<SimulatedStore> store = std::make_shared<SimulatedStore>();
+  std::shared_ptr<SimulatedDeviceHardware> hardware = std::make_shared<SimulatedDeviceHardware>();
   std::shared_ptr<SimulatedAdNetwork> ads = std::make_shared<SimulatedAdNetwork>();
 
   /// Call it once the application exists and before the game starts.
@@ -47,6 +48,7 @@ struct SimulatedKits {
     kits.Use<sdk::ISharing>(sharing);
     kits.Use<sdk::IDeviceStorage>(storage);
     kits.Use<sdk::IStore>(store);
+    kits.Use<sdk::IDeviceHardware>(hardware);
     kits.Use<sdk::IAdNetwork>(ads);
   }
 };

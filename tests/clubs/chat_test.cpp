@@ -136,6 +136,27 @@ TEST_F(Chat, ANewSocketSubscribesAgainToTheCurrentClubAndDiscardsReachTheServer)
   EXPECT_THAT(disbanded, ElementsAre("u1"));
 }
 
+TEST_F(Chat, ChatTextsGoToTheCurrentGroupOnceItIsKnown) {
+  Start();
+  Connect();
+  Get<Texts>().OnNext("before any club");
+  std::vector<std::string> lines;
+  Get<IChatMessageStream>().Subscribe(
+      owner, [&](const ChatMessage& line) { lines.push_back(line.SenderId + ": " + line.Content); });
+  JoinClub(42);
+  JoinClub(42);
+  RunFor(500ms);
+  Get<Texts>().OnNext("Bonjour à tous 🂡");
+  Get<Texts>().OnNext("");
+  RunFor(500ms);
+
+  EXPECT_THAT(lines, ElementsAre(me.Uid() + ": Bonjour à tous 🂡"));
+  std::vector<std::string> frames = Frames();
+  EXPECT_EQ(std::ranges::count(frames, "received 2"), 1);
+  EXPECT_EQ(std::ranges::count(frames, "received 3"), 2);
+  EXPECT_EQ(std::ranges::count(frames, "sent -5"), 1);
+}
+
 TEST_F(Chat, ARefusedAuthenticationSubscribesToNothing) {
   for (const std::string_view refusal : {"key", "maintenance"}) {
     SCOPED_TRACE(refusal);

@@ -18,6 +18,7 @@
 #include "shell/loading/loading_scripts.h"
 #include "shell/scene_hooks.h"
 #include "shell/skin/assets_manager.h"
+#include "shop/iap/iap_helper.h"
 #include "signin/sign_in.h"
 #include "users/users_installer.h"
 #include "web/web_installer.h"
@@ -42,6 +43,7 @@ void BuildProject(Node& root) {
   analytics::InstallAnalytics(project);
   users::UsersDataInstaller::InstallBindings(project);
   signin::InstallSignIn(root);
+  shop::IAPHelperInstallerSO::InstallBindings(project);
 }
 
 void BuildLoadingScene(Node& root) {

@@ -1,5 +1,6 @@
 #include "app/lobby_scene.h"
 
+#include "ads/stop_ads_common_installer.h"
 #include "analytics/kits/monitoring.h"
 #include "analytics/kits/push_handler.h"
 #include "app/lobby_parts.h"
@@ -226,6 +227,7 @@ void WireWayToTable(LobbyParts& parts) {
 void BuildLobbyScene(Node& root) {
   LobbyParts parts{root};
   LobbyInstaller::InstallBindings(root.Context());
+  ads::StopAdsCommonInstaller::InstallBindings(root);
   AddBackground(parts);
   AddFrame(parts);
   AddLogic(parts);
@@ -237,6 +239,7 @@ void BuildLobbyScene(Node& root) {
   AddLastGame(parts);
   AddLobbyPrompts(parts);
   AddLobbyLinks(parts);
+  AddMessagesCenter(parts);
   AddLobbyAdSlots(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);

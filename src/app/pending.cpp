@@ -1,26 +1,31 @@
 #include "app/pending.h"
 
 #include "app/lobby_parts.h"
+#include "engine/core/log.h"
+#include "engine/io/json_record.h"
 #include "engine/io/text.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "lobby/game_services.h"
+#include "lobby/links/deeplink_manager.h"
+#include "lobby/menus/spinner_top_most.h"
+#include "profile/profile_installer.h"
 #include "shell/application_scripts.h"
 #include "shell/tutorial/tutorial.h"
+#include "shop/chips/transaction_history.h"
 #include "signin/account/delete_account.h"
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
 #include "ui/kit.h"
+#include "users/friends_service.h"
+#include "users/profile_requests.h"
+#include "users/profile_services.h"
+#include "web/transport/http_exchange.h"
 
 namespace zedivi::app {
 namespace {
 
 using namespace lobby;
-
-/// There is no store, which is a report too.
-class NoStoreStream final : public AbstractBasicStream<shop::IAPInitializedInfo> {
-  Observable<shop::IAPInitializedInfo> Describe() override { return rx::Return(shop::IAPInitializedInfo()); }
-};
 
 /// With no video to offer, a validated room is entered at once. The tutorial needs the room information all the same.
 class NoVideoController final : public AbstractController {
@@ -70,44 +75,48 @@ void AddTutorialDialog(LobbyParts& parts) {
   }
 }
 
-/// In place of the player's profile: the operations on the account.
-void AddAccountDialog(LobbyParts& parts) {
-  using namespace signin;
-  using enum ui::ButtonLook;
-  Container& context = parts.root.Context();
-  auto [entry, panel] = AddMenuDialog(
-      *parts.host, {"Account", ui::icons::kWebAccount, "ACCOUNT_TITLE", ui::RowShown::Online}, "ACCOUNT_TITLE");
-  Node& dialog = *panel.Parent();
-  const auto button = [&](std::string name, std::string_view key, const char* glyph,
-                          ui::ButtonLook look) -> ui::KitButton& {
-    auto& made = ui::TextButton(panel, std::move(name), Localize(key), look, Centered(ui::kButtonSize));
-    ui::AddLeadingIcon(made, glyph);
-    return made;
-  };
-
-  for (const LoginType partner : {LoginType::Google, LoginType::Facebook}) {
-    const std::string name(NameOf(partner));
-    const char* glyph = partner == LoginType::Google ? ui::icons::kWebAccount : ui::icons::kSocialAccount;
-    auto& link = button(name, "LOGIN_WITH_" + ToUpper(name), glyph, Paper);
-    const auto inUse = [partner] { return LoginTypePrefHelper::Get() == partner; };
-    entry.onClick.Connect(link, [&link, inUse, name] {
-      if (inUse()) link.SetLabel(Localize("ACCOUNT_SIGN_OUT", {{"%PARTNER_NAME%", name}}));
-    });
-    link.Clicked().Connect(link, [&context, inUse, partner] {
-      auto& changeLogin = context.Resolve<IChangeLoginController>();
-      if (inUse()) return changeLogin.TryToConnectWithPreviousLogin(partner);
-      partner == LoginType::Google ? changeLogin.TryToConnectWithGoogle() : changeLogin.TryToConnectWithFacebook();
-    });
+/// The profile's requests to show, or to hide, the spinner.
+template <bool Shown>
+class ProfileSpinnerRequests final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override {
+    return requests_->Filter([](const users::PlayerProfilesSpinnerInfo& info) { return info.Show == Shown; }).AsUnit();
   }
-  context.BindInstance<ui::BaseButtonScale>(button("Privacy", "PRIVACY_POLICY", ui::icons::kPrivacy, Secondary))
-      .WithId(WebPrivacyPolicyController::kButtonId);
-  button("Mail", "ACCOUNT_MAIL_SUPPORT", ui::icons::kMail, Secondary).Clicked().Connect(dialog, [&context] {
-    context.Resolve<MailToSupport>().SendMailToSupport();
+
+  Inject<users::IPlayerProfileShowSpinnerStream> requests_;
+};
+
+/// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
+void AddProfile(LobbyParts& parts) {
+  Container& context = parts.root.Context();
+  shop::TransactionHistoryInstaller::InstallBindings(context);
+  users::FriendsServiceInstaller::InstallBindings(context);
+  profile::InstallPlayerProfile(*parts.host);
+  const auto show = [&context](users::ProfileScreenRequest tab) {
+    context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(tab);
+  };
+  const auto tappable = [](Node& node) -> Button& {
+    node.Add<HitArea>();
+    return node.Add<Button>();
+  };
+  tappable(*parts.top.menu->playerAvatar->GetNode().Parent()).onClick.Connect(parts.root, [show] {
+    show(users::ProfileScreenRequest::Stats);
   });
-  button("DeleteAccount", "ACCOUNT_DELETE", ui::icons::kDelete, Danger).Clicked().Connect(dialog, [&context, &dialog] {
-    dialog.SetActive(false);
-    context.Resolve<IDeleteAccountController>().RequestDeleteAccount();
+  auto& burger = *parts.top.burger;
+  tappable(*burger.profilAvatar->GetNode().Parent()->Parent()).onClick.Connect(parts.root, [show, &burger] {
+    burger.CloseMenu();
+    show(users::ProfileScreenRequest::Stats);
   });
+  parts.host->AddMenuRow({"Options", ui::icons::kSettings, "PROFILE_TAB_OPTIONS", ui::RowShown::Online})
+      .button.onClick.Connect(parts.root, [show] { show(users::ProfileScreenRequest::Options); });
+  parts.host->AddMenuRow({"Mail", ui::icons::kMail, "ACCOUNT_MAIL_SUPPORT", ui::RowShown::Online})
+      .button.onClick.Connect(parts.root, [&context] { context.Resolve<signin::MailToSupport>().SendMailToSupport(); });
+
+  // The profile's waits show the spinner over everything.
+  context.Bind<ProfileSpinnerRequests<true>>().WithoutSelf().As<IObservable<Unit>>().WithId(kShowSpinnerSource);
+  context.Bind<ProfileSpinnerRequests<false>>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
+
+  auto& links = context.Resolve<DeeplinkManagerScript>();
+  links.showProfile.Connect(links, show);
 }
 
 void SkipUnattendedWaits(LobbyParts& parts) {
@@ -125,10 +134,9 @@ void SkipUnattendedWaits(LobbyParts& parts) {
 
 void AddPendingLobbySteps(LobbyParts& parts) {
   Container& context = parts.root.Context();
-  BindStream<NoStoreStream>(context).As<IObservable<shop::IAPInitializedInfo>>();
   BindStream<UserRoomInfoStream>(context);
   BindController<NoVideoController>(context);
-  AddAccountDialog(parts);
+  AddProfile(parts);
   AddTutorialDialog(parts);
   SkipUnattendedWaits(parts);
 }

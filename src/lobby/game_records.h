@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ads/rewarded_video_records.h"
+#include "engine/io/json_record.h"
 
 namespace zedivi::protocol {
 enum class GameVariant;
@@ -51,6 +52,46 @@ struct ValidateGameRatingAnswer {
   int ChipBalance = 0;
 
   void Fields(auto& field) { field("s", Success)("r", Reward)("cb", ChipBalance); }
+};
+
+// The pending result's answer. Each of its keys must be there, null or not, and the teams and their players are read
+// one by one, so that what is missing can be told in that order.
+
+struct PendingResultPlayerJson {
+  Keyed<std::string> PlayerId;
+  Keyed<int> LeagueId;
+  Keyed<int> EventScore;
+  Keyed<int> EventScoreBonusPercent;
+  Keyed<bool> Ai;
+
+  void Fields(auto& field) {
+    field("pid", PlayerId)("lid", LeagueId)("es", EventScore)("esbp", EventScoreBonusPercent)("ai", Ai);
+  }
+};
+
+struct PendingResultTeamJson {
+  Keyed<int> Score;
+  Keyed<int> GameStatus;
+  Keyed<int> ChipsAmount;
+  /// The players, when it is a list.
+  Keyed<Json> Players;
+
+  void Fields(auto& field) { field("s", Score)("gs", GameStatus)("ca", ChipsAmount)("p", Players); }
+};
+
+struct PendingResultGrandSlamJson {
+  Keyed<int> VariantId;
+
+  void Fields(auto& field) { field("vid", VariantId); }
+};
+
+struct PendingGameResultJson {
+  Keyed<int> NewChipsBalance;
+  PendingResultGrandSlamJson GrandSlam;
+  /// The two teams, when it is a list.
+  Keyed<Json> Teams;
+
+  void Fields(auto& field) { field("ncb", NewChipsBalance)("gs", GrandSlam)("t", Teams); }
 };
 
 }  // namespace zedivi::lobby

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/streams/streams.h"
+#include "shop/iap/purchase_start.h"
 
 // What the sign-in tells the lobby's features. None of these replays.
 
@@ -14,7 +15,8 @@ struct ILoginOverSetter {
 };
 
 /// The sign-in has ended, online or offline.
-class LoginOverStream final : public SubjectStream<Unit, ILoginOverStream, ILoginOverSetter> {
+class LoginOverStream final
+    : public SubjectStream<Unit, ILoginOverStream, ILoginOverSetter, shop::ILobbyLoginOverStream> {
  public:
   void SetLoginOver() override { OnNext(); }
 };

@@ -61,7 +61,14 @@ class StoredIdentity final : public IDeviceIdentity {
   }
 };
 
+struct DesktopHardware final : IDeviceHardware {
+  std::string Model() override { return "Desktop"; }
+  float Dpi() override { return 96; }
+};
+
 }  // namespace
+
+std::shared_ptr<IDeviceHardware> IDeviceHardware::Desktop() { return std::make_shared<DesktopHardware>(); }
 
 std::shared_ptr<IDeviceNetwork> IDeviceNetwork::Desktop() { return std::make_shared<HostNetwork>(); }
 std::shared_ptr<IDeviceIdentity> IDeviceIdentity::Desktop() { return std::make_shared<StoredIdentity>(); }

@@ -65,4 +65,15 @@ class IDeviceIdentity {
   virtual std::string UniqueIdentifier() = 0;
 };
 
+/// The device itself: its model and its screen's density.
+class IDeviceHardware {
+ public:
+  /// A computer's: "Desktop", at 96 dots per inch.
+  static std::shared_ptr<IDeviceHardware> Desktop();
+  virtual ~IDeviceHardware() = default;
+
+  virtual std::string Model() = 0;
+  virtual float Dpi() = 0;
+};
+
 }  // namespace zedivi::sdk

@@ -10,5 +10,7 @@ namespace zedivi::shop {
 inline constexpr web::Endpoint kGetAndroidProducts{web::area::kShop, "GetAndroidProducts"};
 inline constexpr web::Endpoint kInitPurchase{web::area::kShop, "InitPurchase"};
 inline constexpr web::Endpoint kUpdatePurchaseStatus{web::area::kShop, "UpdatePurchaseStatus"};
+inline constexpr web::Endpoint kValidateGooglePurchaseWithCurrency{web::area::kShop,
+                                                                   "ValidateGooglePurchaseWithCurrency"};
 
 }  // namespace zedivi::shop

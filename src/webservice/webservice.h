@@ -5,19 +5,30 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/ad_calls.h"
 #include "ads/ad_services.h"
 #include "analytics/kits/push_handler.h"
 #include "clubs/club_calls.h"
 #include "clubs/club_services.h"
 #include "engine/scene/component.h"
+#include "lobby/game_calls.h"
 #include "lobby/game_services.h"
+#include "lobby/lobby_calls.h"
+#include "profile/profile_services.h"
+#include "progression/competition_calls.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
+#include "shop/purchase_services.h"
+#include "shop/shop_calls.h"
+#include "signin/account_calls.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
+#include "social/gift_calls.h"
+#include "social/gift_services.h"
 #include "social/link_gifts.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"
+#include "users/profile_calls.h"
 #include "users/profile_services.h"
 #include "users/user_information.h"
 #include "web/client.h"
@@ -36,7 +47,6 @@ struct InitPurchaseAnswer;
 }  // namespace zedivi::shop
 namespace zedivi::signin {
 struct IChangeLoginController;
-struct IPartnerCredentials;
 }  // namespace zedivi::signin
 namespace zedivi::social {
 struct DailyGiftAnswer;
@@ -53,7 +63,6 @@ struct IUsersInformationService;
 }
 namespace zedivi::web {
 struct IServerTimeService;
-struct ITaskWWWService;
 struct IWebserviceErrorPopup;
 }  // namespace zedivi::web
 
@@ -80,11 +89,12 @@ class Webservice final
           clubs::IValidateJoinClubRequestService, clubs::IValidateTopPresentation,
           clubs::ISendRecruitUserRequestService, clubs::IValidateRecruitUserRequestService,
           clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
-          users::IAchievementService, lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService,
-          ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
-          ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
-          lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
-          analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService> {
+          profile::IProfileStatsService, users::IAchievementService, lobby::IGetUserRoomInfoService,
+          ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService,
+          lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
+          ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
+          signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
+          shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -148,7 +158,8 @@ class Webservice final
   void ParseFbIds(const std::string& jsonText, const WebCallback<>& callback);
   Task<Result<std::string>> ReportPlayer(std::string uid, users::ReportAbuseType reportAbuseType,
                                          CancellationToken cancellationToken);
-  Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId, CancellationToken cancellationToken);
+  Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId,
+                                                              CancellationToken cancellationToken) override;
   void GetDiary(RequestCallback callback);
   void SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds);
 
@@ -164,7 +175,7 @@ class Webservice final
                                                  CancellationToken cancellationToken);
 
   // The message center.
-  Task<Result<social::GiftsCollection>> GetMessages(CancellationToken cancellationToken);
+  Task<Result<social::GiftsCollection>> GetMessages(CancellationToken cancellationToken) override;
   Task<Result<social::MysteryGiftAnswer>> AcceptMysteryGift(std::vector<std::string> ids,
                                                             CancellationToken cancellationToken);
   Task<Result<social::DailyGiftAnswer>> AcceptDailyGift(std::string idGift, CancellationToken cancellationToken);
@@ -202,7 +213,7 @@ class Webservice final
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
                                                               CancellationToken cancellationToken);
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
-                                                                    CancellationToken cancellationToken);
+                                                                    CancellationToken cancellationToken) override;
   Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken);
   Task<Result<std::string>> GetEventResult(CancellationToken cancellationToken);
   void GetEventLeaderboard(int64_t eventId, RequestCallback callback);
@@ -211,7 +222,10 @@ class Webservice final
 
   // The shop, and the videos that earn chips.
   /// The text is read over a `shop::ShopInfos`.
-  Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken);
+  Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
+  Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
+                                                               std::string paidAmount, std::string currency,
+                                                               CancellationToken cancellationToken) override;
   Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken);
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                  CancellationToken cancellationToken);
@@ -293,28 +307,22 @@ class Webservice final
   void GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) override;
 
  private:
-  using ErrorAnswer = web::WebClient::ErrorAnswer;
-
   void MyInitialize() override;
   void OnErrorPopupClosed();
 
-  void Send(web::Endpoint endpoint, const std::string& body, RequestCallback callback);
-  Task<Result<std::string>> Post(web::Endpoint endpoint, const std::string& body, CancellationToken token);
-
-  /// The end of a typed call on the callback road (calls/reading.h). `read` makes the record of a text, or throws.
-  template <class T, class Read>
-  RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer, Read read);
-  template <class T>
-  RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer = ErrorAnswer::Fails);
-
   InjectOptional<signin::IChangeLoginController> changeLoginController_;
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
-  InjectOptional<signin::IPartnerCredentials> partners_;
-  Inject<users::IUsersInformationService> usersInformationService_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
-  Inject<web::ITaskWWWService> taskWWWService_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
+  Inject<shop::ShopCalls> shopCalls_;
+  Inject<lobby::LobbyCalls> lobbyCalls_;
+  Inject<social::GiftCalls> giftCalls_;
+  Inject<progression::CompetitionCalls> competitionCalls_;
+  Inject<signin::AccountCalls> accountCalls_;
+  Inject<users::ProfileCalls> profileCalls_;
+  Inject<lobby::GameCalls> gameCalls_;
+  Inject<ads::AdCalls> adCalls_;
 };
 
 /// A scene's one client, bound in the root's context as itself and under all its interfaces. It needs an

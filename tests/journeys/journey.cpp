@@ -59,9 +59,13 @@ void Journey::ExpectUsable() {
 }
 
 void Journey::ReadLog() {
+  // A computer has no store, which its retries of the store's start log every five seconds.
+  const bool desktopKits = !driver->Options().online || driver->Options().desktopKits;
   for (const LogLine& line : driver->TakeLog()) {
     lines_.push_back(line.text);
-    if (line.level == LogLevel::Error) errors_.push_back(line.text);
+    const bool noStore =
+        desktopKits && line.text.find("Purchasing is not available on this computer") != line.text.npos;
+    if (line.level == LogLevel::Error && !noStore) errors_.push_back(line.text);
   }
 }
 

@@ -110,7 +110,8 @@ TEST_P(BadPendingResult, DoesNotHoldTheLobbyUp) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, BadPendingResult,
                          testing::Values("fail GetPendingGameResult always",
-                                         R"(answer GetPendingGameResult {"ncb":1,"t":[{"s":1},{}]})"));
+                                         R"(answer GetPendingGameResult {"ncb":1,"t":[{"s":1},{}]})",
+                                         R"(answer GetPendingGameResult {"ncb":1,"t":null})"));
 
 TEST_F(LobbyPrompts, AnOnGoingGameRefusedByTheBackKey) {
   Launch();

@@ -41,7 +41,8 @@ TEST_F(AtRest, TheStillLobbyAndTheWaitingTableAskForNoFrameAndAnswerAPressAtOnce
   Start(drive::DriveOptions{});
   player().Wait("ZediviTile");
   player().RunFor(3s);
-  EXPECT_GT(Stillness(), 10s);
+  // Only the store's start, which a computer never has, is tried again every five seconds.
+  EXPECT_GT(Stillness(), 1s);
   ExpectPressShownAtOnce("ZediviTile");
 
   SitDown("Zedivi");

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/io/preferences.h"
 #include "foundation/config/config_asset.h"
 #include "journeys/journey.h"
@@ -33,13 +35,20 @@ struct SignInJourney : Journey {
     player().Tap("StayGuest");
   }
 
+  /// In the profile's options: a partner's row signs in, or out once the account is linked to it.
   void InAccount(const std::string& button) {
     player().Tap("Burger");
-    player().Wait("Account");
+    player().Wait("Online/Options");
     Look("menu");
-    player().Tap("Account");
+    player().Tap("Online/Options");
+    player().Wait("PlayerProfile/Top/Close");
+    player().RunFor(1s);
     Look("account");
-    player().Tap("AccountDialog/Panel/" + button);
+    const std::map<std::string, std::pair<std::string, std::string>> partners = {
+        {"Google", {"Google/Login", "Google/Logout"}}, {"Facebook", {"LoginFacebook/Button", "LogoutFacebook/Button"}}};
+    const auto partner = partners.find(button);
+    if (partner == partners.end()) return player().Tap(button);
+    player().Tap(player().CanTap(partner->second.first) ? partner->second.first : partner->second.second);
   }
 
   void Acknowledge(const std::string& title, const std::string& stage) {

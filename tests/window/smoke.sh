@@ -60,13 +60,16 @@ open() {
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
+# The errors logged, less the desktop store's report that purchasing is not available here, which is expected.
+errors() { grep '^error: ' output | grep -v 'Purchasing is not available on this computer$'; }
+
 # close MOMENT: the game must be gone within a second of its window's closing, with status 0.
 close() {
   ./close-window "$window"
   timeout 1 tail --pid="$pid" -s 0.02 -f /dev/null || fail "the game was still open a second after closing $1"
   wait "$pid" || fail "the game closed $1 with status $?"
   pid=
-  ! grep -q '^error: ' output || fail "the game logged an error before closing $1"
+  ! errors >/dev/null || fail "the game logged an error before closing $1"
 }
 
 open
@@ -137,5 +140,5 @@ kill -TERM "$pid"
 timeout 5 tail --pid="$pid" -s 0.05 -f /dev/null || fail "the game did not close"
 wait "$pid" || fail "the game closed with status $?"
 pid=
-! grep -q '^error: ' output || fail "the game logged an error"
+! errors >/dev/null || fail "the game logged an error"
 echo "smoke: passed"

@@ -29,9 +29,30 @@
 //
 // A field is a boolean, a number, an enumeration, a text, a `Json`, a record, or an optional, shared pointer, vector
 // or text-keyed map of those. A key that is missing, null or of no use to its field leaves the field as it was;
-// unknown keys are ignored; scalars are converted as by `Json::ToInt` and its kin.
+// unknown keys are ignored; scalars are converted as by `Json::ToInt` and its kin. Where a record must tell a missing
+// key from a null one, its field is a `Keyed`.
 
 namespace zedivi::inline engine {
+
+/// A field that remembers whether its key was missing, null or given. A given value is read into `value` as a field of
+/// its type would be; written, a missing one leaves its key out and a null one writes null.
+enum class KeyState { Missing, Null, Given };
+
+template <class T>
+struct Keyed {
+  using State = KeyState;
+
+  bool IsMissing() const { return state == State::Missing; }
+  bool IsNull() const { return state == State::Null; }
+
+  State state = State::Missing;
+  T value{};
+};
+
+template <class T>
+inline constexpr bool kIsKeyed = false;
+template <class T>
+inline constexpr bool kIsKeyed<Keyed<T>> = true;
 
 /// What a record hands its fields to, to have them read or written.
 class JsonFields {
@@ -56,7 +77,15 @@ class JsonFields {
 
 template <class T>
 JsonFields& JsonFields::operator()(std::string_view key, T& member) {
-  if (source_) {
+  if constexpr (kIsKeyed<T>) {
+    if (source_) {
+      const Json* json = source_->Find(key);
+      member.state = !json ? T::State::Missing : json->IsNull() ? T::State::Null : T::State::Given;
+      if (json) Read(*json, member.value);
+    } else if (!member.IsMissing()) {
+      target_->Set(key, member.IsNull() ? Json() : Write(member.value));
+    }
+  } else if (source_) {
     Read((*source_)[key], member);
   } else {
     target_->Set(key, Write(member));

@@ -1,7 +1,9 @@
 #include "lobby/last_game/pending_result_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/io/json_record.h"
 #include "foundation/session/persistent_data.h"
+#include "lobby/game_records.h"
 #include "lobby/last_game/pending_result_view.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "users/users_information_service.h"
@@ -11,10 +13,9 @@
 namespace zedivi::lobby {
 namespace {
 
-int Number(const Json& value) { return value.ToInt().value_or(0); }
-
-PendingGameResultGrandSlam GetGrandSlamFromJsonDictionary(const Json& answer) {
-  return {answer["gs"].Has("vid"), Number(answer["gs"]["vid"])};
+template <class T>
+std::pair<const char*, bool> Key(const char* key, const Keyed<T>& field) {
+  return {key, !field.IsMissing()};
 }
 
 }  // namespace
@@ -25,12 +26,13 @@ void PendingGameResultManagerScript::RequestGetPendingGameResultWS() {
 
 void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::HttpExchange& request) {
   if (!request.IsSuccess()) return requestFailed.Invoke();
-  const Json answer = Json::TryParse(request.Text()).value_or(Json());
-  if (!HasKeys(answer, {"ncb"})) return;
+  // Text that is not an object lacks every key.
+  const auto answer = TryReadJson<PendingGameResultJson>(request.Text()).value_or(PendingGameResultJson());
+  if (!HasKeys({Key("ncb", answer.NewChipsBalance)})) return;
 
   auto& model = *pendingGameResultModel;
-  model.NewChipsBalance = Number(answer["ncb"]);
-  model.grandSlam = GetGrandSlamFromJsonDictionary(answer);
+  model.NewChipsBalance = answer.NewChipsBalance.value;
+  model.grandSlam = {!answer.GrandSlam.VariantId.IsMissing(), answer.GrandSlam.VariantId.value};
   model.teams = GetTeamsFromJsonDictionary(answer).value_or(PendingGameResultTeams());
   if (!model.teams.successfullyInitialized) return RaiseError(false, "Something wrong happened in parsing Teams");
   model.teams.ApplyOnPlayers([this](const PendingGameResultPlayer& player) {
@@ -40,55 +42,64 @@ void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::Http
 }
 
 std::optional<PendingGameResultTeams> PendingGameResultManagerScript::GetTeamsFromJsonDictionary(
-    const Json& answer) const {
-  if (!HasKeys(answer, {"t"})) return {};
-  const Json& teams = answer["t"];
+    const PendingGameResultJson& answer) const {
+  if (!HasKeys({Key("t", answer.Teams)})) return {};
+  const Json& teams = answer.Teams.value;
   if (!teams.IsArray()) {
     LogError("teams should not be null !");
   } else if (teams.Size() != 2) {
     LogWarning("No team, means no result available");
   } else {
-    const auto first = GetTeamFromJsonDictionary(teams.Items()[0]);
-    const auto second = GetTeamFromJsonDictionary(teams.Items()[1]);
+    const auto first = GetTeamFromJsonDictionary(FromJson<PendingResultTeamJson>(teams.Items()[0]));
+    const auto second = GetTeamFromJsonDictionary(FromJson<PendingResultTeamJson>(teams.Items()[1]));
     if (first && second) return PendingGameResultTeams{true, *first, *second};
   }
   return {};
 }
 
-std::optional<PendingGameResultTeam> PendingGameResultManagerScript::GetTeamFromJsonDictionary(const Json& team) const {
-  if (!HasKeys(team, {"s", "gs", "ca", "p"}, "t[]")) return {};
-  const Json& players = team["p"];
+std::optional<PendingGameResultTeam> PendingGameResultManagerScript::GetTeamFromJsonDictionary(
+    const PendingResultTeamJson& team) const {
+  if (!HasKeys({Key("s", team.Score), Key("gs", team.GameStatus), Key("ca", team.ChipsAmount), Key("p", team.Players)},
+               "t[]")) {
+    return {};
+  }
+  const Json& players = team.Players.value;
   if (!players.IsArray()) {
     LogError("Players Obj cast error");
   } else if (players.Size() != 2) {
     LogError("There should be exactly two players in each team !");
   } else {
-    const auto first = GetPlayerFromJsonDictionary(players.Items()[0]);
-    const auto second = GetPlayerFromJsonDictionary(players.Items()[1]);
-    const auto status = static_cast<PendingGameStatus>(Number(team["gs"]));
-    if (first && second) return PendingGameResultTeam{Number(team["s"]), status, Number(team["ca"]), *first, *second};
+    const auto first = GetPlayerFromJsonDictionary(FromJson<PendingResultPlayerJson>(players.Items()[0]));
+    const auto second = GetPlayerFromJsonDictionary(FromJson<PendingResultPlayerJson>(players.Items()[1]));
+    const auto status = static_cast<PendingGameStatus>(team.GameStatus.value);
+    if (first && second)
+      return PendingGameResultTeam{team.Score.value, status, team.ChipsAmount.value, *first, *second};
   }
   return {};
 }
 
 std::optional<PendingGameResultPlayer> PendingGameResultManagerScript::GetPlayerFromJsonDictionary(
-    const Json& player) const {
-  if (!HasKeys(player, {"pid", "lid", "es", "esbp", "ai"}, "p[]")) return {};
-  const bool ai = player["ai"].ToBool().value_or(false);
-  const std::string id = player["pid"].ToText().value_or("");
+    const PendingResultPlayerJson& player) const {
+  if (!HasKeys({Key("pid", player.PlayerId), Key("lid", player.LeagueId), Key("es", player.EventScore),
+                Key("esbp", player.EventScoreBonusPercent), Key("ai", player.Ai)},
+               "p[]")) {
+    return {};
+  }
+  const bool ai = player.Ai.value;
+  const std::string& id = player.PlayerId.value;
   return PendingGameResultPlayer{.userInfoReceived = ai,
                                  .ai = ai,
-                                 .eventScore = Number(player["es"]),
-                                 .eventScoreBonusPercent = Number(player["esbp"]),
+                                 .eventScore = player.EventScore.value,
+                                 .eventScoreBonusPercent = player.EventScoreBonusPercent.value,
                                  .userInfo = ai ? nullptr : usersInformationService_->GetUserInformation(id),
-                                 .leagueId = Number(player["lid"]),
+                                 .leagueId = player.LeagueId.value,
                                  .playerId = id};
 }
 
-bool PendingGameResultManagerScript::HasKeys(const Json& object, std::initializer_list<const char*> keys,
+bool PendingGameResultManagerScript::HasKeys(std::initializer_list<std::pair<const char*, bool>> keys,
                                              std::string_view container) const {
-  for (const char* key : keys) {
-    if (object.Has(key)) continue;
+  for (const auto& [key, given] : keys) {
+    if (given) continue;
     RaiseError(true, fmt::format("{0} node is missing{1}{2}", key, container.empty() ? "" : " in ", container));
     return false;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "engine/io/json.h"
 #include "foundation/config/config_asset.h"
@@ -19,6 +21,9 @@ class Webservice;
 namespace zedivi::lobby {
 
 class ChipsAmountController;
+struct PendingGameResultJson;
+struct PendingResultTeamJson;
+struct PendingResultPlayerJson;
 class PendingGameResultViewScript;
 
 /// Fetches the pending result into the model, and tells the lobby's start how that went.
@@ -42,11 +47,11 @@ class PendingGameResultManagerScript final : public Component {
  private:
   void CheckUserInfos() const;
   void RaiseError(bool logWarning, const std::string& desc) const;
-  /// Reports the first key that is missing.
-  bool HasKeys(const Json& object, std::initializer_list<const char*> keys, std::string_view container = {}) const;
-  std::optional<PendingGameResultTeams> GetTeamsFromJsonDictionary(const Json& answer) const;
-  std::optional<PendingGameResultTeam> GetTeamFromJsonDictionary(const Json& team) const;
-  std::optional<PendingGameResultPlayer> GetPlayerFromJsonDictionary(const Json& player) const;
+  /// Reports the first key that is missing, of the keys and whether each was there.
+  bool HasKeys(std::initializer_list<std::pair<const char*, bool>> keys, std::string_view container = {}) const;
+  std::optional<PendingGameResultTeams> GetTeamsFromJsonDictionary(const PendingGameResultJson& answer) const;
+  std::optional<PendingGameResultTeam> GetTeamFromJsonDictionary(const PendingResultTeamJson& team) const;
+  std::optional<PendingGameResultPlayer> GetPlayerFromJsonDictionary(const PendingResultPlayerJson& player) const;
 
   Inject<webservice::Webservice> webservice_;
   Inject<users::IUsersInformationService> usersInformationService_;

@@ -4,6 +4,7 @@
 #include "foundation/session/persistent_data.h"
 #include "lobby/links/claim_results.h"
 #include "lobby/start/launch_prompts.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::web {
 struct ITaskWWWService;
@@ -14,7 +15,7 @@ class Webservice;
 
 namespace zedivi::lobby {
 
-enum class ProfileScreenRequest { Stats = 0, Friends = 1, Trophies = 2, Transactions = 3, Options = 4 };
+using users::ProfileScreenRequest;
 
 /// Keeps the links that arrive until the player is signed in, and acts on each once in a run. A claim's result is shown
 /// again, in any later lobby, until its popup has been closed.

@@ -6,6 +6,8 @@
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
+#include "shop/iap/purchase_end.h"
+#include "shop/iap/purchase_waits.h"
 #include "users/settings.h"
 
 namespace zedivi::lobby {
@@ -20,6 +22,9 @@ void LobbyInstaller::InstallBindings(Container& container) {
   BindController<ChipsAmountController>(container);
   container.Bind<analytics::AdjustTackEventsService>().Lazy();
   BindStream<WantToInitializeAdsStream>(container);
+  shop::IAPInstaller::InstallBindings(container);
+  BindStream<shop::PurchaseWaitStartedStream>(container).As<IObservable<Unit>>().WithId(kShowSpinnerSource);
+  BindStream<shop::PurchaseWaitEndedStream>(container).As<IObservable<Unit>>().WithId(kHideSpinnerSource);
 }
 
 }  // namespace zedivi::lobby

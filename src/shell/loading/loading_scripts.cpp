@@ -26,13 +26,13 @@
 #include "shell/open_url_service.h"
 #include "shell/setting_keys.h"
 #include "shell/skin/assets_manager.h"
+#include "shop/iap/iap_helper.h"
 #include "ui/popups/popup_manager.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
 #include "web/bodies.h"
 #include "web/client.h"
 #include "web/endpoints.h"
-#include "web/transport/task_http.h"
 
 namespace zedivi::shell {
 namespace {
@@ -104,9 +104,9 @@ class LoadingSceneAsyncController final : public AbstractController {
     }
     bool online = false;
     if (!server.empty()) {
-      const auto answer = co_await WithTimeout(
-          taskWWWService_->Get(server + MainConfig().GetString(shell::kPingConnectionURLKey), Token()),
-          Seconds(MainConfig().GetFloat(shell::kConnectionTimeOutKey)), Clock::Game);
+      const auto answer =
+          co_await WithTimeout(taskClient_->Get(server + MainConfig().GetString(shell::kPingConnectionURLKey), Token()),
+                               Seconds(MainConfig().GetFloat(shell::kConnectionTimeOutKey)), Clock::Game);
       online = answer && answer->IsOk() && answer->Value() == "pong";
     }
     ApplicationObserver::LogBreadcrumb(online ? "Loading - ConnectionAvailable" : "Loading - ConnectionUnavailable");
@@ -145,7 +145,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     const std::string body = web::FormBody(R"({{ "version":"{version}","platform":{platform}}})",
                                            InitStartUpRequest{ApplicationVersion(), web::kPlatform});
     LogDebug("#InitStartup# Request \"{}\"", body);
-    const auto text = co_await web::Post(*taskWWWService_, kInitStartup, body, 1, Token());
+    const auto text = co_await taskClient_->Post(kInitStartup, body, 1, Token());
     if (text.IsErr()) {
       LogError("Error answer init start up: {}", text.Error().Message());
       co_return std::nullopt;
@@ -163,6 +163,8 @@ class LoadingSceneAsyncController final : public AbstractController {
     config.SetInt(kMinStarToShareKey, answer.MinStarsNativeRating);
     config.SetString(kFBPicUrlKey, answer.fbPicUrl);
     usersAvatarService_->InitializeOnline(answer.resourceUrl, answer.avatarPackageId, answer.framePackageId);
+    iapHelper_->SetDefaultShopId(answer.initShopProductId != 0 ? answer.initShopProductId
+                                                               : shop::kFallbackShopProductId);
     co_return StartUp{newLocalization, answer.versionStatus};
   }
 
@@ -251,12 +253,13 @@ class LoadingSceneAsyncController final : public AbstractController {
   Inject<Node> loadingTextAndSpinner_{"LoadingTextAndSpinner"};
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<shop::IIAPHelper> iapHelper_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<IAssetsManager> assetsManager_;
   Inject<IObservable<UpdateAssetsSignal>> updateAssetsStream_;
   Inject<IObservable<SkinDownloadProgressSignal>> skinDownloadStream_;
   Inject<PersistentData> data_;
-  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<web::TaskClient> taskClient_;
   Subject<bool> versionIsUpToDate_;
 };
 

@@ -17,8 +17,11 @@ Observable<GameVariant> NotIn(const IObservable<GameVariant>& variants, const IO
       .Map([](Wanted variant) { return *variant; });
 }
 
-Observable<GameVariant> Clicks(ui::IBaseButton* button, GameVariant variant) {
-  return button ? button->OnClickAsObservable().MapTo(variant) : Observable<GameVariant>();
+/// A variant's replay buttons: the offline menu's, and the profile's options.
+Observable<GameVariant> Clicks(const std::vector<ui::IBaseButton*>& buttons, GameVariant variant) {
+  std::vector<Observable<GameVariant>> clicks;
+  for (ui::IBaseButton* button : buttons) clicks.push_back(button->OnClickAsObservable().MapTo(variant));
+  return rx::Merge(clicks);
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ class WantToDisplayTutorialByClickingOptionReplayButton final
     : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByClickingOptionReplayButton> {
   Observable<GameVariant> Describe() override;
 
-  InjectOptional<ui::IBaseButton> tutorialZedivi_{kTutorialZediviButton};
-  InjectOptional<ui::IBaseButton> tutorialCoinche_{kTutorialCoincheButton};
-  InjectOptional<ui::IBaseButton> tutorialTASA_{kTutorialTASAButton};
+  InjectAll<ui::IBaseButton> tutorialZedivi_{kTutorialZediviButton};
+  InjectAll<ui::IBaseButton> tutorialCoinche_{kTutorialCoincheButton};
+  InjectAll<ui::IBaseButton> tutorialTASA_{kTutorialTASAButton};
 };
 
 class WantToDisplayTutorialStream final : public AbstractHotStream<GameVariant, IWantToDisplayTutorialStream> {

@@ -53,10 +53,15 @@ ScoreListScript& BuildScoreList(Node& parent) {
 
 }  // namespace
 
+void ScoreRowScript::SetScore(const TeamScores& values) {
+  round_.points = values;
+  hBar->SetActive(true);
+  for (size_t team = 0; team < texts.size(); ++team) texts[team]->SetText(std::to_string(values[team]));
+}
+
 void ScoreRowScript::SetRound(const RoundRecord& round, int usTeam) {
   round_ = round;
-  hBar->SetActive(true);
-  for (size_t team = 0; team < texts.size(); ++team) texts[team]->SetText(std::to_string(round.points[team]));
+  SetScore(round.points);
   const bool taken = round.takers >= 0;
   const bool ours = round.takers == usTeam;
   takers->SetText(taken ? Localize(ours ? "INGAME_SCORE_US" : "INGAME_SCORE_THEM") : "");

@@ -31,7 +31,10 @@ struct RoundRecord {
 
 class ScoreRowScript final : public Component {
  public:
-  /// `usTeam` is the player's team.
+  /// Shows the bar and the two teams' points.
+  void SetScore(const TeamScores& values);
+  TeamScores GetScore() const { return round_.points; }
+  /// The points, and what is known of the deal. `usTeam` is the player's team.
   void SetRound(const RoundRecord& round, int usTeam);
   const RoundRecord& GetRound() const { return round_; }
   void Cleanse();

@@ -1,82 +1,40 @@
-#include "engine/io/text.h"
-#include "lobby/endpoints.h"
-#include "lobby/requests.h"
-#include "lobby/start/init_lobby.h"
-#include "webservice/calls/reading.h"
+#include "lobby/lobby_calls.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::webservice {
 
-using namespace web;
-namespace {
-
-int ReadChips(const std::string& text) {
-  const std::optional<int> chips = ParseInt(text);
-  if (!chips) throw std::runtime_error("Failed to parse chips amount");
-  return *chips;
+Task<Result<lobby::InitLobby>> Webservice::InitializeLobby(CancellationToken cancellationToken) {
+  return lobbyCalls_->InitializeLobby(std::move(cancellationToken));
 }
 
-}  // namespace
-
-Task<Result<lobby::InitLobby>> Webservice::InitializeLobby(CancellationToken token) {
-  co_return Read<lobby::InitLobby>(Logged("Init Lobby:\n", co_await Post(lobby::kInitLobby, TokenBody(), token)));
+Task<Result<int>> Webservice::GetCurrentChipsAmount(CancellationToken cancellationToken) {
+  return lobbyCalls_->GetCurrentChipsAmount(std::move(cancellationToken));
 }
 
-Task<Result<int>> Webservice::GetCurrentChipsAmount(CancellationToken token) {
-  co_return (co_await Post(lobby::kGetUserChipsAmount, TokenBody(), token)).MapSafe(ReadChips);
+Task<Result<lobby::GameOptions>> Webservice::GetGameOptions(CancellationToken cancellationToken) {
+  return lobbyCalls_->GetGameOptions(std::move(cancellationToken));
 }
 
-Task<Result<lobby::GameOptions>> Webservice::GetGameOptions(CancellationToken token) {
-  co_return Read<lobby::GameOptions>(co_await Post(lobby::kGetGameOptions, TokenBody(), token));
-}
-
-Task<Result<lobby::GamePlayCountJson>> Webservice::GetGamePlayCount(CancellationToken token) {
-  co_return Read<lobby::GamePlayCountJson>(co_await Post(lobby::kGetGamePlayCount, TokenBody(), token));
+Task<Result<lobby::GamePlayCountJson>> Webservice::GetGamePlayCount(CancellationToken cancellationToken) {
+  return lobbyCalls_->GetGamePlayCount(std::move(cancellationToken));
 }
 
 void Webservice::GetPendingGameResult(RequestCallback callback) {
-  Send(lobby::kGetPendingGameResult, TokenBody(), callback);
-}
-
-void Webservice::GetUserRoomInfo(AnswerCallback<lobby::UserRoomInfo> callback) {
-  const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
-  Send(lobby::kGetUserRoomInfo, body, Reading(callback, ErrorAnswer::IsRead));
-}
-
-void Webservice::ValidateTutorialDisplay(AnswerCallback<lobby::ValidateTutorialDisplayAnswer> callback,
-                                         protocol::GameVariant variant) {
-  const auto body = FormBody(R"({{ userToken: "{userToken}",variantId :{variantId}}})",
-                             lobby::ValidateTutorialDisplayRequest{UserToken(), variant});
-  Send(lobby::kValidateTutorialDisplay, body, Reading(callback, ErrorAnswer::IsRead));
-}
-
-Task<Result<lobby::CanUserRateGameAnswer>> Webservice::CanUserRateGame(CancellationToken token) {
-  co_return Read<lobby::CanUserRateGameAnswer>(co_await Post(lobby::kCanUserRateGame, WriteJson(Signed()), token));
-}
-
-Task<Result<lobby::ValidateGameRatingAnswer>> Webservice::ValidateGameRating(CancellationToken token) {
-  co_return Read<lobby::ValidateGameRatingAnswer>(
-      co_await Post(lobby::kValidateGameRating, WriteJson(Signed()), token));
+  return lobbyCalls_->GetPendingGameResult(std::move(callback));
 }
 
 void Webservice::DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) {
-  const auto body =
-      FormBody(R"({{ userToken:"{userToken}", id:"{id}", missionType:{missionType}, platform:{platform} }})",
-               lobby::MissionCompletedRequest{UserToken(), missionID, missionType, Platform});
-  Send(lobby::kSetMissionCompleted, body, callback);
+  return lobbyCalls_->DismissGameInvite(std::move(callback), missionID, missionType);
 }
 
 void Webservice::UpdateAdminMessage(RequestCallback callback, int messageId) {
-  const auto body = FormBody(R"({{ userToken:"{userToken}", messageId: {messageId}, platform:{platform} }})",
-                             lobby::AdminMessageRequest{UserToken(), messageId, Platform});
-  Send(lobby::kUpdateAdminMessage, body, callback);
+  return lobbyCalls_->UpdateAdminMessage(std::move(callback), messageId);
 }
 
-void Webservice::GetDiary(RequestCallback callback) { Send(lobby::kGetMobileNotifications, TokenBody(), callback); }
+void Webservice::GetDiary(RequestCallback callback) { return lobbyCalls_->GetDiary(std::move(callback)); }
 
 void Webservice::SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds) {
-  const auto body = FormBody(R"({{ userToken:"{userToken}", notificationIds:{notificationIds}, platform:{platform} }})",
-                             lobby::DiaryReadRequest{UserToken(), notificationIds, Platform});
-  Send(lobby::kMarkMobileNotificationsAsRead, body, callback);
+  return lobbyCalls_->SetDiaryAsRead(std::move(callback), notificationIds);
 }
 
 }  // namespace zedivi::webservice

@@ -84,5 +84,29 @@ TEST(JsonRecord, OverwritesOnlyWhatTheTextGives) {
   EXPECT_FALSE(TryReadJson<Team>("<html>"));
 }
 
+struct Answer {
+  Keyed<int> count;
+  Keyed<Person> lead;
+  Keyed<std::string> note;
+
+  void Fields(auto& field) { field("c", count)("l", lead)("n", note); }
+};
+
+TEST(JsonRecord, KeyedFieldsTellMissingFromNull) {
+  using State = KeyState;
+  const auto answer = ReadJson<Answer>(R"({"c":null,"l":{"n":"Zoé"},"x":1})");
+  EXPECT_EQ(answer.count.state, State::Null);
+  EXPECT_EQ(answer.lead.state, State::Given);
+  EXPECT_EQ(answer.lead.value.name, "Zoé");
+  EXPECT_EQ(answer.note.state, State::Missing);
+  EXPECT_EQ(WriteJson(answer), R"({"c":null,"l":{"n":"Zoé","r":0}})");
+  // A value of no use to its field is still given, and leaves the value as it was.
+  const auto odd = ReadJson<Answer>(R"({"c":"many","n":7})");
+  EXPECT_EQ(odd.count.state, State::Given);
+  EXPECT_EQ(odd.count.value, 0);
+  EXPECT_EQ(odd.note.value, "7");
+  EXPECT_TRUE(ReadJson<std::vector<Answer>>("[{}]")[0].count.IsMissing());
+}
+
 }  // namespace
 }  // namespace zedivi

@@ -24,6 +24,14 @@ struct SimulatedDeviceLocale final : sdk::IDeviceLocale {
   std::string LocaleString() override { return locale.empty() ? Desktop()->LocaleString() : locale; }
 };
 
+struct SimulatedDeviceHardware final : sdk::IDeviceHardware {
+  std::string model = "Simulated phone";
+  float dpi = 320;
+
+  std::string Model() override { return model; }
+  float Dpi() override { return dpi; }
+};
+
 struct SimulatedDeviceStorage final : sdk::IDeviceStorage {
   int64_t availableBytes = int64_t{8} << 30;
   bool failing = false;

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "sdk/kits.h"
+#include "standin/kits/simulated_ad_network.h"
 #include "standin/kits/simulated_attribution.h"
 #include "standin/kits/simulated_device.h"
 #include "standin/kits/simulated_facebook.h"
 #include "standin/kits/simulated_monitoring.h"
 #include "standin/kits/simulated_push.h"
 #include "standin/kits/simulated_sign_in.h"
+#include "standin/kits/simulated_store.h"
 
 namespace zedivi::standin {
 
@@ -26,6 +28,9 @@ struct SimulatedKits {
   std::shared_ptr<SimulatedDeviceNetwork> network = std::make_shared<SimulatedDeviceNetwork>();
   std::shared_ptr<SimulatedSharing> sharing = std::make_shared<SimulatedSharing>();
   std::shared_ptr<SimulatedDeviceStorage> storage = std::make_shared<SimulatedDeviceStorage>();
+  std::shared_ptr<SimulatedStore> store = std::make_shared<SimulatedStore>();
+  std::shared_ptr<SimulatedDeviceHardware> hardware = std::make_shared<SimulatedDeviceHardware>();
+  std::shared_ptr<SimulatedAdNetwork> ads = std::make_shared<SimulatedAdNetwork>();
 
   /// Call it once the application exists and before the game starts.
   void Install() const {
@@ -42,6 +47,9 @@ struct SimulatedKits {
     kits.Use<sdk::IDeviceNetwork>(network);
     kits.Use<sdk::ISharing>(sharing);
     kits.Use<sdk::IDeviceStorage>(storage);
+    kits.Use<sdk::IStore>(store);
+    kits.Use<sdk::IDeviceHardware>(hardware);
+    kits.Use<sdk::IAdNetwork>(ads);
   }
 };
 

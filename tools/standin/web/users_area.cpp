@@ -47,6 +47,7 @@ Json Profile(World& world, Account& me, const Json& body) {
 Json Rename(Account& me, const Json& body) {
   using enum users::UpdateUserNicknameResponseCode;
   const std::string nickname = TextOf(body["nickname"]);
+  if (me.nicknameStatus != 0) return Status(me.nicknameStatus);
   if (Utf16Length(nickname) < kShortestNickname) return Status(ErrorTooShort);
   if (Utf16Length(nickname) > kLongestNickname) return Status(ErrorTooLong);
   if (ToLower(nickname).find("idiot") != std::string::npos) return Status(ErrorInsult);

@@ -15,9 +15,11 @@ void InstallWebAreas(StandIn& standIn) {
                  [&world = standIn.Shared<World>()](const Call&) { return Reply::OfJson(ToJson(world.startUp)); });
   InstallSignInArea(standIn);
   InstallLobbyArea(standIn);
+  InstallGiftsArea(standIn);
   InstallGameArea(standIn);
   InstallUsersArea(standIn);
   InstallFriendsArea(standIn);
+  InstallShopArea(standIn);
   InstallQuietFeatures(standIn);
   InstallWorldCommands(standIn);
 }

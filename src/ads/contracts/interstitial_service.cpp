@@ -1,0 +1,75 @@
+#include "ads/contracts/interstitial_service.h"
+
+#include <fmt/format.h>
+
+#include "engine/io/encoding.h"
+
+namespace zedivi::ads::interstitial {
+
+std::string InterstitialRequest::ToString() const {
+  return fmt::format("HasValue: {}, Placement: {}, Id: {}, Hash: {}", HasValue ? "True" : "False", Placement, Id, Hash);
+}
+
+InterstitialInfo InterstitialInfo::Build(const InterstitialRequest& request, const AdInterstitialInfo& info,
+                                         const std::optional<AdInterstitialError>& error) {
+  InterstitialInfo built{info.AdUnit, request.Placement, request.Hash, info.Ad, info.Waterfall, {}};
+  if (error) built.ErrorInfo = {true, error->Error, error->Code};
+  return built;
+}
+
+InterstitialInfo InterstitialInfo::Build(const AdInterstitialInfo& info) { return Build({}, info); }
+
+std::string InterstitialInfo::ToString() const {
+  const std::string error =
+      ErrorInfo.HasValue ? fmt::format("{} ({})", ErrorInfo.ErrorDescription, ErrorInfo.ErrorCode) : "";
+  return fmt::format("AdUnit: {}, Placement: {}, AdInfo: {}, WaterfallInfo: {}, ErrorInfo: {}", AdUnit, Placement,
+                     Ad.ToString(), Waterfall.ToString(), error);
+}
+
+InterstitialInfo BuildShown(const InterstitialRequest& request, const AdInterstitialInfo& info) {
+  return InterstitialInfo::Build(request, info);
+}
+
+InterstitialInfo BuildHidden(const InterstitialRequest& request, const AdInterstitialHidden& hidden) {
+  return InterstitialInfo::Build(request, hidden.first, hidden.second);
+}
+
+InterstitialError BuildError(const InterstitialRequest& request, const AdInterstitialError& error) {
+  return {InterstitialInfo::Build(request, error.AdInfo), error.Error};
+}
+
+ShowInterstitialStream::ShowInterstitialStream()
+    : observable_(subject_.Scan(InterstitialRequest{}, [](const InterstitialRequest& previous, const auto& pair) {
+        return InterstitialRequest{true, pair.first, pair.second, previous.Id + 1};
+      })) {}
+
+void ShowInterstitialStream::OnNext(const std::string& placement, const std::string& hash) {
+  subject_.OnNext({placement, hash});
+}
+
+std::string InterstitialController::Show(const std::string& placement) {
+  const std::string hash = NewGuid();
+  LogInfo("Show interstitial impression_id {}", hash);
+  showInterstitialStream_->OnNext(placement, hash);
+  return hash;
+}
+
+void InterstitialController::InitializeController() {
+  showInterstitialStream_
+      ->WithLatestFrom(enableInterstitialStream_.DistinctUntilChanged().StartWith(false),
+                       [](const InterstitialRequest& request, bool open) { return std::pair(request, open); })
+      .Subscribe(*this, [this](const std::pair<InterstitialRequest, bool>& gated) {
+        if (gated.second) {
+          interstitialService_->Show(gated.first.Placement, gated.first.Hash);
+        } else if (adInterstitialSkippedStream_) {
+          adInterstitialSkippedStream_->Skipped("");
+        }
+      });
+  enableInterstitialStream_.Subscribe(*this, [this](bool enabled) { interstitialService_->Enabled(enabled); });
+}
+
+void InterstitialFetchedStream::MyInitialize() {
+  stream_ = cached_->Map([](const AdInterstitialInfo& info) { return InterstitialInfo::Build(info); }).Share();
+}
+
+}  // namespace zedivi::ads::interstitial

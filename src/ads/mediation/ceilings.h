@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/contracts/ad_records.h"
+#include "engine/core/lifetime.h"
+#include "engine/core/time.h"
+#include "sdk/ad_network.h"
+
+namespace zedivi::ads::mediation {
+
+/// The latest revenues of one ad unit, and how many paid impressions it has had.
+struct CeilingData {
+  AdType Type = AdType::Banner;
+  std::vector<double> BidHistory;
+  uint64_t DisplayCount = 0;
+
+  bool operator==(const CeilingData&) const = default;
+};
+
+using CeilingTable = std::map<std::string, CeilingData>;
+
+struct CeilingDataSettings {
+  int32_t AccHistoryCount = 50;
+  uint64_t AccApplyCount = 10;
+  uint64_t NoCeilingEvery = 50;
+  double Margin = 1.4;
+  double Min = 10.0;
+  bool HasValue = true;
+};
+
+/// The table in the data folder, as "tavelo-cache/ads/c.bin": a version byte 1, then per ad unit its type, its id's
+/// length and bytes, its impression count, and its revenues in whole hundred-thousandths.
+struct CeilingDataSerialization {
+  static constexpr uint8_t kVersion = 1;
+  static constexpr double kPrecision = 100000.0;
+  static constexpr char kRelativePath[] = "tavelo-cache/ads/c.bin";
+
+  explicit CeilingDataSerialization(std::filesystem::path dataFolder) : Path(dataFolder / kRelativePath) {}
+
+  static std::vector<uint8_t> Serialize(const CeilingTable& table);
+  /// Always a table: the entries read before any damage, which is logged.
+  static CeilingTable Deserialize(const std::vector<uint8_t>& bytes);
+  /// A revenue as stored: rounding errors of the product do not cost a unit, and the 32-bit range is kept.
+  static int32_t StoredRevenue(double revenue);
+
+  void SerializeToFile(const CeilingTable& table) const;
+  CeilingTable DeserializeFromFile() const;
+
+  std::filesystem::path Path;
+};
+
+/// The ceiling that the network is told for a unit, or nothing while it has too few impressions or is no full-screen
+/// format.
+std::optional<std::string> CeilingOf(const CeilingData& data, const CeilingDataSettings& settings = {});
+
+/// Sets a price ceiling on each interstitial and rewarded unit from the revenues of its recent impressions: from the
+/// tenth on, 1.4 times the best recent revenue per thousand (at least 10), and every fiftieth a ceiling high enough to
+/// lift it. The table is kept in its file, written at most every 20 s, and sent again once the network has started.
+class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNetworkListener {
+ public:
+  static constexpr char kAdCeilingKey[] = "fYd9u";
+  static constexpr char kResetValue[] = "100000";
+  static constexpr Seconds kSaveEveryDelay{20};
+
+  CeilingDataOptimizationDelegate(sdk::IAdNetwork& network, std::filesystem::path dataFolder);
+  ~CeilingDataOptimizationDelegate() override;
+
+  /// Listens to the network; nothing is written before the table has been read.
+  void InitializeAds();
+  void Detach();
+
+  void OnInitialized() override;
+  void OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override;
+
+  /// Whether the table has been read; for the tests.
+  bool Loaded() const;
+
+ private:
+  struct Shared {
+    explicit Shared(std::filesystem::path dataFolder) : serialization(std::move(dataFolder)) {}
+
+    std::mutex saveLock;
+    std::optional<Seconds> lastTimeSaved;
+    std::mutex tableLock;
+    std::optional<CeilingTable> table;
+    CeilingDataSerialization serialization;
+  };
+  using Sends = std::vector<std::tuple<AdType, std::string, std::string>>;
+
+  void Apply(const Sends& sends);
+
+  sdk::IAdNetwork& network_;
+  std::shared_ptr<Shared> shared_;
+  bool attached_ = false;
+};
+
+}  // namespace zedivi::ads::mediation

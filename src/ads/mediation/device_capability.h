@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/core/lifetime.h"
+#include "engine/rx/subject.h"
+
+namespace zedivi::ads::mediation {
+
+enum class Category { LowEnd = 0, ExtendedLowEnd = 1, Other = 2, Excluded = 9 };
+
+inline constexpr char kDeviceCapabilityVersionKey[] = "tavelo.performance.dv";
+inline constexpr char kDeviceCapabilityResultKey[] = "tavelo.performance.dl";
+inline constexpr char kDeviceListFileName[] = "deviceList.bin";
+
+/// Classifies the device by its model, through the package's list of 6-byte records (length of the model text,
+/// category, first four bytes of its MD5). The answer is kept in the preferences for the application's version, so
+/// the list is read once per installed version.
+class DeviceCapability final : public Lifetime {
+ public:
+  /// The list's folder and the device's model, as the engine reports it.
+  DeviceCapability(std::filesystem::path packageFolder, std::string deviceModel);
+
+  static int32_t Hash(const std::string& deviceText);
+  /// The category of the model in the list, `Other` when it is absent; nothing when the list ends inside a record.
+  static std::optional<Category> Scan(std::span<const uint8_t> list, const std::string& model, bool& found);
+
+  /// At once when known or cached for this version; the file is read once however many ask.
+  Task<Category> GetDeviceCategory();
+  std::optional<Category> GetDeviceCategorySync() const { return known_; }
+
+ private:
+  Task<void> LoadFromFile();
+
+  std::filesystem::path packageFolder_;
+  std::string deviceModel_;
+  std::optional<Category> known_;
+  ReplaySubject<Category> result_;
+  bool loading_ = false;
+};
+
+}  // namespace zedivi::ads::mediation

@@ -1,0 +1,49 @@
+#include "ads/mediation/impression_stream.h"
+
+#include <memory>
+
+namespace zedivi::ads::mediation {
+namespace {
+
+AdType TypeOf(sdk::NetworkFormat format) {
+  switch (format) {
+    case sdk::NetworkFormat::Interstitial: return AdType::Interstitial;
+    case sdk::NetworkFormat::Rewarded: return AdType::Rewarded;
+    case sdk::NetworkFormat::Banner: return AdType::Banner;
+    case sdk::NetworkFormat::MRec: return AdType::MRec;
+  }
+  return AdType::Banner;
+}
+
+/// Passes the network's paid impressions to one subscription, for as long as it lasts.
+struct PaidListener final : sdk::IAdNetworkListener {
+  PaidListener(sdk::IAdNetwork& network, Observer<analytics::AppLovinRevenueInfo> observer)
+      : network(network), observer(std::move(observer)) {
+    network.AddListener(*this);
+  }
+  ~PaidListener() override { network.RemoveListener(*this); }
+
+  void OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override {
+    observer.OnNext(CreateAdImpressionInfo(TypeOf(format), ad));
+  }
+
+  sdk::IAdNetwork& network;
+  Observer<analytics::AppLovinRevenueInfo> observer;
+};
+
+}  // namespace
+
+analytics::AppLovinRevenueInfo CreateAdImpressionInfo(AdType type, const sdk::NetworkAd& ad) {
+  return {ad.adUnit,    AdFormatOf(type),      ad.networkName, ad.networkPlacement,
+          ad.placement, ad.creativeIdentifier, ad.revenue,     ad.revenuePrecision};
+}
+
+void AppLovinImpressionStream::MyInitialize() {
+  sdk::IAdNetwork& network = config_->Network();
+  stream_ = rx::Create<analytics::AppLovinRevenueInfo>([&network](Observer<analytics::AppLovinRevenueInfo> observer) {
+              auto listener = std::make_shared<PaidListener>(network, observer);
+              observer.Life().Hold(Subscription([listener]() mutable { listener.reset(); }));
+            }).Share();
+}
+
+}  // namespace zedivi::ads::mediation

@@ -1,0 +1,54 @@
+#include "ads/mediation/initialization.h"
+
+namespace zedivi::ads::mediation {
+
+void AppLovinInitializedStream::MyInitialize() {
+  config_->Network().AddListener(*this);
+  listening_ = true;
+}
+
+void AppLovinInitializedStream::Dispose() {
+  if (std::exchange(listening_, false)) config_->Network().RemoveListener(*this);
+  End();
+}
+
+void AppLovinInitializedStream::OnInitialized() {
+  if (!std::exchange(initialized_, true)) stream_.OnNext();
+}
+
+void AppLovinInitializationService::InitializeAds(bool forceLimitedDevice) {
+  wantsToInitialize_ = forceLimitedDevice;
+  Decide();
+}
+
+void AppLovinInitializationService::SetKeywords(const std::vector<std::string>& keywords) {
+  keywordsHasValue_ = true;
+  keywordsProperty_.SetAndNotify(keywords);
+}
+
+void AppLovinInitializationService::InitializeController() {
+  WaitForCategory().Forget(*this);
+  initializedStream_
+      ->CombineLatest(keywordsProperty_.Filter([this] { return keywordsHasValue_; }),
+                      [](Unit, const std::vector<std::string>& keywords) { return keywords; })
+      .Skip(1)
+      .Subscribe(*this, [this](const std::vector<std::string>& keywords) { config_->SetKeywords(keywords); });
+  rx::CombineLatest([](Unit, const std::string& userId, const std::string& adId) { return std::pair(userId, adId); },
+                    *initializedStream_, userIdProperty_, adIdProperty_)
+      .Subscribe(*this,
+                 [this](const std::pair<std::string, std::string>& ids) { config_->SetIds(ids.first, ids.second); });
+}
+
+Task<void> AppLovinInitializationService::WaitForCategory() {
+  category_ = co_await capability_->GetDeviceCategory();
+  Decide();
+}
+
+void AppLovinInitializationService::Decide() {
+  if (decided_ || !wantsToInitialize_ || !category_) return;
+  decided_ = true;
+  if (*category_ == Category::Excluded) return;
+  config_->InitializeAds(*wantsToInitialize_ || *category_ == Category::LowEnd, keywordsProperty_.Value());
+}
+
+}  // namespace zedivi::ads::mediation

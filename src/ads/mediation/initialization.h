@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/contracts/network_services.h"
+#include "ads/mediation/device_capability.h"
+#include "ads/mediation/mediation_config.h"
+#include "engine/di/inject.h"
+#include "engine/rx/subject.h"
+#include "foundation/streams/controller.h"
+
+namespace zedivi::ads::mediation {
+
+/// Once the network reports that it has started; later subscribers get it too.
+class AppLovinInitializedStream final : public Lifetime,
+                                        public sdk::IAdNetworkListener,
+                                        public Implements<IDisposable, initialization::IAdInitializedStream> {
+ public:
+  void MyInitialize();
+  void Dispose() override;
+  void OnInitialized() override;
+  rx_detail::Source Untyped() const override { return stream_.Untyped(); }
+
+ private:
+  Inject<AppLovinConfig> config_;
+  ReplaySubject<Unit> stream_;
+  bool listening_ = false;
+  bool initialized_ = false;
+};
+
+/// Starts the network once the game asks for ads and the device is classified: in the limited mode on a low-end
+/// device, never on an excluded one. Hands it the user id once it has started.
+class AppLovinInitializationService final
+    : public AbstractController,
+      public Implements<initialization::IAdInitializationService, initialization::IUserIdStream> {
+ public:
+  void InitializeAds(bool forceLimitedDevice) override;
+  void ShowCreativeReport() override {}
+  void ShowSdkReport() override {}
+  void UpdateConsent() override { config_->UpdateConsent(); }
+  std::optional<bool> CanUpdateConsent() override { return config_->IsConsentFormApplicable(); }
+  void SetUserId(const std::string& userId) override { userIdProperty_.SetAndNotify(userId); }
+  void SetAdId(const std::string& adId) override { adIdProperty_.SetAndNotify(adId); }
+  void SetKeywords(const std::vector<std::string>& keywords) override;
+  std::string GetUserId() override { return userIdProperty_.Value(); }
+
+  rx_detail::Source Untyped() const override { return userIdProperty_.Untyped(); }
+
+ private:
+  void InitializeController() override;
+  Task<void> WaitForCategory();
+  void Decide();
+
+  Inject<AppLovinConfig> config_;
+  Inject<AppLovinInitializedStream> initializedStream_;
+  Inject<DeviceCapability> capability_;
+  std::optional<bool> wantsToInitialize_;
+  std::optional<Category> category_;
+  bool decided_ = false;
+  Property<std::string> userIdProperty_;
+  Property<std::string> adIdProperty_;
+  Property<std::vector<std::string>> keywordsProperty_;
+  bool keywordsHasValue_ = false;
+};
+
+}  // namespace zedivi::ads::mediation

@@ -1,0 +1,105 @@
+#include "ads/mediation/mediation_config.h"
+
+#include <stdexcept>
+
+#include "ads/mediation/setting_keys.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/io/encoding.h"
+#include "engine/io/text.h"
+#include "foundation/config/config_asset.h"
+
+namespace zedivi::ads::mediation {
+
+AppLovinConfig::AppLovinConfig(const AbstractConfigAsset& settings, sdk::IAdNetwork& network,
+                               std::filesystem::path dataFolder)
+    : network_(network), ceilings_(network, std::move(dataFolder)) {
+  Units = {settings.GetString(kBannerAdUnitKey), settings.GetString(kInterstitialAdUnitKey),
+           settings.GetString(kRewardedAdUnitKey)};
+  UseDeviceLimitations = settings.GetBoolean(kUseDeviceLimitationsKey);
+  SdkKey = settings.GetString(kSdkKeyKey);
+  AgeRestricted = settings.GetBoolean(kAgeRestrictedKey);
+  DoNotSell = settings.GetBoolean(kDoNotSellKey);
+  LogLevel = settings.GetInt(kLogLevelKey) == 1 ? LogLevelEnum::DEBUG : LogLevelEnum::NONE;
+}
+
+void AppLovinConfig::InitializeAds(bool isLimitedDevice, const std::vector<std::string>& keywords) {
+  ceilings_.InitializeAds();
+  actualConfig_ = Units;
+  LimitedDevice = isLimitedDevice && UseDeviceLimitations;
+  sdk::NetworkStart start{.sdkKey = SdkKey,
+                          .ageRestricted = AgeRestricted,
+                          .doNotSell = DoNotSell,
+                          .verboseLogging = LogLevel == LogLevelEnum::DEBUG};
+  if (!LimitedDevice && !BannerAdUnit().empty()) start.adUnits.push_back(BannerAdUnit());
+  if (!InterstitialAdUnit().empty()) start.adUnits.push_back(InterstitialAdUnit());
+  if (!RewardedAdUnit().empty()) start.adUnits.push_back(RewardedAdUnit());
+  network_.Initialize(start);
+  network_.SetKeywords(keywords);
+}
+
+std::optional<bool> AppLovinConfig::IsConsentFormApplicable() {
+  const auto geography = network_.Geography();
+  if (!geography) return std::nullopt;
+  return *geography == sdk::ConsentGeography::Gdpr;
+}
+
+void AppLovinConfig::UpdateConsent() {
+  const auto applicable = IsConsentFormApplicable();
+  if (!applicable) return LogWarning("Cannot update consent, you must initialize the sdk first");
+  if (!*applicable) return LogWarning("Cannot update consent for this user because he is not in a GDPR country");
+  const Seconds now = TheHost().Now();
+  if (updateConsentLastRequest_ && now - *updateConsentLastRequest_ < kUpdateConsentTimeout) return;
+  updateConsentLastRequest_ = now;
+  network_.ShowConsentFlow([this](std::optional<std::string> error) {
+    updateConsentLastRequest_.reset();
+    if (error) LogError("Cmp Error {}", *error);
+  });
+}
+
+void AppLovinConfig::LoadInterstitial() { network_.Load(sdk::NetworkFormat::Interstitial, InterstitialAdUnit()); }
+
+void AppLovinConfig::LoadRewarded() { network_.Load(sdk::NetworkFormat::Rewarded, RewardedAdUnit()); }
+
+void AppLovinConfig::LoadBanner(banner::Position position, BannerFormat overrideSize) {
+  if (LimitedDevice) return;
+  network_.CreateBanner(BannerAdUnit(), static_cast<int>(position));
+  switch (overrideSize) {
+    case BannerFormat::Format320X50: return network_.SetBannerWidth(BannerAdUnit(), 320);
+    case BannerFormat::Format728X90: return network_.SetBannerWidth(BannerAdUnit(), 768);
+    case BannerFormat::None: return;
+  }
+  throw std::out_of_range("overrideSize");
+}
+
+void AppLovinConfig::ShowInterstitial(const std::string& adUnit, const std::string& placement,
+                                      const std::string& hash) {
+  network_.Show(sdk::NetworkFormat::Interstitial, adUnit, placement, hash);
+}
+
+bool AppLovinConfig::IsInterstitialReady(const std::string& adUnit) {
+  return network_.IsReady(sdk::NetworkFormat::Interstitial, adUnit);
+}
+
+void AppLovinConfig::ShowRewarded(const std::string& adUnit, const std::string& placement, const std::string& hash) {
+  network_.Show(sdk::NetworkFormat::Rewarded, adUnit, placement, hash);
+}
+
+bool AppLovinConfig::IsRewardedReady(const std::string& adUnit) {
+  return network_.IsReady(sdk::NetworkFormat::Rewarded, adUnit);
+}
+
+std::string AppLovinConfig::CustomUserId(const std::string& userId, const std::string& adId) {
+  if (userId.empty() && adId.empty()) return {};
+  std::string text;
+  if (!userId.empty()) text = ToHex(Sha256(AsBytes(userId)));
+  text += kCustomDataSeparator;
+  if (!adId.empty()) text += ToHex(Sha256(AsBytes(adId)));
+  return text;
+}
+
+void AppLovinConfig::SetIds(const std::string& userId, const std::string& adId) {
+  network_.SetUserId(CustomUserId(userId, adId));
+}
+
+}  // namespace zedivi::ads::mediation

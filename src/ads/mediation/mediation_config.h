@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/contracts/network_services.h"
+#include "ads/mediation/ceilings.h"
+#include "engine/core/time.h"
+#include "sdk/ad_network.h"
+
+namespace zedivi::inline foundation {
+class AbstractConfigAsset;
+}
+
+namespace zedivi::ads::mediation {
+
+/// The identifiers of the three ad units; an empty one leaves its format unused.
+struct AdUnitConfig {
+  std::string BannerAdUnit;
+  std::string InterstitialAdUnit;
+  std::string RewardedAdUnit;
+};
+
+enum class LogLevelEnum { NONE = 0, DEBUG = 1 };
+enum class BannerFormat { Format320X50 = 0, Format728X90 = 1, None = 2 };
+
+/// The ad network's settings, and the one way through which the adapter starts it, loads, shows and asks of it.
+class AppLovinConfig {
+ public:
+  static constexpr char kCustomDataSeparator[] = "_-_";
+  static constexpr Seconds kUpdateConsentTimeout{10};
+
+  /// Read from the settings.
+  AppLovinConfig(const AbstractConfigAsset& settings, sdk::IAdNetwork& network, std::filesystem::path dataFolder);
+
+  AdUnitConfig Units;
+  bool UseDeviceLimitations = false;
+  std::string SdkKey;
+  bool AgeRestricted = false;
+  bool DoNotSell = true;
+  LogLevelEnum LogLevel = LogLevelEnum::NONE;
+  /// In force once the network has been started in the mode for weak devices.
+  bool LimitedDevice = false;
+
+  /// Empty until the network has been started.
+  const std::string& BannerAdUnit() const { return actualConfig_.BannerAdUnit; }
+  const std::string& InterstitialAdUnit() const { return actualConfig_.InterstitialAdUnit; }
+  const std::string& RewardedAdUnit() const { return actualConfig_.RewardedAdUnit; }
+
+  void InitializeAds(bool isLimitedDevice, const std::vector<std::string>& keywords);
+  /// Unknown until the network has started.
+  std::optional<bool> IsConsentFormApplicable();
+  void UpdateConsent();
+
+  void LoadInterstitial();
+  void LoadRewarded();
+  /// Nothing on a limited device.
+  void LoadBanner(banner::Position position, BannerFormat overrideSize);
+  void ShowInterstitial(const std::string& adUnit, const std::string& placement, const std::string& hash);
+  bool IsInterstitialReady(const std::string& adUnit);
+  void ShowRewarded(const std::string& adUnit, const std::string& placement, const std::string& hash);
+  bool IsRewardedReady(const std::string& adUnit);
+  void ShowBanner() { network_.ShowBanner(BannerAdUnit()); }
+  void HideBanner() { network_.HideBanner(BannerAdUnit()); }
+  void SetBannerBackgroundColor(banner::Color color) { network_.SetBannerBackgroundColor(BannerAdUnit(), color); }
+  void UpdateBannerPosition(banner::Position position) {
+    network_.UpdateBannerPosition(BannerAdUnit(), static_cast<int>(position));
+  }
+  void StartBannerAutoRefresh() { network_.SetBannerAutoRefresh(BannerAdUnit(), true); }
+  void StopBannerAutoRefresh() { network_.SetBannerAutoRefresh(BannerAdUnit(), false); }
+
+  /// The network's user id: the SHA-256 of the user id in hexadecimal, "_-_", then that of the advertising id.
+  static std::string CustomUserId(const std::string& userId, const std::string& adId);
+  void SetIds(const std::string& userId, const std::string& adId);
+  void SetKeywords(const std::vector<std::string>& keywords) { network_.SetKeywords(keywords); }
+
+  sdk::IAdNetwork& Network() const { return network_; }
+  CeilingDataOptimizationDelegate& Ceilings() { return ceilings_; }
+
+ private:
+  sdk::IAdNetwork& network_;
+  AdUnitConfig actualConfig_;
+  std::optional<Seconds> updateConsentLastRequest_;
+  CeilingDataOptimizationDelegate ceilings_;
+};
+
+}  // namespace zedivi::ads::mediation

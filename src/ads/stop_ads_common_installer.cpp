@@ -1,0 +1,15 @@
+#include "ads/stop_ads_common_installer.h"
+
+#include "engine/di/container.h"
+#include "engine/scene/node.h"
+#include "ui/popups/popup_config.h"
+
+namespace zedivi::ads {
+
+void StopAdsCommonInstaller::InstallBindings(Node& owner) {
+  auto& popupDefaultIAPError =
+      ui::AddNotice(owner, "POPUP_IAP_ERROR_TITLE", "POPUP_IAP_ERROR_TEXT", ui::TypePopup::Error);
+  owner.Context().BindInstance<ui::PopupConfig>(popupDefaultIAPError).WithId("DefaultIAPError");
+}
+
+}  // namespace zedivi::ads

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zedivi::inline engine {
+class Node;
+}
+
+namespace zedivi::ads {
+
+/// What the stop-ads purchase shares with the other purchases: the purchase error popup, "DefaultIAPError".
+struct StopAdsCommonInstaller {
+  static void InstallBindings(Node& owner);
+};
+
+}  // namespace zedivi::ads

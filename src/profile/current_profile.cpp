@@ -1,0 +1,358 @@
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/io/preferences.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/helpers/animation_helper.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "profile/profile_controller.h"
+#include "shell/open_url_service.h"
+#include "signin/account/delete_account.h"
+#include "signin/active_logins.h"
+#include "signin/change_login.h"
+#include "signin/facebook/facebook_scripts.h"
+#include "users/user_records.h"
+
+namespace zedivi::profile {
+
+using enum PlayerProfileState;
+using enum PlayerProfileEvent;
+
+namespace {
+
+constexpr int kFriendsTab = 1, kTrophiesTab = 2, kTransactionsTab = 3;
+
+/// The list tab (1 to 3) that a slide arrives at, and whether it comes from a tab to its left.
+struct ListArrival {
+  int tab;
+  bool fromLeft;
+};
+
+std::optional<ListArrival> ListArrivalOf(PlayerProfileState state) {
+  switch (state) {
+    case StatsToFriends: return ListArrival{kFriendsTab, true};
+    case StatsToTrophies:
+    case FriendToTrophies: return ListArrival{kTrophiesTab, true};
+    case StatsToTransactions:
+    case FriendsToTransactions:
+    case TrophiesToTransactions: return ListArrival{kTransactionsTab, true};
+    case TrophiesToFriends:
+    case TransactionsToFriends:
+    case OptionsToFriends: return ListArrival{kFriendsTab, false};
+    case TransactionsToTrophies:
+    case OptionsToTrophies: return ListArrival{kTrophiesTab, false};
+    case OptionsToTransactions: return ListArrival{kTransactionsTab, false};
+    default: return std::nullopt;
+  }
+}
+
+/// The tab that a slide between two tabs leaves, or -1.
+int LeavingTabOf(PlayerProfileState state) {
+  const int value = static_cast<int>(state);
+  if (value >= static_cast<int>(StatsToFriends) && value <= static_cast<int>(StatsToOptions)) return 0;
+  if (value >= static_cast<int>(FriendsToStats) && value <= static_cast<int>(FriendsToOptions)) return 1;
+  if (value >= static_cast<int>(TrophiesToStats) && value <= static_cast<int>(TrophiesToOptions)) return 2;
+  if (value >= static_cast<int>(TransactionsToStats) && value <= static_cast<int>(TransactionsToOptions)) return 3;
+  if (value >= static_cast<int>(OptionsToStats) && value <= static_cast<int>(OptionsToTransactions)) return 4;
+  return -1;
+}
+
+}  // namespace
+
+void PlayerProfileCurrentPlayerController::InitializeController() {
+  PlayerProfileAbstractController::InitializeController();
+  PlayerProfileScript& view = playerProfileScript();
+  stateMachine.AsObservable().Skip(1).Subscribe(*this, [this](PlayerProfileState state) { OnState(state); });
+  static constexpr PlayerProfileEvent kClicks[] = {StatsMenuClicked, FriendsMenuClicked, TrophiesMenuClicked,
+                                                   TransactionMenuClicked, OptionsMenuClicked};
+  // The tabs mark a tap at once; a tap that the machine drops, during a slide or a wait, puts the mark back.
+  view.tabs->onSelected.Connect(*this, [this, &view](int tab) {
+    Raise(kClicks[tab]);
+    const int shown = TabOf(CurrentState());
+    view.tabs->Select(shown >= 0 ? shown : markedTab_);
+  });
+  view.buttonEditNickname->Clicked().Connect(*this, &PlayerProfileCurrentPlayerController::EditNicknameHandler);
+  getUserAchievementsAnswerStream_->Subscribe(*this, [this](const std::vector<users::GetUserAchievementsItem>& items) {
+    if (statusTrophies_ != DataStatus::Waiting) return LogError("Receive trophies list but was not waiting !!!!");
+    userTrophiesList_ = items;
+    statusTrophies_ = DataStatus::Receive;
+    Raise(DataReceived);
+  });
+  getTransactionHistoryAnswerStream_->Subscribe(*this, [this](const shop::GetTransactionHistoryModel& model) {
+    if (statusTransaction_ != DataStatus::Waiting) {
+      return LogError("Receive transactions list but was not waiting !!!!");
+    }
+    getTransactionHistoryModel_ = model;
+    statusTransaction_ = DataStatus::Receive;
+    Raise(DataReceived);
+  });
+  BindOptions();
+}
+
+bool PlayerProfileCurrentPlayerController::CheckIfShowProfile(const users::PlayerProfileShowParameters& parameters) {
+  return parameters.Uid == config->GetString(PersistentData::UidKey);
+}
+
+void PlayerProfileCurrentPlayerController::OnState(PlayerProfileState state) {
+  PlayerProfileScript& view = playerProfileScript();
+  const int tab = TabOf(state);
+  // The tabs' own marker moves with their selection.
+  if (tab >= 0) {
+    markedTab_ = tab;
+    if (view.tabs->Selected() != tab) view.tabs->Select(tab);
+  }
+  const auto resetLists = [this] { statusFriends_ = statusTrophies_ = statusTransaction_ = DataStatus::NotSend; };
+  if (state == Loading) {
+    view.buttonEditNickname->SetInteractable(true);
+    view.imageEditNickname->SetActive(true);
+    resetLists();
+    return;
+  }
+  if (state == LoadingToClose) return resetLists();
+  if (const auto arrival = ListArrivalOf(state)) {
+    const DataStatus list[] = {statusFriends_, statusTrophies_, statusTransaction_};
+    const bool received = list[arrival->tab - 1] == DataStatus::Receive;
+    return PlaceList(arrival->tab,
+                     received ? MenuPosition::Middle : (arrival->fromLeft ? MenuPosition::Right : MenuPosition::Left));
+  }
+  const auto waiting = [&](int listTab, DataStatus& listStatus) {
+    if (listStatus == DataStatus::Receive) {
+      Raise(SkipAnimation);
+      PlaceList(listTab, MenuPosition::Middle);
+    } else if (listStatus == DataStatus::NotSend) {
+      listStatus = DataStatus::Waiting;
+      RequestList(listTab);
+    }
+  };
+  switch (state) {
+    case FriendsWaitService: return waiting(kFriendsTab, statusFriends_);
+    case TrophiesWaitService: return waiting(kTrophiesTab, statusTrophies_);
+    case TransactionsWaitService: return waiting(kTransactionsTab, statusTransaction_);
+    case FriendsMenuAnimation: ShowSpinner(false); return ShowFriends().Forget(*this);
+    case TrophiesMenuAnimation: ShowSpinner(false); return ShowTrophies();
+    case TransactionsMenuAnimation: ShowSpinner(false); return ShowTransactions().Forget(*this);
+    default: return;
+  }
+}
+
+void PlayerProfileCurrentPlayerController::PlaceList(int tab, MenuPosition position) {
+  auto& view = *currentPlayerProfileScript_;
+  const Ref<Node> containers[] = {view.friendListContainer, view.trophiesListContainer, view.transactionsListContainer};
+  AnimationHelper::SetMenuAnchoredPosition(*containers[tab - 1], position);
+}
+
+void PlayerProfileCurrentPlayerController::RequestList(int tab) {
+  if (tab == kFriendsTab) {
+    if (!checkFacebookFriendsPermissionScript_) return RequestFriends().Forget(*this);
+    return checkFacebookFriendsPermissionScript_->CheckFacebookFriendsPermissionWithCallback(
+        {*this, [this](bool) { RequestFriends().Forget(*this); }});
+  }
+  ShowSpinner(true);
+  tab == kTrophiesTab ? requestUserAchievementsSetter_->RequestUserAchievements()
+                      : requestTransactionHistorySetter_->RequestTransactionHistory();
+}
+
+Task<> PlayerProfileCurrentPlayerController::RequestFriends() {
+  const auto answer = co_await friendService->GetFriendsAsync(Token());
+  if (statusFriends_ != DataStatus::Waiting) {
+    LogError("Receive friends list but was not waiting !!!!");
+    co_return;
+  }
+  if (answer.IsOk()) {
+    std::vector<std::string> uids;
+    for (const auto& entry : answer.Value().FriendsWinList) uids.push_back(entry.Uid);
+    friendsList_ = usersInformationService->GetUsersInformation(uids);
+  } else {
+    answer.LogIfException();
+    friendsList_.clear();
+  }
+  statusFriends_ = DataStatus::Receive;
+  Raise(DataReceived);
+}
+
+std::optional<TweenSequence> PlayerProfileCurrentPlayerController::GetAnimationScreen(PlayerProfileState state) {
+  PlayerProfileScript& view = playerProfileScript();
+  auto& own = *currentPlayerProfileScript_;
+  const Ref<Node> screens[] = {view.screenStats, view.screenFriends, view.screenTrophy, view.screenTransaction,
+                               view.screenOptions};
+  switch (state) {
+    case LoadingToStats:
+    case LoadingToFriends:
+    case LoadingToTrophies:
+    case LoadingToTransactions:
+    case LoadingToOptions: return AnimationHelper::GetOpeningSequence(*view.top, *view.content, *screens[TabOf(state)]);
+    case StatsToClosed:
+    case FriendsToClosed:
+    case TrophiesToClosed:
+    case TransactionsToClosed:
+    case OptionsToClosed: return AnimationHelper::GetClosingSequence(*view.top, *view.content);
+    case FriendsMenuAnimation:
+      return AnimationHelper::GetAnimationMoveXMenuSequence(*own.friendListContainer, MenuPosition::Middle);
+    case TrophiesMenuAnimation:
+      return AnimationHelper::GetAnimationMoveXMenuSequence(*own.trophiesListContainer, MenuPosition::Middle);
+    case TransactionsMenuAnimation:
+      return AnimationHelper::GetAnimationMoveXMenuSequence(*own.transactionsListContainer, MenuPosition::Middle);
+    default: break;
+  }
+  const int from = LeavingTabOf(state);
+  if (from < 0) return std::nullopt;
+  const int to = TabOf(state);
+  return AnimationHelper::GetScreenTransitionSequence(*screens[from], *screens[to],
+                                                      to > from ? MenuPosition::Right : MenuPosition::Left);
+}
+
+void PlayerProfileCurrentPlayerController::RemoveFriendConfirm(const users::RemoveFriendConfirmed& confirmed) {
+  if (CurrentState() == Closed || !confirmed.Success || !currentProfile || statusFriends_ != DataStatus::Receive) {
+    return;
+  }
+  const auto found = std::ranges::find_if(friendsList_, [&](const auto& each) { return each->UId == confirmed.Uid; });
+  if (found == friendsList_.end()) return;
+  friendsList_.erase(found);
+  ShowFriends().Forget(*this);
+}
+
+Task<> PlayerProfileCurrentPlayerController::ShowFriends() {
+  auto& list = *currentPlayerProfileScript_->playerProfileFriendsList;
+  list.GetNode().SetActive(true);
+  co_await WaitUntil([&list] { return list.Data.IsAdapterReady(); }, Token());
+  list.RepopulateList(friendsList_);
+}
+
+void PlayerProfileCurrentPlayerController::ShowTrophies() {
+  auto& own = *currentPlayerProfileScript_;
+  const size_t count = userTrophiesList_.size();
+  for (size_t index = count; index < trophyListExposers_.size(); ++index) {
+    trophyListExposers_[index]->GetNode().SetActive(false);
+  }
+  for (size_t index = 0; index < count; ++index) {
+    if (index == trophyListExposers_.size()) {
+      trophyListExposers_.emplace_back(own.playerProfileTrophyExposer(*own.trophiesListContent));
+    }
+    PlayerProfileTrophyExposer& row = *trophyListExposers_[index];
+    row.GetNode().SetActive(true);
+    // A trophy of a category that this client does not know keeps its texts, and the next rows are still filled.
+    try {
+      row.SetAchievement(userTrophiesList_[index]);
+    } catch (const std::invalid_argument& error) {
+      LogError("Trophy {0} of an unknown category: {1}", userTrophiesList_[index].Id, error.what());
+    }
+  }
+}
+
+Task<> PlayerProfileCurrentPlayerController::ShowTransactions() {
+  auto& own = *currentPlayerProfileScript_;
+  const bool any = !getTransactionHistoryModel_.TransList.empty();
+  own.transactionEmpty->SetActive(!any);
+  own.transactionList->GetNode().SetActive(any);
+  if (!any) co_return;
+  auto& list = *own.transactionList;
+  co_await WaitUntil([&list] { return list.Data.IsAdapterReady(); }, Token());
+  list.RepopulateList(getTransactionHistoryModel_.TransList);
+}
+
+void PlayerProfileCurrentPlayerController::EditNicknameHandler() {
+  if (!currentPlayerShown) return;
+  const std::string key = fmt::format(EditNicknamePlayerPrefKeyFormat, currentPlayerShown->UId);
+  TextField& field = playerProfileScript().inputFieldManager->InputField();
+  if (Prefs().Has(key)) return field.StartEditing();
+  Prefs().SetInt(key, 1);
+  Prefs().Save();
+  auto& info = *currentPlayerProfileScript_->editNicknameInfoPopupConfig;
+  info.onClose.RemoveAllListeners();
+  info.onClose.Connect(*this, [&field](auto&&...) { field.StartEditing(); });
+  popupManager->ShowPopup(info);
+}
+
+Task<> PlayerProfileCurrentPlayerController::SendNewNickname(std::string newNickname) {
+  using Code = users::UpdateUserNicknameResponseCode;
+  auto& own = *currentPlayerProfileScript_;
+  TextField& field = playerProfileScript().inputFieldManager->InputField();
+  field.SetInteractable(false);
+  ShowSpinner(true);
+  const auto answer = co_await usersInformationService->UpdateUserNickname(newNickname, Token());
+  ShowSpinner(false);
+  const auto limit = [this](bool shortest) {
+    if (!currentProfile) return LocalizeNumber(0);
+    return LocalizeNumber(shortest ? currentProfile->NicknameInfo.LenghtMin : currentProfile->NicknameInfo.LengthMax);
+  };
+  ui::PopupConfig* popup = own.editNicknameUnknownPopupConfig.Get();
+  if (answer.IsOk()) {
+    switch (answer.Value()) {
+      case Code::Success: popup = own.editNicknameSuccessPopupConfig.Get(); break;
+      case Code::ErrorUnknown: break;
+      case Code::ErrorInsult: popup = own.editNicknameInsultPopupConfig.Get(); break;
+      case Code::ErrorTooShort:
+        popup = own.editNicknameTooShortPopupConfig.Get();
+        popup->UpText1 = PopupEditNicknameTooShortErrorTextKey;
+        popup->KeyValueToReplace = {{PopupEditNicknameTooShortErrorTextMinCharToken, limit(true)}};
+        break;
+      case Code::ErrorTooLong:
+        popup = own.editNicknameTooLongPopupConfig.Get();
+        popup->UpText1 = PopupEditNicknameTooLongErrorTextKey;
+        popup->KeyValueToReplace = {{PopupEditNicknameTooLongErrorTextMaxCharToken, limit(false)}};
+        break;
+      default: LogError("EditNickName Unexpected WS Status Code : {0}", static_cast<int>(answer.Value())); break;
+    }
+  }
+  popupManager->ShowPopup(*popup);
+  ResetPlayerNickname();
+}
+
+void PlayerProfileCurrentPlayerController::ResetPlayerNickname() {
+  PlayerProfileScript& view = playerProfileScript();
+  TextField& field = view.inputFieldManager->InputField();
+  if (currentPlayerShown) field.SetText(currentPlayerShown->Name);
+  field.SetInteractable(true);
+  view.editNicknameTextRoot->SetAnchoredPosition({0, 0});
+  view.inputFieldRoot->SetActive(false);
+  view.inputFieldRoot->SetActive(true);
+}
+
+void PlayerProfileCurrentPlayerController::SetActionButtons() {
+  auto& own = *currentPlayerProfileScript_;
+  PlayerProfileScript& view = playerProfileScript();
+  const std::string uid = config->GetString(PersistentData::UidKey);
+  // Nothing tells yet whether the account takes friends' notifications.
+  own.friendNotificationContainer->SetActive(false);
+  view.inputFieldManager->SetEnabled(true);
+  TextField& field = view.inputFieldManager->InputField();
+  field.readOnly = false;
+  field.SetInteractable(true);
+  view.editNicknameTextRoot->SetAnchoredPosition({0, 0});
+  using signin::LoginType;
+  const bool facebook = activeLoginsService_->HasLoginType(LoginType::Facebook, uid);
+  const bool facebookShown = partnerButtonVisibilityService_->FacebookLoginVisible();
+  own.optionsLoginFacebook->SetActive(facebookShown && !facebook);
+  own.optionsLogoutFacebook->SetActive(facebookShown && facebook);
+  const bool google = activeLoginsService_->HasLoginType(LoginType::Google, uid);
+  const bool googleShown = partnerButtonVisibilityService_->GoogleLoginVisible();
+  view.actionsContainer->SetActive(googleShown);
+  own.loginGoogleButton->GetNode().SetActive(googleShown && !google);
+  own.logoutGoogleButton->GetNode().SetActive(googleShown && google);
+  if (view.buttonInvitationSent) view.buttonInvitationSent->SetActive(false);
+}
+
+void PlayerProfileCurrentPlayerController::BindOptions() {
+  auto& own = *currentPlayerProfileScript_;
+  PlayerProfileScript& view = playerProfileScript();
+  updateMusicPreferenceStream_->Subscribe(*this, [&own](bool on) { own.radioButtonMusicScript->SetAnimOn(on); });
+  own.radioButtonMusicScript->ESetOn.Connect(*this, [this](bool on) { updateMusicPreferenceSetter_->UpdateMusic(on); });
+  updateSoundEffectsPreferenceStream_->Subscribe(*this, [&own](bool on) { own.radioButtonSoundScript->SetAnimOn(on); });
+  own.radioButtonSoundScript->ESetOn.Connect(
+      *this, [this](bool on) { updateSoundEffectsPreferenceSetter_->UpdateSounds(on); });
+  using signin::LoginType;
+  own.loginFacebookButton->Clicked().Connect(*this, [this] { changeLoginController_->TryToConnectWithFacebook(); });
+  own.loginGoogleButton->Clicked().Connect(*this, [this] { changeLoginController_->TryToConnectWithGoogle(); });
+  own.logoutFacebookButton->Clicked().Connect(
+      *this, [this] { changeLoginController_->TryToConnectWithPreviousLogin(LoginType::Facebook); });
+  own.logoutGoogleButton->Clicked().Connect(
+      *this, [this] { changeLoginController_->TryToConnectWithPreviousLogin(LoginType::Google); });
+  own.otherGames->Clicked().Connect(*this, [this] { shell::OpenUrlService::OpenUrl(config->GetString(AndroidUrl)); });
+  own.deleteAccount->Clicked().Connect(*this, [this] { deleteAccountController_->RequestDeleteAccount(); });
+  view.inputFieldManager->OnValidate.Subscribe(
+      *this, [this](const std::string& name) { SendNewNickname(name).Forget(*this); });
+  // No advertising kit here can update the consent.
+  own.yourConsent->GetNode().SetActive(false);
+}
+
+}  // namespace zedivi::profile

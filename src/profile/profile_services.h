@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/task.h"
+#include "foundation/result/result.h"
+#include "progression/progression_records.h"
+#include "users/player_profile.h"
+
+namespace zedivi::profile {
+
+/// The two blocks of a profile's statistics.
+struct IProfileStatsService {
+  virtual ~IProfileStatsService() = default;
+  virtual Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
+                                                                            CancellationToken cancellationToken) = 0;
+  virtual Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId,
+                                                                      CancellationToken cancellationToken) = 0;
+};
+
+}  // namespace zedivi::profile

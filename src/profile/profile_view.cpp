@@ -1,0 +1,300 @@
+#include "profile/profile_view.h"
+
+#include "engine/canvas/layout/line_layout.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "lists/recycling_list.h"
+#include "shell/tutorial/tutorial.h"
+#include "signin/account/support.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+#include "ui/widgets/language_option.h"
+
+namespace zedivi::profile {
+namespace {
+
+using namespace ui;
+
+constexpr float kHeaderHeight = 112;
+constexpr float kTabsHeight = 64;
+constexpr float kRowHeight = 80;
+
+Node& AddScreen(Node& content, std::string name) {
+  Node& screen = content.AddChild(std::move(name), Stretch());
+  screen.SetActive(false);
+  return screen;
+}
+
+/// A caption over a value, side by side with the others of its block.
+Text& AddFigure(Node& row, std::string name, std::string_view key) {
+  Node& cell = row.AddChild(std::move(name), Centered({120, 76}));
+  Label(cell, "Caption", Localize(key), theme::kCaption, TopBand(26));
+  return Label(cell, "Value", "", theme::kHeading, BottomBand(44));
+}
+
+StatsExposer& BuildStatsBlock(Node& parent, std::string name, std::string_view titleKey, const Placement& placement) {
+  Node& block = Plate(parent, std::move(name), theme::kRowShape, placement).GetNode();
+  auto& stats = block.Add<StatsExposer>();
+  stats.title = Label(block, "Title", Localize(titleKey), theme::kTitle, TopBand(36, 12, 20), TextAlign::Left);
+  stats.end = Label(block, "End", "", theme::kCaption, TopBand(26, 50, 20), TextAlign::Left);
+  Node& figures = Row(block, "Figures", BottomBand(84, 12, 8), theme::kSpaceSmall);
+  stats.gamesCount = AddFigure(figures, "Games", "PROFILE_GAMES");
+  stats.victoriesCount = AddFigure(figures, "Victories", "PROFILE_VICTORIES");
+  stats.victoriesPercent = AddFigure(figures, "Percent", "PROFILE_VICTORIES_PERCENT");
+  stats.victoriesStreak = AddFigure(figures, "Streak", "PROFILE_WIN_STREAK");
+  stats.capotsCount = AddFigure(figures, "Capots", "PROFILE_CAPOTS");
+  return stats;
+}
+
+void BuildHeader(Node& top, PlayerProfileScript& view, PlayerCurrentProfileScript& own) {
+  Plate(top, "Background", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, Stretch());
+  Node& portrait =
+      Decoration(top, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({24, -20}, {80, 80})).GetNode();
+  view.imageUser = BuildUserAvatar(portrait, Stretch(3));
+
+  Node& field = top.AddChild("Nickname", TopLeft({124, 14}, {340, 58}));
+  view.inputFieldRoot = field;
+  Node& editing = field.AddChild("Editing", Stretch());
+  view.editNicknameTextRoot = editing;
+  view.inputFieldManager = BuildInputField(editing, "Field", "", Stretch());
+  auto& pencil = IconButton(top, "EditNickname", icons::kEdit, TopLeft({470, 11}, kKnobSize));
+  view.buttonEditNickname = pencil;
+  view.imageEditNickname = pencil.GetNode();
+  view.textIdUser = Label(top, "UserId", "", theme::kCaption, TopLeft({128, 74}, {340, 26}), TextAlign::Left);
+
+  auto& league = TextButton(top, "League", "", ButtonLook::Secondary, TopRight({108, 14}, {220, 64}));
+  AddLeadingIcon(league, icons::kTrophy);
+  view.buttonLeagueHistory = league;
+  view.imageLeague = league.GetNode();
+  view.leagueName = league.label;
+
+  auto& close = IconButton(top, "Close", icons::kClose, TopRight({24, 14}, kKnobSize));
+  view.buttonClose = close;
+
+  const std::vector<std::string> titles = {Localize("PROFILE_TAB_STATS"), Localize("PROFILE_TAB_FRIENDS"),
+                                           Localize("PROFILE_TAB_TROPHIES"), Localize("PROFILE_TAB_TRANSACTIONS"),
+                                           Localize("PROFILE_TAB_OPTIONS")};
+  Node& navigation = top.AddChild("Navigation", BottomBand(kTabsHeight, -kTabsHeight - 8, 0));
+  view.navigationContainer = navigation;
+  view.tabs = BuildTabs(navigation, "Tabs", titles, Centered({1000, kTabsHeight}));
+  view.triangleManager = view.tabs->marker;
+}
+
+Node& BuildStats(Node& content, PlayerProfileScript& view) {
+  Node& screen = AddScreen(content, "Stats");
+  view.seasonStatsExposer =
+      BuildStatsBlock(screen, "Season", "PROFILE_SEASON", Region({0, 0.5f}, {1, 1}, {0, 0, 0, 6}));
+  view.historicalStatsExposer =
+      BuildStatsBlock(screen, "AllTime", "PROFILE_ALL_TIME", Region({0, 0}, {1, 0.5f}, {0, 6, 0, 0}));
+  return screen;
+}
+
+Node& BuildFriendRow(Node& parent) {
+  Node& row = Plate(parent, "Friend", theme::kRowShape, TopBand(kRowHeight)).GetNode();
+  auto& exposer = row.Add<PlayerProfileFriendExposer>();
+  exposer.exposedTransform = row;
+  Node& portrait =
+      Decoration(row, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({12, 0}, {60, 60})).GetNode();
+  exposer.playerAvatar = BuildUserAvatar(portrait, Stretch(2));
+  exposer.playerName = Label(row, "Name", "", theme::kName, Stretch({88, 0, 180, 0}), TextAlign::Left);
+  exposer.buttonShowProfile = IconButton(row, "ShowProfile", icons::kPerson, MiddleRight({88, 0}, kKnobSize));
+  exposer.buttonRemoveFriend = IconButton(row, "RemoveFriend", icons::kRemoveFriend, MiddleRight({12, 0}, kKnobSize));
+  return row;
+}
+
+Node& BuildTransactionRow(Node& parent) {
+  Node& row = Plate(parent, "Transaction", theme::kRowShape, TopBand(kRowHeight - 8)).GetNode();
+  auto& exposer = row.Add<PlayerProfileTransactionExposer>();
+  exposer.exposedTransform = row;
+  exposer.colorGain = theme::kMint;
+  exposer.colorLoss = theme::kThem;
+  exposer.date = Label(row, "Date", "", theme::kCaption, MiddleLeft({20, 0}, {200, 30}), TextAlign::Left);
+  exposer.description = Label(row, "Description", "", theme::kSmallName, Stretch({230, 0, 180, 0}), TextAlign::Left);
+  exposer.value = Label(row, "Value", "", theme::kHeading, MiddleRight({20, 0}, {160, 44}), TextAlign::Right);
+  return row;
+}
+
+Node& BuildFriends(Node& content, PlayerCurrentProfileScript& own, PlayerProfileFriendsList::UpdateFunc update) {
+  Node& screen = AddScreen(content, "Friends");
+  Node& container = screen.AddChild("Container", Stretch());
+  own.friendListContainer = container;
+  lists::BindRows<PlayerProfileFriendsList>(container.AddContext(), std::move(update), BuildFriendRow);
+  auto& list = lists::AddListWindow(container, "List", Stretch({0, 0, 0, 80})).Add<PlayerProfileFriendsList>();
+  list.rowHeight = kRowHeight;
+  list.emptyState = Label(container, "NoFriends", Localize("PROFILE_NO_FRIENDS"), theme::kBody, Stretch()).GetNode();
+  own.playerProfileFriendsList = list;
+  own.buttonInviteFriends = TextButton(container, "Invite", Localize("PROFILE_INVITE_FRIENDS"), ButtonLook::Primary,
+                                       BottomCenter({0, 4}, {280, theme::kTouchTarget}));
+  return screen;
+}
+
+Node& BuildTrophies(Node& content, PlayerCurrentProfileScript& own) {
+  Node& screen = AddScreen(content, "Trophies");
+  Node& container = screen.AddChild("Container", Stretch());
+  own.trophiesListContainer = container;
+  Node& rows = ScrollingContent(container, "List", Stretch());
+  rows.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .align = {0.5f, 1}, .stretch = true});
+  own.trophiesListContent = rows;
+  own.playerProfileTrophyExposer = [](Node& parent) -> PlayerProfileTrophyExposer& {
+    Node& row = Plate(parent, "Trophy", theme::kRowShape, TopBand(kRowHeight)).GetNode();
+    auto& trophy = row.Add<PlayerProfileTrophyExposer>();
+    trophy.trophyImage = Icon(row, icons::kTrophy, MiddleLeft({16, 0}, {48, 48}));
+    trophy.trophyName = Label(row, "Name", "", theme::kName, TopBand(30, 8, 80), TextAlign::Left);
+    trophy.trophyDescription = Label(row, "Goal", "", theme::kCaption, BottomBand(28, 10, 80), TextAlign::Left);
+    trophy.trophyProgression =
+        Label(row, "Progress", "", theme::kName, MiddleRight({20, 0}, {140, 36}), TextAlign::Right);
+    return trophy;
+  };
+  return screen;
+}
+
+Node& BuildTransactions(Node& content, PlayerCurrentProfileScript& own) {
+  Node& screen = AddScreen(content, "Transactions");
+  Node& container = screen.AddChild("Container", Stretch());
+  own.transactionsListContainer = container;
+  lists::BindRows<PlayerProfileTransactionList>(
+      container.AddContext(),
+      [](int, Ref<PlayerProfileTransactionExposer> row, shop::TransactionHistoryItem item, std::optional<int>,
+         CancellationToken) -> Task<> {
+        row->SetTransactionItem(item);
+        co_return;
+      },
+      BuildTransactionRow);
+  auto& list = lists::AddListWindow(container, "List", Stretch()).Add<PlayerProfileTransactionList>();
+  list.rowHeight = kRowHeight - 8;
+  own.transactionList = list;
+  own.transactionEmpty =
+      Label(container, "Empty", Localize("PROFILE_TRANSACTIONS_EMPTY"), theme::kBody, Stretch()).GetNode();
+  return screen;
+}
+
+KitButton& OptionButton(Node& column, std::string name, std::string_view key, const char* glyph,
+                        ButtonLook look = ButtonLook::Secondary) {
+  auto& button = TextButton(column, std::move(name), Localize(key), look, Centered({420, theme::kTouchTarget}));
+  AddLeadingIcon(button, glyph);
+  return button;
+}
+
+RadioButtonScript& OptionSwitch(Node& column, std::string name, std::string_view key, const char* glyph) {
+  Node& row = Plate(column, name, theme::kRowShape, Centered({420, theme::kTouchTarget})).GetNode();
+  Icon(row, glyph, MiddleLeft({16, 0}, {40, 40}));
+  Label(row, "Label", Localize(key), theme::kName, Stretch({68, 0, 110, 0}), TextAlign::Left);
+  auto& knob = BuildSwitch(row, "Switch", MiddleRight({16, 0}, kSwitchSize));
+  row.Add<HitArea>();
+  row.Add<Button>().onClick.Connect(knob, &RadioButtonScript::OnClick);
+  return knob;
+}
+
+Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfileScript& own) {
+  Node& screen = AddScreen(content, "Options");
+  Node& column = ScrollingContent(screen, "Column", Stretch());
+  column.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .padding = {.bottom = 16}, .align = {0.5f, 1}});
+  own.radioButtonMusicScript = OptionSwitch(column, "Music", "OPTIONS_MUSIC", icons::kMusic);
+  own.radioButtonSoundScript = OptionSwitch(column, "Sounds", "OPTIONS_SOUNDS", icons::kSound);
+  own.radioButtonFriendsNotificationScript =
+      OptionSwitch(column, "FriendsNotification", "PROFILE_OPTIONS_FRIENDS_ONLINE", icons::kNotifications);
+  own.friendNotificationContainer = own.radioButtonFriendsNotificationScript->GetNode().Parent();
+  own.friendNotificationContainer->SetActive(false);
+
+  Node& language = Plate(column, "Language", theme::kRowShape, Centered({420, theme::kTouchTarget})).GetNode();
+  Icon(language, icons::kLanguage, MiddleLeft({16, 0}, {40, 40}));
+  Label(language, "Label", Localize("OPTIONS_LANGUAGE"), theme::kName, Stretch({68, 0, 150, 0}), TextAlign::Left);
+  auto& languages = BuildLanguageOption(language, MiddleRight({12, 0}, {124, 52}));
+  language.Add<HitArea>();
+  language.Add<Button>().onClick.Connect(languages, &CanvasOptionsLanguageController::AskToSwitch);
+
+  Node& facebookIn = column.AddChild("LoginFacebook", Centered({420, theme::kTouchTarget}));
+  own.loginFacebookButton =
+      OptionButton(facebookIn, "Button", "LOGIN_WITH_FACEBOOK", icons::kSocialAccount, ButtonLook::Paper);
+  own.optionsLoginFacebook = facebookIn;
+  Node& facebookOut = column.AddChild("LogoutFacebook", Centered({420, theme::kTouchTarget}));
+  own.logoutFacebookButton =
+      OptionButton(facebookOut, "Button", "PROFILE_OPTIONS_SIGN_OUT_FACEBOOK", icons::kSocialAccount);
+  own.optionsLogoutFacebook = facebookOut;
+  Node& google = column.AddChild("Google", Centered({420, theme::kTouchTarget}));
+  view.actionsContainer = google;
+  own.loginGoogleButton = OptionButton(google, "Login", "LOGIN_WITH_GOOGLE", icons::kWebAccount, ButtonLook::Paper);
+  own.logoutGoogleButton = OptionButton(google, "Logout", "PROFILE_OPTIONS_SIGN_OUT_GOOGLE", icons::kWebAccount);
+
+  own.deleteAccount = OptionButton(column, "DeleteAccount", "ACCOUNT_DELETE", icons::kDelete, ButtonLook::Danger);
+  for (const auto& [id, key] : {std::pair{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI"},
+                                std::pair{shell::kTutorialCoincheButton, "PROFILE_OPTIONS_TUTORIAL_COINCHE"}}) {
+    column.Context().BindInstance(OptionButton(column, id, key, icons::kTutorial)).As<IBaseButton>().WithId(id);
+  }
+  auto& privacy = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
+  column.Context().BindInstance<BaseButtonScale>(privacy).WithId(signin::WebPrivacyPolicyController::kButtonId);
+  own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);
+  own.yourConsent = OptionButton(column, "Consent", "PROFILE_OPTIONS_CONSENT", icons::kPrivacy);
+  return screen;
+}
+
+void AddPopups(Node& node, PlayerProfileScript& view, PlayerCurrentProfileScript& own) {
+  view.confirmRemoveFriendPopupConfig = AddQuestion(node, "POPUP_REMOVE_FRIEND_TEXT", "COMMON_NO", "COMMON_YES");
+  own.editNicknameInfoPopupConfig = AddNotice(node, "POPUP_EDIT_NICKNAME_INFO_TITLE", "POPUP_EDIT_NICKNAME_INFO_TEXT");
+  own.editNicknameSuccessPopupConfig =
+      AddNotice(node, "POPUP_EDIT_NICKNAME_SUCCESS_TITLE", "POPUP_EDIT_NICKNAME_SUCCESS_TEXT");
+  own.editNicknameInsultPopupConfig =
+      AddNotice(node, "POPUP_EDIT_NICKNAME_ERROR_TITLE", "POPUP_EDIT_NICKNAME_INSULT_ERROR_TEXT");
+  own.editNicknameTooShortPopupConfig = AddNotice(node, "POPUP_EDIT_NICKNAME_ERROR_TITLE", "");
+  own.editNicknameTooLongPopupConfig = AddNotice(node, "POPUP_EDIT_NICKNAME_ERROR_TITLE", "");
+  own.editNicknameUnknownPopupConfig =
+      AddNotice(node, "POPUP_EDIT_NICKNAME_ERROR_TITLE", "POPUP_EDIT_NICKNAME_UNKNOWN_ERROR_TEXT");
+}
+
+}  // namespace
+
+void PlayerProfileTransactionExposer::SetTransactionItem(const shop::TransactionHistoryItem& item) {
+  transactionItem = item;
+  date->SetText(item.Date);
+  description->SetText(item.Desc);
+  const std::string amount = LocalizationManager::Instance().GetNumberStringFormat(std::abs(item.ChipsAmount));
+  const bool loss = item.ChipsAmount < 1;
+  value->SetColor(loss ? colorLoss : colorGain);
+  value->SetText((loss ? "-" : "+") + amount);
+}
+
+void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievementsItem& item) {
+  achievementsItem = item;
+  trophyName->SetText(Localize(fmt::format("ACHIEVEMENT_NAME_{}", item.Id)));
+  trophyDescription->SetText(
+      Localize(fmt::format("ACHIEVEMENT_DESC_{}", item.Id), {{"%VALUE%", LocalizeNumber(item.TriggerValue)}}));
+  trophyProgression->SetText(item.TriggerValue > 0 ? LocalizeNumber(std::min(item.CounterValue, item.TriggerValue)) +
+                                                         " / " + LocalizeNumber(item.TriggerValue)
+                                                   : LocalizeNumber(item.CounterValue));
+  trophyProgression->SetColor(item.IsUnlocked() ? colorComplete : colorIncomplete);
+  trophyImage->SetColor(item.IsUnlocked() ? theme::kGold : theme::kMuted);
+  switch (item.CategoryId) {
+    case 1: return trophyName->SetColor(colorProgression);
+    case 2: return trophyName->SetColor(colorLeague);
+    case 3:
+    case 4: return trophyName->SetColor(colorZediviTour);
+    default: throw std::invalid_argument("categoryId");
+  }
+}
+
+PlayerCurrentProfileScript& BuildCurrentProfile(ScreenHost& host, PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
+  auto& fullscreen = host.AddPanel({.name = "PlayerProfile"});
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  auto& view = node.Add<PlayerProfileScript>();
+  auto& own = node.Add<PlayerCurrentProfileScript>();
+  own.playerProfileScript = view;
+  view.fullscreenPopupScript = fullscreen;
+
+  Node& top = node.AddChild("Top", TopBand(kHeaderHeight));
+  view.top = top;
+  Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
+                                                    theme::kScreenMargin + 8, theme::kScreenMargin}));
+  view.content = content;
+  BuildHeader(top, view, own);
+  view.screenStats = BuildStats(content, view);
+  view.screenFriends = BuildFriends(content, own, std::move(friendsUpdate));
+  view.screenTrophy = BuildTrophies(content, own);
+  view.screenTransaction = BuildTransactions(content, own);
+  view.screenOptions = BuildOptions(content, view, own);
+  AddPopups(node, view, own);
+  return own;
+}
+
+}  // namespace zedivi::profile

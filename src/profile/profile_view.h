@@ -1,0 +1,150 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
+#include "lists/item_async_list.h"
+#include "shop/transaction_history.h"
+#include "ui/back_button.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_config.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/tabs.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/profile_requests.h"
+#include "users/user_information.h"
+
+namespace zedivi::ui {
+class ScreenHost;
+}
+
+namespace zedivi::profile {
+
+/// One block of statistics: the season's or all time's.
+class StatsExposer final : public Component {
+ public:
+  Ref<Text> title, end, gamesCount, victoriesCount, victoriesPercent, victoriesStreak, capotsCount;
+};
+
+/// A friend's row: avatar, name, and the ways to their profile and to remove them.
+class PlayerProfileFriendExposer final : public ComponentDisposable, public lists::IGetRootRectTransform {
+ public:
+  Node& RootRectTransform() const override { return *exposedTransform; }
+  void UserInformationUpdated(const std::string& userName) { playerName->SetText(userName); }
+  void UserAvatarUpdated(const users::AvatarSpriteInfo& spriteInfo) { playerAvatar->SetAvatarInfo(spriteInfo); }
+
+  Ref<ui::UserAvatarExposer> playerAvatar;
+  Ref<Text> playerName;
+  Ref<ui::KitButton> buttonShowProfile;
+  Ref<ui::KitButton> buttonRemoveFriend;
+  Ref<Node> exposedTransform;
+};
+
+/// A line of the chips history: a gain in one colour, a loss in the other.
+class PlayerProfileTransactionExposer final : public Component, public lists::IGetRootRectTransform {
+ public:
+  Node& RootRectTransform() const override { return *exposedTransform; }
+  void SetTransactionItem(const shop::TransactionHistoryItem& item);
+
+  Color colorGain{126 / 255.f, 211 / 255.f, 33 / 255.f, 1};
+  Color colorLoss{1, 60 / 255.f, 0, 1};
+  Ref<Text> date, description, value;
+  Ref<Node> exposedTransform;
+  shop::TransactionHistoryItem transactionItem;
+};
+
+/// A trophy of the trophies tab.
+class PlayerProfileTrophyExposer final : public Component {
+ public:
+  /// Throws `std::invalid_argument` for a category other than 1 to 4, once the rest is filled.
+  void SetAchievement(const users::GetUserAchievementsItem& item);
+
+  Color colorComplete{126 / 255.f, 211 / 255.f, 33 / 255.f, 1};
+  Color colorIncomplete = kWhite;
+  Color colorProgression{24 / 255.f, 177 / 255.f, 252 / 255.f, 1};
+  Color colorZediviTour{0, 216 / 255.f, 212 / 255.f, 1};
+  Color colorLeague{189 / 255.f, 121 / 255.f, 1, 1};
+  Ref<Text> trophyImage, trophyName, trophyDescription, trophyProgression;
+  users::GetUserAchievementsItem achievementsItem;
+};
+
+class PlayerProfileFriendsList final
+    : public lists::ItemAsyncList<PlayerProfileFriendExposer, users::UserInformationPtr, std::optional<int>,
+                                  std::optional<int>> {
+  void PrepareRepopulateListConfig(const std::optional<int>&, const std::vector<users::UserInformationPtr>&) override {}
+  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+    StartUpdate(view.ItemIndex, *view.Exposer, 0, token);
+  }
+};
+
+class PlayerProfileTransactionList final
+    : public lists::ItemAsyncList<PlayerProfileTransactionExposer, shop::TransactionHistoryItem, std::optional<int>,
+                                  std::optional<int>> {
+  void PrepareRepopulateListConfig(const std::optional<int>&,
+                                   const std::vector<shop::TransactionHistoryItem>&) override {}
+  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+    StartUpdate(view.ItemIndex, *view.Exposer, 0, token);
+  }
+};
+
+/// The profile sheet that every profile shares: the header, the statistics, and the ways out.
+class PlayerProfileScript final : public Component {
+ public:
+  Ref<ui::UserAvatarExposer> imageUser;
+  Ref<Node> inputFieldRoot;
+  Ref<ui::RichTextInputFieldManager> inputFieldManager;
+  Ref<Text> textIdUser;
+  Ref<Node> editNicknameTextRoot;
+  /// The league's badge, and its name.
+  Ref<Node> imageLeague;
+  Ref<Text> leagueName;
+  Ref<Node> imageEditNickname;
+  Ref<ui::KitButton> buttonEditNickname;
+  Ref<ui::KitButton> buttonLeagueHistory;
+  /// The club's areas: only another player's profile shows them.
+  Ref<Node> clubsArea, noClubArea;
+  Ref<StatsExposer> seasonStatsExposer, historicalStatsExposer;
+  Ref<Node> content, top;
+  Ref<Node> screenStats, screenFriends, screenTrophy, screenTransaction, screenOptions;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<ui::PopupModalConfig> confirmRemoveFriendPopupConfig;
+  Ref<Node> navigationContainer;
+  Ref<ui::TabsScript> tabs;
+  Ref<ui::TriangleManager> triangleManager;
+  Ref<ui::KitButton> buttonClose;
+  Ref<Node> actionsContainer;
+  Ref<Node> buttonInvitationSent;
+};
+
+/// What only the player's own profile has: the lists, the nickname's popups and the options.
+class PlayerCurrentProfileScript final : public Component {
+ public:
+  Ref<PlayerProfileScript> playerProfileScript;
+  Ref<ui::KitButton> loginGoogleButton, logoutGoogleButton, loginFacebookButton, logoutFacebookButton;
+  Ref<Node> friendListContainer;
+  Ref<PlayerProfileFriendsList> playerProfileFriendsList;
+  Ref<ui::KitButton> buttonInviteFriends;
+  Ref<Node> trophiesListContainer;
+  /// Makes one trophy row under `trophiesListContent`.
+  Function<PlayerProfileTrophyExposer&(Node& parent)> playerProfileTrophyExposer;
+  Ref<Node> trophiesListContent;
+  Ref<Node> transactionsListContainer;
+  Ref<PlayerProfileTransactionList> transactionList;
+  Ref<Node> transactionEmpty;
+  Ref<ui::RadioButtonScript> radioButtonMusicScript, radioButtonSoundScript, radioButtonFriendsNotificationScript;
+  Ref<Node> friendNotificationContainer;
+  Ref<ui::KitButton> otherGames, deleteAccount, yourConsent;
+  Ref<Node> optionsLoginFacebook, optionsLogoutFacebook;
+  Ref<ui::PopupConfig> editNicknameSuccessPopupConfig, editNicknameTooShortPopupConfig, editNicknameTooLongPopupConfig,
+      editNicknameInsultPopupConfig, editNicknameUnknownPopupConfig, editNicknameInfoPopupConfig;
+  Ref<ui::KitButton> editAvatarScreenButton;
+};
+
+/// Builds the player's own profile, a full-size panel of the host, whose friends' rows `friendsUpdate` fills.
+PlayerCurrentProfileScript& BuildCurrentProfile(ui::ScreenHost& host,
+                                                PlayerProfileFriendsList::UpdateFunc friendsUpdate);
+
+}  // namespace zedivi::profile

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zedivi::sdk {
+
+/// What the ad network reports of one ad.
+struct NetworkAd {
+  std::string adUnit;
+  std::string networkName;
+  std::string networkPlacement;
+  std::string placement;
+  std::string creativeIdentifier;
+  /// What this one impression earned, in US dollars.
+  double revenue = 0;
+  std::string revenuePrecision;
+};
+
+enum class WaterfallLoadState { NotAttempted = 0, Loaded = 1, FailedToLoad = 2 };
+
+/// The networks that the mediation tried for one load.
+struct NetworkWaterfall {
+  std::string name;
+  std::string testName;
+  int64_t latencyMillis = 0;
+  std::vector<WaterfallLoadState> responses;
+};
+
+struct NetworkError {
+  std::string message;
+  std::string loadFailureDetails;
+  int code = 0;
+  std::optional<NetworkWaterfall> waterfall;
+};
+
+enum class ConsentGeography { Unknown = 0, Gdpr = 1, Other = 2 };
+
+/// The network's start: the account's key, the privacy flags and the ad units to announce.
+struct NetworkStart {
+  std::string sdkKey;
+  bool ageRestricted = false;
+  bool doNotSell = true;
+  bool verboseLogging = false;
+  std::vector<std::string> adUnits;
+};
+
+enum class NetworkFormat { Interstitial, Rewarded, Banner, MRec };
+
+/// Hears the network. Its callbacks may come from any thread: a listener hands them over to the main thread itself.
+struct IAdNetworkListener {
+  virtual ~IAdNetworkListener() = default;
+  virtual void OnInitialized() {}
+  virtual void OnLoaded(NetworkFormat, const NetworkAd&, const std::optional<NetworkWaterfall>&) {}
+  virtual void OnLoadFailed(NetworkFormat, const std::string& adUnit, const NetworkError&) {}
+  virtual void OnDisplayed(NetworkFormat, const NetworkAd&) {}
+  virtual void OnDisplayFailed(NetworkFormat, const NetworkAd&, const NetworkError&) {}
+  virtual void OnHidden(NetworkFormat, const NetworkAd&) {}
+  virtual void OnClicked(NetworkFormat, const NetworkAd&) {}
+  virtual void OnRewarded(const NetworkAd&, int amount, const std::string& label) {}
+  virtual void OnRevenuePaid(NetworkFormat, const NetworkAd&) {}
+};
+
+/// The ad mediation network: its start, the loads and shows of interstitials and rewarded videos, the banner, the
+/// per-unit extra parameters and the consent flow. Every call is made on the main thread.
+class IAdNetwork {
+ public:
+  /// A computer has no ad network: it never starts, has nothing loaded, and fails every show.
+  static std::shared_ptr<IAdNetwork> Desktop();
+  virtual ~IAdNetwork() = default;
+
+  /// A listener added is heard until it is removed; several may hear the same callback.
+  virtual void AddListener(IAdNetworkListener& listener) = 0;
+  virtual void RemoveListener(IAdNetworkListener& listener) = 0;
+
+  virtual void Initialize(const NetworkStart& start) = 0;
+  virtual bool IsInitialized() = 0;
+  /// Known once the network has started.
+  virtual std::optional<ConsentGeography> Geography() = 0;
+  /// Calls `done` with an error text, or with nothing once the flow has ended.
+  virtual void ShowConsentFlow(std::function<void(std::optional<std::string>)> done) = 0;
+  virtual void SetUserId(const std::string& userId) = 0;
+  virtual void SetKeywords(const std::vector<std::string>& keywords) = 0;
+
+  virtual void Load(NetworkFormat format, const std::string& adUnit) = 0;
+  virtual bool IsReady(NetworkFormat format, const std::string& adUnit) = 0;
+  /// `customData` goes with the impression: the game's identifier of the show.
+  virtual void Show(NetworkFormat format, const std::string& adUnit, const std::string& placement,
+                    const std::string& customData) = 0;
+  virtual void SetExtraParameter(NetworkFormat format, const std::string& adUnit, const std::string& key,
+                                 const std::string& value) = 0;
+
+  /// `position` is the network's own number of a place at an edge of the screen.
+  virtual void CreateBanner(const std::string& adUnit, int position) = 0;
+  virtual void SetBannerWidth(const std::string& adUnit, float width) = 0;
+  virtual void ShowBanner(const std::string& adUnit) = 0;
+  virtual void HideBanner(const std::string& adUnit) = 0;
+  virtual void SetBannerBackgroundColor(const std::string& adUnit, std::array<float, 4> color) = 0;
+  virtual void UpdateBannerPosition(const std::string& adUnit, int position) = 0;
+  virtual void SetBannerAutoRefresh(const std::string& adUnit, bool enabled) = 0;
+  virtual bool IsTablet() = 0;
+  virtual float AdaptiveBannerHeight(float width) = 0;
+};
+
+}  // namespace zedivi::sdk

@@ -1,0 +1,115 @@
+#include "shop/chips/shop_chips.h"
+
+#include <algorithm>
+
+#include "engine/async/waits.h"
+#include "engine/canvas/image.h"
+#include "engine/core/log.h"
+#include "engine/io/json_record.h"
+#include "foundation/config/setting_keys.h"
+#include "ui/popups/popup_config.h"
+#include "ui/popups/popup_manager.h"
+
+namespace zedivi::shop {
+namespace {
+
+float UnscaledNow() { return static_cast<float>(UnscaledTime().count()); }
+
+}  // namespace
+
+void ShopChipsController::InitializeController() {
+  wantToRequestShopProductStream_->Subscribe(*this, [this](bool classic) {
+    chipsLoad_.Renew();
+    GetChipsTask(classic).Forget(chipsLoad_);
+  });
+  flashSalesEnd_.Subscribe(*this, [this](float endTime) {
+    flashSalesWait_.Renew();
+    FlashSalesTask(endTime).Forget(flashSalesWait_);
+  });
+}
+
+void ShopChipsController::Dispose() {
+  isDisposed_ = true;
+  chipsLoad_.End();
+  flashSalesWait_.End();
+  AbstractController::Dispose();
+}
+
+void ShopChipsController::NotReceived() {
+  popupManager_->ShowPopup(*popupShopNotReceived_);
+  if (canvasShopScript_) canvasShopScript_->HandleQuitClicked();
+}
+
+Task<> ShopChipsController::GetChipsTask(bool classic) {
+  if (!config_->GetBoolean(kConnectionAvailableKey)) co_return;
+  paramsShop_.ResetForRequest(classic);
+  const auto answer = co_await webservice_->GetChipsProducts(classic, chipsLoad_.Token());
+  if (answer.IsErr()) {
+    // A catalogue that never comes would leave the shop waiting for it.
+    answer.LogIfException();
+    co_return NotReceived();
+  }
+  try {
+    ReadJsonInto(answer.Value(), paramsShop_);
+  } catch (const std::exception& error) {
+    LogError("ShopChipsProductController - Unreadable catalogue: {0}", error.what());
+    co_return NotReceived();
+  }
+  paramsShop_.FlashSale.ReceiveTime = UnscaledNow();
+
+  ProductDefinitions products;
+  const auto add = [&](const auto& list) {
+    for (const auto& product : list) {
+      products.push_back({iapHelper_->GetProductThirdPartyId(product->Id), sdk::StoreProductType::Consumable});
+    }
+  };
+  add(paramsShop_.ProductList);
+  add(paramsShop_.MultiPassList);
+  add(paramsShop_.StopAdsList);
+  const Ref<ShopChipsController> self(this);
+  iapManager_->AddAdditionalProduct(
+      products,
+      [self] {
+        if (auto* controller = self.Get()) controller->AddPartnerProductInfo();
+      },
+      [self](sdk::InitializationFailureReason reason) {
+        auto* controller = self.Get();
+        if (!controller || controller->isDisposed_) return;
+        LogError("ShopChipsProductController - Impossible to load additional product: {0}", sdk::NameOf(reason));
+        controller->NotReceived();
+      });
+}
+
+template <class Product>
+void ShopChipsController::InitProductList(std::vector<std::shared_ptr<Product>>& products) {
+  for (const auto& product : products) {
+    const std::string id = iapHelper_->GetProductThirdPartyId(product->Id);
+    if (const auto known = iapManager_->GetProduct(id)) {
+      iapHelper_->InitProduct(*product, *known);
+    } else {
+      LogError("ShopChipsProductController - Impossible to find product \"{0}\"", id);
+    }
+  }
+  std::ranges::sort(products, [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
+}
+
+void ShopChipsController::AddPartnerProductInfo() {
+  if (isDisposed_) return;
+  InitProductList(paramsShop_.ProductList);
+  InitProductList(paramsShop_.MultiPassList);
+  InitProductList(paramsShop_.StopAdsList);
+  for (size_t i = 0; i < paramsShop_.ProductList.size(); ++i) {
+    paramsShop_.ProductList[i]->ElemSubIndex = static_cast<int>(i);
+  }
+  shopUpdate_.OnNext(paramsShop_);
+}
+
+Task<> ShopChipsController::FlashSalesTask(float endTime) {
+  const float timeLeft = endTime - UnscaledNow();
+  for (Image* icon : vfIcons_.Get()) icon->GetNode().SetActive(timeLeft > 0);
+  if (timeLeft <= 0) co_return;
+  co_await zedivi::Delay(Seconds(timeLeft), flashSalesWait_.Token());
+  for (Image* icon : vfIcons_.Get()) icon->GetNode().SetActive(false);
+}
+
+}  // namespace zedivi::shop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/di/container.h"
+#include "engine/rx/subject.h"
+#include "foundation/streams/streams.h"
+#include "shop/transaction_history.h"
+
+namespace zedivi::users {
+struct ITransactionHistoryService;
+}
+
+namespace zedivi::shop {
+
+/// One history for each answer. A successful answer that cannot be read is an empty history, so that whoever waits
+/// for it stops waiting.
+class GetTransactionHistoryAnswerStream final
+    : public SubjectStream<GetTransactionHistoryModel, IGetTransactionHistoryAnswerStream,
+                           IRequestTransactionHistorySetter> {
+ public:
+  void RequestTransactionHistory() override;
+
+ private:
+  Inject<users::ITransactionHistoryService> transactionHistoryService_;
+};
+
+struct TransactionHistoryInstaller {
+  static void InstallBindings(Container& container);
+};
+
+}  // namespace zedivi::shop

@@ -1,0 +1,133 @@
+#include "shop/iap/confirm_purchase.h"
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/io/json_record.h"
+#include "foundation/diagnostics/application_observer.h"
+
+namespace zedivi::shop {
+namespace {
+
+constexpr std::array<std::string_view, 4> kAnswers = {"Ok", "Error", "AlreadyTaken", "ProductNotFound"};
+constexpr std::array<std::string_view, 9> kItemTypes = {"None",
+                                                        "ChipsPack",
+                                                        "RecurrentChipPack",
+                                                        "ClubBooster",
+                                                        "ClubCoatOfArmsTexture",
+                                                        "ClubCoatOfArmsColor",
+                                                        "ClubLicencePack",
+                                                        "StopAds",
+                                                        "WheelOfFortunePremium"};
+
+template <class Enum, size_t N>
+Enum ParseMember(std::string_view text, const std::array<std::string_view, N>& names, std::string_view kind) {
+  for (size_t i = 0; i < N; ++i) {
+    if (names[i] == text) return static_cast<Enum>(i);
+  }
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (!text.empty() && error == std::errc() && end == text.data() + text.size() && number >= 0 &&
+      number < static_cast<int>(N)) {
+    return static_cast<Enum>(number);
+  }
+  throw std::invalid_argument(fmt::format("\"{}\" is no {}", text, kind));
+}
+
+}  // namespace
+
+std::string_view NameOf(TransactionAnswer status) { return kAnswers[static_cast<int>(status)]; }
+
+TransactionAnswer ParseTransactionAnswer(std::string_view text) {
+  return ParseMember<TransactionAnswer>(text, kAnswers, "TransactionAnswer");
+}
+
+PurchaseAnswerProductItemType ParseProductItemType(std::string_view text) {
+  return ParseMember<PurchaseAnswerProductItemType>(text, kItemTypes, "PurchaseAnswerProductItemType");
+}
+
+void ConfirmPurchaseController::InitializeController() {
+  purchasedProduct_->Subscribe(
+      *this, [this](const PurchasedProduct& bought) { Confirm(bought.Product, false).Forget(*this); });
+  restoredProduct_->Subscribe(
+      *this, [this](const RestoredProduct& restored) { Confirm(restored.Product, true).Forget(*this); });
+}
+
+void ConfirmPurchaseController::PublishFailure() { confirmed_.OnNext(TransactionParameters()); }
+
+void ConfirmPurchaseController::FetchAgain(const sdk::StoreProduct& product) {
+  iapManager_->AddAdditionalProduct(
+      {{product.id, sdk::StoreProductType::Consumable}}, [] {}, [](sdk::InitializationFailureReason) {});
+}
+
+Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restored) {
+  LogDebug("ConfirmPurchaseController - Confirm id {}", product.id);
+  PayloadAndroid payload;
+  try {
+    payload = ReadJson<PayloadAndroid>(ReadJson<IAPReceipt>(product.receipt).Payload);
+  } catch (const std::exception& error) {
+    // A receipt that cannot be read is a failed confirmation, so that whoever waits for the purchase hears its end.
+    LogError("ConfirmPurchaseController - Error: {}", error.what());
+    PublishFailure();
+    co_return;
+  }
+  const std::string paidAmount = product.InvariantPrice();
+  LogDebug("ConfirmPurchaseController - paidAmount: {} - currency: {}", paidAmount, product.isoCurrencyCode);
+
+  const auto answer = co_await service_->ValidateGooglePurchaseWithCurrency(payload.json, payload.signature, paidAmount,
+                                                                            product.isoCurrencyCode, Token());
+  if (answer.IsErr()) {
+    answer.LogIfException();
+    PublishFailure();
+    co_return;
+  }
+  const std::string& text = answer.Value();
+  LogDebug("ConfirmPurchaseController - Answer: \"{}\" - Purchased: \"{}\"", text, product.id);
+  if (text.empty()) {
+    retryCount_ = 0;
+    PublishFailure();
+    co_return;
+  }
+
+  TransactionParameters outcome;
+  try {
+    const auto read = ReadJson<ValidatePurchaseResult>(text);
+    const TransactionAnswer status = ParseTransactionAnswer(read.Status);
+    // The item type is read before any reset, so that an answer without it counts toward the retries.
+    const PurchaseAnswerProductItemType itemType = ParseProductItemType(read.ProductItemType);
+    if (status == TransactionAnswer::Error && retryCount_ < MaxRetryCount) {
+      ++retryCount_;
+      LogError("ConfirmPurchase - Server error");
+      FetchAgain(product);
+      co_return;
+    }
+    outcome = {.Product = PurchasedProduct{product},
+               .NbChips = read.ChipsBalance,
+               .ChipsGain = read.ChipsAmount,
+               .LicenceCount = read.LicenceCount,
+               .BoosterType = read.BoosterType,
+               .BoosterBonusPercent = read.BoosterBonusPercent,
+               .BoosterDuration = read.BoosterDuration,
+               .ProductItemType = itemType,
+               .Status = status,
+               .IsRestored = restored,
+               .IsTestPurchase = read.IsTestPurchase};
+  } catch (const std::exception& error) {
+    LogError("ConfirmPurchaseController - Error: {}", error.what());
+    if (retryCount_ < MaxRetryCount) {
+      ++retryCount_;
+      FetchAgain(product);
+    } else {
+      retryCount_ = 0;
+      PublishFailure();
+    }
+    co_return;
+  }
+  retryCount_ = 0;
+  ApplicationObserver::SetUserAsPayer();
+  confirmed_.OnNext(outcome);
+}
+
+}  // namespace zedivi::shop

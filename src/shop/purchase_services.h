@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/task.h"
+#include "foundation/result/result.h"
+
+namespace zedivi::shop {
+
+/// The shop server's crediting of a purchase paid to the store.
+struct IConfirmPurchaseService {
+  virtual ~IConfirmPurchaseService() = default;
+  /// The answer's text. `jsonData` and `token` are the store's purchase data and signature, as the store gave them.
+  virtual Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
+                                                                       std::string paidAmount, std::string currency,
+                                                                       CancellationToken cancellationToken) = 0;
+};
+
+/// The chips shop's catalogue.
+struct IChipsProductsService {
+  virtual ~IChipsProductsService() = default;
+  /// The answer's text, to be read over a `ShopInfos`.
+  virtual Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) = 0;
+};
+
+}  // namespace zedivi::shop

@@ -1,0 +1,54 @@
+#include "shop/shop_calls.h"
+
+#include "ads/endpoints.h"
+#include "ads/requests.h"
+#include "shop/endpoints.h"
+#include "shop/requests.h"
+#include "shop/shop_records.h"
+#include "web/bodies.h"
+#include "web/reading.h"
+
+namespace zedivi::shop {
+
+using namespace web;
+
+Task<Result<std::string>> ShopCalls::GetChipsProducts(bool classic, CancellationToken token) {
+  const auto body = WriteJson(shop::ChipsProductRequest{
+      .userToken = UserToken(), .isClassic = classic, .platform = kPlatform, .includeStopAds = true});
+  co_return co_await client_->Post(shop::kGetAndroidProducts, body, token);
+}
+
+Task<Result<std::string>> ShopCalls::ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
+                                                                        std::string paidAmount, std::string currency,
+                                                                        CancellationToken cancellationToken) {
+  const auto body = WriteJson(shop::ConfirmPurchaseAndroid{.userToken = UserToken(),
+                                                           .jsonData = std::move(jsonData),
+                                                           .token = std::move(token),
+                                                           .paidAmount = std::move(paidAmount),
+                                                           .currency = std::move(currency),
+                                                           .platform = kPlatform});
+  co_return co_await client_->Post(shop::kValidateGooglePurchaseWithCurrency, body, cancellationToken);
+}
+
+Task<Result<shop::InitPurchaseAnswer>> ShopCalls::InitPurchase(int productId, CancellationToken token) {
+  const auto body = WriteJson(shop::InitPurchaseRequest{Signed(), productId, kTransactionType});
+  co_return Read<shop::InitPurchaseAnswer>(co_await client_->Post(shop::kInitPurchase, body, token));
+}
+
+Task<Result<std::string>> ShopCalls::UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
+                                                          CancellationToken token) {
+  // The one call that names no platform.
+  const auto body =
+      WriteJson(shop::UpdatePurchaseStatusRequest{{UserToken(), 0}, purchaseId, status, kTransactionType});
+  co_return co_await client_->Post(shop::kUpdatePurchaseStatus, body, token);
+}
+
+void ShopCalls::CanShowEarnChipsVideo(RequestCallback callback) {
+  client_->Send(ads::kCanShowEarnChipsVideo, TokenBody(), callback);
+}
+
+void ShopCalls::GetEarnChipsVideoReward(RequestCallback callback) {
+  client_->Send(ads::kGetEarnChipsVideoReward, TokenBody(), callback);
+}
+
+}  // namespace zedivi::shop

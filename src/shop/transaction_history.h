@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/rx/observable.h"
+
+// The player's chips history, as the profile shows it.
+
+namespace zedivi::shop {
+
+struct TransactionHistoryItem {
+  std::string Date;
+  std::string Desc;
+  int ChipsAmount = 0;
+
+  /// "Date:{0}, Description:{1}, ChipsAmount:{2}"
+  std::string ToString() const;
+  void Fields(auto& field) { field("Date", Date)("Desc", Desc)("ChipsAmount", ChipsAmount); }
+};
+
+struct GetTransactionHistoryModel {
+  const std::vector<TransactionHistoryItem>& Items() const { return TransList; }
+  /// "Items:" and the items' texts, joined by ";".
+  std::string ToString() const;
+
+  std::vector<TransactionHistoryItem> TransList;
+
+  void Fields(auto& field) { field("TransList", TransList); }
+};
+
+struct IRequestTransactionHistorySetter {
+  virtual ~IRequestTransactionHistorySetter() = default;
+  virtual void RequestTransactionHistory() = 0;
+};
+
+/// One model for each request.
+struct IGetTransactionHistoryAnswerStream : virtual IObservable<GetTransactionHistoryModel> {};
+
+}  // namespace zedivi::shop

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "ads/contracts/ad_services_installer.h"
+#include "ads/contracts/interstitial_service.h"
+#include "ads/contracts/rewarded_service.h"
+#include "ads/mediation/device_capability.h"
+#include "ads/mediation/initialization.h"
+#include "ads/mediation/mediation_installer.h"
+#include "ads/mediation/setting_keys.h"
+#include "engine/di/container.h"
+#include "engine/io/preferences.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/platform/version.h"
+#include "standin/kits/simulated_ad_network.h"
+#include "support/engine_test.h"
+
+namespace zedivi::ads::mediation {
+namespace {
+
+using standin::AdLoad;
+using standin::AdShow;
+using testing::ElementsAre;
+
+/// The banner's adapter is not part of these tests.
+struct NoBanner final : Implements<banner::IAdBannerService> {
+  banner::Size GetSize() const override { return banner::Size::Banner320X50; }
+  void SetSize(banner::Size) override {}
+  void Show(banner::Position, std::optional<banner::Color>) override {}
+  void Hide() override {}
+  void HideImmediate() override {}
+  void SetAutoRefreshEnabled(bool) override {}
+};
+
+/// The adapter and the game's services over the simulated network, on a device whose class is known.
+class Adapters : public EngineTest {
+ protected:
+  void SetUp() override {
+    auto& settings = MainConfig();
+    settings.SetString(kBannerAdUnitKey, "banner");
+    settings.SetString(kInterstitialAdUnitKey, "interstitial");
+    settings.SetString(kRewardedAdUnitKey, "rewarded");
+    settings.SetString(kSdkKeyKey, "");
+    settings.SetBool(kUseDeviceLimitationsKey, true);
+    settings.SetBool(kAgeRestrictedKey, false);
+    settings.SetBool(kDoNotSellKey, true);
+    settings.SetInt(kLogLevelKey, 0);
+    Prefs().SetString(kDeviceCapabilityVersionKey, ApplicationVersion());
+    Prefs().SetInt(kDeviceCapabilityResultKey, static_cast<int>(Category::Other));
+    context.Bind<AppLovinConfig>(std::ref(MainConfig()), std::ref(network), home.Path());
+    AppLovinInstaller::InstallBindings(context);
+    context.Bind<NoBanner>();
+    AdServicesInstaller::InstallBindings(context);
+    context.Start();
+  }
+  void TearDown() override {
+    context.Dispose();
+    EngineTest::TearDown();
+  }
+
+  void StartNetwork() {
+    context.Resolve<initialization::IAdInitializationService>().InitializeAds(false);
+    ASSERT_TRUE(RunUntil([&] { return network.IsInitialized(); }));
+  }
+
+  /// The moments of the loads of a format, counted from `from`.
+  std::vector<double> LoadGaps(sdk::NetworkFormat format, int count) {
+    std::vector<double> gaps;
+    Seconds last = TheHost().Now();
+    for (int i = 0; i < count; ++i) {
+      const int before = network.formats[format].loadsAsked;
+      EXPECT_TRUE(RunUntil([&] { return network.formats[format].loadsAsked > before; }, 100s));
+      gaps.push_back(std::round((TheHost().Now() - last).count() * 10) / 10);
+      last = TheHost().Now();
+    }
+    return gaps;
+  }
+
+  standin::SimulatedAdNetwork network;
+  Container context;
+};
+
+TEST_F(Adapters, AnInterstitialIsLoadedOnceStartedShownAndReplaced) {
+  auto& interstitials = context.Resolve<interstitial::IInterstitialService>();
+  interstitials.Enable(true);
+  StartNetwork();
+  ASSERT_TRUE(RunUntil([&] { return interstitials.IsAdReadyToShow(); }));
+  EXPECT_EQ(network.formats[sdk::NetworkFormat::Interstitial].loadsAsked, 1);
+
+  std::vector<std::string> shown;
+  context.Resolve<interstitial::IInterstitialShownStream>().Subscribe(
+      owner, [&](const interstitial::InterstitialInfo& info) { shown.push_back(info.Hash); });
+  const std::string hash = interstitials.Show("Preroll");
+  RunFor(0.5s);
+  EXPECT_THAT(network.customData, ElementsAre(hash));
+  EXPECT_THAT(shown, ElementsAre(hash));
+  // The ad plays for a second, and its unit is loaded again two seconds after its close.
+  EXPECT_THAT(LoadGaps(sdk::NetworkFormat::Interstitial, 1), ElementsAre(2.5));
+}
+
+TEST_F(Adapters, FailedLoadsAreTriedAgainAfterWaitsThatDouble) {
+  network.formats[sdk::NetworkFormat::Interstitial].loads = {AdLoad::Fails, AdLoad::Fails, AdLoad::Fails};
+  network.formats[sdk::NetworkFormat::Rewarded].loads = {AdLoad::Fails, AdLoad::Fails, AdLoad::Fails};
+  context.Resolve<interstitial::IInterstitialService>().Enable(true);
+  context.Resolve<rewarded::IRewardedService>().Enable(true);
+  StartNetwork();
+  // Each answer takes a tenth of a second.
+  EXPECT_THAT(LoadGaps(sdk::NetworkFormat::Interstitial, 4), ElementsAre(testing::_, 1.1, 2.1, 4.1));
+  RunFor(1s);
+  EXPECT_EQ(network.formats[sdk::NetworkFormat::Rewarded].loadsAsked, 4);
+}
+
+TEST_F(Adapters, ARewardedShowEndsInOneCompletionOfItsRequest) {
+  auto& rewarded = context.Resolve<rewarded::IRewardedService>();
+  rewarded.Enable(true);
+  StartNetwork();
+  auto& adapter = context.Resolve<rewarded::IAdRewardedService>();
+  ASSERT_TRUE(RunUntil([&] { return adapter.IsReady(); }));
+  std::vector<std::string> completed;
+  context.Resolve<rewarded::IRewardedCompletedStream>().Subscribe(
+      owner, [&](const rewarded::RewardedInfo& info) { completed.push_back(info.Hash); });
+  rewarded.Show("", {});
+  RunFor(3.5s);
+  ASSERT_EQ(network.customData.size(), 1u);
+  EXPECT_THAT(completed, ElementsAre(network.customData[0]));
+  EXPECT_EQ(network.formats[sdk::NetworkFormat::Rewarded].loadsAsked, 2) << "loaded again after its close";
+}
+
+TEST_F(Adapters, AShowWithNothingReadyIsSkipped) {
+  network.formats[sdk::NetworkFormat::Interstitial].defaultLoad = AdLoad::Stalls;
+  auto& interstitials = context.Resolve<interstitial::IInterstitialService>();
+  interstitials.Enable(true);
+  StartNetwork();
+  std::vector<std::string> skipped;
+  context.Resolve<interstitial::IAdInterstitialSkippedStream>().Subscribe(
+      owner, [&](const interstitial::AdInterstitialInfo& info) { skipped.push_back(info.AdUnit); });
+  interstitials.Show("Preroll");
+  EXPECT_THAT(skipped, ElementsAre(""));
+  EXPECT_TRUE(network.customData.empty());
+}
+
+}  // namespace
+}  // namespace zedivi::ads::mediation

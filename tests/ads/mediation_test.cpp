@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "ads/mediation/ceilings.h"
+#include "ads/mediation/device_capability.h"
+#include "ads/mediation/initialization.h"
+#include "ads/mediation/mediation_config.h"
+#include "ads/mediation/setting_keys.h"
+#include "engine/di/container.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/platform/version.h"
+#include "standin/kits/simulated_ad_network.h"
+#include "support/engine_test.h"
+
+namespace zedivi::ads::mediation {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kAbcDigest[] = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+/// A device list of one record for each model given.
+std::vector<uint8_t> ListOf(const std::vector<std::pair<std::string, Category>>& models) {
+  std::vector<uint8_t> bytes;
+  for (const auto& [model, category] : models) {
+    const int32_t hash = DeviceCapability::Hash(model);
+    bytes.push_back(static_cast<uint8_t>(model.size()));
+    bytes.push_back(static_cast<uint8_t>(category));
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(hash) >> (8 * i)));
+  }
+  return bytes;
+}
+
+class Mediation : public EngineTest {
+ protected:
+  Mediation() {
+    auto& settings = MainConfig();
+    settings.SetString(kBannerAdUnitKey, "banner");
+    settings.SetString(kInterstitialAdUnitKey, "interstitial");
+    settings.SetString(kRewardedAdUnitKey, "rewarded");
+    settings.SetString(kSdkKeyKey, "key");
+    settings.SetBool(kUseDeviceLimitationsKey, true);
+    settings.SetBool(kAgeRestrictedKey, false);
+    settings.SetBool(kDoNotSellKey, true);
+    settings.SetInt(kLogLevelKey, 0);
+  }
+
+  void TearDown() override {
+    context.Dispose();
+    EngineTest::TearDown();
+  }
+
+  /// The adapter's start, over a device list that holds these models.
+  void Start(const std::vector<uint8_t>& list) { Start(list, context, network); }
+
+  void Start(const std::vector<uint8_t>& list, Container& adapter, standin::SimulatedAdNetwork& kit) {
+    WriteFile(package.Path() / kDeviceListFileName, list);
+    adapter.Bind<AppLovinConfig>(std::ref(MainConfig()), std::ref(kit), home.Path());
+    adapter.Bind<DeviceCapability>(package.Path(), std::string("Phone 7"));
+    adapter.Bind<AppLovinInitializationService>();
+    adapter.Bind<AppLovinInitializedStream>();
+    adapter.Start();
+  }
+
+  initialization::IAdInitializationService& Service(Container& adapter) {
+    return adapter.Resolve<initialization::IAdInitializationService>();
+  }
+  initialization::IAdInitializationService& Service() { return Service(context); }
+
+  TemporaryFolder package;
+  standin::SimulatedAdNetwork network;
+  Container context;
+};
+
+TEST_F(Mediation, TheUserIdIsTheDigestOfEachIdAroundTheSeparator) {
+  EXPECT_EQ(AppLovinConfig::CustomUserId("", ""), "");
+  EXPECT_EQ(AppLovinConfig::CustomUserId("abc", ""), std::string(kAbcDigest) + "_-_");
+  EXPECT_EQ(AppLovinConfig::CustomUserId("", "abc"), "_-_" + std::string(kAbcDigest));
+  EXPECT_EQ(AppLovinConfig::CustomUserId("abc", "abc").size(), 131u);
+}
+
+TEST_F(Mediation, TheNetworkStartsOnceWithTheSettingsAndThenGetsTheUserId) {
+  Start({});
+  Service().SetUserId("abc");
+  Service().InitializeAds(false);
+  Service().InitializeAds(false);
+  ASSERT_TRUE(RunUntil([&] { return network.IsInitialized(); }));
+  Frames(2);
+  EXPECT_EQ(network.starts, 1);
+  EXPECT_EQ(network.lastStart.sdkKey, "key");
+  EXPECT_TRUE(network.lastStart.doNotSell);
+  EXPECT_THAT(network.lastStart.adUnits, ElementsAre("banner", "interstitial", "rewarded"));
+  EXPECT_EQ(network.userId, std::string(kAbcDigest) + "_-_");
+  EXPECT_EQ(Service().GetUserId(), "abc");
+  // The device list is read once for this version: a model absent from it is remembered as such.
+  EXPECT_EQ(Prefs().GetString(kDeviceCapabilityVersionKey), ApplicationVersion());
+  EXPECT_FALSE(Prefs().Has(kDeviceCapabilityResultKey));
+}
+
+TEST_F(Mediation, ACachedCategoryDecidesTheStart) {
+  struct Case {
+    int category;
+    int starts;
+    std::vector<std::string> units;
+  };
+  const std::vector<Case> cases{
+      {9, 0, {}},
+      {0, 1, {"interstitial", "rewarded"}},
+      {1, 1, {"banner", "interstitial", "rewarded"}},
+  };
+  for (const auto& [category, starts, units] : cases) {
+    Prefs().SetString(kDeviceCapabilityVersionKey, ApplicationVersion());
+    Prefs().SetInt(kDeviceCapabilityResultKey, category);
+    standin::SimulatedAdNetwork kit;
+    Container adapter;
+    // The list says otherwise: the cached answer is the one that counts.
+    Start(ListOf({{"Phone 7", Category::Other}}), adapter, kit);
+    Service(adapter).InitializeAds(false);
+    RunFor(2s);
+    EXPECT_EQ(kit.starts, starts) << category;
+    EXPECT_EQ(kit.lastStart.adUnits, units) << category;
+    EXPECT_EQ(adapter.Resolve<AppLovinConfig>().LimitedDevice, category == 0) << category;
+    adapter.Dispose();
+  }
+}
+
+class DeviceList : public EngineTest {
+ protected:
+  Category Lookup(const std::string& model) {
+    DeviceCapability capability(package.Path(), model);
+    return Await(capability.GetDeviceCategory());
+  }
+
+  TemporaryFolder package;
+};
+
+TEST_F(DeviceList, FindsTheModelByLengthAndDigest) {
+  const auto list = ListOf({{"Phone 7", Category::Excluded},
+                            {"Phone 8", Category::LowEnd},
+                            {"Phone 8", Category::ExtendedLowEnd},
+                            {std::string(300, 'x'), Category::LowEnd}});
+  WriteFile(package.Path() / kDeviceListFileName, list);
+  struct Case {
+    std::string model;
+    Category category;
+  };
+  const std::vector<Case> cases{
+      {"Phone 7", Category::Excluded},
+      {"Phone 8", Category::LowEnd},
+      {"Phone 9", Category::Other},
+      {std::string(300, 'x'), Category::Other},
+  };
+  for (const auto& [model, category] : cases) {
+    Prefs().DeleteAll();
+    EXPECT_EQ(Lookup(model), category) << model.substr(0, 10);
+  }
+  Prefs().DeleteAll();
+  Lookup("Phone 7");
+  EXPECT_EQ(Prefs().GetString(kDeviceCapabilityVersionKey), ApplicationVersion());
+  EXPECT_EQ(Prefs().GetInt(kDeviceCapabilityResultKey), 9);
+}
+
+TEST_F(DeviceList, AMissingOrDamagedListGivesOther) {
+  EXPECT_EQ(Lookup("Phone 7"), Category::Other);
+  EXPECT_EQ(TakeErrors().size(), 1u) << "a missing list";
+  EXPECT_FALSE(Prefs().Has(kDeviceCapabilityVersionKey)) << "tried again at the next start";
+
+  auto list = ListOf({{"Phone 8", Category::LowEnd}, {"Phone 7", Category::Excluded}});
+  list.resize(9);
+  WriteFile(package.Path() / kDeviceListFileName, list);
+  EXPECT_EQ(Lookup("Phone 7"), Category::Other);
+  EXPECT_EQ(TakeErrors().size(), 1u) << "a list cut inside a record";
+  EXPECT_TRUE(Prefs().Has(kDeviceCapabilityVersionKey));
+}
+
+class Ceilings : public EngineTest {
+ protected:
+  /// A delegate that has read its file once the network has started.
+  std::unique_ptr<CeilingDataOptimizationDelegate> Started(standin::SimulatedAdNetwork& network) {
+    auto delegate = std::make_unique<CeilingDataOptimizationDelegate>(network, home.Path());
+    delegate->InitializeAds();
+    network.Initialize({});
+    EXPECT_TRUE(RunUntil([&] { return delegate->Loaded(); }));
+    return delegate;
+  }
+
+  std::string Ceiling(standin::SimulatedAdNetwork& network, const std::string& unit) {
+    Frames(3);
+    return network.extraParameters[unit][CeilingDataOptimizationDelegate::kAdCeilingKey];
+  }
+
+  void Pay(standin::SimulatedAdNetwork& network, const std::vector<double>& revenues) {
+    for (const double revenue : revenues) {
+      network.Pay(sdk::NetworkFormat::Interstitial, "unit", revenue);
+      Frames(2);
+    }
+  }
+};
+
+TEST_F(Ceilings, FollowTheBestRecentRevenueAndSurviveARestart) {
+  standin::SimulatedAdNetwork network;
+  auto delegate = Started(network);
+  Pay(network, {0.002, 0.01, 0.004, 0.001, 0.001, 0.001, 0.001, 0.001, 0.001});
+  EXPECT_EQ(Ceiling(network, "unit"), "") << "nine impressions";
+  Pay(network, {0.003});
+  EXPECT_EQ(Ceiling(network, "unit"), "14");
+  Pay(network, std::vector<double>(39, 0.001));
+  EXPECT_EQ(Ceiling(network, "unit"), "14");
+  Pay(network, {0.001});
+  EXPECT_EQ(Ceiling(network, "unit"), "100000") << "the fiftieth";
+  EXPECT_FALSE(FileExists(home.Path() / CeilingDataSerialization::kRelativePath)) << "within 20 s of the load";
+  RunFor(21s);
+  Pay(network, {0.001});
+  EXPECT_EQ(Ceiling(network, "unit"), "14") << "the 51st, while 0.01 is among the latest fifty";
+  ASSERT_TRUE(FileExists(home.Path() / CeilingDataSerialization::kRelativePath));
+
+  const auto table = CeilingDataSerialization(home.Path()).DeserializeFromFile();
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table.at("unit").DisplayCount, 51u);
+  EXPECT_EQ(table.at("unit").BidHistory.size(), 50u);
+  EXPECT_EQ(table.at("unit").BidHistory.front(), 0.01) << "the oldest revenue went";
+
+  standin::SimulatedAdNetwork next;
+  const auto restored = Started(next);
+  EXPECT_EQ(Ceiling(next, "unit"), "14") << "sent again once the network has started";
+  delegate.reset();
+}
+
+TEST_F(Ceilings, ThePaidImpressionsBeforeTheLoadAreNotCounted) {
+  standin::SimulatedAdNetwork network;
+  CeilingDataOptimizationDelegate delegate(network, home.Path());
+  delegate.InitializeAds();
+  Pay(network, std::vector<double>(10, 0.01));
+  EXPECT_EQ(Ceiling(network, "unit"), "");
+  EXPECT_FALSE(delegate.Loaded());
+}
+
+TEST_F(Ceilings, TheComputationKeepsToItsBounds) {
+  const CeilingData low{AdType::Rewarded, {0.005, 0.001}, 11};
+  EXPECT_EQ(CeilingOf(low), "10");
+  const CeilingData banner{AdType::Banner, {0.5}, 11};
+  EXPECT_EQ(CeilingOf(banner), std::nullopt);
+  const CeilingData fifty{AdType::Interstitial, {0.5}, 100};
+  EXPECT_EQ(CeilingOf(fifty), "100000");
+}
+
+TEST_F(Ceilings, TheFileKeepsEachRevenueExactlyAndSurvivesDamage) {
+  const CeilingTable table{{"abc", {AdType::Rewarded, {0.00007, 0.01}, 12}}, {"banner", {AdType::Banner, {0.5}, 3}}};
+  const auto image = CeilingDataSerialization::Serialize(table);
+  EXPECT_EQ(image.size(), 1u + 12 + 3 + 8 + 12 + 6 + 4);
+  EXPECT_EQ(CeilingDataSerialization::StoredRevenue(0.00007), 7);
+  EXPECT_EQ(CeilingDataSerialization::StoredRevenue(1e9), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(CeilingDataSerialization::Deserialize(image), table);
+
+  auto cut = image;
+  cut.resize(image.size() - 2);
+  const auto partial = CeilingDataSerialization::Deserialize(cut);
+  EXPECT_EQ(partial.size(), 1u);
+  EXPECT_EQ(TakeErrors().size(), 1u) << "a file cut inside an entry";
+
+  auto twice = image;
+  twice.insert(twice.end(), image.begin() + 1, image.begin() + 1 + 12 + 3 + 8);
+  EXPECT_EQ(CeilingDataSerialization::Deserialize(twice).size(), 2u);
+  EXPECT_EQ(TakeErrors().size(), 1u) << "an ad unit twice";
+
+  auto otherVersion = image;
+  otherVersion[0] = 2;
+  EXPECT_THAT(CeilingDataSerialization::Deserialize(otherVersion), IsEmpty());
+  EXPECT_THAT(CeilingDataSerialization(home.Path()).DeserializeFromFile(), IsEmpty()) << "no file yet";
+}
+
+TEST_F(Ceilings, ADamagedFileStartsAnEmptyHistory) {
+  const auto path = home.Path() / CeilingDataSerialization::kRelativePath;
+  WriteFile(path, std::vector<uint8_t>{1, 1, 9, 0, 'a'});
+  standin::SimulatedAdNetwork network;
+  auto delegate = Started(network);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  Pay(network, std::vector<double>(10, 0.02));
+  EXPECT_EQ(Ceiling(network, "unit"), "28");
+}
+
+}  // namespace
+}  // namespace zedivi::ads::mediation

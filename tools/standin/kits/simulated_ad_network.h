@@ -1,0 +1,199 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/lifetime.h"
+#include "engine/rx/observable.h"
+#include "sdk/ad_network.h"
+
+namespace zedivi::standin {
+
+/// How a load of the simulated network ends. A stalled load answers nothing.
+enum class AdLoad { Loads, Fails, Stalls };
+
+/// How a show ends: the reward then the close; a close before the reward; a display failure; the ad goes without its
+/// close being reported; or nothing is displayed at all.
+enum class AdShow { Completes, IsSkipped, FailsToDisplay, CloseUnreported, NeverDisplays };
+
+/// An ad network that answers from the game's own clock: each answer comes `answerDelay` after the call. By default
+/// every load succeeds and every show completes; a journey sets the outcomes of the next loads and shows by format.
+struct SimulatedAdNetwork final : sdk::IAdNetwork {
+  struct Format {
+    std::deque<AdLoad> loads;
+    std::deque<AdShow> shows;
+    AdLoad defaultLoad = AdLoad::Loads;
+    AdShow defaultShow = AdShow::Completes;
+    int loadsAsked = 0;
+    int showsAsked = 0;
+  };
+
+  std::map<sdk::NetworkFormat, Format> formats;
+  /// What each impression pays.
+  double revenue = 0.001;
+  /// How long the network takes to start, to load, and to play an ad through.
+  Seconds startDelay{0.1};
+  Seconds answerDelay{0.1};
+  Seconds playTime{1};
+  bool tablet = false;
+
+  int starts = 0;
+  sdk::NetworkStart lastStart;
+  std::string userId;
+  std::vector<std::string> keywords;
+  /// The extra parameters given, by ad unit then key.
+  std::map<std::string, std::map<std::string, std::string>> extraParameters;
+  /// The custom data of each show, in order.
+  std::vector<std::string> customData;
+  std::vector<std::string> bannerCalls;
+
+  void AddListener(sdk::IAdNetworkListener& listener) override { listeners_.push_back(&listener); }
+  void RemoveListener(sdk::IAdNetworkListener& listener) override { std::erase(listeners_, &listener); }
+  size_t ListenerCount() const { return listeners_.size(); }
+
+  void Initialize(const sdk::NetworkStart& start) override {
+    ++starts;
+    lastStart = start;
+    After(startDelay, [this] {
+      initialized_ = true;
+      Tell([](auto& listener) { listener.OnInitialized(); });
+    });
+  }
+  bool IsInitialized() override { return initialized_; }
+  std::optional<sdk::ConsentGeography> Geography() override {
+    return initialized_ ? std::optional(sdk::ConsentGeography::Gdpr) : std::nullopt;
+  }
+  void ShowConsentFlow(std::function<void(std::optional<std::string>)> done) override {
+    After(answerDelay, [done] { done(std::nullopt); });
+  }
+  void SetUserId(const std::string& id) override { userId = id; }
+  void SetKeywords(const std::vector<std::string>& words) override { keywords = words; }
+
+  void Load(sdk::NetworkFormat format, const std::string& adUnit) override {
+    auto& state = formats[format];
+    ++state.loadsAsked;
+    const AdLoad outcome = Next(state.loads, state.defaultLoad);
+    if (outcome == AdLoad::Stalls) return;
+    After(answerDelay, [this, format, adUnit, outcome] {
+      if (outcome == AdLoad::Fails) {
+        const sdk::NetworkError error{.message = "No fill", .code = 204};
+        return Tell([&](auto& listener) { listener.OnLoadFailed(format, adUnit, error); });
+      }
+      ready_[{format, adUnit}] = true;
+      const auto ad = AdOf(adUnit);
+      const sdk::NetworkWaterfall waterfall{.name = "Default Waterfall",
+                                            .testName = "Control",
+                                            .latencyMillis = 100,
+                                            .responses = {sdk::WaterfallLoadState::Loaded}};
+      Tell([&](auto& listener) { listener.OnLoaded(format, ad, waterfall); });
+    });
+  }
+
+  bool IsReady(sdk::NetworkFormat format, const std::string& adUnit) override { return ready_[{format, adUnit}]; }
+
+  void Show(sdk::NetworkFormat format, const std::string& adUnit, const std::string& placement,
+            const std::string& data) override {
+    auto& state = formats[format];
+    ++state.showsAsked;
+    customData.push_back(data);
+    auto ad = AdOf(adUnit);
+    ad.placement = placement;
+    if (!std::exchange(ready_[{format, adUnit}], false)) {
+      const sdk::NetworkError error{.message = "Ad not ready", .code = -24};
+      return After(Seconds(0), [this, format, ad, error] {
+        Tell([&](auto& listener) { listener.OnDisplayFailed(format, ad, error); });
+      });
+    }
+    const AdShow outcome = Next(state.shows, state.defaultShow);
+    if (outcome == AdShow::NeverDisplays) return;
+    After(Seconds(0), [this, format, ad, outcome] {
+      if (outcome == AdShow::FailsToDisplay) {
+        const sdk::NetworkError error{.message = "Display failed", .code = -4205};
+        return Tell([&](auto& listener) { listener.OnDisplayFailed(format, ad, error); });
+      }
+      Tell([&](auto& listener) { listener.OnDisplayed(format, ad); });
+      Tell([&](auto& listener) { listener.OnRevenuePaid(format, ad); });
+    });
+    if (outcome == AdShow::FailsToDisplay) return;
+    After(playTime, [this, format, ad, outcome] {
+      if (outcome == AdShow::Completes && format == sdk::NetworkFormat::Rewarded) {
+        Tell([&](auto& listener) { listener.OnRewarded(ad, 1, "chips"); });
+      }
+      if (outcome != AdShow::CloseUnreported) Tell([&](auto& listener) { listener.OnHidden(format, ad); });
+    });
+  }
+
+  void SetExtraParameter(sdk::NetworkFormat, const std::string& adUnit, const std::string& key,
+                         const std::string& value) override {
+    extraParameters[adUnit][key] = value;
+  }
+
+  /// A paid impression reported by the network, as if an ad of the unit had just been displayed.
+  void Pay(sdk::NetworkFormat format, const std::string& adUnit, double amount) {
+    auto ad = AdOf(adUnit);
+    ad.revenue = amount;
+    Tell([&](auto& listener) { listener.OnRevenuePaid(format, ad); });
+  }
+
+  void CreateBanner(const std::string& adUnit, int position) override {
+    bannerCalls.push_back(fmt::format("create {} {}", adUnit, position));
+  }
+  void SetBannerWidth(const std::string& adUnit, float width) override {
+    bannerCalls.push_back(fmt::format("width {} {}", adUnit, width));
+  }
+  void ShowBanner(const std::string& adUnit) override { bannerCalls.push_back("show " + adUnit); }
+  void HideBanner(const std::string& adUnit) override { bannerCalls.push_back("hide " + adUnit); }
+  void SetBannerBackgroundColor(const std::string& adUnit, std::array<float, 4>) override {
+    bannerCalls.push_back("color " + adUnit);
+  }
+  void UpdateBannerPosition(const std::string& adUnit, int position) override {
+    bannerCalls.push_back(fmt::format("position {} {}", adUnit, position));
+  }
+  void SetBannerAutoRefresh(const std::string& adUnit, bool enabled) override {
+    bannerCalls.push_back(fmt::format("refresh {} {}", adUnit, enabled));
+  }
+  bool IsTablet() override { return tablet; }
+  float AdaptiveBannerHeight(float) override { return tablet ? 90 : 50; }
+
+ private:
+  template <class T>
+  static T Next(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) return fallback;
+    const T next = queue.front();
+    queue.pop_front();
+    return next;
+  }
+
+  sdk::NetworkAd AdOf(const std::string& adUnit) const {
+    return {.adUnit = adUnit,
+            .networkName = "Simulated",
+            .networkPlacement = "simulated-" + adUnit,
+            .creativeIdentifier = "placeholder",
+            .revenue = revenue,
+            .revenuePrecision = "exact"};
+  }
+
+  template <class F>
+  void Tell(F call) {
+    for (auto* listener : std::vector(listeners_)) {
+      if (std::ranges::find(listeners_, listener) != listeners_.end()) call(*listener);
+    }
+  }
+
+  template <class F>
+  void After(Seconds delay, F then) {
+    rx::Timer(delay, Clock::Unscaled).Subscribe(life_, [then = std::move(then)](int64_t) mutable { then(); });
+  }
+
+  std::vector<sdk::IAdNetworkListener*> listeners_;
+  std::map<std::pair<sdk::NetworkFormat, std::string>, bool> ready_;
+  bool initialized_ = false;
+  Lifetime life_;
+};
+
+}  // namespace zedivi::standin

@@ -176,7 +176,8 @@ SocketWatcher::~SocketWatcher() {
 void SocketWatcher::Watch(std::vector<WatchedSocket> sockets) {
   {
     const std::lock_guard lock(thread_->background.mutex);
-    if (sockets.empty() && thread_->sockets.empty()) return;
+    // A frame gives the same ones as the frame before, which are being waited on already.
+    if (sockets == thread_->sockets) return;
     thread_->sockets = std::move(sockets);
     ++thread_->generation;
   }

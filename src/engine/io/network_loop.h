@@ -22,6 +22,8 @@ struct WatchedSocket {
   int handle = -1;
   /// For room to write, rather than for something to read.
   bool writing = false;
+
+  bool operator==(const WatchedSocket&) const = default;
 };
 
 /// Whether a moment has come, whatever the rounding of summed frame lengths.

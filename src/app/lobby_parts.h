@@ -56,6 +56,8 @@ void AddLastGame(LobbyParts& parts);
 void AddLobbyPrompts(LobbyParts& parts);
 /// The links and notifications that lead into the game.
 void AddLobbyLinks(LobbyParts& parts);
+/// The message center: the gifts to claim and the friend requests, from the top bar's gift button and the links.
+void AddMessagesCenter(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
 

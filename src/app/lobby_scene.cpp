@@ -239,6 +239,7 @@ void BuildLobbyScene(Node& root) {
   AddLastGame(parts);
   AddLobbyPrompts(parts);
   AddLobbyLinks(parts);
+  AddMessagesCenter(parts);
   AddLobbyAdSlots(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);

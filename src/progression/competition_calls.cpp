@@ -5,8 +5,8 @@
 #include "progression/requests.h"
 #include "users/requests.h"
 #include "web/bodies.h"
+#include "web/client.h"
 #include "web/reading.h"
-#include "web/transport/task_http.h"
 
 namespace zedivi::progression {
 
@@ -102,7 +102,7 @@ Task<Result<progression::UsersLeagueJson>> CompetitionCalls::GetUsersLeagueId(st
   const auto body = FormBody(R"({{ userToken:"{userToken}", uids:{uids}, platform:{platform} }})",
                              progression::UsersLeagueIdRequest{UserToken(), uids, kPlatform});
   co_return Read<progression::UsersLeagueJson>(
-      co_await web::Post(*taskWWWService_, progression::kGetUsersLeagueId, body, 1, token));
+      co_await taskClient_->Post(progression::kGetUsersLeagueId, body, 1, token));
 }
 
 Task<Result<progression::LeagueSeasonJson>> CompetitionCalls::GetCurrentSeasonStats(std::string userId,

@@ -42,7 +42,7 @@ class CompetitionCalls final : public Component {
 
  private:
   Inject<web::WebClient> client_;
-  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<web::TaskClient> taskClient_;
 };
 
 }  // namespace zedivi::progression

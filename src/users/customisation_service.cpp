@@ -6,7 +6,6 @@
 #include "users/endpoints.h"
 #include "web/client.h"
 #include "web/endpoints.h"
-#include "web/transport/task_http.h"
 
 namespace zedivi::users {
 namespace {
@@ -18,7 +17,7 @@ std::string FrameBody(int frameId) { return WriteJson(web::BuilderServiceFrameId
 template <class Answer>
 Task<Result<Answer>> UsersCustomisationService::PostRequestAsync(web::Endpoint endpoint, std::string jsonData,
                                                                  CancellationToken token) {
-  const auto text = co_await web::Post(*taskWWWService_, endpoint, jsonData, 3, token);
+  const auto text = co_await taskClient_->Post(endpoint, jsonData, 3, token);
   co_return text.MapSafe(ReadJson<Answer>);
 }
 

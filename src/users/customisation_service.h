@@ -8,7 +8,7 @@
 #include "web/client.h"
 
 namespace zedivi::web {
-struct ITaskWWWService;
+class TaskClient;
 }
 
 namespace zedivi::users {
@@ -46,7 +46,7 @@ class UsersCustomisationService final : public Implements<IUsersCustomisationSer
   Task<> UpdateSelectedFrameLocal(int frameId, CancellationToken token);
 
   Inject<AbstractConfigAsset> config_;
-  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<web::TaskClient> taskClient_;
   Inject<IUsersInformationService> usersInformationService_;
   Subject<FrameStatusUpdate> frameStatusUpdateSubject_;
 };

@@ -2,8 +2,11 @@
 
 #include "users/endpoints.h"
 #include "users/requests.h"
+#include "users/users_information_service.h"
 #include "web/bodies.h"
 #include "web/reading.h"
+#include "web/records/loose_json.h"
+#include "web/transport/http_exchange.h"
 
 namespace zedivi::users {
 
@@ -56,6 +59,49 @@ void ProfileCalls::RemoveFriend(RequestCallback callback, const std::string& uid
 Task<Result<bool>> ProfileCalls::RemoveFriendAsync(std::string uid, CancellationToken token) {
   co_return (co_await client_->Post(users::kRemoveFriend, RemoveFriendBody(uid), token))
       .Map([](const std::string& text) { return text == "true"; });
+}
+
+void ProfileCalls::ReplyFriendInvitation(WebCallback<HttpExchange, std::string, bool> callback, const std::string& uid,
+                                         bool accept) {
+  const auto body = FormBody(R"({{ userToken: "{userToken}", uId: "{uId}", accept: {accept}, platform:{platform} }})",
+                             ReplyFriendInvitationRequest{UserToken(), uid, accept, kPlatform});
+  client_->Send(kReplyFriendInvitation, body,
+                {*this, [=](const HttpExchange& request) { callback(request, uid, accept); }});
+}
+
+void ProfileCalls::GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback) {
+  const auto body = FormBody(R"({{ userToken:"{userToken}", fbids:{fbids}, platform:{platform} }})",
+                             FacebookIdsRequest{UserToken(), fbIds, kPlatform});
+  client_->Send(kGetIdsFromFbIds, body, {*this, [this, callback](const HttpExchange& request) {
+                                           ParseFbIds(request.IsSuccess() ? request.Text() : "", callback);
+                                         }});
+}
+
+void ProfileCalls::ParseFbIds(const std::string& jsonText, const WebCallback<>& callback) {
+  const Json answer = Json::TryParse(jsonText).value_or(Json());
+  for (const Json& user : answer["u"].Items()) {
+    if (user.IsObject())
+      usersInformationService_->GetUserInformation(TextOf(user["uid"]))->SetFbId(TextOf(user["fbid"]));
+  }
+  callback();
+}
+
+Task<Result<std::string>> ProfileCalls::ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
+                                                     CancellationToken token) {
+  const auto id = BareId(uid);
+  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  LogDebug("ReportPlayer! {}", uid);
+  const auto body = FormBody(R"({{ userToken:"{userToken}", userId:{userId}, type:{type}, platform:{platform} }})",
+                             ReportAbuseRequest{UserToken(), id.Value(), reportAbuseType, kPlatform});
+  co_return co_await client_->Post(kReportAbuse, body, token);
+}
+
+Task<Result<HistoricalStatsJson>> ProfileCalls::GetHistoricalStats(std::string userId, CancellationToken token) {
+  const auto id = BareId(userId);
+  if (id.IsErr()) co_return Result<HistoricalStatsJson>::Err(id.Error());
+  const auto body = FormBody(R"({{ userToken:"{userToken}",userId:{userId}, platform:{platform} }})",
+                             UserIdRequest{UserToken(), id.Value(), kPlatform});
+  co_return Read<HistoricalStatsJson>(co_await client_->Post(kGetHistoricalStats, body, token));
 }
 
 }  // namespace zedivi::users

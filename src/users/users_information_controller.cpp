@@ -14,8 +14,8 @@
 #include "users/setting_keys.h"
 #include "users/user_records.h"
 #include "web/bodies.h"
+#include "web/client.h"
 #include "web/endpoints.h"
-#include "web/transport/task_http.h"
 
 namespace zedivi::users {
 
@@ -196,7 +196,7 @@ Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::stri
 
 Task<Result<std::string>> UsersInformationController::PostRequest(web::Endpoint endpoint, std::string_view body,
                                                                   int nbTry, CancellationToken token) {
-  return web::Post(*taskWWWService_, endpoint, body, nbTry, std::move(token));
+  return taskClient_->Post(endpoint, body, nbTry, std::move(token));
 }
 
 }  // namespace zedivi::users

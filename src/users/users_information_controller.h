@@ -11,7 +11,7 @@
 #include "web/client.h"
 
 namespace zedivi::web {
-struct ITaskWWWService;
+class TaskClient;
 }
 
 namespace zedivi::users {
@@ -59,7 +59,7 @@ class UsersInformationController final
   std::string ShownName(std::string name, const std::string& uid) const;
 
   Inject<AbstractConfigAsset> config_;
-  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<web::TaskClient> taskClient_;
   std::map<std::string, UserInformationPtr> userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
   std::set<std::string> uidToRequest_;

@@ -22,20 +22,27 @@ Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeServi
 
 std::string Endpoint::Url() const { return UrlOf(area, name); }
 
-Task<Result<std::string>> Post(ITaskWWWService& http, Endpoint endpoint, std::string_view body, int tries,
-                               CancellationToken token) {
-  return http.Post(endpoint.Url(), JsonHeader(), ToBytes(body), tries, std::move(token));
+Task<Result<std::string>> TaskClient::Get(std::string url, CancellationToken token) {
+  return http_->Get(std::move(url), std::move(token));
+}
+
+Task<Result<std::string>> TaskClient::Post(Endpoint endpoint, std::string_view body, int tries,
+                                           CancellationToken token) {
+  return http_->Post(endpoint.Url(), JsonHeader(), ToBytes(body), tries, std::move(token));
 }
 
 bool HasError(const HttpExchange& exchange) {
   const std::string& url = exchange.request.url;
-  if (exchange.IsSuccess()) return false;
   if (exchange.error) {
     LogWarning("Webservice Error url : {0} Error : {1}", url, *exchange.error);
   } else if (exchange.state != HttpState::Finished) {
     LogWarning("Time out for url \"{0}\"", url);
-  } else {
+  } else if (!exchange.response) {
+    LogWarning("No response \"{0}\"", url);
+  } else if (!exchange.IsSuccess()) {
     LogWarning("Response not a success for url \"{0}\"", url);
+  } else {
+    return false;
   }
   return true;
 }

@@ -46,9 +46,18 @@ inline constexpr Road kCallbackRoad{.tries = 3, .warns = true, .clockOnFailure =
 /// between two tries stops them, and the failed exchange is given.
 Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeService> clock, CancellationToken token);
 
-/// A body posted to an endpoint on the task road, with `tries` tries, and the answer's text or the last failure.
-Task<Result<std::string>> Post(ITaskWWWService& http, Endpoint endpoint, std::string_view body, int tries,
-                               CancellationToken token);
+/// The task road for what has no scene's `WebClient`: the loading scene and the game's own services. It is bound in
+/// the project beside the transport.
+class TaskClient final {
+ public:
+  /// One try, and the answer's text or the failure.
+  Task<Result<std::string>> Get(std::string url, CancellationToken token);
+  /// A body posted to an endpoint, with `tries` tries, and the answer's text or the last failure.
+  Task<Result<std::string>> Post(Endpoint endpoint, std::string_view body, int tries, CancellationToken token);
+
+ private:
+  Inject<ITaskWWWService> http_;
+};
 
 /// Whether a finished try failed, logging why.
 bool HasError(const HttpExchange& exchange);

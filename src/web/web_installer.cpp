@@ -1,6 +1,7 @@
 #include "web/web_installer.h"
 
 #include "foundation/streams/bindings.h"
+#include "web/client.h"
 #include "web/internet_available.h"
 #include "web/transport/observable_http.h"
 #include "web/transport/server_time.h"
@@ -15,6 +16,7 @@ void InstallWeb(Container& project) {
   BindController<InternetAvailableController>(project);
   project.Bind<TaskHttpService>().WithoutSelf();
   project.Bind<TaskHttpByteService>().WithoutSelf();
+  project.Bind<TaskClient>();
 }
 
 }  // namespace zedivi::web

@@ -36,14 +36,6 @@ Task<Result<std::string>> Webservice::PostRequestAsync(std::string url, const st
   return client_->PostRequestAsync(std::move(url), jsonData, std::move(cancellationToken));
 }
 
-void Webservice::Send(Endpoint endpoint, const std::string& body, RequestCallback callback) {
-  client_->Send(endpoint, body, std::move(callback));
-}
-
-Task<Result<std::string>> Webservice::Post(Endpoint endpoint, const std::string& body, CancellationToken token) {
-  return client_->Post(endpoint, body, std::move(token));
-}
-
 Webservice& AddWebservice(Node& root) {
   root.Context().BindInstance(root.Add<WebClient>());
   root.Context().BindInstance(root.Add<clubs::ClubCalls>());

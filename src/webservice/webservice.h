@@ -24,6 +24,7 @@
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
 #include "social/gift_calls.h"
+#include "social/gift_services.h"
 #include "social/link_gifts.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"
@@ -46,7 +47,6 @@ struct InitPurchaseAnswer;
 }  // namespace zedivi::shop
 namespace zedivi::signin {
 struct IChangeLoginController;
-struct IPartnerCredentials;
 }  // namespace zedivi::signin
 namespace zedivi::social {
 struct DailyGiftAnswer;
@@ -63,7 +63,6 @@ struct IUsersInformationService;
 }
 namespace zedivi::web {
 struct IServerTimeService;
-struct ITaskWWWService;
 struct IWebserviceErrorPopup;
 }  // namespace zedivi::web
 
@@ -95,7 +94,7 @@ class Webservice final
           lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
           ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
-          shop::IConfirmPurchaseService, shop::IChipsProductsService> {
+          shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -176,7 +175,7 @@ class Webservice final
                                                  CancellationToken cancellationToken);
 
   // The message center.
-  Task<Result<social::GiftsCollection>> GetMessages(CancellationToken cancellationToken);
+  Task<Result<social::GiftsCollection>> GetMessages(CancellationToken cancellationToken) override;
   Task<Result<social::MysteryGiftAnswer>> AcceptMysteryGift(std::vector<std::string> ids,
                                                             CancellationToken cancellationToken);
   Task<Result<social::DailyGiftAnswer>> AcceptDailyGift(std::string idGift, CancellationToken cancellationToken);
@@ -308,26 +307,12 @@ class Webservice final
   void GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) override;
 
  private:
-  using ErrorAnswer = web::WebClient::ErrorAnswer;
-
   void MyInitialize() override;
   void OnErrorPopupClosed();
 
-  void Send(web::Endpoint endpoint, const std::string& body, RequestCallback callback);
-  Task<Result<std::string>> Post(web::Endpoint endpoint, const std::string& body, CancellationToken token);
-
-  /// The end of a typed call on the callback road (calls/reading.h). `read` makes the record of a text, or throws.
-  template <class T, class Read>
-  RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer, Read read);
-  template <class T>
-  RequestCallback Reading(AnswerCallback<T> callback, ErrorAnswer errorAnswer = ErrorAnswer::Fails);
-
   InjectOptional<signin::IChangeLoginController> changeLoginController_;
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
-  InjectOptional<signin::IPartnerCredentials> partners_;
-  Inject<users::IUsersInformationService> usersInformationService_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
-  Inject<web::ITaskWWWService> taskWWWService_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
   Inject<shop::ShopCalls> shopCalls_;

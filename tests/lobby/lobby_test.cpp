@@ -279,13 +279,14 @@ TEST_F(LobbyTest, ABadServerAddressChangesNothing) {
 }
 
 TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
-  auto& label = ui::Label(*Scenes().Root(), "Count", "", ui::theme::kBadgeText);
+  // The top bar's gift badge has a "Count" of its own.
+  auto& label = ui::Label(*Scenes().Root(), "MenuCount", "", ui::theme::kBadgeText);
   auto& badge = label.GetNode().Add<MenuNotificationScript>();
   badge.notificationText = label;
   badge.SetNumber(1200);
-  EXPECT_EQ(player.Read("Count"), "1200");
+  EXPECT_EQ(player.Read("MenuCount"), "1200");
   badge.SetNumber(0);
-  EXPECT_FALSE(player.Sees("Count"));
+  EXPECT_FALSE(player.Sees("MenuCount"));
 }
 
 }  // namespace

@@ -102,6 +102,24 @@ TEST_F(RoadsTest, TheCallbackRoadShowsThePopupOnlyAfterItsLastTry) {
   EXPECT_EQ(Called([&](auto back) { web->SendRequest(url, "", back, {}); }).request.method, "GET");
 }
 
+TEST_F(RoadsTest, EachFailedTryIsLoggedWithWhy) {
+  const auto answer = [](int status) { return HttpResponse{.status = status}; };
+  const std::tuple<HttpResult, std::string> cases[] = {
+      {{HttpState::Failed, "refused", {}}, "Webservice Error url : u Error : refused"},
+      {{HttpState::TimedOut, "", {}}, R"(Time out for url "u")"},
+      {{HttpState::Finished, "", {}}, R"(No response "u")"},
+      {{HttpState::Finished, "", answer(500)}, R"(Response not a success for url "u")"}};
+  for (const auto& [result, warning] : cases) {
+    logged.clear();
+    EXPECT_TRUE(HasError(HttpExchange({.url = "u"}, result))) << warning;
+    ASSERT_EQ(logged.size(), 1u) << warning;
+    EXPECT_EQ(logged[0].text, warning);
+  }
+  logged.clear();
+  EXPECT_FALSE(HasError(HttpExchange({.url = "u"}, {HttpState::Finished, "", answer(304)})));
+  EXPECT_TRUE(logged.empty());
+}
+
 TEST_F(RoadsTest, NothingCallsBackAnOwnerOrASceneThatHasEnded) {
   Answer("GetMobileNotifications", 200, "{}");
   auto shortLived = std::make_unique<Lifetime>();

@@ -42,7 +42,7 @@ SOURCE
 
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 # Nanoseconds of processor time, all threads.
-cpu_time() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%d", sum}'; }
+cpu_time() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%.0f", sum}'; }
 load() { cut -d' ' -f1 /proc/loadavg; }
 
 # Starts a program with a home of its own and no network, and waits until it shows a window.

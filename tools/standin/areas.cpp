@@ -14,6 +14,7 @@ void InstallAreas(StandIn& standIn) {
   InstallDownloads(standIn);
   InstallWebAreas(standIn);
   InstallZones(standIn);
+  InstallChatServer(standIn);
 }
 
 }  // namespace zedivi::standin

@@ -98,6 +98,7 @@ World::World(StandIn& standIn) : rooms(MakeRooms()), standIn_(standIn) {
   AddRegulars();
   newcomer.chips = kWelcomePack;
   newcomer.friends = {kFirstRegular, kFirstRegular + 1, kFirstRegular + 2};
+  newcomer.gifts.mysteries = {{"mystery-1", kFirstRegular, 300}, {"mystery-2", kFirstRegular + 1, 300}};
 }
 
 void World::AddRegulars() {

@@ -20,6 +20,33 @@ namespace zedivi::standin {
 class StandIn;
 
 /// One player, as the servers know it. The listed fields can be set by the "player" command.
+/// The gifts waiting for a player in the message center.
+struct GiftBox {
+  /// A gift that comes from someone: a friend's, or the game's own.
+  struct Sent {
+    std::string id;
+    int from = 0;
+    int chips = 0;
+
+    void Fields(auto& field) { field("id", id)("from", from)("chips", chips); }
+  };
+
+  bool dailyAvailable = true;
+  bool wheelAvailable = true;
+  int multipassTotal = 0;
+  int multipassRemaining = 0;
+  std::vector<Sent> mysteries, reminders, refunds, invites;
+  /// The friends' gifts taken in the current period, of `quota`.
+  int accepted = 0;
+  int quota = 20;
+
+  void Fields(auto& field) {
+    field("dailyAvailable", dailyAvailable)("wheelAvailable", wheelAvailable)("multipassTotal", multipassTotal);
+    field("multipassRemaining", multipassRemaining)("mysteries", mysteries)("reminders", reminders);
+    field("refunds", refunds)("invites", invites)("accepted", accepted)("quota", quota);
+  }
+};
+
 struct Account {
   enum class State { Active, Deactivated, ToBeDeleted };
 
@@ -70,6 +97,7 @@ struct Account {
   /// The answer to a change of nickname, whatever the name; 0 judges the name.
   int nicknameStatus = 0;
   std::set<std::string> claimedLinks;
+  GiftBox gifts;
 
   void Fields(auto& field) {
     field("id", id)("state", state)("nickname", nickname)("pictureType", pictureType)("avatarId", avatarId);
@@ -78,7 +106,7 @@ struct Account {
     field("bestWinStreak", bestWinStreak)("tutorialsSeen", tutorialsSeen)("friends", friends);
     field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
     field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
-    field("nicknameStatus", nicknameStatus);
+    field("nicknameStatus", nicknameStatus)("gifts", gifts);
   }
 };
 

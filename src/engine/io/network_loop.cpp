@@ -1,10 +1,18 @@
 #include "engine/io/network_loop.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <boost/asio/io_context.hpp>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <limits>
 #include <thread>
 
+#include "engine/async/background_thread.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 
@@ -20,10 +28,17 @@ constexpr Seconds kLookAgain{0.05};
 
 std::weak_ptr<NetworkLoop> current;
 
+/// A host that waits for input is woken by the sockets; a virtual clock looks at them on its own frames.
 struct NetworkInFrame : Lifetime {
   NetworkInFrame() {
-    OnPhase(Phase::Posted, *this, [] { NetworkLoop::Poll(TheHost().IsVirtual()); });
+    OnPhase(Phase::Posted, *this, [this] {
+      Host& host = TheHost();
+      if (!host.IsVirtual() && !watcher) watcher = std::make_unique<SocketWatcher>([&host] { host.Wake(); });
+      NetworkLoop::Poll(host.IsVirtual(), watcher.get());
+    });
   }
+
+  std::unique_ptr<SocketWatcher> watcher;
 };
 
 }  // namespace
@@ -71,7 +86,7 @@ void NetworkLoop::Settle() {
   }
 }
 
-void NetworkLoop::Poll(bool settle) {
+void NetworkLoop::Poll(bool settle, SocketWatcher* watcher) {
   const std::shared_ptr<NetworkLoop> loop = current.lock();
   if (!loop || std::exchange(loop->polling_, true)) return;
   std::erase(loop->parties_, nullptr);
@@ -84,8 +99,89 @@ void NetworkLoop::Poll(bool settle) {
     party.Deliver();
     return false;
   });
-  if (loop->ForEach([](NetworkParty& party) { return party.IsWaiting(); })) RequestFrame(kLookAgain);
+  std::vector<WatchedSocket> sockets;
+  Seconds until(std::numeric_limits<double>::infinity());
+  const bool waiting = loop->ForEach([](NetworkParty& party) { return party.IsWaiting(); });
+  const bool watched = watcher && !loop->ForEach([&](NetworkParty& party) { return !party.Watch(sockets, until); });
+  if (watcher) watcher->Watch(watched ? std::move(sockets) : std::vector<WatchedSocket>{});
+  if (waiting && !watched) RequestFrame(kLookAgain);
+  if (watched && until < Seconds(std::numeric_limits<double>::infinity())) {
+    RequestFrame(std::max(Seconds{}, until - RealTime()));
+  }
   loop->polling_ = false;
+}
+
+/// The sockets to watch, and a pipe through which the main thread breaks off a wait to give new ones.
+struct SocketWatcher::Thread {
+  struct Pipe {
+    Pipe() {
+      if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) ends[0] = ends[1] = -1;
+    }
+    ~Pipe() {
+      for (const int end : ends) {
+        if (end >= 0) close(end);
+      }
+    }
+    int ends[2];
+  };
+
+  explicit Thread(SocketWatcher& owner) : owner(owner) {}
+
+  void Interrupt() const {
+    const char byte = 0;
+    if (interrupt.ends[1] >= 0) (void)!write(interrupt.ends[1], &byte, 1);
+  }
+
+  void Work() {
+    std::unique_lock lock(background.mutex);
+    while (true) {
+      background.changed.wait(lock, [this] { return background.stopping || !sockets.empty(); });
+      if (background.stopping) return;
+      std::vector<pollfd> waits{{.fd = interrupt.ends[0], .events = POLLIN}};
+      for (const WatchedSocket& socket : sockets) {
+        waits.push_back({.fd = socket.handle, .events = static_cast<short>(socket.writing ? POLLOUT : POLLIN)});
+      }
+      const uint64_t given = generation;
+      lock.unlock();
+      const int ready = poll(waits.data(), waits.size(), -1);
+      for (char drained[64]; read(interrupt.ends[0], drained, sizeof drained) > 0;) {
+      }
+      lock.lock();
+      if (given != generation) continue;
+      const bool any = ready > 0 && std::any_of(waits.begin() + 1, waits.end(),
+                                                [](const pollfd& wait) { return wait.revents != 0; });
+      if (ready < 0 && errno != EINTR) LogWarning("Cannot wait for the sockets: {}", std::strerror(errno));
+      if (!any && ready >= 0) continue;
+      // Until the main thread has looked and given the sockets again.
+      sockets.clear();
+      owner.ready_();
+    }
+  }
+
+  SocketWatcher& owner;
+  const Pipe interrupt;
+  /// Guarded by the thread's lock, and counted at each change.
+  std::vector<WatchedSocket> sockets;
+  uint64_t generation = 0;
+  BackgroundThread background{[this] { Work(); }};
+};
+
+SocketWatcher::SocketWatcher(Action ready) : ready_(std::move(ready)), thread_(std::make_unique<Thread>(*this)) {}
+
+SocketWatcher::~SocketWatcher() {
+  Watch({});
+  thread_.reset();
+}
+
+void SocketWatcher::Watch(std::vector<WatchedSocket> sockets) {
+  {
+    const std::lock_guard lock(thread_->background.mutex);
+    if (sockets.empty() && thread_->sockets.empty()) return;
+    thread_->sockets = std::move(sockets);
+    ++thread_->generation;
+  }
+  thread_->background.changed.notify_all();
+  thread_->Interrupt();
 }
 
 }  // namespace zedivi::inline engine

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/function.h"
 #include "engine/core/time.h"
 
 namespace boost::asio {
@@ -14,6 +15,14 @@ class io_context;
 namespace zedivi::inline engine {
 
 class NetworkLoop;
+class SocketWatcher;
+
+/// A socket whose readiness calls for the network to be looked at.
+struct WatchedSocket {
+  int handle = -1;
+  /// For room to write, rather than for something to read.
+  bool writing = false;
+};
 
 /// Whether a moment has come, whatever the rounding of summed frame lengths.
 inline bool HasCome(Seconds moment, Seconds now) { return now + Seconds(1e-7) >= moment; }
@@ -32,8 +41,12 @@ class NetworkParty {
   virtual bool Transfer() { return false; }
   /// Whether something is on its way that will arrive without any time passing on a virtual clock.
   virtual bool IsInFlight() const { return false; }
-  /// Whether something may come from a peer: the sockets are then looked at a few times a second, frames or not.
+  /// Whether something may come from a peer: the sockets are then looked at a few times a second, frames or not,
+  /// unless `Watch` can say what to wait for.
   virtual bool IsWaiting() const { return false; }
+  /// While nothing moves: adds the sockets whose readiness calls for a turn, and brings `until` forward to the moment
+  /// when it next looks at the clock. False when not all that it waits for can be watched.
+  virtual bool Watch(std::vector<WatchedSocket>& sockets, Seconds& until) const { return !IsWaiting(); }
   /// A server's turn to act on what has arrived. True when it did.
   virtual bool Serve() { return false; }
   /// A client's turn, once a frame, to call its user.
@@ -60,7 +73,8 @@ class NetworkLoop {
 
   /// Moves what can be moved, lets servers answer, then calls the clients' users. With `settle` it waits until nothing
   /// is in flight before each turn, so that a virtual clock sees a network with no delay and a run can be repeated.
-  static void Poll(bool settle);
+  /// With a watcher, the sockets that the parties wait on are handed to it in place of being looked at again soon.
+  static void Poll(bool settle, SocketWatcher* watcher = nullptr);
 
   /// Moves what can be moved now, and calls nobody.
   void Flush();
@@ -91,6 +105,23 @@ class NetworkLoop {
   /// In order of creation. One that ends leaves a gap until the next poll.
   std::vector<NetworkParty*> parties_;
   bool polling_ = false;
+};
+
+/// Waits on its own thread until one of the sockets that it is given is ready, then calls `ready` once, from that
+/// thread, and waits for the next ones.
+class SocketWatcher {
+ public:
+  explicit SocketWatcher(Action ready);
+  ~SocketWatcher();
+
+  /// In place of those that it watched. None stops it.
+  void Watch(std::vector<WatchedSocket> sockets);
+
+ private:
+  struct Thread;
+
+  Action ready_;
+  std::unique_ptr<Thread> thread_;
 };
 
 }  // namespace zedivi::inline engine

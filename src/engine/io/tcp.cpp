@@ -262,6 +262,16 @@ bool TcpConnection::IsInFlight() const {
   return channel.unpaired;
 }
 
+// Finding the host and the handshake end on their own, and the user takes what has arrived a frame at a time.
+bool TcpConnection::Watch(std::vector<WatchedSocket>& sockets, Seconds& /*until*/) const {
+  Channel& channel = *channel_;
+  if (channel.state == State::Connecting || !announced_ || channel.Unread() > 0) return false;
+  if (!channel.socket.is_open()) return true;
+  if (channel.reading) sockets.push_back({channel.socket.native_handle(), false});
+  if (channel.writing) sockets.push_back({channel.socket.native_handle(), true});
+  return true;
+}
+
 void TcpConnection::Deliver() {
   if (announced_) return;
   if (channel_->state == State::Connecting) {
@@ -320,6 +330,11 @@ std::unique_ptr<TcpConnection> TcpListener::Accept() {
   std::unique_ptr<TcpConnection> connection = std::move(accepted_.front());
   accepted_.erase(accepted_.begin());
   return connection;
+}
+
+bool TcpListener::Watch(std::vector<WatchedSocket>& sockets, Seconds& /*until*/) const {
+  if (door_->waiting && door_->acceptor.is_open()) sockets.push_back({door_->acceptor.native_handle(), false});
+  return door_->arrivals.empty();
 }
 
 bool TcpListener::Transfer() {

@@ -59,6 +59,7 @@ class TcpConnection final : public NetworkParty {
   explicit TcpConnection(std::shared_ptr<Channel> accepted);
   bool IsInFlight() const override;
   bool IsWaiting() const override { return GetState() == State::Connecting || IsOpen(); }
+  bool Watch(std::vector<WatchedSocket>& sockets, Seconds& until) const override;
   void Deliver() override;
 
   std::shared_ptr<Channel> channel_;
@@ -87,6 +88,7 @@ class TcpListener final : public NetworkParty {
   struct Door;
 
   bool Transfer() override;
+  bool Watch(std::vector<WatchedSocket>& sockets, Seconds& until) const override;
 
   std::shared_ptr<Door> door_;
   std::vector<std::unique_ptr<TcpConnection>> accepted_;

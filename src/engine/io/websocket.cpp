@@ -248,6 +248,13 @@ bool WebSocket::Transfer() {
   return session_->events.size() < kMaxWaitingEvents && session_->stream.next_layer().Resume();
 }
 
+// Its bytes come through its connection, which is watched for them.
+bool WebSocket::Watch(std::vector<WatchedSocket>& /*sockets*/, Seconds& until) const {
+  if (!session_->events.empty()) return false;
+  if (deadline_) until = std::min(until, *deadline_);
+  return true;
+}
+
 void WebSocket::Deliver() {
   if (!client_) return;
   if (deadline_ && HasCome(*deadline_, RealTime()) && session_->events.empty())

@@ -61,6 +61,7 @@ class WebSocket final : public NetworkParty {
   bool Transfer() override;
   void Deliver() override;
   bool IsWaiting() const override { return open_ || deadline_.has_value(); }
+  bool Watch(std::vector<WatchedSocket>& sockets, Seconds& until) const override;
   bool Enqueue(std::span<const uint8_t> bytes, bool binary);
 
   std::string url_;

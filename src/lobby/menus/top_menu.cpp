@@ -38,6 +38,11 @@ void CanvasLobbyMenuTopScript::OpenHelpShift() const {
   requestHelpShiftFAQ.Invoke();
 }
 
+void CanvasLobbyMenuTopScript::SetGiftsNumber(int n) {
+  nbMessages_ = n;
+  giftsNotification->SetCount(n);
+}
+
 void MenuNotificationScript::SetNumber(int nb) {
   notificationText->SetText(std::to_string(nb));
   GetNode().SetActive(nb > 0);

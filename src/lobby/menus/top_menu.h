@@ -5,6 +5,7 @@
 #include "foundation/config/config_asset.h"
 #include "lobby/menus/burger_panel.h"
 #include "lobby/menus/home_panel.h"
+#include "ui/widgets/badge.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
 
@@ -17,6 +18,10 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable {
   void SetUserInfo();
   void GoToHome() const { goToHome.Invoke(); }
   void OpenHelpShift() const;
+  void GoToGift() const { goToGift.Invoke(); }
+  /// The count of messages on the gifts button, hidden unless above 0.
+  void SetGiftsNumber(int n);
+  void DecreaseMessagesNumber(int d) { SetGiftsNumber(nbMessages_ - d); }
   void IncreaseCriticalAnimationCount() const { increaseCriticalAnimationCount.Invoke(); }
   void DecreaseCriticalAnimationCount() const { decreaseCriticalAnimationCount.Invoke(); }
 
@@ -24,7 +29,8 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable {
   Ref<ui::UserAvatarExposer> playerAvatar;
   Ref<Text> playerName;
   Ref<BurgerPanelScript> burgerPanelScript;
-  Event<> goToHome, requestHelpShiftFAQ, increaseCriticalAnimationCount, decreaseCriticalAnimationCount;
+  Ref<ui::BadgeScript> giftsNotification;
+  Event<> goToGift, goToHome, requestHelpShiftFAQ, increaseCriticalAnimationCount, decreaseCriticalAnimationCount;
 
  private:
   void MyInitialize() override;
@@ -37,6 +43,7 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable {
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
   users::UserInformationPtr currentUsersInfo_;
+  int nbMessages_ = 0;
 };
 
 /// A count on a panel's button, hidden at 0.
@@ -51,6 +58,8 @@ struct TopMenuView {
   Ref<CanvasLobbyMenuTopScript> menu;
   animbind::AnimatorBinding<animbind::MenuTopPanelController> bar;
   Ref<Node> homeButton;
+  /// Online only, like the chips.
+  Ref<Node> giftButton;
   Ref<BurgerPanelScript> burger;
   Ref<animbind::BurgerMenuControllerDispatcher> burgerEvents;
   /// The burger menu's switches, and its entry "Quit".

@@ -109,15 +109,20 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   Node& row = bar.AddChild("Buttons", RightHalf({.right = kBarMargin}));
   row.Add<RowLayout>(LineStyle{.spacing = theme::kSpace, .align = {1, 0.5f}});
   Node& chips = BuildChipsCounter(row);
+  auto& gift = IconButton(row, "Gift", icons::kGift, Centered(kKnobSize));
+  gift.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToGift);
+  menu.giftsNotification = BuildBadge(gift.GetNode());
   auto& home = IconButton(row, "Home", icons::kHome, Centered(kKnobSize));
   home.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToHome);
   BuildBurgerButton(row, *view.burger);
-  menu.BecameEnabled().Subscribe(menu, [&menu, &chips, entries = view.onlineEntries] {
-    for (Node* node : {&chips, entries.Get()}) node->SetActive(menu.config->GetBoolean(kOnlineModeKey));
+  menu.BecameEnabled().Subscribe(menu, [&menu, &chips, &gift, entries = view.onlineEntries] {
+    for (Node* node : {&chips, &gift.GetNode(), entries.Get()})
+      node->SetActive(menu.config->GetBoolean(kOnlineModeKey));
   });
 
   view.menu = menu;
   view.homeButton = home.GetNode();
+  view.giftButton = gift.GetNode();
   view.bar = AddAnimator<MenuTopPanelController>(bar);
   return view;
 }

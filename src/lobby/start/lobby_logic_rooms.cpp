@@ -15,7 +15,6 @@
 #include "users/users_information_service.h"
 #include "web/client.h"
 #include "web/endpoints.h"
-#include "web/transport/task_http.h"
 
 // The choice of a room, the invitations to one, and the screen that the lobby opens on.
 
@@ -75,7 +74,7 @@ void LobbyLogicScript::RequestGameMissions() {
 Task<> LobbyLogicScript::RequestMissionContents() {
   const lobby::BuilderServiceGetMissionContents request(web::UserToken(), web::kPlatform, nbMaxMissions,
                                                         kInvitationsRefresh);
-  const auto answer = co_await web::Post(*taskWWWService_, lobby::kGetMissionContents, WriteJson(request), 1, Token());
+  const auto answer = co_await taskClient_->Post(lobby::kGetMissionContents, WriteJson(request), 1, Token());
   if (answer.IsOk()) ReceiveGameMissions(answer.Value());
 }
 

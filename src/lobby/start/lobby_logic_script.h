@@ -36,7 +36,7 @@ namespace users {
 struct IUsersInformationService;
 }
 namespace web {
-struct ITaskWWWService;
+class TaskClient;
 struct IWebserviceErrorPopup;
 }  // namespace web
 namespace webservice {
@@ -164,7 +164,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
   Inject<webservice::Webservice> webservice_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
-  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<web::TaskClient> taskClient_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<analytics::IEventLogger> eventLogger_;
   Inject<analytics::FirebaseHandlerScript> pushHandlerScript_;

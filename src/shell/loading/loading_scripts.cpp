@@ -33,7 +33,6 @@
 #include "web/bodies.h"
 #include "web/client.h"
 #include "web/endpoints.h"
-#include "web/transport/task_http.h"
 
 namespace zedivi::shell {
 namespace {
@@ -105,9 +104,9 @@ class LoadingSceneAsyncController final : public AbstractController {
     }
     bool online = false;
     if (!server.empty()) {
-      const auto answer = co_await WithTimeout(
-          taskWWWService_->Get(server + MainConfig().GetString(shell::kPingConnectionURLKey), Token()),
-          Seconds(MainConfig().GetFloat(shell::kConnectionTimeOutKey)), Clock::Game);
+      const auto answer =
+          co_await WithTimeout(taskClient_->Get(server + MainConfig().GetString(shell::kPingConnectionURLKey), Token()),
+                               Seconds(MainConfig().GetFloat(shell::kConnectionTimeOutKey)), Clock::Game);
       online = answer && answer->IsOk() && answer->Value() == "pong";
     }
     ApplicationObserver::LogBreadcrumb(online ? "Loading - ConnectionAvailable" : "Loading - ConnectionUnavailable");
@@ -146,7 +145,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     const std::string body = web::FormBody(R"({{ "version":"{version}","platform":{platform}}})",
                                            InitStartUpRequest{ApplicationVersion(), web::kPlatform});
     LogDebug("#InitStartup# Request \"{}\"", body);
-    const auto text = co_await web::Post(*taskWWWService_, kInitStartup, body, 1, Token());
+    const auto text = co_await taskClient_->Post(kInitStartup, body, 1, Token());
     if (text.IsErr()) {
       LogError("Error answer init start up: {}", text.Error().Message());
       co_return std::nullopt;
@@ -260,7 +259,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   Inject<IObservable<UpdateAssetsSignal>> updateAssetsStream_;
   Inject<IObservable<SkinDownloadProgressSignal>> skinDownloadStream_;
   Inject<PersistentData> data_;
-  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<web::TaskClient> taskClient_;
   Subject<bool> versionIsUpToDate_;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/io/text.h"
 #include "standin/web/web_area.h"
 
-// The features in which nothing is going on: no gift, no season, no club, nothing for sale. Every call still gets a
+// The features in which nothing is going on: no claim, no season, no club, nothing for sale. Every call still gets a
 // well-formed answer, since one that fails on the callback road ends the player's session.
 
 namespace zedivi::standin {
@@ -9,8 +9,6 @@ namespace {
 
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
-    {"Lobby/GetMessages",
-     R"({d:{isa:false,nis:86400},wff:{isa:false,nis:86400},wfp:{},mp:{},mgs:[],r:[],ifgs:[],sr:{},rgs:[]})"},
     {"Lobby/AcceptMysteryGift", R"({cb:$chips,agc:0,nbpc:0,m:[]})"},
     {"Lobby/AcceptDailyGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/ValidateRefund", R"({id:"",ca:0,cb:$chips})"},

@@ -15,6 +15,7 @@ void InstallWebAreas(StandIn& standIn) {
                  [&world = standIn.Shared<World>()](const Call&) { return Reply::OfJson(ToJson(world.startUp)); });
   InstallSignInArea(standIn);
   InstallLobbyArea(standIn);
+  InstallGiftsArea(standIn);
   InstallGameArea(standIn);
   InstallUsersArea(standIn);
   InstallFriendsArea(standIn);

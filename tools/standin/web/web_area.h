@@ -30,6 +30,7 @@ void InstallGameArea(StandIn& standIn);
 void InstallUsersArea(StandIn& standIn);
 void InstallFriendsArea(StandIn& standIn);
 void InstallShopArea(StandIn& standIn);
+void InstallGiftsArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 

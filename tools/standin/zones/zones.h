@@ -51,6 +51,8 @@ class Zones {
 
 /// Both zones, behind the listeners "lobby" and "game", and the commands that set up their scenarios.
 void InstallZones(StandIn& standIn);
+/// The club chat server, on a WebSocket listener of its own.
+void InstallChatServer(StandIn& standIn);
 
 void InstallLobbyZone(Zones& zones);
 void InstallGameZone(Zones& zones);

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/components/component_disposable.h"
+#include "foundation/config/config_asset.h"
+#include "lists/item_async_list.h"
+#include "social/gifts.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/spinner.h"
+#include "ui/widgets/timer.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::ui {
+class ScreenHost;
+}
+
+namespace zedivi::social {
+
+struct IGiftsService;
+
+/// The tab that the message center shows.
+enum class MessagesCenterState { None = 0, Gifts = 1, FriendsRequests = 2 };
+/// Where the lobby goes once the message center has closed.
+enum class GoToOnClose { None = 0, Shop = 1 };
+
+/// The colours of a gift row: its back, its middle band, its title and its text.
+struct GiftRowColors {
+  Color back, middle, title, text;
+};
+
+/// One row of the gifts tab, bound again to whichever gift the list gives it.
+class GiftsExposer final : public ComponentDisposable {
+ public:
+  static constexpr char FacebookIncentiveKey[] = "FB_IncentiveChipsAmount";
+  static constexpr char GoogleIncentiveKey[] = "Google_IncentiveChipsAmount";
+  static constexpr char AppleIncentiveKey[] = "Apple_IncentiveChipsAmount";
+  static constexpr GiftRowColors GoogleConnectColors{kWhite, kBlack, {0.11373f, 0.12941f, 0.22745f, 1}, kBlack};
+  static constexpr GiftRowColors AppleConnectColors{kWhite, kBlack, kBlack, kBlack};
+  static constexpr GiftRowColors EvenColors{
+      {0.08627f, 0.21176f, 0.4f, 1}, {0.11373f, 0.12941f, 0.22745f, 1}, kWhite, kWhite};
+  static constexpr GiftRowColors OddColors{
+      {0.054902f, 0.16863f, 0.34118f, 1}, {0.11373f, 0.12941f, 0.22745f, 1}, kWhite, kWhite};
+
+  /// The colours of a row of this kind at this place in the list.
+  static const GiftRowColors& ColorsFor(Gift::GiftEnum kind, int index);
+
+  void SetExposedGift(std::shared_ptr<Gift> exposed, int index);
+  const std::shared_ptr<Gift>& GetExposedGift() const { return currentExposedGift_; }
+  int GiftIndex() const { return currentGiftIndex_; }
+  /// This row's taps, also while its claim button is hidden.
+  Event<GiftsExposer&>& SendGiftClicked() { return sendGiftClicked_; }
+  bool IsActiveAndNotDestroyed() const { return !isDestroyed && GetNode().IsActiveInHierarchy() && IsEnabled(); }
+  Node& ExposedTransform() const { return *exposedTransform; }
+
+  void GiftClickedHandler();
+  void EndTimerDailyGiftHandler() { timerDailyGiftOverEvent.Invoke(); }
+  void EndAnimationHandler();
+
+  bool IsAnimationOver = false;
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<Node> btn, iconChips, iconGift, iconVideo, nbChips, apple, google, facebook, giver, vavuReminder, multiPass,
+      video, timerContainer, wheelFree, wheelPremium;
+  Ref<Shape> backgroundGift, middleGift;
+  Ref<Text> textTitle, textTimer, textNbChips, textName;
+  Ref<ui::UserAvatarExposer> imageGiver;
+  Ref<ui::TimerScript> timer;
+  Ref<ui::KitButton> button;
+  Ref<Node> exposedTransform;
+  Event<> timerDailyGiftOverEvent;
+
+ private:
+  void MyInitialize() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+  void Reset();
+  void SetGiftView();
+  void SetWheelOfFortune();
+  void SetColors();
+  void ShowCountdown(std::string_view textKey, int seconds);
+  void SetGiverInfos(const users::UserInformationPtr& user);
+  void SetGiverImage(const users::AvatarSpriteInfoPtr& info);
+  void SetGameAsGiver(std::string_view nameKey);
+  bool ShowsSender() const;
+
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
+  Event<GiftsExposer&> sendGiftClicked_;
+  std::shared_ptr<Gift> currentExposedGift_;
+  int currentGiftIndex_ = 0;
+  Lifetime colorAnimation_;
+};
+
+/// The gifts tab's rows.
+class GiftsManagerList final
+    : public lists::ItemAsyncList<GiftsExposer, std::shared_ptr<Gift>, lists::NoConfig, lists::NoConfig> {
+ public:
+  void ResetAllItems(std::vector<std::shared_ptr<Gift>> gifts) { RepopulateList(std::move(gifts)); }
+
+ private:
+  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<std::shared_ptr<Gift>>&) override {}
+  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+  }
+};
+
+/// The gifts that a fetch shows, in the order of their rows: the wheel, the daily gift, the multipass, then the
+/// reminders, the friends' gifts, the refunds and the invitations' gifts, then the videos and the shares.
+std::vector<std::shared_ptr<Gift>> OrderGifts(const GiftsCollection& collection, float receivedTime, int videos,
+                                              int shares);
+
+/// The gifts tab: its list and the piggy bank, the share of friends' gifts that may be taken in a period.
+class GiftsScript final : public ComponentDisposable {
+ public:
+  void GetMessages();
+  void SendGiftPossible(bool possible) { sendGiftsPossible_ = possible; }
+  void InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start);
+  void SetPiggyBank(int n);
+  /// How full the piggy bank's bar is drawn, from 0 to 1; empty when there is no quota.
+  static float PiggyBankFill(int taken, int quota);
+  int AvailableCount() const;
+  const std::vector<std::shared_ptr<Gift>>& AllGifts() const { return allGifts_; }
+
+  Ref<GiftsManagerList> managerGiftList;
+  Ref<Text> piggyBankText;
+  Ref<Node> piggyBankBar;
+  Ref<ui::TimerScript> piggyBankTimer;
+  /// The strip, whose popup "full" shows only while it is in sight.
+  Ref<Node> piggyBankStrip;
+  Ref<ui::PopupConfig> popupPiggyBankFull;
+  /// The number of gifts that can be claimed, after each change.
+  Event<int> nbGiftsChanged;
+  Event<> giftsReceived;
+  /// Shows or hides the spinner while the gifts are fetched.
+  Event<bool> showSpinner;
+
+ private:
+  Task<> FetchMessages();
+  void OnDisabled() override { StopAllRoutines(); }
+  /// Tells once a filling that the piggy bank is full.
+  void CheckIsFull();
+
+  Inject<IGiftsService> giftsService_;
+  Inject<ui::IPopupManager> popupManager_;
+  bool fullAlreadyShown_ = false;
+  std::vector<std::shared_ptr<Gift>> allGifts_;
+  bool sendGiftsPossible_ = false;
+  bool acceptAllEnabled_ = false;
+  int currentPiggyBank_ = 0, maxPiggyBank_ = 0, nbWaitingGifts_ = 0;
+  int nbVideosAds_ = 0;
+};
+
+/// The message center: the gifts to claim and the friend requests, under one header, with the count of each tab.
+class CanvasMessagesCenterScript final : public ComponentDisposable {
+ public:
+  static constexpr char PopupTitleGiftsKey[] = "MC_POPUP_TITLE_GIFTS";
+  static constexpr char PopupTitleFriendRequestsKey[] = "MC_POPUP_TITLE_FRIEND_REQUESTS";
+
+  MessagesCenterState State() const { return state_; }
+  GoToOnClose Destination() const { return destination_; }
+  bool IsOpen() const { return GetNode().IsActiveSelf(); }
+  /// Opens on the tab set as the start one, then the gifts again.
+  void Open() { GetNode().SetActive(true); }
+
+  void SetStartState(MessagesCenterState start) { startState_ = start; }
+  void SetStartStateToFriendsRequest() { startState_ = MessagesCenterState::FriendsRequests; }
+  void ToGifts() { SetState(MessagesCenterState::Gifts); }
+  void ToFriendsRequests() { SetState(MessagesCenterState::FriendsRequests); }
+  /// Fetches both tabs while the panel is closed, for the counts.
+  void GetMessages();
+  void SetNbGifts(int nb);
+  void SetNbFriendInvitations(int nb);
+  void SetNbSuggestions(int nb);
+  void OnAnswerSendGiftPossible(bool possible);
+  void RequestExitMessageCenter();
+  void RequestExitAndGoToShop();
+  void ExitMessageCenterComplete() { GetNode().SetActive(false); }
+  void ShowSpinnerhandler(bool show) { spinnerTopMost_->ShowSpinner(show); }
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<Text> titleText, titleIcon;
+  Ref<GiftsScript> giftsScript;
+  Ref<Node> giftsPanel, friendsRequestsPanel;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// Fetches the friend requests, with the tab's own count. Without a listener the requests' tab is not offered.
+  Event<> requestFriendInvitations;
+  Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
+  /// Raised as the panel has closed: the shop to open, and the moment for an interstitial.
+  Event<> goToShop, checkInterstitialAds;
+  Event<int> sendNbMessages, sendNbGifts, sendNbFriendsRequest;
+
+ private:
+  void MyInitialize() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void SetState(MessagesCenterState state);
+  void SetHeader(MessagesCenterState state);
+  void UpdateNbMessages();
+  Task<> WaitForQuit();
+
+  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
+  bool sendGiftsPossible_ = false;
+  GoToOnClose destination_ = GoToOnClose::None;
+  MessagesCenterState startState_ = MessagesCenterState::Gifts;
+  MessagesCenterState state_ = MessagesCenterState::None;
+  Lifetime quit_;
+};
+
+/// Builds "MessagesCenter", a full-size panel of the host, closed at first, and binds it.
+CanvasMessagesCenterScript& InstallMessagesCenter(ui::ScreenHost& host);
+
+}  // namespace zedivi::social

@@ -1,0 +1,167 @@
+#include "engine/canvas/layout/line_layout.h"
+#include "foundation/localization/localize.h"
+#include "lists/recycling_list.h"
+#include "social/message_center.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+#include "ui/widgets/badge.h"
+
+namespace zedivi::social {
+namespace {
+
+using namespace ui;
+
+constexpr float kHeaderHeight = 96;
+constexpr float kTabsHeight = 72;
+constexpr float kStripHeight = 64;
+constexpr float kRowHeight = 104;
+constexpr float kIconSide = 84;
+constexpr float kTextLeft = 196;
+constexpr float kActionWidth = 230;
+/// White, so that the row's tint is its colour.
+constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, theme::kGoldEdge, {}, theme::kCardShadow};
+constexpr ShapeStyle kIconWell{theme::kRowRadius, kWhite};
+
+Node& Glyph(Node& parent, std::string name, const char* glyph, const Placement& placement,
+            Color color = theme::kIvory) {
+  Node& node = parent.AddChild(std::move(name), placement);
+  Icon(node, glyph, Stretch(), color);
+  return node;
+}
+
+Node& BuildGiftRow(Node& parent) {
+  Shape& back = Plate(parent, "Gift", kTintedRow, TopBand(kRowHeight));
+  Node& row = back.GetNode();
+  auto& exposer = row.Add<GiftsExposer>();
+  exposer.exposedTransform = row;
+  exposer.backgroundGift = back;
+  row.Add<HitArea>();
+  row.Add<Button>().onClick.Connect(exposer, &GiftsExposer::GiftClickedHandler);
+
+  Shape& well = Decoration(row, "Icon", kIconWell, MiddleLeft({10, 0}, {kIconSide, kIconSide}));
+  exposer.middleGift = well;
+  Node& icons = well.GetNode();
+  exposer.iconGift = Glyph(icons, "GiftIcon", icons::kGift, Stretch(14), theme::kGold);
+  exposer.iconVideo = Glyph(icons, "VideoIcon", icons::kVideo, Stretch(14), theme::kGold);
+  exposer.iconChips = Picture(icons, "Chips", "chips/chip", Stretch(16)).GetNode();
+  Node& amount = icons.AddChild("Amount", Centered({150, 36}));
+  exposer.nbChips = amount;
+  exposer.textNbChips = Label(amount, "Label", "", {{.font = Font::Black, .size = 24}, theme::kMint});
+
+  // Who or what the gift comes from.
+  Node& from = row.AddChild("From", MiddleLeft({108, 0}, {76, 76}));
+  Node& giver = Decoration(from, "Giver", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
+  exposer.giver = giver;
+  exposer.imageGiver = BuildUserAvatar(giver, Stretch(3));
+  exposer.vavuReminder = Glyph(from, "Reminder", icons::kNotifications, Stretch(10));
+  exposer.multiPass = Glyph(from, "Multipass", icons::kCards, Stretch(10));
+  exposer.video = Glyph(from, "Video", icons::kPlay, Stretch(10));
+  exposer.facebook = Glyph(from, "Social", icons::kSocialAccount, Stretch(10));
+  exposer.google = Glyph(from, "Games", icons::kGamesAccount, Stretch(10));
+  exposer.apple = Glyph(from, "Device", icons::kDeviceAccount, Stretch(10));
+  exposer.wheelFree = Glyph(from, "Wheel", icons::kRefresh, Stretch(10), theme::kGold);
+  exposer.wheelPremium = Glyph(from, "PremiumWheel", icons::kStar, Stretch(10), theme::kGold);
+
+  exposer.textTitle =
+      Label(row, "Title", "",
+            {{.font = Font::Black, .size = 24, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
+            Stretch({kTextLeft, 14, kActionWidth + 20, kRowHeight / 2}), TextAlign::Left);
+  exposer.textName = Label(row, "Name", "", theme::kName, Stretch({kTextLeft, kRowHeight / 2, kActionWidth + 20, 12}),
+                           TextAlign::Left);
+
+  Node& action = row.AddChild("Action", MiddleRight({16, 0}, {kActionWidth, theme::kTouchTarget}));
+  auto& claim = TextButton(action, "Claim", Localize("MC_CLAIM"), ButtonLook::Primary, Stretch());
+  exposer.button = claim;
+  exposer.btn = claim.GetNode();
+  claim.Clicked().Connect(exposer, &GiftsExposer::GiftClickedHandler);
+  Node& countdown = action.AddChild("Countdown", Stretch());
+  exposer.timerContainer = countdown;
+  exposer.textTimer = Label(countdown, "Next", "", theme::kCaption, TopBand(26));
+  exposer.timer = BuildTimer<TimerScript>(countdown, "Timer", BottomBand(36), theme::kButtonText);
+  exposer.timer->TimerOverEvent().Connect(exposer, &GiftsExposer::EndTimerDailyGiftHandler);
+  return row;
+}
+
+lists::UpdateItemViewFromItemModelAsyncFunc<GiftsExposer, std::shared_ptr<Gift>, lists::NoConfig> FillGiftRow() {
+  return
+      [](int index, Ref<GiftsExposer> row, std::shared_ptr<Gift> gift, lists::NoConfig, CancellationToken) -> Task<> {
+        row->SetExposedGift(std::move(gift), index);
+        co_return;
+      };
+}
+
+void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
+  Node& strip = Plate(parent, "PiggyBank", theme::kRowShape, BottomBand(kStripHeight)).GetNode();
+  gifts.piggyBankStrip = strip;
+  gifts.popupPiggyBankFull = AddNotice(strip, "POPUP_PIGGY_BANK_FULL_TITLE", "");
+  gifts.piggyBankText = Label(strip, "Remaining", "", theme::kName, Stretch({20, 0, 560, 0}), TextAlign::Left);
+  Node& track =
+      Decoration(strip, "Track", {kFullyRound, theme::kPanelFill, theme::kGoldEdge}, MiddleRight({200, 0}, {320, 18}))
+          .GetNode();
+  Node& bar = Decoration(track, "Bar", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
+  bar.SetPivot({0, 0.5f});
+  gifts.piggyBankBar = bar;
+  Node& next = strip.AddChild("Next", MiddleRight({20, 0}, {160, 40}));
+  gifts.piggyBankTimer = BuildTimer<TimerScript>(next, "Timer", Stretch(), theme::kButtonText);
+}
+
+GiftsScript& BuildGiftsTab(Node& content) {
+  Node& tab = content.AddChild("GiftsTab", Stretch());
+  auto& gifts = tab.Add<GiftsScript>();
+  Node& lists = tab.AddChild("Gifts", Stretch({0, 0, 0, kStripHeight + 12}));
+  lists::BindRows<GiftsManagerList>(lists.AddContext(), FillGiftRow(), BuildGiftRow);
+  auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<GiftsManagerList>();
+  list.rowHeight = kRowHeight;
+  list.emptyState = Label(lists, "NoGift", Localize("MC_NO_GIFT"), theme::kBody, Stretch()).GetNode();
+  gifts.managerGiftList = list;
+  BuildPiggyBank(tab, gifts);
+  return gifts;
+}
+
+/// A tab's button, with its count on its corner.
+KitButton& TabButton(Node& tabs, std::string name, const char* glyph, std::string_view key, Event<int>& count) {
+  auto& button =
+      TextButton(tabs, std::move(name), Localize(key), ButtonLook::Secondary, Centered({300, kTabsHeight - 8}));
+  AddLeadingIcon(button, glyph);
+  auto& badge = BuildBadge(button.GetNode());
+  count.Connect(badge, &BadgeScript::SetCount);
+  return button;
+}
+
+}  // namespace
+
+CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "MessagesCenter"});
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  auto& center = node.Add<CanvasMessagesCenterScript>();
+  center.fullscreenPopupScript = fullscreen;
+
+  Node& top = Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
+                  .GetNode();
+  Node& title = Row(top, "Title", Stretch({200, 0, 200, 0}), theme::kSpaceSnug);
+  center.titleIcon = Icon(title, icons::kGift, Centered({44, 44}), theme::kGold);
+  center.titleText = Label(title, "Text", "", theme::kTitle, Centered({420, 48}));
+  center.titleText->GetNode().Add<SizeToContent>(ContentFit::Width);
+  center.shopButton = IconButton(top, "Shop", icons::kShop, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
+  center.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+
+  Node& tabs = Row(node, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 8), theme::kSpace);
+  center.giftsButton = TabButton(tabs, "GiftsButton", icons::kGift, "MC_TAB_GIFTS", center.sendNbGifts);
+  center.friendsRequestsButton =
+      TabButton(tabs, "RequestsButton", icons::kAddFriend, "MC_TAB_FRIEND_REQUESTS", center.sendNbFriendsRequest);
+
+  Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
+                                                    theme::kScreenMargin + 8, theme::kScreenMargin}));
+  auto& gifts = BuildGiftsTab(content);
+  center.giftsScript = gifts;
+  center.giftsPanel = gifts.GetNode();
+  Node& requests = content.AddChild("RequestsTab", Stretch());
+  center.friendsRequestsPanel = requests;
+
+  node.Context().BindInstance(center);
+  return center;
+}
+
+}  // namespace zedivi::social

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "social/message_center.h"
+
+namespace zedivi::social {
+namespace {
+
+using Kind = Gift::GiftEnum;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+template <class T>
+std::shared_ptr<T> Sent(std::string id) {
+  auto gift = std::make_shared<T>();
+  gift->IdGift = std::move(id);
+  return gift;
+}
+
+std::vector<std::string> Ids(const std::vector<std::shared_ptr<Gift>>& gifts) {
+  std::vector<std::string> ids;
+  for (const auto& gift : gifts)
+    ids.push_back(gift->IdGift.empty() ? fmt::format("<{}>", int(gift->GiftType)) : gift->IdGift);
+  return ids;
+}
+
+TEST(OrderGiftsTest, TheRecurringGiftsComeFirstThenEachListInItsOrderThenVideosAndShares) {
+  GiftsCollection c;
+  c.Daily->IdGift = "daily";
+  c.Multipass->IdGift = "pass";
+  c.WheelOfFortuneFree->IdGift = "wheel";
+  c.WheelOfFortuneFree->IsAvailable = true;
+  c.Mysterys = {Sent<MysteryGift>("m1"), Sent<MysteryGift>("m2")};
+  c.Refunds = {Sent<RefundGift>("r1")};
+  c.InviteFriend = {Sent<InviteFriendGift>("i1")};
+  c.ReminderGifts = {Sent<ReminderGift>("rem1")};
+  const auto gifts = OrderGifts(c, 12, 1, 2);
+  EXPECT_THAT(Ids(gifts),
+              ElementsAre("<16>", "daily", "pass", "rem1", "m1", "m2", "r1", "i1", "<2048>", "<4096>", "<4096>"));
+  EXPECT_EQ(gifts[0]->ReceivedTime, 12);
+  EXPECT_TRUE(gifts[0]->IsAvailable);
+  EXPECT_EQ(gifts[1]->ReceivedTime, 12);
+}
+
+TEST(OrderGiftsTest, ARecordWithNothingInItAddsNoRow) {
+  const std::pair<Function<void(GiftsCollection&)>, std::vector<std::string>> cases[] = {
+      {[](GiftsCollection&) {}, {}},
+      // A daily gift that is waiting has no id but a delay; a multipass needs its id.
+      {[](GiftsCollection& c) { c.Daily->NextInSeconds = 60; }, {"<8>"}},
+      {[](GiftsCollection& c) { c.Multipass->NextInSeconds = 60; }, {}},
+      // The free wheel counts with a delay alone; the premium one needs a product and its rewards.
+      {[](GiftsCollection& c) { c.WheelOfFortuneFree->NextInSeconds = 60; }, {"<16>"}},
+      {[](GiftsCollection& c) { c.WheelOfFortunePremium->ProductId = 3; }, {}},
+      {[](GiftsCollection& c) {
+         c.WheelOfFortunePremium->ProductId = 3;
+         c.WheelOfFortunePremium->Rewards.resize(1);
+       },
+       {"<16>"}},
+  };
+  for (const auto& [fill, ids] : cases) {
+    GiftsCollection c;
+    fill(c);
+    EXPECT_THAT(Ids(OrderGifts(c, 0, 0, 0)), ElementsAreArray(ids));
+  }
+}
+
+TEST(GiftRowsTest, RowsAlternateTheirColoursExceptThePartnersOwn) {
+  for (const int index : {0, 2, 4})
+    EXPECT_EQ(&GiftsExposer::ColorsFor(Kind::DailyGift, index), &GiftsExposer::EvenColors);
+  for (const int index : {1, 3})
+    EXPECT_EQ(&GiftsExposer::ColorsFor(Kind::MysteryGift, index), &GiftsExposer::OddColors);
+  for (const int index : {0, 1, 4}) {
+    EXPECT_EQ(&GiftsExposer::ColorsFor(Kind::GoogleConnect, index), &GiftsExposer::GoogleConnectColors);
+    EXPECT_EQ(&GiftsExposer::ColorsFor(Kind::AppleConnect, index), &GiftsExposer::AppleConnectColors);
+  }
+}
+
+TEST(PiggyBankTest, TheBarIsClampedAndEmptyWithoutAQuota) {
+  const std::tuple<int, int, float> cases[] = {{0, 20, 0},  {5, 20, 0.25f}, {30, 20, 1},
+                                               {-2, 20, 0}, {3, 0, 0},      {3, -1, 0}};
+  for (const auto& [taken, quota, fill] : cases) EXPECT_FLOAT_EQ(GiftsScript::PiggyBankFill(taken, quota), fill);
+}
+
+}  // namespace
+}  // namespace zedivi::social

@@ -21,16 +21,6 @@ using standin::AdLoad;
 using standin::AdShow;
 using testing::ElementsAre;
 
-/// The banner's adapter is not part of these tests.
-struct NoBanner final : Implements<banner::IAdBannerService> {
-  banner::Size GetSize() const override { return banner::Size::Banner320X50; }
-  void SetSize(banner::Size) override {}
-  void Show(banner::Position, std::optional<banner::Color>) override {}
-  void Hide() override {}
-  void HideImmediate() override {}
-  void SetAutoRefreshEnabled(bool) override {}
-};
-
 /// The adapter and the game's services over the simulated network, on a device whose class is known.
 class Adapters : public EngineTest {
  protected:
@@ -48,7 +38,6 @@ class Adapters : public EngineTest {
     Prefs().SetInt(kDeviceCapabilityResultKey, static_cast<int>(Category::Other));
     context.Bind<AppLovinConfig>(std::ref(MainConfig()), std::ref(network), home.Path());
     AppLovinInstaller::InstallBindings(context);
-    context.Bind<NoBanner>();
     AdServicesInstaller::InstallBindings(context);
     context.Start();
   }
@@ -136,6 +125,37 @@ TEST_F(Adapters, AShowWithNothingReadyIsSkipped) {
   interstitials.Show("Preroll");
   EXPECT_THAT(skipped, ElementsAre(""));
   EXPECT_TRUE(network.customData.empty());
+}
+
+TEST_F(Adapters, TheBannerIsMadeOnceStartedAndThenOnlyShownHiddenAndMoved) {
+  auto& adapter = context.Resolve<banner::IAdBannerService>();
+  adapter.Show(banner::Position::Bottom, {});
+  adapter.Show(banner::Position::Top, {});
+  Frames(2);
+  EXPECT_TRUE(network.bannerCalls.empty()) << "the network has not started";
+  StartNetwork();
+  Frames(3);
+  EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 3", "show banner"));
+  network.bannerCalls.clear();
+  const banner::Color red{1, 0, 0, 1};
+  adapter.Show(banner::Position::TopLeft, red);
+  adapter.Show(banner::Position::TopLeft, red);
+  adapter.Hide();
+  adapter.Hide();
+  adapter.Show(banner::Position::TopLeft, {});
+  Frames(2);
+  EXPECT_THAT(network.bannerCalls, ElementsAre("color banner", "position banner 4", "hide banner", "show banner"));
+}
+
+TEST_F(Adapters, AHideBeforeAnyShowDoesNothing) {
+  auto& adapter = context.Resolve<banner::IAdBannerService>();
+  adapter.Hide();
+  StartNetwork();
+  Frames(3);
+  EXPECT_TRUE(network.bannerCalls.empty());
+  adapter.SetSize(banner::Size::Banner728X90);
+  adapter.HideImmediate();
+  EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 0", "width banner 768", "hide banner"));
 }
 
 }  // namespace

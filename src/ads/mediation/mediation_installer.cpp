@@ -1,6 +1,7 @@
 #include "ads/mediation/mediation_installer.h"
 
 #include "ads/mediation/adapters.h"
+#include "ads/mediation/banner_adapter.h"
 #include "ads/mediation/event_streams.h"
 #include "ads/mediation/impression_stream.h"
 #include "ads/mediation/initialization.h"
@@ -13,6 +14,11 @@ namespace zedivi::ads::mediation {
 
 void AppLovinInstaller::InstallBindings(Container& container) {
   container.Bind<DeviceCapability>(TheHost().Settings().assetFolder, sdk::Kit<sdk::IDeviceHardware>().Model());
+  container.Bind<AppLovinBannerClickedStream>().WithoutSelf().Lazy();
+  container.Bind<AppLovinBannerErrorStream>().WithoutSelf().Lazy();
+  container.Bind<AppLovinBannerLoadedStream>().WithoutSelf().Lazy();
+  container.Bind<AppLovinBannerController>();
+
   container.Bind<AppLovinInterstitialCachedStream>().WithoutSelf().Lazy();
   container.Bind<AppLovinInterstitialClickedStream>().WithoutSelf().Lazy();
   container.Bind<AppLovinInterstitialErrorStream>().WithoutSelf().Lazy();

@@ -6,9 +6,9 @@ class Container;
 
 namespace zedivi::ads::mediation {
 
-/// The adapter of the ad network, for the whole run: the network's events, the interstitial and rewarded adapters,
-/// the paid impressions, the device's classification and the network's start. The settings (`AppLovinConfig`) are
-/// bound before it. The banner's adapter is not among them yet.
+/// The adapter of the ad network, for the whole run: the network's events, the three formats' adapters, the paid
+/// impressions, the device's classification and the network's start. The settings (`AppLovinConfig`) are bound before
+/// it.
 struct AppLovinInstaller {
   static void InstallBindings(Container& container);
 };

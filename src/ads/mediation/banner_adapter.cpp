@@ -1,0 +1,126 @@
+#include "ads/mediation/banner_adapter.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "sdk/device.h"
+#include "sdk/kits.h"
+
+namespace zedivi::ads::mediation {
+
+BannerFormat AppLovinBannerController::ConvertEnum(banner::Size size) {
+  switch (size) {
+    case banner::Size::BannerAuto:
+    case banner::Size::BannerAdaptive: return BannerFormat::None;
+    case banner::Size::Banner320X50: return BannerFormat::Format320X50;
+    case banner::Size::Banner728X90: return BannerFormat::Format728X90;
+    default: throw std::out_of_range("position");
+  }
+}
+
+void AppLovinBannerController::SetSize(banner::Size size) {
+  size_ = size;
+  bannerSize_.SetAndNotify(size);
+}
+
+void AppLovinBannerController::Show(banner::Position position, std::optional<banner::Color> backgroundColor) {
+  showBannerStream_.OnNext({position, backgroundColor, true});
+}
+
+void AppLovinBannerController::InitializeController() {
+  autoRefreshEnabledStream_
+      .CombineLatest(*bannerLoadedStream_,
+                     [](bool enabled, const banner::AdBannerInfo& info) { return std::pair(enabled, info.AdUnit); })
+      .Subscribe(*this, [this](const std::pair<bool, std::string>& refresh) {
+        if (refresh.second.empty()) return;
+        config_->Network().SetBannerAutoRefresh(refresh.second, refresh.first);
+      });
+  const auto requests = showBannerStream_.ObserveOnMain()
+                            .SkipWhile([](const BannerRequest& request) { return !request.Visible; })
+                            .Merge(immediateHideBannerStream_);
+  const auto started = Observable<Unit>(*initialized_).DelayFrames(1);
+  rx::CombineLatest(
+      [](const BannerRequest& request, Unit, banner::Size size) {
+        ConvertEnum(size);
+        return std::pair(request, size);
+      },
+      requests, started, bannerSize_)
+      .Subscribe(
+          *this, [this](const std::pair<BannerRequest, banner::Size>& next) { Handle(next.first, next.second); },
+          [](std::exception_ptr error) { LogException(error); });
+}
+
+void AppLovinBannerController::Handle(const BannerRequest& request, banner::Size size) {
+  if (!response_.HasValue) response_ = {true, false, request.Position, request.BackgroundColor, request.Visible};
+  const bool created = !response_.Loaded;
+  if (created) config_->LoadBanner(request.Position, ConvertEnum(size));
+  if (request.Visible) {
+    if (request.BackgroundColor && (created || response_.BackgroundColor != request.BackgroundColor)) {
+      config_->SetBannerBackgroundColor(*request.BackgroundColor);
+      response_.BackgroundColor = request.BackgroundColor;
+    }
+    if (created) {
+      config_->ShowBanner();
+    } else {
+      if (request.Position != response_.Position) {
+        config_->UpdateBannerPosition(request.Position);
+        response_.Position = request.Position;
+      }
+      if (!response_.Visible) config_->ShowBanner();
+    }
+    response_.Visible = true;
+  } else {
+    if (response_.Visible || created) config_->HideBanner();
+    response_.Visible = false;
+  }
+  response_.Loaded = true;
+}
+
+int32_t BannerHeight(banner::Size size, float dpi, sdk::IAdNetwork& network) {
+  switch (size) {
+    case banner::Size::BannerAuto: return static_cast<int32_t>(dpi * (network.IsTablet() ? 90.0f : 50.0f) / 160.0f);
+    case banner::Size::BannerAdaptive: return static_cast<int32_t>(std::floor(network.AdaptiveBannerHeight(-1.0f)));
+    case banner::Size::Banner320X50: return static_cast<int32_t>(std::floor(dpi * 50 / 160));
+    case banner::Size::Banner300X250: return static_cast<int32_t>(std::floor(dpi * 250 / 160));
+    case banner::Size::Banner728X90: return static_cast<int32_t>(std::floor(dpi * 90 / 160));
+  }
+  throw std::out_of_range("size");
+}
+
+namespace {
+
+struct LoadedListener final : sdk::IAdNetworkListener {
+  LoadedListener(sdk::IAdNetwork& network, AppLovinBannerController& controller, float dpi,
+                 Observer<banner::AdBannerInfo> observer)
+      : network(network), controller(controller), dpi(dpi), observer(std::move(observer)) {
+    network.AddListener(*this);
+  }
+  ~LoadedListener() override { network.RemoveListener(*this); }
+
+  void OnLoaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
+                const std::optional<sdk::NetworkWaterfall>& waterfall) override {
+    if (format != sdk::NetworkFormat::Banner) return;
+    observer.OnNext(banner::AdBannerInfo(ad.adUnit, CreateAdInfo(ad), CreateWaterfallInfo(waterfall),
+                                         BannerHeight(controller.GetSize(), dpi, network)));
+  }
+
+  sdk::IAdNetwork& network;
+  AppLovinBannerController& controller;
+  float dpi;
+  Observer<banner::AdBannerInfo> observer;
+};
+
+}  // namespace
+
+void AppLovinBannerLoadedStream::MyInitialize() {
+  sdk::IAdNetwork& network = config_->Network();
+  AppLovinBannerController& controller = *bannerController_;
+  stream_ = rx::Create<banner::AdBannerInfo>([&network, &controller](Observer<banner::AdBannerInfo> observer) {
+              const float dpi = sdk::Kit<sdk::IDeviceHardware>().Dpi();
+              auto listener = std::make_shared<LoadedListener>(network, controller, dpi, observer);
+              observer.Life().Hold(Subscription([listener]() mutable { listener.reset(); }));
+            }).Share();
+}
+
+}  // namespace zedivi::ads::mediation

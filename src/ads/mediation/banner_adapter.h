@@ -1,0 +1,90 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+
+#include "ads/contracts/network_services.h"
+#include "ads/mediation/event_streams.h"
+#include "ads/mediation/initialization.h"
+#include "ads/mediation/mediation_config.h"
+#include "engine/di/inject.h"
+#include "engine/rx/subject.h"
+#include "foundation/streams/controller.h"
+
+namespace zedivi::ads::mediation {
+
+/// Turns the banner's shows and hides into the network's calls for the banner unit: the banner is made at the first
+/// request handled once the network has started, with the size of that moment, and is then only shown, hidden,
+/// recoloured and moved.
+class AppLovinBannerController final : public AbstractController, public Implements<banner::IAdBannerService> {
+ public:
+  struct BannerRequest {
+    banner::Position Position = banner::Position::Bottom;
+    std::optional<banner::Color> BackgroundColor;
+    bool Visible = false;
+  };
+
+  /// What the adapter knows of the banner.
+  struct BannerResponse {
+    bool HasValue = false;
+    bool Loaded = false;
+    banner::Position Position = banner::Position::Bottom;
+    std::optional<banner::Color> BackgroundColor;
+    bool Visible = false;
+  };
+
+  /// Throws `std::out_of_range` for a size that the network does not make.
+  static BannerFormat ConvertEnum(banner::Size size);
+
+  banner::Size GetSize() const override { return size_.load(); }
+  void SetSize(banner::Size size) override;
+  void Show(banner::Position position, std::optional<banner::Color> backgroundColor) override;
+  void Hide() override { showBannerStream_.OnNext({}); }
+  void HideImmediate() override { immediateHideBannerStream_.OnNext({}); }
+  void SetAutoRefreshEnabled(bool enabled) override { autoRefreshEnabledStream_.OnNext(enabled); }
+
+  const BannerResponse& Response() const { return response_; }
+
+ private:
+  void InitializeController() override;
+  void Handle(const BannerRequest& request, banner::Size size);
+
+  Inject<AppLovinInitializedStream> initialized_;
+  Inject<AppLovinConfig> config_;
+  Inject<banner::IAdBannerLoadedStream> bannerLoadedStream_;
+  Subject<bool> autoRefreshEnabledStream_;
+  Property<banner::Size> bannerSize_{banner::Size::BannerAdaptive};
+  /// Read by the loaded stream, also from the network's thread.
+  std::atomic<banner::Size> size_{banner::Size::BannerAdaptive};
+  Subject<BannerRequest> showBannerStream_;
+  Subject<BannerRequest> immediateHideBannerStream_;
+  BannerResponse response_;
+};
+
+/// The banner's height for its size, scaled by the screen's density.
+int32_t BannerHeight(banner::Size size, float dpi, sdk::IAdNetwork& network);
+
+/// Each banner loaded, with its height for the size of the moment.
+class AppLovinBannerLoadedStream final : public Implements<banner::IAdBannerLoadedStream> {
+ public:
+  AppLovinBannerLoadedStream() : deferred_(rx::Defer([this] { return stream_; })) {}
+  void MyInitialize();
+  rx_detail::Source Untyped() const override { return deferred_.Untyped(); }
+
+ private:
+  Inject<AppLovinConfig> config_;
+  Inject<AppLovinBannerController> bannerController_;
+  Observable<banner::AdBannerInfo> stream_;
+  Observable<banner::AdBannerInfo> deferred_;
+};
+
+namespace events {
+constexpr auto kBanner = sdk::NetworkFormat::Banner;
+}
+
+using AppLovinBannerClickedStream = NetworkEventStream<banner::IAdBannerClickedStream, banner::AdBannerInfo,
+                                                       events::OnClicked<banner::AdBannerInfo, events::kBanner>>;
+using AppLovinBannerErrorStream = NetworkEventStream<banner::IAdBannerErrorStream, banner::AdBannerError,
+                                                     events::OnLoadFailed<banner::AdBannerInfo, events::kBanner>>;
+
+}  // namespace zedivi::ads::mediation

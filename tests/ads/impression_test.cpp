@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "ads/mediation/impression_stream.h"
+#include "ads/mediation/setting_keys.h"
+#include "engine/di/container.h"
+#include "foundation/config/config_asset.h"
+#include "standin/kits/simulated_ad_network.h"
+#include "support/engine_test.h"
+
+namespace zedivi::ads::mediation {
+namespace {
+
+using testing::ElementsAre;
+
+class Impressions : public EngineTest {};
+
+TEST_F(Impressions, EachPaidImpressionReachesEverySubscriberOnce) {
+  auto& settings = MainConfig();
+  for (const char* key : {kBannerAdUnitKey, kInterstitialAdUnitKey, kRewardedAdUnitKey, kSdkKeyKey}) {
+    settings.SetString(key, "");
+  }
+  for (const char* key : {kUseDeviceLimitationsKey, kAgeRestrictedKey, kDoNotSellKey}) settings.SetBool(key, false);
+  settings.SetInt(kLogLevelKey, 0);
+  standin::SimulatedAdNetwork network;
+  Container context;
+  context.Bind<AppLovinConfig>(std::ref(settings), std::ref(network), home.Path());
+  context.Bind<AppLovinImpressionStream>();
+  context.Start();
+  const size_t idle = network.ListenerCount();
+  auto& stream = context.Resolve<analytics::IAppLovinAdImpressionStream>();
+  std::vector<std::string> first, second;
+  {
+    const auto one = stream.Subscribe(
+        [&](const analytics::AppLovinRevenueInfo& info) { first.push_back(info.AdFormat + " " + info.AdUnit); });
+    const auto two =
+        stream.Subscribe([&](const analytics::AppLovinRevenueInfo& info) { second.push_back(info.AdFormat); });
+    EXPECT_EQ(network.ListenerCount(), idle + 1) << "one listener for every subscriber";
+    network.Pay(sdk::NetworkFormat::Banner, "strip", 0.001);
+    network.Pay(sdk::NetworkFormat::MRec, "square", 0.001);
+    network.Pay(sdk::NetworkFormat::Rewarded, "video", 0.02);
+  }
+  EXPECT_EQ(network.ListenerCount(), idle) << "none once nobody listens";
+  EXPECT_THAT(first, ElementsAre("banner strip", "mrec square", "rewarded video"));
+  EXPECT_THAT(second, ElementsAre("banner", "mrec", "rewarded"));
+  context.Dispose();
+}
+
+}  // namespace
+}  // namespace zedivi::ads::mediation

@@ -18,6 +18,10 @@ std::pair<const char*, bool> Key(const char* key, const Keyed<T>& field) {
   return {key, !field.IsMissing()};
 }
 
+PendingGameResultGrandSlam GetGrandSlamFromJsonDictionary(const PendingGameResultJson& answer) {
+  return {!answer.GrandSlam.VariantId.IsMissing(), answer.GrandSlam.VariantId.value};
+}
+
 }  // namespace
 
 void PendingGameResultManagerScript::RequestGetPendingGameResultWS() {
@@ -32,7 +36,7 @@ void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::Http
 
   auto& model = *pendingGameResultModel;
   model.NewChipsBalance = answer.NewChipsBalance.value;
-  model.grandSlam = {!answer.GrandSlam.VariantId.IsMissing(), answer.GrandSlam.VariantId.value};
+  model.grandSlam = GetGrandSlamFromJsonDictionary(answer);
   model.teams = GetTeamsFromJsonDictionary(answer).value_or(PendingGameResultTeams());
   if (!model.teams.successfullyInitialized) return RaiseError(false, "Something wrong happened in parsing Teams");
   model.teams.ApplyOnPlayers([this](const PendingGameResultPlayer& player) {

@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/di/container.h"
 #include "engine/io/url.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
@@ -15,6 +16,7 @@
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
+#include "web/client.h"
 #include "web/transport/task_http.h"
 
 namespace zedivi {
@@ -253,7 +255,10 @@ TEST_F(LobbyPrompts, OnlyOurOwnPagesAndWebTargetsAreFetched) {
       {"fb://x?target_url=file:///etc/passwd", "", 0}};
   for (const auto& [url, code, fetches] : cases) {
     Pages pages;
-    const lobby::DecodedLink link = lobby::DecodeLink(url, &MainConfig(), &pages, {}).TakeResult();
+    Container container;
+    container.BindInstance<web::ITaskWWWService>(pages);
+    const auto client = container.Create<web::TaskClient>();
+    const lobby::DecodedLink link = lobby::DecodeLink(url, &MainConfig(), client.get(), {}).TakeResult();
     EXPECT_EQ(link.code, code) << url;
     EXPECT_EQ(link.allParams.size(), !code.empty()) << url;
     EXPECT_EQ(pages.fetched, fetches) << url;

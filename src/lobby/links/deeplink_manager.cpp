@@ -10,7 +10,7 @@
 #include "lobby/links/link_decoder.h"
 #include "shell/open_url_service.h"
 #include "web/bodies.h"
-#include "web/transport/task_http.h"
+#include "web/client.h"
 #include "webservice/webservice.h"
 
 namespace zedivi::lobby {
@@ -85,7 +85,7 @@ void DeeplinkManagerScript::RemoveSavedDeepLink(const std::string& key) {
 Task<> DeeplinkManagerScript::ParseDeeplinkUrl(std::string url) {
   if (url.empty() || !Global<Links>().handled.insert(url).second) co_return;
   LogDebug("Deep link URL: {0}", url);
-  DecodedLink link = co_await DecodeLink(url, config, taskWWWService_.Get(), Token());
+  DecodedLink link = co_await DecodeLink(url, config, taskClient_.Get(), Token());
   const std::string& code = link.code;
   auto& arguments = link.allParams;
   LogKind(code);

@@ -7,7 +7,7 @@
 #include "users/profile_requests.h"
 
 namespace zedivi::web {
-struct ITaskWWWService;
+class TaskClient;
 }  // namespace zedivi::web
 namespace zedivi::webservice {
 class Webservice;
@@ -48,7 +48,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   void ShowSaved(ui::PopupConfig& popup, const std::string& key);
 
   Inject<PersistentData> data_;
-  Inject<web::ITaskWWWService> taskWWWService_;
+  Inject<web::TaskClient> taskClient_;
   Inject<webservice::Webservice> webservice_;
   bool connectionLost_ = false;
 };

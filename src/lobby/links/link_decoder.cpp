@@ -7,7 +7,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "lobby/setting_keys.h"
-#include "web/transport/task_http.h"
+#include "web/client.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -44,11 +44,11 @@ bool IsOwnPage(const std::string& url, const AbstractConfigAsset& config) {
   return Regex(pattern).IsMatch(url);
 }
 
-Task<Match> MatchInPage(std::string address, const AbstractConfigAsset* config, web::ITaskWWWService* http,
+Task<Match> MatchInPage(std::string address, const AbstractConfigAsset* config, web::TaskClient* client,
                         CancellationToken token) {
   if (!address.starts_with("http://") && !address.starts_with("https://")) co_return Match();
   LogDebug("Trying to get data from : {}", address);
-  const auto page = (co_await http->Get(address, token)).LogIfException();
+  const auto page = (co_await client->Get(address, token)).LogIfException();
   if (page.IsErr()) co_return Match();
   LogDebug("Data obtained : {}", page.Value());
   const Regex search("^.*deep_link=(?<deeplink>.*)fallback");
@@ -75,14 +75,14 @@ DecodedLink Read(const RegexMatch& match) {
 
 }  // namespace
 
-Task<DecodedLink> DecodeLink(std::string url, const AbstractConfigAsset* config, web::ITaskWWWService* http,
+Task<DecodedLink> DecodeLink(std::string url, const AbstractConfigAsset* config, web::TaskClient* client,
                              CancellationToken token) {
   Match match = MatchCanvasLink(url, *config);
   if (!match) match = MatchOwnScheme(url, *config);
-  if (!match && IsOwnPage(url, *config)) match = co_await MatchInPage(url, config, http, token);
+  if (!match && IsOwnPage(url, *config)) match = co_await MatchInPage(url, config, client, token);
   if (!match) {
     const Match target = TargetOf(url, *config, '%');
-    if (target) match = co_await MatchInPage(target->Group("url"), config, http, token);
+    if (target) match = co_await MatchInPage(target->Group("url"), config, client, token);
   }
   co_return match ? Read(*match) : DecodedLink();
 }

@@ -9,7 +9,7 @@ namespace zedivi::inline foundation {
 class AbstractConfigAsset;
 }
 namespace zedivi::web {
-struct ITaskWWWService;
+class TaskClient;
 }
 
 namespace zedivi::lobby {
@@ -21,9 +21,9 @@ struct DecodedLink {
   std::map<std::string, std::string> allParams;
 };
 
-/// Reads a link in the game's own scheme, in Facebook's, or out of the shared page that it names. Throws when an
-/// argument comes twice.
-Task<DecodedLink> DecodeLink(std::string url, const AbstractConfigAsset* config, web::ITaskWWWService* http,
+/// Reads a link in the game's own scheme, in Facebook's, or out of the shared page that it names, which `client`
+/// fetches with one GET. Throws when an argument comes twice.
+Task<DecodedLink> DecodeLink(std::string url, const AbstractConfigAsset* config, web::TaskClient* client,
                              CancellationToken token);
 
 }  // namespace zedivi::lobby

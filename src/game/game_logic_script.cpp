@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/setting_keys.h"
@@ -9,6 +10,8 @@
 #include "foundation/session/const.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/end_game_sm_script.h"
+#include "net/dispatcher_scripts.h"
+#include "net/setting_keys.h"
 #include "table/score/top_menu.h"
 #include "table/seats/player_panel.h"
 
@@ -39,6 +42,13 @@ void GameLogicScript::OnStart() {
   rx::Merge(beforeRestart_->AsUnit(), beforeRestartWithoutUserCleaning_->AsUnit()).Subscribe(*this, [this] {
     messenger->Disconnect();
   });
+  if (!messenger) return;
+  for (const auto [id, catchingUp] :
+       {std::pair{net::LocalMessageID::STARTSYNCING, true}, std::pair{net::LocalMessageID::STOPSYNCING, false}}) {
+    net::OnLocalMessage(GetNode(), *messenger, id).Connect(*this, [this, catchingUp](net::LocalMessageID) {
+      catchingUp_ = catchingUp;
+    });
+  }
 }
 
 void GameLogicScript::OnFocus(bool focused) {
@@ -109,6 +119,10 @@ void GameLogicScript::SendReadyNotificationWithParam(bool dequeue) {
 
 Task<> GameLogicScript::SendReadyAfterRoundOver() {
   roundOverHold_.Take(*messenger);
+  // What the server sent after the round's result waits behind it on purpose: it is no backlog to hurry through. The
+  // pace fitted to it would cut the result short, the game's last one most, as the game's end comes with it. Only a
+  // table that is catching up keeps its pace.
+  if (!catchingUp_) SetTimeScale(Config->GetFloat(net::kInGameAnimationTimeNormalValueKey));
   co_await Delay(kRoundResultTime);
   SendReadyNotification();
 }

@@ -85,14 +85,19 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
   Stage("last-trick");
 
   PlayUntil("RoundPopup");
+  Seconds shown = UnscaledTime();
   player().Frames(20);
   Stage("round");
   EXPECT_THAT(Messages("TrickOverNotification"), SizeIs(8));
   ExpectTheServersTotals();
   // Each deal's totals stay on the panel under the round's popup, the last one's until the game's result covers them.
   std::string wrong;
+  std::vector<double> shownFor;  // in seconds of the player's time
   for (int deal = 0; deal < 30 && !player().Sees("GameOver"); ++deal) {
-    if (deal > 0) PlayUntil("RoundPopup");
+    if (deal > 0) {
+      PlayUntil("RoundPopup");
+      shown = UnscaledTime();
+    }
     player().WaitUntil("the next deal or the result", [&] {
       int total = 0;
       for (const Json& round : Messages("RoundOverNotification"))
@@ -104,8 +109,11 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
       }
       return !popup || player().Sees("GameOver");
     });
+    shownFor.push_back((UnscaledTime() - shown).count());
   }
   EXPECT_EQ(wrong, "");
+  // The messages behind a round's result wait for it: they neither hurry it nor, at the game's end, cut it short.
+  EXPECT_THAT(shownFor, testing::Each(testing::Ge(3.5))) << "seconds under each round's popup";
   Do("play");
   player().Wait("PlayAgain");
   ExpectAtRest();

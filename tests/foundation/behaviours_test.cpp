@@ -88,6 +88,15 @@ TEST_F(Behaviours, AFirstUpdateActionRunsOnceForEachVisit) {
   EXPECT_EQ(runs, 3);
 }
 
+TEST_F(Behaviours, AStateThatOnlyActsOnEnteringLetsTheFrameLoopRest) {
+  auto& action = AddOnEnter<ComponentActionBehaviour>(animator, "Ask");
+  Frames(5);
+  EXPECT_GT(Application::Current().NextWork() - UnscaledTime(), 1s) << "a state that waits for its trigger is still";
+  action.inUpdate = true;
+  Frames(1);
+  EXPECT_LE(Application::Current().NextWork() - UnscaledTime(), 0s) << "one that acts on each update is not";
+}
+
 TEST_F(Behaviours, AMessageNeedsAReceiver) {
   struct Bell final : Component, INamedMessageReceiver {
     bool ReceiveMessage(std::string_view message, const std::any& parameters) override {

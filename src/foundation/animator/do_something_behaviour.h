@@ -24,6 +24,8 @@ class DoSomethingBehaviour : public StateBehaviour {
   void OnStateUpdate(Animator& animator, const StateInfo& stateInfo, int layerIndex) override;
   void OnStateExit(Animator& animator, const StateInfo& stateInfo, int layerIndex) override;
   void OnStateMove(Animator& animator, const StateInfo& stateInfo, int layerIndex) override;
+  /// A state whose behaviour acts only on entering or leaving leaves its animator still while it waits.
+  bool WantsUpdates() const override { return inUpdate || inMove || (inUpdateOnce && !updateOnceDone_); }
 
  protected:
   virtual void DoSomething(Animator& animator, const StateInfo& stateInfo, int layerIndex) = 0;

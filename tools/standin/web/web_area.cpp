@@ -22,6 +22,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallFriendsArea(standIn);
   InstallShopArea(standIn);
   InstallQuietFeatures(standIn);
+  InstallProfileArea(standIn);
   InstallWorldCommands(standIn);
 }
 

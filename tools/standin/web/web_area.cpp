@@ -16,6 +16,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallSignInArea(standIn);
   InstallLobbyArea(standIn);
   InstallGiftsArea(standIn);
+  InstallClubsArea(standIn);
   InstallGameArea(standIn);
   InstallUsersArea(standIn);
   InstallFriendsArea(standIn);

@@ -38,6 +38,7 @@ void InstallFriendsArea(StandIn& standIn);
 void InstallProfileArea(StandIn& standIn);
 void InstallShopArea(StandIn& standIn);
 void InstallGiftsArea(StandIn& standIn);
+void InstallClubsArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 

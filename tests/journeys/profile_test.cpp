@@ -261,7 +261,7 @@ class OtherProfileJourney : public ProfileJourney {
 };
 
 TEST_F(OtherProfileJourney, AFriendsProfileShowsTheirClubAndTurnsItsButtonAtARemovalAndAnInvitation) {
-  Launch({"player friends [1003]", R"(profile clubs [{"uid":1003,"cid":77,"n":"Les As"}])"});
+  Launch({"player friends [1003]"});
   OpenFriend("friend");
   EXPECT_EQ(player().Read("Actions/Club/Name"), "Club: Les As");
   EXPECT_EQ(Calls("GetClubOverview"), 1u);
@@ -302,7 +302,7 @@ TEST_F(OtherProfileJourney, AFriendsProfileShowsTheirClubAndTurnsItsButtonAtARem
 }
 
 TEST_F(OtherProfileJourney, APlayerInNoClubShowsTheNoClubAreaAndCallsNothing) {
-  Launch({"player friends [1004]"}, {.locale = "fr_FR"});
+  Launch({"player friends [1012]"}, {.locale = "fr_FR"});
   OpenFriend("no-club-fr");
   EXPECT_TRUE(player().Sees("Actions/NoClub"));
   EXPECT_FALSE(player().Sees("Actions/Club"));
@@ -310,11 +310,11 @@ TEST_F(OtherProfileJourney, APlayerInNoClubShowsTheNoClubAreaAndCallsNothing) {
   EXPECT_TRUE(player().Sees("Retirer des amis"));
 
   // A stored date that does not read counts as a report made now, from which the hour runs.
-  Prefs().SetString("LastReportedDateForPlayer-1004", "28/12/2026 10:00:00");
+  Prefs().SetString("LastReportedDateForPlayer-1012", "28/12/2026 10:00:00");
   player().Tap("Actions/Report");
   player().Wait("Vous venez de signaler ce joueur.");
   EXPECT_EQ(Calls("ReportAbuse"), 0u);
-  EXPECT_TRUE(ParseInt64(Prefs().GetString("LastReportedDateForPlayer-1004")).has_value());
+  EXPECT_TRUE(ParseInt64(Prefs().GetString("LastReportedDateForPlayer-1012")).has_value());
 }
 
 TEST_F(OtherProfileJourney, AReportIsSentOnceAnHourAndARefusedOneIsOfferedAgain) {

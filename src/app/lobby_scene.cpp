@@ -240,6 +240,7 @@ void BuildLobbyScene(Node& root) {
   AddLobbyPrompts(parts);
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
+  AddLeagues(parts);
   AddLobbyAdSlots(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);

@@ -126,7 +126,6 @@ void SkipUnattendedWaits(LobbyParts& parts) {
   };
   skip(logic.OnEventResult);
   skip(logic.GoToEventGiftEvt);
-  skip(logic.RequestLeagueResultEvent);
   skip(logic.OnGrandSlamResult);
 }
 

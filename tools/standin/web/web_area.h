@@ -31,6 +31,7 @@ void InstallUsersArea(StandIn& standIn);
 void InstallFriendsArea(StandIn& standIn);
 void InstallShopArea(StandIn& standIn);
 void InstallGiftsArea(StandIn& standIn);
+void InstallProgressionArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 

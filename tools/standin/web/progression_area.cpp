@@ -74,8 +74,8 @@ const std::vector<RewardBand> kBands = {{1, 1, 2000}, {2, 3, 1000}, {4, 10, 300}
 /// What the season keeps beyond what "InitLobby" tells.
 struct Season {
   Seconds periodEnd{};
-  /// The period that has ended and not yet been fetched: the player's place before and after.
-  std::optional<PeriodResult> result;
+  /// The period that has ended and not yet been fetched: where the player went, up, down or nowhere.
+  std::optional<int> endedMove;
 };
 
 int ScoreOf(const Account& account) { return account.wins * 30 + account.games * 4; }
@@ -150,39 +150,42 @@ Json Friends(World& world, Account& me) {
 /// Ends the period for the player, who goes up, stays or goes down.
 void EndPeriod(StandIn& standIn, World& world, Season& season, int move) {
   Account& me = world.Me();
-  const std::vector<Participant> others = Group(world, me);
-  const int best = others.front().s, worst = others.back().s;
-  const int ownScore = move > 0 ? best + 50 : move < 0 ? std::max(0, worst - 20) : (best + worst) / 2;
-  std::vector<Participant> group = Group(world, me, ownScore);
-  const int rank = static_cast<int>(std::ranges::find(group, me.Uid(), &Participant::uid) - group.begin()) + 1;
-  const int before = std::max(1, static_cast<int>(me.league));
-  const int after = std::clamp(before + move, 1, 6);
-  season.result = PeriodResult{.pId = before,
-                               .cId = after,
-                               .rcid = 1,
-                               .tu = move > 0,
-                               .urk = rank,
-                               .gs = kAnnouncedGroupSize,
-                               .tc = kPromoted,
-                               .fc = kRelegated,
-                               .rl = kBands,
-                               .l = std::move(group)};
-  me.league = static_cast<LeagueId>(after);
+  season.endedMove = move;
+  me.league = static_cast<LeagueId>(std::clamp(std::max(1, static_cast<int>(me.league)) + move, 1, 6));
   world.lobby.lg.lid = me.league;
   world.lobby.lg.r = true;
   season.periodEnd = standIn.Now() + Seconds(kPeriod);
   world.lobby.lg.prs = kPeriod;
 }
 
+/// The ended period's group, with the player first, in the middle or last; paid once.
 Json GroupResult(World& world, Season& season, Account& me) {
-  if (!season.result) return ToJson(PeriodResult{.ncb = me.chips});
-  PeriodResult result = *std::exchange(season.result, std::nullopt);
+  if (!season.endedMove) return ToJson(PeriodResult{.ncb = me.chips});
+  const int move = *std::exchange(season.endedMove, std::nullopt);
   world.lobby.lg.r = false;
-  const auto band = std::ranges::find_if(
-      kBands, [&](const RewardBand& each) { return each.s <= result.urk && result.urk <= each.e; });
+  const int after = static_cast<int>(me.league);
+  const int before = std::clamp(after - move, 1, 6);
+  const std::vector<Participant> others = Group(world, me);
+  const int best = others.front().s, worst = others.back().s;
+  const int ownScore = move > 0 ? best + 50 : move < 0 ? std::max(0, worst - 20) : (best + worst) / 2;
+  std::vector<Participant> group = Group(world, me, ownScore);
+  for (Participant& each : group) each.lid = before;
+  const int rank = static_cast<int>(std::ranges::find(group, me.Uid(), &Participant::uid) - group.begin()) + 1;
+  const auto band =
+      std::ranges::find_if(kBands, [&](const RewardBand& each) { return each.s <= rank && rank <= each.e; });
   world.Credit(me, band == kBands.end() ? 0 : band->ra, "League");
-  result.ncb = me.chips;
-  return ToJson(result);
+  const int size = static_cast<int>(group.size());
+  return ToJson(PeriodResult{.pId = before,
+                             .cId = after,
+                             .rcid = 1,
+                             .tu = move > 0,
+                             .urk = rank,
+                             .ncb = me.chips,
+                             .gs = size,
+                             .tc = kPromoted,
+                             .fc = kRelegated,
+                             .rl = kBands,
+                             .l = std::move(group)});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "lobby/menus/spinner_top_most.h"
 #include "lobby/rooms/game_mode.h"
 #include "lobby/start/lobby_streams.h"
+#include "progression/achievement_repository.h"
 #include "progression/leaderboard.h"
 #include "progression/leagues/leagues_controller.h"
 #include "ui/icons.h"
@@ -33,6 +34,10 @@ void AddLeagues(LobbyParts& parts) {
   auto& repo = parts.root.Add<LeagueRepoScript>();
   repo.LoadArt();
   context.BindInstance(repo);
+  // The achievements' texts and pictures, for whichever screen shows one.
+  auto& achievements = parts.root.Add<AchievementRepositoryScript>();
+  achievements.LoadArt();
+  context.BindInstance(achievements);
   auto& leaderboard = parts.root.Add<LeaderboardScript>();
   context.BindInstance(leaderboard);
   BuildLeaguesScreen(*parts.host);

@@ -62,5 +62,7 @@ void AddMessagesCenter(LobbyParts& parts);
 void AddLeagues(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
+/// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.
+void AddLobbyAds(LobbyParts& parts);
 
 }  // namespace zedivi::app

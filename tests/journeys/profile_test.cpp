@@ -1,4 +1,5 @@
 #include "engine/io/preferences.h"
+#include "engine/io/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "journeys/journey.h"
@@ -234,6 +235,152 @@ INSTANTIATE_TEST_SUITE_P(Reads, FailedRead,
                                          Failure{"garbage", "GetUserProfile", "Error network get profile"},
                                          Failure{"garbage", "GetCurrentSeasonStats", "Error in current season stats"},
                                          Failure{"garbage", "GetHistoricalStats", "Error in historical stats"}));
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+constexpr char kOther[] = "PlayerProfileOther/Top/Close";
+
+class OtherProfileJourney : public ProfileJourney {
+ protected:
+  /// From the player's own profile, through the friends' tab, to the first friend's.
+  void OpenFriend(const std::string& stage) {
+    player().Tap("Portrait");
+    Opened("own");
+    player().Tap("Tab1");
+    player().Wait("Friend/Name");
+    player().RunFor(1s);
+    player().Tap("ShowProfile");
+    player().Wait(kOther);
+    player().RunFor(1s);
+    Stage(stage);
+  }
+};
+
+TEST_F(OtherProfileJourney, AFriendsProfileShowsTheirClubAndTurnsItsButtonAtARemovalAndAnInvitation) {
+  Launch({"player friends [1003]"});
+  OpenFriend("friend");
+  EXPECT_EQ(player().Read("Actions/Club/Name"), "Club: Les As");
+  EXPECT_EQ(Calls("GetClubOverview"), 1u);
+  EXPECT_FALSE(player().Sees("Actions/NoClub"));
+  EXPECT_FALSE(player().CanTap("PlayerProfileOther/Top/EditNickname"));
+  EXPECT_FALSE(player().Sees("PlayerProfileOther/Top/Navigation"));
+  EXPECT_FALSE(player().Sees("Actions/Recruit"));
+
+  player().Tap("Remove friend");
+  player().Wait("No");
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("RemoveFriend"), 0u);
+  player().Tap("Remove friend");
+  player().Tap("Yes");
+  player().Wait("Add as a friend");
+  EXPECT_EQ(Calls("RemoveFriend"), 1u);
+
+  // With no room left for a friend, the invitation is refused with the quota and the name.
+  Do("standin lobby mb 0");
+  player().Tap("Add as a friend");
+  player().Wait("Too many friends");
+  Stage("max-buddies");
+  EXPECT_TRUE(player().Sees("You cannot have more than 200 friends. Remove one to invite Léa."));
+  player().Tap("Too many friends");
+  player().RunFor(1s);
+  Do("standin lobby mb 200");
+  player().Tap("Add as a friend");
+  player().Wait("Invitation sent");
+  EXPECT_FALSE(player().Sees("Add as a friend"));
+  EXPECT_EQ(Calls("AddFriend"), 2u);
+
+  // Closing it shows the player's own profile again.
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kClose));
+}
+
+TEST_F(OtherProfileJourney, APlayerInNoClubShowsTheNoClubAreaAndCallsNothing) {
+  Launch({"player friends [1012]"}, {.locale = "fr_FR"});
+  OpenFriend("no-club-fr");
+  EXPECT_TRUE(player().Sees("Actions/NoClub"));
+  EXPECT_FALSE(player().Sees("Actions/Club"));
+  EXPECT_EQ(Calls("GetClubOverview"), 0u);
+  EXPECT_TRUE(player().Sees("Retirer des amis"));
+
+  // A stored date that does not read counts as a report made now, from which the hour runs.
+  Prefs().SetString("LastReportedDateForPlayer-1012", "28/12/2026 10:00:00");
+  player().Tap("Actions/Report");
+  player().Wait("Vous venez de signaler ce joueur.");
+  EXPECT_EQ(Calls("ReportAbuse"), 0u);
+  EXPECT_TRUE(ParseInt64(Prefs().GetString("LastReportedDateForPlayer-1012")).has_value());
+}
+
+TEST_F(OtherProfileJourney, AReportIsSentOnceAnHourAndARefusedOneIsOfferedAgain) {
+  Launch({"player friends [1003]", "profile reportTaken false"});
+  OpenFriend("friend");
+  player().Tap("Actions/Report");
+  player().Wait("Report this player for their behaviour?");
+  Stage("report-question");
+  player().Tap("Yes");
+  player().Wait("The report could not be sent. Please try again.");
+  EXPECT_THAT(TakeErrors(), Contains("Error on ReportPlayer : 1003"));
+  player().Tap("Report a player");
+  player().RunFor(1s);
+
+  Do("standin profile reportTaken true");
+  player().Tap("Actions/Report");
+  player().Wait("Report this player for their behaviour?");
+  player().Tap("Yes");
+  player().Wait("Thank you. We will look into it.");
+  player().Tap("Report a player");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("ReportAbuse"), 2u);
+  EXPECT_TRUE(Prefs().Has("LastReportedDateForPlayer-1003"));
+
+  player().Tap("Actions/Report");
+  player().Wait("You have just reported this player.");
+  Stage("report-already-done");
+  EXPECT_EQ(Calls("ReportAbuse"), 2u);
+}
+
+TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheName) {
+  Launch({"player friends [1003]", "profile recruitable [1003]"});
+  OpenFriend("recruitable");
+  player().Tap("Recruit");
+  player().Wait("Recruitment sent");
+  EXPECT_FALSE(player().Sees("Actions/Recruit"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_EQ(Calls("SendRecruitUserRequest"), 1u);
+
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  Do("standin profile recruitStatus 4");
+  player().Tap("ShowProfile");
+  player().Wait("Recruit");
+  EXPECT_FALSE(player().Sees("Recruitment sent"));
+  player().Tap("Recruit");
+  player().Wait("Léa has not played enough games to join a club.");
+  Stage("recruit-refused");
+  player().Tap("Recruitment");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  // An answer that does not read counts as the unknown error: the spinner hides under the client's own popup, which
+  // puts the lobby back as it closes.
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  Do("standin garbage SendRecruitUserRequest always");
+  player().Tap("ShowProfile");
+  player().Wait("Recruit");
+  player().Tap("Recruit");
+  player().Wait("Connection problem");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("OK");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
+}
 
 }  // namespace
 }  // namespace zedivi

@@ -1,5 +1,6 @@
 #include "app/lobby_parts.h"
 #include "engine/core/time.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
@@ -7,8 +8,10 @@
 #include "lobby/rooms/game_mode.h"
 #include "lobby/start/lobby_streams.h"
 #include "progression/achievement_repository.h"
+#include "progression/competition_strip.h"
 #include "progression/leaderboard.h"
 #include "progression/leagues/leagues_controller.h"
+#include "shell/skin/assets_manager.h"
 #include "ui/icons.h"
 
 namespace zedivi::app {
@@ -25,6 +28,21 @@ class LeaguesSpinnerRequests final : public AbstractBasicStream<Unit> {
 
   Inject<IObservable<LeaguesSpinnerInfo>> requests_;
 };
+
+/// The strip under the variants' choice, online only.
+void AddCompetitionStrip(LobbyParts& parts) {
+  Node& chooser = parts.chooser.panel->GetNode();
+  auto& strip = BuildCompetitionStrip(chooser);
+  strip.isSkinPrimeTime = [](int skinId) { return shell::IAssetsManager::IsSkinPrimeTime(skinId); };
+  parts.chooser.panel->BecameEnabled().Subscribe(
+      strip, [&strip] { strip.GetNode().SetActive(MainConfig().GetBoolean(kOnlineModeKey)); });
+  auto& graph = *parts.chooser.panel->animatorReceiver;
+  strip.onLeagueConfigAfterEnabled.Connect(graph, &animbind::GameModePanelControllerReceiver::LeagueInfoSet);
+  strip.onEventConfigAfterEnabled.Connect(graph, &animbind::GameModePanelControllerReceiver::EventInfoSet);
+  parts.chooser.events->OnBaseLayerCenteredGameModeDoneEnter.Connect(
+      strip, &InfoEventAndLeagueScript::CenteredGameModeDoneHandler);
+  strip.onToRestart.Connect(*parts.logic, &lobby::LobbyLogicScript::Reinit);
+}
 
 }  // namespace
 
@@ -74,6 +92,7 @@ void AddLeagues(LobbyParts& parts) {
   entry.onClick.Connect(controller, [open] { open(LeagueUIDisplayRequest::Top100); });
   auto& links = context.Resolve<lobby::DeeplinkManagerScript>();
   links.showLeagues.Connect(controller, [open] { open(LeagueUIDisplayRequest::MyGroup); });
+  AddCompetitionStrip(parts);
 }
 
 }  // namespace zedivi::app

@@ -102,6 +102,35 @@ TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(LeaguesJourney, TheStripUnderTheChoiceOpensTheGroup) {
+  Launch({"league on 3"});
+  ExpectChooser();
+  player().Wait("CompetitionStrip/League");
+  Stage("strip");
+  ExpectUsable();
+  EXPECT_EQ(player().Read("League/Texts/Caption"), "Gold league");
+  EXPECT_FALSE(player().Sees("CompetitionStrip/Competition"));
+  player().Tap("CompetitionStrip/League");
+  Settled("group-from-strip");
+  EXPECT_EQ(player().Read(kTitle), "My group · Gold league");
+  player().Back();
+  Closed();
+}
+
+TEST_F(LeaguesJourney, OfflineThereIsNeitherStripNorEntry) {
+  Prepare();
+  Start();
+  Do("goto lobby");
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees("CompetitionStrip/League"));
+  player().Tap("Burger");
+  EXPECT_FALSE(player().Sees("Leagues"));
+  OpenLink();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+  TakeErrors();
+}
+
 TEST_F(LeaguesJourney, TapsAndTheBackKeyDuringASlideAreDropped) {
   Launch({"league on 2"});
   ExpectChooser();

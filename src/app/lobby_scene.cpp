@@ -244,6 +244,7 @@ void BuildLobbyScene(Node& root) {
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
   AddLeagues(parts);
+  AddEvents(parts);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
   shell::InstallLobbyTutorial(root);

@@ -1,8 +1,10 @@
 #include "progression/leaderboard.h"
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/json.h"
+#include "foundation/session/persistent_data.h"
 #include "web/collaborators.h"
 
 namespace zedivi::progression {
@@ -136,6 +138,65 @@ bool LeaderboardScript::ReadInto(std::optional<League>& slot, const Result<std::
 void LeaderboardScript::RequestLeagueResultWithInitLobby() {
   for (auto& slot : leaguesResult_) slot.reset();
   reinitLobby.Invoke();
+}
+
+void LeaderboardScript::RequestEventLeaderboard() {
+  if (!currentEventInfo_ || currentEventInfo_->Id < 0) {
+    LogError("No Event, yet leaderboard event requested");
+    return eventScreens_->LeaderboardEventFailed();
+  }
+  FetchEventLeaderboard().Forget(*this);
+}
+
+Task<> LeaderboardScript::FetchEventLeaderboard() {
+  const auto answer = co_await webservice_->GetEventTopLeaderboard(CancellationToken());
+  try {
+    if (answer.IsErr()) throw JsonError(answer.Error().Message());
+    const Json parsed = Json::Parse(answer.Value());
+    if (leaderboardCurrentEvent_) {
+      leaderboardCurrentEvent_->Init(parsed);
+    } else {
+      leaderboardCurrentEvent_.emplace(parsed, *currentEventInfo_);
+    }
+  } catch (const JsonError& error) {
+    LogError("#Leaderboard# The event's leaderboard cannot be had: {0}", error.what());
+    leaderboardCurrentEvent_.reset();
+    errorPopup_->Show();
+    co_return eventScreens_->LeaderboardEventFailed();
+  }
+  if (leaderboardCurrentEvent_->IsEventOver()) co_return CurrentEventOver();
+  eventScreens_->LeaderboardEventReceived();
+}
+
+void LeaderboardScript::CurrentEventOver() {
+  resetSkin.Invoke();
+  RequestEventResult();
+}
+
+void LeaderboardScript::RequestEventResult() { FetchEventResult().Forget(*this); }
+
+Task<> LeaderboardScript::FetchEventResult() {
+  const auto answer = co_await webservice_->GetEventResult(CancellationToken());
+  try {
+    if (answer.IsErr()) throw JsonError(answer.Error().Message());
+    resultEventInformation_.emplace(Json::Parse(answer.Value()));
+  } catch (const JsonError& error) {
+    LogError("#Leaderboard# The event's result cannot be had: {0}", error.what());
+    resultEventInformation_.reset();
+    errorPopup_->Show();
+    eventScreens_->LeaderboardEventFailed();
+    co_return resultUnavailable.Invoke();
+  }
+  resultEventInformation_->Sort(RankedUser::SortRankedFunction);
+  const std::string uid = config->GetString(PersistentData::UidKey);
+  if (std::ranges::find(resultEventInformation_->AllUsers, uid, &RankedUser::UId) !=
+      resultEventInformation_->AllUsers.end()) {
+    co_return eventScreens_->ShowEventResult();
+  }
+  LogError("User not found ReceivedEventResult => {0}", answer.Value());
+  resultEventInformation_.reset();
+  eventScreens_->LeaderboardEventFailed();
+  resultUnavailable.Invoke();
 }
 
 void LeaderboardScript::SetUserRewardsAndRank(League& league) {

@@ -250,5 +250,103 @@ TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+constexpr char kEventTitle[] = "EventLeaderboard/Header/Title";
+
+TEST_F(LeaguesJourney, AStartWithEverythingWaiting) {
+  Launch({"league on 2", "league end up", "event on", "event join", "event end 1", "event on gift"});
+  player().Wait("EventResult/Header/Title");
+  player().RunFor(1s);
+  Stage("event-result");
+  ExpectUsable();
+  EXPECT_EQ(Calls("GetEventResult"), 1u);
+  EXPECT_EQ(player().Read("EventResult/Header/Title"), "Results of the tour in Lyon");
+  EXPECT_EQ(player().Read("TopResult/Top/Title"), "You finished 1st");
+  EXPECT_EQ(player().Read("TopResult/Top/Subtitle"), "You win 5,000 chips. And a new trophy!");
+  player().Tap("EventResult/Header/Close");
+
+  player().Wait("EventGift/Panel/Subtitle");
+  Stage("event-gift");
+  EXPECT_EQ(player().Read("EventGift/Panel/Subtitle"), "The Zedivi Tour stops in Lyon: play to climb its ranking.");
+  player().Tap("Continue");
+
+  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  Settled("league-result");
+  EXPECT_EQ(player().Read("Outcome/Title"), "Promoted! Welcome to the Gold league");
+  const int chips = driver->StandIn().Shared<standin::World>().Me().chips;
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), chips);
+  player().Tap("Leagues/Top/Header/Close");
+  Closed();
+  EXPECT_EQ(player().Read("Chips"), LocalizeNumber(chips));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
+  Launch({"event on masters"});
+  ExpectChooser();
+  player().Tap("CompetitionStrip/Competition");
+  player().Wait("EventLeaderboard/Content/Body/Empty/Title");
+  player().RunFor(1s);
+  Stage("event-empty");
+  EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
+  EXPECT_EQ(player().Read(kEventTitle), "Zedivi Tour Masters: Bordeaux");
+  EXPECT_EQ(player().Read("Empty/Title"), "Join the Masters in Bordeaux!");
+  EXPECT_EQ(player().Read("Empty/Description"), "Play an online game to enter the ranking, and win up to 5,000 chips.");
+  player().Back();
+  player().WaitGone(kEventTitle);
+
+  Do("standin event join");
+  player().Tap("Burger");
+  player().Tap("Online/Event");
+  player().Wait("Guest 5001");
+  player().RunFor(1s);
+  Stage("event-ranking");
+  ExpectUsable();
+  EXPECT_EQ(Calls("GetEventTopLeaderboard"), 2u);
+  EXPECT_EQ(player().Read("TopInfo/Top/Subtitle"), "The top 10 win chips");
+  EXPECT_TRUE(player().Sees("#12"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("EventLeaderboard/Header/Close");
+  player().WaitGone(kEventTitle);
+  ExpectChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
+  Launch({"event on", "event join"});
+  ExpectChooser();
+  Do("standin fail GetEventTopLeaderboard always");
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+  Stage("event-failed");
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_FALSE(player().Sees(kEventTitle));
+  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  TearDown();
+
+  Prepare({.online = true});
+  for (const char* line :
+       {"player tutorialsSeen [1,2,6]", "event on", "event join", "event end 3", "garbage GetEventResult always"}) {
+    Do(std::string("standin ") + line);
+  }
+  Start();
+  for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+  player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+  Stage("event-result-garbled");
+  EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
+  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(LeaguesJourney, AnEventsResultInFrench) {
+  Launch({"event on", "event join", "event end 1"}, {.size = {800, 360}, .locale = "fr_FR"});
+  player().Wait("EventResult/Header/Title");
+  player().RunFor(1s);
+  Stage("event-result-fr-small");
+  ExpectUsable();
+  EXPECT_EQ(player().Read("TopResult/Top/Title"), "Vous terminez 1er");
+  player().Back();
+  ExpectChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zedivi

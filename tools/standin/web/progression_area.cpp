@@ -188,6 +188,120 @@ Json GroupResult(World& world, Season& season, Account& me) {
                              .l = std::move(group)});
 }
 
+// The tour: one event at a time, in a city, whose ranking the regulars fill, and whose result pays the player once.
+
+constexpr int kEventLength = 2 * 86400;
+const std::vector<RewardBand> kEventBands = {{1, 1, 5000}, {2, 3, 2500}, {4, 10, 1000}};
+
+struct EventEntry {
+  std::string uid;
+  int s = 0;
+  int r = 0;
+
+  void Fields(auto& field) { field("uid", uid)("s", s)("r", r); }
+};
+
+struct EventTop {
+  int eId = 0;
+  int urk = -1;
+  int aid = 0;
+  int acid = 0;
+  int tp = 0;
+  std::vector<RewardBand> rl;
+  std::vector<EventEntry> l;
+
+  void Fields(auto& field) { field("eId", eId)("urk", urk)("aid", aid)("acid", acid)("tp", tp)("rl", rl)("l", l); }
+};
+
+struct EventResultEntry {
+  std::string uid;
+  int s = 0;
+  int r = 0;  ///< The reward.
+  int rnk = 0;
+  int w = 0;
+  int l = 0;
+
+  void Fields(auto& field) { field("uid", uid)("s", s)("r", r)("rnk", rnk)("w", w)("l", l); }
+};
+
+struct EventResult {
+  int eid = -1;
+  std::string n;
+  int s = 1;
+  int urk = 0;
+  int tp = 0;
+  bool tu = false;
+  int aid = 0;
+  int acid = 0;
+  std::vector<EventResultEntry> l;
+
+  void Fields(auto& field) {
+    field("eid", eid)("n", n)("s", s)("urk", urk)("tp", tp)("tu", tu)("aid", aid)("acid", acid)("l", l);
+  }
+};
+
+struct Tour {
+  /// The player has played in the running event.
+  bool joined = false;
+  /// The event that has ended, with the player's rank in it; paid at its first fetch.
+  std::optional<progression::GameEventInformation> ended;
+  int endedRank = 0;
+};
+
+/// The regulars' scores in an event, and the player's when they have played; best first, ranked.
+std::vector<EventEntry> Ranking(World& world, Account& me, bool joined, int ownRank) {
+  std::vector<EventEntry> list;
+  for (int i = 0; i < World::kRegularCount; ++i) {
+    list.push_back({std::to_string(World::kFirstRegular + i), 4000 - 250 * i});
+  }
+  if (joined) {
+    const int place = std::clamp(ownRank, 1, static_cast<int>(list.size()) + 1) - 1;
+    const int score = place == 0 ? list.front().s + 100 : list[place - 1].s - 10;
+    list.insert(list.begin() + place, {me.Uid(), score});
+  }
+  for (int i = 0; i < std::ssize(list); ++i) list[i].r = i + 1;
+  return list;
+}
+
+int RewardAt(int rank) {
+  for (const RewardBand& band : kEventBands) {
+    if (band.s <= rank && rank <= band.e) return band.ra;
+  }
+  return 0;
+}
+
+Json EventTopOf(World& world, Tour& tour, Account& me) {
+  const auto& e = world.lobby.e;
+  if (e.Id < 1) return ToJson(EventTop{.eId = -1});
+  EventTop top{.eId = e.Id,
+               .aid = e.AchievementId,
+               .acid = e.AchievementCategoryId,
+               .tp = e.TotalPlayers,
+               .rl = kEventBands,
+               .l = Ranking(world, me, tour.joined, 12)};
+  if (tour.joined) top.urk = 12;
+  return ToJson(top);
+}
+
+Json EventResultOf(World& world, Tour& tour, Account& me) {
+  if (!tour.ended) return ToJson(EventResult{});
+  const progression::GameEventInformation ended = *std::exchange(tour.ended, std::nullopt);
+  world.lobby.er = false;
+  EventResult result{.eid = ended.Id,
+                     .n = ended.Name,
+                     .s = ended.SkinId,
+                     .urk = tour.endedRank,
+                     .tp = ended.TotalPlayers,
+                     .tu = tour.endedRank <= 3,
+                     .aid = ended.AchievementId,
+                     .acid = ended.AchievementCategoryId};
+  for (const EventEntry& entry : Ranking(world, me, true, tour.endedRank)) {
+    result.l.push_back({entry.uid, entry.s, RewardAt(entry.r), entry.r});
+  }
+  world.Credit(me, RewardAt(tour.endedRank), "Event");
+  return ToJson(result);
+}
+
 }  // namespace
 
 void InstallProgressionArea(StandIn& standIn) {
@@ -211,6 +325,39 @@ void InstallProgressionArea(StandIn& standIn) {
     return ToJson(answer);
   });
 
+  auto tour = std::make_shared<Tour>();
+  OnPlayerCall(standIn, "Event/GetEventTopLeaderboard",
+               [&world, tour](Account& me, const Json&) { return EventTopOf(world, *tour, me); });
+  OnPlayerCall(standIn, "Event/GetEventResult",
+               [&world, tour](Account& me, const Json&) { return EventResultOf(world, *tour, me); });
+  standIn.OnCommand("event", "on [masters] [gift] | join | end [RANK] | over", [&world, tour](const Words& words) {
+    auto& e = world.lobby.e;
+    const std::string what = words.at(0);
+    if (what == "on") {
+      const bool masters = std::ranges::count(words, std::string("masters")) > 0;
+      e = {};
+      e.Id = masters ? 8 : 7;
+      e.Name = masters ? "Bordeaux" : "Lyon";
+      e.SkinId = masters ? 3 : 2;
+      e.rs = kEventLength;
+      e.AchievementId = masters ? 15 : 13;
+      e.AchievementCategoryId = masters ? 4 : 3;
+      e.TotalPlayers = 1250;
+      if (std::ranges::count(words, std::string("gift")) > 0) e.eg = {500, 5000};
+      tour->joined = false;
+    } else if (what == "join") {
+      tour->joined = true;
+    } else if (what == "over") {
+      // The event's time runs out while the lobby still shows it.
+      e.rs = 1;
+    } else {
+      tour->ended = e;
+      tour->endedRank = words.size() > 1 ? NumberAt(words, 1) : 1;
+      world.lobby.er = true;
+      e = {};
+    }
+    return Json();
+  });
   standIn.OnCommand(
       "league", "on [LEAGUE] | off | preseason | over | end up|stay|down",
       [&standIn, &world, season](const Words& words) {

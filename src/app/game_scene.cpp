@@ -1,4 +1,5 @@
 #include "app/game_scene.h"
+#include "progression/leagues/league_repo.h"
 
 #include "app/game_scene_wiring.h"
 #include "foundation/config/setting_keys.h"
@@ -89,6 +90,10 @@ void BuildGameScene(Node& root) {
   game::InGameInstaller::InstallBindings(root.Context());
   BuildSoundManager(root);
   webservice::AddWebservice(root);
+  // The leagues' pictures and names, for the players of the game's result.
+  auto& leagues = root.Add<progression::LeagueRepoScript>();
+  leagues.LoadArt();
+  root.Context().BindInstance(leagues);
 
   Node& logic = root.AddChild("Logic");
   table::AddBound<game::InGameRoomConfigScript>(logic);

@@ -2,6 +2,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
+#include "journeys/table_journey.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -346,6 +347,61 @@ TEST_F(LeaguesJourney, AnEventsResultInFrench) {
   player().Back();
   ExpectChooser();
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+class LeaguesAtTheTable : public TableJourney {
+ protected:
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  /// The league lines of the result's players that show.
+  std::vector<std::string> Leagues() {
+    std::vector<std::string> leagues;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with("/Team/LeagueName")) leagues.push_back(seen.text);
+    }
+    return leagues;
+  }
+};
+
+TEST_F(LeaguesAtTheTable, TheResultShowsThePlayersLeaguesOnline) {
+  Prepare({.online = true});
+  Do("standin player tutorialsSeen [1,2,6]");
+  Do("standin league on 2");
+  Start();
+  Do("goto lobby");
+  SitDown("Zedivi");
+  Do("play");
+  player().WaitUntil("the leagues", [&] { return !Leagues().empty(); });
+  player().RunFor(1s);
+  Stage("result-leagues");
+  EXPECT_EQ(Calls("GetUsersLeagueId"), 1u);
+  EXPECT_THAT(Leagues(), testing::Contains("Silver league"));
+  EXPECT_EQ(Leagues().size(), 4u);
+}
+
+TEST_F(LeaguesAtTheTable, AFailedCallLeavesThemHidden) {
+  Prepare({.online = true});
+  Do("standin player tutorialsSeen [1,2,6]");
+  Do("standin league on 2");
+  Do("standin fail GetUsersLeagueId always");
+  Start();
+  Do("goto lobby");
+  SitDown("Zedivi");
+  Do("play");
+  player().Wait("LeaveTable");
+  player().RunFor(3s);
+  EXPECT_THAT(Leagues(), IsEmpty());
+  TakeErrors();
+}
+
+TEST_F(LeaguesAtTheTable, OfflineNothingIsAsked) {
+  Prepare();
+  Start();
+  Do("goto table zedivi");
+  Do("play");
+  player().Wait("LeaveTable");
+  player().RunFor(1s);
+  Stage("result-offline");
+  EXPECT_THAT(Leagues(), IsEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/game_scene.h"
+#include "progression/grand_slam_repositories.h"
 #include "progression/leagues/league_repo.h"
 
 #include "app/game_scene_wiring.h"
@@ -94,6 +95,7 @@ void BuildGameScene(Node& root) {
   auto& leagues = root.Add<progression::LeagueRepoScript>();
   leagues.LoadArt();
   root.Context().BindInstance(leagues);
+  progression::AddGrandSlamRepositories(root);
 
   Node& logic = root.AddChild("Logic");
   table::AddBound<game::InGameRoomConfigScript>(logic);

@@ -6,6 +6,7 @@
 #include "engine/io/text.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/localization/localization_manager.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -35,7 +36,9 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   quitGameProvider_->SetIsGameEnded(true);
 
   banner->SetSprite(LoadSprite(outcome.won ? "rewards/banner_game_won" : "rewards/banner_lost"));
-  icon->SetSprite(LoadSprite(outcome.won ? "rewards/trophy" : "rewards/broken_heart"));
+  icon->SetSprite(outcome.type & GrandSlam ? grandSlamIconRepository_->GetVariantIcon(
+                                                 outcome.variantId, LocalizationManager::Instance().LanguageIsEnglish())
+                                           : LoadSprite(outcome.won ? "rewards/trophy" : "rewards/broken_heart"));
   verdictText->SetText(Localize(outcome.won ? "INGAME_END_GAME_WON" : "INGAME_END_GAME_LOST"));
   verdictText->SetColor(outcome.won ? theme::kOnGold : theme::kIvory);
   const bool grandSlam = outcome.type & GrandSlam;

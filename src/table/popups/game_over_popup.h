@@ -9,6 +9,7 @@
 #include "game/providers.h"
 #include "game/quit_game_provider.h"
 #include "progression/competition_calls.h"
+#include "progression/grand_slam_repositories.h"
 #include "progression/leagues/league_repo.h"
 #include "ui/kit.h"
 #include "ui/widgets/user_avatar.h"
@@ -83,6 +84,7 @@ class NewEndPopupScript final : public Component {
   Inject<SoundManagerScript> soundManager_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
   Inject<progression::CompetitionCalls> webservice_;
+  Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
   Outcome outcome_;
   FetchState fetchState_ = FetchState::NotFetched;
   std::map<int, int> uidToIndex_;

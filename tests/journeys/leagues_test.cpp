@@ -69,8 +69,14 @@ TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
   EXPECT_EQ(Calls("GetFriendsLeagues"), 1u);
   EXPECT_EQ(player().Read(kTitle), "My friends");
   EXPECT_TRUE(player().Sees("Gold league"));
-  // Each line follows its player's name as it arrives.
+  // Each line follows its player's name as it arrives, and opens their profile over the screen.
   player().Wait("Camille");
+  player().Tap("Camille");
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+  Stage("friend-profile");
+  player().Back();
+  player().WaitGone("PlayerProfileOther/Top/Close");
 
   player().Tap("Top 100");
   Settled("top100");
@@ -306,6 +312,12 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_EQ(player().Read("TopInfo/Top/Subtitle"), "The top 10 win chips");
   EXPECT_TRUE(player().Sees("#12"));
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("Hugo");
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+  player().Back();
+  player().WaitGone("PlayerProfileOther/Top/Close");
+  EXPECT_TRUE(player().Sees(kEventTitle));
   player().Tap("EventLeaderboard/Header/Close");
   player().WaitGone(kEventTitle);
   ExpectChooser();

@@ -60,5 +60,7 @@ void AddLobbyLinks(LobbyParts& parts);
 void AddMessagesCenter(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
+/// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.
+void AddLobbyAds(LobbyParts& parts);
 
 }  // namespace zedivi::app

@@ -28,22 +28,6 @@ namespace {
 
 using namespace lobby;
 
-/// With no video to offer, a validated room is entered at once. The tutorial needs the room information all the same.
-class NoVideoController final : public AbstractController {
-  void InitializeController() override {
-    logic_->OnRoomSelectedAndValidated().Subscribe(*this, [this] { logic_->CallConfirmRoom(); });
-    logic_->OnBoostVideoConfigNeeded().Subscribe(*this, [this] {
-      service_->GetUserRoomInfo({*this, [this](const std::optional<lobby::UserRoomInfo>& info) {
-                                   if (info) roomInfo_->SetAnswer(*info);
-                                 }});
-    });
-  }
-
-  Inject<LobbyLogicScript> logic_;
-  Inject<lobby::IGetUserRoomInfoService> service_;
-  Inject<IUserRoomInfoStream> roomInfo_;
-};
-
 struct MenuDialog {
   Button& entry;
   Node& panel;
@@ -148,9 +132,6 @@ void SkipUnattendedWaits(LobbyParts& parts) {
 }  // namespace
 
 void AddPendingLobbySteps(LobbyParts& parts) {
-  Container& context = parts.root.Context();
-  BindStream<UserRoomInfoStream>(context);
-  BindController<NoVideoController>(context);
   AddProfile(parts);
   AddTutorialDialog(parts);
   SkipUnattendedWaits(parts);

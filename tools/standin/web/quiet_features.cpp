@@ -9,11 +9,6 @@ namespace {
 
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
-    {"Lobby/AcceptMysteryGift", R"({cb:$chips,agc:0,nbpc:0,m:[]})"},
-    {"Lobby/AcceptDailyGift", R"({ca:0,cb:$chips,nis:86400})"},
-    {"Lobby/ValidateRefund", R"({id:"",ca:0,cb:$chips})"},
-    {"Lobby/ClaimMultiPass", R"({ca:0,cb:$chips,nis:0,rcc:0,cr:9})"},
-    {"Lobby/AcceptReminderGift", R"({cb:$chips,g:[]})"},
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/GetGiftUsers", R"({users:[]})"},
     {"Lobby/SendGifts", "true"},

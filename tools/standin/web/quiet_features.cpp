@@ -13,7 +13,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/GetGiftUsers", R"({users:[]})"},
     {"Lobby/SendGifts", "true"},
     {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
-    {"Lobby/GetUserAchievements", "[]"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
     {"Diary/GetMobileNotifications", R"({l:[]})"},
     {"Diary/MarkMobileNotificationsAsRead", "true"},

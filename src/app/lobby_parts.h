@@ -60,5 +60,7 @@ void AddLobbyLinks(LobbyParts& parts);
 void AddMessagesCenter(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
+/// The chips shop, its ways in from the top menu and the lobby, and the chest of a purchase.
+void AddShop(LobbyParts& parts);
 
 }  // namespace zedivi::app

@@ -14,6 +14,7 @@
 #include "lobby/start/launch_prompts.h"
 #include "lobby/start/lobby_streams.h"
 #include "lobby/start/missions.h"
+#include "shop/chips/shop_chips.h"
 #include "shop/iap_initialized.h"
 #include "signin/change_login.h"
 #include "social/game_invitation_data.h"
@@ -160,6 +161,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<PersistentData> data_;
   Inject<IInitLobbyAnswerSetter> initLobbyAnswerSetter_;
   Inject<IObservable<shop::IAPInitializedInfo>> iapInitializedStream_;
+  InjectOptional<shop::IFlashSalesEndTimeSetter> flashSalesEndTimeSetter_;
   Inject<IObservable<signin::BeforeRestart>> beforeRestartStream_;
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
   Inject<webservice::Webservice> webservice_;

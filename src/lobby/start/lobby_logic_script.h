@@ -16,6 +16,7 @@
 #include "lobby/start/missions.h"
 #include "shop/chips/shop_chips.h"
 #include "shop/iap_initialized.h"
+#include "shop/incentive/shop_incentive.h"
 #include "signin/change_login.h"
 #include "social/game_invitation_data.h"
 #include "ui/popups/popup_config.h"
@@ -162,6 +163,8 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<IInitLobbyAnswerSetter> initLobbyAnswerSetter_;
   Inject<IObservable<shop::IAPInitializedInfo>> iapInitializedStream_;
   InjectOptional<shop::IFlashSalesEndTimeSetter> flashSalesEndTimeSetter_;
+  InjectOptional<shop::IWantToShowShopIncentiveSetter> shopIncentive_;
+  InjectOptional<ui::IPopupManager> popupManager_;
   Inject<IObservable<signin::BeforeRestart>> beforeRestartStream_;
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
   Inject<webservice::Webservice> webservice_;

@@ -7,6 +7,7 @@
 #include "shop/chips/shop_chips.h"
 #include "shop/chips/shop_rows.h"
 #include "shop/iap/confirm_purchase.h"
+#include "shop/incentive/shop_incentive.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/timer.h"
 
@@ -16,13 +17,6 @@ class FullscreenPopupScript;
 }  // namespace zedivi::ui
 
 namespace zedivi::shop {
-
-/// Where the special offer is asked for: as the shop closes with nothing bought.
-struct IWantToShowShopIncentiveSetter {
-  virtual ~IWantToShowShopIncentiveSetter() = default;
-  /// With `checkChips`, only for a player who has fewer chips than the offer's limit.
-  virtual void RequestShowShopIncentivePopup(bool checkChips) = 0;
-};
 
 /// The root of the chips shop is bound under this id: activating it opens the shop.
 inline constexpr char kCanvasShopRootId[] = "CanvasShop/Root";

@@ -19,9 +19,7 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
 
     {"Lobby/CanShowEarnChipsVideo", "false"},
     {"Lobby/GetEarnChipsVideoReward", R"({cb:$chips,ca:0,s:false,c:0})"},
-    {"Lobby/GetEventScoreBoostReward", R"({s:4})"},
     {"Lobby/GetVideoAdFreeProductReward", R"({s:4})"},
-    {"Game/DeclineEventScoreBonus", R"({s:"OK"})"},
     {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
     {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
 

@@ -23,6 +23,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallShopArea(standIn);
   InstallQuietFeatures(standIn);
   InstallProfileArea(standIn);
+  InstallAdsArea(standIn);
   InstallWorldCommands(standIn);
 }
 

@@ -40,6 +40,7 @@ void InstallShopArea(StandIn& standIn);
 void InstallGiftsArea(StandIn& standIn);
 void InstallClubsArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
+void InstallAdsArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 
 }  // namespace zedivi::standin

@@ -60,5 +60,7 @@ void AddLobbyLinks(LobbyParts& parts);
 void AddMessagesCenter(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
+/// The clubs: their screen from the burger menu and the links, the club chat, and the badge.
+void AddClubs(LobbyParts& parts);
 
 }  // namespace zedivi::app

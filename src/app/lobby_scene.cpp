@@ -241,6 +241,7 @@ void BuildLobbyScene(Node& root) {
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
   AddLobbyAdSlots(parts);
+  AddClubs(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);
 }

@@ -7,11 +7,9 @@
 namespace zedivi::clubs {
 
 Observable<int> ClubBadgeValueStream::Describe() {
-  return rx::CombineLatest(
-      [](bool unlocked, int joinRequests, int journal, int chat, int recruit) {
-        return (unlocked ? 0 : 1) + joinRequests + journal + chat + recruit;
-      },
-      *unlocked_, *joinRequests_, *journal_, *chat_, *recruit_);
+  return rx::CombineLatest([](bool unlocked, int joinRequests, int journal, int chat,
+                              int recruit) { return (unlocked ? 0 : 1) + joinRequests + journal + chat + recruit; },
+                           *unlocked_, *joinRequests_, *journal_, *chat_, *recruit_);
 }
 
 std::string ClubsBadgeText(int total) { return total > 99 ? "99" : LocalizeNumber(total); }
@@ -44,8 +42,8 @@ void CanvasClubLaunchScript::Init(const ClubsConfig& config) {
   title->SetText(Localize("CLUB_LAUNCH_TITLE_DOWN", {{"%NB_CLUBS%", LocalizeNumber(config.OpenClubCount)}}));
   const int played = std::min(config.PlayCount, config.RequiredGameCount);
   progress->SetText(fmt::format("{}/{}", played, config.RequiredGameCount));
-  progressBar->SetScale({config.RequiredGameCount > 0 ? static_cast<float>(played) / config.RequiredGameCount : 1.f,
-                         1});
+  progressBar->SetScale(
+      {config.RequiredGameCount > 0 ? static_cast<float>(played) / config.RequiredGameCount : 1.f, 1});
   description->SetText(Localize(Enough() ? "CLUB_LAUNCH_UNLOCK_DESC" : "CLUB_LAUNCH_LOCK_DESC",
                                 {{"%NB_GAMES%", LocalizeNumber(config.RequiredGameCount)}}));
   exitButton->GetNode().SetActive(!Enough());

@@ -23,28 +23,25 @@ Observable<ClubsMainSection> WantToOpenMyClubStream::Describe() {
 
 Observable<bool> CanChangeSectionStream::Describe() {
   auto& events = *dispatcher_;
-  return rx::Merge(Constantly(events.OnSectionsLeaderboardOpenedEnter, true),
-                   Constantly(events.OnSectionsMyClubOpenedEnter, true),
-                   Constantly(events.OnSectionsSearchClubOpenedEnter, true),
-                   Constantly(events.OnSectionsLeaderboardOpenedExit, false),
-                   Constantly(events.OnSectionsMyClubOpenedExit, false),
-                   Constantly(events.OnSectionsSearchClubOpenedExit, false));
+  return rx::Merge(
+      Constantly(events.OnSectionsLeaderboardOpenedEnter, true), Constantly(events.OnSectionsMyClubOpenedEnter, true),
+      Constantly(events.OnSectionsSearchClubOpenedEnter, true),
+      Constantly(events.OnSectionsLeaderboardOpenedExit, false), Constantly(events.OnSectionsMyClubOpenedExit, false),
+      Constantly(events.OnSectionsSearchClubOpenedExit, false));
 }
 
 Observable<ClubsMainSection> SectionChangeStream::Describe() {
-  return rx::Merge(myClub_->AsObservable(),
-                   overviews_->Map([](const IGetMyClubOverviewAnswer& answer) {
-                     return InAClub(answer) ? ClubsMainSection::Chat : ClubsMainSection::Search;
-                   }),
+  return rx::Merge(myClub_->AsObservable(), overviews_->Map([](const IGetMyClubOverviewAnswer& answer) {
+           return InAClub(answer) ? ClubsMainSection::Chat : ClubsMainSection::Search;
+         }),
                    search_->MapTo(ClubsMainSection::Search), leaderboard_->MapTo(ClubsMainSection::Top))
       .DistinctUntilChanged();
 }
 
 Observable<std::pair<ClubsMainSection, bool>> SectionChangeAndInAClubClubStream::Describe() {
   return sections_->StartWith(ClubsMainSection::Chat)
-      .CombineLatest(overviews_->Map(InAClub), [](ClubsMainSection section, bool inAClub) {
-        return std::pair{section, inAClub};
-      });
+      .CombineLatest(overviews_->Map(InAClub),
+                     [](ClubsMainSection section, bool inAClub) { return std::pair{section, inAClub}; });
 }
 
 void MainSectionsController::InitializeController() {

@@ -61,8 +61,7 @@ class CanChangeSectionStream final : public AbstractHotStream<bool, ICanChangeSe
 template <class T, class Interface, class Wish>
 class AcceptedWishStream final : public AbstractHotStream<T, Interface> {
   Observable<T> Describe() override {
-    return canChange_->SwitchMap(
-        [this](bool can) { return can ? wishes_->AsObservable() : rx::Empty<T>(); });
+    return canChange_->SwitchMap([this](bool can) { return can ? wishes_->AsObservable() : rx::Empty<T>(); });
   }
   Inject<ICanChangeSectionStream> canChange_;
   Inject<Wish> wishes_;

@@ -3,12 +3,16 @@
 namespace zedivi::clubs {
 
 Observable<Unit> NoMoreInClubNotificationStream::Describe() {
-  return rx::Merge(quit_->Filter([](const MembersActionsAnswerQuitClub& answer) {
-                          return answer.Status == MembersActionsQuitClubStatus::Success;
-                        }).AsUnit(),
-                   disbanded_->Filter([](const MembersActionsAnswerDeleteClub& answer) {
-                               return answer.Status == MembersActionsDeleteClubStatus::Success;
-                             }).AsUnit(),
+  return rx::Merge(quit_
+                       ->Filter([](const MembersActionsAnswerQuitClub& answer) {
+                         return answer.Status == MembersActionsQuitClubStatus::Success;
+                       })
+                       .AsUnit(),
+                   disbanded_
+                       ->Filter([](const MembersActionsAnswerDeleteClub& answer) {
+                         return answer.Status == MembersActionsDeleteClubStatus::Success;
+                       })
+                       .AsUnit(),
                    kicked_->AsUnit(), kickedByAdmin_->AsUnit(), kickedByLicence_->AsUnit(), disbandedNotice_->AsUnit(),
                    disbandedByAdmin_->AsUnit());
 }

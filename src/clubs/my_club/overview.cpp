@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/scene/node.h"
 #include "engine/core/time.h"
 #include "engine/io/text.h"
+#include "engine/scene/node.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
@@ -23,12 +23,16 @@ int OwnUserId() { return ParseInt(MainConfig().GetString(PersistentData::UidKey)
 void GetMyClubOverviewRequestController::InitializeController() {
   std::vector<Observable<Unit>> triggers{
       initLobby_->AsUnit(),
-      disbanded_->Filter([](const MembersActionsAnswerDeleteClub& answer) {
-                  return answer.Status == MembersActionsDeleteClubStatus::Success;
-                }).AsUnit(),
-      quit_->Filter([](const MembersActionsAnswerQuitClub& answer) {
-             return answer.Status == MembersActionsQuitClubStatus::Success;
-           }).AsUnit(),
+      disbanded_
+          ->Filter([](const MembersActionsAnswerDeleteClub& answer) {
+            return answer.Status == MembersActionsDeleteClubStatus::Success;
+          })
+          .AsUnit(),
+      quit_
+          ->Filter([](const MembersActionsAnswerQuitClub& answer) {
+            return answer.Status == MembersActionsQuitClubStatus::Success;
+          })
+          .AsUnit(),
       noMoreInClub_->AsObservable(),
       joinAccepted_->AsUnit(),
       boosterPurchased_->AsUnit(),
@@ -72,21 +76,22 @@ Observable<Role> MyClubMyRoleStream::Describe() {
 
 Observable<int> MyClubMemberCountStream::Describe() {
   return overviews_->Map([](const IGetMyClubOverviewAnswer& answer) { return answer.MemberCount; })
-      .Merge(members_->Filter([](const MembersClubAnswer& answer) { return answer.Status == MembersClubStatus::Success; })
-                 .Map([](const MembersClubAnswer& answer) { return static_cast<int>(answer.Members.size()); }));
+      .Merge(
+          members_->Filter([](const MembersClubAnswer& answer) { return answer.Status == MembersClubStatus::Success; })
+              .Map([](const MembersClubAnswer& answer) { return static_cast<int>(answer.Members.size()); }));
 }
 
 Observable<int> MyClubLicenceCountStream::Describe() {
   using Step = Function<int(int)>;
   const auto add = [](int licences) { return Step([licences](int count) { return count + licences; }); };
   const auto set = [](int licences) { return Step([licences](int) { return licences; }); };
-  return rx::Merge(purchased_->Map([add](const chat::ClubLicencePurchased& message) { return add(message.LicenceCount); }),
-                   cancelled_->Map([add](const chat::ClubLicenceCancelled& message) { return add(-message.LicenceCount); }),
-                   cancelledByAdmin_->Map([add](const chat::ClubLicenceCancelledByAdmin& message) {
-                     return add(-message.LicenceCount);
-                   }),
-                   noMoreInClub_->Map([set](Unit) { return set(0); }),
-                   overviews_->Map([set](const IGetMyClubOverviewAnswer& answer) { return set(answer.LicenceCount); }))
+  return rx::Merge(
+             purchased_->Map([add](const chat::ClubLicencePurchased& message) { return add(message.LicenceCount); }),
+             cancelled_->Map([add](const chat::ClubLicenceCancelled& message) { return add(-message.LicenceCount); }),
+             cancelledByAdmin_->Map(
+                 [add](const chat::ClubLicenceCancelledByAdmin& message) { return add(-message.LicenceCount); }),
+             noMoreInClub_->Map([set](Unit) { return set(0); }),
+             overviews_->Map([set](const IGetMyClubOverviewAnswer& answer) { return set(answer.LicenceCount); }))
       .Scan(0, [](int count, const Step& step) { return step(count); });
 }
 
@@ -98,8 +103,9 @@ Observable<bool> MyClubOverviewCanEditDescriptionStream::Describe() {
 }
 
 Observable<bool> CanEditClubStream::Describe() {
-  return role_->CombineLatest(*canEditDescription_,
-                              [](Role role, bool editable) { return role == Role::President && editable; })
+  return role_
+      ->CombineLatest(*canEditDescription_,
+                      [](Role role, bool editable) { return role == Role::President && editable; })
       .Share();
 }
 
@@ -182,7 +188,8 @@ void BoosterCumulativeMultiplierVisibilityController::InitializeController() {
 void BoosterCumulativeMultiplierTextController::InitializeController() {
   multiplier_->Subscribe(*this, [this](float multiplier) {
     const std::string number = LocalizationManager::Instance().GetNumberStringFormat(multiplier, 1, true);
-    label_->SetText(Localize("CLUB_MYCLUB_OVERVIEW_BOOSTER_CUMULATIVE_MULTIPLIER", {{"%CUMULATIVE_MULTIPLIER%", number}}));
+    label_->SetText(
+        Localize("CLUB_MYCLUB_OVERVIEW_BOOSTER_CUMULATIVE_MULTIPLIER", {{"%CUMULATIVE_MULTIPLIER%", number}}));
   });
 }
 

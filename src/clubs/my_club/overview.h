@@ -44,8 +44,8 @@ class GetMyClubOverviewRequestController final : public AbstractController,
   InjectAll<IMyClubOverviewTriggerStream> others_;
 };
 
-class MyClubOverviewSuccessStream final : public AbstractHotStream<IGetMyClubOverviewAnswer,
-                                                                   IMyClubOverviewSuccessStream> {
+class MyClubOverviewSuccessStream final
+    : public AbstractHotStream<IGetMyClubOverviewAnswer, IMyClubOverviewSuccessStream> {
   Observable<IGetMyClubOverviewAnswer> Describe() override;
   Inject<IMyClubOverViewStream> overviews_;
 };
@@ -137,7 +137,8 @@ class BoosterCumulativeMultiplierTextController final : public AbstractControlle
 
 // Who is online, asked of the chat server.
 
-class ClientGetOnlineGroupMembersStream final : public AbstractHotStream<Unit, chat::IClientGetOnlineGroupMembersStream> {
+class ClientGetOnlineGroupMembersStream final
+    : public AbstractHotStream<Unit, chat::IClientGetOnlineGroupMembersStream> {
   Observable<Unit> Describe() override;
   Inject<chat::IGroupMessageHistoryStream> histories_;
   Inject<IClubsConfigStream> config_;

@@ -27,8 +27,9 @@ void MyClubSectionsController::InitializeController() {
     receiver_->MenuItemSet(static_cast<int>(section));
   };
   // A section, once the view has been enabled: again at each enabling and each opening of the club's part.
-  sections_->CombineLatest(receiver_->BecameEnabled().Merge(screen_->OnSectionsMyClubOpeningEnter.Observe()),
-                           [](ClubsMainSection section, Unit) { return section; })
+  sections_
+      ->CombineLatest(receiver_->BecameEnabled().Merge(screen_->OnSectionsMyClubOpeningEnter.Observe()),
+                      [](ClubsMainSection section, Unit) { return section; })
       .Subscribe(*this, apply);
 }
 
@@ -51,9 +52,9 @@ template class MyClubOpenedController<animbind::MyClubHeaderACReceiver>;
 void ClubMembersAnimatorControllerController::InitializeController() {
   auto& panel = *panel_;
   auto& screen = *screen_;
-  const Observable<bool> own = rx::Merge(When(panel.OnSectionsMembersOpeningEnter, true),
-                                         When(panel.OnSectionsMembersOpenedEnter, true),
-                                         When(panel.OnSectionsMembersOpenedExit, false));
+  const Observable<bool> own =
+      rx::Merge(When(panel.OnSectionsMembersOpeningEnter, true), When(panel.OnSectionsMembersOpenedEnter, true),
+                When(panel.OnSectionsMembersOpenedExit, false));
   const Observable<bool> again =
       own.SwitchMap([&screen](bool latest) { return screen.OnSectionsMyClubOpeningEnter.Observe().MapTo(latest); });
   const Observable<bool> activated =

@@ -64,5 +64,7 @@ void AddLobbyAdSlots(LobbyParts& parts);
 void AddLobbyAds(LobbyParts& parts);
 /// The chips shop, its ways in from the top menu and the lobby, and the chest of a purchase.
 void AddShop(LobbyParts& parts);
+/// The clubs: their screen from the burger menu and the links, the club chat, and the badge.
+void AddClubs(LobbyParts& parts);
 
 }  // namespace zedivi::app

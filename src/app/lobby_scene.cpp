@@ -246,6 +246,7 @@ void BuildLobbyScene(Node& root) {
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
   AddShop(parts);
+  AddClubs(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);
 }

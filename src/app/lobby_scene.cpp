@@ -243,6 +243,8 @@ void BuildLobbyScene(Node& root) {
   AddLobbyPrompts(parts);
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
+  AddLeagues(parts);
+  AddEvents(parts);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
   AddShop(parts);

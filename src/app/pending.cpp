@@ -143,9 +143,6 @@ void SkipUnattendedWaits(LobbyParts& parts) {
   const auto skip = [&](auto& wait) {
     if (!wait.HasListeners()) wait.Connect(logic, [&logic] { logic.NextState(false); });
   };
-  skip(logic.OnEventResult);
-  skip(logic.GoToEventGiftEvt);
-  skip(logic.RequestLeagueResultEvent);
   skip(logic.OnGrandSlamResult);
 }
 

@@ -24,6 +24,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallQuietFeatures(standIn);
   InstallProfileArea(standIn);
   InstallAdsArea(standIn);
+  InstallProgressionArea(standIn);
   InstallWorldCommands(standIn);
 }
 

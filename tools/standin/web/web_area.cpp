@@ -21,6 +21,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallFriendsArea(standIn);
   InstallShopArea(standIn);
   InstallQuietFeatures(standIn);
+  InstallCoatOfArmsArea(standIn);
   InstallWorldCommands(standIn);
 }
 

@@ -32,6 +32,7 @@ void InstallFriendsArea(StandIn& standIn);
 void InstallShopArea(StandIn& standIn);
 void InstallGiftsArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
+void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 
 }  // namespace zedivi::standin

@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "foundation/streams/bindings.h"
+#include "profile/other_profile.h"
 #include "profile/profile_streams.h"
 #include "ui/screen_host.h"
 
@@ -48,9 +49,19 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
   PlayerCurrentProfileScript& own = BuildCurrentProfile(host, PlayerProfileFriendsUpdateItemView::Create(context));
   context.BindInstance(own);
+  PlayerProfileScript& other = BuildOtherProfile(host);
+  context.BindInstance(other).WithId("PlayerProfile/Other");
+  context.BindInstance(AddRecruitFailedPopup(other.GetNode())).WithId("Recruit/PopupRecruitClubAnswerFailed");
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
+  BindController<PlayerProfileOtherPlayerController>(context)
+      .As<IPlayerProfileStateStream>()
+      .As<users::IReportPlayerService>();
+  BindController<PlayerProfileRecruitController>(context);
+  context.Bind<PlayerProfileRecruitPlayerSubject>();
   BindStream<WantToShowPlayerProfileStream>(context);
+  BindStream<RequestedClubOverviewStream>(context);
   BindStream<PlayerProfileStream>(context);
+  BindStream<SendRecruitUserAnswerStream>(context);
   BindStream<PlayerProfilesShowSpinnerStream>(context);
   BindStream<PlayerProfilesVisibleStream>(context);
   BindStream<GetUserAchievementsAnswerStream>(context);

@@ -13,6 +13,12 @@ namespace {
 constexpr int64_t ReportAbuseMinDelayInSeconds = 3600;
 constexpr auto kReportType = static_cast<users::ReportAbuseType>(6);
 
+/// The report's answer is `{"s": true}` when the moderators took it.
+bool ReportTaken(const std::string& text) {
+  const std::optional<Json> answer = Json::TryParse(text);
+  return answer && answer->IsObject() && (*answer)["s"].ToBool() == true;
+}
+
 std::string LastReportKey(const std::string& uid) { return "LastReportedDateForPlayer-" + uid; }
 int64_t SecondsNow() { return std::chrono::system_clock::to_time_t(UtcNow()); }
 
@@ -32,7 +38,7 @@ class ReportPlayerService final : public Component, public Implements<IReportPla
  private:
   Task<> ReportPlayerTask(std::string uid) {
     const auto answer = co_await webservice_->ReportPlayer(uid, kReportType, Token());
-    if (answer.IsErr() || answer.Value() != "true") {
+    if (answer.IsErr() || !ReportTaken(answer.Value())) {
       LogError("The report of player {} failed", uid);
       co_return popups_->ShowPopup(technicalError_);
     }

@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/async/background_thread.h"
+#include "engine/core/application.h"
+#include "engine/core/hand_over.h"
 #include "engine/core/lifetime.h"
 #include "engine/rx/observable.h"
 #include "sdk/ad_network.h"
@@ -21,8 +26,10 @@ enum class AdLoad { Loads, Fails, Stalls };
 /// close being reported; or nothing is displayed at all.
 enum class AdShow { Completes, IsSkipped, FailsToDisplay, CloseUnreported, NeverDisplays };
 
-/// An ad network that answers from the game's own clock: each answer comes `answerDelay` after the call. By default
-/// every load succeeds and every show completes; a journey sets the outcomes of the next loads and shows by format.
+/// An ad network that answers from the game's own clock: each answer comes `answerDelay` after the call, and is told
+/// to the listeners from a thread of the network's own, as a real one does. By default every load succeeds and every
+/// show completes; a journey sets the outcomes of the next loads and shows by format. While an ad shows, the game has
+/// no focus.
 struct SimulatedAdNetwork final : sdk::IAdNetwork {
   struct Format {
     std::deque<AdLoad> loads;
@@ -52,16 +59,26 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   std::vector<std::string> customData;
   std::vector<std::string> bannerCalls;
 
-  void AddListener(sdk::IAdNetworkListener& listener) override { listeners_.push_back(&listener); }
-  void RemoveListener(sdk::IAdNetworkListener& listener) override { std::erase(listeners_, &listener); }
-  size_t ListenerCount() const { return listeners_.size(); }
+  /// Waits for a callback being told to end, so that a listener removed is never called again.
+  void AddListener(sdk::IAdNetworkListener& listener) override {
+    const std::lock_guard lock(listenersLock_);
+    listeners_.push_back(&listener);
+  }
+  void RemoveListener(sdk::IAdNetworkListener& listener) override {
+    const std::lock_guard lock(listenersLock_);
+    std::erase(listeners_, &listener);
+  }
+  size_t ListenerCount() const {
+    const std::lock_guard lock(listenersLock_);
+    return listeners_.size();
+  }
 
   void Initialize(const sdk::NetworkStart& start) override {
     ++starts;
     lastStart = start;
     After(startDelay, [this] {
       initialized_ = true;
-      Tell([](auto& listener) { listener.OnInitialized(); });
+      Tell([](sdk::IAdNetworkListener& listener) { listener.OnInitialized(); });
     });
   }
   bool IsInitialized() override { return initialized_; }
@@ -82,7 +99,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     After(answerDelay, [this, format, adUnit, outcome] {
       if (outcome == AdLoad::Fails) {
         const sdk::NetworkError error{.message = "No fill", .code = 204};
-        return Tell([&](auto& listener) { listener.OnLoadFailed(format, adUnit, error); });
+        return Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoadFailed(format, adUnit, error); });
       }
       ready_[{format, adUnit}] = true;
       const auto ad = AdOf(adUnit);
@@ -90,7 +107,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
                                             .testName = "Control",
                                             .latencyMillis = 100,
                                             .responses = {sdk::WaterfallLoadState::Loaded}};
-      Tell([&](auto& listener) { listener.OnLoaded(format, ad, waterfall); });
+      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoaded(format, ad, waterfall); });
     });
   }
 
@@ -106,7 +123,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     if (!std::exchange(ready_[{format, adUnit}], false)) {
       const sdk::NetworkError error{.message = "Ad not ready", .code = -24};
       return After(Seconds(0), [this, format, ad, error] {
-        Tell([&](auto& listener) { listener.OnDisplayFailed(format, ad, error); });
+        Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayFailed(format, ad, error); });
       });
     }
     const AdShow outcome = Next(state.shows, state.defaultShow);
@@ -114,17 +131,21 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     After(Seconds(0), [this, format, ad, outcome] {
       if (outcome == AdShow::FailsToDisplay) {
         const sdk::NetworkError error{.message = "Display failed", .code = -4205};
-        return Tell([&](auto& listener) { listener.OnDisplayFailed(format, ad, error); });
+        return Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayFailed(format, ad, error); });
       }
-      Tell([&](auto& listener) { listener.OnDisplayed(format, ad); });
-      Tell([&](auto& listener) { listener.OnRevenuePaid(format, ad); });
+      Application::Current().SetFocused(false);
+      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayed(format, ad); });
+      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnRevenuePaid(format, ad); });
     });
     if (outcome == AdShow::FailsToDisplay) return;
     After(playTime, [this, format, ad, outcome] {
       if (outcome == AdShow::Completes && format == sdk::NetworkFormat::Rewarded) {
-        Tell([&](auto& listener) { listener.OnRewarded(ad, 1, "chips"); });
+        Tell([=](sdk::IAdNetworkListener& listener) { listener.OnRewarded(ad, 1, "chips"); });
       }
-      if (outcome != AdShow::CloseUnreported) Tell([&](auto& listener) { listener.OnHidden(format, ad); });
+      Application::Current().SetFocused(true);
+      if (outcome != AdShow::CloseUnreported) {
+        Tell([=](sdk::IAdNetworkListener& listener) { listener.OnHidden(format, ad); });
+      }
     });
   }
 
@@ -137,7 +158,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   void Pay(sdk::NetworkFormat format, const std::string& adUnit, double amount) {
     auto ad = AdOf(adUnit);
     ad.revenue = amount;
-    Tell([&](auto& listener) { listener.OnRevenuePaid(format, ad); });
+    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnRevenuePaid(format, ad); });
   }
 
   void CreateBanner(const std::string& adUnit, int position) override {
@@ -178,10 +199,31 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
             .revenuePrecision = "exact"};
   }
 
-  template <class F>
-  void Tell(F call) {
-    for (auto* listener : std::vector(listeners_)) {
-      if (std::ranges::find(listeners_, listener) != listeners_.end()) call(*listener);
+  using Call = std::function<void(sdk::IAdNetworkListener&)>;
+
+  /// Hands the call to the network's thread, which tells every listener.
+  void Tell(Call call) {
+    {
+      const std::lock_guard lock(thread_.mutex);
+      calls_.emplace_back(std::move(call), ForeignWork());
+    }
+    thread_.changed.notify_all();
+  }
+
+  void TellOnThread() {
+    std::unique_lock lock(thread_.mutex);
+    while (true) {
+      thread_.changed.wait(lock, [this] { return thread_.stopping || !calls_.empty(); });
+      if (calls_.empty()) return;
+      auto [call, hold] = std::move(calls_.front());
+      calls_.pop_front();
+      lock.unlock();
+      {
+        const std::lock_guard told(listenersLock_);
+        for (auto* listener : listeners_) call(*listener);
+      }
+      hold.Release();
+      lock.lock();
     }
   }
 
@@ -190,10 +232,13 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     rx::Timer(delay, Clock::Unscaled).Subscribe(life_, [then = std::move(then)](int64_t) mutable { then(); });
   }
 
+  mutable std::mutex listenersLock_;
   std::vector<sdk::IAdNetworkListener*> listeners_;
   std::map<std::pair<sdk::NetworkFormat, std::string>, bool> ready_;
   bool initialized_ = false;
   Lifetime life_;
+  std::deque<std::pair<Call, ForeignWork>> calls_;
+  BackgroundThread thread_{[this] { TellOnThread(); }};
 };
 
 }  // namespace zedivi::standin

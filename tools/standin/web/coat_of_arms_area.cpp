@@ -6,6 +6,7 @@
 #include "engine/io/text.h"
 #include "standin/bundle_writer.h"
 #include "standin/command_words.h"
+#include "standin/web/clubs_world.h"
 #include "standin/web/web_area.h"
 
 // The clubs' coats of arms: the catalogue the editor composes from, the coat of arms of each club, and the texture
@@ -42,11 +43,8 @@ const Tint kColours[] = {{1, 0xFFFBF0, 0},   {2, 0xF4C35A, 0},   {3, 0xCF2637, 0
 /// A coat of arms as the server keeps it: a texture and a colour for each layer.
 using Layers = std::array<std::pair<int, int>, 3>;
 
-struct CoatOfArmsWorld {
-  /// What the clubs configuration says, which need not be a number.
-  std::string version = "1";
-  std::map<int64_t, Layers> coats;
-  /// The packs of each version, made when first asked for.
+/// The packs of each version, made when first asked for.
+struct CoatOfArmsPacks {
   std::map<uint32_t, BundleSet> packs;
 };
 
@@ -64,9 +62,8 @@ const Tint* ColourOf(int id) {
   return nullptr;
 }
 
-/// Any club that was never given one has a coat of arms of its own, drawn from its id.
-Layers CoatOf(const CoatOfArmsWorld& world, int64_t club) {
-  if (const auto found = world.coats.find(club); found != world.coats.end()) return found->second;
+/// A coat of arms of its own for a club that was never given one, drawn from its id.
+Layers CoatOf(int64_t club) {
   const auto pick = [&](size_t layer, int salt) {
     std::vector<Entry> free;
     for (const Entry& entry : kTextures[layer]) {
@@ -148,12 +145,15 @@ BundleSet MakePacks(uint32_t version) {
 }  // namespace
 
 void InstallCoatOfArmsArea(StandIn& standIn) {
-  auto& coats = standIn.Shared<CoatOfArmsWorld>();
+  auto& clubs = standIn.Shared<ClubWorld>();
+  auto& packs = standIn.Shared<CoatOfArmsPacks>();
+  for (auto& [id, club] : clubs.clubs) CoatOf(club);
 
-  OnPlayerCall(standIn, "Clubs/GetClubsCoatOfArms", [&coats](Account&, const Json& body) {
+  OnPlayerCall(standIn, "Clubs/GetClubsCoatOfArms", [&clubs](Account&, const Json& body) {
     Json list = Json::Array();
     for (const Json& id : body["clubIds"].Items()) {
-      if (const auto club = id.ToInt64()) list.Append(CoatJson(*club, CoatOf(coats, *club)));
+      ClubEntry* club = id.ToInt64() ? clubs.Find(*id.ToInt64()) : nullptr;
+      if (club) list.Append(Json::Object({{"coa", CoatOf(*club)}, {"cid", club->id}}));
     }
     return Json::Object({{"l", std::move(list)}});
   });
@@ -169,37 +169,31 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
     return CoatJson(-1, layers);
   });
   OnPlayerCall(standIn, "Clubs/GetCoatOfArmsAssets", [](Account&, const Json&) { return Catalogue(); });
-  OnPlayerCall(standIn, "Clubs/GetClubConfig", [&coats](Account&, const Json&) {
-    Json config =
-        Json::TryParseRelaxed(R"({gc:1000000,dcp:true,cp:10000,minnl:3,maxnl:20,maxdl:140,scd:5,mmc:50})").value();
-    config.Set("coav", coats.version);
-    return config;
-  });
 
-  standIn.OnPath("/assets/coa/", [&coats](const Call& call) {
+  standIn.OnPath("/assets/coa/", [&packs](const Call& call) {
     // "/assets/coa/<version>/Android/<bundle>"
     const std::vector<std::string> parts = Split(call.path, '/');
     const std::optional<int> version = parts.size() == 6 ? ParseInt(parts[3]) : std::nullopt;
     if (!version || *version < 0 || parts[4] != "Android") return Reply::OfStatus(404);
-    auto [packs, made] = coats.packs.try_emplace(*version);
-    if (made) packs->second = MakePacks(*version);
+    auto [set, made] = packs.packs.try_emplace(*version);
+    if (made) set->second = MakePacks(*version);
     const std::string& name = parts[5];
     if (name == "Android") {
       Json hashes = Json::Object();
-      for (const auto& [bundle, writer] : packs->second) hashes.Set(bundle, BundleHash::Of(writer.Bytes()).digits);
+      for (const auto& [bundle, writer] : set->second) hashes.Set(bundle, BundleHash::Of(writer.Bytes()).digits);
       BundleWriter manifest;
       manifest.Add<BundleManifest>(std::string(BundleManifest::kAssetName), ToBytes(hashes.Dump()));
       return Reply::OfBytes(manifest.Bytes());
     }
-    const auto bundle = packs->second.find(name);
-    if (bundle == packs->second.end()) return Reply::OfStatus(404);
+    const auto bundle = set->second.find(name);
+    if (bundle == set->second.end()) return Reply::OfStatus(404);
     return Reply::OfBytes(bundle->second.Bytes());
   });
 
   standIn.OnCommand("coav", "VERSION: the version of the coat-of-arms packs that the clubs configuration gives",
-                    [&coats](const Words& words) {
-                      coats.version = words.at(0);
-                      return Json::Object({{"coav", coats.version}});
+                    [&clubs](const Words& words) {
+                      clubs.config.CoatOfArmsVersion = words.at(0);
+                      return Json::Object({{"coav", clubs.config.CoatOfArmsVersion}});
                     });
 }
 

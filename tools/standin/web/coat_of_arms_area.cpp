@@ -93,6 +93,12 @@ clubs::CoatOfArm::Elems ElemsOf(const Layers& layers) {
 
 Json CoatJson(int64_t club, const Layers& layers) { return ToJson(clubs::CoatOfArm(club, ElemsOf(layers))); }
 
+/// A club's coat of arms as the calls carry it, which a club that had none is given now.
+const Json& CoatOf(ClubEntry& club) {
+  if (club.coa.Items().empty()) club.coa = CoatJson(club.id, CoatOf(club.id))["coa"];
+  return club.coa;
+}
+
 Json Catalogue() {
   clubs::GetCoatOfArmAssetsAnswer answer;
   answer.Status = clubs::CoatOfArmAssetsAnswerStatus::Success;
@@ -153,7 +159,7 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
     Json list = Json::Array();
     for (const Json& id : body["clubIds"].Items()) {
       ClubEntry* club = id.ToInt64() ? clubs.Find(*id.ToInt64()) : nullptr;
-      if (club) list.Append(Json::Object({{"coa", CoatOf(*club)}, {"cid", club->id}}));
+      if (club) list.Append(Json::Object({{"coa", CoatOf(*club)}, {"cid", Json(club->id)}}));
     }
     return Json::Object({{"l", std::move(list)}});
   });
@@ -167,6 +173,28 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
       layers[layer] = {free[standIn.Random(static_cast<int>(free.size()))], 1 + standIn.Random(7)};
     }
     return CoatJson(-1, layers);
+  });
+  // The table asks the clubs of its players, and the best of them, which holds the silver medal of March 2026.
+  OnPlayerCall(standIn, "Clubs/GetUsersClub", [&clubs](Account&, const Json& body) {
+    Json list = Json::Array();
+    for (const Json& uid : body["uids"].Items()) {
+      const ClubEntry* club = uid.ToInt() ? clubs.ClubOf(*uid.ToInt()) : nullptr;
+      list.Append(Json::Object({{"uid", Json(IntOf(uid))}, {"cid", Json(club ? club->id : -1)}}));
+    }
+    return Json::Object({{"l", std::move(list)}});
+  });
+  OnPlayerCall(standIn, "Clubs/GetBestClubInfo", [&clubs](Account&, const Json& body) {
+    ClubEntry* best = nullptr;
+    for (const Json& uid : body["userIds"].Items()) {
+      ClubEntry* club = uid.ToInt() ? clubs.ClubOf(*uid.ToInt()) : nullptr;
+      if (club && (!best || club->score > best->score)) best = club;
+    }
+    if (!best) return Json::Object({{"cid", Json(-1)}, {"coa", Json::Array()}, {"n", Json("")}});
+    constexpr int64_t kMarch2026 = 1773576000;
+    return Json::Object({{"cid", Json(best->id)},
+                         {"coa", CoatOf(*best)},
+                         {"n", Json(best->name)},
+                         {"br", Json::Object({{"r", Json(2)}, {"ts", Json(kMarch2026)}})}});
   });
   OnPlayerCall(standIn, "Clubs/GetCoatOfArmsAssets", [](Account&, const Json&) { return Catalogue(); });
 
@@ -193,7 +221,7 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
   standIn.OnCommand("coav", "VERSION: the version of the coat-of-arms packs that the clubs configuration gives",
                     [&clubs](const Words& words) {
                       clubs.config.CoatOfArmsVersion = words.at(0);
-                      return Json::Object({{"coav", clubs.config.CoatOfArmsVersion}});
+                      return Json::Object({{"coav", Json(clubs.config.CoatOfArmsVersion.value_or(""))}});
                     });
 }
 

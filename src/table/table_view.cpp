@@ -37,20 +37,21 @@ void BuildPrint(Node& parent) {
   Node& club = print.GetNode().AddChild("Club");
   club.Add<CanvasGroup>(0.f);
   club.SetActive(false);
-  Image& coatOfArm = club.AddChild("CoatOfArm", Centered({0, 22}, {160, 160})).Add<Image>(Sprite(), ImageFit::Contain);
+  Image& coatOfArm = club.AddChild("CoatOfArm", Centered({0, 26}, {150, 150})).Add<Image>(Sprite(), ImageFit::Contain);
   context.BindInstance(coatOfArm).WithId("InGame/Background/Club/CoatOfArm");
-  Text& name = ui::Label(club, "ClubName", "", theme::kName.In(theme::kGold), Centered({0, -82}, {420, 32}));
+  Text& name = ui::Label(club, "ClubName", "", theme::kName.In(theme::kGold), Centered({0, -66}, {420, 32}));
   context.BindInstance(name).WithId("InGame/Background/Club/ClubName");
 
-  Node& reward = club.AddChild("Reward", Centered({-176, 22}, {160, 160}));
+  // The medal, and the month that won it, under the name.
+  Node& reward = club.AddChild("Reward", Centered({0, -100}, {420, 34}));
   reward.SetActive(false);
   for (const auto& [rank, sprite] :
        {std::pair{"Gold", "rewards/medal_gold"}, std::pair{"Silver", "rewards/medal_silver"},
         std::pair{"Bronze", "rewards/medal_bronze"}}) {
-    Image& medal = ui::Picture(reward, rank, sprite, Centered({0, 30}, {72, 72}));
+    Image& medal = ui::Picture(reward, rank, sprite, Centered({-150, 0}, {34, 34}));
     context.BindInstance(medal).WithId(fmt::format("InGame/Background/CoatOfArm/Reward/{}", rank));
   }
-  Text& text = ui::Label(reward, "Text", "", theme::kBody.In(theme::kMist), Centered({0, -40}, {170, 56}));
+  Text& text = ui::Label(reward, "Text", "", theme::kCaption, Centered({20, 0}, {300, 30}));
   context.BindInstance(text).WithId("InGame/Background/CoatOfArm/Reward/Text");
 
   auto [receiver, events] = animbind::AddAnimator<animbind::BackgroundCoatOfArmController>(print.GetNode());

@@ -25,6 +25,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallProfileArea(standIn);
   InstallAdsArea(standIn);
   InstallProgressionArea(standIn);
+  InstallCoatOfArmsArea(standIn);
   InstallWorldCommands(standIn);
 }
 

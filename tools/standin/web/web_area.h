@@ -42,6 +42,7 @@ void InstallClubsArea(StandIn& standIn);
 void InstallProgressionArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
 void InstallAdsArea(StandIn& standIn);
+void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 
 }  // namespace zedivi::standin

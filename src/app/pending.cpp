@@ -151,7 +151,7 @@ void SkipUnattendedWaits(LobbyParts& parts) {
 void AddPendingLobbySteps(LobbyParts& parts) {
   AddProfile(parts);
   AddTutorialDialog(parts);
-  AddClubsStandIns(context);
+  AddClubsStandIns(parts.root.Context());
   SkipUnattendedWaits(parts);
 }
 

@@ -66,5 +66,9 @@ void AddEvents(LobbyParts& parts);
 void AddLobbyAdSlots(LobbyParts& parts);
 /// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.
 void AddLobbyAds(LobbyParts& parts);
+/// The chips shop, its ways in from the top menu and the lobby, and the chest of a purchase.
+void AddShop(LobbyParts& parts);
+/// The clubs: their screen from the burger menu and the links, the club chat, and the badge.
+void AddClubs(LobbyParts& parts);
 
 }  // namespace zedivi::app

@@ -247,6 +247,8 @@ void BuildLobbyScene(Node& root) {
   AddEvents(parts);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
+  AddShop(parts);
+  AddClubs(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);
 }

@@ -384,3 +384,99 @@ TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheNam
 
 }  // namespace
 }  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+constexpr char kQuit[] = "ProfileHistory/Top/Quit";
+
+class HistoryJourney : public ProfileJourney {
+ protected:
+  void OpenHistory(const std::string& stage) {
+    player().Tap("Portrait");
+    Opened("stats");
+    player().Tap("PlayerProfile/Top/League");
+    player().Wait(kQuit);
+    player().RunFor(1s);
+    Stage(stage);
+  }
+  /// The texts of the rows' labels of that name, from the top of the screen down.
+  std::vector<std::string> Column(const std::string& label) {
+    std::vector<drive::SeenNode> seen;
+    for (const auto& node : player().Screen()) {
+      if (node.path.ends_with("Row/" + label)) seen.push_back(node);
+    }
+    std::ranges::sort(seen, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& node : seen) texts.push_back(node.text);
+    return texts;
+  }
+  std::vector<std::string> Marks() {
+    std::vector<drive::SeenNode> seen;
+    for (const auto& node : player().Screen()) {
+      if (node.path.find("ProfileHistory/") != std::string::npos && node.path.find("Row/") != std::string::npos &&
+          !node.path.ends_with("Week") && !node.path.ends_with("Score") && !node.path.ends_with("LeagueIcon")) {
+        seen.push_back(node);
+      }
+    }
+    std::ranges::sort(seen, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
+    std::vector<std::string> marks;
+    for (const auto& node : seen) marks.push_back(node.path.substr(node.path.rfind('/') + 1));
+    return marks;
+  }
+};
+
+TEST_F(HistoryJourney, TheBadgeShowsTheSeasonsWeeksNewestFirstWithHowTheLeagueMoved) {
+  Launch({R"(profile periods [{"p":1,"lid":1,"s":120},{"p":2,"lid":2,"s":340},{"p":3,"lid":2,"s":410},)"
+          R"({"p":4,"lid":3,"s":980}])"});
+  OpenHistory("season");
+  EXPECT_EQ(Column("Week"), (std::vector<std::string>{"Week 4", "Week 3", "Week 2", "Week 1"}));
+  EXPECT_EQ(Marks(), (std::vector<std::string>{"Up", "Stay", "Up"}));
+  EXPECT_EQ(player().Read("Description/League"), "Gold");
+  EXPECT_EQ(player().Read("Description/Title"), "LEAGUE SEASON: CURRENT LEAGUE");
+  EXPECT_THAT(player().Read("Description/Timer/End"), HasSubstr("("));
+
+  player().Tap("ProfileHistory/Top/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, Contains("https://zedivi.example/en/help/leagues"));
+
+  // A second tap on the cross while it slides away changes nothing; the profile stays beneath.
+  const std::vector<drive::SeenNode> seen = player().Screen();
+  const Rect quit =
+      std::ranges::find_if(seen, [](const drive::SeenNode& node) { return node.path.ends_with(kQuit); })->rect;
+  player().Tap(kQuit);
+  player().Frames(5);
+  player().Click(quit.Center());
+  player().WaitGone(kQuit);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kClose));
+}
+
+TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {
+  Launch({}, {.locale = "fr_FR"});
+  OpenHistory("season-empty-fr");
+  EXPECT_TRUE(player().Sees("Aucune semaine de cette saison n'est encore terminée."));
+  EXPECT_TRUE(Column("Week").empty());
+  player().Back();
+  player().WaitGone(kQuit);
+
+  std::string periods = "profile periods [";
+  for (int week = 1; week <= 14; ++week)
+    periods += fmt::format(R"({}{{"p":{},"lid":2,"s":{}}})", week > 1 ? "," : "", week, week * 10);
+  Do("standin " + periods + "]");
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  OpenHistory("season-long");
+  EXPECT_EQ(Column("Week").front(), "Semaine 14");
+  player().DragBy("ProfileHistory/Main/Lists/Season", {0, -500});
+  player().RunFor(2s);
+  EXPECT_NE(Column("Week").front(), "Semaine 14");
+  player().Tap(kQuit);
+  player().WaitGone(kQuit);
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  OpenHistory("season-reopened");
+  EXPECT_EQ(Column("Week").front(), "Semaine 14");
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -13,16 +13,13 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/GetGiftUsers", R"({users:[]})"},
     {"Lobby/SendGifts", "true"},
     {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
-    {"Lobby/GetUserAchievements", "[]"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
     {"Diary/GetMobileNotifications", R"({l:[]})"},
     {"Diary/MarkMobileNotificationsAsRead", "true"},
 
     {"Lobby/CanShowEarnChipsVideo", "false"},
     {"Lobby/GetEarnChipsVideoReward", R"({cb:$chips,ca:0,s:false,c:0})"},
-    {"Lobby/GetEventScoreBoostReward", R"({s:4})"},
     {"Lobby/GetVideoAdFreeProductReward", R"({s:4})"},
-    {"Game/DeclineEventScoreBonus", R"({s:"OK"})"},
     {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
     {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
 

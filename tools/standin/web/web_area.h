@@ -41,6 +41,8 @@ void InstallGiftsArea(StandIn& standIn);
 void InstallClubsArea(StandIn& standIn);
 void InstallProgressionArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
+void InstallAdsArea(StandIn& standIn);
+void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 
 }  // namespace zedivi::standin

@@ -196,7 +196,9 @@ Observable<std::vector<ClubMemberUpdate>> ClubsMembersRoleUpdatedStream::Describ
       left_->Map([one](const chat::MemberLeft& m) { return one(m.ClubId, m.MemberId, Role::NotAMember); }),
       joined_->Map([one](const chat::MemberJoined& m) { return one(m.ClubId, m.MemberId, Role::Member); }),
       transferredByAdmin_->Map(transfer), transferred_->Map(transfer));
-  return updates.Buffer(rx::Interval(Seconds(1)))
+  // A batch closes one second after its first update: a club with no news keeps no clock running.
+  const Observable<Updates> shared = updates.Share();
+  return shared.Buffer(shared.ThrottleFirst(Seconds(1)).Delay(Seconds(1)))
       .Map([](const std::vector<Updates>& lists) {
         Updates all;
         for (const Updates& list : lists) all.insert(all.end(), list.begin(), list.end());

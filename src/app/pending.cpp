@@ -116,6 +116,8 @@ void AddProfile(LobbyParts& parts) {
 
   auto& links = context.Resolve<DeeplinkManagerScript>();
   links.showProfile.Connect(links, show);
+  links.showCustomAvatar.Connect(
+      links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
 }
 
 void SkipUnattendedWaits(LobbyParts& parts) {

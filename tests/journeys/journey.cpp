@@ -76,9 +76,12 @@ std::vector<std::string> Journey::TakeErrors() {
   return std::exchange(errors_, {});
 }
 
-bool Journey::WasLogged(std::string_view text) {
+bool Journey::WasLogged(std::string_view text) { return TimesLogged(text) > 0; }
+
+int Journey::TimesLogged(std::string_view text) {
   ReadLog();
-  return std::ranges::any_of(lines_, [text](const std::string& line) { return line.find(text) != line.npos; });
+  return static_cast<int>(
+      std::ranges::count_if(lines_, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 }  // namespace zedivi

@@ -1,0 +1,141 @@
+#include "animbind/friend_online_notification_canvas_animation_controller.h"
+#include "animbind/friends_list_controller.h"
+#include "animbind/friends_list_menu_button_controller.h"
+#include "animbind/letter_indicator_always_visible_controller.h"
+#include "animbind/letter_indicator_controller.h"
+#include "animbind/shop_product.h"
+#include "animbind/transaction_history_controller.h"
+#include "support/engine_test.h"
+
+namespace zedivi::animbind {
+namespace {
+
+/// A controller on a scene's root, and an owner for the listeners of its events.
+template <class Controller>
+struct Loaded {
+  Ref<typename Controller::Receiver> receiver;
+  Ref<typename Controller::Dispatcher> events;
+  std::unique_ptr<Lifetime> listening = std::make_unique<Lifetime>();
+};
+
+class Graphs : public EngineTest {
+ protected:
+  template <class Controller>
+  Loaded<Controller> Load() {
+    Loaded<Controller> loaded;
+    LoadScene([&loaded](Node& scene) {
+      auto [receiver, events] = AddAnimator<Controller>(scene);
+      loaded.receiver = receiver;
+      loaded.events = events;
+    });
+    return loaded;
+  }
+};
+
+TEST_F(Graphs, TheFriendToastEntersOpenAtEachOpeningAndClosedAfterEachClosingWhereverItWas) {
+  auto toast = Load<FriendOnlineNotificationCanvasAnimationController>();
+  int opened = 0, closed = 0, silent = 0;
+  toast.events->OnBaseLayerFriendOnlineNotificationCanvasOpenEnter.Connect(*toast.listening, [&] { ++opened; });
+  toast.events->OnBaseLayerFriendOnlineNotificationCanvasClosedEnter.Connect(*toast.listening, [&] { ++closed; });
+  for (auto* event : {&toast.events->OnBaseLayerFriendOnlineNotificationCanvasOpenedEnter,
+                      &toast.events->OnBaseLayerFriendOnlineNotificationCanvasCloseEnter,
+                      &toast.events->OnBaseLayerFriendOnlineNotificationCanvasCloseExit,
+                      &toast.events->OnBaseLayerFriendOnlineNotificationCanvasOpenedUpdate}) {
+    event->Connect(*toast.listening, [&] { ++silent; });
+  }
+  Animator& animator = *toast.receiver->animator;
+  RunFor(1s);
+  EXPECT_TRUE(animator.IsIn("InitState"));
+  EXPECT_FALSE(toast.receiver->OpenedGet());
+
+  // A full cycle, then one closed while still opening: each toast reaches Closed, so the next one can show.
+  for (const Seconds openFor : {Seconds(1), Seconds(0.05)}) {
+    toast.receiver->OpenedSetTrue();
+    RunFor(openFor);
+    toast.receiver->OpenedReset();
+    RunFor(1s);
+    EXPECT_TRUE(animator.IsIn("FriendOnlineNotificationCanvasClosed"));
+  }
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(silent, 0);
+}
+
+TEST_F(Graphs, EachRequestReachesTheEndThatItsFeatureAwaits) {
+  {
+    auto list = Load<FriendsListController>();
+    int shown = 0, done = 0;
+    list.events->OnBaseLayerShowPopupEnter.Connect(*list.listening, [&] { ++shown; });
+    list.events->OnBaseLayerHidePopupDoneEnter.Connect(*list.listening, [&] { ++done; });
+    RunFor(1s);
+    list.receiver->HideSet();
+    RunFor(1s);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(done, 1);
+  }
+  {
+    auto button = Load<FriendsListMenuButtonController>();
+    int done = 0;
+    button.events->OnBaseLayerClickedDoneEnter.Connect(*button.listening, [&] { ++done; });
+    for (int click = 0; click < 2; ++click) {
+      button.receiver->ClickedSet();
+      RunFor(1s);
+    }
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(button.receiver->animator->IsIn("Idle"));
+  }
+  {
+    // The panel comes back to AnimationCompleted after its opening and after its closing.
+    auto history = Load<TransactionHistoryController>();
+    int completed = 0;
+    history.events->OnBaseLayerAnimationCompletedEnter.Connect(*history.listening, [&] { ++completed; });
+    RunFor(1s);
+    const int atStart = completed;
+    history.receiver->OpenSet();
+    RunFor(1s);
+    EXPECT_EQ(completed, atStart + 1);
+    history.receiver->CloseSet();
+    RunFor(1s);
+    EXPECT_EQ(completed, atStart + 2);
+  }
+  {
+    auto product = Load<ShopProduct>();
+    int released = 0;
+    product.events->OnBaseLayerPressedExit.Connect(*product.listening, [&] { ++released; });
+    RunFor(1s);
+    product.receiver->ClickedSet();
+    Frames(2);
+    EXPECT_TRUE(product.receiver->animator->IsIn("Pressed"));
+    EXPECT_EQ(released, 0);
+    RunFor(1s);
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(product.receiver->animator->IsIn("Normal"));
+    product.receiver->DisabledSet();
+    product.receiver->ClickedSet();
+    product.receiver->ClickedReset();
+    EXPECT_FALSE(product.receiver->ClickedGet());
+    RunFor(1s);
+    EXPECT_TRUE(product.receiver->animator->IsIn("Disabled"));
+  }
+}
+
+TEST_F(Graphs, ALetterFollowsItsActiveFlagAndResetsToInactive) {
+  const auto check = [this]<class Controller>(Controller*) {
+    auto letter = this->template Load<Controller>();
+    Animator& animator = *letter.receiver->animator;
+    RunFor(1s);
+    EXPECT_TRUE(animator.IsIn("Idle"));
+    letter.receiver->ActiveSet(true);
+    RunFor(1s);
+    EXPECT_TRUE(animator.IsIn("Active"));
+    letter.receiver->ActiveReset();
+    EXPECT_FALSE(letter.receiver->ActiveGet());
+    RunFor(1s);
+    EXPECT_TRUE(animator.IsIn("Inactive"));
+  };
+  check(static_cast<LetterIndicatorController*>(nullptr));
+  check(static_cast<LetterIndicatorAlwaysVisibleController*>(nullptr));
+}
+
+}  // namespace
+}  // namespace zedivi::animbind

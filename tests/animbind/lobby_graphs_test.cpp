@@ -1,8 +1,14 @@
+#include "animbind/canvas_messages_center_controller.h"
+#include "animbind/canvas_no_gift_button.h"
 #include "animbind/friend_online_notification_canvas_animation_controller.h"
 #include "animbind/friends_list_controller.h"
 #include "animbind/friends_list_menu_button_controller.h"
+#include "animbind/gift_exposer_controller.h"
+#include "animbind/gifts_panel_controller.h"
 #include "animbind/letter_indicator_always_visible_controller.h"
 #include "animbind/letter_indicator_controller.h"
+#include "animbind/message_center_menu_controller.h"
+#include "animbind/send_gifts_canvas_controller.h"
 #include "animbind/shop_product.h"
 #include "animbind/transaction_history_controller.h"
 #include "support/engine_test.h"
@@ -135,6 +141,89 @@ TEST_F(Graphs, ALetterFollowsItsActiveFlagAndResetsToInactive) {
   };
   check(static_cast<LetterIndicatorController*>(nullptr));
   check(static_cast<LetterIndicatorAlwaysVisibleController*>(nullptr));
+}
+
+TEST_F(Graphs, TheMessageCenterClosesThroughItsTransitionFromEveryStateAndKeepsItsFlags) {
+  // How long it stays open, and on which tab.
+  const std::pair<Seconds, int> visits[] = {{Seconds(0.05), 0}, {Seconds(1), 0}, {Seconds(1), 1}, {Seconds(1), 2}};
+  for (const auto& [openFor, tab] : visits) {
+    auto center = Load<CanvasMessagesCenterController>();
+    int gifts = 0, requests = 0, closings = 0;
+    center.events->OnBaseLayerGiftsEnter.Connect(*center.listening, [&] { ++gifts; });
+    center.events->OnBaseLayerFriendsRequestsEnter.Connect(*center.listening, [&] { ++requests; });
+    center.events->OnBaseLayerClosedTransitionExit.Connect(*center.listening, [&] { ++closings; });
+    RunFor(1s);
+    center.receiver->StateSet(tab);
+    center.receiver->OpenSetTrue();
+    center.receiver->GiftsSetTrue();
+    RunFor(openFor);
+    center.receiver->OpenSetFalse();
+    RunFor(1s);
+    EXPECT_EQ(closings, 1) << tab;
+    EXPECT_EQ(gifts, tab == 1 ? 1 : 0);
+    EXPECT_EQ(requests, tab == 2 ? 1 : 0);
+    EXPECT_TRUE(center.receiver->animator->IsIn("Closed"));
+    EXPECT_TRUE(center.receiver->GiftsGet());
+  }
+  {
+    auto menu = Load<MessageCenterMenuController>();
+    int requests = 0;
+    menu.events->OnBaseLayerFriendsRequestEnter.Connect(*menu.listening, [&] { ++requests; });
+    RunFor(1s);
+    menu.receiver->StateSet(2);
+    RunFor(1s);
+    EXPECT_EQ(requests, 1);
+  }
+  {
+    auto send = Load<SendGiftsCanvasController>();
+    int closings = 0;
+    send.events->OnBaseLayerCloseTransitionExit.Connect(*send.listening, [&] { ++closings; });
+    RunFor(1s);
+    for (const Seconds openFor : {Seconds(1), Seconds(0.05)}) {
+      send.receiver->OpenSetTrue();
+      RunFor(openFor);
+      send.receiver->OpenSetFalse();
+      RunFor(1s);
+    }
+    EXPECT_EQ(closings, 2);
+  }
+}
+
+TEST_F(Graphs, AGiftRowPlaysItsChipsToTheEndAndTheGiftsListResetsOnceHidden) {
+  auto row = Load<GiftExposerController>();
+  int ends = 0;
+  row.events->OnBaseLayerEndAnimationEnter.Connect(*row.listening, [&] { ++ends; });
+  RunFor(1s);
+  row.receiver->GiftTypeSet(2);
+  RunFor(1s);
+  EXPECT_TRUE(row.receiver->animator->IsIn("MysteryGift"));
+  row.receiver->ShowChipsSet();
+  RunFor(1s);
+  EXPECT_EQ(ends, 1);
+  row.receiver->GiftTypeSet(1);
+  row.receiver->IsCompleteSetTrue();
+  row.receiver->ResetSet();
+  RunFor(1s);
+  EXPECT_TRUE(row.receiver->animator->IsIn("DailyGiftComplete"));
+
+  auto panel = Load<GiftsPanelController>();
+  int hidden = 0;
+  panel.events->OnBaseLayerGiftsListHiddenEnter.Connect(*panel.listening, [&] { ++hidden; });
+  RunFor(1s);
+  panel.receiver->HiddenSetTrue();
+  RunFor(1s);
+  EXPECT_EQ(hidden, 1);
+  panel.receiver->HiddenReset();
+  RunFor(1s);
+  EXPECT_TRUE(panel.receiver->animator->IsIn("GiftsListVisible"));
+
+  auto button = Load<CanvasNoGiftButton>();
+  int done = 0;
+  button.events->OnBaseLayerClickedDoneExit.Connect(*button.listening, [&] { ++done; });
+  RunFor(1s);
+  button.receiver->ClickedSet();
+  RunFor(1s);
+  EXPECT_EQ(done, 1);
 }
 
 }  // namespace

@@ -1,5 +1,13 @@
+#include "animbind/accept_button_controller.h"
+#include "animbind/accept_friend_request_button.h"
 #include "animbind/canvas_messages_center_controller.h"
 #include "animbind/canvas_no_gift_button.h"
+#include "animbind/event_result_button_controller.h"
+#include "animbind/event_result_menu_controller.h"
+#include "animbind/event_result_menu_top_controller.h"
+#include "animbind/event_result_popup_controller.h"
+#include "animbind/friend_invitation_exposer_controller.h"
+#include "animbind/friend_invitations_panel_controller.h"
 #include "animbind/friend_online_notification_canvas_animation_controller.h"
 #include "animbind/friends_list_controller.h"
 #include "animbind/friends_list_menu_button_controller.h"
@@ -33,6 +41,21 @@ class Graphs : public EngineTest {
       auto [receiver, events] = AddAnimator<Controller>(scene);
       loaded.receiver = receiver;
       loaded.events = events;
+    });
+    return loaded;
+  }
+
+  /// Two controllers that work together, on two children of one scene.
+  template <class First, class Second>
+  std::pair<Loaded<First>, Loaded<Second>> LoadTogether() {
+    std::pair<Loaded<First>, Loaded<Second>> loaded;
+    LoadScene([&loaded](Node& scene) {
+      auto [firstReceiver, firstEvents] = AddAnimator<First>(scene.AddChild("First"));
+      auto [secondReceiver, secondEvents] = AddAnimator<Second>(scene.AddChild("Second"));
+      loaded.first.receiver = firstReceiver;
+      loaded.first.events = firstEvents;
+      loaded.second.receiver = secondReceiver;
+      loaded.second.events = secondEvents;
     });
     return loaded;
   }
@@ -220,6 +243,91 @@ TEST_F(Graphs, AGiftRowPlaysItsChipsToTheEndAndTheGiftsListResetsOnceHidden) {
   auto button = Load<CanvasNoGiftButton>();
   int done = 0;
   button.events->OnBaseLayerClickedDoneExit.Connect(*button.listening, [&] { ++done; });
+  RunFor(1s);
+  button.receiver->ClickedSet();
+  RunFor(1s);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(Graphs, EachAnsweredFriendRequestEndsItsAnimationWhateverItsKindAndAnswer) {
+  // Type, and whether it is accepted.
+  const std::pair<int, bool> answers[] = {{1, true}, {1, false}, {2, true}, {2, false}, {3, true}, {3, false}};
+  for (const auto& [type, accepted] : answers) {
+    auto row = Load<FriendInvitationExposerController>();
+    int ends = 0;
+    row.events->OnBaseLayerEndAnimationEnter.Connect(*row.listening, [&] { ++ends; });
+    RunFor(1s);
+    row.receiver->FriendInvitationTypeSet(type);
+    Frames(2);
+    accepted ? row.receiver->AcceptedSet() : row.receiver->DeclinedSet();
+    RunFor(1s);
+    EXPECT_EQ(ends, 1) << type << accepted;
+    row.receiver->ResetSet();
+    RunFor(1s);
+    EXPECT_FALSE(row.receiver->animator->IsIn("EndAnimation"));
+  }
+  auto panel = Load<FriendInvitationsPanelController>();
+  int hidden = 0;
+  panel.events->OnBaseLayerFriendInvitationsListHiddenEnter.Connect(*panel.listening, [&] { ++hidden; });
+  RunFor(1s);
+  panel.receiver->HiddenSetTrue();
+  RunFor(1s);
+  EXPECT_EQ(hidden, 1);
+
+  auto accept = Load<AcceptFriendRequestButton>();
+  int acceptedDone = 0;
+  accept.events->OnBaseLayerAcceptedDoneEnter.Connect(*accept.listening, [&] { ++acceptedDone; });
+  RunFor(1s);
+  accept.receiver->ClickedSet();
+  RunFor(1s);
+  accept.receiver->AcceptedSet();
+  RunFor(1s);
+  EXPECT_EQ(acceptedDone, 1);
+  accept.receiver->ResetAnimatorSet();
+  RunFor(1s);
+  EXPECT_TRUE(accept.receiver->animator->IsIn("Idle"));
+
+  auto small = Load<AcceptButtonController>();
+  int clicks = 0;
+  small.events->OnBaseLayerClickExit.Connect(*small.listening, [&] { ++clicks; });
+  RunFor(1s);
+  small.receiver->ClickSet();
+  RunFor(1s);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Graphs, TheEventResultSwitchesItsTopBarOnEachSwitchAndItsHideReachesHidden) {
+  auto [menu, top] = LoadTogether<EventResultMenuController, EventResultMenuTopController>();
+  int switched = 0, hidden = 0;
+  menu.events->OnBaseLayerBeginSwitchDoneEnter.Connect(*menu.listening, [&] { ++switched; });
+  menu.events->OnBaseLayerHiddenEnter.Connect(*menu.listening, [&] { ++hidden; });
+  RunFor(1s);
+  EXPECT_TRUE(top.receiver->StatsGet());
+  for (const bool stats : {false, true, false}) {
+    top.receiver->StatsSet(stats);
+    menu.receiver->SwitchSet();
+    RunFor(1s);
+    EXPECT_TRUE(top.receiver->animator->IsIn(stats ? "Stats" : "Top100"));
+  }
+  EXPECT_EQ(switched, 3);
+  // A hide asked in the middle of a switch still ends in Hidden.
+  menu.receiver->SwitchSet();
+  Frames(2);
+  menu.receiver->HideSet();
+  RunFor(1s);
+  EXPECT_EQ(hidden, 1);
+
+  auto popup = Load<EventResultPopupController>();
+  int popupHidden = 0;
+  popup.events->OnBaseLayerHiddenEnter.Connect(*popup.listening, [&] { ++popupHidden; });
+  RunFor(1s);
+  popup.receiver->HideSet();
+  RunFor(1s);
+  EXPECT_EQ(popupHidden, 1);
+
+  auto button = Load<EventResultButtonController>();
+  int done = 0;
+  button.events->OnBaseLayerClickedDoneEnter.Connect(*button.listening, [&] { ++done; });
   RunFor(1s);
   button.receiver->ClickedSet();
   RunFor(1s);

@@ -1,5 +1,6 @@
 #include "animbind/accept_button_controller.h"
 #include "animbind/accept_friend_request_button.h"
+#include "animbind/achievement_popup_controller.h"
 #include "animbind/canvas_messages_center_controller.h"
 #include "animbind/canvas_no_gift_button.h"
 #include "animbind/event_result_button_controller.h"
@@ -12,7 +13,19 @@
 #include "animbind/friends_list_controller.h"
 #include "animbind/friends_list_menu_button_controller.h"
 #include "animbind/gift_exposer_controller.h"
+#include "animbind/gift_league_content_controller.h"
+#include "animbind/gift_league_controller.h"
+#include "animbind/gift_league_top_zone_controller.h"
 #include "animbind/gifts_panel_controller.h"
+#include "animbind/grand_slam_button_controller.h"
+#include "animbind/grand_slam_controller.h"
+#include "animbind/grand_slam_leaderboard_main_controller.h"
+#include "animbind/grand_slam_leaderboard_menu_zedivi_coinche.h"
+#include "animbind/grand_slam_leaderboard_user_status_popup_controller.h"
+#include "animbind/league_menu_button_controller.h"
+#include "animbind/league_result_main_controller.h"
+#include "animbind/league_result_top_controller.h"
+#include "animbind/league_season_result_controller.h"
 #include "animbind/letter_indicator_always_visible_controller.h"
 #include "animbind/letter_indicator_controller.h"
 #include "animbind/message_center_menu_controller.h"
@@ -332,6 +345,164 @@ TEST_F(Graphs, TheEventResultSwitchesItsTopBarOnEachSwitchAndItsHideReachesHidde
   button.receiver->ClickedSet();
   RunFor(1s);
   EXPECT_EQ(done, 1);
+}
+
+TEST_F(Graphs, TheLeaguesScreensReachTheEndsThatTheirFeaturesAwait) {
+  {
+    // The gift closes on ExitDone, whether it is asked to leave while it comes in or once it rests.
+    for (const Seconds after : {Seconds(0.1), Seconds(2)}) {
+      auto gift = Load<GiftLeagueController>();
+      int done = 0;
+      gift.events->OnBaseLayerExitDoneEnter.Connect(*gift.listening, [&] { ++done; });
+      RunFor(after);
+      gift.receiver->ExitSet();
+      RunFor(1s);
+      EXPECT_EQ(done, 1);
+    }
+  }
+  {
+    auto season = Load<LeagueSeasonResultController>();
+    int history = 0, result = 0;
+    season.events->OnBaseLayerHistoryEnter.Connect(*season.listening, [&] { ++history; });
+    season.events->OnBaseLayerResultEnter.Connect(*season.listening, [&] { ++result; });
+    RunFor(1s);
+    EXPECT_TRUE(season.receiver->ResultGet());
+    season.receiver->ResultSetFalse();
+    RunFor(1s);
+    season.receiver->ResultReset();
+    RunFor(1s);
+    EXPECT_EQ(history, 1);
+    EXPECT_EQ(result, 2);
+  }
+  {
+    auto main = Load<LeagueResultMainController>();
+    int group = 0, general = 0;
+    main.events->OnBaseLayerGroupResultEnter.Connect(*main.listening, [&] { ++group; });
+    main.events->OnBaseLayerGeneralResultEnter.Connect(*main.listening, [&] { ++general; });
+    RunFor(1s);
+    main.receiver->GroupSet();
+    RunFor(1s);
+    main.receiver->GeneralSet();
+    RunFor(1s);
+    EXPECT_EQ(group, 1);
+    EXPECT_EQ(general, 1);
+  }
+  {
+    auto top = Load<LeagueResultTopController>();
+    int hidden = 0, visible = 0;
+    top.events->OnBaseLayerHiddenEnter.Connect(*top.listening, [&] { ++hidden; });
+    top.events->OnBaseLayerVisibleEnter.Connect(*top.listening, [&] { ++visible; });
+    RunFor(1s);
+    top.receiver->HideSetTrue();
+    RunFor(1s);
+    top.receiver->HideSetFalse();
+    RunFor(1s);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(visible, 2);
+  }
+  {
+    auto button = Load<LeagueMenuButtonController>();
+    int done = 0;
+    button.events->OnBaseLayerClickedDoneEnter.Connect(*button.listening, [&] { ++done; });
+    RunFor(1s);
+    button.receiver->ClickedSet();
+    RunFor(1s);
+    EXPECT_EQ(done, 1);
+  }
+  const auto pressable = [this]<class Controller>(Controller*) {
+    auto zone = this->template Load<Controller>();
+    int released = 0;
+    zone.events->OnBaseLayerPressedExit.Connect(*zone.listening, [&] { ++released; });
+    this->RunFor(1s);
+    zone.receiver->PressedSet();
+    this->RunFor(1s);
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(zone.receiver->animator->IsIn("Normal"));
+  };
+  pressable(static_cast<GiftLeagueTopZoneController*>(nullptr));
+  pressable(static_cast<GiftLeagueContentController*>(nullptr));
+}
+
+TEST_F(Graphs, TheGrandSlamBoardFillsAfterItsHiddenStateAndEachClosingEnds) {
+  {
+    auto [board, menu] = LoadTogether<GrandSlamLeaderboardMainController, GrandSlamLeaderboardMenuZediviCoinche>();
+    int hiddenEntries = 0, shown = 0, closings = 0, allTrump = 0;
+    board.events->OnBaseLayerLeaderboardHiddenEnter.Connect(*board.listening, [&] { ++hiddenEntries; });
+    board.events->OnBaseLayerLeaderboardShowEnter.Connect(*board.listening, [&] { ++shown; });
+    board.events->OnBaseLayerHiddenTransitionExit.Connect(*board.listening, [&] { ++closings; });
+    menu.events->OnBaseLayerATNTEnter.Connect(*menu.listening, [&] { ++allTrump; });
+    RunFor(1s);
+    EXPECT_EQ(menu.receiver->MenuGet(), 1);
+    for (const int variant : {1, 2, 6}) {
+      board.receiver->ShowSetTrue();
+      board.receiver->LeaderboardHiddenSetTrue();
+      RunFor(1s);
+      menu.receiver->MenuSet(variant);
+      board.receiver->LeaderboardHiddenSetFalse();
+      board.receiver->LeaderboardSet(variant);
+      RunFor(1s);
+      EXPECT_TRUE(board.receiver->animator->IsIn("LeaderboardShow")) << variant;
+    }
+    board.receiver->ShowSetFalse();
+    RunFor(1s);
+    EXPECT_EQ(hiddenEntries, 3);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(allTrump, 1);
+  }
+  {
+    auto screen = Load<GrandSlamController>();
+    int switched = 0, hidden = 0;
+    screen.events->OnBaseLayerEndSwitchScreenDoneEnter.Connect(*screen.listening, [&] { ++switched; });
+    screen.events->OnBaseLayerHiddenEnter.Connect(*screen.listening, [&] { ++hidden; });
+    RunFor(1s);
+    screen.receiver->SwitchSet();
+    RunFor(1s);
+    screen.receiver->SwitchSet();
+    Frames(2);
+    screen.receiver->HideSet();
+    RunFor(1s);
+    EXPECT_EQ(switched, 1);
+    EXPECT_EQ(hidden, 1);
+  }
+  {
+    auto status = Load<GrandSlamLeaderboardUserStatusPopupController>();
+    int closings = 0;
+    status.events->OnBaseLayerHiddenTransitionExit.Connect(*status.listening, [&] { ++closings; });
+    RunFor(1s);
+    status.receiver->VisibleSetTrue();
+    RunFor(1s);
+    status.receiver->VisibleSetFalse();
+    RunFor(1s);
+    EXPECT_EQ(closings, 1);
+  }
+  {
+    auto button = Load<GrandSlamButtonController>();
+    int clicks = 0;
+    button.events->OnBaseLayerClickedExit.Connect(*button.listening, [&] { ++clicks; });
+    RunFor(1s);
+    button.receiver->ClickedSet();
+    RunFor(1s);
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
+TEST_F(Graphs, EachCloseOfTheAchievementsPopupEndsInAnimationCompletedWhereverItWas) {
+  // How long after the show the close comes: while it shows, once shown, and with no show at all.
+  for (const std::optional<Seconds> shownFor :
+       {std::optional(Seconds(0.05)), std::optional(Seconds(1)), std::optional<Seconds>()}) {
+    auto popup = Load<AchievementPopupController>();
+    int completed = 0;
+    popup.events->OnBaseLayerAnimationCompletedEnter.Connect(*popup.listening, [&] { ++completed; });
+    RunFor(1s);
+    if (shownFor) {
+      popup.receiver->ShowTriggerSet();
+      RunFor(*shownFor);
+    }
+    popup.receiver->HideTriggerSet();
+    RunFor(1s);
+    EXPECT_EQ(completed, 1);
+  }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "animbind/achievement_popup_controller.h"
 #include "animbind/canvas_messages_center_controller.h"
 #include "animbind/canvas_no_gift_button.h"
+#include "animbind/event_info_list_controller.h"
+#include "animbind/event_info_menu_controller_new.h"
 #include "animbind/event_result_button_controller.h"
 #include "animbind/event_result_menu_controller.h"
 #include "animbind/event_result_menu_top_controller.h"
 #include "animbind/event_result_popup_controller.h"
+#include "animbind/events_info_empty_home_button.h"
 #include "animbind/friend_invitation_exposer_controller.h"
 #include "animbind/friend_invitations_panel_controller.h"
 #include "animbind/friend_online_notification_canvas_animation_controller.h"
@@ -502,6 +505,54 @@ TEST_F(Graphs, EachCloseOfTheAchievementsPopupEndsInAnimationCompletedWhereverIt
     popup.receiver->HideTriggerSet();
     RunFor(1s);
     EXPECT_EQ(completed, 1);
+  }
+}
+
+TEST_F(Graphs, AnEventsInformationShowsOnItsListOrItsEmptyStateAndItsPagesEndTheirSlides) {
+  {
+    auto list = Load<EventInfoListController>();
+    int hidden = 0, empty = 0, silentUpdates = 0;
+    list.events->OnBaseLayerHiddenEnter.Connect(*list.listening, [&] { ++hidden; });
+    list.events->OnBaseLayerShowingEmptyEnter.Connect(*list.listening, [&] { ++empty; });
+    list.events->OnBaseLayerShowingEmptyUpdate.Connect(*list.listening, [&] { ++silentUpdates; });
+    RunFor(1s);
+    EXPECT_TRUE(list.receiver->HideGet());
+    list.receiver->EmptySetTrue();
+    list.receiver->HideSetFalse();
+    RunFor(1s);
+    EXPECT_EQ(empty, 1);
+    list.receiver->HideReset();
+    EXPECT_TRUE(list.receiver->HideGet());
+    RunFor(1s);
+    EXPECT_EQ(hidden, 2);
+    list.receiver->EmptyReset();
+    list.receiver->QuickSet();
+    list.receiver->HideSetFalse();
+    Frames(2);
+    EXPECT_TRUE(list.receiver->animator->IsIn("DumbState"));
+    EXPECT_EQ(silentUpdates, 0);
+  }
+  {
+    auto pages = Load<EventInfoMenuControllerNew>();
+    int ends = 0;
+    pages.events->OnBaseLayerEndAnimationStateEnter.Connect(*pages.listening, [&] { ++ends; });
+    RunFor(1s);
+    const int atStart = ends;
+    pages.receiver->RankingToRulesSet();
+    RunFor(1s);
+    pages.receiver->RulesToRewardsSet();
+    RunFor(1s);
+    EXPECT_EQ(ends, atStart + 2);
+  }
+  {
+    auto home = Load<EventsInfoEmptyHomeButton>();
+    int released = 0;
+    home.events->OnBaseLayerPressedExit.Connect(*home.listening, [&] { ++released; });
+    RunFor(1s);
+    home.receiver->HighlightedSet();
+    home.receiver->PressedSet();
+    RunFor(1s);
+    EXPECT_EQ(released, 1);
   }
 }
 

@@ -62,5 +62,7 @@ void AddMessagesCenter(LobbyParts& parts);
 void AddLobbyAdSlots(LobbyParts& parts);
 /// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.
 void AddLobbyAds(LobbyParts& parts);
+/// The chips shop, its ways in from the top menu and the lobby, and the chest of a purchase.
+void AddShop(LobbyParts& parts);
 
 }  // namespace zedivi::app

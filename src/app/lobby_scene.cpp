@@ -245,6 +245,7 @@ void BuildLobbyScene(Node& root) {
   AddMessagesCenter(parts);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
+  AddShop(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);
 }

@@ -9,6 +9,7 @@
 #include "lobby/game_services.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/spinner_top_most.h"
+#include "profile/other_profile.h"
 #include "profile/profile_installer.h"
 #include "shell/application_scripts.h"
 #include "shell/tutorial/tutorial.h"
@@ -69,6 +70,18 @@ class ProfileSpinnerRequests final : public AbstractBasicStream<Unit> {
   Inject<users::IPlayerProfileShowSpinnerStream> requests_;
 };
 
+/// A recruitment waits from its intent to its answer.
+class RecruitSpinnerRequests final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override { return intents_->AsUnit(); }
+
+  Inject<users::IPlayerProfileRecruitPlayerStream> intents_;
+};
+class RecruitSpinnerAnswers final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override { return answers_->AsUnit(); }
+
+  Inject<profile::ISendRecruitUserAnswerStream> answers_;
+};
+
 /// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
 void AddProfile(LobbyParts& parts) {
   Container& context = parts.root.Context();
@@ -98,6 +111,8 @@ void AddProfile(LobbyParts& parts) {
   // The profile's waits show the spinner over everything.
   context.Bind<ProfileSpinnerRequests<true>>().WithoutSelf().As<IObservable<Unit>>().WithId(kShowSpinnerSource);
   context.Bind<ProfileSpinnerRequests<false>>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
+  context.Bind<RecruitSpinnerRequests>().WithoutSelf().As<IObservable<Unit>>().WithId(kShowSpinnerSource);
+  context.Bind<RecruitSpinnerAnswers>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
 
   auto& links = context.Resolve<DeeplinkManagerScript>();
   links.showProfile.Connect(links, show);

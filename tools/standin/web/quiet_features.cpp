@@ -1,24 +1,18 @@
 #include "engine/io/text.h"
 #include "standin/web/web_area.h"
 
-// The features in which nothing is going on: no claim, no season, no club, nothing for sale. Every call still gets a
-// well-formed answer, since one that fails on the callback road ends the player's session.
+// The features in which nothing is going on: no claim, no season, no club search, nothing for sale. Every call still
+// gets a well-formed answer, since one that fails on the callback road ends the player's session.
 
 namespace zedivi::standin {
 namespace {
 
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
-    {"Lobby/AcceptMysteryGift", R"({cb:$chips,agc:0,nbpc:0,m:[]})"},
-    {"Lobby/AcceptDailyGift", R"({ca:0,cb:$chips,nis:86400})"},
-    {"Lobby/ValidateRefund", R"({id:"",ca:0,cb:$chips})"},
-    {"Lobby/ClaimMultiPass", R"({ca:0,cb:$chips,nis:0,rcc:0,cr:9})"},
-    {"Lobby/AcceptReminderGift", R"({cb:$chips,g:[]})"},
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/GetGiftUsers", R"({users:[]})"},
     {"Lobby/SendGifts", "true"},
     {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
-    {"Lobby/GetUserAchievements", "[]"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
     {"Diary/GetMobileNotifications", R"({l:[]})"},
     {"Diary/MarkMobileNotificationsAsRead", "true"},
@@ -51,31 +45,20 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Event/GetEventLeaderboard", R"({l:[]})"},
     {"Event/GetEventRewards", R"({rl:[]})"},
 
-    {"Clubs/GetClubConfig", R"({gc:1000000,dcp:true,cp:10000,minnl:3,maxnl:20,maxdl:140,scd:5,mmc:50,coav:"1"})"},
-    {"Clubs/ValidateClubPresentation", R"({s:false})"},
     {"Clubs/ValidateTopPresentation", R"({s:true})"},
-    {"Clubs/AcknowledgeNewStatus", R"({s:true})"},
     {"Clubs/CreateClub", R"({s:9})"},
     {"Clubs/UpdateClub", R"({s:11})"},
     {"Clubs/SetClubPrivate", R"({s:2})"},
-    {"Clubs/GetMyClubOverview", R"({s:2})"},
-    {"Clubs/GetMyClubMembers", R"({s:2,m:[]})"},
-    {"Clubs/QuitClub", R"({s:2})"},
-    {"Clubs/DeleteClub", R"({s:2})"},
-    {"Clubs/UpdateUserRole", R"({s:2})"},
-    {"Clubs/KickUserFromClub", R"({s:2})"},
     {"Clubs/UpdateStickyNews", R"({s:2})"},
     {"Clubs/DeleteStickyNews", R"({s:2})"},
     {"Clubs/GetDefaultSearch", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByCreationDate", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByFriend", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByName", R"({l:[],rc:0})"},
-    {"Clubs/GetClubOverview", R"({coa:[],n:"",d:""})"},
     {"Clubs/GetClubInfo", R"({coa:[],n:"",d:"",m:[]})"},
     {"Clubs/SendJoinClubRequest", R"({s:3})"},
     {"Clubs/ValidateJoinClubRequest", R"({s:3})"},
     {"Clubs/GetUserClubJoinHistory", R"({s:1,l:[]})"},
-    {"Clubs/SendRecruitUserRequest", R"({s:3})"},
     {"Clubs/ValidateRecruitUserRequest", R"({s:3})"},
     {"Clubs/GetTopClubs", R"({l:[]})"},
     {"Clubs/GetClubsCoatOfArms", R"({l:[]})"},

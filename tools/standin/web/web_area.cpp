@@ -16,12 +16,14 @@ void InstallWebAreas(StandIn& standIn) {
   InstallSignInArea(standIn);
   InstallLobbyArea(standIn);
   InstallGiftsArea(standIn);
+  InstallClubsArea(standIn);
   InstallGameArea(standIn);
   InstallUsersArea(standIn);
   InstallFriendsArea(standIn);
   InstallShopArea(standIn);
   InstallQuietFeatures(standIn);
   InstallAdsArea(standIn);
+  InstallProfileArea(standIn);
   InstallWorldCommands(standIn);
 }
 

@@ -3,6 +3,7 @@
 #include "clubs/config/config_controllers.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
+#include "clubs/members/members.h"
 #include "clubs/my_club/notices.h"
 #include "clubs/my_club/overview.h"
 #include "clubs/my_club/tabs.h"
@@ -118,6 +119,35 @@ void InstallUserMessages(Container& container) {
   BindController<ClubAcknowledgeNewStatusController>(container);
   BindController<OnlineMembersCountTextController>(container);
   BindStream<ClientGetPrefencesStream>(container);
+}
+
+void InstallClubsMembers(Container& container) {
+  BindStream<ClubsMembersDicoStream>(container);
+  BindStream<ClubsMembersRoleUpdatedStream>(container);
+  BindStream<ClubsMembersRequestStream>(container);
+  BindStream<ClubsMembersRequestMemberMenuStream>(container);
+  BindStream<ClubsMembersCurrentUserStream>(container);
+  BindController<ClubMembersAnimatorControllerController>(container);
+  BindController<ClubMembersListController>(container);
+  BindController<ClubMembersRequestController>(container);
+  BindStream<ClubsMembersFetchEndedStream>(container);
+  BindController<ClubMembersMyClubmemberExposerController>(container);
+  BindController<ClubsMembersMemberMenuController>(container);
+  BindStream<ClubsMembersMemberMenuIsActiveStream>(container);
+  BindStream<ClubsMembersActionDisbandClubStream>(container);
+  BindStream<ClubsMembersActionKickFromClubStream>(container);
+  BindStream<ClubsMembersActionDemoteDeputyStream>(container);
+  BindStream<ClubsMembersActionPromoteDeputyStream>(container);
+  BindStream<ClubsMembersActionTransferPresidencyStream>(container);
+  BindStream<ClubsMembersActionQuitClubStream>(container);
+  BindController<ClubsMembersActionUpdateRoleAnswerStream>(container);
+  BindController<ClubsMembersActionKickFromClubAnswerStream>(container);
+  BindController<ClubsMembersKickAnswerWithTargetStream>(container);
+  BindController<ClubsMembersActionQuitClubAnswerStream>(container);
+  BindController<ClubsMembersActionDisbandClubAnswerStream>(container);
+  BindController<ClubsMembersMembersActionsController>(container);
+  BindController<ClubsMembersMembersActionsAnswersController>(container);
+  BindController<ToLicencePackShopButtonTextController>(container);
 }
 
 void InstallInGameClubs(Container& container) { BindStream<InGameFakeWantToGoToClubFromAgenda>(container); }

@@ -1,6 +1,7 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/config/setting_keys.h"
+#include "lobby/menus/burger_badge.h"
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
 #include "shop/chips/buy_product.h"
@@ -101,6 +102,10 @@ void BuildBurgerButton(Node& row, BurgerPanelScript& burger) {
   Label(face, "Cross", icons::kClose, theme::kIcon);
   burger.buttonAnimator = AddAnimator<BurgerMenuController>(face).receiver->animator;
   button.button->onClick.Connect(burger, &BurgerPanelScript::ToggleMenu);
+  // What waits in the clubs.
+  auto& badge = BuildBadge(button.GetNode());
+  row.Context().BindInstance(badge.GetNode()).WithId(kBurgerMenuBadge);
+  row.Context().BindInstance(*badge.label).WithId(kBurgerMenuBadge);
 }
 
 }  // namespace

@@ -34,11 +34,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"GrandSlam/GetGrandSlamLeaderboardResult", R"({l:[]})"},
     {"GrandSlam/Subscribe", R"({s:false})"},
 
-    {"Leagues/GetFriendsLeagues", R"({l:[]})"},
-    {"Leagues/GetLeagueLeaderboard", R"({l:[],rl:[]})"},
-    {"Leagues/GetCurrentLeagueGroup", R"({l:[],rl:[]})"},
-    {"Leagues/GetLeagueLeaderboardResult", R"({l:[],rl:[],ncb:$chips})"},
-    {"Leagues/GetLeagueGroupResult", R"({l:[],rl:[],ncb:$chips})"},
     {"Leagues/GetLeagueSeasonResult", R"({l:[]})"},
     {"Event/GetEventTopLeaderboard", R"({eId:-1,l:[],rl:[]})"},
     {"Event/GetEventResult", R"({eid:-1,l:[]})"},

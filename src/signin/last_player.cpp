@@ -53,8 +53,7 @@ void LastPlayerInfoToPrefsScript::Store(const users::UserInformation& user) cons
 void LastPlayerInfoToPrefsScript::RetrievePlayerInfoInOfflineMode() {
   if (config->GetBoolean(kOnlineModeKey)) return;
   const auto& prefs = Prefs();
-  if (!prefs.Has(kName) || !prefs.Has(kUid) || !prefs.Has(kUserToken))
-    return config->SetBool(kFacebookUserKey, true);
+  if (!prefs.Has(kName) || !prefs.Has(kUid) || !prefs.Has(kUserToken)) return config->SetBool(kFacebookUserKey, true);
 
   const std::string token = prefs.GetString(kUserToken);
   config->SetString(PersistentData::UidKey, prefs.GetString(kUid));

@@ -89,13 +89,13 @@ class Webservice final
           clubs::IValidateJoinClubRequestService, clubs::IValidateTopPresentation,
           clubs::ISendRecruitUserRequestService, clubs::IValidateRecruitUserRequestService,
           clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
-          profile::IProfileStatsService, users::IAchievementService, lobby::IGetUserRoomInfoService,
-          ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService,
-          lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
-          ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
-          signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
-          shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService,
-          social::IFriendInvitationReplyService> {
+          profile::IProfileStatsService, profile::IReportAbuseService, users::IAchievementService,
+          lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService,
+          ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
+          ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
+          lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
+          analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
+          shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -158,7 +158,7 @@ class Webservice final
   void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback);
   void ParseFbIds(const std::string& jsonText, const WebCallback<>& callback);
   Task<Result<std::string>> ReportPlayer(std::string uid, users::ReportAbuseType reportAbuseType,
-                                         CancellationToken cancellationToken);
+                                         CancellationToken cancellationToken) override;
   Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId,
                                                               CancellationToken cancellationToken) override;
   void GetDiary(RequestCallback callback);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clubs/chat/frames.h"
+#include "clubs/my_club/contracts.h"
 #include "clubs/records/configuration.h"
 #include "clubs/records/my_club.h"
 #include "engine/di/container.h"
@@ -32,8 +33,6 @@ struct IClientGetPrefencesStream : virtual IObservable<std::vector<std::string>>
 
 /// The clubs' part of each lobby's first answer.
 struct IClubInitLobbyAnswerStream : virtual IObservable<ClubInitLobbyAnswerSection> {};
-/// Each overview of the player's own club whose status is a success.
-struct IMyClubOverviewSuccessStream : virtual IObservable<IGetMyClubOverviewAnswer> {};
 
 // Senders: each emits whole frames for the socket.
 

@@ -1,8 +1,8 @@
 #include "engine/io/text.h"
 #include "standin/web/web_area.h"
 
-// The features in which nothing is going on: no claim, no season, no club, nothing for sale. Every call still gets a
-// well-formed answer, since one that fails on the callback road ends the player's session.
+// The features in which nothing is going on: no claim, no season, no club search, nothing for sale. Every call still
+// gets a well-formed answer, since one that fails on the callback road ends the player's session.
 
 namespace zedivi::standin {
 namespace {
@@ -11,16 +11,13 @@ namespace {
 constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
-    {"Lobby/GetUserAchievements", "[]"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
     {"Diary/GetMobileNotifications", R"({l:[]})"},
     {"Diary/MarkMobileNotificationsAsRead", "true"},
 
     {"Lobby/CanShowEarnChipsVideo", "false"},
     {"Lobby/GetEarnChipsVideoReward", R"({cb:$chips,ca:0,s:false,c:0})"},
-    {"Lobby/GetEventScoreBoostReward", R"({s:4})"},
     {"Lobby/GetVideoAdFreeProductReward", R"({s:4})"},
-    {"Game/DeclineEventScoreBonus", R"({s:"OK"})"},
     {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
     {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
 
@@ -35,42 +32,26 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"GrandSlam/GetGrandSlamLeaderboardResult", R"({l:[]})"},
     {"GrandSlam/Subscribe", R"({s:false})"},
 
-    {"Leagues/GetFriendsLeagues", R"({l:[]})"},
-    {"Leagues/GetLeagueLeaderboard", R"({l:[],rl:[]})"},
-    {"Leagues/GetCurrentLeagueGroup", R"({l:[],rl:[]})"},
-    {"Leagues/GetLeagueLeaderboardResult", R"({l:[],rl:[],ncb:$chips})"},
-    {"Leagues/GetLeagueGroupResult", R"({l:[],rl:[],ncb:$chips})"},
     {"Leagues/GetLeagueSeasonResult", R"({l:[]})"},
     {"Event/GetEventTopLeaderboard", R"({eId:-1,l:[],rl:[]})"},
     {"Event/GetEventResult", R"({eid:-1,l:[]})"},
     {"Event/GetEventLeaderboard", R"({l:[]})"},
     {"Event/GetEventRewards", R"({rl:[]})"},
 
-    {"Clubs/GetClubConfig", R"({gc:1000000,dcp:true,cp:10000,minnl:3,maxnl:20,maxdl:140,scd:5,mmc:50,coav:"1"})"},
-    {"Clubs/ValidateClubPresentation", R"({s:false})"},
     {"Clubs/ValidateTopPresentation", R"({s:true})"},
-    {"Clubs/AcknowledgeNewStatus", R"({s:true})"},
     {"Clubs/CreateClub", R"({s:9})"},
     {"Clubs/UpdateClub", R"({s:11})"},
     {"Clubs/SetClubPrivate", R"({s:2})"},
-    {"Clubs/GetMyClubOverview", R"({s:2})"},
-    {"Clubs/GetMyClubMembers", R"({s:2,m:[]})"},
-    {"Clubs/QuitClub", R"({s:2})"},
-    {"Clubs/DeleteClub", R"({s:2})"},
-    {"Clubs/UpdateUserRole", R"({s:2})"},
-    {"Clubs/KickUserFromClub", R"({s:2})"},
     {"Clubs/UpdateStickyNews", R"({s:2})"},
     {"Clubs/DeleteStickyNews", R"({s:2})"},
     {"Clubs/GetDefaultSearch", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByCreationDate", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByFriend", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByName", R"({l:[],rc:0})"},
-    {"Clubs/GetClubOverview", R"({coa:[],n:"",d:""})"},
     {"Clubs/GetClubInfo", R"({coa:[],n:"",d:"",m:[]})"},
     {"Clubs/SendJoinClubRequest", R"({s:3})"},
     {"Clubs/ValidateJoinClubRequest", R"({s:3})"},
     {"Clubs/GetUserClubJoinHistory", R"({s:1,l:[]})"},
-    {"Clubs/SendRecruitUserRequest", R"({s:3})"},
     {"Clubs/ValidateRecruitUserRequest", R"({s:3})"},
     {"Clubs/GetTopClubs", R"({l:[]})"},
     {"Clubs/GetClubsCoatOfArms", R"({l:[]})"},

@@ -16,11 +16,16 @@ void InstallWebAreas(StandIn& standIn) {
   InstallSignInArea(standIn);
   InstallLobbyArea(standIn);
   InstallGiftsArea(standIn);
+  InstallClubsArea(standIn);
   InstallGameArea(standIn);
   InstallUsersArea(standIn);
   InstallFriendsArea(standIn);
   InstallShopArea(standIn);
   InstallQuietFeatures(standIn);
+  InstallProfileArea(standIn);
+  InstallAdsArea(standIn);
+  InstallProgressionArea(standIn);
+  InstallCoatOfArmsArea(standIn);
   InstallWorldCommands(standIn);
 }
 

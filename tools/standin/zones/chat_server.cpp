@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "standin/command_words.h"
 #include "standin/stand_in.h"
+#include "standin/web/clubs_world.h"
 #include "standin/world.h"
 
 // The club chat server: each binary message is a big-endian int32 type and a JSON body. It lets a socket in with the
@@ -45,13 +46,14 @@ struct ChatServer {
     bool userMessages = false;
   };
 
-  explicit ChatServer(StandIn& standIn) : standIn(standIn), world(standIn.Shared<World>()) {}
+  explicit ChatServer(StandIn& standIn)
+      : standIn(standIn), world(standIn.Shared<World>()), clubs(standIn.Shared<ClubWorld>()) {}
 
   StandIn& standIn;
   World& world;
+  /// Who is in which group: a player's club.
+  ClubWorld& clubs;
   std::list<Socket> sockets;
-  /// Who is in which group: the player's club id, in digits.
-  std::map<int, std::string> groupOf;
   std::map<std::string, std::vector<Json>> history;
   std::map<int, std::vector<Json>> notices;
   std::map<int, std::map<std::string, std::string>> preferences;
@@ -71,7 +73,7 @@ struct ChatServer {
   std::set<std::string> Online(const std::string& group) {
     std::set<std::string> online = scripted[group];
     for (const Socket& socket : sockets) {
-      if (socket.authenticated && groupOf[socket.userId] == group) online.insert(std::to_string(socket.userId));
+      if (socket.authenticated && clubs.GroupOf(socket.userId) == group) online.insert(std::to_string(socket.userId));
     }
     return online;
   }
@@ -126,7 +128,7 @@ struct ChatServer {
                void();
       case 7: {
         const std::string group = TextOf(body["groupId"]);
-        if (groupOf[socket.userId] != group) return Send(socket, -11, Json::Object());
+        if (clubs.GroupOf(socket.userId) != group) return Send(socket, -11, Json::Object());
         Json online = Json::Array();
         for (const std::string& id : Online(group)) online.Append(id);
         return Send(socket, -10, Json::Object({{"groupId", group}, {"onlineMembers", online}}));
@@ -164,13 +166,13 @@ struct ChatServer {
     if (socket.authenticated) socket.userId = account->id;
     Send(socket, -1, Json::Object({{"status", status}, {"userId", socket.authenticated ? account->Uid() : ""}}));
     if (!socket.authenticated) return;
-    if (const std::string& group = groupOf[socket.userId]; !group.empty()) {
+    if (const std::string& group = clubs.GroupOf(socket.userId); !group.empty()) {
       ToGroup(group, -12, Json::Object({{"groupId", group}, {"memberId", account->Uid()}}), &socket);
     }
   }
 
   void SubscribeGroup(Socket& socket, const std::string& group) {
-    if (group.empty() || groupOf[socket.userId] != group) return Send(socket, -4, Json::Object());
+    if (group.empty() || clubs.GroupOf(socket.userId) != group) return Send(socket, -4, Json::Object());
     socket.groups.insert(group);
     Json messages = Json::Array();
     for (const Json& message : history[group]) messages.Append(message);
@@ -184,7 +186,7 @@ struct ChatServer {
   }
 
   void Closed(Socket& socket) {
-    const std::string group = socket.authenticated ? groupOf[socket.userId] : "";
+    const std::string group = socket.authenticated ? clubs.GroupOf(socket.userId) : "";
     const std::string member = std::to_string(socket.userId);
     sockets.remove_if([&](const Socket& each) { return &each == &socket; });
     if (!group.empty()) ToGroup(group, -13, Json::Object({{"groupId", group}, {"memberId", member}}));
@@ -220,6 +222,12 @@ void InstallChatServer(StandIn& standIn) {
   const bool secure = standIn.UrlOf("/").starts_with("https");
   chat.world.lobby.msip = fmt::format("{}://127.0.0.1:{}/", secure ? "wss" : "ws", port);
   standIn.SetSetting("ChatServerAPIKey", kApiKey);
+  chat.clubs.sendGroup = [&chat](const std::string& group, const std::string& type, const std::string& data) {
+    chat.PostGroup(group, type, data);
+  };
+  chat.clubs.sendUser = [&chat](int uid, const std::string& type, const std::string& data) {
+    chat.PostUser(uid, type, data);
+  };
 
   standIn.OnCommand("chat",
                     "chat club ID | maintenance on|off | group TYPE DATA | user TYPE DATA | online ID on|off"
@@ -227,9 +235,9 @@ void InstallChatServer(StandIn& standIn) {
                     [&chat](const Words& words) {
                       const std::string what = words.at(0);
                       Account& player = chat.Player();
-                      const std::string group = chat.groupOf[player.id];
+                      const std::string group = chat.clubs.GroupOf(player.id);
                       if (what == "club") {
-                        chat.groupOf[player.id] = NumberAt(words, 1) > 0 ? words[1] : "";
+                        chat.clubs.Place(player.id, NumberAt(words, 1));
                       } else if (what == "maintenance") {
                         chat.maintenance = words.at(1) == "on";
                       } else if (what == "group") {

@@ -2,6 +2,7 @@
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/prompts/permissions.h"
+#include "shop/chips/canvas_shop.h"
 #include "social/friend_invitations.h"
 #include "social/message_center.h"
 #include "social/send_gifts.h"
@@ -36,6 +37,11 @@ void AddMessagesCenter(LobbyParts& parts) {
       check->Connect(*permission, &lobby::CheckPushNotificationPermissionScript::CheckPushNotificationPermission);
     }
   }
+  // The shop is built after the center: it is found when the center closes towards it.
+  center.goToShop.Connect(center, [&root] {
+    auto& shop = root.Context().Resolve<shop::CanvasShopScript>();
+    shop.GoToShopTask(shop.Token()).Forget(shop);
+  });
   requests.showProfile.Connect(requests, [&root](const std::string& uid) {
     root.Context().Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
   });

@@ -118,7 +118,7 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "6");
   EXPECT_FALSE(player().CanTap("GiftsButton"));
-  EXPECT_FALSE(player().Sees("MessagesCenter/Header/Shop"));
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Shop"));
   EXPECT_EQ(player().Read("PiggyBank/Remaining"), "Friends’ gifts collected: 0/20");
   const auto first = Rows("Title");
   ASSERT_GE(first.size(), 3u);
@@ -148,8 +148,11 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   Opened("link");
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   EXPECT_EQ(Calls("GetMessages"), 3u);
-  player().Tap("MessagesCenter/Header/Close");
-  ExpectLobby();
+  // The shop button closes the center, then opens the shop.
+  player().Tap("MessagesCenter/Header/Shop");
+  player().WaitGone(kCenter);
+  player().Wait("CanvasShop");
+  Stage("shop");
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

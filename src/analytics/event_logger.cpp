@@ -60,6 +60,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   ~EventLogger() override {
     End();
     living_.End();
+    saving_.End();
     SavePreferencesLoopAction();
   }
 
@@ -129,17 +130,43 @@ class EventLogger final : public Lifetime, public IEventLogger {
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
     living_.Renew();
     if (!uploader_.HasCollector()) return;
-    TaskHelper::RunLoopTask(500ms, living_, [this](int count) { return SaveBatchLoopAction(count); });
-    TaskHelper::RunLoopTask(10ms, living_, [this] { SavePreferencesLoopAction(); });
+    TaskHelper::RunLoopTask(500ms, living_, [this](int count) { return Saving(SaveBatchLoopAction(count)); });
     TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
-                            living_, [this] { return uploader_.SendBatchAsync(); });
+                            living_, [this] { return Saving(uploader_.SendBatchAsync()); });
+    SavePreferencesSoon();
   }
 
   void Disable() {
     living_.Renew();
+    saving_.Renew();
+    savingPreferences_ = false;
     SavePreferencesLoopAction();
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
     analyticsHost_->OnActivated.AddListener(*this, &EventLogger::Enable);
+  }
+
+  /// A step of a loop that may change the preferences: they are saved soon after it changes them, before its first
+  /// wait and after its end, failed or not.
+  template <class T>
+  Task<T> Saving(Task<T> step) {
+    SavePreferencesSoon();
+    struct AtEnd {
+      EventLogger& logger;
+      ~AtEnd() { logger.SavePreferencesSoon(); }
+    } atEnd{*this};
+    co_return co_await std::move(step);
+  }
+
+  /// The preferences loop runs only while something is left to save, so that a still game has no work every 10 ms.
+  void SavePreferencesSoon() {
+    if (!uploader_.HasCollector() || savingPreferences_ || !batchManager_.preferences.IsUnsaved()) return;
+    savingPreferences_ = true;
+    TaskHelper::RunLoopTask(10ms, saving_, [this] {
+      SavePreferencesLoopAction();
+      if (batchManager_.preferences.IsUnsaved()) return;
+      savingPreferences_ = false;
+      saving_.Renew();
+    });
   }
 
   void SavePreferencesLoopAction() {
@@ -180,8 +207,11 @@ class EventLogger final : public Lifetime, public IEventLogger {
   Ref<AnalyticsHost> analyticsHost_;
   int batchProgression_ = 0;
   int nextBatchLoopCount_ = 5;
-  /// Owns the three loops.
+  /// Owns the batch and send loops.
   Lifetime living_;
+  /// Owns the preferences loop while it runs.
+  Lifetime saving_;
+  bool savingPreferences_ = false;
 };
 
 class ParameterListPool final : public Implements<IParameterListPool> {

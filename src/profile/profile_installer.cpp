@@ -2,7 +2,9 @@
 
 #include "engine/async/waits.h"
 #include "foundation/streams/bindings.h"
+#include "profile/other_profile.h"
 #include "profile/profile_streams.h"
+#include "signin/account/support.h"
 #include "ui/screen_host.h"
 
 namespace zedivi::profile {
@@ -48,9 +50,24 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
   PlayerCurrentProfileScript& own = BuildCurrentProfile(host, PlayerProfileFriendsUpdateItemView::Create(context));
   context.BindInstance(own);
+  PlayerProfileScript& other = BuildOtherProfile(host);
+  context.BindInstance(other).WithId("PlayerProfile/Other");
+  context.BindInstance(AddRecruitFailedPopup(other.GetNode())).WithId("Recruit/PopupRecruitClubAnswerFailed");
+  CanvasProfileHistory& history = BuildProfileHistory(host);
+  context.BindInstance(history);
+  history.onHelp.Connect(history, [&context](const std::string& entry) {
+    context.Resolve<signin::SupportService>().ShowFAQSection(entry);
+  });
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
+  BindController<PlayerProfileOtherPlayerController>(context)
+      .As<IPlayerProfileStateStream>()
+      .As<users::IReportPlayerService>();
+  BindController<PlayerProfileRecruitController>(context);
+  context.Bind<PlayerProfileRecruitPlayerSubject>();
   BindStream<WantToShowPlayerProfileStream>(context);
+  BindStream<RequestedClubOverviewStream>(context);
   BindStream<PlayerProfileStream>(context);
+  BindStream<SendRecruitUserAnswerStream>(context);
   BindStream<PlayerProfilesShowSpinnerStream>(context);
   BindStream<PlayerProfilesVisibleStream>(context);
   BindStream<GetUserAchievementsAnswerStream>(context);

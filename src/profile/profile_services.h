@@ -5,6 +5,7 @@
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
 #include "progression/progression_records.h"
+#include "users/friends_records.h"
 #include "users/player_profile.h"
 
 namespace zedivi::profile {
@@ -16,6 +17,13 @@ struct IProfileStatsService {
                                                                             CancellationToken cancellationToken) = 0;
   virtual Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId,
                                                                       CancellationToken cancellationToken) = 0;
+};
+
+/// Reports a player to the moderators; the answer's text tells whether it was taken.
+struct IReportAbuseService {
+  virtual ~IReportAbuseService() = default;
+  virtual Task<Result<std::string>> ReportPlayer(std::string uid, users::ReportAbuseType reportAbuseType,
+                                                 CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::profile

@@ -47,7 +47,7 @@ StatsExposer& BuildStatsBlock(Node& parent, std::string name, std::string_view t
   return stats;
 }
 
-void BuildHeader(Node& top, PlayerProfileScript& view, PlayerCurrentProfileScript& own) {
+void BuildHeader(Node& top, PlayerProfileScript& view) {
   Plate(top, "Background", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, Stretch());
   Node& portrait =
       Decoration(top, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({24, -20}, {80, 80})).GetNode();
@@ -71,7 +71,9 @@ void BuildHeader(Node& top, PlayerProfileScript& view, PlayerCurrentProfileScrip
 
   auto& close = IconButton(top, "Close", icons::kClose, TopRight({24, 14}, kKnobSize));
   view.buttonClose = close;
+}
 
+void BuildProfileTabs(Node& top, PlayerProfileScript& view) {
   const std::vector<std::string> titles = {Localize("PROFILE_TAB_STATS"), Localize("PROFILE_TAB_FRIENDS"),
                                            Localize("PROFILE_TAB_TROPHIES"), Localize("PROFILE_TAB_TRANSACTIONS"),
                                            Localize("PROFILE_TAB_OPTIONS")};
@@ -242,7 +244,85 @@ void AddPopups(Node& node, PlayerProfileScript& view, PlayerCurrentProfileScript
       AddNotice(node, "POPUP_EDIT_NICKNAME_ERROR_TITLE", "POPUP_EDIT_NICKNAME_UNKNOWN_ERROR_TEXT");
 }
 
+/// Where the player's own profile has its tabs: the club on the left, the actions about the player on the right.
+void BuildActions(Node& top, PlayerProfileScript& view) {
+  Node& band = top.AddChild("Actions", BottomBand(kTabsHeight, -kTabsHeight - 8, theme::kScreenMargin + 8));
+  view.actionsContainer = band;
+
+  Node& club = Plate(band, "Club", theme::kRowShape, TopLeft({0, 0}, {420, kTabsHeight})).GetNode();
+  view.clubsArea = club;
+  Node& coat =
+      Decoration(club, "CoatOfArms", {kFullyRound, theme::kRaisedFill}, MiddleLeft({8, 0}, {48, 48})).GetNode();
+  Icon(coat, icons::kClub, Stretch(8));
+  view.clubIcon = coat;
+  view.clubName = Label(club, "Name", "", theme::kSmallName, Stretch({68, 0, 12, 0}), TextAlign::Left);
+  Node& noClub = Plate(band, "NoClub", theme::kRowShape, TopLeft({0, 0}, {420, kTabsHeight})).GetNode();
+  view.noClubArea = noClub;
+  Icon(noClub, icons::kClub, MiddleLeft({16, 0}, {40, 40}), theme::kMuted);
+  Label(noClub, "Text", Localize("PROFILE_NO_CLUB"), theme::kCaption, Stretch({68, 0, 12, 0}), TextAlign::Left);
+
+  const auto marker = [&band](std::string name, std::string_view key, const Placement& placement) -> Node& {
+    Node& node = Plate(band, std::move(name), theme::kRowShape, placement).GetNode();
+    Icon(node, icons::kDone, MiddleLeft({12, 0}, {36, 36}), theme::kMint);
+    Label(node, "Text", Localize(key), theme::kSmallName, Stretch({56, 0, 8, 0}), TextAlign::Left);
+    node.SetActive(false);
+    return node;
+  };
+  const Placement friendPlace = TopRight({336, 0}, {300, kTabsHeight});
+  auto& friendButton = TextButton(band, "Friend", "", ButtonLook::Primary, friendPlace);
+  view.spriteAddFriend = icons::kAddFriend;
+  view.spriteRemoveFriend = icons::kRemoveFriend;
+  view.imageFriend = AddLeadingIcon(friendButton, icons::kAddFriend);
+  view.textFriend = friendButton.label;
+  view.buttonHandleFriend = friendButton;
+  view.buttonInvitationSent = marker("InvitationSent", "PROFILE_INVITATION_SENT", friendPlace);
+
+  const Placement recruitPlace = TopRight({80, 0}, {240, kTabsHeight});
+  auto& recruit = TextButton(band, "Recruit", Localize("PROFILE_RECRUIT"), ButtonLook::Secondary, recruitPlace);
+  AddLeadingIcon(recruit, icons::kClub);
+  recruit.GetNode().SetActive(false);
+  view.buttonRecruit = recruit;
+  view.recruitSent = marker("RecruitSent", "PROFILE_RECRUIT_SENT", recruitPlace);
+
+  view.buttonReportPlayer = IconButton(band, "Report", icons::kReport, TopRight({0, 0}, kKnobSize));
+}
+
+void AddOtherPopups(Node& node, PlayerProfileScript& view) {
+  view.confirmRemoveFriendPopupConfig = AddQuestion(node, "POPUP_REMOVE_FRIEND_TEXT", "COMMON_NO", "COMMON_YES");
+  view.confirmReportPlayerPopupConfig = AddQuestion(node, "POPUP_REPORT_CONFIRM", "COMMON_NO", "COMMON_YES");
+  view.reportPlayerSuccessPopupConfig = AddNotice(node, "POPUP_REPORT_TITLE", "POPUP_REPORT_SUCCESS");
+  view.reportPlayerAlreadyDonePopupConfig = AddNotice(node, "POPUP_REPORT_TITLE", "POPUP_REPORT_ALREADY_DONE");
+  view.reportPlayerTechnicalErrorPopupConfig =
+      AddNotice(node, "POPUP_REPORT_TITLE", "POPUP_REPORT_ERROR", TypePopup::Error);
+  view.maxBuddiesErrorPopupConfig = AddNotice(node, "POPUP_ERROR_INVITE_FRIEND_MAX_BUDDIES_TITLE", "");
+}
+
+/// The sheet that both profiles share: the backdrop, the header and the statistics.
+PlayerProfileScript& BuildSheet(FullscreenPopupScript& fullscreen) {
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  auto& view = node.Add<PlayerProfileScript>();
+  view.fullscreenPopupScript = fullscreen;
+  Node& top = node.AddChild("Top", TopBand(kHeaderHeight));
+  view.top = top;
+  Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
+                                                    theme::kScreenMargin + 8, theme::kScreenMargin}));
+  view.content = content;
+  BuildHeader(top, view);
+  view.screenStats = BuildStats(content, view);
+  return view;
+}
+
 }  // namespace
+
+PlayerProfileScript& BuildOtherProfile(ScreenHost& host) {
+  PlayerProfileScript& view = BuildSheet(host.AddPanel({.name = "PlayerProfileOther"}));
+  BuildActions(*view.top, view);
+  AddOtherPopups(view.GetNode(), view);
+  return view;
+}
+
+PopupConfig& AddRecruitFailedPopup(Node& owner) { return AddNotice(owner, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", ""); }
 
 void PlayerProfileTransactionExposer::SetTransactionItem(const shop::TransactionHistoryItem& item) {
   transactionItem = item;
@@ -274,21 +354,12 @@ void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievements
 }
 
 PlayerCurrentProfileScript& BuildCurrentProfile(ScreenHost& host, PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
-  auto& fullscreen = host.AddPanel({.name = "PlayerProfile"});
-  Node& node = fullscreen.GetNode();
-  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
-  auto& view = node.Add<PlayerProfileScript>();
+  PlayerProfileScript& view = BuildSheet(host.AddPanel({.name = "PlayerProfile"}));
+  Node& node = view.GetNode();
+  Node& content = *view.content;
   auto& own = node.Add<PlayerCurrentProfileScript>();
   own.playerProfileScript = view;
-  view.fullscreenPopupScript = fullscreen;
-
-  Node& top = node.AddChild("Top", TopBand(kHeaderHeight));
-  view.top = top;
-  Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
-                                                    theme::kScreenMargin + 8, theme::kScreenMargin}));
-  view.content = content;
-  BuildHeader(top, view, own);
-  view.screenStats = BuildStats(content, view);
+  BuildProfileTabs(*view.top, view);
   view.screenFriends = BuildFriends(content, own, std::move(friendsUpdate));
   view.screenTrophy = BuildTrophies(content, own);
   view.screenTransaction = BuildTransactions(content, own);

@@ -117,6 +117,19 @@ class PlayerProfileScript final : public Component {
   Ref<ui::KitButton> buttonClose;
   Ref<Node> actionsContainer;
   Ref<Node> buttonInvitationSent;
+
+  // Another player's profile only: the ways to befriend, report and recruit them, and their club.
+  Ref<ui::KitButton> buttonHandleFriend, buttonReportPlayer, buttonRecruit;
+  Ref<Text> imageFriend, textFriend;
+  const char* spriteAddFriend = nullptr;
+  const char* spriteRemoveFriend = nullptr;
+  Ref<Node> recruitSent;
+  Ref<Text> clubName;
+  /// The club's coat of arms; a neutral plate.
+  Ref<Node> clubIcon;
+  Ref<ui::PopupModalConfig> confirmReportPlayerPopupConfig;
+  Ref<ui::PopupConfig> reportPlayerSuccessPopupConfig, reportPlayerAlreadyDonePopupConfig,
+      reportPlayerTechnicalErrorPopupConfig, maxBuddiesErrorPopupConfig;
 };
 
 /// What only the player's own profile has: the lists, the nickname's popups and the options.
@@ -146,5 +159,12 @@ class PlayerCurrentProfileScript final : public Component {
 /// Builds the player's own profile, a full-size panel of the host, whose friends' rows `friendsUpdate` fills.
 PlayerCurrentProfileScript& BuildCurrentProfile(ui::ScreenHost& host,
                                                 PlayerProfileFriendsList::UpdateFunc friendsUpdate);
+
+/// Builds another player's profile, a full-size panel of the host over the player's own: the statistics only, with
+/// the actions about that player where the own profile has its tabs.
+PlayerProfileScript& BuildOtherProfile(ui::ScreenHost& host);
+
+/// The popup of a refused recruitment, which names the player.
+ui::PopupConfig& AddRecruitFailedPopup(Node& owner);
 
 }  // namespace zedivi::profile

@@ -140,9 +140,9 @@ KitButton& TextButton(Node& parent, std::string name, std::string text, ButtonLo
   return script;
 }
 
-void AddLeadingIcon(KitButton& button, const char* glyph) {
+Text& AddLeadingIcon(KitButton& button, const char* glyph) {
   button.label->GetNode().SetPlacement(Stretch({68, 0, 28, 0}));
-  Icon(button.face->GetNode(), glyph, LeftBand(48, 16), button.label->GetColor());
+  return Icon(button.face->GetNode(), glyph, LeftBand(48, 16), button.label->GetColor());
 }
 
 KitButton& IconButton(Node& parent, std::string name, const char* glyph, const Placement& placement) {

@@ -79,7 +79,7 @@ class KitButton final : public BaseButtonScale {
 
 KitButton& TextButton(Node& parent, std::string name, std::string text, ButtonLook look, const Placement& placement);
 /// Sets a pictogram before a wide button's label, in the label's ink.
-void AddLeadingIcon(KitButton& button, const char* glyph);
+Text& AddLeadingIcon(KitButton& button, const char* glyph);
 KitButton& IconButton(Node& parent, std::string name, const char* glyph, const Placement& placement);
 /// The cross in a panel's upper right corner, outside any layout.
 KitButton& CloseButton(Node& panel);

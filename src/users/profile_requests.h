@@ -49,6 +49,15 @@ struct IPlayerProfileShowSpinnerSetter {
   virtual void ShowSpinnerProfile(bool show) = 0;
 };
 
+/// Reports a player after asking, once an hour at most for each player: from their profile and from the table.
+struct IReportPlayerService {
+  virtual ~IReportPlayerService() = default;
+  virtual void ReportPlayerHandler(const std::string& userId) = 0;
+};
+
+/// The uid of the player whom the user asks to recruit into their club, at each tap.
+struct IPlayerProfileRecruitPlayerStream : virtual IObservable<std::string> {};
+
 /// Whether any profile is open; a subscriber gets the latest value at once.
 struct IPlayerProfilesVisibleStream : virtual IObservable<bool> {};
 

@@ -9,13 +9,44 @@
 
 namespace zedivi::web {
 
+namespace {
+
+/// Why an exchange failed, in the words of the callback road's warnings.
+std::optional<std::string> WhyFailed(const HttpExchange& exchange) {
+  const std::string& url = exchange.request.url;
+  if (exchange.error) return fmt::format("Webservice Error url : {0} Error : {1}", url, *exchange.error);
+  if (exchange.state != HttpState::Finished) return fmt::format("Time out for url \"{0}\"", url);
+  if (!exchange.response) return fmt::format("No response \"{0}\"", url);
+  if (!exchange.IsSuccess()) return fmt::format("Response not a success for url \"{0}\"", url);
+  return std::nullopt;
+}
+
+std::optional<std::string> FailureOf(const Road& road, const HttpExchange& exchange) {
+  if (road.failure) return road.failure(exchange);
+  if (road.warns) return WhyFailed(exchange);
+  return exchange.IsSuccess() ? std::nullopt : std::optional<std::string>("");
+}
+
+void Report(const Road& road, const std::string& why, bool last) {
+  if (road.name.empty()) {
+    if (road.warns) LogWarning("{}", why);
+  } else if (last) {
+    LogError("{} error: {}", road.name, why);
+  } else {
+    LogWarning("{} Retry after error: {}", road.name, why);
+  }
+}
+
+}  // namespace
+
 Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeService> clock, CancellationToken token) {
   for (int tries = 1;; ++tries) {
-    HttpExchange exchange = co_await SendMonitored(request, token);
-    const bool failed = road.warns ? HasError(exchange) : !exchange.IsSuccess();
-    const bool last = !failed || tries >= road.tries || token.IsCancellationRequested();
+    HttpExchange exchange = road.send ? co_await road.send(request, token) : co_await SendMonitored(request, token);
+    const std::optional<std::string> why = FailureOf(road, exchange);
+    const bool last = !why || tries >= road.tries || token.IsCancellationRequested();
+    if (why) Report(road, *why, last);
     if (!last) continue;
-    if (exchange.response && (!failed || road.clockOnFailure)) SetServerTime(clock.Get(), *exchange.response);
+    if (exchange.response && (!why || road.clockOnFailure)) SetServerTime(clock.Get(), *exchange.response);
     co_return exchange;
   }
 }
@@ -32,19 +63,9 @@ Task<Result<std::string>> TaskClient::Post(Endpoint endpoint, std::string_view b
 }
 
 bool HasError(const HttpExchange& exchange) {
-  const std::string& url = exchange.request.url;
-  if (exchange.error) {
-    LogWarning("Webservice Error url : {0} Error : {1}", url, *exchange.error);
-  } else if (exchange.state != HttpState::Finished) {
-    LogWarning("Time out for url \"{0}\"", url);
-  } else if (!exchange.response) {
-    LogWarning("No response \"{0}\"", url);
-  } else if (!exchange.IsSuccess()) {
-    LogWarning("Response not a success for url \"{0}\"", url);
-  } else {
-    return false;
-  }
-  return true;
+  const std::optional<std::string> why = WhyFailed(exchange);
+  if (why) LogWarning("{}", *why);
+  return why.has_value();
 }
 
 HttpRequest BuildWww(std::string url, const std::string& jsonData) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/function.h"
 #include "engine/core/ref.h"
 #include "engine/di/inject.h"
 #include "engine/scene/component.h"
@@ -35,12 +37,20 @@ struct Road {
   bool warns = false;
   /// The server clock hears the last answer even when it failed, and not only a success.
   bool clockOnFailure = false;
+  /// What the log calls the request, as "WebRequest Get (url)". A road that names it reports why each failed try
+  /// failed under that name: as a warning while tries remain, as an error after the last.
+  std::string name;
+  /// Why a try failed, or nothing when it succeeded. Without it a try fails when its answer is not a success, and a
+  /// road that warns says why as `HasError` does.
+  Function<std::optional<std::string>(const HttpExchange&)> failure;
+  /// Makes one try. Without it the request is sent once and reported to the monitoring.
+  Function<Task<HttpExchange>(const HttpRequest&, CancellationToken)> send;
 };
 
 /// Failures become results; only a success sets the clock.
-inline constexpr Road kTaskRoad{.tries = 3};
+inline const Road kTaskRoad{.tries = 3};
 /// Each failure is logged, and the last answer sets the clock whatever it says. The caller shows the error popup.
-inline constexpr Road kCallbackRoad{.tries = 3, .warns = true, .clockOnFailure = true};
+inline const Road kCallbackRoad{.tries = 3, .warns = true, .clockOnFailure = true};
 
 /// Gives the first successful exchange, or the last failed one. A token cancelled during a try throws; one cancelled
 /// between two tries stops them, and the failed exchange is given.

@@ -89,12 +89,13 @@ class Webservice final
           clubs::IValidateJoinClubRequestService, clubs::IValidateTopPresentation,
           clubs::ISendRecruitUserRequestService, clubs::IValidateRecruitUserRequestService,
           clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
-          profile::IProfileStatsService, users::IAchievementService, lobby::IGetUserRoomInfoService,
-          ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService,
-          lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
-          ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
-          signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
-          shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService> {
+          profile::IProfileStatsService, profile::IReportAbuseService, users::IAchievementService,
+          lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService,
+          ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
+          ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
+          lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
+          analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
+          shop::IChipsProductsService, social::IGiftsService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -157,7 +158,7 @@ class Webservice final
   void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback);
   void ParseFbIds(const std::string& jsonText, const WebCallback<>& callback);
   Task<Result<std::string>> ReportPlayer(std::string uid, users::ReportAbuseType reportAbuseType,
-                                         CancellationToken cancellationToken);
+                                         CancellationToken cancellationToken) override;
   Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId,
                                                               CancellationToken cancellationToken) override;
   void GetDiary(RequestCallback callback);
@@ -177,12 +178,15 @@ class Webservice final
   // The message center.
   Task<Result<social::GiftsCollection>> GetMessages(CancellationToken cancellationToken) override;
   Task<Result<social::MysteryGiftAnswer>> AcceptMysteryGift(std::vector<std::string> ids,
-                                                            CancellationToken cancellationToken);
-  Task<Result<social::DailyGiftAnswer>> AcceptDailyGift(std::string idGift, CancellationToken cancellationToken);
-  Task<Result<social::RefundOrInviteGiftAnswer>> ValidateRefund(std::string id, CancellationToken cancellationToken);
-  Task<Result<social::MultipassGiftAnswer>> ClaimMultiPass(std::string idGift, CancellationToken cancellationToken);
+                                                            CancellationToken cancellationToken) override;
+  Task<Result<social::DailyGiftAnswer>> AcceptDailyGift(std::string idGift,
+                                                        CancellationToken cancellationToken) override;
+  Task<Result<social::RefundOrInviteGiftAnswer>> ValidateRefund(std::string id,
+                                                                CancellationToken cancellationToken) override;
+  Task<Result<social::MultipassGiftAnswer>> ClaimMultiPass(std::string idGift,
+                                                           CancellationToken cancellationToken) override;
   Task<Result<social::ReminderGiftAnswer>> AcceptReminderGift(std::vector<std::string> ids,
-                                                              CancellationToken cancellationToken);
+                                                              CancellationToken cancellationToken) override;
   Task<Result<social::WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
                                                                           CancellationToken cancellationToken);
   Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken);

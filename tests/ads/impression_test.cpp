@@ -38,6 +38,8 @@ TEST_F(Impressions, EachPaidImpressionReachesEverySubscriberOnce) {
     network.Pay(sdk::NetworkFormat::Banner, "strip", 0.001);
     network.Pay(sdk::NetworkFormat::MRec, "square", 0.001);
     network.Pay(sdk::NetworkFormat::Rewarded, "video", 0.02);
+    EXPECT_TRUE(first.empty()) << "the network's thread hands them over to a later frame";
+    Frames(1);
   }
   EXPECT_EQ(network.ListenerCount(), idle) << "none once nobody listens";
   EXPECT_THAT(first, ElementsAre("banner strip", "mrec square", "rewarded video"));

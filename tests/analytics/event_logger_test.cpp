@@ -132,6 +132,29 @@ TEST_F(Analytics, EventsSurviveAFailedUploadAPauseAndARestart) {
   EXPECT_THAT(CustomEventsReceived(), ElementsAre("closed", "last in its batch", "open", "while paused"));
 }
 
+TEST_F(Analytics, ThePreferencesAreSavedSoonAfterAChangeAndNotLookedAtOtherwise) {
+  Start();
+  RunFor(1s);
+  // At rest only the batch and send loops have steps due: no work is asked for at every frame.
+  int framesWithWorkDue = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    Frames(1);
+    framesWithWorkDue += Application::Current().NextWork() - UnscaledTime() < VirtualHost::kFrame;
+  }
+  EXPECT_LE(framesWithWorkDue, 15);
+
+  const auto savedCurrentBatch = [&] {
+    uint64_t index = 0;
+    std::memcpy(&index, &ReadFile(home.Path() / "ia_prefs.dat")[18], sizeof index);
+    return index;
+  };
+  const uint64_t before = savedCurrentBatch();
+  logger->CustomEvent("last in its batch", false, ParameterList{{"filler", std::string(4000, 'x')}});
+  ASSERT_TRUE(RunUntil([&] { return kits.monitoring->breadcrumbs.back().starts_with("[Q] Size limit"); }));
+  Frames(2);
+  EXPECT_EQ(savedCurrentBatch(), before + 1);
+}
+
 TEST_F(Analytics, WithoutACollectorNothingIsKeptOrSent) {
   Start(false);
   logger->Login("Guest");

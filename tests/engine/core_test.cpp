@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "engine/async/worker.h"
+#include "engine/core/hand_over.h"
 #include "support/engine_test.h"
 
 namespace zedivi {
@@ -183,6 +186,36 @@ TEST_F(Tasks, AForgottenTaskLogsItsErrorButNotItsCancellation) {
   OnWorker([] { throw std::runtime_error("disk"); }).Forget(owner);
   EXPECT_EQ(Await(OnWorker([] { return 4; })), 4);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("disk")));
+}
+
+TEST_F(Core, WorkHandedOverFromAThreadRunsOnTheMainThreadInOrderAndNotAfterItsOwnerEnded) {
+  auto owner = std::make_unique<Listener>();
+  const HandOver handOver(*owner);
+  const auto main = std::this_thread::get_id();
+  std::vector<int> ran;
+  const auto send = [&](int from, int count) {
+    auto hold = std::make_shared<ForeignWork>();
+    std::thread([=, &ran, &main] {
+      for (int i = from; i < from + count; ++i) {
+        handOver.Send([i, &ran, &main] {
+          EXPECT_EQ(std::this_thread::get_id(), main);
+          ran.push_back(i);
+        });
+      }
+      hold->Release();
+    }).detach();
+  };
+
+  // Under the virtual clock the next frame waits for the thread, however slow it is.
+  send(1, 3);
+  EXPECT_TRUE(ran.empty());
+  Frames(1);
+  EXPECT_THAT(ran, ElementsAre(1, 2, 3));
+
+  send(4, 1);
+  owner.reset();
+  Frames(2);
+  EXPECT_THAT(ran, ElementsAre(1, 2, 3));
 }
 
 }  // namespace

@@ -303,6 +303,19 @@ TEST_F(RoadsTest, ObservableTransportsRetryThenFail) {
   EXPECT_EQ(progress, 1);
 }
 
+TEST_F(RoadsTest, TheObservableRoadRetriesUnderItsNameAndTellsNoMonitoring) {
+  Answer("thing", 503, "busy");
+  EXPECT_THROW(Await(The<IObservableWWWService>().Post(url, {}, {}, 2).FirstAsync()), HttpRequestErrorException);
+  EXPECT_EQ(server.Calls().size(), 3u);
+  const std::string retry = "WebRequest Post (" + url + ") Retry after error: ";
+  EXPECT_THAT(logged, ElementsAre(testing::Field(&LogLine::text, retry), testing::Field(&LogLine::text, retry),
+                                  testing::Field(&LogLine::text, "WebRequest Post (" + url + ") error: ")));
+  TakeErrors();
+  EXPECT_THROW(Await(ObservableEngineWebRequestService().Get(url).FirstAsync()), EngineWebRequestErrorException);
+  EXPECT_THAT(TakeErrors(), ElementsAre("WebRequest Get (" + url + ") error: 503 Service Unavailable"));
+  EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(RoadsTest, BundlesAreRetriedAndKept) {
   auto& bundles = The<IObservableWWWAssetBundleService>();
   EXPECT_THROW(Await(bundles.GetAssetBundle(url, 1, 0, 3).FirstAsync()), EngineWebRequestErrorException);

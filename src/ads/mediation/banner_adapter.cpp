@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/hand_over.h"
 #include "engine/core/log.h"
 #include "sdk/device.h"
 #include "sdk/kits.h"
@@ -96,19 +97,26 @@ struct LoadedListener final : sdk::IAdNetworkListener {
       : network(network), controller(controller), dpi(dpi), observer(std::move(observer)) {
     network.AddListener(*this);
   }
-  ~LoadedListener() override { network.RemoveListener(*this); }
+  ~LoadedListener() override {
+    network.RemoveListener(*this);
+    life.End();
+  }
 
   void OnLoaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
                 const std::optional<sdk::NetworkWaterfall>& waterfall) override {
     if (format != sdk::NetworkFormat::Banner) return;
-    observer.OnNext(banner::AdBannerInfo(ad.adUnit, CreateAdInfo(ad), CreateWaterfallInfo(waterfall),
-                                         BannerHeight(controller.GetSize(), dpi, network)));
+    handOver.Send([this, info = banner::AdBannerInfo(ad.adUnit, CreateAdInfo(ad), CreateWaterfallInfo(waterfall),
+                                                     BannerHeight(controller.GetSize(), dpi, network))] {
+      observer.OnNext(info);
+    });
   }
 
   sdk::IAdNetwork& network;
   AppLovinBannerController& controller;
   float dpi;
   Observer<banner::AdBannerInfo> observer;
+  Lifetime life;
+  HandOver handOver{life};
 };
 
 }  // namespace

@@ -153,6 +153,14 @@ bool CeilingDataOptimizationDelegate::Loaded() const {
 }
 
 void CeilingDataOptimizationDelegate::OnInitialized() {
+  handOver_.Send([this] { LoadTable(); });
+}
+
+void CeilingDataOptimizationDelegate::OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
+  handOver_.Send([this, format, ad] { Count(format, ad); });
+}
+
+void CeilingDataOptimizationDelegate::LoadTable() {
   const auto shared = shared_;
   const Seconds now = TheHost().Now();
   auto load = [](std::shared_ptr<Shared> shared, Seconds now) -> Task<Sends> {
@@ -183,7 +191,7 @@ void CeilingDataOptimizationDelegate::OnInitialized() {
   apply(this, load(shared, now)).Forget(*this);
 }
 
-void CeilingDataOptimizationDelegate::OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
+void CeilingDataOptimizationDelegate::Count(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
   if (format != sdk::NetworkFormat::Interstitial && format != sdk::NetworkFormat::Rewarded) return;
   const AdType type = format == sdk::NetworkFormat::Interstitial ? AdType::Interstitial : AdType::Rewarded;
   const auto shared = shared_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ads/contracts/ad_records.h"
+#include "engine/core/hand_over.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/time.h"
 #include "sdk/ad_network.h"
@@ -95,11 +96,14 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
   };
   using Sends = std::vector<std::tuple<AdType, std::string, std::string>>;
 
+  void LoadTable();
+  void Count(sdk::NetworkFormat format, const sdk::NetworkAd& ad);
   void Apply(const Sends& sends);
 
   sdk::IAdNetwork& network_;
   std::shared_ptr<Shared> shared_;
   bool attached_ = false;
+  HandOver handOver_{*this};
 };
 
 }  // namespace zedivi::ads::mediation

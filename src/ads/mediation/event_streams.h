@@ -5,6 +5,7 @@
 #include "ads/contracts/network_services.h"
 #include "ads/mediation/converter.h"
 #include "ads/mediation/mediation_config.h"
+#include "engine/core/hand_over.h"
 #include "engine/di/inject.h"
 #include "engine/rx/subject.h"
 
@@ -12,17 +13,21 @@
 
 namespace zedivi::ads::mediation {
 
-/// Hears the network for one subscription and hands each record that `build` makes of a callback to it.
+/// Hears the network for one subscription: each record that `build` makes of a callback, on the network's thread, is
+/// handed to the main thread and given to the subscription there.
 template <class Record, class Build>
 struct EventListener final : sdk::IAdNetworkListener {
   EventListener(sdk::IAdNetwork& network, Observer<Record> observer, Build build)
       : network(network), observer(std::move(observer)), build(std::move(build)) {
     network.AddListener(*this);
   }
-  ~EventListener() override { network.RemoveListener(*this); }
+  ~EventListener() override {
+    network.RemoveListener(*this);
+    life.End();
+  }
 
   void Pass(std::optional<Record> record) {
-    if (record) observer.OnNext(*record);
+    if (record) handOver.Send([this, record = std::move(*record)] { observer.OnNext(record); });
   }
   void OnLoaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
                 const std::optional<sdk::NetworkWaterfall>& waterfall) override {
@@ -42,6 +47,8 @@ struct EventListener final : sdk::IAdNetworkListener {
   sdk::IAdNetwork& network;
   Observer<Record> observer;
   Build build;
+  Lifetime life;
+  HandOver handOver{life};
 };
 
 /// Picks nothing; a builder overrides the callback that it turns into a record.

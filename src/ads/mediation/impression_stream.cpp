@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/hand_over.h"
+
 namespace zedivi::ads::mediation {
 namespace {
 
@@ -21,14 +23,19 @@ struct PaidListener final : sdk::IAdNetworkListener {
       : network(network), observer(std::move(observer)) {
     network.AddListener(*this);
   }
-  ~PaidListener() override { network.RemoveListener(*this); }
+  ~PaidListener() override {
+    network.RemoveListener(*this);
+    life.End();
+  }
 
   void OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override {
-    observer.OnNext(CreateAdImpressionInfo(TypeOf(format), ad));
+    handOver.Send([this, info = CreateAdImpressionInfo(TypeOf(format), ad)] { observer.OnNext(info); });
   }
 
   sdk::IAdNetwork& network;
   Observer<analytics::AppLovinRevenueInfo> observer;
+  Lifetime life;
+  HandOver handOver{life};
 };
 
 }  // namespace

@@ -13,7 +13,9 @@ void AppLovinInitializedStream::Dispose() {
 }
 
 void AppLovinInitializedStream::OnInitialized() {
-  if (!std::exchange(initialized_, true)) stream_.OnNext();
+  handOver_.Send([this] {
+    if (!std::exchange(initialized_, true)) stream_.OnNext();
+  });
 }
 
 void AppLovinInitializationService::InitializeAds(bool forceLimitedDevice) {

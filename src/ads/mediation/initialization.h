@@ -7,6 +7,7 @@
 #include "ads/contracts/network_services.h"
 #include "ads/mediation/device_capability.h"
 #include "ads/mediation/mediation_config.h"
+#include "engine/core/hand_over.h"
 #include "engine/di/inject.h"
 #include "engine/rx/subject.h"
 #include "foundation/streams/controller.h"
@@ -28,6 +29,7 @@ class AppLovinInitializedStream final : public Lifetime,
   ReplaySubject<Unit> stream_;
   bool listening_ = false;
   bool initialized_ = false;
+  HandOver handOver_{*this};
 };
 
 /// Starts the network once the game asks for ads and the device is classified: in the limited mode on a low-end

@@ -116,6 +116,10 @@ bool Preferences::Write() {
   }
 }
 
+bool Preferences::IsUnsaved() const {
+  return written_ != std::tuple{CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown};
+}
+
 std::string Preferences::Guid() const { return ToHex(SwapGroups(guid_)); }
 
 }  // namespace zedivi::analytics

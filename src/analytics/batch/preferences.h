@@ -16,6 +16,8 @@ class Preferences {
 
   /// Writes the file if anything changed; a failure is not retried until the next change.
   bool Write();
+  /// One of the three fields below changed since the file was last written, or read.
+  bool IsUnsaved() const;
   /// The device's random identifier, as 32 hexadecimal digits.
   std::string Guid() const;
 

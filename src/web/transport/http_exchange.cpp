@@ -22,7 +22,8 @@ void Report(const HttpRequest& request, Seconds start, const std::optional<HttpR
 }  // namespace
 
 HttpExchange::HttpExchange(HttpRequest sent, HttpResult result)
-    : request(std::move(sent)), state(result.state), response(std::move(result.response)) {
+    : request(std::move(sent)), state(result.state), problem(result.Problem()) {
+  response = std::move(result.response);
   if (state == HttpState::Failed) error = std::move(result.error);
 }
 

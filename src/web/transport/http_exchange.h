@@ -24,6 +24,8 @@ struct HttpExchange {
   /// The HTTP client's own failure, such as a refused connection. A time-out is not one.
   std::optional<std::string> error;
   std::optional<HttpResponse> response;
+  /// Empty on success; otherwise the HTTP client's error, a time-out's included, or the status line.
+  std::string problem;
 };
 
 HttpRequest CreateGetRequest(std::string url);

@@ -4,12 +4,13 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
+#include "web/client.h"
 #include "web/transport/server_time.h"
 
 namespace zedivi::web {
 namespace {
 
-template <class Error>
+/// One try of the observable road: it reports its progress on each frame, and nothing to the monitoring.
 Task<HttpExchange> Proceed(HttpRequest request, ProgressReporter download, ProgressReporter upload,
                            CancellationToken token) {
   HttpCall call(request);
@@ -18,47 +19,82 @@ Task<HttpExchange> Proceed(HttpRequest request, ProgressReporter download, Progr
     if (download) download(call.DownloadProgress());
     if (upload) upload(call.UploadProgress());
   }
-  const std::string problem = call.Result().Problem();
-  HttpExchange exchange(std::move(request), std::move(call.Result()));
-  if (exchange.IsSuccess()) co_return exchange;
-  throw Error(std::is_same_v<Error, HttpRequestErrorException> ? exchange.error : problem, exchange);
+  co_return HttpExchange(std::move(request), std::move(call.Result()));
 }
 
-/// Subscribes again after each failure, `nbTry` times at most.
-template <class T>
-Observable<T> Retried(Observable<T> request, std::string verb, std::string url, int nbTry) {
-  return request.Catch([=](std::exception_ptr error) {
-    if (nbTry <= 0) {
-      LogError("WebRequest {} ({}) error: {}", verb, url, MessageOf(error));
-      return rx::Throw<T>(error);
-    }
-    LogWarning("WebRequest {} ({}) Retry after error: {}", verb, url, MessageOf(error));
-    return Retried(request, verb, url, nbTry - 1);
-  });
+/// What a failed try says, and what the stream then fails with: the HTTP client's own error for the first kind, the
+/// error or the status line for the other.
+template <class Error>
+std::optional<std::string> ErrorOf(const HttpExchange& exchange) {
+  if (exchange.IsSuccess()) return std::nullopt;
+  if constexpr (std::is_same_v<Error, HttpRequestErrorException>) return exchange.error.value_or("");
+  return exchange.problem;
 }
 
-/// The body of each answer, as text or as bytes, once its date has gone to the clock if there is one.
-template <class Body>
-auto BodyOf(const Observable<HttpExchange>& request, Body body, Ref<IServerTimeService> clock = {}) {
-  return request.Map([=](const HttpExchange& exchange) {
-    SetServerTime(clock.Get(), *exchange.response);
-    return std::invoke(body, *exchange.response);
-  });
+std::string NameOf(std::string_view verb, std::string_view url) { return fmt::format("WebRequest {} ({})", verb, url); }
+
+/// One try of the observable road, whose failure is an `Error`.
+template <class Error>
+Road OneTry(ProgressReporter download = {}, ProgressReporter upload = {}) {
+  return {.failure = &ErrorOf<Error>, .send = [download, upload](const HttpRequest& sent, CancellationToken token) {
+            return Proceed(sent, download, upload, std::move(token));
+          }};
 }
 
-Task<std::shared_ptr<Bundle>> FetchBundle(BundleRequest request, CancellationToken token) {
+/// The observable road: `nbTry` retries after the first request, each failure reported under the request's name, no
+/// monitoring, and the clock set from a success when there is a clock.
+template <class Error>
+Road ObservedRoad(std::string_view verb, const HttpRequest& request, int nbTry) {
+  Road road = OneTry<Error>();
+  road.tries = nbTry + 1;
+  road.name = NameOf(verb, request.url);
+  return road;
+}
+
+template <class Error>
+Task<HttpExchange> Tried(HttpRequest request, Road road, Ref<IServerTimeService> clock, CancellationToken token) {
+  HttpExchange exchange = co_await Exchange(std::move(request), road, clock, std::move(token));
+  const std::optional<std::string> error = ErrorOf<Error>(exchange);
+  if (!error) co_return exchange;
+  throw Error(std::is_same_v<Error, HttpRequestErrorException> ? exchange.error : error, exchange);
+}
+
+/// The body of the request's answer, as text or as bytes, after its tries; its date goes to the clock if there is one.
+template <class Error, class Body>
+auto BodyOf(std::string_view verb, HttpRequest request, int nbTry, Body body, Ref<IServerTimeService> clock = {}) {
+  Road road = ObservedRoad<Error>(verb, request, nbTry);
+  return rx::FromTask([=](CancellationToken token) { return Tried<Error>(request, road, clock, token); })
+      .Map([=](const HttpExchange& exchange) { return std::invoke(body, *exchange.response); });
+}
+
+/// A bundle's try is not one HTTP exchange: a cached bundle is not downloaded, and a downloaded one is checked. It
+/// reports as an exchange that failed with the download's error, and leaves what it got in `bundle`.
+Task<HttpExchange> TryBundle(BundleRequest request, std::shared_ptr<std::shared_ptr<Bundle>> bundle,
+                             CancellationToken token) {
   try {
-    co_return co_await DownloadBundle(request, token);
+    *bundle = co_await DownloadBundle(request, token);
+    co_return HttpExchange(CreateGetRequest(request.url), {HttpState::Finished, "", std::nullopt});
   } catch (const AssetError& error) {
-    throw EngineWebRequestErrorException(error.what(),
-                                         {CreateGetRequest(request.url), {HttpState::Failed, error.what()}});
+    co_return HttpExchange(CreateGetRequest(request.url), {HttpState::Failed, error.what()});
   }
+}
+
+Task<std::shared_ptr<Bundle>> FetchBundle(BundleRequest request, int nbTry, CancellationToken token) {
+  auto bundle = std::make_shared<std::shared_ptr<Bundle>>();
+  const Road road{
+      .tries = nbTry + 1,
+      .name = NameOf("Get", request.url),
+      .failure = [](const HttpExchange& exchange) { return exchange.error; },
+      .send = [request, bundle](const HttpRequest&,
+                                CancellationToken token) { return TryBundle(request, bundle, std::move(token)); }};
+  const HttpExchange exchange = co_await Exchange(CreateGetRequest(request.url), road, {}, std::move(token));
+  if (exchange.error) throw EngineWebRequestErrorException(exchange.error, exchange);
+  co_return std::move(*bundle);
 }
 
 Observable<std::shared_ptr<Bundle>> BundleOf(BundleRequest request, int nbTry) {
   request.timeout = kRequestTimeout;
-  return Retried(rx::FromTask([request](CancellationToken token) { return FetchBundle(request, token); }), "Get",
-                 request.url, nbTry);
+  return rx::FromTask([request, nbTry](CancellationToken token) { return FetchBundle(request, nbTry, token); });
 }
 
 }  // namespace
@@ -77,16 +113,16 @@ WebRequestError::WebRequestError(std::optional<std::string> rawErrorMessage, Htt
 
 Observable<HttpExchange> ProceedHttpRequest(HttpRequest request, ProgressReporter downloadProgress,
                                             ProgressReporter uploadProgress) {
-  return rx::FromTask([=](CancellationToken token) {
-    return Proceed<HttpRequestErrorException>(request, downloadProgress, uploadProgress, token);
-  });
+  const Road road = OneTry<HttpRequestErrorException>(downloadProgress, uploadProgress);
+  return rx::FromTask(
+      [=](CancellationToken token) { return Tried<HttpRequestErrorException>(request, road, {}, token); });
 }
 
 Observable<HttpExchange> ProceedWebRequest(HttpRequest request, ProgressReporter downloadProgress,
                                            ProgressReporter uploadProgress) {
-  return rx::FromTask([=](CancellationToken token) {
-    return Proceed<EngineWebRequestErrorException>(request, downloadProgress, uploadProgress, token);
-  });
+  const Road road = OneTry<EngineWebRequestErrorException>(downloadProgress, uploadProgress);
+  return rx::FromTask(
+      [=](CancellationToken token) { return Tried<EngineWebRequestErrorException>(request, road, {}, token); });
 }
 
 Observable<std::string> IObservableWWWService::Post(std::string url, HttpHeaders header, Bytes data) {
@@ -94,33 +130,33 @@ Observable<std::string> IObservableWWWService::Post(std::string url, HttpHeaders
 }
 
 Observable<std::string> ObservableHttpRequestService::Get(std::string url) {
-  const auto request = ProceedHttpRequest(CreateGetRequest(url));
-  return Retried(BodyOf(request, &HttpResponse::Text, serverTimeService_.Get()), "Get", url, 0);
+  return BodyOf<HttpRequestErrorException>("Get", CreateGetRequest(url), 0, &HttpResponse::Text,
+                                           serverTimeService_.Get());
 }
 
 Observable<std::string> ObservableHttpRequestService::Post(std::string url, HttpHeaders header, Bytes data, int nbTry) {
-  const auto request = ProceedHttpRequest(CreatePostRequest(url, std::move(header), std::move(data)));
-  return Retried(BodyOf(request, &HttpResponse::Text, serverTimeService_.Get()), "Post", url, nbTry);
+  return BodyOf<HttpRequestErrorException>("Post", CreatePostRequest(url, std::move(header), std::move(data)), nbTry,
+                                           &HttpResponse::Text, serverTimeService_.Get());
 }
 
 Observable<Bytes> ObservableHttpRequestByteService::Get(std::string url) {
-  const auto request = ProceedHttpRequest(CreateGetRequest(url));
-  return Retried(BodyOf(request, &HttpResponse::body, serverTimeService_.Get()), "Get", url, 0);
+  return BodyOf<HttpRequestErrorException>("Get", CreateGetRequest(url), 0, &HttpResponse::body,
+                                           serverTimeService_.Get());
 }
 
 Observable<Bytes> ObservableHttpRequestByteService::Post(std::string url, HttpHeaders header, Bytes data, int nbTry) {
-  const auto request = ProceedHttpRequest(CreatePostRequest(url, std::move(header), std::move(data)));
-  return Retried(BodyOf(request, &HttpResponse::body), "Post", url, nbTry);
+  return BodyOf<HttpRequestErrorException>("Post", CreatePostRequest(url, std::move(header), std::move(data)), nbTry,
+                                           &HttpResponse::body);
 }
 
 Observable<std::string> ObservableEngineWebRequestService::Get(std::string url) {
-  return Retried(BodyOf(ProceedWebRequest(CreateGetRequest(url)), &HttpResponse::Text), "Get", url, 0);
+  return BodyOf<EngineWebRequestErrorException>("Get", CreateGetRequest(url), 0, &HttpResponse::Text);
 }
 
 Observable<std::string> ObservableEngineWebRequestService::Post(std::string url, HttpHeaders header, Bytes data,
                                                                 int nbTry) {
-  const auto request = ProceedWebRequest(CreatePostRequest(url, std::move(header), std::move(data)));
-  return Retried(BodyOf(request, &HttpResponse::Text), "Post", url, nbTry);
+  return BodyOf<EngineWebRequestErrorException>("Post", CreatePostRequest(url, std::move(header), std::move(data)),
+                                                nbTry, &HttpResponse::Text);
 }
 
 Observable<Bytes> ObservableEngineWebRequestByteService::Get(std::string url) {

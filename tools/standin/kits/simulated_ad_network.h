@@ -3,14 +3,24 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/async/background_thread.h"
+#include "engine/canvas/canvas.h"
+#include "engine/core/application.h"
+#include "engine/core/hand_over.h"
 #include "engine/core/lifetime.h"
 #include "engine/rx/observable.h"
+#include "engine/scene/scenes.h"
 #include "sdk/ad_network.h"
+#include "ui/kit.h"
 
 namespace zedivi::standin {
 
@@ -21,8 +31,10 @@ enum class AdLoad { Loads, Fails, Stalls };
 /// close being reported; or nothing is displayed at all.
 enum class AdShow { Completes, IsSkipped, FailsToDisplay, CloseUnreported, NeverDisplays };
 
-/// An ad network that answers from the game's own clock: each answer comes `answerDelay` after the call. By default
-/// every load succeeds and every show completes; a journey sets the outcomes of the next loads and shows by format.
+/// An ad network that answers from the game's own clock: each answer comes `answerDelay` after the call, and is told
+/// to the listeners from a thread of the network's own, as a real one does. By default every load succeeds and every
+/// show completes; a journey sets the outcomes of the next loads and shows by format. While an ad shows, the game has
+/// no focus.
 struct SimulatedAdNetwork final : sdk::IAdNetwork {
   struct Format {
     std::deque<AdLoad> loads;
@@ -52,16 +64,26 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   std::vector<std::string> customData;
   std::vector<std::string> bannerCalls;
 
-  void AddListener(sdk::IAdNetworkListener& listener) override { listeners_.push_back(&listener); }
-  void RemoveListener(sdk::IAdNetworkListener& listener) override { std::erase(listeners_, &listener); }
-  size_t ListenerCount() const { return listeners_.size(); }
+  /// Waits for a callback being told to end, so that a listener removed is never called again.
+  void AddListener(sdk::IAdNetworkListener& listener) override {
+    const std::lock_guard lock(listenersLock_);
+    listeners_.push_back(&listener);
+  }
+  void RemoveListener(sdk::IAdNetworkListener& listener) override {
+    const std::lock_guard lock(listenersLock_);
+    std::erase(listeners_, &listener);
+  }
+  size_t ListenerCount() const {
+    const std::lock_guard lock(listenersLock_);
+    return listeners_.size();
+  }
 
   void Initialize(const sdk::NetworkStart& start) override {
     ++starts;
     lastStart = start;
     After(startDelay, [this] {
       initialized_ = true;
-      Tell([](auto& listener) { listener.OnInitialized(); });
+      Tell([](sdk::IAdNetworkListener& listener) { listener.OnInitialized(); });
     });
   }
   bool IsInitialized() override { return initialized_; }
@@ -82,7 +104,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     After(answerDelay, [this, format, adUnit, outcome] {
       if (outcome == AdLoad::Fails) {
         const sdk::NetworkError error{.message = "No fill", .code = 204};
-        return Tell([&](auto& listener) { listener.OnLoadFailed(format, adUnit, error); });
+        return Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoadFailed(format, adUnit, error); });
       }
       ready_[{format, adUnit}] = true;
       const auto ad = AdOf(adUnit);
@@ -90,7 +112,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
                                             .testName = "Control",
                                             .latencyMillis = 100,
                                             .responses = {sdk::WaterfallLoadState::Loaded}};
-      Tell([&](auto& listener) { listener.OnLoaded(format, ad, waterfall); });
+      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoaded(format, ad, waterfall); });
     });
   }
 
@@ -106,27 +128,29 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     if (!std::exchange(ready_[{format, adUnit}], false)) {
       const sdk::NetworkError error{.message = "Ad not ready", .code = -24};
       return After(Seconds(0), [this, format, ad, error] {
-        Tell([&](auto& listener) { listener.OnDisplayFailed(format, ad, error); });
+        Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayFailed(format, ad, error); });
       });
     }
     const AdShow outcome = Next(state.shows, state.defaultShow);
     if (outcome == AdShow::NeverDisplays) return;
-    After(Seconds(0), [this, format, ad, outcome] {
-      if (outcome == AdShow::FailsToDisplay) {
-        const sdk::NetworkError error{.message = "Display failed", .code = -4205};
-        return Tell([&](auto& listener) { listener.OnDisplayFailed(format, ad, error); });
-      }
-      Tell([&](auto& listener) { listener.OnDisplayed(format, ad); });
-      Tell([&](auto& listener) { listener.OnRevenuePaid(format, ad); });
-    });
-    if (outcome == AdShow::FailsToDisplay) return;
-    After(playTime, [this, format, ad, outcome] {
-      if (outcome == AdShow::Completes && format == sdk::NetworkFormat::Rewarded) {
-        Tell([&](auto& listener) { listener.OnRewarded(ad, 1, "chips"); });
-      }
-      if (outcome != AdShow::CloseUnreported) Tell([&](auto& listener) { listener.OnHidden(format, ad); });
-    });
+    if (outcome == AdShow::FailsToDisplay) {
+      const sdk::NetworkError error{.message = "Display failed", .code = -4205};
+      return After(Seconds(0), [this, format, ad, error] {
+        Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayFailed(format, ad, error); });
+      });
+    }
+    // A full-screen ad takes the focus, and is reported displayed within the frame.
+    Application::Current().SetFocused(false);
+    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayed(format, ad); });
+    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnRevenuePaid(format, ad); });
+    showing_ = Showing{format, ad, outcome};
+    ShowPlaceholder();
+    playing_ = rx::Timer(playTime, Clock::Unscaled).Subscribe([this](int64_t) { EndShow(false); });
   }
+
+  /// The player's Close: before the end of a video, it goes without its reward.
+  void CloseAd() { EndShow(true); }
+  bool IsShowing() const { return showing_.has_value(); }
 
   void SetExtraParameter(sdk::NetworkFormat, const std::string& adUnit, const std::string& key,
                          const std::string& value) override {
@@ -137,7 +161,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   void Pay(sdk::NetworkFormat format, const std::string& adUnit, double amount) {
     auto ad = AdOf(adUnit);
     ad.revenue = amount;
-    Tell([&](auto& listener) { listener.OnRevenuePaid(format, ad); });
+    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnRevenuePaid(format, ad); });
   }
 
   void CreateBanner(const std::string& adUnit, int position) override {
@@ -146,8 +170,14 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   void SetBannerWidth(const std::string& adUnit, float width) override {
     bannerCalls.push_back(fmt::format("width {} {}", adUnit, width));
   }
-  void ShowBanner(const std::string& adUnit) override { bannerCalls.push_back("show " + adUnit); }
-  void HideBanner(const std::string& adUnit) override { bannerCalls.push_back("hide " + adUnit); }
+  void ShowBanner(const std::string& adUnit) override {
+    bannerCalls.push_back("show " + adUnit);
+    ShowBannerPlaceholder(true);
+  }
+  void HideBanner(const std::string& adUnit) override {
+    bannerCalls.push_back("hide " + adUnit);
+    ShowBannerPlaceholder(false);
+  }
   void SetBannerBackgroundColor(const std::string& adUnit, std::array<float, 4>) override {
     bannerCalls.push_back("color " + adUnit);
   }
@@ -161,6 +191,59 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   float AdaptiveBannerHeight(float) override { return tablet ? 90 : 50; }
 
  private:
+  struct Showing {
+    sdk::NetworkFormat format;
+    sdk::NetworkAd ad;
+    AdShow outcome;
+  };
+
+  void EndShow(bool byPlayer) {
+    if (!showing_) return;
+    const Showing ended = *std::exchange(showing_, std::nullopt);
+    playing_.Dispose();
+    if (placeholder_) placeholder_->Destroy();
+    const bool rewarded = !byPlayer && ended.outcome == AdShow::Completes;
+    if (rewarded && ended.format == sdk::NetworkFormat::Rewarded) {
+      Tell([ad = ended.ad](sdk::IAdNetworkListener& listener) { listener.OnRewarded(ad, 1, "chips"); });
+    }
+    Application::Current().SetFocused(true);
+    if (ended.outcome != AdShow::CloseUnreported) {
+      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnHidden(ended.format, ended.ad); });
+    }
+  }
+
+  /// A plain full-screen placeholder over everything: "Advertisement", the seconds left, and Close.
+  void ShowPlaceholder() {
+    Node* root = Scenes().Root();
+    if (!root) return;
+    Node& node = root->AddChild("SimulatedAd", Stretch());
+    node.Add<Canvas>(kPlaceholderOrder);
+    ui::Plate(node, "Backdrop", {{}, Color::Hex(0x101010)});
+    ui::Label(node, "Advertisement", "Advertisement", ui::theme::kTitle, Centered({0, 40}, {600, 48}));
+    auto& countdown = ui::Label(node, "Countdown", "", ui::theme::kBody, Centered({0, -16}, {600, 32}));
+    auto& close = ui::TextButton(node, "Close", "Close", ui::ButtonLook::Secondary,
+                                 At({1, 1}, {-24, -24}, ui::kButtonSize, {1, 1}));
+    close.Clicked().Connect(node, [this] { CloseAd(); });
+    const Seconds end = UnscaledTime() + playTime;
+    rx::Timer(Seconds(0), Seconds(1), Clock::Unscaled).Subscribe(node, [&countdown, end](int64_t) {
+      countdown.SetText(fmt::format("{:.0f}", std::ceil(std::max(0.0, (end - UnscaledTime()).count()))));
+    });
+    placeholder_ = node;
+  }
+
+  void ShowBannerPlaceholder(bool shown) {
+    if (banner_) banner_->Destroy();
+    Node* root = Scenes().Root();
+    if (!shown || !root) return;
+    Node& node = root->AddChild("SimulatedBanner", BottomCenter({0, 0}, {320, 50}));
+    node.Add<Canvas>(kPlaceholderOrder);
+    ui::Plate(node, "Backdrop", {{}, Color::Hex(0xE0E0E0)});
+    ui::Label(node, "Advertisement", "Advertisement", ui::theme::kCaption, Stretch());
+    banner_ = node;
+  }
+
+  static constexpr int kPlaceholderOrder = 1000;
+
   template <class T>
   static T Next(std::deque<T>& queue, T fallback) {
     if (queue.empty()) return fallback;
@@ -178,10 +261,31 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
             .revenuePrecision = "exact"};
   }
 
-  template <class F>
-  void Tell(F call) {
-    for (auto* listener : std::vector(listeners_)) {
-      if (std::ranges::find(listeners_, listener) != listeners_.end()) call(*listener);
+  using Call = std::function<void(sdk::IAdNetworkListener&)>;
+
+  /// Hands the call to the network's thread, which tells every listener.
+  void Tell(Call call) {
+    {
+      const std::lock_guard lock(thread_.mutex);
+      calls_.emplace_back(std::move(call), ForeignWork());
+    }
+    thread_.changed.notify_all();
+  }
+
+  void TellOnThread() {
+    std::unique_lock lock(thread_.mutex);
+    while (true) {
+      thread_.changed.wait(lock, [this] { return thread_.stopping || !calls_.empty(); });
+      if (calls_.empty()) return;
+      auto [call, hold] = std::move(calls_.front());
+      calls_.pop_front();
+      lock.unlock();
+      {
+        const std::lock_guard told(listenersLock_);
+        for (auto* listener : listeners_) call(*listener);
+      }
+      hold.Release();
+      lock.lock();
     }
   }
 
@@ -190,10 +294,16 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     rx::Timer(delay, Clock::Unscaled).Subscribe(life_, [then = std::move(then)](int64_t) mutable { then(); });
   }
 
+  mutable std::mutex listenersLock_;
   std::vector<sdk::IAdNetworkListener*> listeners_;
   std::map<std::pair<sdk::NetworkFormat, std::string>, bool> ready_;
   bool initialized_ = false;
+  std::optional<Showing> showing_;
+  Subscription playing_;
+  Ref<Node> placeholder_, banner_;
   Lifetime life_;
+  std::deque<std::pair<Call, ForeignWork>> calls_;
+  BackgroundThread thread_{[this] { TellOnThread(); }};
 };
 
 }  // namespace zedivi::standin

@@ -60,7 +60,6 @@ void InstallFriendsArea(StandIn& standIn) {
   OnPlayerCall(standIn, "Lobby/RemoveFriend", std::bind_front(RemoveFriend, world));
   OnPlayerCall(standIn, "Lobby/ReplyFriendInvitation", std::bind_front(ReplyToRequest, world));
   OnPlayerCall(standIn, "Lobby/GetIdsFromFbIds", std::bind_front(IdsFromFacebookIds, world));
-  OnPlayerCall(standIn, "Profile/ReportAbuse", [](Account&, const Json&) { return true; });
 }
 
 }  // namespace zedivi::standin

@@ -10,11 +10,6 @@
 namespace zedivi::standin {
 namespace {
 
-constexpr int kShortestNickname = 3;
-constexpr int kLongestNickname = 12;
-constexpr int kDay = 24 * 3600;
-constexpr const char* kRegistrationDate = "14/02/2024";
-
 bool Holds(const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) > 0; }
 
 Json UsersInformation(World& world, Account&, const Json& body) {
@@ -26,33 +21,6 @@ Json UsersInformation(World& world, Account&, const Json& body) {
                                 user->avatarId, user->frameId});
   }
   return ToJson(answer);
-}
-
-/// A user who does not exist reads as one who has done nothing yet.
-Account UserOf(World& world, const Json& id) {
-  const Account* user = world.Find(IntOf(id));
-  return user ? *user : Account();
-}
-
-Json Profile(World& world, Account& me, const Json& body) {
-  const Account user = UserOf(world, body["uid"]);
-  return ToJson(users::PlayerProfile{.IsFriend = Holds(me.friends, user.id),
-                                     .NbFriends = static_cast<int>(user.friends.size()),
-                                     .RegistrationDate = kRegistrationDate,
-                                     .PlayerStats = {user.games, user.wins, user.winStreak},
-                                     .IsActvie = user.id != 0,
-                                     .NicknameInfo = {!user.nickname.empty(), kShortestNickname, kLongestNickname}});
-}
-
-Json Rename(Account& me, const Json& body) {
-  using enum users::UpdateUserNicknameResponseCode;
-  const std::string nickname = TextOf(body["nickname"]);
-  if (me.nicknameStatus != 0) return Status(me.nicknameStatus);
-  if (Utf16Length(nickname) < kShortestNickname) return Status(ErrorTooShort);
-  if (Utf16Length(nickname) > kLongestNickname) return Status(ErrorTooLong);
-  if (ToLower(nickname).find("idiot") != std::string::npos) return Status(ErrorInsult);
-  me.nickname = nickname;
-  return Status(Success);
 }
 
 Json FrameShop(World& world, Account& me, const Json&) {
@@ -83,18 +51,7 @@ Json PurchaseFrame(World& world, Account& me, const Json& body) {
   return ToJson(users::FramePurchaseAnswer{Ok, me.chips});
 }
 
-void InstallStatistics(StandIn& standIn, World& world) {
-  OnPlayerCall(standIn, "Lobby/GetHistoricalStats", [&world](Account&, const Json& body) {
-    const Account user = UserOf(world, body["userId"]);
-    return ToJson(users::HistoricalStatsJson{kRegistrationDate,
-                                             {user.wins, user.games - user.wins, user.bestWinStreak, user.wins / 9}});
-  });
-  OnPlayerCall(standIn, "Leagues/GetCurrentSeasonStats", [&](Account&, const Json& body) {
-    const Account user = UserOf(world, body["userId"]);
-    const int now = static_cast<int>(standIn.Date().time_since_epoch().count());
-    return ToJson(progression::LeagueSeasonJson{now - 20 * kDay, now + 40 * kDay, user.wins, user.games - user.wins,
-                                                user.bestWinStreak, user.wins / 9});
-  });
+void InstallLeagueIds(StandIn& standIn, World& world) {
   OnPlayerCall(standIn, "Leagues/GetUsersLeagueId", [&world](Account&, const Json& body) {
     progression::UsersLeagueJson answer;
     for (const Json& id : body["uids"].Items()) answer.UserLeagues.push_back({IntOf(id), UserOf(world, id).league});
@@ -114,8 +71,6 @@ Reply Picture(const Call& call) {
 void InstallUsersArea(StandIn& standIn) {
   World& world = standIn.Shared<World>();
   OnPlayerCall(standIn, "Lobby/GetUsersInformation", std::bind_front(UsersInformation, std::ref(world)));
-  OnPlayerCall(standIn, "MobileLobby/GetUserProfile", std::bind_front(Profile, std::ref(world)));
-  OnPlayerCall(standIn, "Profile/UpdateUserNickname", Rename);
   OnPlayerCall(standIn, "Profile/UpdateAvatar", [](Account& me, const Json& body) {
     me.pictureType = users::PictureType::Avatar;
     me.avatarId = TextOf(body["avatarId"]);
@@ -129,7 +84,7 @@ void InstallUsersArea(StandIn& standIn) {
   OnPlayerCall(standIn, "Shop/GetCustomizationShop", std::bind_front(FrameShop, std::ref(world)));
   OnPlayerCall(standIn, "Profile/UpdateFrame", EquipFrame);
   OnPlayerCall(standIn, "Profile/PurchaseFrame", std::bind_front(PurchaseFrame, std::ref(world)));
-  InstallStatistics(standIn, world);
+  InstallLeagueIds(standIn, world);
   standIn.OnPath("/pictures/", Picture);
 }
 

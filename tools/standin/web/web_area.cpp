@@ -22,6 +22,10 @@ void InstallWebAreas(StandIn& standIn) {
   InstallFriendsArea(standIn);
   InstallShopArea(standIn);
   InstallQuietFeatures(standIn);
+  InstallProfileArea(standIn);
+  InstallAdsArea(standIn);
+  InstallProgressionArea(standIn);
+  InstallCoatOfArmsArea(standIn);
   InstallWorldCommands(standIn);
 }
 

@@ -18,6 +18,12 @@ void OnPlayerCall(StandIn& standIn, std::string name, PlayerCallHandler handler)
 inline int IntOf(const Json& value) { return value.ToInt().value_or(0); }
 inline std::string TextOf(const Json& value) { return value.ToText().value_or(""); }
 
+/// A user who does not exist reads as one who has done nothing yet.
+inline Account UserOf(World& world, const Json& id) {
+  const Account* user = world.Find(IntOf(id));
+  return user ? *user : Account();
+}
+
 /// The answer that is only `{"s": status}`.
 inline Json Status(Json status) { return Json::Object({{"s", std::move(status)}}); }
 
@@ -29,10 +35,14 @@ void InstallLobbyArea(StandIn& standIn);
 void InstallGameArea(StandIn& standIn);
 void InstallUsersArea(StandIn& standIn);
 void InstallFriendsArea(StandIn& standIn);
+void InstallProfileArea(StandIn& standIn);
 void InstallShopArea(StandIn& standIn);
 void InstallGiftsArea(StandIn& standIn);
 void InstallClubsArea(StandIn& standIn);
+void InstallProgressionArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
+void InstallAdsArea(StandIn& standIn);
+void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 
 }  // namespace zedivi::standin

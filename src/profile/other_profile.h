@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+
+#include "clubs/club_services.h"
+#include "clubs/records/discovery.h"
+#include "clubs/records/joining.h"
+#include "foundation/streams/streams.h"
+#include "profile/profile_controller.h"
+#include "users/profile_requests.h"
+
+namespace zedivi::profile {
+
+struct IReportAbuseService;
+
+/// The overview of the club of the player whose profile shows, once it has come.
+struct IRequestedClubOverviewStream : virtual IObservable<clubs::ClubOverview> {};
+struct IRequestedClubOverviewSetter {
+  virtual ~IRequestedClubOverviewSetter() = default;
+  virtual void SetRequestedOverview(const clubs::ClubOverview& overview) = 0;
+};
+
+class RequestedClubOverviewStream final
+    : public SubjectStream<clubs::ClubOverview, IRequestedClubOverviewStream, IRequestedClubOverviewSetter> {
+ public:
+  void SetRequestedOverview(const clubs::ClubOverview& overview) override { OnNext(overview); }
+};
+
+/// The recruitment intents of another player's profile.
+class PlayerProfileRecruitPlayerSubject final
+    : public SubjectStream<std::string, users::IPlayerProfileRecruitPlayerStream> {};
+
+/// Another player's profile: their statistics and name, read only, and the ways to befriend, report and recruit them.
+class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractController,
+                                                 public users::IReportPlayerService {
+ public:
+  static constexpr char ReportedPlayerPlayerPrefKeyFormat[] = "LastReportedDateForPlayer-{0}";
+  static constexpr double ReportAbuseMinDelayInSeconds = 3600.0;
+  static constexpr char MaxBuddiesKey[] = "MaxBuddies";
+  static constexpr char MaxBuddiesToken[] = "%QUOTA_MAX_ BUDDIES%";
+
+  void ReportPlayerHandler(const std::string& userId) override;
+
+ private:
+  void InitializeController() override;
+  PlayerProfileScript& playerProfileScript() override { return *playerOtherProfileScript_; }
+  bool CheckIfShowProfile(const users::PlayerProfileShowParameters& parameters) override;
+  void SetActionButtons() override;
+  std::optional<TweenSequence> GetAnimationScreen(PlayerProfileState state) override;
+  void RemoveFriendConfirm(const users::RemoveFriendConfirmed& confirmed) override;
+
+  void FriendHandler();
+  Task<> SendAddFriend(int64_t gameRequestId);
+  void ShowMaxBuddiesPopup();
+  void AnswerReportPlayerHandler(bool answer, const std::string& uid);
+  Task<> ReportPlayerTask(std::string uid);
+  Task<> GetClubOverviewTask(int64_t clubId);
+  void ShowClub(const clubs::ClubOverview& overview);
+
+  Inject<PlayerProfileScript> playerOtherProfileScript_{"PlayerProfile/Other"};
+  Inject<PlayerProfileRecruitPlayerSubject> recruitPlayerSubject_;
+  Inject<users::IPlayerProfileStream> playerProfileStream_;
+  Inject<IRequestedClubOverviewStream> requestedClubOverviewStream_;
+  Inject<IRequestedClubOverviewSetter> requestedClubOverviewSetter_;
+  Inject<clubs::IClubsInfoUpdater> clubsInfoUpdater_;
+  Inject<IReportAbuseService> reportAbuseService_;
+};
+
+/// The answers to the user's invitations of players into their club.
+struct ISendRecruitUserAnswerStream : virtual IObservable<clubs::SendRecruitUserRequestAnswer> {};
+struct ISendRecruitUserAnswerSetter {
+  virtual ~ISendRecruitUserAnswerSetter() = default;
+  virtual void SetSendRecruitUserRequestAnswer(const clubs::SendRecruitUserRequestAnswer& answer) = 0;
+};
+
+class SendRecruitUserAnswerStream final
+    : public SubjectStream<clubs::SendRecruitUserRequestAnswer, ISendRecruitUserAnswerStream,
+                           ISendRecruitUserAnswerSetter> {
+ public:
+  void SetSendRecruitUserRequestAnswer(const clubs::SendRecruitUserRequestAnswer& answer) override { OnNext(answer); }
+};
+
+/// Shows the recruit button on the profiles of players whom the user may invite into their club, sends each
+/// invitation and shows how it went.
+class PlayerProfileRecruitController final : public AbstractController {
+ public:
+  static constexpr char FailKeyPrefix[] = "CLUB_RECRUIT_REQUEST_FAIL_";
+
+ private:
+  void InitializeController() override;
+  void HandleAnswer(clubs::SendRecruitUserRequestStatus status, const users::PlayerProfile& profile);
+
+  Inject<AbstractConfigAsset> config_;
+  Inject<users::IPlayerProfileStream> playerProfileStream_;
+  Inject<clubs::ISendRecruitUserRequestService> sendRecruitUserRequestService_;
+  Inject<users::IPlayerProfileRecruitPlayerStream> playerProfileRecruitPlayerStream_;
+  Inject<ISendRecruitUserAnswerSetter> sendRecruitUserAnswerSetter_;
+  Inject<ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<PlayerProfileScript> playerProfileOtherScript_{"PlayerProfile/Other"};
+  Inject<ui::PopupConfig> popupRecruitClubAnswerFailed_{"Recruit/PopupRecruitClubAnswerFailed"};
+};
+
+}  // namespace zedivi::profile

@@ -1,0 +1,115 @@
+#include <algorithm>
+
+#include "clubs/records/discovery.h"
+#include "progression/progression_records.h"
+#include "standin/command_words.h"
+#include "standin/web/clubs_world.h"
+#include "standin/web/web_area.h"
+#include "users/player_profile.h"
+#include "users/profile_requests.h"
+#include "users/user_records.h"
+
+// What a player's profile shows: statistics, seasons, the club of the clubs' world and whether the player's club may
+// recruit them; and how the moderators and the clubs answer the player's reports and invitations.
+
+namespace zedivi::standin {
+namespace {
+
+constexpr int kShortestNickname = 3;
+constexpr int kLongestNickname = 12;
+constexpr int kDay = 24 * 3600;
+constexpr const char* kRegistrationDate = "14/02/2024";
+
+struct ProfileScenario {
+  /// Those whom the player's club may invite.
+  std::vector<int> recruitable;
+  /// Whether the moderators take a report.
+  bool reportTaken = true;
+  /// The answer to every invitation into the player's club.
+  int recruitStatus = 1;
+  /// The leagues of the current season's periods, oldest first, and the seasons before it, of whoever is asked for.
+  std::vector<progression::LeagueHistoryJson> periods;
+  std::vector<users::HistoricalStatsJson::SeasonHistory> pastSeasons;
+  /// The player's achievements, of the categories 1 to 4.
+  std::vector<users::GetUserAchievementsItem> achievements;
+
+  void Fields(auto& field) {
+    field("recruitable", recruitable)("reportTaken", reportTaken)("recruitStatus", recruitStatus);
+    field("periods", periods)("pastSeasons", pastSeasons)("achievements", achievements);
+  }
+};
+
+Json Profile(World& world, ClubWorld& clubs, const ProfileScenario& scenario, Account& me, const Json& body) {
+  const Account* found = world.Find(IntOf(body["uid"]));
+  const Account user = found ? *found : Account();
+  const ClubEntry* club = user.id != 0 ? clubs.ClubOf(user.id) : nullptr;
+  return ToJson(users::PlayerProfile{.IsFriend = std::ranges::count(me.friends, user.id) > 0,
+                                     .NbFriends = static_cast<int>(user.friends.size()),
+                                     .RegistrationDate = kRegistrationDate,
+                                     .PlayerStats = {user.games, user.wins, user.winStreak},
+                                     .IsActvie = user.id != 0,
+                                     .NicknameInfo = {!user.nickname.empty(), kShortestNickname, kLongestNickname},
+                                     .ClubId = club ? club->id : -1,
+                                     .CanBeRecruitedByClub = std::ranges::count(scenario.recruitable, user.id) > 0});
+}
+
+Json Rename(Account& me, const Json& body) {
+  using enum users::UpdateUserNicknameResponseCode;
+  const std::string nickname = TextOf(body["nickname"]);
+  if (me.nicknameStatus != 0) return Status(me.nicknameStatus);
+  if (Utf16Length(nickname) < kShortestNickname) return Status(ErrorTooShort);
+  if (Utf16Length(nickname) > kLongestNickname) return Status(ErrorTooLong);
+  if (ToLower(nickname).find("idiot") != std::string::npos) return Status(ErrorInsult);
+  me.nickname = nickname;
+  return Status(Success);
+}
+
+Json ClubOverview(ClubWorld& clubs, const Json& body) {
+  const ClubEntry* club = clubs.Find(body["clubId"].ToInt64().value_or(-1));
+  if (!club) return Json::Object({{"coa", Json::Array()}, {"n", ""}, {"d", ""}});
+  const ClubMemberEntry* president = club->President();
+  return Json::Object({{"coa", club->coa},
+                       {"n", club->name},
+                       {"d", club->description},
+                       {"pid", president ? president->uid : 0},
+                       {"isp", club->isPrivate}});
+}
+
+}  // namespace
+
+void InstallProfileArea(StandIn& standIn) {
+  World& world = standIn.Shared<World>();
+  ClubWorld& clubs = standIn.Shared<ClubWorld>();
+  ProfileScenario& scenario = standIn.Shared<ProfileScenario>();
+  OnPlayerCall(standIn, "MobileLobby/GetUserProfile", [&world, &clubs, &scenario](Account& me, const Json& body) {
+    return Profile(world, clubs, scenario, me, body);
+  });
+  OnPlayerCall(standIn, "Profile/UpdateUserNickname", Rename);
+  OnPlayerCall(standIn, "Lobby/GetHistoricalStats", [&world, &scenario](Account&, const Json& body) {
+    const Account user = UserOf(world, body["userId"]);
+    return ToJson(users::HistoricalStatsJson{kRegistrationDate,
+                                             {user.wins, user.games - user.wins, user.bestWinStreak, user.wins / 9},
+                                             scenario.pastSeasons});
+  });
+  OnPlayerCall(standIn, "Leagues/GetCurrentSeasonStats", [&standIn, &world, &scenario](Account&, const Json& body) {
+    const Account user = UserOf(world, body["userId"]);
+    const int now = static_cast<int>(standIn.Date().time_since_epoch().count());
+    return ToJson(progression::LeagueSeasonJson{now - 20 * kDay, now + 40 * kDay, user.wins, user.games - user.wins,
+                                                user.bestWinStreak, user.wins / 9, 0, 0, scenario.periods});
+  });
+  OnPlayerCall(standIn, "Clubs/GetClubOverview",
+               [&clubs](Account&, const Json& body) { return ClubOverview(clubs, body); });
+  OnPlayerCall(standIn, "Profile/ReportAbuse",
+               [&scenario](Account&, const Json&) { return Status(scenario.reportTaken); });
+  OnPlayerCall(standIn, "Clubs/SendRecruitUserRequest",
+               [&scenario](Account&, const Json&) { return Status(scenario.recruitStatus); });
+  OnPlayerCall(standIn, "Lobby/GetUserAchievements", [&scenario](Account&, const Json&) {
+    Json items = Json::Array();
+    for (auto item : scenario.achievements) items.Append(ToJson(item));
+    return items;
+  });
+  standIn.OnCommand("profile", "[recruitable|reportTaken|recruitStatus|periods|pastSeasons|achievements VALUE]",
+                    [&scenario](const Words& words) { return Edit(scenario, words); });
+}
+
+}  // namespace zedivi::standin

@@ -183,6 +183,31 @@ TEST_F(ClubsJourney, APlayerWithoutAClubNeverSubscribesAndSeesTheNoClubPanel) {
   EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/MembersButton"));
 }
 
+TEST_F(ClubsJourney, AKickWhileTheScreenIsClosedIsShownAtTheNextOpening) {
+  Launch();
+  const size_t overviews = Calls("GetMyClubOverview");
+  Do("standin club leave");
+  Do(R"(standin chat user user_kicked_from_club {"userId":5001,"clubId":42,"kickerId":1001,"customMessage":""})");
+  player().RunFor(1s);
+  // The club is left at once, but the notice waits for the screen.
+  EXPECT_EQ(Calls("GetMyClubOverview"), overviews + 1);
+  EXPECT_FALSE(player().Sees("Excluded from the club"));
+  EXPECT_EQ(Calls("AcknowledgeNewStatus"), 0u);
+  const auto discards = [&] {
+    const auto frames = ChatFrames();
+    return std::ranges::count(frames, "received 6");
+  };
+  EXPECT_EQ(discards(), 0);
+
+  OpenFromMenu();
+  player().Wait("Excluded from the club");
+  Stage("kicked");
+  EXPECT_EQ(Calls("AcknowledgeNewStatus"), 1u);
+  player().RunFor(1s);
+  EXPECT_EQ(discards(), 1);
+  EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/NoClub"));
+}
+
 TEST_F(ClubsJourney, AFailedFetchHidesTheSpinnerItShowed) {
   Launch({"fail GetClubConfig always"});
   EXPECT_FALSE(TakeErrors().empty());

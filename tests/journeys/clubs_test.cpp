@@ -10,6 +10,7 @@ using testing::ElementsAre;
 
 constexpr char kClose[] = "Clubs/TopMenu/Header/CloseButton";
 constexpr char kEntry[] = "Online/Clubs";
+constexpr char kScheme[] = "com.tavelogames.zedivi://";
 
 class ClubsJourney : public Journey {
  protected:
@@ -206,6 +207,31 @@ TEST_F(ClubsJourney, AKickWhileTheScreenIsClosedIsShownAtTheNextOpening) {
   player().RunFor(1s);
   EXPECT_EQ(discards(), 1);
   EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/NoClub"));
+}
+
+TEST_F(ClubsJourney, TheClubLinkOpensTheScreenAndTheBoostersAddUpUntilTheyEnd) {
+  Launch({"club booster 1001 10 60 collective", "club booster 1002 20 600 collective",
+          "club booster 1003 50 600 personal"});
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/club");
+  Opened("boosters");
+  // Another member's own booster is not the player's.
+  EXPECT_EQ(player().Read("Header/BoosterMultiplier"), "Points ×1.3");
+  player().RunFor(61s);
+  EXPECT_EQ(player().Read("Header/BoosterMultiplier"), "Points ×1.2");
+  EXPECT_EQ(Calls("GetMyClubOverview"), 1u);
+}
+
+TEST_F(ClubsJourney, AnOverviewBeforeTheConfigurationStillFetchesTheMembers) {
+  // The overview comes first: the fetch it asks for waits for the cool-down that the configuration brings.
+  Launch({"stall GetClubConfig 1 8"});
+  player().RunFor(10s);
+  EXPECT_EQ(Calls("GetMyClubMembers"), 1u);
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  EXPECT_FALSE(Rows("Name").empty());
 }
 
 TEST_F(ClubsJourney, AFailedFetchHidesTheSpinnerItShowed) {

@@ -290,18 +290,18 @@ Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
   const Observable<Unit> gated =
       members.BecameEnabled().First().FlatMap([closes](Unit) { return closes; }).Merge(members.BecameEnabled());
   const Observable<ClubMember> folded =
-      gated.Map([](Unit) { return ClubMember{}; })
+      gated.Map([](Unit) { return EmptyClubMember; })
           .Merge(taps_->Map([](const MemberMenuStruct& tap) { return tap.Member; }))
-          .Scan(ClubMember{}, [](const ClubMember& shown, const ClubMember& incoming) {
-            if (incoming.Uid == shown.Uid) return ClubMember{};
+          .Scan(EmptyClubMember, [](const ClubMember& shown, const ClubMember& incoming) {
+            if (incoming.Uid == shown.Uid) return EmptyClubMember;
             return incoming;
           });
   return folded
       .CombineLatest(*viewer_,
                      [](const ClubMember& menu, const ClubMember& viewer) {
                        if (menu.Uid == viewer.Uid) return menu;
-                       if (viewer.Role == Role::Assistant) return menu.Role == Role::Member ? menu : ClubMember{};
-                       if (viewer.Role == Role::Member || viewer.Role == Role::NotAMember) return ClubMember{};
+                       if (viewer.Role == Role::Assistant) return menu.Role == Role::Member ? menu : EmptyClubMember;
+                       if (viewer.Role == Role::Member || viewer.Role == Role::NotAMember) return EmptyClubMember;
                        return menu;
                      })
       .Map([](const ClubMember& shown) { return shown.Uid; })

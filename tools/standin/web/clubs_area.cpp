@@ -347,7 +347,9 @@ void InstallClubsArea(StandIn& standIn) {
         } else if (what == "leave") {
           clubs.Place(me.id, 0);
         } else {
+          // Before anyone signs in, the club that newcomers join.
           ClubEntry* club = clubs.ClubOf(me.id);
+          if (!club && me.id == 0) club = clubs.Find(clubs.newcomersClub);
           if (!club && what != "show") throw std::invalid_argument("The player is in no club");
           if (what == "booster") {
             const auto type = ChoiceAt<clubs::Booster>(

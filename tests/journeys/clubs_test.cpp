@@ -57,12 +57,16 @@ class ClubsJourney : public Journey {
   /// Taps the menu button of a row in sight, counted from the top.
   void TapRowMenu(size_t row) {
     std::vector<drive::SeenNode> buttons;
-    for (const auto& seen : player().Screen()) {
-      if (seen.tap && seen.path.ends_with("/Member/MenuButton")) buttons.push_back(seen);
-    }
+    player().WaitUntil("the rows' menu buttons", [&] {
+      buttons.clear();
+      for (const auto& seen : player().Screen()) {
+        if (seen.tap && seen.path.ends_with("/Member/MenuButton")) buttons.push_back(seen);
+      }
+      return buttons.size() > row;
+    });
     std::ranges::sort(buttons, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    ASSERT_GT(buttons.size(), row);
     player().Tap(buttons[row].node);
+    player().RunFor(500ms);
   }
   /// The menu buttons shown.
   std::vector<std::string> MenuButtons() {
@@ -137,6 +141,59 @@ TEST_F(ClubsJourney, APresidentPromotesAMemberAndTheRowFollowsTheClubsMessage) {
   Stage("answer");
   player().RunFor(2s);
   EXPECT_EQ(Rows("Role/RoleName")[0], "Adjoint");
+}
+
+TEST_F(ClubsJourney, EachKickNamesItsOwnMemberEvenWhenAnotherWasAskedMeanwhile) {
+  Launch({"club newcomers 42 president", "stall KickUserFromClub 1 3"});
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  const std::vector<std::string> names = Rows("Name");
+  ASSERT_GE(names.size(), 3u);
+  TapRowMenu(0);
+  player().Tap("MemberMenu/Menu/KickFromClub");
+  player().Tap("Yes");
+  // While that answer waits, a second kick is asked and answered first.
+  TapRowMenu(1);
+  player().Tap("MemberMenu/Menu/KickFromClub");
+  player().Tap("Yes");
+  player().Wait(names[1] + " is no longer in the club.");
+  Stage("second");
+  player().Tap("Ok");
+  player().Wait(names[0] + " is no longer in the club.");
+  EXPECT_EQ(Calls("KickUserFromClub"), 2u);
+}
+
+TEST_F(ClubsJourney, AMemberLeavesTheClubAndLandsOnTheSearch) {
+  Launch();
+  OpenFromMenu();
+  Opened("opened");
+  EXPECT_EQ(player().Read("Header/Online/OnlineCount"), "1");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("LicencePack/BuyButtonText"), "10 licences");
+  // The player has played no game: the own row is the last, and its menu has only the way out.
+  player().Drag({640, 650}, {640, 150});
+  player().RunFor(1s);
+  const std::vector<std::string> names = Rows("Name");
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.back(), "Guest 5001");
+  TapRowMenu(names.size() - 1);
+  EXPECT_THAT(MenuButtons(), ElementsAre("QuitClub"));
+  Stage("own row");
+  player().Tap("MemberMenu/Menu/QuitClub");
+  player().Tap("Yes");
+  player().Wait("You have left the club.");
+  Stage("left");
+  player().Tap("Ok");
+  player().Wait("Clubs/TopMenu/Header/NoClub");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("QuitClub"), 1u);
+  EXPECT_EQ(Calls("GetMyClubOverview"), 2u);
+  EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/MembersButton"));
 }
 
 TEST_F(ClubsJourney, LockedClubsShowTheLaunchPanelUntilTheyAreUnlocked) {

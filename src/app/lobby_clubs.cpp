@@ -50,9 +50,9 @@ void AddClubs(LobbyParts& parts) {
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
-  clubs::InstallClubs(context);
-  clubs::InstallUserMessages(context);
-  clubs::InstallClubsMembers(context);
+  clubs::ClubsInstallerSO::InstallBindings(context);
+  clubs::UserMessageInstaller::InstallBindings(context);
+  clubs::ClubsMembersInstallerSO::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);
 
   using lobby::kHideSpinnerSource;

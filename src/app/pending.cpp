@@ -3,6 +3,7 @@
 #include "app/lobby_parts.h"
 #include "clubs/chat/chat_streams.h"
 #include "clubs/club_chat/unread_counts.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/discovery/request_counts.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
@@ -132,7 +133,14 @@ class NothingWaiting final : public AbstractBasicStream<int, Interface> {
   Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
 };
 
+/// The lobby draws no coat of arms yet, so it needs no texture packs.
+class NoCoatOfArmPacks final : public Implements<clubs::ICoatOfArmAssetsVersionSetter> {
+ public:
+  void SetCoatOfArmAssetsVersion(std::string) override {}
+};
+
 void AddClubsStandIns(Container& context) {
+  BindStream<NoCoatOfArmPacks>(context);
   BindStream<NoClubChatText>(context);
   BindStream<NothingWaiting<clubs::IChatNbUnreadStream>>(context);
   BindStream<NothingWaiting<clubs::IDiaryNbUnreadStream>>(context);

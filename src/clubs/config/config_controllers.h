@@ -10,6 +10,8 @@
 
 namespace zedivi::clubs {
 
+struct ICoatOfArmAssetsVersionSetter;
+
 /// The end of the sign-in, as the clubs hear of it.
 struct IClubsSignInOverStream : virtual IObservable<Unit> {};
 /// Each fetch of the configuration that failed: what was waiting for it is waiting no more.
@@ -37,6 +39,7 @@ class ClubsUpdateConfigController final : public AbstractController,
   Inject<IClubsWantToUpdateConfigStream> wishes_;
   Inject<IClubsConfigUpdater> updater_;
   Inject<IClubsConfigSetter> setter_;
+  Inject<ICoatOfArmAssetsVersionSetter> coatOfArmAssetsVersion_;
 };
 
 /// One setting of each configuration, shared while subscribed.

@@ -3,17 +3,18 @@
 #include "engine/anim/tween.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
+#include "ui/chips_amount_animator.h"
 
 namespace zedivi::lobby {
 
 /// The lobby's one chips counter: it writes the balance into every label bound as "NbChips".
-class ChipsAmountController final : public AbstractController {
+class ChipsAmountController final : public AbstractController, public Implements<ui::IChipsAmountAnimator> {
  public:
   static constexpr Seconds CHIPS_ANIMATION_TIME{0.4};
 
   void SetChipsAmount(int amount);
   /// Counts from the value on screen, in place of any count in progress.
-  void AnimateChipsAmount(int amount);
+  void AnimateChipsAmount(int amount) override;
   /// The value on screen, also in the middle of a count.
   int ChipsAmount() const { return chipsAmount_; }
 

@@ -1,7 +1,9 @@
 #include "ads/stop_ads_common_installer.h"
 
+#include "ads/lobby/stop_ads.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
+#include "foundation/streams/bindings.h"
 #include "ui/popups/popup_config.h"
 
 namespace zedivi::ads {
@@ -10,6 +12,7 @@ void StopAdsCommonInstaller::InstallBindings(Node& owner) {
   auto& popupDefaultIAPError =
       ui::AddNotice(owner, "POPUP_IAP_ERROR_TITLE", "POPUP_IAP_ERROR_TEXT", ui::TypePopup::Error);
   owner.Context().BindInstance<ui::PopupConfig>(popupDefaultIAPError).WithId("DefaultIAPError");
+  BindController<StopAdsController>(owner.Context());
 }
 
 }  // namespace zedivi::ads

@@ -6,7 +6,8 @@ class Node;
 
 namespace zedivi::ads {
 
-/// What the stop-ads purchase shares with the other purchases: the purchase error popup, "DefaultIAPError".
+/// What the stop-ads purchase shares with the other purchases: the purchase error popup, "DefaultIAPError"; and the
+/// stop-ads state that the lobby's start, the purchases and the ads read.
 struct StopAdsCommonInstaller {
   static void InstallBindings(Node& owner);
 };

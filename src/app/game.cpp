@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "ads/lobby/ads_installers.h"
 #include "analytics/event_logger.h"
 #include "analytics/kits/attribution.h"
 #include "analytics/kits/monitoring.h"
@@ -41,6 +42,7 @@ void BuildProject(Node& root) {
   root.Add<shell::RunInBackgroundScript>();
   web::InstallWeb(project);
   analytics::InstallAnalytics(project);
+  ads::ProjectAdsInstaller::InstallBindings(project);
   users::UsersDataInstaller::InstallBindings(project);
   signin::InstallSignIn(root);
   shop::IAPHelperInstallerSO::InstallBindings(project);

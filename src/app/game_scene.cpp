@@ -110,7 +110,9 @@ void BuildGameScene(Node& root) {
   scene.spinner.ShowSpinner(true);
 
   WireController(scene);
-  WireChat(scene, WireLeaving(root, scene));
+  ui::ScreenHost& host = WireLeaving(root, scene);
+  WireChat(scene, host);
+  WireProfile(scene, host);
   WireInvitations(scene);
   WireConnection(scene);
   WireRequests(scene);

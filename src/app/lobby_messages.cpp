@@ -1,5 +1,7 @@
 #include "app/lobby_parts.h"
 #include "lobby/links/deeplink_manager.h"
+#include "lobby/menus/chips_amount_controller.h"
+#include "lobby/prompts/permissions.h"
 #include "social/message_center.h"
 
 namespace zedivi::app {
@@ -14,6 +16,13 @@ void AddMessagesCenter(LobbyParts& parts) {
                                                 &ui::InputDisablerScript::IncreaseCriticalAnimationCount);
   center.decreaseCriticalAnimationEvent.Connect(*parts.inputDisabler,
                                                 &ui::InputDisablerScript::DecreaseCriticalAnimationCount);
+  Node& root = parts.root;
+  center.updateChipsAmount.Connect(
+      center, [&root](int chips) { root.Context().Resolve<lobby::ChipsAmountController>().AnimateChipsAmount(chips); });
+  if (auto* permission = root.Get<lobby::CheckPushNotificationPermissionScript>()) {
+    center.giftsScript->giftPermissionCheck.Connect(
+        *permission, &lobby::CheckPushNotificationPermissionScript::CheckPushNotificationPermission);
+  }
 
   const auto openGifts = [&center] {
     center.SetStartState(social::MessagesCenterState::Gifts);

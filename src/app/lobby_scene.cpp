@@ -1,5 +1,6 @@
 #include "app/lobby_scene.h"
 
+#include "ads/lobby/ads_installers.h"
 #include "ads/stop_ads_common_installer.h"
 #include "analytics/kits/monitoring.h"
 #include "analytics/kits/push_handler.h"
@@ -226,6 +227,8 @@ void WireWayToTable(LobbyParts& parts) {
 
 void BuildLobbyScene(Node& root) {
   LobbyParts parts{root};
+  // The ads' wrapper subscribes before anything else of the lobby.
+  ads::LobbyAdsInstaller::InstallBindings(root.Context());
   LobbyInstaller::InstallBindings(root.Context());
   ads::StopAdsCommonInstaller::InstallBindings(root);
   AddBackground(parts);
@@ -240,7 +243,12 @@ void BuildLobbyScene(Node& root) {
   AddLobbyPrompts(parts);
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
+  AddLeagues(parts);
+  AddEvents(parts);
   AddLobbyAdSlots(parts);
+  AddLobbyAds(parts);
+  AddShop(parts);
+  AddClubs(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);
 }

@@ -1,6 +1,9 @@
 #include "app/pending.h"
 
 #include "app/lobby_parts.h"
+#include "clubs/chat/chat_streams.h"
+#include "clubs/club_chat/unread_counts.h"
+#include "clubs/discovery/request_counts.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
@@ -9,6 +12,7 @@
 #include "lobby/game_services.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/spinner_top_most.h"
+#include "profile/other_profile.h"
 #include "profile/profile_installer.h"
 #include "shell/application_scripts.h"
 #include "shell/tutorial/tutorial.h"
@@ -26,22 +30,6 @@ namespace zedivi::app {
 namespace {
 
 using namespace lobby;
-
-/// With no video to offer, a validated room is entered at once. The tutorial needs the room information all the same.
-class NoVideoController final : public AbstractController {
-  void InitializeController() override {
-    logic_->OnRoomSelectedAndValidated().Subscribe(*this, [this] { logic_->CallConfirmRoom(); });
-    logic_->OnBoostVideoConfigNeeded().Subscribe(*this, [this] {
-      service_->GetUserRoomInfo({*this, [this](const std::optional<lobby::UserRoomInfo>& info) {
-                                   if (info) roomInfo_->SetAnswer(*info);
-                                 }});
-    });
-  }
-
-  Inject<LobbyLogicScript> logic_;
-  Inject<lobby::IGetUserRoomInfoService> service_;
-  Inject<IUserRoomInfoStream> roomInfo_;
-};
 
 struct MenuDialog {
   Button& entry;
@@ -85,6 +73,18 @@ class ProfileSpinnerRequests final : public AbstractBasicStream<Unit> {
   Inject<users::IPlayerProfileShowSpinnerStream> requests_;
 };
 
+/// A recruitment waits from its intent to its answer.
+class RecruitSpinnerRequests final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override { return intents_->AsUnit(); }
+
+  Inject<users::IPlayerProfileRecruitPlayerStream> intents_;
+};
+class RecruitSpinnerAnswers final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override { return answers_->AsUnit(); }
+
+  Inject<profile::ISendRecruitUserAnswerStream> answers_;
+};
+
 /// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
 void AddProfile(LobbyParts& parts) {
   Container& context = parts.root.Context();
@@ -114,9 +114,28 @@ void AddProfile(LobbyParts& parts) {
   // The profile's waits show the spinner over everything.
   context.Bind<ProfileSpinnerRequests<true>>().WithoutSelf().As<IObservable<Unit>>().WithId(kShowSpinnerSource);
   context.Bind<ProfileSpinnerRequests<false>>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
+  context.Bind<RecruitSpinnerRequests>().WithoutSelf().As<IObservable<Unit>>().WithId(kShowSpinnerSource);
+  context.Bind<RecruitSpinnerAnswers>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
 
   auto& links = context.Resolve<DeeplinkManagerScript>();
   links.showProfile.Connect(links, show);
+}
+
+// What the club chat and the clubs' discovery will give: no text to send, and nothing waiting.
+class NoClubChatText final : public AbstractBasicStream<std::string, clubs::chat::IClientGroupMessageToSendStream> {
+  Observable<std::string> Describe() override { return {}; }
+};
+template <class Interface>
+class NothingWaiting final : public AbstractBasicStream<int, Interface> {
+  Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
+};
+
+void AddClubsStandIns(Container& context) {
+  BindStream<NoClubChatText>(context);
+  BindStream<NothingWaiting<clubs::IChatNbUnreadStream>>(context);
+  BindStream<NothingWaiting<clubs::IDiaryNbUnreadStream>>(context);
+  BindStream<NothingWaiting<clubs::INbJoinRequestWaitingStream>>(context);
+  BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
 }
 
 void SkipUnattendedWaits(LobbyParts& parts) {
@@ -124,20 +143,15 @@ void SkipUnattendedWaits(LobbyParts& parts) {
   const auto skip = [&](auto& wait) {
     if (!wait.HasListeners()) wait.Connect(logic, [&logic] { logic.NextState(false); });
   };
-  skip(logic.OnEventResult);
-  skip(logic.GoToEventGiftEvt);
-  skip(logic.RequestLeagueResultEvent);
   skip(logic.OnGrandSlamResult);
 }
 
 }  // namespace
 
 void AddPendingLobbySteps(LobbyParts& parts) {
-  Container& context = parts.root.Context();
-  BindStream<UserRoomInfoStream>(context);
-  BindController<NoVideoController>(context);
   AddProfile(parts);
   AddTutorialDialog(parts);
+  AddClubsStandIns(parts.root.Context());
   SkipUnattendedWaits(parts);
 }
 

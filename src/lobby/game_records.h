@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ads/rewarded_video_records.h"
+#include "ads/ad_lobby_records.h"
 #include "engine/io/json_record.h"
 
 namespace zedivi::protocol {
@@ -25,13 +25,7 @@ struct GameOptions {
   void Fields(auto& field) { field("cm", ChatMessagesIds)("em", EmojiMessagesIds); }
 };
 
-struct UserRoomInfo {
-  int GamePlayCount = 0;
-  std::vector<ads::EventScore> EventScore;
-  std::vector<protocol::GameVariant> TutorialDisplayedVariants;
-
-  void Fields(auto& field) { field("gpc", GamePlayCount)("es", EventScore)("tdv", TutorialDisplayedVariants); }
-};
+using ads::UserRoomInfo;
 
 struct ValidateTutorialDisplayAnswer {
   bool Success = false;

@@ -9,10 +9,7 @@
 
 namespace zedivi::lobby {
 
-struct IGetUserRoomInfoService {
-  virtual ~IGetUserRoomInfoService() = default;
-  virtual void GetUserRoomInfo(web::AnswerCallback<UserRoomInfo> callback) = 0;
-};
+using ads::IGetUserRoomInfoService;
 
 struct IGameRatingService {
   virtual ~IGameRatingService() = default;

@@ -43,7 +43,7 @@ void LastPlayerInfoToPrefsScript::Store(const users::UserInformation& user) cons
   prefs.SetString(kUid, user.UId);
   prefs.SetString(kName, user.Name);
   prefs.SetString(kUserToken, Protect(config->GetStringRaw(PersistentData::UserToken)));
-  prefs.SetInt(kFacebookUser, config->GetBoolean(signin::kFacebookUserKey));
+  prefs.SetInt(kFacebookUser, config->GetBoolean(kFacebookUserKey));
   prefs.SetInt(kPictureType, static_cast<int>(user.PictureType));
   prefs.SetString(kAvatarId, user.AvatarId);
   prefs.SetInt(kFrameId, user.FrameId);
@@ -53,13 +53,12 @@ void LastPlayerInfoToPrefsScript::Store(const users::UserInformation& user) cons
 void LastPlayerInfoToPrefsScript::RetrievePlayerInfoInOfflineMode() {
   if (config->GetBoolean(kOnlineModeKey)) return;
   const auto& prefs = Prefs();
-  if (!prefs.Has(kName) || !prefs.Has(kUid) || !prefs.Has(kUserToken))
-    return config->SetBool(signin::kFacebookUserKey, true);
+  if (!prefs.Has(kName) || !prefs.Has(kUid) || !prefs.Has(kUserToken)) return config->SetBool(kFacebookUserKey, true);
 
   const std::string token = prefs.GetString(kUserToken);
   config->SetString(PersistentData::UidKey, prefs.GetString(kUid));
   config->SetString(PersistentData::UserToken, Unprotect(token).value_or(token));
-  config->SetBool(signin::kFacebookUserKey, prefs.GetInt(kFacebookUser) == 1);
+  config->SetBool(kFacebookUserKey, prefs.GetInt(kFacebookUser) == 1);
   const auto user = std::make_shared<users::UserInformation>(prefs.GetString(kUid));
   const auto pictureType =
       static_cast<PictureType>(prefs.GetInt(kPictureType, static_cast<int>(PictureType::PictureUrl)));
@@ -76,7 +75,7 @@ void LastPlayerInfoToPrefsScript::ClearPlayerInfo() {
   config->SetString(PersistentData::UidKey, kUnknownPlayerUid);
   config->SetString(PersistentData::UserToken, kUnknownPlayerToken);
   config->SetInt(PersistentData::NbChipsKey, 0);
-  config->SetBool(signin::kFacebookUserKey, true);
+  config->SetBool(kFacebookUserKey, true);
 }
 
 std::filesystem::path LastPlayerAvatarToPersistentDataScript::LastAvatarPath() {

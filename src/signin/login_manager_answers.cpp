@@ -102,7 +102,7 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
   const bool facebookUser = facebookWrapper_->CurrentFacebookStatus().IsLoggedIn;
   config->SetString(PersistentData::UserToken, pending && token.empty() ? "avnvs" : token);
   config->SetString(PersistentData::UidKey, uid);
-  config->SetBool(signin::kFacebookUserKey, facebookUser);
+  config->SetBool(kFacebookUserKey, facebookUser);
   config->SetBool(signin::kUserLogInfoReceivedKey, true);
   if (!pending) {
     if (facebookUser) Prefs().SetInt(Const::HasBeenFacebookConnected, 1);

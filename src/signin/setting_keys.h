@@ -4,7 +4,6 @@
 
 namespace zedivi::signin {
 
-inline constexpr char kFacebookUserKey[] = "FacebookUser";
 inline constexpr char kGoogleServerClientIdKey[] = "GoogleServerClientId";
 /// Followed by the player's id.
 inline constexpr char kIOSPushPermissionValidatedPrefix[] = "iOSPushPermissionValidated_";

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/rx_extensions.h"
 #include "social/gift_services.h"
 #include "ui/icons.h"
 
@@ -16,6 +18,11 @@ namespace {
 using Kind = Gift::GiftEnum;
 
 constexpr Seconds kColorFade{0.3};
+constexpr Seconds kGainTime{0.3};
+constexpr Seconds kGainRest{0.15};
+constexpr Vec2 kGainFrom{0, 0}, kGainTo{0, 40};
+/// Half a second between two taps on the rows, whichever they are.
+constexpr Seconds kClickThrottle{0.5};
 /// A wheel with nothing to say of its next spin counts down a day.
 constexpr int kDefaultWheelWait = 86400;
 
@@ -77,6 +84,8 @@ void GiftsExposer::Reset() {
                            multiPass, video, wheelFree, wheelPremium, timerContainer}) {
     node->SetActive(false);
   }
+  canvasGroupIconGift->SetAlpha(1);
+  canvasGroupIconVideo->SetAlpha(1);
 }
 
 void GiftsExposer::SetColors() {
@@ -170,7 +179,8 @@ void GiftsExposer::SetWheelOfFortune() {
   if (wheel->Free && wheel->Free->IsAvailable) {
     textTitle->SetText(Title("MC_WHEEL_OF_FORTUNE_TITLE"));
     textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
-    for (const auto& node : {btn, iconGift, wheelFree}) node->SetActive(true);
+    for (const auto& node : {iconGift, wheelFree}) node->SetActive(true);
+    btn->SetActive(wheelReachable);
     return;
   }
   if (wheel->Premium && wheel->Premium->IsAvailable) {
@@ -180,7 +190,8 @@ void GiftsExposer::SetWheelOfFortune() {
                                            : Localize("MC_WHEEL_OF_FORTUNE_PREMIUM_SPIN_MULTIPLE",
                                                       {{"{0}", LocalizeNumber(premium.RemainingCount)},
                                                        {"{1}", LocalizeNumber(premium.MaxCount)}}));
-    for (const auto& node : {btn, iconGift, wheelPremium}) node->SetActive(true);
+    for (const auto& node : {iconGift, wheelPremium}) node->SetActive(true);
+    btn->SetActive(wheelReachable);
     return;
   }
   int next = kDefaultWheelWait;
@@ -193,6 +204,38 @@ void GiftsExposer::SetWheelOfFortune() {
   textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
   for (const auto& node : {iconGift, wheelFree, timerContainer}) node->SetActive(true);
   timer->Initialize(Seconds(next), Seconds(wheel->ReceivedTime));
+}
+
+Task<> GiftsExposer::LaunchAnimationClicked(CancellationToken token) {
+  if (!currentExposedGift_) {
+    LogError("Launch animation clicked called, but no currentExposed gift!");
+    co_return;
+  }
+  if (currentExposedGift_->GiftType == Kind::WheelOfFortune && currentExposedGift_->IsAvailable) {
+    SetWheelOfFortune();
+    co_return;
+  }
+  textNbChips->SetText("+" + LocalizeNumber(currentExposedGift_->ChipsAmount));
+  co_await GainChipsAnimation(std::move(token));
+}
+
+Task<> GiftsExposer::GainChipsAnimation(CancellationToken token) {
+  canvasGroupNbChips->SetAlpha(0);
+  canvasGroupIconChips->SetAlpha(0);
+  transformNbChips->SetAnchoredPosition(kGainFrom);
+  btn->SetActive(false);
+  nbChips->SetActive(true);
+  iconChips->SetActive(true);
+  constexpr auto jump = OnCancel::JumpToEnd;
+  std::vector<Task<>> moves;
+  moves.push_back(TweenAlpha(*this, *canvasGroupIconChips, 1, kGainTime).Wait(token, jump));
+  moves.push_back(TweenAlpha(*this, *canvasGroupIconGift, 0, kGainTime).Wait(token, jump));
+  moves.push_back(TweenAlpha(*this, *canvasGroupIconVideo, 0, kGainTime).Wait(token, jump));
+  moves.push_back(TweenAlpha(*this, *canvasGroupNbChips, 1, kGainTime).Wait(token, jump));
+  moves.push_back(TweenAnchoredPosition(*this, *transformNbChips, kGainTo, kGainTime).Wait(token, jump));
+  co_await WhenAll(std::move(moves));
+  co_await DelayUnscaled(kGainRest);
+  EndAnimationHandler();
 }
 
 bool GiftsExposer::ShowsSender() const {
@@ -208,6 +251,77 @@ void GiftsExposer::SetGiverInfos(const users::UserInformationPtr& user) {
 
 void GiftsExposer::SetGiverImage(const users::AvatarSpriteInfoPtr& info) {
   if (ShowsSender() && info) imageGiver->SetAvatarInfo(*info);
+}
+
+void GiftsManagerList::RemoveItem(const std::shared_ptr<Gift>& gift) {
+  if (std::erase(Data.List, gift) > 0) Data.NotifyListChangedExternally();
+}
+
+std::vector<Ref<GiftsExposer>> GiftsManagerList::LiveRows() const {
+  std::vector<Ref<GiftsExposer>> rows;
+  for (const lists::ViewHolder* view : VisibleViews()) {
+    const auto& row = static_cast<const Holder*>(view)->Exposer;
+    if (row->IsActiveAndNotDestroyed() && row->GetExposedGift()) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<Ref<GiftsExposer>> GiftsDismissableList::GetAllConcerned(
+    const std::vector<std::shared_ptr<Gift>>& gifts) const {
+  std::vector<Ref<GiftsExposer>> rows = list->LiveRows();
+  std::erase_if(rows, [&](const Ref<GiftsExposer>& row) { return !std::ranges::count(gifts, row->GetExposedGift()); });
+  return rows;
+}
+
+void GiftsDismissableList::Dismiss(const std::shared_ptr<Gift>& gift) {
+  if (isDismissing_) {
+    nextToDismiss_.push_back(gift);
+    return;
+  }
+  const auto rows = GetAllConcerned({gift});
+  if (rows.empty() || !IsActiveAndEnabled()) {
+    // Out of sight: it only leaves the models.
+    list->RemoveItem(gift);
+    return;
+  }
+  isDismissing_ = true;
+  StartRoutine(DismissRoutine(rows.front(), gift));
+}
+
+Task<> GiftsDismissableList::DismissRoutine(Ref<GiftsExposer> row, std::shared_ptr<Gift> gift) {
+  Node& node = row->GetNode();
+  const Vec2 from = node.AnchoredPosition();
+  co_await TweenAnchoredPosition(*this, node, {-node.Size().x - 40, from.y}, kSwipeTime)
+      .SetEase(Ease::In)
+      .Wait(Token(), OnCancel::JumpToEnd);
+  node.SetAnchoredPosition(from);
+  list->RemoveItem(gift);
+  isDismissing_ = false;
+  if (nextToDismiss_.empty()) co_return;
+  auto next = std::move(nextToDismiss_.back());
+  nextToDismiss_.pop_back();
+  Dismiss(next);
+}
+
+void GiftsDismissableList::OnEnabled() {
+  isDismissing_ = false;
+  nextToDismiss_.clear();
+}
+
+Observable<Ref<GiftsExposer>> GiftClickedStream::Describe() {
+  return ThrottleFirstUnscaled(giftsExposer_->rowClicked.Observe(), kClickThrottle);
+}
+
+void GiftsActionsScript::EnableAcceptAllButton() {
+  acceptAllButton->GetNode().SetActive(true);
+  sendGiftsButton->GetNode().SetActive(false);
+  buttonPanel->SetActive(true);
+}
+
+void GiftsActionsScript::EnableSendGiftsButton() {
+  sendGiftsButton->GetNode().SetActive(true);
+  acceptAllButton->GetNode().SetActive(false);
+  buttonPanel->SetActive(true);
 }
 
 std::vector<std::shared_ptr<Gift>> OrderGifts(const GiftsCollection& c, float receivedTime, int videos, int shares) {
@@ -246,21 +360,31 @@ void GiftsScript::GetMessages() {
 }
 
 Task<> GiftsScript::FetchMessages() {
+  if (std::exchange(getMessageOnGoing_, true)) co_return;
   const bool shown = IsActiveAndEnabled();
   if (shown) showSpinner.Invoke(true);
   const auto answer = co_await giftsService_->GetMessages(Token());
+  getMessageOnGoing_ = false;
   if (shown) showSpinner.Invoke(false);
-  if (answer.IsErr()) co_return;
+  if (answer.IsErr()) {
+    SetNbGifts();
+    co_return;
+  }
   const GiftsCollection& c = answer.Value();
   const auto receivedTime = static_cast<float>(UnscaledTime().count());
   acceptAllEnabled_ = c.AcceptAllEnable;
   InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
                 Seconds(receivedTime));
-  allGifts_ = OrderGifts(c, receivedTime, nbVideosAds_, 0);
-  if (IsActiveAndEnabled()) managerGiftList->ResetAllItems(allGifts_);
-  nbGiftsChanged.Invoke(AvailableCount());
+  allGifts_ = OrderGifts(c, receivedTime, nbVideosAds_, facebookGiftRemaining_);
+  if (IsActiveAndEnabled()) {
+    UpdateActionsMenu();
+    managerGiftList->ResetAllItems(allGifts_);
+  }
+  SetNbGifts();
   giftsReceived.Invoke();
 }
+
+void GiftsScript::SetNbGifts() { nbGiftsChanged.Invoke(AvailableCount()); }
 
 int GiftsScript::AvailableCount() const {
   return static_cast<int>(std::ranges::count_if(allGifts_, [](const auto& gift) { return gift->IsAvailable; }));
@@ -286,6 +410,11 @@ void GiftsScript::SetPiggyBank(int n) {
   CheckIsFull();
 }
 
+void GiftsScript::UpdatePiggyBank(int increase) {
+  if (isDestroyed) return;
+  SetPiggyBank(std::clamp(currentPiggyBank_ + increase, 0, std::max(0, maxPiggyBank_)));
+}
+
 void GiftsScript::CheckIsFull() {
   if (!piggyBankStrip->IsActiveInHierarchy()) return;
   if (currentPiggyBank_ < maxPiggyBank_) {
@@ -295,7 +424,7 @@ void GiftsScript::CheckIsFull() {
   if (std::exchange(fullAlreadyShown_, true)) return;
   popupPiggyBankFull->UpText1 =
       Localize("POPUP_PIGGY_BANK_FULL_DESC", {{"%NB_GIFTS%", std::to_string(nbWaitingGifts_)}});
-  popupManager_->ShowPopup(*popupPiggyBankFull);
+  ShowPopup(*popupPiggyBankFull);
 }
 
 void CanvasMessagesCenterScript::MyInitialize() {
@@ -332,6 +461,18 @@ void CanvasMessagesCenterScript::GetMessages() {
   if (!config->GetBoolean(kOnlineModeKey)) return;
   giftsScript->GetMessages();
   requestFriendInvitations.Invoke();
+}
+
+void CanvasMessagesCenterScript::IncreaseCriticalAnimation() {
+  ++criticalHolds_;
+  inputGroup->interactable = false;
+  increaseCriticalAnimationEvent.Invoke();
+}
+
+void CanvasMessagesCenterScript::DecreaseCriticalAnimation() {
+  if (criticalHolds_ == 0) return;
+  if (--criticalHolds_ == 0) inputGroup->interactable = true;
+  decreaseCriticalAnimationEvent.Invoke();
 }
 
 void CanvasMessagesCenterScript::SetNbGifts(int nb) {
@@ -397,6 +538,8 @@ Task<> CanvasMessagesCenterScript::WaitForQuit() {
   while (true) {
     const int index = co_await WhenAny(fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(),
                                        quitButton->Clicked().NextAsync(), shopButton->Clicked().NextAsync());
+    // The back key waits for the claims under way.
+    if (criticalHolds_ > 0) continue;
     // Closing deactivates the panel, which ends this loop.
     index == 2 ? RequestExitAndGoToShop() : RequestExitMessageCenter();
     co_await NextFrame();

@@ -1,5 +1,6 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
 #include "lists/recycling_list.h"
 #include "social/message_center.h"
 #include "ui/icons.h"
@@ -43,11 +44,11 @@ Node& BuildGiftRow(Node& parent) {
   exposer.middleGift = well;
   Node& icons = well.GetNode();
   exposer.iconGift = Glyph(icons, "GiftIcon", icons::kGift, Stretch(14), theme::kGold);
+  exposer.canvasGroupIconGift = exposer.iconGift->Add<CanvasGroup>();
   exposer.iconVideo = Glyph(icons, "VideoIcon", icons::kVideo, Stretch(14), theme::kGold);
+  exposer.canvasGroupIconVideo = exposer.iconVideo->Add<CanvasGroup>();
   exposer.iconChips = Picture(icons, "Chips", "chips/chip", Stretch(16)).GetNode();
-  Node& amount = icons.AddChild("Amount", Centered({150, 36}));
-  exposer.nbChips = amount;
-  exposer.textNbChips = Label(amount, "Label", "", {{.font = Font::Black, .size = 24}, theme::kMint});
+  exposer.canvasGroupIconChips = exposer.iconChips->Add<CanvasGroup>();
 
   // Who or what the gift comes from.
   Node& from = row.AddChild("From", MiddleLeft({108, 0}, {76, 76}));
@@ -75,6 +76,12 @@ Node& BuildGiftRow(Node& parent) {
   exposer.button = claim;
   exposer.btn = claim.GetNode();
   claim.Clicked().Connect(exposer, &GiftsExposer::GiftClickedHandler);
+  // The chips won rise in the button's place.
+  Node& amount = action.AddChild("Gain", BottomBand(44));
+  exposer.nbChips = amount;
+  exposer.transformNbChips = amount;
+  exposer.canvasGroupNbChips = amount.Add<CanvasGroup>();
+  exposer.textNbChips = Label(amount, "Amount", "", {{.font = Font::Black, .size = 32}, theme::kMint}, Stretch());
   Node& countdown = action.AddChild("Countdown", Stretch());
   exposer.timerContainer = countdown;
   exposer.textTimer = Label(countdown, "Next", "", theme::kCaption, TopBand(26));
@@ -91,30 +98,52 @@ lists::UpdateItemViewFromItemModelAsyncFunc<GiftsExposer, std::shared_ptr<Gift>,
       };
 }
 
+/// The strip under the list: the piggy bank, then the tab's one action.
 void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   Node& strip = Plate(parent, "PiggyBank", theme::kRowShape, BottomBand(kStripHeight)).GetNode();
   gifts.piggyBankStrip = strip;
   gifts.popupPiggyBankFull = AddNotice(strip, "POPUP_PIGGY_BANK_FULL_TITLE", "");
-  gifts.piggyBankText = Label(strip, "Remaining", "", theme::kName, Stretch({20, 0, 560, 0}), TextAlign::Left);
-  Node& track =
-      Decoration(strip, "Track", {kFullyRound, theme::kPanelFill, theme::kGoldEdge}, MiddleRight({200, 0}, {320, 18}))
-          .GetNode();
+  gifts.popupMultipassError = AddNotice(strip, "MC_MULTIPASS_POPUP_ERROR_TITLE", "");
+  constexpr float actions = kActionWidth + 24;
+  gifts.piggyBankText =
+      Label(strip, "Remaining", "", theme::kName, Stretch({20, 0, actions + 420, 0}), TextAlign::Left);
+  Node& track = Decoration(strip, "Track", {kFullyRound, theme::kPanelFill, theme::kGoldEdge},
+                           MiddleRight({actions + 160, 0}, {240, 18}))
+                    .GetNode();
   Node& bar = Decoration(track, "Bar", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
   bar.SetPivot({0, 0.5f});
   gifts.piggyBankBar = bar;
-  Node& next = strip.AddChild("Next", MiddleRight({20, 0}, {160, 40}));
+  Node& next = strip.AddChild("Next", MiddleRight({actions, 0}, {140, 40}));
   gifts.piggyBankTimer = BuildTimer<TimerScript>(next, "Timer", Stretch(), theme::kButtonText);
+
+  Node& panel = strip.AddChild("Actions", MiddleRight({6, 0}, {kActionWidth, kStripHeight - 8}));
+  auto& buttons = panel.Add<GiftsActionsScript>();
+  buttons.buttonPanel = panel;
+  buttons.acceptAllButton = TextButton(panel, "AcceptAll", Localize("MC_ACCEPT_ALL"), ButtonLook::Primary, Stretch());
+  buttons.sendGiftsButton = TextButton(panel, "SendGifts", Localize("MC_SEND_GIFTS"), ButtonLook::Primary, Stretch());
+  panel.SetActive(false);
+  gifts.giftsActionsScript = buttons;
+  gifts.acceptAllButton = buttons.acceptAllButton;
 }
 
 GiftsScript& BuildGiftsTab(Node& content) {
   Node& tab = content.AddChild("GiftsTab", Stretch());
   auto& gifts = tab.Add<GiftsScript>();
   Node& lists = tab.AddChild("Gifts", Stretch({0, 0, 0, kStripHeight + 12}));
-  lists::BindRows<GiftsManagerList>(lists.AddContext(), FillGiftRow(), BuildGiftRow);
+  gifts.giftsAnimator = lists.Add<CanvasGroup>();
   auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<GiftsManagerList>();
+  lists::BindRows<GiftsManagerList>(lists.AddContext(), FillGiftRow(), [&list](Node& parent) -> Node& {
+    Node& row = BuildGiftRow(parent);
+    row.Get<GiftsExposer>()->SendGiftClicked().Connect(
+        list, [&list](GiftsExposer& clicked) { list.rowClicked.Invoke(Ref<GiftsExposer>(clicked)); });
+    return row;
+  });
   list.rowHeight = kRowHeight;
   list.emptyState = Label(lists, "NoGift", Localize("MC_NO_GIFT"), theme::kBody, Stretch()).GetNode();
   gifts.managerGiftList = list;
+  auto& dismiss = lists.Add<GiftsDismissableList>();
+  dismiss.list = list;
+  gifts.giftDismissList = dismiss;
   BuildPiggyBank(tab, gifts);
   return gifts;
 }
@@ -137,6 +166,7 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& center = node.Add<CanvasMessagesCenterScript>();
   center.fullscreenPopupScript = fullscreen;
+  center.inputGroup = node.Add<CanvasGroup>();
 
   Node& top = Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
                   .GetNode();
@@ -156,11 +186,14 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
                                                     theme::kScreenMargin + 8, theme::kScreenMargin}));
   auto& gifts = BuildGiftsTab(content);
   center.giftsScript = gifts;
+  gifts.canvasMessagesCenter = center;
   center.giftsPanel = gifts.GetNode();
   Node& requests = content.AddChild("RequestsTab", Stretch());
   center.friendsRequestsPanel = requests;
 
   node.Context().BindInstance(center);
+  node.Context().BindInstance(*gifts.managerGiftList);
+  BindStream<GiftClickedStream>(node.Context());
   return center;
 }
 

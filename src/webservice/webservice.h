@@ -178,12 +178,15 @@ class Webservice final
   // The message center.
   Task<Result<social::GiftsCollection>> GetMessages(CancellationToken cancellationToken) override;
   Task<Result<social::MysteryGiftAnswer>> AcceptMysteryGift(std::vector<std::string> ids,
-                                                            CancellationToken cancellationToken);
-  Task<Result<social::DailyGiftAnswer>> AcceptDailyGift(std::string idGift, CancellationToken cancellationToken);
-  Task<Result<social::RefundOrInviteGiftAnswer>> ValidateRefund(std::string id, CancellationToken cancellationToken);
-  Task<Result<social::MultipassGiftAnswer>> ClaimMultiPass(std::string idGift, CancellationToken cancellationToken);
+                                                            CancellationToken cancellationToken) override;
+  Task<Result<social::DailyGiftAnswer>> AcceptDailyGift(std::string idGift,
+                                                        CancellationToken cancellationToken) override;
+  Task<Result<social::RefundOrInviteGiftAnswer>> ValidateRefund(std::string id,
+                                                                CancellationToken cancellationToken) override;
+  Task<Result<social::MultipassGiftAnswer>> ClaimMultiPass(std::string idGift,
+                                                           CancellationToken cancellationToken) override;
   Task<Result<social::ReminderGiftAnswer>> AcceptReminderGift(std::vector<std::string> ids,
-                                                              CancellationToken cancellationToken);
+                                                              CancellationToken cancellationToken) override;
   Task<Result<social::WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
                                                                           CancellationToken cancellationToken);
   Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken);

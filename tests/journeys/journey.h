@@ -28,6 +28,8 @@ class Journey : public testing::Test {
   /// The errors logged since last asked.
   std::vector<std::string> TakeErrors();
   bool WasLogged(std::string_view text);
+  /// How many lines logged so far hold the text.
+  int TimesLogged(std::string_view text);
 
   std::optional<drive::Driver> driver;
 

@@ -1,4 +1,5 @@
 #include "engine/io/preferences.h"
+#include "engine/io/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "journeys/journey.h"
@@ -234,6 +235,248 @@ INSTANTIATE_TEST_SUITE_P(Reads, FailedRead,
                                          Failure{"garbage", "GetUserProfile", "Error network get profile"},
                                          Failure{"garbage", "GetCurrentSeasonStats", "Error in current season stats"},
                                          Failure{"garbage", "GetHistoricalStats", "Error in historical stats"}));
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+constexpr char kOther[] = "PlayerProfileOther/Top/Close";
+
+class OtherProfileJourney : public ProfileJourney {
+ protected:
+  /// From the player's own profile, through the friends' tab, to the first friend's.
+  void OpenFriend(const std::string& stage) {
+    player().Tap("Portrait");
+    Opened("own");
+    player().Tap("Tab1");
+    player().Wait("Friend/Name");
+    player().RunFor(1s);
+    player().Tap("ShowProfile");
+    player().Wait(kOther);
+    player().RunFor(1s);
+    Stage(stage);
+  }
+};
+
+TEST_F(OtherProfileJourney, AFriendsProfileShowsTheirClubAndTurnsItsButtonAtARemovalAndAnInvitation) {
+  Launch({"player friends [1003]"});
+  OpenFriend("friend");
+  EXPECT_EQ(player().Read("Actions/Club/Name"), "Club: Les As");
+  EXPECT_EQ(Calls("GetClubOverview"), 1u);
+  EXPECT_FALSE(player().Sees("Actions/NoClub"));
+  EXPECT_FALSE(player().CanTap("PlayerProfileOther/Top/EditNickname"));
+  EXPECT_FALSE(player().Sees("PlayerProfileOther/Top/Navigation"));
+  EXPECT_FALSE(player().Sees("Actions/Recruit"));
+
+  player().Tap("Remove friend");
+  player().Wait("No");
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("RemoveFriend"), 0u);
+  player().Tap("Remove friend");
+  player().Tap("Yes");
+  player().Wait("Add as a friend");
+  EXPECT_EQ(Calls("RemoveFriend"), 1u);
+
+  // With no room left for a friend, the invitation is refused with the quota and the name.
+  Do("standin lobby mb 0");
+  player().Tap("Add as a friend");
+  player().Wait("Too many friends");
+  Stage("max-buddies");
+  EXPECT_TRUE(player().Sees("You cannot have more than 200 friends. Remove one to invite Léa."));
+  player().Tap("Too many friends");
+  player().RunFor(1s);
+  Do("standin lobby mb 200");
+  player().Tap("Add as a friend");
+  player().Wait("Invitation sent");
+  EXPECT_FALSE(player().Sees("Add as a friend"));
+  EXPECT_EQ(Calls("AddFriend"), 2u);
+
+  // Closing it shows the player's own profile again.
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kClose));
+}
+
+TEST_F(OtherProfileJourney, APlayerInNoClubShowsTheNoClubAreaAndCallsNothing) {
+  Launch({"player friends [1012]"}, {.locale = "fr_FR"});
+  OpenFriend("no-club-fr");
+  EXPECT_TRUE(player().Sees("Actions/NoClub"));
+  EXPECT_FALSE(player().Sees("Actions/Club"));
+  EXPECT_EQ(Calls("GetClubOverview"), 0u);
+  EXPECT_TRUE(player().Sees("Retirer des amis"));
+
+  // A stored date that does not read counts as a report made now, from which the hour runs.
+  Prefs().SetString("LastReportedDateForPlayer-1012", "28/12/2026 10:00:00");
+  player().Tap("Actions/Report");
+  player().Wait("Vous venez de signaler ce joueur.");
+  EXPECT_EQ(Calls("ReportAbuse"), 0u);
+  EXPECT_TRUE(ParseInt64(Prefs().GetString("LastReportedDateForPlayer-1012")).has_value());
+}
+
+TEST_F(OtherProfileJourney, AReportIsSentOnceAnHourAndARefusedOneIsOfferedAgain) {
+  Launch({"player friends [1003]", "profile reportTaken false"});
+  OpenFriend("friend");
+  player().Tap("Actions/Report");
+  player().Wait("Report this player for their behaviour?");
+  Stage("report-question");
+  player().Tap("Yes");
+  player().Wait("The report could not be sent. Please try again.");
+  EXPECT_THAT(TakeErrors(), Contains("Error on ReportPlayer : 1003"));
+  player().Tap("Report a player");
+  player().RunFor(1s);
+
+  Do("standin profile reportTaken true");
+  player().Tap("Actions/Report");
+  player().Wait("Report this player for their behaviour?");
+  player().Tap("Yes");
+  player().Wait("Thank you. We will look into it.");
+  player().Tap("Report a player");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("ReportAbuse"), 2u);
+  EXPECT_TRUE(Prefs().Has("LastReportedDateForPlayer-1003"));
+
+  player().Tap("Actions/Report");
+  player().Wait("You have just reported this player.");
+  Stage("report-already-done");
+  EXPECT_EQ(Calls("ReportAbuse"), 2u);
+}
+
+TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheName) {
+  Launch({"player friends [1003]", "profile recruitable [1003]"});
+  OpenFriend("recruitable");
+  player().Tap("Recruit");
+  player().Wait("Recruitment sent");
+  EXPECT_FALSE(player().Sees("Actions/Recruit"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_EQ(Calls("SendRecruitUserRequest"), 1u);
+
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  Do("standin profile recruitStatus 4");
+  player().Tap("ShowProfile");
+  player().Wait("Recruit");
+  EXPECT_FALSE(player().Sees("Recruitment sent"));
+  player().Tap("Recruit");
+  player().Wait("Léa has not played enough games to join a club.");
+  Stage("recruit-refused");
+  player().Tap("Recruitment");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  // An answer that does not read counts as the unknown error: the spinner hides under the client's own popup, which
+  // puts the lobby back as it closes.
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  Do("standin garbage SendRecruitUserRequest always");
+  player().Tap("ShowProfile");
+  player().Wait("Recruit");
+  player().Tap("Recruit");
+  player().Wait("Connection problem");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("OK");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
+}
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+constexpr char kQuit[] = "ProfileHistory/Top/Quit";
+
+class HistoryJourney : public ProfileJourney {
+ protected:
+  void OpenHistory(const std::string& stage) {
+    player().Tap("Portrait");
+    Opened("stats");
+    player().Tap("PlayerProfile/Top/League");
+    player().Wait(kQuit);
+    player().RunFor(1s);
+    Stage(stage);
+  }
+  /// The texts of the rows' labels of that name, from the top of the screen down.
+  std::vector<std::string> Column(const std::string& label) {
+    std::vector<drive::SeenNode> seen;
+    for (const auto& node : player().Screen()) {
+      if (node.path.ends_with("Row/" + label)) seen.push_back(node);
+    }
+    std::ranges::sort(seen, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& node : seen) texts.push_back(node.text);
+    return texts;
+  }
+  std::vector<std::string> Marks() {
+    std::vector<drive::SeenNode> seen;
+    for (const auto& node : player().Screen()) {
+      if (node.path.find("ProfileHistory/") != std::string::npos && node.path.find("Row/") != std::string::npos &&
+          !node.path.ends_with("Week") && !node.path.ends_with("Score") && !node.path.ends_with("LeagueIcon")) {
+        seen.push_back(node);
+      }
+    }
+    std::ranges::sort(seen, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
+    std::vector<std::string> marks;
+    for (const auto& node : seen) marks.push_back(node.path.substr(node.path.rfind('/') + 1));
+    return marks;
+  }
+};
+
+TEST_F(HistoryJourney, TheBadgeShowsTheSeasonsWeeksNewestFirstWithHowTheLeagueMoved) {
+  Launch({R"(profile periods [{"p":1,"lid":1,"s":120},{"p":2,"lid":2,"s":340},{"p":3,"lid":2,"s":410},)"
+          R"({"p":4,"lid":3,"s":980}])"});
+  OpenHistory("season");
+  EXPECT_EQ(Column("Week"), (std::vector<std::string>{"Week 4", "Week 3", "Week 2", "Week 1"}));
+  EXPECT_EQ(Marks(), (std::vector<std::string>{"Up", "Stay", "Up"}));
+  EXPECT_EQ(player().Read("Description/League"), "Gold");
+  EXPECT_EQ(player().Read("Description/Title"), "LEAGUE SEASON: CURRENT LEAGUE");
+  EXPECT_THAT(player().Read("Description/Timer/End"), HasSubstr("("));
+
+  player().Tap("ProfileHistory/Top/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, Contains("https://zedivi.example/en/help/leagues"));
+
+  // A second tap on the cross while it slides away changes nothing; the profile stays beneath.
+  const std::vector<drive::SeenNode> seen = player().Screen();
+  const Rect quit =
+      std::ranges::find_if(seen, [](const drive::SeenNode& node) { return node.path.ends_with(kQuit); })->rect;
+  player().Tap(kQuit);
+  player().Frames(5);
+  player().Click(quit.Center());
+  player().WaitGone(kQuit);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kClose));
+}
+
+TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {
+  Launch({}, {.locale = "fr_FR"});
+  OpenHistory("season-empty-fr");
+  EXPECT_TRUE(player().Sees("Aucune semaine de cette saison n'est encore terminée."));
+  EXPECT_TRUE(Column("Week").empty());
+  player().Back();
+  player().WaitGone(kQuit);
+
+  std::string periods = "profile periods [";
+  for (int week = 1; week <= 14; ++week)
+    periods += fmt::format(R"({}{{"p":{},"lid":2,"s":{}}})", week > 1 ? "," : "", week, week * 10);
+  Do("standin " + periods + "]");
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  OpenHistory("season-long");
+  EXPECT_EQ(Column("Week").front(), "Semaine 14");
+  player().DragBy("ProfileHistory/Main/Lists/Season", {0, -500});
+  player().RunFor(2s);
+  EXPECT_NE(Column("Week").front(), "Semaine 14");
+  player().Tap(kQuit);
+  player().WaitGone(kQuit);
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  OpenHistory("season-reopened");
+  EXPECT_EQ(Column("Week").front(), "Semaine 14");
+}
 
 }  // namespace
 }  // namespace zedivi

@@ -15,11 +15,21 @@ class AtRest : public TableJourney {
   /// How long a window would wait after this frame before the next one has work.
   static Seconds Stillness() { return Application::Current().NextWork() - UnscaledTime(); }
 
+  /// The frames that a window would run in that much time of rest, each given by the wait before it.
+  std::vector<Seconds> WakeUps(Seconds span) {
+    std::vector<Seconds> waits;
+    const Seconds end = UnscaledTime() + span;
+    while (Application::Current().NextWork() <= end) waits.push_back(driver->Rest(end - UnscaledTime()));
+    return waits;
+  }
+
+  /// A computer has no store, and the store's start is tried again every five seconds.
+  int StoreTries() { return TimesLogged("Purchasing is not available on this computer"); }
+
   /// After ten seconds of rest, a press on the target shows in the frame that answers it.
   void ExpectPressShownAtOnce(const std::string& target) {
     Node& node = player().Wait(target);
-    player().RunFor(10s);
-    EXPECT_GT(Stillness(), 1s);
+    (void)WakeUps(10s);
     auto* button = node.Get<Button>();
     ASSERT_TRUE(button && button->target);
     const std::optional<Vec2> point = drive::Sight().TapPoint(node);
@@ -41,8 +51,12 @@ TEST_F(AtRest, TheStillLobbyAndTheWaitingTableAskForNoFrameAndAnswerAPressAtOnce
   Start(drive::DriveOptions{});
   player().Wait("ZediviTile");
   player().RunFor(3s);
-  // Only the store's start, which a computer never has, is tried again every five seconds.
-  EXPECT_GT(Stillness(), 1s);
+  // In ten seconds of rest, the lobby wakes only to try the store's start again.
+  const int tries = StoreTries();
+  const std::vector<Seconds> waits = WakeUps(10s);
+  const auto rests = std::ranges::count_if(waits, [](Seconds wait) { return wait > VirtualHost::kFrame; });
+  EXPECT_EQ(rests, StoreTries() - tries);
+  EXPECT_LE(rests, 2);
   ExpectPressShownAtOnce("ZediviTile");
 
   SitDown("Zedivi");
@@ -52,6 +66,17 @@ TEST_F(AtRest, TheStillLobbyAndTheWaitingTableAskForNoFrameAndAnswerAPressAtOnce
   player().RunFor(4s);
   EXPECT_GT(Stillness(), 1s);
   ExpectPressShownAtOnce("Home");
+}
+
+TEST_F(AtRest, TheOnlineLobbyRunsNoFrameLoop) {
+  Start({.online = true});
+  Do("goto lobby");
+  player().RunFor(3s);
+  // Here the open connections are looked at every 50 ms, where a window waits on their sockets. Sooner than that,
+  // only the analytics' batch loop wakes the lobby, with its step and the frame after it, twice a second.
+  const std::vector<Seconds> waits = WakeUps(5s);
+  const auto sooner = std::ranges::count_if(waits, [](Seconds wait) { return wait < 49ms; });
+  EXPECT_LE(sooner, 2 * (5s / 500ms) + 2);
 }
 
 }  // namespace

@@ -80,5 +80,50 @@ TEST(PiggyBankTest, TheBarIsClampedAndEmptyWithoutAQuota) {
   for (const auto& [taken, quota, fill] : cases) EXPECT_FLOAT_EQ(GiftsScript::PiggyBankFill(taken, quota), fill);
 }
 
+TEST(GiftClaimsTest, ARefusedMultipassNamesItsFirstReason) {
+  using enum MultipassGiftAnswer::ClaimStatus;
+  const std::pair<int, std::optional<std::string_view>> cases[] = {
+      {ClaimOk | ClaimKo, "MC_MULTIPASS_POPUP_ERROR_UNKNOWN"},
+      {NoRemainingClaim | NoMultipass, "MC_MULTIPASS_POPUP_ERROR_NO_REMAINING_CLAIM"},
+      {ClaimKo | NoMultipass, "MC_MULTIPASS_POPUP_ERROR_NO_MULTIPASS"},
+      {MultipassCancelled | MultipassRefund, "MC_MULTIPASS_POPUP_ERROR_MULTIPASS_CANCELLED"},
+      {ClaimKo | MultipassRefund, "MC_MULTIPASS_POPUP_ERROR_MULTIPASS_REFUND"},
+      // Waiting for the next claim is said by the row's countdown.
+      {ClaimKo | MustWaitClaimDelay, std::nullopt},
+  };
+  for (const auto& [flags, key] : cases) EXPECT_EQ(GiftsScript::MultipassErrorKey(flags), key) << flags;
+  for (const int ok : {int{ClaimOk}, ClaimOk | MustWaitClaimDelay}) {
+    MultipassGiftAnswer answer;
+    answer.ClaimResult = static_cast<MultipassGiftAnswer::ClaimStatus>(ok);
+    EXPECT_TRUE(answer.Succeeded()) << ok;
+  }
+}
+
+TEST(GiftClaimsTest, CollectAllTakesTheFriendsGiftsAndAReadyDailyGift) {
+  const auto gift = [](Kind kind, bool available) {
+    Gift made(kind);
+    made.IsAvailable = available;
+    return made;
+  };
+  // Kind, available, collected by "collect all", left when no friend's gift is (the send screen may open).
+  const std::tuple<Kind, bool, bool, bool> cases[] = {
+      {Kind::DailyGift, true, true, false},         {Kind::DailyGift, false, false, true},
+      {Kind::MultipassGift, false, true, true},     {Kind::MultipassGift, true, true, false},
+      {Kind::MysteryGift, true, true, false},       {Kind::ReminderGift, true, true, false},
+      {Kind::RefundGift, true, true, false},        {Kind::InviteFriendGift, true, true, false},
+      {Kind::WheelOfFortune, true, false, true},    {Kind::MovieTicket, true, false, true},
+      {Kind::FacebookShareGift, true, false, true},
+  };
+  for (const auto& [kind, available, collected, sendable] : cases) {
+    const Gift made = gift(kind, available);
+    EXPECT_EQ(GiftsScript::FuncAcceptAll(made), collected) << int(kind);
+    EXPECT_EQ(GiftsScript::PredicateToSendGift(made), sendable) << int(kind);
+  }
+  for (const Kind kind : {Kind::DailyGift, Kind::WheelOfFortune, Kind::MultipassGift})
+    EXPECT_FALSE(GiftsScript::IsKindIn(Gift(kind), GiftsScript::MaskDismiss));
+  for (const Kind kind : {Kind::MysteryGift, Kind::RefundGift, Kind::MovieTicket, Kind::FacebookShareGift})
+    EXPECT_TRUE(GiftsScript::IsKindIn(Gift(kind), GiftsScript::MaskDismiss));
+}
+
 }  // namespace
 }  // namespace zedivi::social

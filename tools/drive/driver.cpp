@@ -90,6 +90,14 @@ void Driver::RunFrame() {
   if (application_->QuitRequested()) Start();
 }
 
+Seconds Driver::Rest(Seconds limit) {
+  const Seconds wait = std::max(VirtualHost::kFrame, std::min(application_.value().NextWork() - RealTime(), limit));
+  host_->Advance(wait);
+  application_->RunFrame(wait > VirtualHost::kFrame ? wait : Seconds{});
+  if (application_->QuitRequested()) Start();
+  return wait;
+}
+
 void Driver::RequireOnline() const {
   if (!options_.online) throw std::logic_error("There is no stand-in: start with --online");
 }

@@ -49,6 +49,9 @@ class Driver {
   int Starts() const { return starts_; }
 
   Player& GetPlayer() { return player_; }
+  /// Waits as a window does when a frame ends: the clock goes on to the next work, at least a frame and at most
+  /// `limit` away, and that frame runs. Gives how long it waited.
+  Seconds Rest(Seconds limit);
   VirtualHost& GetHost() { return *host_; }
   const DriveOptions& Options() const { return options_; }
   /// Both throw unless it is online; `Kits` also with the desktop kits.

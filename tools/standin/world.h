@@ -98,6 +98,10 @@ struct Account {
   int nicknameStatus = 0;
   std::set<std::string> claimedLinks;
   GiftBox gifts;
+  /// The bonus sources of the events; each boost video claimed spends one of the first.
+  std::vector<ads::EventScore> es{{.Bs = ads::BoostStatusEnum::NoBonusSourceAvailable}};
+  /// When the period without ads ends, in Unix seconds.
+  int64_t saet = 0;
 
   void Fields(auto& field) {
     field("id", id)("state", state)("nickname", nickname)("pictureType", pictureType)("avatarId", avatarId);
@@ -106,7 +110,7 @@ struct Account {
     field("bestWinStreak", bestWinStreak)("tutorialsSeen", tutorialsSeen)("friends", friends);
     field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
     field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
-    field("nicknameStatus", nicknameStatus)("gifts", gifts);
+    field("nicknameStatus", nicknameStatus)("gifts", gifts)("es", es)("saet", saet);
   }
 };
 

@@ -12,6 +12,8 @@ inline constexpr char kBundleIDKey[] = "BundleID";
 inline constexpr char kConnectionAvailableKey[] = "ConnectionAvailable";
 inline constexpr char kCustomerTokenKey[] = "CustomerToken";
 inline constexpr char kFacebookApplicationIDKey[] = "FacebookApplicationID";
+/// Whether the player is signed in through the social network.
+inline constexpr char kFacebookUserKey[] = "FacebookUser";
 inline constexpr char kFBIncentiveChipsAmountKey[] = "FB_IncentiveChipsAmount";
 inline constexpr char kFBPicUrlKey[] = "FBPicUrl";
 inline constexpr char kForceOfflineModeKey[] = "ForceOfflineMode";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/lobby/lobby_contracts.h"
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
 #include "ui/back_button.h"
@@ -7,7 +8,7 @@
 namespace zedivi::lobby {
 
 /// Tells, on each change, whether the slot of the advertising banner is open. It shows nothing itself.
-class AdBannerGameModeScript final : public Component, public Implements<IObservable<bool>> {
+class AdBannerGameModeScript final : public Component, public Implements<ads::IAdBannerSlotStream> {
  public:
   static constexpr int DEFAULT_BANNER_DPI = 160;
   static constexpr Vec2 BANNER_SIZE{320, 50};

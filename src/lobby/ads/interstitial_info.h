@@ -1,17 +1,18 @@
 #pragma once
 
+#include "ads/lobby/lobby_contracts.h"
 #include "animbind/canvas_interstitial_info_controller.h"
 #include "engine/scene/node.h"
 
 namespace zedivi::lobby {
 
 /// Announces an advertisement, then asks for it. It closes when told, or by itself if none comes.
-class CanvasInterstitialInfoScript final : public Component {
+class CanvasInterstitialInfoScript final : public Component, public Implements<ads::IInterstitialInfoPanel> {
  public:
-  void ShowInterstitialInfos(Action showInterstitial);
+  void ShowInterstitialInfos(Action showInterstitial) override;
   /// At most once for each showing.
   void ShowInterstialPub();
-  void AskCloseInterstitialInfo();
+  void AskCloseInterstitialInfo() override;
   void CloseCompleHandler() { GetNode().SetActive(false); }
 
   Seconds waitTime{2};

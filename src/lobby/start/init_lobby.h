@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_lobby_records.h"
 #include "clubs/records/configuration.h"
 #include "progression/events.h"
 #include "progression/grand_slam.h"
@@ -13,25 +14,7 @@
 
 namespace zedivi::lobby {
 
-/// When the interstitials of each placement may show.
-struct InterstitialConfig {
-  struct InterstitialSubConfig {
-    bool InfoPopup = false;
-    bool fdft = false;
-    /// One interstitial shows in this many chances plus one.
-    int SkipCount = 0;
-    int MaxCount = 0;
-
-    void Fields(auto& field) { field("ipop", InfoPopup)("fdft", fdft)("sc", SkipCount)("max", MaxCount); }
-  };
-
-  InterstitialSubConfig mcad;  ///< Message center.
-  InterstitialSubConfig egad;  ///< End of game.
-  InterstitialSubConfig pad;   ///< Pre-roll.
-  int CoolDown = 0;
-
-  void Fields(auto& field) { field("mcad", mcad)("egad", egad)("pad", pad)("CoolDown", CoolDown); }
-};
+using ads::InterstitialConfig;
 
 /// The answer of the lobby's first call. Durations are seconds from the moment it is received.
 struct InitLobby {

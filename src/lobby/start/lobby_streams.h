@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/wrapper/wrapper_contracts.h"
 #include "engine/async/task.h"
 #include "foundation/streams/streams.h"
 #include "lobby/game_records.h"
@@ -19,21 +20,17 @@ class InitLobbyAnswerStream final
   void SetInitLobbyAnswer(const lobby::InitLobby& answer) override { OnNext(answer); }
 };
 
-struct IUserRoomInfoStream : virtual IObservable<lobby::UserRoomInfo> {
-  virtual void SetAnswer(const lobby::UserRoomInfo& model) = 0;
-};
-class UserRoomInfoStream final : public SubjectStream<lobby::UserRoomInfo, IUserRoomInfoStream> {
-  void SetAnswer(const lobby::UserRoomInfo& model) override { OnNext(model); }
-};
+using ads::IUserRoomInfoStream;
+using ads::UserRoomInfoStream;
+using ads::wrapper::IWantToInitializeAdsStream;
+using ads::wrapper::WantToInitializeAdInfo;
 
-struct WantToInitializeAdInfo {};
-struct IWantToInitializeAdsStream : virtual IObservable<WantToInitializeAdInfo> {};
 /// One signal, a frame after the lobby opens, which late subscribers get too.
 class WantToInitializeAdsStream final
     : public AbstractReplayLastStream<WantToInitializeAdInfo, IWantToInitializeAdsStream> {
   Observable<WantToInitializeAdInfo> Describe() override { return rx::Return(WantToInitializeAdInfo()).DelayFrames(1); }
 };
 
-struct IInterstitialConfigStream : virtual IObservable<lobby::InterstitialConfig> {};
+using ads::IInterstitialConfigStream;
 
 }  // namespace zedivi::lobby

@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/io/culture.h"
 #include "engine/io/preferences.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/platform/device.h"
 #include "foundation/platform/version.h"
@@ -73,7 +74,7 @@ void MailToSupport::SendMailToSupport() {
                 {"%DEVICE_ID%", deviceId.empty() ? "Empty device id" : deviceId},
                 {"%LOCALE%", LanguageName(locale)},
                 {"%CHIP_BALANCE%", config->GetInt(PersistentData::NbChipsKey)},
-                {"%FACEBOOK_USER%", InWords(config->GetBoolean(signin::kFacebookUserKey))},
+                {"%FACEBOOK_USER%", InWords(config->GetBoolean(kFacebookUserKey))},
                 {"%HAS_NOTIF_PUSH_ACCEPTED%", InWords(Prefs().Has(signin::kIOSPushPermissionValidatedPrefix + uid))},
                 {"%DATE%", LocalDateAndTime(locale)},
                 {"%PLATFORM%", "Android"},

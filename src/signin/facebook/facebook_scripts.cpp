@@ -30,7 +30,7 @@ void CheckFacebookFriendsPermissionScript::CheckFacebookFriendsPermissionWithCal
 }
 
 void CheckFacebookFriendsPermissionScript::CheckFacebookFriendsPermission() {
-  if (!config->GetBoolean(signin::kFacebookUserKey) || !fapi->CurrentFacebookStatus().IsLoggedIn) return Answer(false);
+  if (!config->GetBoolean(kFacebookUserKey) || !fapi->CurrentFacebookStatus().IsLoggedIn) return Answer(false);
   fapi->GetPermissions({*this, &CheckFacebookFriendsPermissionScript::OnPermissions});
 }
 

@@ -12,6 +12,7 @@
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/sprite_repositories.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
 namespace zedivi::table {
@@ -113,6 +114,8 @@ class PlayerPanelScript final : public Component {
   Inject<ICardColorRepo> colorRepo_;
   Inject<SoundManagerScript> soundManager_;
   Inject<game::IGameStartedProvider> game_;
+  /// A table without profiles opens none.
+  InjectOptional<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
 
   int seatId_ = game::kNoSeat;
   std::string userId_, npcId_, playerName_;

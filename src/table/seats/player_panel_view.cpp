@@ -1,6 +1,8 @@
 #include "animbind/halo_controller.h"
 #include "animbind/points_bump_controller.h"
 #include "animbind/turn_timer_controller.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
 
@@ -98,7 +100,8 @@ PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId) {
   node.Context().BindInstance(panel.names);
   node.Context().BindInstance(panel.avatars);
 
-  if (localSeatId != 0) {
+  // The player's own panel opens their profile, which only the online game has.
+  if (localSeatId != 0 || MainConfig().GetBoolean(kOnlineModeKey)) {
     node.Add<HitArea>();
     node.Add<Button>().onClick.Connect(panel, &PlayerPanelScript::OnClick);
   }

@@ -8,6 +8,8 @@ namespace zedivi::standin {
 namespace {
 
 constexpr int kDay = 86400;
+constexpr int kDailyChips = 1000;
+constexpr int kMultipassChips = 2000;
 /// The segments of the free wheel.
 constexpr int kWheel[] = {100, 200, 300, 500, 100, 1000, 200, 300, 2000, 150};
 
@@ -51,11 +53,88 @@ Json Messages(const Account& me) {
   return ToJson(answer);
 }
 
+std::vector<std::string> IdsOf(const Json& body) {
+  std::vector<std::string> ids;
+  for (const Json& id : body["ids"].Items()) ids.push_back(TextOf(id));
+  return ids;
+}
+
+/// Takes the gifts of the list that the ids name, once each, and gives the chips; returns the claimed gifts.
+std::vector<GiftBox::Sent> Take(Account& me, std::vector<GiftBox::Sent>& list, const std::vector<std::string>& ids,
+                                Function<bool()> mayTake = {}) {
+  std::vector<GiftBox::Sent> taken;
+  for (const std::string& id : ids) {
+    const auto found = std::ranges::find(list, id, &GiftBox::Sent::id);
+    if (found == list.end() || (mayTake && !mayTake())) continue;
+    me.chips += found->chips;
+    taken.push_back(*found);
+    list.erase(found);
+  }
+  return taken;
+}
+
+Json AcceptMysteries(Account& me, const Json& body) {
+  GiftBox& box = me.gifts;
+  // Past the piggy bank's quota the friends' gifts wait for the next period, and the answer leaves them out.
+  const auto taken =
+      Take(me, box.mysteries, IdsOf(body), [&box] { return box.accepted < box.quota && ++box.accepted; });
+  Json accepted = Json::Array();
+  for (const auto& gift : taken) accepted.Append(Json::Object({{"id", gift.id}, {"ca", gift.chips}}));
+  return Json::Object({{"cb", me.chips},
+                       {"agc", box.accepted},
+                       {"nbpc", static_cast<int>(box.mysteries.size())},
+                       {"m", std::move(accepted)}});
+}
+
+Json AcceptReminders(Account& me, const Json& body) {
+  Json accepted = Json::Array();
+  for (const auto& gift : Take(me, me.gifts.reminders, IdsOf(body))) {
+    accepted.Append(Json::Object({{"id", gift.id}, {"ca", gift.chips}}));
+  }
+  return Json::Object({{"cb", me.chips}, {"g", std::move(accepted)}});
+}
+
+Json ValidateRefund(Account& me, const Json& body) {
+  const std::vector ids{TextOf(body["id"])};
+  auto taken = Take(me, me.gifts.refunds, ids);
+  if (taken.empty()) taken = Take(me, me.gifts.invites, ids);
+  if (taken.empty()) return Json::Object({{"id", ""}, {"ca", 0}, {"cb", me.chips}});
+  return Json::Object({{"id", taken.front().id}, {"ca", taken.front().chips}, {"cb", me.chips}});
+}
+
+Json AcceptDaily(Account& me) {
+  GiftBox& box = me.gifts;
+  const int chips = std::exchange(box.dailyAvailable, false) ? kDailyChips : 0;
+  me.chips += chips;
+  return Json::Object({{"ca", chips}, {"cb", me.chips}, {"nis", kDay}});
+}
+
+Json ClaimMultipass(Account& me) {
+  using enum social::MultipassGiftAnswer::ClaimStatus;
+  GiftBox& box = me.gifts;
+  if (box.multipassTotal == 0) return Json::Object({{"ca", 0}, {"cb", me.chips}, {"cr", ClaimKo | NoMultipass}});
+  if (box.multipassRemaining == 0) {
+    return Json::Object({{"ca", 0}, {"cb", me.chips}, {"rcc", 0}, {"cr", ClaimKo | NoRemainingClaim}});
+  }
+  me.chips += kMultipassChips;
+  --box.multipassRemaining;
+  return Json::Object({{"ca", kMultipassChips},
+                       {"cb", me.chips},
+                       {"nis", box.multipassRemaining > 0 ? kDay : 0},
+                       {"rcc", box.multipassRemaining},
+                       {"cr", ClaimOk}});
+}
+
 }  // namespace
 
 void InstallGiftsArea(StandIn& standIn) {
   World& world = standIn.Shared<World>();
   OnPlayerCall(standIn, "Lobby/GetMessages", [](Account& me, const Json&) { return Messages(me); });
+  OnPlayerCall(standIn, "Lobby/AcceptDailyGift", [](Account& me, const Json&) { return AcceptDaily(me); });
+  OnPlayerCall(standIn, "Lobby/AcceptMysteryGift", AcceptMysteries);
+  OnPlayerCall(standIn, "Lobby/AcceptReminderGift", AcceptReminders);
+  OnPlayerCall(standIn, "Lobby/ValidateRefund", ValidateRefund);
+  OnPlayerCall(standIn, "Lobby/ClaimMultiPass", [](Account& me, const Json&) { return ClaimMultipass(me); });
 
   standIn.OnCommand(
       "gift",
@@ -64,7 +143,10 @@ void InstallGiftsArea(StandIn& standIn) {
         GiftBox& box = world.Me().gifts;
         const std::string kind = words.at(0);
         const auto sent = [&](std::vector<GiftBox::Sent>& list, int from) {
-          list.push_back({fmt::format("{}-{}", kind, ++lastId), from, 500});
+          std::string id;
+          do id = fmt::format("{}-{}", kind, ++lastId);
+          while (std::ranges::count(list, id, &GiftBox::Sent::id));
+          list.push_back({id, from, 500});
         };
         if (kind == "mystery" || kind == "invite") {
           sent(kind == "mystery" ? box.mysteries : box.invites, AccountAt(world, words, 1).id);

@@ -3,12 +3,14 @@
 #include "clubs/records/discovery.h"
 #include "progression/progression_records.h"
 #include "standin/command_words.h"
+#include "standin/web/clubs_world.h"
 #include "standin/web/web_area.h"
 #include "users/player_profile.h"
+#include "users/profile_requests.h"
 #include "users/user_records.h"
 
-// What a player's profile shows of others: their club and whether the player's club may recruit them; and how the
-// moderators and the clubs answer the player's reports and invitations.
+// What a player's profile shows: statistics, seasons, the club of the clubs' world and whether the player's club may
+// recruit them; and how the moderators and the clubs answer the player's reports and invitations.
 
 namespace zedivi::standin {
 namespace {
@@ -18,16 +20,7 @@ constexpr int kLongestNickname = 12;
 constexpr int kDay = 24 * 3600;
 constexpr const char* kRegistrationDate = "14/02/2024";
 
-struct Membership {
-  int uid = 0;
-  int64_t cid = -1;
-  std::string n;
-
-  void Fields(auto& field) { field("uid", uid)("cid", cid)("n", n); }
-};
-
 struct ProfileScenario {
-  std::vector<Membership> clubs;
   /// Those whom the player's club may invite.
   std::vector<int> recruitable;
   /// Whether the moderators take a report.
@@ -37,29 +30,26 @@ struct ProfileScenario {
   /// The leagues of the current season's periods, oldest first, and the seasons before it, of whoever is asked for.
   std::vector<progression::LeagueHistoryJson> periods;
   std::vector<users::HistoricalStatsJson::SeasonHistory> pastSeasons;
-
-  const Membership* ClubOf(int uid) const {
-    const auto found = std::ranges::find(clubs, uid, &Membership::uid);
-    return found == clubs.end() ? nullptr : &*found;
-  }
+  /// The player's achievements, of the categories 1 to 4.
+  std::vector<users::GetUserAchievementsItem> achievements;
 
   void Fields(auto& field) {
-    field("clubs", clubs)("recruitable", recruitable)("reportTaken", reportTaken)("recruitStatus", recruitStatus);
-    field("periods", periods)("pastSeasons", pastSeasons);
+    field("recruitable", recruitable)("reportTaken", reportTaken)("recruitStatus", recruitStatus);
+    field("periods", periods)("pastSeasons", pastSeasons)("achievements", achievements);
   }
 };
 
-Json Profile(World& world, const ProfileScenario& scenario, Account& me, const Json& body) {
+Json Profile(World& world, ClubWorld& clubs, const ProfileScenario& scenario, Account& me, const Json& body) {
   const Account* found = world.Find(IntOf(body["uid"]));
   const Account user = found ? *found : Account();
-  const Membership* club = scenario.ClubOf(user.id);
+  const ClubEntry* club = user.id != 0 ? clubs.ClubOf(user.id) : nullptr;
   return ToJson(users::PlayerProfile{.IsFriend = std::ranges::count(me.friends, user.id) > 0,
                                      .NbFriends = static_cast<int>(user.friends.size()),
                                      .RegistrationDate = kRegistrationDate,
                                      .PlayerStats = {user.games, user.wins, user.winStreak},
                                      .IsActvie = user.id != 0,
                                      .NicknameInfo = {!user.nickname.empty(), kShortestNickname, kLongestNickname},
-                                     .ClubId = club ? club->cid : -1,
+                                     .ClubId = club ? club->id : -1,
                                      .CanBeRecruitedByClub = std::ranges::count(scenario.recruitable, user.id) > 0});
 }
 
@@ -74,19 +64,26 @@ Json Rename(Account& me, const Json& body) {
   return Status(Success);
 }
 
-Json ClubOverview(const ProfileScenario& scenario, const Json& body) {
-  const int64_t cid = body["clubId"].ToInt64().value_or(-1);
-  const auto club = std::ranges::find(scenario.clubs, cid, &Membership::cid);
-  return ToJson(clubs::ClubOverview{.Name = club == scenario.clubs.end() ? "" : club->n});
+Json ClubOverview(ClubWorld& clubs, const Json& body) {
+  const ClubEntry* club = clubs.Find(body["clubId"].ToInt64().value_or(-1));
+  if (!club) return Json::Object({{"coa", Json::Array()}, {"n", ""}, {"d", ""}});
+  const ClubMemberEntry* president = club->President();
+  return Json::Object({{"coa", club->coa},
+                       {"n", club->name},
+                       {"d", club->description},
+                       {"pid", president ? president->uid : 0},
+                       {"isp", club->isPrivate}});
 }
 
 }  // namespace
 
 void InstallProfileArea(StandIn& standIn) {
   World& world = standIn.Shared<World>();
+  ClubWorld& clubs = standIn.Shared<ClubWorld>();
   ProfileScenario& scenario = standIn.Shared<ProfileScenario>();
-  OnPlayerCall(standIn, "MobileLobby/GetUserProfile",
-               [&world, &scenario](Account& me, const Json& body) { return Profile(world, scenario, me, body); });
+  OnPlayerCall(standIn, "MobileLobby/GetUserProfile", [&world, &clubs, &scenario](Account& me, const Json& body) {
+    return Profile(world, clubs, scenario, me, body);
+  });
   OnPlayerCall(standIn, "Profile/UpdateUserNickname", Rename);
   OnPlayerCall(standIn, "Lobby/GetHistoricalStats", [&world, &scenario](Account&, const Json& body) {
     const Account user = UserOf(world, body["userId"]);
@@ -101,12 +98,17 @@ void InstallProfileArea(StandIn& standIn) {
                                                 user.bestWinStreak, user.wins / 9, 0, 0, scenario.periods});
   });
   OnPlayerCall(standIn, "Clubs/GetClubOverview",
-               [&scenario](Account&, const Json& body) { return ClubOverview(scenario, body); });
+               [&clubs](Account&, const Json& body) { return ClubOverview(clubs, body); });
   OnPlayerCall(standIn, "Profile/ReportAbuse",
                [&scenario](Account&, const Json&) { return Status(scenario.reportTaken); });
   OnPlayerCall(standIn, "Clubs/SendRecruitUserRequest",
                [&scenario](Account&, const Json&) { return Status(scenario.recruitStatus); });
-  standIn.OnCommand("profile", "[clubs|recruitable|reportTaken|recruitStatus VALUE]",
+  OnPlayerCall(standIn, "Lobby/GetUserAchievements", [&scenario](Account&, const Json&) {
+    Json items = Json::Array();
+    for (auto item : scenario.achievements) items.Append(ToJson(item));
+    return items;
+  });
+  standIn.OnCommand("profile", "[recruitable|reportTaken|recruitStatus|periods|pastSeasons|achievements VALUE]",
                     [&scenario](const Words& words) { return Edit(scenario, words); });
 }
 

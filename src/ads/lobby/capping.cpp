@@ -1,0 +1,117 @@
+#include "ads/lobby/capping.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <limits>
+
+#include "engine/core/application.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/io/preferences.h"
+
+namespace zedivi::ads {
+namespace {
+
+/// The unscaled time of the last completed ad, for the whole run: the cool-down is over until the first one.
+struct LastAd {
+  float time = std::numeric_limits<float>::lowest();
+};
+
+void AdCompleted() { Global<LastAd>().time = static_cast<float>(UnscaledTime().count()); }
+
+constexpr auto kPeriod = std::chrono::hours(24);
+
+}  // namespace
+
+std::string FormatPeriodDate(WallTime time) {
+  return fmt::format("{:%m/%d/%Y %H:%M:%S}", std::chrono::floor<std::chrono::seconds>(time));
+}
+
+std::optional<WallTime> ParsePeriodDate(const std::string& text) {
+  unsigned month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
+  int year = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%u/%u/%d %u:%u:%u%c", &month, &day, &year, &hours, &minutes, &seconds, &end) != 6) {
+    return std::nullopt;
+  }
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+  if (!date.ok() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+  return std::chrono::sys_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
+         std::chrono::seconds(seconds);
+}
+
+void CheckInterstitialAdsScript::OnStart() {
+  const WallTime now = UtcNow();
+  auto& prefs = Prefs();
+  if (!prefs.Has(GetPrefsDateKey())) {
+    RestartPeriod(now);
+  } else {
+    const auto since = ParsePeriodDate(prefs.GetString(GetPrefsDateKey()));
+    // A date that does not parse counts as no time passed.
+    if (since && now - *since >= kPeriod) RestartPeriod(now);
+  }
+  prefs.Save();
+}
+
+void CheckInterstitialAdsScript::RestartPeriod(WallTime now) {
+  auto& prefs = Prefs();
+  prefs.SetString(GetPrefsDateKey(), FormatPeriodDate(now));
+  prefs.SetInt(GetPrefsViewKey(), 0);
+  prefs.SetInt(GetPrefsSkipKey(), 0);
+}
+
+void CheckInterstitialAdsScript::OnDestroyed() { isDestroy_ = true; }
+
+void CheckInterstitialAdsScript::CheckInterstialAds() {
+  if (isDestroy_) return;
+  if (!interstitialConfig_ || stopAdsController_->StopAds() ||
+      !adIsInterstitialReadyController_->IsInterstitialReady().Value() ||
+      !adsCoolDownChecker_->IsInterstitialCoolDownComplete()) {
+    return Close();
+  }
+  auto& prefs = Prefs();
+  const int views = prefs.GetInt(GetPrefsViewKey());
+  if (views >= interstitialConfig_->MaxCount) return Close();
+  int skip = prefs.GetInt(GetPrefsSkipKey());
+  if (skip > interstitialConfig_->SkipCount) skip = 0;
+  prefs.SetInt(GetPrefsSkipKey(), skip + 1);
+  prefs.Save();
+  if (skip != 0) return Close();
+  if (!interstitialConfig_->InfoPopup) return Show();
+  canvasInterstitialInfoScript_->ShowInterstitialInfos([this] { Show(); });
+}
+
+void CheckInterstitialAdsScript::Show() {
+  if (isDestroy_) return;
+  auto& prefs = Prefs();
+  prefs.SetInt(GetPrefsViewKey(), prefs.GetInt(GetPrefsViewKey()) + 1);
+  prefs.Save();
+  showInterstitialCalled_.OnNext();
+}
+
+void CheckInterstitialAdsScript::Close() {
+  if (isDestroy_) return;
+  canvasInterstitialInfoScript_->AskCloseInterstitialInfo();
+  adsClosed_.OnNext();
+}
+
+bool InterstitialAdsController::IsInterstitialCoolDownComplete() const {
+  return coolDown_ < UnscaledTime().count() - Global<LastAd>().time;
+}
+
+void InterstitialAdsController::InitializeController() {
+  adRewardedResultStream_->Subscribe(*this, [](const wrapper::AdRewardedResult<RewardedAdSourceType>& result) {
+    if (result.ResultType == wrapper::AdRewardedResultType::Completed) AdCompleted();
+  });
+  adInterstitialResultStream_->Subscribe(*this, [](wrapper::AdInterstitialResultType result) {
+    if (result == wrapper::AdInterstitialResultType::Completed) AdCompleted();
+  });
+  interstitialConfigStream_->Subscribe(*this, [this](const InterstitialConfig& config) {
+    coolDown_ = static_cast<float>(config.CoolDown);
+    for (auto* script : checkInterstitialAdsScripts_.Get()) script->ReceiveInterstitialConfig(config);
+  });
+}
+
+}  // namespace zedivi::ads

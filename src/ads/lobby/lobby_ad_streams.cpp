@@ -1,0 +1,84 @@
+#include "ads/lobby/lobby_ad_streams.h"
+
+#include "foundation/streams/bindings.h"
+
+namespace zedivi::ads {
+
+std::string GetFirebaseRewardedTagInfoForAdService::GetRewardedVideoTagFromSourceType(
+    RewardedAdSourceType sourceInfo) const {
+  switch (sourceInfo) {
+    case RewardedAdSourceType::None: return "None";
+    case RewardedAdSourceType::MovieTicket: return "MovieTicket";
+    case RewardedAdSourceType::Boost: return "Boost";
+    case RewardedAdSourceType::BoostClub: return "BoostClub";
+  }
+  return {};
+}
+
+Observable<RewardedAdSourceType> WantToPrepareForShowRewardedStream::Describe() {
+  using Tag = RewardedAdSourceType;
+  std::vector<Observable<Tag>> wishes;
+  if (movieTicket_) wishes.push_back(movieTicket_->MapTo(Tag::MovieTicket));
+  wishes.push_back(boost_->MapTo(Tag::Boost));
+  if (videoAdFreeProduct_) wishes.push_back(videoAdFreeProduct_->MapTo(Tag::BoostClub));
+  return rx::Merge(wishes);
+}
+
+Observable<Unit> WantToShowInterstitialStream::Describe() {
+  std::vector<Observable<Unit>> wishes;
+  if (backFromGame_) wishes.emplace_back(*backFromGame_);
+  if (messageCenter_) wishes.emplace_back(*messageCenter_);
+  wishes.emplace_back(*preroll_);
+  return rx::Merge(wishes).Filter([this](Unit) { return !stopAds_->StopAds(); });
+}
+
+Observable<bool> BannerVisibilityStream::Describe() {
+  return slot_->Map([this](bool open) { return open && !stopAds_->StopAds(); }).StartWith(false).DistinctUntilChanged();
+}
+
+Observable<bool> AdPubIsShowingStream::Describe() {
+  const Observable<bool> ended = rx::Merge(hidden_->MapTo(false), loadErrors_->MapTo(false),
+                                           results_
+                                               ->Filter([](wrapper::AdInterstitialResultType result) {
+                                                 return result == wrapper::AdInterstitialResultType::Error;
+                                               })
+                                               .MapTo(false));
+  return shown_->MapTo(true).Merge(ended.DelayFrames(1)).StartWith(false).DistinctUntilChanged();
+}
+
+Observable<Unit> AdInterstitialCompleteStream::Describe() {
+  return ready_->First().SwitchMap([this](bool ready) {
+    if (!ready) return rx::Return(Unit());
+    return hidden_->AsUnit().Merge(loadErrors_->AsUnit()).First();
+  });
+}
+
+void AdLobbyInstaller::InstallBindings(Container& container) {
+  BindStream<BannerVisibilityStream>(container);
+  BindStream<WantToShowRewardedStream>(container);
+  BindStream<WantToPrepareForShowRewardedStream>(container);
+  BindStream<WantToShowInterstitialStream>(container);
+  BindStream<AdInterstitialCompleteStream>(container);
+  BindStream<AdPubIsShowingStream>(container);
+  container.Bind<GetFirebaseRewardedTagInfoForAdService>().WithoutSelf();
+  container.BindFactory<Property<wrapper::BannerFetchingIsAllowed>>([](Container& context) {
+    return std::make_unique<Property<wrapper::BannerFetchingIsAllowed>>(
+        wrapper::BannerFetchingIsAllowed{!context.Resolve<IStopAdsController>().StopAds()});
+  });
+  container.BindFactory<Property<wrapper::InterstitialFetchingIsAllowed>>([](Container& context) {
+    return std::make_unique<Property<wrapper::InterstitialFetchingIsAllowed>>(
+        wrapper::InterstitialFetchingIsAllowed{!context.Resolve<IStopAdsController>().StopAds()});
+  });
+  container.BindFactory<Property<wrapper::RewardedFetchingIsAllowed>>([](Container&) {
+    return std::make_unique<Property<wrapper::RewardedFetchingIsAllowed>>(wrapper::RewardedFetchingIsAllowed{true});
+  });
+}
+
+void AdInGameInstaller::InstallBindings(Container& container) {
+  BindStream<BannerVisibilityStream>(container);
+  BindStream<WantToShowInterstitialDummyStream>(container);
+  BindStream<WantToShowRewardedDummyStream>(container);
+  container.Bind<GetFirebaseRewardedTagInfoForAdService>().WithoutSelf();
+}
+
+}  // namespace zedivi::ads

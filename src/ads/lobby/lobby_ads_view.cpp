@@ -1,0 +1,59 @@
+#include "ads/lobby/lobby_ads_view.h"
+
+#include "ads/lobby/boost_video.h"
+#include "ads/lobby/capping.h"
+#include "animbind/binding.h"
+#include "engine/canvas/canvas.h"
+#include "engine/di/container.h"
+#include "foundation/localization/localize.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_config.h"
+
+namespace zedivi::ads {
+namespace {
+
+void BuildBoostVideoPopup(Node& parent) {
+  using namespace ui;
+  Container& context = parent.Context();
+  Node& root = parent.AddChild("BoostVideoPopup");
+  root.SetActive(false);
+  root.Add<Canvas>(kPopupOrder);
+  const auto [receiver, events] = animbind::AddAnimator<animbind::BoostVideoPopupAC>(root);
+  context.BindInstance(*receiver);
+  context.BindInstance(*events);
+
+  Node& panel = Dialog(root);
+  Icon(panel, icons::kVideo, Centered({56, 56}), theme::kGold).SetStyle({.font = Font::Icons, .size = 56});
+  const auto text = [&](const char* id, const char* name, const theme::LabelStyle& style) {
+    context.BindInstance(Paragraph(panel, name, "", style)).WithId(id);
+  };
+  text("BoostVideo/TitleTxt", "Title", theme::kTitle);
+  text("BoostVideo/DescTxt", "Description", theme::kBody);
+  text("BoostVideo/SubDescTxt", "Remaining", theme::kCaption);
+  Node& buttons = Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 8}));
+  const auto button = [&](const char* id, const char* textId, const char* name, ButtonLook look) {
+    auto& made = TextButton(buttons, name, "", look, Centered(kButtonSize));
+    context.BindInstance(made).As<IBaseButton>().WithId(id);
+    context.BindInstance(*made.label).WithId(textId);
+  };
+  button(kBoostBtnNotNow, "BoostVideo/BtnNotNowTxt", "NotNow", ButtonLook::Secondary);
+  button(kBoostBtnYes, "BoostVideo/BtnYesTxt", "Yes", ButtonLook::Primary);
+  button(kBoostBtnContinue, "BoostVideo/BtnContinueTxt", "Continue", ButtonLook::Primary);
+}
+
+}  // namespace
+
+void BuildLobbyAdViews(Node& root) {
+  Container& context = root.Context();
+  BuildBoostVideoPopup(root);
+  auto& failed = ui::AddNotice(root, "BOOST_VIDEO_FAILED_TITLE", "BOOST_VIDEO_FAILED_DESC", ui::TypePopup::Error);
+  context.BindInstance<ui::PopupConfig>(failed).WithId(kPopupConfigBoostVideoFailed);
+  auto& skipped = ui::AddNotice(root, "BOOST_VIDEO_AD_SKIPPED_TITLE", "BOOST_VIDEO_AD_SKIPPED_DESC");
+  context.BindInstance<ui::PopupConfig>(skipped).WithId(kPopupConfigAdSkipped);
+
+  Node& placements = root.AddChild("InterstitialPlacements");
+  context.BindInstance(placements.Add<CheckInterstitialAdsPreroll>()).As<CheckInterstitialAdsScript>();
+  context.BindInstance(placements.Add<CheckInterstitialAdsMessageCenter>()).As<CheckInterstitialAdsScript>();
+}
+
+}  // namespace zedivi::ads

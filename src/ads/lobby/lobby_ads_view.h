@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zedivi::inline engine {
+class Node;
+}
+
+namespace zedivi::ads {
+
+/// The lobby's ad views: the boost's popup and its two notices, and the interstitial placements, each bound where the
+/// ads look for it.
+void BuildLobbyAdViews(Node& root);
+
+}  // namespace zedivi::ads

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ads/banner_visibility_stream.h"
+#include "ads/contracts/ad_records.h"
+#include "engine/rx/subject.h"
+
+// What the game hands the ad wrapper (its wishes and the loading permissions) and what the wrapper hands back (that
+// ads have started, whether one is ready, and how each show ended). `T` is the tag that a rewarded wish carries.
+
+namespace zedivi::ads::wrapper {
+
+/// The lobby asks for ads to be started.
+struct WantToInitializeAdInfo {};
+struct IWantToInitializeAdsStream : virtual IObservable<WantToInitializeAdInfo> {};
+
+/// The network has started.
+struct AdInitializedInfo {};
+
+struct BannerFetchingIsAllowed {
+  bool Value = false;
+  bool operator==(const BannerFetchingIsAllowed&) const = default;
+};
+struct InterstitialFetchingIsAllowed {
+  bool Value = false;
+  bool operator==(const InterstitialFetchingIsAllowed&) const = default;
+};
+struct RewardedFetchingIsAllowed {
+  bool Value = false;
+  bool operator==(const RewardedFetchingIsAllowed&) const = default;
+};
+
+enum class AdType { Interstitial = 0, Banner = 1, RewardedVideo = 2, NativeAds = 3 };
+
+struct IAdHelper {
+  virtual ~IAdHelper() = default;
+  /// "interstitial", "banner", "rewardedvideo", "nativeads", or nothing for another value.
+  virtual std::string GetParameterString(AdType adType) const = 0;
+};
+
+class AdHelper final : public IAdHelper {
+ public:
+  std::string GetParameterString(AdType adType) const override;
+};
+
+/// One wish to show an interstitial.
+struct IWantToShowInterstitialStream : virtual IObservable<Unit> {};
+/// One wish to show a rewarded video, with the tag of the feature that wants it.
+template <class T>
+struct IWantToShowRewardedStream : virtual IObservable<T> {};
+
+struct IAdIsRewardedVideoReadyController {
+  virtual ~IAdIsRewardedVideoReadyController() = default;
+  virtual const Property<bool>& IsRewardedVideoReady() const = 0;
+};
+struct IAdIsRewardedVideoReadyStream : virtual IObservable<bool> {};
+struct IAdIsInterstitialReadyController {
+  virtual ~IAdIsInterstitialReadyController() = default;
+  virtual const Property<bool>& IsInterstitialReady() const = 0;
+};
+struct IAdIsInterstitialReadyStream : virtual IObservable<bool> {};
+
+enum class AdRewardedResultType { Completed = 0, Error = 1, Skipped = 2 };
+
+/// How one rewarded wish ended.
+template <class T>
+struct AdRewardedResult {
+  T SourceInfo{};
+  /// The ad's event, for a completion and for the network's failures.
+  std::optional<rewarded::AdRewardedInfo> AdRewardedInfo;
+  /// The network's error code, or which time-out ended the wish.
+  std::optional<std::string> ErrorMessage;
+  AdRewardedResultType ResultType = AdRewardedResultType::Completed;
+};
+
+template <class T>
+struct IAdRewardedResultStream : virtual IObservable<AdRewardedResult<T>> {};
+
+enum class AdInterstitialResultType { Completed = 0, Error = 1 };
+struct IAdInterstitialResultStream : virtual IObservable<AdInterstitialResultType> {};
+
+inline constexpr char kTimeoutAfterGotFocus[] = "TimeoutAfterGotFocus";
+inline constexpr char kTimeoutBeforeLostFocus[] = "TimeoutBeforeLostFocus";
+
+}  // namespace zedivi::ads::wrapper

@@ -1,0 +1,51 @@
+#include <algorithm>
+
+#include "ads/lobby/lobby_ads_view.h"
+#include "ads/lobby/lobby_contracts.h"
+#include "ads/lobby/stop_ads.h"
+#include "app/lobby_parts.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
+#include "lobby/start/lobby_streams.h"
+#include "web/transport/server_time.h"
+
+namespace zedivi::app {
+namespace {
+
+/// The lobby's room choice, as the ads see it.
+class LobbyRoomChoice final : public Implements<ads::IRoomChoice> {
+ public:
+  const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() override {
+    return logic_->OnRoomSelectedAndValidated();
+  }
+  const IObservable<Unit>& OnBoostVideoConfigNeeded() override { return logic_->OnBoostVideoConfigNeeded(); }
+  void CallConfirmRoom() override { logic_->CallConfirmRoom(); }
+
+ private:
+  Inject<lobby::LobbyLogicScript> logic_;
+};
+
+/// Each start-up answer tells how long the period without ads has left.
+class StopAdsFromStartController final : public AbstractController {
+  void InitializeController() override {
+    answers_->Subscribe(*this, [this](const lobby::InitLobby& answer) {
+      const auto now = std::chrono::duration_cast<std::chrono::seconds>(time_->ServerTime().time_since_epoch());
+      setter_->SetStopAds(static_cast<float>(std::max<int64_t>(0, answer.saet - now.count())));
+    });
+  }
+
+  Inject<lobby::IInitLobbyAnswerStream> answers_;
+  Inject<web::IServerTimeService> time_;
+  Inject<ads::IStopAdsSetter> setter_;
+};
+
+}  // namespace
+
+void AddLobbyAds(LobbyParts& parts) {
+  Container& context = parts.root.Context();
+  ads::BuildLobbyAdViews(parts.root);
+  context.Bind<LobbyRoomChoice>().WithoutSelf();
+  BindController<StopAdsFromStartController>(context);
+}
+
+}  // namespace zedivi::app

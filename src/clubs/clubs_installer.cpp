@@ -1,0 +1,155 @@
+#include "clubs/clubs_installer.h"
+
+#include "clubs/config/config_controllers.h"
+#include "clubs/launch/launch.h"
+#include "clubs/main_menu/main_menu.h"
+#include "clubs/members/members.h"
+#include "clubs/my_club/notices.h"
+#include "clubs/my_club/overview.h"
+#include "clubs/my_club/tabs.h"
+#include "foundation/streams/bindings.h"
+
+namespace zedivi::clubs {
+
+void InstallClubs(Container& container) {
+  BindStream<CanEditClubStream>(container);
+  BindStream<MyClubMyRoleStream>(container);
+  BindStream<WantToOpenMembersStream>(container);
+  BindStream<WantToOpenEditClubStream>(container);
+  BindStream<WantToOpenChatStream>(container);
+  BindStream<WantToOpenActionStream>(container);
+  BindStream<OpenMembersStream>(container);
+  BindStream<OpenEditClubStream>(container);
+  BindController<OpenChatStream>(container);
+  BindStream<OpenActionStream>(container);
+  BindStream<CanChangeSectionStream>(container);
+  BindStream<MyClubBoosterCountStream>(container);
+  BindStream<MyClubFilteredBoosterListStream>(container);
+  BindStream<MyClubBoosterCumulativeMultiplierStream>(container);
+  BindStream<MyClubOverviewBoosterShortestTimeLeftStream>(container);
+  BindStream<MyClubMemberCountStream>(container);
+  BindController<MyClubSectionsController>(container);
+  BindStream<MyClubOverviewActiveBoostersStream>(container);
+  BindController<GetMyClubOverviewRequestController>(container);
+  BindStream<MyClubOverviewSuccessStream>(container);
+  BindStream<MyClubOverviewCanEditDescriptionStream>(container);
+  BindController<MyClubAnimatorControllerController>(container);
+  BindController<MyClubHeaderACController>(container);
+  BindController<BoosterCumulativeMultiplierVisibilityController>(container);
+  BindController<BoosterCumulativeMultiplierTextController>(container);
+
+  using namespace main_menu;
+  BindController<main_menu::WantToOpenMyClubStream>(container);
+  BindController<WantToOpenSearchStream>(container);
+  BindController<WantToOpenLeaderboardStream>(container);
+  BindController<OpenMyClubStream>(container);
+  BindController<OpenSearchStream>(container);
+  BindController<OpenLeaderBoardStream>(container);
+  BindController<main_menu::CanChangeSectionStream>(container);
+  BindController<SectionChangeStream>(container);
+  BindController<SectionChangeAndInAClubClubStream>(container);
+  BindController<MainSectionsController>(container);
+  BindController<TopMenuTitleAndIconController>(container);
+  BindController<ArrowMenuController>(container);
+  BindController<WantToGoToClubFromMenuStream>(container);
+  BindStream<WantToGoToClubsStream>(container);
+  BindStream<WantToGoToClubFromAgendaStream>(container);
+  BindStream<WantToOpenClubsCanvasStream>(container);
+  BindStream<WantToCloseClubsCanvasStream>(container);
+  BindController<ClubsRootObjectController>(container);
+
+  BindStream<MaxClubDescriptionLengthStream>(container);
+  BindStream<MaxClubNameLengthCountStream>(container);
+  BindStream<MinClubNameLengthCountStream>(container);
+  BindController<MaxMemberCountStream>(container);
+  BindStream<MaximumChatMessageLengthStream>(container);
+  BindStream<MaximumChatMessageLengthReplayStream>(container);
+  BindStream<ClubBadgeValueStream>(container);
+  BindController<ShowClubsBadgeController>(container);
+  BindStream<ClubsWantToUpdateConfigStream>(container);
+  BindStream<ClubsConfigCreateClubPriceStream>(container);
+  BindStream<ClubsConfigDisplayTopresentationStream>(container);
+  BindStream<ClubsConfigStream>(container);
+  BindStream<ClubsSearchCoolDownStream>(container);
+  BindStream<ClubsUnlockStream>(container);
+  BindStream<ClubsUpdateUnlockStream>(container);
+  BindStream<ClubsWantToUnlockStream>(container);
+  BindStream<ClubsConfigFriendCountEnabledStream>(container);
+  BindController<ClubsUnlockController>(container);
+  BindController<ShowClubsLaunchController>(container);
+  BindController<ClubsUpdateConfigController>(container);
+  BindController<ClubsConfigurationController>(container);
+}
+
+void InstallUserMessages(Container& container) {
+  BindController<ConsumeNoticeStream<chat::ClubJoinRequestAccepted>>(container);
+  BindController<ConsumeNoticeStream<chat::ClubDisbandedByAdmin>>(container);
+  BindController<ConsumeNoticeStream<chat::ClubDisbanded>>(container);
+  BindController<ConsumeNoticeStream<chat::UserKickedFromClubByAdmin>>(container);
+  BindController<ConsumeNoticeStream<chat::UserKickedFromClubByLicenceUpdate>>(container);
+  BindController<ConsumeNoticeStream<chat::UserKickedFromClub>>(container);
+  BindStream<DiscardUserMessageToSendStream>(container);
+  BindStream<NoMoreInClubNotificationStream>(container);
+  BindStream<ShouldPresentNoMoreInClubStream>(container);
+  BindController<PresentedNoticeStream<chat::ClubJoinRequestAccepted>>(container);
+  BindController<PresentedNoticeStream<chat::ClubDisbandedByAdmin>>(container);
+  BindController<PresentedNoticeStream<chat::ClubDisbanded>>(container);
+  BindController<PresentedNoticeStream<chat::UserKickedFromClubByAdmin>>(container);
+  BindController<PresentedNoticeStream<chat::UserKickedFromClubByLicenceUpdate>>(container);
+  BindController<PresentedNoticeStream<chat::UserKickedFromClub>>(container);
+  // The presentation is decided at each arrival before the notice may be consumed, in the order of the kinds above.
+  BindController<NoticeGateController<chat::ClubJoinRequestAccepted>>(container);
+  BindController<NoticeGateController<chat::ClubDisbandedByAdmin>>(container);
+  BindController<NoticeGateController<chat::ClubDisbanded>>(container);
+  BindController<NoticeGateController<chat::UserKickedFromClubByAdmin>>(container);
+  BindController<NoticeGateController<chat::UserKickedFromClubByLicenceUpdate>>(container);
+  BindController<NoticeGateController<chat::UserKickedFromClub>>(container);
+
+  BindStream<ClientGetOnlineGroupMembersStream>(container);
+  BindStream<OnlineGroupMembersCountStream>(container);
+  BindStream<OnlineGroupMembersSetStream>(container);
+  BindStream<MyClubLicenceCountStream>(container);
+
+  BindController<NoticePopupController<chat::ClubJoinRequestAccepted>>(container);
+  BindController<NoticePopupController<chat::ClubDisbandedByAdmin>>(container);
+  BindController<NoticePopupController<chat::ClubDisbanded>>(container);
+  BindController<NoticePopupController<chat::UserKickedFromClub>>(container);
+  BindController<NoticePopupController<chat::UserKickedFromClubByAdmin>>(container);
+  BindController<NoticePopupController<chat::UserKickedFromClubByLicenceUpdate>>(container);
+  BindController<ClubAcknowledgeNewStatusController>(container);
+  BindController<OnlineMembersCountTextController>(container);
+  BindStream<ClientGetPrefencesStream>(container);
+}
+
+void InstallClubsMembers(Container& container) {
+  BindStream<ClubsMembersDicoStream>(container);
+  BindStream<ClubsMembersRoleUpdatedStream>(container);
+  BindStream<ClubsMembersRequestStream>(container);
+  BindStream<ClubsMembersRequestMemberMenuStream>(container);
+  BindStream<ClubsMembersCurrentUserStream>(container);
+  BindController<ClubMembersAnimatorControllerController>(container);
+  BindController<ClubMembersListController>(container);
+  BindController<ClubMembersRequestController>(container);
+  BindStream<ClubsMembersFetchEndedStream>(container);
+  BindController<ClubMembersMyClubmemberExposerController>(container);
+  BindController<ClubsMembersMemberMenuController>(container);
+  BindStream<ClubsMembersMemberMenuIsActiveStream>(container);
+  BindStream<ClubsMembersActionDisbandClubStream>(container);
+  BindStream<ClubsMembersActionKickFromClubStream>(container);
+  BindStream<ClubsMembersActionDemoteDeputyStream>(container);
+  BindStream<ClubsMembersActionPromoteDeputyStream>(container);
+  BindStream<ClubsMembersActionTransferPresidencyStream>(container);
+  BindStream<ClubsMembersActionQuitClubStream>(container);
+  BindController<ClubsMembersActionUpdateRoleAnswerStream>(container);
+  BindController<ClubsMembersActionKickFromClubAnswerStream>(container);
+  BindController<ClubsMembersKickAnswerWithTargetStream>(container);
+  BindController<ClubsMembersActionQuitClubAnswerStream>(container);
+  BindController<ClubsMembersActionDisbandClubAnswerStream>(container);
+  BindController<ClubsMembersMembersActionsController>(container);
+  BindController<ClubsMembersMembersActionsAnswersController>(container);
+  BindController<ToLicencePackShopButtonTextController>(container);
+}
+
+void InstallInGameClubs(Container& container) { BindStream<InGameFakeWantToGoToClubFromAgenda>(container); }
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/di/container.h"
+
+// The clubs in the lobby's container, in the order in which they start.
+
+namespace zedivi::clubs {
+
+/// The clubs screen, its configuration and unlocking, the ways in, and the player's club.
+void InstallClubs(Container& container);
+/// The notices of the player's membership, who is online, and the licence count.
+void InstallUserMessages(Container& container);
+/// The members section: the list, the member menu and the actions.
+void InstallClubsMembers(Container& container);
+/// At the table, links to the clubs are ignored.
+void InstallInGameClubs(Container& container);
+
+}  // namespace zedivi::clubs

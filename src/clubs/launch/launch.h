@@ -1,0 +1,121 @@
+#pragma once
+
+#include "animbind/canvas_club_launch_controller.h"
+#include "clubs/club_chat/unread_counts.h"
+#include "clubs/config/config_streams.h"
+#include "clubs/discovery/request_counts.h"
+#include "engine/canvas/text.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+
+// The ways into the clubs: the burger menu's entry and the links, the launch panel while the clubs are locked, and the
+// count of what waits for the player there.
+
+namespace zedivi::clubs {
+
+inline constexpr char kClubsBadge[] = "ClubsBadge";
+inline constexpr char kClubBadgeBigText[] = "ClubBadge/BigText";
+
+/// Where a wish to go to the clubs came from.
+struct WantToGoToClubFromMenu {};
+struct WantToGoToClubFromAgenda {};
+
+struct IWantToGoToClubFromMenuStream : virtual IObservable<WantToGoToClubFromMenu> {};
+struct IWantToGoToClubFromAgendaStream : virtual IObservable<WantToGoToClubFromAgenda> {};
+struct IWantToGoToClubFromAgendaSetter {
+  virtual ~IWantToGoToClubFromAgendaSetter() = default;
+  /// A link's wish to go to the clubs.
+  virtual void SetGoToClubs() = 0;
+};
+/// Every wish to go to the clubs, whatever its origin.
+struct IWantToGoToClubsStream : virtual IObservable<Unit> {};
+
+/// Fills the launch panel from the configuration.
+struct IClubsConfigInitialized {
+  virtual ~IClubsConfigInitialized() = default;
+  virtual void Init(const ClubsConfig& config) = 0;
+};
+
+struct IClubBadgeValueStream : virtual IObservable<int> {};
+
+/// The burger menu's club entry.
+class WantToGoToClubFromMenuStream final : public SubjectStream<WantToGoToClubFromMenu, IWantToGoToClubFromMenuStream> {
+ public:
+  void GoToClubs() { OnNext({}); }
+};
+
+class WantToGoToClubFromAgendaStream final
+    : public SubjectStream<WantToGoToClubFromAgenda, IWantToGoToClubFromAgendaStream, IWantToGoToClubFromAgendaSetter> {
+ public:
+  void SetGoToClubs() override { OnNext({}); }
+};
+
+/// At the table a link to the clubs is heard and ignored.
+class InGameFakeWantToGoToClubFromAgenda final : public Implements<IWantToGoToClubFromAgendaSetter> {
+ public:
+  void SetGoToClubs() override {}
+};
+
+class WantToGoToClubsStream final : public AbstractHotStream<Unit, IWantToGoToClubsStream> {
+  Observable<Unit> Describe() override { return menu_->AsUnit().Merge(agenda_->AsUnit()); }
+  Inject<IWantToGoToClubFromMenuStream> menu_;
+  Inject<IWantToGoToClubFromAgendaStream> agenda_;
+};
+
+/// 1 while the clubs are locked, and each count waiting.
+class ClubBadgeValueStream final : public AbstractHotStream<int, IClubBadgeValueStream> {
+  Observable<int> Describe() override;
+  Inject<IClubsUnlockStream> unlocked_;
+  Inject<INbJoinRequestWaitingStream> joinRequests_;
+  Inject<IDiaryNbUnreadStream> journal_;
+  Inject<IChatNbUnreadStream> chat_;
+  Inject<INbWaitingRecruitRequestStream> recruit_;
+};
+
+/// The badge text: up to 99, then "99".
+std::string ClubsBadgeText(int total);
+
+class ShowClubsBadgeController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IClubBadgeValueStream> values_;
+  InjectAll<Node> badges_{kClubsBadge};
+  InjectAll<Text> numbers_{kClubsBadge};
+  Inject<Text> bigText_{kClubBadgeBigText};
+};
+
+/// While the clubs are locked, the wishes to go to them show the launch panel.
+class ShowClubsLaunchController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IClubsConfigStream> config_;
+  Inject<IClubsUnlockStream> unlocked_;
+  Inject<IWantToGoToClubsStream> goToClubs_;
+  Inject<IClubsConfigInitialized> panel_;
+  Inject<ui::FullscreenPopupScript> launch_{"Clubs/ClubsRootLaunchTransform"};
+};
+
+/// The launch panel: the games played against those needed, and the unlock once there are enough.
+class CanvasClubLaunchScript final : public Component,
+                                     public Subject<Unit>,
+                                     public Implements<IClubsConfigInitialized, IClubsUnlockerStream> {
+ public:
+  void Init(const ClubsConfig& config) override;
+  void Exit() { receiver->OpenSet(false); }
+  void Unlock();
+
+  Ref<animbind::CanvasClubLaunchControllerReceiver> receiver;
+  Ref<Text> title, description, progress;
+  Ref<Node> progressBar;
+  Ref<ui::KitButton> exitButton, unlockButton;
+
+ private:
+  void MyInitialize() override;
+  void OnEnabled() override;
+  bool Enough() const { return config_.PlayCount >= config_.RequiredGameCount; }
+
+  ClubsConfig config_;
+  Inject<IClubsUnlockStream> unlocked_;
+};
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,106 @@
+#include "clubs/main_menu/main_menu.h"
+
+#include "clubs/launch/launch.h"
+#include "foundation/localization/localize.h"
+#include "foundation/result/exception.h"
+
+namespace zedivi::clubs::main_menu {
+namespace {
+
+bool InAClub(const IGetMyClubOverviewAnswer& answer) { return answer.Status == MyClubOverviewAnswer::Success; }
+
+template <class T>
+Observable<T> Constantly(Event<>& event, T value) {
+  return event.Observe().MapTo(value);
+}
+
+}  // namespace
+
+Observable<ClubsMainSection> WantToOpenMyClubStream::Describe() {
+  return rx::Merge(chat_->MapTo(ClubsMainSection::Chat), editClub_->MapTo(ClubsMainSection::EditClub),
+                   members_->MapTo(ClubsMainSection::Members), actions_->MapTo(ClubsMainSection::Actions));
+}
+
+Observable<bool> CanChangeSectionStream::Describe() {
+  auto& events = *dispatcher_;
+  return rx::Merge(
+      Constantly(events.OnSectionsLeaderboardOpenedEnter, true), Constantly(events.OnSectionsMyClubOpenedEnter, true),
+      Constantly(events.OnSectionsSearchClubOpenedEnter, true),
+      Constantly(events.OnSectionsLeaderboardOpenedExit, false), Constantly(events.OnSectionsMyClubOpenedExit, false),
+      Constantly(events.OnSectionsSearchClubOpenedExit, false));
+}
+
+Observable<ClubsMainSection> SectionChangeStream::Describe() {
+  return rx::Merge(myClub_->AsObservable(), overviews_->Map([](const IGetMyClubOverviewAnswer& answer) {
+           return InAClub(answer) ? ClubsMainSection::Chat : ClubsMainSection::Search;
+         }),
+                   search_->MapTo(ClubsMainSection::Search), leaderboard_->MapTo(ClubsMainSection::Top))
+      .DistinctUntilChanged();
+}
+
+Observable<std::pair<ClubsMainSection, bool>> SectionChangeAndInAClubClubStream::Describe() {
+  return sections_->StartWith(ClubsMainSection::Chat)
+      .CombineLatest(overviews_->Map(InAClub),
+                     [](ClubsMainSection section, bool inAClub) { return std::pair{section, inAClub}; });
+}
+
+void MainSectionsController::InitializeController() {
+  sections_->CombineLatest(receiver_->BecameEnabled(), [](ClubsMainSection section, Unit) { return section; })
+      .Subscribe(*this, [this](ClubsMainSection section) {
+        switch (section) {
+          case ClubsMainSection::Chat:
+          case ClubsMainSection::EditClub:
+          case ClubsMainSection::Members:
+          case ClubsMainSection::Actions: return receiver_->MenuItemSet(0);
+          case ClubsMainSection::Search: return receiver_->MenuItemSet(1);
+          case ClubsMainSection::Top: return receiver_->MenuItemSet(2);
+        }
+        throw ArgumentOutOfRangeException("section");
+      });
+}
+
+void ArrowMenuController::InitializeController() {
+  sections_->Subscribe(*this, [this](ClubsMainSection section) { marker_->GoToPos(static_cast<int>(section)); });
+  overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
+    const bool member = InAClub(answer);
+    for (ui::IBaseButton* button : {&*chat_, &*members_, &*actions_}) button->SetActive(member);
+  });
+}
+
+void TopMenuTitleAndIconController::InitializeController() {
+  overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
+    const bool member = InAClub(answer);
+    noClub_->SetActive(!member);
+    blasonAndName_->SetActive(member);
+    if (!member) return;
+    title_->SetText(answer.Name);
+    score_->SetText(
+        Localize("CLUB_MYCLUB_OVERVIEW_SCORE", {{"%SCORE%", LocalizeNumber(static_cast<double>(answer.Score))}}));
+  });
+}
+
+Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
+  return unlocked_->SwitchMap([this](bool unlocked) {
+    if (!unlocked) return rx::Empty<Unit>();
+    return goToClubs_->AsObservable().Merge(launch_->BecameDisabled().First());
+  });
+}
+
+Observable<Unit> WantToCloseClubsCanvasStream::Describe() {
+  return close_->OnClickAsObservable().Merge(fullscreen_->onCloseFullscreenPopup.Observe());
+}
+
+void ClubsRootObjectController::InitializeController() {
+  open_->Filter([this](Unit) { return !root_->IsActiveInHierarchy(); }).Subscribe(*this, [this] {
+    root_->SetActive(true);
+    receiver_->OpenedSet(true);
+  });
+  close_->Filter([this](Unit) { return receiver_->OpenedGet(); }).Subscribe(*this, [this] {
+    receiver_->OpenedSet(false);
+  });
+  dispatcher_->OnTopMenuMenuTopClosingExit.Observe()
+      .Zip(dispatcher_->OnSectionsAllHiddenTransitionExit.Observe(), [](Unit, Unit) { return Unit(); })
+      .Subscribe(*this, [this] { root_->SetActive(false); });
+}
+
+}  // namespace zedivi::clubs::main_menu

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "animbind/clubs_main_animator.h"
+#include "clubs/config/config_streams.h"
+#include "clubs/main_menu/sections.h"
+#include "clubs/my_club/contracts.h"
+#include "engine/canvas/text.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "ui/back_button.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/widgets/tabs.h"
+
+// The clubs screen: opening and closing it, its tabs and which section it shows, and its top menu.
+
+namespace zedivi::clubs {
+struct IWantToGoToClubsStream;
+}
+
+namespace zedivi::clubs::main_menu {
+
+inline constexpr char kRootTransform[] = "Clubs/RootTransform";
+inline constexpr char kRootFullScreenPopup[] = "Clubs/RootTransform/FullScreenPopup";
+inline constexpr char kCloseButton[] = "Clubs/CloseButton";
+inline constexpr char kLaunchTransform[] = "Clubs/ClubsRootLaunchTransform";
+inline constexpr char kSearchButton[] = "Clubs/SearchButton";
+inline constexpr char kLeaderboardButton[] = "Clubs/LeaderboardButton";
+inline constexpr char kChatButton[] = "Clubs/ChatButton";
+inline constexpr char kEditClubsButton[] = "Clubs/EditClubsButton";
+inline constexpr char kMembersButton[] = "Clubs/MembersButton";
+inline constexpr char kActionsButton[] = "Clubs/ActionsButton";
+inline constexpr char kTriangleManager[] = "Clubs/Header/TriangleManager";
+inline constexpr char kTopTitle[] = "Clubs/TopTitle";
+inline constexpr char kTopScore[] = "Clubs/TopScore";
+inline constexpr char kNoClub[] = "Clubs/MyClub/NoClub";
+inline constexpr char kBlasonAndName[] = "Clubs/MyClub/BlasonAndName";
+
+/// A button's clicks.
+template <class Interface, const char* Id>
+class ButtonClickStream final : public AbstractHotStream<Unit, Interface> {
+  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
+  Inject<ui::IBaseButton> button_{Id};
+};
+using WantToOpenSearchStream = ButtonClickStream<IWantToOpenSearchStream, kSearchButton>;
+using WantToOpenLeaderboardStream = ButtonClickStream<IWantToOpenLeaderboardStream, kLeaderboardButton>;
+
+class WantToOpenMyClubStream final : public AbstractHotStream<ClubsMainSection, IWantToOpenMyClubStream> {
+  Observable<ClubsMainSection> Describe() override;
+  Inject<IOpenChatStream> chat_;
+  Inject<IOpenEditClubStream> editClub_;
+  Inject<IOpenMembersStream> members_;
+  Inject<IOpenActionStream> actions_;
+};
+
+class CanChangeSectionStream final : public AbstractHotStream<bool, ICanChangeSectionStream> {
+  Observable<bool> Describe() override;
+  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+};
+
+/// Passes the wishes of `Wish` only while a section may change.
+template <class T, class Interface, class Wish>
+class AcceptedWishStream final : public AbstractHotStream<T, Interface> {
+  Observable<T> Describe() override {
+    return canChange_->SwitchMap([this](bool can) { return can ? wishes_->AsObservable() : rx::Empty<T>(); });
+  }
+  Inject<ICanChangeSectionStream> canChange_;
+  Inject<Wish> wishes_;
+};
+using OpenSearchStream = AcceptedWishStream<Unit, IOpenSearchStream, IWantToOpenSearchStream>;
+using OpenLeaderBoardStream = AcceptedWishStream<Unit, IOpenLeaderBoardStream, IWantToOpenLeaderboardStream>;
+using OpenMyClubStream = AcceptedWishStream<ClubsMainSection, IOpenMyClubStream, IWantToOpenMyClubStream>;
+
+class SectionChangeStream final : public AbstractHotStream<ClubsMainSection, ISectionChangeStream> {
+  Observable<ClubsMainSection> Describe() override;
+  Inject<IOpenMyClubStream> myClub_;
+  Inject<IMyClubOverViewStream> overviews_;
+  Inject<IOpenSearchStream> search_;
+  Inject<IOpenLeaderBoardStream> leaderboard_;
+};
+
+class SectionChangeAndInAClubClubStream final
+    : public AbstractBasicStream<std::pair<ClubsMainSection, bool>, ISectionChangeAndInAClubClubStream> {
+  Observable<std::pair<ClubsMainSection, bool>> Describe() override;
+  Inject<ISectionChangeStream> sections_;
+  Inject<IMyClubOverViewStream> overviews_;
+};
+
+/// Writes the section into the screen's animator, again at each showing.
+class MainSectionsController final : public AbstractController {
+  void InitializeController() override;
+  Inject<ISectionChangeStream> sections_;
+  Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
+};
+
+/// The marker under the current tab, and the club's own tabs shown only to a member.
+class ArrowMenuController final : public AbstractController {
+  void InitializeController() override;
+  Inject<ISectionChangeStream> sections_;
+  Inject<IMyClubOverViewStream> overviews_;
+  Inject<ui::TriangleManager> marker_{kTriangleManager};
+  Inject<ui::IBaseButton> chat_{kChatButton};
+  Inject<ui::IBaseButton> members_{kMembersButton};
+  Inject<ui::IBaseButton> actions_{kActionsButton};
+};
+
+/// The club's name and score, or the panel for a player without a club.
+class TopMenuTitleAndIconController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IMyClubOverViewStream> overviews_;
+  Inject<Node> noClub_{kNoClub};
+  Inject<Node> blasonAndName_{kBlasonAndName};
+  Inject<Text> title_{kTopTitle};
+  Inject<Text> score_{kTopScore};
+};
+
+/// The wishes to go to the clubs while they are open to the player, and the launch panel's closing after an unlock.
+class WantToOpenClubsCanvasStream final : public AbstractHotStream<Unit, IWantToOpenClubsCanvasStream> {
+  Observable<Unit> Describe() override;
+  Inject<IClubsUnlockStream> unlocked_;
+  Inject<IWantToGoToClubsStream> goToClubs_;
+  Inject<ui::FullscreenPopupScript> launch_{kLaunchTransform};
+};
+
+/// The close button, the back key, and the purchases that lack chips (the shop takes over).
+class WantToCloseClubsCanvasStream final : public AbstractHotStream<Unit, IWantToCloseClubsCanvasStream> {
+  Observable<Unit> Describe() override;
+  Inject<ui::IBaseButton> close_{kCloseButton};
+  Inject<ui::FullscreenPopupScript> fullscreen_{kRootFullScreenPopup};
+};
+
+/// Activates the screen to open it; deactivates it once its top menu and its sections have both closed.
+class ClubsRootObjectController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IWantToOpenClubsCanvasStream> open_;
+  Inject<IWantToCloseClubsCanvasStream> close_;
+  Inject<Node> root_{kRootTransform};
+  Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
+  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+};
+
+}  // namespace zedivi::clubs::main_menu

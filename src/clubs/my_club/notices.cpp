@@ -1,0 +1,84 @@
+#include "clubs/my_club/notices.h"
+
+namespace zedivi::clubs {
+
+Observable<Unit> NoMoreInClubNotificationStream::Describe() {
+  return rx::Merge(quit_
+                       ->Filter([](const MembersActionsAnswerQuitClub& answer) {
+                         return answer.Status == MembersActionsQuitClubStatus::Success;
+                       })
+                       .AsUnit(),
+                   disbanded_
+                       ->Filter([](const MembersActionsAnswerDeleteClub& answer) {
+                         return answer.Status == MembersActionsDeleteClubStatus::Success;
+                       })
+                       .AsUnit(),
+                   kicked_->AsUnit(), kickedByAdmin_->AsUnit(), kickedByLicence_->AsUnit(), disbandedNotice_->AsUnit(),
+                   disbandedByAdmin_->AsUnit());
+}
+
+Observable<bool> ShouldPresentNoMoreInClubStream::Describe() {
+  auto& consumed = *consumedJoins_;
+  auto& noMore = *noMoreInClub_;
+  return rx::Return(true).DelayFrames(1).Merge(joins_->SwitchMap([&consumed, &noMore](const auto&) {
+    return noMore.AsObservable().Merge(consumed.AsUnit()).First().DelayFrames(1).MapTo(true).StartWith(false);
+  }));
+}
+
+template <class Notice>
+void NoticeGateController<Notice>::InitializeController() {
+  flags_->Subscribe(*this, [this](bool flag) { flag_ = flag; });
+  if constexpr (std::is_same_v<Notice, chat::ClubJoinRequestAccepted>) {
+    noMoreInClub_->Subscribe(*this, [this] { joinWaits_ = false; });
+  }
+  arrivals_->Subscribe(*this, [this](const Notice& notice) {
+    // Whether it is to be shown is decided before it may be consumed, at once when the screen is open.
+    if constexpr (std::is_same_v<Notice, chat::ClubJoinRequestAccepted>) {
+      joinWaits_ = true;
+    } else if (flag_) {
+      present_ = *flag_;
+    }
+    if (root_->IsActiveAndEnabled()) return Consume(notice);
+    root_->BecameEnabled().First().Subscribe(*this, [this, notice] { Consume(notice); });
+  });
+}
+
+template <class Notice>
+void NoticeGateController<Notice>::Consume(const Notice& notice) {
+  bool shown = present_;
+  if constexpr (std::is_same_v<Notice, chat::ClubJoinRequestAccepted>) {
+    shown = joinWaits_;
+    joinWaits_ = false;
+  }
+  consumed_->OnNext(notice);
+  if (shown) presented_->OnNext(notice);
+}
+
+template class NoticeGateController<chat::UserKickedFromClub>;
+template class NoticeGateController<chat::UserKickedFromClubByAdmin>;
+template class NoticeGateController<chat::UserKickedFromClubByLicenceUpdate>;
+template class NoticeGateController<chat::ClubDisbanded>;
+template class NoticeGateController<chat::ClubDisbandedByAdmin>;
+template class NoticeGateController<chat::ClubJoinRequestAccepted>;
+
+namespace {
+
+template <class Notice>
+Observable<chat::DiscardablePtr> Discardable(const IObservable<Notice>& notices) {
+  return notices.Map([](const Notice& notice) -> chat::DiscardablePtr { return std::make_shared<Notice>(notice); });
+}
+
+}  // namespace
+
+Observable<chat::DiscardablePtr> DiscardUserMessageToSendStream::Describe() {
+  return rx::Merge(Discardable(*joins_), Discardable(*disbandedByAdmin_), Discardable(*disbanded_),
+                   Discardable(*kickedByAdmin_), Discardable(*kickedByLicence_), Discardable(*kicked_));
+}
+
+void ClubAcknowledgeNewStatusController::InitializeController() {
+  rx::Merge(joins_->AsUnit(), disbandedByAdmin_->AsUnit(), disbanded_->AsUnit(), kicked_->AsUnit(),
+            kickedByAdmin_->AsUnit(), kickedByLicence_->AsUnit())
+      .Subscribe(*this, [this] { service_->AcknowledgeNewStatus({}); });
+}
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <optional>
+
+#include "clubs/chat/chat_streams.h"
+#include "clubs/chat/kind_streams.h"
+#include "clubs/club_services.h"
+#include "clubs/my_club/contracts.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "ui/back_button.h"
+#include "ui/popups/popup_manager.h"
+
+// The notices of the player's membership: each is consumed once the clubs screen is open, then discarded on the chat
+// server, and shown when it is still news. A leaving notice is not shown while a join waits to be seen.
+
+namespace zedivi::clubs {
+
+/// The popup of each kind of notice, by its id.
+template <class Notice>
+struct NoticePopup;
+template <>
+struct NoticePopup<chat::UserKickedFromClub> {
+  static constexpr char kId[] = "PopupClubUserKicked";
+  static constexpr char kKey[] = "POPUP_CLUB_USER_KICKED";
+};
+template <>
+struct NoticePopup<chat::UserKickedFromClubByAdmin> {
+  static constexpr char kId[] = "PopupClubUserKickedByAdmin";
+  static constexpr char kKey[] = "POPUP_CLUB_USER_KICKED_BY_ADMIN";
+};
+template <>
+struct NoticePopup<chat::UserKickedFromClubByLicenceUpdate> {
+  static constexpr char kId[] = "PopupClubUserKickedByLicenceUpdate";
+  static constexpr char kKey[] = "POPUP_CLUB_USER_KICKED_BY_LICENCE_UPDATE";
+};
+template <>
+struct NoticePopup<chat::ClubDisbanded> {
+  static constexpr char kId[] = "PopupClubUserClubDisbanded";
+  static constexpr char kKey[] = "POPUP_CLUB_USER_CLUB_DISBANDED";
+};
+template <>
+struct NoticePopup<chat::ClubDisbandedByAdmin> {
+  static constexpr char kId[] = "PopupClubUserClubDisbandedByAdmin";
+  static constexpr char kKey[] = "POPUP_CLUB_USER_CLUB_DISBANDED_BY_ADMIN";
+};
+template <>
+struct NoticePopup<chat::ClubJoinRequestAccepted> {
+  static constexpr char kId[] = "PopupClubUserJoinRequestAccepted";
+  static constexpr char kKey[] = "POPUP_CLUB_USER_JOIN_REQUEST_ACCEPTED";
+};
+
+template <class Notice>
+class ConsumeNoticeStream final : public SubjectStream<Notice, IConsumeNoticeStream<Notice>> {};
+template <class Notice>
+class PresentedNoticeStream final : public SubjectStream<Notice, IPresentedToUserStream<Notice>> {};
+
+class NoMoreInClubNotificationStream final : public AbstractHotStream<Unit, INoMoreInClubNotificationStream> {
+  Observable<Unit> Describe() override;
+  Inject<IClubsMembersActionQuitClubAnswerStream> quit_;
+  Inject<IClubsMembersActionDisbandClubAnswerStream> disbanded_;
+  Inject<chat::IUserKickedFromClubNotificationStream> kicked_;
+  Inject<chat::IUserKickedFromClubByAdminNotificationStream> kickedByAdmin_;
+  Inject<chat::IUserKickedFromClubByLicenceUpdateNotificationStream> kickedByLicence_;
+  Inject<chat::IClubDisbandedNotificationStream> disbandedNotice_;
+  Inject<chat::IClubDisbandedByAdminNotificationStream> disbandedByAdmin_;
+};
+
+/// Whether a leaving notice may be shown: not from a join's arrival until that join has been seen or undone.
+class ShouldPresentNoMoreInClubStream final : public AbstractHotStream<bool, IShouldPresentNoMoreInClubStream> {
+  Observable<bool> Describe() override;
+  Inject<chat::IClubJoinRequestAcceptedStream> joins_;
+  Inject<IConsumeClubJoinRequestAcceptedStream> consumedJoins_;
+  Inject<INoMoreInClubNotificationStream> noMoreInClub_;
+};
+
+/// Each notice of a kind, as it comes: whether it is to be shown is decided first, then it waits for the clubs screen,
+/// and is consumed (then shown, if so decided) when the screen opens.
+template <class Notice>
+class NoticeGateController final : public AbstractController {
+  void InitializeController() override;
+  void Consume(const Notice& notice);
+
+  std::optional<bool> flag_;
+  /// Whether the consumptions of this kind are shown, as the latest arrival decided.
+  bool present_ = false;
+  /// A join that waits for its consumption, to be shown.
+  bool joinWaits_ = false;
+  Inject<chat::IKindStream<Notice>> arrivals_;
+  Inject<IShouldPresentNoMoreInClubStream> flags_;
+  Inject<INoMoreInClubNotificationStream> noMoreInClub_;
+  Inject<ConsumeNoticeStream<Notice>> consumed_;
+  Inject<PresentedNoticeStream<Notice>> presented_;
+  Inject<ui::FullscreenPopupScript> root_{"Clubs/RootTransform/FullScreenPopup"};
+};
+
+/// The notices to discard on the chat server: every consumed one.
+class DiscardUserMessageToSendStream final
+    : public AbstractHotStream<chat::DiscardablePtr, chat::IClientDiscardUserMessageToSendStream> {
+  Observable<chat::DiscardablePtr> Describe() override;
+  Inject<IConsumeUserKickedFromClubStream> kicked_;
+  Inject<IConsumeUserKickedFromClubByAdminStream> kickedByAdmin_;
+  Inject<IConsumeUserKickedFromClubByLicenceStream> kickedByLicence_;
+  Inject<IConsumeClubDisbandedStream> disbanded_;
+  Inject<IConsumeClubDisbandedByAdminStream> disbandedByAdmin_;
+  Inject<IConsumeClubJoinRequestAcceptedStream> joins_;
+};
+
+template <class Notice>
+class NoticePopupController final : public AbstractController {
+  void InitializeController() override {
+    notices_->Subscribe(*this, [this](const Notice&) { popups_->ShowPopup(*popupConfig_); });
+  }
+  Inject<IPresentedToUserStream<Notice>> notices_;
+  Inject<ui::PopupConfig> popupConfig_{NoticePopup<Notice>::kId};
+  Inject<ui::IPopupManager> popups_;
+};
+
+class ClubAcknowledgeNewStatusController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IPresentedToUserUserKickedFromClubStream> kicked_;
+  Inject<IPresentedToUserUserKickedFromClubByAdminStream> kickedByAdmin_;
+  Inject<IPresentedToUserUserKickedFromClubByLicenceUpdateStream> kickedByLicence_;
+  Inject<IPresentedToUserClubDisbandedStream> disbanded_;
+  Inject<IPresentedToUserClubDisbandedByAdminStream> disbandedByAdmin_;
+  Inject<IPresentedToUserClubJoinRequestAcceptedStream> joins_;
+  Inject<IAcknowledgeNewStatusService> service_;
+};
+
+}  // namespace zedivi::clubs

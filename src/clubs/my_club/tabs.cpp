@@ -1,0 +1,65 @@
+#include "clubs/my_club/tabs.h"
+
+namespace zedivi::clubs {
+namespace {
+
+Observable<bool> When(Event<>& event, bool value) { return event.Observe().MapTo(value); }
+
+}  // namespace
+
+void SetOnceEnabled(Lifetime& owner, Component& view, const Observable<bool>& values, Function<void(bool)> set) {
+  values.CombineLatest(view.BecameEnabled(), [](bool value, Unit) { return value; }).Subscribe(owner, std::move(set));
+}
+
+Observable<bool> CanChangeSectionStream::Describe() {
+  auto& panel = *dispatcher_;
+  return rx::Merge(When(panel.OnSectionsChatOpenedEnter, true), When(panel.OnSectionsEditClubOpenedEnter, true),
+                   When(panel.OnSectionsMembersOpenedEnter, true), When(panel.OnSectionsActionOpenedEnter, true),
+                   When(panel.OnSectionsChatOpenedExit, false), When(panel.OnSectionsEditClubOpenedExit, false),
+                   When(panel.OnSectionsMembersOpenedExit, false), When(panel.OnSectionsActionOpenedExit, false),
+                   screen_->AsObservable())
+      .DistinctUntilChanged();
+}
+
+void MyClubSectionsController::InitializeController() {
+  const auto apply = [this](ClubsMainSection section) {
+    if (section == ClubsMainSection::Search || section == ClubsMainSection::Top) return;
+    receiver_->MenuItemSet(static_cast<int>(section));
+  };
+  // A section, once the view has been enabled: again at each enabling and each opening of the club's part.
+  sections_
+      ->CombineLatest(receiver_->BecameEnabled().Merge(screen_->OnSectionsMyClubOpeningEnter.Observe()),
+                      [](ClubsMainSection section, Unit) { return section; })
+      .Subscribe(*this, apply);
+}
+
+template <class Receiver>
+void MyClubOpenedController<Receiver>::InitializeController() {
+  auto& screen = *screen_;
+  const Observable<bool> opened = overviews_->SwitchMap([&screen](const IGetMyClubOverviewAnswer& answer) {
+    if (answer.Status != MyClubOverviewAnswer::Success) return rx::Return(false);
+    return rx::Merge(When(screen.OnSectionsMyClubOpenedEnter, true), When(screen.OnSectionsMyClubOpeningEnter, true),
+                     When(screen.OnSectionsMyClubOpenedExit, false), When(screen.OnTopMenuMenuTopOpenedExit, false))
+        .StartWith(true)
+        .DistinctUntilChanged();
+  });
+  SetOnceEnabled(*this, *receiver_, opened.Share(1), [this](bool value) { receiver_->OpenedSet(value); });
+}
+
+template class MyClubOpenedController<animbind::MyClubAnimatorReceiver>;
+template class MyClubOpenedController<animbind::MyClubHeaderACReceiver>;
+
+void ClubMembersAnimatorControllerController::InitializeController() {
+  auto& panel = *panel_;
+  auto& screen = *screen_;
+  const Observable<bool> own =
+      rx::Merge(When(panel.OnSectionsMembersOpeningEnter, true), When(panel.OnSectionsMembersOpenedEnter, true),
+                When(panel.OnSectionsMembersOpenedExit, false));
+  const Observable<bool> again =
+      own.SwitchMap([&screen](bool latest) { return screen.OnSectionsMyClubOpeningEnter.Observe().MapTo(latest); });
+  const Observable<bool> activated =
+      rx::Merge(own, again, When(screen.OnSectionsMyClubOpenedExit, false)).DistinctUntilChanged().Share(1);
+  SetOnceEnabled(*this, *receiver_, activated, [this](bool value) { receiver_->ActivatedSet(value); });
+}
+
+}  // namespace zedivi::clubs

@@ -23,6 +23,7 @@ Task<> ClubsUpdateConfigController::Fetch(CancellationToken token) {
     co_return;
   }
   setter_->SetClubsConfig(config);
+  if (config.CoatOfArmsVersion) coatOfArmAssetsVersionSetter_->SetCoatOfArmAssetsVersion(*config.CoatOfArmsVersion);
 }
 
 void ClubsConfigurationController::InitializeController() {

@@ -37,9 +37,10 @@ void BuildPrint(Node& parent) {
       ui::Picture(parent, "Print", fmt::format("table/print_{}", LanguageSuffix()), Centered(kTableCentre, {536, 244}));
   context.BindInstance(print).WithId("InGame/Background/Main");
   Node& club = print.GetNode().AddChild("Club");
-  club.Add<CanvasGroup>(0.f);
+  club.Add<CanvasGroup>(0.f).takesPointer = false;
   club.SetActive(false);
   Image& coatOfArm = club.AddChild("CoatOfArm", Centered({0, 26}, {150, 150})).Add<Image>(Sprite(), ImageFit::Contain);
+  coatOfArm.takesPointer = false;
   context.BindInstance(coatOfArm).WithId("InGame/Background/Club/CoatOfArm");
   Text& name = ui::Label(club, "ClubName", "", theme::kName.In(theme::kGold), Centered({0, -66}, {420, 32}));
   context.BindInstance(name).WithId("InGame/Background/Club/ClubName");

@@ -1,5 +1,9 @@
 #include "app/game_scene.h"
 
+#include "clubs/clubs_installer.h"
+#include "clubs/coat_of_arms/coat_of_arm_installer.h"
+#include "table/clubs/table_coat_of_arms.h"
+
 #include "app/game_scene_wiring.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/sound/sound_manager_script.h"
@@ -99,11 +103,18 @@ void BuildGameScene(Node& root) {
                         .popups = ui::BuildPopups(root),
                         .spinner = ui::BuildSpinner(root, "Spinner")};
   table::BuildDeclarations(scene.view);
+  // The players' clubs, in online games.
+  clubs::InstallCoatOfArm(root.Context());
+  clubs::InGameClubsInstallerSO::InstallBindings(root.Context());
+  table::InstallPlayerPanelCoatOfArm(root.Context());
+  table::InstallInGameBackground(root.Context(), "table/print_fr", "table/print_en", "table/print_empty");
   shell::InstallTableTutorial(root);
   scene.spinner.ShowSpinner(true);
 
   WireController(scene);
-  WireChat(scene, WireLeaving(root, scene));
+  ui::ScreenHost& host = WireLeaving(root, scene);
+  WireChat(scene, host);
+  WireProfile(scene, host);
   WireInvitations(scene);
   WireConnection(scene);
   WireRequests(scene);

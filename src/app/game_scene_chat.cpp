@@ -51,7 +51,6 @@ void WireChat(const GameScene& scene, ui::ScreenHost& host) {
   host.AddBackTarget(ui::BackPlace::Folding,
                      {[&chat] { return chat.Expanded(); }, [&chat] { chat.SetExpanded(false); }});
 
-  table::AddReportPlayerService(scene.logic);
   auto& shortCut = table::BuildPlayerShortCut(*scene.view.panelLayer);
   for (const auto& panel : scene.view.panels) {
     panel->WantToShowPlayerShortCut.Connect(shortCut, &table::PlayerShortCutPanelScript::Open);

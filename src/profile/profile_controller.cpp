@@ -34,6 +34,9 @@ void PlayerProfileAbstractController::InitializeController() {
         return info && currentPlayerShown && info->Uid == currentPlayerShown->UId;
       })
       .Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& info) { UpdateUserAvatar(info); });
+  view.buttonLeagueHistory->Clicked().Connect(*this, [this] {
+    if (statusSeason == DataStatus::Receive) canvasProfileHistory->ReceiveSeasonHistory(seasonHistory, endSeason);
+  });
   removeFriendConfirmedStream->Subscribe(
       *this, [this](const users::RemoveFriendConfirmed& confirmed) { RemoveFriendConfirm(confirmed); });
 }

@@ -8,6 +8,7 @@
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/sound/sound_preferences.h"
 #include "foundation/streams/controller.h"
+#include "profile/profile_history.h"
 #include "profile/profile_state_machine.h"
 #include "profile/profile_view.h"
 #include "progression/league.h"
@@ -75,6 +76,7 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   Inject<ui::IPopupManager> popupManager;
   Inject<users::IRemoveFriendsRequestService> removeFriendsRequestService;
   Inject<IObservable<users::RemoveFriendConfirmed>> removeFriendConfirmedStream;
+  Inject<CanvasProfileHistory> canvasProfileHistory;
 
   users::UserInformationPtr currentPlayerShown;
   std::optional<users::PlayerProfile> currentProfile;

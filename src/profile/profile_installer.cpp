@@ -2,8 +2,10 @@
 
 #include "engine/async/waits.h"
 #include "foundation/streams/bindings.h"
+#include "profile/avatar_menu.h"
 #include "profile/other_profile.h"
 #include "profile/profile_streams.h"
+#include "signin/account/support.h"
 #include "ui/screen_host.h"
 
 namespace zedivi::profile {
@@ -52,6 +54,11 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   PlayerProfileScript& other = BuildOtherProfile(host);
   context.BindInstance(other).WithId("PlayerProfile/Other");
   context.BindInstance(AddRecruitFailedPopup(other.GetNode())).WithId("Recruit/PopupRecruitClubAnswerFailed");
+  CanvasProfileHistory& history = BuildProfileHistory(host);
+  context.BindInstance(history);
+  history.onHelp.Connect(history, [&context](const std::string& entry) {
+    context.Resolve<signin::SupportService>().ShowFAQSection(entry);
+  });
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
   BindController<PlayerProfileOtherPlayerController>(context)
       .As<IPlayerProfileStateStream>()
@@ -65,6 +72,7 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   BindStream<PlayerProfilesShowSpinnerStream>(context);
   BindStream<PlayerProfilesVisibleStream>(context);
   BindStream<GetUserAchievementsAnswerStream>(context);
+  InstallMenuCustomAvatar(host);
 }
 
 }  // namespace zedivi::profile

@@ -177,7 +177,10 @@ void AddLastPlayer(Node& node, Animator& flow) {
   }
 }
 
-void AddAccountServices(Node& node, ui::IPopupManager& popups, FacebookWrapperAPI& facebook) {
+}  // namespace
+
+void AddAccountServices(Node& node, ui::IPopupManager& popups) {
+  auto& facebook = Global<FacebookWrapperAPI>();
   Container& context = node.Context();
   const DeleteAccountInstaller deletion(node);
   deletion.InstallBindings(context);
@@ -202,8 +205,6 @@ void AddAccountServices(Node& node, ui::IPopupManager& popups, FacebookWrapperAP
   friends.onEnableCheck = false;
   context.BindInstance(friends);
 }
-
-}  // namespace
 
 void InstallSignIn(Node& projectRoot) {
   Container& project = projectRoot.Context();
@@ -239,7 +240,7 @@ SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   AddLastPlayer(node, flow);
   auto& analytics = node.Add<RegisterUIdAndSendLoginEventScript>();
   flow.OnEnter("Online", analytics, [&analytics] { analytics.RegisterUIdAndSendLoginEvent(); });
-  AddAccountServices(node, popups, facebook);
+  AddAccountServices(node, popups);
 
   return {manager, BuildPartnerLogin(parent, manager), BuildFirstLogin(parent).GetNode(),
           BuildSwitchAccountConfirmation(parent, manager)};

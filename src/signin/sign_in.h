@@ -32,4 +32,8 @@ struct SignIn {
 /// the scene's `Webservice` and back key.
 SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups);
 
+/// What the player's options reach in either scene: `IDeleteAccountController`, the privacy address, `SupportService`,
+/// `MailToSupport` and `CheckFacebookFriendsPermissionScript`.
+void AddAccountServices(Node& node, ui::IPopupManager& popups);
+
 }  // namespace zedivi::signin

@@ -7,6 +7,7 @@
 #include "profile/profile_view.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
+#include "ui/icons.h"
 
 namespace zedivi {
 namespace {
@@ -78,6 +79,8 @@ TEST_F(ProfileJourney, TheShareOfWinsIsWrittenInTheLanguageOfThePlayer) {
 TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   Launch({"player friends [1003]", R"(player transactions [{"Date":"01/12/2026","Desc":"Gift","ChipsAmount":1},)"
                                    R"({"Date":"02/12/2026","Desc":"Table","ChipsAmount":-150}])"});
+  // The message center counts the friend requests as the lobby starts.
+  player().WaitUntil("the start's requests", [&] { return Calls("GetFriends") == 1; });
   player().Tap("Portrait");
   Opened("stats");
   // A tab tapped while the sheet slides to another is dropped.
@@ -97,7 +100,7 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   player().Tap("Tab1");
   player().Tap("Tab3");
   Opened("transactions-again");
-  EXPECT_EQ(Calls("GetFriends"), 1u);
+  EXPECT_EQ(Calls("GetFriends"), 2u);
   EXPECT_EQ(Calls("GetUserAchievements"), 1u);
   EXPECT_EQ(Calls("GetTransactionHistory"), 1u);
 
@@ -380,6 +383,213 @@ TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheNam
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   player().Tap("OK");
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
+}
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+constexpr char kQuit[] = "ProfileHistory/Top/Quit";
+
+class HistoryJourney : public ProfileJourney {
+ protected:
+  void OpenHistory(const std::string& stage) {
+    player().Tap("Portrait");
+    Opened("stats");
+    player().Tap("PlayerProfile/Top/League");
+    player().Wait(kQuit);
+    player().RunFor(1s);
+    Stage(stage);
+  }
+  /// The texts of the rows' labels of that name, from the top of the screen down.
+  std::vector<std::string> Column(const std::string& label) {
+    std::vector<drive::SeenNode> seen;
+    for (const auto& node : player().Screen()) {
+      if (node.path.ends_with("Row/" + label)) seen.push_back(node);
+    }
+    std::ranges::sort(seen, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& node : seen) texts.push_back(node.text);
+    return texts;
+  }
+  std::vector<std::string> Marks() {
+    std::vector<drive::SeenNode> seen;
+    for (const auto& node : player().Screen()) {
+      if (node.path.find("ProfileHistory/") != std::string::npos && node.path.find("Row/") != std::string::npos &&
+          !node.path.ends_with("Week") && !node.path.ends_with("Score") && !node.path.ends_with("LeagueIcon")) {
+        seen.push_back(node);
+      }
+    }
+    std::ranges::sort(seen, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
+    std::vector<std::string> marks;
+    for (const auto& node : seen) marks.push_back(node.path.substr(node.path.rfind('/') + 1));
+    return marks;
+  }
+};
+
+TEST_F(HistoryJourney, TheBadgeShowsTheSeasonsWeeksNewestFirstWithHowTheLeagueMoved) {
+  Launch({R"(profile periods [{"p":1,"lid":1,"s":120},{"p":2,"lid":2,"s":340},{"p":3,"lid":2,"s":410},)"
+          R"({"p":4,"lid":3,"s":980}])"});
+  OpenHistory("season");
+  EXPECT_EQ(Column("Week"), (std::vector<std::string>{"Week 4", "Week 3", "Week 2", "Week 1"}));
+  EXPECT_EQ(Marks(), (std::vector<std::string>{"Up", "Stay", "Up"}));
+  EXPECT_EQ(player().Read("Description/League"), "Gold");
+  EXPECT_EQ(player().Read("Description/Title"), "LEAGUE SEASON: CURRENT LEAGUE");
+  EXPECT_THAT(player().Read("Description/Timer/End"), HasSubstr("("));
+
+  player().Tap("ProfileHistory/Top/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, Contains("https://zedivi.example/en/help/leagues"));
+
+  // A second tap on the cross while it slides away changes nothing; the profile stays beneath.
+  const std::vector<drive::SeenNode> seen = player().Screen();
+  const Rect quit =
+      std::ranges::find_if(seen, [](const drive::SeenNode& node) { return node.path.ends_with(kQuit); })->rect;
+  player().Tap(kQuit);
+  player().Frames(5);
+  player().Click(quit.Center());
+  player().WaitGone(kQuit);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kClose));
+}
+
+TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {
+  Launch({}, {.locale = "fr_FR"});
+  OpenHistory("season-empty-fr");
+  EXPECT_TRUE(player().Sees("Aucune semaine de cette saison n'est encore terminée."));
+  EXPECT_TRUE(Column("Week").empty());
+  player().Back();
+  player().WaitGone(kQuit);
+
+  std::string periods = "profile periods [";
+  for (int week = 1; week <= 14; ++week)
+    periods += fmt::format(R"({}{{"p":{},"lid":2,"s":{}}})", week > 1 ? "," : "", week, week * 10);
+  Do("standin " + periods + "]");
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  OpenHistory("season-long");
+  EXPECT_EQ(Column("Week").front(), "Semaine 14");
+  player().DragBy("ProfileHistory/Main/Lists/Season", {0, -500});
+  player().RunFor(2s);
+  EXPECT_NE(Column("Week").front(), "Semaine 14");
+  player().Tap(kQuit);
+  player().WaitGone(kQuit);
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  OpenHistory("season-reopened");
+  EXPECT_EQ(Column("Week").front(), "Semaine 14");
+}
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+constexpr char kMenuClose[] = "CustomAvatarMenu/Header/Close";
+
+class AvatarMenuJourney : public ProfileJourney {
+ protected:
+  void OpenMenu(const std::string& stage) {
+    player().Tap("Portrait");
+    Opened("stats");
+    player().Tap("PlayerProfile/Top/Portrait");
+    player().Wait(kMenuClose);
+    player().RunFor(1s);
+    Stage(stage);
+  }
+  size_t Marks() {
+    return std::ranges::count_if(player().Screen(), [](const drive::SeenNode& node) {
+      return node.path.ends_with("Avatar/Container/Face/Icon") && node.text == ui::icons::kDone;
+    });
+  }
+};
+
+TEST_F(AvatarMenuJourney, AnAvatarIsWornAndAFrameBoughtTakenOffAndWornAgain) {
+  Launch();
+  OpenMenu("avatars");
+  EXPECT_EQ(Calls("GetCustomizationShop"), 1u);
+  EXPECT_EQ(Calls("GetUsersLeagueId"), 1u);
+  EXPECT_EQ(Marks(), 0u);
+  player().Tap("AvatarGrid/Content/Row/Avatar/Container");
+  player().WaitUntil("the mark", [&] { return Marks() == 1; });
+  EXPECT_EQ(Calls("UpdateAvatar"), 1u);
+
+  player().Tap("Frames");
+  player().Wait("8,000");
+  Stage("frames");
+  // Not enough chips: nothing is sent.
+  player().Tap("8,000");
+  player().Wait("You do not have enough chips for this frame.");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("PurchaseFrame"), 0u);
+  // Locked until the Gold league.
+  player().Tap("FrameGrid/Content/Row/Frame/Container/Face/Lock/Icon");
+  player().WaitUntil("the league's popup", [&] {
+    return player().Sees("This frame unlocks in the Gold league.") ||
+           player().Sees("This frame unlocks in the Diamond league.");
+  });
+  player().Tap("OK");
+  player().RunFor(1s);
+
+  // The back key leaves the purchase without buying; yes buys and wears it.
+  player().Tap("1,000");
+  player().Wait("Buy this frame?");
+  Stage("purchase");
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("PurchaseFrame"), 0u);
+  player().Tap("1,000");
+  player().Tap("Buy");
+  player().Wait("Take off");
+  EXPECT_EQ(Calls("PurchaseFrame"), 1u);
+  EXPECT_EQ(MainConfig().GetInt("NbChips"), 4000);
+  player().Tap("Take off");
+  player().Wait("Wear");
+  player().Tap("Wear");
+  player().Wait("Take off");
+  EXPECT_EQ(Calls("UpdateFrame"), 2u);
+
+  player().Back();
+  player().WaitGone(kMenuClose);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kClose));
+  // The top bar counted the chips down.
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  EXPECT_EQ(player().Read("Amount"), "4,000");
+}
+
+TEST_F(AvatarMenuJourney, TheLinkOpensItOnceAndItOpensAgainAfterItsClosing) {
+  Launch({}, {.locale = "fr_FR"});
+  auto& links = Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>();
+  links.CheckInGameLink("/custom-avatar/");
+  links.CheckInGameLink("/custom-avatar/");
+
+  player().Wait(kMenuClose);
+  player().RunFor(1s);
+  Stage("menu-fr");
+  EXPECT_EQ(Calls("GetCustomizationShop"), 1u);
+  player().Tap(kMenuClose);
+  player().WaitGone(kMenuClose);
+  player().RunFor(1s);
+  links.CheckInGameLink("/custom-avatar/");
+  player().Wait(kMenuClose);
+  EXPECT_EQ(Calls("GetCustomizationShop"), 2u);
+}
+
+TEST_F(AvatarMenuJourney, ALoadOfMoreThanFiveSecondsClosesItSilently) {
+  Launch({"stall GetCustomizationShop"});
+  auto& links = Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>();
+  links.CheckInGameLink("/custom-avatar/");
+  player().RunFor(7s);
+  EXPECT_FALSE(player().Sees(kMenuClose));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  Do("standin clear");
+  links.CheckInGameLink("/custom-avatar/");
+  player().Wait(kMenuClose);
 }
 
 }  // namespace

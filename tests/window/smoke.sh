@@ -61,7 +61,11 @@ open() {
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # The errors logged, less the desktop store's report that purchasing is not available here, which is expected.
-errors() { grep '^error: ' output | grep -v 'Purchasing is not available on this computer$'; }
+# A computer has no store: its start fails, and so the special offer that needs its products is not shown.
+errors() {
+  grep '^error: ' output | grep -v -e 'Purchasing is not available on this computer$' \
+    -e 'Try to show ShopPromotion Popup with error init product$'
+}
 
 # close MOMENT: the game must be gone within a second of its window's closing, with status 0.
 close() {

@@ -59,6 +59,12 @@ void PlayerShortCutPanelScript::ReportPlayer() {
   RequestClose();
 }
 
+void PlayerShortCutPanelScript::ShowProfile() {
+  if (!isOpen_) return;
+  wantToShowPlayerProfileSetter_->Show(userId_);
+  RequestClose();
+}
+
 void PlayerShortCutPanelScript::AskFriend() {
   if (!isOpen_) return;
   if (friendState_ == FriendState::AddFriend) return AddFriend().Forget(menu_);
@@ -112,6 +118,9 @@ PlayerShortCutPanelScript& BuildPlayerShortCut(Node& parent) {
   panel.avatarImage = ui::BuildUserAvatar(card, Centered({104, 104}));
   const Placement row = Centered({292, theme::kTouchTarget});
   panel.playerNameText = ui::Label(card, "Name", "", theme::kName.Sized(26), Centered({292, 36}));
+  ui::TextButton(card, "Profile", Localize("PLAYER_SHORTCUT_PANEL_PROFILE"), ButtonLook::Secondary, row)
+      .Clicked()
+      .Connect(panel, &Panel::ShowProfile);
   panel.friendButton = ui::TextButton(card, "Friend", "", ButtonLook::Primary, row);
   panel.friendButton->Clicked().Connect(panel, &Panel::AskFriend);
   panel.muteChatButton = ui::TextButton(card, "Mute", "", ButtonLook::Secondary, row);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/chat.h"
-#include "table/chat/report_player.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
 #include "users/profile_services.h"
 #include "users/users_information_service.h"
 
@@ -23,6 +23,7 @@ class PlayerShortCutPanelScript final : public Component {
   void AskFriend();
   void ToggleMute();
   void ReportPlayer();
+  void ShowProfile();
 
   float hideXPosition = 550;
   Ref<Node> content, root;
@@ -43,7 +44,8 @@ class PlayerShortCutPanelScript final : public Component {
   Inject<users::IFriendsService> friendsService_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<game::IChatMuteService> chatMuteService_;
-  Inject<IReportPlayerService> reportPlayerService_;
+  Inject<users::IReportPlayerService> reportPlayerService_;
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
   std::string userId_;
   bool isOpen_ = false;
   PlayerShortCutFriendState friendState_ = PlayerShortCutFriendState::AddFriend;

@@ -2,6 +2,7 @@
 
 #include "engine/io/text.h"
 #include "table/view_support.h"
+#include "ui/icons.h"
 #include "ui/widgets/input_field.h"
 
 namespace zedivi::table {
@@ -27,6 +28,10 @@ void PlayWithFriendsExposer::MyInitialize() {
   avatarReceivedStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& received) {
     if (received->Uid == Uid) avatar->SetAvatarInfo(*received);
   });
+}
+
+void PlayWithFriendsExposer::ShowProfile() const {
+  if (wantToShowPlayerProfileSetter_) wantToShowPlayerProfileSetter_->Show(Uid);
 }
 
 void PlayWithFriendsExposer::SetInvited() {
@@ -87,6 +92,8 @@ void PlayWithFriendsZediviFriendsScript::AddRow(const FriendsAndStatus& entry) {
   row.inviteToPlayButton = ui::TextButton(node, "Invite", Localize("PLAY_WITH_FRIENDS_INVITE"), ButtonLook::Primary,
                                           MiddleRight({12, 2}, {160, 58}));
   row.inviteToPlayButton->Clicked().Connect(row, [this, &row] { inviteFriend.Invoke(row); });
+  row.showProfileButton = ui::IconButton(node, "ShowProfile", ui::icons::kPerson, MiddleRight({184, 0}, ui::kKnobSize));
+  row.showProfileButton->Clicked().Connect(row, &PlayWithFriendsExposer::ShowProfile);
 }
 
 PlayWithFriendsZediviFriendsScript& BuildFriendsList(Node& screen) {

@@ -5,6 +5,7 @@
 #include "ui/kit.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
 namespace zedivi::table {
@@ -13,16 +14,18 @@ namespace zedivi::table {
 class PlayWithFriendsExposer final : public Component {
  public:
   void SetInvited();
+  void ShowProfile() const;
 
   std::string Uid;
   Ref<ui::UserAvatarExposer> avatar;
-  Ref<ui::KitButton> inviteToPlayButton;
+  Ref<ui::KitButton> inviteToPlayButton, showProfileButton;
 
  private:
   void MyInitialize() override;
 
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::IAvatarSpriteInfoStream> avatarReceivedStream_;
+  InjectOptional<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
 };
 
 /// Those who are online, then those playing, then the rest, each by name.

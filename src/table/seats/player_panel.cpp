@@ -5,6 +5,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/session/persistent_data.h"
 #include "table/setting_keys.h"
 #include "table/view_support.h"
 
@@ -101,7 +102,13 @@ void PlayerPanelScript::RefreshMasked() {
 }
 
 void PlayerPanelScript::OnClick() const {
-  if (!userId_.empty() && !masked_ && localSeatId != 0) WantToShowPlayerShortCut.Invoke(userId_);
+  if (userId_.empty() || masked_) return;
+  // The player's own panel opens their profile, which does nothing offline.
+  if (userId_ == MainConfig().GetString(PersistentData::UidKey)) {
+    if (wantToShowPlayerProfileSetter_) wantToShowPlayerProfileSetter_->Show(userId_);
+    return;
+  }
+  WantToShowPlayerShortCut.Invoke(userId_);
 }
 
 void PlayerPanelScript::SetHalo(bool hasHalo) {

@@ -12,6 +12,7 @@
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/sprite_repositories.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
 namespace zedivi::table {
@@ -83,6 +84,8 @@ class PlayerPanelScript final : public Component {
   Ref<ui::UserAvatarExposer> avatarImage;
   Ref<Node> TrumpPanel, pointsGO, betGO, muteIcon;
   Ref<Image> trumpSymbol;
+  /// The player's club, shown over the avatar for a while once drawn.
+  Ref<Image> coatOfArmImage;
   Ref<Arc> timerArc;
   Ref<animbind::PlayerPanelControllerReceiver> playerPanelAnimatorReceiver;
   Ref<Animator> haloAnimator, timerAnimator, pointsAnimator;
@@ -111,6 +114,8 @@ class PlayerPanelScript final : public Component {
   Inject<ICardColorRepo> colorRepo_;
   Inject<SoundManagerScript> soundManager_;
   Inject<game::IGameStartedProvider> game_;
+  /// A table without profiles opens none.
+  InjectOptional<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
 
   int seatId_ = game::kNoSeat;
   std::string userId_, npcId_, playerName_;

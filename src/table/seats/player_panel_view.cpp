@@ -1,6 +1,8 @@
 #include "animbind/halo_controller.h"
 #include "animbind/points_bump_controller.h"
 #include "animbind/turn_timer_controller.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
 
@@ -23,6 +25,10 @@ void BuildPortrait(Node& body, PlayerPanelScript& panel) {
 
   panel.ring = ui::Decoration(body, "Ring", kDisc);
   panel.avatarImage = ui::BuildUserAvatar(body, Stretch(4));
+  Node& coatOfArm = body.AddChild("CoatOfArm", Stretch(-6));
+  coatOfArm.Add<CanvasGroup>(0.f).takesPointer = false;
+  panel.coatOfArmImage = coatOfArm.Add<Image>(Sprite(), ImageFit::Contain);
+  panel.coatOfArmImage->takesPointer = false;
 
   Node& plate = ui::Decoration(body, "Plate", theme::kPlateShape,
                                Centered({0, panel.localSeatId == 0 ? -76.f : -62.f}, {128, 38}))
@@ -95,7 +101,8 @@ PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId) {
   node.Context().BindInstance(panel.names);
   node.Context().BindInstance(panel.avatars);
 
-  if (localSeatId != 0) {
+  // The player's own panel opens their profile, which only the online game has.
+  if (localSeatId != 0 || MainConfig().GetBoolean(kOnlineModeKey)) {
     node.Add<HitArea>();
     node.Add<Button>().onClick.Connect(panel, &PlayerPanelScript::OnClick);
   }

@@ -6,6 +6,7 @@
 #include "standin/web/clubs_world.h"
 #include "standin/web/web_area.h"
 #include "users/player_profile.h"
+#include "users/profile_requests.h"
 #include "users/user_records.h"
 
 // What a player's profile shows: statistics, seasons, the club of the clubs' world and whether the player's club may
@@ -29,10 +30,12 @@ struct ProfileScenario {
   /// The leagues of the current season's periods, oldest first, and the seasons before it, of whoever is asked for.
   std::vector<progression::LeagueHistoryJson> periods;
   std::vector<users::HistoricalStatsJson::SeasonHistory> pastSeasons;
+  /// The player's achievements, of the categories 1 to 4.
+  std::vector<users::GetUserAchievementsItem> achievements;
 
   void Fields(auto& field) {
     field("recruitable", recruitable)("reportTaken", reportTaken)("recruitStatus", recruitStatus);
-    field("periods", periods)("pastSeasons", pastSeasons);
+    field("periods", periods)("pastSeasons", pastSeasons)("achievements", achievements);
   }
 };
 
@@ -100,7 +103,12 @@ void InstallProfileArea(StandIn& standIn) {
                [&scenario](Account&, const Json&) { return Status(scenario.reportTaken); });
   OnPlayerCall(standIn, "Clubs/SendRecruitUserRequest",
                [&scenario](Account&, const Json&) { return Status(scenario.recruitStatus); });
-  standIn.OnCommand("profile", "[recruitable|reportTaken|recruitStatus|periods|pastSeasons VALUE]",
+  OnPlayerCall(standIn, "Lobby/GetUserAchievements", [&scenario](Account&, const Json&) {
+    Json items = Json::Array();
+    for (auto item : scenario.achievements) items.Append(ToJson(item));
+    return items;
+  });
+  standIn.OnCommand("profile", "[recruitable|reportTaken|recruitStatus|periods|pastSeasons|achievements VALUE]",
                     [&scenario](const Words& words) { return Edit(scenario, words); });
 }
 

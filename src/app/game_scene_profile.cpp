@@ -1,0 +1,41 @@
+#include "app/game_scene_wiring.h"
+#include "foundation/streams/bindings.h"
+#include "game/in_game_spinner.h"
+#include "profile/profile_installer.h"
+#include "shop/chips/transaction_history.h"
+#include "signin/sign_in.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
+#include "ui/widgets/spinner.h"
+#include "users/friends_service.h"
+
+namespace zedivi::app {
+namespace {
+
+/// The profile's own waits show the spinner over everything at the table too.
+class ProfileSpinnerAtTable final : public AbstractController {
+  void InitializeController() override {
+    requests_->Subscribe(*this,
+                         [this](const users::PlayerProfilesSpinnerInfo& info) { spinner_->ShowSpinner(info.Show); });
+  }
+
+  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<users::IPlayerProfileShowSpinnerStream> requests_;
+};
+
+}  // namespace
+
+void WireProfile(const GameScene& scene, ui::ScreenHost& host) {
+  Node& root = host.Root();
+  Container& context = root.Context();
+  shop::TransactionHistoryInstaller::InstallBindings(context);
+  users::FriendsServiceInstaller::InstallBindings(context);
+  signin::AddAccountServices(root, scene.popups);
+  profile::InstallPlayerProfile(host);
+  context.BindInstance(ui::BuildSpinner(root, "SpinnerTopMost")).WithId("SpinnerTopMost");
+  context.Bind<game::ShowInGameSpinnerTopMostStream>().WithoutSelf();
+  BindController<game::SpinnerInGameTopMostController>(context);
+  BindController<ProfileSpinnerAtTable>(context);
+}
+
+}  // namespace zedivi::app

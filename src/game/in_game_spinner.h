@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "profile/other_profile.h"
+#include "ui/widgets/spinner.h"
+
+// The table's spinner over everything, while a profile waits for the answer to a recruitment.
+
+namespace zedivi::game {
+
+struct IShowInGameSpinnerTopMostStream : virtual IObservable<bool> {};
+
+/// True at each request to recruit a player from a profile, false at each answer.
+class ShowInGameSpinnerTopMostStream final : public AbstractHotStream<bool, IShowInGameSpinnerTopMostStream> {
+  Observable<bool> Describe() override {
+    return playerProfileRecruitPlayerStream_->MapTo(true).Merge(sendRecruitUserAnswerStream_->MapTo(false));
+  }
+
+  Inject<users::IPlayerProfileRecruitPlayerStream> playerProfileRecruitPlayerStream_;
+  Inject<profile::ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
+};
+
+class SpinnerInGameTopMostController final : public AbstractController {
+  void InitializeController() override {
+    showInGameSpinnerTopMostStream_->Subscribe(*this, [this](bool shown) { spinner_->ShowSpinner(shown); });
+  }
+
+  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<IShowInGameSpinnerTopMostStream> showInGameSpinnerTopMostStream_;
+};
+
+}  // namespace zedivi::game

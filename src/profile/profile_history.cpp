@@ -1,0 +1,142 @@
+#include "profile/profile_history.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/io/text.h"
+#include "foundation/helpers/animation_helper.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "ui/theme.h"
+
+namespace zedivi::profile {
+
+using users::LeagueId;
+using users::LeagueProgression;
+
+std::string LeagueNameOf(LeagueId id) {
+  if (id == LeagueId::None) return Localize("LEAGUE_NAME_UNRANKED");
+  return Localize(fmt::format("LEAGUE_NAME_ID_{}", static_cast<int>(id)));
+}
+
+Color LeagueColorOf(LeagueId id) {
+  switch (id) {
+    case LeagueId::Bronze: return Color::Hex(0xD08A4E);
+    case LeagueId::Silver: return Color::Hex(0xC9D3D6);
+    case LeagueId::Gold: return ui::theme::kGold;
+    case LeagueId::Platinum: return Color::Hex(0x8FE3D2);
+    case LeagueId::Diamond: return Color::Hex(0x7CC8FF);
+    case LeagueId::Elite: return Color::Hex(0xF0607A);
+    default: return ui::theme::kMuted;
+  }
+}
+
+void ProfileHistoryDesc::SetView(ProfileHistoryMode mode, const progression::LeagueHistory* league, int32_t end) {
+  if (!league) return SetInfos(mode, LeagueId::None, "", end);
+  SetInfos(mode, league->Id, league->NameLeague, end);
+}
+
+void ProfileHistoryDesc::SetInfos(ProfileHistoryMode mode, LeagueId id, const std::string& leagueName, int32_t end) {
+  infoIconLeague->SetColor(LeagueColorOf(id));
+  infoLeague->SetText(LeagueNameOf(id));
+  auto& localization = LocalizationManager::Instance();
+  switch (mode) {
+    case ProfileHistoryMode::LEAGUES:
+      infoBack->SetFill(colorLeague);
+      infoTitle->SetText(ToUpper(Localize(TITLE_DESC_HISTORY_LEAGUES)));
+      timerContainer->SetActive(false);
+      return;
+    case ProfileHistoryMode::SEASON:
+      infoBack->SetFill(colorSeason);
+      infoTitle->SetText(
+          ToUpper(Localize(TITLE_DESC_HISTORY_SEASON, {{"%SEASON_NAME%", localization.GetSeasonName(leagueName)}})));
+      timerContainer->SetActive(true);
+      dateEndSeason->SetText(fmt::format("{} ({})", localization.GetDate(end), localization.GetHourOfDay(end)));
+      return;
+    default: LogError("Unknown mode in ProfileHistoryDesc: {0}", static_cast<int>(mode));
+  }
+}
+
+void ProfileSeasonHistoryExposer::SetLeagueHistoryExposed(const progression::LeagueHistory& toShow) {
+  currentLeague = toShow;
+  leagueImage->SetColor(LeagueColorOf(toShow.Id));
+  title->SetText(Localize(KeySeasonWeek, {{"%PERIOD_NB%", LocalizeNumber(toShow.Period)}}));
+  score->SetText(Localize(KeyScore, {{KeyReplaceScore, LocalizeNumber(toShow.Score)}}));
+  for (size_t index = 0; index < progression.size(); ++index) {
+    progression[index]->SetActive(static_cast<int>(index) == static_cast<int>(toShow.Progression));
+  }
+}
+
+void ProfileLeaguesHistoryExposer::SetLeagueHistoryExposed(const progression::LeagueHistory& toShow) {
+  currentLeague = toShow;
+  leagueImage->SetColor(LeagueColorOf(toShow.Id));
+  const std::string unranked = Localize(KeyLeagueUnranked);
+  title->SetText(toShow.NameLeague.empty()
+                     ? unranked
+                     : LocalizationManager::Instance().GetSeasonName(toShow.NameLeague, unranked));
+  rank->SetText(Localize(KeyRank, {{"%RANK%", LocalizeNumber(toShow.Rank)}}));
+  leagueName->SetText(LeagueNameOf(toShow.Id));
+}
+
+LeagueProgression CanvasProfileHistory::GetProgression(LeagueId currentId, LeagueId nextId) {
+  if (currentId == LeagueId::None || nextId == LeagueId::None) return LeagueProgression::None;
+  if (currentId < nextId) return LeagueProgression::Up;
+  if (nextId < currentId) return LeagueProgression::Down;
+  return LeagueProgression::Stay;
+}
+
+void CanvasProfileHistory::MyInitialize() { quitButton->Clicked().Connect(*this, &CanvasProfileHistory::RequestQuit); }
+
+void CanvasProfileHistory::ReceiveSeasonHistory(const std::vector<progression::LeagueHistory>& history,
+                                                int32_t timeLeft) {
+  if (GetNode().IsActiveInHierarchy()) return;
+  GetNode().SetActive(true);
+  std::vector<progression::LeagueHistory> newestFirst(history.rbegin(), history.rend());
+  for (size_t index = 0; index < newestFirst.size(); ++index) {
+    newestFirst[index].Progression =
+        index == 0 ? LeagueProgression::None : GetProgression(newestFirst[index].Id, newestFirst[index - 1].Id);
+  }
+  leaguesListContainer->SetActive(false);
+  seasonListContainer->SetActive(!newestFirst.empty());
+  seasonManagerList->SetItemsAndMode(newestFirst);
+  titleHistory->SetText(Localize(TitleSeason));
+  emptyHistory->SetText(Localize(EmptySeason));
+  emptyHistory->GetNode().SetActive(newestFirst.empty());
+  descHistory->SetView(ProfileHistoryMode::SEASON, newestFirst.empty() ? nullptr : &newestFirst.front(), timeLeft);
+  Open();
+}
+
+void CanvasProfileHistory::ReceiveLeagueHistory(const std::vector<progression::LeagueHistory>& history) {
+  if (GetNode().IsActiveInHierarchy()) return;
+  GetNode().SetActive(true);
+  leaguesManagerList->SetItemsAndMode(history);
+  titleHistory->SetText(Localize(TitleLeagues));
+  emptyHistory->SetText(Localize(EmptyLeagues));
+  emptyHistory->GetNode().SetActive(history.empty());
+  leaguesListContainer->SetActive(!history.empty());
+  seasonListContainer->SetActive(false);
+  const progression::LeagueHistory* best = nullptr;
+  for (const auto& entry : history) {
+    if (!best || entry.Id > best->Id) best = &entry;
+  }
+  descHistory->SetView(ProfileHistoryMode::LEAGUES, best, 0);
+  Open();
+}
+
+void CanvasProfileHistory::Open() {
+  AnimationHelper::InitBeforeOpen(*top, *main);
+  AnimationHelper::GetOpeningSequence(*top, *main);
+}
+
+void CanvasProfileHistory::RequestQuit() {
+  if (closing_ || !GetNode().IsActiveInHierarchy()) return;
+  closing_ = true;
+  AnimationHelper::GetClosingSequence(*top, *main).OnComplete([this] {
+    closing_ = false;
+    GetNode().SetActive(false);
+  });
+}
+
+void CanvasProfileHistory::InfoClickedHandler() { onHelp.Invoke(config_->GetString(LeagueFaqIdKey)); }
+
+}  // namespace zedivi::profile

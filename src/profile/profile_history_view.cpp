@@ -1,0 +1,99 @@
+#include "lists/list_view.h"
+#include "profile/profile_history.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+
+namespace zedivi::profile {
+namespace {
+
+using namespace ui;
+
+constexpr float kHeaderHeight = 96;
+constexpr int kRowPitch = 88;
+constexpr int kRowViews = 9;
+
+Node& RowPlate(Node& slot) { return Plate(slot, "Row", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode(); }
+
+ProfileSeasonHistoryExposer& BuildSeasonRow(Node& slot) {
+  Node& row = RowPlate(slot);
+  auto& exposer = row.Add<ProfileSeasonHistoryExposer>();
+  exposer.leagueImage = Label(row, "LeagueIcon", icons::kTrophy, theme::kIcon.Sized(44), MiddleLeft({16, 0}, {48, 48}));
+  exposer.title = Label(row, "Week", "", theme::kName, Stretch({80, 0, 300, 0}), TextAlign::Left);
+  exposer.score = Label(row, "Score", "", theme::kName, MiddleRight({84, 0}, {200, 36}), TextAlign::Right);
+  exposer.progression.emplace_back(row.AddChild("None", MiddleRight({20, 0}, {48, 48})));
+  exposer.progression.emplace_back(Icon(row, icons::kUp, MiddleRight({20, 0}, {48, 48}), theme::kMint).GetNode());
+  exposer.progression.emplace_back(Icon(row, icons::kRemove, MiddleRight({20, 0}, {48, 48}), theme::kMist).GetNode());
+  exposer.progression.emplace_back(Icon(row, icons::kDown, MiddleRight({20, 0}, {48, 48}), theme::kRuby).GetNode());
+  const char* names[] = {"None", "Up", "Stay", "Down"};
+  for (size_t index = 0; index < exposer.progression.size(); ++index) exposer.progression[index]->SetName(names[index]);
+  return exposer;
+}
+
+ProfileLeaguesHistoryExposer& BuildLeaguesRow(Node& slot) {
+  Node& row = RowPlate(slot);
+  auto& exposer = row.Add<ProfileLeaguesHistoryExposer>();
+  exposer.leagueImage = Label(row, "LeagueIcon", icons::kTrophy, theme::kIcon.Sized(44), MiddleLeft({16, 0}, {48, 48}));
+  exposer.title = Label(row, "Season", "", theme::kName, TopBand(30, 10, 80), TextAlign::Left);
+  exposer.leagueName = Label(row, "League", "", theme::kCaption, BottomBand(26, 12, 80), TextAlign::Left);
+  exposer.rank = Label(row, "Rank", "", theme::kName, MiddleRight({20, 0}, {200, 36}), TextAlign::Right);
+  return exposer;
+}
+
+ProfileHistoryDesc& BuildDescription(Node& parent, const Placement& placement) {
+  auto& back = Plate(parent, "Description", theme::kPanelShape, placement);
+  auto& desc = back.GetNode().Add<ProfileHistoryDesc>();
+  desc.infoBack = back;
+  desc.colorSeason = theme::kPanelFill;
+  desc.colorLeague = theme::kRaisedFill;
+  Node& node = back.GetNode();
+  desc.infoTitle = Label(node, "Title", "", theme::kTitle.Sized(24), TopBand(64, 20, 16));
+  desc.infoIconLeague =
+      Label(node, "LeagueIcon", icons::kTrophy, theme::kIcon.Sized(112), TopCenter({0, 96}, {120, 120}));
+  desc.infoLeague = Label(node, "League", "", theme::kHeading, TopBand(44, 224, 16));
+  Node& timer = node.AddChild("Timer", BottomBand(40, 24, 16));
+  desc.timerContainer = timer;
+  Icon(timer, icons::kTimer, MiddleLeft({0, 0}, {36, 36}), theme::kMist);
+  desc.dateEndSeason = Label(timer, "End", "", theme::kCaption, Stretch({44, 0, 0, 0}), TextAlign::Left);
+  return desc;
+}
+
+}  // namespace
+
+CanvasProfileHistory& BuildProfileHistory(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "ProfileHistory"});
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  auto& history = node.Add<CanvasProfileHistory>();
+  fullscreen.onCloseFullscreenPopup.Connect(history, &CanvasProfileHistory::RequestQuit);
+
+  Node& top = node.AddChild("Top", TopBand(kHeaderHeight));
+  history.top = top;
+  Plate(top, "Background", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, Stretch());
+  history.titleHistory = Label(top, "Title", "", theme::kTitle, Stretch({24, 0, 200, 0}), TextAlign::Left);
+  IconButton(top, "Info", icons::kInfo, MiddleRight({104, 0}, kKnobSize))
+      .Clicked()
+      .Connect(history, &CanvasProfileHistory::InfoClickedHandler);
+  history.quitButton = IconButton(top, "Quit", icons::kClose, MiddleRight({24, 0}, kKnobSize));
+
+  constexpr float margin = theme::kScreenMargin + 8;
+  Node& main = node.AddChild("Main", Stretch({margin, kHeaderHeight + 16, margin, theme::kScreenMargin}));
+  history.main = main;
+  history.descHistory = BuildDescription(main, LeftBand(380));
+  Node& lists = main.AddChild("Lists", Stretch({400, 0, 0, 0}));
+  history.emptyHistory = Label(lists, "Empty", "", theme::kBody, Stretch());
+
+  const lists::ListShape shape{.vertical = true, .pitch = kRowPitch, .views = kRowViews};
+  auto season = lists::AssembleList<ProfileSeasonHistoryInfinitList, ProfileSeasonHistoryListManager>(
+      lists, "Season", Stretch(), shape, BuildSeasonRow);
+  history.seasonListContainer = season.frame.window;
+  history.seasonManagerList = season.models;
+  auto leagues = lists::AssembleList<ProfileLeaguesHistoryInifinitList, ProfileLeaguesHistoryListManager>(
+      lists, "Leagues", Stretch(), shape, BuildLeaguesRow);
+  history.leaguesListContainer = leagues.frame.window;
+  history.leaguesManagerList = leagues.models;
+  node.SetActive(false);
+  return history;
+}
+
+}  // namespace zedivi::profile

@@ -1,0 +1,79 @@
+#include "journeys/table_journey.h"
+#include "standin/stand_in.h"
+
+namespace zedivi {
+namespace {
+
+constexpr char kOther[] = "PlayerProfileOther/Top/Close";
+
+class TableProfileJourney : public TableJourney {
+ protected:
+  void GoOnline() {
+    Prepare({.online = true});
+    Do("standin player tutorialsSeen [1,2,6]");
+    Start();
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+};
+
+TEST_F(TableProfileJourney, PanelsOpenProfilesAndAReportCountsForTheProfileAndThePanelAlike) {
+  GoOnline();
+  Do("goto table zedivi");
+  player().Tap("Player1");
+  player().Tap("PlayerShortCut/Content/Slide/Panel/Profile");
+  player().Wait(kOther);
+  player().RunFor(1s);
+  Stage("other-at-table");
+  EXPECT_EQ(player().Read("PlayerProfileOther/Top/UserId"), "ID: 1001");
+  player().Tap("Actions/Report");
+  player().Tap("Yes");
+  player().Wait("Thank you. We will look into it.");
+  player().Tap("Report a player");
+  player().RunFor(1s);
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  player().RunFor(1s);
+
+  // The panel about the player knows the report of their profile.
+  player().Tap("Player1");
+  player().Tap("PlayerShortCut/Content/Slide/Panel/Report");
+  player().Wait("You have just reported this player.");
+  EXPECT_EQ(Calls("ReportAbuse"), 1u);
+  player().Tap("Report a player");
+  player().RunFor(1s);
+
+  player().Tap("Player0");
+  player().Wait("PlayerProfile/Top/Close");
+  player().RunFor(1s);
+  Stage("own-at-table");
+  EXPECT_EQ(player().Read("PlayerProfile/Top/UserId"), "ID: 5001");
+  player().Back();
+  player().WaitGone("PlayerProfile/Top/Close");
+}
+
+TEST_F(TableProfileJourney, AFriendsRowOfThePlayWithFriendsPanelOpensTheirProfile) {
+  GoOnline();
+  Do("goto lobby");
+  for (const char* step : {"ZediviTile", "Dot0", "Room105"}) {
+    player().Tap(step);
+    player().RunFor(1s);
+  }
+  player().Tap("InviteFriends");
+  player().Tap("Friend1003/ShowProfile");
+  player().Wait(kOther);
+  player().RunFor(1s);
+  Stage("friend-from-invitations");
+  EXPECT_EQ(player().Read("PlayerProfileOther/Top/UserId"), "ID: 1003");
+}
+
+TEST_F(TableProfileJourney, OfflineTheOwnPanelTakesNoTap) {
+  Prepare({});
+  Start();
+  Do("goto table zedivi");
+  player().Wait("Player0/Body/Plate/Name");
+  player().RunFor(2s);
+  EXPECT_FALSE(player().CanTap("Player0"));
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -225,8 +225,8 @@ struct CoatOfArms : EngineTest {
       context.BindInstance<AbstractConfigAsset>(MainConfig());
       context.Bind<web::ObservableEngineWebRequestAssetBundleService>().WithoutSelf();
       context.BindInstance(clubs).As<IClubsCoatOfArmService>();
-      InstallCoatOfArm(context);
-      InstallClubsCoatOfArmScene(context);
+      CoatOfArmInstallerSO::InstallBindings(context);
+      ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
     });
     scene = &LoadScene();
   }
@@ -391,17 +391,23 @@ TEST_F(CoatOfArms, UnknownClubsAreFetchedInOneCallAWindowOnceAnyCoatOfArmsIsKnow
   EXPECT_FALSE(Material(6, CoatOfArmBundleType::Low)->IsInit());
 }
 
-TEST_F(CoatOfArms, ALaterScenesServiceStartsFromTheLastVersionGiven) {
+TEST_F(CoatOfArms, ALaterOnlineScenesServiceStartsFromTheLastVersionGiven) {
   Version("1");
-  Container table(&Scenes().Project());
-  table.BindInstance(clubs).As<IClubsCoatOfArmService>();
-  InstallCoatOfArm(table);
-  table.Start();
-  table.Resolve<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({std::make_shared<CoatOfArm>(7, Elems())});
-  auto& image = scene->AddChild("Table").Add<Image>();
-  table.Resolve<ICoatOfArmImageLowRequestSetter>().SetImageRequest({image, 7});
-  ASSERT_TRUE(RunUntil([&] { return image.GetSprite().PixelSize().width == 96; }));
-  table.Dispose();
+  ASSERT_TRUE(RunUntil([&] { return !Downloads().empty(); }));
+  server.ForgetCalls();
+  for (const bool online : {false, true}) {
+    MainConfig().SetBool("OnlineMode", online);
+    Container table(&Scenes().Project());
+    table.BindInstance(clubs).As<IClubsCoatOfArmService>();
+    CoatOfArmInstallerSO::InstallBindings(table);
+    table.Start();
+    table.Resolve<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({std::make_shared<CoatOfArm>(7, Elems())});
+    auto& image = scene->AddChild("Table").Add<Image>();
+    table.Resolve<ICoatOfArmImageLowRequestSetter>().SetImageRequest({image, 7});
+    EXPECT_EQ(RunUntil([&] { return image.GetSprite().PixelSize().width == 96; }, 10s), online);
+    if (!online) EXPECT_THAT(Downloads(), IsEmpty()) << "clubs are online only";
+    table.Dispose();
+  }
 }
 
 /// The stand-in's club calls for a player: its answer to a body, as JSON.

@@ -54,9 +54,9 @@ void AddClubs(LobbyParts& parts) {
   // The coats of arms, before the clubs that show them.
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
-  clubs::InstallClubs(context);
-  clubs::InstallUserMessages(context);
-  clubs::InstallClubsMembers(context);
+  clubs::ClubsInstallerSO::InstallBindings(context);
+  clubs::UserMessageInstaller::InstallBindings(context);
+  clubs::ClubsMembersInstallerSO::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);
 
   using lobby::kHideSpinnerSource;

@@ -11,6 +11,8 @@
 
 namespace zedivi::clubs {
 
+struct ICoatOfArmAssetsVersionSetter;
+
 /// The end of the sign-in, as the clubs hear of it.
 struct IClubsSignInOverStream : virtual IObservable<Unit> {};
 /// Each fetch of the configuration that failed: what was waiting for it is waiting no more.

@@ -127,6 +127,11 @@ class FrameListGridCellExposer final : public Component {
   void SetImage(const Sprite& frame, int price, std::optional<users::LeagueId> lockLeague,
                 users::CustomisationItemState state);
   void UpdateState(users::CustomisationItemState state);
+  void SetLoading();
+  void SetAvailable();
+  void SetNotPurchased();
+  void SetLocked();
+  void SetSelected();
 
   Gradient selectedColor, unselectedColor;
   Ref<Shape> backgroundImage;
@@ -223,6 +228,11 @@ class MenuCustomAvatarController final : public AbstractController {
   Task<bool> MenuCustomAvatarOpening(CancellationToken token);
   Task<> MenuCustomAvatarClosing(CancellationToken token);
   Task<MenuCustomAvatarAction> WaitForAction(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitFoRequestExit(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitForRequestChangeList(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitForRequestCustomAvatar(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitForRequestPartnerAvatar(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitForRequestFrame(CancellationToken token);
   Task<> ChangeSectionAction(CancellationToken token);
   Task<> SelectCustomAvatarAction(CancellationToken token);
   Task<> SelectPartnerAvatarAction(CancellationToken token);
@@ -277,7 +287,25 @@ class MenuCustomAvatarController final : public AbstractController {
   Subject<int> categoryClicks_;
 };
 
-/// Binds the menu, its stream, its loader, the grids' fill functions and the click channels, and builds its view.
-void InstallMenuCustomAvatar(ui::ScreenHost& host);
+/// Fills the avatars' cells: the picture, the mark of the one worn, and the taps.
+struct MenuCustomAvatarUpdateItemView {
+  static GridAvatarList::UpdateFunc Create(Container& context);
+};
+
+/// Fills the frames' cells in the look of their state, which they follow, and reports their taps.
+struct MenuFrameUpdateItemView {
+  static GridFrameList::UpdateFunc Create(Container& context);
+  /// The league that a frame waits for, or none for a frame that waits for none.
+  static std::optional<users::LeagueId> GetLockSprite(users::CustomisationUnlockType modelUnlockType,
+                                                      const std::string& modelUnlockValue);
+};
+
+/// Binds the menu's controller, its stream, its loader and the click channels.
+struct MenuCustomAvatarInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// Builds the menu, a full-size panel of the host, with its grids and popups, and installs it.
+void BuildCustomAvatarMenu(ui::ScreenHost& host);
 
 }  // namespace zedivi::profile

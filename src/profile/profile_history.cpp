@@ -85,6 +85,14 @@ LeagueProgression CanvasProfileHistory::GetProgression(LeagueId currentId, Leagu
   return LeagueProgression::Stay;
 }
 
+void CanvasProfileHistory::SetProgression(std::vector<progression::LeagueHistory>& newestFirst) {
+  // Each period against the one after it, which comes just before it here.
+  for (size_t index = 0; index < newestFirst.size(); ++index) {
+    newestFirst[index].Progression =
+        index == 0 ? LeagueProgression::None : GetProgression(newestFirst[index].Id, newestFirst[index - 1].Id);
+  }
+}
+
 void CanvasProfileHistory::MyInitialize() { quitButton->Clicked().Connect(*this, &CanvasProfileHistory::RequestQuit); }
 
 void CanvasProfileHistory::ReceiveSeasonHistory(const std::vector<progression::LeagueHistory>& history,
@@ -92,10 +100,7 @@ void CanvasProfileHistory::ReceiveSeasonHistory(const std::vector<progression::L
   if (GetNode().IsActiveInHierarchy()) return;
   GetNode().SetActive(true);
   std::vector<progression::LeagueHistory> newestFirst(history.rbegin(), history.rend());
-  for (size_t index = 0; index < newestFirst.size(); ++index) {
-    newestFirst[index].Progression =
-        index == 0 ? LeagueProgression::None : GetProgression(newestFirst[index].Id, newestFirst[index - 1].Id);
-  }
+  SetProgression(newestFirst);
   leaguesListContainer->SetActive(false);
   seasonListContainer->SetActive(!newestFirst.empty());
   seasonManagerList->SetItemsAndMode(newestFirst);

@@ -114,6 +114,7 @@ class CanvasProfileHistory final : public Component {
   void MyInitialize() override;
   void OnDisabled() override { informHistoryClosed.Invoke(); }
   void Open();
+  static void SetProgression(std::vector<progression::LeagueHistory>& newestFirst);
 
   Inject<AbstractConfigAsset> config_;
   bool closing_ = false;

@@ -592,3 +592,23 @@ TEST_F(AvatarMenuJourney, ALoadOfMoreThanFiveSecondsClosesItSilently) {
 
 }  // namespace
 }  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+class ProfileMonkeyJourney : public ProfileJourney {};
+
+TEST_F(ProfileMonkeyJourney, RandomInputOverTheOpenProfileAndMenuLogsNoError) {
+  Launch({"player friends [1003]"});
+  player().Tap("Portrait");
+  Opened("monkey-profile");
+  player().Monkey(150);
+  player().RunFor(3s);
+  Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>().CheckInGameLink("/custom-avatar/");
+  player().RunFor(2s);
+  player().Monkey(150);
+  player().RunFor(3s);
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -16,7 +16,8 @@ set(CMAKE_CXX_FLAGS_CHECK
 set(CMAKE_CXX_FLAGS_COVERAGE "-O0 -fprofile-instr-generate -fcoverage-mapping")
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer-no-link")
 # Identical code folding merges the copies of a function that templates leave, when nothing takes their address.
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections -Wl,--icf=safe")
+# Relative relocations are packed, which leaves 0.1 MB of them to read at start in place of 0.9 MB.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections -Wl,--icf=safe -Wl,-z,pack-relative-relocs")
 
 # The standard library's own stable_sort calls a deprecated function.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter

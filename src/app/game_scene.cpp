@@ -1,4 +1,10 @@
 #include "app/game_scene.h"
+#include "progression/grand_slam_repositories.h"
+#include "progression/leagues/league_repo.h"
+
+#include "clubs/clubs_installer.h"
+#include "clubs/coat_of_arms/coat_of_arm_installer.h"
+#include "table/clubs/table_coat_of_arms.h"
 
 #include "app/game_scene_wiring.h"
 #include "foundation/config/setting_keys.h"
@@ -89,6 +95,11 @@ void BuildGameScene(Node& root) {
   game::InGameInstaller::InstallBindings(root.Context());
   BuildSoundManager(root);
   webservice::AddWebservice(root);
+  // The leagues' pictures and names, for the players of the game's result.
+  auto& leagues = root.Add<progression::LeagueRepoScript>();
+  leagues.LoadArt();
+  root.Context().BindInstance(leagues);
+  progression::AddGrandSlamRepositories(root);
 
   Node& logic = root.AddChild("Logic");
   table::AddBound<game::InGameRoomConfigScript>(logic);
@@ -99,6 +110,11 @@ void BuildGameScene(Node& root) {
                         .popups = ui::BuildPopups(root),
                         .spinner = ui::BuildSpinner(root, "Spinner")};
   table::BuildDeclarations(scene.view);
+  // The players' clubs, in online games.
+  clubs::InstallCoatOfArm(root.Context());
+  clubs::InGameClubsInstallerSO::InstallBindings(root.Context());
+  table::InstallPlayerPanelCoatOfArm(root.Context());
+  table::InstallInGameBackground(root.Context(), "table/print_fr", "table/print_en", "table/print_empty");
   shell::InstallTableTutorial(root);
   scene.spinner.ShowSpinner(true);
 

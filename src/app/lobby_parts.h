@@ -58,9 +58,17 @@ void AddLobbyPrompts(LobbyParts& parts);
 void AddLobbyLinks(LobbyParts& parts);
 /// The message center: the gifts to claim and the friend requests, from the top bar's gift button and the links.
 void AddMessagesCenter(LobbyParts& parts);
+/// The leagues: the screen of the player's group, the friends and each league's top, and a period's result.
+void AddLeagues(LobbyParts& parts);
+/// The timed events: the running one's leaderboard, a finished one's result and the gift of one that begins.
+void AddEvents(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
 /// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.
 void AddLobbyAds(LobbyParts& parts);
+/// The chips shop, its ways in from the top menu and the lobby, and the chest of a purchase.
+void AddShop(LobbyParts& parts);
+/// The clubs: their screen from the burger menu and the links, the club chat, and the badge.
+void AddClubs(LobbyParts& parts);
 
 }  // namespace zedivi::app

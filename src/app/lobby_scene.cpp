@@ -243,8 +243,12 @@ void BuildLobbyScene(Node& root) {
   AddLobbyPrompts(parts);
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
+  AddLeagues(parts);
+  AddEvents(parts);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
+  AddShop(parts);
+  AddClubs(parts);
   shell::InstallLobbyTutorial(root);
   AddPendingLobbySteps(parts);
 }

@@ -1,6 +1,10 @@
 #include "app/pending.h"
 
 #include "app/lobby_parts.h"
+#include "clubs/chat/chat_streams.h"
+#include "clubs/club_chat/unread_counts.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
+#include "clubs/discovery/request_counts.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
@@ -120,14 +124,28 @@ void AddProfile(LobbyParts& parts) {
       links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
 }
 
+// What the club chat and the clubs' discovery will give: no text to send, and nothing waiting.
+class NoClubChatText final : public AbstractBasicStream<std::string, clubs::chat::IClientGroupMessageToSendStream> {
+  Observable<std::string> Describe() override { return {}; }
+};
+template <class Interface>
+class NothingWaiting final : public AbstractBasicStream<int, Interface> {
+  Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
+};
+
+void AddClubsStandIns(Container& context) {
+  BindStream<NoClubChatText>(context);
+  BindStream<NothingWaiting<clubs::IChatNbUnreadStream>>(context);
+  BindStream<NothingWaiting<clubs::IDiaryNbUnreadStream>>(context);
+  BindStream<NothingWaiting<clubs::INbJoinRequestWaitingStream>>(context);
+  BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
+}
+
 void SkipUnattendedWaits(LobbyParts& parts) {
   auto& logic = *parts.logic;
   const auto skip = [&](auto& wait) {
     if (!wait.HasListeners()) wait.Connect(logic, [&logic] { logic.NextState(false); });
   };
-  skip(logic.OnEventResult);
-  skip(logic.GoToEventGiftEvt);
-  skip(logic.RequestLeagueResultEvent);
   skip(logic.OnGrandSlamResult);
 }
 
@@ -136,6 +154,7 @@ void SkipUnattendedWaits(LobbyParts& parts) {
 void AddPendingLobbySteps(LobbyParts& parts) {
   AddProfile(parts);
   AddTutorialDialog(parts);
+  AddClubsStandIns(parts.root.Context());
   SkipUnattendedWaits(parts);
 }
 

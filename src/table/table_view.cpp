@@ -1,5 +1,6 @@
 #include "table/table_view.h"
 
+#include "animbind/background_coat_of_arm_controller.h"
 #include "animbind/score_panel_controller.h"
 #include "engine/canvas/screen.h"
 #include "foundation/components/safe_zone.h"
@@ -27,10 +28,41 @@
 namespace zedivi::table {
 namespace {
 
+/// The print on the cloth, or the best club of the table's players, with its reward.
+void BuildPrint(Node& parent) {
+  Container& context = parent.Context();
+  Image& print =
+      ui::Picture(parent, "Print", fmt::format("table/print_{}", LanguageSuffix()), Centered(kTableCentre, {536, 244}));
+  context.BindInstance(print).WithId("InGame/Background/Main");
+  Node& club = print.GetNode().AddChild("Club");
+  club.Add<CanvasGroup>(0.f).takesPointer = false;
+  club.SetActive(false);
+  Image& coatOfArm = club.AddChild("CoatOfArm", Centered({0, 26}, {150, 150})).Add<Image>(Sprite(), ImageFit::Contain);
+  coatOfArm.takesPointer = false;
+  context.BindInstance(coatOfArm).WithId("InGame/Background/Club/CoatOfArm");
+  Text& name = ui::Label(club, "ClubName", "", theme::kName.In(theme::kGold), Centered({0, -66}, {420, 32}));
+  context.BindInstance(name).WithId("InGame/Background/Club/ClubName");
+
+  // The medal, and the month that won it, under the name.
+  Node& reward = club.AddChild("Reward", Centered({0, -100}, {420, 34}));
+  reward.SetActive(false);
+  for (const auto& [rank, sprite] :
+       {std::pair{"Gold", "rewards/medal_gold"}, std::pair{"Silver", "rewards/medal_silver"},
+        std::pair{"Bronze", "rewards/medal_bronze"}}) {
+    Image& medal = ui::Picture(reward, rank, sprite, Centered({-150, 0}, {34, 34}));
+    context.BindInstance(medal).WithId(fmt::format("InGame/Background/CoatOfArm/Reward/{}", rank));
+  }
+  Text& text = ui::Label(reward, "Text", "", theme::kCaption, Centered({20, 0}, {300, 30}));
+  context.BindInstance(text).WithId("InGame/Background/CoatOfArm/Reward/Text");
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::BackgroundCoatOfArmController>(print.GetNode());
+  context.BindInstance(*receiver).WithId("InGame/Background/Main");
+}
+
 void BuildBackground(Node& parent) {
   Node& node = parent.AddChild("Background");
   ui::Felt(node);
-  ui::Picture(node, "Print", fmt::format("table/print_{}", LanguageSuffix()), Centered(kTableCentre, {536, 244}));
+  BuildPrint(node);
   const Sprite rim = LoadSprite("table/rim").WithBorder({.left = 220, .top = 220, .right = 220});
   node.AddChild("Rim").Add<Image>(rim).SetType(ImageType::Sliced);
 }

@@ -123,7 +123,8 @@ TEST_F(Localization, WritesNumbersOrdinalsAndDatesInEachLanguage) {
 
   texts.ForceLanguage(LocalizationManager::French);
   EXPECT_EQ(texts.GetNumberStringFormat(2.5, 2, true), "2,5");
-  EXPECT_EQ(texts.GetIntegerStringEnding("1") + texts.GetIntegerStringEnding("21"), "ierème");
+  // "1er", as French writes it.
+  EXPECT_EQ(texts.GetIntegerStringEnding("1") + texts.GetIntegerStringEnding("21"), "erème");
   EXPECT_EQ(texts.GetDate(noon), "03/02/2024");
   EXPECT_THAT(texts.GetCurrentMonthYear(), testing::ContainsRegex("^[A-Z].* [0-9]{4}$"));
   EXPECT_EQ(TimeStampsConverter::GetDateFormatFromSeconds(noon + 5400, "WHEN"), "3/2/2024 13:30 PM");

@@ -128,6 +128,9 @@ TEST_F(LobbyJourney, RoomsGoByBuyInAndAnAffordableOneLeadsToAGameAndBack) {
   player().Wait("Not enough chips");
   Settle("poor");
   player().Tap("Ok");
+  // Closing it opens the shop.
+  player().Tap("CanvasShop/Header/Close");
+  player().WaitGone("CanvasShop/Header/Close");
   player().Tap("NextRoom");
   Settle("last");
   EXPECT_FALSE(player().Sees("NextRoom"));
@@ -183,6 +186,7 @@ TEST_F(LobbyJourney, ARoomThatTheServerRefusesCanBeTriedAgain) {
     Do(std::string("standin error assign ") + code);
     player().Tap("Room101");
     player().Tap("Ok");
+    if (code == std::string_view("340")) player().Tap("CanvasShop/Header/Close");
   }
   player().Tap("Room101");
   WaitForScene(Const::LevelInGame);

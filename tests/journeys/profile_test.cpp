@@ -79,6 +79,8 @@ TEST_F(ProfileJourney, TheShareOfWinsIsWrittenInTheLanguageOfThePlayer) {
 TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   Launch({"player friends [1003]", R"(player transactions [{"Date":"01/12/2026","Desc":"Gift","ChipsAmount":1},)"
                                    R"({"Date":"02/12/2026","Desc":"Table","ChipsAmount":-150}])"});
+  // The message center counts the friend requests as the lobby starts.
+  player().WaitUntil("the start's requests", [&] { return Calls("GetFriends") == 1; });
   player().Tap("Portrait");
   Opened("stats");
   // A tab tapped while the sheet slides to another is dropped.
@@ -98,7 +100,7 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   player().Tap("Tab1");
   player().Tap("Tab3");
   Opened("transactions-again");
-  EXPECT_EQ(Calls("GetFriends"), 1u);
+  EXPECT_EQ(Calls("GetFriends"), 2u);
   EXPECT_EQ(Calls("GetUserAchievements"), 1u);
   EXPECT_EQ(Calls("GetTransactionHistory"), 1u);
 

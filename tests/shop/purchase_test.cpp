@@ -59,7 +59,11 @@ class LoginOver final : public SubjectStream<Unit, ILobbyLoginOverStream> {};
 
 struct ShopScreen final : Lifetime, Implements<ICanvasShop> {
   void HandleQuitClicked() override { ++closed; }
+  bool IsShown() const override { return shown; }
+  void HideLoading() override { ++loadingHidden; }
+  bool shown = true;
   int closed = 0;
+  int loadingHidden = 0;
 };
 
 /// A lobby's purchase flow, with the simulated store and the stand-in's shop. A new lobby stands for the game started
@@ -392,6 +396,7 @@ TEST_F(Purchase, TheHistoryListsThePurchase) {
 }
 
 TEST_F(Purchase, TheCatalogueIsPricedByTheStoreSortedAndNumbered) {
+  kits.store->catalogue.erase(standin::SimulatedStore::kUnknownPack);
   Started();
   auto& requests = context->Resolve<IWantToRequestShopSetter>();
   requests.RequestShop(false);
@@ -437,6 +442,16 @@ TEST_F(Purchase, ACatalogueThatCannotBeHadClosesTheShop) {
   }
   EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 3);
   EXPECT_TRUE(catalogues.empty());
+
+  // Reloaded with the shop hidden, after a purchase: only the spinner goes.
+  screen.shown = false;
+  const int hidden = screen.loadingHidden;
+  Command("fail GetAndroidProducts 3");
+  requests.RequestShop(false);
+  ASSERT_TRUE(RunUntil([&] { return screen.loadingHidden == hidden + 1; }));
+  TakeErrors();
+  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 3);
+  EXPECT_EQ(screen.closed, 3);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ Commands::Commands(Driver& driver) : driver(driver) {
   AddInputCommands(*this);
   AddInspectionCommands(*this);
   AddGameCommands(*this);
+  AddAdCommands(*this);
   AddGotoCommand(*this);
 
   Add("standin ...", [&driver](const std::string& arguments) { return driver.StandIn().Command(arguments); });

@@ -43,5 +43,6 @@ void AddInputCommands(Commands& commands);
 void AddInspectionCommands(Commands& commands);
 void AddGameCommands(Commands& commands);
 void AddGotoCommand(Commands& commands);
+void AddAdCommands(Commands& commands);
 
 }  // namespace zedivi::drive

@@ -36,6 +36,8 @@ std::vector<protocol::GameRoomConfig5> MakeRooms() {
       room.WinRewards = {{4, tier.buyIn * 18 / 10}};
       room.LoseRewards = {{4, 0}};
       room.InviteAllowed = tier.buyIn == 0;
+      // One room of each variant offers the boost video.
+      room.EventScoreBoostAvailable = tier.buyIn == 1000;
       room.ChatEnabled = true;
       room.PlayerCount = room.MinPlayerCount = room.MaxPlayerCount = 4;
       room.MinPointsToWinGame = type == GameType::ZediviClassic ? 501 : 1000;

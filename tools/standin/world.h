@@ -39,11 +39,13 @@ struct GiftBox {
   /// The friends' gifts taken in the current period, of `quota`.
   int accepted = 0;
   int quota = 20;
+  /// The players sent a gift today, who may not receive another.
+  std::vector<int> sentToday;
 
   void Fields(auto& field) {
     field("dailyAvailable", dailyAvailable)("wheelAvailable", wheelAvailable)("multipassTotal", multipassTotal);
     field("multipassRemaining", multipassRemaining)("mysteries", mysteries)("reminders", reminders);
-    field("refunds", refunds)("invites", invites)("accepted", accepted)("quota", quota);
+    field("refunds", refunds)("invites", invites)("accepted", accepted)("quota", quota)("sentToday", sentToday);
   }
 };
 
@@ -98,6 +100,10 @@ struct Account {
   int nicknameStatus = 0;
   std::set<std::string> claimedLinks;
   GiftBox gifts;
+  /// The bonus sources of the events; each boost video claimed spends one of the first.
+  std::vector<ads::EventScore> es{{.Bs = ads::BoostStatusEnum::NoBonusSourceAvailable}};
+  /// When the period without ads ends, in Unix seconds.
+  int64_t saet = 0;
 
   void Fields(auto& field) {
     field("id", id)("state", state)("nickname", nickname)("pictureType", pictureType)("avatarId", avatarId);
@@ -106,7 +112,7 @@ struct Account {
     field("bestWinStreak", bestWinStreak)("tutorialsSeen", tutorialsSeen)("friends", friends);
     field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
     field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
-    field("nicknameStatus", nicknameStatus)("gifts", gifts);
+    field("nicknameStatus", nicknameStatus)("gifts", gifts)("es", es)("saet", saet);
   }
 };
 

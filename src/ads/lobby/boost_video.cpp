@@ -34,6 +34,10 @@ bool OffersBoost(const RoomCanBeBoostedStruct& room) {
 
 bool TakenByPreroll(const RoomCanBeBoostedStruct& room) { return room.BuyIn == 0 || (room.RoomCan && !room.UserCan); }
 
+bool ConfirmedAtOnce(const RoomCanBeBoostedStruct& room) {
+  return (!room.RoomCan || !room.RewardedVideoReady) && !TakenByPreroll(room);
+}
+
 Observable<RoomCanBeBoostedStruct> RoomCanBeBoostedStream::Describe() {
   return rooms_->Map([this](const protocol::GameRoomConfig5& room) {
     return RoomCanBeBoostedStruct{userCanBeBoosted_->UserCanBeBoosted(), room.EventScoreBoostAvailable,
@@ -134,10 +138,7 @@ void BoostVideoPopupController::HidingOver() {
 }
 
 void BoostVideoNotAvailableController::InitializeController() {
-  rooms_
-      ->Filter([](const RoomCanBeBoostedStruct& room) {
-        return (!room.RoomCan || !room.RewardedVideoReady) && !TakenByPreroll(room);
-      })
+  rooms_->Filter([](const RoomCanBeBoostedStruct& room) { return ConfirmedAtOnce(room); })
       .Subscribe(*this, [this](const RoomCanBeBoostedStruct&) { lobbyLogicScript_->CallConfirmRoom(); });
 }
 

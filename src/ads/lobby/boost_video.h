@@ -44,6 +44,8 @@ struct RoomCanBeBoostedStruct {
 bool OffersBoost(const RoomCanBeBoostedStruct& room);
 /// The selections that the pre-roll decides: a free room, or a boostable one while the player has no boost.
 bool TakenByPreroll(const RoomCanBeBoostedStruct& room);
+/// The others, which go to the table at once: each selection takes exactly one of the three roads.
+bool ConfirmedAtOnce(const RoomCanBeBoostedStruct& room);
 
 struct IWantToGetUserRoomInfoStream : virtual IObservable<Unit> {};
 struct IBoostVideoConfigStream : virtual IObservable<BoostVideoConfigModel> {

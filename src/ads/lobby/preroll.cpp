@@ -12,8 +12,12 @@ Observable<Unit> CheckInterstitialPrerollDisplayStream::Describe() {
 }
 
 Observable<Unit> WantToShowInterstitialPrerollStream::Describe() {
-  return checkInterstitialAdsPreroll_->ShowInterstitialCalled().Filter(
-      [this](Unit) { return interstitialReadyController_->IsInterstitialReady().Value(); });
+  return checkInterstitialAdsPreroll_->ShowInterstitialCalled().Filter([this](Unit) {
+    if (interstitialReadyController_->IsInterstitialReady().Value()) return true;
+    // The ad stopped being ready during the information panel's wait: nothing will show, so the pre-roll ends here.
+    checkInterstitialAdsPreroll_->ContinueAfterInterstitial();
+    return false;
+  });
 }
 
 Observable<Unit> WantBackFromPrerollAfterInterstitialStream::Describe() {
@@ -37,12 +41,6 @@ void CheckInterstitialPrerollDisplayController::InitializeController() {
 void InterstitialPrerollController::InitializeController() {
   wantBackFromPrerollAfterInterstitialStream_->Subscribe(
       *this, [this](Unit) { checkInterstitialAdsPreroll_->ContinueAfterInterstitial(); });
-  // The ad stopped being ready during the information panel's wait: nothing will show, so the pre-roll ends here.
-  checkInterstitialAdsPreroll_->ShowInterstitialCalled().Subscribe(*this, [this](Unit) {
-    if (!interstitialReadyController_->IsInterstitialReady().Value()) {
-      checkInterstitialAdsPreroll_->ContinueAfterInterstitial();
-    }
-  });
 }
 
 void ContinueAfterInterstitialPrerollController::InitializeController() {

@@ -27,7 +27,7 @@ class CheckInterstitialPrerollDisplayStream final
   Inject<IRoomCanBeBoostedStream> roomCanBeBoostedStream_;
 };
 
-/// The pre-roll's ad requests while an interstitial is ready.
+/// The pre-roll's ad requests while an interstitial is ready; one that finds none ready ends the pre-roll at once.
 class WantToShowInterstitialPrerollStream final : public AbstractHotStream<Unit, IWantToShowInterstitialPrerollStream> {
   Observable<Unit> Describe() override;
 
@@ -60,13 +60,12 @@ class CheckInterstitialPrerollDisplayController final : public AbstractControlle
   Inject<ICheckInterstitialPrerollDisplayStream> checkInterstitialPrerollDisplayStream_;
 };
 
-/// Ends the pre-roll once its ad is over, and also when its request was dropped for want of a ready ad.
+/// Ends the pre-roll once its ad is over.
 class InterstitialPrerollController final : public AbstractController {
   void InitializeController() override;
 
   Inject<CheckInterstitialAdsPreroll> checkInterstitialAdsPreroll_;
   Inject<IWantBackFromPrerollAfterInterstitialStream> wantBackFromPrerollAfterInterstitialStream_;
-  Inject<wrapper::IAdIsInterstitialReadyController> interstitialReadyController_;
 };
 
 class ContinueAfterInterstitialPrerollController final : public AbstractController {

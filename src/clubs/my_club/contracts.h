@@ -91,9 +91,22 @@ struct IClubsMembersRoleUpdatedStream : virtual IObservable<std::vector<ClubMemb
 
 // The members list and its menu.
 
+/// The members of one answer, in its order; role changes are written into it in place.
+struct ClubMembersDico {
+  std::vector<ClubMember> members;
+
+  ClubMember* Find(int uid) {
+    for (ClubMember& member : members) {
+      if (member.Uid == uid) return &member;
+    }
+    return nullptr;
+  }
+};
+using ClubMembersDicoPtr = std::shared_ptr<const ClubMembersDico>;
+
 struct IClubsMembersRequestStream : virtual IObservable<Unit> {};
 struct IClubsMembersAnswerStream : virtual IObservable<MembersClubAnswer> {};
-struct IClubsMembersDicoStream : virtual IObservable<std::shared_ptr<const std::map<int, ClubMember>>> {};
+struct IClubsMembersDicoStream : virtual IObservable<ClubMembersDicoPtr> {};
 struct IClubsMembersCurrentUserStream : virtual IObservable<ClubMember> {};
 /// The user ids, in digits, whose names a row needs.
 struct IClubsMembersRequestUserInfo : virtual IObservable<std::string> {};
@@ -112,5 +125,10 @@ struct IClubsMembersActionUpdateRoleAnswerStream : virtual IObservable<MembersAc
 struct IClubsMembersActionKickFromClubAnswerStream : virtual IObservable<MembersActionsAnswerKickFromClub> {};
 struct IClubsMembersActionQuitClubAnswerStream : virtual IObservable<MembersActionsAnswerQuitClub> {};
 struct IClubsMembersActionDisbandClubAnswerStream : virtual IObservable<MembersActionsAnswerDeleteClub> {};
+/// Each kick's answer with the member whom that kick was about.
+struct IClubsMembersKickAnswerWithTargetStream : virtual IObservable<std::pair<int, MembersActionsAnswerKickFromClub>> {
+};
+/// Each end of a fetch of the members list, whether it gave an answer or not.
+struct IClubsMembersFetchEndedStream : virtual IObservable<Unit> {};
 
 }  // namespace zedivi::clubs

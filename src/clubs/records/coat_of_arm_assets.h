@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/canvas/image.h"
 #include "engine/core/geometry.h"
+#include "engine/core/ref.h"
 
 // The catalogue from which the editor composes a coat of arms: a shape, a pattern on it, and a symbol on top.
 
@@ -19,14 +21,31 @@ inline constexpr std::string_view LayerShape = "_Layer1";
 inline constexpr std::string_view LayerPattern = "_Layer2";
 inline constexpr std::string_view LayerDecoration = "_Layer3";
 inline constexpr std::array Layers = {LayerShape, LayerPattern, LayerDecoration};
+/// Drawn over the three layers, in black.
+inline constexpr std::string_view LayerBorder = "_LayerBorder";
 /// After a layer's name, it names that layer's colours.
 inline constexpr std::string_view LayerColor = "Color";
+/// After a layer's name, it names the flag that clips the layers above it to this one.
+inline constexpr std::string_view IsContainer = "IsContainer";
+
+// Where the texture packs are: the asset server, then "coa/<version>/Android/<bundle>".
+inline constexpr std::string_view KeyCoatOfArmAssetsPath = "AssetsAdress";
+inline constexpr std::string_view KeyCoatOfArmPath = "coa";
+inline constexpr std::string_view KeyPlateform = "Android";
+/// The bundle that holds the hashes of the others.
+inline constexpr std::string_view KeyManifest = "Android";
+inline constexpr std::string_view KetAssetBundleManifest = "AssetBundleManifest";
+/// Screens whose longer side is below it take the "sd" packs.
+inline constexpr int MaxResolutionSd = 1920;
 inline constexpr std::string_view EditorSubMenuShape = "EditorSubShape";
 inline constexpr std::string_view EditorSubMenuColor = "EditorSubColor";
 
 constexpr Color GetColorFromRGBCode(int rgb) { return Color::Hex(static_cast<uint32_t>(rgb)); }
 
 }  // namespace CoatOfArmHelpers
+
+/// Which bundle of a texture pack: the pictures for list rows, for large views, or for the editor's choices.
+enum class CoatOfArmBundleType { Low = 1, High = 2, Editor = 3 };
 
 /// A locked entry is paid for when a save uses it; an invisible one is left out of the editor.
 enum class CoatOfArmAssetStatus { Unlocked = 1, Locked = 2, Invisible = 3 };
@@ -92,6 +111,12 @@ struct CoatOfArmEditedAsset {
 
   CoatOfArmAssetPtr AssetTexture;
   CoatOfArmAssetPtr AssetColor;
+};
+
+/// Shows a catalogue entry in one of the editor's pictures.
+struct CoatOfArmEditorRequest {
+  Ref<Image> ImageEditor;
+  CoatOfArmAssetPtr AssetEditor;
 };
 
 /// By layer name.

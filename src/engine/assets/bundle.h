@@ -102,6 +102,10 @@ class Bundle {
   /// Empties the bundle and releases every asset that was loaded from it.
   void Unload();
 
+  /// Releases one loaded asset; a later `Load` reads it again.
+  template <class T>
+  void UnloadAsset(std::string_view name);
+
  private:
   struct Loaded {
     std::shared_ptr<void> asset;
@@ -126,6 +130,17 @@ std::optional<T> Bundle::Load(std::string_view name) {
   if constexpr (requires { AssetType<T>::Release(*asset); })
     loaded.release = [asset] { AssetType<T>::Release(*asset); };
   return asset;
+}
+
+template <class T>
+void Bundle::UnloadAsset(std::string_view name) {
+  const std::vector<uint8_t>* bytes = FindBytes(AssetType<T>::kKind, name);
+  if (!bytes) return;
+  const auto loaded = loaded_.find(bytes);
+  if (loaded == loaded_.end()) return;
+  Action release = std::move(loaded->second.release);
+  loaded_.erase(loaded);
+  if (release) release();
 }
 
 }  // namespace zedivi::inline engine

@@ -132,7 +132,7 @@ std::string LocalizationManager::GetNumberStringFormat(double number, int decima
 }
 
 std::string LocalizationManager::GetIntegerStringEnding(std::string_view integerString) {
-  if (!LanguageIsEnglish()) return integerString == "1" ? "ier" : "ème";
+  if (!LanguageIsEnglish()) return integerString == "1" ? "er" : "ème";
   for (const auto& [digit, teen, ending] : {std::tuple{'1', "11", "st"}, {'2', "12", "nd"}, {'3', "13", "rd"}}) {
     if (integerString.ends_with(digit) && !integerString.ends_with(teen)) return ending;
   }

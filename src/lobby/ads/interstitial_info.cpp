@@ -45,7 +45,8 @@ CanvasInterstitialInfoScript& BuildInterstitialInfo(Node& parent) {
   using namespace ui;
   Node& root = parent.AddChild("InterstitialInfo");
   root.SetActive(false);
-  root.Add<Canvas>(kPanelOrder);
+  // Over the spinner that covers the lobby until the ad.
+  root.Add<Canvas>(kPopupOrder);
   const auto [receiver, events] = animbind::AddAnimator<animbind::CanvasInterstitialInfoController>(root);
   auto& script = root.Add<CanvasInterstitialInfoScript>();
   script.animatorReceiver = receiver;

@@ -6,6 +6,11 @@
 
 namespace zedivi::lobby {
 
+void ChipsAmountController::InitializeController() {
+  if (!updateChipsAmountFromShopStream_) return;
+  updateChipsAmountFromShopStream_->Subscribe(*this, [this](int amount) { AnimateChipsAmount(amount); });
+}
+
 void ChipsAmountController::SetChipsAmount(int amount) {
   chipsAmount_ = amount;
   const std::string text = LocalizeNumber(amount);

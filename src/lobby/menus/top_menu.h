@@ -6,6 +6,7 @@
 #include "lobby/menus/burger_panel.h"
 #include "lobby/menus/home_panel.h"
 #include "ui/widgets/badge.h"
+#include "ui/widgets/timer.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
 
@@ -19,6 +20,7 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable {
   void GoToHome() const { goToHome.Invoke(); }
   void OpenHelpShift() const;
   void GoToGift() const { goToGift.Invoke(); }
+  void GoToShop() const { goToShop.Invoke(); }
   /// The count of messages on the gifts button, hidden unless above 0.
   void SetGiftsNumber(int n);
   void DecreaseMessagesNumber(int d) { SetGiftsNumber(nbMessages_ - d); }
@@ -30,6 +32,12 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable {
   Ref<Text> playerName;
   Ref<BurgerPanelScript> burgerPanelScript;
   Ref<ui::BadgeScript> giftsNotification;
+  /// The shop's button, and where the chips of a purchase fly to.
+  Ref<Node> shopButton, shopButtonContainer;
+  /// The special offer's button, with the time that it has left.
+  Ref<Node> shopIncentiveButton;
+  Ref<ui::TimerV3Script> shopIncentiveTimer;
+  Event<> goToShop, showShopIncentive;
   Event<> goToGift, goToHome, requestHelpShiftFAQ, increaseCriticalAnimationCount, decreaseCriticalAnimationCount;
 
  private:

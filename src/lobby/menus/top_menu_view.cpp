@@ -1,10 +1,13 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/config/setting_keys.h"
+#include "lobby/menus/burger_badge.h"
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
+#include "shop/chips/buy_product.h"
 #include "ui/icons.h"
 #include "ui/widgets/language_option.h"
+#include "ui/widgets/timer.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -63,15 +66,33 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   view.onlineEntries = online;
 }
 
-Node& BuildChipsCounter(Node& row) {
+Node& BuildChipsCounter(Node& row, CanvasLobbyMenuTopScript& menu) {
   Node& counter = Decoration(row, "Chips", theme::kCounterShape, Centered({170, 54})).GetNode();
-  counter.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceSnug, .padding = {.left = 9, .right = 22}});
+  counter.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceSnug, .padding = {.left = 9, .right = 2}});
   counter.Add<SizeToContent>(ContentFit::Width);
   Picture(counter, "Chip", "chips/chip", Centered({38, 38}));
   auto& amount = Label(counter, "Amount", "", {{.font = Font::Black, .size = 26}, theme::kIvory}, Centered({80, 40}));
   amount.GetNode().Add<SizeToContent>(ContentFit::Width);
   row.Context().BindInstance(amount).WithId("NbChips");
+  // The gold "+" buys more.
+  auto& more = IconButton(counter, "More", icons::kAdd, Centered({50, 50}));
+  more.SetLook(ButtonLook::Primary);
+  more.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToShop);
   return counter;
+}
+
+/// The special offer's button, with the time that it has left under it. Hidden until there is an offer.
+void BuildShopIncentiveButton(Node& row, CanvasLobbyMenuTopScript& menu) {
+  auto& offer = IconButton(row, "Offer", "", Centered(kKnobSize));
+  Picture(offer.face->GetNode(), "Picture", "shop/offer_1", Stretch(2));
+  offer.Clicked().Connect(menu, [&menu] { menu.showShopIncentive.Invoke(); });
+  Node& time = Decoration(offer.GetNode(), "Time", {kFullyRound, theme::kRubyFill, {1.5f, theme::kIvory}},
+                          BottomCenter({0, -14}, {96, 26}))
+                   .GetNode();
+  menu.shopIncentiveTimer =
+      BuildTimer<TimerV3Script>(time, "Timer", Stretch(), {{.font = Font::Black, .size = 18}, theme::kIvory});
+  menu.shopIncentiveButton = offer.GetNode();
+  offer.GetNode().SetActive(false);
 }
 
 void BuildBurgerButton(Node& row, BurgerPanelScript& burger) {
@@ -81,6 +102,10 @@ void BuildBurgerButton(Node& row, BurgerPanelScript& burger) {
   Label(face, "Cross", icons::kClose, theme::kIcon);
   burger.buttonAnimator = AddAnimator<BurgerMenuController>(face).receiver->animator;
   button.button->onClick.Connect(burger, &BurgerPanelScript::ToggleMenu);
+  // What waits in the clubs.
+  auto& badge = BuildBadge(button.GetNode());
+  row.Context().BindInstance(badge.GetNode()).WithId(kBurgerMenuBadge);
+  row.Context().BindInstance(*badge.label).WithId(kBurgerMenuBadge);
 }
 
 }  // namespace
@@ -108,15 +133,20 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
 
   Node& row = bar.AddChild("Buttons", RightHalf({.right = kBarMargin}));
   row.Add<RowLayout>(LineStyle{.spacing = theme::kSpace, .align = {1, 0.5f}});
-  Node& chips = BuildChipsCounter(row);
+  BuildShopIncentiveButton(row, menu);
+  Node& chips = BuildChipsCounter(row, menu);
+  auto& shopButton = IconButton(row, "Shop", icons::kShop, Centered(kKnobSize));
+  shopButton.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToShop);
+  menu.shopButton = menu.shopButtonContainer = shopButton.GetNode();
+  row.Context().BindInstance(shopButton.GetNode()).WithId(shop::kShopButtonContainerId);
   auto& gift = IconButton(row, "Gift", icons::kGift, Centered(kKnobSize));
   gift.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToGift);
   menu.giftsNotification = BuildBadge(gift.GetNode());
   auto& home = IconButton(row, "Home", icons::kHome, Centered(kKnobSize));
   home.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToHome);
   BuildBurgerButton(row, *view.burger);
-  menu.BecameEnabled().Subscribe(menu, [&menu, &chips, &gift, entries = view.onlineEntries] {
-    for (Node* node : {&chips, &gift.GetNode(), entries.Get()})
+  menu.BecameEnabled().Subscribe(menu, [&menu, &chips, &shopButton, &gift, entries = view.onlineEntries] {
+    for (Node* node : {&chips, &shopButton.GetNode(), &gift.GetNode(), entries.Get()})
       node->SetActive(menu.config->GetBoolean(kOnlineModeKey));
   });
 

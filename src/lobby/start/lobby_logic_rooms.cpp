@@ -12,6 +12,7 @@
 #include "lobby/start/lobby_logic_script.h"
 #include "protocol/model/game_type.h"
 #include "shell/scene_hooks.h"
+#include "ui/popups/popup_manager.h"
 #include "users/users_information_service.h"
 #include "web/client.h"
 #include "web/endpoints.h"
@@ -124,6 +125,9 @@ void LobbyLogicScript::MenuToGoAfterInit() {
 
 void LobbyLogicScript::MenuToGoByDefault() {
   CheckDeepLink();
+  if (!popupAtLaunch_ && shopIncentive_ && !(popupManager_ && popupManager_->PopupOpen())) {
+    shopIncentive_->RequestShowShopIncentivePopup(false);
+  }
   navigationScript_->ToGameMode();
 }
 
@@ -136,6 +140,7 @@ Task<> LobbyLogicScript::MenuToGoAfterInGame() {
   }
   data_->LastGameWasVictory = false;
   CheckDeepLink();
+  if (!popupAtLaunch_ && shopIncentive_) popupAtLaunch_ = shopIncentive_->RequestShowShopIncentivePopup(true);
 
   if (std::exchange(data_->MustShowGrandSlamSummary, false)) {
     const int variantId = std::exchange(data_->MustShowGrandSlamSummaryVariantId, -1);

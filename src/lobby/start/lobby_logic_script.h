@@ -14,7 +14,9 @@
 #include "lobby/start/launch_prompts.h"
 #include "lobby/start/lobby_streams.h"
 #include "lobby/start/missions.h"
+#include "shop/chips/shop_chips.h"
 #include "shop/iap_initialized.h"
+#include "shop/incentive/shop_incentive.h"
 #include "signin/change_login.h"
 #include "social/game_invitation_data.h"
 #include "ui/popups/popup_config.h"
@@ -160,6 +162,9 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<PersistentData> data_;
   Inject<IInitLobbyAnswerSetter> initLobbyAnswerSetter_;
   Inject<IObservable<shop::IAPInitializedInfo>> iapInitializedStream_;
+  InjectOptional<shop::IFlashSalesEndTimeSetter> flashSalesEndTimeSetter_;
+  InjectOptional<shop::IWantToShowShopIncentiveSetter> shopIncentive_;
+  InjectOptional<ui::IPopupManager> popupManager_;
   Inject<IObservable<signin::BeforeRestart>> beforeRestartStream_;
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
   Inject<webservice::Webservice> webservice_;

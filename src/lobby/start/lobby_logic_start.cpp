@@ -100,6 +100,7 @@ void LobbyLogicScript::CheckRecommendedConnection() {
 void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) {
   initLobbyAnswerSetter_->SetInitLobbyAnswer(answer);
   SetChips(answer.ca);
+  if (flashSalesEndTimeSetter_) flashSalesEndTimeSetter_->SetEndTimeFlashSales(Now() + answer.fsrs);
   StoreSettings(answer);
   ReadAnnouncements(answer);
   ReadAds(answer);

@@ -36,6 +36,10 @@ void ShopChipsController::Dispose() {
 }
 
 void ShopChipsController::NotReceived() {
+  // A load made with the shop hidden, after a purchase, only has its spinner to take down.
+  const bool shown = !canvasShopScript_ || canvasShopScript_->IsShown();
+  if (canvasShopScript_) canvasShopScript_->HideLoading();
+  if (!shown) return;
   popupManager_->ShowPopup(*popupShopNotReceived_);
   if (canvasShopScript_) canvasShopScript_->HandleQuitClicked();
 }

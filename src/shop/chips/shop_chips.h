@@ -57,6 +57,9 @@ struct IShopChips {
 struct ICanvasShop {
   virtual ~ICanvasShop() = default;
   virtual void HandleQuitClicked() = 0;
+  virtual bool IsShown() const = 0;
+  /// Hides the spinner of a catalogue that will not come.
+  virtual void HideLoading() = 0;
 };
 
 /// Loads the chips catalogue, has the store register and price it, and publishes it sorted. It also shows the lobby's

@@ -84,6 +84,8 @@ class PlayerPanelScript final : public Component {
   Ref<ui::UserAvatarExposer> avatarImage;
   Ref<Node> TrumpPanel, pointsGO, betGO, muteIcon;
   Ref<Image> trumpSymbol;
+  /// The player's club, shown over the avatar for a while once drawn.
+  Ref<Image> coatOfArmImage;
   Ref<Arc> timerArc;
   Ref<animbind::PlayerPanelControllerReceiver> playerPanelAnimatorReceiver;
   Ref<Animator> haloAnimator, timerAnimator, pointsAnimator;

@@ -3,19 +3,24 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/async/background_thread.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/application.h"
 #include "engine/core/hand_over.h"
 #include "engine/core/lifetime.h"
 #include "engine/rx/observable.h"
+#include "engine/scene/scenes.h"
 #include "sdk/ad_network.h"
+#include "ui/kit.h"
 
 namespace zedivi::standin {
 
@@ -128,26 +133,24 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     }
     const AdShow outcome = Next(state.shows, state.defaultShow);
     if (outcome == AdShow::NeverDisplays) return;
-    After(Seconds(0), [this, format, ad, outcome] {
-      if (outcome == AdShow::FailsToDisplay) {
-        const sdk::NetworkError error{.message = "Display failed", .code = -4205};
-        return Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayFailed(format, ad, error); });
-      }
-      Application::Current().SetFocused(false);
-      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayed(format, ad); });
-      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnRevenuePaid(format, ad); });
-    });
-    if (outcome == AdShow::FailsToDisplay) return;
-    After(playTime, [this, format, ad, outcome] {
-      if (outcome == AdShow::Completes && format == sdk::NetworkFormat::Rewarded) {
-        Tell([=](sdk::IAdNetworkListener& listener) { listener.OnRewarded(ad, 1, "chips"); });
-      }
-      Application::Current().SetFocused(true);
-      if (outcome != AdShow::CloseUnreported) {
-        Tell([=](sdk::IAdNetworkListener& listener) { listener.OnHidden(format, ad); });
-      }
-    });
+    if (outcome == AdShow::FailsToDisplay) {
+      const sdk::NetworkError error{.message = "Display failed", .code = -4205};
+      return After(Seconds(0), [this, format, ad, error] {
+        Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayFailed(format, ad, error); });
+      });
+    }
+    // A full-screen ad takes the focus, and is reported displayed within the frame.
+    Application::Current().SetFocused(false);
+    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnDisplayed(format, ad); });
+    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnRevenuePaid(format, ad); });
+    showing_ = Showing{format, ad, outcome};
+    ShowPlaceholder();
+    playing_ = rx::Timer(playTime, Clock::Unscaled).Subscribe([this](int64_t) { EndShow(false); });
   }
+
+  /// The player's Close: before the end of a video, it goes without its reward.
+  void CloseAd() { EndShow(true); }
+  bool IsShowing() const { return showing_.has_value(); }
 
   void SetExtraParameter(sdk::NetworkFormat, const std::string& adUnit, const std::string& key,
                          const std::string& value) override {
@@ -167,8 +170,14 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   void SetBannerWidth(const std::string& adUnit, float width) override {
     bannerCalls.push_back(fmt::format("width {} {}", adUnit, width));
   }
-  void ShowBanner(const std::string& adUnit) override { bannerCalls.push_back("show " + adUnit); }
-  void HideBanner(const std::string& adUnit) override { bannerCalls.push_back("hide " + adUnit); }
+  void ShowBanner(const std::string& adUnit) override {
+    bannerCalls.push_back("show " + adUnit);
+    ShowBannerPlaceholder(true);
+  }
+  void HideBanner(const std::string& adUnit) override {
+    bannerCalls.push_back("hide " + adUnit);
+    ShowBannerPlaceholder(false);
+  }
   void SetBannerBackgroundColor(const std::string& adUnit, std::array<float, 4>) override {
     bannerCalls.push_back("color " + adUnit);
   }
@@ -182,6 +191,59 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   float AdaptiveBannerHeight(float) override { return tablet ? 90 : 50; }
 
  private:
+  struct Showing {
+    sdk::NetworkFormat format;
+    sdk::NetworkAd ad;
+    AdShow outcome;
+  };
+
+  void EndShow(bool byPlayer) {
+    if (!showing_) return;
+    const Showing ended = *std::exchange(showing_, std::nullopt);
+    playing_.Dispose();
+    if (placeholder_) placeholder_->Destroy();
+    const bool rewarded = !byPlayer && ended.outcome == AdShow::Completes;
+    if (rewarded && ended.format == sdk::NetworkFormat::Rewarded) {
+      Tell([ad = ended.ad](sdk::IAdNetworkListener& listener) { listener.OnRewarded(ad, 1, "chips"); });
+    }
+    Application::Current().SetFocused(true);
+    if (ended.outcome != AdShow::CloseUnreported) {
+      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnHidden(ended.format, ended.ad); });
+    }
+  }
+
+  /// A plain full-screen placeholder over everything: "Advertisement", the seconds left, and Close.
+  void ShowPlaceholder() {
+    Node* root = Scenes().Root();
+    if (!root) return;
+    Node& node = root->AddChild("SimulatedAd", Stretch());
+    node.Add<Canvas>(kPlaceholderOrder);
+    ui::Plate(node, "Backdrop", {{}, Color::Hex(0x101010)});
+    ui::Label(node, "Advertisement", "Advertisement", ui::theme::kTitle, Centered({0, 40}, {600, 48}));
+    auto& countdown = ui::Label(node, "Countdown", "", ui::theme::kBody, Centered({0, -16}, {600, 32}));
+    auto& close = ui::TextButton(node, "Close", "Close", ui::ButtonLook::Secondary,
+                                 At({1, 1}, {-24, -24}, ui::kButtonSize, {1, 1}));
+    close.Clicked().Connect(node, [this] { CloseAd(); });
+    const Seconds end = UnscaledTime() + playTime;
+    rx::Timer(Seconds(0), Seconds(1), Clock::Unscaled).Subscribe(node, [&countdown, end](int64_t) {
+      countdown.SetText(fmt::format("{:.0f}", std::ceil(std::max(0.0, (end - UnscaledTime()).count()))));
+    });
+    placeholder_ = node;
+  }
+
+  void ShowBannerPlaceholder(bool shown) {
+    if (banner_) banner_->Destroy();
+    Node* root = Scenes().Root();
+    if (!shown || !root) return;
+    Node& node = root->AddChild("SimulatedBanner", BottomCenter({0, 0}, {320, 50}));
+    node.Add<Canvas>(kPlaceholderOrder);
+    ui::Plate(node, "Backdrop", {{}, Color::Hex(0xE0E0E0)});
+    ui::Label(node, "Advertisement", "Advertisement", ui::theme::kCaption.In(ui::theme::kInk), Stretch());
+    banner_ = node;
+  }
+
+  static constexpr int kPlaceholderOrder = 1000;
+
   template <class T>
   static T Next(std::deque<T>& queue, T fallback) {
     if (queue.empty()) return fallback;
@@ -236,6 +298,9 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   std::vector<sdk::IAdNetworkListener*> listeners_;
   std::map<std::pair<sdk::NetworkFormat, std::string>, bool> ready_;
   bool initialized_ = false;
+  std::optional<Showing> showing_;
+  Subscription playing_;
+  Ref<Node> placeholder_, banner_;
   Lifetime life_;
   std::deque<std::pair<Call, ForeignWork>> calls_;
   BackgroundThread thread_{[this] { TellOnThread(); }};

@@ -30,10 +30,6 @@ void InstallGameArea(StandIn& standIn) {
                [](Account& me, const Json&) { return ToJson(lobby::GamePlayCountJson{me.games}); });
   OnPlayerCall(standIn, "Game/GetPendingGameResult",
                std::bind_front(TakePendingResult, std::ref(standIn.Shared<World>())));
-  OnPlayerCall(standIn, "Game/GetUserRoomInfo", [](Account& me, const Json&) {
-    return ToJson(
-        lobby::UserRoomInfo{me.games, {{.Bs = ads::BoostStatusEnum::NoBonusSourceAvailable}}, me.tutorialsSeen});
-  });
   OnPlayerCall(standIn, "Game/ValidateTutorialDisplay", [](Account& me, const Json& body) {
     const auto variant = static_cast<protocol::GameVariant>(IntOf(body["variantId"]));
     std::erase(me.tutorialsSeen, variant);

@@ -31,6 +31,7 @@ void InstallLobbyArea(StandIn& standIn) {
     answer.ca = me.chips;
     answer.am = me.adminMessage;
     answer.pgr = !me.pendingResult.IsNull();
+    answer.saet = me.saet;
     return ToJson(answer);
   });
   OnPlayerCall(standIn, "Lobby/GetUserChipsAmount", [](Account& me, const Json&) { return me.chips; });

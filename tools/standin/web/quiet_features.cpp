@@ -10,8 +10,6 @@ namespace {
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
-    {"Lobby/GetGiftUsers", R"({users:[]})"},
-    {"Lobby/SendGifts", "true"},
     {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
     {"Diary/GetMobileNotifications", R"({l:[]})"},
@@ -19,9 +17,7 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
 
     {"Lobby/CanShowEarnChipsVideo", "false"},
     {"Lobby/GetEarnChipsVideoReward", R"({cb:$chips,ca:0,s:false,c:0})"},
-    {"Lobby/GetEventScoreBoostReward", R"({s:4})"},
     {"Lobby/GetVideoAdFreeProductReward", R"({s:4})"},
-    {"Game/DeclineEventScoreBonus", R"({s:"OK"})"},
     {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
     {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
 
@@ -36,11 +32,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"GrandSlam/GetGrandSlamLeaderboardResult", R"({l:[]})"},
     {"GrandSlam/Subscribe", R"({s:false})"},
 
-    {"Leagues/GetFriendsLeagues", R"({l:[]})"},
-    {"Leagues/GetLeagueLeaderboard", R"({l:[],rl:[]})"},
-    {"Leagues/GetCurrentLeagueGroup", R"({l:[],rl:[]})"},
-    {"Leagues/GetLeagueLeaderboardResult", R"({l:[],rl:[],ncb:$chips})"},
-    {"Leagues/GetLeagueGroupResult", R"({l:[],rl:[],ncb:$chips})"},
     {"Leagues/GetLeagueSeasonResult", R"({l:[]})"},
     {"Event/GetEventTopLeaderboard", R"({eId:-1,l:[],rl:[]})"},
     {"Event/GetEventResult", R"({eid:-1,l:[]})"},

@@ -18,7 +18,7 @@ struct Pack {
   int freePercent = 0;
 };
 
-/// 1111 is offered only until a first purchase; the store does not know 1118.
+/// 1111 is offered only until a first purchase.
 constexpr Pack kPacks[] = {
     {1111, 3000, "0.99", "Npu"},         {1112, 5000, "1.99", "Normal"},   {1113, 12000, "4.99", "Popular", 20},
     {1114, 30000, "9.99", "SuperOffer"}, {1117, 80000, "19.99", "Normal"}, {1118, 200000, "49.99", "Normal"},

@@ -23,6 +23,9 @@ void InstallWebAreas(StandIn& standIn) {
   InstallShopArea(standIn);
   InstallQuietFeatures(standIn);
   InstallProfileArea(standIn);
+  InstallAdsArea(standIn);
+  InstallProgressionArea(standIn);
+  InstallCoatOfArmsArea(standIn);
   InstallWorldCommands(standIn);
 }
 

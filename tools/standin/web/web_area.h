@@ -39,7 +39,10 @@ void InstallProfileArea(StandIn& standIn);
 void InstallShopArea(StandIn& standIn);
 void InstallGiftsArea(StandIn& standIn);
 void InstallClubsArea(StandIn& standIn);
+void InstallProgressionArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
+void InstallAdsArea(StandIn& standIn);
+void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 
 }  // namespace zedivi::standin

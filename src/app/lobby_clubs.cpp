@@ -1,0 +1,78 @@
+#include "app/lobby_parts.h"
+#include "clubs/chat/chat_streams.h"
+#include "clubs/clubs_installer.h"
+#include "clubs/clubs_screen.h"
+#include "clubs/coat_of_arms/coat_of_arm_installer.h"
+#include "clubs/config/config_controllers.h"
+#include "clubs/launch/launch.h"
+#include "foundation/streams/bindings.h"
+#include "lobby/links/deeplink_manager.h"
+#include "lobby/login_streams.h"
+#include "lobby/menus/burger_badge.h"
+#include "lobby/menus/spinner_top_most.h"
+#include "lobby/start/lobby_streams.h"
+
+namespace zedivi::app {
+namespace {
+
+/// The clubs' part of each lobby's first answer.
+class ClubInitLobbyAnswerStream final
+    : public AbstractBasicStream<clubs::ClubInitLobbyAnswerSection, clubs::chat::IClubInitLobbyAnswerStream> {
+  Observable<clubs::ClubInitLobbyAnswerSection> Describe() override {
+    return answers_->Map(
+        [](const lobby::InitLobby& answer) { return clubs::ClubInitLobbyAnswerSection{answer.c, answer.msip}; });
+  }
+  Inject<lobby::IInitLobbyAnswerStream> answers_;
+};
+
+class ClubsSignInOverStream final : public AbstractBasicStream<Unit, clubs::IClubsSignInOverStream> {
+  Observable<Unit> Describe() override { return over_->AsObservable(); }
+  Inject<lobby::ILoginOverStream> over_;
+};
+
+/// The clubs' waits show the spinner over everything, and each of their ends hides it.
+template <class Source, const char* Id>
+class ClubsSpinnerSource final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override { return source_->AsUnit(); }
+  Inject<Source> source_;
+};
+
+template <class Source, const char* Id>
+void BindSpinnerSource(Container& context) {
+  context.Bind<ClubsSpinnerSource<Source, Id>>().WithoutSelf().template As<IObservable<Unit>>().WithId(Id);
+}
+
+}  // namespace
+
+void AddClubs(LobbyParts& parts) {
+  Container& context = parts.root.Context();
+  const clubs::ClubsScreen screen = clubs::InstallClubsScreen(*parts.host);
+  BindStream<ClubInitLobbyAnswerStream>(context);
+  BindStream<ClubsSignInOverStream>(context);
+  clubs::chat::InstallMainChat(context);
+  clubs::chat::InstallChatConnection(context);
+  // The coats of arms, before the clubs that show them.
+  clubs::InstallCoatOfArm(context);
+  clubs::InstallClubsCoatOfArmScene(context);
+  clubs::ClubsInstallerSO::InstallBindings(context);
+  clubs::UserMessageInstaller::InstallBindings(context);
+  clubs::ClubsMembersInstallerSO::InstallBindings(context);
+  BindController<lobby::ShowBurgerMenuBadgeController>(context);
+
+  using lobby::kHideSpinnerSource;
+  using lobby::kShowSpinnerSource;
+  BindSpinnerSource<clubs::IClubsWantToUpdateConfigStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IClubsWantToUnlockStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IClubsMembersRequestStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IClubsUnlockStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::IClubsConfigFetchFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::IClubsMembersFetchEndedStream, kHideSpinnerSource>(context);
+
+  screen.entry->onClick.Connect(*screen.root,
+                                [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });
+  auto& links = context.Resolve<lobby::DeeplinkManagerScript>();
+  links.showClubs.Connect(links,
+                          [&context] { context.Resolve<clubs::IWantToGoToClubFromAgendaSetter>().SetGoToClubs(); });
+}
+
+}  // namespace zedivi::app

@@ -1,0 +1,64 @@
+#include "app/lobby_parts.h"
+#include "foundation/session/persistent_data.h"
+#include "lobby/links/deeplink_manager.h"
+#include "lobby/menus/chips_amount_controller.h"
+#include "progression/competition_strip.h"
+#include "progression/events/event_screens.h"
+#include "progression/leaderboard.h"
+#include "shell/skin/assets_manager.h"
+#include "ui/icons.h"
+
+namespace zedivi::app {
+
+using namespace progression;
+
+void AddEvents(LobbyParts& parts) {
+  Container& context = parts.root.Context();
+  EventScreens screens = BuildEventScreens(*parts.host);
+  auto& leaderboard = context.Resolve<LeaderboardScript>();
+  auto& strip = context.Resolve<InfoEventAndLeagueScript>();
+  auto& logic = *parts.logic;
+
+  logic.SendGameEventInformation.Connect(leaderboard, &LeaderboardScript::ReceiveGameEventInformation);
+  logic.SendGameEventInformation.Connect(screens.leaderboard, &CanvasEventInfosScript::ReceiveEventInformation);
+  logic.SendGameEventInformation.Connect(screens.gift, &GiftEventMenuScript::ReceiveEventGiftInformation);
+  logic.SendGameEventInformation.Connect(strip, &InfoEventAndLeagueScript::ReceiveEventInformation);
+
+  // The start's announcements: the last event's result, then the running event's gift.
+  logic.OnEventResult.Connect(leaderboard, &LeaderboardScript::RequestEventResult);
+  Node& result = screens.result.GetNode();
+  screens.result.requestGoHomeEvent.Connect(logic, [&result, &logic] {
+    result.SetActive(false);
+    logic.NextState(false);
+  });
+  screens.result.rewardReceived.Connect(leaderboard, [&context](int reward) {
+    auto& chips = context.Resolve<lobby::ChipsAmountController>();
+    const int balance = chips.ChipsAmount() + reward;
+    MainConfig().SetInt(PersistentData::NbChipsKey, balance);
+    chips.SetChipsAmount(balance);
+  });
+  Node& gift = screens.gift.GetNode();
+  logic.GoToEventGiftEvt.Connect(screens.gift, [&gift] { gift.SetActive(true); });
+  screens.gift.InformGiftEventClose.Connect(logic, [&gift, &logic] {
+    gift.SetActive(false);
+    logic.NextState(false);
+  });
+  screens.gift.LobbyMenuTopEvent.Connect(*parts.navigation, &lobby::NavigationScript::ShowMenuTop);
+  leaderboard.resetSkin.Connect(
+      leaderboard, [&context] { context.Resolve<shell::IAssetsManager>().SetCurrentSkinInformation(1, true); });
+
+  // The ways to the running event's leaderboard: the strip, the burger's entry while an event runs, the links.
+  auto& board = screens.leaderboard;
+  strip.onGoToEvent.Connect(board, &CanvasEventInfosScript::Open);
+  Button& entry =
+      parts.host->AddMenuRow({"Event", ui::icons::kTrophy, "BURGER_MENU_ZEDIVI_TOUR", ui::RowShown::Online}).button;
+  entry.GetNode().SetActive(false);
+  logic.SendGameEventInformation.Connect(board, [&entry](const GameEventInformation& info) {
+    entry.GetNode().SetActive(info.Id != GameEventInformation::UNKNOWN_EVENT_ID);
+  });
+  entry.onClick.Connect(board, &CanvasEventInfosScript::Open);
+  auto& links = context.Resolve<lobby::DeeplinkManagerScript>();
+  links.showEventPrizes.Connect(board, &CanvasEventInfosScript::Open);
+}
+
+}  // namespace zedivi::app

@@ -1,0 +1,230 @@
+#include "animbind/canvas_club_launch_controller.h"
+#include "animbind/chat_club_animator.h"
+#include "animbind/members_club_animator.h"
+#include "animbind/my_club_animator.h"
+#include "animbind/my_club_header_ac.h"
+#include "animbind/my_club_journal_controller.h"
+#include "clubs/clubs_screen.h"
+#include "clubs/config/config_controllers.h"
+#include "clubs/launch/launch.h"
+#include "clubs/main_menu/main_menu.h"
+#include "clubs/members/members_view.h"
+#include "clubs/my_club/notices.h"
+#include "clubs/my_club/overview.h"
+#include "foundation/localization/localize.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_config.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+#include "ui/widgets/badge.h"
+#include "ui/widgets/tabs.h"
+
+namespace zedivi::clubs {
+namespace {
+
+using namespace ui;
+using namespace animbind;
+
+constexpr float kHeaderHeight = 96;
+constexpr float kTabsHeight = 72;
+constexpr float kTabWidth = 200;
+constexpr float kMyClubHeaderHeight = 56;
+
+template <class Controller>
+AnimatorBinding<Controller> AddBoundAnimator(Node& node) {
+  auto binding = AddAnimator<Controller>(node);
+  node.Context().BindInstance(*binding.receiver);
+  node.Context().BindInstance(*binding.events);
+  return binding;
+}
+
+void BindButton(KitButton& button, std::string id) {
+  button.GetNode().Context().BindInstance(button).As<IBaseButton>().WithId(std::move(id));
+}
+
+/// The club's coat of arms, its name and its score; or, without a club, the way to find one.
+void BuildTitle(Node& header) {
+  Container& context = header.Context();
+  Node& named = header.AddChild("BlasonAndName", MiddleLeft({theme::kScreenMargin, 0}, {420, kHeaderHeight - 16}));
+  context.BindInstance(named).WithId(main_menu::kBlasonAndName);
+  Node& shield = Decoration(named, "CoatOfArms", {theme::kPlateRadius, theme::kGoldFill, theme::kGoldEdge},
+                            MiddleLeft({0, 0}, {64, 72}))
+                     .GetNode();
+  Icon(shield, icons::kClub, Stretch(10), theme::kOnGold);
+  Text& title = Label(named, "TopTitle", "", theme::kTitle, Stretch({80, 4, 0, 40}), TextAlign::Left);
+  title.SetRich(false);
+  context.BindInstance(title).WithId(main_menu::kTopTitle);
+  Text& score = Label(named, "TopScore", "", theme::kSmallName, Stretch({80, 44, 0, 6}), TextAlign::Left);
+  context.BindInstance(score).WithId(main_menu::kTopScore);
+
+  Node& none = header.AddChild("NoClub", MiddleLeft({theme::kScreenMargin, 0}, {420, kHeaderHeight - 16}));
+  context.BindInstance(none).WithId(main_menu::kNoClub);
+  Icon(none, icons::kClub, MiddleLeft({0, 0}, {56, 56}), theme::kMist);
+  Label(none, "Text", Localize("CLUB_MYCLUB_NO_CLUB"), theme::kName, Stretch({72, 0, 0, 0}), TextAlign::Left);
+  none.SetActive(false);
+}
+
+/// The tabs, and the marker that glides under the chosen one: one place for each section.
+void BuildTabs(Node& root) {
+  Container& context = root.Context();
+  Node& tabs = Row(root, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 4), theme::kSpaceSmall);
+  struct Tab {
+    const char* id;
+    const char* name;
+    const char* glyph;
+    const char* key;
+  };
+  const Tab kTabs[] = {
+      {main_menu::kChatButton, "ChatButton", icons::kChat, "CLUB_MYCLUB_TAB_CHAT"},
+      {main_menu::kEditClubsButton, "EditClubsButton", icons::kEdit, "CLUB_MYCLUB_TAB_EDIT"},
+      {main_menu::kMembersButton, "MembersButton", icons::kFriends, "CLUB_MYCLUB_TAB_MEMBERS"},
+      {main_menu::kActionsButton, "ActionsButton", icons::kHistory, "CLUB_MYCLUB_TAB_JOURNAL"},
+      {main_menu::kSearchButton, "SearchButton", icons::kSearch, "CLUB_TAB_SEARCH"},
+      {main_menu::kLeaderboardButton, "LeaderboardButton", icons::kRanking, "CLUB_TAB_TOP"},
+  };
+  Node& rail = root.AddChild("Rail", TopBand(6, kHeaderHeight + kTabsHeight + 2));
+  Node& marker = Decoration(rail, "Marker", {3, theme::kGoldFill}, Centered({kTabWidth - 40, 6})).GetNode();
+  auto& triangle = marker.Add<TriangleManager>();
+  triangle.thisTransform = marker;
+  triangle.timeTravel = theme::kPageTurn.duration;
+  context.BindInstance(triangle).WithId(main_menu::kTriangleManager);
+  for (const Tab& tab : kTabs) {
+    auto& button =
+        TextButton(tabs, tab.name, Localize(tab.key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 10}));
+    AddLeadingIcon(button, tab.glyph);
+    BindButton(button, tab.id);
+    triangle.pos.emplace_back(button.GetNode());
+  }
+  // Editing comes with the club's coat of arms.
+  triangle.pos[1]->SetActive(false);
+}
+
+void BuildMyClub(Node& sections) {
+  Node& myClub = sections.AddChild("MyClub", Stretch());
+  AddBoundAnimator<MyClubAnimator>(myClub);
+  Container& context = myClub.Context();
+
+  Node& header =
+      Plate(myClub, "Header", theme::kPlateShape, TopBand(kMyClubHeaderHeight, 0, theme::kScreenMargin)).GetNode();
+  AddBoundAnimator<MyClubHeaderAC>(header);
+  Node& online = Row(header, "Online", MiddleLeft({theme::kSpace, 0}, {360, 40}), theme::kSpaceSmall);
+  Icon(online, icons::kOnline, Centered({30, 30}), theme::kMint);
+  Text& count = Label(online, "OnlineCount", "0", theme::kName, Centered({60, 36}));
+  count.GetNode().Add<SizeToContent>(ContentFit::Width);
+  context.BindInstance(count).WithId(kOnlineMembersCount);
+  Label(online, "Label", Localize("CLUB_MYCLUB_ONLINE_MEMBERS"), theme::kCaption, Centered({240, 36}), TextAlign::Left);
+  Text& multiplier = Label(header, "BoosterMultiplier", "", {theme::kName.text, theme::kGold},
+                           MiddleRight({theme::kSpace, 0}, {360, 40}), TextAlign::Right);
+  multiplier.GetNode().SetActive(false);
+  context.BindInstance(multiplier).WithId(kBoosterMultiplierLabel);
+
+  const Insets below{theme::kScreenMargin, kMyClubHeaderHeight + theme::kSpaceSmall, theme::kScreenMargin,
+                     theme::kScreenMargin};
+  Node& chat = myClub.AddChild("Chat", Stretch(below));
+  AddBoundAnimator<ChatClubAnimator>(chat);
+  Node& edit = myClub.AddChild("EditClub", Stretch(below));
+  edit.SetActive(false);
+  Node& members = myClub.AddChild("Members", Stretch(below));
+  AddBoundAnimator<MembersClubAnimator>(members);
+  BuildMembersSection(members);
+  Node& journal = myClub.AddChild("Journal", Stretch(below));
+  AddBoundAnimator<MyClubJournalController>(journal);
+}
+
+template <class Notice>
+void AddNoticePopup(Node& owner) {
+  const std::string key = NoticePopup<Notice>::kKey;
+  owner.Context().BindInstance(AddNotice(owner, key + "_TITLE", key + "_DESC")).WithId(NoticePopup<Notice>::kId);
+}
+
+void BuildPopups(Node& root) {
+  AddNoticePopup<chat::UserKickedFromClub>(root);
+  AddNoticePopup<chat::UserKickedFromClubByAdmin>(root);
+  AddNoticePopup<chat::UserKickedFromClubByLicenceUpdate>(root);
+  AddNoticePopup<chat::ClubDisbanded>(root);
+  AddNoticePopup<chat::ClubDisbandedByAdmin>(root);
+  AddNoticePopup<chat::ClubJoinRequestAccepted>(root);
+  root.Context()
+      .BindInstance(AddNotice(root, "CLUB_LAUNCH_UNLOCK_ERROR_TITLE", "CLUB_LAUNCH_UNLOCK_ERROR_DESC"))
+      .WithId(kErrorUnlockClubsPopupConfig);
+}
+
+Node& BuildScreen(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "Clubs"});
+  Node& root = fullscreen.GetNode();
+  Container& context = root.Context();
+  context.BindInstance(root).WithId(main_menu::kRootTransform);
+  context.BindInstance(fullscreen).WithId(main_menu::kRootFullScreenPopup);
+  Plate(root, "Backdrop", {.fill = theme::kFelt}, Stretch());
+
+  Node& sections = root.AddChild("Sections", Stretch({0, kHeaderHeight + kTabsHeight + 16, 0, 0}));
+  BuildMyClub(sections);
+  sections.AddChild("SearchClub", Stretch());
+  sections.AddChild("Leaderboard", Stretch());
+
+  Node& top = root.AddChild("TopMenu", Stretch());
+  Node& header =
+      Plate(top, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
+          .GetNode();
+  BuildTitle(header);
+  auto& close = IconButton(header, "CloseButton", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+  BindButton(close, main_menu::kCloseButton);
+  BuildTabs(top);
+
+  AddBoundAnimator<ClubsMainAnimator>(root);
+  BuildPopups(root);
+  return root;
+}
+
+Node& BuildLaunch(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "ClubsLaunch"});
+  Node& root = fullscreen.GetNode();
+  Container& context = root.Context();
+  context.BindInstance(fullscreen).WithId(main_menu::kLaunchTransform);
+  Veil(root);
+  auto& script = root.Add<CanvasClubLaunchScript>();
+  context.BindInstance(script);
+  Node& panel = DialogPanel(root, 620);
+  Icon(panel, icons::kClub, Centered({72, 72}), theme::kGold);
+  script.title = Paragraph(panel, "Title", "", theme::kTitle);
+  script.description = Paragraph(panel, "Description", "", theme::kBody);
+  Node& progress =
+      Plate(panel, "Progress", {kFullyRound, theme::kNight, theme::kGoldEdge}, Centered({420, 36})).GetNode();
+  Node& bar = Decoration(progress, "Bar", {kFullyRound, theme::kRaisedFill}, Stretch(3)).GetNode();
+  bar.SetPivot({0, 0.5f});
+  script.progressBar = bar;
+  script.progress = Label(progress, "Count", "", theme::kSmallName, Stretch());
+  script.unlockButton =
+      TextButton(panel, "Unlock", Localize("CLUB_LAUNCH_UNLOCK"), ButtonLook::Primary, Centered(kButtonSize));
+  script.unlockButton->Clicked().Connect(script, &CanvasClubLaunchScript::Unlock);
+  script.exitButton = CloseButton(panel);
+  script.exitButton->Clicked().Connect(script, &CanvasClubLaunchScript::Exit);
+  fullscreen.onCloseFullscreenPopup.Connect(script, &CanvasClubLaunchScript::Exit);
+
+  auto binding = AddAnimator<CanvasClubLaunchController>(root);
+  script.receiver = binding.receiver;
+  binding.events->OnBaseLayerClubLaunchClosedTransitionExit.Connect(root, [&root] { root.SetActive(false); });
+  return root;
+}
+
+}  // namespace
+
+ClubsScreen InstallClubsScreen(ScreenHost& host) {
+  ClubsScreen screen;
+  screen.root = BuildScreen(host);
+  screen.launch = BuildLaunch(host);
+  MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
+  screen.entry = row.button;
+  Container& context = host.Root().Context();
+  Node& entry = row.button.GetNode();
+  Text& message = Label(entry, "BigText", "", {theme::kCaption.text, theme::kGold},
+                        MiddleRight({theme::kSpace, 0}, {200, 30}), TextAlign::Right);
+  message.GetNode().SetActive(false);
+  context.BindInstance(message).WithId(kClubBadgeBigText);
+  context.BindInstance(row.badge->GetNode()).WithId(kClubsBadge);
+  context.BindInstance(*row.badge->label).WithId(kClubsBadge);
+  return screen;
+}
+
+}  // namespace zedivi::clubs

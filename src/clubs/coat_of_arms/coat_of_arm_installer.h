@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/di/container.h"
+
+namespace zedivi::clubs {
+
+/// The coat-of-arms service of a scene: the packs, the materials and their pools, the fetch of unknown clubs' batches
+/// and the editor's pictures.
+void InstallCoatOfArm(Container& container);
+/// The fetch's calls, in the lobby; the table's background makes its own.
+void InstallClubsCoatOfArmScene(Container& container);
+
+}  // namespace zedivi::clubs

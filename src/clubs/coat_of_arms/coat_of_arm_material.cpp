@@ -1,0 +1,172 @@
+#include "clubs/coat_of_arms/coat_of_arm_material.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "clubs/records/coat_of_arm_assets.h"
+
+namespace zedivi::clubs {
+
+namespace {
+
+struct Premultiplied {
+  float r = 0;
+  float g = 0;
+  float b = 0;
+  float a = 0;
+
+  void Over(Premultiplied top) {
+    r = top.r + r * (1 - top.a);
+    g = top.g + g * (1 - top.a);
+    b = top.b + b * (1 - top.a);
+    a = top.a + a * (1 - top.a);
+  }
+};
+
+/// The texture at a point of its own rectangle, 0 to 1 from the bottom left, filtered; outside it, its nearest edge.
+Premultiplied Sample(const Bitmap& texture, float u, float v) {
+  const float x = u * static_cast<float>(texture.width) - 0.5f;
+  const float y = (1 - v) * static_cast<float>(texture.height) - 0.5f;
+  const int left = static_cast<int>(std::floor(x));
+  const int top = static_cast<int>(std::floor(y));
+  const float fx = x - static_cast<float>(left);
+  const float fy = y - static_cast<float>(top);
+  Premultiplied sum;
+  for (int dy = 0; dy < 2; ++dy) {
+    for (int dx = 0; dx < 2; ++dx) {
+      const int px = std::clamp(left + dx, 0, texture.width - 1);
+      const int py = std::clamp(top + dy, 0, texture.height - 1);
+      const float weight = (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy);
+      const uint8_t* pixel = texture.At(px, py);
+      const float alpha = pixel[3] / 255.f * weight;
+      sum.r += pixel[0] / 255.f * alpha;
+      sum.g += pixel[1] / 255.f * alpha;
+      sum.b += pixel[2] / 255.f * alpha;
+      sum.a += alpha;
+    }
+  }
+  return sum;
+}
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
+
+constexpr std::array kDrawOrder = {CoatOfArmHelpers::LayerShape, CoatOfArmHelpers::LayerPattern,
+                                   CoatOfArmHelpers::LayerDecoration, CoatOfArmHelpers::LayerBorder};
+
+}  // namespace
+
+CoatOfArmMaterial::CoatOfArmMaterial(Sprite invisible) : invisible_(std::move(invisible)) {
+  for (std::string_view layer : kDrawOrder) layers_[std::string(layer)];
+}
+
+CoatOfArmMaterial::Layer& CoatOfArmMaterial::LayerOf(std::string_view property, std::string_view suffix) {
+  if (property.ends_with(suffix)) property.remove_suffix(suffix.size());
+  const auto found = layers_.find(property);
+  if (found == layers_.end()) throw std::invalid_argument("No coat-of-arms layer " + std::string(property));
+  return found->second;
+}
+
+void CoatOfArmMaterial::SetTexture(std::string_view layer, const Sprite& texture) {
+  Layer& slot = LayerOf(layer, "");
+  if (slot.texture == texture) return;
+  slot.texture = texture;
+  slot.pixels = texture && !(texture == invisible_) ? texture.ReadPixels() : Bitmap();
+  stale_ = true;
+}
+
+void CoatOfArmMaterial::SetTextureOffset(std::string_view layer, Vec2 offset) {
+  Layer& slot = LayerOf(layer, "");
+  stale_ = stale_ || !(slot.offset == offset);
+  slot.offset = offset;
+}
+
+void CoatOfArmMaterial::SetTextureScale(std::string_view layer, Vec2 scale) {
+  Layer& slot = LayerOf(layer, "");
+  stale_ = stale_ || !(slot.scale == scale);
+  slot.scale = scale;
+}
+
+void CoatOfArmMaterial::SetColor(std::string_view property, Color color) {
+  Layer& slot = LayerOf(property, CoatOfArmHelpers::LayerColor);
+  stale_ = stale_ || !(slot.color == color);
+  slot.color = color;
+}
+
+void CoatOfArmMaterial::SetInt(std::string_view property, int value) {
+  Layer& slot = LayerOf(property, CoatOfArmHelpers::IsContainer);
+  stale_ = stale_ || slot.container != (value != 0);
+  slot.container = value != 0;
+}
+
+const Sprite& CoatOfArmMaterial::GetTexture(std::string_view layer) const {
+  return layers_.find(layer)->second.texture;
+}
+
+Color CoatOfArmMaterial::GetColor(std::string_view property) const {
+  if (property.ends_with(CoatOfArmHelpers::LayerColor)) property.remove_suffix(CoatOfArmHelpers::LayerColor.size());
+  return layers_.find(property)->second.color;
+}
+
+Bitmap CoatOfArmMaterial::Compose() const {
+  std::vector<const Layer*> drawn;
+  for (std::string_view name : kDrawOrder) {
+    const Layer& layer = layers_.find(name)->second;
+    if (!layer.pixels.bytes.empty()) drawn.push_back(&layer);
+  }
+  if (drawn.empty()) return Bitmap(1, 1);
+  // The picture takes the size of its first texture: the packs of each quality are drawn at the size it shows at.
+  const int width = drawn.front()->pixels.width;
+  const int height = drawn.front()->pixels.height;
+  const Layer& shape = layers_.find(CoatOfArmHelpers::LayerShape)->second;
+  const bool clipped = shape.container && !shape.pixels.bytes.empty();
+
+  Bitmap result(width, height);
+  for (int y = 0; y < height; ++y) {
+    const float v = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+    for (int x = 0; x < width; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
+      Premultiplied pixel;
+      float shapeAlpha = 1;
+      for (const Layer* layer : drawn) {
+        Premultiplied mask =
+            Sample(layer->pixels, u * layer->scale.x + layer->offset.x, v * layer->scale.y + layer->offset.y);
+        if (layer == &shape) {
+          shapeAlpha = mask.a;
+        } else if (clipped && layer != &layers_.find(CoatOfArmHelpers::LayerBorder)->second) {
+          mask = {mask.r * shapeAlpha, mask.g * shapeAlpha, mask.b * shapeAlpha, mask.a * shapeAlpha};
+        }
+        const Color tint = layer->color;
+        pixel.Over({mask.r * tint.r * tint.a, mask.g * tint.g * tint.a, mask.b * tint.b * tint.a, mask.a * tint.a});
+      }
+      uint8_t* out = result.At(x, y);
+      if (pixel.a > 0) {
+        out[0] = ToByte(pixel.r / pixel.a);
+        out[1] = ToByte(pixel.g / pixel.a);
+        out[2] = ToByte(pixel.b / pixel.a);
+      }
+      out[3] = ToByte(pixel.a);
+    }
+  }
+  BleedEdges(result);
+  return result;
+}
+
+void CoatOfArmMaterial::Apply() {
+  if (!stale_ && picture_) return;
+  stale_ = false;
+  const Sprite old = picture_;
+  picture_ = Sprite::FromBitmap(Compose(), "coat of arms");
+  std::erase_if(images_, [&](const Ref<Image>& image) { return !image || !(image->GetSprite() == old); });
+  for (const Ref<Image>& image : images_) image->SetSprite(picture_);
+  if (old) old.Release();
+}
+
+void CoatOfArmMaterial::ShowIn(Image& image) {
+  if (!picture_) Apply();
+  std::erase_if(images_, [&](const Ref<Image>& shown) { return !shown || shown.Get() == &image; });
+  images_.emplace_back(image);
+  image.SetSprite(picture_);
+}
+
+}  // namespace zedivi::clubs

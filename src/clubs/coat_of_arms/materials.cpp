@@ -1,0 +1,222 @@
+#include "clubs/coat_of_arms/materials.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "clubs/records/coat_of_arm.h"
+#include "engine/core/log.h"
+
+namespace zedivi::clubs {
+
+void CoatOfArmPackTexture::Unload() const {
+  if (const auto pack = bundle.lock()) pack->UnloadAsset<Sprite>(name);
+}
+
+void CoatOfArmMaterialPoolElem::Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses) {
+  invisible_ = invisible;
+  material_ = CoatOfArmMaterial(std::move(invisible));
+  quality_ = quality;
+  uses_ = &uses;
+  EmptyAllLayers();
+}
+
+void CoatOfArmMaterialPoolElem::SetRequestedClubId(int64_t id) {
+  clubId_ = id;
+  if (current_ && current_->ClubId() == id) return;
+  complete_ = false;
+  EmptyAllLayers();
+}
+
+void CoatOfArmMaterialPoolElem::SetCurrentCoatOfArm(std::shared_ptr<CoatOfArm> current) {
+  if (current_ && current && current_->ClubId() == current->ClubId()) return;
+  complete_ = false;
+  binding_ = std::make_unique<Lifetime>();
+  current_ = std::move(current);
+  if (current_) current_->AddUpdateListener(*binding_, [this] { Draw(); });
+  Draw();
+}
+
+void CoatOfArmMaterialPoolElem::Reset() {
+  complete_ = false;
+  EmptyAllLayers();
+  binding_.reset();
+  current_ = nullptr;
+}
+
+void CoatOfArmMaterialPoolElem::SetAssets(const CoatOfArmBundles& assets) {
+  assets_ = assets;
+  if (assets.empty()) {
+    complete_ = false;
+    EmptyAllLayers();
+  } else {
+    Draw();
+  }
+}
+
+void CoatOfArmMaterialPoolElem::SetDefaults(std::string_view layer) {
+  material_.SetTexture(layer, invisible_);
+  material_.SetColor(std::string(layer) + std::string(CoatOfArmHelpers::LayerColor), kWhite);
+  material_.SetInt(std::string(layer) + std::string(CoatOfArmHelpers::IsContainer), 0);
+}
+
+void CoatOfArmMaterialPoolElem::EmptyAllLayers() {
+  for (std::string_view layer : CoatOfArmHelpers::Layers) SetDefaults(layer);
+  SetDefaults(CoatOfArmHelpers::LayerBorder);
+  for (const auto& [layer, texture] : std::exchange(currentTexture_, {})) Report(texture, -1);
+  material_.Apply();
+}
+
+void CoatOfArmMaterialPoolElem::Report(const CoatOfArmPackTexture& texture, int use) {
+  if (uses_) uses_->SetNextUse({texture, use});
+}
+
+const Sprite* CoatOfArmMaterialPoolElem::TakeTexture(std::string_view layer, const std::string& name, int packId) {
+  if (const auto held = currentTexture_.find(layer); held != currentTexture_.end()) {
+    // A texture of a pack that was unloaded since reads as empty: it is taken again from the new packs.
+    if (held->second.name == name && held->second.sprite) return &held->second.sprite;
+    Report(held->second, -1);
+    currentTexture_.erase(held);
+  }
+  if (!assets_) return nullptr;
+  const std::string bundleName = CoatOfArmHelpers::GetPackIdBundleName(packId, quality_);
+  const auto pack = std::ranges::find(*assets_, bundleName, &CoatOfArmBundle::name);
+  if (pack == assets_->end()) return nullptr;
+  std::optional<Sprite> sprite = pack->bundle->Load<Sprite>(name);
+  if (!sprite || !*sprite) return nullptr;
+  auto& taken = currentTexture_[std::string(layer)] = {name, *sprite, pack->bundle};
+  Report(taken, +1);
+  return &taken.sprite;
+}
+
+void CoatOfArmMaterialPoolElem::Draw() {
+  complete_ = false;
+  const CoatOfArmElems elems = current_ ? current_->GetAllElems() : CoatOfArmElems();
+  if (elems.empty() || !assets_ || assets_->empty()) {
+    EmptyAllLayers();
+    return;
+  }
+  bool complete = true;
+  bool border = false;
+  for (size_t i = 0; i < CoatOfArmHelpers::Layers.size(); ++i) {
+    const std::string layer(CoatOfArmHelpers::Layers[i]);
+    if (i >= elems.size()) {
+      SetDefaults(layer);
+      if (const auto held = currentTexture_.find(layer); held != currentTexture_.end()) {
+        Report(held->second, -1);
+        currentTexture_.erase(held);
+      }
+      continue;
+    }
+    const CoatOfArm::CoatOfArmElem& elem = elems[i];
+    const Sprite* texture = TakeTexture(layer, std::to_string(elem.TextureId), elem.PackId);
+    if (!texture) {
+      complete = complete && elem.TextureId == 0;
+      SetDefaults(layer);
+      continue;
+    }
+    material_.SetTextureOffset(layer, {elem.OffsetX, elem.OffsetY});
+    const bool flat = std::abs(elem.ScaleX) < 0.001f || std::abs(elem.ScaleY) < 0.001f;
+    material_.SetTextureScale(layer, flat ? Vec2{1, 1} : Vec2{elem.ScaleX, elem.ScaleY});
+    material_.SetTexture(layer, *texture);
+    material_.SetColor(layer + std::string(CoatOfArmHelpers::LayerColor), elem.ColorFromRgbCode());
+    material_.SetInt(layer + std::string(CoatOfArmHelpers::IsContainer), elem.IsContainer ? 1 : 0);
+    if (!border) {
+      const std::string name = fmt::format("{}{}", elem.TextureId, BorderSuffix);
+      if (const Sprite* outline = TakeTexture(CoatOfArmHelpers::LayerBorder, name, elem.PackId)) {
+        material_.SetTexture(CoatOfArmHelpers::LayerBorder, *outline);
+        material_.SetColor(std::string(CoatOfArmHelpers::LayerBorder) + std::string(CoatOfArmHelpers::LayerColor),
+                           kBlack);
+        border = true;
+      }
+    }
+  }
+  if (border) {
+    complete_ = complete;
+  } else {
+    SetDefaults(CoatOfArmHelpers::LayerBorder);
+  }
+  material_.Apply();
+  if (complete_) complete_event_.OnNext();
+}
+
+Observable<CoatOfArmMaterials> CoatOfArmAllActiveMaterialStream::Describe() {
+  return newInfo_
+      ->Map([this](CoatOfArmMaterialPoolElem* elem) {
+        const auto found = std::ranges::find(list_, elem);
+        if (elem->IsUse() && found == list_.end()) {
+          list_.push_back(elem);
+        } else if (!elem->IsUse() && found != list_.end()) {
+          list_.erase(found);
+        }
+        return list_;
+      })
+      .Share()
+      .StartWith({});
+}
+
+std::unique_ptr<CoatOfArmMaterialPoolElem> CoatOfArmMaterialMemoryPool::Create() {
+  auto elem = std::make_unique<CoatOfArmMaterialPoolElem>();
+  elem->Init(invisible_, quality_, Uses());
+  return elem;
+}
+
+template <class Quality>
+void CoatOfArmMemoryPoolController<Quality>::Initialize() {
+  requests_->Subscribe(*this, [this](const CoatOfArmImageRequest& request) { Request(request); });
+  releases_->Subscribe(*this, [this](int64_t id) { Release(id); });
+  active_->Subscribe(*this, [this](const CoatOfArmMaterials&) { Bind(); });
+  known_->Subscribe(*this, [this](const CoatOfArmList& known) {
+    knownList_ = known;
+    hasKnown_ = true;
+    Bind();
+  });
+}
+
+template <class Quality>
+CoatOfArmMaterialPoolElem* CoatOfArmMemoryPoolController<Quality>::Active(int64_t id) const {
+  for (CoatOfArmMaterialPoolElem* elem : active_->Current()) {
+    if (elem->QualityRes() == Quality::kQuality && elem->ClubId() == id) return elem;
+  }
+  return nullptr;
+}
+
+template <class Quality>
+void CoatOfArmMemoryPoolController<Quality>::Request(const CoatOfArmImageRequest& request) {
+  CoatOfArmMaterialPoolElem* elem = Active(request.IdCoatOfArm);
+  if (!elem) {
+    elem = &pool_->Spawn();
+    elem->SetRequestedClubId(request.IdCoatOfArm);
+  }
+  if (request.ImageCoatOfArm) elem->MaterialPool().ShowIn(*request.ImageCoatOfArm);
+  elem->IncreaseUse();
+  newInfo_->SetNewMaterialElem(*elem);
+}
+
+template <class Quality>
+void CoatOfArmMemoryPoolController<Quality>::Release(int64_t id) {
+  CoatOfArmMaterialPoolElem* elem = Active(id);
+  if (!elem) {
+    LogError("Impossible to decrease use coat of arm pool {} res with club id {}", Quality::kQualityName, id);
+    return;
+  }
+  elem->DecreaseCurrentUse();
+  newInfo_->SetNewMaterialElem(*elem);
+  if (!elem->IsUse()) pool_->Despawn(*elem);
+}
+
+template <class Quality>
+void CoatOfArmMemoryPoolController<Quality>::Bind() {
+  if (!hasKnown_) return;
+  for (CoatOfArmMaterialPoolElem* elem : active_->Current()) {
+    if (elem->QualityRes() != Quality::kQuality || elem->IsInit()) continue;
+    const auto found = std::ranges::find(knownList_, elem->ClubId(), &CoatOfArm::ClubId);
+    if (found != knownList_.end()) elem->SetCurrentCoatOfArm(*found);
+  }
+}
+
+template class CoatOfArmMemoryPoolController<CoatOfArmHighQuality>;
+template class CoatOfArmMemoryPoolController<CoatOfArmLowQuality>;
+
+}  // namespace zedivi::clubs

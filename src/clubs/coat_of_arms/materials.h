@@ -1,0 +1,249 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clubs/coat_of_arms/coat_of_arm_material.h"
+#include "clubs/coat_of_arms/texture_packs.h"
+#include "engine/di/memory_pool.h"
+#include "foundation/streams/streams.h"
+
+// Drawing coats of arms: one material for each club and quality however many images show it, counted by its uses,
+// redrawn in place when its coat of arms or the packs change, and pooled when nobody uses it.
+
+namespace zedivi::clubs {
+
+class CoatOfArm;
+
+/// A texture of a pack, and the pack that it was loaded from.
+struct CoatOfArmPackTexture {
+  std::string name;
+  Sprite sprite;
+  std::weak_ptr<Bundle> bundle;
+
+  /// Frees its pixels; a later load from its pack reads them again.
+  void Unload() const;
+};
+
+/// One change of a texture's use count: +1 when a material takes it, -1 when it lets it go.
+struct CoatOfArmTextureUse {
+  CoatOfArmPackTexture Texture;
+  int NbUse = 0;
+};
+
+struct ICoatOfArmTextureUseSetter {
+  virtual ~ICoatOfArmTextureUseSetter() = default;
+  virtual void SetNextUse(CoatOfArmTextureUse use) = 0;
+};
+
+/// Draws one club's coat of arms in one quality.
+class CoatOfArmMaterialPoolElem final : public Lifetime {
+ public:
+  static constexpr std::string_view BorderSuffix = "a";
+
+  void Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses);
+
+  int64_t ClubId() const { return clubId_; }
+  const std::shared_ptr<CoatOfArm>& CurrentCoatOfArm() const { return current_; }
+  CoatOfArmBundleType QualityRes() const { return quality_; }
+  bool IsComplete() const { return complete_; }
+  bool IsInit() const { return current_ != nullptr; }
+  bool HasAssets() const { return assets_.has_value(); }
+  bool IsUse() const { return useCount_ != 0; }
+  CoatOfArmMaterial& MaterialPool() { return material_; }
+  /// Once at the end of every drawing that placed every layer and the border.
+  const IObservable<Unit>& InformCoatOfArmIsComplete() const { return complete_event_; }
+
+  /// Empties the layers unless the element already draws that club.
+  void SetRequestedClubId(int64_t id);
+  void SetCurrentCoatOfArm(std::shared_ptr<CoatOfArm> current);
+  void IncreaseUse() { ++useCount_; }
+  void DecreaseCurrentUse() { useCount_ = std::max(0, useCount_ - 1); }
+  /// Empties every layer and unbinds; the club, the uses and the packs stay.
+  void Reset();
+  void SetAssets(const CoatOfArmBundles& assets);
+
+ private:
+  void Draw();
+  void EmptyAllLayers();
+  void SetDefaults(std::string_view layer);
+  const Sprite* TakeTexture(std::string_view layer, const std::string& name, int packId);
+  void Report(const CoatOfArmPackTexture& texture, int use);
+
+  int64_t clubId_ = 0;
+  std::shared_ptr<CoatOfArm> current_;
+  CoatOfArmBundleType quality_ = CoatOfArmBundleType::High;
+  bool complete_ = false;
+  CoatOfArmMaterial material_;
+  Sprite invisible_;
+  int useCount_ = 0;
+  std::optional<CoatOfArmBundles> assets_;
+  std::map<std::string, CoatOfArmPackTexture, std::less<>> currentTexture_;
+  ICoatOfArmTextureUseSetter* uses_ = nullptr;
+  Subject<Unit> complete_event_;
+  /// Holds the redraw listener on the bound coat of arms.
+  std::unique_ptr<Lifetime> binding_;
+};
+
+using CoatOfArmMaterials = std::vector<CoatOfArmMaterialPoolElem*>;
+
+// The streams of requests, releases, texture uses and material changes, one family for each quality.
+
+struct ICoatOfArmImageHighRequestStream : virtual IObservable<CoatOfArmImageRequest> {};
+struct ICoatOfArmImageLowRequestStream : virtual IObservable<CoatOfArmImageRequest> {};
+struct ICoatOfArmDecreaseClubMaterialHighUseStream : virtual IObservable<int64_t> {};
+struct ICoatOfArmDecreaseClubMaterialLowUseStream : virtual IObservable<int64_t> {};
+struct ICoatOfArmTextureUseHighStream : virtual IObservable<CoatOfArmTextureUse> {};
+struct ICoatOfArmTextureUseLowStream : virtual IObservable<CoatOfArmTextureUse> {};
+struct ICoatOfArmTextureUseHighSetter : ICoatOfArmTextureUseSetter {};
+struct ICoatOfArmTextureUseLowSetter : ICoatOfArmTextureUseSetter {};
+
+template <class Stream, class Setter>
+class CoatOfArmImageRequestStream final : public SubjectStream<CoatOfArmImageRequest, Stream, Setter> {
+ public:
+  void SetImageRequest(CoatOfArmImageRequest request) override { this->OnNext(request); }
+};
+using CoatOfArmImageHighRequestStream =
+    CoatOfArmImageRequestStream<ICoatOfArmImageHighRequestStream, ICoatOfArmImageHighRequestSetter>;
+using CoatOfArmImageLowRequestStream =
+    CoatOfArmImageRequestStream<ICoatOfArmImageLowRequestStream, ICoatOfArmImageLowRequestSetter>;
+
+template <class Stream, class Setter>
+class CoatOfArmDecreaseClubMaterialUseStream final : public SubjectStream<int64_t, Stream, Setter> {
+ public:
+  void SetDecreaseId(int64_t id) override { this->OnNext(id); }
+};
+using CoatOfArmDecreaseClubMaterialHighUseStream =
+    CoatOfArmDecreaseClubMaterialUseStream<ICoatOfArmDecreaseClubMaterialHighUseStream,
+                                           ICoatOfArmDecreaseClubMaterialHighUseSetter>;
+using CoatOfArmDecreaseClubMaterialLowUseStream =
+    CoatOfArmDecreaseClubMaterialUseStream<ICoatOfArmDecreaseClubMaterialLowUseStream,
+                                           ICoatOfArmDecreaseClubMaterialLowUseSetter>;
+
+template <class Stream, class Setter>
+class CoatOfArmTextureUseStream final : public SubjectStream<CoatOfArmTextureUse, Stream, Setter> {
+ public:
+  void SetNextUse(CoatOfArmTextureUse use) override { this->OnNext(use); }
+};
+using CoatOfArmTextureUseHighStream =
+    CoatOfArmTextureUseStream<ICoatOfArmTextureUseHighStream, ICoatOfArmTextureUseHighSetter>;
+using CoatOfArmTextureUseLowStream =
+    CoatOfArmTextureUseStream<ICoatOfArmTextureUseLowStream, ICoatOfArmTextureUseLowSetter>;
+
+/// Materials whose uses changed.
+struct ICoatOfArmNewInfoMaterialStream : virtual IObservable<CoatOfArmMaterialPoolElem*> {};
+struct ICoatOfArmNewInfoMaterialSetter {
+  virtual ~ICoatOfArmNewInfoMaterialSetter() = default;
+  virtual void SetNewMaterialElem(CoatOfArmMaterialPoolElem& elem) = 0;
+};
+
+class CoatOfArmNewInfoMaterialStream final
+    : public SubjectStream<CoatOfArmMaterialPoolElem*, ICoatOfArmNewInfoMaterialStream,
+                           ICoatOfArmNewInfoMaterialSetter> {
+ public:
+  void SetNewMaterialElem(CoatOfArmMaterialPoolElem& elem) override { OnNext(&elem); }
+};
+
+/// The materials in use. A subscriber first gets an empty list.
+struct ICoatOfArmAllActiveMaterialStream : virtual IObservable<CoatOfArmMaterials> {
+  /// The list now, for a screen that looks rather than listens.
+  virtual const CoatOfArmMaterials& Current() const = 0;
+};
+
+class CoatOfArmAllActiveMaterialStream final
+    : public AbstractBasicStream<CoatOfArmMaterials, ICoatOfArmAllActiveMaterialStream> {
+ public:
+  const CoatOfArmMaterials& Current() const override { return list_; }
+
+ private:
+  Observable<CoatOfArmMaterials> Describe() override;
+
+  Inject<ICoatOfArmNewInfoMaterialStream> newInfo_;
+  CoatOfArmMaterials list_;
+};
+
+/// A pool of one quality's materials, each made with a material of its own.
+class CoatOfArmMaterialMemoryPool : public MemoryPool<CoatOfArmMaterialPoolElem> {
+ public:
+  CoatOfArmMaterialMemoryPool(int initialSize, CoatOfArmBundleType quality, Sprite invisible)
+      : MemoryPool(initialSize), quality_(quality), invisible_(std::move(invisible)) {}
+
+ protected:
+  std::unique_ptr<CoatOfArmMaterialPoolElem> Create() override;
+  void OnDespawned(CoatOfArmMaterialPoolElem& elem) override { elem.Reset(); }
+  virtual ICoatOfArmTextureUseSetter& Uses() = 0;
+
+ private:
+  CoatOfArmBundleType quality_;
+  Sprite invisible_;
+};
+
+class CoatOfArmMaterialHighMemoryPool final : public CoatOfArmMaterialMemoryPool {
+ public:
+  static constexpr int kInitialSize = 3;
+  explicit CoatOfArmMaterialHighMemoryPool(Sprite invisible)
+      : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::High, std::move(invisible)) {}
+
+ private:
+  ICoatOfArmTextureUseSetter& Uses() override { return *uses_; }
+  Inject<ICoatOfArmTextureUseHighSetter> uses_;
+};
+
+class CoatOfArmMaterialLowMemoryPool final : public CoatOfArmMaterialMemoryPool {
+ public:
+  static constexpr int kInitialSize = 20;
+  explicit CoatOfArmMaterialLowMemoryPool(Sprite invisible)
+      : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::Low, std::move(invisible)) {}
+
+ private:
+  ICoatOfArmTextureUseSetter& Uses() override { return *uses_; }
+  Inject<ICoatOfArmTextureUseLowSetter> uses_;
+};
+
+/// What tells the two pool controllers apart.
+struct CoatOfArmHighQuality {
+  static constexpr CoatOfArmBundleType kQuality = CoatOfArmBundleType::High;
+  static constexpr const char* kPoolId = "CoatOfArmPoolHigh";
+  static constexpr const char* kQualityName = "high";
+  using Requests = ICoatOfArmImageHighRequestStream;
+  using Releases = ICoatOfArmDecreaseClubMaterialHighUseStream;
+};
+
+struct CoatOfArmLowQuality {
+  static constexpr CoatOfArmBundleType kQuality = CoatOfArmBundleType::Low;
+  static constexpr const char* kPoolId = "CoatOfArmPoolLow";
+  static constexpr const char* kQualityName = "low";
+  using Requests = ICoatOfArmImageLowRequestStream;
+  using Releases = ICoatOfArmDecreaseClubMaterialLowUseStream;
+};
+
+/// Serves the requests and releases of one quality from its pool, and binds its materials to the known coats of arms.
+template <class Quality>
+class CoatOfArmMemoryPoolController final : public Lifetime, public IInitializable, public IDisposable {
+ public:
+  void Initialize() override;
+  void Dispose() override { End(); }
+
+ private:
+  void Request(const CoatOfArmImageRequest& request);
+  void Release(int64_t id);
+  void Bind();
+  CoatOfArmMaterialPoolElem* Active(int64_t id) const;
+
+  Inject<typename Quality::Requests> requests_;
+  Inject<typename Quality::Releases> releases_;
+  Inject<MemoryPool<CoatOfArmMaterialPoolElem>> pool_{Quality::kPoolId};
+  Inject<ICoatOfArmAllActiveMaterialStream> active_;
+  Inject<ICoatOfArmAllCoatOfArmStream> known_;
+  Inject<ICoatOfArmNewInfoMaterialSetter> newInfo_;
+  CoatOfArmList knownList_;
+  bool hasKnown_ = false;
+};
+
+using CoatOfArmMemoryPoolHighController = CoatOfArmMemoryPoolController<CoatOfArmHighQuality>;
+using CoatOfArmMemoryPoolLowController = CoatOfArmMemoryPoolController<CoatOfArmLowQuality>;
+
+}  // namespace zedivi::clubs

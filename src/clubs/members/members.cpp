@@ -1,0 +1,532 @@
+#include "clubs/members/members.h"
+
+#include <algorithm>
+
+#include "clubs/my_club/overview.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/io/culture.h"
+#include "engine/scene/node.h"
+#include "foundation/helpers/time_stamps_converter.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "ui/theme.h"
+
+namespace zedivi::clubs {
+
+Color GetRoleColor(Role role) {
+  switch (role) {
+    case Role::President:
+    case Role::Assistant: return {0.973f, 0.906f, 0.11f, 1};
+    case Role::Member: return {0.408f, 0.675f, 0.871f, 1};
+    default: return {0.6f, 0.6f, 1.0f, 1};
+  }
+}
+
+std::string GetRoleName(Role role) { return Localize("CLUB_MEMBERS_" + std::to_string(static_cast<int>(role))); }
+
+bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
+  if (member.Role == Role::NotAMember || viewer.Role == Role::NotAMember) return false;
+  return member.Uid == viewer.Uid || viewer.Role == Role::President ||
+         (viewer.Role == Role::Assistant && member.Role == Role::Member);
+}
+
+// A row.
+
+void MyClubMembersExposer::MyInitialize() {
+  userUpdates_
+      ->Filter([this](const users::UserInformationPtr& user) { return member_ && user->UId == CurrentUserId(); })
+      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { ShowName(user); });
+  avatarUpdates_
+      ->Filter([this](const users::AvatarSpriteInfoPtr& info) { return member_ && info->Uid == CurrentUserId(); })
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { imageAvatar->SetAvatarInfo(*info); });
+}
+
+void MyClubMembersExposer::SetMyClubMember(const ClubMember& member) {
+  member_ = member;
+  if (viewer_) SetEverythingToShow();
+}
+
+void MyClubMembersExposer::SetCurrentUserMember(const ClubMember& viewer) {
+  viewer_ = viewer;
+  if (member_) SetEverythingToShow();
+}
+
+void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
+  textName->SetText(user && !user->Name.empty() ? user->Name : Localize("USER_UNKNOWN_NAME"));
+}
+
+void MyClubMembersExposer::SetEverythingToShow() {
+  const ClubMember& member = *member_;
+  // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
+  ShowName(users_->GetUserInformation(member.Uid));
+  imageBackgound->SetFill(member.Uid == OwnUserId() ? ui::theme::kRaisedFill : ui::theme::kPanelFill);
+  const Color roleColor = GetRoleColor(member.Role);
+  textRole->SetColor(roleColor);
+  textRole->SetText(GetRoleName(member.Role));
+  iconRole->SetActive(member.Role != Role::Member);
+  iconRoleGlyph->SetColor(roleColor);
+  textScore->SetText(
+      Localize("CLUB_MEMBERS_POINTS", {{"%NB_POINTS%", LocalizeNumber(static_cast<double>(member.Score))}}));
+  bool online = false;
+  if (online_) {
+    online = online_->contains(CurrentUserId());
+  } else {
+    const auto now = std::chrono::floor<std::chrono::seconds>(UtcNow());
+    const auto last = TimeStampsConverter::GetDateTimeFromUnixTimeStamps(member.LastConnection);
+    online = std::chrono::duration<float>(now - last).count() < timeCache_;
+  }
+  SetOnlineStatus(online);
+  if (const auto avatar = avatars_->GetUserAvatarInfo(CurrentUserId())) imageAvatar->SetAvatarInfo(*avatar);
+  imageMemberMenuButton->SetColor(MemberMenuSelectable(member, *viewer_) ? ui::theme::kIvory : ui::theme::kMuted);
+}
+
+void MyClubMembersExposer::SetOnlineStatus(bool online) {
+  imageOnlineStatus->SetActive(online);
+  if (online) {
+    textLastConnected->SetText(Localize("CLUB_MEMBERS_ONLINE"));
+    return;
+  }
+  auto& localization = LocalizationManager::Instance();
+  const bool english = localization.LanguageIsEnglish();
+  textLastConnected->SetText(FormatDate(TimeStampsConverter::GetDateTimeFromUnixTimeStamps(member_->LastConnection),
+                                        english ? "M/d/yyyy" : "dd/MM/yyyy",
+                                        english ? Culture::English : Culture::French));
+}
+
+void MyClubMembersExposer::UpdateUserOnlineStatus(std::shared_ptr<const std::set<std::string>> online) {
+  online_ = std::move(online);
+  if (member_) SetOnlineStatus(online_->contains(CurrentUserId()));
+}
+
+void MyClubMembersExposer::ClickUserAvatarHandler() {
+  if (member_) profile_->Show(CurrentUserId());
+}
+
+void MyClubMembersExposer::ClickMemberMenu() {
+  if (member_ && list) list->requestMemberMenu.Invoke(MemberMenuStruct{*member_, exposedTransform});
+}
+
+// The data.
+
+namespace {
+
+struct RequestEvent {
+  std::optional<int> coolDown;
+  bool trigger = false;
+};
+
+/// Every opening, with whether it falls in a new window of `coolDown` seconds counted from the start.
+Observable<Unit> FetchesOfACycle(const IObservable<Unit>& openings, int coolDown) {
+  const Seconds start = GameTime();
+  auto last = std::make_shared<std::optional<int64_t>>();
+  return rx::Return(Unit()).Concat(openings.Filter([start, coolDown, last](Unit) {
+    if (coolDown <= 0) return true;
+    const auto window = static_cast<int64_t>((GameTime() - start).count() / coolDown);
+    if (*last == window) return false;
+    *last = window;
+    return true;
+  }));
+}
+
+}  // namespace
+
+Observable<Unit> ClubsMembersRequestStream::Describe() {
+  const Observable<Unit> triggers = rx::Merge(overviews_->AsUnit(), joined_->AsUnit(), kicked_->AsUnit(),
+                                              kickedByAdmin_->AsUnit(), left_->AsUnit(), kickedByLicence_->AsUnit());
+  // A trigger that comes before the first cool-down waits for it, so that the list is fetched all the same.
+  struct State {
+    std::optional<int> coolDown;
+    bool pending = false;
+    std::optional<int> start;
+  };
+  auto& openings = *openings_;
+  return rx::Merge(coolDowns_->Map([](int seconds) { return RequestEvent{seconds, false}; }),
+                   triggers.Map([](Unit) { return RequestEvent{std::nullopt, true}; }))
+      .Scan(State{},
+            [](State state, const RequestEvent& event) {
+              state.start.reset();
+              if (event.coolDown) {
+                state.coolDown = event.coolDown;
+                if (state.pending) state.start = state.coolDown;
+                state.pending = false;
+              } else if (state.coolDown) {
+                state.start = state.coolDown;
+              } else {
+                state.pending = true;
+              }
+              return state;
+            })
+      .Filter([](const State& state) { return state.start.has_value(); })
+      .SwitchMap([&openings](const State& state) { return FetchesOfACycle(openings, *state.start); });
+}
+
+void ClubMembersRequestController::InitializeController() {
+  requests_->Subscribe(*this, [this] { GetClubMemberTask(Token()).Forget(*this); });
+}
+
+Task<> ClubMembersRequestController::GetClubMemberTask(CancellationToken token) {
+  // The spinner shown for the fetch hides at each of its ends.
+  struct Ended {
+    Subject<Unit>& ended;
+    ~Ended() { ended.OnNext(); }
+  } end{ended};
+  const Result<MembersClubAnswer> result = (co_await service_->GetMyClubMembers(token)).LogIfException();
+  MembersClubAnswer answer;
+  if (result.TryUnwrap(answer)) OnNext(answer);
+}
+
+Observable<std::vector<ClubMemberUpdate>> ClubsMembersRoleUpdatedStream::Describe() {
+  using Updates = std::vector<ClubMemberUpdate>;
+  const auto one = [](int64_t club, int member, Role role) { return Updates{{member, role, club}}; };
+  const auto transfer = [](const auto& message) {
+    return Updates{{message.NewOwnerId, Role::President, message.ClubId},
+                   {message.FormerOwnerId, message.FormerOwnerNewRole, message.ClubId}};
+  };
+  const Observable<Updates> updates = rx::Merge(
+      demotedByAdmin_->Map(
+          [one](const chat::MemberDemotedByAdmin& m) { return one(m.ClubId, m.DemotedId, m.TargetRole); }),
+      demoted_->Map([one](const chat::MemberDemoted& m) { return one(m.ClubId, m.DemotedId, m.TargetRole); }),
+      promotedByAdmin_->Map(
+          [one](const chat::MemberPromotedByAdmin& m) { return one(m.ClubId, m.PromotedId, m.TargetRole); }),
+      promoted_->Map([one](const chat::MemberPromoted& m) { return one(m.ClubId, m.PromotedId, m.TargetRole); }),
+      kickedByAdmin_->Map(
+          [one](const chat::MemberKickedByAdmin& m) { return one(m.ClubId, m.KickedId, Role::NotAMember); }),
+      kicked_->Map([one](const chat::MemberKicked& m) { return one(m.ClubId, m.KickedId, Role::NotAMember); }),
+      left_->Map([one](const chat::MemberLeft& m) { return one(m.ClubId, m.MemberId, Role::NotAMember); }),
+      joined_->Map([one](const chat::MemberJoined& m) { return one(m.ClubId, m.MemberId, Role::Member); }),
+      transferredByAdmin_->Map(transfer), transferred_->Map(transfer));
+  // The changes of a second go together, from the first of them: a burst re-sorts the list once, and a club at rest
+  // runs no timer.
+  auto batch = std::make_shared<Updates>();
+  return updates
+      .FlatMap([batch](const Updates& more) {
+        const bool first = batch->empty();
+        batch->insert(batch->end(), more.begin(), more.end());
+        if (!first) return rx::Empty<Updates>();
+        return rx::Timer(Seconds(1)).Map([batch](int64_t) { return std::exchange(*batch, {}); });
+      })
+      .Filter([](const Updates& all) { return !all.empty(); })
+      .Share();
+}
+
+Observable<ClubMembersDicoPtr> ClubsMembersDicoStream::Describe() {
+  auto dico = std::make_shared<std::shared_ptr<ClubMembersDico>>();
+  const auto answers =
+      answers_->Filter([](const MembersClubAnswer& answer) { return answer.Status == MembersClubStatus::Success; })
+          .Map([dico](const MembersClubAnswer& answer) {
+            *dico = std::make_shared<ClubMembersDico>(ClubMembersDico{answer.Members});
+            return ClubMembersDicoPtr(*dico);
+          });
+  const auto patched = updates_->Filter([dico](const auto&) { return *dico != nullptr; })
+                           .Map([dico](const std::vector<ClubMemberUpdate>& updates) {
+                             for (const ClubMemberUpdate& update : updates) {
+                               if (ClubMember* member = (*dico)->Find(update.MemberId))
+                                 member->UpdateRole(update.NewRole);
+                             }
+                             return ClubMembersDicoPtr(*dico);
+                           });
+  return answers.Merge(patched);
+}
+
+Observable<ClubMember> ClubsMembersCurrentUserStream::Describe() {
+  return dico_
+      ->Map([](const ClubMembersDicoPtr& dico) {
+        const int me = OwnUserId();
+        for (const ClubMember& member : dico->members) {
+          if (member.Uid == me) return member;
+        }
+        ClubMember none;
+        none.Uid = me;
+        none.Role = Role::NotAMember;
+        return none;
+      })
+      .Share();
+}
+
+void ClubMembersListController::InitializeController() {
+  dico_->Subscribe(*this, [this](const ClubMembersDicoPtr& dico) {
+    std::vector<ClubMember> members = dico->members;
+    std::ranges::stable_sort(members, ClubMember::Comparer);
+    list_->SetClubMembers(std::move(members));
+  });
+}
+
+void ClubMembersMyClubmemberExposerController::Redraw() {
+  for (MyClubMembersExposer* row : list_->Exposers()) {
+    if (list_->viewer) row->SetCurrentUserMember(*list_->viewer);
+  }
+}
+
+void ClubMembersMyClubmemberExposerController::InitializeController() {
+  viewer_->Subscribe(*this, [this](const ClubMember& viewer) {
+    list_->viewer = viewer;
+    Redraw();
+  });
+  online_->Subscribe(*this, [this](const std::shared_ptr<const std::set<std::string>>& online) {
+    list_->online = online;
+    for (MyClubMembersExposer* row : list_->Exposers()) row->UpdateUserOnlineStatus(online);
+  });
+  coolDowns_->Subscribe(*this, [this](int seconds) {
+    list_->timeCache = static_cast<float>(seconds);
+    for (MyClubMembersExposer* row : list_->Exposers()) row->SetTimeCache(static_cast<float>(seconds));
+  });
+}
+
+// The menu.
+
+Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
+  auto& panel = *panel_;
+  auto& screen = *screen_;
+  // Once the members tab has been left, every opening of the club's part closes the menu too.
+  const Observable<Unit> leftMembers = panel.OnSectionsMembersOpenedExit.Observe();
+  const Observable<Unit> closes = rx::Merge(
+      leftMembers,
+      leftMembers.First().FlatMap([&screen](Unit) { return screen.OnSectionsMyClubOpeningEnter.Observe(); }),
+      screen.OnSectionsMyClubOpenedExit.Observe(), list_->onValueChanged.Observe().AsUnit().StartWith(Unit()),
+      promote_->AsUnit(), demote_->AsUnit(), transfer_->AsUnit(), kick_->AsUnit(), disband_->AsUnit(), quit_->AsUnit());
+  // Nothing closes before the members view has been enabled; then each enabling closes, as does each trigger.
+  auto& members = *members_;
+  const Observable<Unit> gated =
+      members.BecameEnabled().First().FlatMap([closes](Unit) { return closes; }).Merge(members.BecameEnabled());
+  const Observable<ClubMember> folded =
+      gated.Map([](Unit) { return EmptyClubMember; })
+          .Merge(taps_->Map([](const MemberMenuStruct& tap) { return tap.Member; }))
+          .Scan(EmptyClubMember, [](const ClubMember& shown, const ClubMember& incoming) {
+            if (incoming.Uid == shown.Uid) return EmptyClubMember;
+            return incoming;
+          });
+  return folded
+      .CombineLatest(*viewer_,
+                     [](const ClubMember& menu, const ClubMember& viewer) {
+                       if (menu.Uid == viewer.Uid) return menu;
+                       if (viewer.Role == Role::Assistant) return menu.Role == Role::Member ? menu : EmptyClubMember;
+                       if (viewer.Role == Role::Member || viewer.Role == Role::NotAMember) return EmptyClubMember;
+                       return menu;
+                     })
+      .Map([](const ClubMember& shown) { return shown.Uid; })
+      .DistinctUntilChanged()
+      .Map([](int uid) { return uid != 0; });
+}
+
+void ClubsMembersMemberMenuController::InitializeController() {
+  open_->CombineLatest(receiver_->BecameEnabled(), [](bool open, Unit) { return open; })
+      .Merge(open_->Filter([this](bool) { return receiver_->IsActiveAndEnabled(); }))
+      .Subscribe(*this, [this](bool open) {
+        if (receiver_->IsActiveAndEnabled()) receiver_->OpenSet(open);
+      });
+  dico_->CombineLatest(*viewer_, [](const ClubMembersDicoPtr&, const ClubMember& viewer) { return viewer; })
+      .Subscribe(*this, [this](const ClubMember& viewer) {
+        placement_ = std::make_unique<Lifetime>();
+        taps_->Subscribe(*placement_, [this, viewer](const MemberMenuStruct& tap) {
+          HandleVisibleButtons(viewer, tap.Member);
+          Node& row = *tap.ExposerTransform;
+          const Vec2 rowInMenuParent = menu_->Parent()->ToLocal(row.WorldPosition());
+          menu_->SetLocalPosition({menu_->LocalPosition().x, rowInMenuParent.y - DecalYPos});
+          CorrectionMenuPosition(row);
+        });
+      });
+}
+
+void ClubsMembersMemberMenuController::HandleVisibleButtons(const ClubMember& viewer, const ClubMember& member) {
+  const bool own = member.Uid == viewer.Uid;
+  const bool president = viewer.Role == Role::President;
+  disband_->SetActive(own && president);
+  quit_->SetActive(own && !president);
+  if (own) {
+    for (ui::IBaseButton* button : {&*transfer_, &*kick_, &*promote_, &*demote_}) button->SetActive(false);
+    return;
+  }
+  if (president) {
+    transfer_->SetActive(true);
+    kick_->SetActive(true);
+    promote_->SetActive(member.Role == Role::Member);
+    demote_->SetActive(member.Role == Role::Assistant);
+    return;
+  }
+  transfer_->SetActive(false);
+  promote_->SetActive(false);
+  demote_->SetActive(false);
+  if (viewer.Role == Role::Assistant) kick_->SetActive(member.Role == Role::Member);
+}
+
+void ClubsMembersMemberMenuController::CorrectionMenuPosition(const Node& row) {
+  // A frame later, once the menu's size is known: kept between the two markers.
+  const Ref<const Node> tapped = row;
+  rx::Return(Unit()).DelayFrames(1).Subscribe(*placement_, [this, tapped] {
+    if (!tapped) return;
+    const float rowY = menu_->Parent()->ToLocal(tapped->WorldPosition()).y;
+    const float up = menu_->ToLocal(limitUp_->WorldPosition()).y;
+    const float down = menu_->ToLocal(limitDown_->WorldPosition()).y;
+    Vec2 position = menu_->LocalPosition();
+    if (up < 0) position.y = up + (rowY - DecalYPos);
+    if (down > 0) position.y = down + rowY;
+    menu_->SetLocalPosition(position);
+  });
+}
+
+}  // namespace zedivi::clubs
+
+namespace zedivi::clubs {
+
+// The actions.
+
+namespace {
+
+std::string NameOf(users::IUsersInformationService& users, int uid) {
+  const users::UserInformationPtr user = users.GetUserInformation(uid);
+  return user && !user->Name.empty() ? user->Name : Localize("USER_UNKNOWN_NAME");
+}
+
+bool OwnsBooster(const std::vector<BoosterPtr>& boosters, Booster type, std::optional<int> uid) {
+  return std::ranges::any_of(
+      boosters, [&](const BoosterPtr& booster) { return booster->Type() == type && (!uid || booster->Uid() == *uid); });
+}
+
+}  // namespace
+
+void ClubsMembersMembersActionsController::Confirm(std::string question, std::optional<int> target,
+                                                   Function<void()> onAccept) {
+  auto& popup = *confirm_;
+  popup.UpText0 = std::move(question);
+  if (target) popup.SetKeyValueToReplace({{"%PLAYER_NAME%", NameOf(*users_, *target)}});
+  popup.AddOnAnswer(*this, [accept = std::move(onAccept)](bool yes) {
+    if (yes) accept();
+  });
+  popups_->ShowPopup(popup);
+}
+
+void ClubsMembersMembersActionsController::InitializeController() {
+  promote_->Subscribe(*this, [this](int target) {
+    Confirm("MYCLUB_MEMBERS_CHANGE_ROLE_DEPUTY", target,
+            [this, target] { UpdateRole(target, Role::Assistant, Token()).Forget(*this); });
+  });
+  demote_->Subscribe(*this, [this](int target) {
+    Confirm("MYCLUB_MEMBERS_CHANGE_ROLE_MEMBER", target,
+            [this, target] { UpdateRole(target, Role::Member, Token()).Forget(*this); });
+  });
+  transfer_->Subscribe(*this, [this](int target) {
+    Confirm("MYCLUB_MEMBERS_CHANGE_ROLE_PRESIDENT", target,
+            [this, target] { UpdateRole(target, Role::President, Token()).Forget(*this); });
+  });
+  disband_->Subscribe(*this, [this] {
+    Confirm("MYCLUB_MEMBERS_DELETE_CLUB", std::nullopt, [this] { Disband(Token()).Forget(*this); });
+  });
+  // A kick or a quit looks at the boosters running: a new list of them listens afresh.
+  boosters_->Subscribe(*this, [this](const std::vector<BoosterPtr>& boosters) {
+    boosterWatch_ = std::make_unique<Lifetime>();
+    kick_->Subscribe(*boosterWatch_, [this, boosters](int target) {
+      if (OwnsBooster(boosters, Booster::Collective, target)) {
+        forbidden_->BottomText = "MYCLUB_MEMBERS_ACTION_KICK_WARNING_COLLEC_BOOSTER";
+        return popups_->ShowPopup(*forbidden_);
+      }
+      if (OwnsBooster(boosters, Booster::Personnal, target)) {
+        forbidden_->BottomText = "MYCLUB_MEMBERS_ACTION_KICK_WARNING_PERSONAL_BOOSTER";
+        forbidden_->SetKeyValueToReplace({{"%PLAYER_NAME%", NameOf(*users_, target)}});
+        return popups_->ShowPopup(*forbidden_);
+      }
+      Confirm("MYCLUB_MEMBERS_ACTION_KICK_FROM_CLUB", target, [this, target] { Kick(target, Token()).Forget(*this); });
+    });
+    quit_->Subscribe(*boosterWatch_, [this, boosters] {
+      const char* question = "MYCLUB_MEMBERS_ACTION_QUIT_CLUB";
+      if (OwnsBooster(boosters, Booster::Collective, std::nullopt)) {
+        question = "MYCLUB_MEMBERS_ACTION_QUIT_WARNING_COLLEC_BOOSTER";
+      } else if (OwnsBooster(boosters, Booster::Personnal, OwnUserId())) {
+        question = "MYCLUB_MEMBERS_ACTION_QUIT_WARNING_PERSONAL_BOOSTER";
+      }
+      Confirm(question, std::nullopt, [this] { Quit(Token()).Forget(*this); });
+    });
+  });
+}
+
+Task<> ClubsMembersMembersActionsController::UpdateRole(int target, Role role, CancellationToken token) {
+  const auto result = (co_await service_->UpdateUserRole(target, role, token)).LogIfException();
+  MembersActionsAnswerUpdateRole answer;
+  if (result.TryUnwrap(answer)) roleAnswers_->OnNext(answer);
+}
+
+Task<> ClubsMembersMembersActionsController::Kick(int target, CancellationToken token) {
+  const auto result = (co_await service_->KickUserFromClub(target, token)).LogIfException();
+  MembersActionsAnswerKickFromClub answer;
+  if (!result.TryUnwrap(answer)) co_return;
+  kickTargets_->OnNext({target, answer});
+  kickAnswers_->OnNext(answer);
+}
+
+Task<> ClubsMembersMembersActionsController::Quit(CancellationToken token) {
+  const auto result = (co_await service_->QuitClub(token)).LogIfException();
+  MembersActionsAnswerQuitClub answer;
+  if (result.TryUnwrap(answer)) quitAnswers_->OnNext(answer);
+}
+
+Task<> ClubsMembersMembersActionsController::Disband(CancellationToken token) {
+  const auto result = (co_await service_->DeleteClub(token)).LogIfException();
+  MembersActionsAnswerDeleteClub answer;
+  if (result.TryUnwrap(answer)) disbandAnswers_->OnNext(answer);
+}
+
+void ClubsMembersMembersActionsAnswersController::Show(bool success, std::string messageKey,
+                                                       std::optional<int> member) {
+  ui::PopupConfig& popup = success ? *success_ : *failed_;
+  popup.UpText0 = success ? "MYCLUB_MEMBERS_ACTION_SUCCESS_TITLE" : "MYCLUB_MEMBERS_ACTION_ERROR_TITLE";
+  popup.BottomText = std::move(messageKey);
+  if (member) popup.SetKeyValueToReplace({{"%PLAYER_NAME%", NameOf(*users_, *member)}});
+  popups_->ShowPopup(popup);
+}
+
+void ClubsMembersMembersActionsAnswersController::InitializeController() {
+  // Each kick names its own target, also when another was asked while it ran.
+  kicks_->Subscribe(*this, [this](const std::pair<int, MembersActionsAnswerKickFromClub>& kick) {
+    using Status = MembersActionsKickFromClubStatus;
+    const auto& [target, answer] = kick;
+    switch (answer.Status) {
+      case Status::Success: return Show(true, "MYCLUB_MEMBERS_ACTION_SUCCESS_KICK", target);
+      case Status::NotPartOfAClub: return Show(false, "MYCLUB_MEMBERS_ACTION_KICK_ERROR_NOT_IN_CLUB", std::nullopt);
+      case Status::NotEnoughRight:
+        return Show(false, "MYCLUB_MEMBERS_ACTION_KICK_ERROR_NOT_ENOUGHT_RIGHTS", std::nullopt);
+      case Status::BoosterActif: return Show(false, "MYCLUB_MEMBERS_ACTION_KICK_WARNING_PERSONAL_BOOSTER", target);
+      default: return Show(false, "MYCLUB_MEMBERS_ACTION_KICK_ERROR_UNKNOWN", std::nullopt);
+    }
+  });
+  disbands_->Subscribe(*this, [this](const MembersActionsAnswerDeleteClub& answer) {
+    using Status = MembersActionsDeleteClubStatus;
+    switch (answer.Status) {
+      case Status::Success: return Show(true, "MYCLUB_MEMBERS_ACTION_SUCCESS_DISBAND", std::nullopt);
+      case Status::NotAMemberClub: return Show(false, "MYCLUB_MEMBERS_DELETE_CLUB_ERROR_NOT_IN_CLUB", std::nullopt);
+      case Status::ClubNotExist: return Show(false, "MYCLUB_MEMBERS_DELETE_CLUB_ERROR_CLUB_NOT_EXIST", std::nullopt);
+      case Status::NoEnoughRight:
+        return Show(false, "MYCLUB_MEMBERS_DELETE_CLUB_ERROR_NOT_ENOUGHT_RIGHTS", std::nullopt);
+      default: return Show(false, "MYCLUB_MEMBERS_DELETE_CLUB_ERROR_UNKNOWN", std::nullopt);
+    }
+  });
+  quits_->Subscribe(*this, [this](const MembersActionsAnswerQuitClub& answer) {
+    using Status = MembersActionsQuitClubStatus;
+    switch (answer.Status) {
+      case Status::Success: return Show(true, "MYCLUB_MEMBERS_ACTION_SUCCESS_QUIT", std::nullopt);
+      case Status::NotAMemberClub: return Show(false, "MYCLUB_MEMBERS_QUIT_CLUB_ERROR_NOT_IN_CLUB", std::nullopt);
+      case Status::CannotQuit: return Show(false, "MYCLUB_MEMBERS_QUIT_CLUB_ERROR_CANT_QUIT", std::nullopt);
+      default: return Show(false, "MYCLUB_MEMBERS_QUIT_CLUB_ERROR_UNKNOWN", std::nullopt);
+    }
+  });
+  roles_->Subscribe(*this, [this](const MembersActionsAnswerUpdateRole& answer) {
+    using Status = MembersActionsUpdateUserRoleStatus;
+    switch (answer.Status) {
+      case Status::Success:
+        return Show(true,
+                    "MYCLUB_MEMBERS_ACTION_SUCCESS_UPDATE_ROLE_" + std::to_string(static_cast<int>(answer.NewRole)),
+                    answer.UpdatedUserUid);
+      case Status::NotPartOfClub: return Show(false, "MYCLUB_MEMBERS_CHANGE_ROLE_ERROR_NOT_IN_CLUB", std::nullopt);
+      case Status::NotEnoughRight:
+        return Show(false, "MYCLUB_MEMBERS_CHANGE_ROLE_ERROR_NOT_ENOUGHT_RIGHTS", std::nullopt);
+      default: return Show(false, "MYCLUB_MEMBERS_CHANGE_ROLE_ERROR_UNKNOWN", std::nullopt);
+    }
+  });
+}
+
+void ToLicencePackShopButtonTextController::InitializeController() {
+  licences_->Subscribe(*this, [this](int count) {
+    label_->SetText(Localize("MYCLUB_MEMBERS_CLUB_LICENCES_BUTTON", {{"%LICENCE_COUNT%", LocalizeNumber(count)}}));
+  });
+}
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,360 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "animbind/clubs_main_animator.h"
+#include "animbind/clubs_member_menu_controller.h"
+#include "animbind/members_club_animator.h"
+#include "animbind/my_club_animator.h"
+#include "clubs/chat/kind_streams.h"
+#include "clubs/club_services.h"
+#include "clubs/config/config_streams.h"
+#include "clubs/my_club/contracts.h"
+#include "engine/canvas/shape.h"
+#include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "lists/item_async_list.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
+
+// The members section: the list, fetched at most once a cool-down window and patched by the club's messages, the menu
+// of actions on a member, and the actions themselves.
+
+namespace zedivi::clubs {
+
+inline constexpr char kMembersList[] = "Clubs/MyClub/Members/List";
+inline constexpr char kMemberMenu[] = "Clubs/MyClub/Members/MemberMenu";
+inline constexpr char kLimitUp[] = "Clubs/MyClub/Members/LimitUp";
+inline constexpr char kLimitDown[] = "Clubs/MyClub/Members/LimitDown";
+inline constexpr char kDisbandButton[] = "Clubs/MyClub/Members/MemberMenu/Disband";
+inline constexpr char kTransferButton[] = "Clubs/MyClub/Members/MemberMenu/TransferPresidency";
+inline constexpr char kPromoteButton[] = "Clubs/MyClub/Members/MemberMenu/MakeDeputy";
+inline constexpr char kDemoteButton[] = "Clubs/MyClub/Members/MemberMenu/DemoteDeputy";
+inline constexpr char kKickButton[] = "Clubs/MyClub/Members/MemberMenu/KickFromClub";
+inline constexpr char kQuitButton[] = "Clubs/MyClub/Members/MemberMenu/QuitClub";
+inline constexpr char kLicenceButtonText[] = "Clubs/MyClub/Members/LicencePack/BuyButtonText";
+inline constexpr char kPopupMemberActionSuccess[] = "PopupMemberActionSuccess";
+inline constexpr char kPopupMemberActionFailed[] = "PopupMemberActionFailed";
+inline constexpr char kPopupMemberActionToConfirm[] = "PopupMemberActionToConfirm";
+inline constexpr char kPopupMemberActionForbidden[] = "PopupMemberActionForbidden";
+
+// The role's look.
+
+Color GetRoleColor(Role role);
+std::string GetRoleName(Role role);
+/// Whether the viewer may act on that member.
+bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer);
+
+// One row of the list.
+
+class MyClubMembersListManager;
+
+class MyClubMembersExposer final : public ComponentDisposable {
+ public:
+  void SetMyClubMember(const ClubMember& member);
+  void SetCurrentUserMember(const ClubMember& viewer);
+  void UpdateUserOnlineStatus(std::shared_ptr<const std::set<std::string>> online);
+  void SetTimeCache(float seconds) { timeCache_ = seconds; }
+  void ClickUserAvatarHandler();
+  void ClickMemberMenu();
+  std::string CurrentUserId() const { return member_ ? std::to_string(member_->Uid) : ""; }
+
+  Ref<Node> exposedTransform;
+  Ref<Shape> imageBackgound;
+  Ref<Node> iconRole;
+  Ref<Text> textName, textRole, textScore, textLastConnected, iconRoleGlyph;
+  Ref<Node> imageOnlineStatus;
+  Ref<Text> imageMemberMenuButton;
+  Ref<ui::UserAvatarExposer> imageAvatar;
+  /// Whose `requestMemberMenu` the row raises.
+  Ref<MyClubMembersListManager> list;
+
+ private:
+  void MyInitialize() override;
+  void SetEverythingToShow();
+  void SetOnlineStatus(bool online);
+  void ShowName(const users::UserInformationPtr& user);
+
+  std::optional<ClubMember> member_, viewer_;
+  std::shared_ptr<const std::set<std::string>> online_;
+  float timeCache_ = 10;
+  Inject<users::IUsersInformationService> users_;
+  Inject<users::IUsersAvatarService> avatars_;
+  Inject<users::ISingleUserUpdatedStream> userUpdates_;
+  Inject<users::IAvatarSpriteInfoStream> avatarUpdates_;
+  Inject<users::IWantToShowPlayerProfileSetter> profile_;
+};
+
+/// The rows in sight, bound again to the members as the list scrolls.
+class MyClubMembersListManager final
+    : public lists::ItemAsyncList<MyClubMembersExposer, ClubMember, lists::NoConfig, lists::NoConfig> {
+ public:
+  void SetClubMembers(std::vector<ClubMember> members) { RepopulateList(std::move(members)); }
+  /// The rows in sight.
+  std::vector<MyClubMembersExposer*> Exposers() const {
+    std::vector<MyClubMembersExposer*> rows;
+    for (lists::ViewHolder* view : VisibleViews()) rows.push_back(&*static_cast<Holder*>(view)->Exposer);
+    return rows;
+  }
+  /// Each row's tap on its menu button.
+  Event<MemberMenuStruct> requestMemberMenu;
+  /// The rows' shared state: the player's own record, who is online, and the recent-connection threshold.
+  std::optional<ClubMember> viewer;
+  std::shared_ptr<const std::set<std::string>> online;
+  float timeCache = 10;
+
+ private:
+  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<ClubMember>&) override {}
+  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+  }
+};
+
+// The members' data.
+
+class ClubsMembersRequestStream final : public AbstractHotStream<Unit, IClubsMembersRequestStream> {
+  Observable<Unit> Describe() override;
+  Inject<IMyClubOverviewSuccessStream> overviews_;
+  Inject<IOpenMembersStream> openings_;
+  Inject<IClubsSearchCoolDownStream> coolDowns_;
+  Inject<chat::IMemberJoinedNotificationStream> joined_;
+  Inject<chat::IMemberKickedNotificationStream> kicked_;
+  Inject<chat::IMemberKickedByAdminNotificationStream> kickedByAdmin_;
+  Inject<chat::IMemberLeftNotificationStream> left_;
+  Inject<chat::IMemberKickedByLicenceUpdateNotificationStream> kickedByLicence_;
+};
+
+class ClubMembersRequestController final : public AbstractController,
+                                           public Subject<MembersClubAnswer>,
+                                           public Implements<IClubsMembersAnswerStream> {
+ public:
+  Subject<Unit> ended;
+
+ private:
+  void InitializeController() override;
+  Task<> GetClubMemberTask(CancellationToken token);
+
+  Inject<IClubsMembersRequestStream> requests_;
+  Inject<IGetMyClubMembersService> service_;
+};
+
+class ClubsMembersFetchEndedStream final : public AbstractBasicStream<Unit, IClubsMembersFetchEndedStream> {
+  Observable<Unit> Describe() override { return controller_->ended.AsObservable(); }
+  Inject<ClubMembersRequestController> controller_;
+};
+
+class ClubsMembersRoleUpdatedStream final
+    : public AbstractBasicStream<std::vector<ClubMemberUpdate>, IClubsMembersRoleUpdatedStream> {
+  Observable<std::vector<ClubMemberUpdate>> Describe() override;
+  Inject<chat::IMemberDemotedByAdminStream> demotedByAdmin_;
+  Inject<chat::IMemberDemotedStream> demoted_;
+  Inject<chat::IMemberPromotedByAdminStream> promotedByAdmin_;
+  Inject<chat::IMemberPromotedStream> promoted_;
+  Inject<chat::IMemberKickedByAdminStream> kickedByAdmin_;
+  Inject<chat::IMemberKickedStream> kicked_;
+  Inject<chat::IMemberLeftStream> left_;
+  Inject<chat::IMemberJoinedStream> joined_;
+  Inject<chat::IOwnershipTransferredByAdminStream> transferredByAdmin_;
+  Inject<chat::IOwnershipTransferredStream> transferred_;
+};
+
+class ClubsMembersDicoStream final : public AbstractHotStream<ClubMembersDicoPtr, IClubsMembersDicoStream> {
+  Observable<ClubMembersDicoPtr> Describe() override;
+  Inject<IClubsMembersAnswerStream> answers_;
+  Inject<IClubsMembersRoleUpdatedStream> updates_;
+};
+
+/// The player's own record in each list; one that does not hold the player gives a record of no member.
+class ClubsMembersCurrentUserStream final : public AbstractBasicStream<ClubMember, IClubsMembersCurrentUserStream> {
+  Observable<ClubMember> Describe() override;
+  Inject<IClubsMembersDicoStream> dico_;
+};
+
+/// Orders the members for the list: the best score first, then the latest connection.
+class ClubMembersListController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IClubsMembersDicoStream> dico_;
+  Inject<MyClubMembersListManager> list_{kMembersList};
+};
+
+/// Gives the rows the player's record, who is online, and the threshold of a recent connection.
+class ClubMembersMyClubmemberExposerController final : public AbstractController {
+  void InitializeController() override;
+  void Redraw();
+  Inject<IClubsMembersCurrentUserStream> viewer_;
+  Inject<IOnlineGroupMembersSetStream> online_;
+  Inject<IClubsSearchCoolDownStream> coolDowns_;
+  Inject<MyClubMembersListManager> list_{kMembersList};
+};
+
+// The member menu.
+
+class ClubsMembersRequestMemberMenuStream final
+    : public AbstractBasicStream<MemberMenuStruct, IClubsMembersRequestMemberMenuStream> {
+  Observable<MemberMenuStruct> Describe() override { return list_->requestMemberMenu.Observe().Share(); }
+  Inject<MyClubMembersListManager> list_{kMembersList};
+};
+
+class ClubsMembersMemberMenuIsActiveStream final
+    : public AbstractHotStream<bool, IClubsMembersMemberMenuIsActiveStream> {
+ public:
+  /// No member: the menu is closed.
+  static inline const ClubMember EmptyClubMember{};
+
+ private:
+  Observable<bool> Describe() override;
+  Inject<IClubsMembersRequestMemberMenuStream> taps_;
+  Inject<IClubsMembersCurrentUserStream> viewer_;
+  Inject<animbind::MyClubAnimatorDispatcher> panel_;
+  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  Inject<animbind::MembersClubAnimatorReceiver> members_;
+  Inject<MyClubMembersListManager> list_{kMembersList};
+  Inject<IClubsMembersActionPromoteDeputyStream> promote_;
+  Inject<IClubsMembersActionDemoteDeputyStream> demote_;
+  Inject<IClubsMembersActionTransferPresidencyStream> transfer_;
+  Inject<IClubsMembersActionKickFromClubStream> kick_;
+  Inject<IClubsMembersActionDisbandClubStream> disband_;
+  Inject<IClubsMembersActionQuitClubStream> quit_;
+};
+
+/// Opens the menu beside its row, with the actions that the viewer may take on that member.
+class ClubsMembersMemberMenuController final : public AbstractController {
+ public:
+  static constexpr float DecalYPos = 20;
+
+ private:
+  void InitializeController() override;
+  void HandleVisibleButtons(const ClubMember& viewer, const ClubMember& member);
+  void CorrectionMenuPosition(const Node& row);
+
+  Inject<IClubsMembersMemberMenuIsActiveStream> open_;
+  Inject<IClubsMembersRequestMemberMenuStream> taps_;
+  Inject<IClubsMembersCurrentUserStream> viewer_;
+  Inject<IClubsMembersDicoStream> dico_;
+  Inject<animbind::ClubsMemberMenuControllerReceiver> receiver_;
+  Inject<Node> menu_{kMemberMenu};
+  Inject<Node> limitUp_{kLimitUp};
+  Inject<Node> limitDown_{kLimitDown};
+  Inject<ui::IBaseButton> disband_{kDisbandButton};
+  Inject<ui::IBaseButton> transfer_{kTransferButton};
+  Inject<ui::IBaseButton> promote_{kPromoteButton};
+  Inject<ui::IBaseButton> demote_{kDemoteButton};
+  Inject<ui::IBaseButton> kick_{kKickButton};
+  Inject<ui::IBaseButton> quit_{kQuitButton};
+  std::unique_ptr<Lifetime> placement_ = std::make_unique<Lifetime>();
+};
+
+// The actions.
+
+/// A menu button's clicks while the menu is open, as the tapped member's id.
+template <class Interface, const char* Button>
+class MemberActionStream final : public AbstractBasicStream<int, Interface> {
+  Observable<int> Describe() override {
+    return open_
+        ->CombineLatest(*taps_, [](bool open, const MemberMenuStruct& tap) { return std::pair{open, tap.Member.Uid}; })
+        .SwitchMap([this](const std::pair<bool, int>& state) {
+          if (!state.first) return rx::Empty<int>();
+          return button_->OnClickAsObservable().MapTo(state.second);
+        })
+        .Share();
+  }
+  Inject<IClubsMembersMemberMenuIsActiveStream> open_;
+  Inject<IClubsMembersRequestMemberMenuStream> taps_;
+  Inject<ui::IBaseButton> button_{Button};
+};
+using ClubsMembersActionPromoteDeputyStream =
+    MemberActionStream<IClubsMembersActionPromoteDeputyStream, kPromoteButton>;
+using ClubsMembersActionDemoteDeputyStream = MemberActionStream<IClubsMembersActionDemoteDeputyStream, kDemoteButton>;
+using ClubsMembersActionTransferPresidencyStream =
+    MemberActionStream<IClubsMembersActionTransferPresidencyStream, kTransferButton>;
+using ClubsMembersActionKickFromClubStream = MemberActionStream<IClubsMembersActionKickFromClubStream, kKickButton>;
+
+/// A menu button's clicks while the menu is open.
+template <class Base, class Interface, const char* Button>
+class ClubActionStream final : public Base {
+  Observable<Unit> Describe() override {
+    return open_->SwitchMap([this](bool open) { return open ? button_->OnClickAsObservable() : rx::Empty<Unit>(); })
+        .Share();
+  }
+  Inject<IClubsMembersMemberMenuIsActiveStream> open_;
+  Inject<ui::IBaseButton> button_{Button};
+};
+using ClubsMembersActionDisbandClubStream =
+    ClubActionStream<AbstractBasicStream<Unit, IClubsMembersActionDisbandClubStream>,
+                     IClubsMembersActionDisbandClubStream, kDisbandButton>;
+using ClubsMembersActionQuitClubStream = ClubActionStream<AbstractHotStream<Unit, IClubsMembersActionQuitClubStream>,
+                                                          IClubsMembersActionQuitClubStream, kQuitButton>;
+
+// The answers, each as it comes, whatever its status.
+template <class Answer, class Interface>
+class ActionAnswerStream final : public SubjectStream<Answer, Interface> {};
+using ClubsMembersActionUpdateRoleAnswerStream =
+    ActionAnswerStream<MembersActionsAnswerUpdateRole, IClubsMembersActionUpdateRoleAnswerStream>;
+using ClubsMembersActionKickFromClubAnswerStream =
+    ActionAnswerStream<MembersActionsAnswerKickFromClub, IClubsMembersActionKickFromClubAnswerStream>;
+using ClubsMembersActionQuitClubAnswerStream =
+    ActionAnswerStream<MembersActionsAnswerQuitClub, IClubsMembersActionQuitClubAnswerStream>;
+using ClubsMembersActionDisbandClubAnswerStream =
+    ActionAnswerStream<MembersActionsAnswerDeleteClub, IClubsMembersActionDisbandClubAnswerStream>;
+using ClubsMembersKickAnswerWithTargetStream =
+    ActionAnswerStream<std::pair<int, MembersActionsAnswerKickFromClub>, IClubsMembersKickAnswerWithTargetStream>;
+
+/// Asks before each action, or says why it may not be taken, then calls the server and publishes its answer.
+class ClubsMembersMembersActionsController final : public AbstractController {
+ private:
+  void InitializeController() override;
+  void Confirm(std::string question, std::optional<int> target, Function<void()> onAccept);
+  Task<> UpdateRole(int target, Role role, CancellationToken token);
+  Task<> Kick(int target, CancellationToken token);
+  Task<> Quit(CancellationToken token);
+  Task<> Disband(CancellationToken token);
+
+  Inject<IClubsMembersActionPromoteDeputyStream> promote_;
+  Inject<IClubsMembersActionDemoteDeputyStream> demote_;
+  Inject<IClubsMembersActionTransferPresidencyStream> transfer_;
+  Inject<IClubsMembersActionKickFromClubStream> kick_;
+  Inject<IClubsMembersActionDisbandClubStream> disband_;
+  Inject<IClubsMembersActionQuitClubStream> quit_;
+  Inject<IMyClubOverviewActiveBoostersStream> boosters_;
+  Inject<IClubsMembersActionsService> service_;
+  Inject<users::IUsersInformationService> users_;
+  Inject<ui::PopupModalConfig> confirm_{kPopupMemberActionToConfirm};
+  Inject<ui::PopupConfig> forbidden_{kPopupMemberActionForbidden};
+  Inject<ui::IPopupManager> popups_;
+  Inject<ClubsMembersActionUpdateRoleAnswerStream> roleAnswers_;
+  Inject<ClubsMembersActionKickFromClubAnswerStream> kickAnswers_;
+  Inject<ClubsMembersKickAnswerWithTargetStream> kickTargets_;
+  Inject<ClubsMembersActionQuitClubAnswerStream> quitAnswers_;
+  Inject<ClubsMembersActionDisbandClubAnswerStream> disbandAnswers_;
+  std::unique_ptr<Lifetime> boosterWatch_;
+};
+
+/// The popup that tells each answer.
+class ClubsMembersMembersActionsAnswersController final : public AbstractController {
+  void InitializeController() override;
+  void Show(bool success, std::string messageKey, std::optional<int> member);
+
+  Inject<IClubsMembersActionUpdateRoleAnswerStream> roles_;
+  Inject<IClubsMembersKickAnswerWithTargetStream> kicks_;
+  Inject<IClubsMembersActionQuitClubAnswerStream> quits_;
+  Inject<IClubsMembersActionDisbandClubAnswerStream> disbands_;
+  Inject<users::IUsersInformationService> users_;
+  Inject<ui::PopupConfig> success_{kPopupMemberActionSuccess};
+  Inject<ui::PopupConfig> failed_{kPopupMemberActionFailed};
+  Inject<ui::IPopupManager> popups_;
+};
+
+class ToLicencePackShopButtonTextController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IMyClubLicenceCountStream> licences_;
+  Inject<Text> label_{kLicenceButtonText};
+};
+
+}  // namespace zedivi::clubs

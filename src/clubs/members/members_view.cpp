@@ -1,0 +1,129 @@
+#include "clubs/members/members_view.h"
+#include "animbind/clubs_member_menu_controller.h"
+#include "clubs/members/members.h"
+#include "engine/canvas/layout/line_layout.h"
+#include "foundation/localization/localize.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_config.h"
+#include "ui/theme.h"
+
+namespace zedivi::clubs {
+namespace {
+
+using namespace ui;
+
+constexpr float kRowHeight = 88;
+constexpr float kMenuWidth = 300;
+constexpr float kLicenceHeight = 48;
+
+MyClubMembersListManager* ListOf(Node& row) {
+  for (Node* node = &row; node; node = node->Parent()) {
+    if (auto* list = node->Get<MyClubMembersListManager>()) return list;
+  }
+  return nullptr;
+}
+
+Node& BuildMemberRow(Node& parent) {
+  Shape& back = Plate(parent, "Member", theme::kRowShape, TopBand(kRowHeight - 8));
+  Node& row = back.GetNode();
+  auto& exposer = row.Add<MyClubMembersExposer>();
+  exposer.exposedTransform = row;
+  exposer.imageBackgound = back;
+
+  Node& avatar = Decoration(row, "Avatar", {kFullyRound, theme::kGoldFill}, MiddleLeft({12, 0}, {64, 64})).GetNode();
+  exposer.imageAvatar = BuildUserAvatar(avatar, Stretch(3));
+  avatar.Add<HitArea>();
+  avatar.Add<Button>().onClick.Connect(exposer, &MyClubMembersExposer::ClickUserAvatarHandler);
+  Node& dot =
+      Decoration(avatar, "Online", {kFullyRound, theme::kMint, {2, theme::kNight}}, BottomRight({-2, -2}, {18, 18}))
+          .GetNode();
+  exposer.imageOnlineStatus = dot;
+
+  exposer.textName = Label(row, "Name", "", theme::kName, Stretch({92, 8, 460, kRowHeight / 2}), TextAlign::Left);
+  exposer.textName->SetRich(false);
+  Node& role = row.AddChild("Role", Stretch({92, kRowHeight / 2 - 4, 460, 8}));
+  Node& roleIcon = role.AddChild("RoleIcon", MiddleLeft({0, 0}, {28, 28}));
+  exposer.iconRole = roleIcon;
+  exposer.iconRoleGlyph = Icon(roleIcon, icons::kStar, Stretch());
+  exposer.textRole = Label(role, "RoleName", "", theme::kCaption, Stretch({34, 0, 0, 0}), TextAlign::Left);
+
+  exposer.textScore = Label(row, "Score", "", theme::kSmallName, MiddleRight({220, 0}, {220, 40}), TextAlign::Right);
+  exposer.textLastConnected =
+      Label(row, "LastConnected", "", theme::kCaption, MiddleRight({90, 0}, {130, 40}), TextAlign::Right);
+  auto& menu = IconButton(row, "MenuButton", "", MiddleRight({12, 0}, kKnobSize));
+  exposer.imageMemberMenuButton = Label(menu.face->GetNode(), "Dots", icons::kExpand, theme::kIcon);
+  menu.Clicked().Connect(exposer, &MyClubMembersExposer::ClickMemberMenu);
+  return row;
+}
+
+lists::UpdateItemViewFromItemModelAsyncFunc<MyClubMembersExposer, ClubMember, lists::NoConfig> FillMemberRow() {
+  return [](int, Ref<MyClubMembersExposer> row, ClubMember member, lists::NoConfig, CancellationToken) -> Task<> {
+    if (MyClubMembersListManager* list = ListOf(row->GetNode())) {
+      row->list = *list;
+      row->SetTimeCache(list->timeCache);
+      if (list->online) row->UpdateUserOnlineStatus(list->online);
+      if (list->viewer) row->SetCurrentUserMember(*list->viewer);
+    }
+    row->SetMyClubMember(member);
+    co_return;
+  };
+}
+
+void BuildMenu(Node& members, Container& context) {
+  Node& holder = members.AddChild("MemberMenu", TopRight({theme::kSpace, kLicenceHeight}, {kMenuWidth, 1}));
+  context.BindInstance(holder).WithId(kMemberMenu);
+  auto binding = animbind::AddAnimator<animbind::ClubsMemberMenuController>(holder);
+  context.BindInstance(*binding.receiver);
+  Node& menu = Plate(holder, "Menu", theme::kPopupShape, TopBand(0)).GetNode();
+  menu.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .padding = {12, 12, 12, 12}, .stretch = true});
+  menu.Add<SizeToContent>(ContentFit::Height);
+  menu.SetActive(false);
+  struct Action {
+    const char* id;
+    const char* name;
+    const char* key;
+    ButtonLook look;
+  };
+  const Action kActions[] = {
+      {kDisbandButton, "Disband", "MYCLUB_MEMBERS_MENU_DISBAND", ButtonLook::Secondary},
+      {kTransferButton, "TransferPresidency", "MYCLUB_MEMBERS_MENU_TRANSFER", ButtonLook::Secondary},
+      {kPromoteButton, "MakeDeputy", "MYCLUB_MEMBERS_MENU_PROMOTE", ButtonLook::Secondary},
+      {kDemoteButton, "DemoteDeputy", "MYCLUB_MEMBERS_MENU_DEMOTE", ButtonLook::Secondary},
+      {kKickButton, "KickFromClub", "MYCLUB_MEMBERS_MENU_KICK", ButtonLook::Secondary},
+      {kQuitButton, "QuitClub", "MYCLUB_MEMBERS_MENU_QUIT", ButtonLook::Secondary},
+  };
+  for (const Action& action : kActions) {
+    auto& button = TextButton(menu, action.name, Localize(action.key), action.look, Centered({kMenuWidth - 24, 56}));
+    context.BindInstance(button).As<IBaseButton>().WithId(action.id);
+  }
+}
+
+}  // namespace
+
+void BuildMembersSection(Node& members) {
+  Container& context = members.Context();
+  Node& licences = Row(members, "LicencePack", TopBand(kLicenceHeight), theme::kSpaceSmall);
+  Icon(licences, icons::kPerson, Centered({30, 30}), theme::kGold);
+  Text& licenceText = Label(licences, "BuyButtonText", "", theme::kSmallName, Centered({420, 40}));
+  licenceText.GetNode().Add<SizeToContent>(ContentFit::Width);
+  context.BindInstance(licenceText).WithId(kLicenceButtonText);
+
+  Node& area = members.AddChild("Area", Stretch({0, kLicenceHeight + 4, 0, 0}));
+  context.BindInstance(area.AddChild("LimitUp", TopBand(1))).WithId(kLimitUp);
+  context.BindInstance(area.AddChild("LimitDown", BottomBand(1))).WithId(kLimitDown);
+  Node& lists = area.AddChild("Members", Stretch());
+  lists::BindRows<MyClubMembersListManager>(lists.AddContext(), FillMemberRow(), BuildMemberRow);
+  auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<MyClubMembersListManager>();
+  list.rowHeight = kRowHeight;
+  context.BindInstance(list).WithId(kMembersList);
+  BuildMenu(members, context);
+
+  // The questions and answers of the actions.
+  context.BindInstance(AddQuestion(members, "", "COMMON_NO", "COMMON_YES")).WithId(kPopupMemberActionToConfirm);
+  context.BindInstance(AddNotice(members, "MYCLUB_MEMBERS_ACTION_ERROR_TITLE", "")).WithId(kPopupMemberActionForbidden);
+  context.BindInstance(AddNotice(members, "MYCLUB_MEMBERS_ACTION_SUCCESS_TITLE", "")).WithId(kPopupMemberActionSuccess);
+  context.BindInstance(AddNotice(members, "MYCLUB_MEMBERS_ACTION_ERROR_TITLE", "")).WithId(kPopupMemberActionFailed);
+}
+
+}  // namespace zedivi::clubs

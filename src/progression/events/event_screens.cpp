@@ -1,0 +1,182 @@
+#include "progression/events/event_screens.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "progression/achievement_repository.h"
+#include "progression/leaderboard.h"
+
+namespace zedivi::progression {
+namespace {
+
+std::string Number(int value) { return LocalizationManager::Instance().GetNumberStringFormat(value); }
+
+const char* Masters(int categoryId, const char* masters, const char* plain) {
+  return categoryId == kMastersCategory ? masters : plain;
+}
+
+/// Where the player is in the list, or -1.
+int IndexOf(const std::vector<RankedUser>& users, const std::string& uid) {
+  const auto found = std::ranges::find(users, uid, &RankedUser::UId);
+  return found == users.end() ? -1 : static_cast<int>(found - users.begin());
+}
+
+std::optional<int> Sticky(int index) { return index < 0 ? std::nullopt : std::optional(index); }
+
+}  // namespace
+
+void RankedUserListItemExposer::SetRankedUser(const RankedUser& rankedUser, bool isSticky) {
+  currentUser = rankedUser;
+  rankText->SetText("#" + Number(rankedUser.Rank));
+  background->SetColor(isSticky ? colorCurrent : colorNormal);
+  scoreText->SetText(Number(rankedUser.Score));
+  rewardText->SetText("+" + Number(rankedUser.Reward));
+  rewardBlock->SetActive(rankedUser.Reward > 0);
+}
+
+void EventTopInfoScript::SetInfo(const LeaderboardEventInformation& info) {
+  subtitle->GetNode().SetActive(info.HasRewards);
+  if (info.HasRewards) {
+    subtitle->SetText(Localize("EVENT_LEADERBOARD_TOP_INFO_SUBTITLE", {{"%TOP_COUNT%", Number(info.RewardCount())}}));
+  }
+  const bool timed = info.EndTimer > 0;
+  title->GetNode().SetActive(timed);
+  timer->GetNode().SetActive(timed);
+  if (timed) timer->Initialize(Seconds(info.EndTimer), Seconds(0));
+  trophy->SetSprite(achievements_->GetAchievementSprite(info.AchievementId));
+}
+
+void EventTopResultScript::SetInfo(const EventResultInfo& result) {
+  const std::string uid = config->GetString(PersistentData::UidKey);
+  const int index = IndexOf(result.AllUsers, uid);
+  if (index >= 0) {
+    const std::string rank = Number(result.AllUsers[index].Rank);
+    title->SetText(Localize("EVENT_RESULT_TOP_INFO_TITLE",
+                            {{"%RANK%", rank + LocalizationManager::Instance().GetIntegerStringEnding(rank)}}));
+  } else {
+    title->SetText(Localize("EVENT_RESULT_HEADER_TITLE_NO_GAME"));
+  }
+  const int reward = index >= 0 ? result.AllUsers[index].Reward : 0;
+  if (reward < 1) {
+    subtitle->GetNode().SetActive(false);
+  } else {
+    std::string text = Localize("EVENT_RESULT_TOP_INFO_SUBTITLE_REWARD", {{"%REWARD%", Number(reward)}});
+    if (result.TrophyUnlocked) text += Localize("EVENT_RESULT_TOP_INFO_SUBTITLE_TROPHY");
+    subtitle->SetText(std::move(text));
+  }
+  achievement->SetSprite(achievements_->GetAchievementSprite(result.AchievementId));
+}
+
+void InfoCurrentEventEmptyScript::SetInfo(const LeaderboardEventInformation& info) {
+  title->SetText(Localize(
+      Masters(info.AchievementCategoryId, "EVENT_LEADERBOARD_EMPTY_TITLE_MASTERS", "EVENT_LEADERBOARD_EMPTY_TITLE"),
+      {{"%CITY%", info.Name}}));
+  description->SetText(Localize("EVENT_LEADERBOARD_EMPTY_DESCRIPTION", {{"%MAXREWARD%", Number(info.MaxReward)}}));
+  GetNode().SetActive(true);
+}
+
+void CanvasEventInfosScript::MyInitialize() {
+  title->GetNode().SetActive(false);
+  subtitle->GetNode().SetActive(false);
+  quitButton->Clicked().Connect(*this, &CanvasEventInfosScript::GoHome);
+  fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, &CanvasEventInfosScript::GoHome);
+}
+
+void CanvasEventInfosScript::OnEnabled() {
+  ShowSpinner(true);
+  leaderboardScript_->RequestEventLeaderboard();
+}
+
+void CanvasEventInfosScript::OnDisabled() {
+  list->RepopulateList({}, std::nullopt);
+  list->GetNode().SetActive(false);
+  if (!forgetEvent_) ShowSpinner(false);
+}
+
+void CanvasEventInfosScript::OnDestroyed() {
+  forgetEvent_ = true;
+  ComponentDisposable::OnDestroyed();
+}
+
+void CanvasEventInfosScript::ShowSpinner(bool show) {
+  if (show == spinnerShown_) return;
+  spinnerShown_ = show;
+  spinnerTopMost_->ShowSpinner(show);
+}
+
+void CanvasEventInfosScript::LeaderboardEventReceived() {
+  if (!GetNode().IsActiveInHierarchy()) return;
+  const LeaderboardEventInformation& info = *leaderboardScript_->LeaderboardCurrentEvent();
+  const std::vector<RankedUser>& users = info.AllUsersEvent;
+  const int indexPlayer = IndexOf(users, config->GetString(PersistentData::UidKey));
+  const bool listed = !users.empty() && indexPlayer >= 0;
+  list->GetNode().SetActive(listed);
+  emptyInfo->GetNode().SetActive(false);
+  if (listed) {
+    list->RepopulateList(users, Sticky(indexPlayer));
+  } else {
+    emptyInfo->SetInfo(info);
+  }
+  ShowSpinner(false);
+  const int category = gameEvent_ ? gameEvent_->AchievementCategoryId : info.AchievementCategoryId;
+  title->SetText(Localize(Masters(category, "EVENT_LEADERBOARD_HEADER_TITLE_MASTERS", "EVENT_LEADERBOARD_HEADER_TITLE"),
+                          {{"%CITY%", info.Name}}));
+  title->GetNode().SetActive(true);
+  subtitle->SetText(
+      Localize("EVENT_LEADERBOARD_HEADER_SUBTITLE", {{"%TOTAL_PLAYER_COUNT%", Number(info.TotalPlayers)}}));
+  subtitle->GetNode().SetActive(true);
+  topInfo->SetInfo(info);
+}
+
+void CanvasEventInfosScript::LeaderboardEventFailed() {
+  ShowSpinner(false);
+  GoHome();
+}
+
+void CanvasEventResultScript::MyInitialize() {
+  closeButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToHome);
+  fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, &CanvasEventResultScript::GoToHome);
+}
+
+void CanvasEventResultScript::OnEnabled() {
+  const auto& result = leaderboardScript_->ResultEventInformation();
+  if (!result) {
+    LogError("Result event information is null in leaderboard but CanvasEventResultScript called");
+    return requestGoHomeEvent.Invoke();
+  }
+  const std::string uid = config->GetString(PersistentData::UidKey);
+  const int index = IndexOf(result->AllUsers, uid);
+  if (index < 0) {
+    LogError("User {0} not found in event result {1}", uid, result->EventId);
+    return requestGoHomeEvent.Invoke();
+  }
+  list->GetNode().SetActive(true);
+  list->RepopulateList(result->AllUsers, index);
+  if (const int reward = result->AllUsers[index].Reward; reward > 0) rewardReceived.Invoke(reward);
+  title->SetText(
+      Localize(Masters(result->AchievementCategoryId, "EVENT_RESULT_HEADER_TITLE_MASTERS", "EVENT_RESULT_HEADER_TITLE"),
+               {{"%CITY%", result->NameEvent}}));
+  subtitle->SetText(Localize("EVENT_RESULT_HEADER_SUBTITLE", {{"%TOTAL_PLAYER_COUNT%", Number(result->TotalPlayers)}}));
+  topResult->SetInfo(*result);
+}
+
+void CanvasEventResultScript::OnDisabled() { list->GetNode().SetActive(false); }
+
+void GiftEventMenuScript::MyInitialize() {
+  quitButton->Clicked().Connect(*this, &GiftEventMenuScript::CloseGiftEvent);
+  continueButton->Clicked().Connect(*this, &GiftEventMenuScript::ContinueClickedHandler);
+}
+
+void GiftEventMenuScript::ReceiveEventGiftInformation(const GameEventInformation& info) {
+  infoGameEvent_ = info;
+  if (info.Id <= 0) return;
+  headerSubtitleText->SetText(
+      Localize(Masters(info.AchievementCategoryId, "EVENT_GIFT_HEADER_SUBTITLE_MASTERS", "EVENT_GIFT_HEADER_SUBTITLE"),
+               {{"%CITY%", info.Name}}));
+  eventImage->SetSprite(achievements_->GetAchievementSprite(info.AchievementId));
+}
+
+}  // namespace zedivi::progression

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/config/config_asset.h"
+#include "lists/item_async_list.h"
+#include "progression/events.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/widgets/spinner.h"
+#include "ui/widgets/timer.h"
+#include "ui/widgets/user_avatar.h"
+
+namespace zedivi::ui {
+class ScreenHost;
+}
+
+namespace zedivi::progression {
+
+class AchievementRepositoryScript;
+class LeaderboardScript;
+
+/// The category of the masters' events, whose texts have keys of their own.
+inline constexpr int kMastersCategory = 4;
+
+/// One line of an event's ranking: rank, avatar, name, score and reward.
+class RankedUserListItemExposer final : public Component, public lists::IGetRootRectTransform {
+ public:
+  Node& RootRectTransform() const override { return *rootRectTransform; }
+  void SetRankedUser(const RankedUser& rankedUser, bool isSticky);
+  void SetUserName(const std::string& name) { nameText->SetText(name); }
+  void SetUserAvatar(const users::AvatarSpriteInfo& info) { avatar->SetAvatarInfo(info); }
+
+  Color colorNormal = Color::Hex(0x1D213A), colorCurrent = Color::Hex(0x163666);
+  Ref<Node> rootRectTransform, rewardBlock;
+  Ref<Shape> background;
+  Ref<Text> rankText, nameText, scoreText, rewardText;
+  Ref<ui::UserAvatarExposer> avatar;
+  /// The whole line, which opens its player's profile.
+  Ref<Button> button;
+  std::optional<RankedUser> currentUser;
+};
+
+/// The running event's ranking, the player's line pinned.
+class RankedUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {};
+/// A finished event's ranking with its rewards, the player's line pinned.
+class RewardUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {};
+
+/// The leaderboard's top block: the reward places, the time left and the event's trophy.
+class EventTopInfoScript final : public Component {
+ public:
+  void SetInfo(const LeaderboardEventInformation& info);
+
+  Ref<Text> title, subtitle;
+  Ref<ui::TimerV3Script> timer;
+  Ref<Image> trophy;
+
+ private:
+  Inject<AchievementRepositoryScript> achievements_;
+};
+
+/// The result's top block: the player's rank, reward and trophy.
+class EventTopResultScript final : public Component {
+ public:
+  void SetInfo(const EventResultInfo& result);
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<Text> title, subtitle;
+  Ref<Image> achievement;
+
+ private:
+  Inject<AchievementRepositoryScript> achievements_;
+};
+
+/// In place of the ranking while the player has no place in it.
+class InfoCurrentEventEmptyScript final : public Component {
+ public:
+  void SetInfo(const LeaderboardEventInformation& info);
+
+  Ref<Text> title, description;
+};
+
+/// The running event's leaderboard, fetched afresh at each opening.
+class CanvasEventInfosScript final : public ComponentDisposable {
+ public:
+  void ReceiveEventInformation(const GameEventInformation& info) { gameEvent_ = info; }
+  void LeaderboardEventReceived();
+  /// The leaderboard cannot be had: the screen closes.
+  void LeaderboardEventFailed();
+  void Open() { GetNode().SetActive(true); }
+  void GoHome() { GetNode().SetActive(false); }
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<Text> title, subtitle;
+  Ref<ui::KitButton> quitButton;
+  Ref<EventTopInfoScript> topInfo;
+  Ref<InfoCurrentEventEmptyScript> emptyInfo;
+  Ref<RankedUserList> list;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+
+ private:
+  void MyInitialize() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+  void ShowSpinner(bool show);
+
+  Inject<LeaderboardScript> leaderboardScript_;
+  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  std::optional<GameEventInformation> gameEvent_;
+  bool spinnerShown_ = false;
+  bool forgetEvent_ = false;
+};
+
+/// A finished event's result for the player, shown by the leaderboard service once it holds it.
+class CanvasEventResultScript final : public ComponentDisposable {
+ public:
+  void GoToHome() { requestGoHomeEvent.Invoke(); }
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<Text> title, subtitle;
+  Ref<EventTopResultScript> topResult;
+  Ref<RewardUserList> list;
+  Ref<ui::KitButton> closeButton;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// The screen is done with: the lobby closes it and goes on.
+  Event<> requestGoHomeEvent;
+  /// The chips that the result adds to the balance shown.
+  Event<int> rewardReceived;
+
+ private:
+  void MyInitialize() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  Inject<LeaderboardScript> leaderboardScript_;
+  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+};
+
+/// The panel that greets the player when the running event comes with a gift.
+class GiftEventMenuScript final : public ComponentDisposable {
+ public:
+  void ReceiveEventGiftInformation(const GameEventInformation& info);
+  void CloseGiftEvent() { InformGiftEventClose.Invoke(); }
+  void ContinueClickedHandler() { InformGiftEventClose.Invoke(); }
+
+  Ref<Text> headerSubtitleText;
+  Ref<Image> eventImage;
+  Ref<ui::KitButton> quitButton, continueButton;
+  /// False while the panel shows, so that the top menu hides, and true once it has gone.
+  Event<bool> LobbyMenuTopEvent;
+  Event<> InformGiftEventClose;
+
+ private:
+  void MyInitialize() override;
+  void OnEnabled() override { LobbyMenuTopEvent.Invoke(false); }
+  void OnDisabled() override { LobbyMenuTopEvent.Invoke(true); }
+
+  Inject<AchievementRepositoryScript> achievements_;
+  std::optional<GameEventInformation> infoGameEvent_;
+};
+
+struct EventScreens {
+  CanvasEventInfosScript& leaderboard;
+  CanvasEventResultScript& result;
+  GiftEventMenuScript& gift;
+};
+
+/// Builds the event's leaderboard "EventLeaderboard", its result "EventResult" and its gift "EventGift", full-size
+/// panels of the host, closed at first, and binds them with their lists.
+EventScreens BuildEventScreens(ui::ScreenHost& host);
+
+}  // namespace zedivi::progression

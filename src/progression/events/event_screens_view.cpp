@@ -1,0 +1,214 @@
+#include "engine/async/waits.h"
+#include "engine/di/container.h"
+#include "foundation/localization/localize.h"
+#include "lists/recycling_list.h"
+#include "progression/events/event_screens.h"
+#include "progression/leaderboard.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::progression {
+namespace {
+
+using namespace ui;
+
+constexpr float kHeaderHeight = 96;
+constexpr float kTopHeight = 104;
+constexpr float kRowHeight = 76;
+constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, {}, {}, theme::kCardShadow};
+
+/// What the screens of events do for the leaderboard service.
+class EventScreensScript final : public Component, public IEventScreens {
+ public:
+  void LeaderboardEventReceived() override { leaderboard->LeaderboardEventReceived(); }
+  void LeaderboardEventFailed() override { leaderboard->LeaderboardEventFailed(); }
+  void ShowEventResult() override {
+    leaderboard->GoHome();
+    result->GetNode().SetActive(true);
+  }
+
+  Ref<CanvasEventInfosScript> leaderboard;
+  Ref<CanvasEventResultScript> result;
+};
+
+Node& BuildRow(Node& parent) {
+  Shape& back = Plate(parent, "Player", kTintedRow, TopBand(kRowHeight - 6));
+  Node& row = back.GetNode();
+  auto& exposer = row.Add<RankedUserListItemExposer>();
+  exposer.rootRectTransform = row;
+  exposer.background = back;
+  row.Add<HitArea>();
+  exposer.button = row.Add<Button>();
+  exposer.rankText = Label(row, "Rank", "", theme::kHeading, MiddleLeft({12, 0}, {96, 44}), TextAlign::Left);
+  Node& portrait =
+      Decoration(row, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({112, 0}, {56, 56})).GetNode();
+  exposer.avatar = BuildUserAvatar(portrait, Stretch(2));
+  exposer.nameText =
+      Label(row, "Name", "",
+            {{.font = Font::Bold, .size = 22, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
+            Stretch({184, 0, 380, 0}), TextAlign::Left);
+  exposer.scoreText = Label(row, "Score", "", theme::kName, MiddleRight({200, 0}, {160, 40}), TextAlign::Right);
+  Node& reward = row.AddChild("Reward", MiddleRight({16, 0}, {170, 40}));
+  exposer.rewardBlock = reward;
+  Picture(reward, "Chip", "chips/chip", MiddleLeft({0, 0}, {32, 32}));
+  exposer.rewardText = Label(reward, "Amount", "", {{.font = Font::Black, .size = 22}, theme::kGold},
+                             Stretch({38, 0, 0, 0}), TextAlign::Left);
+  return row;
+}
+
+/// Fills a line, then keeps its name and avatar while it shows that player.
+Task<> FillRow(Ref<Container> context, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky,
+               CancellationToken token) {
+  row->SetRankedUser(user, sticky);
+  const std::string uid = user.UId;
+  Lifetime listeners;
+  const Subscription ending = token.Register([&listeners] { listeners.End(); });
+  context->Resolve<users::ISingleUserUpdatedStream>()
+      .Filter([uid](const users::UserInformationPtr& info) { return info && info->UId == uid; })
+      .Subscribe(listeners, [row](const users::UserInformationPtr& info) { row->SetUserName(info->Name); });
+  context->Resolve<users::IAvatarSpriteInfoStream>()
+      .Filter([uid](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == uid; })
+      .Subscribe(listeners, [row](const users::AvatarSpriteInfoPtr& info) { row->SetUserAvatar(*info); });
+  auto& profiles = context->Resolve<users::IWantToShowPlayerProfileSetter>();
+  row->button->onClick.Connect(listeners, [&profiles, uid] { profiles.Show(uid); });
+  if (const auto known = context->Resolve<users::IUsersInformationService>().GetUserInformation(uid)) {
+    row->SetUserName(known->Name);
+  }
+  if (const auto avatar = context->Resolve<users::IUsersAvatarService>().GetUserAvatarInfo(uid)) {
+    row->SetUserAvatar(*avatar);
+  }
+  co_await WaitUntilCanceled(token);
+}
+
+template <class List>
+Ref<List> BuildList(Node& parent, Container& context) {
+  lists::BindRows<List>(
+      parent.AddContext(),
+      [&context](int, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky, CancellationToken token) {
+        return FillRow(context, std::move(row), std::move(user), sticky, std::move(token));
+      },
+      BuildRow);
+  auto& list = lists::AddListWindow(parent, "List", Stretch()).template Add<List>();
+  list.rowHeight = kRowHeight;
+  return list;
+}
+
+/// The frame of a screen: the header with its title, subtitle and close button, and the content under it.
+struct Frame {
+  FullscreenPopupScript& fullscreen;
+  Node& node;
+  Text& title;
+  Text& subtitle;
+  KitButton& close;
+  Node& content;
+};
+
+Frame BuildFrame(ScreenHost& host, std::string name) {
+  auto& fullscreen = host.AddPanel({.name = std::move(name)});
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  Node& header =
+      Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
+          .GetNode();
+  auto& title = Label(header, "Title", "", theme::kTitle, TopBand(44, 6, 110));
+  auto& subtitle = Label(header, "Subtitle", "", theme::kCaption, BottomBand(36, 6, 110));
+  auto& close = IconButton(header, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+  Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + 16,
+                                                    theme::kScreenMargin + 8, theme::kScreenMargin}));
+  return {fullscreen, node, title, subtitle, close, content};
+}
+
+/// The top block: a trophy, a title and a subtitle.
+Node& TopBlock(Node& content, Ref<Image>& trophy, Ref<Text>& title, Ref<Text>& subtitle) {
+  Node& top = Plate(content, "Top", theme::kRowShape, TopBand(kTopHeight - 8)).GetNode();
+  trophy = Picture(top, "Trophy", "", MiddleLeft({12, 0}, {80, 80}));
+  title = Label(top, "Title", "", {{.font = Font::Black, .size = 24, .minSize = 18}, theme::kGold},
+                Stretch({108, 8, 16, 50}), TextAlign::Left);
+  subtitle = Label(top, "Subtitle", "", theme::kCaption, Stretch({108, 50, 16, 8}), TextAlign::Left);
+  return top;
+}
+
+CanvasEventInfosScript& BuildLeaderboard(ScreenHost& host, Container& context) {
+  Frame frame = BuildFrame(host, "EventLeaderboard");
+  auto& screen = frame.node.Add<CanvasEventInfosScript>();
+  screen.fullscreenPopupScript = frame.fullscreen;
+  screen.title = frame.title;
+  screen.subtitle = frame.subtitle;
+  screen.quitButton = frame.close;
+  Node& topNode = frame.content.AddChild("TopInfo", TopBand(kTopHeight - 8));
+  auto& top = topNode.Add<EventTopInfoScript>();
+  Ref<Text> caption;
+  TopBlock(topNode, top.trophy, caption, top.subtitle);
+  top.title = caption;
+  caption->SetText(Localize("EVENT_LEADERBOARD_TOP_INFO_TITLE"));
+  caption->GetNode().SetPlacement(Stretch({108, 8, 260, 50}));
+  top.timer =
+      BuildTimer<TimerV3Script>(caption->GetNode().Parent()->AddChild("Countdown", TopRight({16, 8}, {230, 40})),
+                                "Timer", Stretch(), theme::kButtonText);
+  screen.topInfo = top;
+  Node& body = frame.content.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
+  Node& list = body.AddChild("Rows", Stretch());
+  screen.list = BuildList<RankedUserList>(list, context);
+  Node& empty = body.AddChild("Empty", Stretch());
+  empty.SetActive(false);
+  auto& emptyInfo = empty.Add<InfoCurrentEventEmptyScript>();
+  emptyInfo.title = Label(empty, "Title", "", theme::kTitle, TopBand(48, 24, 24));
+  emptyInfo.description = Label(empty, "Description", "", theme::kBody, TopBand(80, 80, 24));
+  screen.emptyInfo = emptyInfo;
+  return screen;
+}
+
+CanvasEventResultScript& BuildResult(ScreenHost& host, Container& context) {
+  Frame frame = BuildFrame(host, "EventResult");
+  auto& screen = frame.node.Add<CanvasEventResultScript>();
+  screen.fullscreenPopupScript = frame.fullscreen;
+  screen.title = frame.title;
+  screen.subtitle = frame.subtitle;
+  screen.closeButton = frame.close;
+  Node& topNode = frame.content.AddChild("TopResult", TopBand(kTopHeight - 8));
+  auto& top = topNode.Add<EventTopResultScript>();
+  TopBlock(topNode, top.achievement, top.title, top.subtitle);
+  screen.topResult = top;
+  Node& list = frame.content.AddChild("Rows", Stretch({0, kTopHeight, 0, 0}));
+  screen.list = BuildList<RewardUserList>(list, context);
+  return screen;
+}
+
+GiftEventMenuScript& BuildGift(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "EventGift"});
+  Node& node = fullscreen.GetNode();
+  Veil(node);
+  Node& panel = Dialog(node, 620);
+  auto& gift = node.Add<GiftEventMenuScript>();
+  Paragraph(panel, "Title", Localize("EVENT_GIFT_HEADER_TITLE"), theme::kTitle);
+  gift.eventImage = Picture(panel.AddChild("Trophy", Centered({120, 120})), "Picture", "");
+  gift.headerSubtitleText = Paragraph(panel, "Subtitle", "", theme::kBody);
+  gift.continueButton =
+      TextButton(panel, "Continue", Localize("EVENT_GIFT_CONTINUE"), ButtonLook::Primary, Centered(kButtonSize));
+  gift.quitButton = CloseButton(panel);
+  fullscreen.onCloseFullscreenPopup.Connect(gift, &GiftEventMenuScript::CloseGiftEvent);
+  return gift;
+}
+
+}  // namespace
+
+EventScreens BuildEventScreens(ScreenHost& host) {
+  Container& context = host.Root().Context();
+  auto& leaderboard = BuildLeaderboard(host, context);
+  auto& result = BuildResult(host, context);
+  auto& gift = BuildGift(host);
+  auto& screens = host.Root().Add<EventScreensScript>();
+  screens.leaderboard = leaderboard;
+  screens.result = result;
+  context.BindInstance(screens).As<IEventScreens>();
+  context.BindInstance(leaderboard);
+  context.BindInstance(result);
+  context.BindInstance(gift);
+  return {leaderboard, result, gift};
+}
+
+}  // namespace zedivi::progression

@@ -1,0 +1,222 @@
+#include "progression/leaderboard.h"
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/io/json.h"
+#include "foundation/session/persistent_data.h"
+#include "web/collaborators.h"
+
+namespace zedivi::progression {
+
+using users::LeagueId;
+using users::LeagueStatus;
+using users::LeagueType;
+
+namespace {
+
+LeagueType TypeOfSlot(LeagueId id) { return id == LeagueId::None ? LeagueType::CURRENT_GROUP : LeagueType::TOP_100; }
+
+int SlotOf(LeagueId id) {
+  const int slot = static_cast<int>(id);
+  if (slot < 0 || slot >= LeaderboardScript::kSlots) throw std::out_of_range("league id");
+  return slot;
+}
+
+}  // namespace
+
+void LeaderboardScript::ReceiveLeaguesConfig(const LeagueConfig& lc) {
+  leaguesConfig_ = lc;
+  for (ILeaguesConfigReceiver* receiver : leaguesConfigReceivers_.Get()) receiver->ReceiveLeaguesConfig(lc);
+}
+
+bool LeaderboardScript::IsFresh(const League& league, float cacheTime) {
+  return !(cacheTime < UnscaledTime().count() - league.CreatedAt());
+}
+
+bool LeaderboardScript::TryGetLeague(LeagueId id, const League*& league) const {
+  const auto& slot = leagues_.at(SlotOf(id));
+  league = slot ? &*slot : nullptr;
+  return slot && IsFresh(*slot, leagueCacheTime);
+}
+
+bool LeaderboardScript::TryGetFriendLeague(const League*& league) const {
+  league = friendLeague_ ? &*friendLeague_ : nullptr;
+  return friendLeague_ && IsFresh(*friendLeague_, leagueCacheTime);
+}
+
+bool LeaderboardScript::NoSeasonRunning() const {
+  const LeagueStatus status = leaguesConfig_ ? leaguesConfig_->Status() : LeagueStatus::NO_SEASON;
+  return status == LeagueStatus::PRE_SEASON || status == LeagueStatus::SEASON_ENDED;
+}
+
+void LeaderboardScript::RequestLeagueTop(LeagueId id) {
+  const auto& slot = leagues_.at(SlotOf(id));
+  if (slot && IsFresh(*slot, leagueCacheTime)) {
+    if (leaguesConfig_ && leaguesConfig_->NeedRequestResult()) return RequestLeagueResultWithInitLobby();
+    return SendLeagueLeaderboard(*slot);
+  }
+  if (NoSeasonRunning()) return SendLeagueLeaderboard(League(id, TypeOfSlot(id)));
+  FetchLeagueTop(id).Forget(*this);
+}
+
+Task<> LeaderboardScript::FetchLeagueTop(LeagueId id) {
+  auto& slot = leagues_.at(SlotOf(id));
+  const auto answer = co_await webservice_->RequestLeagueLeaderboard(id, CancellationToken());
+  if (!ReadInto(slot, answer, TypeOfSlot(id), "league leaderboard")) co_return;
+  League& league = *slot;
+  bool needResult = false;
+  if (league.IsCurrentGroup() && leaguesConfig_) {
+    needResult = leaguesConfig_->NeedRequestResult();
+    leaguesConfig_->UpdatePeriodTimeOutAndCurrentLeague(league.TimeEnd(), league.Id);
+    LogDebug("#Leaderboard# League timeout {0}s left", league.TimeEnd() - UnscaledTime().count());
+  }
+  SortRankedUsers(league.AllParticipant);
+  SetUserRewardsAndRank(league);
+  if (needResult || (leaguesConfig_ && leaguesConfig_->NeedRequestResult()))
+    co_return RequestLeagueResultWithInitLobby();
+  SendLeagueLeaderboard(league);
+}
+
+void LeaderboardScript::RequestLeagueFriends() {
+  if (NoSeasonRunning()) return SendLeagueLeaderboard(League(LeagueId::Bronze, LeagueType::FRIENDS));
+  if (friendLeague_ && IsFresh(*friendLeague_, leagueCacheTime)) return SendLeagueLeaderboard(*friendLeague_);
+  FetchLeagueFriends().Forget(*this);
+}
+
+Task<> LeaderboardScript::FetchLeagueFriends() {
+  const auto answer = co_await webservice_->RequestLeagueFriends(CancellationToken());
+  if (!ReadInto(friendLeague_, answer, LeagueType::FRIENDS, "friends leagues")) co_return;
+  League& league = *friendLeague_;
+  if (leaguesConfig_) league.UpdatePeriodTimeOut(leaguesConfig_->TimeSeasonEnd);
+  SortRankedUsers(league.AllParticipant);
+  SetUserRewardsAndRank(league);
+  SendLeagueLeaderboard(league);
+}
+
+void LeaderboardScript::RequestLeagueResult(LeagueId id) {
+  if (const auto& slot = leaguesResult_.at(SlotOf(id))) return SendLeagueLeaderboardResult(*slot);
+  FetchLeagueResult(id).Forget(*this);
+}
+
+Task<> LeaderboardScript::FetchLeagueResult(LeagueId id) {
+  auto& slot = leaguesResult_.at(SlotOf(id));
+  const auto answer = co_await webservice_->RequestLeagueResultLeaderboard(id, CancellationToken());
+  if (!ReadInto(slot, answer, TypeOfSlot(id), "league result")) {
+    resultUnavailable.Invoke();
+    co_return;
+  }
+  LogDebug("#Leaderboard# {0}", answer.Value());
+  SortRankedUsers(slot->AllParticipant);
+  SetUserRewardsAndRank(*slot);
+  SendLeagueLeaderboardResult(*slot);
+}
+
+bool LeaderboardScript::ReadInto(std::optional<League>& slot, const Result<std::string>& answer, LeagueType type,
+                                 const char* what) {
+  if (answer.IsErr()) {
+    LogError("#Leaderboard# The {0} could not be fetched: {1}", what, answer.Error().Message());
+  } else {
+    try {
+      if (slot) {
+        slot->Init(answer.Value(), type);
+      } else {
+        slot.emplace(answer.Value(), type);
+      }
+      return true;
+    } catch (const JsonError& error) {
+      LogError("#Leaderboard# The {0} could not be read: {1}", what, error.what());
+      slot.reset();
+    }
+  }
+  // Whoever waits hears of it, rather than waiting for ever.
+  errorPopup_->Show();
+  leaguesUI_->LeagueRequestFailed();
+  return false;
+}
+
+void LeaderboardScript::RequestLeagueResultWithInitLobby() {
+  for (auto& slot : leaguesResult_) slot.reset();
+  reinitLobby.Invoke();
+}
+
+void LeaderboardScript::RequestEventLeaderboard() {
+  if (!currentEventInfo_ || currentEventInfo_->Id < 0) {
+    LogError("No Event, yet leaderboard event requested");
+    return eventScreens_->LeaderboardEventFailed();
+  }
+  FetchEventLeaderboard().Forget(*this);
+}
+
+Task<> LeaderboardScript::FetchEventLeaderboard() {
+  const auto answer = co_await webservice_->GetEventTopLeaderboard(CancellationToken());
+  try {
+    if (answer.IsErr()) throw JsonError(answer.Error().Message());
+    const Json parsed = Json::Parse(answer.Value());
+    if (leaderboardCurrentEvent_) {
+      leaderboardCurrentEvent_->Init(parsed);
+    } else {
+      leaderboardCurrentEvent_.emplace(parsed, *currentEventInfo_);
+    }
+  } catch (const JsonError& error) {
+    LogError("#Leaderboard# The event's leaderboard cannot be had: {0}", error.what());
+    leaderboardCurrentEvent_.reset();
+    errorPopup_->Show();
+    co_return eventScreens_->LeaderboardEventFailed();
+  }
+  if (leaderboardCurrentEvent_->IsEventOver()) co_return CurrentEventOver();
+  eventScreens_->LeaderboardEventReceived();
+}
+
+void LeaderboardScript::CurrentEventOver() {
+  resetSkin.Invoke();
+  RequestEventResult();
+}
+
+void LeaderboardScript::RequestEventResult() { FetchEventResult().Forget(*this); }
+
+Task<> LeaderboardScript::FetchEventResult() {
+  const auto answer = co_await webservice_->GetEventResult(CancellationToken());
+  try {
+    if (answer.IsErr()) throw JsonError(answer.Error().Message());
+    resultEventInformation_.emplace(Json::Parse(answer.Value()));
+  } catch (const JsonError& error) {
+    LogError("#Leaderboard# The event's result cannot be had: {0}", error.what());
+    resultEventInformation_.reset();
+    errorPopup_->Show();
+    eventScreens_->LeaderboardEventFailed();
+    co_return resultUnavailable.Invoke();
+  }
+  resultEventInformation_->Sort(RankedUser::SortRankedFunction);
+  const std::string uid = config->GetString(PersistentData::UidKey);
+  if (std::ranges::find(resultEventInformation_->AllUsers, uid, &RankedUser::UId) !=
+      resultEventInformation_->AllUsers.end()) {
+    co_return eventScreens_->ShowEventResult();
+  }
+  LogError("User not found ReceivedEventResult => {0}", answer.Value());
+  resultEventInformation_.reset();
+  eventScreens_->LeaderboardEventFailed();
+  resultUnavailable.Invoke();
+}
+
+void LeaderboardScript::SetUserRewardsAndRank(League& league) {
+  for (int i = 0; i < static_cast<int>(league.AllParticipant.size()); ++i) {
+    RankedUser& user = league.AllParticipant[i];
+    for (const LeagueRewardInfo& band : league.Rewards) {
+      if (band.StartRank - 1 <= i && i < band.EndRank) {
+        user.Reward = band.RewardAmount;
+        break;
+      }
+    }
+    if (user.Rank == RankedUser::RANK_DEFAULT) user.Rank = i + 1;
+  }
+}
+
+void LeaderboardScript::SendLeagueLeaderboard(const League& league) { leaguesUI_->ReceiveLeague(league); }
+
+void LeaderboardScript::SendLeagueLeaderboardResult(const League& league) {
+  chipsBalanceChanged.Invoke(league.NewChipBalance);
+  leaguesUI_->ReceiveLeagueResult(league);
+}
+
+}  // namespace zedivi::progression

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/rx/subject.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/helpers/animation_helper.h"
+#include "foundation/streams/controller.h"
+#include "progression/leaderboard.h"
+#include "progression/leagues/league_repo.h"
+#include "progression/leagues/leagues_state_machine.h"
+#include "progression/leagues/leagues_view.h"
+
+namespace zedivi::progression {
+
+/// Which page of the leagues screen to open.
+enum class LeagueUIDisplayRequest { MyGroup = 0, Friends = 1, Top100 = 2, Result = 3 };
+
+/// Whether the leagues screen wants the spinner over everything.
+struct LeaguesSpinnerInfo {
+  bool Show = false;
+};
+
+struct IRequestShowLeagueUISetter {
+  virtual ~IRequestShowLeagueUISetter() = default;
+  virtual void RequestLeagueUI(LeagueUIDisplayRequest request) = 0;
+};
+
+/// The leagues screen: its three tabs and the result of a period, each opened, changed and closed by a slide, then
+/// filled once the leaderboard service has answered.
+class LeaguesUIController final : public AbstractController,
+                                  public ILeaguesUI,
+                                  public ILeaguesConfigReceiver,
+                                  public IRequestShowLeagueUISetter,
+                                  public virtual IObservable<LeaguesSpinnerInfo> {
+ public:
+  LeaguesUIController();
+
+  void ReceiveLeague(const League& league) override;
+  void ReceiveLeagueResult(const League& league) override;
+  void LeagueRequestFailed() override;
+  void ReceiveLeaguesConfig(const LeagueConfig& lc) override;
+  void RequestLeagueUI(LeagueUIDisplayRequest request) override;
+  rx_detail::Source Untyped() const override { return spinnerInfo_.Untyped(); }
+
+  LeaguesMenuState CurrentState() const { return stateMachine_.CurrentState(); }
+  users::LeagueId Top100Current() const { return top100Current_; }
+
+  /// The player's entry of a leaderboard, or an empty one of theirs.
+  RankedUser GetLocalUserOrDefault(const League& league) const;
+  std::string GetSubTitleResult(const League& league) const;
+  std::string GetSubDescResult(const League& league) const;
+
+  /// Raised as the closing ends: the Zedivi game mode is to show, the lobby's start is to go on.
+  Event<> showZediviMode, nextLobbyLogic;
+
+ private:
+  void InitializeController() override;
+  void OnState(LeaguesMenuState state);
+  void Fire(LeaguesMenuEvent machineEvent) { stateMachine_.HandleTransitionEvent(machineEvent); }
+  void ResetAll();
+  void SetButtonTop100();
+  void ShowSpinner(bool show);
+  std::optional<TweenSequence> GetAnimation(LeaguesMenuState state);
+  /// Fades the header out, has `state`'s texts written, and fades it in.
+  void UpdateTitleSubTitleSequence(LeaguesMenuState state, Seconds duration);
+  void SetTitleAndSubTitle(LeaguesMenuState state);
+  /// The league whose top shows for the player's own league: the lowest offered when the player has none.
+  users::LeagueId OwnTop100League() const;
+  /// Whether the service holds that page's leaderboard fresh, which is then stored here.
+  bool FreshMyGroup();
+  bool FreshFriends();
+  bool FreshTop100();
+
+  void InitMyGroup();
+  void InitFriends();
+  void InitTop100();
+  void InitResultList();
+  void InitList(const League& league, LeaguesRankedUserListManager& manager);
+
+  Inject<CanvasLeaguesScript> canvas_;
+  Inject<LeaderboardScript> leaderboardScript_;
+  Inject<LeagueRepoScript> leagueRepoScript_;
+  Inject<AbstractConfigAsset> config_;
+
+  Subject<LeaguesSpinnerInfo> spinnerInfo_;
+  LeagueStateMachine stateMachine_;
+  std::optional<LeagueConfig> leagueConfig_;
+  std::optional<League> myGroupLeague_, friendLeague_, resultLeague_;
+  users::LeagueId top100Current_ = users::LeagueId::Bronze;
+  std::array<std::optional<League>, LeaderboardScript::kSlots> top100League_;
+  bool spinnerVisible_ = false;
+  bool setZediviToShow_ = false;
+  bool setNextLobbyLogic_ = false;
+  Lifetime animation_, title_;
+};
+
+struct LeaguesInstaller {
+  static void InstallBindings(Container& container);
+};
+
+}  // namespace zedivi::progression

@@ -1,0 +1,311 @@
+#include "progression/leagues/leagues_view.h"
+
+#include "engine/canvas/layout/line_layout.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "lists/recycling_list.h"
+#include "progression/leagues/league_repo.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+
+namespace zedivi::progression {
+namespace {
+
+using namespace ui;
+
+constexpr float kHeaderHeight = 96;
+constexpr float kTabsHeight = 64;
+constexpr float kRowHeight = 76;
+constexpr float kInfoHeight = 56;
+constexpr float kLeaguesColumn = 260;
+/// White, so that the row's tint is its colour.
+constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, {}, {}, theme::kCardShadow};
+
+std::string Number(int value) { return LocalizationManager::Instance().GetNumberStringFormat(value); }
+
+/// What every line holds, from the left: rank, avatar, name; the score on the right, before `rightSpace`.
+template <class Exposer>
+Exposer& BuildRowBase(Node& parent, const char* name, float rightSpace) {
+  Shape& back = Plate(parent, name, kTintedRow, TopBand(kRowHeight - 6));
+  Node& row = back.GetNode();
+  auto& exposer = row.Add<Exposer>();
+  exposer.exposedTransform = row;
+  exposer.imageBack = back;
+  row.Add<HitArea>();
+  exposer.buttonShowProfile = row.Add<Button>();
+  exposer.textPosition = Label(row, "Rank", "", theme::kHeading, MiddleLeft({12, 0}, {96, 44}), TextAlign::Left);
+  Node& portrait =
+      Decoration(row, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({112, 0}, {56, 56})).GetNode();
+  exposer.imageAvatar = BuildUserAvatar(portrait, Stretch(2));
+  exposer.textName =
+      Label(row, "Name", "",
+            {{.font = Font::Bold, .size = 22, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
+            Stretch({184, 0, rightSpace + 170, 0}), TextAlign::Left);
+  exposer.textScore =
+      Label(row, "Score", "", theme::kName, MiddleRight({rightSpace + 16, 0}, {160, 40}), TextAlign::Right);
+  return exposer;
+}
+
+Node& BuildPlainRow(Node& parent) { return BuildRowBase<LeaguesRankedUserItemExposer>(parent, "Player", 0).GetNode(); }
+
+Node& BuildGroupRow(Node& parent) {
+  auto& exposer = BuildRowBase<LeaguesMyGroupItemExposer>(parent, "Player", 200);
+  Node& row = exposer.GetNode();
+  Node& reward = row.AddChild("Reward", MiddleRight({64, 0}, {150, 40}));
+  exposer.gameObjectReward = reward;
+  Picture(reward, "Chip", "chips/chip", MiddleLeft({0, 0}, {32, 32}));
+  exposer.textReward = Label(reward, "Amount", "", {{.font = Font::Black, .size = 22}, theme::kGold},
+                             Stretch({38, 0, 0, 0}), TextAlign::Left);
+  exposer.leagueMove = Picture(row, "Move", "", MiddleRight({16, 0}, {36, 36}));
+  return row;
+}
+
+Node& BuildFriendRow(Node& parent) {
+  auto& exposer = BuildRowBase<LeaguesFriendsItemExposer>(parent, "Player", 260);
+  Node& row = exposer.GetNode();
+  exposer.leagueIcon = Picture(row, "League", "", MiddleRight({220, 0}, {48, 48}));
+  exposer.leagueName = Label(row, "LeagueName", "", theme::kCaption, MiddleRight({12, 0}, {200, 36}), TextAlign::Left);
+  return row;
+}
+
+Task<> FillRow(int, Ref<LeaguesRankedUserItemExposer> row, RankedUser user, bool, CancellationToken) {
+  // Lines, the pinned one too, take the leaderboard of the list that holds them, for their marks.
+  for (Node* node = &row->GetNode(); node; node = node->Parent()) {
+    if (const auto* list = node->Get<LeaguesRankedUserListManager>()) {
+      if (list->LeagueInfo()) row->SetLeague(*list->LeagueInfo());
+      break;
+    }
+  }
+  row->SetRankedUser(user);
+  co_return;
+}
+
+/// A page's list in `parent`, its lines made by `rowTemplate`.
+Ref<LeaguesRankedUserListManager> BuildList(Node& parent, lists::ViewTemplate rowTemplate) {
+  lists::BindRows<LeaguesRankedUserListManager>(parent.AddContext(), FillRow, std::move(rowTemplate));
+  auto& list = lists::AddListWindow(parent, "List", Stretch()).Add<LeaguesRankedUserListManager>();
+  list.rowHeight = kRowHeight;
+  return list;
+}
+
+Node& AddPage(Node& content, std::string name, Ref<Node>& sub) {
+  Node& screen = content.AddChild(std::move(name), Stretch());
+  screen.SetActive(false);
+  sub = screen.AddChild("Sliding", Stretch());
+  return screen;
+}
+
+/// A line over a list: a caption and the countdown to its end.
+Ref<TimerV3Script> AddCountdown(Node& page, std::string_view key) {
+  Node& strip = Plate(page, "Countdown", theme::kRowShape, TopBand(kInfoHeight - 8)).GetNode();
+  Label(strip, "Caption", Localize(key), theme::kCaption, Stretch({20, 0, 260, 0}), TextAlign::Left);
+  return BuildTimer<TimerV3Script>(strip, "Timer", MiddleRight({20, 0}, {220, 40}), theme::kButtonText);
+}
+
+Node& EmptyPanel(Node& parent, std::string_view titleKey) {
+  Node& panel = parent.AddChild("Empty", Stretch());
+  panel.SetActive(false);
+  Label(panel, "Text", Localize(titleKey), theme::kBody, TopBand(60, 16, 24));
+  return panel;
+}
+
+void BuildMyGroup(Node& content, CanvasLeaguesScript& canvas) {
+  Node& page = *canvas.subScreenMyGroup;
+  canvas.timerMyGroup = AddCountdown(page, "LEAGUE_INFO_END_OF_PERIOD");
+  Node& body = page.AddChild("Body", Stretch({0, kInfoHeight, 0, 0}));
+  Node& list = body.AddChild("Rows", Stretch());
+  canvas.listContainerMyGroup = list;
+  canvas.listMyGroupManager = BuildList(list, BuildGroupRow);
+  Node& empty = EmptyPanel(body, "LEAGUE_INFO_EMPTY_MYGROUP");
+  canvas.containerEmptyMyGroup = empty;
+  canvas.imageLeagueEmptyMyGroup = Picture(empty, "League", "", Centered({150, 150}));
+  canvas.buttonEmptyMyGroup = TextButton(empty, "Play", Localize("LEAGUE_INFO_EMPTY_MYGROUP_BUTTON"),
+                                         ButtonLook::Primary, BottomCenter({0, 8}, {300, theme::kTouchTarget}));
+}
+
+void BuildFriends(CanvasLeaguesScript& canvas) {
+  Node& page = *canvas.subScreenFriends;
+  canvas.timerFriends = AddCountdown(page, "LEAGUE_INFO_END_OF_SEASON");
+  Node& body = page.AddChild("Body", Stretch({0, kInfoHeight, 0, 0}));
+  Node& list = body.AddChild("Rows", Stretch());
+  canvas.listContainerFriends = list;
+  canvas.listFriendsManager = BuildList(list, BuildFriendRow);
+  canvas.containerEmptyFriends = EmptyPanel(body, "LEAGUE_INFO_EMPTY_FRIENDS");
+}
+
+void BuildTop100(Node& screen, CanvasLeaguesScript& canvas) {
+  Node& leagues = screen.AddChild("Leagues", Region({0, 0}, {0, 1}, {0, 0, -kLeaguesColumn, 0}));
+  leagues.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .align = {0.5f, 1}, .stretch = true});
+  for (int i = 0; i < 6; ++i) {
+    const auto id = static_cast<users::LeagueId>(i + 1);
+    auto& button =
+        TextButton(leagues, fmt::format("League{0}", i + 1), "", ButtonLook::Secondary, TopBand(theme::kTouchTarget));
+    auto& league = button.GetNode().Add<LeagueButtonScript>();
+    league.leagueId = id;
+    league.button = button;
+    league.text = button.label;
+    league.leagueImage = Picture(button.GetNode(), "Badge", "", MiddleLeft({8, 0}, {48, 48}));
+    button.label->GetNode().SetPlacement(Stretch({64, 0, 8, 0}));
+    league.selectedImage =
+        Decoration(button.GetNode(), "Selected",
+                   {theme::kButtonRadius, theme::kGold.WithAlpha(0.2f), theme::kSelectedEdge}, Stretch(-3))
+            .GetNode();
+    canvas.buttonsTop100[i] = league;
+  }
+  Node& sliding = *canvas.subScreenTop100;
+  sliding.SetPlacement(Stretch({kLeaguesColumn + theme::kSpace, 0, 0, 0}));
+  Node& list = sliding.AddChild("Rows", Stretch());
+  canvas.listContainerTop100 = list;
+  canvas.listTop100Manager = BuildList(list, BuildPlainRow);
+  canvas.containerEmptyTop100 = EmptyPanel(sliding, "LEAGUE_INFO_EMPTY_TOP100");
+}
+
+void BuildResult(CanvasLeaguesScript& canvas) {
+  Node& page = *canvas.subScreenResult;
+  Node& head = Plate(page, "Outcome", theme::kRowShape, TopBand(100)).GetNode();
+  canvas.imageLeagueResult = Picture(head, "League", "", MiddleLeft({12, 0}, {84, 84}));
+  canvas.textSubTitleResult = Label(head, "Title", "", {{.font = Font::Black, .size = 24, .minSize = 18}, theme::kGold},
+                                    TopBand(40, 10, 16), TextAlign::Left);
+  canvas.textSubTitleResult->GetNode().SetPlacement(Stretch({108, 8, 16, 52}));
+  canvas.textSubDescResult =
+      Label(head, "Description", "", theme::kCaption, Stretch({108, 48, 16, 8}), TextAlign::Left);
+  Node& body = page.AddChild("Body", Stretch({0, 108, 0, 0}));
+  Node& list = body.AddChild("Rows", Stretch());
+  canvas.listContainerResult = list;
+  canvas.listResultManager = BuildList(list, BuildGroupRow);
+  Node& empty = body.AddChild("Empty", Stretch());
+  empty.SetActive(false);
+  canvas.containerEmptyResult = empty;
+  canvas.imageLeagueEmptyResult = Picture(empty, "League", "", TopCenter({0, 16}, {150, 150}));
+  canvas.textEmptyResult = Label(empty, "Text", "", theme::kBody, BottomBand(80, 16, 24));
+}
+
+}  // namespace
+
+void LeaguesRankedUserItemExposer::MyInitialize() {
+  buttonShowProfile->onClick.Connect(*this, [this] {
+    if (CurrentUser) wantToShowPlayerProfileSetter_->Show(CurrentUser->UId);
+  });
+  singleUserUpdatedStream_
+      ->Filter([this](const users::UserInformationPtr& user) {
+        return CurrentUser && user && user->UId == CurrentUser->UId;
+      })
+      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { UpdateInformation(user); });
+  avatarSpriteUpdatedStream_
+      ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
+        return CurrentUser && info && info->Uid == CurrentUser->UId;
+      })
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { UpdateAvatar(info); });
+}
+
+void LeaguesRankedUserItemExposer::OnDestroyed() {
+  CurrentUser.reset();
+  UserInformation = nullptr;
+  ComponentDisposable::OnDestroyed();
+}
+
+void LeaguesRankedUserItemExposer::SetRankedUser(const RankedUser& user) {
+  CurrentUser = user;
+  const bool own = user.UId == config->GetString(PersistentData::UidKey);
+  imageBack->SetColor(own ? ColorCurrentUser : ColorNormal);
+  UpdateInformation(usersInformationService_->GetUserInformation(user.UId));
+  UpdateAvatar(usersAvatarService_->GetUserAvatarInfo(user.UId));
+  textPosition->SetText("#" + Number(user.Rank));
+  textScore->SetText(Localize("LEAGUE_INFO_GENERAL_SCORE_VALUE", {{"%SCORE%", Number(user.Score)}}));
+}
+
+void LeaguesRankedUserItemExposer::UpdateInformation(const users::UserInformationPtr& info) {
+  UserInformation = info;
+  if (info) textName->SetText(info->Name);
+}
+
+void LeaguesRankedUserItemExposer::UpdateAvatar(const users::AvatarSpriteInfoPtr& info) {
+  if (info) imageAvatar->SetAvatarInfo(*info);
+}
+
+void LeaguesFriendsItemExposer::SetRankedUser(const RankedUser& user) {
+  LeaguesRankedUserItemExposer::SetRankedUser(user);
+  leagueIcon->SetSprite(leagueRepoScript_->GetLeagueSprite(user.LeagueId));
+  leagueName->SetText(leagueRepoScript_->GetFullLeagueName(user.LeagueId));
+}
+
+LeaguesMyGroupItemExposer::Move LeaguesMyGroupItemExposer::MoveOf(const League& league, int rank) {
+  if (league.TopCount >= 1 && rank <= league.TopCount) return Move::Up;
+  if (league.FlopCount >= 1 && rank > league.GroupSize() - league.FlopCount) return Move::Down;
+  return Move::Stay;
+}
+
+void LeaguesMyGroupItemExposer::SetRankedUser(const RankedUser& user) {
+  LeaguesRankedUserItemExposer::SetRankedUser(user);
+  gameObjectReward->SetActive(user.Reward >= 1);
+  if (user.Reward >= 1) textReward->SetText("+" + Number(user.Reward));
+  if (!CurrentLeague) return leagueMove->GetNode().SetActive(false);
+  const LeagueRepoScript& repo = *leagueRepoScript_;
+  switch (MoveOf(*CurrentLeague, user.Rank)) {
+    case Move::Up: leagueMove->SetSprite(repo.Up()); break;
+    case Move::Down: leagueMove->SetSprite(repo.Down()); break;
+    case Move::Stay: leagueMove->SetSprite(repo.Stay()); break;
+  }
+  leagueMove->GetNode().SetActive(true);
+}
+
+void LeagueButtonScript::Init(bool active) {
+  GetNode().SetActive(active);
+  if (!active) return;
+  text->SetText(leagueRepoScript_->GetFullLeagueName(leagueId));
+  leagueImage->SetSprite(leagueRepoScript_->GetLeagueSprite(leagueId));
+}
+
+void LeagueButtonScript::SetInteractable(bool interactable) {
+  button->SetInteractable(interactable);
+  selectedImage->SetActive(!interactable);
+}
+
+bool LeagueButtonScript::Interactable() const { return button->Interactable(); }
+
+Event<>& LeagueButtonScript::Clicked() { return button->Clicked(); }
+
+CanvasLeaguesScript& BuildLeaguesScreen(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "Leagues"});
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  auto& canvas = node.Add<CanvasLeaguesScript>();
+  canvas.fullscreenPopupScript = fullscreen;
+
+  Node& top = node.AddChild("Top", TopBand(kHeaderHeight + kTabsHeight + 8));
+  canvas.top = top;
+  Node& header =
+      Plate(top, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
+          .GetNode();
+  canvas.imageLeagueMyGroup = Picture(header, "League", "", MiddleLeft({theme::kScreenMargin, 0}, {72, 72}));
+  Node& texts = header.AddChild("Titles", Stretch({110, 6, 110, 6}));
+  canvas.canvasGroupTitleAndSubTitle = texts.Add<CanvasGroup>(0.f);
+  canvas.title = Label(texts, "Title", "", theme::kTitle, TopBand(44));
+  canvas.subTitle = Label(texts, "Subtitle", "", theme::kCaption, BottomBand(36));
+  canvas.buttonClose = IconButton(header, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+
+  Node& actions = top.AddChild("Tabs", BottomBand(kTabsHeight));
+  canvas.actionsContainer = actions;
+  canvas.tabs = BuildTabs(
+      actions, "Tabs", {Localize("LEAGUE_TAB_MYGROUP"), Localize("LEAGUE_TAB_FRIENDS"), Localize("LEAGUE_TAB_TOP100")},
+      Centered({840, kTabsHeight}));
+  canvas.triangleManager = canvas.tabs->marker;
+
+  Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
+                                                    theme::kScreenMargin + 8, theme::kScreenMargin}));
+  canvas.content = content;
+  canvas.screenMyGroup = AddPage(content, "MyGroup", canvas.subScreenMyGroup);
+  canvas.screenFriends = AddPage(content, "Friends", canvas.subScreenFriends);
+  canvas.screenTop100 = AddPage(content, "Top100", canvas.subScreenTop100);
+  canvas.screenResult = AddPage(content, "Result", canvas.subScreenResult);
+  BuildMyGroup(content, canvas);
+  BuildFriends(canvas);
+  BuildTop100(*canvas.screenTop100, canvas);
+  BuildResult(canvas);
+  node.Context().BindInstance(canvas);
+  return canvas;
+}
+
+}  // namespace zedivi::progression

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/config/config_asset.h"
+#include "lists/item_async_list.h"
+#include "progression/league.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/widgets/tabs.h"
+#include "ui/widgets/timer.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::ui {
+class ScreenHost;
+}
+
+namespace zedivi::progression {
+
+class LeagueRepoScript;
+
+/// One line of a leaderboard: rank, avatar, name and score. It follows its player's name and avatar by itself.
+class LeaguesRankedUserItemExposer : public ComponentDisposable, public lists::IGetRootRectTransform {
+ public:
+  static constexpr Color ColorNormal = Color::Hex(0x1D213A);
+  static constexpr Color ColorCurrentUser = Color::Hex(0x163666);
+
+  Node& RootRectTransform() const override { return *exposedTransform; }
+  Node& ExposedTransform() const { return *exposedTransform; }
+  virtual void SetRankedUser(const RankedUser& user);
+  void SetLeague(const League& league) { CurrentLeague = league; }
+  void UpdateInformation(const users::UserInformationPtr& info);
+  void UpdateAvatar(const users::AvatarSpriteInfoPtr& info);
+
+  std::optional<League> CurrentLeague;
+  std::optional<RankedUser> CurrentUser;
+  users::UserInformationPtr UserInformation;
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<Node> exposedTransform;
+  Ref<Text> textPosition, textName, textScore;
+  Ref<Shape> imageBack;
+  Ref<ui::UserAvatarExposer> imageAvatar;
+  /// The whole line, which opens its player's profile.
+  Ref<Button> buttonShowProfile;
+
+ protected:
+  Inject<LeagueRepoScript> leagueRepoScript_;
+
+ private:
+  void MyInitialize() override;
+  void OnDestroyed() override;
+
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarSpriteUpdatedStream_;
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+};
+
+/// A friend's line, with the friend's own league.
+class LeaguesFriendsItemExposer final : public LeaguesRankedUserItemExposer {
+ public:
+  void SetRankedUser(const RankedUser& user) override;
+
+  Ref<Image> leagueIcon;
+  Ref<Text> leagueName;
+};
+
+/// A line of the player's group, with its reward and whether its place goes up, stays or goes down.
+class LeaguesMyGroupItemExposer final : public LeaguesRankedUserItemExposer {
+ public:
+  enum class Move { Up, Stay, Down };
+  /// Which mark a place of this leaderboard gets.
+  static Move MoveOf(const League& league, int rank);
+  void SetRankedUser(const RankedUser& user) override;
+
+  Ref<Text> textReward;
+  Ref<Image> leagueMove;
+  Ref<Node> gameObjectReward;
+};
+
+/// A page's list, which keeps the player's own line in sight.
+class LeaguesRankedUserListManager final : public lists::StickyItemAsyncList<LeaguesRankedUserItemExposer, RankedUser> {
+ public:
+  /// The leaderboard that the lines belong to; group lines need it for their marks.
+  void SetLeagueInfo(const League& league) { league_ = league; }
+  const std::optional<League>& LeagueInfo() const { return league_; }
+  void PopulateData(std::vector<RankedUser> users, std::optional<int> playerIndex) {
+    RepopulateList(std::move(users), playerIndex);
+  }
+
+ private:
+  std::optional<League> league_;
+};
+
+/// One league of the top 100's choice. The league shown cannot be chosen again, and shows as selected.
+class LeagueButtonScript final : public Component {
+ public:
+  void Init(bool active);
+  void SetInteractable(bool interactable);
+  bool Interactable() const;
+  Event<>& Clicked();
+
+  users::LeagueId leagueId = users::LeagueId::Bronze;
+  Ref<ui::KitButton> button;
+  Ref<Text> text;
+  Ref<Image> leagueImage;
+  Ref<Node> selectedImage;
+
+ private:
+  Inject<LeagueRepoScript> leagueRepoScript_;
+};
+
+/// What the leagues screen shows, for its controller to drive.
+class CanvasLeaguesScript final : public Component {
+ public:
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<Node> top, content;
+  Ref<Node> screenMyGroup, screenFriends, screenTop100, screenResult;
+  Ref<Node> subScreenMyGroup, subScreenFriends, subScreenTop100, subScreenResult;
+  Ref<ui::TabsScript> tabs;
+  Ref<ui::TriangleManager> triangleManager;
+  Ref<Node> actionsContainer;
+  Ref<ui::KitButton> buttonClose;
+  Ref<CanvasGroup> canvasGroupTitleAndSubTitle;
+  Ref<Text> title, subTitle;
+
+  Ref<ui::TimerV3Script> timerMyGroup, timerFriends;
+  Ref<Node> containerEmptyMyGroup, listContainerMyGroup;
+  Ref<Image> imageLeagueEmptyMyGroup, imageLeagueMyGroup;
+  Ref<ui::KitButton> buttonEmptyMyGroup;
+  Ref<Node> containerEmptyFriends, listContainerFriends;
+  Ref<Node> containerEmptyTop100, listContainerTop100;
+  std::array<Ref<LeagueButtonScript>, 6> buttonsTop100;
+
+  Ref<Image> imageLeagueEmptyResult, imageLeagueResult;
+  Ref<Node> containerEmptyResult, listContainerResult;
+  Ref<Text> textSubTitleResult, textSubDescResult, textEmptyResult;
+
+  Ref<LeaguesRankedUserListManager> listMyGroupManager, listFriendsManager, listTop100Manager, listResultManager;
+};
+
+/// Builds "Leagues", a full-size panel of the host, closed at first.
+CanvasLeaguesScript& BuildLeaguesScreen(ui::ScreenHost& host);
+
+}  // namespace zedivi::progression

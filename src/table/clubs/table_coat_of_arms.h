@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "animbind/background_coat_of_arm_controller.h"
+#include "clubs/club_services.h"
+#include "clubs/coat_of_arms/coat_of_arm_fetch.h"
+#include "clubs/coat_of_arms/materials.h"
+#include "engine/canvas/text.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/streams/controller.h"
+#include "game/club_streams.h"
+#include "game/game_streams.h"
+#include "game/providers.h"
+
+// The players' clubs at an online table: each club member's coat of arms on their panel, and the best club of the
+// table on the felt, with its reward.
+
+namespace zedivi::table {
+
+class TableViews;
+
+/// The best club among the table's players, as the server chose it.
+struct IBestClubInfoStream : virtual IObservable<clubs::GetBestClubInfoAnswer> {};
+struct IBestClubInfoSetter {
+  virtual ~IBestClubInfoSetter() = default;
+  virtual void SetBestClubInfoAnswer(clubs::GetBestClubInfoAnswer answer) = 0;
+};
+
+class BestClubInfoStream final
+    : public SubjectStream<clubs::GetBestClubInfoAnswer, IBestClubInfoStream, IBestClubInfoSetter> {
+ public:
+  void SetBestClubInfoAnswer(clubs::GetBestClubInfoAnswer answer) override { OnNext(answer); }
+};
+
+/// Asks the clubs of the players at each start, draws their coats of arms in low quality, reveals them on the panels
+/// once all are drawn, and lets them go at the game's end.
+class PlayerPanelCoatOfArmController final : public AbstractController {
+  void InitializeController() override;
+  void AskClubs();
+  void RequestDrawings(const clubs::GetUsersClubAnswer& answer);
+  void AwaitDrawings();
+  Task<> RevealWhenDrawn(std::vector<clubs::CoatOfArmMaterialPoolElem*> concerned, CancellationToken token);
+  void Release();
+  class PlayerPanelScript* PanelOf(int uid) const;
+
+  Inject<clubs::IGetUsersClubService> getUsersClubService_;
+  Inject<clubs::IClubsCoatOfArmService> clubsCoatOfArmService_;
+  Inject<game::IStartingGameStream> startingGameStream_;
+  Inject<game::IGameOverStream> gameOverStream_;
+  Inject<game::IQuitGameStream> quitGameStream_;
+  Inject<game::IInGamePlayersStream> inGamePlayersStream_;
+  Inject<game::IInGameUsersClubSetter> inGameUsersClubSetter_;
+  Inject<game::IInGameUsersClubStream> inGameUsersClubStream_;
+  Inject<game::IInGameUserInActiveClubStream> inGameUserInActiveClubStream_;
+  Inject<clubs::ICoatOfArmReceiveCoatOfArmSetter> coatOfArmReceiveCoatOfArmSetter_;
+  Inject<clubs::ICoatOfArmImageLowRequestSetter> coatOfArmImageLowRequestSetter_;
+  Inject<clubs::ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
+  Inject<clubs::ICoatOfArmAllActiveMaterialStream> coatOfArmAllActiveMaterialStream_;
+  Inject<TableViews> playerPanelScripts_;
+  Inject<AbstractConfigAsset> config_;
+
+  std::optional<std::set<std::string>> players_;
+  /// The clubs asked for the panels, each released once.
+  std::vector<int64_t> requested_;
+  /// The club members of this game's answer, once it came.
+  std::optional<std::vector<clubs::UserClub>> inClub_;
+  bool inGame_ = false;
+  std::unique_ptr<Lifetime> wait_;
+};
+
+/// The felt under the best club of the table: its coat of arms in high quality, its name and its reward, shown at the
+/// first deal; the language's felt otherwise. It also makes the calls that fetch the coats of arms of this scene.
+class ClubsCoatOfArmInGameBackgroundController final : public AbstractController {
+ public:
+  /// The felt's pictures: with the French and the English print, and with none.
+  ClubsCoatOfArmInGameBackgroundController(std::string fr, std::string en, std::string empty)
+      : spriteBackgroundFr_(std::move(fr)),
+        spriteBackgroundEn_(std::move(en)),
+        spriteBackgroundEmpty_(std::move(empty)) {}
+
+ private:
+  void InitializeController() override;
+  void SetBackground(const std::string& path);
+  void LanguageBackground();
+  void ShowBestClub(const clubs::GetBestClubInfoAnswer& answer);
+  void ShowReward(const clubs::ClubReward& reward);
+  Task<> ShowAtFirstDeal(CancellationToken token);
+  void Release();
+
+  Inject<game::IAllPlayerUidProvider> allPlayerUidProvider_;
+  Inject<game::IStartingGameStream> startingGameStream_;
+  Inject<clubs::IGetBestClubInfoService> getBestClubInfoService_;
+  Inject<clubs::ICoatOfArmReceiveCoatOfArmSetter> coatOfArmReceiveCoatOfArmSetter_;
+  Inject<clubs::ICoatOfArmNewInfoMaterialSetter> coatOfArmNewInfoMaterialSetter_;
+  Inject<clubs::ICoatOfArmWebserviceStream> coatOfArmWebserviceStream_;
+  Inject<clubs::IClubsCoatOfArmService> clubsCoatOfArmService_;
+  Inject<IBestClubInfoSetter> bestClubInfoSetter_;
+  Inject<IBestClubInfoStream> bestClubInfoStream_;
+  Inject<game::IGameOverStream> gameOverStream_;
+  Inject<game::IQuitGameStream> quitGameStream_;
+  Inject<game::IDistributeCards1Stream> distributeCards1Stream_;
+  Inject<game::IDistributeCardsStream> distributeCardsStream_;
+  Inject<clubs::ICoatOfArmTextureUseHighSetter> coatOfArmTextureUseHighSetter_;
+  Inject<AbstractConfigAsset> config_;
+  Inject<Image> imageBackground_{"InGame/Background/Main"};
+  Inject<animbind::BackgroundCoatOfArmControllerReceiver> backgroundCoatOfArmControllerReceiver_{
+      "InGame/Background/Main"};
+  Inject<Image> imageCoatOfArm_{"InGame/Background/Club/CoatOfArm"};
+  Inject<Text> textClubName_{"InGame/Background/Club/ClubName"};
+  Inject<Image> imageRewardGold_{"InGame/Background/CoatOfArm/Reward/Gold"};
+  Inject<Image> imageRewardSilver_{"InGame/Background/CoatOfArm/Reward/Silver"};
+  Inject<Image> imageRewardBronze_{"InGame/Background/CoatOfArm/Reward/Bronze"};
+  Inject<Text> textReward_{"InGame/Background/CoatOfArm/Reward/Text"};
+  std::string spriteBackgroundFr_;
+  std::string spriteBackgroundEn_;
+  std::string spriteBackgroundEmpty_;
+
+  std::optional<std::string> currentPathBackground_;
+  clubs::CoatOfArmMaterialPoolElem coatOfArmMaterialPoolElem_;
+  std::unique_ptr<Lifetime> wait_;
+};
+
+/// The panels' coats of arms, and the clubs' streams of the table.
+void InstallPlayerPanelCoatOfArm(Container& container);
+/// The felt's best club; `fr`, `en` and `empty` are the felt's pictures.
+void InstallInGameBackground(Container& container, std::string fr, std::string en, std::string empty);
+
+}  // namespace zedivi::table

@@ -1,0 +1,283 @@
+#include <gmock/gmock.h>
+
+#include "ads/lobby/boost_video.h"
+#include "ads/lobby/capping.h"
+#include "ads/lobby/display_analytics.h"
+#include "ads/lobby/lobby_ad_streams.h"
+#include "ads/lobby/preroll.h"
+#include "ads/lobby/stop_ads.h"
+#include "engine/core/application.h"
+#include "engine/di/container.h"
+#include "engine/io/preferences.h"
+#include "foundation/streams/bindings.h"
+#include "support/engine_test.h"
+
+namespace zedivi::ads {
+namespace {
+
+using testing::ElementsAre;
+
+template <class T, class... Interfaces>
+class Fake final : public SubjectStream<T, Interfaces...> {};
+
+class StopAds : public EngineTest {
+ protected:
+  StopAds() {
+    BindController<StopAdsController>(context);
+    context.Start();
+  }
+  ~StopAds() override { context.Dispose(); }
+  IStopAdsSetter& Setter() { return context.Resolve<IStopAdsSetter>(); }
+  bool On() { return context.Resolve<IStopAdsController>().StopAds(); }
+
+  Container context;
+};
+
+TEST_F(StopAds, ThePeriodEndsWithItsNewestLength) {
+  Setter().SetStopAds(3600.f);
+  RunFor(10s);
+  Setter().SetStopAds(60.f);
+  RunFor(59s);
+  EXPECT_TRUE(On());
+  RunFor(2s);
+  EXPECT_FALSE(On());
+
+  Setter().SetStopAds(120.f);
+  Setter().SetStopAds(0.f);
+  EXPECT_FALSE(On());
+}
+
+// A period bought while another runs is not ended by the old one's end.
+TEST_F(StopAds, APurchaseOutlastsTheRunningPeriod) {
+  Setter().SetStopAds(120.f);
+  RunFor(60s);
+  Setter().SetStopAds(true);
+  RunFor(120s);
+  EXPECT_TRUE(On());
+}
+
+TEST(BoostRoads, EachSelectionTakesOneRoad) {
+  for (int bits = 0; bits < 16; ++bits) {
+    const RoomCanBeBoostedStruct room{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0 ? 1000 : 0};
+    const int roads = OffersBoost(room) + TakenByPreroll(room) + ConfirmedAtOnce(room);
+    EXPECT_EQ(roads, 1) << "user " << room.UserCan << ", room " << room.RoomCan << ", video " << room.RewardedVideoReady
+                        << ", buy-in " << room.BuyIn;
+  }
+  EXPECT_TRUE(OffersBoost({true, true, true, 1000}));
+  EXPECT_TRUE(TakenByPreroll({true, true, true, 0}));
+  EXPECT_TRUE(TakenByPreroll({false, true, false, 1000}));
+  EXPECT_TRUE(ConfirmedAtOnce({true, true, false, 1000}));
+}
+
+TEST(PeriodDates, AreWrittenAndReadInTheirOneForm) {
+  const auto date = std::chrono::sys_days(std::chrono::year(2025) / 3 / 7) + std::chrono::hours(18) +
+                    std::chrono::minutes(5) + std::chrono::seconds(9);
+  EXPECT_EQ(FormatPeriodDate(date), "03/07/2025 18:05:09");
+  EXPECT_EQ(ParsePeriodDate("03/07/2025 18:05:09"), date);
+  for (const char* bad : {"", "2025-03-07 18:05:09", "13/07/2025 18:05:09", "03/07/2025 18:05:09 x"}) {
+    EXPECT_EQ(ParsePeriodDate(bad), std::nullopt) << bad;
+  }
+}
+
+struct Panel final : Implements<IInterstitialInfoPanel> {
+  void ShowInterstitialInfos(Action show) override { pending = std::move(show); }
+  void AskCloseInterstitialInfo() override { ++closes; }
+  Action pending;
+  int closes = 0;
+};
+
+struct Ready final : Implements<wrapper::IAdIsInterstitialReadyController> {
+  const Property<bool>& IsInterstitialReady() const override { return ready; }
+  Property<bool> ready{true};
+};
+
+struct CoolDown final : Implements<IAdsCoolDownChecker> {
+  bool IsInterstitialCoolDownComplete() const override { return true; }
+};
+
+class Capping : public EngineTest {
+ protected:
+  void Open(InterstitialConfig::InterstitialSubConfig pad) {
+    LoadScene([&](Node& root) {
+      Container& context = root.Context();
+      BindController<StopAdsController>(context);
+      context.BindInstance(panel).WithoutSelf();
+      context.BindInstance(ready).WithoutSelf();
+      context.BindInstance(coolDown).WithoutSelf();
+      preroll = root.Add<CheckInterstitialAdsPreroll>();
+      context.BindInstance(*preroll);
+    });
+    Frames(2);
+    preroll->ReceiveInterstitialConfig({.pad = pad});
+    preroll->ShowInterstitialCalled().Subscribe(*preroll, [this] { decisions += 'S'; });
+    preroll->AdsClosed().Subscribe(*preroll, [this] { decisions += '-'; });
+  }
+  std::string Decide(int times) {
+    decisions.clear();
+    for (int i = 0; i < times; ++i) {
+      preroll->CheckInterstialAds();
+      if (panel.pending) std::exchange(panel.pending, {})();
+    }
+    return decisions;
+  }
+
+  Panel panel;
+  Ready ready;
+  CoolDown coolDown;
+  Ref<CheckInterstitialAdsPreroll> preroll;
+  std::string decisions;
+};
+
+TEST_F(Capping, ShowsThenSkipsThenStopsAtTheLimit) {
+  Open({.SkipCount = 2, .MaxCount = 3});
+  EXPECT_EQ(Decide(9), "S--S--S--");
+  EXPECT_EQ(Decide(3), "---") << "three requests in the period";
+  EXPECT_EQ(Prefs().GetInt("InterstitialPrerollView"), 3);
+}
+
+TEST_F(Capping, AnOccasionWithoutAnAdCountsNothing) {
+  Open({.SkipCount = 1, .MaxCount = 5});
+  ready.ready.SetValue(false);
+  EXPECT_EQ(Decide(2), "--");
+  ready.ready.SetValue(true);
+  EXPECT_EQ(Decide(2), "S-");
+}
+
+TEST_F(Capping, WithThePanelTheViewCountsOnlyWhenItCallsBack) {
+  Open({.InfoPopup = true, .SkipCount = 0, .MaxCount = 5});
+  preroll->CheckInterstialAds();
+  EXPECT_EQ(Prefs().GetInt("InterstitialPrerollView"), 0);
+  std::exchange(panel.pending, {})();
+  EXPECT_EQ(Prefs().GetInt("InterstitialPrerollView"), 1);
+  EXPECT_EQ(decisions, "S");
+}
+
+TEST_F(Capping, ADayLaterThePeriodStartsAgain) {
+  Prefs().SetString("InterstitialPrerollDate", FormatPeriodDate(UtcNow() - std::chrono::hours(23)));
+  Prefs().SetInt("InterstitialPrerollView", 3);
+  Open({.MaxCount = 3});
+  EXPECT_EQ(Decide(1), "-");
+  Prefs().SetString("InterstitialPrerollDate", FormatPeriodDate(UtcNow() - std::chrono::hours(24)));
+  Open({.MaxCount = 3});
+  EXPECT_EQ(Decide(1), "S");
+}
+
+// While an interstitial shows, the lobby stands still; its end, or the lobby's, gives the time back.
+class PauseWhileShowing : public EngineTest {
+ protected:
+  void Open() {
+    LoadScene([&](Node& root) {
+      Container& context = root.Context();
+      context.Bind<Fake<interstitial::AdInterstitialInfo, interstitial::IAdInterstitialShownStream>>();
+      context.Bind<Fake<interstitial::AdInterstitialHidden, interstitial::IAdInterstitialHiddenStream>>();
+      context.Bind<Fake<interstitial::AdInterstitialError, interstitial::IAdInterstitialErrorStream>>();
+      context.Bind<Fake<wrapper::AdInterstitialResultType, wrapper::IAdInterstitialResultStream>>();
+      BindStream<AdPubIsShowingStream>(context);
+      BindController<PauseApplicationWhilePrerollDisplayedController>(context);
+      scene = root;
+    });
+    Frames(2);
+  }
+  template <class F>
+  auto& The() {
+    return scene->Context().Resolve<F>();
+  }
+  Ref<Node> scene;
+};
+
+TEST_F(PauseWhileShowing, TheTimeStopsUntilTheAdEndsOrItsResultSaysItDid) {
+  Open();
+  The<Fake<interstitial::AdInterstitialInfo, interstitial::IAdInterstitialShownStream>>().OnNext({});
+  EXPECT_EQ(TimeScale(), 0.f);
+  SetTimeScale(2);  // as the lobby's messenger does when it catches up
+  Frames(1);
+  EXPECT_EQ(TimeScale(), 0.f) << "the pause wins";
+  The<Fake<wrapper::AdInterstitialResultType, wrapper::IAdInterstitialResultStream>>().OnNext(
+      wrapper::AdInterstitialResultType::Error);
+  Frames(2);
+  EXPECT_EQ(TimeScale(), 1.f) << "an ad whose close never came";
+}
+
+TEST_F(PauseWhileShowing, ALobbyThatEndsUnderAnAdGivesTheTimeBack) {
+  Open();
+  The<Fake<interstitial::AdInterstitialInfo, interstitial::IAdInterstitialShownStream>>().OnNext({});
+  EXPECT_EQ(TimeScale(), 0.f);
+  LoadScene();
+  Frames(1);
+  EXPECT_EQ(TimeScale(), 1.f);
+}
+
+}  // namespace
+}  // namespace zedivi::ads
+
+namespace zedivi::ads {
+namespace {
+
+struct Logger final : Implements<analytics::IEventLogger, analytics::IParameterListPool> {
+  void CustomEvent(const std::string&, bool, const analytics::Parameters&) override {}
+  void BannerDisplay(const analytics::Parameters& parameters) override { Record("banner", parameters); }
+  void InterstitialDisplay(const std::string& place, const analytics::Parameters& parameters) override {
+    Record(place, parameters);
+  }
+  void RewardedDisplay(const std::string& place, const analytics::Parameters& parameters) override {
+    Record(place, parameters);
+  }
+  void AdvertisementRevenueEvent(const std::string&, const std::string&, double, const std::string&, const std::string&,
+                                 const std::string&, const std::string&, const std::string&,
+                                 const analytics::Parameters&) override {}
+  void InAppPurchase(bool, double, const std::string&, uint16_t, const std::string&, const std::string&,
+                     bool) override {}
+  void Login(const std::string&, const analytics::Parameters&) override {}
+  void SetUserId(const std::string&) override {}
+  void SetAdid(const std::string&) override {}
+  void SetLoginService(const std::string&) override {}
+  void RemoveLoginService() override {}
+  void SetStockCoins(int32_t) override {}
+  analytics::ParameterList GetItem() override { return {}; }
+  void FreeItem(analytics::ParameterList) override {}
+
+  void Record(const std::string& place, const analytics::Parameters& parameters) {
+    std::string line = place;
+    for (const auto& each : parameters.value_or(analytics::ParameterList{})) {
+      line += " " + each.Name + "=" + each.StringValue.value_or("?");
+    }
+    calls.push_back(line);
+  }
+  std::vector<std::string> calls;
+};
+
+class DisplayAnalytics : public EngineTest {};
+
+TEST_F(DisplayAnalytics, EachRequestReportsTheFirstDisplayAfterIt) {
+  Container context;
+  Logger logger;
+  context.BindInstance(logger).WithoutSelf();
+  context.Bind<Fake<Unit, IWantToShowInterstitialPrerollStream>>();
+  context.Bind<Fake<Unit, IWantToShowBoostVideoAdStream>>();
+  context.Bind<Fake<interstitial::AdInterstitialInfo, interstitial::IAdInterstitialShownStream>>();
+  context.Bind<Fake<rewarded::AdRewardedInfo, rewarded::IAdRewardedShownStream>>();
+  context.Bind<Fake<banner::AdBannerInfo, banner::IAdBannerLoadedStream>>();
+  AnalyticsInstaller::InstallBindings(context);
+  context.Start();
+  auto& shown = context.Resolve<Fake<interstitial::AdInterstitialInfo, interstitial::IAdInterstitialShownStream>>();
+  const interstitial::AdInterstitialInfo ad("unit", AdInfo("Net", "net-place", "", "creative"), {});
+
+  shown.OnNext(ad);
+  context.Resolve<Fake<Unit, IWantToShowInterstitialPrerollStream>>().OnNext();
+  shown.OnNext(ad);
+  shown.OnNext(ad);
+  context.Resolve<Fake<Unit, IWantToShowBoostVideoAdStream>>().OnNext();
+  context.Resolve<Fake<rewarded::AdRewardedInfo, rewarded::IAdRewardedShownStream>>().OnNext({});
+  context.Resolve<Fake<banner::AdBannerInfo, banner::IAdBannerLoadedStream>>().OnNext({});
+
+  ASSERT_EQ(logger.calls.size(), 3u);
+  EXPECT_THAT(logger.calls[0],
+              testing::MatchesRegex("Preroll ad_unit=unit connexion=(WIFI|3G) network_placement=net-place "
+                                    "placement= ad_identifier=creative ad_network=Net"));
+  EXPECT_THAT(logger.calls[1], testing::StartsWith("RewardedBoost ad_unit="));
+  EXPECT_THAT(logger.calls[2], testing::StartsWith("banner ad_unit="));
+  context.Dispose();
+}
+
+}  // namespace
+}  // namespace zedivi::ads

@@ -1,0 +1,404 @@
+#include "clubs/club_services.h"
+#include "clubs/coat_of_arms/coat_of_arm_asset_manager.h"
+#include "clubs/coat_of_arms/coat_of_arm_fetch.h"
+#include "clubs/coat_of_arms/coat_of_arm_installer.h"
+#include "clubs/coat_of_arms/coat_of_arm_material.h"
+#include "clubs/coat_of_arms/known_coat_of_arms.h"
+#include "clubs/records/coat_of_arm.h"
+#include "engine/canvas/screen.h"
+#include "foundation/config/config_asset.h"
+#include "standin/stand_in.h"
+#include "support/engine_test.h"
+#include "web/transport/observable_http.h"
+
+namespace zedivi::clubs {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A square picture of `size` pixels, white where `on` says so.
+Sprite Mask(int size, const Function<bool(int x, int y)>& on) {
+  Bitmap bitmap(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      if (!on(x, y)) continue;
+      uint8_t* pixel = bitmap.At(x, y);
+      pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
+    }
+  }
+  return Sprite::FromBitmap(std::move(bitmap));
+}
+
+struct Rgba {
+  int r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Rgba& c) {
+    return out << '(' << c.r << ',' << c.g << ',' << c.b << ',' << c.a << ')';
+  }
+};
+
+Rgba PixelOf(const Sprite& sprite, int x, int y) {
+  const Bitmap bitmap = sprite.ReadPixels();
+  const uint8_t* pixel = bitmap.At(x, y);
+  if (pixel[3] == 0) return {0, 0, 0, 0};
+  return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kInk{0, 0, 0, 255};
+constexpr Rgba kClear{0, 0, 0, 0};
+
+using CoatOfArmPictures = EngineTest;
+
+TEST(CoatOfArmCompositor, TintsLayersClipsThemToTheShapeAndLaysTheBorderOver) {
+  const Sprite leftHalf = Mask(4, [](int x, int) { return x < 2; });
+  const Sprite full = Mask(4, [](int, int) { return true; });
+  const Sprite firstColumn = Mask(4, [](int x, int) { return x == 0; });
+  const Sprite topRow = Mask(4, [](int, int y) { return y == 0; });
+  const Sprite secondColumn = Mask(4, [](int x, int) { return x == 1; });
+  struct Case {
+    const char* name;
+    Function<void(CoatOfArmMaterial&)> set;
+    std::vector<Rgba> row;
+  };
+  const Case cases[] = {
+      {"a tinted shape",
+       [&](CoatOfArmMaterial& m) { m.SetTexture("_Layer1", leftHalf); },
+       {kRed, kRed, kClear, kClear}},
+      {"a pattern over it, unclipped",
+       [&](CoatOfArmMaterial& m) {
+         m.SetTexture("_Layer1", leftHalf);
+         m.SetTexture("_Layer2", full);
+         m.SetColor("_Layer2Color", Color::Hex(0x0000FF));
+       },
+       {kBlue, kBlue, kBlue, kBlue}},
+      {"clipped to the shape",
+       [&](CoatOfArmMaterial& m) {
+         m.SetTexture("_Layer1", leftHalf);
+         m.SetInt("_Layer1IsContainer", 1);
+         m.SetTexture("_Layer2", full);
+         m.SetColor("_Layer2Color", Color::Hex(0x0000FF));
+       },
+       {kBlue, kBlue, kClear, kClear}},
+      {"moved by its offset",
+       [&](CoatOfArmMaterial& m) {
+         m.SetTexture("_Layer1", secondColumn);
+         m.SetTextureOffset("_Layer1", {-0.25f, 0});
+       },
+       {kClear, kClear, kRed, kClear}},
+      {"stretched by its scale",
+       [&](CoatOfArmMaterial& m) {
+         m.SetTexture("_Layer1", leftHalf);
+         m.SetTextureScale("_Layer1", {0.25f, 1});
+       },
+       {kRed, kRed, kRed, kRed}},
+      {"the border over all",
+       [&](CoatOfArmMaterial& m) {
+         m.SetTexture("_Layer1", leftHalf);
+         m.SetTexture("_Layer3", full);
+         m.SetColor("_Layer3Color", Color::Hex(0x0000FF));
+         m.SetTexture("_LayerBorder", firstColumn);
+         m.SetColor("_LayerBorderColor", kBlack);
+       },
+       {kInk, kBlue, kBlue, kBlue}},
+  };
+  for (const Case& each : cases) {
+    CoatOfArmMaterial material;
+    material.SetColor("_Layer1Color", Color::Hex(0xFF0000));
+    each.set(material);
+    material.Apply();
+    std::vector<Rgba> row;
+    for (int x = 0; x < 4; ++x) row.push_back(PixelOf(material.Picture(), x, 1));
+    EXPECT_EQ(row, each.row) << each.name;
+  }
+
+  // Scales count from the bottom, as texture coordinates do: half the height shows the lower half of the mask.
+  CoatOfArmMaterial material;
+  material.SetTexture("_Layer1", topRow);
+  material.SetTextureScale("_Layer1", {1, 0.5f});
+  material.Apply();
+  EXPECT_EQ(PixelOf(material.Picture(), 0, 0), kClear);
+}
+
+TEST_F(CoatOfArmPictures, ComposedOnlyWhenALayerChangedAndFollowedByEveryImageShowingIt) {
+  const Sprite shape = Mask(4, [](int, int) { return true; });
+  CoatOfArmMaterial material;
+  Node& root = LoadScene();
+  auto& first = root.AddChild("first").Add<Image>();
+  auto& second = root.AddChild("second").Add<Image>();
+  material.SetTexture("_Layer1", shape);
+  material.ShowIn(first);
+  material.ShowIn(second);
+  const Sprite shown = material.Picture();
+  material.SetTexture("_Layer1", shape);
+  material.Apply();
+  EXPECT_EQ(material.Picture(), shown);
+
+  second.SetSprite(shape);
+  material.SetColor("_Layer1Color", Color::Hex(0x0000FF));
+  material.Apply();
+  EXPECT_EQ(first.GetSprite(), material.Picture());
+  EXPECT_EQ(PixelOf(first.GetSprite(), 0, 0), kBlue);
+  EXPECT_EQ(second.GetSprite(), shape) << "an image given another picture no longer follows";
+  EXPECT_FALSE(shown) << "the picture that nothing shows is freed";
+}
+
+TEST(KnownCoatsOfArms, AClubKeepsItsFirstObjectWhichLaterPublicationsUpdate) {
+  const auto coat = [](int64_t club, int texture) {
+    CoatOfArm::CoatOfArmElem elem;
+    elem.TextureId = texture;
+    return std::make_shared<CoatOfArm>(club, CoatOfArmElems{elem});
+  };
+  CoatOfArmList known;
+  const auto seven = coat(7, 1);
+  Lifetime owner;
+  int updates = 0;
+  seven->AddUpdateListener(owner, [&] { ++updates; });
+  CoatOfArmAllCoatOfArmStream::Merge(known, {seven, coat(8, 2)});
+  CoatOfArmAllCoatOfArmStream::Merge(known, {coat(7, 3), coat(9, 4), coat(9, 5)});
+
+  ASSERT_EQ(known.size(), 4u);
+  EXPECT_EQ(known[0], seven);
+  EXPECT_EQ(seven->GetAllElems().at(0).TextureId, 3);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(known[2]->ClubId(), 9);
+  EXPECT_EQ(known[3]->ClubId(), 9) << "a club twice in one publication is appended twice";
+}
+
+TEST_F(CoatOfArmPictures, PackNamesFollowTheScreenAndVersionsAreNumbers) {
+  TheScreen().Resize({1280, 720});
+  EXPECT_EQ(CoatOfArmHelpers::GetPackIdBundleName(7, CoatOfArmBundleType::High), "pack7high.sd");
+  EXPECT_EQ(CoatOfArmHelpers::GetPackIdBundleName(7, CoatOfArmBundleType::Editor), "pack7editor");
+  for (const auto& [pixels, variant] : std::vector<std::pair<PictureSize, std::string>>{
+           {{1080, 1920}, "hd"}, {{1080, 1800}, "sd"}, {{1920, 1080}, "hd"}}) {
+    TheScreen().Resize(pixels);
+    EXPECT_EQ(CoatOfArmHelpers::GetVariant(), variant);
+  }
+  TheScreen().Resize({1280, 720});
+  EXPECT_EQ(CoatOfArmHelpers::ParseVersion("12"), 12u);
+  for (const char* bad : {"abc", "", "12a", "-1", "4294967296", " 1"}) {
+    EXPECT_FALSE(CoatOfArmHelpers::ParseVersion(bad)) << bad;
+  }
+}
+
+TEST(CoatOfArmAssetManager, ATextureIsUnloadedAtTheEndOfTheWindowInWhichItsUsesFallToNothing) {
+  CoatOfArmPackTexture twelve{"12", Mask(2, [](int, int) { return true; }), {}};
+  auto table = CoatOfArmAssetManagerController::HandleUnloadTexture({}, {{twelve, 1}, {twelve, 1}, {twelve, -1}});
+  ASSERT_EQ(table.count("12"), 1u);
+  EXPECT_EQ(table.at("12").NbUse, 1);
+  table = CoatOfArmAssetManagerController::HandleUnloadTexture(table, {{twelve, -1}});
+  EXPECT_THAT(table, IsEmpty());
+}
+
+/// Answers the coats of arms of the clubs that it knows, and remembers each batch.
+class FakeClubs final : public Lifetime, public Implements<IClubsCoatOfArmService> {
+ public:
+  void GetClubsCoatOfArm(const std::vector<int64_t>& clubIds,
+                         web::AnswerCallback<GetClubsCoatOfArmAnswer> callback) override {
+    batches.push_back(clubIds);
+    GetClubsCoatOfArmAnswer answer;
+    for (int64_t id : clubIds) {
+      if (const auto found = coats.find(id); found != coats.end()) {
+        answer.List.push_back(std::make_shared<CoatOfArm>(id, found->second));
+      }
+    }
+    callback(answer);
+  }
+
+  std::map<int64_t, CoatOfArmElems> coats;
+  std::vector<std::vector<int64_t>> batches;
+};
+
+/// The service of one scene, against the stand-in's packs.
+struct CoatOfArms : EngineTest {
+  CoatOfArms() {
+    TheScreen().Resize({1280, 720});
+    MainConfig().SetString("AssetsAdress", server.UrlOf("/assets/"));
+    Scenes().BuildProject([&](Node& root) {
+      Container& context = root.Context();
+      context.BindInstance<AbstractConfigAsset>(MainConfig());
+      context.Bind<web::ObservableEngineWebRequestAssetBundleService>().WithoutSelf();
+      context.BindInstance(clubs).As<IClubsCoatOfArmService>();
+      InstallCoatOfArm(context);
+      InstallClubsCoatOfArmScene(context);
+    });
+    scene = &LoadScene();
+  }
+
+  template <class T>
+  T& Get() {
+    return Scenes().Project().Resolve<T>();
+  }
+
+  /// The shape of pack 1 and the star of pack 1, tinted; the pattern of pack 2.
+  static CoatOfArmElems Elems(int pattern = 13) {
+    CoatOfArmElems elems(3);
+    elems[0] = {.TextureId = 1, .RgbCode = 0x126342, .IsContainer = true, .PackId = 1};
+    elems[1] = {.TextureId = pattern, .RgbCode = 0xF4C35A, .PackId = pattern == 0 ? 0 : 2};
+    elems[2] = {.TextureId = 21, .RgbCode = 0xFFFBF0, .PackId = 1};
+    return elems;
+  }
+
+  void Publish(int64_t club, CoatOfArmElems elems = Elems()) {
+    Get<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({std::make_shared<CoatOfArm>(club, std::move(elems))});
+  }
+
+  Image& Show(int64_t club, bool high = true) {
+    auto& image = scene->AddChild("CoatOfArm" + std::to_string(club)).Add<Image>();
+    if (high) {
+      Get<ICoatOfArmImageHighRequestSetter>().SetImageRequest({image, club});
+    } else {
+      Get<ICoatOfArmImageLowRequestSetter>().SetImageRequest({image, club});
+    }
+    return image;
+  }
+
+  CoatOfArmMaterialPoolElem* Material(int64_t club, CoatOfArmBundleType quality = CoatOfArmBundleType::High) {
+    for (CoatOfArmMaterialPoolElem* elem : Get<ICoatOfArmAllActiveMaterialStream>().Current()) {
+      if (elem->ClubId() == club && elem->QualityRes() == quality) return elem;
+    }
+    return nullptr;
+  }
+
+  /// The paths of the pack downloads, in order.
+  std::vector<std::string> Downloads() const {
+    std::vector<std::string> paths;
+    for (const auto& call : server.Calls()) {
+      if (call.path.starts_with("/assets/coa/")) paths.push_back(call.path.substr(12));
+    }
+    return paths;
+  }
+
+  void Version(std::string version) { Get<ICoatOfArmAssetsVersionSetter>().SetCoatOfArmAssetsVersion(version); }
+
+  standin::StandIn server{host};
+  FakeClubs clubs;
+  Node* scene = nullptr;
+};
+
+TEST_F(CoatOfArms, TheVersionsPacksOfKnownCoatsOfArmsDrawEveryImageAndANewVersionDrawsThemAgain) {
+  Version("1");
+  Publish(7);
+  Image& image = Show(7);
+  ASSERT_TRUE(RunUntil([&] { return Material(7) && Material(7)->IsComplete(); }));
+  EXPECT_THAT(Downloads(), ElementsAre("1/Android/Android", "1/Android/pack1high.sd", "1/Android/pack1low.sd",
+                                       "1/Android/pack2high.sd", "1/Android/pack2low.sd"));
+  const Sprite first = image.GetSprite();
+  EXPECT_EQ(first.PixelSize().width, 320);
+  EXPECT_EQ(PixelOf(first, 40, 300).a, 0) << "below the shield's point";
+  EXPECT_EQ(PixelOf(first, 160, 40), (Rgba{0x12, 0x63, 0x42, 255})) << "the shape's colour";
+
+  Version("1");
+  server.ForgetCalls();
+  Version("2");
+  EXPECT_FALSE(Material(7)->IsComplete()) << "nothing reads the packs of the old version";
+  ASSERT_TRUE(RunUntil([&] { return Material(7)->IsComplete(); }));
+  EXPECT_THAT(Downloads(), ElementsAre("2/Android/Android", "2/Android/pack1high.sd", "2/Android/pack1low.sd",
+                                       "2/Android/pack2high.sd", "2/Android/pack2low.sd"));
+  EXPECT_NE(image.GetSprite(), first);
+  EXPECT_EQ(PixelOf(image.GetSprite(), 160, 40), (Rgba{0x12, 0x63, 0x42, 255}));
+}
+
+TEST_F(CoatOfArms, AFailedPackIsLoggedWhileTheOthersDrawAndABadVersionChangesNothing) {
+  server.Command("fail pack2high.sd 4 404");
+  Version("1");
+  Publish(7);
+  Show(7);
+  RunFor(10s);
+  EXPECT_FALSE(Material(7)->IsComplete()) << "its pattern's pack is missing";
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("pack2high.sd"), testing::HasSubstr("pack2high.sd")));
+
+  // The packs asked for after the failure still come.
+  CoatOfArmElems elems = Elems(0);
+  elems[2] = {.TextureId = 27, .RgbCode = 0xCF2637, .PackId = 3};
+  Publish(8, elems);
+  Show(8);
+  ASSERT_TRUE(RunUntil([&] { return Material(8)->IsComplete(); }));
+
+  server.ForgetCalls();
+  Version("abc");
+  RunFor(5s);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("\"abc\"")));
+  EXPECT_THAT(Downloads(), IsEmpty());
+  EXPECT_TRUE(Material(8)->IsComplete());
+  Version("1");
+  RunFor(5s);
+  EXPECT_THAT(Downloads(), IsEmpty()) << "the version is still 1";
+}
+
+TEST_F(CoatOfArms, AStalledManifestIsGivenUpAfterFourTriesAndTheNextVersionTriesAgain) {
+  server.Command("stall Android 4");
+  Version("1");
+  Publish(7);
+  Show(7);
+  RunFor(90s);
+  EXPECT_EQ(Downloads().size(), 4u);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("1/Android/Android"), testing::HasSubstr("No manifest")));
+  Version("2");
+  ASSERT_TRUE(RunUntil([&] { return Material(7)->IsComplete(); }));
+}
+
+TEST_F(CoatOfArms, ImagesOfOneClubShareOneMaterialUntilTheirLastRelease) {
+  Version("1");
+  Publish(7);
+  Image& first = Show(7);
+  Image& second = Show(7);
+  Show(7, false);
+  ASSERT_TRUE(RunUntil([&] { return Material(7)->IsComplete(); }));
+  EXPECT_EQ(first.GetSprite(), second.GetSprite());
+  auto& high = Scenes().Project().Resolve<MemoryPool<CoatOfArmMaterialPoolElem>>("CoatOfArmPoolHigh");
+  auto& low = Scenes().Project().Resolve<MemoryPool<CoatOfArmMaterialPoolElem>>("CoatOfArmPoolLow");
+  EXPECT_EQ(high.NumInactive(), 2);
+  EXPECT_EQ(low.NumInactive(), 19);
+
+  Get<ICoatOfArmDecreaseClubMaterialHighUseSetter>().SetDecreaseId(7);
+  EXPECT_TRUE(Material(7)->IsComplete());
+  Get<ICoatOfArmDecreaseClubMaterialHighUseSetter>().SetDecreaseId(7);
+  Get<ICoatOfArmDecreaseClubMaterialLowUseSetter>().SetDecreaseId(7);
+  EXPECT_THAT(Get<ICoatOfArmAllActiveMaterialStream>().Current(), IsEmpty());
+  EXPECT_EQ(high.NumInactive(), 3);
+  EXPECT_EQ(low.NumInactive(), 20);
+  Get<ICoatOfArmDecreaseClubMaterialHighUseSetter>().SetDecreaseId(7);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Impossible to decrease use coat of arm pool high res with club id 7"));
+
+  // A material taken again for another club never shows the club before.
+  Image& other = Show(9);
+  EXPECT_EQ(other.GetSprite().PixelSize().width, 1);
+}
+
+TEST_F(CoatOfArms, UnknownClubsAreFetchedInOneCallAWindowOnceAnyCoatOfArmsIsKnown) {
+  clubs.coats[5] = Elems();
+  Show(4);
+  RunFor(3s);
+  EXPECT_THAT(clubs.batches, IsEmpty()) << "nothing is known in the scene yet";
+
+  Version("1");
+  Publish(7);
+  Show(5, false);
+  Show(5, false);
+  Show(7, false);
+  Show(6, false);
+  Show(9);
+  RunFor(1s);
+  EXPECT_THAT(clubs.batches, ElementsAre(ElementsAre(5, 5, 6, 9)));
+  ASSERT_TRUE(RunUntil([&] { return Material(5, CoatOfArmBundleType::Low)->IsComplete(); }));
+  EXPECT_FALSE(Material(6, CoatOfArmBundleType::Low)->IsInit());
+}
+
+TEST_F(CoatOfArms, ALaterScenesServiceStartsFromTheLastVersionGiven) {
+  Version("1");
+  Container table(&Scenes().Project());
+  table.BindInstance(clubs).As<IClubsCoatOfArmService>();
+  InstallCoatOfArm(table);
+  table.Start();
+  table.Resolve<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({std::make_shared<CoatOfArm>(7, Elems())});
+  auto& image = scene->AddChild("Table").Add<Image>();
+  table.Resolve<ICoatOfArmImageLowRequestSetter>().SetImageRequest({image, 7});
+  ASSERT_TRUE(RunUntil([&] { return image.GetSprite().PixelSize().width == 96; }));
+  table.Dispose();
+}
+
+}  // namespace
+}  // namespace zedivi::clubs

@@ -1,0 +1,246 @@
+#include <cmath>
+
+#include "engine/core/application.h"
+#include "engine/io/encoding.h"
+#include "engine/io/text.h"
+#include "engine/scene/scenes.h"
+#include "journeys/table_journey.h"
+#include "standin/kits/simulated_kits.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
+
+namespace zedivi {
+namespace {
+
+using testing::HasSubstr;
+
+class Ads : public TableJourney {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const auto& line : scenario) Do("standin " + line);
+    Start();
+    Do("goto lobby");
+  }
+  standin::SimulatedAdNetwork& Network() { return *driver->Kits().ads; }
+  /// The room's card in the carousel of the Zedivi rooms: a first tap brings it to the middle, the second plays.
+  void PlayRoom(const std::string& room) {
+    player().RunFor(1s);
+    // After a game, the lobby may first suggest signing in.
+    if (player().Sees("Later")) player().Tap("Later");
+    if (!player().Sees("Room105")) player().Tap("ZediviTile");
+    const std::string play = room + "/Card/Play";
+    player().Wait(play);
+    if (!Centred(play)) {
+      player().Tap(play);
+      player().WaitUntil("the room in the middle", [&] { return Centred(play); });
+      player().RunFor(1s);
+    }
+    player().Tap(play);
+  }
+  bool Centred(const std::string& target) {
+    const auto width = static_cast<float>(driver->Options().size.width);
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find(target) != std::string::npos) return std::abs(seen.rect.Center().x - width / 2) < 50;
+    }
+    return false;
+  }
+  /// Loads go on in the background: once both formats have loaded, the readiness poll says so within 2 s.
+  void WaitForLoadedAds() {
+    player().WaitUntil("the ads loaded", [&] {
+      return Network().IsReady(sdk::NetworkFormat::Interstitial, "zedivi-interstitial") &&
+             Network().IsReady(sdk::NetworkFormat::Rewarded, "zedivi-rewarded");
+    });
+    player().RunFor(3s);
+  }
+  size_t JoinRequests() {
+    return Messages("JoinGameRoomRequest").size() + Messages("CreatePrivateGameRoomRequest").size();
+  }
+  void ExpectAtTableWithOneJoin() {
+    WaitForScene(Const::LevelInGame);
+    player().RunFor(2s);
+    EXPECT_EQ(JoinRequests(), 1u);
+    EXPECT_EQ(TimeScale(), 1.f);
+  }
+};
+
+TEST_F(Ads, TheNetworkStartsOnceWithTheConfiguredUnitsAndTheHashedDeviceId) {
+  Launch();
+  player().WaitUntil("the network's start", [&] { return Network().IsInitialized(); });
+  EXPECT_EQ(Network().starts, 1);
+  EXPECT_EQ(Network().lastStart.adUnits,
+            (std::vector<std::string>{"zedivi-banner", "zedivi-interstitial", "zedivi-rewarded"}));
+  const std::string deviceId = driver->Kits().attribution->DeviceId();
+  EXPECT_EQ(Network().userId, ToLower(ToHex(Sha256(AsBytes(deviceId)))) + "_-_");
+  WaitForLoadedAds();
+
+  SitDown("Zedivi");
+  Leave();
+  player().RunFor(3s);
+  EXPECT_EQ(Network().starts, 1) << "back from a game, the network has already started";
+}
+
+class DesktopKits : public Ads, public testing::WithParamInterface<const char*> {};
+
+// A free room, a paid one and a boostable one.
+TEST_P(DesktopKits, EveryRoomLeadsStraightToTheTable) {
+  Launch({R"(player es [{"bs":2,"bsc":3}])", R"(lobby iads {"pad":{"ipop":false,"sc":0,"max":5}})"},
+         {.desktopKits = true});
+  PlayRoom(GetParam());
+  ExpectAtTableWithOneJoin();
+  EXPECT_FALSE(player().Sees("Boost your event score"));
+  // The desktop store fails to start and says so; nothing else is an error.
+  for (const auto& error : TakeErrors()) EXPECT_THAT(error, HasSubstr("Purchasing"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, DesktopKits, testing::Values("Room105", "Room101", "Room102"));
+
+TEST_F(Ads, ThePrerollShowsOnceUnderAStoppedLobbyThenTheTable) {
+  Launch({R"(lobby iads {"pad":{"ipop":false,"sc":1,"max":2}})"});
+  WaitForLoadedAds();
+  PlayRoom("Room105");
+  player().Wait("SimulatedAd");
+  player().Frames(2);
+  Stage("preroll");
+  EXPECT_TRUE(WasLogged("Show interstitial impression_id "));
+  EXPECT_EQ(TimeScale(), 0.f) << "the lobby stops while the ad shows";
+  EXPECT_EQ(JoinRequests(), 0u);
+  player().Tap("SimulatedAd/Close");
+  ExpectAtTableWithOneJoin();
+
+  // The next choice skips (one in two), and the room goes on at once.
+  Leave();
+  ForgetMessages();
+  WaitForLoadedAds();
+  PlayRoom("Room105");
+  ExpectAtTableWithOneJoin();
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 1);
+}
+
+class PrerollFault : public Ads, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PrerollFault, StillEndsAtTheTable) {
+  Launch({R"(lobby iads {"pad":{"ipop":false,"sc":0,"max":5}})"});
+  Do(std::string("ad show interstitial ") + GetParam());
+  WaitForLoadedAds();
+  PlayRoom("Room105");
+  ExpectAtTableWithOneJoin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, PrerollFault, testing::Values("fails", "unreported", "never"));
+
+TEST_F(Ads, TheBoostVideoIsWatchedClaimedAndTheRoomConfirmed) {
+  Launch({R"(player es [{"bs":2,"bsc":3}])"});
+  WaitForLoadedAds();
+  PlayRoom("Room102");
+  player().Wait("Boost your event score");
+  Stage("boost offer");
+  EXPECT_TRUE(player().Sees("3 video(s) left for today"));
+  player().Tap("Yes");
+  player().Wait("SimulatedAd");
+  Stage("boost video");
+  player().Wait("Boost on!");
+  Stage("boost done");
+  const auto claims = driver->StandIn().Calls("GetEventScoreBoostReward");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].body["adNetwork"].ToText(), "Unknown");
+  player().Tap("Continue");
+  ExpectAtTableWithOneJoin();
+}
+
+TEST_F(Ads, ARefusedBoostClaimLeavesThePlayerInTheLobbyAndTheNextTapStartsOver) {
+  Launch({R"(player es [{"bs":2,"bsc":3}])"});
+  WaitForLoadedAds();
+  // The room information said that boosts are left; the server has none by the time of the claim.
+  Do(R"(standin player es [{"bs":2,"bsc":0}])");
+  PlayRoom("Room102");
+  player().Tap("Yes");
+  player().Wait("No boost this time");
+  Stage("boost failed");
+  player().Tap("Ok");
+  player().RunFor(2s);
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
+  EXPECT_EQ(JoinRequests(), 0u);
+
+  WaitForLoadedAds();
+  player().Tap("Room102/Card/Play");
+  player().Wait("Boost your event score");
+  EXPECT_TRUE(player().Sees("3 video(s) left for today"));
+}
+
+TEST_F(Ads, NotNowDeclinesAndGoesToTheTable) {
+  Launch({R"(player es [{"bs":2,"bsc":3}])"});
+  WaitForLoadedAds();
+  PlayRoom("Room102");
+  player().Tap("Not now");
+  ExpectAtTableWithOneJoin();
+  EXPECT_EQ(driver->StandIn().Calls("DeclineEventScoreBonus").size(), 1u);
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Rewarded].showsAsked, 0);
+}
+
+TEST_F(Ads, ASkippedBoostVideoGivesItsPopupThenThePrerollThenTheTable) {
+  Launch({R"(player es [{"bs":2,"bsc":3}])"});
+  Do("ad show rewarded skipped");
+  WaitForLoadedAds();
+  PlayRoom("Room102");
+  player().Tap("Yes");
+  player().Wait("Video stopped");
+  Stage("boost skipped");
+  EXPECT_EQ(driver->StandIn().Calls("GetEventScoreBoostReward").size(), 0u);
+  player().Tap("Ok");
+  ExpectAtTableWithOneJoin();
+}
+
+TEST_F(Ads, ASilentNetworkEndsTheBoostWithItsFailedPopup) {
+  Launch({R"(player es [{"bs":2,"bsc":3}])"});
+  Do("ad show rewarded never");
+  WaitForLoadedAds();
+  PlayRoom("Room102");
+  player().Tap("Yes");
+  player().RunFor(7s);
+  EXPECT_FALSE(player().Sees("No boost this time"));
+  player().Wait("No boost this time", 3s);
+  player().Tap("Ok");
+  player().RunFor(2s);
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
+  EXPECT_EQ(JoinRequests(), 0u);
+}
+
+TEST_F(Ads, TheBannerShowsOnTheGameModeScreenOnly) {
+  Launch({"lobby ssbt 1", "lobby ssbe true"});
+  player().Wait("SimulatedBanner");
+  Stage("banner");
+  player().Tap("ZediviTile");
+  player().WaitGone("SimulatedBanner");
+}
+
+TEST_F(Ads, StopAdsKeepsBannersAndInterstitialsAwayButNotTheBoost) {
+  Prepare({.online = true});
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(driver->GetHost().WallClock().time_since_epoch()).count();
+  for (const std::string& line : std::vector<std::string>{
+           "player tutorialsSeen [1,2,6]", R"(player es [{"bs":2,"bsc":3}])", "lobby ssbt 1", "lobby ssbe true",
+           R"(lobby iads {"pad":{"ipop":false,"sc":0,"max":5}})", "player saet " + std::to_string(now + 3600)}) {
+    Do("standin " + line);
+  }
+  Start();
+  Do("goto lobby");
+  WaitForLoadedAds();
+  EXPECT_FALSE(player().Sees("SimulatedBanner"));
+  PlayRoom("Room105");
+  ExpectAtTableWithOneJoin();
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 0);
+
+  Leave();
+  ForgetMessages();
+  PlayRoom("Room102");
+  player().Tap("Yes");
+  player().Wait("Boost on!");
+  player().Tap("Continue");
+  ExpectAtTableWithOneJoin();
+}
+
+}  // namespace
+}  // namespace zedivi

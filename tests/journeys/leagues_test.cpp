@@ -1,0 +1,420 @@
+#include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "journeys/journey.h"
+#include "journeys/table_journey.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
+
+namespace zedivi {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr char kScheme[] = "com.tavelogames.zedivi://";
+constexpr char kTitle[] = "Leagues/Top/Header/Titles/Title";
+constexpr char kSubtitle[] = "Leagues/Top/Header/Titles/Subtitle";
+
+class LeaguesJourney : public Journey {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+  }
+  void ExpectChooser() {
+    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  }
+  void OpenLink() { player().OpenLink(std::string(kScheme) + "ingamelink/?link=/leagues"); }
+  void OpenFromBurger() {
+    player().Tap("Burger");
+    player().Tap("Online/Leagues");
+  }
+  /// The screen has settled on a tab: its close button takes a tap.
+  void Settled(const std::string& stage) {
+    player().WaitUntil("the settled screen", [&] { return player().CanTap("Leagues/Top/Header/Close"); });
+    player().RunFor(1s);
+    Stage(stage);
+    ExpectUsable();
+  }
+  void Closed() {
+    player().WaitGone("Leagues/Top/Header/Close");
+    ExpectChooser();
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  /// The first line of a page's list.
+  std::string FirstName(const std::string& page) { return player().Read(page + "/Sliding/Body/Rows/List"); }
+};
+
+TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
+  Launch({"league on 2"});
+  ExpectChooser();
+  OpenLink();
+  Settled("group");
+  EXPECT_EQ(Calls("GetCurrentLeagueGroup"), 1u);
+  EXPECT_EQ(player().Read(kTitle), "My group · Silver league");
+  EXPECT_EQ(player().Read(kSubtitle), "20 players: the top 3 go up, the last 3 go down");
+  // Three places go up with their rewards; the player, far down the list, is pinned at its foot.
+  EXPECT_TRUE(player().Sees("+2,000"));
+  EXPECT_TRUE(player().Sees("+1,000"));
+  EXPECT_TRUE(player().Sees("#13"));
+  EXPECT_TRUE(player().Sees("Guest 5001"));
+
+  player().Tap("Friends");
+  Settled("friends");
+  EXPECT_EQ(Calls("GetFriendsLeagues"), 1u);
+  EXPECT_EQ(player().Read(kTitle), "My friends");
+  EXPECT_TRUE(player().Sees("Gold league"));
+  // Each line follows its player's name as it arrives, and opens their profile over the screen.
+  player().Wait("Camille");
+  player().Tap("Camille");
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+  Stage("friend-profile");
+  player().Back();
+  player().WaitGone("PlayerProfileOther/Top/Close");
+
+  player().Tap("Top 100");
+  Settled("top100");
+  ASSERT_EQ(Calls("GetLeagueLeaderboard"), 1u);
+  EXPECT_EQ(driver->StandIn().Calls("GetLeagueLeaderboard").back().body["leagueId"].ToText(), "2");
+  EXPECT_EQ(player().Read(kTitle), "Silver league");
+  // The league shown cannot be chosen again.
+  EXPECT_FALSE(player().CanTap("League2"));
+
+  player().Tap("League5");
+  Settled("top100-diamond");
+  EXPECT_EQ(Calls("GetLeagueLeaderboard"), 2u);
+  EXPECT_EQ(player().Read(kTitle), "Diamond league");
+  EXPECT_FALSE(player().CanTap("League5"));
+  EXPECT_TRUE(player().CanTap("League2"));
+
+  player().Back();
+  Closed();
+  // Within the cache's time nothing is fetched again, and the title names the league whose rows show.
+  OpenFromBurger();
+  Settled("top100-again");
+  EXPECT_EQ(Calls("GetLeagueLeaderboard"), 2u);
+  EXPECT_EQ(player().Read(kTitle), "Silver league");
+  EXPECT_FALSE(player().CanTap("League2"));
+  player().Tap("My group");
+  Settled("group-again");
+  EXPECT_EQ(Calls("GetCurrentLeagueGroup"), 1u);
+  player().Tap("Leagues/Top/Header/Close");
+  Closed();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, TheStripUnderTheChoiceOpensTheGroup) {
+  Launch({"league on 3"});
+  ExpectChooser();
+  player().Wait("CompetitionStrip/League");
+  Stage("strip");
+  ExpectUsable();
+  EXPECT_EQ(player().Read("League/Texts/Caption"), "Gold league");
+  EXPECT_FALSE(player().Sees("CompetitionStrip/Competition"));
+  player().Tap("CompetitionStrip/League");
+  Settled("group-from-strip");
+  EXPECT_EQ(player().Read(kTitle), "My group · Gold league");
+  player().Back();
+  Closed();
+}
+
+TEST_F(LeaguesJourney, OfflineThereIsNeitherStripNorEntry) {
+  Prepare();
+  Start();
+  Do("goto lobby");
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees("CompetitionStrip/League"));
+  player().Tap("Burger");
+  EXPECT_FALSE(player().Sees("Leagues"));
+  OpenLink();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+  TakeErrors();
+}
+
+TEST_F(LeaguesJourney, TapsAndTheBackKeyDuringASlideAreDropped) {
+  Launch({"league on 2"});
+  ExpectChooser();
+  OpenLink();
+  player().RunFor(0.2s);
+  player().Back();
+  Settled("after-slide");
+  EXPECT_EQ(player().Read(kTitle), "My group · Silver league");
+  EXPECT_EQ(Calls("GetFriendsLeagues"), 0u);
+  player().Back();
+  Closed();
+}
+
+TEST_F(LeaguesJourney, AnUnrankedPlayerSeesBronzeAndThePreSeasonCallsNothing) {
+  Launch({"league on 0"});
+  ExpectChooser();
+  OpenFromBurger();
+  Settled("unranked");
+  EXPECT_EQ(player().Read(kTitle), "Bronze league");
+  EXPECT_EQ(driver->StandIn().Calls("GetLeagueLeaderboard").back().body["leagueId"].ToText(), "1");
+  player().Back();
+  Closed();
+  TearDown();
+
+  Launch({"league preseason"});
+  ExpectChooser();
+  OpenLink();
+  Settled("preseason");
+  EXPECT_TRUE(player().Sees("Play an online game to join a group."));
+  player().Tap("Friends");
+  Settled("preseason-friends");
+  EXPECT_TRUE(player().Sees("None of your friends is ranked yet."));
+  EXPECT_EQ(Calls("GetCurrentLeagueGroup") + Calls("GetFriendsLeagues"), 0u);
+  // The empty group's button closes the screen and shows Zedivi's rooms.
+  player().Tap("My group");
+  Settled("preseason-group");
+  player().Tap("Leagues/Content/MyGroup/Sliding/Body/Empty/Play");
+  player().WaitGone("Leagues/Top/Header/Close");
+}
+
+TEST_F(LeaguesJourney, WithoutASeasonNeitherTheLinkNorTheBurgerOpensIt) {
+  Launch();
+  ExpectChooser();
+  OpenLink();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+  player().Tap("Burger");
+  EXPECT_FALSE(player().Sees("Online/Leagues"));
+  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(LeaguesJourney, AFetchThatFailsClosesTheScreenWithThePopup) {
+  for (const char* fault : {"fail", "garbage"}) {
+    if (driver) TearDown();
+    Launch({"league on 2"});
+    ExpectChooser();
+    Do(fmt::format("standin {} GetCurrentLeagueGroup always", fault));
+    OpenLink();
+    player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+    player().RunFor(1s);
+    Stage(fault);
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+    EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  }
+}
+
+TEST_F(LeaguesJourney, APeriodsResultAtTheStartPaysAndTheStartGoesOn) {
+  Launch({"league on 2", "league end up"});
+  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  Settled("result");
+  EXPECT_EQ(Calls("GetLeagueGroupResult"), 1u);
+  EXPECT_EQ(player().Read("Outcome/Title"), "Promoted! Welcome to the Gold league");
+  EXPECT_EQ(player().Read("Outcome/Description"), "You win 2,000 chips. And a new trophy!");
+  EXPECT_EQ(player().Read(kTitle), "My group · Silver league");
+  const int chips = driver->StandIn().Shared<standin::World>().Me().chips;
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), chips);
+  player().Tap("Leagues/Top/Header/Close");
+  Closed();
+  EXPECT_EQ(player().Read("Chips"), LocalizeNumber(chips));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AResultThatCannotBeHadLetsTheStartGoOn) {
+  for (const char* fault : {"fail", "garbage"}) {
+    if (driver) TearDown();
+    Prepare({.online = true});
+    Do("standin player tutorialsSeen [1,2,6]");
+    Do("standin league on 2");
+    Do("standin league end down");
+    Do(fmt::format("standin {} GetLeagueGroupResult always", fault));
+    Start();
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+    Stage(std::string("result-") + fault);
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+    EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  }
+}
+
+TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
+  Launch({"league on 2", "league end down"}, {.size = {800, 360}, .locale = "fr_FR"});
+  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  Settled("result-fr-small");
+  EXPECT_EQ(player().Read("Outcome/Title"), "Vous descendez en Ligue Bronze");
+  player().Tap("Leagues/Top/Header/Close");
+  Closed();
+  OpenLink();
+  Settled("group-fr-small");
+  EXPECT_EQ(player().Read(kTitle), "Mon groupe · Ligue Bronze");
+  player().Tap("Top 100");
+  Settled("top100-fr-small");
+  EXPECT_EQ(player().Read(kTitle), "Ligue Bronze");
+  player().Back();
+  Closed();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+constexpr char kEventTitle[] = "EventLeaderboard/Header/Title";
+
+TEST_F(LeaguesJourney, AStartWithEverythingWaiting) {
+  Launch({"league on 2", "league end up", "event on", "event join", "event end 1", "event on gift"});
+  player().Wait("EventResult/Header/Title");
+  player().RunFor(1s);
+  Stage("event-result");
+  ExpectUsable();
+  EXPECT_EQ(Calls("GetEventResult"), 1u);
+  EXPECT_EQ(player().Read("EventResult/Header/Title"), "Results of the tour in Lyon");
+  EXPECT_EQ(player().Read("TopResult/Top/Title"), "You finished 1st");
+  EXPECT_EQ(player().Read("TopResult/Top/Subtitle"), "You win 5,000 chips. And a new trophy!");
+  player().Tap("EventResult/Header/Close");
+
+  player().Wait("EventGift/Panel/Subtitle");
+  Stage("event-gift");
+  EXPECT_EQ(player().Read("EventGift/Panel/Subtitle"), "The Zedivi Tour stops in Lyon: play to climb its ranking.");
+  player().Tap("Continue");
+
+  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  Settled("league-result");
+  EXPECT_EQ(player().Read("Outcome/Title"), "Promoted! Welcome to the Gold league");
+  const int chips = driver->StandIn().Shared<standin::World>().Me().chips;
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), chips);
+  player().Tap("Leagues/Top/Header/Close");
+  Closed();
+  EXPECT_EQ(player().Read("Chips"), LocalizeNumber(chips));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
+  Launch({"event on masters"});
+  ExpectChooser();
+  player().Tap("CompetitionStrip/Competition");
+  player().Wait("EventLeaderboard/Content/Body/Empty/Title");
+  player().RunFor(1s);
+  Stage("event-empty");
+  EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
+  EXPECT_EQ(player().Read(kEventTitle), "Zedivi Tour Masters: Bordeaux");
+  EXPECT_EQ(player().Read("Empty/Title"), "Join the Masters in Bordeaux!");
+  EXPECT_EQ(player().Read("Empty/Description"), "Play an online game to enter the ranking, and win up to 5,000 chips.");
+  player().Back();
+  player().WaitGone(kEventTitle);
+
+  Do("standin event join");
+  player().Tap("Burger");
+  player().Tap("Online/Event");
+  player().Wait("Guest 5001");
+  player().RunFor(1s);
+  Stage("event-ranking");
+  ExpectUsable();
+  EXPECT_EQ(Calls("GetEventTopLeaderboard"), 2u);
+  EXPECT_EQ(player().Read("TopInfo/Top/Subtitle"), "The top 10 win chips");
+  EXPECT_TRUE(player().Sees("#12"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("Hugo");
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+  player().Back();
+  player().WaitGone("PlayerProfileOther/Top/Close");
+  EXPECT_TRUE(player().Sees(kEventTitle));
+  player().Tap("EventLeaderboard/Header/Close");
+  player().WaitGone(kEventTitle);
+  ExpectChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
+  Launch({"event on", "event join"});
+  ExpectChooser();
+  Do("standin fail GetEventTopLeaderboard always");
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+  Stage("event-failed");
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_FALSE(player().Sees(kEventTitle));
+  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  TearDown();
+
+  Prepare({.online = true});
+  for (const char* line :
+       {"player tutorialsSeen [1,2,6]", "event on", "event join", "event end 3", "garbage GetEventResult always"}) {
+    Do(std::string("standin ") + line);
+  }
+  Start();
+  for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+  player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+  Stage("event-result-garbled");
+  EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
+  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(LeaguesJourney, AnEventsResultInFrench) {
+  Launch({"event on", "event join", "event end 1"}, {.size = {800, 360}, .locale = "fr_FR"});
+  player().Wait("EventResult/Header/Title");
+  player().RunFor(1s);
+  Stage("event-result-fr-small");
+  ExpectUsable();
+  EXPECT_EQ(player().Read("TopResult/Top/Title"), "Vous terminez 1er");
+  player().Back();
+  ExpectChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+class LeaguesAtTheTable : public TableJourney {
+ protected:
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  /// The league lines of the result's players that show.
+  std::vector<std::string> Leagues() {
+    std::vector<std::string> leagues;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with("/Team/LeagueName")) leagues.push_back(seen.text);
+    }
+    return leagues;
+  }
+};
+
+TEST_F(LeaguesAtTheTable, TheResultShowsThePlayersLeaguesOnline) {
+  Prepare({.online = true});
+  Do("standin player tutorialsSeen [1,2,6]");
+  Do("standin league on 2");
+  Start();
+  Do("goto lobby");
+  SitDown("Zedivi");
+  Do("play");
+  player().WaitUntil("the leagues", [&] { return !Leagues().empty(); });
+  player().RunFor(1s);
+  Stage("result-leagues");
+  EXPECT_EQ(Calls("GetUsersLeagueId"), 1u);
+  EXPECT_THAT(Leagues(), testing::Contains("Silver league"));
+  EXPECT_EQ(Leagues().size(), 4u);
+}
+
+TEST_F(LeaguesAtTheTable, AFailedCallLeavesThemHidden) {
+  Prepare({.online = true});
+  Do("standin player tutorialsSeen [1,2,6]");
+  Do("standin league on 2");
+  Do("standin fail GetUsersLeagueId always");
+  Start();
+  Do("goto lobby");
+  SitDown("Zedivi");
+  Do("play");
+  player().Wait("LeaveTable");
+  player().RunFor(3s);
+  EXPECT_THAT(Leagues(), IsEmpty());
+  TakeErrors();
+}
+
+TEST_F(LeaguesAtTheTable, OfflineNothingIsAsked) {
+  Prepare();
+  Start();
+  Do("goto table zedivi");
+  Do("play");
+  player().Wait("LeaveTable");
+  player().RunFor(1s);
+  Stage("result-offline");
+  EXPECT_THAT(Leagues(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zedivi

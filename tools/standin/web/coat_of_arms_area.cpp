@@ -1,0 +1,228 @@
+#include <fmt/format.h>
+
+#include "clubs/records/coat_of_arm.h"
+#include "clubs/records/coat_of_arm_assets.h"
+#include "engine/io/files.h"
+#include "engine/io/text.h"
+#include "standin/bundle_writer.h"
+#include "standin/command_words.h"
+#include "standin/web/clubs_world.h"
+#include "standin/web/web_area.h"
+
+// The clubs' coats of arms: the catalogue the editor composes from, the coat of arms of each club, and the texture
+// packs that draw them, published for each version of the pack set.
+
+namespace zedivi::standin {
+namespace {
+
+using clubs::CoatOfArmAssetStatus;
+
+struct Entry {
+  int id;
+  int pack;
+  int price;
+};
+
+/// By layer: shapes, patterns, symbols. A price makes an entry locked.
+const std::vector<Entry> kTextures[] = {
+    {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 2, 0}, {5, 2, 2000}, {6, 3, 5000}},
+    {{11, 1, 0}, {12, 1, 0}, {13, 2, 0}, {14, 2, 1000}, {15, 3, 3000}, {16, 3, 3000}},
+    {{21, 1, 0}, {22, 1, 0}, {23, 1, 0}, {24, 2, 0}, {25, 2, 0}, {26, 2, 1500}, {27, 3, 4000}, {28, 3, 4000}},
+};
+
+struct Tint {
+  int id;
+  int rgb;
+  int price;
+};
+
+const Tint kColours[] = {{1, 0xFFFBF0, 0},   {2, 0xF4C35A, 0},   {3, 0xCF2637, 0}, {4, 0x126342, 0},
+                         {5, 0x1C2333, 0},   {6, 0x55B8FF, 0},   {7, 0xFF8A65, 0}, {8, 0x7B4FC9, 500},
+                         {9, 0xB8C2CC, 500}, {10, 0x101010, 800}};
+
+/// A coat of arms as the server keeps it: a texture and a colour for each layer.
+using Layers = std::array<std::pair<int, int>, 3>;
+
+/// The packs of each version, made when first asked for.
+struct CoatOfArmsPacks {
+  std::map<uint32_t, BundleSet> packs;
+};
+
+const Entry* TextureOf(size_t layer, int id) {
+  for (const Entry& entry : kTextures[layer]) {
+    if (entry.id == id) return &entry;
+  }
+  return nullptr;
+}
+
+const Tint* ColourOf(int id) {
+  for (const Tint& tint : kColours) {
+    if (tint.id == id) return &tint;
+  }
+  return nullptr;
+}
+
+/// A coat of arms of its own for a club that was never given one, drawn from its id.
+Layers CoatOf(int64_t club) {
+  const auto pick = [&](size_t layer, int salt) {
+    std::vector<Entry> free;
+    for (const Entry& entry : kTextures[layer]) {
+      if (entry.price == 0) free.push_back(entry);
+    }
+    return free[static_cast<size_t>((club * 7 + salt) % static_cast<int64_t>(free.size()))].id;
+  };
+  const auto colour = [&](int salt) { return static_cast<int>((club * 3 + salt) % 7) + 1; };
+  return {{{pick(0, 0), colour(0)}, {pick(1, 1), colour(2)}, {pick(2, 2), colour(5)}}};
+}
+
+clubs::CoatOfArm::Elems ElemsOf(const Layers& layers) {
+  clubs::CoatOfArm::Elems elems;
+  for (size_t layer = 0; layer < layers.size(); ++layer) {
+    const auto [tid, cid] = layers[layer];
+    const Entry* texture = TextureOf(layer, tid);
+    const Tint* colour = ColourOf(cid);
+    clubs::CoatOfArm::CoatOfArmElem& elem = elems.emplace_back();
+    elem.TextureId = tid;
+    elem.ColorId = cid;
+    elem.RgbCode = colour ? colour->rgb : 0xFFFFFF;
+    elem.IsContainer = layer == 0;
+    elem.PackId = texture ? texture->pack : 0;
+  }
+  return elems;
+}
+
+Json CoatJson(int64_t club, const Layers& layers) { return ToJson(clubs::CoatOfArm(club, ElemsOf(layers))); }
+
+/// A club's coat of arms as the calls carry it, which a club that had none is given now.
+const Json& CoatOf(ClubEntry& club) {
+  if (club.coa.Items().empty()) club.coa = CoatJson(club.id, CoatOf(club.id))["coa"];
+  return club.coa;
+}
+
+Json Catalogue() {
+  clubs::GetCoatOfArmAssetsAnswer answer;
+  answer.Status = clubs::CoatOfArmAssetsAnswerStatus::Success;
+  clubs::CoatOfArmAssetsEditorList* lists[] = {&answer.Shapes, &answer.Patterns, &answer.Symboles};
+  for (size_t layer = 0; layer < 3; ++layer) {
+    for (const Entry& entry : kTextures[layer]) {
+      lists[layer]->Textures.push_back(std::make_shared<clubs::CoatOfArmTexture>(
+          entry.id, entry.price, entry.price ? CoatOfArmAssetStatus::Locked : CoatOfArmAssetStatus::Unlocked,
+          entry.pack));
+    }
+    for (const Tint& tint : kColours) {
+      auto colour = std::make_shared<clubs::CoatOfArmColor>();
+      colour->Id = tint.id;
+      colour->ChipsPrice = tint.price;
+      colour->Status = tint.price ? CoatOfArmAssetStatus::Locked : CoatOfArmAssetStatus::Unlocked;
+      colour->rgb = tint.rgb;
+      lists[layer]->Colors.push_back(colour);
+    }
+  }
+  return ToJson(answer);
+}
+
+/// Every pack in its three qualities, each quality for small and large screens, from the game's own art.
+BundleSet MakePacks(uint32_t version) {
+  const auto art = DefaultAssetFolder() / "art" / "coat_of_arms";
+  BundleSet packs;
+  const auto add = [&](const std::string& bundle, const std::string& folder, const std::string& name) {
+    BundleWriter& writer = packs[bundle];
+    writer.Add<Sprite>(name, ReadFile(art / folder / (name + ".png")));
+    writer.AddText("PackVersion", std::to_string(version));
+  };
+  for (size_t layer = 0; layer < 3; ++layer) {
+    for (const Entry& entry : kTextures[layer]) {
+      const std::string id = std::to_string(entry.id);
+      for (const std::string quality : {"high", "low"}) {
+        for (const std::string variant : {"sd", "hd"}) {
+          const std::string bundle = fmt::format("pack{}{}.{}", entry.pack, quality, variant);
+          add(bundle, quality + "_" + variant, id);
+          if (layer == 0) add(bundle, quality + "_" + variant, id + "a");
+        }
+      }
+      add(fmt::format("pack{}editor", entry.pack), "editor", id);
+    }
+  }
+  // The catalogue's "no pattern" and "no symbol" is in the first pack.
+  add("pack1editor", "editor", "0");
+  return packs;
+}
+
+}  // namespace
+
+void InstallCoatOfArmsArea(StandIn& standIn) {
+  auto& clubs = standIn.Shared<ClubWorld>();
+  auto& packs = standIn.Shared<CoatOfArmsPacks>();
+  for (auto& [id, club] : clubs.clubs) CoatOf(club);
+
+  OnPlayerCall(standIn, "Clubs/GetClubsCoatOfArms", [&clubs](Account&, const Json& body) {
+    Json list = Json::Array();
+    for (const Json& id : body["clubIds"].Items()) {
+      ClubEntry* club = id.ToInt64() ? clubs.Find(*id.ToInt64()) : nullptr;
+      if (club) list.Append(Json::Object({{"coa", CoatOf(*club)}, {"cid", Json(club->id)}}));
+    }
+    return Json::Object({{"l", std::move(list)}});
+  });
+  OnPlayerCall(standIn, "Clubs/GetRandomCoatOfArms", [&standIn](Account&, const Json&) {
+    Layers layers;
+    for (size_t layer = 0; layer < 3; ++layer) {
+      std::vector<int> free;
+      for (const Entry& entry : kTextures[layer]) {
+        if (entry.price == 0) free.push_back(entry.id);
+      }
+      layers[layer] = {free[standIn.Random(static_cast<int>(free.size()))], 1 + standIn.Random(7)};
+    }
+    return CoatJson(-1, layers);
+  });
+  // The table asks the clubs of its players, and the best of them, which holds the silver medal of March 2026.
+  OnPlayerCall(standIn, "Clubs/GetUsersClub", [&clubs](Account&, const Json& body) {
+    Json list = Json::Array();
+    for (const Json& uid : body["uids"].Items()) {
+      const ClubEntry* club = uid.ToInt() ? clubs.ClubOf(*uid.ToInt()) : nullptr;
+      list.Append(Json::Object({{"uid", Json(IntOf(uid))}, {"cid", Json(club ? club->id : -1)}}));
+    }
+    return Json::Object({{"l", std::move(list)}});
+  });
+  OnPlayerCall(standIn, "Clubs/GetBestClubInfo", [&clubs](Account&, const Json& body) {
+    ClubEntry* best = nullptr;
+    for (const Json& uid : body["userIds"].Items()) {
+      ClubEntry* club = uid.ToInt() ? clubs.ClubOf(*uid.ToInt()) : nullptr;
+      if (club && (!best || club->score > best->score)) best = club;
+    }
+    if (!best) return Json::Object({{"cid", Json(-1)}, {"coa", Json::Array()}, {"n", Json("")}});
+    constexpr int64_t kMarch2026 = 1773576000;
+    return Json::Object({{"cid", Json(best->id)},
+                         {"coa", CoatOf(*best)},
+                         {"n", Json(best->name)},
+                         {"br", Json::Object({{"r", Json(2)}, {"ts", Json(kMarch2026)}})}});
+  });
+  OnPlayerCall(standIn, "Clubs/GetCoatOfArmsAssets", [](Account&, const Json&) { return Catalogue(); });
+
+  standIn.OnPath("/assets/coa/", [&packs](const Call& call) {
+    // "/assets/coa/<version>/Android/<bundle>"
+    const std::vector<std::string> parts = Split(call.path, '/');
+    const std::optional<int> version = parts.size() == 6 ? ParseInt(parts[3]) : std::nullopt;
+    if (!version || *version < 0 || parts[4] != "Android") return Reply::OfStatus(404);
+    auto [set, made] = packs.packs.try_emplace(*version);
+    if (made) set->second = MakePacks(*version);
+    const std::string& name = parts[5];
+    if (name == "Android") {
+      Json hashes = Json::Object();
+      for (const auto& [bundle, writer] : set->second) hashes.Set(bundle, BundleHash::Of(writer.Bytes()).digits);
+      BundleWriter manifest;
+      manifest.Add<BundleManifest>(std::string(BundleManifest::kAssetName), ToBytes(hashes.Dump()));
+      return Reply::OfBytes(manifest.Bytes());
+    }
+    const auto bundle = set->second.find(name);
+    if (bundle == set->second.end()) return Reply::OfStatus(404);
+    return Reply::OfBytes(bundle->second.Bytes());
+  });
+
+  standIn.OnCommand("coav", "VERSION: the version of the coat-of-arms packs that the clubs configuration gives",
+                    [&clubs](const Words& words) {
+                      clubs.config.CoatOfArmsVersion = words.at(0);
+                      return Json::Object({{"coav", Json(clubs.config.CoatOfArmsVersion.value_or(""))}});
+                    });
+}
+
+}  // namespace zedivi::standin

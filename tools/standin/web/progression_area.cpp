@@ -1,0 +1,390 @@
+#include <algorithm>
+
+#include "standin/command_words.h"
+#include "standin/web/web_area.h"
+
+// The leagues: a season, the player's group with its rewards and its places that go up or down, each league's top,
+// the friends' leagues, and the result of a period, paid once.
+
+namespace zedivi::standin {
+namespace {
+
+using users::LeagueId;
+using users::LeagueStatus;
+
+constexpr int kPeriod = 3 * 86400;
+constexpr int kAnnouncedGroupSize = 20;
+constexpr int kPromoted = 3;
+constexpr int kRelegated = 3;
+
+struct Participant {
+  std::string uid;
+  int s = 0;  ///< Score.
+  int w = 0;
+  int l = 0;
+  int lid = 0;
+  int p = 0;
+
+  void Fields(auto& field) { field("uid", uid)("s", s)("w", w)("l", l)("lid", lid)("p", p); }
+};
+
+struct RewardBand {
+  int s = 0;
+  int e = 0;
+  int ra = 0;
+
+  void Fields(auto& field) { field("s", s)("e", e)("ra", ra); }
+};
+
+struct Leaderboard {
+  int lId = 0;
+  int sid = 0;
+  int gs = 0;
+  int tc = 0;
+  int fc = 0;
+  int rs = 0;
+  std::vector<RewardBand> rl;
+  std::vector<Participant> l;
+
+  void Fields(auto& field) { field("lId", lId)("sid", sid)("gs", gs)("tc", tc)("fc", fc)("rs", rs)("rl", rl)("l", l); }
+};
+
+struct PeriodResult {
+  int pId = 0;
+  int cId = 0;
+  int mpc = 0;
+  int rcid = 0;
+  bool tu = false;
+  int urk = 0;
+  int ncb = 0;
+  int gs = 0;
+  int tc = 0;
+  int fc = 0;
+  std::vector<RewardBand> rl;
+  std::vector<Participant> l;
+
+  void Fields(auto& field) {
+    field("pId", pId)("cId", cId)("mpc", mpc)("rcid", rcid)("tu", tu)("urk", urk)("ncb", ncb)("gs", gs)("tc", tc);
+    field("fc", fc)("rl", rl)("l", l);
+  }
+};
+
+const std::vector<RewardBand> kBands = {{1, 1, 2000}, {2, 3, 1000}, {4, 10, 300}};
+
+/// What the season keeps beyond what "InitLobby" tells.
+struct Season {
+  Seconds periodEnd{};
+  /// The period that has ended and not yet been fetched: where the player went, up, down or nowhere.
+  std::optional<int> endedMove;
+};
+
+int ScoreOf(const Account& account) { return account.wins * 30 + account.games * 4; }
+
+Participant Entry(const Account& account, int position) {
+  return {account.Uid(), ScoreOf(account), account.wins, account.games - account.wins, static_cast<int>(account.league),
+          position};
+}
+
+/// The player and the regulars, best first.
+std::vector<Participant> Ranked(std::vector<Participant> list) {
+  std::ranges::stable_sort(
+      list, [](const Participant& a, const Participant& b) { return std::tie(a.lid, a.s) > std::tie(b.lid, b.s); });
+  for (int i = 0; i < std::ssize(list); ++i) list[i].p = i + 1;
+  return list;
+}
+
+/// The player's group: the player and the regulars, all of the player's league.
+std::vector<Participant> Group(World& world, Account& me, int ownScore) {
+  std::vector<Participant> list = {Entry(me, 0)};
+  list[0].s = ownScore;
+  for (int id = World::kFirstRegular; id < World::kFirstRegular + World::kRegularCount; ++id) {
+    list.push_back(Entry(*world.Find(id), 0));
+  }
+  for (Participant& each : list) each.lid = static_cast<int>(me.league);
+  return Ranked(std::move(list));
+}
+std::vector<Participant> Group(World& world, Account& me) { return Group(world, me, ScoreOf(me)); }
+
+int SecondsLeft(const StandIn& standIn, const Season& season) {
+  return std::max(0, static_cast<int>((season.periodEnd - standIn.Now()).count()));
+}
+
+Json CurrentGroup(StandIn& standIn, World& world, const Season& season, Account& me) {
+  const auto& lg = world.lobby.lg;
+  Leaderboard group{.lId = static_cast<int>(me.league),
+                    .sid = lg.sid,
+                    .gs = kAnnouncedGroupSize,
+                    .tc = kPromoted,
+                    .fc = kRelegated,
+                    .rs = SecondsLeft(standIn, season),
+                    .rl = kBands,
+                    .l = Group(world, me)};
+  return ToJson(group);
+}
+
+Json LeagueTop(World& world, Account& me, const Json& body) {
+  const Json& raw = body["leagueId"];
+  const int league = raw.IsText() ? std::atoi(raw.AsText().c_str()) : IntOf(raw);
+  std::vector<Participant> list;
+  for (auto& [id, account] : world.accounts) {
+    if (id == me.id || (id >= World::kFirstRegular && id < World::kFirstRegular + World::kRegularCount)) {
+      Participant entry = Entry(account, 0);
+      // Each league's best are others: the scores of a higher league are higher.
+      entry.s += 500 * league + (id * 37 + league * 11) % 400;
+      entry.lid = league;
+      list.push_back(entry);
+    }
+  }
+  return ToJson(Leaderboard{.lId = league, .sid = world.lobby.lg.sid, .l = Ranked(std::move(list))});
+}
+
+Json Friends(World& world, Account& me) {
+  std::vector<Participant> list = {Entry(me, 0)};
+  for (int id : me.friends) {
+    if (const Account* friendAccount = world.Find(id)) list.push_back(Entry(*friendAccount, 0));
+  }
+  return ToJson(
+      Leaderboard{.lId = static_cast<int>(LeagueId::Bronze), .sid = world.lobby.lg.sid, .l = Ranked(std::move(list))});
+}
+
+/// Ends the period for the player, who goes up, stays or goes down.
+void EndPeriod(StandIn& standIn, World& world, Season& season, int move) {
+  Account& me = world.Me();
+  season.endedMove = move;
+  me.league = static_cast<LeagueId>(std::clamp(std::max(1, static_cast<int>(me.league)) + move, 1, 6));
+  world.lobby.lg.lid = me.league;
+  world.lobby.lg.r = true;
+  season.periodEnd = standIn.Now() + Seconds(kPeriod);
+  world.lobby.lg.prs = kPeriod;
+}
+
+/// The ended period's group, with the player first, in the middle or last; paid once.
+Json GroupResult(World& world, Season& season, Account& me) {
+  if (!season.endedMove) return ToJson(PeriodResult{.ncb = me.chips});
+  const int move = *std::exchange(season.endedMove, std::nullopt);
+  world.lobby.lg.r = false;
+  const int after = static_cast<int>(me.league);
+  const int before = std::clamp(after - move, 1, 6);
+  const std::vector<Participant> others = Group(world, me);
+  const int best = others.front().s, worst = others.back().s;
+  const int ownScore = move > 0 ? best + 50 : move < 0 ? std::max(0, worst - 20) : (best + worst) / 2;
+  std::vector<Participant> group = Group(world, me, ownScore);
+  for (Participant& each : group) each.lid = before;
+  const int rank = static_cast<int>(std::ranges::find(group, me.Uid(), &Participant::uid) - group.begin()) + 1;
+  const auto band =
+      std::ranges::find_if(kBands, [&](const RewardBand& each) { return each.s <= rank && rank <= each.e; });
+  world.Credit(me, band == kBands.end() ? 0 : band->ra, "League");
+  const int size = static_cast<int>(group.size());
+  return ToJson(PeriodResult{.pId = before,
+                             .cId = after,
+                             .rcid = 1,
+                             .tu = move > 0,
+                             .urk = rank,
+                             .ncb = me.chips,
+                             .gs = size,
+                             .tc = kPromoted,
+                             .fc = kRelegated,
+                             .rl = kBands,
+                             .l = std::move(group)});
+}
+
+// The tour: one event at a time, in a city, whose ranking the regulars fill, and whose result pays the player once.
+
+constexpr int kEventLength = 2 * 86400;
+const std::vector<RewardBand> kEventBands = {{1, 1, 5000}, {2, 3, 2500}, {4, 10, 1000}};
+
+struct EventEntry {
+  std::string uid;
+  int s = 0;
+  int r = 0;
+
+  void Fields(auto& field) { field("uid", uid)("s", s)("r", r); }
+};
+
+struct EventTop {
+  int eId = 0;
+  int urk = -1;
+  int aid = 0;
+  int acid = 0;
+  int tp = 0;
+  std::vector<RewardBand> rl;
+  std::vector<EventEntry> l;
+
+  void Fields(auto& field) { field("eId", eId)("urk", urk)("aid", aid)("acid", acid)("tp", tp)("rl", rl)("l", l); }
+};
+
+struct EventResultEntry {
+  std::string uid;
+  int s = 0;
+  int r = 0;  ///< The reward.
+  int rnk = 0;
+  int w = 0;
+  int l = 0;
+
+  void Fields(auto& field) { field("uid", uid)("s", s)("r", r)("rnk", rnk)("w", w)("l", l); }
+};
+
+struct EventResult {
+  int eid = -1;
+  std::string n;
+  int s = 1;
+  int urk = 0;
+  int tp = 0;
+  bool tu = false;
+  int aid = 0;
+  int acid = 0;
+  std::vector<EventResultEntry> l;
+
+  void Fields(auto& field) {
+    field("eid", eid)("n", n)("s", s)("urk", urk)("tp", tp)("tu", tu)("aid", aid)("acid", acid)("l", l);
+  }
+};
+
+struct Tour {
+  /// The player has played in the running event.
+  bool joined = false;
+  /// The event that has ended, with the player's rank in it; paid at its first fetch.
+  std::optional<progression::GameEventInformation> ended;
+  int endedRank = 0;
+};
+
+/// The regulars' scores in an event, and the player's when they have played; best first, ranked.
+std::vector<EventEntry> Ranking(World& world, Account& me, bool joined, int ownRank) {
+  std::vector<EventEntry> list;
+  for (int i = 0; i < World::kRegularCount; ++i) {
+    list.push_back({std::to_string(World::kFirstRegular + i), 4000 - 250 * i});
+  }
+  if (joined) {
+    const int place = std::clamp(ownRank, 1, static_cast<int>(list.size()) + 1) - 1;
+    const int score = place == 0 ? list.front().s + 100 : list[place - 1].s - 10;
+    list.insert(list.begin() + place, {me.Uid(), score});
+  }
+  for (int i = 0; i < std::ssize(list); ++i) list[i].r = i + 1;
+  return list;
+}
+
+int RewardAt(int rank) {
+  for (const RewardBand& band : kEventBands) {
+    if (band.s <= rank && rank <= band.e) return band.ra;
+  }
+  return 0;
+}
+
+Json EventTopOf(World& world, Tour& tour, Account& me) {
+  const auto& e = world.lobby.e;
+  if (e.Id < 1) return ToJson(EventTop{.eId = -1});
+  EventTop top{.eId = e.Id,
+               .aid = e.AchievementId,
+               .acid = e.AchievementCategoryId,
+               .tp = e.TotalPlayers,
+               .rl = kEventBands,
+               .l = Ranking(world, me, tour.joined, 12)};
+  if (tour.joined) top.urk = 12;
+  return ToJson(top);
+}
+
+Json EventResultOf(World& world, Tour& tour, Account& me) {
+  if (!tour.ended) return ToJson(EventResult{});
+  const progression::GameEventInformation ended = *std::exchange(tour.ended, std::nullopt);
+  world.lobby.er = false;
+  EventResult result{.eid = ended.Id,
+                     .n = ended.Name,
+                     .s = ended.SkinId,
+                     .urk = tour.endedRank,
+                     .tp = ended.TotalPlayers,
+                     .tu = tour.endedRank <= 3,
+                     .aid = ended.AchievementId,
+                     .acid = ended.AchievementCategoryId};
+  for (const EventEntry& entry : Ranking(world, me, true, tour.endedRank)) {
+    result.l.push_back({entry.uid, entry.s, RewardAt(entry.r), entry.r});
+  }
+  world.Credit(me, RewardAt(tour.endedRank), "Event");
+  return ToJson(result);
+}
+
+}  // namespace
+
+void InstallProgressionArea(StandIn& standIn) {
+  World& world = standIn.Shared<World>();
+  auto season = std::make_shared<Season>();
+  OnPlayerCall(standIn, "Leagues/GetCurrentLeagueGroup", [&standIn, &world, season](Account& me, const Json&) {
+    return CurrentGroup(standIn, world, *season, me);
+  });
+  OnPlayerCall(standIn, "Leagues/GetLeagueLeaderboard",
+               [&world](Account& me, const Json& body) { return LeagueTop(world, me, body); });
+  OnPlayerCall(standIn, "Leagues/GetFriendsLeagues", [&world](Account& me, const Json&) { return Friends(world, me); });
+  OnPlayerCall(standIn, "Leagues/GetLeagueGroupResult",
+               [&world, season](Account& me, const Json&) { return GroupResult(world, *season, me); });
+  OnPlayerCall(standIn, "Leagues/GetLeagueLeaderboardResult",
+               [](Account& me, const Json&) { return ToJson(PeriodResult{.ncb = me.chips}); });
+  OnPlayerCall(standIn, "Leagues/GetUsersLeagueId", [&world](Account&, const Json& body) {
+    progression::UsersLeagueJson answer;
+    for (const Json& id : body["uids"].Items()) {
+      if (const Account* user = world.Find(IntOf(id))) answer.UserLeagues.push_back({user->id, user->league});
+    }
+    return ToJson(answer);
+  });
+
+  auto tour = std::make_shared<Tour>();
+  OnPlayerCall(standIn, "Event/GetEventTopLeaderboard",
+               [&world, tour](Account& me, const Json&) { return EventTopOf(world, *tour, me); });
+  OnPlayerCall(standIn, "Event/GetEventResult",
+               [&world, tour](Account& me, const Json&) { return EventResultOf(world, *tour, me); });
+  standIn.OnCommand("event", "on [masters] [gift] | join | end [RANK] | over", [&world, tour](const Words& words) {
+    auto& e = world.lobby.e;
+    const std::string what = words.at(0);
+    if (what == "on") {
+      const bool masters = std::ranges::count(words, std::string("masters")) > 0;
+      e = {};
+      e.Id = masters ? 8 : 7;
+      e.Name = masters ? "Bordeaux" : "Lyon";
+      e.SkinId = masters ? 3 : 2;
+      e.rs = kEventLength;
+      e.AchievementId = masters ? 15 : 13;
+      e.AchievementCategoryId = masters ? 4 : 3;
+      e.TotalPlayers = 1250;
+      if (std::ranges::count(words, std::string("gift")) > 0) e.eg = {500, 5000};
+      tour->joined = false;
+    } else if (what == "join") {
+      tour->joined = true;
+    } else if (what == "over") {
+      // The event's time runs out while the lobby still shows it.
+      e.rs = 1;
+    } else {
+      tour->ended = e;
+      tour->endedRank = words.size() > 1 ? NumberAt(words, 1) : 1;
+      world.lobby.er = true;
+      e = {};
+    }
+    return Json();
+  });
+  standIn.OnCommand(
+      "league", "on [LEAGUE] | off | preseason | over | end up|stay|down",
+      [&standIn, &world, season](const Words& words) {
+        auto& lg = world.lobby.lg;
+        const std::string what = words.at(0);
+        if (what == "off") {
+          lg = {};
+        } else if (what == "end") {
+          EndPeriod(standIn, world, *season, ChoiceAt<int>(words, 1, {{"up", 1}, {"stay", 0}, {"down", -1}}));
+        } else {
+          Account& me = world.Me();
+          lg.sid = 3;
+          lg.ids = {1, 2, 3, 4, 5, 6};
+          lg.slk = "LEAGUE_SEASON_NAME_3";
+          lg.hls = 100;
+          lg.s = what == "preseason" ? LeagueStatus::PRE_SEASON
+                 : what == "over"    ? LeagueStatus::SEASON_ENDED
+                                     : LeagueStatus::RANKED;
+          lg.psrs = what == "preseason" ? 86400 : 0;
+          lg.prs = what == "over" ? 0 : kPeriod;
+          season->periodEnd = standIn.Now() + Seconds(lg.prs);
+          if (what == "on")
+            me.league = words.size() > 1 ? static_cast<LeagueId>(NumberAt(words, 1)) : users::LeagueId::Bronze;
+          lg.lid = me.league;
+        }
+        return Json();
+      });
+}
+
+}  // namespace zedivi::standin

@@ -8,7 +8,6 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "lobby/menus/chips_amount_controller.h"
-#include "profile/profile_history.h"
 #include "profile/profile_services.h"
 #include "profile/profile_view.h"
 #include "signin/active_logins.h"
@@ -44,11 +43,11 @@ void AvatarListGridCellExposer::SetLoading() {
   loading->SetActive(true);
 }
 
-void FrameListGridCellExposer::SetImage(const Sprite& frame, int price, std::optional<LeagueId> lockLeague,
+void FrameListGridCellExposer::SetImage(const Sprite& frame, int price, const Sprite* lockSprite,
                                         CustomisationItemState state) {
   priceUnlock = price;
   if (price > 0) priceText->SetText(LocalizationManager::Instance().GetNumberStringFormat(price));
-  if (lockLeague) lockTypeImage->SetColor(LeagueColorOf(*lockLeague));
+  lockTypeImage->SetSprite(lockSprite ? *lockSprite : Sprite());
   frameImage->SetSprite(frame);
   UpdateState(state);
 }
@@ -478,8 +477,7 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
 void MenuCustomAvatarController::InformLockFrame(const FrameClickedInfo& info) {
   auto& view = *customAvatarMenuExposer_;
   if (info.UnlockType != CustomisationUnlockType::MinLeague) return popupManager_->ShowPopup(*view.popupErrorUnknown);
-  const auto league = static_cast<LeagueId>(ParseInt(info.UnlockValue).value_or(0));
-  view.popupErrorMinLeague->KeyValueToReplace = {{"%LEAGUE_NAME%", LeagueNameOf(league)}};
+  view.popupErrorMinLeague->KeyValueToReplace = {{"%LEAGUE_NAME%", leagueRepoScript_->GetLeagueName(info.UnlockValue)}};
   popupManager_->ShowPopup(*view.popupErrorMinLeague);
 }
 

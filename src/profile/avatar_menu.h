@@ -14,6 +14,7 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "lists/grid_async_list.h"
+#include "progression/leagues/league_repo.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -124,8 +125,7 @@ class FrameListGridCellExposer final : public Component {
   static constexpr char LocalizationEquip[] = "AVATAR_MENU_FRAME_EQUIP";
   static constexpr char LocalizationUnEquip[] = "AVATAR_MENU_FRAME_UNEQUIP";
 
-  void SetImage(const Sprite& frame, int price, std::optional<users::LeagueId> lockLeague,
-                users::CustomisationItemState state);
+  void SetImage(const Sprite& frame, int price, const Sprite* lockSprite, users::CustomisationItemState state);
   void UpdateState(users::CustomisationItemState state);
   void SetLoading();
   void SetAvailable();
@@ -136,8 +136,8 @@ class FrameListGridCellExposer final : public Component {
   Gradient selectedColor, unselectedColor;
   Ref<Shape> backgroundImage;
   Ref<Node> container, lockArea, priceContainer, equipContainer, loading;
-  Ref<Image> frameImage;
-  Ref<Text> lockTypeImage, priceText, equipText;
+  Ref<Image> frameImage, lockTypeImage;
+  Ref<Text> priceText, equipText;
   Ref<ui::KitButton> button;
   int priceUnlock = 0;
 
@@ -269,6 +269,7 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupModalConfig> popupPurchaseFrameConfig_{"PopupPurchaseFrameConfig"};
   Inject<ui::PopupPurchaseFrame> popupPurchaseFrame_;
+  Inject<progression::LeagueRepoScript> leagueRepoScript_;
 
   users::UserInformationPtr currentUserInfos_;
   users::AvatarSpriteInfoPtr currentUserAvatar_;
@@ -295,9 +296,10 @@ struct MenuCustomAvatarUpdateItemView {
 /// Fills the frames' cells in the look of their state, which they follow, and reports their taps.
 struct MenuFrameUpdateItemView {
   static GridFrameList::UpdateFunc Create(Container& context);
-  /// The league that a frame waits for, or none for a frame that waits for none.
-  static std::optional<users::LeagueId> GetLockSprite(users::CustomisationUnlockType modelUnlockType,
-                                                      const std::string& modelUnlockValue);
+  /// The picture of the league that a frame waits for, or none for a frame that waits for none.
+  static const Sprite* GetLockSprite(const progression::LeagueRepoScript& leagueRepoScript,
+                                     users::CustomisationUnlockType modelUnlockType,
+                                     const std::string& modelUnlockValue);
 };
 
 /// Binds the menu's controller, its stream, its loader and the click channels.

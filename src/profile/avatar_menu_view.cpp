@@ -5,7 +5,6 @@
 #include "foundation/streams/bindings.h"
 #include "lists/item_async_list.h"
 #include "profile/avatar_menu.h"
-#include "profile/profile_history.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -51,7 +50,8 @@ Node& BuildFrameCell(Node& parent) {
   cell.frameImage = FittedPicture(container, "Image", Stretch({10, 10, 10, 44}));
   Node& lock = container.AddChild("Lock", BottomBand(40, 4, 8));
   cell.lockArea = lock;
-  cell.lockTypeImage = Icon(lock, icons::kLock, Stretch());
+  Icon(lock, icons::kLock, MiddleLeft({0, 0}, {32, 32}), theme::kMist);
+  cell.lockTypeImage = FittedPicture(lock, "League", MiddleRight({0, 0}, {40, 40}));
   Node& price = container.AddChild("Price", BottomBand(40, 4, 8));
   cell.priceContainer = price;
   cell.priceText = ChipsAmount(price, "Amount", Stretch(), theme::kSmallName);
@@ -122,7 +122,9 @@ Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell,
   const auto sprite = co_await loader.LoadRemoteAsset(model->Key, token);
   if (sprite.LogIfException().IsErr()) co_return;
   cell->SetImage(sprite.Value(), model->Price,
-                 MenuFrameUpdateItemView::GetLockSprite(model->UnlockType, model->UnlockValue), model->State);
+                 MenuFrameUpdateItemView::GetLockSprite(context->Resolve<progression::LeagueRepoScript>(),
+                                                        model->UnlockType, model->UnlockValue),
+                 model->State);
   Lifetime listeners;
   const Subscription ending = token.Register([&listeners] { listeners.End(); });
   cell->button->Clicked().Connect(listeners, [&clicks, model, picture = sprite.Value()] {
@@ -135,12 +137,13 @@ Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell,
 
 }  // namespace
 
-std::optional<users::LeagueId> MenuFrameUpdateItemView::GetLockSprite(CustomisationUnlockType modelUnlockType,
-                                                                      const std::string& modelUnlockValue) {
-  if (modelUnlockType != CustomisationUnlockType::MinLeague) return std::nullopt;
+const Sprite* MenuFrameUpdateItemView::GetLockSprite(const progression::LeagueRepoScript& leagueRepoScript,
+                                                     CustomisationUnlockType modelUnlockType,
+                                                     const std::string& modelUnlockValue) {
+  if (modelUnlockType != CustomisationUnlockType::MinLeague) return nullptr;
   const std::optional<int> least = ParseInt(modelUnlockValue);
   if (!least) LogError("modelUnlockValue: Unable to parse \"{0}\" to int", modelUnlockValue);
-  return static_cast<users::LeagueId>(least.value_or(0));
+  return &leagueRepoScript.GetLeagueSprite(least.value_or(0));
 }
 
 GridAvatarList::UpdateFunc MenuCustomAvatarUpdateItemView::Create(Container& context) {

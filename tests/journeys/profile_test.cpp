@@ -614,3 +614,32 @@ TEST_F(ProfileMonkeyJourney, RandomInputOverTheOpenProfileAndMenuLogsNoError) {
 
 }  // namespace
 }  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+class PartnerAvatarJourney : public AvatarMenuJourney {};
+
+TEST_F(PartnerAvatarJourney, WithAFacebookAccountItsPictureIsWornAndNoAvatarIsMarked) {
+  Launch();
+  player().Tap("Burger");
+  player().Tap("Online/Options");
+  Opened("options");
+  player().Tap("LoginFacebook/Button");
+  player().Wait("Your Facebook account is linked");
+  player().Tap("Ok");
+  player().WaitUntil("the lobby", [&] { return player().CanTap("ZediviTile") && player().CanTap("Burger"); });
+  OpenMenu("partner");
+  EXPECT_TRUE(player().Sees("CustomAvatarMenu/Header/Facebook/Picture"));
+  EXPECT_FALSE(player().Sees("CustomAvatarMenu/Header/Google/Picture"));
+  player().Tap("AvatarGrid/Content/Row/Avatar/Container");
+  player().WaitUntil("the mark", [&] { return Marks() == 1; });
+  player().Tap("UsePartner");
+  player().WaitUntil("no mark", [&] { return Marks() == 0; });
+  const auto calls = driver->StandIn().Calls("UpdatePictureType");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls.front().body["pictureType"].ToInt(), 1);
+}
+
+}  // namespace
+}  // namespace zedivi

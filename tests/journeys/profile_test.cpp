@@ -370,6 +370,20 @@ TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheNam
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
 
+  // An answer without a status is the unknown error.
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  Do("standin answer SendRecruitUserRequest {}");
+  player().Tap("ShowProfile");
+  player().Wait("Recruit");
+  player().Tap("Recruit");
+  player().Wait("The invitation could not be sent. Please try again.");
+  Stage("recruit-unknown");
+  player().Tap("Recruitment");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  Do("standin clear");
+
   // An answer that does not read counts as the unknown error: the spinner hides under the client's own popup, which
   // puts the lobby back as it closes.
   player().Tap(kOther);

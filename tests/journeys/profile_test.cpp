@@ -2,6 +2,7 @@
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "lobby/links/deeplink_manager.h"
 #include "profile/profile_view.h"
@@ -654,6 +655,49 @@ TEST_F(PartnerAvatarJourney, WithAFacebookAccountItsPictureIsWornAndNoAvatarIsMa
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls.front().body["pictureType"].ToInt(), 1);
 }
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+struct PurchaseAnswer {
+  const char* answer;
+  int chips;
+  const char* popup;
+};
+
+class FramePurchaseAnswer : public AvatarMenuJourney, public testing::WithParamInterface<PurchaseAnswer> {};
+
+TEST_P(FramePurchaseAnswer, CountsTheChipsOnlyForAFrameBoughtNow) {
+  const auto [answer, chips, popup] = GetParam();
+  Launch({std::string("answer PurchaseFrame ") + answer});
+  OpenMenu("menu");
+  player().Tap("Frames");
+  player().Tap("1,000");
+  player().Tap("Buy");
+  player().RunFor(2s);
+  if (*popup) {
+    player().Wait(popup);
+    player().Tap("OK");
+    player().WaitGone(popup);
+    player().RunFor(1s);
+  }
+  player().Back();
+  player().WaitGone(kMenuClose);
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("Amount"), LocalizeNumber(chips));
+  const auto errors = TakeErrors();
+  EXPECT_EQ(std::ranges::count(errors, "Frame purchased but not equipped"), *popup ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, FramePurchaseAnswer,
+                         testing::Values(PurchaseAnswer{R"({"s":4,"ncb":0})", 5000, ""},
+                                         PurchaseAnswer{R"({"s":5,"ncb":4000})", 4000,
+                                                        "Something went wrong. Please try again later."}));
 
 }  // namespace
 }  // namespace zedivi

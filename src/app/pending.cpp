@@ -133,14 +133,7 @@ class NothingWaiting final : public AbstractBasicStream<int, Interface> {
   Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
 };
 
-/// The lobby draws no coat of arms yet, so it needs no texture packs.
-class NoCoatOfArmPacks final : public Implements<clubs::ICoatOfArmAssetsVersionSetter> {
- public:
-  void SetCoatOfArmAssetsVersion(std::string) override {}
-};
-
 void AddClubsStandIns(Container& context) {
-  BindStream<NoCoatOfArmPacks>(context);
   BindStream<NoClubChatText>(context);
   BindStream<NothingWaiting<clubs::IChatNbUnreadStream>>(context);
   BindStream<NothingWaiting<clubs::IDiaryNbUnreadStream>>(context);

@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
+#include "journeys/table_journey.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -298,6 +299,37 @@ TEST_F(ShopOfferJourney, OfflineThereIsNoShopNorOffer) {
     EXPECT_FALSE(player().Sees(button)) << button;
   }
 }
+
+/// Back from a game, the offer shows only to a player with fewer chips than its limit.
+class ShopOfferAfterGame : public TableJourney {
+ protected:
+  bool OfferedAfterAGameWith(int chips) {
+    Prepare({.online = true});
+    Do("standin player tutorialsSeen [1,2,6]");
+    Do(fmt::format("standin player chips {}", chips));
+    Do(R"(standin lobby pi {"ascd":0,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
+       R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})");
+    Start();
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    player().Tap(kOfferClose);
+    player().WaitGone(kOfferClose);
+    // The first game back asks the guest to link an account, which takes the lobby's launch.
+    SitDown("Zedivi");
+    Leave();
+    player().Tap("CanvasLoginIncentiveConnectionAfterGamePopup/Panel/Buttons/No");
+    player().RunFor(1s);
+    if (player().Sees(kOfferClose)) player().Tap(kOfferClose);
+    SitDown("Zedivi");
+    Leave();
+    player().RunFor(3s);
+    TakeErrors();
+    return player().Sees(kOfferClose);
+  }
+};
+
+TEST_F(ShopOfferAfterGame, APlayerWithTheLimitIsNotOffered) { EXPECT_FALSE(OfferedAfterAGameWith(1000)); }
+
+TEST_F(ShopOfferAfterGame, APlayerBelowTheLimitIsOffered) { EXPECT_TRUE(OfferedAfterAGameWith(999)); }
 
 TEST_F(ShopOfferJourney, OnePackShowsAlone) {
   Launch({},

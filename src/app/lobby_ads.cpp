@@ -3,6 +3,7 @@
 #include "ads/lobby/lobby_ads_view.h"
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/lobby/stop_ads.h"
+#include "ads/lobby/stop_ads_purchase.h"
 #include "app/lobby_parts.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
@@ -53,6 +54,7 @@ class StopAdsFromStartController final : public AbstractController {
 void AddLobbyAds(LobbyParts& parts) {
   Container& context = parts.root.Context();
   ads::BuildLobbyAdViews(parts.root);
+  ads::StopAdsLobbyInstaller::InstallBindings(parts.root);
   context.Bind<LobbyRoomChoice>().WithoutSelf();
   context.Bind<SceneLeftLast>().WithoutSelf();
   BindController<StopAdsFromStartController>(context);

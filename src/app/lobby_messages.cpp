@@ -3,9 +3,12 @@
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/prompts/permissions.h"
 #include "shop/chips/canvas_shop.h"
+#include "social/diary_screen.h"
 #include "social/friend_invitations.h"
 #include "social/message_center.h"
 #include "social/send_gifts.h"
+#include "ui/icons.h"
+#include "ui/widgets/badge.h"
 #include "users/profile_requests.h"
 
 namespace zedivi::app {
@@ -42,6 +45,16 @@ void AddMessagesCenter(LobbyParts& parts) {
     auto& shop = root.Context().Resolve<shop::CanvasShopScript>();
     shop.GoToShopTask(shop.Token()).Forget(shop);
   });
+  auto& links = parts.root.Context().Resolve<lobby::DeeplinkManagerScript>();
+  // The diary, from its row of the burger menu, whose count is the unread news.
+  auto& diary = social::InstallDiary(*parts.host);
+  logic.requestDiary.Connect(diary, &social::CanvasDiaryScript::RequestDiary);
+  const auto row =
+      parts.host->AddMenuRow({"Diary", ui::icons::kNotifications, "DIARY_TITLE", ui::RowShown::Online, true});
+  row.button.onClick.Connect(diary, &social::CanvasDiaryScript::Open);
+  diary.updateNbUnreadNotification.Connect(*row.badge, &ui::BadgeScript::SetCount);
+  diary.showSpinner.Connect(*parts.spinnerTopMost, &ui::SpinnerScript::ShowSpinner);
+  diary.sendInsideLink.Connect(links, &lobby::DeeplinkManagerScript::CheckInGameLink);
   requests.showProfile.Connect(requests, [&root](const std::string& uid) {
     root.Context().Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
   });
@@ -51,7 +64,6 @@ void AddMessagesCenter(LobbyParts& parts) {
     center.Open();
   };
   menu.goToGift.Connect(center, openGifts);
-  auto& links = parts.root.Context().Resolve<lobby::DeeplinkManagerScript>();
   links.showMysteryGift.Connect(center, openGifts);
 }
 

@@ -95,7 +95,8 @@ class Webservice final
           ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
           lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
           analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
-          shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService> {
+          shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService,
+          social::IDiaryService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -161,8 +162,8 @@ class Webservice final
                                          CancellationToken cancellationToken) override;
   Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId,
                                                               CancellationToken cancellationToken) override;
-  void GetDiary(RequestCallback callback);
-  void SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds);
+  void GetDiary(RequestCallback callback) override;
+  void SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds) override;
 
   // Gifts from links, whose texts read as `social::DudeRivokAnswer`.
   Task<Result<std::string>> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken);

@@ -516,11 +516,96 @@ TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {
   EXPECT_FALSE(Spinning());
 }
 
+/// The titles of the diary's notifications in sight, from the top.
+std::vector<std::string> News(drive::Player& player) {
+  std::vector<drive::SeenNode> rows;
+  for (const auto& seen : player.Screen())
+    if (seen.path.ends_with("/Notification/Title")) rows.push_back(seen);
+  std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+  std::vector<std::string> titles;
+  for (const auto& seen : rows) titles.push_back(seen.text);
+  return titles;
+}
+
+/// The count on the diary's row of the burger menu.
+std::string DiaryCount(drive::Player& player) {
+  for (const auto& seen : player.Screen())
+    if (seen.path.find("/Diary/") != std::string::npos && seen.path.ends_with("/Count")) return seen.text;
+  return "";
+}
+
+TEST_F(MessagesJourney, TheDiaryListsTheNewsByCategoryAndReportsWhatWasReadAsItCloses) {
+  Launch({"diary b 2", "diary a 1", "diary c 1", "diary d 3 https://example.org/news"});
+  EXPECT_EQ(Calls("GetMobileNotifications"), 1u);
+  player().Tap("Burger");
+  player().WaitUntil("the count", [&] { return DiaryCount(player()) == "4"; });
+  player().Tap("Diary");
+  player().WaitUntil("the news", [&] { return News(player()).size() >= 3; });
+  player().RunFor(1s);
+  Stage("diary");
+  ExpectUsable();
+  EXPECT_EQ(Calls("GetMobileNotifications"), 1u);
+  EXPECT_THAT(News(player()), testing::IsSupersetOf({"News a", "News c", "News b"}));
+  EXPECT_EQ(News(player()).front(), "News a");
+
+  player().Tap("Category2");
+  player().WaitUntil("one category", [&] { return News(player()) == std::vector<std::string>{"News b"}; });
+  Stage("category");
+  player().Tap("Category0");
+  player().WaitUntil("all", [&] { return News(player()).size() >= 3; });
+
+  // Read without a link: the count falls, the diary stays.
+  player().Tap("News a");
+  player().Tap("News a");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("Diary/Header/Close"));
+  player().Tap("Category3");
+  player().WaitUntil("the offer", [&] { return News(player()) == std::vector<std::string>{"News d"}; });
+  EXPECT_EQ(Calls("MarkMobileNotificationsAsRead"), 0u);
+  // A link closes the diary and is followed; the reads go out once, in the order of the taps.
+  player().Tap("News d");
+  player().WaitGone("Diary/Header/Close");
+  const auto reads = driver->StandIn().Calls("MarkMobileNotificationsAsRead");
+  ASSERT_EQ(reads.size(), 1u);
+  std::vector<std::string> ids;
+  for (const Json& id : reads.front().body["notificationIds"].Items()) ids.push_back(id.ToText().value_or(""));
+  EXPECT_THAT(ids, ElementsAre("a", "d"));
+  EXPECT_TRUE(WasLogged("https://example.org/news"));
+  player().Tap("Burger");
+  player().WaitUntil("the count", [&] { return DiaryCount(player()) == "2"; });
+  TakeErrors();
+}
+
+TEST_F(MessagesJourney, AFailedDiaryLeavesNoSpinnerAndIsAskedForAgainInFrenchOnASmallScreen) {
+  // Unreadable as the lobby starts, and again as the diary opens.
+  Launch({"diary a 1", "garbage GetMobileNotifications 2"}, {.size = {800, 360}, .locale = "fr_FR"});
+  player().Tap("Burger");
+  player().Tap("Diary");
+  player().WaitUntil("the second answer", [&] { return Calls("GetMobileNotifications") == 2; });
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Diary/Header/Close"));
+  EXPECT_FALSE(Spinning());
+  const size_t asked = Calls("GetMobileNotifications");
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("Diary answer could not be read")));
+  player().Tap("Burger");
+  player().Tap("Diary");
+  player().WaitUntil("the news", [&] { return News(player()).size() == 1; });
+  EXPECT_GT(Calls("GetMobileNotifications"), asked);
+  player().RunFor(1s);
+  Stage("diary-fr-small");
+  ExpectUsable();
+  EXPECT_EQ(player().Read("Diary/Header/Title/Text"), "Actualités");
+  TakeErrors();
+}
+
 TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
   Start(drive::DriveOptions{});
   player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
   EXPECT_TRUE(player().Sees("TopMenu/Buttons/Burger"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift"));
+  player().Tap("Burger");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Diary"));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "app/lobby_parts.h"
+#include "game/connection/room_scripts.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/prompts/permissions.h"
+#include "net/handler_scripts.h"
+#include "net/messengers.h"
 #include "shop/chips/canvas_shop.h"
 #include "social/diary_screen.h"
 #include "social/friend_invitations.h"
+#include "social/game_invitations.h"
 #include "social/message_center.h"
 #include "social/send_gifts.h"
 #include "ui/icons.h"
@@ -12,6 +16,32 @@
 #include "users/profile_requests.h"
 
 namespace zedivi::app {
+
+namespace {
+
+/// The friends' invitations: the count on the top menu, the panel, and the seat that an accepted one takes.
+void AddGameInvitations(LobbyParts& parts) {
+  Node& row = *parts.top.menu->GetNode().Find("Buttons");
+  auto& invitations = social::InstallGameInvitations(*parts.host, row);
+  row.Find("GameInvites")->SetSiblingIndex(row.Find("Gift")->SiblingIndex());
+  auto& logic = *parts.logic;
+  logic.gameInvitationsReceived.Connect(invitations, &social::GameInvitationsController::ReceiveInvitationData);
+  invitations.invitationsAvailable.Connect(*parts.chooser.panel,
+                                           &lobby::CanvasGameModelPanelScript::OnGameInvitationsAvailable);
+  auto& join = net::AddFor<game::JoinPrivateGameRoomRequestActionScript>(*parts.network, net::LobbyMessenger());
+  invitations.joinPrivateRoom.Connect(join, [&join, &logic](int roomConfigId, const std::string& roomId) {
+    const auto& rooms = logic.RoomConfigs;
+    const auto room = std::ranges::find(rooms, roomConfigId, &protocol::GameRoomConfig5::RoomConfigId);
+    if (room != rooms.end()) logic.OnSetSeletectedRoomConfig(*room, 0);
+    join.SendRequest(roomId);
+  });
+  // The answer takes the player to the table itself.
+  auto& joined =
+      net::AddFor<game::JoinPrivateGameRoomOKMessageActionHandlerScript>(*parts.network, net::LobbyMessenger());
+  joined.GameServerConfigKnown.Connect(*parts.configureGameServer, &net::ConfigureGameServerScript::Configure);
+}
+
+}  // namespace
 
 void AddMessagesCenter(LobbyParts& parts) {
   auto& center = social::InstallMessagesCenter(*parts.host);
@@ -55,6 +85,7 @@ void AddMessagesCenter(LobbyParts& parts) {
   diary.updateNbUnreadNotification.Connect(*row.badge, &ui::BadgeScript::SetCount);
   diary.showSpinner.Connect(*parts.spinnerTopMost, &ui::SpinnerScript::ShowSpinner);
   diary.sendInsideLink.Connect(links, &lobby::DeeplinkManagerScript::CheckInGameLink);
+  AddGameInvitations(parts);
   requests.showProfile.Connect(requests, [&root](const std::string& uid) {
     root.Context().Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
   });

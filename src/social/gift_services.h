@@ -42,4 +42,10 @@ struct IDiaryService {
   virtual void SetDiaryAsRead(web::RequestCallback callback, const std::vector<std::string>& notificationIds) = 0;
 };
 
+/// Marks an invitation's mission completed; its answer is not read.
+struct IDismissGameInviteService {
+  virtual ~IDismissGameInviteService() = default;
+  virtual void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) = 0;
+};
+
 }  // namespace zedivi::social

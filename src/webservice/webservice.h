@@ -96,7 +96,7 @@ class Webservice final
           lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
           analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
           shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService,
-          social::IDiaryService> {
+          social::IDiaryService, social::IDismissGameInviteService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -149,7 +149,7 @@ class Webservice final
   Task<Result<lobby::GameOptions>> GetGameOptions(CancellationToken cancellationToken);
   Task<Result<lobby::GamePlayCountJson>> GetGamePlayCount(CancellationToken cancellationToken);
   void GetPendingGameResult(RequestCallback callback);
-  void DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType);
+  void DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) override;
   void UpdateAdminMessage(RequestCallback callback, int messageId);
 
   // Friends and profiles. A user id that is written bare and is not decimal gives an error, and nothing is sent.

@@ -598,6 +598,65 @@ TEST_F(MessagesJourney, AFailedDiaryLeavesNoSpinnerAndIsAskedForAgainInFrenchOnA
   TakeErrors();
 }
 
+/// The invitations' sentences in sight, from the top.
+std::vector<std::string> Invitations(drive::Player& player) {
+  std::vector<drive::SeenNode> rows;
+  for (const auto& seen : player.Screen())
+    if (seen.path.ends_with("/Invitation/Text")) rows.push_back(seen);
+  std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+  std::vector<std::string> texts;
+  for (const auto& seen : rows) texts.push_back(seen.text);
+  return texts;
+}
+
+TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheirPanel) {
+  // Two friends, a room already offered, and a room of a configuration that the lobby does not know.
+  Launch({"invite 1002 room-a 105", "invite 1003 room-b 205", "invite 1004 room-a 105", "invite 1005 room-c 999"});
+  player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
+  EXPECT_EQ(player().Read("GameInvites/Badge/Count"), "2");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("wrong game Type : 999")));
+  Stage("invitations-badge");
+  player().Tap("GameInvites");
+  player().WaitUntil("the rows", [&] {
+    return Invitations(player()).size() == 2 && !Invitations(player()).front().starts_with("Player");
+  });
+  player().RunFor(1s);
+  Stage("invitations");
+  ExpectUsable();
+  EXPECT_THAT(Invitations(player()),
+              ElementsAre("Hugo invites you to a game of Zedivi", "Léa invites you to a game of Coinche"));
+
+  // Dismissing asks first; "no" changes nothing.
+  player().Tap("Dismiss");
+  player().Tap("No");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("SetMissionCompleted"), 0u);
+  EXPECT_EQ(Invitations(player()).size(), 2u);
+  player().Tap("Dismiss");
+  player().Tap("Yes");
+  player().WaitUntil("one row", [&] { return Invitations(player()).size() == 1; });
+  const auto dismissed = driver->StandIn().Calls("SetMissionCompleted");
+  ASSERT_EQ(dismissed.size(), 1u);
+  EXPECT_EQ(dismissed.back().body["missionType"].ToInt(), 1);
+  const std::string left = Invitations(player()).front();
+  const std::string room = left.starts_with("Hugo") ? "room-a" : "room-b";
+
+  // The friend's room has gone: the server refuses the seat, and the lobby stays usable.
+  player().Tap("Join");
+  player().Wait("Table unavailable");
+  Stage("invitation-refused");
+  EXPECT_EQ(Calls("SetMissionCompleted"), 2u);
+  const auto joins = driver->StandIn().Calls("JoinPrivateGameRoomRequest");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins.back().body["RoomId"].ToText(), room);
+  EXPECT_FALSE(Spinning());
+  player().Tap("OK");
+  player().WaitGone("GameInvitations/Header/Close");
+  EXPECT_FALSE(player().Sees("GameInvites"));
+  player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  TakeErrors();
+}
+
 TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
   Start(drive::DriveOptions{});
   player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });

@@ -20,14 +20,18 @@ namespace zedivi::app {
 namespace {
 
 /// The friends' invitations: the count on the top menu, the panel, and the seat that an accepted one takes.
-void AddGameInvitations(LobbyParts& parts) {
+void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) {
   Node& row = *parts.top.menu->GetNode().Find("Buttons");
   auto& invitations = social::InstallGameInvitations(*parts.host, row);
   row.Find("GameInvites")->SetSiblingIndex(row.Find("Gift")->SiblingIndex());
+  links.showGameInvitations.Connect(invitations, &social::GameInvitationsController::Open);
   auto& logic = *parts.logic;
   logic.gameInvitationsReceived.Connect(invitations, &social::GameInvitationsController::ReceiveInvitationData);
-  invitations.invitationsAvailable.Connect(*parts.chooser.panel,
-                                           &lobby::CanvasGameModelPanelScript::OnGameInvitationsAvailable);
+  // The choice of game tells of them while it is shown; it is told again at each new count.
+  auto& chooser = *parts.chooser.panel;
+  invitations.invitationsAvailable.Connect(chooser, [&chooser](int count) {
+    if (chooser.GameModeAnimator->IsActiveAndEnabled()) chooser.OnGameInvitationsAvailable(count);
+  });
   auto& join = net::AddFor<game::JoinPrivateGameRoomRequestActionScript>(*parts.network, net::LobbyMessenger());
   invitations.joinPrivateRoom.Connect(join, [&join, &logic](int roomConfigId, const std::string& roomId) {
     const auto& rooms = logic.RoomConfigs;
@@ -85,7 +89,7 @@ void AddMessagesCenter(LobbyParts& parts) {
   diary.updateNbUnreadNotification.Connect(*row.badge, &ui::BadgeScript::SetCount);
   diary.showSpinner.Connect(*parts.spinnerTopMost, &ui::SpinnerScript::ShowSpinner);
   diary.sendInsideLink.Connect(links, &lobby::DeeplinkManagerScript::CheckInGameLink);
-  AddGameInvitations(parts);
+  AddGameInvitations(parts, links);
   requests.showProfile.Connect(requests, [&root](const std::string& uid) {
     root.Context().Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
   });

@@ -91,6 +91,10 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   void DismissInvitation(const GameInvitationData& data);
   void RefreshInvitations();
   void RequestClose();
+  /// Nothing to show, nothing opens.
+  void Open() {
+    if (!pending_.empty()) exposer_->root->SetActive(true);
+  }
   const std::vector<GameInvitationData>& Pending() const { return pending_; }
 
   /// The room configuration to select, then the room to join.

@@ -626,6 +626,13 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   EXPECT_THAT(Invitations(player()),
               ElementsAre("Hugo invites you to a game of Zedivi", "Léa invites you to a game of Coinche"));
 
+  // The back key closes the panel; the link opens it again.
+  player().Back();
+  player().WaitGone("GameInvitations/Header/Close");
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/game-invites");
+  player().Wait("GameInvitations/Header/Close");
+  player().WaitUntil("the rows", [&] { return Invitations(player()).size() == 2; });
+
   // Dismissing asks first; "no" changes nothing.
   player().Tap("Dismiss");
   player().Tap("No");

@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "clubs/clubs_installer.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "table/clubs/table_coat_of_arms.h"
 
@@ -103,9 +104,11 @@ void BuildGameScene(Node& root) {
                         .spinner = ui::BuildSpinner(root, "Spinner")};
   table::BuildDeclarations(scene.view);
   // The players' clubs, in online games.
-  clubs::InstallCoatOfArm(root.Context());
-  table::InstallPlayerPanelCoatOfArm(root.Context());
-  table::InstallInGameBackground(root.Context(), "table/print_fr", "table/print_en", "table/print_empty");
+  clubs::CoatOfArmInstallerSO::InstallBindings(root.Context());
+  clubs::InGameClubsInstallerSO::InstallBindings(root.Context());
+  table::PlayerPanelCoatOfArmInstaller::InstallBindings(root.Context());
+  table::InGameBackgroundInstaller{"table/print_fr", "table/print_en", "table/print_empty"}.InstallBindings(
+      root.Context());
   shell::InstallTableTutorial(root);
   scene.spinner.ShowSpinner(true);
 

@@ -2,6 +2,7 @@
 #include "clubs/chat/chat_streams.h"
 #include "clubs/clubs_installer.h"
 #include "clubs/clubs_screen.h"
+#include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/launch/launch.h"
 #include "foundation/streams/bindings.h"
@@ -50,9 +51,12 @@ void AddClubs(LobbyParts& parts) {
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
-  clubs::InstallClubs(context);
-  clubs::InstallUserMessages(context);
-  clubs::InstallClubsMembers(context);
+  // The coats of arms, before the clubs that show them.
+  clubs::CoatOfArmInstallerSO::InstallBindings(context);
+  clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
+  clubs::ClubsInstallerSO::InstallBindings(context);
+  clubs::UserMessageInstaller::InstallBindings(context);
+  clubs::ClubsMembersInstallerSO::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);
 
   using lobby::kHideSpinnerSource;

@@ -3,6 +3,7 @@
 #include "app/lobby_parts.h"
 #include "clubs/chat/chat_streams.h"
 #include "clubs/club_chat/unread_counts.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/discovery/request_counts.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
@@ -119,6 +120,8 @@ void AddProfile(LobbyParts& parts) {
 
   auto& links = context.Resolve<DeeplinkManagerScript>();
   links.showProfile.Connect(links, show);
+  links.showCustomAvatar.Connect(
+      links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
 }
 
 // What the club chat and the clubs' discovery will give: no text to send, and nothing waiting.

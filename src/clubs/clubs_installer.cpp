@@ -11,7 +11,7 @@
 
 namespace zedivi::clubs {
 
-void InstallClubs(Container& container) {
+void ClubsInstallerSO::InstallBindings(Container& container) {
   BindStream<CanEditClubStream>(container);
   BindStream<MyClubMyRoleStream>(container);
   BindStream<WantToOpenMembersStream>(container);
@@ -81,22 +81,22 @@ void InstallClubs(Container& container) {
   BindController<ClubsConfigurationController>(container);
 }
 
-void InstallUserMessages(Container& container) {
-  BindController<ConsumeNoticeStream<chat::ClubJoinRequestAccepted>>(container);
-  BindController<ConsumeNoticeStream<chat::ClubDisbandedByAdmin>>(container);
-  BindController<ConsumeNoticeStream<chat::ClubDisbanded>>(container);
-  BindController<ConsumeNoticeStream<chat::UserKickedFromClubByAdmin>>(container);
-  BindController<ConsumeNoticeStream<chat::UserKickedFromClubByLicenceUpdate>>(container);
-  BindController<ConsumeNoticeStream<chat::UserKickedFromClub>>(container);
+void UserMessageInstaller::InstallBindings(Container& container) {
+  BindController<ConsumeClubJoinRequestAcceptedStream>(container);
+  BindController<ConsumeClubDisbandedByAdminStream>(container);
+  BindController<ConsumeClubDisbandedStream>(container);
+  BindController<ConsumeUserKickedFromClubByAdminStream>(container);
+  BindController<ConsumeUserKickedFromClubByLicenceStream>(container);
+  BindController<ConsumeUserKickedFromClubStream>(container);
   BindStream<DiscardUserMessageToSendStream>(container);
   BindStream<NoMoreInClubNotificationStream>(container);
   BindStream<ShouldPresentNoMoreInClubStream>(container);
-  BindController<PresentedNoticeStream<chat::ClubJoinRequestAccepted>>(container);
-  BindController<PresentedNoticeStream<chat::ClubDisbandedByAdmin>>(container);
-  BindController<PresentedNoticeStream<chat::ClubDisbanded>>(container);
-  BindController<PresentedNoticeStream<chat::UserKickedFromClubByAdmin>>(container);
-  BindController<PresentedNoticeStream<chat::UserKickedFromClubByLicenceUpdate>>(container);
-  BindController<PresentedNoticeStream<chat::UserKickedFromClub>>(container);
+  BindController<PresentedToUserClubJoinRequestAcceptedStream>(container);
+  BindController<PresentedToUserClubDisbandedByAdminStream>(container);
+  BindController<PresentedToUserClubDisbandedStream>(container);
+  BindController<PresentedToUserUserKickedFromClubByAdminStream>(container);
+  BindController<PresentedToUserUserKickedFromClubByLicenceUpdateStream>(container);
+  BindController<PresentedToUserUserKickedFromClubStream>(container);
   // The presentation is decided at each arrival before the notice may be consumed, in the order of the kinds above.
   BindController<NoticeGateController<chat::ClubJoinRequestAccepted>>(container);
   BindController<NoticeGateController<chat::ClubDisbandedByAdmin>>(container);
@@ -110,18 +110,18 @@ void InstallUserMessages(Container& container) {
   BindStream<OnlineGroupMembersSetStream>(container);
   BindStream<MyClubLicenceCountStream>(container);
 
-  BindController<NoticePopupController<chat::ClubJoinRequestAccepted>>(container);
-  BindController<NoticePopupController<chat::ClubDisbandedByAdmin>>(container);
-  BindController<NoticePopupController<chat::ClubDisbanded>>(container);
-  BindController<NoticePopupController<chat::UserKickedFromClub>>(container);
-  BindController<NoticePopupController<chat::UserKickedFromClubByAdmin>>(container);
-  BindController<NoticePopupController<chat::UserKickedFromClubByLicenceUpdate>>(container);
+  BindController<ClubJoinRequestAcceptedPopupController>(container);
+  BindController<UserClubDisbandedByAdminPopupController>(container);
+  BindController<UserClubDisbandedPopupController>(container);
+  BindController<UserKickedFromClubPopupController>(container);
+  BindController<UserKickedFromClubByAdminPopupController>(container);
+  BindController<UserKickedFromClubByLicenceUpdatePopupController>(container);
   BindController<ClubAcknowledgeNewStatusController>(container);
   BindController<OnlineMembersCountTextController>(container);
   BindStream<ClientGetPrefencesStream>(container);
 }
 
-void InstallClubsMembers(Container& container) {
+void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsMembersDicoStream>(container);
   BindStream<ClubsMembersRoleUpdatedStream>(container);
   BindStream<ClubsMembersRequestStream>(container);
@@ -150,6 +150,8 @@ void InstallClubsMembers(Container& container) {
   BindController<ToLicencePackShopButtonTextController>(container);
 }
 
-void InstallInGameClubs(Container& container) { BindStream<InGameFakeWantToGoToClubFromAgenda>(container); }
+void InGameClubsInstallerSO::InstallBindings(Container& container) {
+  BindStream<InGameFakeWantToGoToClubFromAgenda>(container);
+}
 
 }  // namespace zedivi::clubs

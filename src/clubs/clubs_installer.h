@@ -7,12 +7,20 @@
 namespace zedivi::clubs {
 
 /// The clubs screen, its configuration and unlocking, the ways in, and the player's club.
-void InstallClubs(Container& container);
+struct ClubsInstallerSO {
+  static void InstallBindings(Container& container);
+};
 /// The notices of the player's membership, who is online, and the licence count.
-void InstallUserMessages(Container& container);
+struct UserMessageInstaller {
+  static void InstallBindings(Container& container);
+};
 /// The members section: the list, the member menu and the actions.
-void InstallClubsMembers(Container& container);
+struct ClubsMembersInstallerSO {
+  static void InstallBindings(Container& container);
+};
 /// At the table, links to the clubs are ignored.
-void InstallInGameClubs(Container& container);
+struct InGameClubsInstallerSO {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs

@@ -186,7 +186,6 @@ Node& BuildLaunch(ScreenHost& host) {
   auto& script = root.Add<CanvasClubLaunchScript>();
   context.BindInstance(script);
   Node& panel = DialogPanel(root, 620);
-  panel.SetName("Panel");
   Icon(panel, icons::kClub, Centered({72, 72}), theme::kGold);
   script.title = Paragraph(panel, "Title", "", theme::kTitle);
   script.description = Paragraph(panel, "Description", "", theme::kBody);

@@ -89,9 +89,9 @@ class Webservice final
           clubs::IValidateJoinClubRequestService, clubs::IValidateTopPresentation,
           clubs::ISendRecruitUserRequestService, clubs::IValidateRecruitUserRequestService,
           clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
-          profile::IProfileStatsService, profile::IReportAbuseService, users::IAchievementService,
-          lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService,
-          ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
+          profile::IProfileStatsService, profile::IReportAbuseService, profile::IUsersLeagueService,
+          users::IAchievementService, lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService,
+          ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
           ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
           lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
           analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
@@ -216,7 +216,7 @@ class Webservice final
   void GetLeagueSeasonResult(RequestCallback callback);
   /// One try only.
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
-                                                              CancellationToken cancellationToken);
+                                                              CancellationToken cancellationToken) override;
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
                                                                     CancellationToken cancellationToken) override;
   Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken);

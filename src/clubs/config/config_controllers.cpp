@@ -1,5 +1,7 @@
 #include "clubs/config/config_controllers.h"
 
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
+
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 
@@ -23,6 +25,7 @@ Task<> ClubsUpdateConfigController::Fetch(CancellationToken token) {
     co_return;
   }
   setter_->SetClubsConfig(config);
+  if (config.CoatOfArmsVersion) coatOfArmAssetsVersionSetter_->SetCoatOfArmAssetsVersion(*config.CoatOfArmsVersion);
 }
 
 void ClubsConfigurationController::InitializeController() {

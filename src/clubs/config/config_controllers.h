@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clubs/club_services.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -9,6 +10,8 @@
 // Fetching the clubs configuration and unlocking the clubs, with the streams that hand each setting on.
 
 namespace zedivi::clubs {
+
+struct ICoatOfArmAssetsVersionSetter;
 
 /// The end of the sign-in, as the clubs hear of it.
 struct IClubsSignInOverStream : virtual IObservable<Unit> {};
@@ -37,6 +40,7 @@ class ClubsUpdateConfigController final : public AbstractController,
   Inject<IClubsWantToUpdateConfigStream> wishes_;
   Inject<IClubsConfigUpdater> updater_;
   Inject<IClubsConfigSetter> setter_;
+  Inject<ICoatOfArmAssetsVersionSetter> coatOfArmAssetsVersionSetter_;
 };
 
 /// One setting of each configuration, shared while subscribed.

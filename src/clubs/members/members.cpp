@@ -196,11 +196,15 @@ Observable<std::vector<ClubMemberUpdate>> ClubsMembersRoleUpdatedStream::Describ
       left_->Map([one](const chat::MemberLeft& m) { return one(m.ClubId, m.MemberId, Role::NotAMember); }),
       joined_->Map([one](const chat::MemberJoined& m) { return one(m.ClubId, m.MemberId, Role::Member); }),
       transferredByAdmin_->Map(transfer), transferred_->Map(transfer));
-  return updates.Buffer(rx::Interval(Seconds(1)))
-      .Map([](const std::vector<Updates>& lists) {
-        Updates all;
-        for (const Updates& list : lists) all.insert(all.end(), list.begin(), list.end());
-        return all;
+  // The changes of a second go together, from the first of them: a burst re-sorts the list once, and a club at rest
+  // runs no timer.
+  auto batch = std::make_shared<Updates>();
+  return updates
+      .FlatMap([batch](const Updates& more) {
+        const bool first = batch->empty();
+        batch->insert(batch->end(), more.begin(), more.end());
+        if (!first) return rx::Empty<Updates>();
+        return rx::Timer(Seconds(1)).Map([batch](int64_t) { return std::exchange(*batch, {}); });
       })
       .Filter([](const Updates& all) { return !all.empty(); })
       .Share();
@@ -286,18 +290,18 @@ Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
   const Observable<Unit> gated =
       members.BecameEnabled().First().FlatMap([closes](Unit) { return closes; }).Merge(members.BecameEnabled());
   const Observable<ClubMember> folded =
-      gated.Map([](Unit) { return ClubMember{}; })
+      gated.Map([](Unit) { return EmptyClubMember; })
           .Merge(taps_->Map([](const MemberMenuStruct& tap) { return tap.Member; }))
-          .Scan(ClubMember{}, [](const ClubMember& shown, const ClubMember& incoming) {
-            if (incoming.Uid == shown.Uid) return ClubMember{};
+          .Scan(EmptyClubMember, [](const ClubMember& shown, const ClubMember& incoming) {
+            if (incoming.Uid == shown.Uid) return EmptyClubMember;
             return incoming;
           });
   return folded
       .CombineLatest(*viewer_,
                      [](const ClubMember& menu, const ClubMember& viewer) {
                        if (menu.Uid == viewer.Uid) return menu;
-                       if (viewer.Role == Role::Assistant) return menu.Role == Role::Member ? menu : ClubMember{};
-                       if (viewer.Role == Role::Member || viewer.Role == Role::NotAMember) return ClubMember{};
+                       if (viewer.Role == Role::Assistant) return menu.Role == Role::Member ? menu : EmptyClubMember;
+                       if (viewer.Role == Role::Member || viewer.Role == Role::NotAMember) return EmptyClubMember;
                        return menu;
                      })
       .Map([](const ClubMember& shown) { return shown.Uid; })

@@ -204,6 +204,11 @@ class ClubsMembersRequestMemberMenuStream final
 
 class ClubsMembersMemberMenuIsActiveStream final
     : public AbstractHotStream<bool, IClubsMembersMemberMenuIsActiveStream> {
+ public:
+  /// No member: the menu is closed.
+  static inline const ClubMember EmptyClubMember{};
+
+ private:
   Observable<bool> Describe() override;
   Inject<IClubsMembersRequestMemberMenuStream> taps_;
   Inject<IClubsMembersCurrentUserStream> viewer_;

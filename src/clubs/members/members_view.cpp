@@ -78,6 +78,7 @@ void BuildMenu(Node& members, Container& context) {
   Node& menu = Plate(holder, "Menu", theme::kPopupShape, TopBand(0)).GetNode();
   menu.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .padding = {12, 12, 12, 12}, .stretch = true});
   menu.Add<SizeToContent>(ContentFit::Height);
+  menu.SetActive(false);
   struct Action {
     const char* id;
     const char* name;

@@ -116,6 +116,26 @@ class NoticePopupController final : public AbstractController {
   Inject<ui::IPopupManager> popups_;
 };
 
+using ConsumeUserKickedFromClubStream = ConsumeNoticeStream<chat::UserKickedFromClub>;
+using ConsumeUserKickedFromClubByAdminStream = ConsumeNoticeStream<chat::UserKickedFromClubByAdmin>;
+using ConsumeUserKickedFromClubByLicenceStream = ConsumeNoticeStream<chat::UserKickedFromClubByLicenceUpdate>;
+using ConsumeClubDisbandedStream = ConsumeNoticeStream<chat::ClubDisbanded>;
+using ConsumeClubDisbandedByAdminStream = ConsumeNoticeStream<chat::ClubDisbandedByAdmin>;
+using ConsumeClubJoinRequestAcceptedStream = ConsumeNoticeStream<chat::ClubJoinRequestAccepted>;
+using PresentedToUserUserKickedFromClubStream = PresentedNoticeStream<chat::UserKickedFromClub>;
+using PresentedToUserUserKickedFromClubByAdminStream = PresentedNoticeStream<chat::UserKickedFromClubByAdmin>;
+using PresentedToUserUserKickedFromClubByLicenceUpdateStream =
+    PresentedNoticeStream<chat::UserKickedFromClubByLicenceUpdate>;
+using PresentedToUserClubDisbandedStream = PresentedNoticeStream<chat::ClubDisbanded>;
+using PresentedToUserClubDisbandedByAdminStream = PresentedNoticeStream<chat::ClubDisbandedByAdmin>;
+using PresentedToUserClubJoinRequestAcceptedStream = PresentedNoticeStream<chat::ClubJoinRequestAccepted>;
+using UserKickedFromClubPopupController = NoticePopupController<chat::UserKickedFromClub>;
+using UserKickedFromClubByAdminPopupController = NoticePopupController<chat::UserKickedFromClubByAdmin>;
+using UserKickedFromClubByLicenceUpdatePopupController = NoticePopupController<chat::UserKickedFromClubByLicenceUpdate>;
+using UserClubDisbandedPopupController = NoticePopupController<chat::ClubDisbanded>;
+using UserClubDisbandedByAdminPopupController = NoticePopupController<chat::ClubDisbandedByAdmin>;
+using ClubJoinRequestAcceptedPopupController = NoticePopupController<chat::ClubJoinRequestAccepted>;
+
 class ClubAcknowledgeNewStatusController final : public AbstractController {
   void InitializeController() override;
   Inject<IPresentedToUserUserKickedFromClubStream> kicked_;

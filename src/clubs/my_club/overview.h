@@ -119,7 +119,7 @@ class MyClubOverviewBoosterShortestTimeLeftStream final
   Inject<IMyClubOverviewActiveBoostersStream> active_;
 };
 
-inline constexpr char kBoosterMultiplierLabel[] = "Clubs/MyClub/BoosterMultiplier";
+inline constexpr char kBoosterMultiplierLabel[] = "Clubs/MyClub/CumulativeBoosterMultiplier";
 
 /// The multiplier's label, shown while a booster runs.
 class BoosterCumulativeMultiplierVisibilityController final : public AbstractController {
@@ -164,7 +164,7 @@ class OnlineGroupMembersCountStream final : public AbstractBasicStream<int, IOnl
   Inject<IOnlineGroupMembersSetStream> members_;
 };
 
-inline constexpr char kOnlineMembersCount[] = "Clubs/MyClub/OnlineCount";
+inline constexpr char kOnlineMembersCount[] = "Clubs/MyClub/OnlineGroupMembersCount";
 
 class OnlineMembersCountTextController final : public AbstractController {
   void InitializeController() override;

@@ -268,6 +268,12 @@ void ClubWorld::Place(int uid, int64_t clubId, Role role) {
   }
   ClubEntry* club = clubId > 0 ? Find(clubId) : nullptr;
   if (!club) return;
+  // A club has one president: a new one makes the former a deputy.
+  if (role == Role::President) {
+    for (ClubMemberEntry& member : club->members) {
+      if (member.role == Role::President) member.role = Role::Assistant;
+    }
+  }
   const Account* account = world_.Find(uid);
   const int64_t now = kEpoch + static_cast<int64_t>(standIn_.Now().count());
   club->members.push_back({uid, role, account ? 100 * account->wins : 0, static_cast<int>(now)});
@@ -324,18 +330,26 @@ void InstallClubsArea(StandIn& standIn) {
 
   standIn.OnCommand(
       "club",
-      "club join ID president|assistant|member | leave | config KEY VALUE | booster UID PERCENT SECONDS "
+      "club newcomers ID president|assistant|member | join ID president|assistant|member | leave | config KEY VALUE | "
+      "booster UID PERCENT SECONDS "
       "collective|personal | licences N | member UID president|assistant|member | show",
       [&clubs, &world, &standIn](const Words& words) {
         const std::string what = words.at(0);
         Account& me = world.Me();
         if (what == "config") return Edit(clubs.config, std::span(words).subspan(1));
+        if (what == "newcomers") {
+          clubs.newcomersClub = NumberAt(words, 1);
+          clubs.newcomersRole = RoleAt(words, 2);
+          return Json::Object();
+        }
         if (what == "join") {
           clubs.Place(me.id, NumberAt(words, 1), RoleAt(words, 2));
         } else if (what == "leave") {
           clubs.Place(me.id, 0);
         } else {
+          // Before anyone signs in, the club that newcomers join.
           ClubEntry* club = clubs.ClubOf(me.id);
+          if (!club && me.id == 0) club = clubs.Find(clubs.newcomersClub);
           if (!club && what != "show") throw std::invalid_argument("The player is in no club");
           if (what == "booster") {
             const auto type = ChoiceAt<clubs::Booster>(
@@ -346,11 +360,7 @@ void InstallClubsArea(StandIn& standIn) {
             club->licences = NumberAt(words, 1);
           } else if (what == "member") {
             const int uid = NumberAt(words, 1);
-            if (ClubMemberEntry* member = club->Find(uid)) {
-              member->role = RoleAt(words, 2);
-            } else {
-              clubs.Place(uid, club->id, RoleAt(words, 2));
-            }
+            clubs.Place(uid, club->id, RoleAt(words, 2));
           } else if (what != "show") {
             throw std::invalid_argument("Unknown club command " + what);
           }

@@ -1,0 +1,306 @@
+#include <algorithm>
+
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+
+namespace zedivi {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kClose[] = "Clubs/TopMenu/Header/CloseButton";
+constexpr char kEntry[] = "Online/Clubs";
+constexpr char kScheme[] = "com.tavelogames.zedivi://";
+
+class ClubsJourney : public Journey {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    player().RunFor(1s);
+  }
+  void OpenFromMenu() {
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap(kEntry);
+  }
+  void Opened(const std::string& stage) {
+    player().Wait(kClose);
+    player().RunFor(1s);
+    Stage(stage);
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  /// The chat frames, both ways, in their order: "received 1" is the client's, "sent -1" the server's.
+  std::vector<std::string> ChatFrames() {
+    std::vector<std::string> frames;
+    for (const auto& call : driver->StandIn().Calls()) {
+      if (call.path.starts_with("chat/")) frames.push_back(call.path.substr(5));
+    }
+    return frames;
+  }
+  /// The texts of one label of the member rows in sight, from the top.
+  std::vector<std::string> Rows(const std::string& label) {
+    std::vector<drive::SeenNode> rows;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("Members/Area/") != std::string::npos && seen.path.ends_with("/Member/" + label))
+        rows.push_back(seen);
+    }
+    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& seen : rows) texts.push_back(seen.text);
+    return texts;
+  }
+  /// Taps the menu button of a row in sight, counted from the top.
+  void TapRowMenu(size_t row) {
+    std::vector<drive::SeenNode> buttons;
+    player().WaitUntil("the rows' menu buttons", [&] {
+      buttons.clear();
+      for (const auto& seen : player().Screen()) {
+        if (seen.tap && seen.path.ends_with("/Member/MenuButton")) buttons.push_back(seen);
+      }
+      return buttons.size() > row;
+    });
+    std::ranges::sort(buttons, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    player().Tap(buttons[row].node);
+    player().RunFor(500ms);
+  }
+  /// The menu buttons shown.
+  std::vector<std::string> MenuButtons() {
+    std::vector<std::string> names;
+    for (const char* name :
+         {"Disband", "TransferPresidency", "MakeDeputy", "DemoteDeputy", "KickFromClub", "QuitClub"}) {
+      if (player().Sees(std::string("MemberMenu/Menu/") + name)) names.emplace_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(ClubsJourney, AMemberSignsInToTheChatAndOpensTheClubOnIt) {
+  Launch();
+  EXPECT_EQ(Calls("GetClubConfig"), 1u);
+  EXPECT_EQ(Calls("GetMyClubOverview"), 1u);
+  const std::vector<std::string> frames = ChatFrames();
+  ASSERT_GE(frames.size(), 10u);
+  EXPECT_THAT(std::vector(frames.begin(), frames.begin() + 10),
+              ElementsAre("received 1", "sent -1", "received 2", "sent -2", "received 4", "sent -6", "received 9",
+                          "sent -14", "received 7", "sent -10"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  OpenFromMenu();
+  Opened("chat");
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As");
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopScore"), "12,345 points");
+  EXPECT_EQ(player().Read("Header/Online/OnlineCount"), "1");
+  EXPECT_FALSE(player().Sees("Clubs/Sections/MyClub/Members/Area"));
+
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  Stage("members");
+  // The members, by score; the player has played no game yet.
+  EXPECT_THAT(Rows("Name"), testing::Contains("Camille"));
+  const auto roles = Rows("Role/RoleName");
+  EXPECT_TRUE(std::ranges::find(roles, "President") != roles.end());
+
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  // It opens again where it was left.
+  OpenFromMenu();
+  Opened("again");
+  player().Wait("Members/Area/Members/List");
+  player().Back();
+  player().WaitGone(kClose);
+}
+
+TEST_F(ClubsJourney, APresidentPromotesAMemberAndTheRowFollowsTheClubsMessage) {
+  Launch({"club newcomers 42 president"}, {.locale = "fr_FR"});
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  // The best score first: Léa (1003) is a member.
+  ASSERT_FALSE(Rows("Name").empty());
+  EXPECT_EQ(Rows("Name")[0], "Léa");
+  TapRowMenu(0);
+  player().RunFor(1s);
+  Stage("menu");
+  EXPECT_THAT(MenuButtons(), ElementsAre("TransferPresidency", "MakeDeputy", "KickFromClub"));
+
+  player().Tap("MemberMenu/Menu/MakeDeputy");
+  player().Wait("Nommer Léa adjoint ?");
+  Stage("question");
+  player().Tap("Oui");
+  player().Wait("Léa est désormais adjoint.");
+  EXPECT_EQ(Calls("UpdateUserRole"), 1u);
+  EXPECT_EQ(driver->StandIn().Calls("UpdateUserRole")[0].body["targetRole"].ToInt(), 2);
+  Stage("answer");
+  player().RunFor(2s);
+  EXPECT_EQ(Rows("Role/RoleName")[0], "Adjoint");
+}
+
+TEST_F(ClubsJourney, EachKickNamesItsOwnMemberEvenWhenAnotherWasAskedMeanwhile) {
+  Launch({"club newcomers 42 president", "stall KickUserFromClub 1 3"});
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  const std::vector<std::string> names = Rows("Name");
+  ASSERT_GE(names.size(), 3u);
+  TapRowMenu(0);
+  player().Tap("MemberMenu/Menu/KickFromClub");
+  player().Tap("Yes");
+  // While that answer waits, a second kick is asked and answered first.
+  TapRowMenu(1);
+  player().Tap("MemberMenu/Menu/KickFromClub");
+  player().Tap("Yes");
+  player().Wait(names[1] + " is no longer in the club.");
+  Stage("second");
+  player().Tap("Ok");
+  player().Wait(names[0] + " is no longer in the club.");
+  EXPECT_EQ(Calls("KickUserFromClub"), 2u);
+}
+
+TEST_F(ClubsJourney, AMemberLeavesTheClubAndLandsOnTheSearch) {
+  Launch();
+  OpenFromMenu();
+  Opened("opened");
+  EXPECT_EQ(player().Read("Header/Online/OnlineCount"), "1");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("LicencePack/BuyButtonText"), "10 licences");
+  // The player has played no game: the own row is the last, and its menu has only the way out.
+  player().Drag({640, 650}, {640, 150});
+  player().RunFor(1s);
+  const std::vector<std::string> names = Rows("Name");
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.back(), "Guest 5001");
+  TapRowMenu(names.size() - 1);
+  EXPECT_THAT(MenuButtons(), ElementsAre("QuitClub"));
+  Stage("own row");
+  player().Tap("MemberMenu/Menu/QuitClub");
+  player().Tap("Yes");
+  player().Wait("You have left the club.");
+  Stage("left");
+  player().Tap("Ok");
+  player().Wait("Clubs/TopMenu/Header/NoClub");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("QuitClub"), 1u);
+  EXPECT_EQ(Calls("GetMyClubOverview"), 2u);
+  EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/MembersButton"));
+}
+
+TEST_F(ClubsJourney, LockedClubsShowTheLaunchPanelUntilTheyAreUnlocked) {
+  Launch({"club config dcp true", "club config pc 3", "club config gc 10"});
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Burger/Badge/Count"), "1");
+  OpenFromMenu();
+  player().Wait("ClubsLaunch/Panel/Progress/Count");
+  player().RunFor(1s);
+  Stage("locked");
+  EXPECT_EQ(player().Read("ClubsLaunch/Panel/Progress/Count"), "3/10");
+  EXPECT_FALSE(player().Sees("ClubsLaunch/Panel/Unlock"));
+  player().Tap("ClubsLaunch/Panel/Close");
+  player().WaitGone("ClubsLaunch/Panel");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kClose));
+  EXPECT_EQ(Calls("ValidateClubPresentation"), 0u);
+}
+
+TEST_F(ClubsJourney, EnoughGamesUnlockTheClubsAndTheScreenOpensOnce) {
+  Launch({"club config dcp true", "club config pc 12", "club config gc 10"});
+  OpenFromMenu();
+  player().Wait("ClubsLaunch/Panel/Unlock");
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("ClubsLaunch/Panel/Progress/Count"), "10/10");
+  EXPECT_FALSE(player().Sees("ClubsLaunch/Panel/Close"));
+  Stage("enough");
+  player().Tap("ClubsLaunch/Panel/Unlock");
+  Opened("unlocked");
+  EXPECT_EQ(Calls("ValidateClubPresentation"), 1u);
+  EXPECT_FALSE(player().Sees("ClubsLaunch/Panel"));
+  EXPECT_FALSE(player().Sees("TopMenu/Buttons/Burger/Badge"));
+}
+
+TEST_F(ClubsJourney, APlayerWithoutAClubNeverSubscribesAndSeesTheNoClubPanel) {
+  Launch({"club newcomers 0 member"});
+  const std::vector<std::string> frames = ChatFrames();
+  EXPECT_TRUE(std::ranges::find(frames, "received 4") != frames.end());
+  for (const char* never : {"received 2", "received 3", "received 7"}) {
+    EXPECT_TRUE(std::ranges::find(frames, never) == frames.end()) << never;
+  }
+  OpenFromMenu();
+  Opened("no club");
+  EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/NoClub"));
+  EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/ChatButton"));
+  EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/MembersButton"));
+}
+
+TEST_F(ClubsJourney, AKickWhileTheScreenIsClosedIsShownAtTheNextOpening) {
+  Launch();
+  const size_t overviews = Calls("GetMyClubOverview");
+  Do("standin club leave");
+  Do(R"(standin chat user user_kicked_from_club {"userId":5001,"clubId":42,"kickerId":1001,"customMessage":""})");
+  player().RunFor(1s);
+  // The club is left at once, but the notice waits for the screen.
+  EXPECT_EQ(Calls("GetMyClubOverview"), overviews + 1);
+  EXPECT_FALSE(player().Sees("Excluded from the club"));
+  EXPECT_EQ(Calls("AcknowledgeNewStatus"), 0u);
+  const auto discards = [&] {
+    const auto frames = ChatFrames();
+    return std::ranges::count(frames, "received 6");
+  };
+  EXPECT_EQ(discards(), 0);
+
+  OpenFromMenu();
+  player().Wait("Excluded from the club");
+  Stage("kicked");
+  EXPECT_EQ(Calls("AcknowledgeNewStatus"), 1u);
+  player().RunFor(1s);
+  EXPECT_EQ(discards(), 1);
+  EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/NoClub"));
+}
+
+TEST_F(ClubsJourney, TheClubLinkOpensTheScreenAndTheBoostersAddUpUntilTheyEnd) {
+  Launch({"club booster 1001 10 60 collective", "club booster 1002 20 600 collective",
+          "club booster 1003 50 600 personal"});
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/club");
+  Opened("boosters");
+  // Another member's own booster is not the player's.
+  EXPECT_EQ(player().Read("Header/BoosterMultiplier"), "Points ×1.3");
+  player().RunFor(61s);
+  EXPECT_EQ(player().Read("Header/BoosterMultiplier"), "Points ×1.2");
+  EXPECT_EQ(Calls("GetMyClubOverview"), 1u);
+}
+
+TEST_F(ClubsJourney, AnOverviewBeforeTheConfigurationStillFetchesTheMembers) {
+  // The overview comes first: the fetch it asks for waits for the cool-down that the configuration brings.
+  Launch({"stall GetClubConfig 1 8"});
+  player().RunFor(10s);
+  EXPECT_EQ(Calls("GetMyClubMembers"), 1u);
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  EXPECT_FALSE(Rows("Name").empty());
+}
+
+TEST_F(ClubsJourney, AFailedFetchHidesTheSpinnerItShowed) {
+  Launch({"fail GetClubConfig always"});
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  // The entry does nothing without a configuration.
+  OpenFromMenu();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kClose));
+  EXPECT_FALSE(player().Sees("ClubsLaunch/Panel"));
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -33,16 +33,20 @@ void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) 
     if (chooser.GameModeAnimator->IsActiveAndEnabled()) chooser.OnGameInvitationsAvailable(count);
   });
   auto& join = net::AddFor<game::JoinPrivateGameRoomRequestActionScript>(*parts.network, net::LobbyMessenger());
-  invitations.joinPrivateRoom.Connect(join, [&join, &logic](int roomConfigId, const std::string& roomId) {
+  // The answer's handler comes with the first request: it takes the player to the table itself.
+  Node& network = *parts.network;
+  auto& configure = *parts.configureGameServer;
+  invitations.joinPrivateRoom.Connect(join, [&join, &logic, &network, &configure](int roomConfigId,
+                                                                                  const std::string& roomId) {
     const auto& rooms = logic.RoomConfigs;
     const auto room = std::ranges::find(rooms, roomConfigId, &protocol::GameRoomConfig5::RoomConfigId);
     if (room != rooms.end()) logic.OnSetSeletectedRoomConfig(*room, 0);
+    if (!network.Get<game::JoinPrivateGameRoomOKMessageActionHandlerScript>()) {
+      auto& joined = net::AddFor<game::JoinPrivateGameRoomOKMessageActionHandlerScript>(network, net::LobbyMessenger());
+      joined.GameServerConfigKnown.Connect(configure, &net::ConfigureGameServerScript::Configure);
+    }
     join.SendRequest(roomId);
   });
-  // The answer takes the player to the table itself.
-  auto& joined =
-      net::AddFor<game::JoinPrivateGameRoomOKMessageActionHandlerScript>(*parts.network, net::LobbyMessenger());
-  joined.GameServerConfigKnown.Connect(*parts.configureGameServer, &net::ConfigureGameServerScript::Configure);
 }
 
 }  // namespace

@@ -629,6 +629,7 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   // The back key closes the panel; the link opens it again.
   player().Back();
   player().WaitGone("GameInvitations/Header/Close");
+  player().RunFor(1s);
   player().OpenLink(std::string(kScheme) + "ingamelink/?link=/game-invites");
   player().Wait("GameInvitations/Header/Close");
   player().WaitUntil("the rows", [&] { return Invitations(player()).size() == 2; });

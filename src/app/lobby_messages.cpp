@@ -1,15 +1,56 @@
 #include "ads/lobby/capping.h"
 #include "app/lobby_parts.h"
+#include "game/connection/room_scripts.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/prompts/permissions.h"
+#include "net/handler_scripts.h"
+#include "net/messengers.h"
 #include "shop/chips/canvas_shop.h"
+#include "social/diary_screen.h"
 #include "social/friend_invitations.h"
+#include "social/game_invitations.h"
 #include "social/message_center.h"
 #include "social/send_gifts.h"
+#include "ui/icons.h"
+#include "ui/widgets/badge.h"
 #include "users/profile_requests.h"
 
 namespace zedivi::app {
+
+namespace {
+
+/// The friends' invitations: the count on the top menu, the panel, and the seat that an accepted one takes.
+void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) {
+  Node& row = *parts.top.menu->GetNode().Find("Buttons");
+  auto& invitations = social::InstallGameInvitations(*parts.host, row);
+  row.Find("GameInvites")->SetSiblingIndex(row.Find("Gift")->SiblingIndex());
+  links.showGameInvitations.Connect(invitations, &social::GameInvitationsController::Open);
+  auto& logic = *parts.logic;
+  logic.gameInvitationsReceived.Connect(invitations, &social::GameInvitationsController::ReceiveInvitationData);
+  // The choice of game tells of them while it is shown; it is told again at each new count.
+  auto& chooser = *parts.chooser.panel;
+  invitations.invitationsAvailable.Connect(chooser, [&chooser](int count) {
+    if (chooser.GameModeAnimator->IsActiveAndEnabled()) chooser.OnGameInvitationsAvailable(count);
+  });
+  auto& join = net::AddFor<game::JoinPrivateGameRoomRequestActionScript>(*parts.network, net::LobbyMessenger());
+  // The answer's handler comes with the first request: it takes the player to the table itself.
+  Node& network = *parts.network;
+  auto& configure = *parts.configureGameServer;
+  invitations.joinPrivateRoom.Connect(join, [&join, &logic, &network, &configure](int roomConfigId,
+                                                                                  const std::string& roomId) {
+    const auto& rooms = logic.RoomConfigs;
+    const auto room = std::ranges::find(rooms, roomConfigId, &protocol::GameRoomConfig5::RoomConfigId);
+    if (room != rooms.end()) logic.OnSetSeletectedRoomConfig(*room, 0);
+    if (!network.Get<game::JoinPrivateGameRoomOKMessageActionHandlerScript>()) {
+      auto& joined = net::AddFor<game::JoinPrivateGameRoomOKMessageActionHandlerScript>(network, net::LobbyMessenger());
+      joined.GameServerConfigKnown.Connect(configure, &net::ConfigureGameServerScript::Configure);
+    }
+    join.SendRequest(roomId);
+  });
+}
+
+}  // namespace
 
 void AddMessagesCenter(LobbyParts& parts) {
   auto& center = social::InstallMessagesCenter(*parts.host);
@@ -45,6 +86,17 @@ void AddMessagesCenter(LobbyParts& parts) {
     auto& shop = root.Context().Resolve<shop::CanvasShopScript>();
     shop.GoToShopTask(shop.Token()).Forget(shop);
   });
+  auto& links = parts.root.Context().Resolve<lobby::DeeplinkManagerScript>();
+  // The diary, from its row of the burger menu, whose count is the unread news.
+  auto& diary = social::InstallDiary(*parts.host);
+  logic.requestDiary.Connect(diary, &social::CanvasDiaryScript::RequestDiary);
+  const auto row =
+      parts.host->AddMenuRow({"Diary", ui::icons::kNotifications, "DIARY_TITLE", ui::RowShown::Online, true});
+  row.button.onClick.Connect(diary, &social::CanvasDiaryScript::Open);
+  diary.updateNbUnreadNotification.Connect(*row.badge, &ui::BadgeScript::SetCount);
+  diary.showSpinner.Connect(*parts.spinnerTopMost, &ui::SpinnerScript::ShowSpinner);
+  diary.sendInsideLink.Connect(links, &lobby::DeeplinkManagerScript::CheckInGameLink);
+  AddGameInvitations(parts, links);
   requests.showProfile.Connect(requests, [&root](const std::string& uid) {
     root.Context().Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
   });
@@ -54,7 +106,6 @@ void AddMessagesCenter(LobbyParts& parts) {
     center.Open();
   };
   menu.goToGift.Connect(center, openGifts);
-  auto& links = parts.root.Context().Resolve<lobby::DeeplinkManagerScript>();
   links.showMysteryGift.Connect(center, openGifts);
 }
 

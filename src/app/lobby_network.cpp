@@ -171,6 +171,7 @@ void AddRefusals(LobbyParts& parts, ConnectionScript& connection) {
   };
   OnMessage<protocol::JoinGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
   OnMessage<protocol::CreatePrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
+  OnMessage<protocol::JoinPrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
 
   // Without its login and channels the lobby cannot go on: either popup leads to an offline start.
   const auto handshakeRefused = [&errors, &connection](const protocol::IErrorMessage& refusal) {

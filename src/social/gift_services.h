@@ -35,4 +35,17 @@ struct IFriendInvitationReplyService {
                                      const std::string& uid, bool accept) = 0;
 };
 
+/// The operators' news: the feed, and the report of what the player has read.
+struct IDiaryService {
+  virtual ~IDiaryService() = default;
+  virtual void GetDiary(web::RequestCallback callback) = 0;
+  virtual void SetDiaryAsRead(web::RequestCallback callback, const std::vector<std::string>& notificationIds) = 0;
+};
+
+/// Marks an invitation's mission completed; its answer is not read.
+struct IDismissGameInviteService {
+  virtual ~IDismissGameInviteService() = default;
+  virtual void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) = 0;
+};
+
 }  // namespace zedivi::social

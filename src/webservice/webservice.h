@@ -95,7 +95,8 @@ class Webservice final
           ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
           lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
           analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
-          shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService> {
+          shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService,
+          social::IDiaryService, social::IDismissGameInviteService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -148,7 +149,7 @@ class Webservice final
   Task<Result<lobby::GameOptions>> GetGameOptions(CancellationToken cancellationToken);
   Task<Result<lobby::GamePlayCountJson>> GetGamePlayCount(CancellationToken cancellationToken);
   void GetPendingGameResult(RequestCallback callback);
-  void DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType);
+  void DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) override;
   void UpdateAdminMessage(RequestCallback callback, int messageId);
 
   // Friends and profiles. A user id that is written bare and is not decimal gives an error, and nothing is sent.
@@ -161,8 +162,8 @@ class Webservice final
                                          CancellationToken cancellationToken) override;
   Task<Result<users::HistoricalStatsJson>> GetHistoricalStats(std::string userId,
                                                               CancellationToken cancellationToken) override;
-  void GetDiary(RequestCallback callback);
-  void SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds);
+  void GetDiary(RequestCallback callback) override;
+  void SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds) override;
 
   // Gifts from links, whose texts read as `social::DudeRivokAnswer`.
   Task<Result<std::string>> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken);

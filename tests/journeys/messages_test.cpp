@@ -516,11 +516,163 @@ TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {
   EXPECT_FALSE(Spinning());
 }
 
+/// The titles of the diary's notifications in sight, from the top.
+std::vector<std::string> News(drive::Player& player) {
+  std::vector<drive::SeenNode> rows;
+  for (const auto& seen : player.Screen())
+    if (seen.path.ends_with("/Notification/Title")) rows.push_back(seen);
+  std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+  std::vector<std::string> titles;
+  for (const auto& seen : rows) titles.push_back(seen.text);
+  return titles;
+}
+
+/// The count on the diary's row of the burger menu.
+std::string DiaryCount(drive::Player& player) {
+  for (const auto& seen : player.Screen())
+    if (seen.path.find("/Diary/") != std::string::npos && seen.path.ends_with("/Count")) return seen.text;
+  return "";
+}
+
+TEST_F(MessagesJourney, TheDiaryListsTheNewsByCategoryAndReportsWhatWasReadAsItCloses) {
+  Launch({"diary b 2", "diary a 1", "diary c 1", "diary d 3 https://example.org/news"});
+  EXPECT_EQ(Calls("GetMobileNotifications"), 1u);
+  player().Tap("Burger");
+  player().WaitUntil("the count", [&] { return DiaryCount(player()) == "4"; });
+  player().Tap("Diary");
+  player().WaitUntil("the news", [&] { return News(player()).size() >= 3; });
+  player().RunFor(1s);
+  Stage("diary");
+  ExpectUsable();
+  EXPECT_EQ(Calls("GetMobileNotifications"), 1u);
+  EXPECT_THAT(News(player()), testing::IsSupersetOf({"News a", "News c", "News b"}));
+  EXPECT_EQ(News(player()).front(), "News a");
+
+  player().Tap("Category2");
+  player().WaitUntil("one category", [&] { return News(player()) == std::vector<std::string>{"News b"}; });
+  Stage("category");
+  player().Tap("Category0");
+  player().WaitUntil("all", [&] { return News(player()).size() >= 3; });
+
+  // Read without a link: the count falls, the diary stays.
+  player().Tap("News a");
+  player().Tap("News a");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("Diary/Header/Close"));
+  player().Tap("Category3");
+  player().WaitUntil("the offer", [&] { return News(player()) == std::vector<std::string>{"News d"}; });
+  EXPECT_EQ(Calls("MarkMobileNotificationsAsRead"), 0u);
+  // A link closes the diary and is followed; the reads go out once, in the order of the taps.
+  player().Tap("News d");
+  player().WaitGone("Diary/Header/Close");
+  const auto reads = driver->StandIn().Calls("MarkMobileNotificationsAsRead");
+  ASSERT_EQ(reads.size(), 1u);
+  std::vector<std::string> ids;
+  for (const Json& id : reads.front().body["notificationIds"].Items()) ids.push_back(id.ToText().value_or(""));
+  EXPECT_THAT(ids, ElementsAre("a", "d"));
+  EXPECT_TRUE(WasLogged("https://example.org/news"));
+  player().Tap("Burger");
+  player().WaitUntil("the count", [&] { return DiaryCount(player()) == "2"; });
+  TakeErrors();
+}
+
+TEST_F(MessagesJourney, AFailedDiaryLeavesNoSpinnerAndIsAskedForAgainInFrenchOnASmallScreen) {
+  // Unreadable as the lobby starts, and again as the diary opens.
+  Launch({"diary a 1", "garbage GetMobileNotifications 2"}, {.size = {800, 360}, .locale = "fr_FR"});
+  player().Tap("Burger");
+  player().Tap("Diary");
+  player().WaitUntil("the second answer", [&] { return Calls("GetMobileNotifications") == 2; });
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Diary/Header/Close"));
+  EXPECT_FALSE(Spinning());
+  const size_t asked = Calls("GetMobileNotifications");
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("Diary answer could not be read")));
+  player().Tap("Burger");
+  player().Tap("Diary");
+  player().WaitUntil("the news", [&] { return News(player()).size() == 1; });
+  EXPECT_GT(Calls("GetMobileNotifications"), asked);
+  player().RunFor(1s);
+  Stage("diary-fr-small");
+  ExpectUsable();
+  EXPECT_EQ(player().Read("Diary/Header/Title/Text"), "Actualités");
+  TakeErrors();
+}
+
+/// The invitations' sentences in sight, from the top.
+std::vector<std::string> Invitations(drive::Player& player) {
+  std::vector<drive::SeenNode> rows;
+  for (const auto& seen : player.Screen())
+    if (seen.path.ends_with("/Invitation/Text")) rows.push_back(seen);
+  std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+  std::vector<std::string> texts;
+  for (const auto& seen : rows) texts.push_back(seen.text);
+  return texts;
+}
+
+TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheirPanel) {
+  // Two friends, a room already offered, and a room of a configuration that the lobby does not know.
+  Launch({"invite 1002 room-a 105", "invite 1003 room-b 205", "invite 1004 room-a 105", "invite 1005 room-c 999"});
+  player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
+  EXPECT_EQ(player().Read("GameInvites/Badge/Count"), "2");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("wrong game Type : 999")));
+  Stage("invitations-badge");
+  player().Tap("GameInvites");
+  player().WaitUntil("the rows", [&] {
+    return Invitations(player()).size() == 2 && !Invitations(player()).front().starts_with("Player");
+  });
+  player().RunFor(1s);
+  Stage("invitations");
+  ExpectUsable();
+  EXPECT_THAT(Invitations(player()),
+              ElementsAre("Hugo invites you to a game of Zedivi", "Léa invites you to a game of Coinche"));
+
+  // The back key closes the panel; the link opens it again.
+  player().Back();
+  player().WaitGone("GameInvitations/Header/Close");
+  player().RunFor(1s);
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/game-invites");
+  player().Wait("GameInvitations/Header/Close");
+  player().WaitUntil("the rows", [&] { return Invitations(player()).size() == 2; });
+
+  // Dismissing asks first; "no" changes nothing.
+  player().Tap("Dismiss");
+  player().Tap("No");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("SetMissionCompleted"), 0u);
+  EXPECT_EQ(Invitations(player()).size(), 2u);
+  player().Tap("Dismiss");
+  player().Tap("Yes");
+  player().WaitUntil("one row", [&] { return Invitations(player()).size() == 1; });
+  const auto dismissed = driver->StandIn().Calls("SetMissionCompleted");
+  ASSERT_EQ(dismissed.size(), 1u);
+  EXPECT_EQ(dismissed.back().body["missionType"].ToInt(), 1);
+  const std::string left = Invitations(player()).front();
+  const std::string room = left.starts_with("Hugo") ? "room-a" : "room-b";
+
+  // The friend's room has gone: the server refuses the seat, and the lobby stays usable.
+  player().Tap("Join");
+  player().Wait("Table unavailable");
+  Stage("invitation-refused");
+  EXPECT_EQ(Calls("SetMissionCompleted"), 2u);
+  const auto joins = driver->StandIn().Calls("JoinPrivateGameRoomRequest");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins.back().body["RoomId"].ToText(), room);
+  EXPECT_FALSE(Spinning());
+  player().Tap("OK");
+  player().WaitGone("GameInvitations/Header/Close");
+  EXPECT_FALSE(player().Sees("GameInvites"));
+  player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  TakeErrors();
+}
+
 TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
   Start(drive::DriveOptions{});
   player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
   EXPECT_TRUE(player().Sees("TopMenu/Buttons/Burger"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift"));
+  player().Tap("Burger");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Diary"));
 }
 
 }  // namespace

@@ -41,11 +41,15 @@ struct GiftBox {
   int quota = 20;
   /// The players sent a gift today, who may not receive another.
   std::vector<int> sentToday;
+  /// The operators' news, each as the diary's feed writes it, and the ids read.
+  std::vector<Json> diary;
+  std::vector<std::string> diaryRead;
 
   void Fields(auto& field) {
     field("dailyAvailable", dailyAvailable)("wheelAvailable", wheelAvailable)("multipassTotal", multipassTotal);
     field("multipassRemaining", multipassRemaining)("mysteries", mysteries)("reminders", reminders);
     field("refunds", refunds)("invites", invites)("accepted", accepted)("quota", quota)("sentToday", sentToday);
+    field("diary", diary)("diaryRead", diaryRead);
   }
 };
 

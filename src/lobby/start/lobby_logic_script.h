@@ -127,6 +127,8 @@ class LobbyLogicScript final : public ComponentDisposable,
   BoolEvent onPendingGameResultAvailable, onAdBannerGameModeActivated, onAudienceNetworkAdBannerGameModeActivated;
 
   Event<> HideAllMenuEvent, InformUIDReceivedEvt, RequestGiftUser, RequestReceivedGiftEvent;
+  /// The operators' news, fetched once the start is over.
+  Event<> requestDiary;
   Event<> ShowAdminMessage, OnEventResult, GoToEventGiftEvt, GoToLeagueGiftEvt;
   IntIntEvent OnGrandSlamResult;
   Event<users::LeagueId> RequestLeagueResultEvent;

@@ -203,6 +203,7 @@ void LobbyLogicScript::InitOver() {
   refreshLobbyTimeoutScript_->StartTimer();
   RequestGameMissions();
   userStatsWanted.Invoke();
+  requestDiary.Invoke();
   pushHandlerScript_->RequestCheckFirebaseMessage();
   MenuToGoAfterInit();
 }

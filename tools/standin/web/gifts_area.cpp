@@ -150,6 +150,22 @@ Json SendGifts(World& world, Account& me, const Json& body) {
   return true;
 }
 
+Json DiaryFeed(const Account& me) {
+  Json lines = Json::Array();
+  for (Json line : me.gifts.diary) {
+    line.Set("r", std::ranges::count(me.gifts.diaryRead, TextOf(line["id"])) > 0);
+    lines.Append(std::move(line));
+  }
+  return Json::Object({{"l", std::move(lines)}});
+}
+
+Json MarkRead(Account& me, const Json& body) {
+  for (const Json& id : body["notificationIds"].Items()) {
+    if (!std::ranges::count(me.gifts.diaryRead, TextOf(id))) me.gifts.diaryRead.push_back(TextOf(id));
+  }
+  return true;
+}
+
 }  // namespace
 
 void InstallGiftsArea(StandIn& standIn) {
@@ -160,6 +176,20 @@ void InstallGiftsArea(StandIn& standIn) {
   OnPlayerCall(standIn, "Lobby/AcceptReminderGift", AcceptReminders);
   OnPlayerCall(standIn, "Lobby/ValidateRefund", ValidateRefund);
   OnPlayerCall(standIn, "Lobby/ClaimMultiPass", [](Account& me, const Json&) { return ClaimMultipass(me); });
+  OnPlayerCall(standIn, "Diary/GetMobileNotifications", [](Account& me, const Json&) { return DiaryFeed(me); });
+  OnPlayerCall(standIn, "Diary/MarkMobileNotificationsAsRead", MarkRead);
+  standIn.OnCommand("diary", "ID CATEGORY [LINK]", [&world, &standIn](const Words& words) {
+    const std::string id = words.at(0);
+    world.Me().gifts.diary.push_back(Json::Object({{"id", id},
+                                                   {"t", "News " + id},
+                                                   {"st", fmt::format("Category {}", NumberAt(words, 1))},
+                                                   {"d", "What is new in the lobby this week, told at some length."},
+                                                   {"sd", 0},
+                                                   {"c", NumberAt(words, 1)},
+                                                   {"i", standIn.UrlOf("/pictures/fox.png")},
+                                                   {"l", words.size() > 2 ? words[2] : ""}}));
+    return Json();
+  });
   OnPlayerCall(standIn, "Lobby/GetGiftUsers", [](Account& me, const Json&) { return GiftUsers(me); });
   OnPlayerCall(standIn, "Lobby/SendGifts", std::bind_front(SendGifts, std::ref(world)));
 

@@ -12,8 +12,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
-    {"Diary/GetMobileNotifications", R"({l:[]})"},
-    {"Diary/MarkMobileNotificationsAsRead", "true"},
 
     {"Lobby/CanShowEarnChipsVideo", "false"},
     {"Lobby/GetEarnChipsVideoReward", R"({cb:$chips,ca:0,s:false,c:0})"},

@@ -70,6 +70,53 @@ void EventTopResultScript::SetInfo(const EventResultInfo& result) {
   achievement->SetSprite(achievements_->GetAchievementSprite(result.AchievementId));
 }
 
+void EventLeaderboardInfoExposer::OnStart() {
+  eventName->GetNode().SetActive(false);
+  eventImage->GetNode().SetActive(false);
+}
+
+void EventLeaderboardInfoExposer::SetInfo(const LeaderboardEventInformation& info) {
+  eventImage->SetSprite(achievements_->GetAchievementSprite(info.AchievementId));
+  eventImage->GetNode().SetActive(true);
+  eventName->SetText(Localize(Masters(info.AchievementCategoryId, "EVENT_LEADERBOARD_PERMANENT_TEXT_MASTERS",
+                                      "EVENT_LEADERBOARD_PERMANENT_TEXT"),
+                              {{"%CITY%", info.Name}}));
+  eventName->GetNode().SetActive(true);
+}
+
+void EventResultInfoExposer::SetInfo(const EventResultInfo& result) {
+  eventImage->SetSprite(achievements_->GetAchievementSprite(result.AchievementId));
+  eventName->SetText(Localize(
+      Masters(result.AchievementCategoryId, "EVENT_RESULT_PERMANENT_TEXT_MASTERS", "EVENT_RESULT_PERMANENT_TEXT"),
+      {{"%CITY%", result.NameEvent}}));
+}
+
+void RewardListSymbolScript::SetTabText(const std::vector<Ref<Text>>& texts, const std::string& text) {
+  for (const Ref<Text>& each : texts) each->SetText(text);
+}
+
+void RewardListSymbolScript::SetRankAndValue(int rank, int rewardValue) {
+  SetTabText(rankText, std::to_string(rank));
+  SetTabText(rewardText, Number(rewardValue));
+  SetImage(std::clamp(rank - 1, 0, std::max(0, static_cast<int>(rankImage.size()) - 1)));
+}
+
+void RewardListSymbolScript::SetRangeRankAndValue(int startRank, int endRank, int rewardValue) {
+  SetTabText(rankText, startRank == endRank ? std::to_string(startRank) : fmt::format("{0} - {1}", startRank, endRank));
+  SetTabText(rewardText, Number(rewardValue));
+}
+
+void RewardListSymbolScript::SetImage(int indexChipsImage) {
+  if (indexChipsImage >= 0 && indexChipsImage < static_cast<int>(rankImage.size()) &&
+      indexChipsImage < static_cast<int>(sizeRankImage.size())) {
+    chipsImage->SetSprite(rankImage[indexChipsImage]);
+    chipsImage->GetNode().SetSize(sizeRankImage[indexChipsImage]);
+    chipsImage->GetNode().SetActive(true);
+  } else if (chipsImage) {
+    chipsImage->GetNode().SetActive(false);
+  }
+}
+
 void InfoCurrentEventEmptyScript::SetInfo(const LeaderboardEventInformation& info) {
   title->SetText(Localize(
       Masters(info.AchievementCategoryId, "EVENT_LEADERBOARD_EMPTY_TITLE_MASTERS", "EVENT_LEADERBOARD_EMPTY_TITLE"),

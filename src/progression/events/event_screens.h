@@ -76,6 +76,47 @@ class EventTopResultScript final : public Component {
   Inject<AchievementRepositoryScript> achievements_;
 };
 
+/// A line naming the running event, with its trophy.
+class EventLeaderboardInfoExposer final : public Component {
+ public:
+  void SetInfo(const LeaderboardEventInformation& info);
+
+  Ref<Text> eventName;
+  Ref<Image> eventImage;
+
+ private:
+  void OnStart() override;
+
+  Inject<AchievementRepositoryScript> achievements_;
+};
+
+/// A line naming a finished event, with its trophy.
+class EventResultInfoExposer final : public Component {
+ public:
+  void SetInfo(const EventResultInfo& result);
+
+  Ref<Text> eventName;
+  Ref<Image> eventImage;
+
+ private:
+  Inject<AchievementRepositoryScript> achievements_;
+};
+
+/// A reward band: its places, its chips, and for a single place its picture.
+class RewardListSymbolScript final : public Component {
+ public:
+  static void SetTabText(const std::vector<Ref<Text>>& texts, const std::string& text);
+  void SetRankAndValue(int rank, int rewardValue);
+  void SetRangeRankAndValue(int startRank, int endRank, int rewardValue);
+  void SetImage(int indexChipsImage);
+
+  /// By place, the first for the first.
+  std::vector<Sprite> rankImage;
+  std::vector<Vec2> sizeRankImage;
+  std::vector<Ref<Text>> rankText, rewardText;
+  Ref<Image> chipsImage;
+};
+
 /// In place of the ranking while the player has no place in it.
 class InfoCurrentEventEmptyScript final : public Component {
  public:

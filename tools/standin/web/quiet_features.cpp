@@ -31,8 +31,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"GrandSlam/Subscribe", R"({s:false})"},
 
     {"Leagues/GetLeagueSeasonResult", R"({l:[]})"},
-    {"Event/GetEventTopLeaderboard", R"({eId:-1,l:[],rl:[]})"},
-    {"Event/GetEventResult", R"({eid:-1,l:[]})"},
     {"Event/GetEventLeaderboard", R"({l:[]})"},
     {"Event/GetEventRewards", R"({rl:[]})"},
 

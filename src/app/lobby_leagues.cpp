@@ -9,6 +9,7 @@
 #include "lobby/start/lobby_streams.h"
 #include "progression/achievement_repository.h"
 #include "progression/competition_strip.h"
+#include "progression/grand_slam_repositories.h"
 #include "progression/leaderboard.h"
 #include "progression/leagues/leagues_controller.h"
 #include "shell/skin/assets_manager.h"
@@ -56,6 +57,8 @@ void AddLeagues(LobbyParts& parts) {
   auto& achievements = parts.root.Add<AchievementRepositoryScript>();
   achievements.LoadArt();
   context.BindInstance(achievements);
+  // The Grand Slam's pictures and colours, for its rooms.
+  AddGrandSlamRepositories(parts.root);
   auto& leaderboard = parts.root.Add<LeaderboardScript>();
   context.BindInstance(leaderboard);
   BuildLeaguesScreen(*parts.host);

@@ -2,7 +2,11 @@
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/prompts/permissions.h"
+#include "shop/chips/canvas_shop.h"
+#include "social/friend_invitations.h"
 #include "social/message_center.h"
+#include "social/send_gifts.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::app {
 
@@ -19,10 +23,28 @@ void AddMessagesCenter(LobbyParts& parts) {
   Node& root = parts.root;
   center.updateChipsAmount.Connect(
       center, [&root](int chips) { root.Context().Resolve<lobby::ChipsAmountController>().AnimateChipsAmount(chips); });
+  auto& requests = *center.friendInvitationsPanelScript;
+  // Opened over the center, which asks it whether gifts can be sent.
+  auto& send = social::InstallSendGifts(*parts.host);
+  center.askSendGiftsPossible.Connect(send, &social::SendGiftsScript::Init);
+  logic.RequestGiftUser.Connect(send, &social::SendGiftsScript::Init);
+  parts.start.events->OnBaseLayerRequestOtherInfosEnter.Connect(logic, [&logic] { logic.RequestGiftUsers(); });
+  send.SendGiftsPossible.Connect(center, &social::CanvasMessagesCenterScript::OnAnswerSendGiftPossible);
+  center.goToSendGifts.Connect(send, &social::SendGiftsScript::Open);
   if (auto* permission = root.Get<lobby::CheckPushNotificationPermissionScript>()) {
-    center.giftsScript->giftPermissionCheck.Connect(
-        *permission, &lobby::CheckPushNotificationPermissionScript::CheckPushNotificationPermission);
+    for (Event<>* check : {&center.giftsScript->giftPermissionCheck, &requests.friendInvitationsPermissionCheck,
+                           &send.CheckIOSPushNotification}) {
+      check->Connect(*permission, &lobby::CheckPushNotificationPermissionScript::CheckPushNotificationPermission);
+    }
   }
+  // The shop is built after the center: it is found when the center closes towards it.
+  center.goToShop.Connect(center, [&root] {
+    auto& shop = root.Context().Resolve<shop::CanvasShopScript>();
+    shop.GoToShopTask(shop.Token()).Forget(shop);
+  });
+  requests.showProfile.Connect(requests, [&root](const std::string& uid) {
+    root.Context().Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
+  });
 
   const auto openGifts = [&center] {
     center.SetStartState(social::MessagesCenterState::Gifts);

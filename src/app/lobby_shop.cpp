@@ -1,5 +1,6 @@
 #include "app/lobby_parts.h"
 #include "foundation/streams/bindings.h"
+#include "lobby/links/deeplink_manager.h"
 #include "shop/chest/canvas_animation.h"
 #include "shop/chips/buy_product.h"
 #include "shop/chips/canvas_shop.h"
@@ -79,6 +80,7 @@ void AddShop(LobbyParts& parts) {
   auto& menu = *parts.top.menu;
   menu.goToShop.Connect(shop, open);
   parts.logic->GoToShop.Connect(shop, open);
+  root.Context().Resolve<lobby::DeeplinkManagerScript>().showShop.Connect(shop, open);
   AddFlashSaleIcon(*menu.shopButton);
   AddShopIncentive(parts);
 }

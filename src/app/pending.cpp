@@ -120,6 +120,8 @@ void AddProfile(LobbyParts& parts) {
 
   auto& links = context.Resolve<DeeplinkManagerScript>();
   links.showProfile.Connect(links, show);
+  links.showCustomAvatar.Connect(
+      links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
 }
 
 // What the club chat and the clubs' discovery will give: no text to send, and nothing waiting.

@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "foundation/streams/bindings.h"
+#include "profile/avatar_menu.h"
 #include "profile/other_profile.h"
 #include "profile/profile_streams.h"
 #include "signin/account/support.h"
@@ -71,6 +72,7 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   BindStream<PlayerProfilesShowSpinnerStream>(context);
   BindStream<PlayerProfilesVisibleStream>(context);
   BindStream<GetUserAchievementsAnswerStream>(context);
+  InstallMenuCustomAvatar(host);
 }
 
 }  // namespace zedivi::profile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
@@ -24,6 +25,13 @@ struct IReportAbuseService {
   virtual ~IReportAbuseService() = default;
   virtual Task<Result<std::string>> ReportPlayer(std::string uid, users::ReportAbuseType reportAbuseType,
                                                  CancellationToken cancellationToken) = 0;
+};
+
+/// The leagues that players are in now.
+struct IUsersLeagueService {
+  virtual ~IUsersLeagueService() = default;
+  virtual Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
+                                                                      CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::profile

@@ -359,6 +359,12 @@ PlayerCurrentProfileScript& BuildCurrentProfile(ScreenHost& host, PlayerProfileF
   Node& content = *view.content;
   auto& own = node.Add<PlayerCurrentProfileScript>();
   own.playerProfileScript = view;
+  Node& portrait = *view.imageUser->GetNode().Parent();
+  portrait.Add<HitArea>();
+  own.editAvatarScreenButton = portrait.Add<Button>();
+  Node& badge =
+      Decoration(portrait, "EditAvatar", {kFullyRound, theme::kRaisedFill}, BottomRight({-6, -6}, {34, 34})).GetNode();
+  Label(badge, "Icon", icons::kEdit, theme::kSmallIcon.Sized(20), Stretch());
   BuildProfileTabs(*view.top, view);
   view.screenFriends = BuildFriends(content, own, std::move(friendsUpdate));
   view.screenTrophy = BuildTrophies(content, own);

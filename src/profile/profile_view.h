@@ -153,7 +153,8 @@ class PlayerCurrentProfileScript final : public Component {
   Ref<Node> optionsLoginFacebook, optionsLogoutFacebook;
   Ref<ui::PopupConfig> editNicknameSuccessPopupConfig, editNicknameTooShortPopupConfig, editNicknameTooLongPopupConfig,
       editNicknameInsultPopupConfig, editNicknameUnknownPopupConfig, editNicknameInfoPopupConfig;
-  Ref<ui::KitButton> editAvatarScreenButton;
+  /// The portrait, which opens the menu of the avatar and frame.
+  Ref<Button> editAvatarScreenButton;
 };
 
 /// Builds the player's own profile, a full-size panel of the host, whose friends' rows `friendsUpdate` fills.

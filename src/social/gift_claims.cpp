@@ -62,6 +62,15 @@ std::optional<std::string_view> GiftsScript::MultipassErrorKey(int claimResult) 
 void GiftsScript::MyInitialize() {
   giftClickedStream_->Subscribe(Disposable, [this](const Ref<GiftsExposer>& row) { ReceiveClickedGift(*row); });
   acceptAllButton->Clicked().Connect(Disposable, [this] { AcceptAllHandler(); });
+  giftsActionsScript->sendGiftsButton->Clicked().Connect(Disposable,
+                                                         [this] { canvasMessagesCenter->RequestGoToSendGifts(); });
+}
+
+void GiftsScript::OnEnabled() {
+  // Back from the other tab, the gifts are those fetched as the center opened.
+  if (allGifts_.empty()) return;
+  UpdateActionsMenu();
+  managerGiftList->ResetAllItems(allGifts_);
 }
 
 void GiftsScript::OnDisabled() {
@@ -70,9 +79,10 @@ void GiftsScript::OnDisabled() {
   const bool held = std::exchange(batchHeld_, false);
   EndBatch();
   if (held) canvasMessagesCenter->DecreaseCriticalAnimation();
-  allGifts_.clear();
   giftsAnimator->SetAlpha(1);
   giftsActionsScript->DisableAllButtons();
+  // A switch of tabs keeps the list.
+  if (!canvasMessagesCenter->IsOpen()) allGifts_.clear();
 }
 
 void GiftsScript::SendGiftPossible(bool possible) {

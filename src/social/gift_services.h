@@ -6,6 +6,8 @@
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
 #include "social/gifts.h"
+#include "social/send_gifts_records.h"
+#include "web/web_callback.h"
 
 namespace zedivi::social {
 
@@ -21,6 +23,16 @@ struct IGiftsService {
   virtual Task<Result<MultipassGiftAnswer>> ClaimMultiPass(std::string idGift, CancellationToken cancellationToken) = 0;
   virtual Task<Result<RefundOrInviteGiftAnswer>> ValidateRefund(std::string id,
                                                                 CancellationToken cancellationToken) = 0;
+  /// The text of the players who may receive a gift now.
+  virtual Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) = 0;
+  virtual Task<Result<void>> SendGifts(std::vector<SendGiftsUsers> users, CancellationToken cancellationToken) = 0;
+};
+
+/// The answer to a friend request, which calls back with the exchange, the sender and the answer given.
+struct IFriendInvitationReplyService {
+  virtual ~IFriendInvitationReplyService() = default;
+  virtual void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback,
+                                     const std::string& uid, bool accept) = 0;
 };
 
 }  // namespace zedivi::social

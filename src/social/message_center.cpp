@@ -9,6 +9,7 @@
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/rx_extensions.h"
+#include "social/friend_invitations.h"
 #include "social/gift_services.h"
 #include "ui/icons.h"
 
@@ -436,12 +437,11 @@ void CanvasMessagesCenterScript::MyInitialize() {
 
 void CanvasMessagesCenterScript::OnEnabled() {
   giftsScript->GetMessages();
-  requestFriendInvitations.Invoke();
+  friendInvitationsPanelScript->GetMessages();
   askSendGiftsPossible.Invoke();
   SetState(startState_);
-  // Each road that nothing in the lobby takes yet shows no button.
+  // A road that nothing in the lobby takes yet shows no button.
   shopButton->GetNode().SetActive(goToShop.HasListeners());
-  friendsRequestsButton->GetNode().SetActive(requestFriendInvitations.HasListeners());
   StartRoutine(WaitForQuit());
 }
 
@@ -460,7 +460,12 @@ void CanvasMessagesCenterScript::OnDisabled() {
 void CanvasMessagesCenterScript::GetMessages() {
   if (!config->GetBoolean(kOnlineModeKey)) return;
   giftsScript->GetMessages();
-  requestFriendInvitations.Invoke();
+  friendInvitationsPanelScript->GetMessages();
+}
+
+void CanvasMessagesCenterScript::ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback,
+                                                       const std::string& id, bool accept) {
+  replyService_->ReplyFriendInvitation(std::move(callback), id, accept);
 }
 
 void CanvasMessagesCenterScript::IncreaseCriticalAnimation() {

@@ -18,6 +18,7 @@
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
+#include "web/web_callback.h"
 
 namespace zedivi::analytics {
 struct IEventLogger;
@@ -29,7 +30,9 @@ class ScreenHost;
 namespace zedivi::social {
 
 struct IGiftsService;
+struct IFriendInvitationReplyService;
 class CanvasMessagesCenterScript;
+class FriendInvitationsPanelScript;
 
 /// The tab that the message center shows.
 enum class MessagesCenterState { None = 0, Gifts = 1, FriendsRequests = 2 };
@@ -244,6 +247,7 @@ class GiftsScript final : public ComponentDisposable {
  private:
   Task<> FetchMessages();
   void MyInitialize() override;
+  void OnEnabled() override;
   void OnDisabled() override;
   /// Tells once a filling that the piggy bank is full.
   void CheckIsFull();
@@ -324,17 +328,18 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void FacebookConnect() { facebookConnect.Invoke(); }
   void ShowVideoAds() { showVideoAds.Invoke(); }
   void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
+  void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& id,
+                             bool accept);
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> titleText, titleIcon;
   Ref<GiftsScript> giftsScript;
+  Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
   Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The panel's input, off while a claim holds it.
   Ref<CanvasGroup> inputGroup;
-  /// Fetches the friend requests, with the tab's own count. Without a listener the requests' tab is not offered.
-  Event<> requestFriendInvitations;
   Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
   /// Raised as the panel has closed: the shop to open, and the moment for an interstitial.
   Event<> goToShop, checkInterstitialAds;
@@ -354,6 +359,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
 
   Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
   Inject<ui::IPopupManager> popupManager_;
+  Inject<IFriendInvitationReplyService> replyService_;
   int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
   int criticalHolds_ = 0;
   bool sendGiftsPossible_ = false;

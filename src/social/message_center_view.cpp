@@ -2,6 +2,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "lists/recycling_list.h"
+#include "social/friend_invitations.h"
 #include "social/message_center.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
@@ -120,7 +121,7 @@ void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   auto& buttons = panel.Add<GiftsActionsScript>();
   buttons.buttonPanel = panel;
   buttons.acceptAllButton = TextButton(panel, "AcceptAll", Localize("MC_ACCEPT_ALL"), ButtonLook::Primary, Stretch());
-  buttons.sendGiftsButton = TextButton(panel, "SendGifts", Localize("MC_SEND_GIFTS"), ButtonLook::Primary, Stretch());
+  buttons.sendGiftsButton = TextButton(panel, "SendButton", Localize("MC_SEND_GIFTS"), ButtonLook::Primary, Stretch());
   panel.SetActive(false);
   gifts.giftsActionsScript = buttons;
   gifts.acceptAllButton = buttons.acceptAllButton;
@@ -188,8 +189,10 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   center.giftsScript = gifts;
   gifts.canvasMessagesCenter = center;
   center.giftsPanel = gifts.GetNode();
-  Node& requests = content.AddChild("RequestsTab", Stretch());
-  center.friendsRequestsPanel = requests;
+  auto& requests = BuildFriendInvitationsTab(content);
+  requests.canvasMessagesCenter = center;
+  center.friendInvitationsPanelScript = requests;
+  center.friendsRequestsPanel = requests.GetNode();
 
   node.Context().BindInstance(center);
   node.Context().BindInstance(*gifts.managerGiftList);

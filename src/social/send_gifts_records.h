@@ -20,6 +20,25 @@ struct SendGiftsUsers {
   void Fields(auto& field) { field("uIds", UIds)("grId", GroupId); }
 };
 
+/// A player who can receive a gift now.
+struct GiftUser {
+  std::string Uid;
+  bool IsActive = false;
+  /// Whether the player will send to this one; every one is at first.
+  bool Selected = true;
+
+  void Fields(auto& field) { field("uid", Uid)("ia", IsActive); }
+};
+
+/// The answer of "GetGiftUsers", in the order shown.
+struct ListGiftsUsers {
+  int Count() const { return static_cast<int>(users.size()); }
+
+  std::vector<GiftUser> users;
+
+  void Fields(auto& field) { field("users", users); }
+};
+
 struct SendGiftsUsersRequest : web::BuilderServiceUserToken {
   std::vector<SendGiftsUsers> users;
 

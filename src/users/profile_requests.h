@@ -58,6 +58,12 @@ struct IReportPlayerService {
 /// The uid of the player whom the user asks to recruit into their club, at each tap.
 struct IPlayerProfileRecruitPlayerStream : virtual IObservable<std::string> {};
 
+/// Opens the menu of the player's avatar and frame; a request while it is open is dropped.
+struct IWantToOpenCustomAvatarSetter {
+  virtual ~IWantToOpenCustomAvatarSetter() = default;
+  virtual void OpenCustomAvatar() = 0;
+};
+
 /// Whether any profile is open; a subscriber gets the latest value at once.
 struct IPlayerProfilesVisibleStream : virtual IObservable<bool> {};
 

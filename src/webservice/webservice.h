@@ -89,13 +89,13 @@ class Webservice final
           clubs::IValidateJoinClubRequestService, clubs::IValidateTopPresentation,
           clubs::ISendRecruitUserRequestService, clubs::IValidateRecruitUserRequestService,
           clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
-          profile::IProfileStatsService, profile::IReportAbuseService, users::IAchievementService,
-          lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService,
-          ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
+          profile::IProfileStatsService, profile::IReportAbuseService, profile::IUsersLeagueService,
+          users::IAchievementService, lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService,
+          ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
           ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
           lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
           analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
-          shop::IChipsProductsService, social::IGiftsService> {
+          shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -153,7 +153,7 @@ class Webservice final
 
   // Friends and profiles. A user id that is written bare and is not decimal gives an error, and nothing is sent.
   void ReplyFriendInvitation(WebCallback<HttpExchange, std::string, bool> callback, const std::string& uid,
-                             bool accept);
+                             bool accept) override;
   /// Gives the cached users their Facebook ids, then calls back, whatever the answer.
   void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback);
   void ParseFbIds(const std::string& jsonText, const WebCallback<>& callback);
@@ -189,8 +189,8 @@ class Webservice final
                                                               CancellationToken cancellationToken) override;
   Task<Result<social::WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
                                                                           CancellationToken cancellationToken);
-  Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken);
-  Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken);
+  Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) override;
+  Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
   void ValidateShareRewardGift(RequestCallback callback);
 
   // The grand slam.
@@ -215,7 +215,7 @@ class Webservice final
   void GetLeagueSeasonResult(RequestCallback callback);
   /// One try only.
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
-                                                              CancellationToken cancellationToken);
+                                                              CancellationToken cancellationToken) override;
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
                                                                     CancellationToken cancellationToken) override;
   Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken);

@@ -2,6 +2,7 @@
 
 #include "ads/lobby/boost_video.h"
 #include "ads/lobby/capping.h"
+#include "ads/lobby/display_analytics.h"
 #include "ads/lobby/lobby_ad_streams.h"
 #include "ads/lobby/preroll.h"
 #include "ads/lobby/stop_ads.h"
@@ -204,6 +205,78 @@ TEST_F(PauseWhileShowing, ALobbyThatEndsUnderAnAdGivesTheTimeBack) {
   LoadScene();
   Frames(1);
   EXPECT_EQ(TimeScale(), 1.f);
+}
+
+}  // namespace
+}  // namespace zedivi::ads
+
+namespace zedivi::ads {
+namespace {
+
+struct Logger final : Implements<analytics::IEventLogger, analytics::IParameterListPool> {
+  void CustomEvent(const std::string&, bool, const analytics::Parameters&) override {}
+  void BannerDisplay(const analytics::Parameters& parameters) override { Record("banner", parameters); }
+  void InterstitialDisplay(const std::string& place, const analytics::Parameters& parameters) override {
+    Record(place, parameters);
+  }
+  void RewardedDisplay(const std::string& place, const analytics::Parameters& parameters) override {
+    Record(place, parameters);
+  }
+  void AdvertisementRevenueEvent(const std::string&, const std::string&, double, const std::string&, const std::string&,
+                                 const std::string&, const std::string&, const std::string&,
+                                 const analytics::Parameters&) override {}
+  void InAppPurchase(bool, double, const std::string&, uint16_t, const std::string&, const std::string&,
+                     bool) override {}
+  void Login(const std::string&, const analytics::Parameters&) override {}
+  void SetUserId(const std::string&) override {}
+  void SetAdid(const std::string&) override {}
+  void SetLoginService(const std::string&) override {}
+  void RemoveLoginService() override {}
+  void SetStockCoins(int32_t) override {}
+  analytics::ParameterList GetItem() override { return {}; }
+  void FreeItem(analytics::ParameterList) override {}
+
+  void Record(const std::string& place, const analytics::Parameters& parameters) {
+    std::string line = place;
+    for (const auto& each : parameters.value_or(analytics::ParameterList{})) {
+      line += " " + each.Name + "=" + each.StringValue.value_or("?");
+    }
+    calls.push_back(line);
+  }
+  std::vector<std::string> calls;
+};
+
+class DisplayAnalytics : public EngineTest {};
+
+TEST_F(DisplayAnalytics, EachRequestReportsTheFirstDisplayAfterIt) {
+  Container context;
+  Logger logger;
+  context.BindInstance(logger).WithoutSelf();
+  context.Bind<Fake<Unit, IWantToShowInterstitialPrerollStream>>();
+  context.Bind<Fake<Unit, IWantToShowBoostVideoAdStream>>();
+  context.Bind<Fake<interstitial::AdInterstitialInfo, interstitial::IAdInterstitialShownStream>>();
+  context.Bind<Fake<rewarded::AdRewardedInfo, rewarded::IAdRewardedShownStream>>();
+  context.Bind<Fake<banner::AdBannerInfo, banner::IAdBannerLoadedStream>>();
+  AnalyticsInstaller::InstallBindings(context);
+  context.Start();
+  auto& shown = context.Resolve<Fake<interstitial::AdInterstitialInfo, interstitial::IAdInterstitialShownStream>>();
+  const interstitial::AdInterstitialInfo ad("unit", AdInfo("Net", "net-place", "", "creative"), {});
+
+  shown.OnNext(ad);
+  context.Resolve<Fake<Unit, IWantToShowInterstitialPrerollStream>>().OnNext();
+  shown.OnNext(ad);
+  shown.OnNext(ad);
+  context.Resolve<Fake<Unit, IWantToShowBoostVideoAdStream>>().OnNext();
+  context.Resolve<Fake<rewarded::AdRewardedInfo, rewarded::IAdRewardedShownStream>>().OnNext({});
+  context.Resolve<Fake<banner::AdBannerInfo, banner::IAdBannerLoadedStream>>().OnNext({});
+
+  ASSERT_EQ(logger.calls.size(), 3u);
+  EXPECT_THAT(logger.calls[0],
+              testing::MatchesRegex("Preroll ad_unit=unit connexion=(WIFI|3G) network_placement=net-place "
+                                    "placement= ad_identifier=creative ad_network=Net"));
+  EXPECT_THAT(logger.calls[1], testing::StartsWith("RewardedBoost ad_unit="));
+  EXPECT_THAT(logger.calls[2], testing::StartsWith("banner ad_unit="));
+  context.Dispose();
 }
 
 }  // namespace

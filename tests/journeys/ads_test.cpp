@@ -208,5 +208,39 @@ TEST_F(Ads, ASilentNetworkEndsTheBoostWithItsFailedPopup) {
   EXPECT_EQ(JoinRequests(), 0u);
 }
 
+TEST_F(Ads, TheBannerShowsOnTheGameModeScreenOnly) {
+  Launch({"lobby ssbt 1", "lobby ssbe true"});
+  player().Wait("SimulatedBanner");
+  Stage("banner");
+  player().Tap("ZediviTile");
+  player().WaitGone("SimulatedBanner");
+}
+
+TEST_F(Ads, StopAdsKeepsBannersAndInterstitialsAwayButNotTheBoost) {
+  Prepare({.online = true});
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(driver->GetHost().WallClock().time_since_epoch()).count();
+  for (const std::string& line : std::vector<std::string>{
+           "player tutorialsSeen [1,2,6]", R"(player es [{"bs":2,"bsc":3}])", "lobby ssbt 1", "lobby ssbe true",
+           R"(lobby iads {"pad":{"ipop":false,"sc":0,"max":5}})", "player saet " + std::to_string(now + 3600)}) {
+    Do("standin " + line);
+  }
+  Start();
+  Do("goto lobby");
+  WaitForLoadedAds();
+  EXPECT_FALSE(player().Sees("SimulatedBanner"));
+  PlayRoom("Room105");
+  ExpectAtTableWithOneJoin();
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 0);
+
+  Leave();
+  ForgetMessages();
+  PlayRoom("Room102");
+  player().Tap("Yes");
+  player().Wait("Boost on!");
+  player().Tap("Continue");
+  ExpectAtTableWithOneJoin();
+}
+
 }  // namespace
 }  // namespace zedivi

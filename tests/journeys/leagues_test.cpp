@@ -2,6 +2,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
+#include "journeys/table_journey.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -68,8 +69,14 @@ TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
   EXPECT_EQ(Calls("GetFriendsLeagues"), 1u);
   EXPECT_EQ(player().Read(kTitle), "My friends");
   EXPECT_TRUE(player().Sees("Gold league"));
-  // Each line follows its player's name as it arrives.
+  // Each line follows its player's name as it arrives, and opens their profile over the screen.
   player().Wait("Camille");
+  player().Tap("Camille");
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+  Stage("friend-profile");
+  player().Back();
+  player().WaitGone("PlayerProfileOther/Top/Close");
 
   player().Tap("Top 100");
   Settled("top100");
@@ -305,6 +312,12 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_EQ(player().Read("TopInfo/Top/Subtitle"), "The top 10 win chips");
   EXPECT_TRUE(player().Sees("#12"));
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("Hugo");
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+  player().Back();
+  player().WaitGone("PlayerProfileOther/Top/Close");
+  EXPECT_TRUE(player().Sees(kEventTitle));
   player().Tap("EventLeaderboard/Header/Close");
   player().WaitGone(kEventTitle);
   ExpectChooser();
@@ -346,6 +359,61 @@ TEST_F(LeaguesJourney, AnEventsResultInFrench) {
   player().Back();
   ExpectChooser();
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+class LeaguesAtTheTable : public TableJourney {
+ protected:
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  /// The league lines of the result's players that show.
+  std::vector<std::string> Leagues() {
+    std::vector<std::string> leagues;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with("/Team/LeagueName")) leagues.push_back(seen.text);
+    }
+    return leagues;
+  }
+};
+
+TEST_F(LeaguesAtTheTable, TheResultShowsThePlayersLeaguesOnline) {
+  Prepare({.online = true});
+  Do("standin player tutorialsSeen [1,2,6]");
+  Do("standin league on 2");
+  Start();
+  Do("goto lobby");
+  SitDown("Zedivi");
+  Do("play");
+  player().WaitUntil("the leagues", [&] { return !Leagues().empty(); });
+  player().RunFor(1s);
+  Stage("result-leagues");
+  EXPECT_EQ(Calls("GetUsersLeagueId"), 1u);
+  EXPECT_THAT(Leagues(), testing::Contains("Silver league"));
+  EXPECT_EQ(Leagues().size(), 4u);
+}
+
+TEST_F(LeaguesAtTheTable, AFailedCallLeavesThemHidden) {
+  Prepare({.online = true});
+  Do("standin player tutorialsSeen [1,2,6]");
+  Do("standin league on 2");
+  Do("standin fail GetUsersLeagueId always");
+  Start();
+  Do("goto lobby");
+  SitDown("Zedivi");
+  Do("play");
+  player().Wait("LeaveTable");
+  player().RunFor(3s);
+  EXPECT_THAT(Leagues(), IsEmpty());
+  TakeErrors();
+}
+
+TEST_F(LeaguesAtTheTable, OfflineNothingIsAsked) {
+  Prepare();
+  Start();
+  Do("goto table zedivi");
+  Do("play");
+  player().Wait("LeaveTable");
+  player().RunFor(1s);
+  Stage("result-offline");
+  EXPECT_THAT(Leagues(), IsEmpty());
 }
 
 }  // namespace

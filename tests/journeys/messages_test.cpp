@@ -65,6 +65,24 @@ class MessagesJourney : public Journey {
     player().Tap(later);
     player().WaitGone(later);
   }
+  /// The push question comes back at some answers, after the popups before it.
+  void AnswerPushQuestionIfAsked() {
+    player().RunFor(1s);
+    if (player().Sees("Later")) AnswerPushQuestion();
+  }
+  /// With no friend's gift left, the send screen opens over the center.
+  void CloseSendScreen() {
+    player().Wait("SendGifts/Header/Close");
+    player().Tap("SendGifts/Header/Close");
+    player().WaitGone("SendGifts/Header/Close");
+  }
+  /// Waits for a text, answering the push question whenever it comes first.
+  void WaitPastPushQuestion(const std::string& text, const std::string& later = "Later") {
+    player().WaitUntil(text, [&] {
+      if (player().CanTap(later)) player().Tap(later);
+      return player().Sees(text) && !player().Sees(later);
+    });
+  }
   /// Until the batch has ended and the center takes taps again.
   void WaitForTheBatch(Seconds limit = 60s) {
     player().WaitUntil("the batch's end", [&] { return player().CanTap("MessagesCenter/Header/Close"); }, limit);
@@ -100,7 +118,7 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "6");
   EXPECT_FALSE(player().CanTap("GiftsButton"));
-  EXPECT_FALSE(player().Sees("MessagesCenter/Header/Shop"));
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Shop"));
   EXPECT_EQ(player().Read("PiggyBank/Remaining"), "Friends’ gifts collected: 0/20");
   const auto first = Rows("Title");
   ASSERT_GE(first.size(), 3u);
@@ -116,8 +134,12 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   EXPECT_THAT(Rows("Title"), testing::IsSupersetOf({"MYSTERY GIFT", "REFUND"}));
   EXPECT_THAT(Rows("Name"), testing::IsSupersetOf({"Camille", "Hugo", "From the Zedivi team"}));
 
-  // Nothing fills the requests' tab yet, so it is not offered.
-  EXPECT_FALSE(player().Sees("RequestsButton"));
+  // No friend has asked.
+  player().Tap("RequestsButton");
+  player().Wait("No friend request for now.");
+  EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Friend requests");
+  player().Tap("GiftsButton");
+  player().Wait("WHEEL OF FORTUNE");
 
   // The back key closes it; the next opening starts on the gifts again, and fetches again.
   player().Back();
@@ -126,8 +148,11 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   Opened("link");
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   EXPECT_EQ(Calls("GetMessages"), 3u);
-  player().Tap("MessagesCenter/Header/Close");
-  ExpectLobby();
+  // The shop button closes the center, then opens the shop.
+  player().Tap("MessagesCenter/Header/Shop");
+  player().WaitGone(kCenter);
+  player().Wait("CanvasShop");
+  Stage("shop");
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -198,6 +223,8 @@ TEST_F(MessagesJourney, CollectingAllPaysOnceTheLastAnswerHasComeAndTheClaimedRo
   EXPECT_FALSE(Spinning());
   // The rows of the friends' gifts and the reminder leave together: the list fills again without them.
   player().WaitUntil("the list without them", [&] { return Rows("Title").size() == 2; });
+  AnswerPushQuestion();
+  CloseSendScreen();
   player().RunFor(1s);
   Stage("claimed");
   EXPECT_THAT(Rows("Title"), ElementsAre("WHEEL OF FORTUNE", "DAILY GIFT"));
@@ -205,7 +232,7 @@ TEST_F(MessagesJourney, CollectingAllPaysOnceTheLastAnswerHasComeAndTheClaimedRo
   EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "1");
   EXPECT_EQ(player().Read("PiggyBank/Remaining"), "Friends’ gifts collected: 2/20");
   EXPECT_FALSE(player().Sees("AcceptAll"));
-  AnswerPushQuestion();
+  EXPECT_TRUE(player().CanTap("SendButton"));
   player().Tap("MessagesCenter/Header/Close");
   ExpectLobby();
   // 5,000 to start, the daily gift, two friends' gifts and the reminder.
@@ -322,10 +349,171 @@ TEST_F(MessagesJourney, ClaimingInFrenchOnASmallScreen) {
   });
   Stage("gains-fr-small");
   AnswerPushQuestion("Plus tard");
+  CloseSendScreen();
   WaitForTheBatch();
   player().RunFor(1s);
   Stage("claimed-fr-small");
   ExpectUsable();
+}
+
+/// The rows of the requests' tab, by name, from the top.
+std::vector<std::string> Requests(drive::Player& player) {
+  std::vector<drive::SeenNode> rows;
+  for (const auto& seen : player.Screen())
+    if (seen.path.ends_with("/Request/Name")) rows.push_back(seen);
+  std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+  std::vector<std::string> names;
+  for (const auto& seen : rows) names.push_back(seen.text);
+  return names;
+}
+
+TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsItsRow) {
+  Launch({"player friendRequests [1004,1005,1006]"});
+  // The start counts the requests with the gifts.
+  player().WaitUntil("the badge", [&] { return player().Read("TopMenu/Buttons/Gift/Badge/Count") == "7"; });
+  player().Tap("TopMenu/Buttons/Gift");
+  Opened("requests-closed");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] {
+    return Requests(player()).size() == 3 && !std::ranges::count(Requests(player()), "Player");
+  });
+  Stage("requests");
+  EXPECT_THAT(Requests(player()), ElementsAre("Mathis", "Inès", "Gaspard"));
+  EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "3");
+
+  const auto answer = [&](const std::string& name, const std::string& button) {
+    const auto seen = player().Screen();
+    const auto row = std::ranges::find_if(
+        seen, [&](const auto& node) { return node.path.ends_with("/Request/Name") && node.text == name; });
+    ASSERT_NE(row, seen.end()) << name;
+    const auto tap = std::ranges::min_element(seen, {}, [&](const drive::SeenNode& node) {
+      return node.path.ends_with("/Request/" + button) ? std::abs(node.rect.Center().y - row->rect.Center().y)
+                                                       : std::numeric_limits<float>::max();
+    });
+    player().Click(tap->rect.Center());
+  };
+  answer("Mathis", "Accept");
+  player().Wait("You are now friends");
+  AnswerPushQuestion();
+  player().WaitUntil("Mathis gone", [&] { return Requests(player()).size() == 2; });
+  const auto replies = driver->StandIn().Calls("ReplyFriendInvitation");
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies.back().body["uId"].ToText(), "1004");
+  EXPECT_EQ(replies.back().body["accept"].ToBool(), true);
+  EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "2");
+
+  answer("Gaspard", "Decline");
+  player().Wait("Request declined");
+  AnswerPushQuestionIfAsked();
+  player().WaitUntil("Gaspard gone", [&] { return Requests(player()).size() == 1; });
+  EXPECT_EQ(driver->StandIn().Calls("ReplyFriendInvitation").back().body["accept"].ToBool(), false);
+
+  // A garbled answer, then one past the friends limit: the popup says so, and the request stays.
+  Do("standin garbage ReplyFriendInvitation");
+  answer("Inès", "Accept");
+  WaitPastPushQuestion("Your answer could not be sent. Please try again later.");
+  Stage("reply-failed");
+  EXPECT_FALSE(Spinning());
+  player().Tap("OK");
+  AnswerPushQuestionIfAsked();
+  Do("standin lobby mb 3");
+  answer("Inès", "Accept");
+  WaitPastPushQuestion("Too many friends");
+  player().Tap("OK");
+  player().WaitGone("Too many friends");
+  AnswerPushQuestionIfAsked();
+  EXPECT_THAT(Requests(player()), ElementsAre("Inès"));
+  EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "1");
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Impossible to parse ParseClassicFriendInvitation")));
+
+  // The tabs keep their lists.
+  player().Tap("GiftsButton");
+  player().Wait("WHEEL OF FORTUNE");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the request", [&] { return Requests(player()).size() == 1; });
+  EXPECT_EQ(Calls("GetFriends"), 2u);
+}
+
+TEST_F(MessagesJourney, FriendRequestsInFrenchOnASmallScreen) {
+  Launch({"player friendRequests [1004,1010]"}, {.size = {800, 360}, .locale = "fr_FR"});
+  OpenCenter("requests-fr-small-gifts");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] {
+    return Requests(player()).size() == 2 && !std::ranges::count(Requests(player()), "Joueur");
+  });
+  player().RunFor(1s);
+  Stage("requests-fr-small");
+  ExpectUsable();
+  EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Demandes d’amis");
+}
+
+TEST_F(MessagesJourney, TheLastFriendsGiftCollectedOpensTheSendScreenWhichSendsInCallsOfTwentyFive) {
+  Launch({"gift friends 57", "gift daily off"});
+  OpenCenter("before-sending");
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  player().Wait("Friend 1");
+  player().RunFor(1s);
+  Stage("recipients");
+  ExpectUsable();
+  // All chosen at first; one tap leaves one out, select-all takes everyone back, then nobody.
+  player().Tap("Friend 1");
+  player().Tap("SelectAll");
+  player().Tap("SelectAll");
+  player().Frames(2);
+  EXPECT_FALSE(player().CanTap("SendGifts/Bar/Send"));
+  Stage("nobody");
+  player().Tap("SelectAll");
+  player().WaitUntil("the send button", [&] { return player().CanTap("SendGifts/Bar/Send"); });
+
+  const auto listed = driver->StandIn().Calls("GetGiftUsers").size();
+  player().Tap("SendGifts/Bar/Send");
+  player().Wait("None of your friends can receive a gift today.");
+  Stage("all-sent");
+  const auto sends = driver->StandIn().Calls("SendGifts");
+  ASSERT_EQ(sends.size(), 3u);
+  std::vector<std::string> sent;
+  std::vector<size_t> sizes;
+  for (const auto& call : sends) {
+    const Json& group = call.body["users"].Items().front();
+    sizes.push_back(group["uIds"].Items().size());
+    EXPECT_EQ(group["grId"].ToText(), "-1");
+    for (const Json& id : group["uIds"].Items()) sent.push_back(id.ToText().value_or(""));
+  }
+  EXPECT_THAT(sizes, ElementsAre(25, 25, 10));
+  EXPECT_EQ(sent.front(), "1001");
+  EXPECT_TRUE(std::ranges::is_sorted(sent, {}, [](const std::string& id) { return std::stoi(id); }));
+  EXPECT_EQ(driver->StandIn().Calls("GetGiftUsers").size(), listed + 1);
+  EXPECT_FALSE(Spinning());
+  // Nobody left, and no road to invite more friends: no send button.
+  EXPECT_FALSE(player().Sees("SendGifts/Bar/Send"));
+
+  player().Back();
+  player().WaitGone("Send free gifts");
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+}
+
+TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {
+  Launch({"gift daily off"}, {.size = {800, 360}, .locale = "fr_FR"});
+  OpenCenter("send-fr-small-center");
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Offrir des cadeaux", "Plus tard");
+  player().Wait("Camille");
+  player().RunFor(1s);
+  Stage("send-fr-small");
+  ExpectUsable();
+  player().Tap("SendGifts/Header/Close");
+  player().WaitGone("SendGifts/Header/Close");
+
+  Do("standin garbage GetGiftUsers");
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+  player().Tap("TopMenu/Buttons/Gift");
+  Opened("send-failed-center");
+  // The list could not be read: nobody to send to, so the center offers no sending.
+  EXPECT_FALSE(player().Sees("SendGifts"));
+  EXPECT_FALSE(Spinning());
 }
 
 TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {

@@ -7,6 +7,7 @@
 #include "profile/profile_view.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
+#include "ui/icons.h"
 
 namespace zedivi {
 namespace {
@@ -78,6 +79,8 @@ TEST_F(ProfileJourney, TheShareOfWinsIsWrittenInTheLanguageOfThePlayer) {
 TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   Launch({"player friends [1003]", R"(player transactions [{"Date":"01/12/2026","Desc":"Gift","ChipsAmount":1},)"
                                    R"({"Date":"02/12/2026","Desc":"Table","ChipsAmount":-150}])"});
+  // The message center counts the friend requests as the lobby starts.
+  player().WaitUntil("the start's requests", [&] { return Calls("GetFriends") == 1; });
   player().Tap("Portrait");
   Opened("stats");
   // A tab tapped while the sheet slides to another is dropped.
@@ -97,7 +100,7 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   player().Tap("Tab1");
   player().Tap("Tab3");
   Opened("transactions-again");
-  EXPECT_EQ(Calls("GetFriends"), 1u);
+  EXPECT_EQ(Calls("GetFriends"), 2u);
   EXPECT_EQ(Calls("GetUserAchievements"), 1u);
   EXPECT_EQ(Calls("GetTransactionHistory"), 1u);
 
@@ -476,6 +479,117 @@ TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {
   player().WaitGone(kClose);
   OpenHistory("season-reopened");
   EXPECT_EQ(Column("Week").front(), "Semaine 14");
+}
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+constexpr char kMenuClose[] = "CustomAvatarMenu/Header/Close";
+
+class AvatarMenuJourney : public ProfileJourney {
+ protected:
+  void OpenMenu(const std::string& stage) {
+    player().Tap("Portrait");
+    Opened("stats");
+    player().Tap("PlayerProfile/Top/Portrait");
+    player().Wait(kMenuClose);
+    player().RunFor(1s);
+    Stage(stage);
+  }
+  size_t Marks() {
+    return std::ranges::count_if(player().Screen(), [](const drive::SeenNode& node) {
+      return node.path.ends_with("Avatar/Container/Face/Icon") && node.text == ui::icons::kDone;
+    });
+  }
+};
+
+TEST_F(AvatarMenuJourney, AnAvatarIsWornAndAFrameBoughtTakenOffAndWornAgain) {
+  Launch();
+  OpenMenu("avatars");
+  EXPECT_EQ(Calls("GetCustomizationShop"), 1u);
+  EXPECT_EQ(Calls("GetUsersLeagueId"), 1u);
+  EXPECT_EQ(Marks(), 0u);
+  player().Tap("AvatarGrid/Content/Row/Avatar/Container");
+  player().WaitUntil("the mark", [&] { return Marks() == 1; });
+  EXPECT_EQ(Calls("UpdateAvatar"), 1u);
+
+  player().Tap("Frames");
+  player().Wait("8,000");
+  Stage("frames");
+  // Not enough chips: nothing is sent.
+  player().Tap("8,000");
+  player().Wait("You do not have enough chips for this frame.");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("PurchaseFrame"), 0u);
+  // Locked until the Gold league.
+  player().Tap("FrameGrid/Content/Row/Frame/Container/Face/Lock/Icon");
+  player().WaitUntil("the league's popup", [&] {
+    return player().Sees("This frame unlocks in the Gold league.") ||
+           player().Sees("This frame unlocks in the Diamond league.");
+  });
+  player().Tap("OK");
+  player().RunFor(1s);
+
+  // The back key leaves the purchase without buying; yes buys and wears it.
+  player().Tap("1,000");
+  player().Wait("Buy this frame?");
+  Stage("purchase");
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("PurchaseFrame"), 0u);
+  player().Tap("1,000");
+  player().Tap("Buy");
+  player().Wait("Take off");
+  EXPECT_EQ(Calls("PurchaseFrame"), 1u);
+  EXPECT_EQ(MainConfig().GetInt("NbChips"), 4000);
+  player().Tap("Take off");
+  player().Wait("Wear");
+  player().Tap("Wear");
+  player().Wait("Take off");
+  EXPECT_EQ(Calls("UpdateFrame"), 2u);
+
+  player().Back();
+  player().WaitGone(kMenuClose);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kClose));
+  // The top bar counted the chips down.
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  EXPECT_EQ(player().Read("Amount"), "4,000");
+}
+
+TEST_F(AvatarMenuJourney, TheLinkOpensItOnceAndItOpensAgainAfterItsClosing) {
+  Launch({}, {.locale = "fr_FR"});
+  auto& links = Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>();
+  links.CheckInGameLink("/custom-avatar/");
+  links.CheckInGameLink("/custom-avatar/");
+
+  player().Wait(kMenuClose);
+  player().RunFor(1s);
+  Stage("menu-fr");
+  EXPECT_EQ(Calls("GetCustomizationShop"), 1u);
+  player().Tap(kMenuClose);
+  player().WaitGone(kMenuClose);
+  player().RunFor(1s);
+  links.CheckInGameLink("/custom-avatar/");
+  player().Wait(kMenuClose);
+  EXPECT_EQ(Calls("GetCustomizationShop"), 2u);
+}
+
+TEST_F(AvatarMenuJourney, ALoadOfMoreThanFiveSecondsClosesItSilently) {
+  Launch({"stall GetCustomizationShop"});
+  auto& links = Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>();
+  links.CheckInGameLink("/custom-avatar/");
+  player().RunFor(7s);
+  EXPECT_FALSE(player().Sees(kMenuClose));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  Do("standin clear");
+  links.CheckInGameLink("/custom-avatar/");
+  player().Wait(kMenuClose);
 }
 
 }  // namespace

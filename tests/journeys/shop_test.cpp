@@ -1,3 +1,4 @@
+#include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
@@ -6,6 +7,7 @@
 #include "standin/stand_in.h"
 #include "standin/web/web_area.h"
 #include "standin/world.h"
+#include "ui/widgets/spinner.h"
 
 namespace zedivi {
 namespace {
@@ -16,14 +18,15 @@ constexpr char kQuit[] = "CanvasShop/Header/Close";
 
 class ShopJourney : public Journey {
  protected:
-  void Launch(drive::DriveOptions options = {}, std::initializer_list<std::string> scenario = {}) {
+  /// With `chooser`, until the variant chooser can be tapped; without, until the player is signed in.
+  void Launch(drive::DriveOptions options = {}, std::initializer_list<std::string> scenario = {}, bool chooser = true) {
     options.online = true;
     Prepare(std::move(options));
     Do("standin player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
     for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    if (chooser) player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The shop's rows from the top: each one's first line and its price.
@@ -42,6 +45,10 @@ class ShopJourney : public Journey {
     player().Wait(kQuit);
     player().RunFor(1s);
     Stage(stage);
+  }
+  static bool FlashSaleIconShown() {
+    Node* icon = Scenes().Root()->Find("SafeArea/TopMenu/Buttons/Shop/FlashSale");
+    return icon && icon->IsActiveInHierarchy();
   }
   int Counter() { return Scenes().Root()->Context().Resolve<lobby::ChipsAmountController>().ChipsAmount(); }
 };
@@ -77,6 +84,75 @@ TEST_F(ShopJourney, TheTopMenuOpensTheShopWhichListsTheStopAdsFirstThenThePacksB
   EXPECT_EQ(TakeErrors().size(), 1u);
   player().Tap(kQuit);
   player().WaitGone(kQuit);
+
+  // A link opens it too, and a catalogue that cannot be had closes it with a word.
+  player().RunFor(1s);
+  Do("standin fail GetAndroidProducts 3");
+  player().OpenLink("com.tavelogames.zedivi://ingamelink/?link=/shop");
+  player().Wait(Localize("SHOP_POPUP_NOT_RECEIVED_TITLE"));
+  Stage("not-received");
+  EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_LOADING")));
+  player().Tap("Ok");
+  player().WaitGone(kQuit);
+  TakeErrors();
+  player().RunFor(1s);
+  player().OpenLink("com.tavelogames.zedivi://ingamelink/?link=/classicshop");
+  Opened("classic-link");
+  TakeErrors();
+}
+
+TEST_F(ShopJourney, AQuitDuringTheSlideInLeavesTheShopClosed) {
+  Launch();
+  player().Tap("TopMenu/Buttons/Shop");
+  player().Wait("No more ads");
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kQuit));
+  EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_LOADING")));
+}
+
+TEST_F(ShopJourney, AFlashSaleShowsItsIconsAndItsStripUntilItEnds) {
+  Launch({}, {"lobby fsrs 120"});
+  EXPECT_TRUE(FlashSaleIconShown());
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("flash-sale");
+  EXPECT_TRUE(player().Sees(Localize("SHOP_POPUP_FLASH_SALES")));
+  player().Tap(kQuit);
+  player().WaitGone(kQuit);
+  player().RunFor(121s);
+  EXPECT_FALSE(FlashSaleIconShown());
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("after-sale");
+  EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_FLASH_SALES")));
+}
+
+TEST_F(ShopJourney, AStoreThatRefusesOrDefersCreditsNothingThenTheDeferredPaymentPlaysTheChest) {
+  Launch();
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop");
+  auto& store = *driver->Kits().store;
+  for (const auto outcome : {standin::PurchaseOutcome::IsCancelled, standin::PurchaseOutcome::Fails}) {
+    store.outcomes.push_back(outcome);
+    player().Tap("€1.99");
+    player().Wait(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
+    player().Tap("Ok");
+    player().WaitGone(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
+    player().RunFor(1.5s);
+  }
+  EXPECT_EQ(Counter(), 5000);
+  EXPECT_TRUE(driver->StandIn().Calls("ValidateGooglePurchaseWithCurrency").empty());
+
+  store.outcomes.push_back(standin::PurchaseOutcome::Defers);
+  player().Tap("€1.99");
+  player().RunFor(2s);
+  EXPECT_FALSE(Scenes().Root()->Context().Resolve<ui::SpinnerScript>("SpinnerTopMost").GetNode().IsActiveSelf());
+  EXPECT_TRUE(player().CanTap(kQuit));
+  store.Release();
+  player().Wait("+5,000 chips");
+  player().RunFor(2s);
+  player().Click({640, 360});
+  player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; });
+  TakeErrors();
 }
 
 TEST_F(ShopJourney, APackBoughtShowsTheChestThenTheCounterCountsToTheNewBalance) {
@@ -109,6 +185,71 @@ TEST_F(ShopJourney, APackBoughtShowsTheChestThenTheCounterCountsToTheNewBalance)
   Stage("credited");
   EXPECT_EQ(store.finished.size(), 1u);
   EXPECT_FALSE(player().Sees("First purchase"));
+}
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+constexpr char kOffer[] =
+    R"(lobby pi {"ascd":300,"dd":3600,"cd":600,"maxcabl":1000,"pids":[)"
+    R"({"Id":1113,"Price":"4.99","Currency":"EUR","OfferType":"Popular","ChipsAmount":12000,"FreeChipsAmount":2400,)"
+    R"("FreeChipsPercent":20},{"Id":1114,"Price":"9.99","Currency":"EUR","OfferType":"SuperOffer","ChipsAmount":30000}]})";
+constexpr char kOfferClose[] = "PopupShopIncentive/Panel/Close";
+
+using ShopOfferJourney = ShopJourney;
+
+TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButtonOpensIt) {
+  Launch({}, {kOffer}, false);
+  player().Wait("14,400 chips");
+  player().RunFor(1s);
+  Stage("offer");
+  ExpectUsable();
+  EXPECT_TRUE(player().Sees("30,000 chips"));
+  EXPECT_TRUE(player().Sees("€4.99"));
+  EXPECT_TRUE(player().Sees("€9.99"));
+  EXPECT_TRUE(Prefs().Has("ShopIncentive_FirstTimeShow"));
+  EXPECT_TRUE(player().Sees("Offer/Time/Timer"));
+  // The first display finds no earlier one.
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{
+                              "#ShopPromotionPopup# - Impossible to parse Last time show Popup Shop Incentive: \"\""});
+
+  player().Tap(kOfferClose);
+  player().WaitGone(kOfferClose);
+  EXPECT_TRUE(Prefs().Has("ShopIncentive_LastTimeShow"));
+  // Within its delay, closing the shop does not bring it back.
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop");
+  player().Tap(kQuit);
+  player().WaitGone(kQuit);
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kOfferClose));
+
+  // Its button opens it whatever the delay; a pack chosen is bought, and the popup goes.
+  player().Tap("TopMenu/Buttons/Offer");
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  player().Tap("€9.99");
+  player().Wait("+30,000 chips");
+  Stage("chest");
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  player().RunFor(2s);
+  player().Click({640, 360});
+  player().WaitUntil("the counter at the new balance", [&] { return Counter() == 35000; });
+}
+
+TEST_F(ShopOfferJourney, OnePackShowsAlone) {
+  Launch({},
+         {R"(lobby pi {"ascd":300,"dd":3600,"cd":600,"pids":[{"Id":1113,"Price":"4.99","Currency":"EUR",)"
+          R"("OfferType":"Normal","ChipsAmount":12000}]})"},
+         false);
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  Stage("solo");
+  EXPECT_TRUE(player().Sees(Localize("SHOP_PROMOTION_TITLE_SOLO")));
+  TakeErrors();
 }
 
 }  // namespace

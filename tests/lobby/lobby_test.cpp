@@ -164,8 +164,6 @@ TEST_F(LobbyTest, AnIllFormedInvitationIsSkipped) {
 }
 
 TEST_F(LobbyTest, AnnouncementsThatNothingShowsDoNotHoldTheStart) {
-  ASSERT_EQ(commands.Run("standin lobby er true")["ok"], Json(true));
-  ASSERT_EQ(commands.Run(R"(standin lobby lg {"sid":1,"r":true})")["ok"], Json(true));
   ASSERT_EQ(commands.Run(R"(standin lobby gsr {"ra":true,"gsid":4})")["ok"], Json(true));
   The<LobbyLogicScript>().Reinit();
   player.Frames(1);

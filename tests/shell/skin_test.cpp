@@ -16,7 +16,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr int kSkin = 2, kAbsentSkin = 3;
+constexpr int kSkin = 4, kAbsentSkin = 5;
 constexpr uint32_t kVersion = 7;
 
 class SkinTest : public EngineTest {
@@ -30,7 +30,7 @@ class SkinTest : public EngineTest {
     skin.AddText("SkinParameters", R"({"Name": "Winter", "Size": {"width": 1, "height": 2},
         "Size_gold": {"width": 30, "height": 40}, "Place": {"x": 5, "y": 6}, "HalfPlace": {"x": 5},
         "Tint": {"r": 255, "g": 0, "b": 0, "a": 255}, "BadTint": {"r": 300, "g": 0, "b": 0, "a": 255}})");
-    standin::PublishWithManifest(server, "/skin/7/Android/Android", {{"2.skin", skin}});
+    standin::PublishWithManifest(server, "/skin/7/Android/Android", {{"4.skin", skin}});
     MainConfig().SetString("AssetsAdress", server.UrlOf("/"));
 
     Scenes().BuildProject([](Node& root) { InstallAssetsManager(root.Context()); });
@@ -64,11 +64,11 @@ TEST_F(SkinTest, ASkinIsDownloadedOnceAndKeptForLater) {
   EXPECT_EQ(SkinSprite("chips/chip"), LoadSprite("chips/chip"));
   Wear(kSkin);
   EXPECT_THAT(updates, ElementsAre(kSkin, 1, kSkin));
-  EXPECT_THAT(server.Calls("2.skin"), SizeIs(1));
+  EXPECT_THAT(server.Calls("4.skin"), SizeIs(1));
 }
 
 TEST_F(SkinTest, AResetSilencesADownloadAndASkinNeedsNoManifest) {
-  server.Command("stall 2.skin");
+  server.Command("stall 4.skin");
   Wear(kSkin);
   Skins().Reset();
   server.Command("clear");
@@ -81,7 +81,7 @@ TEST_F(SkinTest, AResetSilencesADownloadAndASkinNeedsNoManifest) {
   EXPECT_EQ(Skins().CurrentIdSkin(), 1);
 
   standin::BundleWriter skin;
-  server.Publish("/skin/8/Android/2.skin", skin.AddText("SkinParameters", "[not an object").Bytes());
+  server.Publish("/skin/8/Android/4.skin", skin.AddText("SkinParameters", "[not an object").Bytes());
   Skins().SetCurrentSkinInformation(kSkin, true);
   RunFor(1s);
   EXPECT_EQ(Skins().CurrentIdSkin(), kSkin);

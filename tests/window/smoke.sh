@@ -61,7 +61,11 @@ open() {
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # The errors logged, less the desktop store's report that purchasing is not available here, which is expected.
-errors() { grep '^error: ' output | grep -v 'Purchasing is not available on this computer$'; }
+# A computer has no store: its start fails, and so the special offer that needs its products is not shown.
+errors() {
+  grep '^error: ' output | grep -v -e 'Purchasing is not available on this computer$' \
+    -e 'Try to show ShopPromotion Popup with error init product$'
+}
 
 # close MOMENT: the game must be gone within a second of its window's closing, with status 0.
 close() {
@@ -116,14 +120,18 @@ xdotool key --window "$window" Escape
 sleep 0.5
 close "over the table's popup"
 
-# A still lobby takes no processor, and a click after its rest is answered.
+# A still lobby takes no processor, and a click after its rest is answered. It starts as on a new computer, where
+# the game also does the work that it does once.
 cpu_time() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
+rm -rf data
 open
 sleep 5
 before=$(cpu_time)
 sleep 3
 used=$(($(cpu_time) - before))
 ((used < 3000000)) || fail "the still lobby took $((used / 1000)) µs of processor in 3 s"
+# The libraries that only the network and downloads need are opened at their first use, which an offline game never has.
+! grep -qE '/lib(curl|ssl|crypto|zip)[.-]' /proc/"$pid"/maps || fail "the offline lobby opened a library of the network"
 to_table
 close "at the table, after a rest in the lobby"
 

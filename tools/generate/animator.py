@@ -11,9 +11,10 @@ sys.dont_write_bytecode = True
 from animator_graph import Controller, Fault  # noqa: E402
 
 
-def operations(parameter):
+def operations(parameter, by_name=False):
     name, kind, default = parameter["name"], parameter["kind"], parameter["default"]
-    key = f"ParameterId({(zlib.crc32(name.encode()) ^ 2**31) - 2**31})"
+    # By name, the engine hashes the name as it is asked, to the same parameter.
+    key = f'ParameterId("{name}")' if by_name else f"ParameterId({(zlib.crc32(name.encode()) ^ 2**31) - 2**31})"
     if kind == "trigger":
         yield f"void {name}Set() {{ Target().SetTrigger({key}); }}"
         yield f"void {name}Reset() {{ Target().ResetTrigger({key}); }}"
@@ -51,7 +52,8 @@ def header(controller, origin):
         lines += [f"    if (state == {i} && moment == StateMoment::{moment}) return {event}();"
                   for i, moment, event in events]
         lines += ["  }", "};", "", f"class {name}Receiver final : public BaseReceiverScript {{", " public:"]
-        lines += [f"  {operation}" for parameter in controller.parameters for operation in operations(parameter)]
+        lines += [f"  {operation}" for parameter in controller.parameters
+                  for operation in operations(parameter, controller.by_name)]
         lines += ["};", ""]
     lines += [f"struct {name} {{", f"  static constexpr const char* kGraph = k{name}Graph;"]
     if controller.layers:

@@ -165,6 +165,8 @@ class Controller:
         require(re.fullmatch(r"[A-Za-z]\w*", self.name), "'name' must be the controller's class name")
         self.each = source.pop("each", {})
         self.aliases = source.pop("aliases", {})
+        self.by_name = source.pop("parameters_by_name", False)
+        require(isinstance(self.by_name, bool), "'parameters_by_name' must be true or false")
         self.parameters = [self.read_parameter(name, value) for key, body in source.pop("parameters", {}).items()
                            for name, value in repeat(key, body, self.each)]
         self.clips = []

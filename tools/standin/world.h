@@ -39,11 +39,13 @@ struct GiftBox {
   /// The friends' gifts taken in the current period, of `quota`.
   int accepted = 0;
   int quota = 20;
+  /// The players sent a gift today, who may not receive another.
+  std::vector<int> sentToday;
 
   void Fields(auto& field) {
     field("dailyAvailable", dailyAvailable)("wheelAvailable", wheelAvailable)("multipassTotal", multipassTotal);
     field("multipassRemaining", multipassRemaining)("mysteries", mysteries)("reminders", reminders);
-    field("refunds", refunds)("invites", invites)("accepted", accepted)("quota", quota);
+    field("refunds", refunds)("invites", invites)("accepted", accepted)("quota", quota)("sentToday", sentToday);
   }
 };
 

@@ -3,6 +3,7 @@
 #include "ads/contracts/ad_services_installer.h"
 #include "ads/lobby/boost_video.h"
 #include "ads/lobby/capping.h"
+#include "ads/lobby/display_analytics.h"
 #include "ads/lobby/lobby_ad_streams.h"
 #include "ads/lobby/preroll.h"
 #include "ads/mediation/mediation_config.h"
@@ -28,6 +29,7 @@ void LobbyAdsInstaller::InstallBindings(Container& lobby) {
   wrapper::TaveloPackageAdsInstaller<RewardedAdSourceType>::InstallBindings(lobby);
   BoostVideoInstaller::InstallBindings(lobby);
   InterstitialPrerollInstaller::InstallBindings(lobby);
+  AnalyticsInstaller::InstallBindings(lobby);
   AdLobbyInstaller::InstallBindings(lobby);
   BindController<InterstitialAdsController>(lobby);
 }

@@ -35,6 +35,8 @@ int32_t DeviceCapability::Hash(const std::string& deviceText) {
 
 std::optional<Category> DeviceCapability::Scan(std::span<const uint8_t> list, const std::string& model, bool& found) {
   found = false;
+  // The hash needs the encryption library, which an empty list, as shipped, need not load.
+  if (list.empty()) return Category::Other;
   const int32_t hash = Hash(model);
   const size_t length = ToUtf16(model).size();
   for (size_t at = 0; at < list.size(); at += 6) {

@@ -62,11 +62,8 @@ void PendingGameResultLeagueUser::SetInfos(const PendingGameResultPlayer& player
   Show(*leagueTxt, ranked);
   Show(*nameTxt, ranked);
   if (!ranked) return;
-  const int league = std::clamp(player.leagueId, 1, static_cast<int>(users::LeagueId::Elite));
-  leagueIcon->SetSprite(LoadSprite(league == 1   ? "rewards/shield_bronze"
-                                   : league == 2 ? "rewards/shield_silver"
-                                                 : "rewards/shield_gold"));
-  leagueTxt->SetText(Localize(fmt::format("LEAGUE_FULL_NAME_{}", league)));
+  leagueIcon->SetSprite(leagueRepo_->GetLeagueSprite(player.leagueId));
+  leagueTxt->SetText(leagueRepo_->GetFullLeagueName(player.leagueId));
 }
 
 void PendingGameResultLeagueUser::SetAiPlayer(int npc) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "lobby/last_game/pending_result_model.h"
+#include "progression/leagues/league_repo.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/sprite_repositories.h"
 #include "users/avatars/users_avatar_service.h"
@@ -33,6 +34,7 @@ class PendingGameResultLeagueUser final : public ComponentDisposable {
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
+  Inject<progression::LeagueRepoScript> leagueRepo_;
   users::UserInformationPtr userInformation_;
 };
 

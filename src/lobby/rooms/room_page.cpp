@@ -19,13 +19,6 @@ constexpr Color kDarkened{0.3f, 0.3f, 0.3f, 1};
 constexpr float alphaBlack = 0.3f;
 constexpr Seconds kDarkening{0.2};
 
-Sprite GrandSlamPicture(int variantId) {
-  if (variantId == kCoinche) return LoadSprite("variants/grand_slam_coinche");
-  if (variantId != kAllTrump) return LoadSprite("variants/grand_slam_zedivi");
-  return LoadSprite(LocalizationManager::Instance().LanguageIsEnglish() ? "variants/grand_slam_atnt"
-                                                                        : "variants/grand_slam_tasa");
-}
-
 }  // namespace
 
 void HorizontalRoomExposerScript::SetRoomConfig(const protocol::GameRoomConfig5& newConfig, int newId) {
@@ -70,8 +63,9 @@ void HorizontalRoomExposerScript::SetGrandSlamConfig() {
   const int variant = VariantOf(*room_);
   grandSlamInfoContainer->SetActive(true);
   header->SetSprite(headers.back());
-  grandSlamIcon->SetSprite(GrandSlamPicture(variant));
-  grandSlamInfoBackground->SetColor(freeRoomConfigRepo_->GetBannerBackgroundColor(variant));
+  grandSlamIcon->SetSprite(
+      grandSlamIconRepository_->GetVariantRoomIcon(variant, LocalizationManager::Instance().LanguageIsEnglish()));
+  grandSlamInfoBackground->SetColor(grandSlamLobbyRepository_->GetBannerBackgroundColor(variant));
   exposedTitle->SetText(Localize(fmt::format("GAME_MODE_MISE_GRAND_SLAM_{0}", variant)));
 
   Information::UserStatusPerVariant status;

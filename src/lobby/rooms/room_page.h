@@ -10,6 +10,7 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "lists/infinite_scroll.h"
 #include "progression/grand_slam.h"
+#include "progression/grand_slam_repositories.h"
 #include "protocol/messages/room_config.h"
 
 namespace zedivi::ui {
@@ -67,6 +68,8 @@ class HorizontalRoomExposerScript final : public Component, public lists::IExpos
   Inject<AbstractConfigAsset> config_;
   Inject<CanvasRoomsScript> canvasRoomsScript_;
   Inject<FreeRoomConfigRepo> freeRoomConfigRepo_;
+  Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
+  Inject<progression::GrandSlamLobbyRepositoryScript> grandSlamLobbyRepository_;
   InjectOptional<SoundManagerScript> soundManagerScript_;
 
   std::optional<protocol::GameRoomConfig5> room_;

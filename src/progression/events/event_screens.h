@@ -40,6 +40,8 @@ class RankedUserListItemExposer final : public Component, public lists::IGetRoot
   Ref<Shape> background;
   Ref<Text> rankText, nameText, scoreText, rewardText;
   Ref<ui::UserAvatarExposer> avatar;
+  /// The whole line, which opens its player's profile.
+  Ref<Button> button;
   std::optional<RankedUser> currentUser;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/screen_host.h"
 #include "ui/theme.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
 namespace zedivi::progression {
@@ -40,6 +41,8 @@ Node& BuildRow(Node& parent) {
   auto& exposer = row.Add<RankedUserListItemExposer>();
   exposer.rootRectTransform = row;
   exposer.background = back;
+  row.Add<HitArea>();
+  exposer.button = row.Add<Button>();
   exposer.rankText = Label(row, "Rank", "", theme::kHeading, MiddleLeft({12, 0}, {96, 44}), TextAlign::Left);
   Node& portrait =
       Decoration(row, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({112, 0}, {56, 56})).GetNode();
@@ -70,6 +73,8 @@ Task<> FillRow(Ref<Container> context, Ref<RankedUserListItemExposer> row, Ranke
   context->Resolve<users::IAvatarSpriteInfoStream>()
       .Filter([uid](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == uid; })
       .Subscribe(listeners, [row](const users::AvatarSpriteInfoPtr& info) { row->SetUserAvatar(*info); });
+  auto& profiles = context->Resolve<users::IWantToShowPlayerProfileSetter>();
+  row->button->onClick.Connect(listeners, [&profiles, uid] { profiles.Show(uid); });
   if (const auto known = context->Resolve<users::IUsersInformationService>().GetUserInformation(uid)) {
     row->SetUserName(known->Name);
   }

@@ -33,6 +33,8 @@ Exposer& BuildRowBase(Node& parent, const char* name, float rightSpace) {
   auto& exposer = row.Add<Exposer>();
   exposer.exposedTransform = row;
   exposer.imageBack = back;
+  row.Add<HitArea>();
+  exposer.buttonShowProfile = row.Add<Button>();
   exposer.textPosition = Label(row, "Rank", "", theme::kHeading, MiddleLeft({12, 0}, {96, 44}), TextAlign::Left);
   Node& portrait =
       Decoration(row, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({112, 0}, {56, 56})).GetNode();
@@ -183,6 +185,9 @@ void BuildResult(CanvasLeaguesScript& canvas) {
 }  // namespace
 
 void LeaguesRankedUserItemExposer::MyInitialize() {
+  buttonShowProfile->onClick.Connect(*this, [this] {
+    if (CurrentUser) wantToShowPlayerProfileSetter_->Show(CurrentUser->UId);
+  });
   singleUserUpdatedStream_
       ->Filter([this](const users::UserInformationPtr& user) {
         return CurrentUser && user && user->UId == CurrentUser->UId;

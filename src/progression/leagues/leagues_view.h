@@ -15,6 +15,7 @@
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
 namespace zedivi::ui {
@@ -46,6 +47,8 @@ class LeaguesRankedUserItemExposer : public ComponentDisposable, public lists::I
   Ref<Text> textPosition, textName, textScore;
   Ref<Shape> imageBack;
   Ref<ui::UserAvatarExposer> imageAvatar;
+  /// The whole line, which opens its player's profile.
+  Ref<Button> buttonShowProfile;
 
  protected:
   Inject<LeagueRepoScript> leagueRepoScript_;
@@ -58,6 +61,7 @@ class LeaguesRankedUserItemExposer : public ComponentDisposable, public lists::I
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteUpdatedStream_;
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
 };
 
 /// A friend's line, with the friend's own league.

@@ -47,7 +47,7 @@ class PopupShopIncentive final : public Component, public ui::IPopupBase {
   void Hide() override { requestHide_.OnNext({}); }
   void CleanHideEvent() override { endHidePopup_.RemoveAllListeners(); }
   void SetHideEvent(Lifetime& owner, Action toCallWhenHideOver) override {
-    endHidePopup_.Connect(owner, std::move(toCallWhenHideOver));
+    endHidePopup_.AddListener(owner, std::move(toCallWhenHideOver));
   }
   bool IsClosing() const override { return isClosing_; }
 

@@ -3,8 +3,10 @@
 #include "animbind/new_end_game_popup_top_flexible_animator_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/io/text.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/localization/localization_manager.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -13,9 +15,15 @@ namespace {
 Text& BuildTeam(Node& parent, NewEndPopupScript& popup, const Placement& placement, Color color) {
   Node& team = ui::Decoration(parent, "Team", theme::kFieldShape, placement).GetNode();
   for (const float x : {-64.f, 64.f}) {
-    Node& ring = ui::Decoration(team, "Ring", {kFullyRound, color}, Centered({x, -8}, {72, 72})).GetNode();
+    Node& ring = ui::Decoration(team, "Ring", {kFullyRound, color}, Centered({x, 0}, {72, 72})).GetNode();
     popup.playersAvatarExposer.push_back(ui::BuildUserAvatar(ring, Stretch(3)));
-    popup.playerNameTexts.push_back(ui::Label(team, "Name", "", theme::kSmallName, BottomCenter({x, 6}, {122, 28})));
+    Image& badge = ui::Picture(ring, "League", "", BottomRight({-10, -6}, {34, 34}));
+    badge.GetNode().SetActive(false);
+    popup.playerLeagueImages.push_back(badge);
+    popup.playerNameTexts.push_back(ui::Label(team, "Name", "", theme::kSmallName, BottomCenter({x, 30}, {122, 28})));
+    Text& league = ui::Label(team, "LeagueName", "", theme::kCaption, BottomCenter({x, 6}, {126, 24}));
+    league.GetNode().SetActive(false);
+    popup.playerLeagueTexts.push_back(league);
   }
   return ui::Label(team, "TeamScore", "", theme::kHeading.In(color), TopBand(42, 6));
 }
@@ -28,7 +36,9 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   quitGameProvider_->SetIsGameEnded(true);
 
   banner->SetSprite(LoadSprite(outcome.won ? "rewards/banner_game_won" : "rewards/banner_lost"));
-  icon->SetSprite(LoadSprite(outcome.won ? "rewards/trophy" : "rewards/broken_heart"));
+  icon->SetSprite(outcome.type & GrandSlam ? grandSlamIconRepository_->GetVariantIcon(
+                                                 outcome.variantId, LocalizationManager::Instance().LanguageIsEnglish())
+                                           : LoadSprite(outcome.won ? "rewards/trophy" : "rewards/broken_heart"));
   verdictText->SetText(Localize(outcome.won ? "INGAME_END_GAME_WON" : "INGAME_END_GAME_LOST"));
   verdictText->SetColor(outcome.won ? theme::kOnGold : theme::kIvory);
   const bool grandSlam = outcome.type & GrandSlam;
@@ -42,11 +52,23 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
       Localize("END_GAME_OPPONENT_TEAM_SCORE_TEXT", {{"%OPPONENT_SCORE%", LocalizeNumber(outcome.theirScore)}}));
 
   if (outcome.type & Score) {
+    fetchState_ = FetchState::NotFetched;
+    uidToIndex_.clear();
     for (int slot = 0; slot < game::kSeatCount; ++slot) ShowPlayer(slot, outcome.contestantIds[slot]);
     againButton->SetActive(false);
     ui::Show(*nextGameInText, false);
+  }
+  if (fetchState_ == FetchState::NotFetched) {
     soundManager_->StopMainMusic();
     soundManager_->PlaySound(outcome.won ? ESounds::MUSIC_WIN : ESounds::MUSIC_LOSE);
+    if (MainConfig().GetBoolean(kOnlineModeKey)) {
+      fetchState_ = FetchState::Fetching;
+      std::vector<int> uids;
+      for (const auto& [uid, slot] : uidToIndex_) uids.push_back(uid);
+      RequestUsersLeague(std::move(uids), usersLeagueRequest_.Renew()).Forget(*this);
+    } else {
+      fetchState_ = FetchState::Fetched;
+    }
   }
   if (outcome.waitTime != -1) {
     ui::Show(*nextGameInText, !grandSlam);
@@ -101,12 +123,42 @@ void NewEndPopupScript::ShowPlayer(int slot, int seatId) {
   const auto seated = allPlayerUidProvider_->GetPlayerInfoFromSeatId(seatId);
   if (seated.IsErr()) return LogError("{}", seated.Error().what());
   const auto& [userId, npcId] = seated.Value();
+  if (fetchState_ == FetchState::NotFetched) {
+    playerLeagueImages[slot]->GetNode().SetActive(false);
+    playerLeagueTexts[slot]->GetNode().SetActive(false);
+  }
   if (npcId.empty()) {
     playerNameTexts[slot]->SetText(usersInformationService_->GetUserInformation(userId)->Name);
     playersAvatarExposer[slot]->SetAvatarInfo(*usersAvatarService_->GetUserAvatarInfo(userId));
+    if (const auto uid = ParseInt(userId)) {
+      uidToIndex_[*uid] = slot;
+    } else {
+      LogError("NewEndGamePopup : can't parse playerId {0}", userId);
+    }
   } else {
     playerNameTexts[slot]->SetText(npcRepoScript_->GetNPCName(std::stoi(npcId)));
     LoadNpcAvatar(slot, std::stoi(npcId)).Forget(*this);
+    ShowLeague(slot, users::LeagueId::None);
+  }
+}
+
+void NewEndPopupScript::ShowLeague(int slot, users::LeagueId league) {
+  playerLeagueImages[slot]->SetSprite(leagueRepoScript_->GetLeagueSprite(league));
+  playerLeagueTexts[slot]->SetText(leagueRepoScript_->GetFullLeagueName(league));
+}
+
+Task<> NewEndPopupScript::RequestUsersLeague(std::vector<int> uids, CancellationToken token) {
+  const auto answer = co_await webservice_->GetUsersLeagueId(std::move(uids), token);
+  fetchState_ = FetchState::Fetched;
+  if (answer.IsErr()) co_return LogError("Error while getting the players' leagues: {0}", answer.Error().Message());
+  for (const progression::UserLeagueJson& entry : answer.Value().UserLeagues) {
+    if (const auto found = uidToIndex_.find(entry.UserId); found != uidToIndex_.end()) {
+      ShowLeague(found->second, entry.LeagueId);
+    }
+  }
+  for (int slot = 0; slot < game::kSeatCount; ++slot) {
+    playerLeagueImages[slot]->GetNode().SetActive(true);
+    playerLeagueTexts[slot]->GetNode().SetActive(true);
   }
 }
 
@@ -168,7 +220,7 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   popup.classicRewardText = ui::Label(reward, "Text", "", theme::kButtonText.In(theme::kGold), Centered({0, 34}));
   popup.classicRewardText->GetNode().Add<SizeToContent>(ContentFit::Width);
 
-  Node& teams = panel.AddChild("Teams", Centered({0, 158}));
+  Node& teams = panel.AddChild("Teams", Centered({0, 184}));
   popup.ourTeamScoreText = BuildTeam(teams, popup, LeftHalf({.right = 6}), theme::kUs);
   popup.opponentTeamScoreText = BuildTeam(teams, popup, RightHalf({.left = 6}), theme::kThem);
   popup.nextGameInText = ui::Label(panel, "Countdown", "", theme::kCaption, Centered({0, 24}));

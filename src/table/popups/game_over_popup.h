@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "animbind/new_end_game_popup_controller.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "game/providers.h"
 #include "game/quit_game_provider.h"
+#include "progression/competition_calls.h"
+#include "progression/grand_slam_repositories.h"
+#include "progression/leagues/league_repo.h"
 #include "ui/kit.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/sprite_repositories.h"
@@ -20,6 +24,8 @@ class NewEndPopupScript final : public Component {
  public:
   /// Flags. A game's end shows `Score` first, then maybe `Chips` and `Waiting`.
   enum EndType { Score = 1, Chips = 2, Waiting = 4, GrandSlam = 8, FreeRoom = 16 };
+  /// Where the players' leagues are, for the game shown.
+  enum class FetchState { NotFetched = 1, Fetching = 2, Fetched = 4 };
 
   struct Outcome {
     bool won = false;
@@ -45,6 +51,7 @@ class NewEndPopupScript final : public Component {
   /// For the next game at the same table.
   void Close();
   void CancelCountdown() { StopAllRoutines(); }
+  void CancelUsersLeague() { usersLeagueRequest_.Renew(); }
 
   Ref<Image> banner, icon;
   Ref<Text> verdictText, classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;
@@ -53,6 +60,9 @@ class NewEndPopupScript final : public Component {
   Ref<Animator> topFlexibleAnimator;
   std::vector<Ref<Text>> playerNameTexts;
   std::vector<Ref<ui::UserAvatarExposer>> playersAvatarExposer;
+  /// Each player's league, shown once the leagues are known; a computer player's is "unranked".
+  std::vector<Ref<Image>> playerLeagueImages;
+  std::vector<Ref<Text>> playerLeagueTexts;
   Ref<ui::KitButton> quitButton, againButton;
   Ref<animbind::NewEndGamePopupControllerReceiver> endGamePopupControllerReceiver;
 
@@ -62,6 +72,8 @@ class NewEndPopupScript final : public Component {
   void ShowPlayer(int slot, int seatId);
   Task<> LoadNpcAvatar(int slot, int npcId);
   Task<> CountDown(int seconds);
+  Task<> RequestUsersLeague(std::vector<int> uids, CancellationToken token);
+  void ShowLeague(int slot, users::LeagueId league);
 
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
@@ -70,7 +82,13 @@ class NewEndPopupScript final : public Component {
   Inject<game::IQuitGameProvider> quitGameProvider_;
   Inject<game::IAllPlayerUidProvider> allPlayerUidProvider_;
   Inject<SoundManagerScript> soundManager_;
+  Inject<progression::LeagueRepoScript> leagueRepoScript_;
+  Inject<progression::CompetitionCalls> webservice_;
+  Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
   Outcome outcome_;
+  FetchState fetchState_ = FetchState::NotFetched;
+  std::map<int, int> uidToIndex_;
+  CancellationSource usersLeagueRequest_;
 };
 
 NewEndPopupScript& BuildGameOverPopup(Node& parent);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/localization/localization_manager.h"
 #include "table/repositories.h"
 #include "table/view_support.h"
 
@@ -48,7 +49,8 @@ void StartGamePopupScript::ShowGrandSlam(int roomIndex) const {
                              {{"%GRAND_SLAM_GAME_NUMBER%", number("GrandSlamGameNumber")},
                               {"%GRAND_SLAM_SESSION_GAME_COUNT%", number("GrandSlamMaxGameNumber")}}));
   txtSubtitle->SetText(Localize(fmt::format("INGAME_GRAND_SLAM_START_POPUP_GAME_TYPE_{}", roomConfig_->VariantId())));
-  imgIcon->SetSprite(LoadSprite("variants/grand_slam_" + VariantPictureName(roomConfig_->VariantId())));
+  imgIcon->SetSprite(grandSlamIconRepository_->GetVariantRoomIcon(roomConfig_->VariantId(),
+                                                                  LocalizationManager::Instance().LanguageIsEnglish()));
 }
 
 void StartGamePopupScript::ShowRoom(int roomIndex) const {

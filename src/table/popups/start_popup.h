@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/room_config.h"
+#include "progression/grand_slam_repositories.h"
 #include "ui/kit.h"
 
 namespace zedivi::table {
@@ -32,6 +33,7 @@ class StartGamePopupScript final : public Component {
   void ShowRoom(int roomIndex) const;
 
   Inject<game::InGameRoomConfigScript> roomConfig_;
+  Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
   bool waiting_ = true;
 };
 

@@ -28,6 +28,7 @@ void BuildPortrait(Node& body, PlayerPanelScript& panel) {
   Node& coatOfArm = body.AddChild("CoatOfArm", Stretch(-6));
   coatOfArm.Add<CanvasGroup>(0.f);
   panel.coatOfArmImage = coatOfArm.Add<Image>(Sprite(), ImageFit::Contain);
+  panel.coatOfArmImage->takesPointer = false;
 
   Node& plate = ui::Decoration(body, "Plate", theme::kPlateShape,
                                Centered({0, panel.localSeatId == 0 ? -76.f : -62.f}, {128, 38}))

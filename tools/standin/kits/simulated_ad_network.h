@@ -238,7 +238,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     Node& node = root->AddChild("SimulatedBanner", BottomCenter({0, 0}, {320, 50}));
     node.Add<Canvas>(kPlaceholderOrder);
     ui::Plate(node, "Backdrop", {{}, Color::Hex(0xE0E0E0)});
-    ui::Label(node, "Advertisement", "Advertisement", ui::theme::kCaption, Stretch());
+    ui::Label(node, "Advertisement", "Advertisement", ui::theme::kCaption.In(ui::theme::kInk), Stretch());
     banner_ = node;
   }
 

@@ -35,11 +35,17 @@ Json RemoveFriend(World& world, Account& me, const Json& body) {
   return true;
 }
 
+/// Records the answer; past the friends limit an acceptance is refused, and the request stays.
 Json ReplyToRequest(World& world, Account& me, const Json& body) {
   Account* other = world.Find(IntOf(body["uId"]));
-  if (!other || std::erase(me.friendRequests, other->id) == 0) return Status(false);
-  if (body["accept"].ToBool().value_or(false)) world.MakeFriends(me, *other);
-  return Status(true);
+  if (!other || !std::ranges::count(me.friendRequests, other->id)) return Status(false);
+  const bool accept = body["accept"].ToBool().value_or(false);
+  if (accept && std::ssize(me.friends) >= world.lobby.mb) {
+    return Json::Object({{"s", false}, {"e", Json::Object({{"t", users::AddFriendJson::kTooManyFriends}})}});
+  }
+  std::erase(me.friendRequests, other->id);
+  if (accept) world.MakeFriends(me, *other);
+  return Json::Object({{"s", true}, {"grid", "-1"}});
 }
 
 Json IdsFromFacebookIds(World& world, Account&, const Json& body) {

@@ -1,3 +1,4 @@
+#include "engine/io/text.h"
 #include "social/gifts.h"
 #include "standin/command_words.h"
 #include "standin/web/web_area.h"
@@ -125,6 +126,30 @@ Json ClaimMultipass(Account& me) {
                        {"cr", ClaimOk}});
 }
 
+/// The friends who have not yet had a gift from the player today.
+Json GiftUsers(const Account& me) {
+  Json users = Json::Array();
+  for (const int id : me.friends) {
+    if (!std::ranges::count(me.gifts.sentToday, id))
+      users.Append(Json::Object({{"uid", std::to_string(id)}, {"ia", true}}));
+  }
+  return Json::Object({{"users", std::move(users)}});
+}
+
+/// Each friend named gets a friend's gift, once a day.
+Json SendGifts(World& world, Account& me, const Json& body) {
+  for (const Json& group : body["users"].Items()) {
+    for (const Json& uid : group["uIds"].Items()) {
+      Account* other = world.Find(ParseInt(TextOf(uid)).value_or(0));
+      if (!other || !std::ranges::count(me.friends, other->id) || std::ranges::count(me.gifts.sentToday, other->id))
+        continue;
+      me.gifts.sentToday.push_back(other->id);
+      other->gifts.mysteries.push_back({fmt::format("sent-{}-{}", me.id, other->id), me.id, 300});
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void InstallGiftsArea(StandIn& standIn) {
@@ -135,10 +160,13 @@ void InstallGiftsArea(StandIn& standIn) {
   OnPlayerCall(standIn, "Lobby/AcceptReminderGift", AcceptReminders);
   OnPlayerCall(standIn, "Lobby/ValidateRefund", ValidateRefund);
   OnPlayerCall(standIn, "Lobby/ClaimMultiPass", [](Account& me, const Json&) { return ClaimMultipass(me); });
+  OnPlayerCall(standIn, "Lobby/GetGiftUsers", [](Account& me, const Json&) { return GiftUsers(me); });
+  OnPlayerCall(standIn, "Lobby/SendGifts", std::bind_front(SendGifts, std::ref(world)));
 
   standIn.OnCommand(
       "gift",
-      "mystery|invite FROM_ID | reminder|refund | multipass TOTAL LEFT | piggybank TAKEN QUOTA | daily|wheel on|off",
+      "mystery|invite FROM_ID | reminder|refund | multipass TOTAL LEFT | piggybank TAKEN QUOTA | daily|wheel on|off | "
+      "friends COUNT",
       [&world, lastId = 0](const Words& words) mutable {
         GiftBox& box = world.Me().gifts;
         const std::string kind = words.at(0);
@@ -148,7 +176,14 @@ void InstallGiftsArea(StandIn& standIn) {
           while (std::ranges::count(list, id, &GiftBox::Sent::id));
           list.push_back({id, from, 500});
         };
-        if (kind == "mystery" || kind == "invite") {
+        if (kind == "friends") {
+          // Players who signed up and befriended the player, named by their rank.
+          for (int count = NumberAt(words, 1), index = 1; index <= count; ++index) {
+            Account& friendOf = world.SignUp("");
+            friendOf.nickname = fmt::format("Friend {}", index);
+            world.MakeFriends(world.Me(), friendOf);
+          }
+        } else if (kind == "mystery" || kind == "invite") {
           sent(kind == "mystery" ? box.mysteries : box.invites, AccountAt(world, words, 1).id);
         } else if (kind == "reminder" || kind == "refund") {
           sent(kind == "reminder" ? box.reminders : box.refunds, 0);

@@ -10,8 +10,6 @@ namespace {
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
-    {"Lobby/GetGiftUsers", R"({users:[]})"},
-    {"Lobby/SendGifts", "true"},
     {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
     {"Diary/GetMobileNotifications", R"({l:[]})"},

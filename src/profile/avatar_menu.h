@@ -1,0 +1,283 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/rx/subject.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/helpers/remote_asset_loader.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "lists/grid_async_list.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_purchase_frame.h"
+#include "ui/widgets/spinner.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/customisation_service.h"
+#include "users/league_id.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::signin {
+struct IActiveLoginsService;
+}
+namespace zedivi::lobby {
+class ChipsAmountController;
+}
+namespace zedivi::ui {
+class ScreenHost;
+}
+
+// The menu in which the player chooses their picture, a custom avatar or a partner account's, and the frame around it.
+
+namespace zedivi::profile {
+
+struct IUsersLeagueService;
+
+enum class MenuCustomAvatarAction {
+  Close = 0,
+  ChangeSection = 1,
+  SelectCustomAvatar = 2,
+  SelectPartnerAvatar = 3,
+  SelectFrame = 4
+};
+enum class CustomItemType { None = 0, Avatar = 1, Frame = 2 };
+
+/// One cell of the menu; the category and the grid share it, so a change of state shows through both.
+struct CustomisationCellModel {
+  /// An avatar's.
+  explicit CustomisationCellModel(std::string key) : Key(std::move(key)) {}
+  /// A frame's.
+  CustomisationCellModel(int id, std::string key, int price, users::CustomisationItemState state,
+                         users::CustomisationUnlockType unlockType, std::string unlockValue)
+      : ID(id),
+        Price(price),
+        State(state),
+        UnlockType(unlockType),
+        UnlockValue(std::move(unlockValue)),
+        Key(std::move(key)) {}
+  void UpdateState(users::CustomisationItemState newState) { State = newState; }
+
+  int ID = 0;
+  int Price = 0;
+  users::CustomisationItemState State = users::CustomisationItemState::None;
+  users::CustomisationUnlockType UnlockType = users::CustomisationUnlockType::None;
+  std::string UnlockValue;
+  /// The remote asset of its picture; for an avatar, its id too.
+  std::string Key;
+};
+using CellModelPtr = std::shared_ptr<CustomisationCellModel>;
+
+struct CustomisationCategory {
+  CustomItemType PictureType = CustomItemType::None;
+  std::vector<CellModelPtr> CustomItems;
+  int Length() const { return static_cast<int>(CustomItems.size()); }
+};
+
+struct AvatarClickedInfo {
+  int Index = 0;
+  std::string Id;
+};
+
+struct FrameClickedInfo {
+  int Id = 0;
+  Sprite sprite;
+  int Price = 0;
+  users::CustomisationItemState State = users::CustomisationItemState::None;
+  users::CustomisationUnlockType UnlockType = users::CustomisationUnlockType::None;
+  std::string UnlockValue;
+};
+
+/// A tab of the menu: a category's picture and name.
+class AvatarCategoryButtonExposer final : public Component {
+ public:
+  void Init(const std::string& catName, const Sprite& sprite, float sizeX, float sizeY, bool isSelected);
+  void SetActive(bool active) { GetNode().SetActive(active); }
+  void SetSelected(bool isSelected) { selected->SetActive(isSelected); }
+
+  Ref<Image> icon;
+  Ref<Text> text;
+  Ref<ui::KitButton> button;
+  Ref<Node> selected;
+};
+
+class AvatarListGridCellExposer final : public Component {
+ public:
+  void SetImage(const Sprite& sprite, bool isSelected);
+  void SetLoading();
+
+  Ref<Node> container, selected, loading;
+  Ref<Image> image;
+  Ref<ui::KitButton> button;
+};
+
+class FrameListGridCellExposer final : public Component {
+ public:
+  static constexpr char LocalizationEquip[] = "AVATAR_MENU_FRAME_EQUIP";
+  static constexpr char LocalizationUnEquip[] = "AVATAR_MENU_FRAME_UNEQUIP";
+
+  void SetImage(const Sprite& frame, int price, std::optional<users::LeagueId> lockLeague,
+                users::CustomisationItemState state);
+  void UpdateState(users::CustomisationItemState state);
+
+  Gradient selectedColor, unselectedColor;
+  Ref<Shape> backgroundImage;
+  Ref<Node> container, lockArea, priceContainer, equipContainer, loading;
+  Ref<Image> frameImage;
+  Ref<Text> lockTypeImage, priceText, equipText;
+  Ref<ui::KitButton> button;
+  int priceUnlock = 0;
+
+ private:
+  void Reset();
+};
+
+class GridAvatarList final : public lists::GridItemAsyncList<AvatarListGridCellExposer, CellModelPtr, std::string> {
+ public:
+  void SetCurrentUser(std::string uid) { currentUserUid_ = std::move(uid); }
+
+ private:
+  void CallUpdateViewFunction(Cell& cell, CancellationToken token) override {
+    StartUpdate(cell, currentUserUid_, token);
+  }
+  std::string currentUserUid_;
+};
+
+class GridFrameList final : public lists::GridItemAsyncList<FrameListGridCellExposer, CellModelPtr, std::string> {
+ public:
+  void SetCurrentUser(std::string uid) { currentUserUid_ = std::move(uid); }
+
+ private:
+  void CallUpdateViewFunction(Cell& cell, CancellationToken token) override {
+    StartUpdate(cell, currentUserUid_, token);
+  }
+  std::string currentUserUid_;
+};
+
+/// The menu's view.
+class CustomAvatarMenuExposer final : public Component {
+ public:
+  Ref<Node> header, contentArea, menuTransform;
+  Ref<ui::KitButton> closeButton;
+  Ref<ui::FullscreenPopupScript> fullScreenPopupScript;
+  Ref<ui::UserAvatarExposer> userAvatar;
+  Ref<Image> facebookAvatar, googleAvatar, appleAvatar;
+  Ref<Node> facebookButton, googleButton, appleButton;
+  Ref<ui::KitButton> profileButton;
+  Ref<GridAvatarList> gridAvatarList;
+  Ref<GridFrameList> gridFrameList;
+  /// Makes one category button under `menuTransform`.
+  Function<AvatarCategoryButtonExposer&(Node& parent)> avatarCategoryButtonTemplate;
+  Ref<ui::PopupConfig> popupErrorNotEnoughChips, popupErrorMinLeague, popupErrorUnknown;
+};
+
+struct IWantToOpenMenuCustomAvatarStream : virtual IObservable<Unit> {};
+
+/// The profile's avatar button and the links ask for the menu here.
+class WantToOpenMenuCustomAvatarStream final
+    : public AbstractHotStream<Unit, IWantToOpenMenuCustomAvatarStream, users::IWantToOpenCustomAvatarSetter> {
+ public:
+  void OpenCustomAvatar() override { subject_.OnNext(); }
+
+ private:
+  Observable<Unit> Describe() override;
+
+  InjectOptional<class PlayerCurrentProfileScript> currentPlayerProfileScript_;
+  Subject<Unit> subject_;
+};
+
+/// Where the cells' clicks go, and whence the menu hears them.
+template <class T>
+class ClickChannel final : public Lifetime {
+ public:
+  void Push(const T& info) { subject_.OnNext(info); }
+  Observable<T> Clicks() const { return subject_.AsObservable(); }
+
+ private:
+  Subject<T> subject_;
+};
+using AvatarClicks = ClickChannel<AvatarClickedInfo>;
+using FrameClicks = ClickChannel<FrameClickedInfo>;
+
+/// Opens the menu, carries out one choice of the player at a time, and closes it.
+class MenuCustomAvatarController final : public AbstractController {
+ public:
+  static constexpr Seconds TimeOutOpening{5};
+
+  static users::CustomisationItemState GetVisualStateFromModel(int currentUserFrameId,
+                                                               users::LeagueId currentUserLeague,
+                                                               const users::FrameJson& frame);
+  bool IsClose() const { return isClose_; }
+
+ private:
+  void InitializeController() override;
+  Task<> MenuCustomAvatarLifeHandler(CancellationToken token);
+  Task<bool> MenuCustomAvatarOpening(CancellationToken token);
+  Task<> MenuCustomAvatarClosing(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitForAction(CancellationToken token);
+  Task<> ChangeSectionAction(CancellationToken token);
+  Task<> SelectCustomAvatarAction(CancellationToken token);
+  Task<> SelectPartnerAvatarAction(CancellationToken token);
+  Task<> SelectFrameAction(CancellationToken token);
+  Task<> UpdateFrame(int frameId, CancellationToken token);
+  Task<> RequestPurchaseFrame(FrameClickedInfo info, CancellationToken token);
+  Task<> PopulateList(CancellationToken token);
+  Task<> InitializeMenuButtons(std::vector<std::pair<std::string, users::CustomisationIconConfig>> allConfig,
+                               CancellationToken token);
+  Task<> InitializeHeader(std::string uid, CancellationToken token);
+  Task<> SetPartnerSprite(std::string uid, Ref<Image> image, CancellationToken token);
+  void InformLockFrame(const FrameClickedInfo& info);
+  void InitializeUserAvatar(const users::AvatarSpriteInfoPtr& avatarSpriteInfo);
+  void ResetHeaderButton();
+  void CleanAfterClose();
+  /// After an error that is not the end of the controller: the menu closes, and opens again at the next request.
+  void Recover();
+
+  Inject<CustomAvatarMenuExposer> customAvatarMenuExposer_;
+  Inject<IWantToOpenMenuCustomAvatarStream> wantToOpenMenuCustomAvatarStream_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::IUsersCustomisationService> usersCustomisationService_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IAvatarSpriteInfoStream> avatarSpriteUpdateStream_;
+  Inject<AvatarClicks> avatarClicked_;
+  Inject<FrameClicks> frameClicked_;
+  Inject<IObservable<users::FrameStatusUpdate>> frameStatusUpdateStream_;
+  Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{"CustomAvatarMenuLoader"};
+  Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
+  Inject<AbstractConfigAsset> config_;
+  Inject<signin::IActiveLoginsService> activeLoginsService_;
+  Inject<IUsersLeagueService> webservice_;
+  InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<ui::PopupModalConfig> popupPurchaseFrameConfig_{"PopupPurchaseFrameConfig"};
+  Inject<ui::PopupPurchaseFrame> popupPurchaseFrame_;
+
+  users::UserInformationPtr currentUserInfos_;
+  users::AvatarSpriteInfoPtr currentUserAvatar_;
+  std::vector<CustomisationCategory> allCategory_;
+  std::vector<Ref<AvatarCategoryButtonExposer>> avatarCategoryButtonExposers_;
+  bool isClose_ = true;
+  AvatarClickedInfo avatarClickedInfo_;
+  FrameClickedInfo frameClickedInfo_;
+  int currentCategory_ = 0;
+  int nextCategory_ = 0;
+  Sprite toCleanAvatar_;
+  bool mustCleanAvatar_ = false;
+  /// What follows the player while the menu is open.
+  Lifetime subTask_;
+  /// The category buttons' taps, by index.
+  Subject<int> categoryClicks_;
+};
+
+/// Binds the menu, its stream, its loader, the grids' fill functions and the click channels, and builds its view.
+void InstallMenuCustomAvatar(ui::ScreenHost& host);
+
+}  // namespace zedivi::profile

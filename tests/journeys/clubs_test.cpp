@@ -116,6 +116,18 @@ TEST_F(ClubsJourney, AMemberSignsInToTheChatAndOpensTheClubOnIt) {
   player().WaitGone(kClose);
 }
 
+TEST_F(ClubsJourney, ACloseDuringTheOpeningStillPutsTheScreenAwayAndItOpensAgain) {
+  Launch();
+  OpenFromMenu();
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  player().RunFor(1s);
+  OpenFromMenu();
+  Opened("reopened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+}
+
 TEST_F(ClubsJourney, APresidentPromotesAMemberAndTheRowFollowsTheClubsMessage) {
   Launch({"club newcomers 42 president"}, {.locale = "fr_FR"});
   OpenFromMenu();

@@ -3,8 +3,10 @@
 #include "app/lobby_parts.h"
 #include "clubs/chat/chat_streams.h"
 #include "clubs/club_chat/unread_counts.h"
+#include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/discovery/request_counts.h"
+#include "clubs/my_club/contracts.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
@@ -139,8 +141,20 @@ class NoCoatOfArmPacks final : public Implements<clubs::ICoatOfArmAssetsVersionS
   void SetCoatOfArmAssetsVersion(std::string) override {}
 };
 
+/// In place of the club's coat of arms, the initial of its name.
+class ClubInitialController final : public AbstractController {
+  void InitializeController() override {
+    overviews_->Subscribe(*this, [this](const clubs::IGetMyClubOverviewAnswer& answer) {
+      initial_->SetText(Utf16Prefix(answer.Name, 1));
+    });
+  }
+  Inject<clubs::IMyClubOverviewSuccessStream> overviews_;
+  Inject<Text> initial_{clubs::kMyClubCoatOfArms};
+};
+
 void AddClubsStandIns(Container& context) {
   BindStream<NoCoatOfArmPacks>(context);
+  BindController<ClubInitialController>(context);
   BindStream<NoClubChatText>(context);
   BindStream<NothingWaiting<clubs::IChatNbUnreadStream>>(context);
   BindStream<NothingWaiting<clubs::IDiaryNbUnreadStream>>(context);

@@ -51,7 +51,10 @@ void BuildTitle(Node& header) {
   Node& shield = Decoration(named, "CoatOfArms", {theme::kPlateRadius, theme::kGoldFill, theme::kGoldEdge},
                             MiddleLeft({0, 0}, {64, 72}))
                      .GetNode();
-  Icon(shield, icons::kClub, Stretch(10), theme::kOnGold);
+  // Until the club's own coat of arms is drawn here, its initial.
+  Text& initial = Label(shield, "Initial", "", {theme::kHeading.text, theme::kOnGold}, Stretch(4));
+  initial.SetRich(false);
+  context.BindInstance(initial).WithId(kMyClubCoatOfArms);
   Text& title = Label(named, "TopTitle", "", theme::kTitle, Stretch({80, 4, 0, 40}), TextAlign::Left);
   title.SetRich(false);
   context.BindInstance(title).WithId(main_menu::kTopTitle);

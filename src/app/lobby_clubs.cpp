@@ -2,6 +2,7 @@
 #include "clubs/chat/chat_streams.h"
 #include "clubs/clubs_installer.h"
 #include "clubs/clubs_screen.h"
+#include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/launch/launch.h"
 #include "foundation/streams/bindings.h"
@@ -50,6 +51,9 @@ void AddClubs(LobbyParts& parts) {
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
+  // The coats of arms, before the clubs that show them.
+  clubs::InstallCoatOfArm(context);
+  clubs::InstallClubsCoatOfArmScene(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
   clubs::UserMessageInstaller::InstallBindings(context);
   clubs::ClubsMembersInstallerSO::InstallBindings(context);

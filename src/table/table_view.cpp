@@ -4,6 +4,8 @@
 #include "animbind/score_panel_controller.h"
 #include "engine/canvas/screen.h"
 #include "foundation/components/safe_zone.h"
+#include "progression/grand_slam_repositories.h"
+#include "progression/leagues/league_repo.h"
 #include "table/bidding/contract_history.h"
 #include "table/bidding/contract_panels.h"
 #include "table/cards/card_machines.h"
@@ -35,9 +37,10 @@ void BuildPrint(Node& parent) {
       ui::Picture(parent, "Print", fmt::format("table/print_{}", LanguageSuffix()), Centered(kTableCentre, {536, 244}));
   context.BindInstance(print).WithId("InGame/Background/Main");
   Node& club = print.GetNode().AddChild("Club");
-  club.Add<CanvasGroup>(0.f);
+  club.Add<CanvasGroup>(0.f).takesPointer = false;
   club.SetActive(false);
   Image& coatOfArm = club.AddChild("CoatOfArm", Centered({0, 26}, {150, 150})).Add<Image>(Sprite(), ImageFit::Contain);
+  coatOfArm.takesPointer = false;
   context.BindInstance(coatOfArm).WithId("InGame/Background/Club/CoatOfArm");
   Text& name = ui::Label(club, "ClubName", "", theme::kName.In(theme::kGold), Centered({0, -66}, {420, 32}));
   context.BindInstance(name).WithId("InGame/Background/Club/ClubName");
@@ -72,6 +75,9 @@ void BuildRepositories(Node& parent) {
   AddBound<CardBackRepoScript>(node);
   AddBound<PlayerColorRepoScript>(node);
   AddBound<users::NPCRepoScript>(node);
+  // The leagues' and the Grand Slam's pictures, for the start and the result of a game.
+  AddBound<progression::LeagueRepoScript>(node).LoadArt();
+  progression::AddGrandSlamRepositories(node);
 }
 
 void BuildCards(Node& parent, TableViews& views) {

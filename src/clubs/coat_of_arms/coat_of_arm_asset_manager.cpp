@@ -1,6 +1,7 @@
 #include "clubs/coat_of_arms/coat_of_arm_asset_manager.h"
 
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 
 namespace zedivi::clubs {
 
@@ -30,8 +31,10 @@ void CoatOfArmAssetManagerController::Initialize() {
   coatOfArmTextureUseLowStream_->Subscribe(*this, [this](const CoatOfArmTextureUse& use) { lowWindows_->Add(use); });
   coatOfArmTextureUseHighStream_->Subscribe(*this, [this](const CoatOfArmTextureUse& use) { highWindows_->Add(use); });
 
-  // A scene that starts after the clubs configuration came draws from the packs of the version it gave.
-  if (const auto version = CoatOfArmAssetsVersionStream::LastVersion()) {
+  // A scene that starts after the clubs configuration came draws from the packs of the version it gave. Clubs are
+  // online only.
+  const auto version = CoatOfArmAssetsVersionStream::LastVersion();
+  if (version && config_->GetBoolean(kOnlineModeKey)) {
     coatOfArmAssetsVersionSetter_->SetCoatOfArmAssetsVersion(*version);
   }
 }

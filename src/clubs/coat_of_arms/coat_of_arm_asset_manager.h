@@ -37,6 +37,7 @@ class CoatOfArmAssetManagerController final : public Lifetime, public IInitializ
   Inject<ICoatOfArmTextureUseHighStream> coatOfArmTextureUseHighStream_;
   Inject<ICoatOfArmTextureUseLowStream> coatOfArmTextureUseLowStream_;
   Inject<ICoatOfArmWebserviceStream> coatOfArmWebserviceStream_;
+  Inject<AbstractConfigAsset> config_;
 
   CoatOfArmBundles bundles_;
   CoatOfArmMaterials active_;

@@ -95,6 +95,11 @@ Observable<uint32_t> NumberedVersions(const ICoatOfArmAssetsVersionStream& versi
 
 Observable<CoatOfArmManifest> CoatOfArmAssetsManifestStream::Describe() {
   return NumberedVersions(*versions_, true).SwitchMap([this](uint32_t version) -> Observable<CoatOfArmManifest> {
+    if (!configuration_->HasKey(CoatOfArmHelpers::KeyCoatOfArmAssetsPath) ||
+        configuration_->GetString(CoatOfArmHelpers::KeyCoatOfArmAssetsPath).empty()) {
+      LogWarning("CoatOfArms - No asset server gives the texture packs of version {}", version);
+      return rx::Empty<CoatOfArmManifest>();
+    }
     const std::string url = CoatOfArmHelpers::GetAssetsUrl(version, CoatOfArmHelpers::KeyManifest, *configuration_);
     return downloads_->GetAssetBundle(url, version, 0, kRetries)
         .Map([version, url](const std::shared_ptr<Bundle>& bundle) {

@@ -25,7 +25,7 @@ Task<> ClubsUpdateConfigController::Fetch(CancellationToken token) {
     co_return;
   }
   setter_->SetClubsConfig(config);
-  coatOfArmAssetsVersion_->SetCoatOfArmAssetsVersion(config.CoatOfArmsVersion.value_or(""));
+  if (config.CoatOfArmsVersion) coatOfArmAssetsVersionSetter_->SetCoatOfArmAssetsVersion(*config.CoatOfArmsVersion);
 }
 
 void ClubsConfigurationController::InitializeController() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clubs/club_services.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -39,7 +40,7 @@ class ClubsUpdateConfigController final : public AbstractController,
   Inject<IClubsWantToUpdateConfigStream> wishes_;
   Inject<IClubsConfigUpdater> updater_;
   Inject<IClubsConfigSetter> setter_;
-  Inject<ICoatOfArmAssetsVersionSetter> coatOfArmAssetsVersion_;
+  Inject<ICoatOfArmAssetsVersionSetter> coatOfArmAssetsVersionSetter_;
 };
 
 /// One setting of each configuration, shared while subscribed.

@@ -4,18 +4,19 @@
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "shop/chips/buy_product.h"
+#include "ui/chips_amount_animator.h"
 
 namespace zedivi::lobby {
 
 /// The lobby's one chips counter: it writes the balance into every label bound as "NbChips", and counts to each
 /// balance that the shop gives.
-class ChipsAmountController final : public AbstractController {
+class ChipsAmountController final : public AbstractController, public Implements<ui::IChipsAmountAnimator> {
  public:
   static constexpr Seconds CHIPS_ANIMATION_TIME{0.4};
 
   void SetChipsAmount(int amount);
   /// Counts from the value on screen, in place of any count in progress.
-  void AnimateChipsAmount(int amount);
+  void AnimateChipsAmount(int amount) override;
   /// The value on screen, also in the middle of a count.
   int ChipsAmount() const { return chipsAmount_; }
 

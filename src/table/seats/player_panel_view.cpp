@@ -26,7 +26,7 @@ void BuildPortrait(Node& body, PlayerPanelScript& panel) {
   panel.ring = ui::Decoration(body, "Ring", kDisc);
   panel.avatarImage = ui::BuildUserAvatar(body, Stretch(4));
   Node& coatOfArm = body.AddChild("CoatOfArm", Stretch(-6));
-  coatOfArm.Add<CanvasGroup>(0.f);
+  coatOfArm.Add<CanvasGroup>(0.f).takesPointer = false;
   panel.coatOfArmImage = coatOfArm.Add<Image>(Sprite(), ImageFit::Contain);
   panel.coatOfArmImage->takesPointer = false;
 

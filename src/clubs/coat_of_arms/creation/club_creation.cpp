@@ -1,0 +1,158 @@
+#include "clubs/coat_of_arms/creation/club_creation.h"
+
+#include "clubs/club_services.h"
+#include "clubs/records/coat_of_arm.h"
+#include "engine/core/log.h"
+#include "engine/io/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/streams/bindings.h"
+
+namespace zedivi::clubs {
+
+namespace {
+constexpr char kChipsKey[] = "NbChips";
+constexpr int64_t kRandomClub = -1;
+}  // namespace
+
+void CreateClubRequestController::InitializeController() {
+  clubsConfigCreateClubPriceStream_->Subscribe(*this, [this](int price) {
+    auto& localization = LocalizationManager::Instance();
+    textButtonCreateClub_->SetText(ReplaceAll(localization.Get(KeyCreateClubButton), "%CREATION_COST%",
+                                              localization.GetNumberStringFormat(price)));
+  });
+  rx::CombineLatest([](int price, const std::shared_ptr<CoatOfArm>& coa) { return std::pair(price, coa); },
+                    *clubsConfigCreateClubPriceStream_, *createClubRandomCoatOfArmAnswerStream_)
+      .Subscribe(*this, [this](const std::pair<int, std::shared_ptr<CoatOfArm>>& pair) {
+        clicks_ = std::make_unique<Lifetime>();
+        wantToCreateClubStream_->Subscribe(*clicks_, [this, pair](Unit) {
+          const auto [price, coa] = pair;
+          if (price > config_->GetInt(kChipsKey)) {
+            createClubAnswerSetter_->SetCreateClubAnswer({CreateClubStatus::ErrorNotEnoughChips});
+            return;
+          }
+          CreateClubTask(clubNameInput_->GetText(), clubDescriptionInput_->GetText(), coa, {}).Forget(*this);
+        });
+      });
+}
+
+Task<> CreateClubRequestController::CreateClubTask(std::string name, std::string desc, std::shared_ptr<CoatOfArm> coa,
+                                                   CancellationToken cancellationToken) {
+  const Result<CreateClubAnswer> result =
+      (co_await createClubService_->CreateClub(name, desc, coa, cancellationToken)).LogIfException();
+  CreateClubAnswer answer;
+  if (!result.TryUnwrap(answer)) answer.Status = CreateClubStatus::ErrorUnknown;
+  createClubAnswerSetter_->SetCreateClubAnswer(answer);
+}
+
+void CreateClubRandomCoatOfArmController::InitializeController() {
+  clubRandomCoatOfArmAnswerStream_->Subscribe(*this, [this](const std::shared_ptr<CoatOfArm>& coa) {
+    if (coa) coatOfArmReceiveCoatOfArmSetter_->SetCoatOfArm({coa});
+  });
+  myClubOverViewStream_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
+    if (overview.Status == MyClubOverviewAnswer::Success) return;
+    getRandomCoatOfArmService_->GetRandomCoatOfArm(
+        {*this, [this](const std::optional<std::shared_ptr<CoatOfArm>>& coa) {
+           if (coa && *coa) clubRandomCoatOfArmAnswerSetter_->SetRandomCoatOfArm(*coa);
+         }});
+    FollowImage();
+  });
+}
+
+void CreateClubRandomCoatOfArmController::FollowImage() {
+  image_ = std::make_unique<Lifetime>();
+  Image& image = *imageRandomCoatOfArm_;
+  const auto request = [this, &image] {
+    if (requested_) return;
+    requested_ = true;
+    coatOfArmImageHighRequestSetter_->SetImageRequest({image, kRandomClub});
+  };
+  image.BecameEnabled().Subscribe(*image_, [request](Unit) { request(); });
+  image.BecameDisabled().Subscribe(*image_, [this](Unit) {
+    if (!std::exchange(requested_, false)) return;
+    coatOfArmDecreaseClubMaterialHighUseSetter_->SetDecreaseId(kRandomClub);
+  });
+  if (image.IsActiveAndEnabled()) request();
+}
+
+void CreateClubSuccessController::InitializeController() {
+  clubsConfigCreateClubPriceStream_->Subscribe(*this, [this](int price) { price_ = price; });
+  createClubAnswerStream_->Subscribe(*this, [this](CreateClubStatus status) {
+    if (status != CreateClubStatus::Success || !price_) return;
+    const int chips = config_->GetInt(kChipsKey) - *price_;
+    config_->SetInt(kChipsKey, chips);
+    chipsAmountController_->AnimateChipsAmount(chips);
+  });
+}
+
+void CreateClubErrorPopupController::InitializeController() {
+  createClubAnswerStream_->Subscribe(*this, [this](CreateClubStatus status) {
+    if (status != CreateClubStatus::Success) return Show(static_cast<int>(status));
+    // A success is followed by the overview of the new club; one that names none is an error of its own.
+    wait_ = std::make_unique<Lifetime>();
+    myClubOverviewSuccessStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer&) { wait_.reset(); });
+    myClubOverViewStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer& overview) {
+      if (overview.Status == MyClubOverviewAnswer::Success) return;
+      wait_.reset();
+      Show(static_cast<int>(CreateClubStatus::ErrorUnknown));
+    });
+  });
+}
+
+void CreateClubErrorPopupController::Show(int status) {
+  ui::PopupConfig& popup = *popupConfig_;
+  auto& localization = LocalizationManager::Instance();
+  popup.UpText0 = localization.Get("CLUB_CREATION_ERROR_TITLE");
+  popup.BottomText = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
+  // Closing the popup of status 8 is to open the chips shop, which the lobby does not have yet.
+  popup.RemoveCloseFunction();
+  popup.RemoveBackFunction();
+  popupManager_->ShowPopup(popup);
+}
+
+void ClubNameInputCharacterLimitController::InitializeController() {
+  maxClubNameLengthCountStream_->Subscribe(*this, [this](int limit) { inputField_->characterLimit = limit; });
+}
+
+void ClubDescriptionInputCharacterLimitController::InitializeController() {
+  maxClubDescriptionLengthStream_->Subscribe(*this, [this](int limit) { inputField_->characterLimit = limit; });
+}
+
+void ClubSaveButtonController::InitializeController() {
+  // A click always gets an answer, which hides the spinner that it shows: the button waits for a price and a coat
+  // of arms to send.
+  clubsConfigCreateClubPriceStream_->Subscribe(*this, [this](int) {
+    hasPrice_ = true;
+    Follow();
+  });
+  createClubRandomCoatOfArmAnswerStream_->Subscribe(*this, [this](const std::shared_ptr<CoatOfArm>&) {
+    hasCoatOfArm_ = true;
+    Follow();
+  });
+  minClubNameLengthCountStream_->Subscribe(*this, [this](int minimum) {
+    minimum_ = minimum;
+    name_ = std::make_unique<Lifetime>();
+    Follow();
+    inputClubName_->onValueChanged.AddListener(*name_, [this](const std::string&) { Follow(); });
+  });
+}
+
+void ClubSaveButtonController::Follow() {
+  if (!minimum_) return;
+  const bool longEnough = static_cast<int>(Utf16Length(inputClubName_->GetText())) > *minimum_;
+  createButton_->SetInteractable(longEnough && hasPrice_ && hasCoatOfArm_);
+}
+
+void InstallClubCreation(Container& container) {
+  BindStream<WantToCreateClubStream>(container);
+  BindStream<CreateClubAnswerStream>(container);
+  BindStream<CreateClubRandomCoatOfArmAnswerStream>(container);
+  BindController<CreateClubRequestController>(container);
+  BindController<CreateClubRandomCoatOfArmController>(container);
+  BindController<CreateClubSuccessController>(container);
+  BindController<CreateClubErrorPopupController>(container);
+  BindController<ClubNameInputCharacterLimitController>(container);
+  BindController<ClubDescriptionInputCharacterLimitController>(container);
+  BindController<ClubSaveButtonController>(container);
+}
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "clubs/coat_of_arms/club_answer_streams.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
+#include "clubs/config/config_streams.h"
+#include "clubs/my_club/contracts.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/text_field.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/streams/controller.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/chips_amount_animator.h"
+#include "ui/popups/popup_manager.h"
+
+// Creating a club: a name, a description and a random coat of arms, for the price that the clubs configuration says.
+
+namespace zedivi::clubs {
+
+struct ICreateClubService;
+struct IGetRandomCoatOfArmService;
+
+struct IWantToCreateClubStream : virtual IObservable<Unit> {};
+
+class WantToCreateClubStream final : public AbstractHotStream<Unit, IWantToCreateClubStream> {
+  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
+
+  Inject<ui::IBaseButton> button_{"Clubs/CreateClub/CreateButton"};
+};
+
+/// The coat of arms drawn at random for the club to come, under club -1.
+struct ICreateClubRandomCoatOfArmAnswerStream : virtual IObservable<std::shared_ptr<CoatOfArm>> {};
+struct ICreateClubRandomCoatOfArmAnswerSetter {
+  virtual ~ICreateClubRandomCoatOfArmAnswerSetter() = default;
+  virtual void SetRandomCoatOfArm(std::shared_ptr<CoatOfArm> coatOfArm) = 0;
+};
+
+class CreateClubRandomCoatOfArmAnswerStream final
+    : public SubjectStream<std::shared_ptr<CoatOfArm>, ICreateClubRandomCoatOfArmAnswerStream,
+                           ICreateClubRandomCoatOfArmAnswerSetter> {
+ public:
+  void SetRandomCoatOfArm(std::shared_ptr<CoatOfArm> coatOfArm) override { OnNext(coatOfArm); }
+};
+
+/// Each click creates the club with the latest price and random coat of arms, unless the chips fall short; every
+/// outcome becomes a creation status.
+class CreateClubRequestController final : public AbstractController {
+ public:
+  static constexpr char KeyCreateClubButton[] = "CLUB_CREATION_CREATE_BUTTON";
+
+  Task<> CreateClubTask(std::string name, std::string desc, std::shared_ptr<CoatOfArm> coa,
+                        CancellationToken cancellationToken);
+
+ private:
+  void InitializeController() override;
+
+  Inject<IWantToCreateClubStream> wantToCreateClubStream_;
+  Inject<TextField> clubNameInput_{"Clubs/CreateClub/ClubNameInput"};
+  Inject<TextField> clubDescriptionInput_{"Clubs/CreateClub/ClubDescriptionInput"};
+  Inject<Text> textButtonCreateClub_{"Clubs/CreateClub/CreateButton"};
+  Inject<IClubsConfigCreateClubPriceStream> clubsConfigCreateClubPriceStream_;
+  Inject<ICreateClubRandomCoatOfArmAnswerStream> createClubRandomCoatOfArmAnswerStream_;
+  Inject<ICreateClubService> createClubService_;
+  Inject<AbstractConfigAsset> config_;
+  Inject<ICreateClubAnswerSetter> createClubAnswerSetter_;
+  std::unique_ptr<Lifetime> clicks_;
+};
+
+/// A new random coat of arms at each overview that names no club, drawn in the panel's image while it is shown.
+class CreateClubRandomCoatOfArmController final : public AbstractController {
+  void InitializeController() override;
+  void FollowImage();
+
+  Inject<IMyClubOverViewStream> myClubOverViewStream_;
+  Inject<ICreateClubRandomCoatOfArmAnswerSetter> clubRandomCoatOfArmAnswerSetter_;
+  Inject<ICreateClubRandomCoatOfArmAnswerStream> clubRandomCoatOfArmAnswerStream_;
+  Inject<ICoatOfArmReceiveCoatOfArmSetter> coatOfArmReceiveCoatOfArmSetter_;
+  Inject<IGetRandomCoatOfArmService> getRandomCoatOfArmService_;
+  Inject<ICoatOfArmImageHighRequestSetter> coatOfArmImageHighRequestSetter_;
+  Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> coatOfArmDecreaseClubMaterialHighUseSetter_;
+  Inject<Image> imageRandomCoatOfArm_{"Clubs/CreateClub/ClubRandomCoatOfArm"};
+  std::unique_ptr<Lifetime> image_;
+  /// Whether the image holds a use of club -1, so that each request has one release.
+  bool requested_ = false;
+};
+
+/// A created club costs its price.
+class CreateClubSuccessController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<ICreateClubAnswerStream> createClubAnswerStream_;
+  Inject<IClubsConfigCreateClubPriceStream> clubsConfigCreateClubPriceStream_;
+  Inject<AbstractConfigAsset> config_;
+  Inject<ui::IChipsAmountAnimator> chipsAmountController_;
+  std::optional<int> price_;
+};
+
+/// Every status but a success shows the creation's error popup, and so does a success that no club follows.
+class CreateClubErrorPopupController final : public AbstractController {
+  void InitializeController() override;
+  void Show(int status);
+
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<ui::PopupConfig> popupConfig_{"CreateClubErrorPopup"};
+  Inject<ICreateClubAnswerStream> createClubAnswerStream_;
+  Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
+  Inject<IMyClubOverViewStream> myClubOverViewStream_;
+  std::unique_ptr<Lifetime> wait_;
+};
+
+/// The name field takes no more than the configuration's `maxnl`.
+class ClubNameInputCharacterLimitController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IMaxClubNameLengthCountStream> maxClubNameLengthCountStream_;
+  Inject<TextField> inputField_{"Clubs/CreateClub/ClubNameInput"};
+};
+
+/// The description field takes no more than the configuration's `maxdl`.
+class ClubDescriptionInputCharacterLimitController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IMaxClubDescriptionLengthStream> maxClubDescriptionLengthStream_;
+  Inject<TextField> inputField_{"Clubs/CreateClub/ClubDescriptionInput"};
+};
+
+/// The create button is enabled only while the name is longer than `minnl`, once there is a price and a coat of arms.
+class ClubSaveButtonController final : public AbstractController {
+  void InitializeController() override;
+  void Follow();
+
+  Inject<ui::IBaseButton> createButton_{"Clubs/CreateClub/CreateButton"};
+  Inject<TextField> inputClubName_{"Clubs/CreateClub/ClubNameInput"};
+  Inject<IMinClubNameLengthCountStream> minClubNameLengthCountStream_;
+  Inject<IClubsConfigCreateClubPriceStream> clubsConfigCreateClubPriceStream_;
+  Inject<ICreateClubRandomCoatOfArmAnswerStream> createClubRandomCoatOfArmAnswerStream_;
+  std::optional<int> minimum_;
+  bool hasPrice_ = false;
+  bool hasCoatOfArm_ = false;
+  std::unique_ptr<Lifetime> name_;
+};
+
+/// The creation's streams and controllers, in the clubs installer's order.
+void InstallClubCreation(Container& container);
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,227 @@
+#include "clubs/coat_of_arms/creation/club_creation.h"
+#include "clubs/club_services.h"
+#include "clubs/records/coat_of_arm.h"
+#include "foundation/localization/localization_manager.h"
+#include "support/engine_test.h"
+
+namespace zedivi::clubs {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FakeButton final : public Lifetime, public Implements<ui::IBaseButton> {
+ public:
+  Task<> OnClickAsync(CancellationToken) override { co_await clicks.FirstAsync(); }
+  Observable<Unit> OnClickAsObservable() override { return clicks; }
+  void SetActive(bool) override {}
+  bool Interactable() const override { return interactable; }
+  void SetInteractable(bool value) override { interactable = value; }
+
+  Subject<Unit> clicks;
+  bool interactable = true;
+};
+
+class FakePopups final : public Lifetime, public Implements<ui::IPopupManager> {
+ public:
+  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.BottomText); }
+  void CancelPopup(ui::PopupConfig&) override {}
+  bool IsPopupWaitingOrShowing(const ui::PopupConfig&) const override { return false; }
+  bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }
+  bool PopupOpen() const override { return false; }
+  void BackFromCurrentPopup() override {}
+  Task<ui::PopupAnswer> Ask(ui::PopupConfig& config, CancellationToken) override {
+    ShowPopup(config);
+    co_return ui::PopupAnswer{};
+  }
+
+  std::vector<std::string> shown;
+};
+
+/// The club calls, answered as the test says; `nullopt` is a call that failed.
+class FakeCalls final : public Lifetime,
+                        public Implements<ICreateClubService, IGetRandomCoatOfArmService, ui::IChipsAmountAnimator,
+                                          ICoatOfArmReceiveCoatOfArmSetter, ICoatOfArmImageHighRequestSetter,
+                                          ICoatOfArmDecreaseClubMaterialHighUseSetter> {
+ public:
+  Task<Result<CreateClubAnswer>> CreateClub(std::string clubName, std::string description,
+                                            std::shared_ptr<const CoatOfArm> coa, CancellationToken) override {
+    created.push_back(clubName + "|" + description + "|" + std::to_string(coa->GetAllElems().size()));
+    co_await NextFrame();
+    if (!answer) co_return Result<CreateClubAnswer>::Err(Exception("Network Error"));
+    co_return Result<CreateClubAnswer>::Ok({*answer});
+  }
+  void GetRandomCoatOfArm(web::AnswerCallback<std::shared_ptr<CoatOfArm>> callback) override {
+    ++randomCalls;
+    if (random)
+      callback(random);
+    else
+      callback(std::nullopt);
+  }
+  void AnimateChipsAmount(int amount) override { counted.push_back(amount); }
+  void SetCoatOfArm(CoatOfArmList coa) override { published.push_back(coa.at(0)->ClubId()); }
+  void SetImageRequest(CoatOfArmImageRequest request) override { draws.push_back(request.IdCoatOfArm); }
+  void SetDecreaseId(int64_t id) override { releases.push_back(id); }
+
+  std::optional<CreateClubStatus> answer = CreateClubStatus::Success;
+  std::shared_ptr<CoatOfArm> random =
+      std::make_shared<CoatOfArm>(-1, CoatOfArmElems{{.TextureId = 1}, {.TextureId = 11}, {.TextureId = 21}});
+  std::vector<std::string> created;
+  int randomCalls = 0;
+  std::vector<int> counted;
+  std::vector<int64_t> published, draws, releases;
+};
+
+template <class Interface, class T = int>
+using Values = SubjectStream<T, Interface>;
+
+/// The creation panel's logic, with its fields and button on a scene and the rest as subjects.
+struct CreationPanel : EngineTest {
+  CreationPanel() {
+    LocalizationManager::Instance().ForceLanguage(LocalizationManager::English);
+    MainConfig().SetInt("NbChips", 10000);
+    Node& root = LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      name = &root.AddChild("Name").Add<TextField>();
+      description = &root.AddChild("Description").Add<TextField>();
+      label = &root.AddChild("Label").Add<Text>();
+      image = &root.AddChild("Image").Add<Image>();
+      context.BindInstance(*name).WithId("Clubs/CreateClub/ClubNameInput");
+      context.BindInstance(*description).WithId("Clubs/CreateClub/ClubDescriptionInput");
+      context.BindInstance(*label).WithId("Clubs/CreateClub/CreateButton");
+      context.BindInstance(button).As<ui::IBaseButton>().WithId("Clubs/CreateClub/CreateButton");
+      context.BindInstance(*image).WithId("Clubs/CreateClub/ClubRandomCoatOfArm");
+      popup = &ui::AddNotice(root, "", "");
+      context.BindInstance(*popup).WithId("CreateClubErrorPopup");
+      context.BindInstance(popups).As<ui::IPopupManager>();
+      context.BindInstance(calls)
+          .As<ICreateClubService, IGetRandomCoatOfArmService, ui::IChipsAmountAnimator,
+              ICoatOfArmReceiveCoatOfArmSetter, ICoatOfArmImageHighRequestSetter,
+              ICoatOfArmDecreaseClubMaterialHighUseSetter>();
+      context.BindInstance<AbstractConfigAsset>(MainConfig());
+      context.BindInstance(price).As<IClubsConfigCreateClubPriceStream>();
+      context.BindInstance(minimum).As<IMinClubNameLengthCountStream>();
+      context.BindInstance(maxName).As<IMaxClubNameLengthCountStream>();
+      context.BindInstance(maxDescription).As<IMaxClubDescriptionLengthStream>();
+      context.BindInstance(overviews).As<IMyClubOverViewStream>();
+      context.BindInstance(successes).As<IMyClubOverviewSuccessStream>();
+      InstallClubCreation(context);
+    });
+    scene = &root;
+    root.Context().Resolve<ICreateClubAnswerStream>().Subscribe(
+        owner, [this](CreateClubStatus status) { statuses.push_back(static_cast<int>(status)); });
+  }
+
+  void Overview(MyClubOverviewAnswer status) {
+    IGetMyClubOverviewAnswer overview;
+    overview.Status = status;
+    overviews.OnNext(overview);
+    if (status == MyClubOverviewAnswer::Success) successes.OnNext(overview);
+  }
+
+  /// A configuration and a first random coat of arms, as the clubs screen gets them.
+  void Open(int cost = 10000) {
+    price.OnNext(cost);
+    minimum.OnNext(3);
+    maxName.OnNext(20);
+    maxDescription.OnNext(140);
+    Overview(MyClubOverviewAnswer::NoClubAssigned);
+  }
+
+  void Click() {
+    button.clicks.OnNext();
+    Frames(3);
+  }
+
+  FakeButton button;
+  FakePopups popups;
+  FakeCalls calls;
+  Values<IClubsConfigCreateClubPriceStream> price;
+  Values<IMinClubNameLengthCountStream> minimum;
+  Values<IMaxClubNameLengthCountStream> maxName;
+  Values<IMaxClubDescriptionLengthStream> maxDescription;
+  Values<IMyClubOverViewStream, IGetMyClubOverviewAnswer> overviews;
+  Values<IMyClubOverviewSuccessStream, IGetMyClubOverviewAnswer> successes;
+  TextField* name = nullptr;
+  TextField* description = nullptr;
+  Text* label = nullptr;
+  Image* image = nullptr;
+  ui::PopupConfig* popup = nullptr;
+  Node* scene = nullptr;
+  std::vector<int> statuses;
+};
+
+TEST_F(CreationPanel, AClubCostsItsPriceAndAPlayerShortOfChipsMakesNoCall) {
+  Open();
+  EXPECT_THAT(label->GetText(), testing::HasSubstr("10,000"));
+  name->SetText("Les Atouts");
+  description->SetText("");
+  MainConfig().SetInt("NbChips", 9999);
+  Click();
+  EXPECT_THAT(calls.created, IsEmpty());
+  EXPECT_THAT(statuses, ElementsAre(8));
+  EXPECT_THAT(popups.shown, ElementsAre(LocalizationManager::Instance().Get("CLUB_CREATION_ERROR_CODE_8")));
+
+  MainConfig().SetInt("NbChips", 10000);
+  Click();
+  EXPECT_THAT(calls.created, ElementsAre("Les Atouts||3"));
+  EXPECT_THAT(statuses, ElementsAre(8, 1));
+  EXPECT_EQ(MainConfig().GetInt("NbChips"), 0);
+  EXPECT_THAT(calls.counted, ElementsAre(0));
+  EXPECT_EQ(popups.shown.size(), 1u);
+
+  // The overview that follows a success names no club.
+  Overview(MyClubOverviewAnswer::NoClubAssigned);
+  EXPECT_THAT(popups.shown.back(), LocalizationManager::Instance().Get("CLUB_CREATION_ERROR_CODE_99"));
+}
+
+TEST_F(CreationPanel, EveryFailureBecomesAStatusAndItsPopupWithoutActions) {
+  Open();
+  name->SetText("Les Atouts");
+  for (const auto& [answer, shown] : std::vector<std::pair<std::optional<CreateClubStatus>, int>>{
+           {CreateClubStatus::ErrorNameInvalid, 3}, {std::nullopt, 99}, {CreateClubStatus{}, 0}}) {
+    calls.answer = answer;
+    Click();
+    EXPECT_EQ(statuses.back(), shown);
+    EXPECT_EQ(popups.shown.back(),
+              LocalizationManager::Instance().Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(shown)));
+  }
+  EXPECT_EQ(MainConfig().GetInt("NbChips"), 10000);
+  EXPECT_EQ(name->GetText(), "Les Atouts") << "the fields keep what was typed";
+  TakeErrors();
+}
+
+TEST_F(CreationPanel, TheButtonWaitsForAPriceACoatOfArmsAndANameLongerThanTheMinimum) {
+  minimum.OnNext(3);
+  name->SetText("Les Atouts");
+  EXPECT_FALSE(button.interactable) << "no price and no coat of arms to send yet";
+  Open();
+  for (const auto& [typed, enabled] :
+       std::vector<std::pair<std::string, bool>>{{"abc", false}, {"abcd", true}, {"", false}, {"été!", true}}) {
+    name->SetText(typed);
+    EXPECT_EQ(button.interactable, enabled) << typed;
+  }
+  maxName.OnNext(5);
+  EXPECT_EQ(name->characterLimit, 5);
+  EXPECT_EQ(description->characterLimit, 140);
+}
+
+TEST_F(CreationPanel, EachOverviewWithoutAClubDrawsANewRandomCoatOfArmsOnceWhileItShows) {
+  Open();
+  EXPECT_EQ(calls.randomCalls, 1);
+  EXPECT_THAT(calls.published, ElementsAre(-1));
+  EXPECT_THAT(calls.draws, ElementsAre(-1));
+  Overview(MyClubOverviewAnswer::NoClubAssigned);
+  EXPECT_EQ(calls.randomCalls, 2);
+  EXPECT_THAT(calls.draws, ElementsAre(-1)) << "the image already shows club -1";
+  image->GetNode().SetActive(false);
+  image->GetNode().SetActive(true);
+  image->GetNode().SetActive(false);
+  EXPECT_THAT(calls.draws, ElementsAre(-1, -1));
+  EXPECT_THAT(calls.releases, ElementsAre(-1, -1));
+  Overview(MyClubOverviewAnswer::Success);
+  EXPECT_EQ(calls.randomCalls, 2);
+}
+
+}  // namespace
+}  // namespace zedivi::clubs

@@ -1,0 +1,65 @@
+#include "clubs/coat_of_arms/materials.h"
+#include "engine/canvas/canvas.h"
+#include "engine/io/text.h"
+#include "engine/scene/scenes.h"
+#include "foundation/localization/localize.h"
+#include "journeys/table_journey.h"
+#include "standin/stand_in.h"
+#include "table/seats/player_panel.h"
+#include "table/table_view.h"
+
+namespace zedivi {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ClubsAtTheTable : public TableJourney {
+ protected:
+  void SetUp() override {
+    Start({.online = true});
+    Do("goto lobby");
+  }
+
+  template <class T>
+  T& Get(const std::string& id = {}) {
+    return Scenes().Root()->Context().Resolve<T>(id);
+  }
+
+  /// The calls of that name that the stand-in received, each as its body.
+  std::vector<std::string> Calls(const std::string& name) {
+    std::vector<std::string> bodies;
+    for (const auto& call : driver->StandIn().Calls(name)) bodies.push_back(call.body.Dump());
+    return bodies;
+  }
+
+  /// Whether a panel shows its player's club over the avatar at this moment.
+  bool ShowsCoatOfArm(int seat) {
+    auto& image = *Get<table::TableViews>().panels.at(seat)->coatOfArmImage;
+    return image.GetNode().Get<CanvasGroup>()->Alpha() > 0.5f && image.GetSprite().PixelSize().width > 1;
+  }
+};
+
+TEST_F(ClubsAtTheTable, TheBestClubShowsOnTheFeltAndEachMembersClubOnTheirPanelUntilTheGameOver) {
+  SitDown("Zedivi");
+  player().Tap("Play");
+  const std::string reward = ReplaceAll(Localize("CLUB_INGAME_BACKGROUND_REWARD2"), "%DATE%", "March 2026");
+  player().Wait(reward);
+  EXPECT_TRUE(player().Sees("Les As"));
+  ASSERT_EQ(Calls("GetUsersClub").size(), 1u);
+  EXPECT_EQ(Calls("GetClubsCoatOfArms").size(), 1u);
+  player().WaitUntil("a panel's coat of arms", [this] { return ShowsCoatOfArm(0); });
+  Stage("clubs");
+
+  Do("play");
+  player().WaitGone("Les As");
+  player().Frames(60);
+  Stage("game over");
+  auto& active = Get<clubs::ICoatOfArmAllActiveMaterialStream>();
+  EXPECT_THAT(active.Current(), IsEmpty()) << "every use of the game is released";
+  EXPECT_EQ(Get<MemoryPool<clubs::CoatOfArmMaterialPoolElem>>("CoatOfArmPoolLow").NumInactive(), 20);
+  EXPECT_EQ(Get<MemoryPool<clubs::CoatOfArmMaterialPoolElem>>("CoatOfArmPoolHigh").NumInactive(), 3);
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -4,7 +4,6 @@
 #include "clubs/chat/chat_streams.h"
 #include "clubs/club_chat/unread_counts.h"
 #include "clubs/clubs_screen.h"
-#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/discovery/request_counts.h"
 #include "clubs/my_club/contracts.h"
 #include "engine/core/log.h"
@@ -135,26 +134,7 @@ class NothingWaiting final : public AbstractBasicStream<int, Interface> {
   Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
 };
 
-/// The lobby draws no coat of arms yet, so it needs no texture packs.
-class NoCoatOfArmPacks final : public Implements<clubs::ICoatOfArmAssetsVersionSetter> {
- public:
-  void SetCoatOfArmAssetsVersion(std::string) override {}
-};
-
-/// In place of the club's coat of arms, the initial of its name.
-class ClubInitialController final : public AbstractController {
-  void InitializeController() override {
-    overviews_->Subscribe(*this, [this](const clubs::IGetMyClubOverviewAnswer& answer) {
-      initial_->SetText(Utf16Prefix(answer.Name, 1));
-    });
-  }
-  Inject<clubs::IMyClubOverviewSuccessStream> overviews_;
-  Inject<Text> initial_{clubs::kMyClubCoatOfArms};
-};
-
 void AddClubsStandIns(Container& context) {
-  BindStream<NoCoatOfArmPacks>(context);
-  BindController<ClubInitialController>(context);
   BindStream<NoClubChatText>(context);
   BindStream<NothingWaiting<clubs::IChatNbUnreadStream>>(context);
   BindStream<NothingWaiting<clubs::IDiaryNbUnreadStream>>(context);

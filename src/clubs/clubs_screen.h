@@ -11,9 +11,6 @@ class KitButton;
 
 namespace zedivi::clubs {
 
-/// Where the player's club shows its coat of arms.
-inline constexpr char kMyClubCoatOfArms[] = "Clubs/MyClub/CoatOfArms";
-
 /// What the lobby wires of the clubs screen.
 struct ClubsScreen {
   Ref<Node> root;

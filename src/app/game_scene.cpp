@@ -104,10 +104,11 @@ void BuildGameScene(Node& root) {
                         .spinner = ui::BuildSpinner(root, "Spinner")};
   table::BuildDeclarations(scene.view);
   // The players' clubs, in online games.
-  clubs::InstallCoatOfArm(root.Context());
+  clubs::CoatOfArmInstallerSO::InstallBindings(root.Context());
   clubs::InGameClubsInstallerSO::InstallBindings(root.Context());
-  table::InstallPlayerPanelCoatOfArm(root.Context());
-  table::InstallInGameBackground(root.Context(), "table/print_fr", "table/print_en", "table/print_empty");
+  table::PlayerPanelCoatOfArmInstaller::InstallBindings(root.Context());
+  table::InGameBackgroundInstaller{"table/print_fr", "table/print_en", "table/print_empty"}.InstallBindings(
+      root.Context());
   shell::InstallTableTutorial(root);
   scene.spinner.ShowSpinner(true);
 

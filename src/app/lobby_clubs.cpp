@@ -52,8 +52,8 @@ void AddClubs(LobbyParts& parts) {
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
   // The coats of arms, before the clubs that show them.
-  clubs::InstallCoatOfArm(context);
-  clubs::InstallClubsCoatOfArmScene(context);
+  clubs::CoatOfArmInstallerSO::InstallBindings(context);
+  clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
   clubs::UserMessageInstaller::InstallBindings(context);
   clubs::ClubsMembersInstallerSO::InstallBindings(context);

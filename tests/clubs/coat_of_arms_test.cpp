@@ -6,8 +6,12 @@
 #include "clubs/coat_of_arms/known_coat_of_arms.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/canvas/screen.h"
+#include "engine/io/http.h"
+#include "engine/io/json.h"
+#include "engine/io/text.h"
 #include "foundation/config/config_asset.h"
 #include "standin/stand_in.h"
+#include "standin/world.h"
 #include "support/engine_test.h"
 #include "web/transport/observable_http.h"
 
@@ -221,8 +225,8 @@ struct CoatOfArms : EngineTest {
       context.BindInstance<AbstractConfigAsset>(MainConfig());
       context.Bind<web::ObservableEngineWebRequestAssetBundleService>().WithoutSelf();
       context.BindInstance(clubs).As<IClubsCoatOfArmService>();
-      InstallCoatOfArm(context);
-      InstallClubsCoatOfArmScene(context);
+      CoatOfArmInstallerSO::InstallBindings(context);
+      ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
     });
     scene = &LoadScene();
   }
@@ -387,17 +391,69 @@ TEST_F(CoatOfArms, UnknownClubsAreFetchedInOneCallAWindowOnceAnyCoatOfArmsIsKnow
   EXPECT_FALSE(Material(6, CoatOfArmBundleType::Low)->IsInit());
 }
 
-TEST_F(CoatOfArms, ALaterScenesServiceStartsFromTheLastVersionGiven) {
+TEST_F(CoatOfArms, ALaterOnlineScenesServiceStartsFromTheLastVersionGiven) {
   Version("1");
-  Container table(&Scenes().Project());
-  table.BindInstance(clubs).As<IClubsCoatOfArmService>();
-  InstallCoatOfArm(table);
-  table.Start();
-  table.Resolve<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({std::make_shared<CoatOfArm>(7, Elems())});
-  auto& image = scene->AddChild("Table").Add<Image>();
-  table.Resolve<ICoatOfArmImageLowRequestSetter>().SetImageRequest({image, 7});
-  ASSERT_TRUE(RunUntil([&] { return image.GetSprite().PixelSize().width == 96; }));
-  table.Dispose();
+  ASSERT_TRUE(RunUntil([&] { return !Downloads().empty(); }));
+  server.ForgetCalls();
+  for (const bool online : {false, true}) {
+    MainConfig().SetBool("OnlineMode", online);
+    Container table(&Scenes().Project());
+    table.BindInstance(clubs).As<IClubsCoatOfArmService>();
+    CoatOfArmInstallerSO::InstallBindings(table);
+    table.Start();
+    table.Resolve<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({std::make_shared<CoatOfArm>(7, Elems())});
+    auto& image = scene->AddChild("Table").Add<Image>();
+    table.Resolve<ICoatOfArmImageLowRequestSetter>().SetImageRequest({image, 7});
+    EXPECT_EQ(RunUntil([&] { return image.GetSprite().PixelSize().width == 96; }, 10s), online);
+    if (!online) EXPECT_THAT(Downloads(), IsEmpty()) << "clubs are online only";
+    table.Dispose();
+  }
+}
+
+/// The stand-in's club calls for a player: its answer to a body, as JSON.
+struct StandInClubs : EngineTest {
+  Json Post(const std::string& name, Json body) {
+    body.Set("userToken", Json(me.token)).Set("platform", Json(2));
+    const HttpResult result = Await(
+        SendHttp({.url = server.UrlOf("/web/Clubs/" + name), .method = "POST", .body = ToBytes(body.Dump())}, {}));
+    return Json::Parse(ToText(result.response->body));
+  }
+  static Json Layers(std::vector<std::pair<int, int>> layers) {
+    Json coa = Json::Array();
+    for (const auto& [tid, cid] : layers) coa.Append(Json::Object({{"tid", Json(tid)}, {"cid", Json(cid)}}));
+    return coa;
+  }
+
+  standin::StandIn server{host};
+  standin::World& world = server.Shared<standin::World>();
+  standin::Account& me = world.SignUp("me");
+};
+
+TEST_F(StandInClubs, ACreatedClubCostsItsPriceAndItsPresidentPaysForTheLockedEntriesOfASave) {
+  server.Command("club leave");
+  me.chips = 10500;
+  const Json coa = Layers({{1, 4}, {11, 2}, {21, 1}});
+  const auto create = [&](const char* name) {
+    return Post("CreateClub", Json::Object({{"name", Json(name)}, {"description", Json("")}, {"coa", coa}}))["s"];
+  };
+  EXPECT_EQ(create("Abc"), Json(2)) << "a name must be longer than the minimum";
+  EXPECT_EQ(create("Les Atouts"), Json(1));
+  EXPECT_EQ(me.chips, 500);
+  const Json locked = Json::Object({{"coa", Layers({{6, 10}, {0, 0}, {27, 1}})}});
+  me.chips = 9000;
+  EXPECT_EQ(Post("SaveCoatOfArms", locked)["s"], Json(2));
+  EXPECT_EQ(me.chips, 9000);
+  me.chips = 10000;
+  const Json saved = Post("SaveCoatOfArms", locked);
+  EXPECT_EQ(saved["s"], Json(1));
+  EXPECT_EQ(saved["pca"], Json(5000 + 800 + 4000));
+  EXPECT_EQ(saved["cb"], Json(200));
+  EXPECT_EQ(Post("SaveCoatOfArms", locked)["pca"], Json(0)) << "what the club unlocked stays unlocked";
+
+  const Json mine = Post("GetMyClubOverview", Json::Object());
+  const Json coats = Post("GetClubsCoatOfArms", Json::Object({{"clubIds", Json::Array({mine["id"]})}}));
+  EXPECT_EQ(coats["l"][0]["coa"][0]["tid"], Json(6));
+  EXPECT_EQ(coats["l"][0]["coa"][0]["rgb"], Json(0x101010));
 }
 
 }  // namespace

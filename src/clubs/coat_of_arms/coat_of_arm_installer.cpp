@@ -9,7 +9,7 @@
 
 namespace zedivi::clubs {
 
-void InstallCoatOfArm(Container& container) {
+void CoatOfArmInstallerSO::InstallBindings(Container& container) {
   // An empty layer shows nothing.
   const Sprite invisible = Sprite::FromBitmap(Bitmap(1, 1), "TextureInvisible");
   container.Bind<CoatOfArmMaterialHighMemoryPool>(invisible)
@@ -46,6 +46,8 @@ void InstallCoatOfArm(Container& container) {
   BindStream<CoatOfArmWebserviceStream>(container);
 }
 
-void InstallClubsCoatOfArmScene(Container& container) { BindController<RequestCoatOfArmController>(container); }
+void ClubsCoatOfArmSceneInstallerSO::InstallBindings(Container& container) {
+  BindController<RequestCoatOfArmController>(container);
+}
 
 }  // namespace zedivi::clubs

@@ -198,7 +198,11 @@ template <class Quality>
 void CoatOfArmMemoryPoolController<Quality>::Release(int64_t id) {
   CoatOfArmMaterialPoolElem* elem = Active(id);
   if (!elem) {
-    LogError("Impossible to decrease use coat of arm pool {} res with club id {}", Quality::kQualityName, id);
+    if constexpr (Quality::kQuality == CoatOfArmBundleType::High) {
+      LogError("Impossible to decrease use coat of arm pool high res with club id {0}", id);
+    } else {
+      LogError("Impossible to decrease use coat of arm pool low res with club id {0}", id);
+    }
     return;
   }
   elem->DecreaseCurrentUse();

@@ -207,7 +207,6 @@ class CoatOfArmMaterialLowMemoryPool final : public CoatOfArmMaterialMemoryPool 
 struct CoatOfArmHighQuality {
   static constexpr CoatOfArmBundleType kQuality = CoatOfArmBundleType::High;
   static constexpr const char* kPoolId = "CoatOfArmPoolHigh";
-  static constexpr const char* kQualityName = "high";
   using Requests = ICoatOfArmImageHighRequestStream;
   using Releases = ICoatOfArmDecreaseClubMaterialHighUseStream;
 };
@@ -215,7 +214,6 @@ struct CoatOfArmHighQuality {
 struct CoatOfArmLowQuality {
   static constexpr CoatOfArmBundleType kQuality = CoatOfArmBundleType::Low;
   static constexpr const char* kPoolId = "CoatOfArmPoolLow";
-  static constexpr const char* kQualityName = "low";
   using Requests = ICoatOfArmImageLowRequestStream;
   using Releases = ICoatOfArmDecreaseClubMaterialLowUseStream;
 };

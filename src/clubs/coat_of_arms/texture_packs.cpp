@@ -50,8 +50,8 @@ std::string GetAssetsUrl(uint32_t version, std::string_view assetName, const Abs
 }
 
 std::string GetPackIdBundleName(int packId, CoatOfArmBundleType quality) {
-  if (quality == CoatOfArmBundleType::Editor) return fmt::format("pack{}{}", packId, QualityName(quality));
-  return fmt::format("pack{}{}.{}", packId, QualityName(quality), GetVariant());
+  if (quality == CoatOfArmBundleType::Editor) return fmt::format("pack{0}{1}", packId, QualityName(quality));
+  return fmt::format("pack{0}{1}.{2}", packId, QualityName(quality), GetVariant());
 }
 
 std::string GetVariant() {
@@ -149,7 +149,7 @@ Observable<CoatOfArmBundle> CoatOfArmAssetBundleWebserviceStream::Describe() {
   return work.SwitchMap([this](const std::optional<CoatOfArmManifest>& manifest) -> Observable<CoatOfArmBundle> {
     if (!manifest) return rx::Empty<CoatOfArmBundle>();
     return names_->FlatMap([this, manifest = *manifest](const std::string& name) -> Observable<CoatOfArmBundle> {
-      LogDebug("CoatOfArms - Try loading {}", name);
+      LogDebug("CoatOfArms - Try loading {0}", name);
       const std::string url = CoatOfArmHelpers::GetAssetsUrl(manifest.version, name, *configuration_);
       const BundleHash hash = manifest.manifest.HashOf(name);
       if (!hash.IsValid()) {
@@ -169,7 +169,7 @@ Observable<CoatOfArmBundle> CoatOfArmAssetBundleWebserviceStream::Describe() {
 void CoatOfArmAssetsBundlesStream::Initialize() {
   downloads_->Subscribe(*this, [this](const CoatOfArmBundle& bundle) {
     list_.push_back(bundle);
-    LogDebug("CoatOfArms - Received asset bundle: {}", bundle.name);
+    LogDebug("CoatOfArms - Received asset bundle: {0}", bundle.name);
     OnNext(list_);
   });
 }

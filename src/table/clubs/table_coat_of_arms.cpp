@@ -59,7 +59,7 @@ void PlayerPanelCoatOfArmController::AskClubs() {
 
 PlayerPanelScript* PlayerPanelCoatOfArmController::PanelOf(int uid) const {
   PlayerPanelScript* panel = playerPanelScripts_->PanelOfUser(std::to_string(uid));
-  if (!panel) LogError("Error: User id {} not found in panel, but requested by webservice get user club!", uid);
+  if (!panel) LogError("Error: User id {0} not found in panel, but requested by webservice get user club!", uid);
   return panel;
 }
 
@@ -215,15 +215,16 @@ void ClubsCoatOfArmInGameBackgroundController::Release() {
   coatOfArmNewInfoMaterialSetter_->SetNewMaterialElem(elem);
 }
 
-void InstallPlayerPanelCoatOfArm(Container& container) {
+void PlayerPanelCoatOfArmInstaller::InstallBindings(Container& container) {
   BindStream<game::InGameUsersClubStream>(container);
   BindStream<game::InGameUserInActiveClubStream>(container);
   BindController<PlayerPanelCoatOfArmController>(container);
 }
 
-void InstallInGameBackground(Container& container, std::string fr, std::string en, std::string empty) {
+void InGameBackgroundInstaller::InstallBindings(Container& container) const {
   BindStream<BestClubInfoStream>(container);
-  BindController<ClubsCoatOfArmInGameBackgroundController>(container, std::move(fr), std::move(en), std::move(empty));
+  BindController<ClubsCoatOfArmInGameBackgroundController>(container, frResourceName, enResourceName,
+                                                           emptyResourceName);
 }
 
 }  // namespace zedivi::table

@@ -125,8 +125,17 @@ class ClubsCoatOfArmInGameBackgroundController final : public AbstractController
 };
 
 /// The panels' coats of arms, and the clubs' streams of the table.
-void InstallPlayerPanelCoatOfArm(Container& container);
-/// The felt's best club; `fr`, `en` and `empty` are the felt's pictures.
-void InstallInGameBackground(Container& container, std::string fr, std::string en, std::string empty);
+struct PlayerPanelCoatOfArmInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// The felt's best club, with the felt's pictures: with the French and the English print, and with none.
+struct InGameBackgroundInstaller {
+  std::string frResourceName;
+  std::string enResourceName;
+  std::string emptyResourceName;
+
+  void InstallBindings(Container& container) const;
+};
 
 }  // namespace zedivi::table

@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 
+#include <set>
+#include <tuple>
+
 #include "clubs/records/coat_of_arm.h"
 #include "clubs/records/coat_of_arm_assets.h"
+#include "clubs/records/my_club.h"
 #include "engine/io/files.h"
 #include "engine/io/text.h"
 #include "standin/bundle_writer.h"
@@ -43,9 +47,11 @@ const Tint kColours[] = {{1, 0xFFFBF0, 0},   {2, 0xF4C35A, 0},   {3, 0xCF2637, 0
 /// A coat of arms as the server keeps it: a texture and a colour for each layer.
 using Layers = std::array<std::pair<int, int>, 3>;
 
-/// The packs of each version, made when first asked for.
+/// The packs of each version, made when first asked for, and what each club unlocked of the catalogue: by club,
+/// (layer, colour or not, id).
 struct CoatOfArmsPacks {
   std::map<uint32_t, BundleSet> packs;
+  std::map<int64_t, std::set<std::tuple<size_t, bool, int>>> unlocked;
 };
 
 const Entry* TextureOf(size_t layer, int id) {
@@ -99,21 +105,24 @@ const Json& CoatOf(ClubEntry& club) {
   return club.coa;
 }
 
-Json Catalogue() {
+Json Catalogue(const std::set<std::tuple<size_t, bool, int>>& unlocked) {
+  const auto status = [&](size_t layer, bool colour, int id, int price) {
+    return price && !unlocked.contains({layer, colour, id}) ? CoatOfArmAssetStatus::Locked
+                                                            : CoatOfArmAssetStatus::Unlocked;
+  };
   clubs::GetCoatOfArmAssetsAnswer answer;
   answer.Status = clubs::CoatOfArmAssetsAnswerStatus::Success;
   clubs::CoatOfArmAssetsEditorList* lists[] = {&answer.Shapes, &answer.Patterns, &answer.Symboles};
   for (size_t layer = 0; layer < 3; ++layer) {
     for (const Entry& entry : kTextures[layer]) {
       lists[layer]->Textures.push_back(std::make_shared<clubs::CoatOfArmTexture>(
-          entry.id, entry.price, entry.price ? CoatOfArmAssetStatus::Locked : CoatOfArmAssetStatus::Unlocked,
-          entry.pack));
+          entry.id, entry.price, status(layer, false, entry.id, entry.price), entry.pack));
     }
     for (const Tint& tint : kColours) {
       auto colour = std::make_shared<clubs::CoatOfArmColor>();
       colour->Id = tint.id;
       colour->ChipsPrice = tint.price;
-      colour->Status = tint.price ? CoatOfArmAssetStatus::Locked : CoatOfArmAssetStatus::Unlocked;
+      colour->Status = status(layer, true, tint.id, tint.price);
       colour->rgb = tint.rgb;
       lists[layer]->Colors.push_back(colour);
     }
@@ -196,7 +205,96 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
                          {"n", Json(best->name)},
                          {"br", Json::Object({{"r", Json(2)}, {"ts", Json(kMarch2026)}})}});
   });
-  OnPlayerCall(standIn, "Clubs/GetCoatOfArmsAssets", [](Account&, const Json&) { return Catalogue(); });
+  OnPlayerCall(standIn, "Clubs/GetCoatOfArmsAssets", [&clubs, &packs](Account& me, const Json&) {
+    const ClubEntry* club = clubs.ClubOf(me.id);
+    return Catalogue(club ? packs.unlocked[club->id] : std::set<std::tuple<size_t, bool, int>>());
+  });
+  // A save pays for the locked entries that the club has not unlocked yet: the president's becomes the club's coat of
+  // arms, a member's only unlocks them.
+  OnPlayerCall(standIn, "Clubs/SaveCoatOfArms", [&clubs, &packs](Account& me, const Json& body) {
+    const auto answer = [&me](clubs::SaveCoatOfArmAnswerStatus status, int paid = 0) {
+      return Json::Object({{"s", Json(status)}, {"pca", Json(paid)}, {"cb", Json(me.chips)}});
+    };
+    ClubEntry* club = clubs.ClubOf(me.id);
+    if (!club) return answer(clubs::SaveCoatOfArmAnswerStatus::NotPartOfAClub);
+    const std::vector<Json>& sent = body["coa"].Items();
+    if (sent.size() != 3) return answer(clubs::SaveCoatOfArmAnswerStatus::InvalideCoatOfArms);
+    Layers layers;
+    int price = 0;
+    auto& unlocked = packs.unlocked[club->id];
+    std::set<std::tuple<size_t, bool, int>> bought;
+    for (size_t layer = 0; layer < 3; ++layer) {
+      const int tid = IntOf(sent[layer]["tid"]);
+      const int cid = IntOf(sent[layer]["cid"]);
+      const Entry* texture = TextureOf(layer, tid);
+      const Tint* colour = ColourOf(cid);
+      if ((!texture && !(layer > 0 && tid == 0)) || (!colour && cid != 0)) {
+        return answer(clubs::SaveCoatOfArmAnswerStatus::InvalideCoatOfArms);
+      }
+      if (texture && texture->price && !unlocked.contains({layer, false, tid})) {
+        price += texture->price;
+        bought.insert({layer, false, tid});
+      }
+      if (colour && colour->price && !unlocked.contains({layer, true, cid})) {
+        price += colour->price;
+        bought.insert({layer, true, cid});
+      }
+      layers[layer] = {tid, cid};
+    }
+    if (price > me.chips) return answer(clubs::SaveCoatOfArmAnswerStatus::NotEnoughChips);
+    me.chips -= price;
+    unlocked.insert(bought.begin(), bought.end());
+    const ClubMemberEntry* member = club->Find(me.id);
+    if (member && member->role == clubs::Role::President) club->coa = CoatJson(club->id, layers)["coa"];
+    return answer(clubs::SaveCoatOfArmAnswerStatus::Succes, price);
+  });
+  // A new club, with the coat of arms sent, for the price of the configuration.
+  OnPlayerCall(standIn, "Clubs/CreateClub", [&clubs](Account& me, const Json& body) {
+    using clubs::CreateClubStatus;
+    const std::string name = TextOf(body["name"]);
+    const std::string description = TextOf(body["description"]);
+    const auto length = [](const std::string& text) { return static_cast<int>(Utf16Length(text)); };
+    const clubs::ClubsConfig& config = clubs.config;
+    if (length(name) <= config.MinimumClubNameLength) return Status(CreateClubStatus::ErrorNameTooShort);
+    if (length(name) > config.MaximumClubNameLength) return Status(CreateClubStatus::ErrorNameTooLong);
+    if (length(description) > config.MaximunDescriptionLength) {
+      return Status(CreateClubStatus::ErrorDescriptionTooLong);
+    }
+    const std::vector<Json>& sent = body["coa"].Items();
+    if (sent.size() != 3) return Status(CreateClubStatus::ErrorCoatOfArmsInvalid);
+    if (me.chips < config.CreationPrice) return Status(CreateClubStatus::ErrorNotEnoughChips);
+    Layers layers;
+    for (size_t layer = 0; layer < 3; ++layer) layers[layer] = {IntOf(sent[layer]["tid"]), IntOf(sent[layer]["cid"])};
+    me.chips -= config.CreationPrice;
+    ClubEntry& club = clubs.Create(name, me.id);
+    club.description = description;
+    club.coa = CoatJson(club.id, layers)["coa"];
+    return Status(CreateClubStatus::Success);
+  });
+  // Only the president edits the club, unless the description was taken out of the club's hands.
+  OnPlayerCall(standIn, "Clubs/UpdateClub", [&clubs](Account& me, const Json& body) {
+    using clubs::EditClubStatus;
+    ClubEntry* club = clubs.ClubOf(me.id);
+    const ClubMemberEntry* member = club ? club->Find(me.id) : nullptr;
+    if (!member || member->role != clubs::Role::President) return Status(EditClubStatus::ErrorInsufficientRights);
+    if (!club->canEditDescription) return Status(EditClubStatus::ErrorDescriptionDesactivated);
+    const std::string description = TextOf(body["description"]);
+    if (static_cast<int>(Utf16Length(description)) > clubs.config.MaximunDescriptionLength) {
+      return Status(EditClubStatus::ErrorDescriptionTooLong);
+    }
+    club->description = description;
+    return Status(EditClubStatus::Success);
+  });
+  OnPlayerCall(standIn, "Clubs/SetClubPrivate", [&clubs](Account& me, const Json& body) {
+    using clubs::SetClubIsPrivateAnswerStatusCode;
+    ClubEntry* club = clubs.ClubOf(me.id);
+    if (!club) return Status(SetClubIsPrivateAnswerStatusCode::NotInAClub);
+    const ClubMemberEntry* member = club->Find(me.id);
+    if (!member || member->role != clubs::Role::President)
+      return Status(SetClubIsPrivateAnswerStatusCode::NotEnoughRights);
+    club->isPrivate = body["isPrivate"].ToBool().value_or(false);
+    return Status(SetClubIsPrivateAnswerStatusCode::Success);
+  });
 
   standIn.OnPath("/assets/coa/", [&packs](const Call& call) {
     // "/assets/coa/<version>/Android/<bundle>"

@@ -29,10 +29,12 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindStream<MyClubOverviewBoosterShortestTimeLeftStream>(container);
   BindStream<MyClubMemberCountStream>(container);
   BindController<MyClubSectionsController>(container);
+  BindStream<MyClubCoatOfArmStream>(container);
   BindStream<MyClubOverviewActiveBoostersStream>(container);
   BindController<GetMyClubOverviewRequestController>(container);
   BindStream<MyClubOverviewSuccessStream>(container);
   BindStream<MyClubOverviewCanEditDescriptionStream>(container);
+  BindController<MyClubCoatOfArmController>(container);
   BindController<MyClubAnimatorControllerController>(container);
   BindController<MyClubHeaderACController>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);

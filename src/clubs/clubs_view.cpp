@@ -48,10 +48,11 @@ void BuildTitle(Node& header) {
   Container& context = header.Context();
   Node& named = header.AddChild("BlasonAndName", MiddleLeft({theme::kScreenMargin, 0}, {420, kHeaderHeight - 16}));
   context.BindInstance(named).WithId(main_menu::kBlasonAndName);
-  Node& shield = Decoration(named, "CoatOfArms", {theme::kPlateRadius, theme::kGoldFill, theme::kGoldEdge},
+  Node& shield = Decoration(named, "CoatOfArms", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge},
                             MiddleLeft({0, 0}, {64, 72}))
                      .GetNode();
-  Icon(shield, icons::kClub, Stretch(10), theme::kOnGold);
+  Image& coatOfArms = shield.AddChild("Drawing", Stretch(4)).Add<Image>();
+  context.BindInstance(coatOfArms).WithId(kMyClubCoatOfArmsImage);
   Text& title = Label(named, "TopTitle", "", theme::kTitle, Stretch({80, 4, 0, 40}), TextAlign::Left);
   title.SetRich(false);
   context.BindInstance(title).WithId(main_menu::kTopTitle);

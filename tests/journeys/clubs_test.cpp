@@ -116,6 +116,18 @@ TEST_F(ClubsJourney, AMemberSignsInToTheChatAndOpensTheClubOnIt) {
   player().WaitGone(kClose);
 }
 
+TEST_F(ClubsJourney, ACloseDuringTheOpeningStillPutsTheScreenAwayAndItOpensAgain) {
+  Launch();
+  OpenFromMenu();
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  player().RunFor(1s);
+  OpenFromMenu();
+  Opened("reopened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+}
+
 TEST_F(ClubsJourney, APresidentPromotesAMemberAndTheRowFollowsTheClubsMessage) {
   Launch({"club newcomers 42 president"}, {.locale = "fr_FR"});
   OpenFromMenu();
@@ -175,6 +187,12 @@ TEST_F(ClubsJourney, AMemberLeavesTheClubAndLandsOnTheSearch) {
   player().Wait("Members/Area/Members/List");
   player().RunFor(1s);
   EXPECT_EQ(player().Read("LicencePack/BuyButtonText"), "10 licences");
+  Do(R"(standin chat group club_licence_purchased {"clubId":42,"licenceCount":5,"purchaserId":1001})");
+  player().RunFor(500ms);
+  EXPECT_EQ(player().Read("LicencePack/BuyButtonText"), "15 licences");
+  Do(R"(standin chat group club_licence_cancelled {"clubId":42,"licenceCount":2,"purchaserId":1001})");
+  player().RunFor(500ms);
+  EXPECT_EQ(player().Read("LicencePack/BuyButtonText"), "13 licences");
   // The player has played no game: the own row is the last, and its menu has only the way out.
   player().Drag({640, 650}, {640, 150});
   player().RunFor(1s);

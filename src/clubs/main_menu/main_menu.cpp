@@ -65,6 +65,10 @@ void ArrowMenuController::InitializeController() {
     const bool member = InAClub(answer);
     for (ui::IBaseButton* button : {&*chat_, &*members_, &*actions_}) button->SetActive(member);
   });
+  // The tabs move when the screen is first laid out and when some of them come or go: the marker follows a frame later.
+  receiver_->BecameEnabled().Merge(overviews_->AsUnit()).DelayFrames(1).Subscribe(*this, [this] {
+    marker_->Refresh();
+  });
 }
 
 void TopMenuTitleAndIconController::InitializeController() {

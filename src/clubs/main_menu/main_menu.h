@@ -101,6 +101,7 @@ class ArrowMenuController final : public AbstractController {
   Inject<ui::IBaseButton> chat_{kChatButton};
   Inject<ui::IBaseButton> members_{kMembersButton};
   Inject<ui::IBaseButton> actions_{kActionsButton};
+  Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
 };
 
 /// The club's name and score, or the panel for a player without a club.

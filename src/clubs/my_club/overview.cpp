@@ -109,6 +109,44 @@ Observable<bool> CanEditClubStream::Describe() {
       .Share();
 }
 
+Observable<std::shared_ptr<CoatOfArm>> MyClubCoatOfArmStream::Describe() {
+  return overviews_
+      ->CombineLatest(*known_,
+                      [](const IGetMyClubOverviewAnswer& answer, const CoatOfArmList& known) {
+                        for (const auto& coat : known) {
+                          if (coat && coat->ClubId() == answer.Id) return coat;
+                        }
+                        return std::shared_ptr<CoatOfArm>();
+                      })
+      .Filter([](const std::shared_ptr<CoatOfArm>& coat) { return coat != nullptr; });
+}
+
+void MyClubCoatOfArmController::InitializeController() {
+  // Known at once, so that it is never fetched.
+  overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
+    receive_->SetCoatOfArm({std::make_shared<CoatOfArm>(answer.Id, answer.CoatOfArm)});
+  });
+  overviews_->Map([](const IGetMyClubOverviewAnswer& answer) { return answer.Id; })
+      .Pairwise()
+      .Subscribe(*this, [this](const std::pair<int64_t, int64_t>& ids) {
+        if (ids.first != -1 && ids.first != ids.second && image_->IsActiveAndEnabled())
+          release_->SetDecreaseId(ids.first);
+      });
+  overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
+    // A fresh watch of the image for each answer; the one it replaces releases nothing.
+    watchLife_ = std::make_unique<Lifetime>();
+    const int64_t id = answer.Id;
+    Image& image = *image_;
+    const Observable<bool> now = image.IsActiveAndEnabled() ? rx::Return(true) : rx::Empty<bool>();
+    now.Concat(image.BecameEnabled().MapTo(true).Merge(image.BecameDisabled().MapTo(false)))
+        .DistinctUntilChanged()
+        .Subscribe(*watchLife_, [this, id](bool shown) {
+          if (shown) return request_->SetImageRequest({*image_, id});
+          release_->SetDecreaseId(id);
+        });
+  });
+}
+
 Observable<std::vector<BoosterPtr>> MyClubFilteredBoosterListStream::Describe() {
   return overviews_->Map([](const IGetMyClubOverviewAnswer& answer) {
     std::vector<BoosterPtr> kept;

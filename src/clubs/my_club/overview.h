@@ -3,8 +3,10 @@
 #include "clubs/chat/chat_streams.h"
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/my_club/contracts.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -86,6 +88,26 @@ class CanEditClubStream final : public AbstractBasicStream<bool, ICanEditClubStr
   Observable<bool> Describe() override;
   Inject<IMyClubMyRoleStream> role_;
   Inject<IMyClubOverviewCanEditDescriptionStream> canEditDescription_;
+};
+
+inline constexpr char kMyClubCoatOfArmsImage[] = "Clubs/MyClub/CoatOfArms";
+
+/// The player's club's coat of arms, once it is among the known ones.
+class MyClubCoatOfArmStream final : public AbstractHotStream<std::shared_ptr<CoatOfArm>, IMyClubCoatOfArmStream> {
+  Observable<std::shared_ptr<CoatOfArm>> Describe() override;
+  Inject<IMyClubOverviewSuccessStream> overviews_;
+  Inject<ICoatOfArmAllCoatOfArmStream> known_;
+};
+
+/// Hands the club's coat of arms to the service, and has it drawn in the header while the header shows.
+class MyClubCoatOfArmController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IMyClubOverviewSuccessStream> overviews_;
+  Inject<ICoatOfArmReceiveCoatOfArmSetter> receive_;
+  Inject<ICoatOfArmImageHighRequestSetter> request_;
+  Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> release_;
+  Inject<Image> image_{kMyClubCoatOfArmsImage};
+  std::unique_ptr<Lifetime> watchLife_;
 };
 
 // Boosters.

@@ -17,6 +17,10 @@ class TriangleManager final : public Component {
   int CurrentPos() const { return indexPos_; }
   /// An index that names no target is ignored.
   void GoToPos(int index);
+  /// Glides again to the current target, which a new layout may have moved.
+  void Refresh() {
+    if (indexPos_ >= 0) SetEnabled(true);
+  }
 
   Ref<Node> thisTransform;
   std::vector<Ref<Node>> pos;

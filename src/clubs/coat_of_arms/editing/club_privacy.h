@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clubs/club_services.h"
 #include "clubs/coat_of_arms/club_answer_streams.h"
 #include "clubs/my_club/contracts.h"
 #include "foundation/streams/controller.h"
@@ -9,9 +10,7 @@
 
 // Making the own club private or public: a toggle in the edit section that the president alone may switch.
 
-namespace zedivi::clubs {
-
-struct ISetClubPrivateService;
+namespace zedivi::clubs::editing {
 
 inline constexpr char kClubIsPrivateToggleButton[] = "Clubs/EditClub/ClubIsPrivateToggleButton";
 inline constexpr char kEditClubErrorPopupConfig[] = "EditClubErrorPopup";
@@ -90,4 +89,4 @@ class SetClubIsPrivateErrorPopupController final : public AbstractController {
 /// The privacy switch's streams and controllers, in the clubs installer's order.
 void InstallClubPrivacy(Container& container);
 
-}  // namespace zedivi::clubs
+}  // namespace zedivi::clubs::editing

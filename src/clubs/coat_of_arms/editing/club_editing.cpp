@@ -104,6 +104,7 @@ void InstallClubEditing(Container& container) {
   BindController<EditClubSuccessPopupController>(container);
   BindController<EditClubErrorPopupController>(container);
   BindController<ClubCoatOfArmEditController>(container);
+  BindStream<EditClubOverviewTriggerStream>(container);
 }
 
 }  // namespace zedivi::clubs::editing

@@ -7,6 +7,7 @@
 #include "clubs/coat_of_arms/club_answer_streams.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/my_club/overview.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
@@ -120,6 +121,15 @@ class ClubCoatOfArmEditController final : public AbstractController {
   std::unique_ptr<Lifetime> overview_;
   /// The club whose use the image holds, so that each request has one release.
   std::optional<int64_t> shown_;
+};
+
+/// A saved description is seen through the overview asked again.
+class EditClubOverviewTriggerStream final : public AbstractBasicStream<Unit, IMyClubOverviewTriggerStream> {
+  Observable<Unit> Describe() override {
+    return answers_->Filter([](EditClubStatus status) { return status == EditClubStatus::Success; }).AsUnit();
+  }
+
+  Inject<IEditClubAnswerStream> answers_;
 };
 
 /// The edit section's streams and controllers, in the clubs installer's order.

@@ -66,6 +66,7 @@ void InstallClubPrivacy(Container& container) {
   BindController<ClubIsPrivateToggleButtonEnabledController>(container);
   BindController<SetClubPrivateRequestController>(container);
   BindController<SetClubIsPrivateErrorPopupController>(container);
+  BindStream<SetClubPrivateOverviewTriggerStream>(container);
 }
 
 }  // namespace zedivi::clubs::editing

@@ -3,6 +3,7 @@
 #include "clubs/club_services.h"
 #include "clubs/coat_of_arms/club_answer_streams.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/my_club/overview.h"
 #include "foundation/streams/controller.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/buttons/radio_button.h"
@@ -84,6 +85,19 @@ class SetClubIsPrivateErrorPopupController final : public AbstractController {
   Inject<ISetClubPrivateAnswerStream> answers_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popupConfig_{kEditClubErrorPopupConfig};
+};
+
+/// A switch is seen through the overview asked again.
+class SetClubPrivateOverviewTriggerStream final : public AbstractBasicStream<Unit, IMyClubOverviewTriggerStream> {
+  Observable<Unit> Describe() override {
+    return answers_
+        ->Filter([](const SetClubPrivateAnswer& answer) {
+          return answer.Status == SetClubIsPrivateAnswerStatusCode::Success;
+        })
+        .AsUnit();
+  }
+
+  Inject<ISetClubPrivateAnswerStream> answers_;
 };
 
 /// The privacy switch's streams and controllers, in the clubs installer's order.

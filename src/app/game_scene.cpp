@@ -1,6 +1,4 @@
 #include "app/game_scene.h"
-#include "progression/grand_slam_repositories.h"
-#include "progression/leagues/league_repo.h"
 
 #include "clubs/clubs_installer.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
@@ -95,11 +93,6 @@ void BuildGameScene(Node& root) {
   game::InGameInstaller::InstallBindings(root.Context());
   BuildSoundManager(root);
   webservice::AddWebservice(root);
-  // The leagues' pictures and names, for the players of the game's result.
-  auto& leagues = root.Add<progression::LeagueRepoScript>();
-  leagues.LoadArt();
-  root.Context().BindInstance(leagues);
-  progression::AddGrandSlamRepositories(root);
 
   Node& logic = root.AddChild("Logic");
   table::AddBound<game::InGameRoomConfigScript>(logic);

@@ -3,10 +3,12 @@
 #include "ads/lobby/lobby_ads_view.h"
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/lobby/stop_ads.h"
+#include "ads/lobby/stop_ads_purchase.h"
 #include "app/lobby_parts.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "lobby/start/lobby_streams.h"
+#include "shell/scene_hooks.h"
 #include "web/transport/server_time.h"
 
 namespace zedivi::app {
@@ -23,6 +25,14 @@ class LobbyRoomChoice final : public Implements<ads::IRoomChoice> {
 
  private:
   Inject<lobby::LobbyLogicScript> logic_;
+};
+
+class SceneLeftLast final : public Implements<ads::ILastSceneUnloaded> {
+ public:
+  int LastSceneUnloaded() const override { return scenes_->LastSceneUnloaded(); }
+
+ private:
+  Inject<shell::ISceneUnloadedController> scenes_;
 };
 
 /// Each start-up answer tells how long the period without ads has left.
@@ -44,7 +54,9 @@ class StopAdsFromStartController final : public AbstractController {
 void AddLobbyAds(LobbyParts& parts) {
   Container& context = parts.root.Context();
   ads::BuildLobbyAdViews(parts.root);
+  ads::StopAdsLobbyInstaller::InstallBindings(parts.root);
   context.Bind<LobbyRoomChoice>().WithoutSelf();
+  context.Bind<SceneLeftLast>().WithoutSelf();
   BindController<StopAdsFromStartController>(context);
 }
 

@@ -1,3 +1,4 @@
+#include "ads/lobby/capping.h"
 #include "app/lobby_parts.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
@@ -21,6 +22,8 @@ void AddMessagesCenter(LobbyParts& parts) {
   center.decreaseCriticalAnimationEvent.Connect(*parts.inputDisabler,
                                                 &ui::InputDisablerScript::DecreaseCriticalAnimationCount);
   Node& root = parts.root;
+  center.checkInterstitialAds.Connect(
+      center, [&root] { root.Context().Resolve<ads::CheckInterstitialAdsMessageCenter>().CheckInterstialAds(); });
   center.updateChipsAmount.Connect(
       center, [&root](int chips) { root.Context().Resolve<lobby::ChipsAmountController>().AnimateChipsAmount(chips); });
   auto& requests = *center.friendInvitationsPanelScript;

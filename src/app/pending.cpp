@@ -85,6 +85,13 @@ class RecruitSpinnerAnswers final : public AbstractBasicStream<Unit> {
 
   Inject<profile::ISendRecruitUserAnswerStream> answers_;
 };
+/// The lists' answers end their waits too, whether the profile still waits for them or not.
+class ProfileListAnswers final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override { return transactions_->AsUnit().Merge(achievements_->AsUnit()); }
+
+  Inject<shop::IGetTransactionHistoryAnswerStream> transactions_;
+  Inject<users::IGetUserAchievementsAnswerStream> achievements_;
+};
 
 /// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
 void AddProfile(LobbyParts& parts) {
@@ -117,6 +124,7 @@ void AddProfile(LobbyParts& parts) {
   context.Bind<ProfileSpinnerRequests<false>>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
   context.Bind<RecruitSpinnerRequests>().WithoutSelf().As<IObservable<Unit>>().WithId(kShowSpinnerSource);
   context.Bind<RecruitSpinnerAnswers>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
+  context.Bind<ProfileListAnswers>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
 
   auto& links = context.Resolve<DeeplinkManagerScript>();
   links.showProfile.Connect(links, show);

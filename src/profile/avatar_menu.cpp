@@ -8,7 +8,6 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "lobby/menus/chips_amount_controller.h"
-#include "profile/profile_history.h"
 #include "profile/profile_services.h"
 #include "profile/profile_view.h"
 #include "signin/active_logins.h"
@@ -44,11 +43,11 @@ void AvatarListGridCellExposer::SetLoading() {
   loading->SetActive(true);
 }
 
-void FrameListGridCellExposer::SetImage(const Sprite& frame, int price, std::optional<LeagueId> lockLeague,
+void FrameListGridCellExposer::SetImage(const Sprite& frame, int price, const Sprite* lockSprite,
                                         CustomisationItemState state) {
   priceUnlock = price;
   if (price > 0) priceText->SetText(LocalizationManager::Instance().GetNumberStringFormat(price));
-  if (lockLeague) lockTypeImage->SetColor(LeagueColorOf(*lockLeague));
+  lockTypeImage->SetSprite(lockSprite ? *lockSprite : Sprite());
   frameImage->SetSprite(frame);
   UpdateState(state);
 }
@@ -62,34 +61,53 @@ void FrameListGridCellExposer::Reset() {
 void FrameListGridCellExposer::UpdateState(CustomisationItemState state) {
   using enum CustomisationItemState;
   Reset();
-  const auto look = [&](bool isSelected) {
-    container->SetActive(true);
-    backgroundImage->SetFill(isSelected ? selectedColor : unselectedColor);
-  };
   switch (state) {
-    case Loading:
-      look(false);
-      loading->SetActive(true);
-      return;
-    case Available:
-    case Selected:
-      look(state == Selected);
-      frameImage->GetNode().SetActive(true);
-      equipContainer->SetActive(true);
-      equipText->SetText(Localize(state == Selected ? LocalizationUnEquip : LocalizationEquip));
-      break;
-    case NotPurchased:
-      look(false);
-      frameImage->GetNode().SetActive(true);
-      priceContainer->SetActive(priceUnlock > 0);
-      break;
-    case Locked:
-      look(false);
-      frameImage->GetNode().SetActive(true);
-      lockArea->SetActive(true);
-      break;
-    default: LogError("A frame cell has no look for the state {0}", static_cast<int>(state)); return;
+    case Loading: return SetLoading();
+    case Available: return SetAvailable();
+    case NotPurchased: return SetNotPurchased();
+    case Locked: return SetLocked();
+    case Selected: return SetSelected();
+    default: LogError("A frame cell has no look for the state {0}", static_cast<int>(state));
   }
+}
+
+void FrameListGridCellExposer::SetLoading() {
+  container->SetActive(true);
+  backgroundImage->SetFill(unselectedColor);
+  loading->SetActive(true);
+}
+
+void FrameListGridCellExposer::SetAvailable() {
+  container->SetActive(true);
+  backgroundImage->SetFill(unselectedColor);
+  frameImage->GetNode().SetActive(true);
+  equipContainer->SetActive(true);
+  equipText->SetText(Localize(LocalizationEquip));
+  button->SetInteractable(true);
+}
+
+void FrameListGridCellExposer::SetNotPurchased() {
+  container->SetActive(true);
+  backgroundImage->SetFill(unselectedColor);
+  frameImage->GetNode().SetActive(true);
+  priceContainer->SetActive(priceUnlock > 0);
+  button->SetInteractable(true);
+}
+
+void FrameListGridCellExposer::SetLocked() {
+  container->SetActive(true);
+  backgroundImage->SetFill(unselectedColor);
+  frameImage->GetNode().SetActive(true);
+  lockArea->SetActive(true);
+  button->SetInteractable(true);
+}
+
+void FrameListGridCellExposer::SetSelected() {
+  container->SetActive(true);
+  backgroundImage->SetFill(selectedColor);
+  frameImage->GetNode().SetActive(true);
+  equipContainer->SetActive(true);
+  equipText->SetText(Localize(LocalizationUnEquip));
   button->SetInteractable(true);
 }
 
@@ -174,22 +192,40 @@ void MenuCustomAvatarController::Recover() {
 }
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForAction(CancellationToken token) {
-  auto& view = *customAvatarMenuExposer_;
+  // The first wait to end gives the action; leaving ends the others.
   const CancellationSource pass(token);
-  Task<int> category = categoryClicks_.AsObservable().FirstAsync(pass.Token());
-  Task<AvatarClickedInfo> avatar = avatarClicked_->Clicks().FirstAsync(pass.Token());
-  Task<FrameClickedInfo> frame = frameClicked_->Clicks().FirstAsync(pass.Token());
-  const int first = co_await WhenAny(view.closeButton->Clicked().NextAsync(pass.Token()),
-                                     view.fullScreenPopupScript->onCloseFullscreenPopup.NextAsync(pass.Token()),
-                                     category, avatar, view.profileButton->Clicked().NextAsync(pass.Token()), frame);
-  switch (first) {
-    case 0:
-    case 1: co_return Close;
-    case 2: nextCategory_ = co_await category; co_return ChangeSection;
-    case 3: avatarClickedInfo_ = co_await avatar; co_return SelectCustomAvatar;
-    case 4: co_return SelectPartnerAvatar;
-    default: frameClickedInfo_ = co_await frame; co_return SelectFrame;
-  }
+  Task<MenuCustomAvatarAction> waits[] = {WaitFoRequestExit(pass.Token()), WaitForRequestChangeList(pass.Token()),
+                                          WaitForRequestCustomAvatar(pass.Token()),
+                                          WaitForRequestPartnerAvatar(pass.Token()), WaitForRequestFrame(pass.Token())};
+  const int first = co_await WhenAny(waits[0], waits[1], waits[2], waits[3], waits[4]);
+  co_return co_await waits[first];
+}
+
+Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitFoRequestExit(CancellationToken token) {
+  auto& view = *customAvatarMenuExposer_;
+  co_await WhenAny(view.fullScreenPopupScript->onCloseFullscreenPopup.NextAsync(token),
+                   view.closeButton->Clicked().NextAsync(token));
+  co_return Close;
+}
+
+Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestChangeList(CancellationToken token) {
+  nextCategory_ = co_await categoryClicks_.AsObservable().FirstAsync(token);
+  co_return ChangeSection;
+}
+
+Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestCustomAvatar(CancellationToken token) {
+  avatarClickedInfo_ = co_await avatarClicked_->Clicks().FirstAsync(token);
+  co_return SelectCustomAvatar;
+}
+
+Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestPartnerAvatar(CancellationToken token) {
+  co_await customAvatarMenuExposer_->profileButton->Clicked().NextAsync(token);
+  co_return SelectPartnerAvatar;
+}
+
+Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestFrame(CancellationToken token) {
+  frameClickedInfo_ = co_await frameClicked_->Clicks().FirstAsync(token);
+  co_return SelectFrame;
 }
 
 Task<bool> MenuCustomAvatarController::MenuCustomAvatarOpening(CancellationToken token) {
@@ -441,8 +477,7 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
 void MenuCustomAvatarController::InformLockFrame(const FrameClickedInfo& info) {
   auto& view = *customAvatarMenuExposer_;
   if (info.UnlockType != CustomisationUnlockType::MinLeague) return popupManager_->ShowPopup(*view.popupErrorUnknown);
-  const auto league = static_cast<LeagueId>(ParseInt(info.UnlockValue).value_or(0));
-  view.popupErrorMinLeague->KeyValueToReplace = {{"%LEAGUE_NAME%", LeagueNameOf(league)}};
+  view.popupErrorMinLeague->KeyValueToReplace = {{"%LEAGUE_NAME%", leagueRepoScript_->GetLeagueName(info.UnlockValue)}};
   popupManager_->ShowPopup(*view.popupErrorMinLeague);
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "lists/grid_async_list.h"
+#include "progression/leagues/league_repo.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -124,15 +125,19 @@ class FrameListGridCellExposer final : public Component {
   static constexpr char LocalizationEquip[] = "AVATAR_MENU_FRAME_EQUIP";
   static constexpr char LocalizationUnEquip[] = "AVATAR_MENU_FRAME_UNEQUIP";
 
-  void SetImage(const Sprite& frame, int price, std::optional<users::LeagueId> lockLeague,
-                users::CustomisationItemState state);
+  void SetImage(const Sprite& frame, int price, const Sprite* lockSprite, users::CustomisationItemState state);
   void UpdateState(users::CustomisationItemState state);
+  void SetLoading();
+  void SetAvailable();
+  void SetNotPurchased();
+  void SetLocked();
+  void SetSelected();
 
   Gradient selectedColor, unselectedColor;
   Ref<Shape> backgroundImage;
   Ref<Node> container, lockArea, priceContainer, equipContainer, loading;
-  Ref<Image> frameImage;
-  Ref<Text> lockTypeImage, priceText, equipText;
+  Ref<Image> frameImage, lockTypeImage;
+  Ref<Text> priceText, equipText;
   Ref<ui::KitButton> button;
   int priceUnlock = 0;
 
@@ -223,6 +228,11 @@ class MenuCustomAvatarController final : public AbstractController {
   Task<bool> MenuCustomAvatarOpening(CancellationToken token);
   Task<> MenuCustomAvatarClosing(CancellationToken token);
   Task<MenuCustomAvatarAction> WaitForAction(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitFoRequestExit(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitForRequestChangeList(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitForRequestCustomAvatar(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitForRequestPartnerAvatar(CancellationToken token);
+  Task<MenuCustomAvatarAction> WaitForRequestFrame(CancellationToken token);
   Task<> ChangeSectionAction(CancellationToken token);
   Task<> SelectCustomAvatarAction(CancellationToken token);
   Task<> SelectPartnerAvatarAction(CancellationToken token);
@@ -259,6 +269,7 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupModalConfig> popupPurchaseFrameConfig_{"PopupPurchaseFrameConfig"};
   Inject<ui::PopupPurchaseFrame> popupPurchaseFrame_;
+  Inject<progression::LeagueRepoScript> leagueRepoScript_;
 
   users::UserInformationPtr currentUserInfos_;
   users::AvatarSpriteInfoPtr currentUserAvatar_;
@@ -277,7 +288,26 @@ class MenuCustomAvatarController final : public AbstractController {
   Subject<int> categoryClicks_;
 };
 
-/// Binds the menu, its stream, its loader, the grids' fill functions and the click channels, and builds its view.
-void InstallMenuCustomAvatar(ui::ScreenHost& host);
+/// Fills the avatars' cells: the picture, the mark of the one worn, and the taps.
+struct MenuCustomAvatarUpdateItemView {
+  static GridAvatarList::UpdateFunc Create(Container& context);
+};
+
+/// Fills the frames' cells in the look of their state, which they follow, and reports their taps.
+struct MenuFrameUpdateItemView {
+  static GridFrameList::UpdateFunc Create(Container& context);
+  /// The picture of the league that a frame waits for, or none for a frame that waits for none.
+  static const Sprite* GetLockSprite(const progression::LeagueRepoScript& leagueRepoScript,
+                                     users::CustomisationUnlockType modelUnlockType,
+                                     const std::string& modelUnlockValue);
+};
+
+/// Binds the menu's controller, its stream, its loader and the click channels.
+struct MenuCustomAvatarInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// Builds the menu, a full-size panel of the host, with its grids and popups, and installs it.
+void BuildCustomAvatarMenu(ui::ScreenHost& host);
 
 }  // namespace zedivi::profile

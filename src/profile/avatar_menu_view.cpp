@@ -5,7 +5,6 @@
 #include "foundation/streams/bindings.h"
 #include "lists/item_async_list.h"
 #include "profile/avatar_menu.h"
-#include "profile/profile_history.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -51,7 +50,8 @@ Node& BuildFrameCell(Node& parent) {
   cell.frameImage = FittedPicture(container, "Image", Stretch({10, 10, 10, 44}));
   Node& lock = container.AddChild("Lock", BottomBand(40, 4, 8));
   cell.lockArea = lock;
-  cell.lockTypeImage = Icon(lock, icons::kLock, Stretch());
+  Icon(lock, icons::kLock, MiddleLeft({0, 0}, {32, 32}), theme::kMist);
+  cell.lockTypeImage = FittedPicture(lock, "League", MiddleRight({0, 0}, {40, 40}));
   Node& price = container.AddChild("Price", BottomBand(40, 4, 8));
   cell.priceContainer = price;
   cell.priceText = ChipsAmount(price, "Amount", Stretch(), theme::kSmallName);
@@ -87,36 +87,6 @@ Task<> FillAvatarCell(Ref<Container> context, int index, Ref<AvatarListGridCellE
   co_await WaitUntilCanceled(token);
 }
 
-/// Fills a frame's cell in the look of its state, follows the state, and reports its taps.
-Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell, CellModelPtr model,
-                     CancellationToken token) {
-  auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>("CustomAvatarMenuLoader");
-  auto& clicks = context->Resolve<FrameClicks>();
-  auto& statuses = context->Resolve<IObservable<users::FrameStatusUpdate>>();
-  cell->UpdateState(CustomisationItemState::Loading);
-  if (model->ID < 1) {
-    LogError("Incorrect id Frame: {0}", model->ID);
-    co_return;
-  }
-  const auto sprite = co_await loader.LoadRemoteAsset(model->Key, token);
-  if (sprite.LogIfException().IsErr()) co_return;
-  std::optional<users::LeagueId> lock;
-  if (model->UnlockType == CustomisationUnlockType::MinLeague) {
-    const std::optional<int> least = ParseInt(model->UnlockValue);
-    if (!least) LogError("Unable to parse \"{0}\" to int", model->UnlockValue);
-    lock = static_cast<users::LeagueId>(least.value_or(0));
-  }
-  cell->SetImage(sprite.Value(), model->Price, lock, model->State);
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  cell->button->Clicked().Connect(listeners, [&clicks, model, picture = sprite.Value()] {
-    clicks.Push({model->ID, picture, model->Price, model->State, model->UnlockType, model->UnlockValue});
-  });
-  statuses.Filter([id = model->ID](const users::FrameStatusUpdate& update) { return update.FrameId == id; })
-      .Subscribe(listeners, [cell](const users::FrameStatusUpdate& update) { cell->UpdateState(update.Status); });
-  co_await WaitUntilCanceled(token);
-}
-
 AvatarCategoryButtonExposer& BuildCategoryButton(Node& parent) {
   auto& button = TextButton(parent, "Category", "", ButtonLook::Secondary, Centered({220, theme::kTouchTarget}));
   auto& exposer = button.GetNode().Add<AvatarCategoryButtonExposer>();
@@ -138,9 +108,67 @@ Node& PartnerButton(Node& header, std::string name, Ref<Image>& image) {
   return node;
 }
 
+/// Fills a frame's cell in the look of its state, follows the state, and reports its taps.
+Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell, CellModelPtr model,
+                     CancellationToken token) {
+  auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>("CustomAvatarMenuLoader");
+  auto& clicks = context->Resolve<FrameClicks>();
+  auto& statuses = context->Resolve<IObservable<users::FrameStatusUpdate>>();
+  cell->UpdateState(CustomisationItemState::Loading);
+  if (model->ID < 1) {
+    LogError("Incorrect id Frame: {0}", model->ID);
+    co_return;
+  }
+  const auto sprite = co_await loader.LoadRemoteAsset(model->Key, token);
+  if (sprite.LogIfException().IsErr()) co_return;
+  cell->SetImage(sprite.Value(), model->Price,
+                 MenuFrameUpdateItemView::GetLockSprite(context->Resolve<progression::LeagueRepoScript>(),
+                                                        model->UnlockType, model->UnlockValue),
+                 model->State);
+  Lifetime listeners;
+  const Subscription ending = token.Register([&listeners] { listeners.End(); });
+  cell->button->Clicked().Connect(listeners, [&clicks, model, picture = sprite.Value()] {
+    clicks.Push({model->ID, picture, model->Price, model->State, model->UnlockType, model->UnlockValue});
+  });
+  statuses.Filter([id = model->ID](const users::FrameStatusUpdate& update) { return update.FrameId == id; })
+      .Subscribe(listeners, [cell](const users::FrameStatusUpdate& update) { cell->UpdateState(update.Status); });
+  co_await WaitUntilCanceled(token);
+}
+
 }  // namespace
 
-void InstallMenuCustomAvatar(ScreenHost& host) {
+const Sprite* MenuFrameUpdateItemView::GetLockSprite(const progression::LeagueRepoScript& leagueRepoScript,
+                                                     CustomisationUnlockType modelUnlockType,
+                                                     const std::string& modelUnlockValue) {
+  if (modelUnlockType != CustomisationUnlockType::MinLeague) return nullptr;
+  const std::optional<int> least = ParseInt(modelUnlockValue);
+  if (!least) LogError("modelUnlockValue: Unable to parse \"{0}\" to int", modelUnlockValue);
+  return &leagueRepoScript.GetLeagueSprite(least.value_or(0));
+}
+
+GridAvatarList::UpdateFunc MenuCustomAvatarUpdateItemView::Create(Container& context) {
+  return [scope = Ref<Container>(context)](int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
+                                           std::string uid, CancellationToken token) {
+    return FillAvatarCell(scope, index, std::move(cell), std::move(model), std::move(uid), std::move(token));
+  };
+}
+
+GridFrameList::UpdateFunc MenuFrameUpdateItemView::Create(Container& context) {
+  return [scope = Ref<Container>(context)](int, Ref<FrameListGridCellExposer> cell, CellModelPtr model, std::string,
+                                           CancellationToken token) {
+    return FillFrameCell(scope, std::move(cell), std::move(model), std::move(token));
+  };
+}
+
+void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
+  BindController<MenuCustomAvatarController>(container);
+  BindStream<WantToOpenMenuCustomAvatarStream>(container);
+  container.Bind<RemoteAssetLoader<Sprite>>().WithId("CustomAvatarMenuLoader");
+  container.Bind<AvatarClicks>();
+  container.Bind<FrameClicks>();
+}
+
+void BuildCustomAvatarMenu(ScreenHost& host) {
   Container& context = host.Root().Context();
   auto& fullscreen = host.AddPanel({.name = "CustomAvatarMenu"});
   Node& node = fullscreen.GetNode();
@@ -195,11 +223,7 @@ void InstallMenuCustomAvatar(ScreenHost& host) {
       AddQuestion(node, "AVATAR_MENU_PURCHASE_QUESTION", "COMMON_NO", "COMMON_YES", TypePopup::RequestPurchaseFrame);
   context.BindInstance<PopupModalConfig>(purchase).WithId("PopupPurchaseFrameConfig");
 
-  BindController<MenuCustomAvatarController>(context);
-  BindStream<WantToOpenMenuCustomAvatarStream>(context);
-  context.Bind<RemoteAssetLoader<Sprite>>().WithId("CustomAvatarMenuLoader");
-  context.Bind<AvatarClicks>();
-  context.Bind<FrameClicks>();
+  MenuCustomAvatarInstaller::InstallBindings(context);
   node.SetActive(false);
 }
 

@@ -7,29 +7,11 @@
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
-#include "ui/theme.h"
 
 namespace zedivi::profile {
 
 using users::LeagueId;
 using users::LeagueProgression;
-
-std::string LeagueNameOf(LeagueId id) {
-  if (id == LeagueId::None) return Localize("LEAGUE_NAME_UNRANKED");
-  return Localize(fmt::format("LEAGUE_NAME_ID_{}", static_cast<int>(id)));
-}
-
-Color LeagueColorOf(LeagueId id) {
-  switch (id) {
-    case LeagueId::Bronze: return Color::Hex(0xD08A4E);
-    case LeagueId::Silver: return Color::Hex(0xC9D3D6);
-    case LeagueId::Gold: return ui::theme::kGold;
-    case LeagueId::Platinum: return Color::Hex(0x8FE3D2);
-    case LeagueId::Diamond: return Color::Hex(0x7CC8FF);
-    case LeagueId::Elite: return Color::Hex(0xF0607A);
-    default: return ui::theme::kMuted;
-  }
-}
 
 void ProfileHistoryDesc::SetView(ProfileHistoryMode mode, const progression::LeagueHistory* league, int32_t end) {
   if (!league) return SetInfos(mode, LeagueId::None, "", end);
@@ -37,8 +19,8 @@ void ProfileHistoryDesc::SetView(ProfileHistoryMode mode, const progression::Lea
 }
 
 void ProfileHistoryDesc::SetInfos(ProfileHistoryMode mode, LeagueId id, const std::string& leagueName, int32_t end) {
-  infoIconLeague->SetColor(LeagueColorOf(id));
-  infoLeague->SetText(LeagueNameOf(id));
+  infoIconLeague->SetSprite(leagueRepos->GetBigLeagueSprite(id));
+  infoLeague->SetText(leagueRepos->GetLeagueName(id));
   auto& localization = LocalizationManager::Instance();
   switch (mode) {
     case ProfileHistoryMode::LEAGUES:
@@ -59,7 +41,7 @@ void ProfileHistoryDesc::SetInfos(ProfileHistoryMode mode, LeagueId id, const st
 
 void ProfileSeasonHistoryExposer::SetLeagueHistoryExposed(const progression::LeagueHistory& toShow) {
   currentLeague = toShow;
-  leagueImage->SetColor(LeagueColorOf(toShow.Id));
+  leagueImage->SetSprite(leagueRepos->GetBigLeagueSprite(toShow.Id));
   title->SetText(Localize(KeySeasonWeek, {{"%PERIOD_NB%", LocalizeNumber(toShow.Period)}}));
   score->SetText(Localize(KeyScore, {{KeyReplaceScore, LocalizeNumber(toShow.Score)}}));
   for (size_t index = 0; index < progression.size(); ++index) {
@@ -69,13 +51,13 @@ void ProfileSeasonHistoryExposer::SetLeagueHistoryExposed(const progression::Lea
 
 void ProfileLeaguesHistoryExposer::SetLeagueHistoryExposed(const progression::LeagueHistory& toShow) {
   currentLeague = toShow;
-  leagueImage->SetColor(LeagueColorOf(toShow.Id));
+  leagueImage->SetSprite(leagueRepos->GetBigLeagueSprite(toShow.Id));
   const std::string unranked = Localize(KeyLeagueUnranked);
   title->SetText(toShow.NameLeague.empty()
                      ? unranked
                      : LocalizationManager::Instance().GetSeasonName(toShow.NameLeague, unranked));
   rank->SetText(Localize(KeyRank, {{"%RANK%", LocalizeNumber(toShow.Rank)}}));
-  leagueName->SetText(LeagueNameOf(toShow.Id));
+  leagueName->SetText(leagueRepos->GetFullLeagueName(toShow.Id));
 }
 
 LeagueProgression CanvasProfileHistory::GetProgression(LeagueId currentId, LeagueId nextId) {
@@ -85,6 +67,14 @@ LeagueProgression CanvasProfileHistory::GetProgression(LeagueId currentId, Leagu
   return LeagueProgression::Stay;
 }
 
+void CanvasProfileHistory::SetProgression(std::vector<progression::LeagueHistory>& newestFirst) {
+  // Each period against the one after it, which comes just before it here.
+  for (size_t index = 0; index < newestFirst.size(); ++index) {
+    newestFirst[index].Progression =
+        index == 0 ? LeagueProgression::None : GetProgression(newestFirst[index].Id, newestFirst[index - 1].Id);
+  }
+}
+
 void CanvasProfileHistory::MyInitialize() { quitButton->Clicked().Connect(*this, &CanvasProfileHistory::RequestQuit); }
 
 void CanvasProfileHistory::ReceiveSeasonHistory(const std::vector<progression::LeagueHistory>& history,
@@ -92,10 +82,7 @@ void CanvasProfileHistory::ReceiveSeasonHistory(const std::vector<progression::L
   if (GetNode().IsActiveInHierarchy()) return;
   GetNode().SetActive(true);
   std::vector<progression::LeagueHistory> newestFirst(history.rbegin(), history.rend());
-  for (size_t index = 0; index < newestFirst.size(); ++index) {
-    newestFirst[index].Progression =
-        index == 0 ? LeagueProgression::None : GetProgression(newestFirst[index].Id, newestFirst[index - 1].Id);
-  }
+  SetProgression(newestFirst);
   leaguesListContainer->SetActive(false);
   seasonListContainer->SetActive(!newestFirst.empty());
   seasonManagerList->SetItemsAndMode(newestFirst);

@@ -8,6 +8,7 @@
 #include "lists/infinite_scroll.h"
 #include "lists/simple_list.h"
 #include "progression/league.h"
+#include "progression/leagues/league_repo.h"
 #include "ui/kit.h"
 
 namespace zedivi::ui {
@@ -31,7 +32,9 @@ class ProfileHistoryDesc final : public Component {
 
   Gradient colorSeason, colorLeague;
   Ref<Shape> infoBack;
-  Ref<Text> infoIconLeague, infoTitle, infoLeague;
+  Ref<Image> infoIconLeague;
+  Ref<Text> infoTitle, infoLeague;
+  Inject<progression::LeagueRepoScript> leagueRepos;
   Ref<Node> timerContainer;
   Ref<Text> dateEndSeason;
 };
@@ -46,7 +49,9 @@ class ProfileSeasonHistoryExposer final : public Component, public lists::IExpos
   void SetLeagueHistoryExposed(const progression::LeagueHistory& toShow);
 
   progression::LeagueHistory currentLeague{progression::LeagueHistoryJson{}};
-  Ref<Text> title, score, leagueImage;
+  Ref<Text> title, score;
+  Ref<Image> leagueImage;
+  Inject<progression::LeagueRepoScript> leagueRepos;
   /// One marker for each way the league moved, in the order of `LeagueProgression`.
   std::vector<Ref<Node>> progression;
 };
@@ -60,7 +65,9 @@ class ProfileLeaguesHistoryExposer final : public Component, public lists::IExpo
   void SetLeagueHistoryExposed(const progression::LeagueHistory& toShow);
 
   progression::LeagueHistory currentLeague{progression::LeagueHistoryJson{}};
-  Ref<Text> title, leagueImage, leagueName, rank;
+  Ref<Text> title, leagueName, rank;
+  Ref<Image> leagueImage;
+  Inject<progression::LeagueRepoScript> leagueRepos;
 };
 
 class ProfileSeasonHistoryInfinitList final : public lists::AInfiniteScrollScript<ProfileSeasonHistoryExposer> {};
@@ -114,14 +121,11 @@ class CanvasProfileHistory final : public Component {
   void MyInitialize() override;
   void OnDisabled() override { informHistoryClosed.Invoke(); }
   void Open();
+  static void SetProgression(std::vector<progression::LeagueHistory>& newestFirst);
 
   Inject<AbstractConfigAsset> config_;
   bool closing_ = false;
 };
-
-/// The league's name, or the unranked text, and its colour.
-std::string LeagueNameOf(users::LeagueId id);
-Color LeagueColorOf(users::LeagueId id);
 
 /// Builds the history, a full-size panel of the host.
 CanvasProfileHistory& BuildProfileHistory(ui::ScreenHost& host);

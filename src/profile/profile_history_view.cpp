@@ -13,12 +13,18 @@ constexpr float kHeaderHeight = 96;
 constexpr int kRowPitch = 88;
 constexpr int kRowViews = 9;
 
+Image& LeaguePicture(Node& parent, const Placement& placement) {
+  Image& image = Picture(parent, "LeagueIcon", "", placement);
+  image.SetFit(ImageFit::Contain);
+  return image;
+}
+
 Node& RowPlate(Node& slot) { return Plate(slot, "Row", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode(); }
 
 ProfileSeasonHistoryExposer& BuildSeasonRow(Node& slot) {
   Node& row = RowPlate(slot);
   auto& exposer = row.Add<ProfileSeasonHistoryExposer>();
-  exposer.leagueImage = Label(row, "LeagueIcon", icons::kTrophy, theme::kIcon.Sized(44), MiddleLeft({16, 0}, {48, 48}));
+  exposer.leagueImage = LeaguePicture(row, MiddleLeft({12, 0}, {56, 56}));
   exposer.title = Label(row, "Week", "", theme::kName, Stretch({80, 0, 300, 0}), TextAlign::Left);
   exposer.score = Label(row, "Score", "", theme::kName, MiddleRight({84, 0}, {200, 36}), TextAlign::Right);
   exposer.progression.emplace_back(row.AddChild("None", MiddleRight({20, 0}, {48, 48})));
@@ -33,7 +39,7 @@ ProfileSeasonHistoryExposer& BuildSeasonRow(Node& slot) {
 ProfileLeaguesHistoryExposer& BuildLeaguesRow(Node& slot) {
   Node& row = RowPlate(slot);
   auto& exposer = row.Add<ProfileLeaguesHistoryExposer>();
-  exposer.leagueImage = Label(row, "LeagueIcon", icons::kTrophy, theme::kIcon.Sized(44), MiddleLeft({16, 0}, {48, 48}));
+  exposer.leagueImage = LeaguePicture(row, MiddleLeft({12, 0}, {56, 56}));
   exposer.title = Label(row, "Season", "", theme::kName, TopBand(30, 10, 80), TextAlign::Left);
   exposer.leagueName = Label(row, "League", "", theme::kCaption, BottomBand(26, 12, 80), TextAlign::Left);
   exposer.rank = Label(row, "Rank", "", theme::kName, MiddleRight({20, 0}, {200, 36}), TextAlign::Right);
@@ -48,8 +54,7 @@ ProfileHistoryDesc& BuildDescription(Node& parent, const Placement& placement) {
   desc.colorLeague = theme::kRaisedFill;
   Node& node = back.GetNode();
   desc.infoTitle = Label(node, "Title", "", theme::kTitle.Sized(24), TopBand(64, 20, 16));
-  desc.infoIconLeague =
-      Label(node, "LeagueIcon", icons::kTrophy, theme::kIcon.Sized(112), TopCenter({0, 96}, {120, 120}));
+  desc.infoIconLeague = LeaguePicture(node, TopCenter({0, 92}, {128, 128}));
   desc.infoLeague = Label(node, "League", "", theme::kHeading, TopBand(44, 224, 16));
   Node& timer = node.AddChild("Timer", BottomBand(40, 24, 16));
   desc.timerContainer = timer;

@@ -72,7 +72,7 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   BindStream<PlayerProfilesShowSpinnerStream>(context);
   BindStream<PlayerProfilesVisibleStream>(context);
   BindStream<GetUserAchievementsAnswerStream>(context);
-  InstallMenuCustomAvatar(host);
+  BuildCustomAvatarMenu(host);
 }
 
 }  // namespace zedivi::profile

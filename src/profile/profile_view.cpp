@@ -4,6 +4,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
+#include "progression/achievement_repository.h"
 #include "shell/tutorial/tutorial.h"
 #include "signin/account/support.h"
 #include "ui/icons.h"
@@ -335,15 +336,15 @@ void PlayerProfileTransactionExposer::SetTransactionItem(const shop::Transaction
 }
 
 void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievementsItem& item) {
+  using Repository = progression::AchievementRepositoryScript;
   achievementsItem = item;
-  trophyName->SetText(Localize(fmt::format("ACHIEVEMENT_NAME_{}", item.Id)));
-  trophyDescription->SetText(
-      Localize(fmt::format("ACHIEVEMENT_DESC_{}", item.Id), {{"%VALUE%", LocalizeNumber(item.TriggerValue)}}));
-  trophyProgression->SetText(item.TriggerValue > 0 ? LocalizeNumber(std::min(item.CounterValue, item.TriggerValue)) +
-                                                         " / " + LocalizeNumber(item.TriggerValue)
-                                                   : LocalizeNumber(item.CounterValue));
-  trophyProgression->SetColor(item.IsUnlocked() ? colorComplete : colorIncomplete);
-  trophyImage->SetColor(item.IsUnlocked() ? theme::kGold : theme::kMuted);
+  trophyName->SetText(Repository::GetAchievementName(item.Id));
+  trophyDescription->SetText(Repository::GetAchievementGoal(item.Id, item.TriggerValue));
+  trophyProgression->SetText(
+      Repository::GetAchievementProgression(item.CategoryId, item.CounterValue, item.TriggerValue));
+  const bool unlocked = Repository::IsUnlocked(item.CounterValue, item.TriggerValue);
+  trophyProgression->SetColor(unlocked ? colorComplete : colorIncomplete);
+  trophyImage->SetColor(unlocked ? theme::kGold : theme::kMuted);
   switch (item.CategoryId) {
     case 1: return trophyName->SetColor(colorProgression);
     case 2: return trophyName->SetColor(colorLeague);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "progression/leagues/league_repo.h"
 #include "progression/leagues/leagues_controller.h"
@@ -45,8 +46,9 @@ void InfoEventAndLeagueScript::SetEventOrGrandSlam() {
       eventNameText->SetText(Localize("GAMEMODE_BOTTOM_PRIME_TIME"));
       eventIconImage->SetColor(zediviPrimeTimeIconColor);
     } else {
-      const bool masters =
-          Localize(fmt::format("SKIN_NAME_{0}", gameEvent_->SkinId)).find("Masters") != std::string::npos;
+      // The skins' names come with the skins' own texts.
+      const auto name = LocalizationManager::Instance().TryGet(fmt::format("SKIN_NAME_{0}", gameEvent_->SkinId));
+      const bool masters = name.IsOk() && name.Value().find("Masters") != std::string::npos;
       eventIconImage->SetColor(masters ? zediviTourMastersIconColor : zediviTourIconColor);
       eventNameText->SetText(Localize(masters ? "MENU_TOP_ZEDIVI_TOUR_MASTERS" : "MENU_TOP_ZEDIVI_TOUR"));
     }

@@ -4,6 +4,8 @@
 #include "animbind/score_panel_controller.h"
 #include "engine/canvas/screen.h"
 #include "foundation/components/safe_zone.h"
+#include "progression/grand_slam_repositories.h"
+#include "progression/leagues/league_repo.h"
 #include "table/bidding/contract_history.h"
 #include "table/bidding/contract_panels.h"
 #include "table/cards/card_machines.h"
@@ -73,6 +75,9 @@ void BuildRepositories(Node& parent) {
   AddBound<CardBackRepoScript>(node);
   AddBound<PlayerColorRepoScript>(node);
   AddBound<users::NPCRepoScript>(node);
+  // The leagues' and the Grand Slam's pictures, for the start and the result of a game.
+  AddBound<progression::LeagueRepoScript>(node).LoadArt();
+  progression::AddGrandSlamRepositories(node);
 }
 
 void BuildCards(Node& parent, TableViews& views) {

@@ -6,6 +6,7 @@
 #include "ads/lobby/lobby_ad_streams.h"
 #include "ads/lobby/preroll.h"
 #include "ads/lobby/stop_ads.h"
+#include "ads/lobby/stop_ads_purchase.h"
 #include "engine/core/application.h"
 #include "engine/di/container.h"
 #include "engine/io/preferences.h"
@@ -277,6 +278,94 @@ TEST_F(DisplayAnalytics, EachRequestReportsTheFirstDisplayAfterIt) {
   EXPECT_THAT(logger.calls[1], testing::StartsWith("RewardedBoost ad_unit="));
   EXPECT_THAT(logger.calls[2], testing::StartsWith("banner ad_unit="));
   context.Dispose();
+}
+
+}  // namespace
+}  // namespace zedivi::ads
+
+namespace zedivi::ads {
+namespace {
+
+struct Popups final : Implements<ui::IPopupManager> {
+  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.UpText0 + " " + config.UpText1); }
+  void CancelPopup(ui::PopupConfig&) override {}
+  bool IsPopupWaitingOrShowing(const ui::PopupConfig&) const override { return false; }
+  bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }
+  bool PopupOpen() const override { return false; }
+  void BackFromCurrentPopup() override {}
+  Task<ui::PopupAnswer> Ask(ui::PopupConfig&, CancellationToken) override { co_return ui::PopupAnswer::Closed; }
+  std::vector<std::string> shown;
+};
+
+struct Store final : Implements<shop::IIAPHelper> {
+  std::string GetProductThirdPartyId(int id) override { return "zedivi." + std::to_string(id); }
+  int GetProductIdFromThirdParty(const std::string& thirdParty) override { return std::stoi(thirdParty.substr(7)); }
+  void SetDefaultShopId(int) override {}
+  int GetDefaultShopId() override { return 0; }
+  void InitProduct(shop::ShopProductBase&, const sdk::StoreProduct&) override {}
+};
+
+class StopAdsPurchase : public EngineTest {
+ protected:
+  void Open() {
+    root = LoadScene([&](Node& scene) {
+      Container& context = scene.Context();
+      BindController<StopAdsController>(context);
+      context.BindInstance(popups).WithoutSelf();
+      context.BindInstance(store).WithoutSelf();
+      context.Bind<Fake<shop::TransactionParameters, shop::IConfirmedTransactionParametersStream>>();
+      context.Bind<Subject<shop::PurchaseFailedProduct>>().As<IObservable<shop::PurchaseFailedProduct>>();
+      context.Bind<Fake<shop::ShopInfos, shop::IShopProductReceivedStream>>();
+      StopAdsLobbyInstaller::InstallBindings(scene);
+    });
+    Frames(1);
+  }
+  template <class T>
+  T& The() {
+    return root->Context().Resolve<T>();
+  }
+  void Confirm(shop::PurchaseAnswerProductItemType type, shop::TransactionAnswer status) {
+    The<Fake<shop::TransactionParameters, shop::IConfirmedTransactionParametersStream>>().OnNext(
+        {.ProductItemType = type, .Status = status});
+  }
+  void Fail(const std::string& storeId) {
+    The<Subject<shop::PurchaseFailedProduct>>().OnNext({sdk::StoreProduct{.id = storeId}});
+  }
+  bool StopAdsOn() { return The<IStopAdsController>().StopAds(); }
+
+  Popups popups;
+  Store store;
+  Ref<Node> root;
+};
+
+TEST_F(StopAdsPurchase, AConfirmedPurchaseSwitchesTheAdsOffAtOnce) {
+  Open();
+  using enum shop::TransactionAnswer;
+  using Type = shop::PurchaseAnswerProductItemType;
+  Confirm(Type::ChipsPack, Ok);
+  EXPECT_FALSE(StopAdsOn());
+  Confirm(Type::StopAds, Ok);
+  Confirm(Type::StopAds, AlreadyTaken);
+  EXPECT_TRUE(StopAdsOn());
+  EXPECT_THAT(popups.shown, ElementsAre("STOP_ADS_BUY_SUCCESS_POPUP_TITLE STOP_ADS_BUY_SUCCESS_POPUP_DESC"));
+
+  Confirm(Type::StopAds, Error);
+  EXPECT_EQ(popups.shown.back(), "STOP_ADS_BUY_ERROR_POPUP_TITLE STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN");
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(StopAdsPurchase, AStoreFailureOfAStopAdsProductOnlyIsTold) {
+  Open();
+  Fail("zedivi.7");
+  EXPECT_TRUE(popups.shown.empty()) << "no catalogue yet";
+  shop::ShopInfos catalogue;
+  catalogue.StopAdsList.push_back(std::make_shared<shop::ShopProductStopAds>());
+  catalogue.StopAdsList.back()->Id = 7;
+  The<Fake<shop::ShopInfos, shop::IShopProductReceivedStream>>().OnNext(catalogue);
+  Fail("zedivi.12");
+  EXPECT_TRUE(popups.shown.empty()) << "a chips pack";
+  Fail("zedivi.7");
+  EXPECT_THAT(popups.shown, ElementsAre("STOP_ADS_BUY_ERROR_POPUP_TITLE STOP_ADS_BUY_ERROR_POPUP_DESC_THIRD_PARTY"));
 }
 
 }  // namespace

@@ -208,6 +208,44 @@ TEST_F(Ads, ASilentNetworkEndsTheBoostWithItsFailedPopup) {
   EXPECT_EQ(JoinRequests(), 0u);
 }
 
+TEST_F(Ads, BackFromAGameAnInterstitialShowsOnceTheStartIsHandled) {
+  Launch({R"(lobby iads {"egad":{"ipop":false,"sc":0,"max":2}})"});
+  WaitForLoadedAds();
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 0) << "not on the way in from loading";
+  SitDown("Zedivi");
+  Leave();
+  player().Wait("SimulatedAd");
+  player().Frames(2);
+  Stage("back from game");
+  EXPECT_EQ(TimeScale(), 0.f);
+  player().Tap("SimulatedAd/Close");
+  player().WaitGone("SimulatedAd");
+  player().RunFor(1s);
+  EXPECT_EQ(TimeScale(), 1.f);
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 1);
+}
+
+TEST_F(Ads, ClosingTheMessageCenterMayShowAnInterstitial) {
+  Launch({R"(lobby iads {"mcad":{"ipop":false,"sc":1,"max":2}})"});
+  WaitForLoadedAds();
+  for (const bool shows : {true, false}) {
+    player().Tap("Gift");
+    player().RunFor(2s);
+    player().Back();
+    if (shows) {
+      player().Wait("SimulatedAd");
+      Stage("message center");
+      player().Tap("SimulatedAd/Close");
+      player().WaitGone("SimulatedAd");
+      WaitForLoadedAds();
+    } else {
+      player().RunFor(2s);
+      EXPECT_FALSE(player().Sees("SimulatedAd")) << "one in two";
+    }
+  }
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 1);
+}
+
 TEST_F(Ads, TheBannerShowsOnTheGameModeScreenOnly) {
   Launch({"lobby ssbt 1", "lobby ssbe true"});
   player().Wait("SimulatedBanner");

@@ -2,6 +2,7 @@
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "lobby/links/deeplink_manager.h"
 #include "profile/profile_view.h"
@@ -370,6 +371,20 @@ TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheNam
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
 
+  // An answer without a status is the unknown error.
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  Do("standin answer SendRecruitUserRequest {}");
+  player().Tap("ShowProfile");
+  player().Wait("Recruit");
+  player().Tap("Recruit");
+  player().Wait("The invitation could not be sent. Please try again.");
+  Stage("recruit-unknown");
+  player().Tap("Recruitment");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  Do("standin clear");
+
   // An answer that does not read counts as the unknown error: the spinner hides under the client's own popup, which
   // puts the lobby back as it closes.
   player().Tap(kOther);
@@ -591,6 +606,98 @@ TEST_F(AvatarMenuJourney, ALoadOfMoreThanFiveSecondsClosesItSilently) {
   links.CheckInGameLink("/custom-avatar/");
   player().Wait(kMenuClose);
 }
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+class ProfileMonkeyJourney : public ProfileJourney {};
+
+TEST_F(ProfileMonkeyJourney, RandomInputOverTheOpenProfileAndMenuLogsNoError) {
+  Launch({"player friends [1003]"});
+  player().Tap("Portrait");
+  Opened("monkey-profile");
+  player().Monkey(150);
+  player().RunFor(3s);
+  Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>().CheckInGameLink("/custom-avatar/");
+  player().RunFor(2s);
+  player().Monkey(150);
+  player().RunFor(3s);
+}
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+class PartnerAvatarJourney : public AvatarMenuJourney {};
+
+TEST_F(PartnerAvatarJourney, WithAFacebookAccountItsPictureIsWornAndNoAvatarIsMarked) {
+  Launch();
+  player().Tap("Burger");
+  player().Tap("Online/Options");
+  Opened("options");
+  player().Tap("LoginFacebook/Button");
+  player().Wait("Your Facebook account is linked");
+  player().Tap("Ok");
+  player().WaitUntil("the lobby", [&] { return player().CanTap("ZediviTile") && player().CanTap("Burger"); });
+  OpenMenu("partner");
+  EXPECT_TRUE(player().Sees("CustomAvatarMenu/Header/Facebook/Picture"));
+  EXPECT_FALSE(player().Sees("CustomAvatarMenu/Header/Google/Picture"));
+  player().Tap("AvatarGrid/Content/Row/Avatar/Container");
+  player().WaitUntil("the mark", [&] { return Marks() == 1; });
+  player().Tap("UsePartner");
+  player().WaitUntil("no mark", [&] { return Marks() == 0; });
+  const auto calls = driver->StandIn().Calls("UpdatePictureType");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls.front().body["pictureType"].ToInt(), 1);
+}
+
+}  // namespace
+}  // namespace zedivi
+
+namespace zedivi {
+namespace {
+
+struct PurchaseAnswer {
+  const char* answer;
+  int chips;
+  const char* popup;
+};
+
+class FramePurchaseAnswer : public AvatarMenuJourney, public testing::WithParamInterface<PurchaseAnswer> {};
+
+TEST_P(FramePurchaseAnswer, CountsTheChipsOnlyForAFrameBoughtNow) {
+  const auto [answer, chips, popup] = GetParam();
+  Launch({std::string("answer PurchaseFrame ") + answer});
+  OpenMenu("menu");
+  player().Tap("Frames");
+  player().Tap("1,000");
+  player().Tap("Buy");
+  player().RunFor(2s);
+  if (*popup) {
+    player().Wait(popup);
+    player().Tap("OK");
+    player().WaitGone(popup);
+    player().RunFor(1s);
+  }
+  player().Back();
+  player().WaitGone(kMenuClose);
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("Amount"), LocalizeNumber(chips));
+  const auto errors = TakeErrors();
+  EXPECT_EQ(std::ranges::count(errors, "Frame purchased but not equipped"), *popup ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, FramePurchaseAnswer,
+                         testing::Values(PurchaseAnswer{R"({"s":4,"ncb":0})", 5000, ""},
+                                         PurchaseAnswer{R"({"s":5,"ncb":4000})", 4000,
+                                                        "Something went wrong. Please try again later."}));
 
 }  // namespace
 }  // namespace zedivi

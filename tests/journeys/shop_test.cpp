@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
+#include "journeys/table_journey.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -239,6 +240,96 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   player().Click({640, 360});
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 35000; });
 }
+
+TEST_F(ShopOfferJourney, AFailedOrDeferredPurchaseClosesTheOfferAndItsButtonGoesWithItsWindow) {
+  Launch({},
+         {R"(lobby pi {"ascd":0,"dd":60,"cd":600,"pids":[{"Id":1113,"Price":"4.99","Currency":"EUR",)"
+          R"("OfferType":"Normal","ChipsAmount":12000}]})"},
+         false);
+  auto& store = *driver->Kits().store;
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  TakeErrors();
+  // Waiting for the store, the offer's cross does nothing; the store's answer then closes it.
+  store.outcomes.push_back(standin::PurchaseOutcome::Stalls);
+  const auto seen = player().Screen();
+  const auto cross = std::ranges::find_if(seen, [](const auto& node) { return node.path.ends_with(kOfferClose); });
+  ASSERT_NE(cross, seen.end());
+  player().Tap("€4.99");
+  player().RunFor(1s);
+  player().Click(cross->rect.Center());
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kOfferClose));
+  store.Release();
+  player().Wait("+14,400 chips");
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  player().RunFor(2s);
+  player().Click({640, 360});
+  player().WaitGone("+14,400 chips");
+
+  for (const auto outcome : {standin::PurchaseOutcome::Fails, standin::PurchaseOutcome::Defers}) {
+    player().Tap("TopMenu/Buttons/Offer");
+    player().Wait(kOfferClose);
+    player().RunFor(1s);
+    store.outcomes.push_back(outcome);
+    player().Tap("€4.99");
+    if (outcome == standin::PurchaseOutcome::Fails) {
+      player().Wait(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
+      player().Tap("Ok");
+    }
+    player().WaitGone(kOfferClose);
+    player().RunFor(1s);
+    EXPECT_FALSE(Scenes().Root()->Context().Resolve<ui::SpinnerScript>("SpinnerTopMost").GetNode().IsActiveSelf());
+  }
+  player().Tap("TopMenu/Buttons/Offer");
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  player().Tap(kOfferClose);
+  player().WaitGone(kOfferClose);
+  player().RunFor(61s);
+  EXPECT_FALSE(player().Sees("TopMenu/Buttons/Offer"));
+  TakeErrors();
+}
+
+TEST_F(ShopOfferJourney, OfflineThereIsNoShopNorOffer) {
+  Start(drive::DriveOptions{});
+  player().Wait("ZediviTile");
+  player().RunFor(2s);
+  for (const char* button : {"TopMenu/Buttons/Shop", "Chips/More", "TopMenu/Buttons/Offer"}) {
+    EXPECT_FALSE(player().Sees(button)) << button;
+  }
+}
+
+/// Back from a game, the offer shows only to a player with fewer chips than its limit.
+class ShopOfferAfterGame : public TableJourney {
+ protected:
+  bool OfferedAfterAGameWith(int chips) {
+    Prepare({.online = true});
+    Do("standin player tutorialsSeen [1,2,6]");
+    Do(fmt::format("standin player chips {}", chips));
+    Do(R"(standin lobby pi {"ascd":0,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
+       R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})");
+    Start();
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    player().Tap(kOfferClose);
+    player().WaitGone(kOfferClose);
+    // The first game back asks the guest to link an account, which takes the lobby's launch.
+    SitDown("Zedivi");
+    Leave();
+    player().Tap("CanvasLoginIncentiveConnectionAfterGamePopup/Panel/Buttons/No");
+    player().RunFor(1s);
+    if (player().Sees(kOfferClose)) player().Tap(kOfferClose);
+    SitDown("Zedivi");
+    Leave();
+    player().RunFor(3s);
+    TakeErrors();
+    return player().Sees(kOfferClose);
+  }
+};
+
+TEST_F(ShopOfferAfterGame, APlayerWithTheLimitIsNotOffered) { EXPECT_FALSE(OfferedAfterAGameWith(1000)); }
+
+TEST_F(ShopOfferAfterGame, APlayerBelowTheLimitIsOffered) { EXPECT_TRUE(OfferedAfterAGameWith(999)); }
 
 TEST_F(ShopOfferJourney, OnePackShowsAlone) {
   Launch({},

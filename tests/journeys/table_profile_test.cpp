@@ -47,6 +47,15 @@ TEST_F(TableProfileJourney, PanelsOpenProfilesAndAReportCountsForTheProfileAndTh
   player().RunFor(1s);
   Stage("own-at-table");
   EXPECT_EQ(player().Read("PlayerProfile/Top/UserId"), "ID: 5001");
+  // The avatar menu opens at the table too, which has no chips counter.
+  player().Tap("PlayerProfile/Top/Portrait");
+  player().Wait("CustomAvatarMenu/Header/Close");
+  player().Tap("Frames");
+  player().Wait("8,000");
+  Stage("menu-at-table");
+  player().Back();
+  player().WaitGone("CustomAvatarMenu/Header/Close");
+  player().RunFor(1s);
   player().Back();
   player().WaitGone("PlayerProfile/Top/Close");
 }

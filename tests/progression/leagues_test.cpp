@@ -3,6 +3,7 @@
 #include "engine/io/json.h"
 #include "foundation/localization/localize.h"
 #include "progression/leaderboard.h"
+#include "progression/leagues/league_repo.h"
 #include "progression/leagues/leagues_controller.h"
 #include "progression/leagues/leagues_state_machine.h"
 #include "progression/leagues/leagues_view.h"
@@ -96,6 +97,21 @@ TEST_F(Leaderboard, TheMarksOfAGroup) {
   none.TopCount = none.FlopCount = 0;
   EXPECT_EQ(LeaguesMyGroupItemExposer::MoveOf(none, 1), Move::Stay);
   EXPECT_EQ(LeaguesMyGroupItemExposer::MoveOf(none, 20), Move::Stay);
+}
+
+TEST_F(Leaderboard, LeagueNamesAndAnIdThatNoLeagueHasReadsAsUnranked) {
+  auto& repo = LoadScene().Add<LeagueRepoScript>();
+  repo.LoadArt();
+  EXPECT_EQ(repo.GetLeagueName(0), Localize("LEAGUE_NAME_UNRANKED"));
+  EXPECT_EQ(repo.GetFullLeagueName(0), repo.GetLeagueName(0));
+  EXPECT_EQ(repo.GetFullLeagueName(3), "Gold league");
+  EXPECT_EQ(repo.GetLeagueName(std::string_view("00")), "LEAGUE_NAME_ID_00");
+  for (const int id : {-1, 7, 42}) {
+    EXPECT_EQ(repo.GetFullLeagueName(id), repo.GetLeagueName(0));
+    EXPECT_EQ(repo.GetBigLeagueSprite(id), repo.GetBigLeagueSprite(0));
+  }
+  EXPECT_NE(repo.GetLeagueSprite(6), repo.GetLeagueSprite(0));
+  TakeErrors();
 }
 
 struct Outcome {

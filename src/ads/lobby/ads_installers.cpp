@@ -5,6 +5,7 @@
 #include "ads/lobby/capping.h"
 #include "ads/lobby/display_analytics.h"
 #include "ads/lobby/lobby_ad_streams.h"
+#include "ads/lobby/post_game.h"
 #include "ads/lobby/preroll.h"
 #include "ads/mediation/mediation_config.h"
 #include "ads/mediation/mediation_installer.h"
@@ -28,6 +29,8 @@ void ProjectAdsInstaller::InstallBindings(Container& project) {
 void LobbyAdsInstaller::InstallBindings(Container& lobby) {
   wrapper::TaveloPackageAdsInstaller<RewardedAdSourceType>::InstallBindings(lobby);
   BoostVideoInstaller::InstallBindings(lobby);
+  InterstitialPostGameInstaller::InstallBindings(lobby);
+  InterstitialMessageCenterInstaller::InstallBindings(lobby);
   InterstitialPrerollInstaller::InstallBindings(lobby);
   AnalyticsInstaller::InstallBindings(lobby);
   AdLobbyInstaller::InstallBindings(lobby);

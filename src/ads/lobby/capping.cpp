@@ -10,6 +10,7 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
+#include "foundation/session/const.h"
 
 namespace zedivi::ads {
 namespace {
@@ -95,6 +96,11 @@ void CheckInterstitialAdsScript::Close() {
   if (isDestroy_) return;
   canvasInterstitialInfoScript_->AskCloseInterstitialInfo();
   adsClosed_.OnNext();
+}
+
+void CheckInterstitialAdsPostGame::ReceiveInterstitialConfig(const InterstitialConfig& interConfig) {
+  interstitialConfig_ = interConfig.egad;
+  if (sceneUnloadedController_->LastSceneUnloaded() == Const::LevelInGame) CheckInterstialAds();
 }
 
 bool InterstitialAdsController::IsInterstitialCoolDownComplete() const {

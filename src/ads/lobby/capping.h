@@ -73,6 +73,19 @@ class CheckInterstitialAdsPreroll final : public CheckInterstitialAdsScript {
   std::string GetPrefsSkipKey() const override { return "InterstitialPrerollSkip"; }
 };
 
+/// Decides as soon as its configuration comes, when the lobby is back from the table.
+class CheckInterstitialAdsPostGame final : public CheckInterstitialAdsScript {
+ public:
+  void ReceiveInterstitialConfig(const InterstitialConfig& interConfig) override;
+  std::string GetKeySubConfig() const override { return "Post Game"; }
+  std::string GetPrefsDateKey() const override { return "InterstitialPostGameDate"; }
+  std::string GetPrefsViewKey() const override { return "InterstitialPostGameView"; }
+  std::string GetPrefsSkipKey() const override { return "InterstitialPostGameSkip"; }
+
+ private:
+  Inject<ILastSceneUnloaded> sceneUnloadedController_;
+};
+
 class CheckInterstitialAdsMessageCenter final : public CheckInterstitialAdsScript {
  public:
   void ReceiveInterstitialConfig(const InterstitialConfig& interConfig) override {

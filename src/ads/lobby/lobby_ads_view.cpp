@@ -52,6 +52,7 @@ void BuildLobbyAdViews(Node& root) {
   context.BindInstance<ui::PopupConfig>(skipped).WithId(kPopupConfigAdSkipped);
 
   Node& placements = root.AddChild("InterstitialPlacements");
+  context.BindInstance(placements.Add<CheckInterstitialAdsPostGame>()).As<CheckInterstitialAdsScript>();
   context.BindInstance(placements.Add<CheckInterstitialAdsPreroll>()).As<CheckInterstitialAdsScript>();
   context.BindInstance(placements.Add<CheckInterstitialAdsMessageCenter>()).As<CheckInterstitialAdsScript>();
 }

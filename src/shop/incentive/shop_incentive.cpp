@@ -119,7 +119,8 @@ void PopupShopIncentiveController::UpdateTimeLeft(float timeLeft) {
 }
 
 bool PopupShopIncentiveController::RequestShowShopIncentivePopup(bool chipsCondition) {
-  if (isDisposed_) return false;
+  // A shop that the scene's end disables asks too, when the controller is already cancelled.
+  if (isDisposed_ || HasEnded()) return false;
   if (!success_) {
     LogOffer("Try to show ShopPromotion Popup with error init product");
     return false;

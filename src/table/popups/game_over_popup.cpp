@@ -61,7 +61,7 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   if (fetchState_ == FetchState::NotFetched) {
     soundManager_->StopMainMusic();
     soundManager_->PlaySound(outcome.won ? ESounds::MUSIC_WIN : ESounds::MUSIC_LOSE);
-    if (MainConfig().GetBoolean(kOnlineModeKey)) {
+    if (webservice_ && MainConfig().GetBoolean(kOnlineModeKey)) {
       fetchState_ = FetchState::Fetching;
       std::vector<int> uids;
       for (const auto& [uid, slot] : uidToIndex_) uids.push_back(uid);

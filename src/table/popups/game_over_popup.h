@@ -83,7 +83,8 @@ class NewEndPopupScript final : public Component {
   Inject<game::IAllPlayerUidProvider> allPlayerUidProvider_;
   Inject<SoundManagerScript> soundManager_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
-  Inject<progression::CompetitionCalls> webservice_;
+  /// Only where the game can be online.
+  InjectOptional<progression::CompetitionCalls> webservice_;
   Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
   Outcome outcome_;
   FetchState fetchState_ = FetchState::NotFetched;

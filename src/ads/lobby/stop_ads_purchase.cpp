@@ -1,0 +1,64 @@
+#include "ads/lobby/stop_ads_purchase.h"
+
+#include <algorithm>
+
+#include "engine/assets/sprite.h"
+#include "engine/core/log.h"
+#include "engine/di/container.h"
+#include "engine/scene/node.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/streams/bindings.h"
+#include "ui/popups/popup_config.h"
+
+namespace zedivi::ads {
+
+void StopAdsPurchaseController::InitializeController() {
+  shopProductReceivedStream_->Subscribe(
+      *this, [this](const shop::ShopInfos& catalogue) { shopProductStopAds_ = catalogue.StopAdsList; });
+  purchaseFailedProductStream_->Subscribe(*this,
+                                          [this](const shop::PurchaseFailedProduct& failure) { OnFailed(failure); });
+  confirmedTransactionParametersStream_->Subscribe(
+      *this, [this](const shop::TransactionParameters& transaction) { OnConfirmed(transaction); });
+}
+
+void StopAdsPurchaseController::OnFailed(const shop::PurchaseFailedProduct& failure) {
+  // A failure without a product is the default purchase error popup's.
+  if (!failure.Product) return;
+  const bool stopAds = std::ranges::any_of(shopProductStopAds_, [&](const auto& product) {
+    return iapHelper_->GetProductThirdPartyId(product->Id) == failure.Product->id;
+  });
+  if (!stopAds) return;
+  // Our notice's bottom text is its button: the reason is its message.
+  popupBuyStopAdsFail_->UpText1 = "STOP_ADS_BUY_ERROR_POPUP_DESC_THIRD_PARTY";
+  popupManager_->ShowPopup(*popupBuyStopAdsFail_);
+}
+
+void StopAdsPurchaseController::OnConfirmed(const shop::TransactionParameters& transaction) {
+  if (transaction.ProductItemType != shop::PurchaseAnswerProductItemType::StopAds) return;
+  switch (transaction.Status) {
+    case shop::TransactionAnswer::Ok:
+      popupManager_->ShowPopup(*popupBuyStopAdsSuccess_);
+      stopAdsSetter_->SetStopAds(true);
+      return;
+    case shop::TransactionAnswer::AlreadyTaken: stopAdsSetter_->SetStopAds(true); return;
+    case shop::TransactionAnswer::Error:
+    case shop::TransactionAnswer::ProductNotFound: break;
+  }
+  LogError("StopAdsPurchaseController - Error confirm stop ads: {0}", shop::NameOf(transaction.Status));
+  popupBuyStopAdsFail_->UpText1 = "STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN";
+  popupManager_->ShowPopup(*popupBuyStopAdsFail_);
+}
+
+void StopAdsLobbyInstaller::InstallBindings(Node& owner) {
+  Container& context = owner.Context();
+  auto& success = ui::AddNotice(owner, "STOP_ADS_BUY_SUCCESS_POPUP_TITLE", "STOP_ADS_BUY_SUCCESS_POPUP_DESC");
+  context.BindInstance<ui::PopupConfig>(success).WithId("popupBuyStopAdsSuccess");
+  auto& fail = ui::AddNotice(owner, "STOP_ADS_BUY_ERROR_POPUP_TITLE", "STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN",
+                             ui::TypePopup::Error);
+  context.BindInstance<ui::PopupConfig>(fail).WithId("popupBuyStopAdsFail");
+  success.ImgPopup =
+      LoadSprite(LocalizationManager::Instance().LanguageIsEnglish() ? "shop/stop_ads_en" : "shop/stop_ads_fr");
+  BindController<StopAdsPurchaseController>(context);
+}
+
+}  // namespace zedivi::ads

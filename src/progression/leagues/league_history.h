@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/scroll/scroll_view.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/node.h"
+#include "progression/league.h"
+
+namespace zedivi::progression {
+
+class LeagueRepoScript;
+
+/// One past period: its number, its league's badge, the score and where the player went after it.
+class LeagueHistoryExposer final : public Component {
+ public:
+  void SetLeague(const LeagueHistory& league);
+  bool Active() const { return GetNode().IsActiveSelf(); }
+  void SetActive(bool active) { GetNode().SetActive(active); }
+  Node& ExposedTransform() const { return *exposedTransform; }
+
+  Ref<Node> exposedTransform;
+  Ref<Image> progressionIcon, leagueIcon;
+  Ref<Text> period, score;
+  /// The period's label, whose text holds "%PERIOD_NB%".
+  std::string periodKey = "LEAGUE_HISTORY_PERIOD";
+  std::array<Sprite, 7> leagueImages;
+  /// By `LeagueProgression`; the first, none, is never shown.
+  std::array<Sprite, 4> progressionImages;
+};
+
+/// The player's past periods side by side, drawn by a few cells that move along as the strip scrolls.
+class LeagueHistoryFiniteListManager final : public Component {
+ public:
+  /// Where the strip's start is for that period: the one before it shows first.
+  static float IndexRatio(int index, int count);
+
+  void InitializeCollection(std::vector<Ref<LeagueHistoryExposer>> cells);
+  void SetItems(std::vector<LeagueHistory> leagues);
+  void GoToIndex(int index) { GoToRatio(IndexRatio(index, static_cast<int>(Items.size()))); }
+  void GoToRatio(float ratio) { scroll->SetHorizontalPosition(ratio); }
+
+  float widthElem = 132;
+  Ref<ScrollView> scroll;
+  /// The scroll's content, as wide as every period together.
+  Ref<Node> scrollTransform;
+  std::vector<LeagueHistory> Items;
+
+ private:
+  void OnLateUpdate() override;
+  void ApplyConversion(LeagueHistoryExposer& cell, int realItemIndex);
+  /// Gives the cells the periods from `first` on.
+  void Convert(int first);
+  int FirstShown() const;
+
+  std::optional<std::vector<Ref<LeagueHistoryExposer>>> visibleItems_;
+  int firstIndex_ = 0;
+};
+
+/// Builds "LeagueHistory", a strip of the past periods in `parent`, with the pictures of `repo`.
+LeagueHistoryFiniteListManager& BuildLeagueHistoryStrip(Node& parent, const LeagueRepoScript& repo,
+                                                        const Placement& placement);
+
+}  // namespace zedivi::progression

@@ -3,6 +3,8 @@
 #include "clubs/clubs_installer.h"
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
+#include "clubs/coat_of_arms/editing/club_editing.h"
+#include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/launch/launch.h"
 #include "foundation/streams/bindings.h"
@@ -55,6 +57,8 @@ void AddClubs(LobbyParts& parts) {
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
+  clubs::editing::InstallClubEditing(context);
+  clubs::editing::InstallClubPrivacy(context);
   clubs::UserMessageInstaller::InstallBindings(context);
   clubs::ClubsMembersInstallerSO::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);

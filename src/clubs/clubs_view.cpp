@@ -5,6 +5,7 @@
 #include "animbind/my_club_header_ac.h"
 #include "animbind/my_club_journal_controller.h"
 #include "clubs/clubs_screen.h"
+#include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
@@ -97,8 +98,6 @@ void BuildTabs(Node& root) {
     BindButton(button, tab.id);
     triangle.pos.emplace_back(button.GetNode());
   }
-  // Editing comes with the club's coat of arms.
-  triangle.pos[1]->SetActive(false);
 }
 
 void BuildMyClub(Node& sections) {
@@ -126,6 +125,7 @@ void BuildMyClub(Node& sections) {
   AddBoundAnimator<ChatClubAnimator>(chat);
   Node& edit = myClub.AddChild("EditClub", Stretch(below));
   edit.SetActive(false);
+  editing::BuildEditClubSection(edit);
   Node& members = myClub.AddChild("Members", Stretch(below));
   AddBoundAnimator<MembersClubAnimator>(members);
   BuildMembersSection(members);

@@ -4,7 +4,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "support/engine_test.h"
 
-namespace zedivi::clubs {
+namespace zedivi::clubs::creation {
 namespace {
 
 using testing::ElementsAre;
@@ -224,4 +224,4 @@ TEST_F(CreationPanel, EachOverviewWithoutAClubDrawsANewRandomCoatOfArmsOnceWhile
 }
 
 }  // namespace
-}  // namespace zedivi::clubs
+}  // namespace zedivi::clubs::creation

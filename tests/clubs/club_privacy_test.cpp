@@ -4,7 +4,7 @@
 #include "support/engine_test.h"
 #include "ui/kit.h"
 
-namespace zedivi::clubs {
+namespace zedivi::clubs::editing {
 namespace {
 
 using testing::ElementsAre;
@@ -105,4 +105,4 @@ TEST_F(PrivacySwitch, OnlyThePresidentMaySwitch) {
 }
 
 }  // namespace
-}  // namespace zedivi::clubs
+}  // namespace zedivi::clubs::editing

@@ -7,7 +7,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
 
-namespace zedivi::clubs {
+namespace zedivi::clubs::creation {
 
 namespace {
 constexpr char kChipsKey[] = "NbChips";
@@ -155,4 +155,4 @@ void InstallClubCreation(Container& container) {
   BindController<ClubSaveButtonController>(container);
 }
 
-}  // namespace zedivi::clubs
+}  // namespace zedivi::clubs::creation

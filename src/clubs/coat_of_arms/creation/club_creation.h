@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "clubs/club_services.h"
 #include "clubs/coat_of_arms/club_answer_streams.h"
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
@@ -19,10 +20,7 @@
 
 // Creating a club: a name, a description and a random coat of arms, for the price that the clubs configuration says.
 
-namespace zedivi::clubs {
-
-struct ICreateClubService;
-struct IGetRandomCoatOfArmService;
+namespace zedivi::clubs::creation {
 
 struct IWantToCreateClubStream : virtual IObservable<Unit> {};
 
@@ -147,4 +145,4 @@ class ClubSaveButtonController final : public AbstractController {
 /// The creation's streams and controllers, in the clubs installer's order.
 void InstallClubCreation(Container& container);
 
-}  // namespace zedivi::clubs
+}  // namespace zedivi::clubs::creation

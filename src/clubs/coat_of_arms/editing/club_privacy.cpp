@@ -4,7 +4,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
 
-namespace zedivi::clubs {
+namespace zedivi::clubs::editing {
 
 Observable<bool> EditClubIsPrivateIsEnabledStream::Describe() {
   return rx::Merge(toggle_->BecameEnabled().MapTo(true), toggle_->BecameDisabled().MapTo(false)).DistinctUntilChanged();
@@ -66,6 +66,7 @@ void InstallClubPrivacy(Container& container) {
   BindController<ClubIsPrivateToggleButtonEnabledController>(container);
   BindController<SetClubPrivateRequestController>(container);
   BindController<SetClubIsPrivateErrorPopupController>(container);
+  BindStream<SetClubPrivateOverviewTriggerStream>(container);
 }
 
-}  // namespace zedivi::clubs
+}  // namespace zedivi::clubs::editing

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "clubs/club_services.h"
 #include "clubs/coat_of_arms/club_answer_streams.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/my_club/overview.h"
 #include "foundation/streams/controller.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/buttons/radio_button.h"
@@ -9,9 +11,7 @@
 
 // Making the own club private or public: a toggle in the edit section that the president alone may switch.
 
-namespace zedivi::clubs {
-
-struct ISetClubPrivateService;
+namespace zedivi::clubs::editing {
 
 inline constexpr char kClubIsPrivateToggleButton[] = "Clubs/EditClub/ClubIsPrivateToggleButton";
 inline constexpr char kEditClubErrorPopupConfig[] = "EditClubErrorPopup";
@@ -87,7 +87,20 @@ class SetClubIsPrivateErrorPopupController final : public AbstractController {
   Inject<ui::PopupConfig> popupConfig_{kEditClubErrorPopupConfig};
 };
 
+/// A switch is seen through the overview asked again.
+class SetClubPrivateOverviewTriggerStream final : public AbstractBasicStream<Unit, IMyClubOverviewTriggerStream> {
+  Observable<Unit> Describe() override {
+    return answers_
+        ->Filter([](const SetClubPrivateAnswer& answer) {
+          return answer.Status == SetClubIsPrivateAnswerStatusCode::Success;
+        })
+        .AsUnit();
+  }
+
+  Inject<ISetClubPrivateAnswerStream> answers_;
+};
+
 /// The privacy switch's streams and controllers, in the clubs installer's order.
 void InstallClubPrivacy(Container& container);
 
-}  // namespace zedivi::clubs
+}  // namespace zedivi::clubs::editing

@@ -1,0 +1,110 @@
+#include "clubs/coat_of_arms/editing/club_editing.h"
+
+#include "engine/io/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/streams/bindings.h"
+
+namespace zedivi::clubs::editing {
+
+void EditClubIdController::InitializeController() {
+  overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
+    auto& localization = LocalizationManager::Instance();
+    clubId_->SetText(ReplaceAll(localization.Get("CLUB_MYCLUB_OVERVIEW_CLUB_ID"), "%CLUB_ID%",
+                                localization.GetNumberStringFormat(static_cast<double>(overview.Id))));
+  });
+}
+
+void ClubDescriptionInputDefaultTextController::InitializeController() {
+  overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
+    input_->SetText(overview.Description);
+    overview_ = std::make_unique<Lifetime>();
+    opens_->Subscribe(*overview_, [this, description = overview.Description](Unit) { input_->SetText(description); });
+  });
+}
+
+void ClubDescriptionInputCharacterLimitController::InitializeController() {
+  maxClubDescriptionLengthStream_->Subscribe(*this, [this](int limit) { inputField_->characterLimit = limit; });
+}
+
+void ClubDescriptionInputEnabledController::InitializeController() {
+  rx::CombineLatest([](bool byAdmin, bool canEdit) { return std::pair(byAdmin, canEdit); }, *canEditByAdmin_, *canEdit_)
+      .Subscribe(*this, [this](const std::pair<bool, bool>& rights) {
+        const auto [byAdmin, canEdit] = rights;
+        input_->SetInteractable(canEdit);
+        saveButton_->SetActive(canEdit);
+        disabledByAdmin_->GetNode().SetActive(!byAdmin);
+      });
+}
+
+void ClubDescriptionSaveButtonController::InitializeController() {
+  const Observable<std::string> texts = input_->onValueChanged.Observe().StartWith(std::string());
+  rx::CombineLatest(
+      [](const std::string& text, const IGetMyClubOverviewAnswer& overview) { return text != overview.Description; },
+      texts, *overviews_)
+      .Subscribe(*this, [this](bool changed) { saveButton_->SetInteractable(changed); });
+}
+
+void EditClubRequestController::InitializeController() {
+  wishes_->Subscribe(*this,
+                     [this](Unit) { EditClubTask(input_->GetText(), kCoatOfArmPlaceholder, Token()).Forget(*this); });
+}
+
+Task<> EditClubRequestController::EditClubTask(std::string desc, std::string coa, CancellationToken cancellationToken) {
+  const Result<EditClubAnswer> result = (co_await service_->EditClub(desc, coa, cancellationToken)).LogIfException();
+  EditClubAnswer answer;
+  if (!result.TryUnwrap(answer)) answer.Status = EditClubStatus::ErrorUnknown;
+  answers_->SetEditClubAnswer(answer);
+}
+
+void EditClubSuccessPopupController::InitializeController() {
+  answers_->Subscribe(*this, [this](EditClubStatus status) {
+    if (status == EditClubStatus::Success) popupManager_->ShowPopup(*popupConfig_);
+  });
+}
+
+void EditClubErrorPopupController::InitializeController() {
+  answers_->Subscribe(*this, [this](EditClubStatus status) {
+    if (status == EditClubStatus::Success) return;
+    auto& localization = LocalizationManager::Instance();
+    popupConfig_->BottomText = localization.Get("CLUB_EDITION_ERROR_CODE_" + std::to_string(static_cast<int>(status)));
+    popupConfig_->UpText0 = localization.Get("CLUB_EDITION_ERROR_TITLE");
+    popupManager_->ShowPopup(*popupConfig_);
+  });
+}
+
+void ClubCoatOfArmEditController::InitializeController() {
+  overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
+    overview_ = std::make_unique<Lifetime>();
+    Image& image = *image_;
+    const int64_t club = overview.Id;
+    const auto request = [this, &image, club] {
+      // Another club's use is let go first: each request has its one release.
+      if (shown_ == club) return;
+      if (shown_) releases_->SetDecreaseId(*shown_);
+      shown_ = club;
+      requests_->SetImageRequest({image, club});
+    };
+    image.BecameEnabled().Subscribe(*overview_, [request](Unit) { request(); });
+    image.BecameDisabled().Subscribe(*overview_, [this](Unit) {
+      if (const auto club = std::exchange(shown_, std::nullopt)) releases_->SetDecreaseId(*club);
+    });
+    if (image.IsActiveAndEnabled()) request();
+  });
+}
+
+void InstallClubEditing(Container& container) {
+  BindController<WantToEditClubStream>(container);
+  BindController<EditClubAnswerStream>(container);
+  BindController<EditClubIdController>(container);
+  BindController<ClubDescriptionInputDefaultTextController>(container);
+  BindController<ClubDescriptionInputCharacterLimitController>(container);
+  BindController<ClubDescriptionInputEnabledController>(container);
+  BindController<ClubDescriptionSaveButtonController>(container);
+  BindController<EditClubRequestController>(container);
+  BindController<EditClubSuccessPopupController>(container);
+  BindController<EditClubErrorPopupController>(container);
+  BindController<ClubCoatOfArmEditController>(container);
+  BindStream<EditClubOverviewTriggerStream>(container);
+}
+
+}  // namespace zedivi::clubs::editing

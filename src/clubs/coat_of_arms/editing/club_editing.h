@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "clubs/club_services.h"
+#include "clubs/coat_of_arms/club_answer_streams.h"
+#include "clubs/config/config_streams.h"
+#include "clubs/my_club/contracts.h"
+#include "clubs/my_club/overview.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/text_field.h"
+#include "foundation/streams/controller.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/popups/popup_manager.h"
+
+// The edit section of the own club: its id, its coat of arms, and its description, which the president may change.
+
+namespace zedivi::clubs::editing {
+
+inline constexpr char kClubId[] = "Clubs/ClubId";
+inline constexpr char kClubDescriptionInput[] = "Clubs/EditClub/ClubDescriptionInput";
+inline constexpr char kEditButton[] = "Clubs/EditClub/EditButton";
+inline constexpr char kEditDisableByAdmin[] = "Clubs/EditClub/EditDisableByAdmin";
+inline constexpr char kClubCoatOfArm[] = "Clubs/EditClub/ClubCoatOfArm";
+inline constexpr char kEditClubSuccessPopupConfig[] = "EditClubSuccessPopup";
+/// What the coat of arms field of every edit carries: a coat of arms changes through the editor's own call.
+inline constexpr char kCoatOfArmPlaceholder[] = "PLACEHOLDER";
+
+class EditClubIdController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IMyClubOverviewSuccessStream> overviews_;
+  Inject<Text> clubId_{kClubId};
+};
+
+/// The club's description, put back each time the section opens, so that what was not saved is dropped.
+class ClubDescriptionInputDefaultTextController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IMyClubOverviewSuccessStream> overviews_;
+  Inject<IOpenEditClubStream> opens_;
+  Inject<TextField> input_{kClubDescriptionInput};
+  std::unique_ptr<Lifetime> overview_;
+};
+
+class ClubDescriptionInputCharacterLimitController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IMaxClubDescriptionLengthStream> maxClubDescriptionLengthStream_;
+  Inject<TextField> inputField_{kClubDescriptionInput};
+};
+
+/// Only the president types, while the description may be edited; otherwise the notice says that it may not.
+class ClubDescriptionInputEnabledController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IMyClubOverviewCanEditDescriptionStream> canEditByAdmin_;
+  Inject<ICanEditClubStream> canEdit_;
+  Inject<TextField> input_{kClubDescriptionInput};
+  Inject<ui::IBaseButton> saveButton_{kEditButton};
+  Inject<Text> disabledByAdmin_{kEditDisableByAdmin};
+};
+
+/// The save button lights while the text differs from the club's description.
+class ClubDescriptionSaveButtonController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IMyClubOverviewSuccessStream> overviews_;
+  Inject<TextField> input_{kClubDescriptionInput};
+  Inject<ui::IBaseButton> saveButton_{kEditButton};
+};
+
+struct IWantToEditClubStream : virtual IObservable<Unit> {};
+
+class WantToEditClubStream final : public AbstractHotStream<Unit, IWantToEditClubStream> {
+  Observable<Unit> Describe() override { return saveButton_->OnClickAsObservable(); }
+
+  Inject<ui::IBaseButton> saveButton_{kEditButton};
+};
+
+/// Each tap sends the description as it stands; a call that fails is status 99.
+class EditClubRequestController final : public AbstractController {
+ public:
+  Task<> EditClubTask(std::string desc, std::string coa, CancellationToken cancellationToken);
+
+ private:
+  void InitializeController() override;
+
+  Inject<IWantToEditClubStream> wishes_;
+  Inject<TextField> input_{kClubDescriptionInput};
+  Inject<IEditClubService> service_;
+  Inject<IEditClubAnswerSetter> answers_;
+};
+
+class EditClubSuccessPopupController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IEditClubAnswerStream> answers_;
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<ui::PopupConfig> popupConfig_{kEditClubSuccessPopupConfig};
+};
+
+class EditClubErrorPopupController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IEditClubAnswerStream> answers_;
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<ui::PopupConfig> popupConfig_{"EditClubErrorPopup"};
+};
+
+/// The club's coat of arms, drawn while the section shows it.
+class ClubCoatOfArmEditController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IMyClubOverviewSuccessStream> overviews_;
+  Inject<ICoatOfArmImageHighRequestSetter> requests_;
+  Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> releases_;
+  Inject<Image> image_{kClubCoatOfArm};
+  std::unique_ptr<Lifetime> overview_;
+  /// The club whose use the image holds, so that each request has one release.
+  std::optional<int64_t> shown_;
+};
+
+/// A saved description is seen through the overview asked again.
+class EditClubOverviewTriggerStream final : public AbstractBasicStream<Unit, IMyClubOverviewTriggerStream> {
+  Observable<Unit> Describe() override {
+    return answers_->Filter([](EditClubStatus status) { return status == EditClubStatus::Success; }).AsUnit();
+  }
+
+  Inject<IEditClubAnswerStream> answers_;
+};
+
+/// The edit section's streams and controllers, in the clubs installer's order.
+void InstallClubEditing(Container& container);
+
+}  // namespace zedivi::clubs::editing

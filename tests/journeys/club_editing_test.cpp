@@ -1,0 +1,75 @@
+#include "foundation/localization/localize.h"
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+
+namespace zedivi {
+namespace {
+
+constexpr char kEditTab[] = "Clubs/TopMenu/Tabs/EditClubsButton";
+constexpr char kInput[] = "EditClub/Panel/ClubDescriptionInput";
+constexpr char kSave[] = "EditClub/Panel/EditButton";
+constexpr char kToggle[] = "EditClub/Panel/ClubIsPrivateToggleButton";
+
+/// The edit section of the player's own club, reached from the burger menu.
+class ClubEditing : public Journey {
+ protected:
+  void Open(const std::string& role) {
+    Prepare({.online = true});
+    Do("standin player tutorialsSeen [1,2,6]");
+    Start();
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    Do("standin club join 42 " + role);
+    // The club's news asks for its overview again.
+    Do(R"(standin chat user club_join_request_accepted {"clubId":42,"userId":5001})");
+    player().RunFor(2s);
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    player().Tap("Ok");
+    player().Tap(kEditTab);
+    player().Wait(kInput);
+    player().RunFor(1s);
+  }
+  std::vector<std::string> Bodies(const std::string& name) {
+    std::vector<std::string> bodies;
+    for (const auto& call : driver->StandIn().Calls(name)) bodies.push_back(call.body.Dump());
+    return bodies;
+  }
+};
+
+TEST_F(ClubEditing, ThePresidentChangesTheDescriptionAndMakesTheClubPrivate) {
+  Open("president");
+  Stage("edit");
+  EXPECT_EQ(player().Read("EditClub/Panel/ClubId"), "Club ID: 42");
+  EXPECT_FALSE(player().CanTap(kSave)) << "nothing to save yet";
+  player().Tap(kInput);
+  player().Type(" Venez !");
+  EXPECT_TRUE(player().CanTap(kSave));
+  player().Tap(kSave);
+  player().Wait(Localize("CLUB_EDITION_SUCCESS_TITLE"));
+  Stage("saved");
+  ASSERT_EQ(Bodies("UpdateClub").size(), 1u);
+  EXPECT_THAT(Bodies("UpdateClub")[0], testing::HasSubstr(R"("coa":"PLACEHOLDER")"));
+
+  player().Tap("Ok");
+  // The overview asked again opens the club on its chat.
+  player().Tap(kEditTab);
+  player().Wait(kToggle);
+  player().RunFor(1s);
+  player().Tap(kToggle);
+  player().RunFor(2s);
+  Stage("private");
+  ASSERT_EQ(Bodies("SetClubPrivate").size(), 1u);
+  EXPECT_THAT(Bodies("SetClubPrivate")[0], testing::HasSubstr(R"("isPrivate":true)"));
+}
+
+TEST_F(ClubEditing, AMemberReadsTheSectionAndSwitchesNothing) {
+  Open("member");
+  Stage("member");
+  EXPECT_FALSE(player().Sees(kSave));
+  EXPECT_FALSE(player().CanTap(kToggle));
+}
+
+}  // namespace
+}  // namespace zedivi

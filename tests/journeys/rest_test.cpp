@@ -29,7 +29,8 @@ class AtRest : public TableJourney {
   /// After ten seconds of rest, a press on the target shows in the frame that answers it.
   void ExpectPressShownAtOnce(const std::string& target) {
     Node& node = player().Wait(target);
-    (void)WakeUps(10s);
+    player().RunFor(10s);
+    EXPECT_GT(Stillness(), 1s);
     auto* button = node.Get<Button>();
     ASSERT_TRUE(button && button->target);
     const std::optional<Vec2> point = drive::Sight().TapPoint(node);

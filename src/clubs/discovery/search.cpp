@@ -27,8 +27,13 @@ void SearchClubResultExposer::Show(const SearchClubInformationResult& club, cons
   }
 }
 
-void SearchClubSectionScript::OnEnabled() {
-  if (searchedOnce_) return;
+void SearchClubSectionScript::SetShownAsSection(bool shown) {
+  shownAsSection_ = shown;
+  SearchAtFirstShowing();
+}
+
+void SearchClubSectionScript::SearchAtFirstShowing() {
+  if (searchedOnce_ || !shownAsSection_ || !GetNode().IsActiveInHierarchy()) return;
   searchedOnce_ = true;
   Search(SearchResultType::None, "").Forget(*this);
 }
@@ -73,6 +78,8 @@ void SearchClubSectionScript::ShowResult(const SearchClubResult& result) {
 void SearchClubConfigController::InitializeController() {
   maxMembers_->Subscribe(*this, [this](int count) { section_->maxMembers = count; });
   maxNameLength_->Subscribe(*this, [this](int length) { section_->maxNameLength = length; });
+  sections_->Subscribe(
+      *this, [this](ClubsMainSection section) { section_->SetShownAsSection(section == ClubsMainSection::Search); });
 }
 
 }  // namespace zedivi::clubs::discovery

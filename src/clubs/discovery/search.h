@@ -5,6 +5,7 @@
 
 #include "clubs/club_services.h"
 #include "clubs/config/config_streams.h"
+#include "clubs/main_menu/sections.h"
 #include "clubs/records/discovery.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/component.h"
@@ -51,6 +52,8 @@ class SearchClubResultList final : public lists::ItemAsyncList<SearchClubResultE
 /// The section's behaviour: the default search at its first showing, then the kind chosen, or a confirmed name.
 class SearchClubSectionScript final : public Component {
  public:
+  /// Whether the screen shows this section: the first showing, once the section is in sight, asks the default search.
+  void SetShownAsSection(bool shown);
   void SearchByFriends();
   void SearchByCreationDate();
   void SearchByName(const std::string& typed);
@@ -64,11 +67,13 @@ class SearchClubSectionScript final : public Component {
   int maxMembers = 0;
 
  private:
-  void OnEnabled() override;
+  void OnEnabled() override { SearchAtFirstShowing(); }
+  void SearchAtFirstShowing();
   Task<> Search(SearchResultType kind, std::string name);
   void ShowResult(const SearchClubResult& result);
 
   bool searchedOnce_ = false;
+  bool shownAsSection_ = false;
   bool searching_ = false;
   SearchResultType shown_ = SearchResultType::None;
   Inject<IGetDefaultSearchClubsService> defaultSearch_;
@@ -77,12 +82,14 @@ class SearchClubSectionScript final : public Component {
   Inject<ISearchClubByName> byName_;
 };
 
-/// Gives the section the clubs' limits as the configuration brings them, also while the section is hidden.
+/// Gives the section the clubs' limits as the configuration brings them, also while the section is hidden, and tells it
+/// when the screen turns to it.
 class SearchClubConfigController final : public AbstractController {
   void InitializeController() override;
   Inject<SearchClubSectionScript> section_{kSearchSection};
   Inject<IMaxMemberCountStream> maxMembers_;
   Inject<IMaxClubNameLengthCountStream> maxNameLength_;
+  Inject<main_menu::ISectionChangeStream> sections_;
 };
 
 }  // namespace zedivi::clubs::discovery

@@ -85,7 +85,8 @@ TEST_F(ClubSearchJourney, TheTabSearchesOnceThenEachKindAndANameShowTheirClubs) 
   EXPECT_THAT(Rows(), ElementsAre("Zedivi & Rezedivi", "Les As", "Le Carré d'Atouts"));
   EXPECT_TRUE(player().Sees("SearchClub/Bar/NewClubsButton/Mark"));
   EXPECT_FALSE(player().Sees("SearchClub/Bar/FriendsButton/Mark"));
-  EXPECT_FALSE(player().Sees("Club/Friends"));
+  // The configuration shows the friends of every club found, whatever the kind.
+  EXPECT_THAT(Rows("Friends/Count"), ElementsAre("0 friends", "3 friends", "0 friends"));
 
   SearchName("carr");
   Stage("by name");

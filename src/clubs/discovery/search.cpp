@@ -14,17 +14,14 @@ std::string CutName(const std::string& name, int maxLength) {
   return name.substr(0, end);
 }
 
-void SearchClubResultExposer::Show(const SearchClubInformationResult& club, const SearchRowConfig& config) {
+void ClubsSearchExposer::Show(const SearchClubInformationResult& club, const SearchRowConfig& config) {
   name->SetText(club.Name);
-  members->SetText(Localize("CLUB_SEARCH_ITEM_MEMBERS", {{"%COUNT%", std::to_string(club.MemberCount)},
-                                                         {"%MAX%", std::to_string(config.maxMembers)}}));
+  members->SetText(Localize("CLUB_SEARCH_ITEM_MEMBERS", {{"%NB_MEMBERS%", LocalizeNumber(club.MemberCount)},
+                                                         {"%MAX_MEMBERS%", LocalizeNumber(config.maxMembers)}}));
   points->SetText(
-      Localize("CLUB_SEARCH_ITEM_POINTS", {{"%POINTS%", LocalizeNumber(static_cast<double>(club.Points))}}));
-  const bool friendsShown = config.showFriends && club.FriendCount >= 0;
-  friendsGroup->SetActive(friendsShown);
-  if (friendsShown) {
-    friends->SetText(Localize("CLUB_SEARCH_ITEM_FRIENDS", {{"%COUNT%", std::to_string(club.FriendCount)}}));
-  }
+      Localize("CLUB_SEARCH_ITEM_POINTS", {{"%NB_POINTS%", LocalizeNumber(static_cast<double>(club.Points))}}));
+  friends->SetText(Localize("CLUB_SEARCH_ITEM_FRIENDS", {{"%NB_FRIENDS%", LocalizeNumber(club.FriendCount)}}));
+  friendsGroup->SetActive(config.friendCountEnabled || config.searchType == SearchResultType::FriendResultType);
 }
 
 void SearchClubSectionScript::SetShownAsSection(bool shown) {
@@ -83,13 +80,14 @@ void SearchClubSectionScript::ShowResult(const SearchClubResult& result) {
   shown_ = result.SearchType;
   friendsMark->SetActive(shown_ == SearchResultType::FriendResultType);
   recentMark->SetActive(shown_ == SearchResultType::MostRecentResultType);
-  list->rowConfig = {maxMembers, shown_ == SearchResultType::FriendResultType};
+  list->rowConfig = {maxMembers, friendCountEnabled, shown_};
   list->RepopulateList(result.List);
 }
 
 void SearchClubConfigController::InitializeController() {
   maxMembers_->Subscribe(*this, [this](int count) { section_->maxMembers = count; });
   maxNameLength_->Subscribe(*this, [this](int length) { section_->maxNameLength = length; });
+  friendCountEnabled_->Subscribe(*this, [this](bool enabled) { section_->friendCountEnabled = enabled; });
   coolDown_->Subscribe(*this, [this](int seconds) { section_->coolDown = seconds; });
   sections_->Subscribe(
       *this, [this](ClubsMainSection section) { section_->SetShownAsSection(section == ClubsMainSection::Search); });

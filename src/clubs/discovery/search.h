@@ -27,11 +27,13 @@ std::string CutName(const std::string& name, int maxLength);
 /// What a search result row shows besides the club.
 struct SearchRowConfig {
   int maxMembers = 0;
-  bool showFriends = false;
+  /// The friends line shows for every kind of result, not only for the friends' search.
+  bool friendCountEnabled = false;
+  SearchResultType searchType = SearchResultType::None;
 };
 
-/// One club found: its name, its members against the maximum, its points and, for the friends' search, its friends.
-class SearchClubResultExposer final : public Component {
+/// One club found: its name, its members against the maximum, its points and its friends.
+class ClubsSearchExposer final : public Component {
  public:
   void Show(const SearchClubInformationResult& club, const SearchRowConfig& config);
 
@@ -39,8 +41,8 @@ class SearchClubResultExposer final : public Component {
   Ref<Node> friendsGroup;
 };
 
-class SearchClubResultList final : public lists::ItemAsyncList<SearchClubResultExposer, SearchClubInformationResult,
-                                                               lists::NoConfig, SearchRowConfig> {
+class ClubsSearchListManager final
+    : public lists::ItemAsyncList<ClubsSearchExposer, SearchClubInformationResult, lists::NoConfig, SearchRowConfig> {
  public:
   SearchRowConfig rowConfig;
 
@@ -60,13 +62,14 @@ class SearchClubSectionScript final : public Component {
   void SearchByCreationDate();
   void SearchByName(const std::string& typed);
 
-  Ref<SearchClubResultList> list;
+  Ref<ClubsSearchListManager> list;
   Ref<ui::InputFieldManager> nameField;
   /// The kind menu's marks, one for each kind shown.
   Ref<Node> friendsMark, recentMark;
   /// From the clubs' configuration.
   int maxNameLength = 20;
   int maxMembers = 0;
+  bool friendCountEnabled = false;
   /// Seconds of game time within which a second search of the friends' or the new clubs asks nothing.
   int coolDown = 0;
 
@@ -98,6 +101,7 @@ class SearchClubConfigController final : public AbstractController {
   Inject<IMaxMemberCountStream> maxMembers_;
   Inject<IMaxClubNameLengthCountStream> maxNameLength_;
   Inject<IClubsSearchCoolDownStream> coolDown_;
+  Inject<IClubsConfigFriendCountEnabledStream> friendCountEnabled_;
   Inject<main_menu::ISectionChangeStream> sections_;
 };
 

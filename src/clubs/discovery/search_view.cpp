@@ -17,7 +17,7 @@ constexpr float kKindWidth = 220;
 
 Node& BuildResultRow(Node& parent) {
   Node& row = Plate(parent, "Club", theme::kRowShape, TopBand(kRowHeight - 8)).GetNode();
-  auto& exposer = row.Add<SearchClubResultExposer>();
+  auto& exposer = row.Add<ClubsSearchExposer>();
   Decoration(row, "CoatOfArms", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge},
              MiddleLeft({12, 0}, {56, 64}));
   exposer.name = Label(row, "Name", "", theme::kName, Stretch({84, 8, 520, kRowHeight / 2}), TextAlign::Left);
@@ -34,9 +34,9 @@ Node& BuildResultRow(Node& parent) {
   return row;
 }
 
-lists::UpdateItemViewFromItemModelAsyncFunc<SearchClubResultExposer, SearchClubInformationResult, SearchRowConfig>
+lists::UpdateItemViewFromItemModelAsyncFunc<ClubsSearchExposer, SearchClubInformationResult, SearchRowConfig>
 FillResultRow() {
-  return [](int, Ref<SearchClubResultExposer> row, SearchClubInformationResult club, SearchRowConfig config,
+  return [](int, Ref<ClubsSearchExposer> row, SearchClubInformationResult club, SearchRowConfig config,
             CancellationToken) -> Task<> {
     row->Show(club, config);
     co_return;
@@ -79,8 +79,8 @@ void BuildSearchSection(Node& section) {
 
   Node& results = section.AddChild("Results", Stretch({theme::kScreenMargin, kBarHeight + theme::kSpaceSmall,
                                                        theme::kScreenMargin, theme::kScreenMargin}));
-  lists::BindRows<SearchClubResultList>(results.AddContext(), FillResultRow(), BuildResultRow);
-  auto& list = lists::AddListWindow(results, "List", Stretch()).Add<SearchClubResultList>();
+  lists::BindRows<ClubsSearchListManager>(results.AddContext(), FillResultRow(), BuildResultRow);
+  auto& list = lists::AddListWindow(results, "List", Stretch()).Add<ClubsSearchListManager>();
   list.rowHeight = kRowHeight;
   list.emptyState = Label(results, "NoResult", Localize("Clubs/SearchClub/NoResult"), theme::kBody).GetNode();
   script.list = list;

@@ -44,6 +44,11 @@ void GrandSlamLeaderboardTabActivationController::EnableAllTrumpNoTrumpDeclarati
 }
 
 void GrandSlamInstaller::InstallBindings(Container& container) {
+  InstallStreams(container);
+  BindController<GrandSlamLeaderboardTabActivationController>(container);
+}
+
+void GrandSlamInstaller::InstallStreams(Container& container) {
   BindStream<CurrentGrandSlamInfoStream>(container);
   BindStream<GrandSlamResultAvailableStream>(container);
   BindStream<CurrentGrandSlamActiveVariantsStream>(container);
@@ -52,7 +57,6 @@ void GrandSlamInstaller::InstallBindings(Container& container) {
   BindStream<CurrentGrandSlamLeaderboardActiveVariantsStream>(container);
   BindStream<GrandSlamResultLeaderboardActiveVariantsStream>(container);
   BindStream<AllTrumpNoTrumpLeaderboardTabEnabledStream>(container);
-  BindController<GrandSlamLeaderboardTabActivationController>(container);
 }
 
 }  // namespace zedivi::progression

@@ -144,7 +144,9 @@ class GrandSlamLeaderboardTabActivationController final : public AbstractControl
 };
 
 struct GrandSlamInstaller {
+  /// The streams, then the tab controller, which needs the leaderboard's tab menu.
   static void InstallBindings(Container& container);
+  static void InstallStreams(Container& container);
 };
 
 }  // namespace zedivi::progression

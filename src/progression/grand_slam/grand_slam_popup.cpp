@@ -166,7 +166,7 @@ void CanvasGrandSlamScript::ShowParticipateOrSummary(int variantId) {
 void CanvasGrandSlamScript::ShowParticipateOrSummaryInternal(int variantId) {
   selectedVariantId_ = variantId;
   popupTitle->SetText(Localize(fmt::format("GRAND_SLAM_POPUP_TITLE_{0}", variantId)));
-  bannerBackground->SetColor(grandSlamLobbyRepositoryScript_->GetBannerBackgroundColor(variantId));
+  bannerBackground->SetFill(grandSlamLobbyRepositoryScript_->GetBannerBackgroundColor(variantId));
   const bool allTrump = variantId == 6;
   popupSubtitleTransform->SetActive(allTrump);
   if (allTrump) popupSubtitle->SetText(Localize(fmt::format("GRAND_SLAM_POPUP_SUBTITLE_{0}", variantId)));

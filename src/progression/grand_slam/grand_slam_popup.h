@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
 #include "progression/competition_calls.h"
@@ -99,7 +100,7 @@ class CanvasGrandSlamScript final : public Component {
   Ref<GrandSlamParticipationScript> participatePanel;
   Ref<GrandSlamSummaryScript> summaryPanel;
   Ref<ui::BaseButtonScale> quitButton, leaderboardButton, infoButton, playButton, subscribeButton;
-  Ref<Image> bannerBackground;
+  Ref<Shape> bannerBackground;
   Ref<Text> bannerRightInfoLabel, bannerRightInfoValue, popupTitle, popupSubtitle;
   Ref<ui::TimerScript> timer;
   Ref<Node> popupSubtitleTransform;

@@ -81,8 +81,8 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(ScreenHost& host) {
   Text& subtitleText = Label(subtitle, "Text", "", theme::kCaption, Stretch(), TextAlign::Left);
   auto& close = IconButton(header, "Close", icons::kClose, MiddleRight({8, 0}, kKnobSize));
 
-  Node& banner = panel.AddChild("Banner", TopBand(kBannerHeight, 56));
-  Image& bannerBackground = banner.Add<Image>();
+  Shape& bannerBackground = Decoration(panel, "Banner", {.radius = 12}, TopBand(kBannerHeight, 56, 12));
+  Node& banner = bannerBackground.GetNode();
   Icon(banner, icons::kTrophy, MiddleLeft({16, 0}, {48, 48}), theme::kGold);
   Node& ends = banner.AddChild("Ends", MiddleLeft({72, 0}, {260, 40}));
   Label(ends, "Label", Localize("GAME_MODE_GRAND_SLAM_END_IN"), theme::kCaption, Stretch({0, 0, 150, 0}),

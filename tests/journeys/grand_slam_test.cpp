@@ -74,6 +74,21 @@ TEST_F(GrandSlamJourney, EachVariantsRoomOpensItsOfferAndATicketLeadsToTheSummar
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(GrandSlamJourney, AHeldTicketPlaysEvenBelowItsPriceAndJoinsTheRoom) {
+  Launch({"grandslam on 1"});
+  OpenRoom("ZediviTile", 1);
+  player().Tap(kSubscribe);
+  player().WaitUntil("the summary", [&] { return player().Sees(kProgression); });
+  // The ticket is paid: a balance below its price no longer matters.
+  MainConfig().SetInt(PersistentData::NbChipsKey, 10);
+  player().Tap("GrandSlam/Panel/Content/Summary/Play");
+  player().Wait("Grand Slam, game 1/5");
+  player().RunFor(1s);
+  Stage("table");
+  EXPECT_EQ(Calls("Subscribe"), 1u);
+  TakeErrors();
+}
+
 TEST_F(GrandSlamJourney, ARefusedOrFailedTicketTakesNoChipsAndTheOfferStays) {
   for (const char* fault : {"refused", "fail"}) {
     if (driver) TearDown();

@@ -1,5 +1,6 @@
 #include "app/lobby_parts.h"
 #include "clubs/chat/chat_streams.h"
+#include "clubs/chat_section/chat_view.h"
 #include "clubs/clubs_installer.h"
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
@@ -53,6 +54,7 @@ void AddClubs(LobbyParts& parts) {
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
+  clubs::chat_section::InstallChatMenu(context);
   // The coats of arms, before the clubs that show them.
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);

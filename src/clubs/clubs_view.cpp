@@ -4,6 +4,7 @@
 #include "animbind/my_club_animator.h"
 #include "animbind/my_club_header_ac.h"
 #include "animbind/my_club_journal_controller.h"
+#include "clubs/chat_section/chat_view.h"
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
@@ -96,6 +97,7 @@ void BuildTabs(Node& root) {
         TextButton(tabs, tab.name, Localize(tab.key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 10}));
     AddLeadingIcon(button, tab.glyph);
     BindButton(button, tab.id);
+    if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
     triangle.pos.emplace_back(button.GetNode());
   }
 }
@@ -123,6 +125,7 @@ void BuildMyClub(Node& sections) {
                      theme::kScreenMargin};
   Node& chat = myClub.AddChild("Chat", Stretch(below));
   AddBoundAnimator<ChatClubAnimator>(chat);
+  chat_section::BuildChatSection(chat);
   Node& edit = myClub.AddChild("EditClub", Stretch(below));
   edit.SetActive(false);
   editing::BuildEditClubSection(edit);

@@ -1,8 +1,10 @@
 #include "clubs/chat_section/chat_view.h"
 
+#include "clubs/chat_section/chat_list.h"
 #include "clubs/chat_section/chat_times.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "lists/reactive/reactive_list.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/theme.h"
@@ -31,6 +33,9 @@ void BuildChatSection(Node& chat) {
   InputFieldManager& sticky = BuildInputField(chat, "StickyNewsInput", "", TopBand(64, 0));
   sticky.GetNode().SetActive(false);
   context.BindInstance(sticky).WithId(kStickyNewsSubmitInputFieldManager);
+  // The chat grows upward, over the field.
+  InstallChatList(lists::BuildReactiveList(chat, "Messages", Stretch({0, 0, 0, 64 + ui::theme::kSpaceSmall}),
+                                           lists::ListDirection::BottomUp));
 }
 
 void BuildChatTabBadge(Node& tab) {

@@ -1,6 +1,8 @@
 #include "ui/kit.h"
 
 #include "animbind/button_common.h"
+#include "engine/canvas/layout/layout.h"
+#include "engine/canvas/screen.h"
 #include "engine/canvas/scroll/scroll_view.h"
 #include "ui/animator_helpers.h"
 
@@ -67,6 +69,35 @@ Node& ScrollingContent(Node& parent, std::string name, const Placement& placemen
   Node& content = viewport.AddChild("Content", TopBand(0));
   content.Add<SizeToContent>(ContentFit::Height);
   viewport.Add<ScrollView>().content = content;
+  return content;
+}
+
+namespace {
+
+/// Keeps its node's viewport as high as the node, within the screen less what the rest of the screen needs.
+class ViewportFollowsContent final : public Component {
+ public:
+  ViewportFollowsContent(LayoutElement& viewport, float reserved) : viewport_(viewport), reserved_(reserved) {}
+
+ private:
+  void OnEnabled() override {
+    TheScreen().resized.Connect(*this, [this] { Refit(); });
+    Refit();
+  }
+  void OnResized() override { Refit(); }
+  void Refit() {
+    if (viewport_) viewport_->SetPreferredHeight(std::min(GetNode().Size().y, TheScreen().Size().y - reserved_));
+  }
+
+  Ref<LayoutElement> viewport_;
+  float reserved_;
+};
+
+}  // namespace
+
+Node& ScrollingContentUpTo(Node& parent, std::string name, float reserved) {
+  Node& content = ScrollingContent(parent, std::move(name), Centered({100, 100}));
+  content.Add<ViewportFollowsContent>(content.Parent()->Add<LayoutElement>(), reserved);
   return content;
 }
 

@@ -43,6 +43,9 @@ Shape& Veil(Node& parent, std::string name = "Veil");
 Node& Row(Node& parent, std::string name, const Placement& placement, float spacing = theme::kSpaceSnug);
 /// A view that scrolls up and down. Gives its content, which is as high as the layout that the caller adds to it.
 Node& ScrollingContent(Node& parent, std::string name, const Placement& placement);
+/// A scrolling view for a group's column: as high as its content, but no higher than the screen less `reserved`, past
+/// which its content scrolls. Gives the content, to which the caller adds its layout.
+Node& ScrollingContentUpTo(Node& parent, std::string name, float reserved);
 /// A chip and an amount; gives the amount's label, and the chip's picture to a caller that asks for it.
 Text& ChipsAmount(Node& parent, std::string name, const Placement& placement,
                   const theme::LabelStyle& style = theme::kHeading, Ref<Node>* chip = nullptr);

@@ -245,6 +245,10 @@ TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   player.Tap("Burger");
   EXPECT_EQ(row.badge->label->GetText(), "3");
   EXPECT_TRUE(row.badge->GetNode().IsActiveInHierarchy());
+  // The lobby's rows outgrow the screen: the added one, last, is scrolled to.
+  player.Wait("Options");
+  EXPECT_FALSE(player.CanTap("FriendsRow"));
+  player.DragBy("Rows", {0, -600});
   player.Tap("FriendsRow");
   player.Wait("Friends");
   EXPECT_TRUE(friends.IsShown());

@@ -16,7 +16,10 @@ DropMenu BuildDropMenu(Node& root) {
                     .GetNode();
   panel.Add<ColumnLayout>(LineStyle{.padding = {10, 10, 10, 10}, .stretch = true});
   panel.Add<SizeToContent>(ContentFit::Height);
-  return {outside, panel};
+  // Rows that a short screen cannot hold scroll, under the top bar and above the screen's margin.
+  Node& rows = ScrollingContentUpTo(panel, "Rows", theme::kTopBarHeight + 8 + theme::kScreenMargin + 20);
+  rows.Add<ColumnLayout>(LineStyle{.stretch = true});
+  return {outside, rows};
 }
 
 MenuEntry BuildMenuEntry(Node& column, std::string name, const char* glyph, std::string_view labelKey) {

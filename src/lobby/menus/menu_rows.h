@@ -15,7 +15,8 @@ struct DropMenu {
   Node& column;
 };
 
-/// Adds an inactive "Content", whose "Panel" hangs below the upper right corner and is as high as its rows.
+/// Adds an inactive "Content", whose "Panel" hangs below the upper right corner and is as high as its rows, which
+/// scroll on a screen too short for them.
 DropMenu BuildDropMenu(Node& root);
 struct MenuEntry {
   Button& button;

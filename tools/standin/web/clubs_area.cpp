@@ -218,7 +218,7 @@ ClubWorld::ClubWorld(StandIn& standIn) : standIn_(standIn), world_(standIn.Share
        true,
        {{first + 5, Role::President}, {first + 6, Role::Member}, {first + 7, Role::Member}}},
       {99,
-       "Belote & Rebelote",
+       "Zedivi & Rezedivi",
        "Tout le monde est bienvenu !",
        3020,
        5,

@@ -1,0 +1,132 @@
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+
+namespace zedivi {
+namespace {
+
+constexpr char kClose[] = "Clubs/TopMenu/Header/CloseButton";
+constexpr char kChatBadge[] = "ChatButton/Badge/Count";
+
+/// A Member of "Les As" in the club's chat.
+class ClubChatJourney : public Journey {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    player().RunFor(1s);
+  }
+  void Post(const std::string& sender, const std::string& text) {
+    Do(R"(standin chat group chat_message {"senderId":")" + sender + R"(","content":")" + text + "\"}");
+    player().RunFor(200ms);
+  }
+  void OpenClubs() {
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait(kClose);
+    player().RunFor(1s);
+  }
+  void CloseClubs() {
+    player().Tap(kClose);
+    player().WaitGone(kClose);
+  }
+  /// The bodies of the chat frames of one kind, in their order.
+  std::vector<Json> Frames(const std::string& kind) {
+    std::vector<Json> bodies;
+    for (const auto& call : driver->StandIn().Calls()) {
+      if (call.path == "chat/" + kind) bodies.push_back(call.body);
+    }
+    return bodies;
+  }
+  std::vector<std::string> Written() {
+    std::vector<std::string> values;
+    for (const Json& body : Frames("received 8")) values.push_back(body["items"][0]["value"].ToText().value_or(""));
+    return values;
+  }
+  std::vector<std::string> Contents() {
+    std::vector<std::string> texts;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with("/Bubble/Content")) texts.push_back(seen.text);
+    }
+    return texts;
+  }
+};
+
+TEST_F(ClubChatJourney, UnreadLinesAreCountedAndMarkedUntilTheChatOpens) {
+  Launch();
+  Post("1001", "Bonjour");
+  OpenClubs();
+  Stage("one line");
+  const std::vector<std::string> first = Written();
+  ASSERT_EQ(first.size(), 2u);
+  // Nothing was ever read: the mark sits above the first line.
+  EXPECT_EQ(first[0], "0");
+  EXPECT_TRUE(player().Sees("New messages"));
+
+  // Lines that come while another tab is open are counted on the chat tab.
+  player().Tap("MembersButton");
+  player().RunFor(1s);
+  Post("1002", "On joue ce soir ?");
+  Post("1001", "<color=red>Oui</color> [url=x]ici[/url]");
+  EXPECT_EQ(player().Read(kChatBadge), "2");
+  player().Tap("ChatButton");
+  player().RunFor(1s);
+  Stage("two unread");
+  EXPECT_TRUE(player().Sees("New messages"));
+  EXPECT_FALSE(player().Sees(kChatBadge));
+  const std::vector<std::string> second = Written();
+  ASSERT_EQ(second.size(), 4u);
+  // The old reference first, then the newest line's time.
+  EXPECT_EQ(second[2], first[1]);
+  EXPECT_GT(second[3], second[2]);
+  // Another player's markup shows as typed.
+  EXPECT_THAT(Contents(), testing::Contains("<color=red>Oui</color> [url=x]ici[/url]"));
+  CloseClubs();
+
+  Post("1002", "Alors ?");
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Burger/Badge/Count"), "1");
+  OpenClubs();
+  EXPECT_TRUE(player().Sees("New messages"));
+  CloseClubs();
+  // Reopened with nothing new: the newest time again, and no mark.
+  OpenClubs();
+  EXPECT_FALSE(player().Sees("New messages"));
+  EXPECT_EQ(Written().back(), Written()[Written().size() - 2]);
+}
+
+TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
+  Launch({"club config maxcml 250"}, {.locale = "fr_FR"});
+  OpenClubs();
+  player().Tap("MessageInput");
+  player().Type("Bonsoir à tous 🎉\n");
+  player().RunFor(1s);
+  Stage("sent");
+  const std::vector<Json> sent = Frames("received 3");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["groupId"].ToText(), "42");
+  EXPECT_EQ(sent[0]["content"].ToText(), "Bonsoir à tous 🎉");
+  EXPECT_THAT(Contents(), testing::ElementsAre("Bonsoir à tous 🎉"));
+  EXPECT_EQ(player().Read("MessageInput"), "Écrire à votre club…");
+
+  // Cut to the configuration's length, one unit shorter where the last would split a pair.
+  player().Tap("MessageInput");
+  player().Type(std::string(249, 'a') + "🎉" + std::string(50, 'b') + "\n");
+  player().RunFor(1s);
+  EXPECT_EQ(Frames("received 3").back()["content"].ToText(), std::string(249, 'a'));
+
+  // An empty field at the end of an edit sends an empty text, which the server refuses; nothing shows.
+  player().Tap("MessageInput");
+  player().Type("\n");
+  player().RunFor(1s);
+  EXPECT_EQ(Frames("received 3").size(), 3u);
+  EXPECT_EQ(Frames("received 3").back()["content"].ToText(), "");
+  EXPECT_EQ(Frames("sent -5").size(), 1u);
+  EXPECT_EQ(Contents().size(), 2u);
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -1,5 +1,6 @@
 #include "clubs/chat_section/chat_list.h"
 #include "clubs/chat_section/chat_times.h"
+#include "clubs/chat_section/sticky_news.h"
 #include "support/engine_test.h"
 
 namespace zedivi::clubs::chat_section {
@@ -22,6 +23,26 @@ TEST(ChatTimes, ATextIsCutToTheLengthWithoutSplittingAPair) {
   EXPECT_EQ(CutToLength(std::string(248, 'a') + party + "b", 250), std::string(248, 'a') + party);
   EXPECT_EQ(CutToLength("Bonsoir", 0), "");
   EXPECT_EQ(CutToLength("", 250), "");
+}
+
+TEST(StickyNews, ATextIsCutToTheMaximumAndDroppedUnderTheMinimum) {
+  const std::string party = "\xF0\x9F\x8E\x89";
+  struct Case {
+    std::string text;
+    int minimum, maximum;
+    std::string sent;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"abcdef", 3, 6, "abcdef"},
+           {"abcdefg", 3, 6, "abcdef"},
+           {"abc", 3, 6, "abc"},
+           {"ab", 3, 6, ""},
+           {"abcde" + party, 3, 6, "abcde"},
+           {"abcd" + party, 3, 6, "abcd" + party},
+           {"abcdef", 0, 0, ""},
+       }) {
+    EXPECT_EQ(StickyNewsToSend(each.text, each.minimum, each.maximum), each.sent) << each.text;
+  }
 }
 
 chat::ChatMessage Line(int64_t ms, std::string sender = "7") {

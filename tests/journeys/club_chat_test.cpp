@@ -42,6 +42,7 @@ class ClubChatJourney : public Journey {
     }
     return bodies;
   }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   std::vector<std::string> Written() {
     std::vector<std::string> values;
     for (const Json& body : Frames("received 8")) values.push_back(body["items"][0]["value"].ToText().value_or(""));
@@ -126,6 +127,47 @@ TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
   EXPECT_EQ(Frames("received 3").back()["content"].ToText(), "");
   EXPECT_EQ(Frames("sent -5").size(), 1u);
   EXPECT_EQ(Contents().size(), 2u);
+}
+
+TEST_F(ClubChatJourney, TheStaffPinsAndRemovesTheNewsThatEveryMemberSees) {
+  Launch({"club newcomers 42 member"});
+  Do(R"(standin chat group sticky_news_deleted {"deleterId":1001})");
+  Do(R"(standin chat group sticky_news_updated {"senderId":1001,"content":"Tournoi <b>samedi</b>"})");
+  OpenClubs();
+  Stage("member");
+  EXPECT_EQ(player().Read("StickyNews/Text"), "Tournoi <b>samedi</b>");
+  EXPECT_FALSE(player().Sees("StickyNewsInput"));
+  EXPECT_FALSE(player().Sees("StickyNewsDeleteButton"));
+
+  // Promoted, the player gets the controls.
+  Do("standin club member 5001 assistant");
+  Do(R"(standin chat group member_promoted {"clubId":42,"promoterId":1001,"promotedId":5001,"targetRole":2})");
+  player().RunFor(1s);
+  player().Tap("StickyNewsInput");
+  player().Type("ab");
+  player().Tap("StickyNewsSubmitButton");
+  player().RunFor(1s);
+  // Under the minimum: no call, the field cleared.
+  EXPECT_EQ(Calls("UpdateStickyNews"), 0u);
+  player().Tap("StickyNewsInput");
+  player().Type("Entraînement jeudi");
+  player().Tap("StickyNewsSubmitButton");
+  player().RunFor(1s);
+  Stage("pinned");
+  EXPECT_EQ(Calls("UpdateStickyNews"), 1u);
+  EXPECT_EQ(player().Read("StickyNews/Text"), "Entraînement jeudi");
+
+  player().Tap("StickyNewsDeleteButton");
+  player().Tap("No");
+  player().RunFor(500ms);
+  EXPECT_EQ(Calls("DeleteStickyNews"), 0u);
+  EXPECT_TRUE(player().Sees("StickyNews/Text"));
+  player().Tap("StickyNewsDeleteButton");
+  Stage("removal asked");
+  player().Tap("Yes");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("DeleteStickyNews"), 1u);
+  EXPECT_FALSE(player().Sees("StickyNews/Text"));
 }
 
 }  // namespace

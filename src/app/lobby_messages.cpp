@@ -1,5 +1,6 @@
 #include "ads/lobby/capping.h"
 #include "app/lobby_parts.h"
+#include "foundation/config/setting_keys.h"
 #include "game/connection/room_scripts.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
@@ -13,6 +14,7 @@
 #include "social/message_center.h"
 #include "social/send_gifts.h"
 #include "ui/icons.h"
+#include "ui/kit.h"
 #include "ui/widgets/badge.h"
 #include "users/profile_requests.h"
 
@@ -87,13 +89,17 @@ void AddMessagesCenter(LobbyParts& parts) {
     shop.GoToShopTask(shop.Token()).Forget(shop);
   });
   auto& links = parts.root.Context().Resolve<lobby::DeeplinkManagerScript>();
-  // The diary, from its row of the burger menu, whose count is the unread news.
+  // The diary, from its button on the top menu, whose count is the unread news; online only, like the gifts.
   auto& diary = social::InstallDiary(*parts.host);
   logic.requestDiary.Connect(diary, &social::CanvasDiaryScript::RequestDiary);
-  const auto row =
-      parts.host->AddMenuRow({"Diary", ui::icons::kNotifications, "DIARY_TITLE", ui::RowShown::Online, true});
-  row.button.onClick.Connect(diary, &social::CanvasDiaryScript::Open);
-  diary.updateNbUnreadNotification.Connect(*row.badge, &ui::BadgeScript::SetCount);
+  Node& buttons = *parts.top.menu->GetNode().Find("Buttons");
+  auto& diaryButton = ui::IconButton(buttons, "News", ui::icons::kNotifications, Centered(ui::kKnobSize));
+  diaryButton.GetNode().SetSiblingIndex(buttons.Find("Gift")->SiblingIndex());
+  diaryButton.Clicked().Connect(diary, &social::CanvasDiaryScript::Open);
+  auto& unread = ui::BuildBadge(diaryButton.GetNode());
+  diary.updateNbUnreadNotification.Connect(unread, &ui::BadgeScript::SetCount);
+  parts.top.menu->BecameEnabled().Subscribe(
+      diary, [&diaryButton, &menu](Unit) { diaryButton.GetNode().SetActive(menu.config->GetBoolean(kOnlineModeKey)); });
   diary.showSpinner.Connect(*parts.spinnerTopMost, &ui::SpinnerScript::ShowSpinner);
   diary.sendInsideLink.Connect(links, &lobby::DeeplinkManagerScript::CheckInGameLink);
   AddGameInvitations(parts, links);

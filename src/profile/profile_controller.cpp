@@ -216,7 +216,8 @@ void PlayerProfileAbstractController::FillStatistics() {
   SetStats(*view.historicalStatsExposer, historyStats, 0);
   SetStats(*view.seasonStatsExposer, seasonStats, endSeason);
   view.imageLeague->SetActive(true);
-  view.leagueName->SetText(Localize(fmt::format("LEAGUE_NAME_ID_{}", static_cast<int>(seasonStats.LeagueId))));
+  view.leagueIcon->SetSprite(spritesAllLeague->GetLeagueSprite(seasonStats.LeagueId));
+  view.leagueName->SetText(spritesAllLeague->GetLeagueName(seasonStats.LeagueId));
   view.textIdUser->SetText(Localize(ProfileId, {{"%ID%", currentPlayerShown->UId}}));
   UpdatePlayerName(currentPlayerShown->Name);
   SetActionButtons();

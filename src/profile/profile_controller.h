@@ -77,6 +77,7 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   Inject<users::IRemoveFriendsRequestService> removeFriendsRequestService;
   Inject<IObservable<users::RemoveFriendConfirmed>> removeFriendConfirmedStream;
   Inject<CanvasProfileHistory> canvasProfileHistory;
+  Inject<progression::LeagueRepoScript> spritesAllLeague;
 
   users::UserInformationPtr currentPlayerShown;
   std::optional<users::PlayerProfile> currentProfile;

@@ -65,7 +65,10 @@ void BuildHeader(Node& top, PlayerProfileScript& view) {
   view.textIdUser = Label(top, "UserId", "", theme::kCaption, TopLeft({128, 74}, {340, 26}), TextAlign::Left);
 
   auto& league = TextButton(top, "League", "", ButtonLook::Secondary, TopRight({108, 14}, {220, 64}));
-  AddLeadingIcon(league, icons::kTrophy);
+  league.label->GetNode().SetPlacement(Stretch({68, 0, 20, 0}));
+  Image& leagueIcon = Picture(league.face->GetNode(), "LeagueIcon", "", LeftBand(48, 14));
+  leagueIcon.SetFit(ImageFit::Contain);
+  view.leagueIcon = leagueIcon;
   view.buttonLeagueHistory = league;
   view.imageLeague = league.GetNode();
   view.leagueName = league.label;

@@ -100,6 +100,7 @@ class PlayerProfileScript final : public Component {
   Ref<Node> editNicknameTextRoot;
   /// The league's badge, and its name.
   Ref<Node> imageLeague;
+  Ref<Image> leagueIcon;
   Ref<Text> leagueName;
   Ref<Node> imageEditNickname;
   Ref<ui::KitButton> buttonEditNickname;

@@ -370,3 +370,39 @@ TEST_F(StopAdsPurchase, AStoreFailureOfAStopAdsProductOnlyIsTold) {
 
 }  // namespace
 }  // namespace zedivi::ads
+
+namespace zedivi::ads {
+namespace {
+
+struct NoSlot final : Implements<IAdBannerSlotStream> {
+  rx_detail::Source Untyped() const override { return slot.Untyped(); }
+  Subject<bool> slot;
+};
+
+class TableAds : public EngineTest {};
+
+// The table installs no wrapper; were it to, its wishes would never come and its banner would stay hidden.
+TEST_F(TableAds, TheDummiesWishForNothing) {
+  Container context;
+  NoSlot slot;
+  context.BindInstance(slot).WithoutSelf();
+  BindController<StopAdsController>(context);
+  AdInGameInstaller::InstallBindings(context);
+  context.Start();
+  std::vector<std::string> heard;
+  const auto interstitials = context.Resolve<wrapper::IWantToShowInterstitialStream>().Subscribe(
+      [&](Unit) { heard.push_back("interstitial"); }, {}, [&] { heard.push_back("completed"); });
+  const auto rewarded = context.Resolve<wrapper::IWantToShowRewardedStream<RewardedAdSourceType>>().Subscribe(
+      [&](RewardedAdSourceType) { heard.push_back("rewarded"); });
+  const auto banner = context.Resolve<IBannerVisibilityStream>().Subscribe(
+      [&](bool visible) { heard.push_back(visible ? "banner shown" : "banner hidden"); });
+  RunFor(5s);
+  EXPECT_THAT(heard, ElementsAre("banner hidden"));
+  EXPECT_EQ(context.Resolve<IGetFirebaseRewardedTagInfoForAdService<RewardedAdSourceType>>()
+                .GetRewardedVideoTagFromSourceType(RewardedAdSourceType::Boost),
+            "Boost");
+  context.Dispose();
+}
+
+}  // namespace
+}  // namespace zedivi::ads

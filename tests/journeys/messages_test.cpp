@@ -527,19 +527,18 @@ std::vector<std::string> News(drive::Player& player) {
   return titles;
 }
 
-/// The count on the diary's row of the burger menu.
+/// The count on the diary's button.
 std::string DiaryCount(drive::Player& player) {
   for (const auto& seen : player.Screen())
-    if (seen.path.find("/Diary/") != std::string::npos && seen.path.ends_with("/Count")) return seen.text;
+    if (seen.path.ends_with("TopMenu/Buttons/News/Badge/Count")) return seen.text;
   return "";
 }
 
 TEST_F(MessagesJourney, TheDiaryListsTheNewsByCategoryAndReportsWhatWasReadAsItCloses) {
   Launch({"diary b 2", "diary a 1", "diary c 1", "diary d 3 https://example.org/news"});
   EXPECT_EQ(Calls("GetMobileNotifications"), 1u);
-  player().Tap("Burger");
   player().WaitUntil("the count", [&] { return DiaryCount(player()) == "4"; });
-  player().Tap("Diary");
+  player().Tap("TopMenu/Buttons/News");
   player().WaitUntil("the news", [&] { return News(player()).size() >= 3; });
   player().RunFor(1s);
   Stage("diary");
@@ -571,7 +570,6 @@ TEST_F(MessagesJourney, TheDiaryListsTheNewsByCategoryAndReportsWhatWasReadAsItC
   for (const Json& id : reads.front().body["notificationIds"].Items()) ids.push_back(id.ToText().value_or(""));
   EXPECT_THAT(ids, ElementsAre("a", "d"));
   EXPECT_TRUE(WasLogged("https://example.org/news"));
-  player().Tap("Burger");
   player().WaitUntil("the count", [&] { return DiaryCount(player()) == "2"; });
   TakeErrors();
 }
@@ -579,16 +577,14 @@ TEST_F(MessagesJourney, TheDiaryListsTheNewsByCategoryAndReportsWhatWasReadAsItC
 TEST_F(MessagesJourney, AFailedDiaryLeavesNoSpinnerAndIsAskedForAgainInFrenchOnASmallScreen) {
   // Unreadable as the lobby starts, and again as the diary opens.
   Launch({"diary a 1", "garbage GetMobileNotifications 2"}, {.size = {800, 360}, .locale = "fr_FR"});
-  player().Tap("Burger");
-  player().Tap("Diary");
+  player().Tap("TopMenu/Buttons/News");
   player().WaitUntil("the second answer", [&] { return Calls("GetMobileNotifications") == 2; });
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("Diary/Header/Close"));
   EXPECT_FALSE(Spinning());
   const size_t asked = Calls("GetMobileNotifications");
   EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("Diary answer could not be read")));
-  player().Tap("Burger");
-  player().Tap("Diary");
+  player().Tap("TopMenu/Buttons/News");
   player().WaitUntil("the news", [&] { return News(player()).size() == 1; });
   EXPECT_GT(Calls("GetMobileNotifications"), asked);
   player().RunFor(1s);
@@ -670,9 +666,7 @@ TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
   player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
   EXPECT_TRUE(player().Sees("TopMenu/Buttons/Burger"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift"));
-  player().Tap("Burger");
-  player().RunFor(1s);
-  EXPECT_FALSE(player().Sees("Diary"));
+  EXPECT_FALSE(player().Sees("TopMenu/Buttons/News"));
 }
 
 }  // namespace

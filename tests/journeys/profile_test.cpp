@@ -621,6 +621,8 @@ TEST_F(ProfileMonkeyJourney, RandomInputOverTheOpenProfileAndMenuLogsNoError) {
   Opened("monkey-profile");
   player().Monkey(150);
   player().RunFor(3s);
+  // The monkey may have left the lobby, for a table or a game's search.
+  Do("goto lobby");
   Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>().CheckInGameLink("/custom-avatar/");
   player().RunFor(2s);
   player().Monkey(150);

@@ -26,10 +26,9 @@ class AtRest : public TableJourney {
   /// A computer has no store, and the store's start is tried again every five seconds.
   int StoreTries() { return TimesLogged("Purchasing is not available on this computer"); }
 
-  /// After ten seconds of rest, a press on the target shows in the frame that answers it.
+  /// After a rest, a press on the target shows in the frame that answers it.
   void ExpectPressShownAtOnce(const std::string& target) {
     Node& node = player().Wait(target);
-    (void)WakeUps(10s);
     auto* button = node.Get<Button>();
     ASSERT_TRUE(button && button->target);
     const std::optional<Vec2> point = drive::Sight().TapPoint(node);
@@ -51,7 +50,7 @@ TEST_F(AtRest, TheStillLobbyAndTheWaitingTableAskForNoFrameAndAnswerAPressAtOnce
   Start(drive::DriveOptions{});
   player().Wait("ZediviTile");
   player().RunFor(3s);
-  // In ten seconds of rest, the lobby wakes only to try the store's start again.
+  // In ten seconds of rest, the lobby wakes only to try the store's start again, and then answers a press at once.
   const int tries = StoreTries();
   const std::vector<Seconds> waits = WakeUps(10s);
   const auto rests = std::ranges::count_if(waits, [](Seconds wait) { return wait > VirtualHost::kFrame; });
@@ -64,6 +63,8 @@ TEST_F(AtRest, TheStillLobbyAndTheWaitingTableAskForNoFrameAndAnswerAPressAtOnce
   WaitForOwnCard();
   // The turn's halo pulses three times, then rests.
   player().RunFor(4s);
+  EXPECT_GT(Stillness(), 1s);
+  player().RunFor(10s);
   EXPECT_GT(Stillness(), 1s);
   ExpectPressShownAtOnce("Home");
 }

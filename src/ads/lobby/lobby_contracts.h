@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/function.h"
+#include "engine/di/inject.h"
 #include "engine/rx/observable.h"
 #include "protocol/messages/room_config.h"
 
@@ -46,7 +47,7 @@ struct IGetFirebaseRewardedTagInfoForAdService {
 };
 
 class GetFirebaseRewardedTagInfoForAdService final
-    : public IGetFirebaseRewardedTagInfoForAdService<RewardedAdSourceType> {
+    : public Implements<IGetFirebaseRewardedTagInfoForAdService<RewardedAdSourceType>> {
  public:
   std::string GetRewardedVideoTagFromSourceType(RewardedAdSourceType sourceInfo) const override;
 };

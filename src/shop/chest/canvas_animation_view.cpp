@@ -22,6 +22,9 @@ CanvasAnimationFullScreenScript& BuildCanvasAnimationFullScreen(Node& parent) {
   script.root = root;
   Node& shadow = Plate(root, "Shadow", {.fill = kBlack.WithAlpha(0.78f)}, Stretch()).GetNode();
   script.shadowCanvas = shadow.Add<CanvasGroup>(0);
+  // The paused chest opens at a tap anywhere on the screen.
+  shadow.Add<HitArea>();
+  shadow.Add<Button>();
 
   Node& chest = root.AddChild("Chest", Centered({0, 20}, {520, 520}));
   script.chestShop = chest;

@@ -7,6 +7,7 @@
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
@@ -55,6 +56,7 @@ void AddClubs(LobbyParts& parts) {
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
   clubs::chat_section::InstallChatMenu(context);
+  clubs::journal::InstallJournal(context);
   // The coats of arms, before the clubs that show them.
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);

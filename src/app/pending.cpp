@@ -133,14 +133,13 @@ void AddProfile(LobbyParts& parts) {
       links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
 }
 
-// What the club journal and the clubs' discovery will give: nothing waiting.
+// What the clubs' discovery will give: nothing waiting.
 template <class Interface>
 class NothingWaiting final : public AbstractBasicStream<int, Interface> {
   Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
 };
 
 void AddClubsStandIns(Container& context) {
-  BindStream<NothingWaiting<clubs::IDiaryNbUnreadStream>>(context);
   BindStream<NothingWaiting<clubs::INbJoinRequestWaitingStream>>(context);
   BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
 }

@@ -8,6 +8,7 @@
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
 #include "clubs/members/members_view.h"
@@ -98,6 +99,7 @@ void BuildTabs(Node& root) {
     AddLeadingIcon(button, tab.glyph);
     BindButton(button, tab.id);
     if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
+    if (std::string_view(tab.id) == main_menu::kActionsButton) journal::BuildJournalTabBadge(button.GetNode());
     triangle.pos.emplace_back(button.GetNode());
   }
 }
@@ -134,6 +136,7 @@ void BuildMyClub(Node& sections) {
   BuildMembersSection(members);
   Node& journal = myClub.AddChild("Journal", Stretch(below));
   AddBoundAnimator<MyClubJournalController>(journal);
+  journal::BuildJournalSection(journal);
 }
 
 template <class Notice>

@@ -43,9 +43,12 @@ class ClubChatJourney : public Journey {
     return bodies;
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
-  std::vector<std::string> Written() {
+  /// The values written to one read marker, in their order.
+  std::vector<std::string> Written(const std::string& key = "lastReadChatMessageTimestamp") {
     std::vector<std::string> values;
-    for (const Json& body : Frames("received 8")) values.push_back(body["items"][0]["value"].ToText().value_or(""));
+    for (const Json& body : Frames("received 8")) {
+      if (body["items"][0]["key"].ToText() == key) values.push_back(body["items"][0]["value"].ToText().value_or(""));
+    }
     return values;
   }
   std::vector<std::string> Contents() {
@@ -168,6 +171,33 @@ TEST_F(ClubChatJourney, TheStaffPinsAndRemovesTheNewsThatEveryMemberSees) {
   player().RunFor(1s);
   EXPECT_EQ(Calls("DeleteStickyNews"), 1u);
   EXPECT_FALSE(player().Sees("StickyNews/Text"));
+}
+
+TEST_F(ClubChatJourney, TheJournalCountsTheClubsEventsAndSumsItsBoosters) {
+  Launch({"club booster 1001 10 3600 collective", "club booster 1002 25 7200 collective"}, {.locale = "fr_FR"});
+  OpenClubs();
+  Do(R"(standin chat group member_joined {"clubId":42,"memberId":1003})");
+  Do(R"(standin chat group club_description_updated {"clubId":42,"updaterId":1001,"description":"x"})");
+  // A personal booster and a chat line are no journal entries.
+  Do(R"(standin chat group booster_purchased {"clubId":42,"purchaserId":1001,"boosterType":1,"boosterDuration":60,)"
+     R"("boosterBonusPercent":5})");
+  Post("1001", "Salut");
+  player().RunFor(500ms);
+  EXPECT_EQ(player().Read("ActionsButton/Badge/Count"), "2");
+  player().Tap("ActionsButton");
+  player().RunFor(1s);
+  Stage("journal");
+  EXPECT_FALSE(player().Sees("ActionsButton/Badge/Count"));
+  EXPECT_EQ(Written("lastDiaryChatMessageTimestamp").size(), 1u);
+  // 10 and 25 % make 1.35, with the decimals that the language writes.
+  EXPECT_EQ(player().Read("Boosters/Infos"), "Boosters du club : ×1,35");
+  EXPECT_TRUE(player().Sees("Boosters/Countdown"));
+
+  // An entry that comes while the journal is open is seen at once.
+  Do(R"(standin chat group member_left {"clubId":42,"memberId":1003})");
+  player().RunFor(500ms);
+  EXPECT_FALSE(player().Sees("ActionsButton/Badge/Count"));
+  EXPECT_EQ(Written("lastDiaryChatMessageTimestamp").size(), 2u);
 }
 
 }  // namespace

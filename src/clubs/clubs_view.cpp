@@ -4,9 +4,11 @@
 #include "animbind/my_club_animator.h"
 #include "animbind/my_club_header_ac.h"
 #include "animbind/my_club_journal_controller.h"
+#include "clubs/chat_section/chat_view.h"
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
 #include "clubs/members/members_view.h"
@@ -98,6 +100,8 @@ void BuildTabs(Node& root) {
     button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kTabWidth, .min = 120});
     AddLeadingIcon(button, tab.glyph);
     BindButton(button, tab.id);
+    if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
+    if (std::string_view(tab.id) == main_menu::kActionsButton) journal::BuildJournalTabBadge(button.GetNode());
     triangle.pos.emplace_back(button.GetNode());
   }
 }
@@ -125,6 +129,7 @@ void BuildMyClub(Node& sections) {
                      theme::kScreenMargin};
   Node& chat = myClub.AddChild("Chat", Stretch(below));
   AddBoundAnimator<ChatClubAnimator>(chat);
+  chat_section::BuildChatSection(chat);
   Node& edit = myClub.AddChild("EditClub", Stretch(below));
   edit.SetActive(false);
   editing::BuildEditClubSection(edit);
@@ -133,6 +138,7 @@ void BuildMyClub(Node& sections) {
   BuildMembersSection(members);
   Node& journal = myClub.AddChild("Journal", Stretch(below));
   AddBoundAnimator<MyClubJournalController>(journal);
+  journal::BuildJournalSection(journal);
 }
 
 template <class Notice>

@@ -35,8 +35,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Clubs/CreateClub", R"({s:9})"},
     {"Clubs/UpdateClub", R"({s:11})"},
     {"Clubs/SetClubPrivate", R"({s:2})"},
-    {"Clubs/UpdateStickyNews", R"({s:2})"},
-    {"Clubs/DeleteStickyNews", R"({s:2})"},
     {"Clubs/GetDefaultSearch", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByCreationDate", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByFriend", R"({l:[],rc:0})"},

@@ -27,6 +27,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallProgressionArea(standIn);
   InstallCoatOfArmsArea(standIn);
   InstallWorldCommands(standIn);
+  InstallClubChatArea(standIn);
 }
 
 }  // namespace zedivi::standin

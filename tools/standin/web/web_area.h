@@ -44,5 +44,6 @@ void InstallQuietFeatures(StandIn& standIn);
 void InstallAdsArea(StandIn& standIn);
 void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
+void InstallClubChatArea(StandIn& standIn);
 
 }  // namespace zedivi::standin

@@ -8,6 +8,7 @@
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/search_view.h"
 #include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
@@ -169,7 +170,7 @@ Node& BuildScreen(ScreenHost& host) {
 
   Node& sections = root.AddChild("Sections", Stretch({0, kHeaderHeight + kTabsHeight + 16, 0, 0}));
   BuildMyClub(sections);
-  sections.AddChild("SearchClub", Stretch());
+  discovery::BuildSearchSection(sections.AddChild("SearchClub", Stretch()));
   sections.AddChild("Leaderboard", Stretch());
 
   Node& top = root.AddChild("TopMenu", Stretch());

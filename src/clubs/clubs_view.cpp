@@ -71,7 +71,7 @@ void BuildTitle(Node& header) {
 /// The tabs, and the marker that glides under the chosen one: one place for each section.
 void BuildTabs(Node& root) {
   Container& context = root.Context();
-  Node& tabs = Row(root, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 4), theme::kSpaceSmall);
+  Node& tabs = Row(root, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 4, theme::kScreenMargin), theme::kSpaceSmall);
   struct Tab {
     const char* id;
     const char* name;
@@ -95,6 +95,8 @@ void BuildTabs(Node& root) {
   for (const Tab& tab : kTabs) {
     auto& button =
         TextButton(tabs, tab.name, Localize(tab.key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 10}));
+    // Six tabs outgrow a narrow screen: they share what room there is.
+    button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kTabWidth, .min = 120});
     AddLeadingIcon(button, tab.glyph);
     BindButton(button, tab.id);
     triangle.pos.emplace_back(button.GetNode());

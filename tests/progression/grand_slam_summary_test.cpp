@@ -90,5 +90,32 @@ TEST_F(GrandSlamSummary, TilesFollowTheTicketsGamesAndThePlayButtonItsStatus) {
             Localize(GrandSlamSummaryScript::BuyInKey, {{"%COST%", LocalizeNumber(800)}}));
 }
 
+TEST_F(GrandSlamSummary, ANewBestScoreIsToldFirstThenTheTicketToRenewOncePerShow) {
+  std::vector<ui::PopupConfig*> shown;
+  Lifetime life;
+  summary->showPopup.Connect(life, [&shown](ui::PopupConfig& popup) { shown.push_back(&popup); });
+  auto status = Ticket(UserStatus::CanRenewTicket, {GameStatus::Finished});
+  status.HighScoreBeaten = true;
+  status.SubscriptionNumber = 1;
+  Show(status);
+  // A first ticket has no earlier best to beat.
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], summary->renewTicketPopup.Get());
+
+  shown.clear();
+  status.SubscriptionNumber = 2;
+  summary->GetNode().SetActive(false);
+  Show(status);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], summary->newHighscorePopup.Get());
+  summary->newHighscorePopup->CallOnCloseEvent();
+  RunFor(0.1s);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], summary->renewTicketPopup.Get());
+  summary->renewTicketPopup->CallOnCloseEvent();
+  RunFor(0.1s);
+  EXPECT_EQ(shown.size(), 2u);
+}
+
 }  // namespace
 }  // namespace zedivi::progression

@@ -25,8 +25,7 @@ bool IsEnglish() { return LocalizationManager::Instance().LanguageIsEnglish(); }
 
 void GrandSlamSummaryItemScript::SetGameInfo(const GrandSlamInformation::UserGameStatus& game, int variantId,
                                              int gameIndex, bool isTotal) {
-  if (gameLabel)
-    gameLabel->SetText(Localize("GRAND_SLAM_SUMMARY_GAME_LABEL", {{"%GAME_INDEX%", std::to_string(gameIndex)}}));
+  if (gameLabel) gameLabel->SetText(Localize(GameLabel, {{"%GAME_INDEX%", std::to_string(gameIndex)}}));
   score->GetNode().SetActive(game.Status != GameStatus::NotPlayed);
   if (game.Status == GameStatus::NotPlayed) {
     background->SetSprite(grandSlamIconRepositoryScript_->GetScoreUnavailableIcon(variantId, IsEnglish(), isTotal));
@@ -34,8 +33,8 @@ void GrandSlamSummaryItemScript::SetGameInfo(const GrandSlamInformation::UserGam
   }
   background->SetSprite(grandSlamIconRepositoryScript_->GetScoreAvailableIcon(variantId, isTotal));
   score->SetText(game.Status == GameStatus::OnGoing
-                     ? Localize("GRAND_SLAM_SUMMARY_GAME_SCORE_ONGOING")
-                     : Localize("GRAND_SLAM_SCORE_VALUE", {{"%SCORE%", LocalizeNumber(game.Score)}}));
+                     ? Localize(OnGoingLabel)
+                     : Localize(ScoreValueKey, {{"%SCORE%", LocalizeNumber(game.Score)}}));
 }
 
 void GrandSlamParticipationScript::Show(const GrandSlamInformation& info, int variantId) {
@@ -92,45 +91,43 @@ void GrandSlamSummaryScript::Show(const GrandSlamInformation& info, int variantI
   const auto firstNotPlayed =
       std::ranges::find(status.Games, GameStatus::NotPlayed, &GrandSlamInformation::UserGameStatus::Status);
   const auto played = firstNotPlayed - status.Games.begin();
-  const std::string price =
-      Localize("GRAND_SLAM_PARTICIPATE_BUTON_BUYIN", {{"%COST%", LocalizeNumber(status.RenewTicketCost)}});
+  const std::string price = Localize(BuyInKey, {{"%COST%", LocalizeNumber(status.RenewTicketCost)}});
   const std::string count = fmt::format("{0}/{1}", played, status.GamesCount);
   playButton->SetInteractable(true);
   chipsProgression->GetNode().SetActive(false);
   switch (status.PlayerStatus) {
     case UserStatus::CanBuyTicket:
-      playButtonText->SetText(Localize("GRAND_SLAM_SUMMARY_PLAY"));
+      playButtonText->SetText(Localize(PlayButtonKey));
       progressionText->SetText(price);
       chipsProgression->GetNode().SetActive(true);
       break;
     case UserStatus::CanPlay:
-      playButtonText->SetText(Localize("GRAND_SLAM_SUMMARY_PLAY"));
+      playButtonText->SetText(Localize(PlayButtonKey));
       progressionText->SetText(count);
       break;
     case UserStatus::MustWait:
-      playButtonText->SetText(Localize("GRAND_SLAM_SUMMARY_MUST_WAIT"));
+      playButtonText->SetText(Localize(MustWaitButtonKey));
       playButton->SetInteractable(false);
       progressionText->SetText(count);
       break;
     case UserStatus::CanRenewTicket:
     case UserStatus::NotEnoughChips:
-      playButtonText->SetText(Localize("GRAND_SLAM_SUMMARY_PLAY_AGAIN"));
+      playButtonText->SetText(Localize(PlayAgainButtonKey));
       progressionText->SetText(price);
       chipsProgression->GetNode().SetActive(true);
       break;
     default: LogWarning("Unknown PlayerStatus: {0}", static_cast<int>(status.PlayerStatus));
   }
   newHighscorePopup->BottomText =
-      Localize("POPUP_GRAND_SLAM_NEW_HIGHSCORE_DESC",
-               {{"%GAME_MODE%", Localize(variantId == 1 ? "INGAME_ZEDIVI" : "INGAME_COINCHE")}});
+      Localize(PopupGrandSlamNewHighscoreDescKey, {{"%GAME_MODE%", Localize(variantId == 1 ? ZediviKey : CoincheKey)}});
   renewTicketPopup->BottomText =
-      Localize("POPUP_GRAND_SLAM_RENEW_TICKET_DESC", {{"%GAMES_COUNT%", std::to_string(status.GamesCount)}});
+      Localize(PopupGrandSlamRenewTicketDescKey, {{"%GAMES_COUNT%", std::to_string(status.GamesCount)}});
   showNewHighscorePopup_ = status.SubscriptionNumber > 1 && status.HighScoreBeaten;
   showRenewTicketPopup_ = status.PlayerStatus == UserStatus::CanRenewTicket;
   GetNode().SetActive(true);
 }
 
-void GrandSlamSummaryScript::CheckPopupsToShow() { CheckAtFrameEnd().Forget(*this); }
+void GrandSlamSummaryScript::CheckPopupsToShow() { StartRoutine(CheckAtFrameEnd()); }
 
 Task<> GrandSlamSummaryScript::CheckAtFrameEnd() {
   co_await NextFrame(Token());

@@ -25,6 +25,10 @@ namespace zedivi::progression {
 /// One game of a ticket, or the ticket's total.
 class GrandSlamSummaryItemScript final : public Component {
  public:
+  static constexpr char GameLabel[] = "GRAND_SLAM_SUMMARY_GAME_LABEL";
+  static constexpr char OnGoingLabel[] = "GRAND_SLAM_SUMMARY_GAME_SCORE_ONGOING";
+  static constexpr char ScoreValueKey[] = "GRAND_SLAM_SCORE_VALUE";
+
   void SetGameInfo(const GrandSlamInformation::UserGameStatus& game, int variantId, int gameIndex, bool isTotal);
 
   Ref<Image> background;
@@ -57,6 +61,15 @@ class GrandSlamParticipationScript final : public Component {
 /// The games of the current ticket, the total, and what the play button does next.
 class GrandSlamSummaryScript final : public Component {
  public:
+  static constexpr char PlayButtonKey[] = "GRAND_SLAM_SUMMARY_PLAY";
+  static constexpr char PlayAgainButtonKey[] = "GRAND_SLAM_SUMMARY_PLAY_AGAIN";
+  static constexpr char MustWaitButtonKey[] = "GRAND_SLAM_SUMMARY_MUST_WAIT";
+  static constexpr char BuyInKey[] = "GRAND_SLAM_PARTICIPATE_BUTON_BUYIN";
+  static constexpr char PopupGrandSlamNewHighscoreDescKey[] = "POPUP_GRAND_SLAM_NEW_HIGHSCORE_DESC";
+  static constexpr char PopupGrandSlamRenewTicketDescKey[] = "POPUP_GRAND_SLAM_RENEW_TICKET_DESC";
+  static constexpr char ZediviKey[] = "INGAME_ZEDIVI";
+  static constexpr char CoincheKey[] = "INGAME_COINCHE";
+
   void Show(const GrandSlamInformation& info, int variantId);
   /// At most one notice per check: the new high score first, then the ticket to renew.
   void CheckPopupsToShow();

@@ -4,6 +4,7 @@
 #include "clubs/clubs_installer.h"
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
+#include "clubs/coat_of_arms/creation/club_creation.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/config/config_controllers.h"
@@ -61,6 +62,7 @@ void AddClubs(LobbyParts& parts) {
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
+  clubs::creation::InstallClubCreation(context);
   clubs::editing::InstallClubEditing(context);
   clubs::editing::InstallClubPrivacy(context);
   clubs::UserMessageInstaller::InstallBindings(context);
@@ -75,6 +77,8 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::IClubsUnlockStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::IClubsConfigFetchFailedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::IClubsMembersFetchEndedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::creation::IWantToCreateClubStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::ICreateClubAnswerStream, kHideSpinnerSource>(context);
 
   screen.entry->onClick.Connect(*screen.root,
                                 [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });

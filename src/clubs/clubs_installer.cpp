@@ -1,6 +1,7 @@
 #include "clubs/clubs_installer.h"
 
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/search.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
 #include "clubs/members/members.h"
@@ -81,6 +82,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<ShowClubsLaunchController>(container);
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
+
+  BindController<discovery::SearchClubConfigController>(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

@@ -6,8 +6,10 @@
 #include "animbind/my_club_journal_controller.h"
 #include "clubs/chat_section/chat_view.h"
 #include "clubs/clubs_screen.h"
+#include "clubs/coat_of_arms/creation/club_creation_view.h"
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/search_view.h"
 #include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
@@ -133,6 +135,10 @@ void BuildMyClub(Node& sections) {
   Node& edit = myClub.AddChild("EditClub", Stretch(below));
   edit.SetActive(false);
   editing::BuildEditClubSection(edit);
+  // Its own graph hides it at once.
+  Node& create =
+      myClub.AddChild("CreateClub", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
+  creation::BuildCreateClubSection(create);
   Node& members = myClub.AddChild("Members", Stretch(below));
   AddBoundAnimator<MembersClubAnimator>(members);
   BuildMembersSection(members);
@@ -169,7 +175,7 @@ Node& BuildScreen(ScreenHost& host) {
 
   Node& sections = root.AddChild("Sections", Stretch({0, kHeaderHeight + kTabsHeight + 16, 0, 0}));
   BuildMyClub(sections);
-  sections.AddChild("SearchClub", Stretch());
+  discovery::BuildSearchSection(sections.AddChild("SearchClub", Stretch()));
   sections.AddChild("Leaderboard", Stretch());
 
   Node& top = root.AddChild("TopMenu", Stretch());

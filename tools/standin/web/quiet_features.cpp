@@ -22,13 +22,10 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Shop/InitPurchase", R"({ps:99,pid:"",pit:0})"},
     {"Shop/UpdatePurchaseStatus", R"({purchaseId:""})"},
 
-    {"GrandSlam/GetGrandSlamInfo", R"({gsj:0,wc:0,cc:0,tc:0,gc:0})"},
-    {"GrandSlam/GetGrandSlamUserGamesStatus", R"({ps:3,g:[]})"},
     {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamLeaderboardStatus", R"({l:[]})"},
     {"GrandSlam/GetGrandSlamLeaderboardResult", R"({l:[]})"},
-    {"GrandSlam/Subscribe", R"({s:false})"},
 
     {"Leagues/GetLeagueSeasonResult", R"({l:[]})"},
     {"Event/GetEventLeaderboard", R"({l:[]})"},

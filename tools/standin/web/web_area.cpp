@@ -26,6 +26,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallAdsArea(standIn);
   InstallProgressionArea(standIn);
   InstallCoatOfArmsArea(standIn);
+  InstallClubDiscoveryArea(standIn);
   InstallWorldCommands(standIn);
   InstallClubChatArea(standIn);
 }

@@ -43,6 +43,7 @@ void InstallProgressionArea(StandIn& standIn);
 void InstallQuietFeatures(StandIn& standIn);
 void InstallAdsArea(StandIn& standIn);
 void InstallCoatOfArmsArea(StandIn& standIn);
+void InstallClubDiscoveryArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 void InstallClubChatArea(StandIn& standIn);
 

@@ -75,7 +75,11 @@ TEST_F(ClubSearchJourney, TheTabSearchesOnceThenEachKindAndANameShowTheirClubs) 
   EXPECT_EQ(Calls("SearchClubByFriend"), 1u);
   EXPECT_THAT(Rows(), ElementsAre("Les As"));
   EXPECT_TRUE(player().Sees("SearchClub/Bar/FriendsButton/Mark"));
-  EXPECT_EQ(player().Read("Club/Friends/Count"), "3 friends");
+  EXPECT_THAT(Rows("Friends/Count"), ElementsAre("3 friends"));
+
+  // A second tap within the cool-down of five seconds asks nothing.
+  Search(kFriends);
+  EXPECT_EQ(Calls("SearchClubByFriend"), 1u);
 
   Search(kNewClubs);
   EXPECT_THAT(Rows(), ElementsAre("Zedivi & Rezedivi", "Les As", "Le Carré d'Atouts"));
@@ -113,10 +117,12 @@ TEST_F(ClubSearchJourney, ALongNameIsCutAndAFailedSearchKeepsTheRows) {
   Search(kNewClubs);
   Do("standin fail SearchClubByFriend always");
   Search(kFriends);
+  player().RunFor(30s);
   EXPECT_GE(Calls("SearchClubByFriend"), 1u);
   EXPECT_THAT(Rows(), ElementsAre("Zedivi & Rezedivi", "Les As", "Le Carré d'Atouts"));
   // The search is usable again.
   Do("standin clear");
+  player().RunFor(5s);
   Search(kFriends);
   EXPECT_THAT(Rows(), ElementsAre("Les As"));
 }

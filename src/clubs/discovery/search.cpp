@@ -38,10 +38,22 @@ void SearchClubSectionScript::SearchAtFirstShowing() {
   Search(SearchResultType::None, "").Forget(*this);
 }
 
-void SearchClubSectionScript::SearchByFriends() { Search(SearchResultType::FriendResultType, "").Forget(*this); }
+bool SearchClubSectionScript::CooledDown(SearchResultType kind) {
+  const Seconds now = GameTime();
+  const auto last = lastSent_.find(kind);
+  if (last != lastSent_.end() && now - last->second < Seconds(coolDown)) return false;
+  lastSent_[kind] = now;
+  return true;
+}
+
+void SearchClubSectionScript::SearchByFriends() {
+  if (CooledDown(SearchResultType::FriendResultType)) Search(SearchResultType::FriendResultType, "").Forget(*this);
+}
 
 void SearchClubSectionScript::SearchByCreationDate() {
-  Search(SearchResultType::MostRecentResultType, "").Forget(*this);
+  if (CooledDown(SearchResultType::MostRecentResultType)) {
+    Search(SearchResultType::MostRecentResultType, "").Forget(*this);
+  }
 }
 
 void SearchClubSectionScript::SearchByName(const std::string& typed) {
@@ -78,6 +90,7 @@ void SearchClubSectionScript::ShowResult(const SearchClubResult& result) {
 void SearchClubConfigController::InitializeController() {
   maxMembers_->Subscribe(*this, [this](int count) { section_->maxMembers = count; });
   maxNameLength_->Subscribe(*this, [this](int length) { section_->maxNameLength = length; });
+  coolDown_->Subscribe(*this, [this](int seconds) { section_->coolDown = seconds; });
   sections_->Subscribe(
       *this, [this](ClubsMainSection section) { section_->SetShownAsSection(section == ClubsMainSection::Search); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "clubs/main_menu/sections.h"
 #include "clubs/records/discovery.h"
 #include "engine/canvas/text.h"
+#include "engine/core/time.h"
 #include "engine/scene/component.h"
 #include "foundation/streams/controller.h"
 #include "lists/item_async_list.h"
@@ -65,6 +67,8 @@ class SearchClubSectionScript final : public Component {
   /// From the clubs' configuration.
   int maxNameLength = 20;
   int maxMembers = 0;
+  /// Seconds of game time within which a second search of the friends' or the new clubs asks nothing.
+  int coolDown = 0;
 
  private:
   void OnEnabled() override { SearchAtFirstShowing(); }
@@ -72,6 +76,10 @@ class SearchClubSectionScript final : public Component {
   Task<> Search(SearchResultType kind, std::string name);
   void ShowResult(const SearchClubResult& result);
 
+  /// A search of that kind may be sent again.
+  bool CooledDown(SearchResultType kind);
+
+  std::map<SearchResultType, Seconds> lastSent_;
   bool searchedOnce_ = false;
   bool shownAsSection_ = false;
   bool searching_ = false;
@@ -89,6 +97,7 @@ class SearchClubConfigController final : public AbstractController {
   Inject<SearchClubSectionScript> section_{kSearchSection};
   Inject<IMaxMemberCountStream> maxMembers_;
   Inject<IMaxClubNameLengthCountStream> maxNameLength_;
+  Inject<IClubsSearchCoolDownStream> coolDown_;
   Inject<main_menu::ISectionChangeStream> sections_;
 };
 

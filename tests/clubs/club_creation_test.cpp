@@ -25,7 +25,7 @@ class FakeButton final : public Lifetime, public Implements<ui::IBaseButton> {
 
 class FakePopups final : public Lifetime, public Implements<ui::IPopupManager> {
  public:
-  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.BottomText); }
+  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.UpText1); }
   void CancelPopup(ui::PopupConfig&) override {}
   bool IsPopupWaitingOrShowing(const ui::PopupConfig&) const override { return false; }
   bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }

@@ -102,7 +102,7 @@ void CreateClubErrorPopupController::Show(int status) {
   ui::PopupConfig& popup = *popupConfig_;
   auto& localization = LocalizationManager::Instance();
   popup.UpText0 = localization.Get("CLUB_CREATION_ERROR_TITLE");
-  popup.BottomText = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
+  popup.UpText1 = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
   popup.RemoveCloseFunction();
   popup.RemoveBackFunction();
   if (status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {

@@ -1,11 +1,14 @@
 #include "app/lobby_parts.h"
 #include "clubs/chat/chat_streams.h"
+#include "clubs/chat_section/chat_view.h"
 #include "clubs/clubs_installer.h"
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
+#include "clubs/coat_of_arms/creation/club_creation.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
@@ -53,10 +56,13 @@ void AddClubs(LobbyParts& parts) {
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
+  clubs::chat_section::InstallChatMenu(context);
+  clubs::journal::InstallJournal(context);
   // The coats of arms, before the clubs that show them.
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
+  clubs::creation::InstallClubCreation(context);
   clubs::editing::InstallClubEditing(context);
   clubs::editing::InstallClubPrivacy(context);
   clubs::UserMessageInstaller::InstallBindings(context);
@@ -71,6 +77,8 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::IClubsUnlockStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::IClubsConfigFetchFailedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::IClubsMembersFetchEndedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::creation::IWantToCreateClubStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::ICreateClubAnswerStream, kHideSpinnerSource>(context);
 
   screen.entry->onClick.Connect(*screen.root,
                                 [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });

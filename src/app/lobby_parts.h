@@ -62,6 +62,8 @@ void AddMessagesCenter(LobbyParts& parts);
 void AddLeagues(LobbyParts& parts);
 /// The timed events: the running one's leaderboard, a finished one's result and the gift of one that begins.
 void AddEvents(LobbyParts& parts);
+/// The Grand Slam: its information for the rooms and the strip, and the result that waits.
+void AddGrandSlam(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
 /// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.

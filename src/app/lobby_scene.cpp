@@ -245,6 +245,7 @@ void BuildLobbyScene(Node& root) {
   AddMessagesCenter(parts);
   AddLeagues(parts);
   AddEvents(parts);
+  AddGrandSlam(parts);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
   AddShop(parts);

@@ -133,19 +133,13 @@ void AddProfile(LobbyParts& parts) {
       links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
 }
 
-// What the club chat and the clubs' discovery will give: no text to send, and nothing waiting.
-class NoClubChatText final : public AbstractBasicStream<std::string, clubs::chat::IClientGroupMessageToSendStream> {
-  Observable<std::string> Describe() override { return {}; }
-};
+// What the clubs' discovery will give: nothing waiting.
 template <class Interface>
 class NothingWaiting final : public AbstractBasicStream<int, Interface> {
   Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
 };
 
 void AddClubsStandIns(Container& context) {
-  BindStream<NoClubChatText>(context);
-  BindStream<NothingWaiting<clubs::IChatNbUnreadStream>>(context);
-  BindStream<NothingWaiting<clubs::IDiaryNbUnreadStream>>(context);
   BindStream<NothingWaiting<clubs::INbJoinRequestWaitingStream>>(context);
   BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
 }

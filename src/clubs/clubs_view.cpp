@@ -4,10 +4,13 @@
 #include "animbind/my_club_animator.h"
 #include "animbind/my_club_header_ac.h"
 #include "animbind/my_club_journal_controller.h"
+#include "clubs/chat_section/chat_view.h"
 #include "clubs/clubs_screen.h"
+#include "clubs/coat_of_arms/creation/club_creation_view.h"
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/discovery/search_view.h"
+#include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
 #include "clubs/members/members_view.h"
@@ -71,7 +74,7 @@ void BuildTitle(Node& header) {
 /// The tabs, and the marker that glides under the chosen one: one place for each section.
 void BuildTabs(Node& root) {
   Container& context = root.Context();
-  Node& tabs = Row(root, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 4), theme::kSpaceSmall);
+  Node& tabs = Row(root, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 4, theme::kScreenMargin), theme::kSpaceSmall);
   struct Tab {
     const char* id;
     const char* name;
@@ -95,8 +98,12 @@ void BuildTabs(Node& root) {
   for (const Tab& tab : kTabs) {
     auto& button =
         TextButton(tabs, tab.name, Localize(tab.key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 10}));
+    // Six tabs outgrow a narrow screen: they share what room there is.
+    button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kTabWidth, .min = 120});
     AddLeadingIcon(button, tab.glyph);
     BindButton(button, tab.id);
+    if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
+    if (std::string_view(tab.id) == main_menu::kActionsButton) journal::BuildJournalTabBadge(button.GetNode());
     triangle.pos.emplace_back(button.GetNode());
   }
 }
@@ -124,14 +131,20 @@ void BuildMyClub(Node& sections) {
                      theme::kScreenMargin};
   Node& chat = myClub.AddChild("Chat", Stretch(below));
   AddBoundAnimator<ChatClubAnimator>(chat);
+  chat_section::BuildChatSection(chat);
   Node& edit = myClub.AddChild("EditClub", Stretch(below));
   edit.SetActive(false);
   editing::BuildEditClubSection(edit);
+  // Its own graph hides it at once.
+  Node& create =
+      myClub.AddChild("CreateClub", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
+  creation::BuildCreateClubSection(create);
   Node& members = myClub.AddChild("Members", Stretch(below));
   AddBoundAnimator<MembersClubAnimator>(members);
   BuildMembersSection(members);
   Node& journal = myClub.AddChild("Journal", Stretch(below));
   AddBoundAnimator<MyClubJournalController>(journal);
+  journal::BuildJournalSection(journal);
 }
 
 template <class Notice>

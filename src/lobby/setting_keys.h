@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/config/setting_keys.h"
+
 // The keys of the settings and preferences that only the lobby reads or writes.
 
 namespace zedivi::lobby {
@@ -13,7 +15,7 @@ inline constexpr char kFBRMysteryGiftSendObjectIdKey[] = "FBR_MysteryGift_Send_O
 inline constexpr char kHotSeatEnabledKey[] = "HotSeatEnabled";
 inline constexpr char kLobbyRefreshTimeoutKey[] = "LobbyRefreshTimeout";
 inline constexpr char kMaxBuddiesKey[] = "MaxBuddies";
-inline constexpr char kNbGamesKey[] = "NbGames";
+using foundation::kNbGamesKey;
 inline constexpr char kSponsorshipValueKey[] = "SponsorshipValue";
 inline constexpr char kStartRoomKey[] = "StartRoom";
 inline constexpr char kWebDomainKey[] = "WebDomain";

@@ -1,4 +1,5 @@
 #include "clubs/coat_of_arms/creation/club_creation.h"
+#include "animbind/binding.h"
 #include "clubs/club_services.h"
 #include "clubs/records/coat_of_arm.h"
 #include "foundation/localization/localization_manager.h"
@@ -24,7 +25,7 @@ class FakeButton final : public Lifetime, public Implements<ui::IBaseButton> {
 
 class FakePopups final : public Lifetime, public Implements<ui::IPopupManager> {
  public:
-  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.BottomText); }
+  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.UpText1); }
   void CancelPopup(ui::PopupConfig&) override {}
   bool IsPopupWaitingOrShowing(const ui::PopupConfig&) const override { return false; }
   bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }
@@ -93,6 +94,17 @@ struct CreationPanel : EngineTest {
       context.BindInstance(*image).WithId("Clubs/CreateClub/ClubRandomCoatOfArm");
       popup = &ui::AddNotice(root, "", "");
       context.BindInstance(*popup).WithId("CreateClubErrorPopup");
+      shop = &root.AddChild("Shop");
+      shop->SetActive(false);
+      context.BindInstance(*shop).WithId("CanvasShop/Root");
+      myClub = &root.AddChild("MyClub");
+      myClub->SetActive(false);
+      auto panel = animbind::AddAnimator<animbind::CreateClubAnimator>(myClub->AddChild("Panel"));
+      context.BindInstance(*panel.receiver);
+      receiver = &*panel.receiver;
+      screenEvents = &root.AddChild("Screen").Add<animbind::ClubsMainAnimatorDispatcher>();
+      context.BindInstance(*screenEvents);
+      context.BindInstance(sections).As<main_menu::ISectionChangeStream>();
       context.BindInstance(popups).As<ui::IPopupManager>();
       context.BindInstance(calls)
           .As<ICreateClubService, IGetRandomCoatOfArmService, ui::IChipsAmountAnimator,
@@ -146,7 +158,12 @@ struct CreationPanel : EngineTest {
   TextField* description = nullptr;
   Text* label = nullptr;
   Image* image = nullptr;
+  Values<main_menu::ISectionChangeStream, ClubsMainSection> sections;
   ui::PopupConfig* popup = nullptr;
+  Node* shop = nullptr;
+  Node* myClub = nullptr;
+  animbind::CreateClubAnimatorReceiver* receiver = nullptr;
+  animbind::ClubsMainAnimatorDispatcher* screenEvents = nullptr;
   Node* scene = nullptr;
   std::vector<int> statuses;
 };
@@ -169,6 +186,18 @@ TEST_F(CreationPanel, AClubCostsItsPriceAndAPlayerShortOfChipsMakesNoCall) {
   EXPECT_EQ(MainConfig().GetInt("NbChips"), 0);
   EXPECT_THAT(calls.counted, ElementsAre(0));
   EXPECT_EQ(popups.shown.size(), 1u);
+
+  // Closed or backed out of, the popup of status 8 opens the shop; the popups of other statuses have no action.
+  popup->CallOnCloseEvent();
+  EXPECT_TRUE(shop->IsActiveSelf());
+  shop->SetActive(false);
+  MainConfig().SetInt("NbChips", 10000);
+  calls.answer = CreateClubStatus::ErrorNameInvalid;
+  Click();
+  popup->CallOnCloseEvent();
+  popup->CallOnBackEvent();
+  EXPECT_FALSE(shop->IsActiveSelf());
+  calls.answer = CreateClubStatus::Success;
 
   // The overview that follows a success names no club.
   Overview(MyClubOverviewAnswer::NoClubAssigned);
@@ -221,6 +250,23 @@ TEST_F(CreationPanel, EachOverviewWithoutAClubDrawsANewRandomCoatOfArmsOnceWhile
   EXPECT_THAT(calls.releases, ElementsAre(-1, -1));
   Overview(MyClubOverviewAnswer::Success);
   EXPECT_EQ(calls.randomCalls, 2);
+}
+
+TEST_F(CreationPanel, ThePanelShowsOnTheEditTabOnlyForAPlayerWithoutAClub) {
+  Overview(MyClubOverviewAnswer::NoClubAssigned);
+  myClub->SetActive(true);
+  for (const auto& [section, shown] : std::vector<std::pair<ClubsMainSection, bool>>{
+           {ClubsMainSection::EditClub, true}, {ClubsMainSection::Search, false}, {ClubsMainSection::EditClub, true}}) {
+    sections.OnNext(section);
+    EXPECT_EQ(receiver->ActivatedGet(), shown) << static_cast<int>(section);
+  }
+  screenEvents->OnSectionsMyClubOpenedExit.Invoke();
+  EXPECT_FALSE(receiver->ActivatedGet()) << "the my-club part closed";
+  screenEvents->OnSectionsMyClubOpeningEnter.Invoke();
+  EXPECT_TRUE(receiver->ActivatedGet());
+  Overview(MyClubOverviewAnswer::Success);
+  sections.OnNext(ClubsMainSection::EditClub);
+  EXPECT_FALSE(receiver->ActivatedGet()) << "a member has no creation panel";
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
 }
 
 Observable<Unit> WantToCloseClubsCanvasStream::Describe() {
-  return close_->OnClickAsObservable().Merge(fullscreen_->onCloseFullscreenPopup.Observe());
+  std::vector<Observable<Unit>> closes{close_->OnClickAsObservable(), fullscreen_->onCloseFullscreenPopup.Observe()};
+  for (const auto* other : others_.Get()) closes.emplace_back(*other);
+  return rx::Merge(closes);
 }
 
 void ClubsRootObjectController::InitializeController() {

@@ -127,6 +127,7 @@ class WantToCloseClubsCanvasStream final : public AbstractHotStream<Unit, IWantT
   Observable<Unit> Describe() override;
   Inject<ui::IBaseButton> close_{kCloseButton};
   Inject<ui::FullscreenPopupScript> fullscreen_{kRootFullScreenPopup};
+  InjectAll<IClubsCanvasCloseTriggerStream> others_;
 };
 
 /// Activates the screen to open it; deactivates it once its top menu and its sections have both closed.

@@ -18,6 +18,8 @@ namespace zedivi::clubs::main_menu {
 
 struct IWantToOpenClubsCanvasStream : virtual IObservable<Unit> {};
 struct IWantToCloseClubsCanvasStream : virtual IObservable<Unit> {};
+/// Further reasons to close the clubs screen, from the parts that it holds.
+struct IClubsCanvasCloseTriggerStream : virtual IObservable<Unit> {};
 struct IWantToOpenSearchStream : virtual IObservable<Unit> {};
 struct IWantToOpenLeaderboardStream : virtual IObservable<Unit> {};
 /// A tab of the player's club asked for: `Chat` to `Actions`.

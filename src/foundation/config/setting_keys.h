@@ -36,4 +36,11 @@ inline constexpr char kServerPortKey[] = "ServerPort";
 inline constexpr char kUniquePlayerIdKey[] = "uniquePlayerId";
 inline constexpr char kUserAccountLinkTypesKey[] = "UserAccountLinkTypes";
 
+// The Grand Slam's: the lobby writes the ticket's games for the table's start popup, and reads the help page's id.
+inline constexpr char kGrandSlamMaxGameNumberKey[] = "GrandSlamMaxGameNumber";
+inline constexpr char kGrandSlamGameNumberKey[] = "GrandSlamGameNumber";
+inline constexpr char kGrandSlamFAQIdKey[] = "grandSlamFAQId";
+/// The player's games, which some rooms ask for.
+inline constexpr char kNbGamesKey[] = "NbGames";
+
 }  // namespace zedivi::inline foundation

@@ -24,7 +24,7 @@ Observable<Vec2> ContainerPositionWithInertiaStream::Positions() {
   firstElementIsAtLimit_->Subscribe(*this, [this](bool atLimit) {
     if (atLimit) speed_ = 0;
   });
-  return Present(rx::EveryFrame().Map([this] { return Step(); }));
+  return Present(FramesWhileShown(*mask_).Map([this] { return Step(); }));
 }
 
 std::optional<Vec2> ContainerPositionWithInertiaStream::Step() {
@@ -40,7 +40,7 @@ std::optional<Vec2> ContainerPositionWithInertiaStream::Step() {
 }
 
 Observable<Vec2> ContainerPositionStream::Positions() {
-  const auto presses = rx::EveryFrame().Filter([this] {
+  const auto presses = FramesWhileShown(*mask_).Filter([this] {
     return container_->IsActiveInHierarchy() && TheInput().PointerPressed() &&
            mask_->ContainsWorldPoint(TheInput().PointerPosition());
   });
@@ -90,7 +90,7 @@ Observable<Vec2> Limit::Positions() {
   const auto clamped = Present(ends.CombineLatest(
       *previous_, [this](Unit, Vec2 wished) { return ClampContainerPositionAlongFirstAndLastItems(wished); }));
   if (!elastic_) return clamped;
-  return clamped.Merge(Present(rx::EveryFrame().Map([this] { return ReturnWithElasticity(); })));
+  return clamped.Merge(Present(FramesWhileShown(*mask_).Map([this] { return ReturnWithElasticity(); })));
 }
 
 std::optional<float> Limit::Excess(float move) const {

@@ -1,9 +1,23 @@
 #pragma once
 
+#include "engine/canvas/input/pointer.h"
+
 #include "foundation/streams/streams.h"
 #include "lists/reactive/contracts.h"
 
 namespace zedivi::lists {
+
+/// Each frame while the list's mask is shown, and none while it is hidden, so that a hidden list leaves the game at
+/// rest. The mask's drag component is enabled and disabled as the mask shows and hides.
+inline Observable<int64_t> FramesWhileShown(Node& mask) {
+  auto* shown = mask.Get<DragEvents>();
+  if (!shown) return rx::EveryFrame();
+  return shown->BecameEnabled()
+      .MapTo(true)
+      .Merge(shown->BecameDisabled().MapTo(false))
+      .StartWith(mask.IsActiveInHierarchy())
+      .SwitchMap([](bool active) { return active ? rx::EveryFrame() : rx::Empty<int64_t>(); });
+}
 
 /// The most that a drag pulls the list past an end, in canvas units.
 inline constexpr float kMaxOvershoot = 100;
@@ -58,7 +72,7 @@ class ContainerPositionCorrectionStream final
 template <class Interface, const char* Id, bool (*Test)(Vec2 point, const Rect& mask)>
 class DetectorStream final : public AbstractBasicStream<Unit, Interface> {
   Observable<Unit> Describe() override {
-    return rx::EveryFrame()
+    return FramesWhileShown(*mask_)
         .Filter([this] {
           return detector_->IsActiveInHierarchy() &&
                  Test(mask_->ToLocal(detector_->WorldPosition()), mask_->LocalRect());
@@ -89,7 +103,9 @@ class FirstElementIsAtLimitStream final : public AbstractBasicStream<bool, IFirs
  private:
   Observable<bool> Describe() override {
     const auto tests = poppedFirst_->SwitchMap([this](const Ref<IPopable>& item) {
-      return rx::EveryFrame().Map([this, item] { return item && IsFirstAtLimit(*item); }).TakeUntil(*depoppedFirst_);
+      return FramesWhileShown(*mask_)
+          .Map([this, item] { return item && IsFirstAtLimit(*item); })
+          .TakeUntil(*depoppedFirst_);
     });
     return depoppedFirst_->MapTo(false).Merge(tests).DistinctUntilChanged().Share();
   }

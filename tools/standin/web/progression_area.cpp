@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <map>
 
 #include "standin/command_words.h"
 #include "standin/web/web_area.h"
 
 // The leagues: a season, the player's group with its rewards and its places that go up or down, each league's top,
-// the friends' leagues, and the result of a period, paid once.
+// the friends' leagues, and the result of a period, paid once. The Grand Slam: each variant's pot, the player's
+// tickets, and its rooms.
 
 namespace zedivi::standin {
 namespace {
@@ -302,6 +304,82 @@ Json EventResultOf(World& world, Tour& tour, Account& me) {
   return ToJson(result);
 }
 
+/// The Grand Slam of each variant: its pot and the player's ticket of a few games.
+struct GrandSlamVariant {
+  progression::GrandSlamInformation::VariantInfo info;
+  progression::GrandSlamInformation::UserGamesStatus status;
+};
+
+struct GrandSlam {
+  std::map<int, GrandSlamVariant> variants;
+  int renewCost = 800;
+};
+
+constexpr int kGrandSlamLength = 5 * 86400;
+constexpr int kGrandSlamRoomOffset = 90;
+
+using GrandSlamStatus = progression::GrandSlamInformation::UserStatus;
+
+GrandSlamVariant* VariantOf(GrandSlam& slam, const Json& body) {
+  const auto found = slam.variants.find(IntOf(body["variantId"]));
+  return found == slam.variants.end() ? nullptr : &found->second;
+}
+
+void OpenGrandSlam(World& world, GrandSlam& slam, const std::vector<int>& variantIds) {
+  auto& gsi = world.lobby.gsi;
+  gsi = {};
+  gsi.Id = "gs-12";
+  gsi.TypeId = 1;
+  gsi.rs = kGrandSlamLength;
+  slam.variants.clear();
+  std::erase_if(world.rooms, [](const protocol::GameRoomConfig5& room) { return room.IsGrandSlam; });
+  for (const int variantId : variantIds) {
+    const protocol::GameType* type = variantId == 1   ? protocol::GameType::ZediviClassic
+                                     : variantId == 2 ? protocol::GameType::ZediviCoinche
+                                                      : protocol::GameType::ZediviAllTrumpNoTrumpDeclaration;
+    gsi.ActiveVariants.push_back(type->VariantId);
+    gsi.StatusPerVariant.push_back({type->VariantId, GrandSlamStatus::CanBuyTicket});
+    GrandSlamVariant& variant = slam.variants[type->VariantId];
+    variant.info = {.Jackpot = 250000 * type->VariantId,
+                    .WinnersCount = 50,
+                    .ContestantsCount = 4312,
+                    .TicketCost = 1000,
+                    .GamesCount = 5};
+    variant.status.PlayerStatus = GrandSlamStatus::CanBuyTicket;
+    variant.status.GamesCount = 5;
+    variant.status.RenewTicketCost = slam.renewCost;
+    protocol::GameRoomConfig5& room = world.rooms.emplace_back();
+    room.RoomConfigId = type->VariantId * 100 + kGrandSlamRoomOffset;
+    room.GameType = type;
+    room.IsGrandSlam = true;
+    room.PlayerCount = room.MinPlayerCount = room.MaxPlayerCount = 4;
+    room.MinPointsToWinGame = type == protocol::GameType::ZediviClassic ? 501 : 1000;
+    room.RequiredChipBalance = -1;
+    room.WinRewards = {{4, 0}};
+    room.LoseRewards = {{4, 0}};
+  }
+}
+
+/// A first ticket costs its price, every later one the renewal's; a player without the chips is refused.
+Json Subscribe(World& world, GrandSlam& slam, Account& me, const Json& body) {
+  GrandSlamVariant* variant = VariantOf(slam, body);
+  auto& status = variant ? variant->status : slam.variants[0].status;
+  const bool renewal = status.SubscriptionNumber > 0;
+  const int cost = renewal ? status.RenewTicketCost : variant ? variant->info.TicketCost : 0;
+  const bool can = variant && (status.PlayerStatus == GrandSlamStatus::CanBuyTicket ||
+                               status.PlayerStatus == GrandSlamStatus::CanRenewTicket);
+  if (!can || me.chips < cost) return Json::Object({{"s", false}});
+  world.Credit(me, -cost, "GrandSlam");
+  ++status.SubscriptionNumber;
+  status.PlayerStatus = GrandSlamStatus::CanPlay;
+  status.CurrentScore = 0;
+  status.Games.assign(status.GamesCount, {});
+  for (auto& each : world.lobby.gsi.StatusPerVariant) {
+    if (each.vid == IntOf(body["variantId"])) each.us = GrandSlamStatus::CanPlay;
+  }
+  return Json::Object({{"s", true}});
+}
+
 }  // namespace
 
 void InstallProgressionArea(StandIn& standIn) {
@@ -355,6 +433,34 @@ void InstallProgressionArea(StandIn& standIn) {
       tour->endedRank = words.size() > 1 ? NumberAt(words, 1) : 1;
       world.lobby.er = true;
       e = {};
+    }
+    return Json();
+  });
+
+  auto slam = std::make_shared<GrandSlam>();
+  OnPlayerCall(standIn, "GrandSlam/GetGrandSlamInfo", [slam](Account&, const Json& body) {
+    GrandSlamVariant* variant = VariantOf(*slam, body);
+    return variant ? ToJson(variant->info) : Json::Object({});
+  });
+  OnPlayerCall(standIn, "GrandSlam/GetGrandSlamUserGamesStatus", [slam](Account&, const Json& body) {
+    GrandSlamVariant* variant = VariantOf(*slam, body);
+    return variant ? ToJson(variant->status) : Json::Object({{"ps", 3}, {"g", Json::Array({})}});
+  });
+  OnPlayerCall(standIn, "GrandSlam/Subscribe",
+               [&world, slam](Account& me, const Json& body) { return Subscribe(world, *slam, me, body); });
+  standIn.OnCommand("grandslam", "on VARIANT... | off | expire", [&world, slam](const Words& words) {
+    const std::string what = words.at(0);
+    if (what == "on") {
+      std::vector<int> variants;
+      for (size_t i = 1; i < words.size(); ++i) variants.push_back(NumberAt(words, i));
+      OpenGrandSlam(world, *slam, variants.empty() ? std::vector<int>{1, 2, 6} : variants);
+    } else if (what == "expire") {
+      // It ends while the lobby still shows it.
+      world.lobby.gsi.rs = 1;
+    } else {
+      world.lobby.gsi = {};
+      slam->variants.clear();
+      std::erase_if(world.rooms, [](const protocol::GameRoomConfig5& room) { return room.IsGrandSlam; });
     }
     return Json();
   });

@@ -22,13 +22,10 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Shop/InitPurchase", R"({ps:99,pid:"",pit:0})"},
     {"Shop/UpdatePurchaseStatus", R"({purchaseId:""})"},
 
-    {"GrandSlam/GetGrandSlamInfo", R"({gsj:0,wc:0,cc:0,tc:0,gc:0})"},
-    {"GrandSlam/GetGrandSlamUserGamesStatus", R"({ps:3,g:[]})"},
     {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamLeaderboardStatus", R"({l:[]})"},
     {"GrandSlam/GetGrandSlamLeaderboardResult", R"({l:[]})"},
-    {"GrandSlam/Subscribe", R"({s:false})"},
 
     {"Leagues/GetLeagueSeasonResult", R"({l:[]})"},
     {"Event/GetEventLeaderboard", R"({l:[]})"},
@@ -38,8 +35,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Clubs/CreateClub", R"({s:9})"},
     {"Clubs/UpdateClub", R"({s:11})"},
     {"Clubs/SetClubPrivate", R"({s:2})"},
-    {"Clubs/UpdateStickyNews", R"({s:2})"},
-    {"Clubs/DeleteStickyNews", R"({s:2})"},
     {"Clubs/GetDefaultSearch", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByCreationDate", R"({l:[],rc:0})"},
     {"Clubs/SearchClubByFriend", R"({l:[],rc:0})"},

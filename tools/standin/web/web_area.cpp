@@ -28,6 +28,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallCoatOfArmsArea(standIn);
   InstallClubDiscoveryArea(standIn);
   InstallWorldCommands(standIn);
+  InstallClubChatArea(standIn);
 }
 
 }  // namespace zedivi::standin

@@ -45,5 +45,6 @@ void InstallAdsArea(StandIn& standIn);
 void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallClubDiscoveryArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
+void InstallClubChatArea(StandIn& standIn);
 
 }  // namespace zedivi::standin

@@ -180,7 +180,8 @@ struct ChatServer {
   }
 
   void Chat(Socket& socket, const std::string& group, const std::string& content) {
-    if (content.empty() || !socket.groups.contains(group)) return Send(socket, -5, Json::Object());
+    const bool blank = content.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (blank || !socket.groups.contains(group)) return Send(socket, -5, Json::Object());
     const std::string data = Json::Object({{"senderId", std::to_string(socket.userId)}, {"content", content}}).Dump();
     PostGroup(group, "chat_message", data);
   }

@@ -102,10 +102,15 @@ void CreateClubErrorPopupController::Show(int status) {
   ui::PopupConfig& popup = *popupConfig_;
   auto& localization = LocalizationManager::Instance();
   popup.UpText0 = localization.Get("CLUB_CREATION_ERROR_TITLE");
-  popup.BottomText = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
-  // Closing the popup of status 8 is to open the chips shop, which the lobby does not have yet.
+  popup.UpText1 = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
   popup.RemoveCloseFunction();
   popup.RemoveBackFunction();
+  if (status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {
+    // Closed or backed out of, the popup opens the chips shop.
+    Node& shop = *canvasShop_;
+    popup.AddOnCloseFunction(*this, [&shop] { shop.SetActive(true); }, true);
+    popup.AddOnBackFunction(*this, [&shop] { shop.SetActive(true); }, true);
+  }
   popupManager_->ShowPopup(popup);
 }
 
@@ -142,6 +147,26 @@ void ClubSaveButtonController::Follow() {
   createButton_->SetInteractable(longEnough && hasPrice_ && hasCoatOfArm_);
 }
 
+void CreateClubAnimatorControllerController::InitializeController() {
+  auto& screen = *clubsMainAnimatorDispatcher_;
+  auto& sections = *sectionChangeStream_;
+  const Observable<bool> activated =
+      myClubOverviewStream_
+          ->SwitchMap([&screen, &sections](const IGetMyClubOverviewAnswer& overview) -> Observable<bool> {
+            if (overview.Status == MyClubOverviewAnswer::Success) return rx::Return(false);
+            return rx::Merge(
+                       sections.Map([](ClubsMainSection section) { return section == ClubsMainSection::EditClub; }),
+                       screen.OnSectionsMyClubOpenedEnter.Observe().MapTo(true),
+                       screen.OnSectionsMyClubOpeningEnter.Observe().MapTo(true),
+                       screen.OnSectionsMyClubOpenedExit.Observe().MapTo(false),
+                       screen.OnTopMenuMenuTopOpenedExit.Observe().MapTo(false))
+                .DistinctUntilChanged();
+          })
+          .Share(1);
+  activated.CombineLatest(createClubAnimatorReceiver_->BecameEnabled(), [](bool value, Unit) { return value; })
+      .Subscribe(*this, [this](bool value) { createClubAnimatorReceiver_->ActivatedSet(value); });
+}
+
 void InstallClubCreation(Container& container) {
   BindStream<WantToCreateClubStream>(container);
   BindStream<CreateClubAnswerStream>(container);
@@ -153,6 +178,9 @@ void InstallClubCreation(Container& container) {
   BindController<ClubNameInputCharacterLimitController>(container);
   BindController<ClubDescriptionInputCharacterLimitController>(container);
   BindController<ClubSaveButtonController>(container);
+  BindController<CreateClubAnimatorControllerController>(container);
+  BindStream<CreateClubCloseClubsCanvasStream>(container);
+  BindStream<CreateClubOverviewTriggerStream>(container);
 }
 
 }  // namespace zedivi::clubs::creation

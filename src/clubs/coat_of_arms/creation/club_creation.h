@@ -4,11 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "animbind/clubs_main_animator.h"
+#include "animbind/create_club_animator.h"
 #include "clubs/club_services.h"
 #include "clubs/coat_of_arms/club_answer_streams.h"
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
+#include "clubs/main_menu/sections.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/my_club/overview.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
@@ -21,6 +25,12 @@
 // Creating a club: a name, a description and a random coat of arms, for the price that the clubs configuration says.
 
 namespace zedivi::clubs::creation {
+
+inline constexpr char kCreateClubErrorPopup[] = "CreateClubErrorPopup";
+inline constexpr char kClubNameInput[] = "Clubs/CreateClub/ClubNameInput";
+inline constexpr char kClubDescriptionInput[] = "Clubs/CreateClub/ClubDescriptionInput";
+inline constexpr char kCreateButton[] = "Clubs/CreateClub/CreateButton";
+inline constexpr char kClubRandomCoatOfArm[] = "Clubs/CreateClub/ClubRandomCoatOfArm";
 
 struct IWantToCreateClubStream : virtual IObservable<Unit> {};
 
@@ -103,7 +113,8 @@ class CreateClubErrorPopupController final : public AbstractController {
   void Show(int status);
 
   Inject<ui::IPopupManager> popupManager_;
-  Inject<ui::PopupConfig> popupConfig_{"CreateClubErrorPopup"};
+  Inject<ui::PopupConfig> popupConfig_{kCreateClubErrorPopup};
+  Inject<Node> canvasShop_{"CanvasShop/Root"};
   Inject<ICreateClubAnswerStream> createClubAnswerStream_;
   Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
   Inject<IMyClubOverViewStream> myClubOverViewStream_;
@@ -140,6 +151,36 @@ class ClubSaveButtonController final : public AbstractController {
   bool hasPrice_ = false;
   bool hasCoatOfArm_ = false;
   std::unique_ptr<Lifetime> name_;
+};
+
+/// The panel shows for a player without a club while the screen is on the edit tab of the my-club part.
+class CreateClubAnimatorControllerController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<main_menu::ISectionChangeStream> sectionChangeStream_;
+  Inject<IMyClubOverViewStream> myClubOverviewStream_;
+  Inject<animbind::ClubsMainAnimatorDispatcher> clubsMainAnimatorDispatcher_;
+  Inject<animbind::CreateClubAnimatorReceiver> createClubAnimatorReceiver_;
+};
+
+/// A creation refused for want of chips closes the clubs screen, so that the shop can take over.
+class CreateClubCloseClubsCanvasStream final
+    : public AbstractBasicStream<Unit, main_menu::IClubsCanvasCloseTriggerStream> {
+  Observable<Unit> Describe() override {
+    return answers_->Filter([](CreateClubStatus status) { return status == CreateClubStatus::ErrorNotEnoughChips; })
+        .AsUnit();
+  }
+
+  Inject<ICreateClubAnswerStream> answers_;
+};
+
+/// After a created club, the own club's overview is asked again.
+class CreateClubOverviewTriggerStream final : public AbstractBasicStream<Unit, IMyClubOverviewTriggerStream> {
+  Observable<Unit> Describe() override {
+    return answers_->Filter([](CreateClubStatus status) { return status == CreateClubStatus::Success; }).AsUnit();
+  }
+
+  Inject<ICreateClubAnswerStream> answers_;
 };
 
 /// The creation's streams and controllers, in the clubs installer's order.

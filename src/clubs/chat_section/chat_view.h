@@ -1,0 +1,31 @@
+#pragma once
+
+#include "animbind/chat_club_animator.h"
+#include "animbind/my_club_animator.h"
+#include "clubs/config/config_streams.h"
+#include "engine/di/container.h"
+#include "engine/scene/node.h"
+#include "foundation/streams/controller.h"
+
+// The chat section of the player's club: its input field under the chat, and the unread badge on its tab.
+
+namespace zedivi::clubs::chat_section {
+
+/// Brings the chat in while its section opens, and lets texts leave once it has started.
+class ClubChatAnimatorController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IMaximumChatMessageLengthReplayStream> maximum_;
+  Inject<animbind::ChatClubAnimatorReceiver> receiver_;
+  Inject<animbind::MyClubAnimatorDispatcher> panel_;
+  Subscription lengths_;
+};
+
+/// Builds the section in the club's chat node.
+void BuildChatSection(Node& chat);
+/// The unread badge, over the chat tab's corner.
+void BuildChatTabBadge(Node& tab);
+
+/// The chat's streams, its controllers and the text sender, into the lobby's context.
+void InstallChatMenu(Container& context);
+
+}  // namespace zedivi::clubs::chat_section

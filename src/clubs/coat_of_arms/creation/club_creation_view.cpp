@@ -1,0 +1,54 @@
+#include "clubs/coat_of_arms/creation/club_creation_view.h"
+
+#include "animbind/binding.h"
+#include "animbind/create_club_animator.h"
+#include "clubs/coat_of_arms/creation/club_creation.h"
+#include "engine/di/container.h"
+#include "foundation/localization/localize.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_config.h"
+#include "ui/theme.h"
+#include "ui/widgets/input_field.h"
+
+namespace zedivi::clubs::creation {
+
+namespace theme = ui::theme;
+
+void BuildCreateClubSection(Node& create) {
+  Container& context = create.Context();
+  auto binding = animbind::AddAnimator<animbind::CreateClubAnimator>(create);
+  context.BindInstance(*binding.receiver);
+  context.BindInstance(*binding.events);
+  Node& panel = ui::Plate(create, "Panel", theme::kPlateShape, Stretch()).GetNode();
+
+  Image& coatOfArm =
+      panel.AddChild("ClubRandomCoatOfArm", MiddleLeft({24, 0}, {220, 220})).Add<Image>(Sprite(), ImageFit::Contain);
+  coatOfArm.takesPointer = false;
+  context.BindInstance(coatOfArm).WithId(kClubRandomCoatOfArm);
+
+  constexpr float kColumn = 272;
+  ui::Label(panel, "Title", Localize("CLUB_CREATION_TITLE"), theme::kTitle, TopLeft({kColumn, 12}, {760, 40}),
+            TextAlign::Left);
+  ui::Label(panel, "NameTitle", Localize("CLUB_CREATION_NAME"), theme::kName, TopLeft({kColumn, 60}, {520, 32}),
+            TextAlign::Left);
+  ui::InputFieldManager& name = ui::BuildInputField(panel, "ClubNameInput", Localize("CLUB_CREATION_NAME_PLACEHOLDER"),
+                                                    TopLeft({kColumn, 96}, {560, 56}));
+  context.BindInstance(name.InputField()).WithId(kClubNameInput);
+  ui::Label(panel, "DescriptionTitle", Localize("CLUB_EDITION_DESCRIPTION"), theme::kName,
+            TopLeft({kColumn, 164}, {520, 32}), TextAlign::Left);
+  ui::InputFieldManager& description =
+      ui::BuildInputField(panel, "ClubDescriptionInput", Localize("CLUB_EDITION_DESCRIPTION_PLACEHOLDER"),
+                          TopLeft({kColumn, 200}, {560, 64}));
+  context.BindInstance(description.InputField()).WithId(kClubDescriptionInput);
+
+  ui::KitButton& button =
+      ui::TextButton(panel, "CreateButton", "", ui::ButtonLook::Primary, TopLeft({kColumn, 284}, {360, 64}));
+  button.SetInteractable(false);
+  context.BindInstance(button).As<ui::IBaseButton>().WithId(kCreateButton);
+  context.BindInstance(*button.label).WithId(kCreateButton);
+
+  context.BindInstance(ui::AddNotice(create, "CLUB_CREATION_ERROR_TITLE", "")).WithId(kCreateClubErrorPopup);
+}
+
+}  // namespace zedivi::clubs::creation

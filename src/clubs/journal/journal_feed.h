@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "animbind/clubs_main_animator.h"
+#include "animbind/my_club_animator.h"
+#include "animbind/my_club_journal_controller.h"
+#include "clubs/chat/chat_streams.h"
+#include "clubs/chat/kind_streams.h"
+#include "clubs/club_chat/unread_counts.h"
+#include "clubs/journal/journal_kinds.h"
+#include "clubs/my_club/contracts.h"
+#include "engine/canvas/text.h"
+#include "engine/di/container.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "ui/widgets/timer.h"
+
+// Around the journal's list: the entries' times, what the player has seen of them, the tab's badge, the read marker,
+// the journal's animator flag and the summary of the club's boosters.
+
+namespace zedivi::clubs::journal {
+
+inline constexpr char kDiaryNotificationsRoot[] = "Clubs/MyClub/DiaryNotificationsRoot";
+inline constexpr char kDiaryNotificationsCount[] = "Clubs/MyClub/DiaryNotificationsCount";
+inline constexpr char kBoostersInfos[] = "Clubs/MyClub/Actions/Boosters/Infos";
+
+using TimeList = std::shared_ptr<const std::vector<int64_t>>;
+
+/// Every journal entry's time in arrival order; emptied, a frame later, when the player leaves the club.
+struct IDiaryAllTimesStream : virtual IObservable<TimeList> {};
+struct IDiaryLastTimeSeeStream : virtual IObservable<int64_t> {};
+
+class DiaryAllTimesStream final : public AbstractHotStream<TimeList, IDiaryAllTimesStream> {
+  Observable<TimeList> Describe() override;
+  template <class Kind>
+  using KindStream = Inject<chat::IKindStream<Kind>>;
+  JournalKinds::Each<KindStream> kinds_;
+  Inject<INoMoreInClubNotificationStream> left_;
+  std::shared_ptr<std::vector<int64_t>> times_ = std::make_shared<std::vector<int64_t>>();
+};
+
+class DiaryLastTimeSeeStream final : public AbstractHotStream<int64_t, IDiaryLastTimeSeeStream> {
+  Observable<int64_t> Describe() override;
+  Inject<IDiaryAllTimesStream> times_;
+  Inject<animbind::MyClubAnimatorDispatcher> panel_;
+  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+};
+
+/// The unread count, computed once for every subscriber.
+struct IDiaryUnreadCountsStream : virtual IObservable<int> {};
+class DiaryUnreadCountsStream final : public AbstractHotStream<int, IDiaryUnreadCountsStream> {
+  Observable<int> Describe() override;
+  Inject<IDiaryAllTimesStream> times_;
+  Inject<chat::ILastDiaryChatMessageTimestampStream> stored_;
+  Inject<IDiaryLastTimeSeeStream> seen_;
+};
+
+/// Each subscriber gets 0 first, then the counts computed from then on.
+class DiaryNbUnreadStream final : public AbstractBasicStream<int, IDiaryNbUnreadStream> {
+  Observable<int> Describe() override { return counts_->StartWith(0); }
+  Inject<IDiaryUnreadCountsStream> counts_;
+};
+
+class ClubsJournalBadgeController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IDiaryNbUnreadStream> unread_;
+  Inject<IDiaryLastTimeSeeStream> seen_;
+  Inject<chat::IUpdatePreferencesSetter> preferences_;
+  Inject<Node> root_{kDiaryNotificationsRoot};
+  Inject<Text> count_{kDiaryNotificationsCount};
+};
+
+class ClubsJournalAnimatorControllerController final : public AbstractController {
+  void InitializeController() override;
+  Inject<animbind::MyClubJournalControllerReceiver> receiver_;
+  Inject<animbind::MyClubAnimatorDispatcher> panel_;
+  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+};
+
+/// The multiplier as the summary shows it: up to two decimals, zeros hidden.
+std::string MultiplierText(float multiplier);
+
+class ClubsJournalBoostersController final : public AbstractController {
+ public:
+  static constexpr char KeyNbBooster[] = "CLUB_JOURNAL_NB_BOOSTER";
+  static constexpr char KeyNoBooster[] = "CLUB_JOURNAL_NO_BOOSTER";
+  static constexpr char KeyReplaceBooster[] = "%NB_BOOSTER%";
+
+ private:
+  void InitializeController() override;
+  Inject<IMyClubOverviewBoosterShortestTimeLeftStream> first_;
+  Inject<IMyClubBoosterCumulativeMultiplierStream> multiplier_;
+  Inject<Text> label_{kBoostersInfos};
+  Inject<ui::TimerScript> timer_{kBoostersInfos};
+  Inject<Node> timerRoot_{kBoostersInfos};
+};
+
+/// The journal's streams and controllers, into the lobby's context.
+void InstallJournal(Container& context);
+
+}  // namespace zedivi::clubs::journal

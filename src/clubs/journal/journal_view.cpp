@@ -1,0 +1,35 @@
+#include "clubs/journal/journal_view.h"
+
+#include "clubs/journal/journal_feed.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+#include "ui/theme.h"
+#include "ui/widgets/badge.h"
+#include "ui/widgets/timer.h"
+
+namespace zedivi::clubs::journal {
+
+using namespace ui;
+
+void BuildJournalSection(Node& journal) {
+  Container& context = journal.Context();
+  Node& boosters =
+      Plate(journal, "Boosters", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge}, TopBand(64, 0)).GetNode();
+  Icon(boosters, icons::kTimer, MiddleLeft({theme::kSpace, 0}, {32, 32}), theme::kGold);
+  Text& infos = Label(boosters, "Infos", "", theme::kName, Stretch({56, 4, 240, 4}), TextAlign::Left);
+  context.BindInstance(infos).WithId(kBoostersInfos);
+  Node& countdown = boosters.AddChild("Countdown", MiddleRight({theme::kSpace, 0}, {220, 44}));
+  auto& timer = BuildTimer<TimerScript>(countdown, "Timer", Stretch(), {theme::kName.text, theme::kGold});
+  countdown.SetActive(false);
+  context.BindInstance(timer).WithId(kBoostersInfos);
+  context.BindInstance(countdown).WithId(kBoostersInfos);
+}
+
+void BuildJournalTabBadge(Node& tab) {
+  BadgeScript& badge = BuildBadge(tab);
+  Container& context = tab.Context();
+  context.BindInstance(badge.GetNode()).WithId(kDiaryNotificationsRoot);
+  context.BindInstance(*badge.label).WithId(kDiaryNotificationsCount);
+}
+
+}  // namespace zedivi::clubs::journal

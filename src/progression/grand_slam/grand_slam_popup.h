@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/shape.h"
+#include "engine/canvas/text.h"
+#include "foundation/config/config_asset.h"
+#include "progression/competition_calls.h"
+#include "progression/grand_slam.h"
+#include "progression/grand_slam_repositories.h"
+#include "protocol/messages/room_config.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/chips_amount_animator.h"
+#include "ui/popups/popup_config.h"
+#include "ui/widgets/timer.h"
+
+namespace zedivi::ui {
+class ScreenHost;
+}
+
+namespace zedivi::progression {
+
+/// One game of a ticket, or the ticket's total.
+class GrandSlamSummaryItemScript final : public Component {
+ public:
+  static constexpr char GameLabel[] = "GRAND_SLAM_SUMMARY_GAME_LABEL";
+  static constexpr char OnGoingLabel[] = "GRAND_SLAM_SUMMARY_GAME_SCORE_ONGOING";
+  static constexpr char ScoreValueKey[] = "GRAND_SLAM_SCORE_VALUE";
+
+  void SetGameInfo(const GrandSlamInformation::UserGameStatus& game, int variantId, int gameIndex, bool isTotal);
+
+  Ref<Image> background;
+  /// Absent on the total.
+  Ref<Text> gameLabel;
+  Ref<Text> score;
+
+ private:
+  Inject<GrandSlamIconRepositoryScript> grandSlamIconRepositoryScript_;
+};
+
+/// The ticket's offer: the rules, the pot, the winners and the price.
+class GrandSlamParticipationScript final : public Component {
+ public:
+  static constexpr const char* ContentTextsKeys[] = {"GRAND_SLAM_PARTICIPATE_1", "GRAND_SLAM_PARTICIPATE_2",
+                                                     "GRAND_SLAM_PARTICIPATE_3", "GRAND_SLAM_PARTICIPATE_4"};
+  static constexpr char BuyInKey[] = "GRAND_SLAM_PARTICIPATE_BUTON_BUYIN";
+
+  void Show(const GrandSlamInformation& info, int variantId);
+
+  std::vector<Ref<Text>> contentTexts;
+  Ref<Image> variantIcon, variantBackground, playButtonBackground;
+  Ref<Text> buyIn;
+
+ private:
+  Inject<GrandSlamIconRepositoryScript> grandSlamIconRepositoryScript_;
+  Inject<GrandSlamLobbyRepositoryScript> grandSlamLobbyRepositoryScript_;
+};
+
+/// The games of the current ticket, the total, and what the play button does next.
+class GrandSlamSummaryScript final : public Component {
+ public:
+  static constexpr char PlayButtonKey[] = "GRAND_SLAM_SUMMARY_PLAY";
+  static constexpr char PlayAgainButtonKey[] = "GRAND_SLAM_SUMMARY_PLAY_AGAIN";
+  static constexpr char MustWaitButtonKey[] = "GRAND_SLAM_SUMMARY_MUST_WAIT";
+  static constexpr char BuyInKey[] = "GRAND_SLAM_PARTICIPATE_BUTON_BUYIN";
+  static constexpr char PopupGrandSlamNewHighscoreDescKey[] = "POPUP_GRAND_SLAM_NEW_HIGHSCORE_DESC";
+  static constexpr char PopupGrandSlamRenewTicketDescKey[] = "POPUP_GRAND_SLAM_RENEW_TICKET_DESC";
+  static constexpr char ZediviKey[] = "INGAME_ZEDIVI";
+  static constexpr char CoincheKey[] = "INGAME_COINCHE";
+
+  void Show(const GrandSlamInformation& info, int variantId);
+  /// At most one notice per check: the new high score first, then the ticket to renew.
+  void CheckPopupsToShow();
+
+  Ref<GrandSlamSummaryItemScript> totalScore;
+  std::vector<Ref<GrandSlamSummaryItemScript>> history;
+  Ref<Image> variantIcon, variantBackground, playButtonBackground, chipsProgression;
+  /// Shown for a new best score.
+  Ref<Node> wingLeft, wingRight;
+  Ref<ui::BaseButtonScale> playButton;
+  Ref<Text> playButtonText, progressionText;
+  Ref<ui::PopupConfig> newHighscorePopup, renewTicketPopup;
+  ui::PopupConfig::PopupConfigEvent showPopup;
+
+ private:
+  void OnStart() override;
+  void OnEnabled() override { CheckPopupsToShow(); }
+  Task<> CheckAtFrameEnd();
+
+  Inject<GrandSlamIconRepositoryScript> grandSlamIconRepositoryScript_;
+  Inject<GrandSlamLobbyRepositoryScript> grandSlamLobbyRepositoryScript_;
+  bool showNewHighscorePopup_ = false;
+  bool showRenewTicketPopup_ = false;
+};
+
+/// The popup of one variant's Grand Slam: the ticket's offer or the ticket's games, and the ways to play.
+class CanvasGrandSlamScript final : public Component {
+ public:
+  void ShowParticipateOrSummary(int variantId);
+  void ReceiveGrandSlamInfo(std::shared_ptr<GrandSlamInformation> info) { grandSlamInformation_ = std::move(info); }
+  void ReceiveRoomsConfig(std::vector<protocol::GameRoomConfig5> rooms) { roomsConfig_ = std::move(rooms); }
+  void SwitchToSummary();
+  void JoinGameOK();
+  void ShowPopup(ui::PopupConfig& popup) { showPopup.Invoke(popup); }
+  /// Closes without joining.
+  void Hide();
+  bool ToRoom() const { return toRoom_; }
+  int SelectedVariantId() const { return selectedVariantId_; }
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<GrandSlamParticipationScript> participatePanel;
+  Ref<GrandSlamSummaryScript> summaryPanel;
+  Ref<ui::BaseButtonScale> quitButton, leaderboardButton, infoButton, playButton, subscribeButton;
+  Ref<Shape> bannerBackground;
+  Ref<Text> bannerRightInfoLabel, bannerRightInfoValue, popupTitle, popupSubtitle;
+  Ref<ui::TimerScript> timer;
+  Ref<Node> popupSubtitleTransform;
+  Ref<ui::PopupConfig> notEnoughChipsPopup, roomUnavailablePopup;
+
+  Event<bool> showSpinner;
+  Event<int> toLeaderboard;
+  Event<std::string> toInfo;
+  ui::PopupConfig::PopupConfigEvent showPopup;
+  Event<> joinGameRoom, toGameRoom, updateRooms;
+  /// The grand slam has ended: the lobby starts again.
+  Event<> reinitLobby;
+
+ private:
+  void OnStart() override;
+  void OnEnabled() override;
+  void OnDestroyed() override;
+  void ShowParticipateOrSummaryInternal(int variantId);
+  void ShowParticipation();
+  void ShowSummary(const GrandSlamInformation::UserGamesStatus& status);
+  void SetConfigGrandSlamParametersForInGamePopups(const GrandSlamInformation::UserGamesStatus& status);
+  const protocol::GameRoomConfig5* FindGrandSlamRoom() const;
+  int TicketCost(const GrandSlamInformation::VariantInfo& info,
+                 const GrandSlamInformation::UserGamesStatus& status) const;
+  void GrandSlamLocked(const protocol::GameRoomConfig5& room);
+  /// The chips counter and the stored balance both show the balance after a ticket.
+  void TakeChips(int cost);
+  void Subscribe();
+  void ToRoomPressed();
+  Task<> RequestGamesStatus();
+  Task<> RequestVariantInfo(int variantId);
+  Task<> CallSubscribe(CancellationToken token);
+
+  Inject<GrandSlamLobbyRepositoryScript> grandSlamLobbyRepositoryScript_;
+  Inject<CompetitionCalls> webservice_;
+  Inject<ui::IChipsAmountAnimator> chips_;
+
+  std::shared_ptr<GrandSlamInformation> grandSlamInformation_;
+  std::vector<protocol::GameRoomConfig5> roomsConfig_;
+  int selectedVariantId_ = 0;
+  bool subscribed_ = false;
+  bool toRoom_ = false;
+  bool joined_ = false;
+  CancellationSource cancellation_;
+};
+
+/// Builds the popup "GrandSlam" as a panel of `host`, with its two panels, and binds it in the host's context.
+CanvasGrandSlamScript& BuildGrandSlamPopup(ui::ScreenHost& host);
+
+}  // namespace zedivi::progression

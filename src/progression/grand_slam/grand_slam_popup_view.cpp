@@ -1,0 +1,124 @@
+#include "engine/di/container.h"
+#include "progression/grand_slam/grand_slam_popup.h"
+#include "ui/kit.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+
+namespace zedivi::progression {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kPanelSize{760, 440};
+constexpr float kBannerHeight = 64;
+constexpr Vec2 kTileSize{96, 84};
+constexpr int kTiles = 7;
+constexpr theme::LabelStyle kSmall{{.size = 18, .wrap = true, .minSize = theme::kMinTextSize}, theme::kIvory};
+
+GrandSlamSummaryItemScript& BuildTile(Node& parent, std::string name, const Placement& placement, bool withLabel) {
+  Node& node = parent.AddChild(std::move(name), placement);
+  auto& tile = node.Add<GrandSlamSummaryItemScript>();
+  tile.background = Picture(node, "Background", "", Stretch());
+  if (withLabel) tile.gameLabel = Label(node, "Game", "", theme::kCaption, TopBand(22, 2));
+  tile.score = Label(node, "Score", "", theme::kName, BottomBand(30, 6));
+  return tile;
+}
+
+GrandSlamParticipationScript& BuildParticipation(Node& parent) {
+  Node& node = parent.AddChild("Participation", Stretch());
+  auto& panel = node.Add<GrandSlamParticipationScript>();
+  panel.variantBackground = Picture(node, "VariantBackground", "", MiddleLeft({8, 0}, {180, 180}));
+  panel.variantBackground->SetSprite({});
+  panel.variantIcon = Picture(node, "VariantIcon", "", MiddleLeft({18, 0}, {160, 160}));
+  for (int i = 0; i < 4; ++i) {
+    panel.contentTexts.emplace_back(&Label(node, "Rule" + std::to_string(i + 1), "", kSmall,
+                                           TopLeft({204, 8 + 44.f * i}, {520, 42}), TextAlign::Left));
+  }
+  auto& subscribe = TextButton(node, "Subscribe", "", ButtonLook::Primary, BottomCenter({100, 8}, {320, 60}));
+  panel.playButtonBackground = subscribe.GetNode().Add<Image>();
+  panel.buyIn = subscribe.label;
+  return panel;
+}
+
+GrandSlamSummaryScript& BuildSummary(Node& parent) {
+  Node& node = parent.AddChild("Summary", Stretch());
+  auto& summary = node.Add<GrandSlamSummaryScript>();
+  summary.variantBackground = Picture(node, "VariantBackground", "", TopLeft({8, 4}, {72, 72}));
+  summary.variantIcon = Picture(node, "VariantIcon", "", TopLeft({12, 8}, {64, 64}));
+  Node& games = Row(node, "Games", TopLeft({92, 4}, {kTiles * (kTileSize.x + 4), kTileSize.y}), 4);
+  for (int i = 0; i < kTiles; ++i) {
+    summary.history.emplace_back(&BuildTile(games, "Game" + std::to_string(i + 1), Centered(kTileSize), true));
+  }
+  Node& total = node.AddChild("Total", TopCenter({0, 92}, {160, 64}));
+  summary.wingLeft = Icon(total, icons::kStar, MiddleLeft({-56, 0}, {48, 48}), theme::kGold).GetNode();
+  summary.wingRight = Icon(total, icons::kStar, MiddleRight({-56, 0}, {48, 48}), theme::kGold).GetNode();
+  summary.totalScore = BuildTile(total, "Tile", Stretch(), false);
+  Node& progression = node.AddChild("Progression", TopCenter({0, 158}, {300, 28}));
+  summary.chipsProgression = Picture(progression, "Chip", "chips/chip", MiddleLeft({0, 0}, {28, 28}));
+  summary.progressionText = Label(progression, "Text", "", theme::kName, Stretch({34, 0, 0, 0}));
+  auto& play = TextButton(node, "Play", "", ButtonLook::Primary, BottomCenter({0, 8}, {320, 60}));
+  summary.playButton = play;
+  summary.playButtonText = play.label;
+  summary.playButtonBackground = play.GetNode().Add<Image>();
+  summary.newHighscorePopup = AddNotice(node, "POPUP_GRAND_SLAM_NEW_HIGHSCORE_TITLE", "");
+  summary.renewTicketPopup = AddNotice(node, "POPUP_GRAND_SLAM_RENEW_TICKET_TITLE", "");
+  return summary;
+}
+
+}  // namespace
+
+CanvasGrandSlamScript& BuildGrandSlamPopup(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "GrandSlam"});
+  Node& root = fullscreen.GetNode();
+  Veil(root);
+  Node& panel =
+      Plate(root, "Panel", {theme::kRowRadius, theme::kPanelFill, {}, {}, theme::kPanelShadow}, Centered(kPanelSize))
+          .GetNode();
+  Node& header = panel.AddChild("Header", TopBand(52));
+  Node& title = header.AddChild("Titles", Stretch({24, 0, 80, 0}));
+  Text& titleText = Label(title, "Title", "", theme::kTitle, TopBand(32, 6), TextAlign::Left);
+  Node& subtitle = title.AddChild("Subtitle", BottomBand(18));
+  Text& subtitleText = Label(subtitle, "Text", "", theme::kCaption, Stretch(), TextAlign::Left);
+  auto& close = IconButton(header, "Close", icons::kClose, MiddleRight({8, 0}, kKnobSize));
+
+  Shape& bannerBackground = Decoration(panel, "Banner", {.radius = 12}, TopBand(kBannerHeight, 56, 12));
+  Node& banner = bannerBackground.GetNode();
+  Icon(banner, icons::kTrophy, MiddleLeft({16, 0}, {48, 48}), theme::kGold);
+  Node& ends = banner.AddChild("Ends", MiddleLeft({72, 0}, {260, 40}));
+  Label(ends, "Label", Localize("GAME_MODE_GRAND_SLAM_END_IN"), theme::kCaption, Stretch({0, 0, 150, 0}),
+        TextAlign::Left);
+  auto& timer = BuildTimer<TimerScript>(ends, "Timer", Stretch({110, 0, 0, 0}));
+  Text& infoLabel = Label(banner, "InfoLabel", "", theme::kCaption, MiddleRight({16, 12}, {260, 22}), TextAlign::Right);
+  Text& infoValue = Label(banner, "InfoValue", "", theme::kName, MiddleRight({16, -12}, {260, 26}), TextAlign::Right);
+
+  Node& content = panel.AddChild("Content", Stretch({12, 56 + kBannerHeight + 8, 12, 64}));
+  auto& participation = BuildParticipation(content);
+  auto& summary = BuildSummary(content);
+  Node& footer = panel.AddChild("Footer", BottomBand(56, 6, 16));
+  auto& leaderboard = TextButton(footer, "Leaderboard", Localize("GRAND_SLAM_LEADERBOARD"), ButtonLook::Secondary,
+                                 MiddleLeft({0, 0}, {260, 48}));
+  auto& info = IconButton(footer, "Info", icons::kInfo, MiddleRight({0, 0}, kKnobSize));
+
+  auto& popup = root.Add<CanvasGrandSlamScript>();
+  popup.participatePanel = participation;
+  popup.summaryPanel = summary;
+  popup.quitButton = close;
+  popup.leaderboardButton = leaderboard;
+  popup.infoButton = info;
+  popup.playButton = *summary.playButton;
+  popup.subscribeButton = participation.GetNode().Find("Subscribe")->Get<KitButton>();
+  popup.bannerBackground = bannerBackground;
+  popup.bannerRightInfoLabel = infoLabel;
+  popup.bannerRightInfoValue = infoValue;
+  popup.popupTitle = titleText;
+  popup.popupSubtitle = subtitleText;
+  popup.popupSubtitleTransform = subtitle;
+  popup.timer = timer;
+  summary.showPopup.Connect(popup, [&popup](PopupConfig& notice) { popup.ShowPopup(notice); });
+  fullscreen.onCloseFullscreenPopup.Connect(popup, &CanvasGrandSlamScript::Hide);
+  root.SetActive(false);
+  host.Root().Context().BindInstance(popup);
+  return popup;
+}
+
+}  // namespace zedivi::progression

@@ -1,0 +1,204 @@
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+
+namespace zedivi {
+namespace {
+
+constexpr char kClose[] = "Clubs/TopMenu/Header/CloseButton";
+constexpr char kChatBadge[] = "ChatButton/Badge/Count";
+
+/// A Member of "Les As" in the club's chat.
+class ClubChatJourney : public Journey {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    player().RunFor(1s);
+  }
+  void Post(const std::string& sender, const std::string& text) {
+    Do(R"(standin chat group chat_message {"senderId":")" + sender + R"(","content":")" + text + "\"}");
+    player().RunFor(200ms);
+  }
+  void OpenClubs() {
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait(kClose);
+    player().RunFor(1s);
+  }
+  void CloseClubs() {
+    player().Tap(kClose);
+    player().WaitGone(kClose);
+  }
+  /// The bodies of the chat frames of one kind, in their order.
+  std::vector<Json> Frames(const std::string& kind) {
+    std::vector<Json> bodies;
+    for (const auto& call : driver->StandIn().Calls()) {
+      if (call.path == "chat/" + kind) bodies.push_back(call.body);
+    }
+    return bodies;
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  /// The values written to one read marker, in their order.
+  std::vector<std::string> Written(const std::string& key = "lastReadChatMessageTimestamp") {
+    std::vector<std::string> values;
+    for (const Json& body : Frames("received 8")) {
+      if (body["items"][0]["key"].ToText() == key) values.push_back(body["items"][0]["value"].ToText().value_or(""));
+    }
+    return values;
+  }
+  std::vector<std::string> Contents() {
+    std::vector<std::string> texts;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with("/Bubble/Content")) texts.push_back(seen.text);
+    }
+    return texts;
+  }
+};
+
+TEST_F(ClubChatJourney, UnreadLinesAreCountedAndMarkedUntilTheChatOpens) {
+  Launch();
+  Post("1001", "Bonjour");
+  OpenClubs();
+  Stage("one line");
+  const std::vector<std::string> first = Written();
+  ASSERT_EQ(first.size(), 2u);
+  // Nothing was ever read: the mark sits above the first line.
+  EXPECT_EQ(first[0], "0");
+  EXPECT_TRUE(player().Sees("New messages"));
+
+  // Lines that come while another tab is open are counted on the chat tab.
+  player().Tap("MembersButton");
+  player().RunFor(1s);
+  Post("1002", "On joue ce soir ?");
+  Post("1001", "<color=red>Oui</color> [url=x]ici[/url]");
+  EXPECT_EQ(player().Read(kChatBadge), "2");
+  player().Tap("ChatButton");
+  player().RunFor(1s);
+  Stage("two unread");
+  EXPECT_TRUE(player().Sees("New messages"));
+  EXPECT_FALSE(player().Sees(kChatBadge));
+  const std::vector<std::string> second = Written();
+  ASSERT_EQ(second.size(), 4u);
+  // The old reference first, then the newest line's time.
+  EXPECT_EQ(second[2], first[1]);
+  EXPECT_GT(second[3], second[2]);
+  // Another player's markup shows as typed.
+  EXPECT_THAT(Contents(), testing::Contains("<color=red>Oui</color> [url=x]ici[/url]"));
+  CloseClubs();
+
+  Post("1002", "Alors ?");
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Burger/Badge/Count"), "1");
+  OpenClubs();
+  EXPECT_TRUE(player().Sees("New messages"));
+  CloseClubs();
+  // Reopened with nothing new: the newest time again, and no mark.
+  OpenClubs();
+  EXPECT_FALSE(player().Sees("New messages"));
+  EXPECT_EQ(Written().back(), Written()[Written().size() - 2]);
+}
+
+TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
+  Launch({"club config maxcml 250"}, {.locale = "fr_FR"});
+  OpenClubs();
+  player().Tap("MessageInput");
+  player().Type("Bonsoir à tous 🎉\n");
+  player().RunFor(1s);
+  Stage("sent");
+  const std::vector<Json> sent = Frames("received 3");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["groupId"].ToText(), "42");
+  EXPECT_EQ(sent[0]["content"].ToText(), "Bonsoir à tous 🎉");
+  EXPECT_THAT(Contents(), testing::ElementsAre("Bonsoir à tous 🎉"));
+  EXPECT_EQ(player().Read("MessageInput"), "Écrire à votre club…");
+
+  // Cut to the configuration's length, one unit shorter where the last would split a pair.
+  player().Tap("MessageInput");
+  player().Type(std::string(249, 'a') + "🎉" + std::string(50, 'b') + "\n");
+  player().RunFor(1s);
+  EXPECT_EQ(Frames("received 3").back()["content"].ToText(), std::string(249, 'a'));
+
+  // An empty field at the end of an edit sends an empty text, which the server refuses; nothing shows.
+  player().Tap("MessageInput");
+  player().Type("\n");
+  player().RunFor(1s);
+  EXPECT_EQ(Frames("received 3").size(), 3u);
+  EXPECT_EQ(Frames("received 3").back()["content"].ToText(), "");
+  EXPECT_EQ(Frames("sent -5").size(), 1u);
+  EXPECT_EQ(Contents().size(), 2u);
+}
+
+TEST_F(ClubChatJourney, TheStaffPinsAndRemovesTheNewsThatEveryMemberSees) {
+  Launch({"club newcomers 42 member"});
+  Do(R"(standin chat group sticky_news_deleted {"deleterId":1001})");
+  Do(R"(standin chat group sticky_news_updated {"senderId":1001,"content":"Tournoi <b>samedi</b>"})");
+  OpenClubs();
+  Stage("member");
+  EXPECT_EQ(player().Read("StickyNews/Text"), "Tournoi <b>samedi</b>");
+  EXPECT_FALSE(player().Sees("StickyNewsInput"));
+  EXPECT_FALSE(player().Sees("StickyNewsDeleteButton"));
+
+  // Promoted, the player gets the controls.
+  Do("standin club member 5001 assistant");
+  Do(R"(standin chat group member_promoted {"clubId":42,"promoterId":1001,"promotedId":5001,"targetRole":2})");
+  player().RunFor(1s);
+  player().Tap("StickyNewsInput");
+  player().Type("ab");
+  player().Tap("StickyNewsSubmitButton");
+  player().RunFor(1s);
+  // Under the minimum: no call, the field cleared.
+  EXPECT_EQ(Calls("UpdateStickyNews"), 0u);
+  player().Tap("StickyNewsInput");
+  player().Type("Entraînement jeudi");
+  player().Tap("StickyNewsSubmitButton");
+  player().RunFor(1s);
+  Stage("pinned");
+  EXPECT_EQ(Calls("UpdateStickyNews"), 1u);
+  EXPECT_EQ(player().Read("StickyNews/Text"), "Entraînement jeudi");
+
+  player().Tap("StickyNewsDeleteButton");
+  player().Tap("No");
+  player().RunFor(500ms);
+  EXPECT_EQ(Calls("DeleteStickyNews"), 0u);
+  EXPECT_TRUE(player().Sees("StickyNews/Text"));
+  player().Tap("StickyNewsDeleteButton");
+  Stage("removal asked");
+  player().Tap("Yes");
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("DeleteStickyNews"), 1u);
+  EXPECT_FALSE(player().Sees("StickyNews/Text"));
+}
+
+TEST_F(ClubChatJourney, TheJournalCountsTheClubsEventsAndSumsItsBoosters) {
+  Launch({"club booster 1001 10 3600 collective", "club booster 1002 25 7200 collective"}, {.locale = "fr_FR"});
+  OpenClubs();
+  Do(R"(standin chat group member_joined {"clubId":42,"memberId":1003})");
+  Do(R"(standin chat group club_description_updated {"clubId":42,"updaterId":1001,"description":"x"})");
+  // A personal booster and a chat line are no journal entries.
+  Do(R"(standin chat group booster_purchased {"clubId":42,"purchaserId":1001,"boosterType":1,"boosterDuration":60,)"
+     R"("boosterBonusPercent":5})");
+  Post("1001", "Salut");
+  player().RunFor(500ms);
+  EXPECT_EQ(player().Read("ActionsButton/Badge/Count"), "2");
+  player().Tap("ActionsButton");
+  player().RunFor(1s);
+  Stage("journal");
+  EXPECT_FALSE(player().Sees("ActionsButton/Badge/Count"));
+  EXPECT_EQ(Written("lastDiaryChatMessageTimestamp").size(), 1u);
+  // 10 and 25 % make 1.35, with the decimals that the language writes.
+  EXPECT_EQ(player().Read("Boosters/Infos"), "Boosters du club : ×1,35");
+  EXPECT_TRUE(player().Sees("Boosters/Countdown"));
+
+  // An entry that comes while the journal is open is seen at once.
+  Do(R"(standin chat group member_left {"clubId":42,"memberId":1003})");
+  player().RunFor(500ms);
+  EXPECT_FALSE(player().Sees("ActionsButton/Badge/Count"));
+  EXPECT_EQ(Written("lastDiaryChatMessageTimestamp").size(), 2u);
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -1,0 +1,150 @@
+#include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
+
+namespace zedivi {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr char kTitle[] = "GrandSlam/Panel/Header/Titles/Title";
+constexpr char kSubscribe[] = "GrandSlam/Panel/Content/Participation/Subscribe";
+constexpr char kProgression[] = "GrandSlam/Panel/Content/Summary/Progression/Text";
+
+class GrandSlamJourney : public Journey {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  }
+  /// Opens the carousel of a variant and taps its Grand Slam room.
+  void OpenRoom(const std::string& tile, int variantId) {
+    player().Tap(tile);
+    const std::string room = "Room" + std::to_string(variantId * 100 + 90) + "/Card/Play";
+    player().Tap(room);
+    player().WaitUntil("the popup", [&] { return player().CanTap("GrandSlam/Panel/Header/Close"); });
+    player().RunFor(1s);
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  standin::Account& Me() { return driver->StandIn().Shared<standin::World>().Me(); }
+};
+
+TEST_F(GrandSlamJourney, EachVariantsRoomOpensItsOfferAndATicketLeadsToTheSummary) {
+  Launch({"grandslam on 1 2 6"});
+  OpenRoom("ZediviTile", 1);
+  Stage("participation");
+  EXPECT_EQ(Calls("GetGrandSlamUserGamesStatus"), 1u);
+  EXPECT_EQ(Calls("GetGrandSlamInfo"), 1u);
+  EXPECT_EQ(player().Read(kTitle), "Zedivi Grand Slam");
+  EXPECT_EQ(player().Read(std::string(kSubscribe) + "/Face/Label"), "Ticket: 1,000");
+  EXPECT_FALSE(player().Sees("GrandSlam/Panel/Footer/Leaderboard"));
+  ExpectUsable();
+
+  player().Tap(kSubscribe);
+  player().WaitUntil("the summary", [&] { return player().Sees(kProgression); });
+  player().RunFor(1s);
+  Stage("summary");
+  EXPECT_EQ(Calls("Subscribe"), 1u);
+  EXPECT_EQ(player().Read(kProgression), "0/5");
+  EXPECT_EQ(Me().chips, 4000);
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), 4000);
+  EXPECT_EQ(player().Read("Chips"), LocalizeNumber(4000));
+  EXPECT_EQ(MainConfig().GetInt(kGrandSlamGameNumberKey), 1);
+  EXPECT_EQ(MainConfig().GetInt(kGrandSlamMaxGameNumberKey), 5);
+  EXPECT_TRUE(player().Sees("GrandSlam/Panel/Footer/Leaderboard"));
+  player().Tap("GrandSlam/Panel/Header/Close");
+  player().WaitGone("GrandSlam/Panel/Header/Close");
+
+  // Every variant of the grand slam has its room; the all-trump one names its bids.
+  player().Back();
+  player().WaitUntil("the chooser", [&] { return player().CanTap("AllTrumpTile"); });
+  OpenRoom("AllTrumpTile", 6);
+  Stage("participation-atnt");
+  EXPECT_EQ(player().Read(kTitle), "All trump, no trump Grand Slam");
+  EXPECT_TRUE(player().Sees("GrandSlam/Panel/Header/Titles/Subtitle/Text"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GrandSlamJourney, AHeldTicketPlaysEvenBelowItsPriceAndJoinsTheRoom) {
+  Launch({"grandslam on 1"});
+  OpenRoom("ZediviTile", 1);
+  player().Tap(kSubscribe);
+  player().WaitUntil("the summary", [&] { return player().Sees(kProgression); });
+  // The ticket is paid: a balance below its price no longer matters.
+  MainConfig().SetInt(PersistentData::NbChipsKey, 10);
+  player().Tap("GrandSlam/Panel/Content/Summary/Play");
+  player().Wait("Grand Slam, game 1/5");
+  player().RunFor(1s);
+  Stage("table");
+  EXPECT_EQ(Calls("Subscribe"), 1u);
+  TakeErrors();
+}
+
+TEST_F(GrandSlamJourney, ARefusedOrFailedTicketTakesNoChipsAndTheOfferStays) {
+  for (const char* fault : {"refused", "fail"}) {
+    if (driver) TearDown();
+    // Too few chips for the stand-in, not for the client: the server refuses.
+    Launch({"grandslam on 1 2"});
+    OpenRoom("ZediviTile", 1);
+    if (std::string(fault) == "fail") {
+      Do("standin fail Subscribe always");
+    } else {
+      Me().chips = 500;
+    }
+    const int before = MainConfig().GetInt(PersistentData::NbChipsKey);
+    player().Tap(kSubscribe);
+    player().RunFor(3s);
+    Stage(std::string("subscribe-") + fault);
+    EXPECT_TRUE(player().CanTap(kSubscribe));
+    EXPECT_FALSE(player().Sees(kProgression));
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+    EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), before);
+    TakeErrors();
+  }
+}
+
+TEST_F(GrandSlamJourney, TooFewChipsForTheTicketShowsThePopup) {
+  Launch({"grandslam on 1"});
+  MainConfig().SetInt(PersistentData::NbChipsKey, 200);
+  OpenRoom("ZediviTile", 1);
+  player().Tap(kSubscribe);
+  player().WaitUntil("the popup", [&] { return player().CanTap("Ok"); });
+  Stage("not-enough-chips");
+  EXPECT_EQ(Calls("Subscribe"), 0u);
+}
+
+TEST_F(GrandSlamJourney, InFrenchOnASmallScreen) {
+  Launch({"grandslam on 1 2 6"}, {.size = {800, 360}, .locale = "fr_FR"});
+  OpenRoom("ZediviTile", 1);
+  Stage("participation-fr-small");
+  EXPECT_EQ(player().Read(kTitle), "Grand Chelem Zedivi");
+  ExpectUsable();
+  player().Tap(kSubscribe);
+  player().WaitUntil("the summary", [&] { return player().Sees(kProgression); });
+  player().RunFor(1s);
+  Stage("summary-fr-small");
+  ExpectUsable();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GrandSlamJourney, OfflineThereIsNoGrandSlamRoom) {
+  Prepare();
+  Start();
+  Do("goto lobby");
+  player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  player().Tap("ZediviTile");
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees("Room190"));
+}
+
+}  // namespace
+}  // namespace zedivi

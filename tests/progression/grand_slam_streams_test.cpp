@@ -1,0 +1,95 @@
+#include "progression/grand_slam/grand_slam_streams.h"
+#include "engine/scene/node.h"
+#include "foundation/streams/bindings.h"
+#include "support/engine_test.h"
+
+namespace zedivi::progression {
+namespace {
+
+/// The lobby's grand-slam streams with the leaderboard's tab menu, whose all-trump tab starts hidden.
+class GrandSlamTab : public EngineTest {
+ protected:
+  GrandSlamTab() {
+    LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      auto& menu = root.AddChild("TabMenu");
+      auto& exposer = menu.Add<GrandSlamLeaderboardTabMenuExposer>();
+      exposer.atntButton = &menu.AddChild("AtntButton");
+      exposer.atntFlexible = &menu.AddChild("AtntFlexible");
+      marker = &menu.AddChild("Marker").Add<ui::TriangleManager>();
+      marker->thisTransform = &marker->GetNode();
+      for (const char* tab : {"Zedivi", "Coinche", "AllTrump"}) marker->pos.emplace_back(&menu.AddChild(tab));
+      exposer.triangleManager = marker;
+      context.BindInstance(exposer).WithId(kGrandSlamTabMenu);
+      GrandSlamInstaller::InstallBindings(context);
+      scene = &context;
+    });
+    Atnt().SetActive(false);
+    Flexible().SetActive(false);
+  }
+
+  void Info(std::vector<int> variants) {
+    GrandSlamInformation::GrandSlamConfig config;
+    config.Id = "gs";
+    config.ActiveVariants = std::move(variants);
+    scene->Resolve<ICurrentGrandSlamInfoSetter>().SetInfo(std::make_shared<GrandSlamInformation>(config, 0.f));
+  }
+  void Open() { scene->Resolve<IWantToDisplayGrandSlamLeaderboardSetter>().SetWantToDisplay(); }
+  void ResultAvailable(bool available) {
+    scene->Resolve<IGrandSlamResultAvailableSetter>().SetResultAvailable(available);
+  }
+  void Result(std::vector<int> variants) {
+    scene->Resolve<IGrandSlamResultActiveVariantsSetter>().SetActiveVariants(std::move(variants));
+  }
+  Node& Atnt() { return *scene->Resolve<GrandSlamLeaderboardTabMenuExposer>(kGrandSlamTabMenu).atntButton; }
+  Node& Flexible() { return *scene->Resolve<GrandSlamLeaderboardTabMenuExposer>(kGrandSlamTabMenu).atntFlexible; }
+  bool Shown() {
+    EXPECT_EQ(Atnt().IsActiveSelf(), Flexible().IsActiveSelf());
+    return Atnt().IsActiveSelf();
+  }
+
+  ui::TriangleManager* marker = nullptr;
+  Container* scene = nullptr;
+};
+
+TEST_F(GrandSlamTab, TheRunningLeaderboardShowsTheTabOnlyWithTheAllTrumpVariantAtEachOpening) {
+  // An opening before any grand slam changes nothing.
+  Open();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(marker->CurrentPos(), -1);
+  Info({1, 2, 6});
+  EXPECT_FALSE(Shown());
+  Open();
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(marker->CurrentPos(), 0);
+  // New variants wait for the next opening.
+  Info({1, 2});
+  EXPECT_TRUE(Shown());
+  Open();
+  EXPECT_FALSE(Shown());
+  Info({});
+  Open();
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(GrandSlamTab, APastResultShowsTheTabOnceItIsKnownToWait) {
+  // Variants before the signal take effect with it; without it, none do.
+  Result({1, 6});
+  ResultAvailable(false);
+  EXPECT_FALSE(Shown());
+  ResultAvailable(true);
+  EXPECT_TRUE(Shown());
+  Result({1, 2});
+  EXPECT_FALSE(Shown());
+  Result({6});
+  EXPECT_TRUE(Shown());
+}
+
+TEST(GrandSlamVariants, TheAllTrumpVariantIsSix) {
+  EXPECT_TRUE(AllTrumpNoTrumpLeaderboardTabEnabledStream::IsAllTrumpNoTrumpDeclarationVariantEnabled({1, 6}));
+  EXPECT_FALSE(AllTrumpNoTrumpLeaderboardTabEnabledStream::IsAllTrumpNoTrumpDeclarationVariantEnabled({1, 2}));
+  EXPECT_FALSE(AllTrumpNoTrumpLeaderboardTabEnabledStream::IsAllTrumpNoTrumpDeclarationVariantEnabled({}));
+}
+
+}  // namespace
+}  // namespace zedivi::progression

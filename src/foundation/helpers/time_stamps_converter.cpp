@@ -50,7 +50,7 @@ std::string TimeStampsConverter::GetFormatedDate(LocalTime date, std::string_vie
                                     {"%YEAR%", static_cast<int>(day.year())},
                                     {"%HOUR%", twelveHours ? (hour + 11) % 12 + 1 : hour},
                                     {"%MINUTES%", FormatDate(date, "mm")},
-                                    {"%AMPM%", twelveHours ? (hour > 11 ? "PM" : "AM") : ""}});
+                                    {"%AMPM%", hour > 11 ? "PM" : "AM"}});
 }
 
 }  // namespace zedivi::inline foundation

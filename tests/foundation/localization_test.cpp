@@ -60,8 +60,10 @@ TEST_F(Localization, BothLanguagesHaveTheSameKeysAndPlaceholders) {
   const auto french = MarksByKey("fr_FR");
   EXPECT_THAT(english.at("POPUP_ROOM_LOCKED_DESC"), ElementsAre("%NB_CHIPS%", "%NB_GAMES%"));
   for (const auto& [key, marks] : french) EXPECT_TRUE(english.contains(key)) << key << " has no English text";
-  for (const auto& [key, marks] : english) {
+  for (auto [key, marks] : english) {
     if (french.contains(key)) {
+      // French times run on a 24-hour clock: they need no AM or PM.
+      if (!french.at(key).contains("%AMPM%")) marks.erase("%AMPM%");
       EXPECT_EQ(marks, french.at(key)) << key;
     } else {
       ADD_FAILURE() << key << " has no French text";

@@ -16,8 +16,8 @@ class ClubChatJourney : public Journey {
     Do("standin player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    PlayAsGuest();
+    WaitForChooser();
     player().RunFor(1s);
   }
   void Post(const std::string& sender, const std::string& text) {

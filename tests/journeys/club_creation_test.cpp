@@ -19,8 +19,8 @@ class ClubCreation : public Journey {
     Do("standin club newcomers 0 member");
     Do("standin player chips " + std::to_string(chips));
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    PlayAsGuest();
+    WaitForChooser();
     player().Tap("TopMenu/Buttons/Burger");
     player().Tap("Online/Clubs");
     player().Wait("Clubs/TopMenu/Header/CloseButton");

@@ -22,8 +22,8 @@ class ClubSearchJourney : public Journey {
     Prepare({.online = true});
     Do("standin player tutorialsSeen [1,2,6]");
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    PlayAsGuest();
+    WaitForChooser();
     player().RunFor(1s);
     player().Tap("TopMenu/Buttons/Burger");
     player().Tap("Online/Clubs");

@@ -17,8 +17,8 @@ class ClubEditing : public Journey {
     Prepare({.online = true});
     Do("standin player tutorialsSeen [1,2,6]");
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    PlayAsGuest();
+    WaitForChooser();
     Do("standin club join 42 " + role);
     // The club's news asks for its overview again.
     Do(R"(standin chat user club_join_request_accepted {"clubId":42,"userId":5001})");

@@ -20,8 +20,8 @@ class ClubsJourney : public Journey {
     Do("standin player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    PlayAsGuest();
+    WaitForChooser();
     player().RunFor(1s);
   }
   void OpenFromMenu() {

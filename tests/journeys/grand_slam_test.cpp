@@ -23,8 +23,8 @@ class GrandSlamJourney : public Journey {
     Do("standin player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    PlayAsGuest();
+    WaitForChooser();
   }
   /// Opens the carousel of a variant and taps its Grand Slam room.
   void OpenRoom(const std::string& tile, int variantId) {
@@ -140,7 +140,7 @@ TEST_F(GrandSlamJourney, OfflineThereIsNoGrandSlamRoom) {
   Prepare();
   Start();
   Do("goto lobby");
-  player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  WaitForChooser();
   player().Tap("ZediviTile");
   player().RunFor(2s);
   EXPECT_FALSE(player().Sees("Room190"));

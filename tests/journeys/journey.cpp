@@ -76,6 +76,14 @@ std::vector<std::string> Journey::TakeErrors() {
   return std::exchange(errors_, {});
 }
 
+void Journey::PlayAsGuest() {
+  for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+}
+
+void Journey::WaitForChooser() {
+  player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+}
+
 bool Journey::WasLogged(std::string_view text) { return TimesLogged(text) > 0; }
 
 int Journey::TimesLogged(std::string_view text) {

@@ -21,6 +21,10 @@ class Journey : public testing::Test {
   Json Do(const std::string& command);
   void WaitForScene(int index);
   void Stage(const std::string& name);
+  /// A first start's sign-in: as a guest, staying one, and the welcome gift collected.
+  void PlayAsGuest();
+  /// Until the game-mode chooser takes a tap.
+  void WaitForChooser();
   /// Every text in sight is whole and at least of the smallest size that the look allows, and whatever takes a press
   /// there is at least a touch target.
   void ExpectUsable();

@@ -24,11 +24,9 @@ class LeaguesJourney : public Journey {
     Do("standin player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    PlayAsGuest();
   }
-  void ExpectChooser() {
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
-  }
+  void ExpectChooser() { WaitForChooser(); }
   void OpenLink() { player().OpenLink(std::string(kScheme) + "ingamelink/?link=/leagues"); }
   void OpenFromBurger() {
     player().Tap("Burger");
@@ -230,7 +228,7 @@ TEST_F(LeaguesJourney, AResultThatCannotBeHadLetsTheStartGoOn) {
     Do("standin league end down");
     Do(fmt::format("standin {} GetLeagueGroupResult always", fault));
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    PlayAsGuest();
     player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
     Stage(std::string("result-") + fault);
     EXPECT_FALSE(player().Sees("SpinnerTopMost"));
@@ -342,7 +340,7 @@ TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
     Do(std::string("standin ") + line);
   }
   Start();
-  for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+  PlayAsGuest();
   player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
   Stage("event-result-garbled");
   EXPECT_FALSE(player().Sees("EventResult/Header/Title"));

@@ -47,9 +47,7 @@ class LobbyPrompts : public TableJourney {
     for (const char* line : scenario) Do(std::string("standin ") + line);
     Start();
   }
-  void SignIn() {
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-  }
+  void SignIn() { PlayAsGuest(); }
   void See(const std::string& target, const std::string& stage) {
     player().Wait(target);
     player().RunFor(1s);
@@ -57,7 +55,7 @@ class LobbyPrompts : public TableJourney {
     ExpectUsable();
   }
   void ExpectChooser() {
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    WaitForChooser();
     player().RunFor(1s);
     EXPECT_TRUE(player().CanTap("ZediviTile"));
   }

@@ -20,9 +20,7 @@ class LobbyJourney : public Journey {
     for (const char* line : scenario) Do(std::string("standin ") + line);
     Start();
   }
-  void SignIn() {
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-  }
+  void SignIn() { PlayAsGuest(); }
   void Settle(const std::string& stage) {
     player().RunFor(1s);
     Stage(stage);

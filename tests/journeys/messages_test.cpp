@@ -21,8 +21,8 @@ class MessagesJourney : public Journey {
     Do("standin player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    PlayAsGuest();
+    WaitForChooser();
   }
   void Opened(const std::string& stage) {
     player().Wait("MessagesCenter/Header/Close");
@@ -45,7 +45,7 @@ class MessagesJourney : public Journey {
   }
   void ExpectLobby() {
     player().WaitGone(kCenter);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    WaitForChooser();
   }
   void OpenCenter(const std::string& stage) {
     player().WaitUntil("the badge", [&] { return player().Sees("TopMenu/Buttons/Gift/Badge"); });
@@ -657,13 +657,13 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   player().Tap("OK");
   player().WaitGone("GameInvitations/Header/Close");
   EXPECT_FALSE(player().Sees("GameInvites"));
-  player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  WaitForChooser();
   TakeErrors();
 }
 
 TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
   Start(drive::DriveOptions{});
-  player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  WaitForChooser();
   EXPECT_TRUE(player().Sees("TopMenu/Buttons/Burger"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/News"));

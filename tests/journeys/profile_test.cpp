@@ -26,8 +26,8 @@ class ProfileJourney : public Journey {
     Do("standin player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    PlayAsGuest();
+    WaitForChooser();
   }
   void Opened(const std::string& stage) {
     player().Wait(kClose);
@@ -67,7 +67,7 @@ TEST_F(ProfileJourney, ThePortraitOpensTheStatisticsAfterThreeReadsAndEachOpenin
   Opened("again");
   EXPECT_EQ(Calls("GetUserProfile"), profiles + 1);
   player().Tap(kClose);
-  player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  WaitForChooser();
 }
 
 TEST_F(ProfileJourney, TheShareOfWinsIsWrittenInTheLanguageOfThePlayer) {

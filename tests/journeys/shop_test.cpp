@@ -26,8 +26,8 @@ class ShopJourney : public Journey {
     Do("standin player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
-    if (chooser) player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+    PlayAsGuest();
+    if (chooser) WaitForChooser();
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The shop's rows from the top: each one's first line and its price.
@@ -310,7 +310,7 @@ class ShopOfferAfterGame : public TableJourney {
     Do(R"(standin lobby pi {"ascd":0,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
        R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})");
     Start();
-    for (const char* button : {"Guest", "StayGuest", "Collect"}) player().Tap(button);
+    PlayAsGuest();
     player().Tap(kOfferClose);
     player().WaitGone(kOfferClose);
     // The first game back asks the guest to link an account, which takes the lobby's launch.

@@ -139,9 +139,17 @@ class NothingWaiting final : public AbstractBasicStream<int, Interface> {
   Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
 };
 
+template <class Interface, class Item>
+class NothingHappens final : public AbstractBasicStream<Item, Interface> {
+  Observable<Item> Describe() override { return Observable<Item>(); }
+};
+
 void AddClubsStandIns(Container& context) {
   BindStream<NothingWaiting<clubs::INbJoinRequestWaitingStream>>(context);
   BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
+  BindStream<NothingHappens<clubs::IConsumeRecruitRequestStream, std::vector<clubs::chat::IClubRecruitRequest>>>(
+      context);
+  BindStream<NothingHappens<clubs::IUserAcceptRecruitSuccessStream, Unit>>(context);
 }
 
 void SkipUnattendedWaits(LobbyParts& parts) {

@@ -145,7 +145,6 @@ class NothingHappens final : public AbstractBasicStream<Item, Interface> {
 };
 
 void AddClubsStandIns(Container& context) {
-  BindStream<NothingWaiting<clubs::INbJoinRequestWaitingStream>>(context);
   BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
   BindStream<NothingHappens<clubs::IConsumeRecruitRequestStream, std::vector<clubs::chat::IClubRecruitRequest>>>(
       context);

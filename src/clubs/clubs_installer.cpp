@@ -8,6 +8,7 @@
 #include "clubs/my_club/notices.h"
 #include "clubs/my_club/overview.h"
 #include "clubs/my_club/tabs.h"
+#include "clubs/requests/join_requests.h"
 #include "foundation/streams/bindings.h"
 
 namespace zedivi::clubs {
@@ -84,6 +85,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<ClubsConfigurationController>(container);
 
   BindController<discovery::SearchClubConfigController>(container);
+
+  JoinRequestsInstaller::InstallBindings(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

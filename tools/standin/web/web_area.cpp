@@ -29,6 +29,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallClubDiscoveryArea(standIn);
   InstallWorldCommands(standIn);
   InstallClubChatArea(standIn);
+  InstallClubRequestsArea(standIn);
 }
 
 }  // namespace zedivi::standin

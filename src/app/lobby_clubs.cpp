@@ -9,6 +9,7 @@
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/discovery/club_information_contracts.h"
+#include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
 #include "foundation/streams/bindings.h"
@@ -84,6 +85,8 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::IClubsInformationsWebrequestStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IClubsInformationsStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::IClubsInformationsFetchFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::ISearchWebRequestSend, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
 
   screen.entry->onClick.Connect(*screen.root,
                                 [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });

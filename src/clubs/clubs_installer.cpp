@@ -43,6 +43,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
 
+  discovery::SearchClubInstaller::InstallBindings(container);
+
   using namespace main_menu;
   BindController<main_menu::WantToOpenMyClubStream>(container);
   BindController<WantToOpenSearchStream>(container);
@@ -84,8 +86,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<ShowClubsLaunchController>(container);
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
-
-  BindController<discovery::SearchClubConfigController>(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

@@ -321,7 +321,10 @@ void ClubsInformationsSubscribeButtonController::Apply(SubscribeButtonStatusEnum
   const bool full = state == Status::ClubIsFull;
   buttonSubscribe_->SetActive(true);
   buttonSubscribe_->SetInteractable(!full);
-  textSubscribe_->SetColor(full ? TextColorButtonDesactive : TextColorButtonActive);
+  // The colours tint the caption's own ink, which reads on the button.
+  if (!ink_) ink_ = textSubscribe_->GetColor();
+  const Color tint = full ? TextColorButtonDesactive : TextColorButtonActive;
+  textSubscribe_->SetColor({ink_->r * tint.r, ink_->g * tint.g, ink_->b * tint.b, ink_->a * tint.a});
   textSubscribe_->SetText(Localize(full ? KeyComplet : KeySubscribe));
 }
 

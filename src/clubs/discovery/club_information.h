@@ -41,8 +41,6 @@ inline constexpr char kInfoName[] = "ClubsInformations/Name";
 inline constexpr char kInfoClubId[] = "ClubsInformations/ClubId";
 inline constexpr char kInfoDescription[] = "ClubsInformations/Description";
 inline constexpr char kInfoCoatOfArm[] = "ClubsInformations/CoatOfArm";
-inline constexpr char kSendJoinSuccessPopup[] = "SendJoinClubRequestSuccessPopupConfig";
-inline constexpr char kSendJoinErrorPopup[] = "SendJoinClubRequestErrorPopupConfig";
 
 /// What the join button offers for the club shown.
 enum class SubscribeButtonStatusEnum { None = 0, IsMyClub = 1, HasAClub = 2, ClubIsFull = 3, ClubIsPrivate = 4 };
@@ -52,8 +50,8 @@ SubscribeButtonStatusEnum FirstStatus(std::initializer_list<SubscribeButtonStatu
 
 // Requests and the cache.
 
-class ClubsInformationsRequestStream final : public SubjectStream<int64_t, IClubsInformationsRequestStream>,
-                                             public Implements<IClubsInformationsRequestSetter> {
+class ClubsInformationsRequestStream final
+    : public SubjectStream<int64_t, IClubsInformationsRequestStream, IClubsInformationsRequestSetter> {
  public:
   void SetClubIdRequest(int64_t request) override { OnNext(request); }
 };
@@ -81,8 +79,7 @@ class ClubsInformationsFromRequestStream final
 };
 
 /// The overviews of the clubs looked at by the search.
-class ClubsOverviewStream final : public SubjectStream<ClubOverviewPtr, IClubsOverviewStream>,
-                                  public Implements<IClubsOverviewSetter> {
+class ClubsOverviewStream final : public SubjectStream<ClubOverviewPtr, IClubsOverviewStream, IClubsOverviewSetter> {
  public:
   void SetNewOverview(ClubOverviewPtr overview) override { OnNext(std::move(overview)); }
 };
@@ -251,6 +248,8 @@ class ClubsInformationsSubscribeButtonController final : public AbstractControll
   void InitializeController() override;
   void Apply(SubscribeButtonStatusEnum state);
 
+  std::optional<Color> ink_;
+
   Inject<IClubsConfigStream> clubsConfig_;
   Inject<IMyClubOverViewStream> myClubOverView_;
   Inject<IClubsInformationsFromRequestStream> fromRequest_;
@@ -267,8 +266,8 @@ class WantToSubcribeToClubStream final : public AbstractHotStream<int64_t, IWant
 };
 
 class ClubJoinRequestAnswerStream final
-    : public SubjectStream<std::optional<SendJoinRequestAnswer>, IClubJoinRequestAnswerStream>,
-      public Implements<IClubJoinRequestAnswserSetter> {
+    : public SubjectStream<std::optional<SendJoinRequestAnswer>, IClubJoinRequestAnswerStream,
+                           IClubJoinRequestAnswserSetter> {
  public:
   void SetJoinRequestAnswer(std::optional<SendJoinRequestAnswer> answer) override { OnNext(answer); }
 };

@@ -9,7 +9,6 @@
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
-#include "ui/popups/popup_config.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
 
@@ -86,28 +85,20 @@ void BuildHeader(Node& panel) {
   context.BindInstance(shield.AddChild("Drawing", Stretch(6)).Add<Image>()).WithId(kInfoCoatOfArm);
 
   Text& name = Label(panel, "Name", "", theme::kHeading, Stretch({156, 24, 96, 0}), TextAlign::Left);
-  name.GetNode().SetPlacement(TopLeft({156, 20}, {560, 40}));
+  name.GetNode().SetPlacement(TopLeft({156, 20}, {700, 40}));
   name.SetRich(false);
   context.BindInstance(name).WithId(kInfoName);
   Text& id = Label(panel, "ClubId", "", theme::kCaption, TopLeft({156, 62}, {560, 26}), TextAlign::Left);
   context.BindInstance(id).WithId(kInfoClubId);
-  Text& description = Label(panel, "Description", "", theme::kBody, TopLeft({156, 92}, {560, 68}), TextAlign::Left);
+  Text& description = Label(panel, "Description", "", theme::kBody, TopLeft({156, 92}, {580, 68}), TextAlign::Left);
   description.SetRich(false);
   context.BindInstance(description).WithId(kInfoDescription);
 
-  Node& counts = panel.AddChild("Counts", TopRight({24, 72}, {240, 88}));
+  Node& counts = panel.AddChild("Counts", TopRight({24, 92}, {260, 76}));
   Text& members = Label(counts, "Members", "", theme::kSmallName, TopBand(36), TextAlign::Right);
   context.BindInstance(members).WithId(kInfoMembers);
   Text& friends = Label(counts, "Friends", "", {theme::kCaption.text, theme::kGold}, TopBand(30, 44), TextAlign::Right);
   context.BindInstance(friends).WithId(kInfoFriends);
-}
-
-void BuildJoinPopups(Node& root) {
-  Container& context = root.Context();
-  context.BindInstance(AddNotice(root, "CLUB_JOIN_REQUEST_SUCCESS_TITLE", "CLUB_JOIN_REQUEST_SUCCESS_DESC"))
-      .WithId(kSendJoinSuccessPopup);
-  context.BindInstance(AddNotice(root, "CLUB_JOIN_REQUEST_ERROR_TITLE", "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_UNKNOWN"))
-      .WithId(kSendJoinErrorPopup);
 }
 
 }  // namespace
@@ -133,7 +124,6 @@ void BuildClubInformation(ScreenHost& host) {
   auto binding = animbind::AddAnimator<animbind::ClubsInformationsMainController>(root);
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
-  BuildJoinPopups(root);
   root.SetActive(false);
 }
 

@@ -8,6 +8,8 @@
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/club_information_contracts.h"
+#include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
 #include "foundation/streams/bindings.h"
@@ -79,6 +81,12 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::IClubsMembersFetchEndedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::creation::IWantToCreateClubStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::ICreateClubAnswerStream, kHideSpinnerSource>(context);
+  // Other clubs.
+  BindSpinnerSource<clubs::IClubsInformationsWebrequestStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IClubsInformationsStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::IClubsInformationsFetchFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::ISearchWebRequestSend, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
 
   screen.entry->onClick.Connect(*screen.root,
                                 [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });

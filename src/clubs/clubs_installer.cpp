@@ -1,6 +1,7 @@
 #include "clubs/clubs_installer.h"
 
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/discovery_installer.h"
 #include "clubs/discovery/search.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
@@ -13,6 +14,7 @@
 namespace zedivi::clubs {
 
 void ClubsInstallerSO::InstallBindings(Container& container) {
+  discovery::InstallClubInformation(container);
   BindStream<CanEditClubStream>(container);
   BindStream<MyClubMyRoleStream>(container);
   BindStream<WantToOpenMembersStream>(container);
@@ -40,6 +42,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<MyClubHeaderACController>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
+
+  discovery::SearchClubInstaller::InstallBindings(container);
 
   using namespace main_menu;
   BindController<main_menu::WantToOpenMyClubStream>(container);
@@ -82,8 +86,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<ShowClubsLaunchController>(container);
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
-
-  BindController<discovery::SearchClubConfigController>(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

@@ -67,7 +67,9 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   Shape& band = Decoration(card, "Band", {theme::kRowRadius, theme::kIvory}, TopBand(56));
   view.colorizedImageList.emplace_back(band);
   view.colorizedIcon = Icon(card, icons::kStar, TopLeft({12, 8}, {40, 40}));
-  view.textTopDesc = Label(card, "Title", "", theme::kSmallName, TopBand(48, 4, 56));
+  view.textTopDesc = Label(band.GetNode(), "Title", "",
+                           {{.font = Font::Bold, .size = 20, .minSize = theme::kMinTextSize}, theme::kIvory},
+                           Stretch({52, 0, 6, 0}), TextAlign::Left);
   Node& scope = Row(card, "Scope", TopBand(36, 64, 8), theme::kSpaceSmall);
   view.iconBoosterScopeMe = Icon(scope, icons::kPerson, Centered({28, 28}), theme::kMist).GetNode();
   view.iconBoosterScopeClub = Icon(scope, icons::kClub, Centered({28, 28}), theme::kMist).GetNode();
@@ -85,7 +87,7 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   view.btnQtyMore = IconButton(quantity, "More", icons::kAdd, MiddleRight({4, 0}, kSmallKnob));
 
   Node& discount =
-      Plate(card, "Discount", {theme::kButtonRadius, theme::kRuby}, TopRight({-6, -10}, {88, 36})).GetNode();
+      Plate(card, "Discount", {theme::kButtonRadius, theme::kRuby}, BottomCenter({0, 90}, {96, 34})).GetNode();
   view.rootDiscount = discount;
   view.textDiscount = Label(discount, "Text", "", {theme::kSmallName.text, theme::kIvory}, Stretch());
   discount.SetActive(false);

@@ -145,6 +145,10 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsMembersActionPromoteDeputyStream>(container);
   BindStream<ClubsMembersActionTransferPresidencyStream>(container);
   BindStream<ClubsMembersActionQuitClubStream>(container);
+  container.Bind<Sprite>(LoadSprite("clubs/role_president")).WithId(kPresidentSprite);
+  container.Bind<Sprite>(LoadSprite("clubs/role_assistant")).WithId(kAssistantSprite);
+  container.Bind<Sprite>(LoadSprite("clubs/role_not_a_member")).WithId(kNotAMemberSprite);
+  BindStream<RoleIconResolver>(container);
   BindController<ClubsMembersActionUpdateRoleAnswerStream>(container);
   BindController<ClubsMembersActionKickFromClubAnswerStream>(container);
   BindController<ClubsMembersKickAnswerWithTargetStream>(container);

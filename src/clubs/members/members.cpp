@@ -14,17 +14,6 @@
 
 namespace zedivi::clubs {
 
-Color GetRoleColor(Role role) {
-  switch (role) {
-    case Role::President:
-    case Role::Assistant: return {0.973f, 0.906f, 0.11f, 1};
-    case Role::Member: return {0.408f, 0.675f, 0.871f, 1};
-    default: return {0.6f, 0.6f, 1.0f, 1};
-  }
-}
-
-std::string GetRoleName(Role role) { return Localize("CLUB_MEMBERS_" + std::to_string(static_cast<int>(role))); }
-
 bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
   if (member.Role == Role::NotAMember || viewer.Role == Role::NotAMember) return false;
   return member.Uid == viewer.Uid || viewer.Role == Role::President ||
@@ -64,8 +53,8 @@ void MyClubMembersExposer::SetEverythingToShow() {
   const Color roleColor = GetRoleColor(member.Role);
   textRole->SetColor(roleColor);
   textRole->SetText(GetRoleName(member.Role));
-  iconRole->SetActive(member.Role != Role::Member);
-  iconRoleGlyph->SetColor(roleColor);
+  iconRole->GetNode().SetActive(member.Role != Role::Member);
+  iconRole->SetSprite(roleIcons_->GetRoleSprite(member.Role));
   textScore->SetText(
       Localize("CLUB_MEMBERS_POINTS", {{"%NB_POINTS%", LocalizeNumber(static_cast<double>(member.Score))}}));
   bool online = false;

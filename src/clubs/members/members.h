@@ -10,6 +10,7 @@
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
 #include "clubs/config/config_streams.h"
+#include "clubs/members/role_icons.h"
 #include "clubs/my_club/contracts.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
@@ -45,10 +46,6 @@ inline constexpr char kPopupMemberActionFailed[] = "PopupMemberActionFailed";
 inline constexpr char kPopupMemberActionToConfirm[] = "PopupMemberActionToConfirm";
 inline constexpr char kPopupMemberActionForbidden[] = "PopupMemberActionForbidden";
 
-// The role's look.
-
-Color GetRoleColor(Role role);
-std::string GetRoleName(Role role);
 /// Whether the viewer may act on that member.
 bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer);
 
@@ -68,8 +65,8 @@ class MyClubMembersExposer final : public ComponentDisposable {
 
   Ref<Node> exposedTransform;
   Ref<Shape> imageBackgound;
-  Ref<Node> iconRole;
-  Ref<Text> textName, textRole, textScore, textLastConnected, iconRoleGlyph;
+  Ref<Image> iconRole;
+  Ref<Text> textName, textRole, textScore, textLastConnected;
   Ref<Node> imageOnlineStatus;
   Ref<Text> imageMemberMenuButton;
   Ref<ui::UserAvatarExposer> imageAvatar;
@@ -90,6 +87,7 @@ class MyClubMembersExposer final : public ComponentDisposable {
   Inject<users::ISingleUserUpdatedStream> userUpdates_;
   Inject<users::IAvatarSpriteInfoStream> avatarUpdates_;
   Inject<users::IWantToShowPlayerProfileSetter> profile_;
+  Inject<IRoleIconResolver> roleIcons_;
 };
 
 /// The rows in sight, bound again to the members as the list scrolls.

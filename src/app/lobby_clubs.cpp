@@ -10,12 +10,14 @@
 #include "clubs/config/config_controllers.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
+#include "clubs/user_information_requests.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/login_streams.h"
 #include "lobby/menus/burger_badge.h"
 #include "lobby/menus/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
+#include "users/lobby_user_informations.h"
 
 namespace zedivi::app {
 namespace {
@@ -67,6 +69,9 @@ void AddClubs(LobbyParts& parts) {
   clubs::editing::InstallClubPrivacy(context);
   clubs::UserMessageInstaller::InstallBindings(context);
   clubs::ClubsMembersInstallerSO::InstallBindings(context);
+  // The names and pictures that the club screens ask for.
+  BindStream<clubs::ClubsUserInformationRequestsStream>(context);
+  users::UserInformationsLobbyInstaller::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);
 
   using lobby::kHideSpinnerSource;

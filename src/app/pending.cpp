@@ -5,6 +5,7 @@
 #include "clubs/club_chat/unread_counts.h"
 #include "clubs/clubs_screen.h"
 #include "clubs/discovery/request_counts.h"
+#include "clubs/discovery/user_information_requests.h"
 #include "clubs/my_club/contracts.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
@@ -139,9 +140,18 @@ class NothingWaiting final : public AbstractBasicStream<int, Interface> {
   Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
 };
 
+// What the other clubs' rows will ask for: nobody yet.
+template <class Interface>
+class NobodyAsked final : public AbstractBasicStream<std::string, Interface> {
+  Observable<std::string> Describe() override { return Observable<std::string>(); }
+};
+
 void AddClubsStandIns(Container& context) {
   BindStream<NothingWaiting<clubs::INbJoinRequestWaitingStream>>(context);
   BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
+  BindStream<NobodyAsked<clubs::IClubsInformationRequestUserInfo>>(context);
+  BindStream<NobodyAsked<clubs::IJoinRequestsUserInformationStream>>(context);
+  BindStream<NobodyAsked<clubs::IRecruitRequestUserInformationStream>>(context);
 }
 
 void SkipUnattendedWaits(LobbyParts& parts) {

@@ -130,6 +130,7 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsMembersDicoStream>(container);
   BindStream<ClubsMembersRoleUpdatedStream>(container);
   BindStream<ClubsMembersRequestStream>(container);
+  BindStream<ClubsMembersRequestUserInfo>(container);
   BindStream<ClubsMembersRequestMemberMenuStream>(container);
   BindStream<ClubsMembersCurrentUserStream>(container);
   BindController<ClubMembersAnimatorControllerController>(container);

@@ -27,8 +27,11 @@ void MyClubMembersExposer::MyInitialize() {
       ->Filter([this](const users::UserInformationPtr& user) { return member_ && user->UId == CurrentUserId(); })
       .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { ShowName(user); });
   avatarUpdates_
-      ->Filter([this](const users::AvatarSpriteInfoPtr& info) { return member_ && info->Uid == CurrentUserId(); })
-      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { imageAvatar->SetAvatarInfo(*info); });
+      ->Filter([this](const users::UserAvatarReceived& avatar) {
+        return member_ && avatar.second && avatar.first == CurrentUserId();
+      })
+      .Subscribe(Disposable,
+                 [this](const users::UserAvatarReceived& avatar) { imageAvatar->SetAvatarInfo(*avatar.second); });
 }
 
 void MyClubMembersExposer::SetMyClubMember(const ClubMember& member) {
@@ -48,7 +51,9 @@ void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
 void MyClubMembersExposer::SetEverythingToShow() {
   const ClubMember& member = *member_;
   // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
-  ShowName(users_->GetUserInformation(member.Uid));
+  const users::UserInformationPtr user = users_->GetUserInformation(member.Uid);
+  ShowName(user);
+  if (!user->InfoReceive && list) list->requestUserInformation.Invoke(CurrentUserId());
   imageBackgound->SetFill(member.Uid == OwnUserId() ? ui::theme::kRaisedFill : ui::theme::kPanelFill);
   const Color roleColor = GetRoleColor(member.Role);
   textRole->SetColor(roleColor);

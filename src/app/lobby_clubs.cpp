@@ -15,12 +15,14 @@
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/shops_installer.h"
 #include "clubs/shops/shops_view.h"
+#include "clubs/user_information_requests.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/login_streams.h"
 #include "lobby/menus/burger_badge.h"
 #include "lobby/menus/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
+#include "users/lobby_user_informations.h"
 
 namespace zedivi::app {
 namespace {
@@ -75,6 +77,9 @@ void AddClubs(LobbyParts& parts) {
   clubs::ClubsMembersInstallerSO::InstallBindings(context);
   clubs::shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
   clubs::shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
+  // The names and pictures that the club screens ask for.
+  BindStream<clubs::ClubsUserInformationRequestsStream>(context);
+  users::UserInformationsLobbyInstaller::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);
 
   using lobby::kHideSpinnerSource;

@@ -4,6 +4,7 @@
 #include "lists/recycling_list.h"
 #include "social/friend_invitations.h"
 #include "social/message_center.h"
+#include "social/share_gift.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -146,6 +147,11 @@ GiftsScript& BuildGiftsTab(Node& content) {
   dismiss.list = list;
   gifts.giftDismissList = dismiss;
   BuildPiggyBank(tab, gifts);
+  auto& share = tab.Add<FacebookGiftManagerScript>();
+  share.facebookGiftSuccessPopupConfig = AddNotice(tab, "", "POPUP_FACEBOOK_GIFT_SHARING_SUCCESS_DESC");
+  share.facebookGiftErrorPopupConfig =
+      AddNotice(tab, "POPUP_FACEBOOK_GIFT_SHARING_ERROR_TITLE", "POPUP_FACEBOOK_GIFT_SHARING_ERROR_DESC");
+  gifts.facebookGiftManager = share;
   return gifts;
 }
 

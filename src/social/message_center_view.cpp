@@ -3,6 +3,7 @@
 #include "foundation/streams/bindings.h"
 #include "lists/recycling_list.h"
 #include "social/friend_invitations.h"
+#include "social/friend_suggestions.h"
 #include "social/message_center.h"
 #include "social/share_gift.h"
 #include "ui/icons.h"
@@ -199,6 +200,13 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   requests.canvasMessagesCenter = center;
   center.friendInvitationsPanelScript = requests;
   center.friendsRequestsPanel = requests.GetNode();
+  auto& suggestions = node.Add<FriendInvitationsSuggestionsScript>();
+  requests.requestFriendsInvitationsSuggestions.Connect(suggestions,
+                                                        &FriendInvitationsSuggestionsScript::GetSuggestions);
+  requests.sendFriendInvitationSuggestion.Connect(suggestions,
+                                                  &FriendInvitationsSuggestionsScript::SendFacebookInvitation);
+  requests.declineFriendInvitationSuggestion.Connect(suggestions,
+                                                     &FriendInvitationsSuggestionsScript::RemoveSuggestion);
 
   node.Context().BindInstance(center);
   node.Context().BindInstance(*gifts.managerGiftList);

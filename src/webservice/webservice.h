@@ -97,6 +97,15 @@ class Webservice final
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
           shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService,
           social::IFriendInvitationReplyService, social::IDiaryService, social::IDismissGameInviteService> {
+          clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
+          profile::IProfileStatsService, profile::IReportAbuseService, profile::IUsersLeagueService,
+          users::IAchievementService, lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService,
+          ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
+          ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
+          lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
+          analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
+          shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService,
+          social::IDiaryService, social::IDismissGameInviteService, social::IShareRewardGiftService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -192,7 +201,7 @@ class Webservice final
                                                                           CancellationToken cancellationToken);
   Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) override;
   Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
-  void ValidateShareRewardGift(RequestCallback callback);
+  void ValidateShareRewardGift(RequestCallback callback) override;
 
   // The grand slam.
   Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(int variantId,

@@ -10,7 +10,6 @@ namespace {
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
-    {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
 
     {"Lobby/CanShowEarnChipsVideo", "false"},

@@ -13,12 +13,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
 
-    {"Lobby/CanShowEarnChipsVideo", "false"},
-    {"Lobby/GetEarnChipsVideoReward", R"({cb:$chips,ca:0,s:false,c:0})"},
-    {"Lobby/GetVideoAdFreeProductReward", R"({s:4})"},
-    {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
-    {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
-
     {"Shop/InitPurchase", R"({ps:99,pid:"",pit:0})"},
     {"Shop/UpdatePurchaseStatus", R"({purchaseId:""})"},
 

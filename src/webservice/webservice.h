@@ -102,7 +102,7 @@ class Webservice final
           users::IAchievementService, lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService,
           ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
           ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
-          lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
+          ads::IEarnChipsVideoRewardService, lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
           analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
           shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService,
           social::IDiaryService, social::IDismissGameInviteService, social::IShareRewardGiftService> {
@@ -244,7 +244,7 @@ class Webservice final
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                  CancellationToken cancellationToken);
   void CanShowEarnChipsVideo(RequestCallback callback);
-  void GetEarnChipsVideoReward(RequestCallback callback);
+  void GetEarnChipsVideoReward(RequestCallback callback) override;
 
   // The calls of services.h.
   void GetTransactionHistory(RequestCallback callback) override;

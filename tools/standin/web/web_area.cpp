@@ -30,6 +30,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallWorldCommands(standIn);
   InstallClubChatArea(standIn);
   InstallClubRequestsArea(standIn);
+  InstallClubShopsArea(standIn);
 }
 
 }  // namespace zedivi::standin

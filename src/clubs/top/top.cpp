@@ -21,9 +21,6 @@ class ClubsTopSpinnerHides final : public AbstractBasicStream<Unit> {
   Inject<IGetClubsTopAnswerStream> answers_;
 };
 
-/// The badges of the first three.
-constexpr Color kRankColours[] = {ui::theme::kGold, Color::Hex(0xC9D3DA), Color::Hex(0xC98B4F)};
-
 }  // namespace
 
 // The row.
@@ -60,7 +57,7 @@ void ClubTopExposer::ShowTexts() {
   textRank->SetText(LocalizeNumber(club.Rank));
   const int colour = std::max(club.Rank - 1, 0);
   rankBadge->GetNode().SetActive(colour < 3);
-  if (colour < 3) rankBadge->SetFill(kRankColours[colour]);
+  if (colour < 3) rankBadge->SetFill(ColorsRank[colour]);
 }
 
 void ClubTopExposer::ShowHighlight() {
@@ -139,7 +136,7 @@ void ClubsTopListController::Show(const GetClubsTopAnswer& answer, int64_t myClu
     rows_->PinnedRow().SetClubTopInfo(*mine);
   }
   rows_->Pinned().ReceiveCurrentUserAndManager(rows_->PinnedRow(), *list_, pinned.value_or(ClubTopInfo{.Id = -1}));
-  timerContainer_->SetActive(answer.RemainingSeconds != -1);
+  timerContainer_->SetActive(answer.RemainingSeconds != ClubsTopConst::RemainingSecondsDefault);
   timer_->Initialize(Seconds(answer.RemainingSeconds), Seconds(answer.TimeReceived));
   period_->SetText(
       Localize("CLUB_TOP_TITLE_DESC", {{"%PERIODE%", LocalizationManager::Instance().GetCurrentMonthYear()}}));

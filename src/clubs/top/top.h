@@ -22,6 +22,7 @@
 #include "lists/simple_list.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
+#include "ui/theme.h"
 #include "ui/widgets/timer.h"
 
 // The clubs top: the ranking of the current period with the player's club pinned while its row is out of sight, the
@@ -35,6 +36,11 @@ inline constexpr char kTopRows[] = "Clubs/ClubsTop/ClubTopExposer";
 inline constexpr char kTopPeriod[] = "Clubs/ClubsTop/LeftDesc/Periode";
 inline constexpr char kTopPresentationRoot[] = "CanvasClubsTopPresentation/Root";
 inline constexpr char kTopPresentationClose[] = "CanvasClubsTopPresentation/Bottom/Close";
+
+struct ClubsTopConst {
+  /// The remaining seconds of a ranking without an end.
+  static constexpr int RemainingSecondsDefault = -1;
+};
 
 struct IClubsTopOpennedStream : virtual IObservable<Unit> {};
 struct IClubsTopClosedStream : virtual IObservable<Unit> {};
@@ -62,6 +68,8 @@ class ClubTopExposer final : public ComponentDisposable, public zedivi::lists::I
   Ref<Shape> rankBadge, imageBackExposer;
   Ref<Image> imageCoatOfArm;
   Event<int64_t> ClickedOnClubs;
+  /// The badges of the first three.
+  static constexpr Color ColorsRank[] = {ui::theme::kGold, Color::Hex(0xC9D3DA), Color::Hex(0xC98B4F)};
 
  private:
   void OnEnabled() override { AskCoatOfArm(); }

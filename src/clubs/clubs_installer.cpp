@@ -132,6 +132,7 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsMembersDicoStream>(container);
   BindStream<ClubsMembersRoleUpdatedStream>(container);
   BindStream<ClubsMembersRequestStream>(container);
+  BindStream<ClubsMembersRequestUserInfo>(container);
   BindStream<ClubsMembersRequestMemberMenuStream>(container);
   BindStream<ClubsMembersCurrentUserStream>(container);
   BindController<ClubMembersAnimatorControllerController>(container);
@@ -147,6 +148,10 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsMembersActionPromoteDeputyStream>(container);
   BindStream<ClubsMembersActionTransferPresidencyStream>(container);
   BindStream<ClubsMembersActionQuitClubStream>(container);
+  container.Bind<Sprite>(LoadSprite("clubs/role_president")).WithId(kPresidentSprite);
+  container.Bind<Sprite>(LoadSprite("clubs/role_assistant")).WithId(kAssistantSprite);
+  container.Bind<Sprite>(LoadSprite("clubs/role_not_a_member")).WithId(kNotAMemberSprite);
+  BindStream<RoleIconResolver>(container);
   BindController<ClubsMembersActionUpdateRoleAnswerStream>(container);
   BindController<ClubsMembersActionKickFromClubAnswerStream>(container);
   BindController<ClubsMembersKickAnswerWithTargetStream>(container);

@@ -123,10 +123,16 @@ void BuildMyClub(Node& sections) {
   count.GetNode().Add<SizeToContent>(ContentFit::Width);
   context.BindInstance(count).WithId(kOnlineMembersCount);
   Label(online, "Label", Localize("CLUB_MYCLUB_ONLINE_MEMBERS"), theme::kCaption, Centered({240, 36}), TextAlign::Left);
-  Text& multiplier = Label(header, "BoosterMultiplier", "", {theme::kName.text, theme::kGold},
-                           MiddleRight({theme::kSpace, 0}, {360, 40}), TextAlign::Right);
+  // The boosters: their multiplier, and a mark that the shop sells them.
+  Node& booster = header.AddChild("ElementBooster", MiddleRight({theme::kSpace, 0}, {400, 40}));
+  context.BindInstance(booster).WithId("Clubs/MyClub/Header/ElementBooster");
+  Text& multiplier = Label(booster, "BoosterMultiplier", "", {theme::kName.text, theme::kGold}, Stretch({0, 0, 44, 0}),
+                           TextAlign::Right);
   multiplier.GetNode().SetActive(false);
   context.BindInstance(multiplier).WithId(kBoosterMultiplierLabel);
+  Node& buy = Icon(booster, icons::kShop, MiddleRight({0, 0}, {36, 36}), theme::kGold).GetNode();
+  buy.SetName("ElementBuy");
+  context.BindInstance(buy).WithId("Clubs/MyClub/Header/ElementBuy");
 
   const Insets below{theme::kScreenMargin, kMyClubHeaderHeight + theme::kSpaceSmall, theme::kScreenMargin,
                      theme::kScreenMargin};

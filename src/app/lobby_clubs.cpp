@@ -9,6 +9,7 @@
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/discovery/club_information_contracts.h"
+#include "clubs/discovery/join_history.h"
 #include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
@@ -75,6 +76,7 @@ void AddClubs(LobbyParts& parts) {
   clubs::editing::InstallClubPrivacy(context);
   clubs::UserMessageInstaller::InstallBindings(context);
   clubs::ClubsMembersInstallerSO::InstallBindings(context);
+  clubs::discovery::UserClubJoinHistoryInstaller::InstallBindings(context);
   clubs::shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
   clubs::shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
   // The names and pictures that the club screens ask for.
@@ -98,6 +100,8 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::IClubsInformationsFetchFailedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::ISearchWebRequestSend, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestAnswerStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);

@@ -10,6 +10,7 @@
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/discovery/club_information_view.h"
+#include "clubs/discovery/join_history_view.h"
 #include "clubs/discovery/search_view.h"
 #include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
@@ -237,6 +238,8 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   screen.root = BuildScreen(host);
   screen.launch = BuildLaunch(host);
   discovery::BuildClubInformation(host);
+  // Over the join requests, from which it opens.
+  discovery::BuildUserClubJoinHistory(host);
   MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
   screen.entry = row.button;
   Container& context = host.Root().Context();

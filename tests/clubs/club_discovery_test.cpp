@@ -3,6 +3,7 @@
 
 #include "clubs/discovery/club_information.h"
 #include "clubs/discovery/join_history.h"
+#include "clubs/discovery/search.h"
 #include "clubs/discovery/search_requests.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
@@ -186,6 +187,68 @@ TEST_F(JoinButton, TheOwnClubAClubWhenInOneAFullAndAPrivateClubEachHaveTheirStat
     EXPECT_EQ(caption->GetText(), test.caption) << test.what;
     EXPECT_FLOAT_EQ(caption->GetColor().a, test.usable ? 1 : 0.5f) << test.what;
   }
+}
+
+class FakeCoatsOfArms final
+    : public Lifetime,
+      public Implements<ICoatOfArmImageLowRequestSetter, ICoatOfArmDecreaseClubMaterialLowUseSetter> {
+ public:
+  void SetImageRequest(CoatOfArmImageRequest request) override { uses.push_back(request.IdCoatOfArm); }
+  void SetDecreaseId(int64_t id) override { uses.push_back(-id); }
+
+  /// Each request by its club, each release by the club negated.
+  std::vector<int64_t> uses;
+};
+
+struct SearchRow : EngineTest {
+  SearchRow() {
+    LoadScene([this](Node& root) {
+      root.Context()
+          .BindInstance(coats)
+          .As<ICoatOfArmImageLowRequestSetter, ICoatOfArmDecreaseClubMaterialLowUseSetter>();
+      Node& node = root.AddChild("Row", Centered({600, 80}));
+      row = &node.Add<ClubsSearchExposer>();
+      row->imageBackground = ui::Plate(node, "Back", ui::theme::kRowShape);
+      row->imageCoatOfArm = node.AddChild("Coat").Add<Image>();
+      row->textName = ui::Label(node, "Name", "", ui::theme::kName);
+      row->textMembers = ui::Label(node, "Members", "", ui::theme::kName);
+      row->textPoints = ui::Label(node, "Points", "", ui::theme::kName);
+      row->friendsLine = node.AddChild("Friends");
+      row->textFriends = ui::Label(*row->friendsLine, "Count", "", ui::theme::kName);
+    });
+    row->SetMaxMemberCount(30);
+  }
+  static SearchClubInformationResult Club(int64_t id, int members, int64_t points) {
+    return {.Name = "Club " + std::to_string(id), .Id = id, .Points = points, .MemberCount = members, .FriendCount = 2};
+  }
+
+  FakeCoatsOfArms coats;
+  ClubsSearchExposer* row = nullptr;
+};
+
+TEST_F(SearchRow, TheSameClubAgainRewritesItsTextsAndKeepsItsOneCoatOfArms) {
+  row->SetClubsInfo(Club(7, 3, 100));
+  row->SetClubsInfo(Club(7, 4, 250));
+  EXPECT_EQ(row->textMembers->GetText(), "4/30");
+  EXPECT_EQ(row->textPoints->GetText(), "250 points");
+  EXPECT_THAT(coats.uses, ElementsAre(7));
+  // Another club takes the use's place; a row out of sight holds none.
+  row->SetClubsInfo(Club(9, 1, 10));
+  row->GetNode().SetActive(false);
+  row->GetNode().SetActive(true);
+  EXPECT_THAT(coats.uses, ElementsAre(7, -7, 9, -9, 9));
+}
+
+TEST_F(SearchRow, TheFriendsLineShowsWhenTheConfigurationOrTheFriendsSearchAsks) {
+  row->SetClubsInfo(Club(7, 3, 100));
+  EXPECT_FALSE(row->friendsLine->IsActiveSelf());
+  row->SetSearchType(SearchResultType::FriendResultType);
+  EXPECT_TRUE(row->friendsLine->IsActiveSelf());
+  EXPECT_EQ(row->textFriends->GetText(), "2 friends");
+  row->SetSearchType(SearchResultType::NameResultType);
+  EXPECT_FALSE(row->friendsLine->IsActiveSelf());
+  row->SetFriendCountEnabled(true);
+  EXPECT_TRUE(row->friendsLine->IsActiveSelf());
 }
 
 TEST(SearchCoolDown, OnlyTheFirstWishOfEachWindowPasses) {

@@ -253,5 +253,51 @@ TEST_F(ClubSearchJourney, AFailedFetchOpensNothingAndANewTapAsksAgain) {
   EXPECT_FALSE(player().Sees("Request not sent"));
 }
 
+TEST_F(ClubSearchJourney, QuickTapsAndBackKeysLeaveNoCanvasHalfOpen) {
+  Launch(false);
+  Search(kSearchTab);
+  // Opened and closed twice quickly, its close pressed again while it closes: it ends wholly open or put away.
+  for (int i = 0; i < 2; ++i) {
+    OpenClub("Les As");
+    Vec2 close;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with(kInfoClose)) close = seen.rect.Center();
+    }
+    player().Tap(kInfoClose);
+    player().Frames(3);
+    player().Click(close);
+    player().RunFor(1s);
+    if (player().Sees(kInfo)) {
+      EXPECT_TRUE(player().CanTap(kInfoClose));
+      player().Back();
+      player().RunFor(1s);
+    }
+    EXPECT_FALSE(player().Sees(kInfo));
+  }
+  // Two panels up: the back key closes the information first, then the clubs screen.
+  OpenClub("Les Trente");
+  EXPECT_TRUE(player().Sees(kInfo));
+  player().Back();
+  player().Frames(2);
+  // A second press while the information closes asks it again, not the screen below.
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kInfo));
+  EXPECT_TRUE(player().Sees(kClose));
+  player().Back();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kInfo));
+  EXPECT_FALSE(player().Sees(kClose));
+  EXPECT_FALSE(player().Sees(kSpinner));
+  // And the screen opens again on the search.
+  player().Tap("TopMenu/Buttons/Burger");
+  player().Tap("Online/Clubs");
+  player().Wait(kClose);
+  player().RunFor(1s);
+  Search(kSearchTab);
+  OpenClub("Les As");
+  EXPECT_TRUE(player().Sees(kInfo));
+}
+
 }  // namespace
 }  // namespace zedivi

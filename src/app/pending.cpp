@@ -152,7 +152,6 @@ class NobodyAsked final : public AbstractBasicStream<std::string, Interface> {
 };
 
 void AddClubsStandIns(Container& context) {
-  BindStream<NothingWaiting<clubs::INbJoinRequestWaitingStream>>(context);
   BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
   BindStream<NothingHappens<clubs::IConsumeRecruitRequestStream, std::vector<clubs::chat::IClubRecruitRequest>>>(
       context);

@@ -47,5 +47,6 @@ void InstallClubDiscoveryArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 void InstallClubChatArea(StandIn& standIn);
 void InstallClubShopsArea(StandIn& standIn);
+void InstallClubRequestsArea(StandIn& standIn);
 
 }  // namespace zedivi::standin

@@ -8,18 +8,22 @@
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/club_information_contracts.h"
+#include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
 #include "clubs/shops/shops_view.h"
+#include "clubs/user_information_requests.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/login_streams.h"
 #include "lobby/menus/burger_badge.h"
 #include "lobby/menus/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
+#include "users/lobby_user_informations.h"
 
 namespace zedivi::app {
 namespace {
@@ -75,6 +79,9 @@ void AddClubs(LobbyParts& parts) {
   clubs::shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
   clubs::shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
   clubs::shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
+  // The names and pictures that the club screens ask for.
+  BindStream<clubs::ClubsUserInformationRequestsStream>(context);
+  users::UserInformationsLobbyInstaller::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);
 
   using lobby::kHideSpinnerSource;
@@ -87,6 +94,12 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::IClubsMembersFetchEndedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::creation::IWantToCreateClubStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::ICreateClubAnswerStream, kHideSpinnerSource>(context);
+  // Other clubs.
+  BindSpinnerSource<clubs::IClubsInformationsWebrequestStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IClubsInformationsStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::IClubsInformationsFetchFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::ISearchWebRequestSend, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);

@@ -9,6 +9,7 @@
 #include "clubs/coat_of_arms/creation/club_creation_view.h"
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/club_information_view.h"
 #include "clubs/discovery/search_view.h"
 #include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
@@ -235,6 +236,7 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   ClubsScreen screen;
   screen.root = BuildScreen(host);
   screen.launch = BuildLaunch(host);
+  discovery::BuildClubInformation(host);
   MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
   screen.entry = row.button;
   Container& context = host.Root().Context();

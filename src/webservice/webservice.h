@@ -97,7 +97,7 @@ class Webservice final
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
           shop::IConfirmPurchaseService, shop::IChipsProductsService, shop::IPurchaseRecordService,
           social::IGiftsService, social::IFriendInvitationReplyService, social::IDiaryService,
-          social::IDismissGameInviteService> {
+          social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -193,7 +193,7 @@ class Webservice final
                                                                           CancellationToken cancellationToken);
   Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) override;
   Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
-  void ValidateShareRewardGift(RequestCallback callback);
+  void ValidateShareRewardGift(RequestCallback callback) override;
 
   // The grand slam.
   Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(int variantId,
@@ -236,7 +236,7 @@ class Webservice final
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                  CancellationToken cancellationToken) override;
   void CanShowEarnChipsVideo(RequestCallback callback);
-  void GetEarnChipsVideoReward(RequestCallback callback);
+  void GetEarnChipsVideoReward(RequestCallback callback) override;
 
   // The calls of services.h.
   void GetTransactionHistory(RequestCallback callback) override;

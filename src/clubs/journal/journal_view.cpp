@@ -1,6 +1,8 @@
 #include "clubs/journal/journal_view.h"
 
 #include "clubs/journal/journal_feed.h"
+#include "clubs/journal/journal_list.h"
+#include "lists/reactive/reactive_list.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/theme.h"
@@ -28,6 +30,9 @@ void BuildJournalSection(Node& journal) {
   countdown.SetActive(false);
   context.BindInstance(timer).WithId(kBoostersInfos);
   context.BindInstance(countdown).WithId(kBoostersInfos);
+  // The entries under it, the newest at the top.
+  DiaryInfiniteRxListInstaller::InstallBindings(lists::BuildReactiveList(
+      journal, "Diary", Stretch({0, 64 + theme::kSpaceSmall, 0, 0}), lists::ListDirection::TopDown));
 }
 
 void BuildJournalTabBadge(Node& tab) {

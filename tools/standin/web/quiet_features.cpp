@@ -10,14 +10,7 @@ namespace {
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
-    {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
-
-    {"Lobby/CanShowEarnChipsVideo", "false"},
-    {"Lobby/GetEarnChipsVideoReward", R"({cb:$chips,ca:0,s:false,c:0})"},
-    {"Lobby/GetVideoAdFreeProductReward", R"({s:4})"},
-    {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
-    {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
 
     {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},

@@ -14,6 +14,7 @@
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
 #include "clubs/shops/boosters_shop.h"
+#include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
 #include "clubs/shops/shops_view.h"
 #include "clubs/user_information_requests.h"
@@ -78,6 +79,7 @@ void AddClubs(LobbyParts& parts) {
   clubs::ClubsMembersInstallerSO::InstallBindings(context);
   clubs::discovery::UserClubJoinHistoryInstaller::InstallBindings(context);
   clubs::shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
+  clubs::shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
   clubs::shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
   // The names and pictures that the club screens ask for.
   BindStream<clubs::ClubsUserInformationRequestsStream>(context);
@@ -106,6 +108,9 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::shops::IBoostersListFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::IWantToOpenLicencePackShopStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IAllLicencePackListInfoReceivedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::shops::ILicencePackListFailedStream, kHideSpinnerSource>(context);
 
   screen.entry->onClick.Connect(*screen.root,
                                 [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });

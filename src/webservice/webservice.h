@@ -95,9 +95,9 @@ class Webservice final
           lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
           ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
-          shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService,
-          social::IFriendInvitationReplyService, social::IDiaryService, social::IDismissGameInviteService,
-          ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService> {
+          shop::IConfirmPurchaseService, shop::IChipsProductsService, shop::IPurchaseRecordService,
+          social::IGiftsService, social::IFriendInvitationReplyService, social::IDiaryService,
+          social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -232,9 +232,9 @@ class Webservice final
   Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
                                                                std::string paidAmount, std::string currency,
                                                                CancellationToken cancellationToken) override;
-  Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken);
+  Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) override;
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
-                                                 CancellationToken cancellationToken);
+                                                 CancellationToken cancellationToken) override;
   void CanShowEarnChipsVideo(RequestCallback callback);
   void GetEarnChipsVideoReward(RequestCallback callback) override;
 

@@ -3,6 +3,7 @@
 
 #include "shop/products.h"
 #include "standin/command_words.h"
+#include "standin/web/clubs_world.h"
 #include "standin/web/web_area.h"
 
 // The chips shop: its catalogue, and the crediting of what the store was paid for, once per store order.
@@ -73,7 +74,7 @@ Json Catalogue(World& world, const Shop& shop, Account& me) {
 /// The shop id at the end of a store id.
 int ShopIdOf(const std::string& storeId) { return ParseInt(storeId.substr(storeId.rfind('.') + 1)).value_or(0); }
 
-Json Validate(World& world, Shop& shop, Account& me, const Json& body) {
+Json Validate(World& world, ClubWorld& clubs, Shop& shop, Account& me, const Json& body) {
   const auto data = Json::TryParse(TextOf(body["jsonData"]));
   if (!data || !data->IsObject() || TextOf(body["token"]).empty()) return Json::Object({{"rc", "Error"}});
   const std::string order = TextOf((*data)["orderId"]);
@@ -82,7 +83,13 @@ Json Validate(World& world, Shop& shop, Account& me, const Json& body) {
   for (const Pack& each : kPacks) {
     if (each.id == id) pack = &each;
   }
-  const char* itemType = pack ? "ChipsPack" : id == kStopAds ? "StopAds" : id == kMultipass ? "RecurrentChipPack" : "";
+  const Json club = clubs.storeItem && !pack ? clubs.storeItem(id) : Json();
+  const std::string clubItem = club.IsObject() ? TextOf(club["pit"]) : "";
+  const char* itemType = pack                ? "ChipsPack"
+                         : id == kStopAds    ? "StopAds"
+                         : id == kMultipass  ? "RecurrentChipPack"
+                         : !clubItem.empty() ? clubItem.c_str()
+                                             : "";
   const int chips = pack ? pack->chips + pack->chips * pack->freePercent / 100 : id == kMultipass ? kMultipassChips : 0;
 
   std::string status = "Ok";
@@ -99,6 +106,12 @@ Json Validate(World& world, Shop& shop, Account& me, const Json& body) {
     shop.buyers.insert(me.id);
     if (chips > 0) world.Credit(me, chips, pack ? "Chips pack" : "Multipass");
     answer.Set("ca", chips).Set("cb", me.chips);
+    if (!clubItem.empty() && clubs.creditStoreItem) clubs.creditStoreItem(me.id, id);
+  }
+  if (club.IsObject()) {
+    for (const char* key : {"lc", "bt", "bbp", "bd"}) {
+      if (club[key].ToInt()) answer.Set(key, club[key]);
+    }
   }
   if (shop.answersWithoutItemType > 0) {
     --shop.answersWithoutItemType;
@@ -115,8 +128,10 @@ void InstallShopArea(StandIn& standIn) {
   Shop& shop = standIn.Shared<Shop>();
   OnPlayerCall(standIn, "Shop/GetAndroidProducts",
                [&world, &shop](Account& me, const Json&) { return Catalogue(world, shop, me); });
-  OnPlayerCall(standIn, "Shop/ValidateGooglePurchaseWithCurrency",
-               [&world, &shop](Account& me, const Json& body) { return Validate(world, shop, me, body); });
+  ClubWorld& clubs = standIn.Shared<ClubWorld>();
+  OnPlayerCall(
+      standIn, "Shop/ValidateGooglePurchaseWithCurrency",
+      [&world, &clubs, &shop](Account& me, const Json& body) { return Validate(world, clubs, shop, me, body); });
   standIn.OnCommand("shop", "answer Error|ProductNotFound [TIMES] | nopit [TIMES]", [&shop](const Words& words) {
     const std::string what = ChoiceAt<std::string>(words, 0, {{"answer", "answer"}, {"nopit", "nopit"}});
     const size_t timesAt = what == "answer" ? 2 : 1;

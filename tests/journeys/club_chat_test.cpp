@@ -86,7 +86,7 @@ class ClubChatJourney : public Journey {
   std::vector<std::string> Contents() {
     std::vector<std::string> texts;
     for (const auto& seen : player().Screen()) {
-      if (seen.path.ends_with("/Bubble/Content")) texts.push_back(seen.text);
+      if (seen.path.ends_with("/BackgroundImage/MessageText")) texts.push_back(seen.text);
     }
     return texts;
   }

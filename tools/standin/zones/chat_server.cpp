@@ -176,7 +176,7 @@ struct ChatServer {
       const bool isEvent =
           event < events.size() && (line >= lines || index % (count / static_cast<int>(events.size())) == 1);
       if (!isEvent) {
-        const int sender = member(static_cast<size_t>(line) * 3 + 1);
+        const int sender = member(static_cast<size_t>(line) * 2 + 1);
         Remember(group, ts, "chat_message",
                  object({{"senderId", std::to_string(sender)}, {"content", kLines[line % std::size(kLines)]}}));
         ++line;

@@ -7,6 +7,8 @@
 #include "clubs/coat_of_arms/creation/club_creation.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
+#include "clubs/coat_of_arms/editor/editor_controllers.h"
+#include "clubs/coat_of_arms/editor/editor_view.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
@@ -52,6 +54,8 @@ void BindSpinnerSource(Container& context) {
 void AddClubs(LobbyParts& parts) {
   Container& context = parts.root.Context();
   const clubs::ClubsScreen screen = clubs::InstallClubsScreen(*parts.host);
+  // Over the clubs screen.
+  clubs::editor::InstallCoatOfArmEditor(*parts.host);
   BindStream<ClubInitLobbyAnswerStream>(context);
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
@@ -65,6 +69,7 @@ void AddClubs(LobbyParts& parts) {
   clubs::creation::InstallClubCreation(context);
   clubs::editing::InstallClubEditing(context);
   clubs::editing::InstallClubPrivacy(context);
+  clubs::editor::ClubsCoatOfArmEditorSO::InstallBindings(context);
   clubs::UserMessageInstaller::InstallBindings(context);
   clubs::ClubsMembersInstallerSO::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);
@@ -79,6 +84,8 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::IClubsMembersFetchEndedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::creation::IWantToCreateClubStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::ICreateClubAnswerStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::editor::IClubsCoatOfArmEditorRequestSaveCoatOfArmStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::editor::IClubsCoatOfArmEditorSaveAnswerStream, kHideSpinnerSource>(context);
 
   screen.entry->onClick.Connect(*screen.root,
                                 [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });

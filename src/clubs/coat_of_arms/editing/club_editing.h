@@ -24,6 +24,8 @@ inline constexpr char kClubDescriptionInput[] = "Clubs/EditClub/ClubDescriptionI
 inline constexpr char kEditButton[] = "Clubs/EditClub/EditButton";
 inline constexpr char kEditDisableByAdmin[] = "Clubs/EditClub/EditDisableByAdmin";
 inline constexpr char kClubCoatOfArm[] = "Clubs/EditClub/ClubCoatOfArm";
+/// Opens the coat-of-arms editor.
+inline constexpr char kClubStartCoatOfArmsButton[] = "Clubs/EditClub/ClubStartCoatOfArmsButton";
 inline constexpr char kEditClubSuccessPopupConfig[] = "EditClubSuccessPopup";
 /// What the coat of arms field of every edit carries: a coat of arms changes through the editor's own call.
 inline constexpr char kCoatOfArmPlaceholder[] = "PLACEHOLDER";

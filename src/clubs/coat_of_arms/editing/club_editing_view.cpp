@@ -18,10 +18,15 @@ void BuildEditClubSection(Node& edit) {
   Container& context = edit.Context();
   Node& panel = ui::Plate(edit, "Panel", theme::kPlateShape, Stretch()).GetNode();
 
-  Image& coatOfArm =
-      panel.AddChild("ClubCoatOfArm", MiddleLeft({24, 0}, {220, 220})).Add<Image>(Sprite(), ImageFit::Contain);
+  // The coat of arms opens its editor, which the pencil in its corner tells.
+  Node& start = panel.AddChild("ClubStartCoatOfArmsButton", MiddleLeft({24, 0}, {220, 220}));
+  start.Add<HitArea>();
+  context.BindInstance(start.Add<Button>()).WithId(kClubStartCoatOfArmsButton);
+  Image& coatOfArm = start.AddChild("ClubCoatOfArm", Stretch()).Add<Image>(Sprite(), ImageFit::Contain);
   coatOfArm.takesPointer = false;
   context.BindInstance(coatOfArm).WithId(kClubCoatOfArm);
+  Node& pencil = ui::Decoration(start, "Pencil", theme::kKnobShape, BottomRight({0, 0}, {56, 56})).GetNode();
+  ui::Icon(pencil, ui::icons::kEdit, Stretch(), theme::kGold);
 
   constexpr float kColumn = 272;
   Text& id = ui::Label(panel, "ClubId", "", theme::kCaption, TopLeft({kColumn, 16}, {520, 30}), TextAlign::Left);

@@ -5,6 +5,7 @@
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/coat_of_arms/creation/club_creation.h"
+#include "clubs/coat_of_arms/creation/success_pages_view.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/coat_of_arms/editor/editor_controllers.h"
@@ -55,6 +56,7 @@ void AddClubs(LobbyParts& parts) {
   Container& context = parts.root.Context();
   const clubs::ClubsScreen screen = clubs::InstallClubsScreen(*parts.host);
   // Over the clubs screen.
+  clubs::creation::InstallClubCreationSuccessPages(*parts.host);
   clubs::editor::InstallCoatOfArmEditor(*parts.host);
   BindStream<ClubInitLobbyAnswerStream>(context);
   BindStream<ClubsSignInOverStream>(context);

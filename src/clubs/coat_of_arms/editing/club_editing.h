@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "animbind/clubs_main_animator.h"
+#include "animbind/edit_club_animator.h"
+#include "animbind/my_club_animator.h"
 #include "clubs/club_services.h"
 #include "clubs/coat_of_arms/club_answer_streams.h"
 #include "clubs/config/config_streams.h"
@@ -123,6 +126,16 @@ class ClubCoatOfArmEditController final : public AbstractController {
   std::unique_ptr<Lifetime> overview_;
   /// The club whose use the image holds, so that each request has one release.
   std::optional<int64_t> shown_;
+};
+
+/// The section's panel comes in while the club's part rests on the edit tab, and is told again at each opening of
+/// that part and each enabling of its graph.
+class EditClubAnimatorControllerController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<animbind::EditClubAnimatorReceiver> editClubAnimatorReceiver_;
+  Inject<animbind::MyClubAnimatorDispatcher> myClubAnimatorDispatcher_;
+  Inject<animbind::ClubsMainAnimatorDispatcher> clubsMainAnimatorDispatcher_;
 };
 
 /// A saved description is seen through the overview asked again.

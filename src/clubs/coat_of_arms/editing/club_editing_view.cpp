@@ -1,4 +1,6 @@
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
+#include "animbind/binding.h"
+#include "animbind/edit_club_animator.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "engine/di/container.h"
@@ -17,6 +19,9 @@ namespace theme = ui::theme;
 void BuildEditClubSection(Node& edit) {
   Container& context = edit.Context();
   Node& panel = ui::Plate(edit, "Panel", theme::kPlateShape, Stretch()).GetNode();
+  auto binding = animbind::AddAnimator<animbind::EditClubAnimator>(edit);
+  context.BindInstance(*binding.receiver);
+  context.BindInstance(*binding.events);
 
   // The coat of arms opens its editor, which the pencil in its corner tells.
   Node& start = panel.AddChild("ClubStartCoatOfArmsButton", MiddleLeft({24, 0}, {220, 220}));

@@ -61,6 +61,9 @@ void BuildTitle(Node& header) {
                      .GetNode();
   Image& coatOfArms = shield.AddChild("Drawing", Stretch(4)).Add<Image>();
   context.BindInstance(coatOfArms).WithId(kMyClubCoatOfArmsImage);
+  // A tap on it opens the coat-of-arms editor.
+  shield.Add<HitArea>().minHitSize = kKnobSize;
+  context.BindInstance(shield.Add<Button>()).WithId(kMyClubCoatOfArmsImage);
   Text& title = Label(named, "TopTitle", "", theme::kTitle, Stretch({80, 4, 0, 40}), TextAlign::Left);
   title.SetRich(false);
   context.BindInstance(title).WithId(main_menu::kTopTitle);

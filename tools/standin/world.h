@@ -31,8 +31,20 @@ struct GiftBox {
     void Fields(auto& field) { field("id", id)("from", from)("chips", chips); }
   };
 
+  /// A premium spin's purchase as the server records it: 3 while the store is asked, 2 once cancelled.
+  struct WheelPurchase {
+    std::string id;
+    int status = 3;
+
+    void Fields(auto& field) { field("id", id)("status", status); }
+  };
+
   bool dailyAvailable = true;
   bool wheelAvailable = true;
+  /// The premium spins offered, and those left.
+  int wheelPremiumMax = 0;
+  int wheelPremiumLeft = 0;
+  std::vector<WheelPurchase> wheelPurchases;
   int multipassTotal = 0;
   int multipassRemaining = 0;
   std::vector<Sent> mysteries, reminders, refunds, invites;
@@ -50,6 +62,7 @@ struct GiftBox {
     field("multipassRemaining", multipassRemaining)("mysteries", mysteries)("reminders", reminders);
     field("refunds", refunds)("invites", invites)("accepted", accepted)("quota", quota)("sentToday", sentToday);
     field("diary", diary)("diaryRead", diaryRead);
+    field("wheelPremiumMax", wheelPremiumMax)("wheelPremiumLeft", wheelPremiumLeft)("wheelPurchases", wheelPurchases);
   }
 };
 

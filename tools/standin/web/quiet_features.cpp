@@ -9,7 +9,6 @@ namespace {
 
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
-    {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
 
@@ -18,9 +17,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/GetVideoAdFreeProductReward", R"({s:4})"},
     {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
     {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
-
-    {"Shop/InitPurchase", R"({ps:99,pid:"",pit:0})"},
-    {"Shop/UpdatePurchaseStatus", R"({purchaseId:""})"},
 
     {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},

@@ -73,7 +73,7 @@ Json Catalogue(World& world, const Shop& shop, Account& me) {
 /// The shop id at the end of a store id.
 int ShopIdOf(const std::string& storeId) { return ParseInt(storeId.substr(storeId.rfind('.') + 1)).value_or(0); }
 
-Json Validate(World& world, Shop& shop, Account& me, const Json& body) {
+Json Validate(StandIn& standIn, World& world, Shop& shop, Account& me, const Json& body) {
   const auto data = Json::TryParse(TextOf(body["jsonData"]));
   if (!data || !data->IsObject() || TextOf(body["token"]).empty()) return Json::Object({{"rc", "Error"}});
   const std::string order = TextOf((*data)["orderId"]);
@@ -82,8 +82,13 @@ Json Validate(World& world, Shop& shop, Account& me, const Json& body) {
   for (const Pack& each : kPacks) {
     if (each.id == id) pack = &each;
   }
-  const char* itemType = pack ? "ChipsPack" : id == kStopAds ? "StopAds" : id == kMultipass ? "RecurrentChipPack" : "";
-  const int chips = pack ? pack->chips + pack->chips * pack->freePercent / 100 : id == kMultipass ? kMultipassChips : 0;
+  const bool wheel = id == kWheelPremiumProduct;
+  const char* itemType = pack               ? "ChipsPack"
+                         : id == kStopAds   ? "StopAds"
+                         : id == kMultipass ? "RecurrentChipPack"
+                         : wheel            ? "WheelOfFortunePremium"
+                                            : "";
+  int chips = pack ? pack->chips + pack->chips * pack->freePercent / 100 : id == kMultipass ? kMultipassChips : 0;
 
   std::string status = "Ok";
   if (!shop.scriptedStatuses.empty()) {
@@ -97,7 +102,9 @@ Json Validate(World& world, Shop& shop, Account& me, const Json& body) {
   Json answer = Json::Object({{"rc", status}, {"pid", id}, {"tp", false}, {"ca", 0}, {"cb", me.chips}});
   if (status == "Ok") {
     shop.buyers.insert(me.id);
-    if (chips > 0) world.Credit(me, chips, pack ? "Chips pack" : "Multipass");
+    // A premium spin of the wheel pays the prize that it lands on.
+    if (wheel) chips = DrawPremiumWheelPrize(standIn, me);
+    if (chips > 0) world.Credit(me, chips, pack ? "Chips pack" : wheel ? "Wheel of fortune" : "Multipass");
     answer.Set("ca", chips).Set("cb", me.chips);
   }
   if (shop.answersWithoutItemType > 0) {
@@ -115,8 +122,9 @@ void InstallShopArea(StandIn& standIn) {
   Shop& shop = standIn.Shared<Shop>();
   OnPlayerCall(standIn, "Shop/GetAndroidProducts",
                [&world, &shop](Account& me, const Json&) { return Catalogue(world, shop, me); });
-  OnPlayerCall(standIn, "Shop/ValidateGooglePurchaseWithCurrency",
-               [&world, &shop](Account& me, const Json& body) { return Validate(world, shop, me, body); });
+  OnPlayerCall(
+      standIn, "Shop/ValidateGooglePurchaseWithCurrency",
+      [&standIn, &world, &shop](Account& me, const Json& body) { return Validate(standIn, world, shop, me, body); });
   standIn.OnCommand("shop", "answer Error|ProductNotFound [TIMES] | nopit [TIMES]", [&shop](const Words& words) {
     const std::string what = ChoiceAt<std::string>(words, 0, {{"answer", "answer"}, {"nopit", "nopit"}});
     const size_t timesAt = what == "answer" ? 2 : 1;

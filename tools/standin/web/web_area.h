@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/io/json_record.h"
+#include "social/gifts.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -46,5 +47,15 @@ void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallClubDiscoveryArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 void InstallClubChatArea(StandIn& standIn);
+void InstallWheelArea(StandIn& standIn);
+
+/// The free wheel's segments, in order.
+inline constexpr int kFreeWheel[] = {100, 200, 300, 500, 100, 1000, 200, 300, 2000, 150};
+/// The shop id of a premium spin of the wheel.
+inline constexpr int kWheelPremiumProduct = 1401;
+/// The premium wheel that the player's gifts offer: none until the "wheel" command sets it up.
+social::WheelOfFortunePremium PremiumWheelOffer(const Account& me);
+/// Spends one of the player's premium spins, and gives its prize, drawn by the segments' chances.
+int DrawPremiumWheelPrize(StandIn& standIn, Account& me);
 
 }  // namespace zedivi::standin

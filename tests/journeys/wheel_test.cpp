@@ -150,8 +150,7 @@ TEST_F(WheelJourney, AFailedStorePurchaseCancelsItsRecordAndTheWheelWaitsAgain) 
   player().WaitUntil("the error popup", [&] { return player().Sees(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE")); });
   Stage("store-failed");
   player().RunFor(1s);
-  ASSERT_EQ(Me().gifts.wheelPurchases.size(), 1u);
-  EXPECT_EQ(Me().gifts.wheelPurchases[0].status, 2);
+  EXPECT_EQ(driver->StandIn().Shared<standin::MoneyPurchases>().statuses["wheel-1"], 2);
   player().Back();
   player().WaitUntil("the wheel again", [&] { return player().CanTap(kSpin); });
   EXPECT_EQ(player().Read(kSpinLabel), "€1.99");

@@ -125,6 +125,18 @@ void InstallShopArea(StandIn& standIn) {
   OnPlayerCall(
       standIn, "Shop/ValidateGooglePurchaseWithCurrency",
       [&standIn, &world, &shop](Account& me, const Json& body) { return Validate(standIn, world, shop, me, body); });
+  MoneyPurchases& purchases = standIn.Shared<MoneyPurchases>();
+  OnPlayerCall(standIn, "Shop/InitPurchase", [&purchases](Account& me, const Json& body) {
+    for (auto& seller : purchases.sellers) {
+      if (auto answer = seller(me, IntOf(body["productId"]))) return *answer;
+    }
+    return Json::Object({{"ps", 99}, {"pid", ""}, {"pit", 0}});
+  });
+  OnPlayerCall(standIn, "Shop/UpdatePurchaseStatus", [&purchases](Account&, const Json& body) {
+    const std::string id = TextOf(body["purchaseId"]);
+    purchases.statuses[id] = IntOf(body["purchaseStatus"]);
+    return Json::Object({{"purchaseId", id}});
+  });
   standIn.OnCommand("shop", "answer Error|ProductNotFound [TIMES] | nopit [TIMES]", [&shop](const Words& words) {
     const std::string what = ChoiceAt<std::string>(words, 0, {{"answer", "answer"}, {"nopit", "nopit"}});
     const size_t timesAt = what == "answer" ? 2 : 1;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/io/json_record.h"
 #include "social/gifts.h"
@@ -28,6 +31,17 @@ inline Account UserOf(World& world, const Json& id) {
 /// The answer that is only `{"s": status}`.
 inline Json Status(Json status) { return Json::Object({{"s", std::move(status)}}); }
 
+/// The purchases with money: "Shop/InitPurchase" asks each area that sells in turn, and "Shop/UpdatePurchaseStatus"
+/// keeps the status that each purchase was last given.
+struct MoneyPurchases {
+  /// The answer for a product that the area sells, or nothing.
+  using Seller = Function<std::optional<Json>(Account& me, int productId)>;
+
+  std::vector<Seller> sellers;
+  /// By purchase id.
+  std::map<std::string, int> statuses;
+};
+
 /// Every web area, the setting that points a client at them, and the commands that set up the world.
 void InstallWebAreas(StandIn& standIn);
 
@@ -47,6 +61,7 @@ void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallClubDiscoveryArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 void InstallClubChatArea(StandIn& standIn);
+void InstallClubShopsArea(StandIn& standIn);
 void InstallWheelArea(StandIn& standIn);
 
 /// The free wheel's segments, in order.

@@ -26,23 +26,6 @@ Json AcceptFree(StandIn& standIn, World& world, Account& me) {
   return ToJson(social::WheelOfFortuneAnswer{{won, me.chips, kDay}});
 }
 
-/// Only the premium wheel's purchase is recorded here; any other product is not for sale.
-Json InitPurchase(Account& me, const Json& body, int& lastPurchase) {
-  if (IntOf(body["productId"]) != kWheelPremiumProduct || me.gifts.wheelPremiumLeft <= 0) {
-    return Json::Object({{"ps", 99}, {"pid", ""}, {"pit", 0}});
-  }
-  me.gifts.wheelPurchases.push_back({fmt::format("wheel-{}", ++lastPurchase), 0});
-  return Json::Object({{"ps", 1}, {"pid", me.gifts.wheelPurchases.back().id}, {"pit", 8}});
-}
-
-Json UpdatePurchaseStatus(Account& me, const Json& body) {
-  const std::string id = TextOf(body["purchaseId"]);
-  for (auto& purchase : me.gifts.wheelPurchases) {
-    if (purchase.id == id) purchase.status = IntOf(body["purchaseStatus"]);
-  }
-  return Json::Object({{"purchaseId", id}});
-}
-
 }  // namespace
 
 social::WheelOfFortunePremium PremiumWheelOffer(const Account& me) {
@@ -70,10 +53,13 @@ void InstallWheelArea(StandIn& standIn) {
   World& world = standIn.Shared<World>();
   OnPlayerCall(standIn, "Lobby/AcceptFreeWheelOfFortuneGift",
                [&standIn, &world](Account& me, const Json&) { return AcceptFree(standIn, world, me); });
-  OnPlayerCall(standIn, "Shop/InitPurchase", [lastPurchase = 0](Account& me, const Json& body) mutable {
-    return InitPurchase(me, body, lastPurchase);
-  });
-  OnPlayerCall(standIn, "Shop/UpdatePurchaseStatus", UpdatePurchaseStatus);
+  // A premium spin is for sale while the player has one left.
+  standIn.Shared<MoneyPurchases>().sellers.push_back(
+      [lastPurchase = 0](Account& me, int productId) mutable -> std::optional<Json> {
+        if (productId != kWheelPremiumProduct) return std::nullopt;
+        if (me.gifts.wheelPremiumLeft <= 0) return Json::Object({{"ps", 99}, {"pid", ""}, {"pit", 0}});
+        return Json::Object({{"ps", 1}, {"pid", fmt::format("wheel-{}", ++lastPurchase)}, {"pit", 8}});
+      });
   standIn.OnCommand("wheel", "premium [COUNT] | off", [&world](const Words& words) {
     GiftBox& box = world.Me().gifts;
     const bool on = ChoiceAt<bool>(words, 0, {{"premium", true}, {"off", false}});

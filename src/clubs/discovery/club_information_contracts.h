@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clubs/records/discovery.h"
+#include "clubs/discovery/user_information_requests.h"
 #include "clubs/records/joining.h"
 #include "engine/rx/observable.h"
 
@@ -46,8 +47,6 @@ struct IClubsListOverviewStream : virtual IObservable<ClubOverviewList> {};
 struct IClubsInformationsRequestCloseStream : virtual IObservable<Unit> {};
 /// Each end of the canvas's closing.
 struct IClubsInformationsClosedStream : virtual IObservable<Unit> {};
-/// The members whose names and avatars the canvas needs, as user ids in digits.
-struct IClubsInformationRequestUserInfo : virtual IObservable<std::string> {};
 
 /// The club whose join button was tapped.
 struct IWantToSubcribeToClubStream : virtual IObservable<int64_t> {};

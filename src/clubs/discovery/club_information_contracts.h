@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "clubs/records/discovery.h"
 #include "clubs/discovery/user_information_requests.h"
+#include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
 #include "engine/rx/observable.h"
 

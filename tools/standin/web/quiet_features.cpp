@@ -9,7 +9,6 @@ namespace {
 
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
-    {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
 
     {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},

@@ -25,6 +25,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallProfileArea(standIn);
   InstallAdsArea(standIn);
   InstallProgressionArea(standIn);
+  InstallWheelArea(standIn);
   InstallCoatOfArmsArea(standIn);
   InstallClubDiscoveryArea(standIn);
   InstallWorldCommands(standIn);

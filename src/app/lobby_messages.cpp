@@ -2,6 +2,7 @@
 #include "app/lobby_parts.h"
 #include "foundation/config/setting_keys.h"
 #include "game/connection/room_scripts.h"
+#include "game/friend_requests.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/prompts/permissions.h"
@@ -11,14 +12,17 @@
 #include "signin/facebook/facebook_wrapper.h"
 #include "social/diary_screen.h"
 #include "social/friend_invitations.h"
+#include "social/friend_online_toast.h"
 #include "social/game_invitations.h"
 #include "social/message_center.h"
 #include "social/send_gifts.h"
 #include "social/share_gift.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/widgets/badge.h"
 #include "users/profile_requests.h"
+#include "users/settings.h"
 
 namespace zedivi::app {
 
@@ -70,9 +74,28 @@ void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) 
   });
 }
 
+/// The toast of friends who come online, fed by the relationship channel; the player's option is the profile's switch.
+void AddFriendsOnline(LobbyParts& parts) {
+  Node& root = parts.root;
+  // The profile is built later: its switch is looked for as the option's stream is first subscribed.
+  auto option = rx::Defer([&root]() -> Observable<bool> {
+    for (auto* radio : root.GetAllInChildren<ui::RadioButtonScript>()) {
+      const Node* row = radio->GetNode().Parent();
+      if (row && row->Name() == "FriendsNotification") return radio->ESetOn.Observe();
+    }
+    return {};
+  });
+  users::FriendsNotificationCommonInstaller::InstallBindings(root.Context(), std::move(option));
+  social::InstallFriendOnlineNotification(root, *parts.screens);
+  auto& online = net::AddFor<game::FriendBecomeOnlineNotificationMessageActionHandlerScript>(*parts.network,
+                                                                                             net::LobbyMessenger());
+  root.Context().BindInstance(online);
+}
+
 }  // namespace
 
 void AddMessagesCenter(LobbyParts& parts) {
+  AddFriendsOnline(parts);
   parts.root.Context().Bind<ShareGiftStory>().As<social::IShareGiftStory>();
   auto& center = social::InstallMessagesCenter(*parts.host);
   auto& menu = *parts.top.menu;

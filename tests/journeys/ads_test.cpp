@@ -4,6 +4,9 @@
 #include "engine/io/encoding.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
 #include "journeys/table_journey.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -279,6 +282,144 @@ TEST_F(Ads, StopAdsKeepsBannersAndInterstitialsAwayButNotTheBoost) {
   player().Tap("Continue");
   ExpectAtTableWithOneJoin();
 }
+
+class MovieTickets : public Ads {
+ protected:
+  /// `commands` set the network before the lobby starts.
+  void LaunchWithTickets(std::initializer_list<std::string> commands = {}) {
+    Prepare({.online = true});
+    for (const std::string line :
+         {"player tutorialsSeen [1,2,6]", "lobby uae true", "lobby uac 3", "player chips 12000", "gift daily off"}) {
+      Do("standin " + line);
+    }
+    for (const auto& command : commands) Do(command);
+    Start();
+    Do("goto lobby");
+  }
+  int Tickets() {
+    return static_cast<int>(std::ranges::count_if(player().Screen(), [](const drive::SeenNode& node) {
+      return node.path.ends_with("/Gift/Title") && node.text == "FREE CHIPS";
+    }));
+  }
+  void OpenTickets() {
+    player().Tap("Gift");
+    player().Wait("GiftsTab/Gifts/List");
+    player().RunFor(1s);
+    player().DragBy("GiftsTab/Gifts/List", {0, -800});
+    player().RunFor(1s);
+  }
+  /// Taps the collect button beside the first ticket.
+  void TakeTicket() {
+    const auto seen = player().Screen();
+    const auto row = std::ranges::find_if(seen, [](const drive::SeenNode& node) {
+      return node.path.ends_with("/Gift/Title") && node.text == "FREE CHIPS";
+    });
+    ASSERT_NE(row, seen.end());
+    const auto claim = std::ranges::min_element(seen, {}, [&](const drive::SeenNode& node) {
+      return node.path.ends_with("/Gift/Action/Claim") ? std::abs(node.rect.Center().y - row->rect.Center().y)
+                                                       : std::numeric_limits<float>::max();
+    });
+    player().Click(claim->rect.Center());
+  }
+  /// The ticket's batch is over: no spinner, and the center closes at a tap.
+  void ExpectAnswered() {
+    player().WaitUntil("the batch's end", [&] { return player().CanTap("MessagesCenter/Header/Close"); });
+    EXPECT_FALSE(player().Sees("SpinnerTopMost/Spinner"));
+  }
+  int Chips() { return MainConfig().GetInt(PersistentData::NbChipsKey); }
+  size_t RewardCalls() { return driver->StandIn().Calls("GetEarnChipsVideoReward").size(); }
+};
+
+TEST_F(MovieTickets, TheyShowOnceAVideoHasLoadedAndAWatchedOnePaysItsChips) {
+  // The first loads fail, so the tickets wait for the retry that loads one.
+  LaunchWithTickets({"ad load rewarded fails", "ad load rewarded fails", "ad load rewarded fails"});
+  OpenTickets();
+  EXPECT_EQ(Tickets(), 0) << "no ticket before a video has loaded";
+  player().Tap("MessagesCenter/Header/Close");
+  WaitForLoadedAds();
+  OpenTickets();
+  EXPECT_EQ(Tickets(), 3);
+  Stage("tickets");
+  TakeTicket();
+  player().Wait("SimulatedAd");
+  Stage("ticket video");
+  player().Wait("You won 500 chips!");
+  Stage("ticket paid");
+  EXPECT_EQ(RewardCalls(), 1u);
+  EXPECT_EQ(Chips(), 12500);
+  player().Tap("Ok");
+  ExpectAnswered();
+  EXPECT_EQ(player().Read("Chips"), LocalizeNumber(12500));
+}
+
+TEST_F(MovieTickets, ATicketWithNoVideoLeftShowsTheTimeOutPopupHalfASecondLater) {
+  LaunchWithTickets();
+  WaitForLoadedAds();
+  // Once one has played, the next load fails for a while.
+  for (int fails = 0; fails < 5; ++fails) Do("ad load rewarded fails");
+  OpenTickets();
+  TakeTicket();
+  player().Wait("You won 500 chips!");
+  player().Tap("Ok");
+  ExpectAnswered();
+  player().RunFor(2s);
+  TakeTicket();
+  player().RunFor(0.4s);
+  EXPECT_FALSE(player().Sees("No video right now"));
+  player().Wait("No video right now", 0.2s);
+  Stage("ticket time-out");
+  player().Tap("Ok");
+  ExpectAnswered();
+  EXPECT_EQ(RewardCalls(), 1u);
+}
+
+TEST_F(MovieTickets, ASilentNetworkEndsTheTicketWithTheTimeOutPopup) {
+  LaunchWithTickets({"ad show rewarded never"});
+  WaitForLoadedAds();
+  OpenTickets();
+  TakeTicket();
+  player().RunFor(8s);
+  EXPECT_FALSE(player().Sees("No video right now"));
+  player().Wait("No video right now", 1s);
+  player().Tap("Ok");
+  ExpectAnswered();
+  EXPECT_EQ(RewardCalls(), 0u);
+}
+
+TEST_F(MovieTickets, AVideoClosedEarlyCallsNothing) {
+  LaunchWithTickets();
+  Do("ad show rewarded skipped");
+  WaitForLoadedAds();
+  OpenTickets();
+  TakeTicket();
+  player().Wait("SimulatedAd");
+  player().WaitGone("SimulatedAd");
+  ExpectAnswered();
+  EXPECT_EQ(RewardCalls(), 0u);
+  EXPECT_EQ(Chips(), 12000);
+}
+
+class IllFormattedReward : public MovieTickets, public testing::WithParamInterface<const char*> {};
+
+TEST_P(IllFormattedReward, ShowsTheRetryPopupAndChangesNoChips) {
+  LaunchWithTickets();
+  Do(GetParam());
+  WaitForLoadedAds();
+  OpenTickets();
+  TakeTicket();
+  player().Wait("Chips not received");
+  Stage("ticket retry");
+  EXPECT_TRUE(WasLogged("GetEarnChipsVideoReward answer is ill-formatted"));
+  TakeErrors();
+  player().Tap("Ok");
+  ExpectAnswered();
+  EXPECT_EQ(Chips(), 12000);
+  EXPECT_EQ(player().Read("Chips"), LocalizeNumber(12000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, IllFormattedReward,
+                         testing::Values(R"(standin player earnChipsVideoAnswer {"c":0,"ca":500,"cb":12500})",
+                                         "standin garbage GetEarnChipsVideoReward"));
 
 }  // namespace
 }  // namespace zedivi

@@ -111,6 +111,10 @@ struct Account {
   std::vector<ads::EventScore> es{{.Bs = ads::BoostStatusEnum::NoBonusSourceAvailable}};
   /// When the period without ads ends, in Unix seconds.
   int64_t saet = 0;
+  /// The club booster products that a video still gives for free; none by default.
+  int videoAdFreeProducts = 0;
+  /// Answers a movie ticket's reward in place of the 500 chips, when set.
+  Json earnChipsVideoAnswer;
 
   void Fields(auto& field) {
     field("id", id)("state", state)("nickname", nickname)("pictureType", pictureType)("avatarId", avatarId);
@@ -120,6 +124,7 @@ struct Account {
     field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
     field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
     field("nicknameStatus", nicknameStatus)("gifts", gifts)("es", es)("saet", saet);
+    field("videoAdFreeProducts", videoAdFreeProducts)("earnChipsVideoAnswer", earnChipsVideoAnswer);
   }
 };
 

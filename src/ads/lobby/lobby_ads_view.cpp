@@ -2,6 +2,7 @@
 
 #include "ads/lobby/boost_video.h"
 #include "ads/lobby/capping.h"
+#include "ads/lobby/movie_ticket.h"
 #include "animbind/binding.h"
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"
@@ -41,11 +42,25 @@ void BuildBoostVideoPopup(Node& parent) {
   button(kBoostBtnContinue, "BoostVideo/BtnContinueTxt", "Continue", ButtonLook::Primary);
 }
 
+/// The movie ticket's face, with its confirmation, its retry and its time-out popups.
+void BuildMovieTicket(Node& parent) {
+  Container& context = parent.Context();
+  auto& script = parent.AddChild("MovieTicket").Add<CheckCanShowEarnChipsVideoScript>();
+  context.BindInstance(script);
+  script.popupConfigConfirmed = ui::AddNotice(parent, "", "POPUP_EARN_CHIPS_VIDEO_FINISHED_DESC");
+  script.popupConfigMaxRetry = ui::AddNotice(parent, "POPUP_EARN_CHIPS_VIDEO_RETRY_TITLE",
+                                             "POPUP_EARN_CHIPS_VIDEO_RETRY_DESC", ui::TypePopup::Error);
+  auto& timeOut =
+      ui::AddNotice(parent, "POPUP_EARN_CHIPS_VIDEO_TIME_OUT_TITLE", "POPUP_EARN_CHIPS_VIDEO_TIME_OUT_DESC");
+  MovieTicketInstallerSO::InstallBindings(context, timeOut);
+}
+
 }  // namespace
 
 void BuildLobbyAdViews(Node& root) {
   Container& context = root.Context();
   BuildBoostVideoPopup(root);
+  BuildMovieTicket(root);
   auto& failed = ui::AddNotice(root, "BOOST_VIDEO_FAILED_TITLE", "BOOST_VIDEO_FAILED_DESC", ui::TypePopup::Error);
   context.BindInstance<ui::PopupConfig>(failed).WithId(kPopupConfigBoostVideoFailed);
   auto& skipped = ui::AddNotice(root, "BOOST_VIDEO_AD_SKIPPED_TITLE", "BOOST_VIDEO_AD_SKIPPED_DESC");

@@ -12,15 +12,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
 
-    {"Lobby/CanShowEarnChipsVideo", "false"},
-    {"Lobby/GetEarnChipsVideoReward", R"({cb:$chips,ca:0,s:false,c:0})"},
-    {"Lobby/GetVideoAdFreeProductReward", R"({s:4})"},
-    {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
-    {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
-
-    {"Shop/InitPurchase", R"({ps:99,pid:"",pit:0})"},
-    {"Shop/UpdatePurchaseStatus", R"({purchaseId:""})"},
-
     {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamLeaderboardStatus", R"({l:[]})"},
@@ -50,10 +41,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Clubs/SaveCoatOfArms", R"({s:3,pca:0,cb:$chips})"},
     {"Clubs/GetBestClubInfo", R"({cid:-1,coa:[],n:""})"},
     {"Clubs/GetUsersClub", R"({l:[]})"},
-    {"Clubs/GetBoosterList", R"({l:[]})"},
-    {"Clubs/BuyBooster", R"({s:4})"},
-    {"Clubs/GetLicencePackList", R"({l:[]})"},
-    {"Clubs/BuyLicencePack", R"({s:4})"},
 };
 
 }  // namespace

@@ -615,6 +615,11 @@ TEST_F(MessagesJourney, TheDiaryListsTheNewsByCategoryAndReportsWhatWasReadAsItC
 
   player().Tap("Category2");
   player().WaitUntil("one category", [&] { return News(player()) == std::vector<std::string>{"News b"}; });
+  // The category stays until the list has settled in sight.
+  player().Tap("Category0");
+  player().RunFor(0.1s);
+  EXPECT_EQ(News(player()), std::vector<std::string>{"News b"});
+  player().RunFor(1s);
   Stage("category");
   player().Tap("Category0");
   player().WaitUntil("all", [&] { return News(player()).size() >= 3; });

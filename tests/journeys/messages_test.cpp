@@ -732,6 +732,26 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   TakeErrors();
 }
 
+TEST_F(MessagesJourney, AnAcceptedInvitationTakesThePlayerToTheFriendsTable) {
+  Launch();
+  Do("standin host 1002 105");
+  // The invitation is a mission, which the next start lists.
+  Start();
+  player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
+  player().Tap("GameInvites");
+  player().Wait("Hugo invites you to a game of Zedivi");
+  player().Tap("Join");
+  player().RunFor(0.1s);
+  Stage("invitation-joining");
+  WaitForScene(2);
+  EXPECT_EQ(Calls("SetMissionCompleted"), 1u);
+  const auto joins = driver->StandIn().Calls("JoinPrivateGameRoomRequest");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins.back().body["RoomId"].ToText(), "room-1");
+  player().Wait("Hugo");
+  Stage("invitation-table");
+}
+
 TEST_F(MessagesJourney, APushOfAFriendsInvitationJoinsItsRoomAndTheOtherPushesAndLinksOpenTheirTabs) {
   Launch();
   auto& push = *driver->Kits().push;

@@ -816,12 +816,43 @@ TEST_F(MessagesJourney, APushOfAFriendsInvitationJoinsItsRoomAndTheOtherPushesAn
   TakeErrors();
 }
 
+TEST_F(MessagesJourney, TheCenterTheSendScreenAndTheInvitationsSurviveAMonkeyAlsoWithAFailingServer) {
+  for (const bool failing : {false, true}) {
+    for (const std::string screen : {"center", "send", "invitations"}) {
+      SCOPED_TRACE(screen + (failing ? " failing" : ""));
+      Launch({"invite 1002 room-a 105"});
+      if (screen == "invitations") {
+        player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
+        player().Tap("GameInvites");
+        player().Wait("GameInvitations/Header/Close");
+      } else {
+        OpenCenter("monkey-" + screen);
+      }
+      if (screen == "send") {
+        player().Tap("AcceptAll");
+        WaitPastPushQuestion("SendGifts/Header/Close");
+      }
+      if (failing) Do("standin chaos 0.3 7");
+      player().Monkey(150);
+      Do("standin clear");
+      player().RunFor(20s);
+      EXPECT_FALSE(Spinning());
+      player().WaitUntil("something to tap",
+                         [&] { return std::ranges::any_of(player().Screen(), &drive::SeenNode::tap); });
+      TakeErrors();
+      TearDown();
+    }
+  }
+}
+
 TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
   Start(drive::DriveOptions{});
   WaitForChooser();
   EXPECT_TRUE(player().Sees("TopMenu/Buttons/Burger"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/News"));
+  EXPECT_FALSE(player().Sees("GameInvites"));
+  EXPECT_FALSE(player().Sees("FriendOnlineNotification/Text"));
 }
 
 }  // namespace

@@ -421,5 +421,111 @@ INSTANTIATE_TEST_SUITE_P(Answers, IllFormattedReward,
                          testing::Values(R"(standin player earnChipsVideoAnswer {"c":0,"ca":500,"cb":12500})",
                                          "standin garbage GetEarnChipsVideoReward"));
 
+/// The club product that a video gives, proposed as the member opens the club.
+class VideoAdFreeProduct : public Ads {
+ protected:
+  void OpenClub() {
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    player().RunFor(2s);
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  static constexpr char kProposal[] = "A free booster for your club";
+};
+
+TEST_F(VideoAdFreeProduct, AWatchedVideoClaimsTheProduct) {
+  Launch({"player videoAdFreeProducts 2"});
+  WaitForLoadedAds();
+  OpenClub();
+  player().Wait(kProposal);
+  Stage("free product offer");
+  EXPECT_TRUE(player().Sees("Watch a video and your club gets a booster for free. Left today: 2"));
+  const auto asked = driver->StandIn().Calls("GetVideoAdFreeProductAvailability");
+  ASSERT_EQ(asked.size(), 1u);
+  player().Tap("Watch");
+  player().Wait("SimulatedAd");
+  player().Wait("Booster received!");
+  Stage("free product received");
+  const auto claims = driver->StandIn().Calls("GetVideoAdFreeProductReward");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].body["adNetwork"].ToText(), "Unknown");
+  EXPECT_EQ(claims[0].body["locationType"].ToInt(), 1);
+  player().Tap("Ok");
+  player().WaitGone("Booster received!");
+  EXPECT_EQ(Calls("DeclineVideoAdFreeProduct"), 0u);
+}
+
+TEST_F(VideoAdFreeProduct, ARefusedClaimOrASkippedVideoShowsTheFailedPopup) {
+  // The server has none left by the time of the claim.
+  Launch({"player videoAdFreeProducts 1"});
+  WaitForLoadedAds();
+  OpenClub();
+  player().Wait(kProposal);
+  Do("standin player videoAdFreeProducts 0");
+  player().Tap("Watch");
+  player().Wait("No free booster");
+  Stage("free product failed");
+  player().Tap("Ok");
+
+  // Closed before its end: no claim.
+  Do("standin player videoAdFreeProducts 1");
+  Do("ad show rewarded skipped");
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+  WaitForLoadedAds();
+  OpenClub();
+  player().Tap("Watch");
+  player().Wait("No free booster");
+  EXPECT_EQ(Calls("GetVideoAdFreeProductReward"), 1u);
+}
+
+TEST_F(VideoAdFreeProduct, NoAndTheCloseButtonDecline) {
+  Launch({"player videoAdFreeProducts 2"});
+  WaitForLoadedAds();
+  for (const char* answer : {"No thanks", "PopupLeftRight/Panel/Close"}) {
+    OpenClub();
+    player().Wait(kProposal);
+    player().Tap(answer);
+    player().WaitGone(kProposal);
+    player().Tap("Clubs/TopMenu/Header/CloseButton");
+    player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+  }
+  EXPECT_EQ(Calls("DeclineVideoAdFreeProduct"), 2u);
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Rewarded].showsAsked, 0);
+}
+
+TEST_F(VideoAdFreeProduct, NothingIsProposedWithoutClubProductOrVideo) {
+  // No club: nothing is asked.
+  Launch({"player videoAdFreeProducts 2", "club newcomers 0 member"});
+  WaitForLoadedAds();
+  OpenClub();
+  EXPECT_EQ(Calls("GetVideoAdFreeProductAvailability"), 0u);
+  EXPECT_FALSE(player().Sees(kProposal));
+}
+
+TEST_F(VideoAdFreeProduct, NoProductLeftOrNoVideoLoadedProposesNothing) {
+  Launch({"player videoAdFreeProducts 0"});
+  WaitForLoadedAds();
+  OpenClub();
+  EXPECT_EQ(Calls("GetVideoAdFreeProductAvailability"), 1u);
+  EXPECT_FALSE(player().Sees(kProposal));
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+
+  // A video that plays once leaves none loaded for a while.
+  for (int fails = 0; fails < 5; ++fails) Do("ad load rewarded fails");
+  Do("standin player videoAdFreeProducts 2");
+  OpenClub();
+  player().Tap("Watch");
+  player().Wait("Booster received!");
+  player().Tap("Ok");
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+  OpenClub();
+  EXPECT_EQ(Calls("GetVideoAdFreeProductAvailability"), 3u);
+  EXPECT_FALSE(player().Sees(kProposal));
+}
+
 }  // namespace
 }  // namespace zedivi

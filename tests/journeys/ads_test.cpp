@@ -283,6 +283,107 @@ TEST_F(Ads, StopAdsKeepsBannersAndInterstitialsAwayButNotTheBoost) {
   ExpectAtTableWithOneJoin();
 }
 
+class StopAdsPurchase : public Ads {
+ protected:
+  /// With a period without ads that ends so many seconds from now.
+  void LaunchWithAds(int64_t stopAdsSeconds = 0) {
+    Prepare({.online = true});
+    for (const std::string line : {"player tutorialsSeen [1,2,6]", "lobby ssbt 1", "lobby ssbe true",
+                                   R"(lobby iads {"pad":{"ipop":false,"sc":0,"max":5}})"}) {
+      Do("standin " + line);
+    }
+    if (stopAdsSeconds > 0) Do("standin player saet " + std::to_string(Now() + stopAdsSeconds));
+    Start();
+    Do("goto lobby");
+    WaitForLoadedAds();
+  }
+  int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(driver->GetHost().WallClock().time_since_epoch()).count();
+  }
+  void OpenShop() {
+    player().Tap("TopMenu/Buttons/Shop");
+    player().Wait("CanvasShop/Header/Close");
+    player().RunFor(1s);
+  }
+  void CloseShop() {
+    player().Tap("CanvasShop/Header/Close");
+    player().WaitGone("CanvasShop/Header/Close");
+    player().RunFor(1s);
+  }
+  /// Closes the popups in turn, and says whether one of them showed `text`.
+  bool DismissPopups(const std::string& text) {
+    bool seen = false;
+    for (int popup = 0; popup < 4; ++popup) {
+      player().RunFor(1s);
+      if (!player().CanTap("Ok")) break;
+      seen = seen || player().Sees(text);
+      player().Tap("Ok");
+    }
+    return seen;
+  }
+  void ExpectNoInterstitialBeforeTheTable() {
+    PlayRoom("Room105");
+    ExpectAtTableWithOneJoin();
+    EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 0);
+  }
+};
+
+TEST_F(StopAdsPurchase, BoughtInTheShopItSwitchesTheAdsOffAtOnce) {
+  LaunchWithAds();
+  player().Wait("SimulatedBanner");
+  OpenShop();
+  player().Tap("€2.99");
+  player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
+  Stage("stop-ads bought");
+  player().Tap("Ok");
+  CloseShop();
+  EXPECT_FALSE(player().Sees("SimulatedBanner"));
+  ExpectNoInterstitialBeforeTheTable();
+}
+
+TEST_F(StopAdsPurchase, BoughtNearTheEndOfARunningPeriodItOutlastsIt) {
+  LaunchWithAds(60);
+  EXPECT_FALSE(player().Sees("SimulatedBanner"));
+  OpenShop();
+  player().Tap("€2.99");
+  player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
+  player().Tap("Ok");
+  CloseShop();
+  // The old period's end passes.
+  player().RunFor(90s);
+  EXPECT_FALSE(player().Sees("SimulatedBanner"));
+  ExpectNoInterstitialBeforeTheTable();
+}
+
+TEST_F(StopAdsPurchase, AStoreFailureOrARefusedConfirmationSaysWhy) {
+  LaunchWithAds();
+  OpenShop();
+  auto& store = *driver->Kits().store;
+  store.outcomes.push_back(standin::PurchaseOutcome::Fails);
+  player().Tap("€2.99");
+  player().Wait(Localize("STOP_ADS_BUY_ERROR_POPUP_TITLE"));
+  Stage("stop-ads store failure");
+  EXPECT_TRUE(DismissPopups(Localize("STOP_ADS_BUY_ERROR_POPUP_DESC_THIRD_PARTY")));
+
+  // The server refuses it at each try.
+  Do("standin shop answer Error 4");
+  player().RunFor(1.5s);
+  player().Tap("€2.99");
+  player().Wait(Localize("STOP_ADS_BUY_ERROR_POPUP_TITLE"), 90s);
+  EXPECT_TRUE(DismissPopups(Localize("STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN")));
+  TakeErrors();
+
+  // A chips pack that fails is the shop's own.
+  store.outcomes.push_back(standin::PurchaseOutcome::Fails);
+  player().RunFor(1.5s);
+  player().Tap("€1.99");
+  player().Wait(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
+  EXPECT_FALSE(DismissPopups(Localize("STOP_ADS_BUY_ERROR_POPUP_TITLE")));
+  TakeErrors();
+  CloseShop();
+  player().Wait("SimulatedBanner");
+}
+
 class MovieTickets : public Ads {
  protected:
   /// `commands` set the network before the lobby starts.

@@ -25,6 +25,7 @@ constexpr Pack kPacks[] = {
 };
 constexpr int kFirstPurchasePack = 1111;
 constexpr int kStopAds = 1201;
+constexpr int kStopAdsSeconds = 30 * 86400;
 constexpr int kMultipass = 1301;
 constexpr int kMultipassChips = 20000;
 
@@ -56,7 +57,7 @@ Json Catalogue(World& world, const Shop& shop, Account& me) {
   stopAds->Id = kStopAds;
   stopAds->Price = "2.99";
   stopAds->Currency = "EUR";
-  stopAds->DurationInSeconds = 30 * 86400;
+  stopAds->DurationInSeconds = kStopAdsSeconds;
   catalogue.StopAdsList.push_back(stopAds);
   auto multipass = std::make_shared<shop::ShopProductMultiPass>();
   multipass->Id = kMultipass;
@@ -73,7 +74,7 @@ Json Catalogue(World& world, const Shop& shop, Account& me) {
 /// The shop id at the end of a store id.
 int ShopIdOf(const std::string& storeId) { return ParseInt(storeId.substr(storeId.rfind('.') + 1)).value_or(0); }
 
-Json Validate(World& world, Shop& shop, Account& me, const Json& body) {
+Json Validate(World& world, Shop& shop, Account& me, const Json& body, std::chrono::sys_seconds date) {
   const auto data = Json::TryParse(TextOf(body["jsonData"]));
   if (!data || !data->IsObject() || TextOf(body["token"]).empty()) return Json::Object({{"rc", "Error"}});
   const std::string order = TextOf((*data)["orderId"]);
@@ -98,6 +99,11 @@ Json Validate(World& world, Shop& shop, Account& me, const Json& body) {
   if (status == "Ok") {
     shop.buyers.insert(me.id);
     if (chips > 0) world.Credit(me, chips, pack ? "Chips pack" : "Multipass");
+    // A period without ads starts now, or where the running one ends.
+    if (id == kStopAds) {
+      const int64_t now = date.time_since_epoch().count();
+      me.saet = std::max(me.saet, now) + kStopAdsSeconds;
+    }
     answer.Set("ca", chips).Set("cb", me.chips);
   }
   if (shop.answersWithoutItemType > 0) {
@@ -116,7 +122,9 @@ void InstallShopArea(StandIn& standIn) {
   OnPlayerCall(standIn, "Shop/GetAndroidProducts",
                [&world, &shop](Account& me, const Json&) { return Catalogue(world, shop, me); });
   OnPlayerCall(standIn, "Shop/ValidateGooglePurchaseWithCurrency",
-               [&world, &shop](Account& me, const Json& body) { return Validate(world, shop, me, body); });
+               [&world, &shop, &standIn](Account& me, const Json& body) {
+                 return Validate(world, shop, me, body, standIn.Date());
+               });
   standIn.OnCommand("shop", "answer Error|ProductNotFound [TIMES] | nopit [TIMES]", [&shop](const Words& words) {
     const std::string what = ChoiceAt<std::string>(words, 0, {{"answer", "answer"}, {"nopit", "nopit"}});
     const size_t timesAt = what == "answer" ? 2 : 1;

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/application.h"
 #include "engine/io/encoding.h"
@@ -382,6 +384,62 @@ TEST_F(StopAdsPurchase, AStoreFailureOrARefusedConfirmationSaysWhy) {
   TakeErrors();
   CloseShop();
   player().Wait("SimulatedBanner");
+}
+
+/// The price ceilings that the paid interstitials set, kept across a restart.
+class Ceilings : public Ads {
+ protected:
+  static constexpr char kUnit[] = "zedivi-interstitial";
+  void Pay(const std::vector<double>& revenues) {
+    for (const double revenue : revenues) {
+      Network().Pay(sdk::NetworkFormat::Interstitial, kUnit, revenue);
+      player().Frames(2);
+    }
+    player().Frames(3);
+  }
+  std::string Ceiling() { return Network().extraParameters[kUnit]["fYd9u"]; }
+  std::filesystem::path CacheFile() { return TheHost().Settings().dataFolder / "tavelo-cache/ads/c.bin"; }
+  /// Starts the game again on its data folder, with the network's record of parameters cleared.
+  void Restart() {
+    Network().extraParameters.clear();
+    const int starts = Network().starts;
+    Start();
+    Do("goto lobby");
+    player().WaitUntil("the network's start", [&] { return Network().starts > starts; });
+    player().RunFor(5s);
+  }
+};
+
+TEST_F(Ceilings, TheBestRecentRevenueSetsItsUnitsCeilingWhichARestartRestores) {
+  Launch();
+  WaitForLoadedAds();
+  Pay({0.002, 0.01, 0.004, 0.001, 0.001, 0.001, 0.001, 0.001, 0.001});
+  EXPECT_EQ(Ceiling(), "") << "nine impressions";
+  Pay({0.003});
+  EXPECT_EQ(Ceiling(), "14");
+  Pay(std::vector<double>(40, 0.001));
+  EXPECT_EQ(Ceiling(), "100000") << "the fiftieth";
+  EXPECT_FALSE(std::filesystem::exists(CacheFile())) << "within 20 s of the last write";
+  player().RunFor(21s);
+  Pay({0.001});
+  EXPECT_EQ(Ceiling(), "14") << "the 51st, while 0.01 is among the latest fifty";
+  player().WaitUntil("the cache written", [&] { return std::filesystem::exists(CacheFile()); });
+
+  Restart();
+  EXPECT_EQ(Ceiling(), "14") << "restored from the cache";
+}
+
+TEST_F(Ceilings, ADamagedCacheIsLoggedAndTheGameStarts) {
+  Launch();
+  WaitForLoadedAds();
+  std::filesystem::create_directories(CacheFile().parent_path());
+  std::ofstream(CacheFile(), std::ios::binary) << "\x01garbage";
+  Restart();
+  EXPECT_FALSE(TakeErrors().empty()) << "the damaged cache is logged";
+  EXPECT_EQ(Ceiling(), "");
+  WaitForLoadedAds();
+  PlayRoom("Room101");
+  ExpectAtTableWithOneJoin();
 }
 
 class MovieTickets : public Ads {

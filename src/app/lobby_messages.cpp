@@ -8,11 +8,13 @@
 #include "net/handler_scripts.h"
 #include "net/messengers.h"
 #include "shop/chips/canvas_shop.h"
+#include "signin/facebook/facebook_wrapper.h"
 #include "social/diary_screen.h"
 #include "social/friend_invitations.h"
 #include "social/game_invitations.h"
 #include "social/message_center.h"
 #include "social/send_gifts.h"
+#include "social/share_gift.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/widgets/badge.h"
@@ -21,6 +23,22 @@
 namespace zedivi::app {
 
 namespace {
+
+/// The share gift's story, through the run's one way to the social network.
+class ShareGiftStory final : public social::IShareGiftStory {
+ public:
+  bool IsLoggedIn() const override { return signin::FacebookStatus::CreateFacebookStatus().IsLoggedIn; }
+  void PostFreeGift(Lifetime& owner, int reward, Function<void(std::string, std::string)> done) override {
+    auto& facebook = Global<signin::FacebookWrapperAPI>();
+    const auto story = facebook.FreeGift(reward, MainConfig().GetString(PersistentData::UidKey), 0,
+                                         signin::FacebookWrapperAPI::FREEGIFT_SHARE_REWARD);
+    facebook.FBGraphObject(
+        signin::FacebookWrapperAPI::GIFT_EVENT, {{signin::FacebookWrapperAPI::PARAM_FREE_GIFT, story}},
+        {owner, [done = std::move(done)](const signin::FacebookAPIResult& result, const signin::FacebookStatus&) {
+           done(result.Error, result.Text);
+         }});
+  }
+};
 
 /// The friends' invitations: the count on the top menu, the panel, and the seat that an accepted one takes.
 void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) {
@@ -55,6 +73,7 @@ void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) 
 }  // namespace
 
 void AddMessagesCenter(LobbyParts& parts) {
+  parts.root.Context().Bind<ShareGiftStory>().As<social::IShareGiftStory>();
   auto& center = social::InstallMessagesCenter(*parts.host);
   auto& menu = *parts.top.menu;
   auto& logic = *parts.logic;

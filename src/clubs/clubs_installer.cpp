@@ -1,6 +1,7 @@
 #include "clubs/clubs_installer.h"
 
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/discovery_installer.h"
 #include "clubs/discovery/search.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
@@ -13,6 +14,7 @@
 namespace zedivi::clubs {
 
 void ClubsInstallerSO::InstallBindings(Container& container) {
+  discovery::InstallClubInformation(container);
   BindStream<CanEditClubStream>(container);
   BindStream<MyClubMyRoleStream>(container);
   BindStream<WantToOpenMembersStream>(container);
@@ -40,6 +42,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<MyClubHeaderACController>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
+
+  discovery::SearchClubInstaller::InstallBindings(container);
 
   using namespace main_menu;
   BindController<main_menu::WantToOpenMyClubStream>(container);
@@ -82,8 +86,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<ShowClubsLaunchController>(container);
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
-
-  BindController<discovery::SearchClubConfigController>(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {
@@ -130,6 +132,7 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsMembersDicoStream>(container);
   BindStream<ClubsMembersRoleUpdatedStream>(container);
   BindStream<ClubsMembersRequestStream>(container);
+  BindStream<ClubsMembersRequestUserInfo>(container);
   BindStream<ClubsMembersRequestMemberMenuStream>(container);
   BindStream<ClubsMembersCurrentUserStream>(container);
   BindController<ClubMembersAnimatorControllerController>(container);
@@ -145,6 +148,10 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsMembersActionPromoteDeputyStream>(container);
   BindStream<ClubsMembersActionTransferPresidencyStream>(container);
   BindStream<ClubsMembersActionQuitClubStream>(container);
+  container.Bind<Sprite>(LoadSprite("clubs/role_president")).WithId(kPresidentSprite);
+  container.Bind<Sprite>(LoadSprite("clubs/role_assistant")).WithId(kAssistantSprite);
+  container.Bind<Sprite>(LoadSprite("clubs/role_not_a_member")).WithId(kNotAMemberSprite);
+  BindStream<RoleIconResolver>(container);
   BindController<ClubsMembersActionUpdateRoleAnswerStream>(container);
   BindController<ClubsMembersActionKickFromClubAnswerStream>(container);
   BindController<ClubsMembersKickAnswerWithTargetStream>(container);

@@ -9,6 +9,7 @@
 #include "clubs/coat_of_arms/creation/club_creation_view.h"
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/club_information_view.h"
 #include "clubs/discovery/search_view.h"
 #include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
@@ -122,10 +123,16 @@ void BuildMyClub(Node& sections) {
   count.GetNode().Add<SizeToContent>(ContentFit::Width);
   context.BindInstance(count).WithId(kOnlineMembersCount);
   Label(online, "Label", Localize("CLUB_MYCLUB_ONLINE_MEMBERS"), theme::kCaption, Centered({240, 36}), TextAlign::Left);
-  Text& multiplier = Label(header, "BoosterMultiplier", "", {theme::kName.text, theme::kGold},
-                           MiddleRight({theme::kSpace, 0}, {360, 40}), TextAlign::Right);
+  // The boosters: their multiplier, and a mark that the shop sells them.
+  Node& booster = header.AddChild("ElementBooster", MiddleRight({theme::kSpace, 0}, {400, 40}));
+  context.BindInstance(booster).WithId("Clubs/MyClub/Header/ElementBooster");
+  Text& multiplier = Label(booster, "BoosterMultiplier", "", {theme::kName.text, theme::kGold}, Stretch({0, 0, 44, 0}),
+                           TextAlign::Right);
   multiplier.GetNode().SetActive(false);
   context.BindInstance(multiplier).WithId(kBoosterMultiplierLabel);
+  Node& buy = Icon(booster, icons::kShop, MiddleRight({0, 0}, {36, 36}), theme::kGold).GetNode();
+  buy.SetName("ElementBuy");
+  context.BindInstance(buy).WithId("Clubs/MyClub/Header/ElementBuy");
 
   const Insets below{theme::kScreenMargin, kMyClubHeaderHeight + theme::kSpaceSmall, theme::kScreenMargin,
                      theme::kScreenMargin};
@@ -229,6 +236,7 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   ClubsScreen screen;
   screen.root = BuildScreen(host);
   screen.launch = BuildLaunch(host);
+  discovery::BuildClubInformation(host);
   MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
   screen.entry = row.button;
   Container& context = host.Root().Context();

@@ -376,6 +376,10 @@ Task<> GiftsScript::FetchMessages() {
   acceptAllEnabled_ = c.AcceptAllEnable;
   InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
                 Seconds(receivedTime));
+  if (config->GetBoolean(kFacebookUserKey)) {
+    facebookGiftRemaining_ = c.Share.RemainingShareCount;
+    facebookGiftRewardAmount_ = c.Share.RewardAmount;
+  }
   allGifts_ = OrderGifts(c, receivedTime, nbVideosAds_, facebookGiftRemaining_);
   if (IsActiveAndEnabled()) {
     UpdateActionsMenu();

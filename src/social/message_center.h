@@ -33,6 +33,7 @@ struct IGiftsService;
 struct IFriendInvitationReplyService;
 class CanvasMessagesCenterScript;
 class FriendInvitationsPanelScript;
+class FacebookGiftManagerScript;
 
 /// The tab that the message center shows.
 enum class MessagesCenterState { None = 0, Gifts = 1, FriendsRequests = 2 };
@@ -235,6 +236,7 @@ class GiftsScript final : public ComponentDisposable {
   /// The strip, whose popup "full" shows only while it is in sight.
   Ref<Node> piggyBankStrip;
   Ref<ui::PopupConfig> popupPiggyBankFull, popupMultipassError;
+  Ref<FacebookGiftManagerScript> facebookGiftManager;
   AbstractConfigAsset* config = &MainConfig();
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;

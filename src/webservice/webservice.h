@@ -88,15 +88,16 @@ class Webservice final
           clubs::IAcknowledgeNewStatusService, clubs::IGetBestClubInfoService, clubs::IGetUsersClubService,
           clubs::IValidateJoinClubRequestService, clubs::IValidateTopPresentation,
           clubs::ISendRecruitUserRequestService, clubs::IValidateRecruitUserRequestService,
-          clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
-          profile::IProfileStatsService, profile::IReportAbuseService, profile::IUsersLeagueService,
-          users::IAchievementService, lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService,
-          ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
-          ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
-          ads::IEarnChipsVideoRewardService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
+          clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, clubs::IClubShopsService,
+          users::ITransactionHistoryService, profile::IProfileStatsService, profile::IReportAbuseService,
+          profile::IUsersLeagueService, users::IAchievementService, lobby::IGetUserRoomInfoService,
+          ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService,
+          lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
+          ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
           shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService,
-          social::IFriendInvitationReplyService, social::IDiaryService, social::IDismissGameInviteService> {
+          social::IFriendInvitationReplyService, social::IDiaryService, social::IDismissGameInviteService,
+          ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -192,7 +193,7 @@ class Webservice final
                                                                           CancellationToken cancellationToken);
   Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) override;
   Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
-  void ValidateShareRewardGift(RequestCallback callback);
+  void ValidateShareRewardGift(RequestCallback callback) override;
 
   // The grand slam.
   Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(int variantId,
@@ -310,6 +311,11 @@ class Webservice final
       int64_t clubId, bool accept, CancellationToken cancellationToken) override;
   void SetClubPrivate(AnswerCallback<clubs::SetClubPrivateAnswer> callback, bool isPrivate) override;
   void GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) override;
+  Task<Result<clubs::GetBoostersListAnswer>> GetBoosterList(CancellationToken cancellationToken) override;
+  Task<Result<clubs::BuyBoosterAnswer>> BuyBooster(int boosterId, int quantity,
+                                                   CancellationToken cancellationToken) override;
+  Task<Result<clubs::GetLicencePackListAnswer>> GetLicencePackList(CancellationToken cancellationToken) override;
+  Task<Result<clubs::BuyLicencePackAnswer>> BuyLicencePack(int productId, CancellationToken cancellationToken) override;
 
  private:
   void MyInitialize() override;

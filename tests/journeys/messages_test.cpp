@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "journeys/journey.h"
+#include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 
 namespace zedivi {
@@ -69,6 +70,17 @@ class MessagesJourney : public Journey {
   void AnswerPushQuestionIfAsked() {
     player().RunFor(1s);
     if (player().Sees("Later")) AnswerPushQuestion();
+  }
+  /// Links the guest's account to the simulated social network, from the profile's options, back to the lobby.
+  void LinkFacebook() {
+    player().Tap("Burger");
+    player().Tap("Online/Options");
+    player().Wait("PlayerProfile/Top/Close");
+    player().RunFor(1s);
+    player().Tap("LoginFacebook/Button");
+    player().Wait("Your Facebook account is linked");
+    player().Tap("Ok");
+    WaitForChooser();
   }
   /// With no friend's gift left, the send screen opens over the center.
   void CloseSendScreen() {
@@ -354,6 +366,58 @@ TEST_F(MessagesJourney, ClaimingInFrenchOnASmallScreen) {
   player().RunFor(1s);
   Stage("claimed-fr-small");
   ExpectUsable();
+}
+
+TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
+  Launch({"gift share 2", "gift daily off", "gift wheel off"});
+  LinkFacebook();
+  auto& facebook = *driver->Kits().facebook;
+  const auto shareOnce = [&](const std::string& stage) {
+    OpenCenter(stage);
+    player().Wheel("GiftsTab/Gifts/List", -20);
+    player().RunFor(1s);
+    Claim("SHARE AND WIN");
+  };
+
+  // Published: the server pays it and the success popup gives the reward.
+  shareOnce("share");
+  player().Wait("You won 300 chips");
+  Stage("share-success");
+  EXPECT_EQ(Calls("ValidateShareRewardGift"), 1u);
+  EXPECT_NE(facebook.graphCalls.back().form["free_gift"].find("giftType=3"), std::string::npos);
+  player().Tap("Ok");
+  player().Wait("+300");
+  WaitForTheBatch();
+  player().WaitUntil("one share left", [&] { return std::ranges::count(Rows("Title"), "SHARE AND WIN") == 1; });
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+
+  // The story fails, or the server refuses: the error popup, no gain, and the gift stays.
+  const std::string story = facebook.graphCalls.back().path;
+  for (const std::string fault : {"signedOut", "story", "server"}) {
+    SCOPED_TRACE(fault);
+    if (fault == "signedOut") facebook.loggedIn = false;
+    if (fault == "story") facebook.graphAnswers[story] = sdk::IFacebook::Outcome{.error = "(#200) Permissions error"};
+    if (fault == "server") {
+      facebook.graphAnswers.erase(story);
+      Do("standin garbage ValidateShareRewardGift always");
+    }
+    shareOnce("share-" + fault);
+    player().Wait("Nothing was shared");
+    Stage("share-failed-" + fault);
+    player().Tap("Ok");
+    WaitForTheBatch();
+    EXPECT_FALSE(Spinning());
+    EXPECT_FALSE(std::ranges::any_of(player().Screen(), [](const auto& seen) { return seen.text == "+300"; }));
+    EXPECT_EQ(std::ranges::count(Rows("Title"), "SHARE AND WIN"), 1);
+    player().Tap("MessagesCenter/Header/Close");
+    ExpectLobby();
+    facebook.loggedIn = true;
+  }
+  EXPECT_GE(Calls("ValidateShareRewardGift"), 2u);
+  EXPECT_TRUE(WasLogged("FBGift ERROR : (#200) Permissions error"));
+  EXPECT_TRUE(WasLogged("FBGift WS ERROR : result was ill formatted"));
+  TakeErrors();
 }
 
 /// The rows of the requests' tab, by name, from the top.

@@ -36,6 +36,9 @@ struct GiftBox {
   int multipassTotal = 0;
   int multipassRemaining = 0;
   std::vector<Sent> mysteries, reminders, refunds, invites;
+  /// The share gifts left, each paying `shareReward` once its story is published.
+  int shares = 0;
+  int shareReward = 300;
   /// The friends' gifts taken in the current period, of `quota`.
   int accepted = 0;
   int quota = 20;

@@ -31,18 +31,6 @@ bool IsUserId(std::string_view id) {
   return !id.empty() && error == std::errc() && end == id.data() + id.size();
 }
 
-class InitialStartIndexPositionStream final : public AbstractBasicStream<int, lists::IInitialStartIndexPositionStream> {
-  Observable<int> Describe() override { return Observable<int>().StartWith(0); }
-};
-
-class MinElementSizeStream final : public AbstractBasicStream<float, lists::IMinElementSizeStream> {
-  Observable<float> Describe() override { return Observable<float>().StartWith(kMarkHeight); }
-};
-
-class InertiaValueStream final : public AbstractBasicStream<float, lists::IInertiaValueStream> {
-  Observable<float> Describe() override { return Observable<float>().StartWith(0.9f); }
-};
-
 }  // namespace
 
 std::vector<ChatRow> ChatRows(const std::vector<chat::ChatMessage>& lines, std::optional<int64_t> separator) {
@@ -183,8 +171,8 @@ void ChatListController::Fill(ChatBubble& row) {
 
 void InstallChatList(Container& list) {
   BindStream<InitialStartIndexPositionStream>(list);
-  BindStream<MinElementSizeStream>(list);
-  BindStream<InertiaValueStream>(list);
+  BindStream<MinElementSizeStream>(list, kMarkHeight);
+  BindStream<InertiaValueStream>(list, 0.9f);
   list.Bind<lists::PopablePool>(BuildChatBubble);
   BindController<ChatListController>(list);
 }

@@ -20,6 +20,40 @@
 
 namespace zedivi::clubs::chat_section {
 
+// The settings of the club's two lists.
+
+/// A list that is filled again starts at its newest item.
+class InitialStartIndexPositionStream final : public AbstractBasicStream<int, lists::IInitialStartIndexPositionStream> {
+  Observable<int> Describe() override { return Observable<int>().StartWith(0); }
+};
+class MinElementSizeStream final : public AbstractBasicStream<float, lists::IMinElementSizeStream> {
+ public:
+  explicit MinElementSizeStream(float size) : size_(size) {}
+
+ private:
+  Observable<float> Describe() override { return Observable<float>().StartWith(size_); }
+  float size_;
+};
+class InertiaValueStream final : public AbstractBasicStream<float, lists::IInertiaValueStream> {
+ public:
+  explicit InertiaValueStream(float inertia) : inertia_(inertia) {}
+
+ private:
+  Observable<float> Describe() override { return Observable<float>().StartWith(inertia_); }
+  float inertia_;
+};
+
+/// Whether new items should push the shown ones: at first, after each refill, and while the newest lies at the list's
+/// start; not once the player has scrolled away from it.
+struct IMustPushWhenItemAddedStream : virtual IObservable<bool> {};
+class MustPushWhenItemAddedStream final : public AbstractBasicStream<bool, IMustPushWhenItemAddedStream> {
+  Observable<bool> Describe() override {
+    return firstElementIsAtLimit_->Merge(populated_->MapTo(true)).StartWith(true);
+  }
+  Inject<lists::IFirstElementIsAtLimitStream> firstElementIsAtLimit_;
+  Inject<lists::IElementsPopulatedAndRefilledStream> populated_;
+};
+
 /// One row of the list, in the order shown from the bottom up.
 struct ChatRow {
   enum class Kind { Message, Day, NewMessages };

@@ -43,9 +43,7 @@ Node& BuildMemberRow(Node& parent) {
   exposer.textName = Label(row, "Name", "", theme::kName, Stretch({92, 8, 460, kRowHeight / 2}), TextAlign::Left);
   exposer.textName->SetRich(false);
   Node& role = row.AddChild("Role", Stretch({92, kRowHeight / 2 - 4, 460, 8}));
-  Node& roleIcon = role.AddChild("RoleIcon", MiddleLeft({0, 0}, {28, 28}));
-  exposer.iconRole = roleIcon;
-  exposer.iconRoleGlyph = Icon(roleIcon, icons::kStar, Stretch());
+  exposer.iconRole = role.AddChild("RoleIcon", MiddleLeft({0, 0}, {28, 28})).Add<Image>(Sprite(), ImageFit::Contain);
   exposer.textRole = Label(role, "RoleName", "", theme::kCaption, Stretch({34, 0, 0, 0}), TextAlign::Left);
 
   exposer.textScore = Label(row, "Score", "", theme::kSmallName, MiddleRight({220, 0}, {220, 40}), TextAlign::Right);

@@ -18,6 +18,9 @@ namespace zedivi::standin {
 class StandIn;
 class World;
 
+/// The world's clock, as the Unix time that the calls carry.
+inline constexpr int64_t kEpoch = 1'700'000'000;
+
 /// A club's member, as the server knows one.
 struct ClubMemberEntry {
   int uid = 0;

@@ -10,11 +10,7 @@ namespace {
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
-    {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
-
-    {"Shop/InitPurchase", R"({ps:99,pid:"",pit:0})"},
-    {"Shop/UpdatePurchaseStatus", R"({purchaseId:""})"},
 
     {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},
@@ -45,10 +41,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Clubs/SaveCoatOfArms", R"({s:3,pca:0,cb:$chips})"},
     {"Clubs/GetBestClubInfo", R"({cid:-1,coa:[],n:""})"},
     {"Clubs/GetUsersClub", R"({l:[]})"},
-    {"Clubs/GetBoosterList", R"({l:[]})"},
-    {"Clubs/BuyBooster", R"({s:4})"},
-    {"Clubs/GetLicencePackList", R"({l:[]})"},
-    {"Clubs/BuyLicencePack", R"({s:4})"},
 };
 
 }  // namespace

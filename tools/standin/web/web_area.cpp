@@ -29,6 +29,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallClubDiscoveryArea(standIn);
   InstallWorldCommands(standIn);
   InstallClubChatArea(standIn);
+  InstallClubShopsArea(standIn);
 }
 
 }  // namespace zedivi::standin

@@ -46,5 +46,6 @@ void InstallCoatOfArmsArea(StandIn& standIn);
 void InstallClubDiscoveryArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 void InstallClubChatArea(StandIn& standIn);
+void InstallClubShopsArea(StandIn& standIn);
 
 }  // namespace zedivi::standin

@@ -26,6 +26,7 @@ constexpr Pack kPacks[] = {
 };
 constexpr int kFirstPurchasePack = 1111;
 constexpr int kStopAds = 1201;
+constexpr int kStopAdsSeconds = 30 * 86400;
 constexpr int kMultipass = 1301;
 constexpr int kMultipassChips = 20000;
 
@@ -57,7 +58,7 @@ Json Catalogue(World& world, const Shop& shop, Account& me) {
   stopAds->Id = kStopAds;
   stopAds->Price = "2.99";
   stopAds->Currency = "EUR";
-  stopAds->DurationInSeconds = 30 * 86400;
+  stopAds->DurationInSeconds = kStopAdsSeconds;
   catalogue.StopAdsList.push_back(stopAds);
   auto multipass = std::make_shared<shop::ShopProductMultiPass>();
   multipass->Id = kMultipass;
@@ -109,6 +110,11 @@ Json Validate(StandIn& standIn, World& world, ClubWorld& clubs, Shop& shop, Acco
     // A premium spin of the wheel pays the prize that it lands on.
     if (wheel) chips = DrawPremiumWheelPrize(standIn, me);
     if (chips > 0) world.Credit(me, chips, pack ? "Chips pack" : wheel ? "Wheel of fortune" : "Multipass");
+    // A period without ads starts now, or where the running one ends.
+    if (id == kStopAds) {
+      const int64_t now = standIn.Date().time_since_epoch().count();
+      me.saet = std::max(me.saet, now) + kStopAdsSeconds;
+    }
     answer.Set("ca", chips).Set("cb", me.chips);
     if (!clubItem.empty() && clubs.creditStoreItem) clubs.creditStoreItem(me.id, id);
   }

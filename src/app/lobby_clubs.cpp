@@ -16,6 +16,7 @@
 #include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
+#include "clubs/requests/join_requests.h"
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
@@ -111,6 +112,9 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestAnswerStream, kHideSpinnerSource>(context);
+  // Each decision on a join request waits for its answer, or its failure.
+  BindSpinnerSource<clubs::IJoinRequestAnswerStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IValidateJoinRequestAnswerStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);

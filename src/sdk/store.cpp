@@ -38,7 +38,9 @@ std::string_view NameOf(PurchaseFailureReason reason) {
 }
 
 std::string StoreProduct::InvariantPrice() const {
-  const int64_t magnitude = localizedPriceMicros < 0 ? -localizedPriceMicros : localizedPriceMicros;
+  // In unsigned arithmetic, so that the store's lowest number has a magnitude too.
+  const uint64_t magnitude = localizedPriceMicros < 0 ? 0 - static_cast<uint64_t>(localizedPriceMicros)
+                                                      : static_cast<uint64_t>(localizedPriceMicros);
   std::string fraction = fmt::format("{:06}", magnitude % 1'000'000);
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   return fmt::format("{}{}{}{}", localizedPriceMicros < 0 ? "-" : "", magnitude / 1'000'000,

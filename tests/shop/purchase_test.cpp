@@ -363,6 +363,8 @@ TEST(PurchaseRecords, StatusesReadByNameOrNumber) {
   EXPECT_EQ((sdk::StoreProduct{.localizedPriceMicros = 1'990'000}.InvariantPrice()), "1.99");
   EXPECT_EQ((sdk::StoreProduct{.localizedPriceMicros = 20'000'000}.InvariantPrice()), "20");
   EXPECT_EQ((sdk::StoreProduct{.localizedPriceMicros = 50'000}.InvariantPrice()), "0.05");
+  EXPECT_EQ((sdk::StoreProduct{.localizedPriceMicros = -1'500'000}.InvariantPrice()), "-1.5");
+  EXPECT_EQ((sdk::StoreProduct{.localizedPriceMicros = INT64_MIN}.InvariantPrice()), "-9223372036854.775808");
 }
 
 TEST_F(Purchase, TheHistoryListsThePurchase) {

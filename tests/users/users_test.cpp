@@ -10,6 +10,7 @@
 #include "users/avatars/users_avatar_service.h"
 #include "users/customisation_service.h"
 #include "users/friends_service.h"
+#include "users/lobby_user_informations.h"
 #include "users/player_profile.h"
 #include "users/settings.h"
 #include "users/user_records.h"
@@ -213,6 +214,35 @@ TEST_F(Users, ARemovedFriendIsPublishedWhateverTheOutcome) {
   server.Command("fail RemoveFriend always");
   Await(context.Resolve<IRemoveFriendsRequestService>().RequestRemoveFriend("1002", {}));
   EXPECT_THAT(published, ElementsAre(true, false));
+}
+
+TEST_F(Users, TheLobbysScreensHearOfEachAskedPlayerOnceTheDataIsThere) {
+  struct Requests final : SubjectStream<std::string, ILobbyUserInformationRequestsStream> {};
+  auto& context = LoadScene([](Node& root) {
+                    root.Context().Bind<Requests>();
+                    UserInformationsLobbyInstaller::InstallBindings(root.Context());
+                  }).Context();
+  std::vector<std::string> received, pictures;
+  context.Resolve<IUserInformationsReceivedLobbyStream>().Subscribe(
+      owner, [&](const UserInformationPtr& user) { received.push_back(user->UId + " " + user->Name); });
+  context.Resolve<IUserAvatarReceivedLobbyStream>().Subscribe(
+      owner, [&](const UserAvatarReceived& avatar) { pictures.push_back(avatar.first); });
+  auto& requests = context.Resolve<Requests>();
+  ASSERT_TRUE(Await(users->GetUserInformationTask("1002", {}))->InfoReceive);
+
+  // An unknown player comes once the batch has answered, after one already known; one asked twice comes twice.
+  requests.OnNext("1001");
+  requests.OnNext("1002");
+  requests.OnNext("1001");
+  EXPECT_THAT(received, ElementsAre("1002 Hugo"));
+  ASSERT_TRUE(RunUntil([&] { return received.size() == 3; }));
+  EXPECT_THAT(received, ElementsAre("1002 Hugo", "1001 Camille", "1001 Camille"));
+  EXPECT_THAT(pictures, testing::IsSupersetOf({"1002", "1001"}));
+
+  // A picture change of a player that nobody asked for is told too; the screens keep their own.
+  pictures.clear();
+  avatars->SetUserAvatar("1011", "fox");
+  EXPECT_THAT(pictures, Contains("1011"));
 }
 
 TEST_F(Users, SwitchesStartOnAndAreStoredOnlyWhenChanged) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "clubs/chat_section/chat_times.h"
+#include "clubs/journal/journal_list.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -117,6 +118,7 @@ void InstallJournal(Container& context) {
   BindController<ClubsJournalAnimatorControllerController>(context);
   BindController<ClubsJournalBoostersController>(context);
   BindController<ClubsJournalBadgeController>(context);
+  BindStream<DiaryBubbleExposerStream>(context);
 }
 
 }  // namespace zedivi::clubs::journal

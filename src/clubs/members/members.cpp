@@ -14,17 +14,6 @@
 
 namespace zedivi::clubs {
 
-Color GetRoleColor(Role role) {
-  switch (role) {
-    case Role::President:
-    case Role::Assistant: return {0.973f, 0.906f, 0.11f, 1};
-    case Role::Member: return {0.408f, 0.675f, 0.871f, 1};
-    default: return {0.6f, 0.6f, 1.0f, 1};
-  }
-}
-
-std::string GetRoleName(Role role) { return Localize("CLUB_MEMBERS_" + std::to_string(static_cast<int>(role))); }
-
 bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
   if (member.Role == Role::NotAMember || viewer.Role == Role::NotAMember) return false;
   return member.Uid == viewer.Uid || viewer.Role == Role::President ||
@@ -38,8 +27,11 @@ void MyClubMembersExposer::MyInitialize() {
       ->Filter([this](const users::UserInformationPtr& user) { return member_ && user->UId == CurrentUserId(); })
       .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { ShowName(user); });
   avatarUpdates_
-      ->Filter([this](const users::AvatarSpriteInfoPtr& info) { return member_ && info->Uid == CurrentUserId(); })
-      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { imageAvatar->SetAvatarInfo(*info); });
+      ->Filter([this](const users::UserAvatarReceived& avatar) {
+        return member_ && avatar.second && avatar.first == CurrentUserId();
+      })
+      .Subscribe(Disposable,
+                 [this](const users::UserAvatarReceived& avatar) { imageAvatar->SetAvatarInfo(*avatar.second); });
 }
 
 void MyClubMembersExposer::SetMyClubMember(const ClubMember& member) {
@@ -59,13 +51,15 @@ void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
 void MyClubMembersExposer::SetEverythingToShow() {
   const ClubMember& member = *member_;
   // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
-  ShowName(users_->GetUserInformation(member.Uid));
+  const users::UserInformationPtr user = users_->GetUserInformation(member.Uid);
+  ShowName(user);
+  if (!user->InfoReceive && list) list->requestUserInformation.Invoke(CurrentUserId());
   imageBackgound->SetFill(member.Uid == OwnUserId() ? ui::theme::kRaisedFill : ui::theme::kPanelFill);
   const Color roleColor = GetRoleColor(member.Role);
   textRole->SetColor(roleColor);
   textRole->SetText(GetRoleName(member.Role));
-  iconRole->SetActive(member.Role != Role::Member);
-  iconRoleGlyph->SetColor(roleColor);
+  iconRole->GetNode().SetActive(member.Role != Role::Member);
+  iconRole->SetSprite(roleIcons_->GetRoleSprite(member.Role));
   textScore->SetText(
       Localize("CLUB_MEMBERS_POINTS", {{"%NB_POINTS%", LocalizeNumber(static_cast<double>(member.Score))}}));
   bool online = false;

@@ -10,6 +10,7 @@
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
 #include "clubs/config/config_streams.h"
+#include "clubs/members/role_icons.h"
 #include "clubs/my_club/contracts.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
@@ -21,6 +22,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/lobby_user_informations.h"
 #include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
@@ -45,10 +47,6 @@ inline constexpr char kPopupMemberActionFailed[] = "PopupMemberActionFailed";
 inline constexpr char kPopupMemberActionToConfirm[] = "PopupMemberActionToConfirm";
 inline constexpr char kPopupMemberActionForbidden[] = "PopupMemberActionForbidden";
 
-// The role's look.
-
-Color GetRoleColor(Role role);
-std::string GetRoleName(Role role);
 /// Whether the viewer may act on that member.
 bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer);
 
@@ -68,8 +66,8 @@ class MyClubMembersExposer final : public ComponentDisposable {
 
   Ref<Node> exposedTransform;
   Ref<Shape> imageBackgound;
-  Ref<Node> iconRole;
-  Ref<Text> textName, textRole, textScore, textLastConnected, iconRoleGlyph;
+  Ref<Image> iconRole;
+  Ref<Text> textName, textRole, textScore, textLastConnected;
   Ref<Node> imageOnlineStatus;
   Ref<Text> imageMemberMenuButton;
   Ref<ui::UserAvatarExposer> imageAvatar;
@@ -87,9 +85,10 @@ class MyClubMembersExposer final : public ComponentDisposable {
   float timeCache_ = 10;
   Inject<users::IUsersInformationService> users_;
   Inject<users::IUsersAvatarService> avatars_;
-  Inject<users::ISingleUserUpdatedStream> userUpdates_;
-  Inject<users::IAvatarSpriteInfoStream> avatarUpdates_;
+  Inject<users::IUserInformationsReceivedLobbyStream> userUpdates_;
+  Inject<users::IUserAvatarReceivedLobbyStream> avatarUpdates_;
   Inject<users::IWantToShowPlayerProfileSetter> profile_;
+  Inject<IRoleIconResolver> roleIcons_;
 };
 
 /// The rows in sight, bound again to the members as the list scrolls.
@@ -105,6 +104,8 @@ class MyClubMembersListManager final
   }
   /// Each row's tap on its menu button.
   Event<MemberMenuStruct> requestMemberMenu;
+  /// Each row's ask for the name of a member whose data has not arrived.
+  Event<std::string> requestUserInformation;
   /// The rows' shared state: the player's own record, who is online, and the recent-connection threshold.
   std::optional<ClubMember> viewer;
   std::shared_ptr<const std::set<std::string>> online;
@@ -191,6 +192,11 @@ class ClubMembersMyClubmemberExposerController final : public AbstractController
   Inject<IClubsMembersCurrentUserStream> viewer_;
   Inject<IOnlineGroupMembersSetStream> online_;
   Inject<IClubsSearchCoolDownStream> coolDowns_;
+  Inject<MyClubMembersListManager> list_{kMembersList};
+};
+
+class ClubsMembersRequestUserInfo final : public AbstractBasicStream<std::string, IClubsMembersRequestUserInfo> {
+  Observable<std::string> Describe() override { return list_->requestUserInformation.Observe().Share(); }
   Inject<MyClubMembersListManager> list_{kMembersList};
 };
 

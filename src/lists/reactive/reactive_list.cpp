@@ -16,7 +16,11 @@ void BindStreams(Container& context) {
 }  // namespace
 
 IPopable& PopablePool::Spawn() {
-  if (free_.empty()) return Instantiate([this]() -> IPopable& { return itemTemplate_(*container_); });
+  if (free_.empty()) {
+    IPopable& made = Instantiate([this]() -> IPopable& { return itemTemplate_(*container_); });
+    if (reset_) reset_(made);
+    return made;
+  }
   IPopable& item = *free_.back();
   free_.pop_back();
   item.RectTransform->SetActive(true);
@@ -26,6 +30,7 @@ IPopable& PopablePool::Spawn() {
 void PopablePool::Despawn(IPopable& item) {
   item.IsFirst = item.IsLast = false;
   item.RectTransform->SetActive(false);
+  if (reset_) reset_(item);
   free_.emplace_back(item);
 }
 

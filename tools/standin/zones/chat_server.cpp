@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/ref.h"
@@ -90,9 +91,123 @@ struct ChatServer {
     ToGroup(group, -3, Json::Object({{"groupId", group}, {"message", envelope}}));
   }
 
+  /// A past group message, kept in the history and sent to nobody.
+  void Remember(const std::string& group, int64_t ts, const std::string& type, const Json& data) {
+    history[group].push_back(Envelope(ts, fmt::format("g{}", ++uuids), type, data.Dump()));
+  }
+
+  /// Four days of the club's life before now: `lines` chat lines from its members, and each of the journal's kinds
+  /// once, about its members and two former ones. They come in time order, but for one event that the server kept
+  /// late.
+  void Seed(const std::string& group, int lines) {
+    const ClubEntry* club = clubs.Find(std::stoll(group));
+    if (!club || club->members.empty()) throw std::invalid_argument("No club " + group);
+    std::vector<int> members;
+    for (const ClubMemberEntry& member : club->members) members.push_back(member.uid);
+    const int president = club->President() ? club->President()->uid : members[0];
+    const auto member = [&](size_t index) { return members[index % members.size()]; };
+    const int formerA = World::kFirstRegular + 10, formerB = World::kFirstRegular + 11;
+    const int64_t clubId = club->id;
+    constexpr int64_t kDay = 24 * 3600 * 1000;
+    const int64_t start = Ms() - 4 * kDay;
+    const auto at = [&](int index, int count) { return start + (4 * kDay - 60'000) * (index + 1) / (count + 1); };
+    using Event = std::pair<std::string, Json>;
+    const auto object = [](std::initializer_list<Json::Member> fields) { return Json::Object(fields); };
+    const std::vector<Event> events = {
+        {"member_joined", object({{"clubId", clubId}, {"memberId", member(2)}})},
+        {"club_licence_purchased", object({{"clubId", clubId}, {"licenceCount", 5}, {"purchaserId", president}})},
+        {"member_promoted",
+         object({{"clubId", clubId}, {"promoterId", president}, {"promotedId", member(1)}, {"targetRole", 2}})},
+        {"booster_purchased", object({{"clubId", clubId},
+                                      {"purchaserId", member(1)},
+                                      {"boosterType", 2},
+                                      {"boosterDuration", 7200},
+                                      {"boosterBonusPercent", 10}})},
+        {"club_coa_asset_unlocked", object({{"clubId", clubId}, {"unlockerId", president}, {"assetCount", 3}})},
+        {"club_coa_updated", object({{"clubId", clubId}})},
+        {"member_kicked", object({{"clubId", clubId}, {"kickerId", president}, {"kickedId", formerA}})},
+        {"sticky_news_deleted", object({{"deleterId", president}})},
+        {"club_period_finished", object({{"clubId", clubId},
+                                         {"score", 12345},
+                                         {"rank", 11},
+                                         {"timestamp", (start + kDay) / 1000},
+                                         {"rewarded", true}})},
+        {"member_left", object({{"clubId", clubId}, {"memberId", formerB}})},
+        {"club_description_updated", object({{"clubId", clubId}})},
+        {"booster_cancelled",
+         object({{"clubId", clubId}, {"purchaserId", member(3)}, {"lostPoints", 1200}, {"boosterType", 2}})},
+        {"member_demoted",
+         object({{"clubId", clubId}, {"demoterId", president}, {"demotedId", member(3)}, {"targetRole", 4}})},
+        {"club_private_status_updated", object({{"userId", president}, {"isPrivate", true}})},
+        {"club_private_status_updated_by_admin", object({{"isPrivate", false}})},
+        {"club_licence_cancelled", object({{"clubId", clubId}, {"licenceCount", 2}, {"purchaserId", president}})},
+        {"member_kicked_by_admin", object({{"clubId", clubId}, {"kickedId", formerB}, {"customMessage", ""}})},
+        {"member_promoted_by_admin", object({{"clubId", clubId}, {"promotedId", member(3)}, {"targetRole", 2}})},
+        {"member_demoted_by_admin", object({{"clubId", clubId}, {"demotedId", member(3)}, {"targetRole", 4}})},
+        {"booster_cancelled_by_admin",
+         object({{"clubId", clubId}, {"purchaserId", member(4)}, {"lostPoints", 450}, {"boosterType", 2}})},
+        {"club_licence_cancelled_by_admin",
+         object({{"clubId", clubId}, {"licenceCount", 1}, {"purchaserId", president}})},
+        {"ownership_transferred_by_admin",
+         object(
+             {{"clubId", clubId}, {"formerOwnerId", president}, {"newOwnerId", president}, {"formerOwnerNewRole", 1}})},
+        {"ownership_transferred",
+         object(
+             {{"clubId", clubId}, {"formerOwnerId", member(1)}, {"newOwnerId", president}, {"formerOwnerNewRole", 2}})},
+        {"sticky_news_updated", object({{"senderId", member(1)}, {"content", "Tournoi samedi à 20 h !"}})},
+    };
+    static constexpr const char* kLines[] = {"Bonjour à tous !",
+                                             "Qui est partant pour une partie ce soir ?",
+                                             "Moi ! 21 h ?",
+                                             "Belle coinche hier 👏",
+                                             "On vise le top 10 cette semaine",
+                                             "Pensez au booster du club",
+                                             "Je suis là dans 5 minutes",
+                                             "Bien joué la capot !",
+                                             "Quelqu'un a vu la nouvelle annonce ?",
+                                             "Bonne nuit le club 🌙"};
+    // Lines and events, woven in time order.
+    const int count = lines + static_cast<int>(events.size());
+    size_t event = 0;
+    int line = 0;
+    std::optional<std::pair<int64_t, Event>> late;
+    for (int index = 0; index < count; ++index) {
+      const int64_t ts = at(index, count);
+      const bool isEvent =
+          event < events.size() && (line >= lines || index % (count / static_cast<int>(events.size())) == 1);
+      if (!isEvent) {
+        const int sender = member(static_cast<size_t>(line) * 2 + 1);
+        Remember(group, ts, "chat_message",
+                 object({{"senderId", std::to_string(sender)}, {"content", kLines[line % std::size(kLines)]}}));
+        ++line;
+        continue;
+      }
+      // The fifth event reaches the history after the next one.
+      if (event == 4) {
+        late.emplace(ts, events[event++]);
+        continue;
+      }
+      Remember(group, ts, events[event].first, events[event].second);
+      ++event;
+      if (late) {
+        Remember(group, late->first, late->second.first, late->second.second);
+        late.reset();
+      }
+    }
+  }
+
   void PostUser(int userId, const std::string& type, const std::string& data) {
     Json envelope = Envelope(Ms(), fmt::format("u{}", ++uuids), type, data);
     notices[userId].push_back(envelope);
+    for (Socket& socket : sockets) {
+      if (socket.userId == userId && socket.userMessages) Send(socket, -7, Json::Object({{"message", envelope}}));
+    }
+  }
+
+  /// Delivers the player's latest notice once more, as it was: a server that sends a message twice.
+  void UserAgain(int userId) {
+    if (notices[userId].empty()) throw std::invalid_argument("The player has no notice");
+    const Json envelope = notices[userId].back();
     for (Socket& socket : sockets) {
       if (socket.userId == userId && socket.userMessages) Send(socket, -7, Json::Object({{"message", envelope}}));
     }
@@ -230,47 +345,55 @@ void InstallChatServer(StandIn& standIn) {
     chat.PostUser(uid, type, data);
   };
 
-  standIn.OnCommand("chat",
-                    "chat club ID | maintenance on|off | group TYPE DATA | user TYPE DATA | online ID on|off"
-                    " | raw TYPE BODY | short | text BODY | drop | close",
-                    [&chat](const Words& words) {
-                      const std::string what = words.at(0);
-                      Account& player = chat.Player();
-                      const std::string group = chat.clubs.GroupOf(player.id);
-                      if (what == "club") {
-                        chat.clubs.Place(player.id, NumberAt(words, 1));
-                      } else if (what == "maintenance") {
-                        chat.maintenance = words.at(1) == "on";
-                      } else if (what == "group") {
-                        chat.PostGroup(group, words.at(1), Rest(words, 2));
-                      } else if (what == "user") {
-                        chat.PostUser(player.id, words.at(1), Rest(words, 2));
-                      } else if (what == "online") {
-                        const bool on = words.at(2) == "on";
-                        if (on) {
-                          chat.scripted[group].insert(words[1]);
-                        } else {
-                          chat.scripted[group].erase(words[1]);
-                        }
-                        chat.ToGroup(group, on ? -12 : -13, Json::Object({{"groupId", group}, {"memberId", words[1]}}));
-                      } else if (what == "raw") {
-                        const int type = NumberAt(words, 1);
-                        const std::string body = Rest(words, 2);
-                        chat.Raw([&](ChatServer::Socket& socket) { socket.connection->Send(Encode(type, body)); });
-                      } else if (what == "short") {
-                        chat.Raw([](ChatServer::Socket& socket) { socket.connection->Send(Bytes{0xFF, 0xFF, 0xFF}); });
-                      } else if (what == "text") {
-                        const std::string body = Rest(words, 1);
-                        chat.Raw([&](ChatServer::Socket& socket) { socket.connection->SendText(body); });
-                      } else if (what == "drop") {
-                        chat.Raw([](ChatServer::Socket& socket) { socket.connection->Drop(); });
-                      } else if (what == "close") {
-                        chat.Raw([](ChatServer::Socket& socket) { socket.connection->Close("bye"); });
-                      } else {
-                        throw std::invalid_argument("Unknown chat command " + what);
-                      }
-                      return Json::Object();
-                    });
+  standIn.OnCommand(
+      "chat",
+      "chat club ID | seed CLUB [LINES] | maintenance on|off | group TYPE DATA | user TYPE DATA | online ID on|off"
+      " | raw TYPE BODY | short | text BODY | drop | close | again",
+      [&chat](const Words& words) {
+        const std::string what = words.at(0);
+        // A club's past needs nobody signed in, so that it is there at the first subscription.
+        if (what == "seed") {
+          chat.Seed(words.at(1), words.size() > 2 ? NumberAt(words, 2) : 40);
+          return Json::Object();
+        }
+        Account& player = chat.Player();
+        const std::string group = chat.clubs.GroupOf(player.id);
+        if (what == "club") {
+          chat.clubs.Place(player.id, NumberAt(words, 1));
+        } else if (what == "maintenance") {
+          chat.maintenance = words.at(1) == "on";
+        } else if (what == "group") {
+          chat.PostGroup(group, words.at(1), Rest(words, 2));
+        } else if (what == "user") {
+          chat.PostUser(player.id, words.at(1), Rest(words, 2));
+        } else if (what == "again") {
+          chat.UserAgain(player.id);
+        } else if (what == "online") {
+          const bool on = words.at(2) == "on";
+          if (on) {
+            chat.scripted[group].insert(words[1]);
+          } else {
+            chat.scripted[group].erase(words[1]);
+          }
+          chat.ToGroup(group, on ? -12 : -13, Json::Object({{"groupId", group}, {"memberId", words[1]}}));
+        } else if (what == "raw") {
+          const int type = NumberAt(words, 1);
+          const std::string body = Rest(words, 2);
+          chat.Raw([&](ChatServer::Socket& socket) { socket.connection->Send(Encode(type, body)); });
+        } else if (what == "short") {
+          chat.Raw([](ChatServer::Socket& socket) { socket.connection->Send(Bytes{0xFF, 0xFF, 0xFF}); });
+        } else if (what == "text") {
+          const std::string body = Rest(words, 1);
+          chat.Raw([&](ChatServer::Socket& socket) { socket.connection->SendText(body); });
+        } else if (what == "drop") {
+          chat.Raw([](ChatServer::Socket& socket) { socket.connection->Drop(); });
+        } else if (what == "close") {
+          chat.Raw([](ChatServer::Socket& socket) { socket.connection->Close("bye"); });
+        } else {
+          throw std::invalid_argument("Unknown chat command " + what);
+        }
+        return Json::Object();
+      });
 }
 
 }  // namespace zedivi::standin

@@ -1,0 +1,221 @@
+#include "clubs/journal/journal_list.h"
+
+#include "clubs/chat/batches.h"
+#include "engine/core/log.h"
+#include "foundation/streams/bindings.h"
+#include "ui/kit.h"
+#include "ui/theme.h"
+#include "users/profile_requests.h"
+
+namespace zedivi::clubs::journal {
+namespace {
+
+using namespace ui;
+
+constexpr float kMinHeight = 70;
+constexpr float kPicture = 64;
+constexpr float kPadding = 12;
+constexpr float kTitleHeight = 28;
+constexpr Color kDateColor{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kHidden{0, 0, 0, 0};
+
+/// The bubble's avatar opens that player's profile.
+class DiaryAvatarClick final : public Component {
+ public:
+  Ref<DiaryBubbleExposer> bubble;
+
+ private:
+  void MyInitialize() override {
+    GetNode().Get<Button>()->onClick.Connect(*this, [this] { OnAvatarClicked(); });
+  }
+  void OnAvatarClicked() {
+    if (bubble && !bubble->Uid.empty()) profile_->Show(bubble->Uid);
+  }
+  Inject<users::IWantToShowPlayerProfileSetter> profile_;
+};
+
+}  // namespace
+
+bool DiaryBubbleExposer::AvatarInteractable() const { return AvatarButton->Get<Button>()->IsInteractable(); }
+
+void DiaryBubbleExposer::SetAvatarInteractable(bool interactable) {
+  AvatarButton->Get<Button>()->SetInteractable(interactable);
+}
+
+lists::IPopable& DiaryBubbleMemoryPool::Create(Node& container) {
+  Node& node = container.AddChild("DiaryBubble", BottomBand(kMinHeight));
+  auto& bubble = node.Add<DiaryBubbleExposer>();
+  bubble.RectTransform = node;
+  Node& avatar =
+      Decoration(node, "AvatarButton", {kFullyRound, theme::kGoldFill}, TopLeft({0, kPadding}, {kPicture, kPicture}))
+          .GetNode();
+  bubble.AvatarImage = BuildUserAvatar(avatar, Stretch(3));
+  avatar.Add<HitArea>();
+  avatar.Add<Button>();
+  avatar.Add<DiaryAvatarClick>().bubble = bubble;
+  bubble.AvatarButton = avatar;
+  bubble.ClassicImage = node.AddChild("ClassicImage", TopLeft({0, kPadding}, {kPicture, kPicture}))
+                            .Add<Image>(Sprite(), ImageFit::Contain);
+  const float left = kPicture + kPadding;
+  bubble.TitleText =
+      Label(node, "TitleText", "", theme::kName.In(theme::kGold), Region({0, 1}, {1, 1}), TextAlign::Left);
+  bubble.TitleText->GetNode().SetOffsets({{left, -kPadding / 2 - kTitleHeight}, {-200, -kPadding / 2}});
+  bubble.Date =
+      Label(node, "DateText", "", theme::kCaption, TopRight({0, kPadding / 2}, {200, kTitleHeight}), TextAlign::Right);
+  bubble.MessageText = Label(node, "MessageText", "", theme::kBody,
+                             Stretch({left, kTitleHeight + kPadding / 2, 0, kPadding}), TextAlign::Left);
+  // Players' names show as they are typed.
+  for (Text* text : {&*bubble.TitleText, &*bubble.Date, &*bubble.MessageText}) text->SetRich(false);
+  bubble.SeparatorImage = Decoration(node, "SeparatorImage", {1, theme::kMist}, BottomBand(1, 0, left / 2)).GetNode();
+  return bubble;
+}
+
+void DiaryBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive(lists::IPopable& item) {
+  auto* bubble = dynamic_cast<DiaryBubbleExposer*>(&item);
+  if (!bubble) return;
+  for (Text* text : {&*bubble->MessageText, &*bubble->Date, &*bubble->TitleText}) text->SetColor(kHidden);
+  bubble->AvatarButton->SetActive(false);
+  bubble->ClassicImage->GetNode().SetActive(false);
+  bubble->IsLast = bubble->IsFirst = false;
+  bubble->SeparatorImage->SetActive(false);
+  bubble->RectTransform->SetExtraSize({0, kMinHeight});
+}
+
+void RefreshDiaryMessageGraphicalItemController::InitializeController() {
+  std::vector<Observable<Entry>> sources;
+  std::apply(
+      [&sources](auto&... streams) {
+        (sources.push_back((*streams)
+                               .Filter([](const auto& entry) { return IsJournalEntry(entry); })
+                               .Map([](const auto& entry) -> Entry {
+                                 return std::make_shared<std::decay_t<decltype(entry)>>(entry);
+                               })),
+         ...);
+      },
+      kinds_);
+  chat::BatchesFrom(rx::Merge(sources), Seconds(0.2))
+      .WithLatestFrom(*mustPush_, [](const std::vector<Entry>& batch, bool push) { return std::pair{batch, push}; })
+      .Subscribe(*this,
+                 [this](const std::pair<std::vector<Entry>, bool>& batch) { AddElement(batch.first, batch.second); });
+
+  members_->Subscribe(*this, [this](const ClubMembersDicoPtr& dico) {
+    if (!dico) return;
+    for (const ClubMember& member : dico->members) {
+      if (member.Role == Role::President) {
+        diaryMessageVisitor_->PresidentId = member.Uid;
+        return;
+      }
+    }
+    LogError("No president found in club in RefreshDiaryMessageGraphicalItemController");
+  });
+
+  wantToRefresh_->Subscribe(*this, [this](const Ref<lists::IPopable>& item) {
+    if (item) Refresh(*item);
+  });
+  WaitForFirstItem();
+
+  users_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
+    if (!user || !user->InfoReceive) return;
+    for (DiaryBubbleExposer* bubble : seenDiaryBubbleExposers_) {
+      if (!Shown(*bubble) || bubble->MessageText->GetColor().a <= 0) continue;
+      if (Names(messages_[bubble->Index], user->UId)) bubble->MessageText->SetText(diaryMessageVisitor_->Message);
+    }
+  });
+  avatars_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
+    for (DiaryBubbleExposer* bubble : seenDiaryBubbleExposers_) {
+      if (!Shown(*bubble) || !bubble->AvatarButton->IsActiveSelf()) continue;
+      if (!Names(messages_[bubble->Index], avatar.first)) continue;
+      // Always the entry's first user, whichever of the two this was.
+      const IDiaryMessageVisitor& visit = *diaryMessageVisitor_;
+      bubble->AvatarButton->SetActive(visit.IsUserAvatar);
+      bubble->ClassicImage->GetNode().SetActive(!visit.IsUserAvatar);
+      if (visit.IsUserAvatar && visit.Avatar) {
+        bubble->AvatarImage->SetAvatarInfo(*visit.Avatar);
+      } else {
+        bubble->ClassicImage->SetSprite(visit.Sprite);
+      }
+    }
+  });
+
+  left_->Subscribe(*this, [this](Unit) { WaitForFirstItem(); });
+  left_->DelayFrames(1).Subscribe(*this, [this](Unit) {
+    messages_.clear();
+    reset_->ResetList();
+  });
+}
+
+void RefreshDiaryMessageGraphicalItemController::WaitForFirstItem() {
+  firstItem_ = std::make_unique<Lifetime>();
+  wantToRefresh_->Take(1).Subscribe(*firstItem_, [this](const Ref<lists::IPopable>&) {
+    if (!messages_.empty()) OnNext(std::numeric_limits<int>::max());
+  });
+}
+
+const std::vector<Entry>& RefreshDiaryMessageGraphicalItemController::AddElement(const std::vector<Entry>& list,
+                                                                                 bool mustPush) {
+  if (list.empty()) return list;
+  for (const Entry& entry : list) messages_.insert(messages_.begin(), entry);
+  // Scrolled away from the newest, the entries in sight stay where they are.
+  if (!mustPush) translation_->SetTranslation(static_cast<int>(list.size()));
+  OnNext(0);
+  return list;
+}
+
+bool RefreshDiaryMessageGraphicalItemController::Shown(const DiaryBubbleExposer& bubble) const {
+  return bubble.Index >= 0 && bubble.Index < std::ssize(messages_);
+}
+
+bool RefreshDiaryMessageGraphicalItemController::Names(const Entry& entry, const std::string& uid) {
+  entry->Accept(*diaryMessageVisitor_);
+  return diaryMessageVisitor_->Uid == uid || diaryMessageVisitor_->Uid2 == uid;
+}
+
+void RefreshDiaryMessageGraphicalItemController::Refresh(lists::IPopable& item) {
+  auto* bubble = dynamic_cast<DiaryBubbleExposer*>(&item);
+  if (!bubble || !Shown(*bubble)) return;
+  if (seenDiaryBubbleExposers_.insert(bubble).second) bubbles_->SetNewBubbleExposer(*bubble);
+  bubble->MessageText->SetColor(theme::kIvory);
+  bubble->TitleText->SetColor(theme::kGold);
+  bubble->Date->SetColor(kDateColor);
+
+  messages_[bubble->Index]->Accept(*diaryMessageVisitor_);
+  const IDiaryMessageVisitor& visit = *diaryMessageVisitor_;
+  bubble->Uid = visit.Uid;
+  bubble->AvatarButton->SetActive(visit.IsUserAvatar);
+  bubble->ClassicImage->GetNode().SetActive(!visit.IsUserAvatar);
+  bubble->SetAvatarInteractable(visit.AvatarInteractable);
+  bubble->MessageText->SetText(visit.Message);
+  bubble->TitleText->SetText(visit.Title);
+  if (visit.IsUserAvatar) {
+    if (visit.Avatar) bubble->AvatarImage->SetAvatarInfo(*visit.Avatar);
+  } else {
+    bubble->ClassicImage->SetSprite(visit.Sprite);
+  }
+  bubble->Date->SetText(visit.Date);
+  bubble->IsFirst = bubble->Index == 0;
+  bubble->IsLast = bubble->Index + 1 == std::ssize(messages_);
+  bubble->SeparatorImage->SetActive(true);
+
+  // The description's height, known at once, sets the bubble's.
+  Node& node = *bubble->RectTransform;
+  const float width = node.Parent() ? node.Parent()->LocalRect().Width() : 800;
+  const float text = bubble->MessageText->PreferredSize(width - kPicture - kPadding).y;
+  node.SetExtraSize({0, std::max(kMinHeight + 2 * kPadding, text + kTitleHeight + 2 * kPadding)});
+}
+
+void DiaryInfiniteRxListInstaller::InstallBindings(Container& list) {
+  list.Bind<Sprite>(LoadSprite("clubs/journal_booster")).WithId(kSpriteClubBooster);
+  list.Bind<Sprite>(LoadSprite("clubs/journal_licence")).WithId(kSpriteClubLicence);
+  list.Bind<Sprite>(LoadSprite("clubs/journal_change")).WithId(kSpriteClubChange);
+  list.Bind<Sprite>(LoadSprite("clubs/journal_period")).WithId(kSpriteClubPeriod);
+  BindStream<chat_section::InitialStartIndexPositionStream>(list);
+  BindStream<chat_section::MinElementSizeStream>(list, kMinHeight);
+  BindStream<chat_section::MustPushWhenItemAddedStream>(list);
+  BindStream<chat_section::InertiaValueStream>(list, 0.95f);
+  BindController<RefreshDiaryMessageGraphicalItemController>(list);
+  BindStream<DiaryMessageVisitor>(list);
+  list.Bind<lists::PopablePool>(&DiaryBubbleMemoryPool::Create,
+                                &DiaryBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive);
+}
+
+}  // namespace zedivi::clubs::journal

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "clubs/chat/kind_streams.h"
+#include "clubs/chat_section/chat_list.h"
+#include "clubs/journal/diary_visitor.h"
+#include "clubs/journal/journal_kinds.h"
+#include "clubs/my_club/contracts.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "foundation/streams/controller.h"
+#include "lists/reactive/reactive_list.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/lobby_user_informations.h"
+
+// The journal's list: the club's events, the newest first, each drawn from its message whenever its view is filled.
+
+namespace zedivi::clubs::journal {
+
+inline constexpr char kDiaryAvatarImage[] = "Lobby/Clubs/MyClub/Diary/DiaryBubble/AvatarImage";
+inline constexpr char kDiaryClassicImage[] = "Lobby/Clubs/MyClub/Diary/DiaryBubble/ClassicImage";
+inline constexpr char kDiaryAvatarButton[] = "Lobby/Clubs/MyClub/Diary/DiaryBubble/AvatarButton";
+inline constexpr char kDiaryMessageText[] = "Lobby/Clubs/MyClub/Diary/DiaryBubble/MessageText";
+inline constexpr char kDiaryDateText[] = "Lobby/Clubs/MyClub/Diary/DiaryBubble/DateText";
+inline constexpr char kDiaryTitleText[] = "Lobby/Clubs/MyClub/Diary/DiaryBubble/TitleText";
+inline constexpr char kDiarySeparatorImage[] = "Lobby/Clubs/MyClub/Diary/DiaryBubble/SeparatorImage";
+
+using Entry = std::shared_ptr<const chat::IInnerGroupMessageVisitable>;
+
+/// An entry's view.
+class DiaryBubbleExposer final : public Component, public lists::IPopable {
+ public:
+  bool AvatarInteractable() const;
+  void SetAvatarInteractable(bool interactable);
+  /// The player whose profile the avatar would open.
+  std::string Uid;
+
+  Ref<Text> MessageText, TitleText, Date;
+  Ref<ui::UserAvatarExposer> AvatarImage;
+  /// Holds the avatar: showing it shows the avatar.
+  Ref<Node> AvatarButton;
+  Ref<Image> ClassicImage;
+  Ref<Node> SeparatorImage;
+};
+
+/// Each view the first time that it is filled.
+struct IDiaryBubbleExposerStream : virtual IObservable<Ref<DiaryBubbleExposer>> {};
+struct IDiaryBubbleExposerSetter {
+  virtual ~IDiaryBubbleExposerSetter() = default;
+  virtual void SetNewBubbleExposer(DiaryBubbleExposer& bubble) = 0;
+};
+class DiaryBubbleExposerStream final
+    : public SubjectStream<Ref<DiaryBubbleExposer>, IDiaryBubbleExposerStream, IDiaryBubbleExposerSetter> {
+  void SetNewBubbleExposer(DiaryBubbleExposer& bubble) override { OnNext(bubble); }
+};
+
+/// Makes the views of the journal's list, and clears each as it is made and given back.
+struct DiaryBubbleMemoryPool {
+  static lists::IPopable& Create(Node& container);
+  static void MakeChatbubbleInvisibleAndInactive(lists::IPopable& item);
+};
+
+/// Keeps the entries, fills the views, redraws them as names and pictures arrive, and empties the journal when the
+/// player leaves the club.
+class RefreshDiaryMessageGraphicalItemController final : public AbstractController,
+                                                         public Subject<int>,
+                                                         public Implements<lists::IRefreshFromIndexStream> {
+ public:
+  /// Inserts the batch before the entries, the batch's last first; gives the batch back.
+  const std::vector<Entry>& AddElement(const std::vector<Entry>& list, bool mustPush);
+  void Refresh(lists::IPopable& item);
+  size_t Count() const { return messages_.size(); }
+
+ private:
+  void InitializeController() override;
+  /// The next view asked for lets the list follow the scroll, when there is something to show.
+  void WaitForFirstItem();
+  bool Shown(const DiaryBubbleExposer& bubble) const;
+  bool Names(const Entry& entry, const std::string& uid);
+
+  std::vector<Entry> messages_;
+  std::set<DiaryBubbleExposer*> seenDiaryBubbleExposers_;
+  std::unique_ptr<Lifetime> firstItem_;
+  template <class Kind>
+  using KindStream = Inject<chat::IKindStream<Kind>>;
+  JournalKinds::Each<KindStream> kinds_;
+  Inject<lists::IWantToRefreshGraphicalItemStream> wantToRefresh_;
+  Inject<lists::IIndexTranslationSetter> translation_;
+  Inject<lists::IResetListSetter> reset_;
+  Inject<chat_section::IMustPushWhenItemAddedStream> mustPush_;
+  Inject<IClubsMembersDicoStream> members_;
+  Inject<users::IUserInformationsReceivedLobbyStream> users_;
+  Inject<users::IUserAvatarReceivedLobbyStream> avatars_;
+  Inject<INoMoreInClubNotificationStream> left_;
+  Inject<IDiaryMessageVisitor> diaryMessageVisitor_;
+  Inject<IDiaryBubbleExposerSetter> bubbles_;
+};
+
+/// The list's own bindings, in its context.
+struct DiaryInfiniteRxListInstaller {
+  static void InstallBindings(Container& list);
+};
+
+}  // namespace zedivi::clubs::journal

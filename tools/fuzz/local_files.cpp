@@ -1,0 +1,110 @@
+// Feeds arbitrary bytes to the readers of the files that the game finds on the disk: a `--config` file, the
+// preferences, the analytics' preferences, the list of purchased products, and a downloaded or saved localization file.
+// The first byte chooses the reader; the rest is the file.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+
+#include "analytics/batch/batch_files.h"
+#include "analytics/batch/preferences.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/io/http.h"
+#include "engine/io/preferences.h"
+#include "engine/io/text.h"
+#include "foundation/config/config_loader.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "shop/iap/save_data.h"
+
+namespace {
+
+using namespace zedivi;
+
+/// A folder of its own for the run, removed at its end.
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path* folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zedivi-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    auto* path = new std::filesystem::path(pattern);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(*folder, ignored);
+    });
+    return path;
+  }();
+  return *folder;
+}
+
+void Write(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void ReadConfig(std::span<const uint8_t> bytes) {
+  // As `--config` does: the file over the shipped settings, which the game then reads by their keys.
+  const std::filesystem::path file = Folder() / "config.json";
+  Write(file, bytes);
+  try {
+    const auto config = LoadShippedConfig({.files = {file}, .assignments = {"GrandSlamGameNumber=5"}});
+    config->GetString("FBPicUrl");
+    config->GetInt("GrandSlamGameNumber");
+  } catch (const ConfigError&) {
+  }
+}
+
+void ReadPreferences(std::span<const uint8_t> bytes) {
+  const std::filesystem::path file = Folder() / "prefs" / "preferences.json";
+  Write(file, bytes);
+  Preferences preferences(file);
+  preferences.GetString("Language");
+  preferences.GetInt("Language");
+  preferences.GetFloat("Language");
+  preferences.SetInt("Fuzz", 1);
+}
+
+void ReadAnalyticsPreferences(std::span<const uint8_t> bytes) {
+  Write(analytics::FileHelper().GetPreferencesFilePath(), bytes);
+  analytics::Preferences preferences;
+  preferences.Guid();
+  preferences.Write();
+}
+
+void ReadPurchases(std::span<const uint8_t> bytes) {
+  const auto saved = shop::ReadInAppPurchaseSaveData(std::string(AsChars(bytes)));
+  if (!saved) std::abort();
+  saved->AddNewPurchasedProduct("zedivi.chips.1");
+}
+
+void ReadLocalization(std::span<const uint8_t> bytes) {
+  auto& localization = LocalizationManager::Instance();
+  HttpResult download{.state = HttpState::Finished, .response = HttpResponse{.status = 200}};
+  download.response->body.assign(bytes.begin(), bytes.end());
+  localization.HandleNewLocalizationFile(download, "https://assets.example/texts.json");
+  localization.ParseContent(AsChars(bytes));
+  Localize("INGAME_START_POPUP_TARGET", {{"%GAME%", "Zedivi"}, {"%POINTS%", "1,000"}});
+  LocalizeNumber(1500);
+  localization.GetDate(1767225600);
+}
+
+constexpr void (*kReaders[])(std::span<const uint8_t>) = {ReadConfig, ReadPreferences, ReadAnalyticsPreferences,
+                                                          ReadPurchases, ReadLocalization};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SetLogPrinted(false);
+  static VirtualHost host(HostSettings{.dataFolder = Folder() / "data"});
+  static Application application(host);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  kReaders[data[0] % std::size(kReaders)](std::span<const uint8_t>(data + 1, size - 1));
+  return 0;
+}

@@ -1,3 +1,5 @@
+#include "clubs/coat_of_arms/materials.h"
+#include "engine/scene/scenes.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
@@ -202,6 +204,16 @@ TEST_F(CoatOfArmsEditor, OpenedAndClosedQuicklyItEndsClosedAndLetsEverythingGo) 
   player().WaitGone(kEditor);
   player().RunFor(2s);
   EXPECT_LE(Bodies("SaveCoatOfArms").size(), 2u);
+
+  // Closed, the clubs screen lets every coat of arms go.
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+  player().RunFor(3s);
+  Container& lobby = Scenes().Root()->Context();
+  EXPECT_THAT(lobby.Resolve<clubs::ICoatOfArmAllActiveMaterialStream>().Current(), testing::IsEmpty());
+  using Pool = MemoryPool<clubs::CoatOfArmMaterialPoolElem>;
+  EXPECT_EQ(lobby.Resolve<Pool>(clubs::CoatOfArmHighQuality::kPoolId).NumInactive(), 3);
+  EXPECT_EQ(lobby.Resolve<Pool>(clubs::CoatOfArmLowQuality::kPoolId).NumInactive(), 20);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/coat_of_arms/creation/club_creation.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
 #include "clubs/coat_of_arms/creation/success_pages_view.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
@@ -80,6 +81,7 @@ void AddClubs(LobbyParts& parts) {
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
   clubs::creation::InstallClubCreation(context);
+  clubs::creation::InstallClubCreationSuccess(context);
   clubs::editing::InstallClubEditing(context);
   clubs::editing::InstallClubPrivacy(context);
   clubs::editor::ClubsCoatOfArmEditorSO::InstallBindings(context);

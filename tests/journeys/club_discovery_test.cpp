@@ -161,6 +161,7 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
   EXPECT_EQ(Info("Counts/Members"), "5/30 members");
   EXPECT_EQ(Info("Counts/Friends"), "3 of your friends");
+  EXPECT_FALSE(player().Sees("Private club: by invitation only"));
   // The members in groups by points, the best first; the player's friends marked.
   EXPECT_TRUE(player().Sees("MemberList/Content/Group0/Member0/Name"));
   EXPECT_TRUE(player().Sees("Group1/Member1/Name"));
@@ -207,8 +208,10 @@ TEST_F(ClubSearchJourney, TheJoinButtonFollowsTheClubAndThePlayersOwn) {
   EXPECT_FALSE(player().CanTap(kJoin));
   player().Tap(kInfoClose);
   player().RunFor(1s);
-  // A private club takes no request.
+  // A private club says so, and takes no request.
   OpenClub("Le Carré d'Atouts");
+  Stage("private club");
+  EXPECT_TRUE(player().Sees("Private club: by invitation only"));
   EXPECT_FALSE(player().Sees(kJoin));
 }
 

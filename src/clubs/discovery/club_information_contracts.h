@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "clubs/discovery/user_information_requests.h"
 #include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
 #include "engine/rx/observable.h"

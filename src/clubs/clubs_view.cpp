@@ -242,10 +242,10 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   ClubsScreen screen;
   screen.root = BuildScreen(host);
   screen.launch = BuildLaunch(host);
+  BuildJoinRequestsCanvas(host);
   discovery::BuildClubInformation(host);
   // Over the join requests, from which it opens.
   discovery::BuildUserClubJoinHistory(host);
-  BuildJoinRequestsCanvas(host);
   MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
   screen.entry = row.button;
   Container& context = host.Root().Context();

@@ -88,6 +88,19 @@ TEST_F(ClubShopsJourney, ABoosterBoughtWithChipsCostsTheLevelShown) {
   EXPECT_FALSE(player().Sees(kShop));
 }
 
+TEST_F(ClubShopsJourney, TwoPurchasesBeforeTheirAnswersEachCostTheirOwnLevel) {
+  Launch({"stall BuyBooster 1 2"});
+  OpenShop();
+  const auto buys = Products("Buy");
+  player().Tap(buys[0].node);
+  player().Tap(buys[2].node);
+  player().RunFor(4s);
+  Stage("two purchases");
+  EXPECT_EQ(Calls("BuyBooster"), 2u);
+  // The quick answer, the club's booster of 500, then the stalled one, the personal booster of 200.
+  EXPECT_EQ(player().Read("Portrait/Amount"), "4,300");
+}
+
 TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChipsShop) {
   Launch({"player chips 100"});
   OpenShop();

@@ -97,8 +97,15 @@ TEST_F(ClubShopsJourney, TwoPurchasesBeforeTheirAnswersEachCostTheirOwnLevel) {
   player().RunFor(4s);
   Stage("two purchases");
   EXPECT_EQ(Calls("BuyBooster"), 2u);
-  // The quick answer, the club's booster of 500, then the stalled one, the personal booster of 200.
-  EXPECT_EQ(player().Read("Portrait/Amount"), "4,300");
+  // The quick answer, of the club's booster, shows first; the other does not take its click's level.
+  EXPECT_TRUE(player().Sees("Your score multiplier of x2 runs for 1 hour, for the whole club."));
+  while (player().Sees("OK")) {
+    player().Tap("OK");
+    player().RunFor(1s);
+  }
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().RunFor(2s);
+  EXPECT_EQ(player().Read("Chips"), "4,300");
 }
 
 TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChipsShop) {

@@ -18,6 +18,7 @@
 #include "progression/competition_calls.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
+#include "progression/wheel/wheel_of_fortune_service.h"
 #include "shop/purchase_services.h"
 #include "shop/shop_calls.h"
 #include "signin/account_calls.h"
@@ -97,7 +98,8 @@ class Webservice final
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
           shop::IConfirmPurchaseService, shop::IChipsProductsService, shop::IPurchaseRecordService,
           social::IGiftsService, social::IFriendInvitationReplyService, social::IDiaryService,
-          social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService> {
+          social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService,
+          progression::IWheelOfFortuneCalls> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -190,7 +192,7 @@ class Webservice final
   Task<Result<social::ReminderGiftAnswer>> AcceptReminderGift(std::vector<std::string> ids,
                                                               CancellationToken cancellationToken) override;
   Task<Result<social::WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
-                                                                          CancellationToken cancellationToken);
+                                                                          CancellationToken cancellationToken) override;
   Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) override;
   Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
   void ValidateShareRewardGift(RequestCallback callback) override;

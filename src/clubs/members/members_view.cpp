@@ -1,6 +1,7 @@
 #include "clubs/members/members_view.h"
 #include "animbind/clubs_member_menu_controller.h"
 #include "clubs/members/members.h"
+#include "clubs/requests/join_requests_view.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
@@ -107,6 +108,7 @@ void BuildMembersSection(Node& members) {
   AddLeadingIcon(buy, icons::kPerson);
   context.BindInstance(buy).As<IBaseButton>().WithId("Clubs/MyClub/Members/LicencePack/BuyButton");
   context.BindInstance(*buy.label).WithId(kLicenceButtonText);
+  BuildClubApplicationsButton(members, TopRight({0, 0}, {300, kLicenceHeight}));
 
   Node& area = members.AddChild("Area", Stretch({0, kLicenceHeight + 4, 0, 0}));
   context.BindInstance(area.AddChild("LimitUp", TopBand(1))).WithId(kLimitUp);

@@ -169,15 +169,12 @@ void InstallClubShopsArea(StandIn& standIn) {
                     Json::Object({{"clubId", club->id}, {"licenceCount", club->licences}, {"purchaserId", uid}}));
   };
   // A purchase with money may start for the products that the shops sell.
-  OnPlayerCall(standIn, "Shop/InitPurchase", [&shops](Account&, const Json& body) {
-    const int id = IntOf(body["productId"]);
+  standIn.Shared<MoneyPurchases>().sellers.push_back([&shops](Account&, int id) -> std::optional<Json> {
     const bool known = std::ranges::find(shops.packs, id, &LicencePack::id) != shops.packs.end() ||
                        std::ranges::find(shops.boosters, id, &ShopBooster::id) != shops.boosters.end();
-    if (!known) return Json::Object({{"ps", 99}, {"pid", ""}, {"pit", 0}});
+    if (!known) return std::nullopt;
     return Json::Object({{"ps", 1}, {"pid", "club-" + std::to_string(shops.nextPurchase++)}, {"pit", 6}});
   });
-  OnPlayerCall(standIn, "Shop/UpdatePurchaseStatus",
-               [](Account&, const Json& body) { return Json::Object({{"purchaseId", TextOf(body["purchaseId"])}}); });
 }
 
 }  // namespace zedivi::standin

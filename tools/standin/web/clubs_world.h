@@ -98,6 +98,8 @@ class ClubWorld {
   /// Where newcomers go, and as what; no club below 1.
   int64_t newcomersClub = 42;
   clubs::Role newcomersRole = clubs::Role::Member;
+  /// The players who asked to join each club, waiting for its staff's answer.
+  std::map<int64_t, std::set<int>> applicants;
 
  private:
   StandIn& standIn_;

@@ -21,6 +21,12 @@ struct IDeclineEventScoreBonusService {
   virtual void DeclineEventScoreBonus(web::AnswerCallback<web::WebserviceStatusAnswer> callback) = 0;
 };
 
+/// The chips of a watched movie-ticket video; the caller reads the finished request.
+struct IEarnChipsVideoRewardService {
+  virtual ~IEarnChipsVideoRewardService() = default;
+  virtual void GetEarnChipsVideoReward(web::RequestCallback callback) = 0;
+};
+
 struct IGetVideoAdFreeProductRewardService {
   virtual ~IGetVideoAdFreeProductRewardService() = default;
   virtual void GetVideoAdFreeProductReward(web::AnswerCallback<GetVideoAdFreeProductRewardAnswer> callback,

@@ -2,6 +2,7 @@
 
 #include "ads/lobby/lobby_ads_view.h"
 #include "ads/lobby/lobby_contracts.h"
+#include "ads/lobby/movie_ticket.h"
 #include "ads/lobby/stop_ads.h"
 #include "ads/lobby/stop_ads_purchase.h"
 #include "app/lobby_parts.h"
@@ -9,6 +10,7 @@
 #include "foundation/streams/controller.h"
 #include "lobby/start/lobby_streams.h"
 #include "shell/scene_hooks.h"
+#include "social/message_center.h"
 #include "web/transport/server_time.h"
 
 namespace zedivi::app {
@@ -49,6 +51,23 @@ class StopAdsFromStartController final : public AbstractController {
   Inject<ads::IStopAdsSetter> setter_;
 };
 
+/// The movie tickets are gifts of the message center: it offers them, plays them and hears how each ended.
+void WireMovieTicket(LobbyParts& parts) {
+  Container& context = parts.root.Context();
+  auto& ticket = context.Resolve<ads::CheckCanShowEarnChipsVideoScript>();
+  parts.logic->sendAdsInfo.Connect(ticket, &ads::CheckCanShowEarnChipsVideoScript::ReceiveAdsInfo);
+  auto& center = context.Resolve<social::CanvasMessagesCenterScript>();
+  auto& gifts = *center.giftsScript;
+  center.showVideoAds.Connect(ticket, &ads::CheckCanShowEarnChipsVideoScript::ShowAds);
+  ticket.NbVideoAdsAvailable.Connect(gifts, &social::GiftsScript::SetNbAvailableAdsVideo);
+  ticket.ChipsEarned.Connect(gifts, &social::GiftsScript::OnMovieTicketChipsEarned);
+  ticket.ChipsEarned.Connect(ticket, &ads::CheckCanShowEarnChipsVideoScript::ShowPopupEarnChipsVideoConfirmed);
+  ticket.WaitingForWebServiceTimedOut.Connect(gifts, &social::GiftsScript::OnMovieTicketValidationFailed);
+  for (Event<>* ended : {&ticket.OnRewardedVideoClosed, &ticket.OnRewardedVideoFailedToLoad}) {
+    ended->Connect(gifts, &social::GiftsScript::OnMovieTicketSkippedOrFailedToLoadOnClick);
+  }
+}
+
 }  // namespace
 
 void AddLobbyAds(LobbyParts& parts) {
@@ -58,6 +77,7 @@ void AddLobbyAds(LobbyParts& parts) {
   context.Bind<LobbyRoomChoice>().WithoutSelf();
   context.Bind<SceneLeftLast>().WithoutSelf();
   BindController<StopAdsFromStartController>(context);
+  WireMovieTicket(parts);
 }
 
 }  // namespace zedivi::app

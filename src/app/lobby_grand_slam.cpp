@@ -2,9 +2,12 @@
 
 #include "app/lobby_parts.h"
 #include "lobby/start/lobby_streams.h"
+#include "net/dispatcher_scripts.h"
+#include "net/messengers.h"
 #include "progression/competition_strip.h"
 #include "progression/grand_slam/grand_slam_popup.h"
 #include "progression/grand_slam/grand_slam_streams.h"
+#include "protocol/messages/lobby.h"
 
 namespace zedivi::app {
 
@@ -33,6 +36,11 @@ void AddGrandSlamPopup(LobbyParts& parts) {
   popup.reinitLobby.Connect(logic, &lobby::LobbyLogicScript::Reinit);
   // The room is the selected one: the lobby's join leads to the table.
   popup.joinGameRoom.Connect(logic, [&logic] { logic.CallConfirmRoom(); });
+  // On the way to the table, as on the rooms' own road, the top menu goes.
+  popup.toGameRoom.Connect(popup, [top = parts.top.bar.receiver] { top->visibleSet(false); });
+  net::OnMessage<protocol::JoinGameRoomKO>(*parts.network, net::LobbyMessenger()).Connect(popup, [&popup](const auto&) {
+    popup.JoinRefused();
+  });
   popup.updateRooms.Connect(*parts.gameMode,
                             [gameMode = parts.gameMode] { gameMode->AskForRoomsConfigRefresh.Invoke(); });
 }

@@ -1,9 +1,11 @@
 #include "clubs/club_calls.h"
 
 #include "clubs/endpoints.h"
+#include "clubs/records/boosters.h"
 #include "clubs/records/configuration.h"
 #include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
+#include "clubs/records/licence_packs.h"
 #include "clubs/records/my_club.h"
 #include "engine/io/text.h"
 #include "web/bodies.h"
@@ -214,6 +216,28 @@ void ClubCalls::GetBestClubInfo(const std::vector<int>& uids, AnswerCallback<clu
 void ClubCalls::GetUsersClub(const std::vector<int>& uids, AnswerCallback<clubs::GetUsersClubAnswer> callback) {
   const auto body = WriteJson(clubs::GetUsersClubRequest{Signed(), uids});
   client_->Send(clubs::kGetUsersClub, body, Reading(*client_, callback));
+}
+
+// The club shops: one try each.
+
+Task<Result<clubs::GetBoostersListAnswer>> ClubCalls::GetBoosterList(CancellationToken token) {
+  co_return Read<clubs::GetBoostersListAnswer>(
+      co_await client_->Post(clubs::kGetBoosterList, WriteJson(Signed()), 1, token));
+}
+
+Task<Result<clubs::BuyBoosterAnswer>> ClubCalls::BuyBooster(int boosterId, int quantity, CancellationToken token) {
+  const auto body = WriteJson(clubs::BuyBoosterRequest{Signed(), boosterId, quantity});
+  co_return Read<clubs::BuyBoosterAnswer>(co_await client_->Post(clubs::kBuyBooster, body, 1, token));
+}
+
+Task<Result<clubs::GetLicencePackListAnswer>> ClubCalls::GetLicencePackList(CancellationToken token) {
+  co_return Read<clubs::GetLicencePackListAnswer>(
+      co_await client_->Post(clubs::kGetLicencePackList, WriteJson(Signed()), 1, token));
+}
+
+Task<Result<clubs::BuyLicencePackAnswer>> ClubCalls::BuyLicencePack(int productId, CancellationToken token) {
+  const auto body = WriteJson(clubs::BuyLicencePackRequest{Signed(), productId});
+  co_return Read<clubs::BuyLicencePackAnswer>(co_await client_->Post(clubs::kBuyLicencePack, body, 1, token));
 }
 
 }  // namespace zedivi::clubs

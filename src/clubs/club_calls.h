@@ -57,6 +57,12 @@ class ClubCalls final : public Component {
   void SetClubPrivate(web::AnswerCallback<clubs::SetClubPrivateAnswer> callback, bool isPrivate);
   void GetUserClubJoinHistoryRequest(int userId, web::RequestCallback callback);
 
+  // The club shops.
+  Task<Result<clubs::GetBoostersListAnswer>> GetBoosterList(CancellationToken cancellationToken);
+  Task<Result<clubs::BuyBoosterAnswer>> BuyBooster(int boosterId, int quantity, CancellationToken cancellationToken);
+  Task<Result<clubs::GetLicencePackListAnswer>> GetLicencePackList(CancellationToken cancellationToken);
+  Task<Result<clubs::BuyLicencePackAnswer>> BuyLicencePack(int productId, CancellationToken cancellationToken);
+
  private:
   Inject<web::WebClient> client_;
 };

@@ -41,6 +41,10 @@ struct SendRecruitUserRequestAnswer;
 struct SetClubPrivateAnswer;
 struct UnlockClubsAnswer;
 struct UpdateStickyNewsAnswer;
+struct BuyBoosterAnswer;
+struct BuyLicencePackAnswer;
+struct GetBoostersListAnswer;
+struct GetLicencePackListAnswer;
 struct ValidateJoinClubAnswer;
 struct ValidateRecruitUserRequestAnswer;
 struct ValidateTopPresentationAnswer;
@@ -208,6 +212,18 @@ struct IGetUserClubJoinHistoryService {
   virtual ~IGetUserClubJoinHistoryService() = default;
   /// A successful answer reads as `clubs::GetUserClubJoinHistoryRequestAnswer`.
   virtual void GetUserClubJoinHistoryRequest(int userId, web::RequestCallback callback) = 0;
+};
+
+// The club shops: their catalogues, and their purchases with chips. Each is tried once, since a purchase that reached
+// the server must not be made twice.
+struct IClubShopsService {
+  virtual ~IClubShopsService() = default;
+  virtual Task<Result<clubs::GetBoostersListAnswer>> GetBoosterList(CancellationToken cancellationToken) = 0;
+  virtual Task<Result<clubs::BuyBoosterAnswer>> BuyBooster(int boosterId, int quantity,
+                                                           CancellationToken cancellationToken) = 0;
+  virtual Task<Result<clubs::GetLicencePackListAnswer>> GetLicencePackList(CancellationToken cancellationToken) = 0;
+  virtual Task<Result<clubs::BuyLicencePackAnswer>> BuyLicencePack(int productId,
+                                                                   CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::clubs

@@ -1,6 +1,7 @@
 #include "clubs/clubs_installer.h"
 
 #include "clubs/config/config_controllers.h"
+#include "clubs/discovery/discovery_installer.h"
 #include "clubs/discovery/search.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
@@ -8,11 +9,13 @@
 #include "clubs/my_club/notices.h"
 #include "clubs/my_club/overview.h"
 #include "clubs/my_club/tabs.h"
+#include "clubs/requests/join_requests.h"
 #include "foundation/streams/bindings.h"
 
 namespace zedivi::clubs {
 
 void ClubsInstallerSO::InstallBindings(Container& container) {
+  discovery::InstallClubInformation(container);
   BindStream<CanEditClubStream>(container);
   BindStream<MyClubMyRoleStream>(container);
   BindStream<WantToOpenMembersStream>(container);
@@ -40,6 +43,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<MyClubHeaderACController>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
+
+  discovery::SearchClubInstaller::InstallBindings(container);
 
   using namespace main_menu;
   BindController<main_menu::WantToOpenMyClubStream>(container);
@@ -83,7 +88,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
 
-  BindController<discovery::SearchClubConfigController>(container);
+  JoinRequestsInstaller::InstallBindings(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

@@ -41,4 +41,10 @@ inline constexpr web::Endpoint kValidateJoinClubRequest{web::area::kClubs, "Vali
 inline constexpr web::Endpoint kValidateRecruitUserRequest{web::area::kClubs, "ValidateRecruitUserRequest"};
 inline constexpr web::Endpoint kValidateTopPresentation{web::area::kClubs, "ValidateTopPresentation"};
 
+// The club shops.
+inline constexpr web::Endpoint kGetBoosterList{web::area::kClubs, "GetBoosterList"};
+inline constexpr web::Endpoint kBuyBooster{web::area::kClubs, "BuyBooster"};
+inline constexpr web::Endpoint kGetLicencePackList{web::area::kClubs, "GetLicencePackList"};
+inline constexpr web::Endpoint kBuyLicencePack{web::area::kClubs, "BuyLicencePack"};
+
 }  // namespace zedivi::clubs

@@ -22,8 +22,7 @@ class SimpleInfiniteScrollListBase : public AFiniteScrollCollectionManagerScript
     }
     views = correctOrderItems_;
     for (size_t i = 0; i < views.size(); ++i) views[i]->ExposedTransform->SetLocalPosition(positionInit_[i]);
-    Panel->SetSize({Panel->Size().x, static_cast<float>(DecalY + HeightElem * this->Count())});
-    ScrollRect->SetVerticalPosition(1);
+    SetSizeScrollRect();
     Base::InitializeCollection(views);
   }
 
@@ -34,7 +33,14 @@ class SimpleInfiniteScrollListBase : public AFiniteScrollCollectionManagerScript
     if (visibleItems_) InitializeCollection(*visibleItems_);
   }
 
-  void GoToIndex(int index) { ScrollRect->SetVerticalPosition(1 - index / std::max(this->Count() - 1.f, 1.f)); }
+  /// Sizes the content to the models, and goes back to the top.
+  void SetSizeScrollRect() {
+    Panel->SetSize({Panel->Size().x, static_cast<float>(DecalY + HeightElem * this->Count())});
+    ScrollRect->SetVerticalPosition(1);
+  }
+  void GoToIndex(int index) { GoToRatio(index / std::max(this->Count() - 1.f, 1.f)); }
+  /// 0 is the top, 1 the bottom.
+  void GoToRatio(float ratio) { ScrollRect->SetVerticalPosition(1 - ratio); }
   void AllowScroll(bool allow) { ScrollRect->vertical = allow && this->Count() > 0; }
 
   /// The scroll view's content.
@@ -45,12 +51,16 @@ class SimpleInfiniteScrollListBase : public AFiniteScrollCollectionManagerScript
   int DecalY = 0;
 
  protected:
-  virtual void SetExposerData(TItemExposer& exposer, const TItemModel& itemModel) = 0;
+  virtual void SetExposerData(TItemExposer& exposer, const TItemModel& itemModel) {}
+  /// For rows that show their place as well.
+  virtual void SetExposerDataAt(TItemExposer& exposer, const TItemModel& itemModel, int index) {
+    SetExposerData(exposer, itemModel);
+  }
 
   void ApplyConversion(TItemExposer& view, int realItemIndex) override {
     Base::ApplyConversion(view, realItemIndex);
     view.ExposedTransform->SetActive(this->HasModel(realItemIndex));
-    if (this->HasModel(realItemIndex)) SetExposerData(view, this->Items[realItemIndex]);
+    if (this->HasModel(realItemIndex)) SetExposerDataAt(view, this->Items[realItemIndex], realItemIndex);
   }
 
  private:

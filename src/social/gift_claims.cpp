@@ -7,6 +7,7 @@
 #include "foundation/session/persistent_data.h"
 #include "social/gift_services.h"
 #include "social/message_center.h"
+#include "social/share_gift.h"
 
 // Claiming gifts. The gifts that wait for an answer form one batch: the rows show their chips once every gift of the
 // batch has been answered, then the claimed rows leave and the batch ends.
@@ -151,8 +152,11 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
       case Kind::FacebookConnect:
       case Kind::GoogleConnect:
       case Kind::AppleConnect:
-      case Kind::WheelOfFortune:
-      case Kind::FacebookShareGift: continue;
+      case Kind::WheelOfFortune: continue;
+      case Kind::FacebookShareGift:
+        // One share is published at a time.
+        if (FirstInBatch(Kind::FacebookShareGift)) continue;
+        break;
       case Kind::MysteryGift: mysteries.push_back(gift); break;
       case Kind::ReminderGift: reminders.push_back(gift); break;
       case Kind::DailyGift:
@@ -198,7 +202,11 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
         if (inBatch) canvasMessagesCenter->ShowVideoAds();
         break;
       case Kind::FacebookShareGift:
-        // No share row is built while the lobby has no share road to the social network.
+        if (inBatch) {
+          facebookGiftManager->ShareGift(facebookGiftRewardAmount_, [self = Ref<GiftsScript>(*this), run](auto left) {
+            if (self && !self->Stale(run)) self->FacebookGiftHandler(left);
+          });
+        }
         break;
       default: break;
     }

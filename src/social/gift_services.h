@@ -35,6 +35,12 @@ struct IFriendInvitationReplyService {
                                      const std::string& uid, bool accept) = 0;
 };
 
+/// Asks the server to pay a share that was published.
+struct IShareRewardGiftService {
+  virtual ~IShareRewardGiftService() = default;
+  virtual void ValidateShareRewardGift(web::RequestCallback callback) = 0;
+};
+
 /// The operators' news: the feed, and the report of what the player has read.
 struct IDiaryService {
   virtual ~IDiaryService() = default;

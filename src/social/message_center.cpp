@@ -376,6 +376,10 @@ Task<> GiftsScript::FetchMessages() {
   acceptAllEnabled_ = c.AcceptAllEnable;
   InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
                 Seconds(receivedTime));
+  if (config->GetBoolean(kFacebookUserKey)) {
+    facebookGiftRemaining_ = c.Share.RemainingShareCount;
+    facebookGiftRewardAmount_ = c.Share.RewardAmount;
+  }
   allGifts_ = OrderGifts(c, receivedTime, nbVideosAds_, facebookGiftRemaining_);
   if (IsActiveAndEnabled()) {
     UpdateActionsMenu();
@@ -431,6 +435,9 @@ void GiftsScript::CheckIsFull() {
 void CanvasMessagesCenterScript::MyInitialize() {
   giftsButton->Clicked().Connect(Disposable, [this] { SetState(MessagesCenterState::Gifts); });
   friendsRequestsButton->Clicked().Connect(Disposable, [this] { SetState(MessagesCenterState::FriendsRequests); });
+  // Where nothing can carry an invitation, there is no button to press.
+  friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
+  friendInviteButton->Clicked().Connect(Disposable, [this] { InviteFriends.Invoke(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
 }

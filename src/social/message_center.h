@@ -33,6 +33,7 @@ struct IGiftsService;
 struct IFriendInvitationReplyService;
 class CanvasMessagesCenterScript;
 class FriendInvitationsPanelScript;
+class FacebookGiftManagerScript;
 
 /// The tab that the message center shows.
 enum class MessagesCenterState { None = 0, Gifts = 1, FriendsRequests = 2 };
@@ -235,6 +236,7 @@ class GiftsScript final : public ComponentDisposable {
   /// The strip, whose popup "full" shows only while it is in sight.
   Ref<Node> piggyBankStrip;
   Ref<ui::PopupConfig> popupPiggyBankFull, popupMultipassError;
+  Ref<FacebookGiftManagerScript> facebookGiftManager;
   AbstractConfigAsset* config = &MainConfig();
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;
@@ -336,7 +338,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
-  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The panel's input, off while a claim holds it.
   Ref<CanvasGroup> inputGroup;
@@ -347,6 +349,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   /// The chips balance that a claim gave, for the lobby's counter.
   Event<int> updateChipsAmount;
   Event<> facebookConnect, showVideoAds, goToSendGifts;
+  /// The invitation to play that the player's friends are sent.
+  Event<> InviteFriends;
 
  private:
   void MyInitialize() override;

@@ -3,7 +3,9 @@
 #include "foundation/streams/bindings.h"
 #include "lists/recycling_list.h"
 #include "social/friend_invitations.h"
+#include "social/friend_suggestions.h"
 #include "social/message_center.h"
+#include "social/share_gift.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -146,6 +148,11 @@ GiftsScript& BuildGiftsTab(Node& content) {
   dismiss.list = list;
   gifts.giftDismissList = dismiss;
   BuildPiggyBank(tab, gifts);
+  auto& share = tab.Add<FacebookGiftManagerScript>();
+  share.facebookGiftSuccessPopupConfig = AddNotice(tab, "", "POPUP_FACEBOOK_GIFT_SHARING_SUCCESS_DESC");
+  share.facebookGiftErrorPopupConfig =
+      AddNotice(tab, "POPUP_FACEBOOK_GIFT_SHARING_ERROR_TITLE", "POPUP_FACEBOOK_GIFT_SHARING_ERROR_DESC");
+  gifts.facebookGiftManager = share;
   return gifts;
 }
 
@@ -177,6 +184,9 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   center.titleText->GetNode().Add<SizeToContent>(ContentFit::Width);
   center.shopButton = IconButton(top, "Shop", icons::kShop, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
   center.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+  center.friendInviteButton =
+      IconButton(top, "Invite", icons::kAddFriend,
+                 MiddleRight({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize));
 
   Node& tabs = Row(node, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 8), theme::kSpace);
   center.giftsButton = TabButton(tabs, "GiftsButton", icons::kGift, "MC_TAB_GIFTS", center.sendNbGifts);
@@ -193,6 +203,13 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   requests.canvasMessagesCenter = center;
   center.friendInvitationsPanelScript = requests;
   center.friendsRequestsPanel = requests.GetNode();
+  auto& suggestions = node.Add<FriendInvitationsSuggestionsScript>();
+  requests.requestFriendsInvitationsSuggestions.Connect(suggestions,
+                                                        &FriendInvitationsSuggestionsScript::GetSuggestions);
+  requests.sendFriendInvitationSuggestion.Connect(suggestions,
+                                                  &FriendInvitationsSuggestionsScript::SendFacebookInvitation);
+  requests.declineFriendInvitationSuggestion.Connect(suggestions,
+                                                     &FriendInvitationsSuggestionsScript::RemoveSuggestion);
 
   node.Context().BindInstance(center);
   node.Context().BindInstance(*gifts.managerGiftList);

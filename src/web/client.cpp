@@ -101,6 +101,11 @@ Task<Result<std::string>> WebClient::Post(Endpoint endpoint, const std::string& 
   return PostRequestAsync(endpoint.Url(), body, std::move(token));
 }
 
+Task<Result<std::string>> WebClient::Post(Endpoint endpoint, const std::string& body, int tries,
+                                          CancellationToken token) {
+  return taskWWWService_->Post(endpoint.Url(), JsonHeader(), ToBytes(body), tries, std::move(token));
+}
+
 void WebClient::ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer,
                            const Function<void(const std::string&)>& read) {
   const std::string text = request.Text();

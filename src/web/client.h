@@ -93,6 +93,8 @@ class WebClient final : public Component {
   Task<Result<std::string>> PostRequestAsync(std::string url, const std::string& jsonData,
                                              CancellationToken cancellationToken);
   Task<Result<std::string>> Post(Endpoint endpoint, const std::string& body, CancellationToken token);
+  /// With that many tries: one for a call that the server must not receive twice.
+  Task<Result<std::string>> Post(Endpoint endpoint, const std::string& body, int tries, CancellationToken token);
 
   /// Runs `read` on the text of a callback road's answer when there is one to read, and reports what went wrong. An
   /// answer that cannot be read shows the error popup: the call is not tried again, since the server has acted on it.

@@ -18,6 +18,7 @@
 #include "progression/competition_calls.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
+#include "progression/wheel/wheel_of_fortune_service.h"
 #include "shop/purchase_services.h"
 #include "shop/shop_calls.h"
 #include "signin/account_calls.h"
@@ -88,15 +89,17 @@ class Webservice final
           clubs::IAcknowledgeNewStatusService, clubs::IGetBestClubInfoService, clubs::IGetUsersClubService,
           clubs::IValidateJoinClubRequestService, clubs::IValidateTopPresentation,
           clubs::ISendRecruitUserRequestService, clubs::IValidateRecruitUserRequestService,
-          clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, users::ITransactionHistoryService,
-          profile::IProfileStatsService, profile::IReportAbuseService, profile::IUsersLeagueService,
-          users::IAchievementService, lobby::IGetUserRoomInfoService, ads::IGetBoostRewardService,
-          ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService, lobby::IGameRatingService,
-          ads::IGetVideoAdFreeProductAvailabilityService, ads::IDeclineVideoAdFreeProductService,
-          lobby::IValidateTutorialDisplayService, users::IFriendsService, signin::IDeleteAccountService,
-          analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService, shop::IConfirmPurchaseService,
-          shop::IChipsProductsService, social::IGiftsService, social::IFriendInvitationReplyService,
-          social::IDiaryService, social::IDismissGameInviteService> {
+          clubs::ISetClubPrivateService, clubs::IGetUserClubJoinHistoryService, clubs::IClubShopsService,
+          users::ITransactionHistoryService, profile::IProfileStatsService, profile::IReportAbuseService,
+          profile::IUsersLeagueService, users::IAchievementService, lobby::IGetUserRoomInfoService,
+          ads::IGetBoostRewardService, ads::IDeclineEventScoreBonusService, ads::IGetVideoAdFreeProductRewardService,
+          lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
+          ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
+          signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
+          shop::IConfirmPurchaseService, shop::IChipsProductsService, shop::IPurchaseRecordService,
+          social::IGiftsService, social::IFriendInvitationReplyService, social::IDiaryService,
+          social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService,
+          progression::IWheelOfFortuneCalls> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -189,10 +192,10 @@ class Webservice final
   Task<Result<social::ReminderGiftAnswer>> AcceptReminderGift(std::vector<std::string> ids,
                                                               CancellationToken cancellationToken) override;
   Task<Result<social::WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
-                                                                          CancellationToken cancellationToken);
+                                                                          CancellationToken cancellationToken) override;
   Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) override;
   Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
-  void ValidateShareRewardGift(RequestCallback callback);
+  void ValidateShareRewardGift(RequestCallback callback) override;
 
   // The grand slam.
   Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(int variantId,
@@ -231,11 +234,11 @@ class Webservice final
   Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
                                                                std::string paidAmount, std::string currency,
                                                                CancellationToken cancellationToken) override;
-  Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken);
+  Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) override;
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
-                                                 CancellationToken cancellationToken);
+                                                 CancellationToken cancellationToken) override;
   void CanShowEarnChipsVideo(RequestCallback callback);
-  void GetEarnChipsVideoReward(RequestCallback callback);
+  void GetEarnChipsVideoReward(RequestCallback callback) override;
 
   // The calls of services.h.
   void GetTransactionHistory(RequestCallback callback) override;
@@ -310,6 +313,11 @@ class Webservice final
       int64_t clubId, bool accept, CancellationToken cancellationToken) override;
   void SetClubPrivate(AnswerCallback<clubs::SetClubPrivateAnswer> callback, bool isPrivate) override;
   void GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) override;
+  Task<Result<clubs::GetBoostersListAnswer>> GetBoosterList(CancellationToken cancellationToken) override;
+  Task<Result<clubs::BuyBoosterAnswer>> BuyBooster(int boosterId, int quantity,
+                                                   CancellationToken cancellationToken) override;
+  Task<Result<clubs::GetLicencePackListAnswer>> GetLicencePackList(CancellationToken cancellationToken) override;
+  Task<Result<clubs::BuyLicencePackAnswer>> BuyLicencePack(int productId, CancellationToken cancellationToken) override;
 
  private:
   void MyInitialize() override;

@@ -1,6 +1,8 @@
+#include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/const.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
@@ -86,6 +88,25 @@ TEST_F(GrandSlamJourney, AHeldTicketPlaysEvenBelowItsPriceAndJoinsTheRoom) {
   player().RunFor(1s);
   Stage("table");
   EXPECT_EQ(Calls("Subscribe"), 1u);
+  TakeErrors();
+}
+
+TEST_F(GrandSlamJourney, ARefusedJoinThenAQuitLeavesThePlayerInTheLobby) {
+  Launch({"grandslam on 1"});
+  OpenRoom("ZediviTile", 1);
+  player().Tap(kSubscribe);
+  player().WaitUntil("the summary", [&] { return player().Sees(kProgression); });
+  player().RunFor(1s);
+  Do("standin error assign 1202");
+  player().Tap("GrandSlam/Panel/Content/Summary/Play");
+  player().Tap("Ok");
+  Stage("refused");
+  // Closing the popup after the refusal goes back to the lobby, not to a table.
+  player().Tap("GrandSlam/Panel/Header/Close");
+  player().RunFor(3s);
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
+  EXPECT_TRUE(player().CanTap("Room190/Card/Play"));
+  EXPECT_FALSE(player().Sees("Grand Slam, game 1/5"));
   TakeErrors();
 }
 

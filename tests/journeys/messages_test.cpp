@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "journeys/journey.h"
+#include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 
 namespace zedivi {
@@ -69,6 +70,17 @@ class MessagesJourney : public Journey {
   void AnswerPushQuestionIfAsked() {
     player().RunFor(1s);
     if (player().Sees("Later")) AnswerPushQuestion();
+  }
+  /// Links the guest's account to the simulated social network, from the profile's options, back to the lobby.
+  void LinkFacebook() {
+    player().Tap("Burger");
+    player().Tap("Online/Options");
+    player().Wait("PlayerProfile/Top/Close");
+    player().RunFor(1s);
+    player().Tap("LoginFacebook/Button");
+    player().Wait("Your Facebook account is linked");
+    player().Tap("Ok");
+    WaitForChooser();
   }
   /// With no friend's gift left, the send screen opens over the center.
   void CloseSendScreen() {
@@ -356,6 +368,58 @@ TEST_F(MessagesJourney, ClaimingInFrenchOnASmallScreen) {
   ExpectUsable();
 }
 
+TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
+  Launch({"gift share 2", "gift daily off", "gift wheel off"});
+  LinkFacebook();
+  auto& facebook = *driver->Kits().facebook;
+  const auto shareOnce = [&](const std::string& stage) {
+    OpenCenter(stage);
+    player().Wheel("GiftsTab/Gifts/List", -20);
+    player().RunFor(1s);
+    Claim("SHARE AND WIN");
+  };
+
+  // Published: the server pays it and the success popup gives the reward.
+  shareOnce("share");
+  player().Wait("You won 300 chips");
+  Stage("share-success");
+  EXPECT_EQ(Calls("ValidateShareRewardGift"), 1u);
+  EXPECT_NE(facebook.graphCalls.back().form["free_gift"].find("giftType=3"), std::string::npos);
+  player().Tap("Ok");
+  player().Wait("+300");
+  WaitForTheBatch();
+  player().WaitUntil("one share left", [&] { return std::ranges::count(Rows("Title"), "SHARE AND WIN") == 1; });
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+
+  // The story fails, or the server refuses: the error popup, no gain, and the gift stays.
+  const std::string story = facebook.graphCalls.back().path;
+  for (const std::string fault : {"signedOut", "story", "server"}) {
+    SCOPED_TRACE(fault);
+    if (fault == "signedOut") facebook.loggedIn = false;
+    if (fault == "story") facebook.graphAnswers[story] = sdk::IFacebook::Outcome{.error = "(#200) Permissions error"};
+    if (fault == "server") {
+      facebook.graphAnswers.erase(story);
+      Do("standin garbage ValidateShareRewardGift always");
+    }
+    shareOnce("share-" + fault);
+    player().Wait("Nothing was shared");
+    Stage("share-failed-" + fault);
+    player().Tap("Ok");
+    WaitForTheBatch();
+    EXPECT_FALSE(Spinning());
+    EXPECT_FALSE(std::ranges::any_of(player().Screen(), [](const auto& seen) { return seen.text == "+300"; }));
+    EXPECT_EQ(std::ranges::count(Rows("Title"), "SHARE AND WIN"), 1);
+    player().Tap("MessagesCenter/Header/Close");
+    ExpectLobby();
+    facebook.loggedIn = true;
+  }
+  EXPECT_GE(Calls("ValidateShareRewardGift"), 2u);
+  EXPECT_TRUE(WasLogged("FBGift ERROR : (#200) Permissions error"));
+  EXPECT_TRUE(WasLogged("FBGift WS ERROR : result was ill formatted"));
+  TakeErrors();
+}
+
 /// The rows of the requests' tab, by name, from the top.
 std::vector<std::string> Requests(drive::Player& player) {
   std::vector<drive::SeenNode> rows;
@@ -486,8 +550,10 @@ TEST_F(MessagesJourney, TheLastFriendsGiftCollectedOpensTheSendScreenWhichSendsI
   EXPECT_TRUE(std::ranges::is_sorted(sent, {}, [](const std::string& id) { return std::stoi(id); }));
   EXPECT_EQ(driver->StandIn().Calls("GetGiftUsers").size(), listed + 1);
   EXPECT_FALSE(Spinning());
-  // Nobody left, and no road to invite more friends: no send button.
-  EXPECT_FALSE(player().Sees("SendGifts/Bar/Send"));
+  // Nobody left: the button invites more friends, through the device's share sheet.
+  player().Tap("SendGifts/Bar/Send");
+  EXPECT_EQ(driver->Kits().sharing->shared.size(), 1u);
+  Stage("send-invite");
 
   player().Back();
   player().WaitGone("Send free gifts");
@@ -549,6 +615,11 @@ TEST_F(MessagesJourney, TheDiaryListsTheNewsByCategoryAndReportsWhatWasReadAsItC
 
   player().Tap("Category2");
   player().WaitUntil("one category", [&] { return News(player()) == std::vector<std::string>{"News b"}; });
+  // The category stays until the list has settled in sight.
+  player().Tap("Category0");
+  player().RunFor(0.1s);
+  EXPECT_EQ(News(player()), std::vector<std::string>{"News b"});
+  player().RunFor(1s);
   Stage("category");
   player().Tap("Category0");
   player().WaitUntil("all", [&] { return News(player()).size() >= 3; });
@@ -661,12 +732,127 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   TakeErrors();
 }
 
+TEST_F(MessagesJourney, AnAcceptedInvitationTakesThePlayerToTheFriendsTable) {
+  Launch();
+  Do("standin host 1002 105");
+  // The invitation is a mission, which the next start lists.
+  Start();
+  player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
+  player().Tap("GameInvites");
+  player().Wait("Hugo invites you to a game of Zedivi");
+  player().Tap("Join");
+  player().RunFor(0.1s);
+  Stage("invitation-joining");
+  WaitForScene(2);
+  EXPECT_EQ(Calls("SetMissionCompleted"), 1u);
+  const auto joins = driver->StandIn().Calls("JoinPrivateGameRoomRequest");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins.back().body["RoomId"].ToText(), "room-1");
+  player().Wait("Hugo");
+  Stage("invitation-table");
+}
+
+TEST_F(MessagesJourney, APushOfAFriendsInvitationJoinsItsRoomAndTheOtherPushesAndLinksOpenTheirTabs) {
+  Launch();
+  auto& push = *driver->Kits().push;
+  const auto launchedBy = [&](const std::string& action, const std::string& more = "") {
+    push.launchNotification = fmt::format(R"({{"nbNotif":1,"start":{{"name":"{}"{}}}}})", action, more);
+    Start();
+  };
+
+  // The friend's room is joined at once, with no mission marked done.
+  Do("standin host 1002 105");
+  launchedBy("GameInvitation", R"(,"parameters":{"roomId":"room-1","roomTypeId":"105"})");
+  WaitForScene(2);
+  Stage("push-joined");
+  const auto joins = driver->StandIn().Calls("JoinPrivateGameRoomRequest");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins.back().body["RoomId"].ToText(), "room-1");
+  EXPECT_EQ(Calls("SetMissionCompleted"), 0u);
+  Do("goto lobby");
+
+  // Several stacked: the invitations' panel alone. A room configuration that the lobby lacks: nothing.
+  push.launchNotification =
+      R"({"nbNotif":2,"start":{"name":"GameInvitation","parameters":{"roomId":"room-1","roomTypeId":"105"}}})";
+  Start();
+  player().Wait("GameInvitations/Header/Close");
+  Stage("push-stacked");
+  player().Tap("GameInvitations/Header/Close");
+  player().WaitGone("GameInvitations/Header/Close");
+  launchedBy("GameInvitation", R"(,"parameters":{"roomId":"room-1","roomTypeId":"999"})");
+  WaitForChooser();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees("GameInvitations/Header/Close"));
+  EXPECT_EQ(driver->StandIn().Calls("JoinPrivateGameRoomRequest").size(), 1u);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("No room configuration 999")));
+
+  // The gifts' notifications open the gifts, a friend request's the requests.
+  for (const auto& [action, title] :
+       std::vector<std::pair<std::string, std::string>>{{"DailyBonus", "Gifts"},
+                                                        {"FreeGift", "Gifts"},
+                                                        {"MessageCenter", "Gifts"},
+                                                        {"FreeWheelOfFortune", "Gifts"},
+                                                        {"InviteFriend", "Friend requests"}}) {
+    SCOPED_TRACE(action);
+    launchedBy(action);
+    Opened("push-" + action);
+    EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), title);
+    player().Tap("MessagesCenter/Header/Close");
+    ExpectLobby();
+  }
+
+  // The links: the center, and the invitation to play, which the device's share sheet carries.
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/messagecenter");
+  Opened("link-center");
+  EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
+  player().Tap("MessagesCenter/Header/Invite");
+  ASSERT_EQ(driver->Kits().sharing->shared.size(), 1u);
+  EXPECT_EQ(driver->Kits().sharing->shared.back().title, "Invite your friends");
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/friends/invite");
+  player().RunFor(1s);
+  EXPECT_EQ(driver->Kits().sharing->shared.size(), 2u);
+  TakeErrors();
+}
+
+TEST_F(MessagesJourney, TheCenterTheSendScreenAndTheInvitationsSurviveAMonkeyAlsoWithAFailingServer) {
+  for (const bool failing : {false, true}) {
+    for (const std::string screen : {"center", "send", "invitations"}) {
+      SCOPED_TRACE(screen + (failing ? " failing" : ""));
+      Launch({"invite 1002 room-a 105"});
+      if (screen == "invitations") {
+        player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
+        player().Tap("GameInvites");
+        player().Wait("GameInvitations/Header/Close");
+      } else {
+        OpenCenter("monkey-" + screen);
+      }
+      if (screen == "send") {
+        player().Tap("AcceptAll");
+        WaitPastPushQuestion("SendGifts/Header/Close");
+      }
+      if (failing) Do("standin chaos 0.3 7");
+      player().Monkey(150);
+      Do("standin clear");
+      player().RunFor(20s);
+      EXPECT_FALSE(Spinning());
+      player().WaitUntil("something to tap",
+                         [&] { return std::ranges::any_of(player().Screen(), &drive::SeenNode::tap); });
+      TakeErrors();
+      TearDown();
+    }
+  }
+}
+
 TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
   Start(drive::DriveOptions{});
   WaitForChooser();
   EXPECT_TRUE(player().Sees("TopMenu/Buttons/Burger"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/News"));
+  EXPECT_FALSE(player().Sees("GameInvites"));
+  EXPECT_FALSE(player().Sees("FriendOnlineNotification/Text"));
 }
 
 }  // namespace

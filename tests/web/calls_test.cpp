@@ -1,6 +1,8 @@
+#include "clubs/records/boosters.h"
 #include "clubs/records/configuration.h"
 #include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
+#include "clubs/records/licence_packs.h"
 #include "engine/io/json_record.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
@@ -298,6 +300,11 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(UpdateUserRole(42, clubs::Role::Assistant, {})), "Clubs/UpdateUserRole",
        R"({$R,"userId":42,"targetRole":2})", "{s:3}"},
       {TASK(KickUserFromClub(42, {})), "Clubs/KickUserFromClub", R"({$R,"userId":42})", "{s:4}"},
+      {TASK(GetBoosterList({})), "Clubs/GetBoosterList", kRecordBody,
+       "{l:[{id:1,t:2,bp:50,d:3600,p:4.99,pt:2,pl:[{p:200,q:1},{p:920,q:5}]}]}"},
+      {TASK(BuyBooster(7, 5, {})), "Clubs/BuyBooster", R"({$R,"boosterId":7,"quantity":5})", "{s:1,d:3600,bp:50,t:2}"},
+      {TASK(GetLicencePackList({})), "Clubs/GetLicencePackList", kRecordBody, "{l:[{id:3,lc:5,p:999.9,pt:1}]}"},
+      {TASK(BuyLicencePack(3, {})), "Clubs/BuyLicencePack", R"({$R,"productId":3})", "{s:101,lc:5}"},
       {BACK(AcknowledgeNewStatus(got)), "Clubs/AcknowledgeNewStatus", kRecordBody, "{s:true}"},
       {BACK(UpdateStickyNews("hi", got)), "Clubs/UpdateStickyNews", R"({$R,"content":"hi"})", "{s:5}"},
       {BACK(DeleteStickyNews(got)), "Clubs/DeleteStickyNews", kRecordBody, "{s:3}"},
@@ -380,7 +387,11 @@ TEST_F(CallsTest, EachEndsOnceWhateverGoesWrongAndLogsNoToken) {
       // A call that hands on the text, or does not look at it, cannot tell garbage.
       const bool reads = each.answer != Case().answer && each.answer != "null" && each.answer != "true";
       if (reads || (fault != "garbage" && each.path != "Lobby/GetIdsFromFbIds")) EXPECT_FALSE(record);
-      EXPECT_EQ(server.Calls().size(), fault == "garbage" || each.path == "Leagues/GetUsersLeagueId" ? 1 : 3);
+      // The club shops' calls are tried once: a purchase that reached the server must not be made twice.
+      const bool once = each.path == "Leagues/GetUsersLeagueId" || each.path == "Clubs/GetBoosterList" ||
+                        each.path == "Clubs/BuyBooster" || each.path == "Clubs/GetLicencePackList" ||
+                        each.path == "Clubs/BuyLicencePack";
+      EXPECT_EQ(server.Calls().size(), fault == "garbage" || once ? 1 : 3);
     }
   }
   TakeErrors();

@@ -33,9 +33,15 @@ struct GiftBox {
 
   bool dailyAvailable = true;
   bool wheelAvailable = true;
+  /// The premium spins offered, and those left.
+  int wheelPremiumMax = 0;
+  int wheelPremiumLeft = 0;
   int multipassTotal = 0;
   int multipassRemaining = 0;
   std::vector<Sent> mysteries, reminders, refunds, invites;
+  /// The share gifts left, each paying `shareReward` once its story is published.
+  int shares = 0;
+  int shareReward = 300;
   /// The friends' gifts taken in the current period, of `quota`.
   int accepted = 0;
   int quota = 20;
@@ -50,6 +56,7 @@ struct GiftBox {
     field("multipassRemaining", multipassRemaining)("mysteries", mysteries)("reminders", reminders);
     field("refunds", refunds)("invites", invites)("accepted", accepted)("quota", quota)("sentToday", sentToday);
     field("diary", diary)("diaryRead", diaryRead);
+    field("wheelPremiumMax", wheelPremiumMax)("wheelPremiumLeft", wheelPremiumLeft);
   }
 };
 
@@ -108,6 +115,10 @@ struct Account {
   std::vector<ads::EventScore> es{{.Bs = ads::BoostStatusEnum::NoBonusSourceAvailable}};
   /// When the period without ads ends, in Unix seconds.
   int64_t saet = 0;
+  /// The club booster products that a video still gives for free; none by default.
+  int videoAdFreeProducts = 0;
+  /// Answers a movie ticket's reward in place of the 500 chips, when set.
+  Json earnChipsVideoAnswer;
 
   void Fields(auto& field) {
     field("id", id)("state", state)("nickname", nickname)("pictureType", pictureType)("avatarId", avatarId);
@@ -117,6 +128,7 @@ struct Account {
     field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
     field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
     field("nicknameStatus", nicknameStatus)("gifts", gifts)("es", es)("saet", saet);
+    field("videoAdFreeProducts", videoAdFreeProducts)("earnChipsVideoAnswer", earnChipsVideoAnswer);
   }
 };
 

@@ -1,96 +1,216 @@
 #include "clubs/discovery/search.h"
 
+#include "clubs/discovery/club_information.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
 
 namespace zedivi::clubs::discovery {
 
-std::string CutName(const std::string& name, int maxLength) {
-  size_t end = 0;
-  for (int count = 0; end < name.size() && count < maxLength; ++count) {
-    ++end;
-    // Continuation bytes belong to the character before them.
-    while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+// A row.
+
+void ClubsSearchExposer::SetClubsInfo(const SearchClubInformationResult& info) {
+  // The same club again keeps its coat of arms; its texts are written again, since its count or score may have moved.
+  if (!currentInfo_ || currentInfo_->Id != info.Id) {
+    ReleaseCoatOfArm();
+    currentInfo_ = info;
+    RequestCoatOfArm();
+  } else {
+    currentInfo_ = info;
   }
-  return name.substr(0, end);
+  DrawTexts();
+  DrawBackground();
 }
 
-void ClubsSearchExposer::Show(const SearchClubInformationResult& club, const SearchRowConfig& config) {
-  name->SetText(club.Name);
-  members->SetText(Localize("CLUB_SEARCH_ITEM_MEMBERS", {{"%NB_MEMBERS%", LocalizeNumber(club.MemberCount)},
-                                                         {"%MAX_MEMBERS%", LocalizeNumber(config.maxMembers)}}));
-  points->SetText(
-      Localize("CLUB_SEARCH_ITEM_POINTS", {{"%NB_POINTS%", LocalizeNumber(static_cast<double>(club.Points))}}));
-  friends->SetText(Localize("CLUB_SEARCH_ITEM_FRIENDS", {{"%NB_FRIENDS%", LocalizeNumber(club.FriendCount)}}));
-  friendsGroup->SetActive(config.friendCountEnabled || config.searchType == SearchResultType::FriendResultType);
+void ClubsSearchExposer::DrawTexts() {
+  if (!currentInfo_) return;
+  const SearchClubInformationResult& club = *currentInfo_;
+  textName->SetText(club.Name);
+  textMembers->SetText(Localize(ClubSearchItemMembers, {{"%NB_MEMBERS%", LocalizeNumber(club.MemberCount)},
+                                                        {"%MAX_MEMBERS%", LocalizeNumber(maxMemberCount_)}}));
+  textFriends->SetText(Localize(ClubSearchItemFriends, {{"%NB_FRIENDS%", LocalizeNumber(club.FriendCount)}}));
+  textPoints->SetText(
+      Localize(ClubSearchItemPoints, {{"%NB_POINTS%", LocalizeNumber(static_cast<double>(club.Points))}}));
+  friendsLine->SetActive(friendCountEnabled_ || currentSearchType_ == SearchResultType::FriendResultType);
 }
 
-void SearchClubSectionScript::SetShownAsSection(bool shown) {
-  shownAsSection_ = shown;
-  SearchAtFirstShowing();
+void ClubsSearchExposer::DrawBackground() {
+  imageBackground->SetFill(currentInfo_ && currentInfo_->Id == currentSelected_ ? colorSelected : colorNormal);
 }
 
-void SearchClubSectionScript::SearchAtFirstShowing() {
-  if (searchedOnce_ || !shownAsSection_ || !GetNode().IsActiveInHierarchy()) return;
-  searchedOnce_ = true;
-  Search(SearchResultType::None, "").Forget(*this);
+void ClubsSearchExposer::SetCurrentSelected(int64_t id) {
+  currentSelected_ = id;
+  DrawBackground();
 }
 
-bool SearchClubSectionScript::CooledDown(SearchResultType kind) {
-  const Seconds now = GameTime();
-  const auto last = lastSent_.find(kind);
-  if (last != lastSent_.end() && now - last->second < Seconds(coolDown)) return false;
-  lastSent_[kind] = now;
-  return true;
+void ClubsSearchExposer::SetMaxMemberCount(int max) {
+  maxMemberCount_ = max;
+  DrawTexts();
 }
 
-void SearchClubSectionScript::SearchByFriends() {
-  if (CooledDown(SearchResultType::FriendResultType)) Search(SearchResultType::FriendResultType, "").Forget(*this);
+void ClubsSearchExposer::SetFriendCountEnabled(bool enabled) {
+  friendCountEnabled_ = enabled;
+  DrawTexts();
 }
 
-void SearchClubSectionScript::SearchByCreationDate() {
-  if (CooledDown(SearchResultType::MostRecentResultType)) {
-    Search(SearchResultType::MostRecentResultType, "").Forget(*this);
+void ClubsSearchExposer::SetSearchType(SearchResultType kind) {
+  currentSearchType_ = kind;
+  DrawTexts();
+}
+
+void ClubsSearchExposer::ClickedHandler() {
+  if (currentInfo_ && ClubClicked.HasListeners()) ClubClicked.Invoke(currentInfo_->Id);
+}
+
+void ClubsSearchExposer::RequestCoatOfArm() {
+  if (!currentInfo_ || useCoa_ || !GetNode().IsActiveInHierarchy()) return;
+  coatOfArmImageLowRequestSetter_->SetImageRequest({*imageCoatOfArm, currentInfo_->Id});
+  useCoa_ = true;
+}
+
+void ClubsSearchExposer::ReleaseCoatOfArm() {
+  if (!currentInfo_ || !useCoa_) return;
+  coatOfArmDecreaseClubMaterialLowUseSetter_->SetDecreaseId(currentInfo_->Id);
+  useCoa_ = false;
+}
+
+// Streams.
+
+Observable<int64_t> ClubSearchClickedStream::Describe() {
+  std::vector<Observable<int64_t>> taps;
+  for (ClubsSearchExposer* row : rows_.Get()) taps.push_back(row->ClubClicked.Observe());
+  return rx::Merge(taps).Share();
+}
+
+Observable<std::optional<SearchClubInformationResult>> SearchClubResultMyClubStream::Describe() {
+  return results_
+      ->CombineLatest(
+          *clicks_,
+          [](const std::optional<SearchClubResult>& result, int64_t id) -> std::optional<SearchClubInformationResult> {
+            if (!result) return std::nullopt;
+            for (const auto& club : result->List) {
+              if (club.Id == id) return club;
+            }
+            return std::nullopt;
+          })
+      .Share();
+}
+
+// Controllers.
+
+void SearchClubAnimatorControllerController::InitializeController() {
+  rx::Merge(openings_->MapTo(true), closings_->MapTo(false)).DistinctUntilChanged().Subscribe(*this, [this](bool open) {
+    receiver_->OpenedSet(open);
+  });
+}
+
+void SearchClubListController::InitializeController() {
+  // An absent result, after a failed search, leaves the list as it was.
+  results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
+    if (result) list_->SetClubsFounds(result->List);
+  });
+  results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
+    if (result) noResult_->SetActive(result->List.empty());
+  });
+}
+
+void SearchClubNameCharacterLimitController::InitializeController() {
+  maxLength_->Subscribe(*this, [this](int length) { field_->characterLimit = length; });
+}
+
+void SearchClubMenuTopController::InitializeController() {
+  results_->Filter([](const std::optional<SearchClubResult>& result) { return result.has_value(); })
+      .CombineLatest(receiver_->BecameEnabled(),
+                     [](const std::optional<SearchClubResult>& result, Unit) { return result->SearchType; })
+      .Subscribe(*this, [this](SearchResultType kind) { receiver_->StateSet(static_cast<int>(kind)); });
+}
+
+void SearchClubNameResetFieldController::InitializeController() {
+  byName_->Subscribe(*this, [this](const std::string&) { field_->SetText(""); });
+  rx::Merge(byName_->AsUnit(), cancels_->AsObservable()).Subscribe(*this, [this](Unit) {
+    placeholder_->GetNode().SetActive(true);
+  });
+  field_->onBeginEdit.Observe().Subscribe(*this, [this](Unit) { placeholder_->GetNode().SetActive(false); });
+  field_->onEndEdit.Observe().Subscribe(*this, [this](const std::string&) { placeholder_->GetNode().SetActive(true); });
+  byName_->DelayFrames(1).Subscribe(*this, [this](const std::string&) { IsEditing.SetAndNotify(false); });
+  field_->onBeginEdit.Observe().Subscribe(*this, [this](Unit) { IsEditing.SetAndNotify(true); });
+  rx::Merge(byName_->AsUnit(), cancels_->AsObservable()).Subscribe(*this, [this](Unit) {
+    field_->SetText("");
+    if (field_->IsEditing()) field_->StopEditing();
+  });
+}
+
+void SearchExposerController::InitializeController() {
+  maxMembers_->Subscribe(*this, [this](int max) {
+    for (ClubsSearchExposer* row : rows_.Get()) row->SetMaxMemberCount(max);
+  });
+  friendCountEnabled_->Subscribe(*this, [this](bool enabled) {
+    for (ClubsSearchExposer* row : rows_.Get()) row->SetFriendCountEnabled(enabled);
+  });
+  results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
+    if (!result) return;
+    for (ClubsSearchExposer* row : rows_.Get()) row->SetSearchType(result->SearchType);
+  });
+}
+
+void SearchExposerSelectedController::InitializeController() {
+  rx::Merge(clicks_->AsObservable(), closings_->MapTo(int64_t{-1}))
+      .Scan(int64_t{-1}, [](int64_t previous, int64_t id) { return id == previous ? -1 : id; })
+      .Subscribe(*this, [this](int64_t selected) {
+        for (ClubsSearchExposer* row : rows_.Get()) row->SetCurrentSelected(selected);
+      });
+}
+
+void SearchClubShowClubInformationController::InitializeController() {
+  clicks_->Subscribe(*this, [this](int64_t id) { requests_->SetClubIdRequest(id); });
+}
+
+std::string JoinErrorKey(SendJoinClubEnum status) {
+  switch (status) {
+    case SendJoinClubEnum::AlreadyMember: return "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_ALREADY_MEMBER";
+    case SendJoinClubEnum::NoClub: return "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_NOCLUB";
+    case SendJoinClubEnum::IsPrivate: return "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_CLUB_IS_PRIVATE";
+    default: return "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_UNKNOWN";
   }
 }
 
-void SearchClubSectionScript::SearchByName(const std::string& typed) {
-  nameField->InputField().SetText("");
-  nameField->InputField().StopEditing();
-  if (typed.empty()) return;
-  Search(SearchResultType::NameResultType, CutName(typed, maxNameLength)).Forget(*this);
+void SearchClubJoinRequestAnswerController::InitializeController() {
+  // A failed call has shown the web service's popup already.
+  answers_->Subscribe(*this, [this](const std::optional<SendJoinRequestAnswer>& answer) {
+    if (!answer) return;
+    if (answer->Status == SendJoinClubEnum::Success) return popups_->ShowPopup(*success_);
+    // Our popups' bottom text is their button: the reason is the message.
+    error_->UpText1 = JoinErrorKey(answer->Status);
+    popups_->ShowPopup(*error_);
+  });
 }
 
-Task<> SearchClubSectionScript::Search(SearchResultType kind, std::string name) {
-  // One search at a time: a second tap before the answer asks nothing more.
-  if (searching_) co_return;
-  searching_ = true;
-  Result<SearchClubResult> answer;
-  switch (kind) {
-    case SearchResultType::None: answer = co_await defaultSearch_->GetDefaultSearchClubService(Token()); break;
-    case SearchResultType::FriendResultType: answer = co_await byFriend_->SearchClubByFriend(Token()); break;
-    case SearchResultType::MostRecentResultType: answer = co_await byDate_->SearchClubByCreationDate(Token()); break;
-    case SearchResultType::NameResultType: answer = co_await byName_->SearchClubByName(name, Token()); break;
-  }
-  searching_ = false;
-  // A failed search keeps the rows shown.
-  if (answer.IsOk()) ShowResult(answer.Value());
-}
-
-void SearchClubSectionScript::ShowResult(const SearchClubResult& result) {
-  shown_ = result.SearchType;
-  friendsMark->SetActive(shown_ == SearchResultType::FriendResultType);
-  recentMark->SetActive(shown_ == SearchResultType::MostRecentResultType);
-  list->rowConfig = {maxMembers, friendCountEnabled, shown_};
-  list->RepopulateList(result.List);
-}
-
-void SearchClubConfigController::InitializeController() {
-  maxMembers_->Subscribe(*this, [this](int count) { section_->maxMembers = count; });
-  maxNameLength_->Subscribe(*this, [this](int length) { section_->maxNameLength = length; });
-  friendCountEnabled_->Subscribe(*this, [this](bool enabled) { section_->friendCountEnabled = enabled; });
-  coolDown_->Subscribe(*this, [this](int seconds) { section_->coolDown = seconds; });
-  sections_->Subscribe(
-      *this, [this](ClubsMainSection section) { section_->SetShownAsSection(section == ClubsMainSection::Search); });
+void SearchClubInstaller::InstallBindings(Container& container) {
+  BindController<SearchClubAnimatorControllerController>(container);
+  BindController<SearchClubController>(container);
+  BindController<SearchClubListController>(container);
+  BindController<SearchClubNameCharacterLimitController>(container);
+  BindController<SearchClubMenuTopController>(container);
+  BindController<SearchClubNameResetFieldController>(container);
+  BindController<SearchExposerController>(container);
+  BindController<SearchExposerSelectedController>(container);
+  BindController<SearchClubShowClubInformationController>(container);
+  BindController<SearchClubJoinRequestAnswerController>(container);
+  BindStream<WantToSubcribeToClubStream>(container);
+  BindStream<ClubJoinRequestAnswerStream>(container);
+  BindController<ClubsSubscribeController>(container);
+  BindStream<SearchClubResultStream>(container);
+  BindStream<WantToSearchByDateStream>(container);
+  BindStream<WantToSearchByFriendStream>(container);
+  BindStream<WantToSearchByNameStream>(container);
+  BindStream<WantToCancelSearchByNameStream>(container);
+  BindStream<WantToSearchDefaultStream>(container);
+  BindStream<ClubSearchClickedStream>(container);
+  BindStream<ShowSearchClubsResultStream>(container);
+  BindStream<SearchIntervalBetweenRequestStream>(container);
+  BindStream<SearchWebRequestSend>(container);
+  BindStream<SearchClubsOpennedStream>(container);
+  BindStream<SearchClubsClosedStream>(container);
+  BindStream<SearchClubResultMyClubStream>(container);
 }
 
 }  // namespace zedivi::clubs::discovery

@@ -1,108 +1,215 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "clubs/club_services.h"
-#include "clubs/config/config_streams.h"
-#include "clubs/main_menu/sections.h"
-#include "clubs/records/discovery.h"
+#include "animbind/clubs_main_animator.h"
+#include "animbind/clubs_top_search_menu_animator.h"
+#include "animbind/search_club_animator.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
+#include "clubs/discovery/club_information_contracts.h"
+#include "clubs/discovery/search_requests.h"
+#include "clubs/lists/club_list.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
-#include "engine/core/time.h"
-#include "engine/scene/component.h"
 #include "foundation/streams/controller.h"
-#include "lists/item_async_list.h"
-#include "ui/widgets/input_field.h"
+#include "lists/infinite_scroll.h"
+#include "ui/popups/popup_config.h"
+#include "ui/popups/popup_manager.h"
 
-// The search section of the clubs screen: the kinds of search, the name field and the clubs found.
+// The search section: the rows of the clubs found, the selection, the notice of no result, the name field, the menu of
+// kinds, the section's animator, and the answers to a join request made from a club found here.
 
 namespace zedivi::clubs::discovery {
 
-inline constexpr char kSearchSection[] = "Clubs/SearchClub";
+inline constexpr char kClubsSearchList[] = "Clubs/SearchClub/ClubsSearchExposer";
+inline constexpr char kNoResult[] = "Clubs/SearchClub/NoResult";
+inline constexpr char kClubNameInput[] = "Clubs/SearchClub/ClubNameInput";
+inline constexpr char kClubNameInputPlaceholder[] = "Clubs/SearchClub/ClubNameInputPlaceholder";
+inline constexpr char kSendJoinSuccessPopup[] = "SendJoinClubRequestSuccessPopupConfig";
+inline constexpr char kSendJoinErrorPopup[] = "SendJoinClubRequestErrorPopupConfig";
 
-/// A club name cut to `maxLength` characters, never inside a character's bytes.
-std::string CutName(const std::string& name, int maxLength);
-
-/// What a search result row shows besides the club.
-struct SearchRowConfig {
-  int maxMembers = 0;
-  /// The friends line shows for every kind of result, not only for the friends' search.
-  bool friendCountEnabled = false;
-  SearchResultType searchType = SearchResultType::None;
-};
-
-/// One club found: its name, its members against the maximum, its points and its friends.
-class ClubsSearchExposer final : public Component {
+/// One club found: its name, members, friends and points, and its coat of arms while the row is in sight.
+class ClubsSearchExposer final : public Component, public lists::IExposeTransform {
  public:
-  void Show(const SearchClubInformationResult& club, const SearchRowConfig& config);
+  static constexpr char ClubSearchItemMembers[] = "CLUB_SEARCH_ITEM_MEMBERS";
+  static constexpr char ClubSearchItemFriends[] = "CLUB_SEARCH_ITEM_FRIENDS";
+  static constexpr char ClubSearchItemPoints[] = "CLUB_SEARCH_ITEM_POINTS";
 
-  Ref<Text> name, members, points, friends;
-  Ref<Node> friendsGroup;
-};
+  void SetClubsInfo(const SearchClubInformationResult& info);
+  void SetCurrentSelected(int64_t id);
+  void SetMaxMemberCount(int max);
+  void SetFriendCountEnabled(bool enabled);
+  void SetSearchType(SearchResultType kind);
+  void ClickedHandler();
 
-class ClubsSearchListManager final
-    : public lists::ItemAsyncList<ClubsSearchExposer, SearchClubInformationResult, lists::NoConfig, SearchRowConfig> {
- public:
-  SearchRowConfig rowConfig;
+  /// Raised with the shown club's id when the row is tapped.
+  Event<int64_t> ClubClicked;
+  Ref<Image> imageCoatOfArm;
+  Ref<Text> textName, textMembers, textFriends, textPoints;
+  Ref<Node> friendsLine;
+  Ref<Shape> imageBackground;
+  Gradient colorNormal, colorSelected;
 
  private:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<SearchClubInformationResult>&) override {}
-  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
-    StartUpdate(view.ItemIndex, *view.Exposer, rowConfig, token);
+  void OnEnabled() override { RequestCoatOfArm(); }
+  void OnDisabled() override { ReleaseCoatOfArm(); }
+  void OnDestroyed() override { ReleaseCoatOfArm(); }
+  void DrawTexts();
+  void DrawBackground();
+  void RequestCoatOfArm();
+  void ReleaseCoatOfArm();
+
+  int maxMemberCount_ = 0;
+  bool friendCountEnabled_ = false;
+  SearchResultType currentSearchType_ = SearchResultType::None;
+  int64_t currentSelected_ = -1;
+  std::optional<SearchClubInformationResult> currentInfo_;
+  bool useCoa_ = false;
+  Inject<ICoatOfArmImageLowRequestSetter> coatOfArmImageLowRequestSetter_;
+  Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
+};
+
+/// The clubs of the result shown, given to the rows as the list scrolls.
+class ClubsSearchListManager final : public ClubListManager<ClubsSearchExposer, SearchClubInformationResult> {
+ public:
+  void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) { SetModels(std::move(clubs)); }
+
+ private:
+  void FillRow(ClubsSearchExposer& row, const SearchClubInformationResult& club, int) override {
+    row.SetClubsInfo(club);
   }
 };
 
-/// The section's behaviour: the default search at its first showing, then the kind chosen, or a confirmed name.
-class SearchClubSectionScript final : public Component {
- public:
-  /// Whether the screen shows this section: the first showing, once the section is in sight, asks the default search.
-  void SetShownAsSection(bool shown);
-  void SearchByFriends();
-  void SearchByCreationDate();
-  void SearchByName(const std::string& typed);
+/// The rows of the clubs found, moved from one end to the other as the list scrolls.
+using ClubsSearchListScroll = ClubListScroll<ClubsSearchExposer>;
 
-  Ref<ClubsSearchListManager> list;
-  Ref<ui::InputFieldManager> nameField;
-  /// The kind menu's marks, one for each kind shown.
-  Ref<Node> friendsMark, recentMark;
-  /// From the clubs' configuration.
-  int maxNameLength = 20;
-  int maxMembers = 0;
-  bool friendCountEnabled = false;
-  /// Seconds of game time within which a second search of the friends' or the new clubs asks nothing.
-  int coolDown = 0;
+struct IClubSearchClickedStream : virtual IObservable<int64_t> {};
+struct ISearchClubResultMyClubStream : virtual IObservable<std::optional<SearchClubInformationResult>> {};
+struct ISearchClubsOpennedStream : virtual IObservable<Unit> {};
+struct ISearchClubsClosedStream : virtual IObservable<Unit> {};
+/// Nothing cancels a search by name yet: it never emits.
+struct IWantToCancelSearchByNameStream : virtual IObservable<Unit> {};
 
- private:
-  void OnEnabled() override { SearchAtFirstShowing(); }
-  void SearchAtFirstShowing();
-  Task<> Search(SearchResultType kind, std::string name);
-  void ShowResult(const SearchClubResult& result);
-
-  /// A search of that kind may be sent again.
-  bool CooledDown(SearchResultType kind);
-
-  std::map<SearchResultType, Seconds> lastSent_;
-  bool searchedOnce_ = false;
-  bool shownAsSection_ = false;
-  bool searching_ = false;
-  SearchResultType shown_ = SearchResultType::None;
-  Inject<IGetDefaultSearchClubsService> defaultSearch_;
-  Inject<ISearchClubByFriend> byFriend_;
-  Inject<ISearchClubByCreationDate> byDate_;
-  Inject<ISearchClubByName> byName_;
+/// The taps on every row, merged once.
+class ClubSearchClickedStream final : public AbstractBasicStream<int64_t, IClubSearchClickedStream> {
+  Observable<int64_t> Describe() override;
+  InjectAll<ClubsSearchExposer> rows_{kClubsSearchList};
 };
 
-/// Gives the section the clubs' limits as the configuration brings them, also while the section is hidden, and tells it
-/// when the screen turns to it.
-class SearchClubConfigController final : public AbstractController {
+/// The tapped club in the latest result, if it holds it.
+class SearchClubResultMyClubStream final
+    : public AbstractBasicStream<std::optional<SearchClubInformationResult>, ISearchClubResultMyClubStream> {
+  Observable<std::optional<SearchClubInformationResult>> Describe() override;
+  Inject<ISearchClubResultStream> results_;
+  Inject<IClubSearchClickedStream> clicks_;
+};
+
+class SearchClubsOpennedStream final : public AbstractBasicStream<Unit, ISearchClubsOpennedStream> {
+  Observable<Unit> Describe() override {
+    return rx::Merge(dispatcher_->OnSectionsSearchClubOpeningEnter.Observe(),
+                     dispatcher_->OnSectionsSearchClubOpenedEnter.Observe())
+        .Share();
+  }
+  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+};
+
+class SearchClubsClosedStream final : public AbstractBasicStream<Unit, ISearchClubsClosedStream> {
+  Observable<Unit> Describe() override {
+    return rx::Merge(dispatcher_->OnSectionsSearchClubOpenedExit.Observe(),
+                     dispatcher_->OnTopMenuMenuTopOpenedExit.Observe())
+        .Share();
+  }
+  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+};
+
+class WantToCancelSearchByNameStream final : public AbstractHotStream<Unit, IWantToCancelSearchByNameStream> {
+  Observable<Unit> Describe() override { return cancels_.AsObservable(); }
+  Subject<Unit> cancels_;
+  Inject<ui::InputFieldManager> field_{kClubNameInputFieldManager};
+};
+
+class SearchClubAnimatorControllerController final : public AbstractController {
   void InitializeController() override;
-  Inject<SearchClubSectionScript> section_{kSearchSection};
+  Inject<ISearchClubsOpennedStream> openings_;
+  Inject<ISearchClubsClosedStream> closings_;
+  Inject<animbind::SearchClubAnimatorReceiver> receiver_;
+};
+
+/// Fills the rows with each result shown; the notice shows when it found nothing. A failed search keeps the rows.
+class SearchClubListController final : public AbstractController {
+  void InitializeController() override;
+  Inject<ClubsSearchListManager> list_;
+  Inject<IShowSearchClubsResultStream> results_;
+  Inject<Node> noResult_{kNoResult};
+};
+
+class SearchClubNameCharacterLimitController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IMaxClubNameLengthCountStream> maxLength_;
+  Inject<TextField> field_{kClubNameInput};
+};
+
+/// Marks the kind of the result shown, again each time the menu comes in sight.
+class SearchClubMenuTopController final : public AbstractController {
+  void InitializeController() override;
+  Inject<animbind::ClubsTopSearchMenuAnimatorReceiver> receiver_;
+  Inject<IShowSearchClubsResultStream> results_;
+};
+
+/// Empties the name field after each search by name, and takes the focus from it.
+class SearchClubNameResetFieldController final : public AbstractController {
+ public:
+  Property<bool> IsEditing{false};
+
+ private:
+  void InitializeController() override;
+  Inject<IWantToSearchByNameStream> byName_;
+  Inject<IWantToCancelSearchByNameStream> cancels_;
+  Inject<TextField> field_{kClubNameInput};
+  Inject<Text> placeholder_{kClubNameInputPlaceholder};
+};
+
+/// Gives the rows the clubs' limits and the kind of the result shown.
+class SearchExposerController final : public AbstractController {
+  void InitializeController() override;
   Inject<IMaxMemberCountStream> maxMembers_;
-  Inject<IMaxClubNameLengthCountStream> maxNameLength_;
-  Inject<IClubsSearchCoolDownStream> coolDown_;
   Inject<IClubsConfigFriendCountEnabledStream> friendCountEnabled_;
-  Inject<main_menu::ISectionChangeStream> sections_;
+  Inject<IShowSearchClubsResultStream> results_;
+  InjectAll<ClubsSearchExposer> rows_{kClubsSearchList};
+};
+
+/// A tap selects a club, a second tap on it clears the selection; closing the section clears it.
+class SearchExposerSelectedController final : public AbstractController {
+  void InitializeController() override;
+  InjectAll<ClubsSearchExposer> rows_{kClubsSearchList};
+  Inject<IClubSearchClickedStream> clicks_;
+  Inject<ISearchClubsClosedStream> closings_;
+};
+
+class SearchClubShowClubInformationController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IClubSearchClickedStream> clicks_;
+  Inject<IClubsInformationsRequestSetter> requests_;
+};
+
+/// Each join answer as a popup.
+class SearchClubJoinRequestAnswerController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IClubJoinRequestAnswerStream> answers_;
+  Inject<ui::PopupConfig> success_{kSendJoinSuccessPopup};
+  Inject<ui::PopupConfig> error_{kSendJoinErrorPopup};
+  Inject<ui::IPopupManager> popups_;
+};
+
+/// The message of the join error popup for a status.
+std::string JoinErrorKey(SendJoinClubEnum status);
+
+/// The search section's classes, in the order in which they start.
+struct SearchClubInstaller {
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace zedivi::clubs::discovery

@@ -1,9 +1,16 @@
 #include "clubs/discovery/search_view.h"
 
+#include "animbind/clubs_top_search_menu_animator.h"
+#include "animbind/search_club_animator.h"
 #include "clubs/discovery/search.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/di/container.h"
 #include "foundation/localization/localize.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
+#include "ui/popups/popup_config.h"
 #include "ui/theme.h"
 
 namespace zedivi::clubs::discovery {
@@ -14,76 +21,102 @@ using namespace ui;
 constexpr float kBarHeight = 72;
 constexpr float kRowHeight = 88;
 constexpr float kKindWidth = 220;
+/// Two more than the tallest screen shows.
+constexpr int kRowViews = 9;
 
-Node& BuildResultRow(Node& parent) {
-  Node& row = Plate(parent, "Club", theme::kRowShape, TopBand(kRowHeight - 8)).GetNode();
-  auto& exposer = row.Add<ClubsSearchExposer>();
-  Decoration(row, "CoatOfArms", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge},
-             MiddleLeft({12, 0}, {56, 64}));
-  exposer.name = Label(row, "Name", "", theme::kName, Stretch({84, 8, 520, kRowHeight / 2}), TextAlign::Left);
-  exposer.name->SetRich(false);
-  exposer.points =
+ClubsSearchExposer& BuildResultRow(Node& slot) {
+  Shape& back = Plate(slot, "Club", theme::kRowShape, Stretch({0, 0, 0, 8}));
+  Node& row = back.GetNode();
+  auto& exposer = slot.Add<ClubsSearchExposer>();
+  exposer.imageBackground = back;
+  exposer.colorNormal = theme::kPanelFill;
+  exposer.colorSelected = theme::kRaisedFill;
+  row.Add<HitArea>();
+  row.Add<Button>().onClick.Connect(exposer, &ClubsSearchExposer::ClickedHandler);
+  Node& shield = Decoration(row, "CoatOfArms", {theme::kPlateRadius, theme::kNight, theme::kGoldEdge},
+                            MiddleLeft({12, 0}, {56, 64}))
+                     .GetNode();
+  exposer.imageCoatOfArm = shield.AddChild("Drawing", Stretch(3)).Add<Image>();
+  exposer.textName = Label(row, "Name", "", theme::kName, Stretch({84, 8, 520, kRowHeight / 2}), TextAlign::Left);
+  exposer.textName->SetRich(false);
+  exposer.textPoints =
       Label(row, "Points", "", theme::kCaption, Stretch({84, kRowHeight / 2 - 4, 520, 8}), TextAlign::Left);
   Node& friends = Row(row, "Friends", MiddleRight({250, 0}, {170, 40}), theme::kSpaceSmall);
   Icon(friends, icons::kFriends, Centered({28, 28}), theme::kGold);
-  exposer.friends = Label(friends, "Count", "", theme::kCaption, Centered({130, 36}), TextAlign::Left);
-  exposer.friendsGroup = friends;
+  exposer.textFriends = Label(friends, "Count", "", theme::kCaption, Centered({130, 36}), TextAlign::Left);
+  exposer.friendsLine = friends;
   Node& members = Row(row, "Members", MiddleRight({16, 0}, {220, 40}), theme::kSpaceSmall);
   Icon(members, icons::kPerson, Centered({28, 28}), theme::kMist);
-  exposer.members = Label(members, "Count", "", theme::kSmallName, Centered({170, 36}), TextAlign::Left);
-  return row;
+  exposer.textMembers = Label(members, "Count", "", theme::kSmallName, Centered({170, 36}), TextAlign::Left);
+  slot.Context().BindInstance(exposer).WithId(kClubsSearchList);
+  return exposer;
 }
 
-lists::UpdateItemViewFromItemModelAsyncFunc<ClubsSearchExposer, SearchClubInformationResult, SearchRowConfig>
-FillResultRow() {
-  return [](int, Ref<ClubsSearchExposer> row, SearchClubInformationResult club, SearchRowConfig config,
-            CancellationToken) -> Task<> {
-    row->Show(club, config);
-    co_return;
-  };
+void BindButton(KitButton& button, const char* id) {
+  button.GetNode().Context().BindInstance(button).As<IBaseButton>().WithId(id);
 }
 
-}  // namespace
-
-void BuildSearchSection(Node& section) {
-  auto& script = section.Add<SearchClubSectionScript>();
-  section.Context().BindInstance(script).WithId(kSearchSection);
+void BuildBar(Node& section) {
+  Container& context = section.Context();
   Node& bar = section.AddChild("Bar", TopBand(kBarHeight, 0, theme::kScreenMargin));
-  script.nameField = BuildInputField(bar, "NameField", Localize("CLUB_SEARCH_NAME_PLACEHOLDER"),
-                                     Stretch({0, 4, 2 * (kKindWidth + theme::kSpaceSmall), 4}), icons::kSearch);
-  script.nameField->InputField().onSubmit.Connect(script, &SearchClubSectionScript::SearchByName);
+  auto& field = BuildInputField(bar, "ClubNameInput", Localize("CLUB_SEARCH_NAME_PLACEHOLDER"),
+                                Stretch({0, 4, 2 * (kKindWidth + theme::kSpaceSmall), 4}), icons::kSearch);
+  context.BindInstance(field).WithId(kClubNameInputFieldManager);
+  context.BindInstance(field.InputField()).WithId(kClubNameInput);
+  context.BindInstance(field.InputField().Placeholder()).WithId(kClubNameInputPlaceholder);
 
   struct Kind {
     const char* name;
+    const char* id;
     const char* glyph;
     const char* key;
     float right;
-    void (SearchClubSectionScript::*search)();
-    Ref<Node> SearchClubSectionScript::* mark;
   };
   const Kind kKinds[] = {
-      {"FriendsButton", icons::kFriends, "CLUB_SEARCH_KIND_FRIENDS", kKindWidth + theme::kSpaceSmall,
-       &SearchClubSectionScript::SearchByFriends, &SearchClubSectionScript::friendsMark},
-      {"NewClubsButton", icons::kAdd, "CLUB_SEARCH_KIND_NEW", 0, &SearchClubSectionScript::SearchByCreationDate,
-       &SearchClubSectionScript::recentMark},
+      {"FriendsClubButton", kFriendsClubButton, icons::kFriends, "CLUB_SEARCH_KIND_FRIENDS",
+       kKindWidth + theme::kSpaceSmall},
+      {"NewClubsButton", kNewClubsButton, icons::kAdd, "CLUB_SEARCH_KIND_NEW", 0},
   };
   for (const Kind& kind : kKinds) {
     auto& button = TextButton(bar, kind.name, Localize(kind.key), ButtonLook::Secondary,
                               MiddleRight({kind.right, 0}, {kKindWidth, kBarHeight - 8}));
     AddLeadingIcon(button, kind.glyph);
-    button.Clicked().Connect(script, kind.search);
-    Node& mark = Decoration(button.GetNode(), "Mark", {3, theme::kGoldFill}, BottomBand(6)).GetNode();
-    mark.SetActive(false);
-    script.*kind.mark = mark;
+    BindButton(button, kind.id);
+    Decoration(button.GetNode(), "Mark", {3, theme::kGoldFill}, BottomBand(6)).GetNode().SetActive(false);
   }
+  auto menu = animbind::AddAnimator<animbind::ClubsTopSearchMenuAnimator>(bar);
+  context.BindInstance(*menu.receiver);
+  context.BindInstance(*menu.events);
+}
 
+void BuildJoinPopups(Node& section) {
+  Container& context = section.Context();
+  context.BindInstance(AddNotice(section, "CLUB_JOIN_REQUEST_SUCCESS_TITLE", "CLUB_JOIN_REQUEST_SUCCESS_DESC"))
+      .WithId(kSendJoinSuccessPopup);
+  context
+      .BindInstance(AddNotice(section, "CLUB_JOIN_REQUEST_ERROR_TITLE", "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_UNKNOWN"))
+      .WithId(kSendJoinErrorPopup);
+}
+
+}  // namespace
+
+void BuildSearchSection(Node& section) {
+  Container& context = section.Context();
+  BuildBar(section);
   Node& results = section.AddChild("Results", Stretch({theme::kScreenMargin, kBarHeight + theme::kSpaceSmall,
                                                        theme::kScreenMargin, theme::kScreenMargin}));
-  lists::BindRows<ClubsSearchListManager>(results.AddContext(), FillResultRow(), BuildResultRow);
-  auto& list = lists::AddListWindow(results, "List", Stretch()).Add<ClubsSearchListManager>();
-  list.rowHeight = kRowHeight;
-  list.emptyState = Label(results, "NoResult", Localize("Clubs/SearchClub/NoResult"), theme::kBody).GetNode();
-  script.list = list;
+  const auto list = lists::AssembleList<ClubsSearchListScroll, ClubsSearchListManager>(
+      results, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .views = kRowViews}, BuildResultRow);
+  Node& noResult = Label(results, "NoResult", Localize(kNoResult), theme::kBody).GetNode();
+  noResult.SetActive(false);
+  context.BindInstance(noResult).WithId(kNoResult);
+  context.BindInstance(list.models);
+  context.BindInstance(list.views);
+
+  auto animator = animbind::AddAnimator<animbind::SearchClubAnimator>(section);
+  context.BindInstance(*animator.receiver);
+  context.BindInstance(*animator.events);
+  BuildJoinPopups(section);
 }
 
 }  // namespace zedivi::clubs::discovery

@@ -18,9 +18,14 @@ void BuildJournalSection(Node& journal) {
   Node& boosters =
       Plate(journal, "Boosters", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge}, TopBand(64, 0)).GetNode();
   Icon(boosters, icons::kTimer, MiddleLeft({theme::kSpace, 0}, {32, 32}), theme::kGold);
-  Text& infos = Label(boosters, "Infos", "", theme::kName, Stretch({56, 4, 240, 4}), TextAlign::Left);
+  Text& infos = Label(boosters, "Infos", "", theme::kName, Stretch({56, 4, 380, 4}), TextAlign::Left);
   context.BindInstance(infos).WithId(kBoostersInfos);
-  Node& countdown = boosters.AddChild("Countdown", MiddleRight({theme::kSpace, 0}, {220, 44}));
+  // The running boosters' information, and the boosters shop.
+  auto& current = IconButton(boosters, "BoosterCurrent", icons::kInfo, MiddleRight({76, 0}, kKnobSize));
+  context.BindInstance(current).As<IBaseButton>().WithId("Clubs/MyClub/Journal/BoosterMenu/BoosterCurrent");
+  auto& shop = IconButton(boosters, "BuyButton", icons::kShop, MiddleRight({4, 0}, kKnobSize));
+  context.BindInstance(shop).As<IBaseButton>().WithId("Clubs/MyClub/Actions/Boosters/BuyButton");
+  Node& countdown = boosters.AddChild("Countdown", MiddleRight({148, 0}, {220, 44}));
   auto& timer = BuildTimer<TimerScript>(countdown, "Timer", Stretch(), {theme::kName.text, theme::kGold});
   countdown.SetActive(false);
   context.BindInstance(timer).WithId(kBoostersInfos);

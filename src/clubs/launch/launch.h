@@ -3,7 +3,7 @@
 #include "animbind/canvas_club_launch_controller.h"
 #include "clubs/club_chat/unread_counts.h"
 #include "clubs/config/config_streams.h"
-#include "clubs/discovery/request_counts.h"
+#include "clubs/requests/request_counts.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"

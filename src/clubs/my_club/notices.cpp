@@ -72,7 +72,9 @@ Observable<chat::DiscardablePtr> Discardable(const IObservable<Notice>& notices)
 
 Observable<chat::DiscardablePtr> DiscardUserMessageToSendStream::Describe() {
   return rx::Merge(Discardable(*joins_), Discardable(*disbandedByAdmin_), Discardable(*disbanded_),
-                   Discardable(*kickedByAdmin_), Discardable(*kickedByLicence_), Discardable(*kicked_));
+                   Discardable(*kickedByAdmin_), Discardable(*kickedByLicence_), Discardable(*kicked_),
+                   Discardable(recruits_->FlatMap(
+                       [](const std::vector<chat::IClubRecruitRequest>& used) { return rx::From(used); })));
 }
 
 void ClubAcknowledgeNewStatusController::InitializeController() {

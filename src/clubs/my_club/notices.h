@@ -6,6 +6,7 @@
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/requests/request_counts.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
@@ -104,6 +105,7 @@ class DiscardUserMessageToSendStream final
   Inject<IConsumeClubDisbandedStream> disbanded_;
   Inject<IConsumeClubDisbandedByAdminStream> disbandedByAdmin_;
   Inject<IConsumeClubJoinRequestAcceptedStream> joins_;
+  Inject<IConsumeRecruitRequestStream> recruits_;
 };
 
 template <class Notice>

@@ -38,6 +38,7 @@ void GetMyClubOverviewRequestController::InitializeController() {
       boosterPurchased_->AsUnit(),
       boosterCancelledByAdmin_->AsUnit(),
       boosterCancelled_->AsUnit(),
+      recruitAccepted_->AsObservable(),
   };
   for (const auto* other : others_.Get()) triggers.emplace_back(*other);
   rx::Merge(triggers).Subscribe(*this, [this] {

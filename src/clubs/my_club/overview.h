@@ -6,6 +6,7 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/requests/request_counts.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
@@ -43,6 +44,7 @@ class GetMyClubOverviewRequestController final : public AbstractController,
   Inject<chat::IBoosterPurchasedNotificationStream> boosterPurchased_;
   Inject<chat::IBoosterCancelledByAdminNotificationStream> boosterCancelledByAdmin_;
   Inject<chat::IBoosterCancelledNotificationStream> boosterCancelled_;
+  Inject<IUserAcceptRecruitSuccessStream> recruitAccepted_;
   InjectAll<IMyClubOverviewTriggerStream> others_;
 };
 

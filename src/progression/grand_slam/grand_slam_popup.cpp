@@ -7,9 +7,11 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/const.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/session/room_config_helper.h"
 
@@ -150,6 +152,12 @@ void CanvasGrandSlamScript::OnEnabled() {
   subscribed_ = false;
   joined_ = false;
   if (grandSlamInformation_) timer->Initialize(Seconds(grandSlamInformation_->EndDate()), 0s);
+}
+
+void CanvasGrandSlamScript::OnDisabled() {
+  // Only a seat taken leads to the table: a failed renewal, a refused join or a close leaves the player here.
+  if (!std::exchange(toRoom_, false) || !std::exchange(joined_, false)) return;
+  Scenes().Load(Const::LevelInGame);
 }
 
 void CanvasGrandSlamScript::OnDestroyed() { cancellation_.Cancel(); }
@@ -355,6 +363,8 @@ void CanvasGrandSlamScript::JoinGameOK() {
   toGameRoom.Invoke();
   GetNode().SetActive(false);
 }
+
+void CanvasGrandSlamScript::JoinRefused() { toRoom_ = false; }
 
 void CanvasGrandSlamScript::Hide() {
   // Closed without a seat: nothing leads to the table any more.

@@ -1,5 +1,7 @@
 #include "clubs/club_calls.h"
+#include "clubs/records/boosters.h"
 #include "clubs/records/coat_of_arm_assets.h"
+#include "clubs/records/licence_packs.h"
 #include "webservice/webservice.h"
 
 namespace zedivi::webservice {
@@ -146,6 +148,24 @@ void Webservice::SetClubPrivate(AnswerCallback<clubs::SetClubPrivateAnswer> call
 
 void Webservice::GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) {
   return clubs_->GetUserClubJoinHistoryRequest(userId, std::move(callback));
+}
+
+Task<Result<clubs::GetBoostersListAnswer>> Webservice::GetBoosterList(CancellationToken cancellationToken) {
+  return clubs_->GetBoosterList(std::move(cancellationToken));
+}
+
+Task<Result<clubs::BuyBoosterAnswer>> Webservice::BuyBooster(int boosterId, int quantity,
+                                                             CancellationToken cancellationToken) {
+  return clubs_->BuyBooster(boosterId, quantity, std::move(cancellationToken));
+}
+
+Task<Result<clubs::GetLicencePackListAnswer>> Webservice::GetLicencePackList(CancellationToken cancellationToken) {
+  return clubs_->GetLicencePackList(std::move(cancellationToken));
+}
+
+Task<Result<clubs::BuyLicencePackAnswer>> Webservice::BuyLicencePack(int productId,
+                                                                     CancellationToken cancellationToken) {
+  return clubs_->BuyLicencePack(productId, std::move(cancellationToken));
 }
 
 }  // namespace zedivi::webservice

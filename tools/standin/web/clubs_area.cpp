@@ -15,9 +15,6 @@ namespace {
 
 using clubs::Role;
 
-/// The world's clock, as the Unix time that the calls carry.
-constexpr int64_t kEpoch = 1'700'000'000;
-
 Json MemberJson(const ClubMemberEntry& member, const Account& me) {
   const bool friends = std::ranges::find(me.friends, member.uid) != me.friends.end();
   return Json::Object({{"uid", member.uid},

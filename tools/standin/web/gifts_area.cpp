@@ -11,8 +11,6 @@ namespace {
 constexpr int kDay = 86400;
 constexpr int kDailyChips = 1000;
 constexpr int kMultipassChips = 2000;
-/// The segments of the free wheel.
-constexpr int kWheel[] = {100, 200, 300, 500, 100, 1000, 200, 300, 2000, 150};
 
 template <class Kind>
 std::vector<std::shared_ptr<Kind>> SentList(const std::vector<GiftBox::Sent>& sent) {
@@ -33,7 +31,8 @@ Json Messages(const Account& me) {
   answer.Daily->IsAvailable = box.dailyAvailable;
   answer.Daily->NextInSeconds = box.dailyAvailable ? 0 : kDay;
   *answer.WheelOfFortuneFree = {"wheel", box.wheelAvailable, box.wheelAvailable ? 0 : kDay,
-                                std::vector(std::begin(kWheel), std::end(kWheel))};
+                                std::vector(std::begin(kFreeWheel), std::end(kFreeWheel))};
+  *answer.WheelOfFortunePremium = PremiumWheelOffer(me);
   if (box.multipassTotal > 0) {
     auto& pass = *answer.Multipass;
     pass.IdGift = "multipass";
@@ -51,6 +50,7 @@ Json Messages(const Account& me) {
   answer.NextPiggyBankPendingGiftCount = static_cast<int>(box.mysteries.size());
   answer.NextPiggyBank = kDay;
   answer.AcceptAllEnable = true;
+  answer.Share = {box.shares, box.shareReward};
   return ToJson(answer);
 }
 
@@ -190,13 +190,21 @@ void InstallGiftsArea(StandIn& standIn) {
                                                    {"l", words.size() > 2 ? words[2] : ""}}));
     return Json();
   });
+  // A published share pays once; with none left the answer has no count, which the game takes for a refusal.
+  OnPlayerCall(standIn, "Lobby/ValidateShareRewardGift", [](Account& me, const Json&) {
+    GiftBox& box = me.gifts;
+    if (box.shares <= 0) return Json::Object({{"s", false}});
+    --box.shares;
+    me.chips += box.shareReward;
+    return Json::Object({{"rsc", box.shares}, {"cb", me.chips}});
+  });
   OnPlayerCall(standIn, "Lobby/GetGiftUsers", [](Account& me, const Json&) { return GiftUsers(me); });
   OnPlayerCall(standIn, "Lobby/SendGifts", std::bind_front(SendGifts, std::ref(world)));
 
   standIn.OnCommand(
       "gift",
       "mystery|invite FROM_ID | reminder|refund | multipass TOTAL LEFT | piggybank TAKEN QUOTA | daily|wheel on|off | "
-      "friends COUNT",
+      "friends COUNT | share COUNT",
       [&world, lastId = 0](const Words& words) mutable {
         GiftBox& box = world.Me().gifts;
         const std::string kind = words.at(0);
@@ -220,6 +228,8 @@ void InstallGiftsArea(StandIn& standIn) {
         } else if (kind == "piggybank") {
           box.accepted = NumberAt(words, 1);
           box.quota = NumberAt(words, 2);
+        } else if (kind == "share") {
+          box.shares = NumberAt(words, 1);
         } else if (kind == "multipass") {
           box.multipassTotal = NumberAt(words, 1);
           box.multipassRemaining = NumberAt(words, 2);

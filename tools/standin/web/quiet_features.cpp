@@ -9,18 +9,7 @@ namespace {
 
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
-    {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
-    {"Lobby/ValidateShareRewardGift", R"({rsc:0})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
-
-    {"Lobby/CanShowEarnChipsVideo", "false"},
-    {"Lobby/GetEarnChipsVideoReward", R"({cb:$chips,ca:0,s:false,c:0})"},
-    {"Lobby/GetVideoAdFreeProductReward", R"({s:4})"},
-    {"Ad/GetVideoAdFreeProductAvailability", R"({l:[{lt:1,pid:0,q:0}]})"},
-    {"Ad/DeclineVideoAdFreeProduct", R"({s:true})"},
-
-    {"Shop/InitPurchase", R"({ps:99,pid:"",pit:0})"},
-    {"Shop/UpdatePurchaseStatus", R"({purchaseId:""})"},
 
     {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
     {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},
@@ -41,9 +30,7 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Clubs/SearchClubByName", R"({l:[],rc:0})"},
     {"Clubs/GetClubInfo", R"({coa:[],n:"",d:"",m:[]})"},
     {"Clubs/SendJoinClubRequest", R"({s:3})"},
-    {"Clubs/ValidateJoinClubRequest", R"({s:3})"},
     {"Clubs/GetUserClubJoinHistory", R"({s:1,l:[]})"},
-    {"Clubs/ValidateRecruitUserRequest", R"({s:3})"},
     {"Clubs/GetTopClubs", R"({l:[]})"},
     {"Clubs/GetClubsCoatOfArms", R"({l:[]})"},
     {"Clubs/GetRandomCoatOfArms", R"({coa:[],cid:-1})"},
@@ -51,10 +38,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Clubs/SaveCoatOfArms", R"({s:3,pca:0,cb:$chips})"},
     {"Clubs/GetBestClubInfo", R"({cid:-1,coa:[],n:""})"},
     {"Clubs/GetUsersClub", R"({l:[]})"},
-    {"Clubs/GetBoosterList", R"({l:[]})"},
-    {"Clubs/BuyBooster", R"({s:4})"},
-    {"Clubs/GetLicencePackList", R"({l:[]})"},
-    {"Clubs/BuyLicencePack", R"({s:4})"},
 };
 
 }  // namespace

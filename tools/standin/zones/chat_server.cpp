@@ -206,6 +206,15 @@ struct ChatServer {
     }
   }
 
+  /// Delivers the player's latest notice once more, as it was: a server that sends a message twice.
+  void UserAgain(int userId) {
+    if (notices[userId].empty()) throw std::invalid_argument("The player has no notice");
+    const Json envelope = notices[userId].back();
+    for (Socket& socket : sockets) {
+      if (socket.userId == userId && socket.userMessages) Send(socket, -7, Json::Object({{"message", envelope}}));
+    }
+  }
+
   void Receive(Socket& socket, const Bytes& bytes) {
     if (bytes.size() < 4) return standIn.RecordMessage(*socket.connection, "short frame");
     const int32_t type = static_cast<int32_t>((uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) |
@@ -342,7 +351,7 @@ void InstallChatServer(StandIn& standIn) {
   standIn.OnCommand("chat",
                     "chat club ID | seed CLUB [LINES] | pref UID KEY VALUE | prefs on|off | maintenance on|off | group "
                     "TYPE DATA | user TYPE DATA | online ID on|off"
-                    " | raw TYPE BODY | short | text BODY | drop | close",
+                    " | raw TYPE BODY | short | text BODY | drop | close | again",
                     [&chat](const Words& words) {
                       const std::string what = words.at(0);
                       // A club's past needs nobody signed in, so that it is there at the first subscription.
@@ -368,6 +377,8 @@ void InstallChatServer(StandIn& standIn) {
                         chat.PostGroup(group, words.at(1), Rest(words, 2));
                       } else if (what == "user") {
                         chat.PostUser(player.id, words.at(1), Rest(words, 2));
+                      } else if (what == "again") {
+                        chat.UserAgain(player.id);
                       } else if (what == "online") {
                         const bool on = words.at(2) == "on";
                         if (on) {

@@ -1,0 +1,164 @@
+#include "ads/lobby/movie_ticket.h"
+
+#include <fmt/format.h>
+
+#include "ads/ad_services.h"
+#include "analytics/event_logger.h"
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/io/json.h"
+#include "engine/io/text.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "ui/chips_amount_animator.h"
+#include "ui/popups/popup_config.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/spinner.h"
+#include "web/transport/http_exchange.h"
+
+namespace zedivi::ads {
+namespace {
+
+constexpr Seconds kDecisionDelay{0.5};
+
+/// The four keys of a reward, "ca" and "cb" as 32-bit numbers; anything else is ill-formatted.
+struct EarnChipsVideoReward {
+  int chipsAmount = 0;
+  int chipsBalance = 0;
+};
+
+std::optional<EarnChipsVideoReward> ReadReward(const std::string& text) {
+  const auto json = Json::TryParseRelaxed(text);
+  if (!json || !json->IsObject() || !json->Has("s") || !json->Has("c")) return std::nullopt;
+  const Json& amount = (*json)["ca"];
+  const Json& balance = (*json)["cb"];
+  if (!amount.IsInteger() || !balance.IsInteger()) return std::nullopt;
+  const auto ca = amount.ToInt();
+  const auto cb = balance.ToInt();
+  if (!ca || !cb) return std::nullopt;
+  return EarnChipsVideoReward{*ca, *cb};
+}
+
+}  // namespace
+
+void CheckCanShowEarnChipsVideoScript::ReceiveAdsInfo(bool activate, int videoCount) {
+  if (!activate) {
+    VideoAdsAvailabilitySuccessfullyChecked.Invoke();
+    NbVideoAdsAvailable.Invoke(0);
+    return;
+  }
+  StartRoutine(OfferOnceReady(videoCount));
+}
+
+Task<> CheckCanShowEarnChipsVideoScript::OfferOnceReady(int videoCount) {
+  while (!rewardedVideoReady_) co_await Delay(timeBetweenRewardedVideoCheck);
+  NbVideoAdsAvailable.Invoke(videoCount);
+}
+
+void CheckCanShowEarnChipsVideoScript::ShowAds() {
+  if (!config->GetBoolean(kOnlineModeKey)) return;
+  LogDebug("ShowAds");
+  WantToShowAd.Invoke();
+}
+
+void CheckCanShowEarnChipsVideoScript::CheckGetEarnChipsVideoRewardWithWebService() {
+  if (!config->GetBoolean(kOnlineModeKey)) return;
+  WaitingForWebServiceValidationEvent.Invoke();
+  webService_->GetEarnChipsVideoReward(
+      {*this, &CheckCanShowEarnChipsVideoScript::GetEarnChipsVideoRewardWithWebServiceHandler});
+}
+
+void CheckCanShowEarnChipsVideoScript::GetEarnChipsVideoRewardWithWebServiceHandler(const web::HttpExchange& request) {
+  if (!request.IsSuccess()) {
+    LogError("GetEarnChipsVideoReward failed: {}", request.error.value_or(""));
+    popupManager_->ShowPopup(*popupConfigMaxRetry);
+    WaitingForWebServiceTimedOut.Invoke();
+    return;
+  }
+  const std::string text = request.Text();
+  const auto reward = ReadReward(text);
+  if (!reward) {
+    LogError("GetEarnChipsVideoReward answer is ill-formatted: {}", text);
+    popupManager_->ShowPopup(*popupConfigMaxRetry);
+    WaitingForWebServiceTimedOut.Invoke();
+    return;
+  }
+  ChipsEarned.Invoke(reward->chipsAmount);
+  config->SetInt(PersistentData::NbChipsKey, reward->chipsBalance);
+  eventLogger_->SetStockCoins(reward->chipsBalance);
+  chipsAmountController_->AnimateChipsAmount(reward->chipsBalance);
+}
+
+void CheckCanShowEarnChipsVideoScript::AdClosedNotRewardedHandler() { OnRewardedVideoClosed.Invoke(); }
+
+void CheckCanShowEarnChipsVideoScript::AdFailedToLoadHandler() {
+  OnRewardedVideoFailedToLoad.Invoke();
+  NbVideoAdsAvailable.Invoke(0);
+}
+
+void CheckCanShowEarnChipsVideoScript::ShowPopupEarnChipsVideoConfirmed(int chipsAmount) {
+  popupConfigConfirmed->UpText0 =
+      ReplaceAll(Localize("POPUP_EARN_CHIPS_VIDEO_FINISHED_TITLE"), "%CHIPS_AMOUNT%", std::to_string(chipsAmount));
+  popupManager_->ShowPopup(*popupConfigConfirmed);
+}
+
+Observable<bool> WillShowMovieTicketAdAfterClickStream::Describe() {
+  return checkCanShowEarnChipsVideoScript_->WantToShowAd.Observe()
+      .Map([this](Unit) { return isRewardedVideoReadyController_->IsRewardedVideoReady().Value(); })
+      .SwitchMap([](bool ready) { return rx::Timer(kDecisionDelay).MapTo(ready); });
+}
+
+Observable<Unit> MovieTicketAdFailedStream::Describe() {
+  return willShow_->Filter([](bool ready) { return !ready; })
+      .AsUnit()
+      .Merge(results_
+                 ->Filter([](const wrapper::AdRewardedResult<RewardedAdSourceType>& result) {
+                   return result.ResultType == wrapper::AdRewardedResultType::Error &&
+                          result.SourceInfo == RewardedAdSourceType::MovieTicket;
+                 })
+                 .AsUnit());
+}
+
+void MovieTicketInitController::InitializeController() {
+  isRewardedVideoReadyStream_->Subscribe(
+      *this, [this](bool ready) { checkCanShowEarnChipsVideoScript_->SetRewardedVideoReady(ready); });
+}
+
+void MovieTicketAdRewardedController::InitializeController() {
+  movieTicketAdRewardedStream_->ObserveOnMain().Subscribe(
+      *this, [this](Unit) { checkCanShowEarnChipsVideoScript_->CheckGetEarnChipsVideoRewardWithWebService(); });
+}
+
+void MovieTicketAdSkippedController::InitializeController() {
+  movieTicketAdSkippedStream_->Subscribe(
+      *this, [this](Unit) { checkCanShowEarnChipsVideoScript_->AdClosedNotRewardedHandler(); });
+}
+
+void MovieTicketAdFailedController::InitializeController() {
+  movieTicketAdFailedStream_->Subscribe(*this, [this](Unit) {
+    spinnerScript_->ShowSpinner(false);
+    popupManager_->ShowPopup(*popupConfig_);
+    // The message center holds its batch until it hears how the ticket ended.
+    checkCanShowEarnChipsVideoScript_->AdFailedToLoadHandler();
+  });
+}
+
+void MovieTicketInstaller::InstallBindings(Container& container) {
+  BindController<MovieTicketInitController>(container);
+  BindController<MovieTicketAdRewardedController>(container);
+  BindController<MovieTicketAdSkippedController>(container);
+  BindController<MovieTicketAdFailedController>(container);
+  BindStream<WantToShowRewardedMovieTicketStream>(container);
+  BindStream<WillShowMovieTicketAdAfterClickStream>(container);
+  BindStream<MovieTicketAdRewardedStream>(container);
+  BindStream<MovieTicketAdFailedStream>(container);
+  BindStream<MovieTicketAdSkippedStream>(container);
+}
+
+void MovieTicketInstallerSO::InstallBindings(Container& container, ui::PopupConfig& popupConfigAdTimeOut) {
+  container.BindInstance(popupConfigAdTimeOut).WithId(kPopupConfigMovieTicketAdTimeOut);
+}
+
+}  // namespace zedivi::ads

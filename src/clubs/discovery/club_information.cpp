@@ -1,0 +1,336 @@
+#include "clubs/discovery/club_information.h"
+
+#include <algorithm>
+
+#include "clubs/members/members.h"
+#include "clubs/records/coat_of_arm.h"
+#include "engine/core/log.h"
+#include "foundation/localization/localize.h"
+
+namespace zedivi::clubs::discovery {
+namespace {
+
+ClubsInformationsPtr Find(const ClubsInformationsList& list, int64_t clubId) {
+  const auto found =
+      std::ranges::find_if(*list, [clubId](const ClubsInformationsPtr& entry) { return entry->ClubId == clubId; });
+  return found == list->end() ? nullptr : *found;
+}
+
+/// Written at the number format of the language.
+std::string Number(int64_t value) { return LocalizeNumber(static_cast<double>(value)); }
+
+}  // namespace
+
+SubscribeButtonStatusEnum FirstStatus(std::initializer_list<SubscribeButtonStatusEnum> states) {
+  for (const SubscribeButtonStatusEnum state : states) {
+    if (state != SubscribeButtonStatusEnum::None) return state;
+  }
+  return SubscribeButtonStatusEnum::None;
+}
+
+// Requests and the cache.
+
+Observable<int64_t> ClubsInformationsWebrequestStream::Describe() {
+  // The cache side starts empty, so that the first request is judged at once.
+  const Observable<ClubsInformationsList> cache =
+      cache_->AsObservable().StartWith(std::make_shared<std::vector<ClubsInformationsPtr>>());
+  return requests_
+      ->CombineLatest(cache,
+                      [](int64_t clubId, const ClubsInformationsList& list) -> int64_t {
+                        const ClubsInformationsPtr entry = Find(list, clubId);
+                        return entry && !entry->IsInvalid ? -1 : clubId;
+                      })
+      .Filter([](int64_t clubId) { return clubId != -1; });
+}
+
+Observable<ClubsInformationsList> ClubsInformationsCacheStream::Describe() {
+  return infos_->Map([this](const ClubsInformationsPtr& info) {
+    if (const ClubsInformationsPtr entry = Find(cache_, info->ClubId)) {
+      if (entry != info) entry->Update(*info);
+    } else {
+      cache_->push_back(info);
+    }
+    return cache_;
+  });
+}
+
+Observable<ClubsInformationsPtr> ClubsInformationsFromRequestStream::Describe() {
+  return requests_
+      ->CombineLatest(*cache_, [](int64_t clubId, const ClubsInformationsList& list) { return Find(list, clubId); })
+      .Filter([](const ClubsInformationsPtr& entry) { return entry != nullptr; });
+}
+
+Observable<ClubOverviewList> ClubsListOverviewStream::Describe() {
+  const Observable<ClubOverviewList> shared =
+      overviews_
+          ->Map([this](const ClubOverviewPtr& overview) {
+            const auto found = std::ranges::find_if(
+                *cache_, [&overview](const ClubOverviewPtr& entry) { return entry->ClubId == overview->ClubId; });
+            if (found == cache_->end()) {
+              cache_->push_back(overview);
+            } else if (*found != overview) {
+              (*found)->InitWith(*overview);
+            }
+            return cache_;
+          })
+          .Share();
+  return rx::Defer([shared] { return shared.StartWith(std::make_shared<std::vector<ClubOverviewPtr>>()); });
+}
+
+void ClubsUpdateInfoFromMyOverviewController::InitializeController() {
+  // Only the latest list counts; an answer is applied to the entries in place, and nothing emits.
+  overviewCache_
+      ->SwitchMap([this](const ClubOverviewList& list) {
+        return overviews_->Do([list](const IGetMyClubOverviewAnswer& mine) {
+          for (const ClubOverviewPtr& entry : *list) {
+            if (entry->ClubId == mine.Id) return entry->UpdateWithMyOverview(mine);
+          }
+        });
+      })
+      .Subscribe(*this, [](const IGetMyClubOverviewAnswer&) {});
+  cache_
+      ->SwitchMap([this](const ClubsInformationsList& list) {
+        return overviews_->Do([list](const IGetMyClubOverviewAnswer& mine) {
+          if (const ClubsInformationsPtr entry = Find(list, mine.Id)) entry->UpdateFromMyOverview(mine);
+        });
+      })
+      .Subscribe(*this, [](const IGetMyClubOverviewAnswer&) {});
+}
+
+Observable<Unit> ClubsInformationsRequestCloseStream::Describe() {
+  return rx::Merge(close_->OnClickAsObservable(), fullscreen_->onCloseFullscreenPopup.Observe());
+}
+
+// The canvas's views.
+
+void ClubsInformationsMembersItemExposer::SetClubMember(const ClubMember& member) {
+  currentMemberInfo_ = member;
+  if (RequestUserInformation.HasListeners()) {
+    RequestUserInformation.Invoke(std::to_string(member.Uid));
+  } else {
+    LogError("Impossible to request user information in club information member list, event not link");
+  }
+  const bool ranked =
+      member.Role == Role::President || member.Role == Role::Assistant || member.Role == Role::NotAMember;
+  imageUserRank->SetColor(GetRoleColor(member.Role));
+  imageUserRank->GetNode().SetActive(ranked);
+  textUserRank->SetText(GetRoleName(member.Role));
+  textUserRank->GetNode().SetActive(ranked);
+  isFriend->SetActive(member.IsFriends);
+}
+
+void ClubsInformationsMembersItemExposer::UpdateUsersInfo(const users::UserInformation& user) {
+  if (currentMemberInfo_ && std::to_string(currentMemberInfo_->Uid) == user.UId) textUserName->SetText(user.Name);
+}
+
+void ClubsInformationsMembersItemExposer::UpdateUserAvatar(const std::string& uid,
+                                                           const users::AvatarSpriteInfo& avatar) {
+  if (currentMemberInfo_ && std::to_string(currentMemberInfo_->Uid) == uid) imageAvatar->SetAvatarInfo(avatar);
+}
+
+void ClubsInformationsMembersItemExposer::ClickHandler() {
+  if (currentMemberInfo_) wantToShowPlayerProfileSetter_->Show(std::to_string(currentMemberInfo_->Uid));
+}
+
+void ClubsInformationsMembersGroupExposer::SetExposedGroup(std::vector<ClubMember> group) {
+  currentGroup_ = std::move(group);
+  for (int i = 0; i < std::ssize(clubsMemberItemsList); ++i) {
+    ClubsInformationsMembersItemExposer& slot = *clubsMemberItemsList[i];
+    const bool shown = i < std::ssize(currentGroup_);
+    slot.GetNode().SetActive(shown);
+    if (shown) slot.SetClubMember(currentGroup_[i]);
+  }
+}
+
+void ClubsInformationsManagerList::SetAllMembers(std::vector<std::vector<ClubMember>> allMember) {
+  items_ = std::move(allMember);
+  for (int i = 0; i < std::ssize(groups); ++i) {
+    ClubsInformationsMembersGroupExposer& view = *groups[i];
+    const bool shown = i < std::ssize(items_);
+    view.GetNode().SetActive(shown);
+    if (shown) view.SetExposedGroup(items_[i]);
+  }
+  if (std::ssize(items_) > std::ssize(groups)) {
+    LogWarning("The club's information shows {} of its {} groups of members", groups.size(), items_.size());
+  }
+  CheckScrollSize();
+}
+
+void ClubsInformationsManagerList::ResetItems() {
+  for (const auto& view : groups) view->GetNode().SetActive(false);
+}
+
+void ClubsInformationsManagerList::CheckScrollSize() {
+  Node& content = *scrollRect->content;
+  const auto shown = std::min(items_.size(), groups.size());
+  content.SetSize({decal + sizeElem * static_cast<float>(shown), content.Size().y});
+}
+
+Observable<std::string> ClubsInformationRequestUserInfo::Describe() {
+  std::vector<Observable<std::string>> requests;
+  for (ClubsInformationsMembersItemExposer* slot : slots_.Get())
+    requests.push_back(slot->RequestUserInformation.Observe());
+  return rx::Merge(requests).Share();
+}
+
+std::vector<std::vector<ClubMember>> ClubsInformationsController::CreateOrdreredMemberShowList(
+    const std::vector<ClubMember>& origin) const {
+  const auto& groups = allMembersGroups_.Get();
+  if (groups.empty()) {
+    LogError("Error in Clubsinformations controller, impossible to know size Member group, list is empty!");
+    return {};
+  }
+  const size_t size = std::max(1, groups.front()->NbMembersExposed());
+  std::vector<ClubMember> sorted = origin;
+  std::ranges::sort(sorted, ClubMember::Comparer);
+  std::vector<std::vector<ClubMember>> result;
+  for (size_t start = 0; start < sorted.size(); start += size) {
+    const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(std::min(sorted.size(), start + size));
+    result.emplace_back(sorted.begin() + static_cast<std::ptrdiff_t>(start), end);
+  }
+  return result;
+}
+
+void ClubsInformationsController::InitializeController() {
+  webrequests_->Subscribe(*this, [this](int64_t clubId) { GetClubInfoTask(clubId, Token()).Forget(*this); });
+  fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) { ShowClub(club); });
+  // The members are laid out a frame later, for the latest club of that frame only.
+  toLayOut_.ThrottleFrames(1).Subscribe(*this, [this](const ClubsInformationsPtr& club) { LayOutMembers(club); });
+  closeRequests_->Subscribe(*this, [this](Unit) { receiver_->OpenSetFalse(); });
+  closed_->Subscribe(*this, [this](Unit) { canvasClubsInformation_->SetActive(false); });
+
+  // The members' names and avatars, as they become known: each slot keeps what is its member's.
+  userInformationsReceived_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
+    if (!user) return;
+    for (auto* slot : allItemsExposer_.Get()) slot->UpdateUsersInfo(*user);
+  });
+  userAvatarReceived_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
+    if (!avatar.second) return;
+    for (auto* slot : allItemsExposer_.Get()) slot->UpdateUserAvatar(avatar.first, *avatar.second);
+  });
+}
+
+Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, CancellationToken token) {
+  Result<ClubsInformations> answer = co_await clubsInfoUpdater_->GetClubInfo(clubId, token);
+  answer.LogIfException();
+  if (!answer.IsOk()) {
+    // Nothing is shown, and the wait ends.
+    failed.OnNext();
+    co_return;
+  }
+  auto info = std::make_shared<ClubsInformations>(std::move(answer.Value()));
+  info->ClubId = clubId;
+  OnNext(info);
+}
+
+void ClubsInformationsController::ShowClub(const ClubsInformationsPtr& club) {
+  Node& canvas = *canvasClubsInformation_;
+  if (!canvas.IsActiveInHierarchy()) {
+    canvas.SetActive(true);
+    receiver_->OpenSetTrue();
+  }
+  toLayOut_.OnNext(club);
+}
+
+void ClubsInformationsController::LayOutMembers(const ClubsInformationsPtr& club) {
+  ClubsInformationsManagerList& list = *clubsInformationsManagerList_;
+  list.scrollRect->SetHorizontalPosition(0);
+  list.ResetItems();
+  list.SetAllMembers(CreateOrdreredMemberShowList(club->AllMembers));
+}
+
+void ClubsInformationsTextController::InitializeController() {
+  clubsConfig_
+      ->CombineLatest(*fromRequest_,
+                      [](const ClubsConfig& config, const ClubsInformationsPtr& club) {
+                        return std::pair{config.MaxMemberCount, std::ssize(club->AllMembers)};
+                      })
+      .Subscribe(*this, [this](const std::pair<int, std::ptrdiff_t>& counts) {
+        textClubsInformationNbMembers_->SetText(Localize(
+            "CLUB_INFORMATION_NB_MEMBERS",
+            {{"%CURRENT_MEMBERS_COUNT%", Number(counts.second)}, {"%MAX_MEMBERS_COUNT%", Number(counts.first)}}));
+      });
+  fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) {
+    const auto friends = std::ranges::count_if(club->AllMembers, [](const ClubMember& m) { return m.IsFriends; });
+    textClubsInformationNbFriends_->GetNode().SetActive(friends > 0);
+    textClubsInformationNbFriends_->SetText(
+        Localize("CLUB_INFORMATION_NB_FRIENDS", {{"%NB_FRIENDS%", Number(friends)}}));
+  });
+  fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) {
+    textClubsInformationName_->SetText(club->Name);
+    textClubsInformationDescription_->SetText(club->Description);
+    textClubsInformationClubId_->SetText(
+        Localize("CLUB_INFORMATION_CLUB_ID", {{"%CLUB_ID%", std::to_string(club->ClubId)}}));
+  });
+}
+
+void ClubsInformationsCoatOfArmController::InitializeController() {
+  infos_->Subscribe(*this, [this](const ClubsInformationsPtr& info) {
+    receive_->SetCoatOfArm({std::make_shared<CoatOfArm>(info->ClubId, info->CoatOfArm)});
+  });
+  // One use for each club drawn: the same club shown again keeps its use, another club's takes its place.
+  fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) {
+    if (drawn_ == club->ClubId) return;
+    Release();
+    request_->SetImageRequest({*imageCoatOfArm_, club->ClubId});
+    drawn_ = club->ClubId;
+  });
+  closed_->Subscribe(*this, [this](Unit) { Release(); });
+}
+
+void ClubsInformationsCoatOfArmController::Release() {
+  if (drawn_) release_->SetDecreaseId(*std::exchange(drawn_, std::nullopt));
+}
+
+void ClubsInformationsSubscribeButtonController::InitializeController() {
+  using Status = SubscribeButtonStatusEnum;
+  const auto mine = myClubOverView_->CombineLatest(
+      *fromRequest_, [](const IGetMyClubOverviewAnswer& answer, const ClubsInformationsPtr& club) {
+        return answer.Id == club->ClubId ? Status::IsMyClub : Status::None;
+      });
+  const auto inAClub = myClubOverView_->Map([](const IGetMyClubOverviewAnswer& answer) {
+    return answer.Status == MyClubOverviewAnswer::Success ? Status::HasAClub : Status::None;
+  });
+  const auto full =
+      clubsConfig_->CombineLatest(*fromRequest_, [](const ClubsConfig& config, const ClubsInformationsPtr& club) {
+        return std::ssize(club->AllMembers) >= config.MaxMemberCount ? Status::ClubIsFull : Status::None;
+      });
+  const auto isPrivate = fromRequest_->Map(
+      [](const ClubsInformationsPtr& club) { return club->IsPrivate ? Status::ClubIsPrivate : Status::None; });
+  rx::CombineLatest([](Status a, Status b, Status c, Status d) { return FirstStatus({a, b, c, d}); }, mine, inAClub,
+                    full, isPrivate)
+      .Subscribe(*this, [this](Status state) { Apply(state); });
+}
+
+void ClubsInformationsSubscribeButtonController::Apply(SubscribeButtonStatusEnum state) {
+  using Status = SubscribeButtonStatusEnum;
+  if (state == Status::IsMyClub || state == Status::HasAClub || state == Status::ClubIsPrivate) {
+    buttonSubscribe_->SetActive(false);
+    return;
+  }
+  const bool full = state == Status::ClubIsFull;
+  buttonSubscribe_->SetActive(true);
+  buttonSubscribe_->SetInteractable(!full);
+  // The colours tint the caption's own ink, which reads on the button.
+  if (!ink_) ink_ = textSubscribe_->GetColor();
+  const Color tint = full ? TextColorButtonDesactive : TextColorButtonActive;
+  textSubscribe_->SetColor({ink_->r * tint.r, ink_->g * tint.g, ink_->b * tint.b, ink_->a * tint.a});
+  textSubscribe_->SetText(Localize(full ? KeyComplet : KeySubscribe));
+}
+
+// Joining.
+
+Observable<int64_t> WantToSubcribeToClubStream::Describe() {
+  return fromRequest_->SwitchMap(
+      [this](const ClubsInformationsPtr& club) { return buttonSubscribe_->OnClickAsObservable().MapTo(club->ClubId); });
+}
+
+void ClubsSubscribeController::InitializeController() {
+  wishes_->Subscribe(*this, [this](int64_t clubId) {
+    service_->SendJoinClubRequest(clubId, {*this, [this](const std::optional<SendJoinRequestAnswer>& answer) {
+                                             answers_->SetJoinRequestAnswer(answer);
+                                           }});
+  });
+}
+
+}  // namespace zedivi::clubs::discovery

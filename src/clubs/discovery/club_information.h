@@ -1,0 +1,280 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "animbind/clubs_informations_main_controller.h"
+#include "clubs/club_services.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
+#include "clubs/config/config_streams.h"
+#include "clubs/discovery/club_information_contracts.h"
+#include "clubs/my_club/contracts.h"
+#include "engine/canvas/scroll/scroll_view.h"
+#include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "ui/back_button.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/lobby_user_informations.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
+
+// Another club's information: deciding whether to fetch it, the cache, the canvas with its members in groups, its
+// texts, coat of arms and join button, and the join request.
+
+namespace zedivi::clubs::discovery {
+
+inline constexpr char kInfoCanvas[] = "ClubsInformation/Canvas";
+inline constexpr char kInfoFullscreen[] = "ClubsInformation/FullscreenPopup";
+inline constexpr char kInfoClose[] = "ClubsInformation/ButtonClose";
+inline constexpr char kInfoSubscribe[] = "ClubsInformation/ButtonSubscribe";
+inline constexpr char kInfoSubscribeText[] = "ClubsInformation/ButtonSubscribeText";
+inline constexpr char kInfoMemberList[] = "ClubsInformation/MemberList";
+inline constexpr char kInfoMemberGroup[] = "ClubsInformation/MemberGroup";
+inline constexpr char kInfoMemberItem[] = "ClubsInformation/MemberItem";
+inline constexpr char kInfoMembers[] = "ClubsInformations/Members";
+inline constexpr char kInfoFriends[] = "ClubsInformations/Friends";
+inline constexpr char kInfoName[] = "ClubsInformations/Name";
+inline constexpr char kInfoClubId[] = "ClubsInformations/ClubId";
+inline constexpr char kInfoDescription[] = "ClubsInformations/Description";
+inline constexpr char kInfoCoatOfArm[] = "ClubsInformations/CoatOfArm";
+
+/// What the join button offers for the club shown.
+enum class SubscribeButtonStatusEnum { None = 0, IsMyClub = 1, HasAClub = 2, ClubIsFull = 3, ClubIsPrivate = 4 };
+
+/// The first state that applies, in the order of the arguments; `None` when none does.
+SubscribeButtonStatusEnum FirstStatus(std::initializer_list<SubscribeButtonStatusEnum> states);
+
+// Requests and the cache.
+
+class ClubsInformationsRequestStream final
+    : public SubjectStream<int64_t, IClubsInformationsRequestStream, IClubsInformationsRequestSetter> {
+ public:
+  void SetClubIdRequest(int64_t request) override { OnNext(request); }
+};
+
+/// The requested club, when the cache holds no valid entry for it.
+class ClubsInformationsWebrequestStream final : public AbstractHotStream<int64_t, IClubsInformationsWebrequestStream> {
+  Observable<int64_t> Describe() override;
+  Inject<IClubsInformationsRequestStream> requests_;
+  Inject<IClubsInformationsCacheStream> cache_;
+};
+
+/// Every received information into the one cache list; an answer for a known club updates its entry.
+class ClubsInformationsCacheStream final
+    : public AbstractHotStream<ClubsInformationsList, IClubsInformationsCacheStream> {
+  Observable<ClubsInformationsList> Describe() override;
+  ClubsInformationsList cache_ = std::make_shared<std::vector<ClubsInformationsPtr>>();
+  Inject<IClubsInformationsStream> infos_;
+};
+
+class ClubsInformationsFromRequestStream final
+    : public AbstractHotStream<ClubsInformationsPtr, IClubsInformationsFromRequestStream> {
+  Observable<ClubsInformationsPtr> Describe() override;
+  Inject<IClubsInformationsRequestStream> requests_;
+  Inject<IClubsInformationsCacheStream> cache_;
+};
+
+/// The overviews of the clubs looked at by the search.
+class ClubsOverviewStream final : public SubjectStream<ClubOverviewPtr, IClubsOverviewStream, IClubsOverviewSetter> {
+ public:
+  void SetNewOverview(ClubOverviewPtr overview) override { OnNext(std::move(overview)); }
+};
+
+/// The overview cache; each subscriber first gets an empty list of its own.
+class ClubsListOverviewStream final : public AbstractBasicStream<ClubOverviewList, IClubsListOverviewStream> {
+  Observable<ClubOverviewList> Describe() override;
+  ClubOverviewList cache_ = std::make_shared<std::vector<ClubOverviewPtr>>();
+  Inject<IClubsOverviewStream> overviews_;
+};
+
+/// Keeps the cached entries of the player's own club in step with its overviews, without emitting.
+class ClubsUpdateInfoFromMyOverviewController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IMyClubOverviewSuccessStream> overviews_;
+  Inject<IClubsListOverviewStream> overviewCache_;
+  Inject<IClubsInformationsCacheStream> cache_;
+};
+
+class ClubsInformationsRequestCloseStream final : public AbstractHotStream<Unit, IClubsInformationsRequestCloseStream> {
+  Observable<Unit> Describe() override;
+  Inject<ui::IBaseButton> close_{kInfoClose};
+  Inject<ui::FullscreenPopupScript> fullscreen_{kInfoFullscreen};
+};
+
+class ClubsInformationsClosedStream final : public AbstractBasicStream<Unit, IClubsInformationsClosedStream> {
+  Observable<Unit> Describe() override { return dispatcher_->OnBaseLayerClosingExit.Observe(); }
+  Inject<animbind::ClubsInformationsMainControllerDispatcher> dispatcher_;
+};
+
+// The canvas's views.
+
+/// One member: avatar, name, role and friend mark; a tap opens the player's profile.
+class ClubsInformationsMembersItemExposer final : public ComponentDisposable {
+ public:
+  void SetClubMember(const ClubMember& member);
+  void UpdateUsersInfo(const users::UserInformation& user);
+  void UpdateUserAvatar(const std::string& uid, const users::AvatarSpriteInfo& avatar);
+  void ClickHandler();
+
+  /// Raised with the member's id in digits each time a member is put on the slot.
+  Event<std::string> RequestUserInformation;
+  Ref<ui::UserAvatarExposer> imageAvatar;
+  /// The role's picture, tinted by the role.
+  Ref<Text> imageUserRank;
+  Ref<Text> textUserName, textUserRank;
+  Ref<Node> isFriend;
+
+ private:
+  std::optional<ClubMember> currentMemberInfo_;
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+};
+
+/// One column of members.
+class ClubsInformationsMembersGroupExposer final : public Component {
+ public:
+  void SetExposedGroup(std::vector<ClubMember> group);
+  int NbMembersExposed() const { return std::ssize(clubsMemberItemsList); }
+
+  Ref<Node> exposedTransform;
+  std::vector<Ref<ClubsInformationsMembersItemExposer>> clubsMemberItemsList;
+
+ private:
+  std::vector<ClubMember> currentGroup_;
+};
+
+/// The groups side by side in the members' scroll view, which is as wide as they are.
+class ClubsInformationsManagerList final : public Component {
+ public:
+  void SetAllMembers(std::vector<std::vector<ClubMember>> allMember);
+  void ResetItems();
+  void CheckScrollSize();
+
+  std::vector<Ref<ClubsInformationsMembersGroupExposer>> groups;
+  Ref<ScrollView> scrollRect;
+  /// The width of one group, and what the content adds to the groups.
+  float sizeElem = 300;
+  float decal = 16;
+
+ private:
+  std::vector<std::vector<ClubMember>> items_;
+};
+
+/// Merges the members' wishes for names and avatars.
+class ClubsInformationRequestUserInfo final
+    : public AbstractBasicStream<std::string, IClubsInformationRequestUserInfo> {
+  Observable<std::string> Describe() override;
+  InjectAll<ClubsInformationsMembersItemExposer> slots_{kInfoMemberItem};
+};
+
+/// Fetches the clubs to fetch, and opens, fills and closes the canvas.
+class ClubsInformationsController final : public AbstractController,
+                                          public Subject<ClubsInformationsPtr>,
+                                          public Implements<IClubsInformationsStream> {
+ public:
+  /// The members in groups of the group views' size, the best first.
+  std::vector<std::vector<ClubMember>> CreateOrdreredMemberShowList(const std::vector<ClubMember>& origin) const;
+
+  /// Each failed fetch.
+  Subject<Unit> failed;
+
+ private:
+  void InitializeController() override;
+  Task<> GetClubInfoTask(int64_t clubId, CancellationToken token);
+  void ShowClub(const ClubsInformationsPtr& club);
+  void LayOutMembers(const ClubsInformationsPtr& club);
+
+  Subject<ClubsInformationsPtr> toLayOut_;
+
+  Inject<IClubsInfoUpdater> clubsInfoUpdater_;
+  Inject<IClubsInformationsWebrequestStream> webrequests_;
+  Inject<IClubsInformationsFromRequestStream> fromRequest_;
+  Inject<IClubsInformationsRequestCloseStream> closeRequests_;
+  Inject<IClubsInformationsClosedStream> closed_;
+  Inject<users::IUserInformationsReceivedLobbyStream> userInformationsReceived_;
+  Inject<users::IUserAvatarReceivedLobbyStream> userAvatarReceived_;
+  InjectAll<ClubsInformationsMembersGroupExposer> allMembersGroups_{kInfoMemberGroup};
+  InjectAll<ClubsInformationsMembersItemExposer> allItemsExposer_{kInfoMemberItem};
+  Inject<ClubsInformationsManagerList> clubsInformationsManagerList_{kInfoMemberList};
+  Inject<Node> canvasClubsInformation_{kInfoCanvas};
+  Inject<animbind::ClubsInformationsMainControllerReceiver> receiver_;
+};
+
+class ClubsInformationsFetchFailedStream final : public AbstractBasicStream<Unit, IClubsInformationsFetchFailedStream> {
+  Observable<Unit> Describe() override { return controller_->failed.AsObservable(); }
+  Inject<ClubsInformationsController> controller_;
+};
+
+class ClubsInformationsTextController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IClubsConfigStream> clubsConfig_;
+  Inject<IClubsInformationsFromRequestStream> fromRequest_;
+  Inject<Text> textClubsInformationNbMembers_{kInfoMembers};
+  Inject<Text> textClubsInformationNbFriends_{kInfoFriends};
+  Inject<Text> textClubsInformationName_{kInfoName};
+  Inject<Text> textClubsInformationClubId_{kInfoClubId};
+  Inject<Text> textClubsInformationDescription_{kInfoDescription};
+};
+
+/// Makes the fetched coats of arms known, and draws the shown club's, one use for each club shown.
+class ClubsInformationsCoatOfArmController final : public AbstractController {
+  void InitializeController() override;
+  void Release();
+
+  std::optional<int64_t> drawn_;
+  Inject<IClubsInformationsStream> infos_;
+  Inject<IClubsInformationsFromRequestStream> fromRequest_;
+  Inject<IClubsInformationsClosedStream> closed_;
+  Inject<ICoatOfArmImageHighRequestSetter> request_;
+  Inject<ICoatOfArmReceiveCoatOfArmSetter> receive_;
+  Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> release_;
+  Inject<Image> imageCoatOfArm_{kInfoCoatOfArm};
+};
+
+class ClubsInformationsSubscribeButtonController final : public AbstractController {
+ public:
+  static constexpr char KeySubscribe[] = "CLUB_INFORMATION_SUBSCRIBE";
+  static constexpr char KeyComplet[] = "CLUB_INFORMATION_COMPLET";
+  static constexpr Color TextColorButtonActive{1, 1, 1, 1};
+  static constexpr Color TextColorButtonDesactive{1, 1, 1, 0.5f};
+
+ private:
+  void InitializeController() override;
+  void Apply(SubscribeButtonStatusEnum state);
+
+  std::optional<Color> ink_;
+
+  Inject<IClubsConfigStream> clubsConfig_;
+  Inject<IMyClubOverViewStream> myClubOverView_;
+  Inject<IClubsInformationsFromRequestStream> fromRequest_;
+  Inject<ui::IBaseButton> buttonSubscribe_{kInfoSubscribe};
+  Inject<Text> textSubscribe_{kInfoSubscribeText};
+};
+
+// Joining.
+
+class WantToSubcribeToClubStream final : public AbstractHotStream<int64_t, IWantToSubcribeToClubStream> {
+  Observable<int64_t> Describe() override;
+  Inject<IClubsInformationsFromRequestStream> fromRequest_;
+  Inject<ui::IBaseButton> buttonSubscribe_{kInfoSubscribe};
+};
+
+class ClubJoinRequestAnswerStream final
+    : public SubjectStream<std::optional<SendJoinRequestAnswer>, IClubJoinRequestAnswerStream,
+                           IClubJoinRequestAnswserSetter> {
+ public:
+  void SetJoinRequestAnswer(std::optional<SendJoinRequestAnswer> answer) override { OnNext(answer); }
+};
+
+class ClubsSubscribeController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IWantToSubcribeToClubStream> wishes_;
+  Inject<IClubJoinRequestAnswserSetter> answers_;
+  Inject<ISendJoinClubRequestService> service_;
+};
+
+}  // namespace zedivi::clubs::discovery

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "animbind/canvas_booster_infos_controller.h"
+#include "clubs/my_club/contracts.h"
+#include "clubs/shops/contracts.h"
+#include "engine/canvas/text.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "lists/infinite_scroll.h"
+#include "lists/simple_list.h"
+#include "ui/back_button.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/widgets/timer.h"
+
+// The boosters running for the player: the reminder of their multiplier and of the first to end, and their rows.
+
+namespace zedivi::clubs::shops {
+
+inline constexpr char kInfosClose[] = "ClubsBooster/Top/ButtonClose";
+inline constexpr char kInfosFullScreen[] = "ClubsBooster/FullScript";
+inline constexpr char kInfosRoot[] = "ClubsBooster/Root";
+inline constexpr char kInfosReminderDesc[] = "ClubBooster/Reminder/Desc";
+inline constexpr char kInfosTimeInfos[] = "ClubsBooster/Reminder/TimeInfos";
+inline constexpr char kInfosMultiplier[] = "ClubsBooster/Reminder/Multiplier";
+
+/// One running booster: its kind and bonus in the kind's colour, and its time left.
+class BoostersInfosExposer final : public Component, public lists::IExposeTransform {
+ public:
+  static constexpr Color ColorCollective = Color::Hex(0x00D6D1);
+  static constexpr Color ColorPersonal = Color::Hex(0x6CCF00);
+
+  void SetBooster(BoosterPtr booster);
+
+  Ref<Text> textBoosterName;
+  Ref<ui::TimerScript> timerEndBooster;
+  BoosterPtr currentBooster;
+};
+
+class ClubsBoosterInfosListScroll final : public lists::AInfiniteScrollScript<BoostersInfosExposer> {};
+
+class ClubsBoosterInfosListManager final
+    : public lists::SimpleInfiniteScrollListBase<BoostersInfosExposer, BoosterPtr> {
+ public:
+  void SetBoostersInfos(std::vector<BoosterPtr> boosters) { PopulateData(std::move(boosters)); }
+
+ private:
+  void SetExposerData(BoostersInfosExposer& row, const BoosterPtr& booster) override { row.SetBooster(booster); }
+};
+
+/// True at each opening click while a booster runs, false at each close.
+class CanvasBoosterInfosOpenStream final : public AbstractBasicStream<bool, ICanvasBoosterInfosOpenStream> {
+  Observable<bool> Describe() override;
+
+  Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
+  Inject<ui::IBaseButton> open_{"Clubs/MyClub/Journal/BoosterMenu/BoosterCurrent"};
+  Inject<ui::IBaseButton> close_{kInfosClose};
+  Inject<ui::FullscreenPopupScript> fullscreen_{kInfosFullScreen};
+};
+
+/// Opens and closes the canvas, and keeps its reminder and its rows up to date, also while it is closed.
+class CanvasBoostersInfosController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<ICanvasBoosterInfosOpenStream> open_;
+  Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
+  Inject<IMyClubOverviewBoosterShortestTimeLeftStream> shortest_;
+  Inject<IMyClubBoosterCumulativeMultiplierStream> multiplier_;
+  Inject<Node> root_{kInfosRoot};
+  Inject<Text> reminder_{kInfosReminderDesc};
+  Inject<Node> timeInfos_{kInfosTimeInfos};
+  Inject<Text> timeText_{kInfosTimeInfos};
+  Inject<ui::TimerScript> timer_{kInfosTimeInfos};
+  Inject<Text> badge_{kInfosMultiplier};
+  Inject<ClubsBoosterInfosListManager> list_;
+  Inject<animbind::CanvasBoosterInfosControllerReceiver> receiver_;
+  Inject<animbind::CanvasBoosterInfosControllerDispatcher> dispatcher_;
+};
+
+}  // namespace zedivi::clubs::shops

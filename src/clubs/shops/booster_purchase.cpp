@@ -1,0 +1,144 @@
+#include "clubs/shops/booster_purchase.h"
+
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+
+namespace zedivi::clubs::shops {
+
+using shop::PurchaseAnswerProductItemType;
+using shop::TransactionAnswer;
+
+std::string MultiplierText(float multiplier) {
+  return LocalizationManager::Instance().GetNumberStringFormat(multiplier, 2, true);
+}
+
+std::string BuyBoosterFailureKey(BuyBoosterEnum status) {
+  switch (status) {
+    case BuyBoosterEnum::NotEnoughChips: return "CLUB_BUY_BOOSTER_NOT_ENOUGH_CHIPS_POPUP_DESCRIPTION";
+    case BuyBoosterEnum::UnknownIdentifier: return "CLUB_BUY_BOOSTER_UNKNOWN_BOOSTER_POPUP_DESCRIPTION";
+    case BuyBoosterEnum::NotPartOfAClub: return "CLUB_BUY_BOOSTER_NOT_PART_OF_A_CLUB_POPUP_DESCRIPTION";
+    case BuyBoosterEnum::ThirdPartyError: return "CLUB_BUY_BOOSTER_THIRD_PARTY_ERROR_POPUP_DESCRIPTION";
+    default: return "CLUB_BUY_BOOSTER_UNKNOWN_ERROR_POPUP_DESCRIPTION";
+  }
+}
+
+Observable<ShopBooster> WantToBuyBoosterProductStream::Describe() {
+  std::vector<Observable<ShopBooster>> clicks;
+  for (BoosterProductExposer* view : views_.Get()) clicks.push_back(view->BuyBoosterProduct.Observe());
+  return rx::Merge(clicks);
+}
+
+Observable<BoosterQtyVO> WantToBuyBoosterWithQtyStream::Describe() {
+  answers_->Subscribe(*this, [this](const GetBoostersListAnswer& answer) {
+    table_ = std::make_shared<Table>();
+    for (const ShopBooster& booster : answer.Boosters) {
+      (*table_)[booster.get()] = booster->GetQtyObjectByQtyValue(DEFAULT_QUANTITY);
+    }
+  });
+  changes_->Subscribe(*this, [this](const BoosterQtyVO& change) {
+    if (table_) (*table_)[change.Booster.get()] = change.PriceQuantity;
+  });
+  return clicks_->Filter([this](const ShopBooster&) { return table_ != nullptr; })
+      .Map([this](const ShopBooster& booster) {
+        const auto found = table_->find(booster.get());
+        return BoosterQtyVO{booster, found == table_->end() ? nullptr : found->second};
+      });
+}
+
+void BoosterChipsPurchaseStream::InitializeController() {
+  clicks_->Subscribe(*this, [this](const BoosterQtyVO& click) { Buy(click, Token()).Forget(*this); });
+}
+
+Task<> BoosterChipsPurchaseStream::Buy(BoosterQtyVO click, CancellationToken token) {
+  // A click without a level has nothing to buy; the shop stays usable.
+  if (!click.PriceQuantity) co_return;
+  const auto answer =
+      (co_await service_->BuyBooster(click.Booster->Id(), click.PriceQuantity->Quantity, token)).LogIfException();
+  BuyBoosterAnswer read;
+  if (answer.TryUnwrap(read)) OnNext({click, read});
+}
+
+Observable<std::vector<int>> WantToGetIAPProductBoostersStream::Describe() {
+  return answers_->Map([](const GetBoostersListAnswer& answer) {
+    std::vector<int> ids;
+    for (const ShopBooster& booster : answer.Boosters) {
+      if (booster->MoneyToUse() == shop::PriceType::RealMoney) ids.push_back(booster->Id());
+    }
+    return ids;
+  });
+}
+
+Observable<Unit> BoosterTransactionFinishedStream::Describe() {
+  return rx::Merge(failures_->AsUnit(), answers_->AsUnit(),
+                   confirmed_
+                       ->Filter([](const shop::TransactionParameters& transaction) {
+                         return transaction.ProductItemType == PurchaseAnswerProductItemType::ClubBooster;
+                       })
+                       .AsUnit());
+}
+
+void BoostersShopBuyProductController::InitializeController() {
+  realMoney_->Subscribe(*this, [this](const ShopBooster& booster) {
+    // The wait is armed before the purchase starts, so that a failure told while it starts is this click's.
+    realMoneyWait_ = std::make_unique<Lifetime>();
+    const auto confirmedBooster = confirmed_->Filter([](const shop::TransactionParameters& transaction) {
+      return transaction.ProductItemType == PurchaseAnswerProductItemType::ClubBooster;
+    });
+    failures_->AsUnit()
+        .MapTo(true)
+        .Merge(confirmedBooster.MapTo(false))
+        .First()
+        .Subscribe(*realMoneyWait_, [this](bool failed) {
+          if (failed) ShowFailed("CLUB_BUY_BOOSTER_THIRD_PARTY_ERROR_POPUP_DESCRIPTION");
+        });
+    startPurchase_->StartPurchase(booster->Id());
+  });
+  confirmed_->Subscribe(*this, [this](const shop::TransactionParameters& transaction) {
+    if (transaction.ProductItemType != PurchaseAnswerProductItemType::ClubBooster) return;
+    if (transaction.Status == TransactionAnswer::Ok) {
+      ShowSuccess(transaction.BoosterBonusPercent, transaction.BoosterDuration, transaction.BoosterType);
+    } else if (transaction.Status != TransactionAnswer::AlreadyTaken) {
+      ShowFailed("CLUB_BUY_BOOSTER_UNKNOWN_BOOSTER_POPUP_DESCRIPTION");
+    }
+  });
+  chips_->Subscribe(*this, [this](const BoosterChipsPurchase& purchase) {
+    const auto& [click, answer] = purchase;
+    if (answer.Status != BuyBoosterEnum::Success) {
+      return ShowFailed(BuyBoosterFailureKey(answer.Status), answer.Status == BuyBoosterEnum::NotEnoughChips);
+    }
+    // The level that this answer's own click bought.
+    const int chips = config_->GetInt(PersistentData::NbChipsKey) - click.PriceQuantity->Price;
+    config_->SetInt(PersistentData::NbChipsKey, chips);
+    eventLogger_->SetStockCoins(chips);
+    chipsAmount_->AnimateChipsAmount(config_->GetInt(PersistentData::NbChipsKey));
+    ShowSuccess(answer.BonusPercentage, answer.Duration, static_cast<int>(answer.Type));
+  });
+}
+
+void BoostersShopBuyProductController::ShowSuccess(int bonusPercentage, int duration, int type) {
+  ui::PopupConfig& popup = *success_;
+  popup.UpText1 = "CLUB_BUY_BOOSTER_SUCCESS_POPUP_DESCRIPTION";
+  popup.SetKeyValueToReplace({
+      {"%MULTIPLIER%", MultiplierText(BoosterHelper::MultiplierFromBonusPercentage(bonusPercentage))},
+      {"%DURATION%", BoosterHelper::GetCorrectDurationTextFromBoosterDuration(duration)},
+      {"%TYPE_DESCRIPTION%", Localize("CLUB_BUY_BOOSTER_SUCCESS_POPUP_DESCRIPTION_TYPE_" + std::to_string(type))},
+  });
+  popups_->ShowPopup(popup);
+}
+
+void BoostersShopBuyProductController::ShowFailed(const std::string& key, bool toChipsShop) {
+  ui::PopupConfig& popup = *failed_;
+  popup.UpText1 = key;
+  // Only a want of chips leads to the chips shop.
+  popup.RemoveCloseFunction();
+  popup.RemoveBackFunction();
+  if (toChipsShop) {
+    Node& shop = *chipsShop_;
+    popup.AddOnCloseFunction(*this, [&shop] { shop.SetActive(true); }, true);
+    popup.AddOnBackFunction(*this, [&shop] { shop.SetActive(true); }, true);
+  }
+  popups_->ShowPopup(popup);
+}
+
+}  // namespace zedivi::clubs::shops

@@ -1,0 +1,191 @@
+#include "clubs/shops/booster_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/async/waits.h"
+#include "engine/canvas/layout/layout.h"
+#include "engine/core/log.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+
+namespace zedivi::clubs::shops {
+namespace {
+
+// By kind: personal, then collective.
+constexpr Color ColorElements[] = {Color::Hex(0x417C00), Color::Hex(0x049592)};
+constexpr Color ColorImage[] = {Color::Hex(0x61B405), Color::Hex(0x00D6D1)};
+
+}  // namespace
+
+std::string ShopPriceText(double price, shop::PriceType money, const std::string& currencyCode) {
+  const auto& localization = LocalizationManager::Instance();
+  if (money != shop::PriceType::RealMoney) return localization.GetNumberStringFormat(std::round(price));
+  return localization.GetNumberStringFormat(price, 2, true) +
+         (currencyCode.empty() ? std::string() : localization.GetLocalizationCurrency(currencyCode));
+}
+
+std::string DiscountText(float discount) { return fmt::format("- {0}%", static_cast<int>(std::nearbyint(discount))); }
+
+void BoosterProductExposer::OnCreated() {
+  btnBuy->Clicked().Connect(*this, &BoosterProductExposer::HandleProductClicked);
+  btnQtyLess->Clicked().Connect(*this, &BoosterProductExposer::QtyLessHandler);
+  btnQtyMore->Clicked().Connect(*this, &BoosterProductExposer::QtyMoreHandler);
+  textQtyLabel->SetText(Localize("CLUB_BOOSTER_SHOP_QUANTITY"));
+}
+
+void BoosterProductExposer::SetInfos(ShopBooster booster) {
+  currentBooster = std::move(booster);
+  const IBooster& shown = *currentBooster;
+  const int kind = static_cast<int>(shown.Type());
+  const int colour = std::clamp(kind - 1, 0, 1);
+  for (const auto& image : colorizedImageList) image->SetColor(ColorElements[colour]);
+  colorizedIcon->SetColor(ColorImage[colour]);
+  textBoosterScope->SetText(Localize(ShortDescBooster + std::to_string(kind)));
+  iconBoosterScopeMe->SetActive(shown.Type() == Booster::Personnal);
+  iconBoosterScopeClub->SetActive(shown.Type() == Booster::Collective);
+  textTopDesc->SetText(Localize(TitleBooster + std::to_string(kind)));
+  textBoosterDuration->SetText(BoosterHelper::GetCorrectDurationTextFromBoosterDuration(shown.RemainingSeconds()));
+  chipIconImage->SetActive(shown.MoneyToUse() == shop::PriceType::Jeton);
+  RebuildLayout(*textBoosterScope->GetNode().Parent());
+  RebuildLayout(*textBoosterDuration->GetNode().Parent());
+  currentQuantity = nullptr;
+  if (!currentBooster->PriceList.empty()) {
+    currentQuantity = currentBooster->GetQtyObjectByQtyValue(1);
+    if (!currentQuantity) LogError("Can't find qty 1 for booster product : {0}", shown.Id());
+  }
+  UpdateQty();
+  UpdatePriceAndDiscount();
+  // The purchase buys the level shown, so the reset is told like any change.
+  if (currentQuantity) BoosterChangeQtyEvent.Invoke({currentBooster, currentQuantity});
+}
+
+void BoosterProductExposer::UpdateQty() {
+  btnQtyLess->GetNode().SetActive(currentQuantity != nullptr);
+  btnQtyMore->GetNode().SetActive(currentQuantity != nullptr);
+  if (!currentQuantity) {
+    textQty->SetText("1");
+    return;
+  }
+  btnQtyLess->SetInteractable(!currentQuantity->IsFirst);
+  btnQtyMore->SetInteractable(!currentQuantity->IsLast);
+  textQty->SetText(LocalizeNumber(currentQuantity->Quantity));
+}
+
+void BoosterProductExposer::UpdatePriceAndDiscount() {
+  rootDiscount->SetActive(currentQuantity && currentQuantity->Discount != 0);
+  if (currentQuantity) textDiscount->SetText(DiscountText(currentQuantity->Discount));
+  const double price = currentQuantity ? currentQuantity->Price : currentBooster->Price();
+  textBoosterPrice->SetText(ShopPriceText(price, currentBooster->MoneyToUse(), currentBooster->CurrencyCode));
+}
+
+void BoosterProductExposer::QtyLessHandler() { Move(-1); }
+void BoosterProductExposer::QtyMoreHandler() { Move(1); }
+
+void BoosterProductExposer::Move(int step) {
+  if (!currentBooster || !currentQuantity) return;
+  auto& levels = currentBooster->PriceList;
+  const auto at =
+      std::ranges::find_if(levels, [this](const BoosterPriceQuantity& level) { return &level == currentQuantity; }) -
+      levels.begin();
+  const auto next = at + step;
+  if (at == std::ssize(levels) || next < 0 || next >= std::ssize(levels)) return;
+  currentQuantity = &levels[next];
+  UpdateQty();
+  UpdatePriceAndDiscount();
+  BoosterChangeQtyEvent.Invoke({currentBooster, currentQuantity});
+}
+
+void BoosterProductExposer::HandleProductClicked() {
+  if (currentBooster) BuyBoosterProduct.Invoke(currentBooster);
+}
+
+void BoostersShopManagerList::AddRangeItem(const std::vector<Item>& items) {
+  tempItems_ = items;
+  if (GetNode().IsActiveInHierarchy() && IsEnabled()) StartRoutine(AddPending(Routines().Token()));
+}
+
+void BoostersShopManagerList::OnEnabled() {
+  if (tempItems_) StartRoutine(AddPending(Routines().Token()));
+}
+
+Task<> BoostersShopManagerList::AddPending(CancellationToken token) {
+  co_await NextFrame(token);
+  if (!tempItems_) co_return;
+  const std::vector<Item> pending = *std::exchange(tempItems_, std::nullopt);
+  for (const Item& item : pending) ADismissibleCollectionManagerScript::AddItem(item);
+  CheckScrollSize();
+}
+
+void BoostersShopManagerList::AddItem(Item item) {
+  ADismissibleCollectionManagerScript::AddItem(std::move(item));
+  CheckScrollSize();
+}
+
+void BoostersShopManagerList::RemoveItem(Item item) {
+  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
+  CheckScrollSize();
+}
+
+void BoostersShopManagerList::Dismiss(BoosterProductExposer& view, int index) {
+  ADismissibleCollectionManagerScript::Dismiss(view, index);
+  CheckScrollSize();
+}
+
+void BoostersShopManagerList::CheckScrollSize() {
+  scrollContent->SetSize({decal + sizeElem * Count(), scrollContent->Size().y});
+}
+
+void BoostersShopManagerList::ApplyConversion(BoosterProductExposer& view, int index) {
+  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
+  view.ExposedTransform->SetActive(HasModel(index));
+  if (HasModel(index)) view.SetInfos(Items[index]);
+}
+
+float BoostersShopListController::LeftLimit(float canvasWidth, int count) {
+  const float width = count * sizeElem;
+  return width < canvasWidth ? (canvasWidth - width) * 0.5f + posMin - 2 * decalLeft : posMin;
+}
+
+void BoostersShopListController::InitializeController() {
+  lists_->Subscribe(*this, [this](const ShopBoosters& boosters) {
+    manager_->ResetItems();
+    Rect offsets = limitLeft_->Offsets();
+    offsets.min.x = LeftLimit(canvas_->Size().x, std::ssize(boosters));
+    limitLeft_->SetOffsets(offsets);
+    manager_->AddRangeItem(boosters);
+  });
+  realMoney_->Subscribe(*this, [this](const std::vector<int>& ids) { StoreStep(ids); });
+}
+
+void BoostersShopListController::StoreStep(const std::vector<int>& ids) {
+  if (ids.empty()) return OnNext(true);
+  shop::ProductDefinitions products;
+  for (const int id : ids)
+    products.push_back({iapHelper_->GetProductThirdPartyId(id), sdk::StoreProductType::Consumable});
+  const Ref<BoostersShopListController> self(this);
+  iapManager_->AddAdditionalProduct(
+      products,
+      [self] {
+        if (auto* controller = self.Get()) controller->OnNext(true);
+      },
+      [self](sdk::InitializationFailureReason) {
+        auto* controller = self.Get();
+        if (!controller) return;
+        controller->popups_->ShowPopup(*controller->popupShopNotReceived_);
+        controller->OnNext(false);
+      });
+}
+
+Observable<BoosterQtyVO> WantToChangeBoosterQtyStream::Describe() {
+  std::vector<Observable<BoosterQtyVO>> changes;
+  for (BoosterProductExposer* view : views_.Get()) changes.push_back(view->BoosterChangeQtyEvent.Observe());
+  return rx::Merge(changes);
+}
+
+void NoBoosterAvailableTextController::InitializeController() {
+  answers_->Subscribe(*this,
+                      [this](const GetBoostersListAnswer& answer) { text_->SetActive(answer.Boosters.empty()); });
+}
+
+}  // namespace zedivi::clubs::shops

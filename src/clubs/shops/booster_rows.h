@@ -1,0 +1,134 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "clubs/shops/boosters_shop.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/core/event.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+
+// The boosters shop's products: one view for each booster in sight, its quantity selector, and the list.
+
+namespace zedivi::clubs::shops {
+
+/// A price in the language's format: a money price with up to two decimals and its currency's sign, a chips price
+/// as a whole number.
+std::string ShopPriceText(double price, shop::PriceType money, const std::string& currencyCode);
+/// "- 8%": the discount rounded to the nearest whole number, halves to the even one.
+std::string DiscountText(float discount);
+
+/// One booster on sale.
+class BoosterProductExposer final : public Component, public lists::IExposeTransform {
+ public:
+  static constexpr char TitleBooster[] = "CLUB_BOOSTER_SHOP_PRODUCT_TITLE_TYPE_";
+  static constexpr char ShortDescBooster[] = "CLUB_BOOSTER_SHOP_PRODUCT_SHORT_DESC_TYPE_";
+
+  /// Shows the booster at its level of quantity 1.
+  void SetInfos(ShopBooster booster);
+  void QtyLessHandler();
+  void QtyMoreHandler();
+  void HandleProductClicked();
+
+  std::vector<Ref<Graphic>> colorizedImageList;
+  Ref<Text> colorizedIcon;
+  Ref<Text> textTopDesc, textBoosterScope, textBoosterDuration, textBoosterPrice, textDiscount, textQty, textQtyLabel;
+  Ref<Node> iconBoosterScopeMe, iconBoosterScopeClub, chipIconImage, rootDiscount;
+  Ref<ui::KitButton> btnQtyLess, btnQtyMore, btnBuy;
+
+  ShopBooster currentBooster;
+  BoosterPriceQuantity* currentQuantity = nullptr;
+  Event<ShopBooster> BuyBoosterProduct;
+  Event<BoosterQtyVO> BoosterChangeQtyEvent;
+
+ private:
+  void OnCreated() override;
+  void UpdateQty();
+  void UpdatePriceAndDiscount();
+  void Move(int step);
+};
+
+/// The models of the list: a catalogue is added a frame after it comes, once the list is enabled.
+class BoostersShopManagerList final
+    : public lists::ADismissibleCollectionManagerScript<BoosterProductExposer, GetBoostersListAnswer::Booster> {
+ public:
+  void AddRangeItem(const std::vector<Item>& items) override;
+  void AddItem(Item item) override;
+  void RemoveItem(Item item) override;
+  void Dismiss(BoosterProductExposer& view, int index) override;
+  void ResetItems() { Items.clear(); }
+  void CheckScrollSize();
+
+  Ref<Node> scrollContent;
+  float sizeElem = 231;
+  float decal = 0;
+
+ protected:
+  void ApplyConversion(BoosterProductExposer& view, int index) override;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override { ResetItems(); }
+  Task<> AddPending(CancellationToken token);
+
+  std::optional<std::vector<Item>> tempItems_;
+};
+
+class BoostersShopDismissableList final : public lists::ADismissScript<BoosterProductExposer> {
+ public:
+  void ResetItems() {
+    for (const auto& view : items) view->ExposedTransform->SetActive(false);
+  }
+
+ private:
+  void OnDisabled() override { ResetItems(); }
+};
+
+/// Fills the list with each sorted catalogue, and carries out each catalogue's store step.
+class BoostersShopListController final : public AbstractController,
+                                         public Subject<bool>,
+                                         public Implements<IBoosterIAPInitCompletedStream> {
+ public:
+  static constexpr float sizeElem = 231;
+  static constexpr float posMin = 128;
+  static constexpr float decalLeft = 12.5f;
+
+  /// Where the list starts: centred when it is shorter than the canvas.
+  static float LeftLimit(float canvasWidth, int count);
+
+ private:
+  void InitializeController() override;
+  void StoreStep(const std::vector<int>& ids);
+
+  Inject<BoostersShopManagerList> manager_;
+  Inject<BoostersShopDismissableList> views_;
+  Inject<IAllBoostersSortedListInfoReceivedStream> lists_;
+  Inject<IWantToGetIAPProductBoostersStream> realMoney_;
+  Inject<shop::IIAPHelper> iapHelper_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<ui::IPopupManager> popups_;
+  Inject<ui::PopupConfig> popupShopNotReceived_{kPopupShopNotReceived};
+  Inject<Node> canvas_{kBoostersShopRoot};
+  Inject<Node> limitLeft_{kBoostersShopLimitLeft};
+};
+
+/// Every level change of every product view.
+class WantToChangeBoosterQtyStream final : public AbstractHotStream<BoosterQtyVO, IWantToChangeBoosterQtyStream> {
+  Observable<BoosterQtyVO> Describe() override;
+
+  InjectAll<BoosterProductExposer> views_;
+};
+
+/// Shows the no-booster text when a catalogue lists none.
+class NoBoosterAvailableTextController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IGetBoostersListAnswerStream> answers_;
+  Inject<Node> text_{kNoBoosterAvailable};
+};
+
+}  // namespace zedivi::clubs::shops

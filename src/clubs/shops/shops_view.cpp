@@ -1,0 +1,240 @@
+#include "clubs/shops/shops_view.h"
+
+#include "animbind/canvas_booster_infos_controller.h"
+#include "animbind/canvas_boosters_shop_controller.h"
+#include "animbind/canvas_licence_pack_shop_controller.h"
+#include "clubs/shops/booster_infos.h"
+#include "clubs/shops/booster_purchase.h"
+#include "clubs/shops/booster_rows.h"
+#include "clubs/shops/licence_shop.h"
+#include "foundation/localization/localize.h"
+#include "lists/list_view.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_config.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+#include "ui/widgets/timer.h"
+
+namespace zedivi::clubs::shops {
+namespace {
+
+using namespace ui;
+
+constexpr float kTopHeight = 88;
+constexpr Vec2 kProductSize{215, 380};
+constexpr Vec2 kSmallKnob{56, 56};
+constexpr Vec2 kPackSize{184, 300};
+constexpr float kLimitOrigin = -112;
+
+template <class Controller>
+animbind::AnimatorBinding<Controller> AddBoundAnimator(Node& node) {
+  auto binding = animbind::AddAnimator<Controller>(node);
+  node.Context().BindInstance(*binding.receiver);
+  node.Context().BindInstance(*binding.events);
+  return binding;
+}
+
+void BindButton(KitButton& button, std::string id) {
+  button.GetNode().Context().BindInstance(button).As<IBaseButton>().WithId(std::move(id));
+}
+
+/// The canvas of a shop: a veil, a panel with its title and close button, and the place of its list.
+struct ShopFrame {
+  Node& root;
+  Node& panel;
+  Node& list;
+};
+
+ShopFrame BuildShopFrame(ScreenHost& host, const std::string& name, const char* titleKey, const char* closeId) {
+  auto& fullscreen = host.AddPanel({.name = name});
+  Node& root = fullscreen.GetNode();
+  Container& context = root.Context();
+  context.BindInstance(root).WithId(name + "/Root");
+  context.BindInstance(fullscreen).WithId(name + "/Root");
+  context.BindInstance(fullscreen).WithId(name + "/FullScreenPopupScript");
+  Veil(root);
+  Node& panel = Plate(root, "Panel", theme::kPanelShape, Stretch({24, 24, 24, 24})).GetNode();
+  Node& top = panel.AddChild("Top", TopBand(kTopHeight));
+  Icon(top, icons::kShop, MiddleLeft({theme::kScreenMargin + 8, 0}, {40, 40}), theme::kGold);
+  Label(top, "Title", Localize(titleKey), theme::kTitle, Stretch({72, 0, 96, 0}), TextAlign::Left);
+  auto& close = IconButton(top, "ButtonClose", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+  BindButton(close, closeId);
+  Node& list = panel.AddChild("List", Stretch({0, kTopHeight, 0, theme::kScreenMargin}));
+  return {root, panel, list};
+}
+
+BoosterProductExposer& BuildBoosterProduct(Node& slot) {
+  auto& view = slot.Add<BoosterProductExposer>();
+  slot.Context().BindInstance(view);
+  Node& card = Plate(slot, "Card", theme::kRowShape, Centered(kProductSize)).GetNode();
+  Shape& band = Decoration(card, "Band", {theme::kRowRadius, theme::kIvory}, TopBand(56));
+  view.colorizedImageList.emplace_back(band);
+  view.colorizedIcon = Icon(card, icons::kStar, TopLeft({12, 8}, {40, 40}));
+  view.textTopDesc = Label(band.GetNode(), "Title", "",
+                           {{.font = Font::Bold, .size = 20, .minSize = theme::kMinTextSize}, theme::kIvory},
+                           Stretch({52, 0, 6, 0}), TextAlign::Left);
+  Node& scope = Row(card, "Scope", TopBand(36, 64, 8), theme::kSpaceSmall);
+  view.iconBoosterScopeMe = Icon(scope, icons::kPerson, Centered({28, 28}), theme::kMist).GetNode();
+  view.iconBoosterScopeClub = Icon(scope, icons::kClub, Centered({28, 28}), theme::kMist).GetNode();
+  view.textBoosterScope = Label(scope, "Text", "", theme::kCaption, Centered({160, 32}));
+  view.textBoosterScope->GetNode().Add<SizeToContent>(ContentFit::Width);
+  Node& duration = Row(card, "Duration", TopBand(36, 100, 8), theme::kSpaceSmall);
+  Icon(duration, icons::kTimer, Centered({28, 28}), theme::kGold);
+  view.textBoosterDuration = Label(duration, "Text", "", theme::kSmallName, Centered({160, 32}));
+  view.textBoosterDuration->GetNode().Add<SizeToContent>(ContentFit::Width);
+
+  view.textQtyLabel = Label(card, "QuantityLabel", "", theme::kCaption, TopBand(28, 144, 8));
+  Node& quantity = card.AddChild("Quantity", TopBand(kSmallKnob.y, 172, 8));
+  view.btnQtyLess = IconButton(quantity, "Less", icons::kRemove, MiddleLeft({4, 0}, kSmallKnob));
+  view.textQty = Label(quantity, "Value", "1", theme::kTitle, Centered({80, 48}));
+  view.btnQtyMore = IconButton(quantity, "More", icons::kAdd, MiddleRight({4, 0}, kSmallKnob));
+
+  Node& discount =
+      Plate(card, "Discount", {theme::kButtonRadius, theme::kRuby}, BottomCenter({0, 90}, {96, 34})).GetNode();
+  view.rootDiscount = discount;
+  view.textDiscount = Label(discount, "Text", "", {theme::kSmallName.text, theme::kIvory}, Stretch());
+  discount.SetActive(false);
+
+  auto& buy = TextButton(card, "Buy", "", ButtonLook::Primary, BottomCenter({0, 16}, {190, theme::kTouchTarget}));
+  view.btnBuy = buy;
+  Ref<Node> chip;
+  view.textBoosterPrice =
+      ChipsAmount(buy.GetNode(), "Price", Stretch(), {theme::kButtonText.text, theme::kOnGold}, &chip);
+  view.chipIconImage = chip;
+  return view;
+}
+
+void BuildBoostersShop(ScreenHost& host) {
+  const ShopFrame frame = BuildShopFrame(host, "CanvasBoostersShop", "CLUB_BOOSTER_SHOP_TITLE", kBoostersShopClose);
+  Container& context = frame.root.Context();
+  // The limit's place counts from a little left of the panel, so that the usual margin lands inside it.
+  Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
+  Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
+  context.BindInstance(limit).WithId(kBoostersShopLimitLeft);
+  const lists::ListShape shape{.vertical = false, .pitch = 231, .views = 8};
+  auto assembled = lists::AssembleList<BoostersShopDismissableList, BoostersShopManagerList>(
+      limit, "Products", Stretch(), shape, BuildBoosterProduct);
+  assembled.models.scrollContent = assembled.frame.scroll.content;
+  assembled.models.sizeElem = 231;
+  context.BindInstance(assembled.models);
+  context.BindInstance(assembled.views);
+  Text& none = Label(frame.list, "NoBoosterProductAvailable", Localize("CLUB_BOOSTER_SHOP_NO_PRODUCT"), theme::kBody,
+                     Stretch(48));
+  none.GetNode().SetActive(false);
+  context.BindInstance(none.GetNode()).WithId(kNoBoosterAvailable);
+
+  AddBoundAnimator<animbind::CanvasBoostersShopController>(frame.root);
+  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_BOOSTER_SUCCESS_POPUP_TITLE", ""))
+      .WithId(kPopupBuyBoosterSuccess);
+  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_BOOSTER_FAILED_POPUP_TITLE", "")).WithId(kPopupBuyBoosterFailed);
+  frame.root.SetActive(false);
+}
+
+BoostersInfosExposer& BuildBoosterInfosRow(Node& slot) {
+  auto& row = slot.Add<BoostersInfosExposer>();
+  Node& plate = Plate(slot, "Row", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode();
+  row.textBoosterName =
+      Label(plate, "Name", "", theme::kName, Stretch({theme::kScreenMargin, 0, 240, 0}), TextAlign::Left);
+  Icon(plate, icons::kTimer, MiddleRight({200, 0}, {30, 30}), theme::kGold);
+  row.timerEndBooster =
+      BuildTimer<TimerScript>(plate, "Timer", MiddleRight({theme::kScreenMargin, 0}, {180, 40}), theme::kSmallName);
+  return row;
+}
+
+void BuildBoosterInfos(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "ClubsBooster"});
+  Node& root = fullscreen.GetNode();
+  Container& context = root.Context();
+  context.BindInstance(root).WithId(kInfosRoot);
+  context.BindInstance(fullscreen).WithId(kInfosFullScreen);
+  Veil(root);
+  Node& panel = Plate(root, "Panel", theme::kPanelShape, Stretch({120, 24, 120, 24})).GetNode();
+  Node& top = panel.AddChild("Top", TopBand(kTopHeight));
+  Icon(top, icons::kTimer, MiddleLeft({theme::kScreenMargin + 8, 0}, {40, 40}), theme::kGold);
+  Label(top, "Title", Localize("CLUB_BOOSTER_INFOS_TITLE"), theme::kTitle, Stretch({72, 0, 96, 0}), TextAlign::Left);
+  BindButton(IconButton(top, "ButtonClose", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize)),
+             kInfosClose);
+
+  Node& reminder =
+      Plate(panel, "Reminder", theme::kPlateShape, TopBand(112, kTopHeight, theme::kScreenMargin)).GetNode();
+  Text& desc = Label(reminder, "Desc", "", theme::kName, TopBand(40, 8, theme::kScreenMargin), TextAlign::Left);
+  context.BindInstance(desc).WithId(kInfosReminderDesc);
+  Node& times = reminder.AddChild("TimeInfos", Stretch({theme::kScreenMargin, 52, theme::kScreenMargin, 8}));
+  context.BindInstance(times).WithId(kInfosTimeInfos);
+  Text& line = Label(times, "Multiplier", "", theme::kCaption, Stretch({96, 0, 220, 0}), TextAlign::Left);
+  context.BindInstance(line).WithId(kInfosTimeInfos);
+  auto& timer = BuildTimer<TimerScript>(times, "Timer", MiddleRight({0, 0}, {200, 44}), theme::kSmallName);
+  context.BindInstance(timer).WithId(kInfosTimeInfos);
+  Node& badge = Plate(times, "Badge", {theme::kButtonRadius, theme::kGoldFill}, MiddleLeft({0, 0}, {84, 44})).GetNode();
+  Text& multiplier = Label(badge, "Value", "", {theme::kName.text, theme::kOnGold}, Stretch());
+  context.BindInstance(multiplier).WithId(kInfosMultiplier);
+
+  Node& area = panel.AddChild("List", Stretch({theme::kScreenMargin, kTopHeight + 124, theme::kScreenMargin, 96}));
+  const lists::ListShape shape{.vertical = true, .pitch = 72, .views = 7};
+  auto assembled = lists::AssembleList<ClubsBoosterInfosListScroll, ClubsBoosterInfosListManager>(
+      area, "Rows", Stretch(), shape, BuildBoosterInfosRow);
+  context.BindInstance(assembled.models);
+
+  auto& shop = TextButton(panel, "BtnBoosterShop", Localize("CLUB_BOOSTER_INFOS_SHOP"), ButtonLook::Primary,
+                          BottomCenter({0, theme::kScreenMargin}, {300, theme::kTouchTarget}));
+  AddLeadingIcon(shop, icons::kShop);
+  BindButton(shop, kInfosShopButton);
+
+  AddBoundAnimator<animbind::CanvasBoosterInfosController>(root);
+  root.SetActive(false);
+}
+
+LicencePackProductExposer& BuildLicencePack(Node& slot) {
+  auto& view = slot.Add<LicencePackProductExposer>();
+  slot.Context().BindInstance(view);
+  Node& card = Plate(slot, "Card", theme::kRowShape, Centered(kPackSize)).GetNode();
+  Icon(card, icons::kPerson, TopCenter({0, 16}, {48, 48}), theme::kGold);
+  view.textLicencePackLicenceCountValue = Label(card, "Count", "", theme::kScore, TopBand(48, 72, 8));
+  view.textLicencePackLicenceCountDescriptionDesc = Label(card, "Word", "", theme::kName, TopBand(36, 124, 8));
+  auto& buy = TextButton(card, "Buy", "", ButtonLook::Primary, BottomCenter({0, 16}, {160, theme::kTouchTarget}));
+  view.btnBuy = buy;
+  Ref<Node> chip;
+  view.textLicencePackPrice =
+      ChipsAmount(buy.GetNode(), "Price", Stretch(), {theme::kButtonText.text, theme::kOnGold}, &chip);
+  view.chipIconImage = chip;
+  return view;
+}
+
+void BuildLicencePackShop(ScreenHost& host) {
+  const ShopFrame frame =
+      BuildShopFrame(host, "CanvasLicencePackShop", "CLUB_LICENCEPACK_SHOP_TITLE", kLicenceShopClose);
+  Container& context = frame.root.Context();
+  Text& description = Label(frame.list, "MaxMemberCountText", "", theme::kBody, TopBand(56, 0, 48));
+  context.BindInstance(description).WithId(kMaxMemberCountText);
+  Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 56, 0, 0}));
+  Node& limit = area.AddChild("LimitLeft", Stretch({LicencePackShopListController::posMin, 0, 16, 0}));
+  context.BindInstance(limit).WithId(kLicenceShopLimitLeft);
+  const lists::ListShape shape{.vertical = false, .pitch = 200, .views = 9};
+  auto assembled = lists::AssembleList<LicencePackShopDismissableList, LicencePackShopManagerList>(
+      limit, "Products", Stretch(), shape, BuildLicencePack);
+  assembled.models.scrollContent = assembled.frame.scroll.content;
+  context.BindInstance(assembled.models);
+  context.BindInstance(assembled.views);
+  Text& reached = Label(frame.list, "MaxMemberCountReached", Localize("CLUB_LICENCEPACK_SHOP_MAX_MEMBER_COUNT_REACHED"),
+                        theme::kBody, Stretch({48, 80, 48, 48}));
+  reached.GetNode().SetActive(false);
+  context.BindInstance(reached.GetNode()).WithId(kMaxMemberCountReached);
+
+  AddBoundAnimator<animbind::CanvasLicencePackShopController>(frame.root);
+  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_LICENCEPACK_SUCCESS_POPUP_TITLE", ""))
+      .WithId(kPopupBuyLicencePackSuccess);
+  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_LICENCEPACK_FAILED_POPUP_TITLE", ""))
+      .WithId(kPopupBuyLicencePackFailed);
+  frame.root.SetActive(false);
+}
+
+}  // namespace
+
+void BuildClubShops(ScreenHost& host) {
+  BuildBoosterInfos(host);
+  BuildBoostersShop(host);
+  BuildLicencePackShop(host);
+}
+
+}  // namespace zedivi::clubs::shops

@@ -1,0 +1,230 @@
+#include <algorithm>
+
+#include "journeys/journey.h"
+#include "standin/kits/simulated_kits.h"
+#include "standin/kits/simulated_store.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
+
+namespace zedivi {
+namespace {
+
+constexpr char kShop[] = "CanvasBoostersShop/Panel";
+constexpr char kInfos[] = "ClubsBooster/Panel";
+constexpr char kLicences[] = "CanvasLicencePackShop/Panel";
+
+class ClubShopsJourney : public Journey {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}) {
+    Prepare({.online = true});
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    PlayAsGuest();
+    WaitForChooser();
+    player().RunFor(1s);
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    player().Tap("Clubs/TopMenu/Tabs/ActionsButton");
+    player().RunFor(1s);
+  }
+  void OpenShop() {
+    player().Tap("Journal/Boosters/BuyButton");
+    player().Wait(kShop);
+    player().RunFor(1s);
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  int Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
+  void OpenLicenceShop() {
+    player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+    player().Tap("Members/LicencePack/BuyButton");
+    player().Wait(kLicences);
+    player().RunFor(1s);
+  }
+  /// The product views in sight, from the left: the node of each one's part.
+  std::vector<drive::SeenNode> Products(const std::string& part, const std::string& shop = "CanvasBoostersShop/") {
+    std::vector<drive::SeenNode> found;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find(shop) != std::string::npos && seen.path.ends_with("/Card/" + part)) {
+        found.push_back(seen);
+      }
+    }
+    std::ranges::sort(found, {}, [](const drive::SeenNode& seen) { return seen.rect.min.x; });
+    return found;
+  }
+};
+
+TEST_F(ClubShopsJourney, ABoosterBoughtWithChipsCostsTheLevelShown) {
+  Launch();
+  OpenShop();
+  Stage("boosters shop");
+  EXPECT_EQ(Calls("GetBoosterList"), 1u);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  // The personal booster first, then the club's by price; the one paid with money at the store's price.
+  auto titles = Products("Band/Title");
+  ASSERT_EQ(titles.size(), 3u);
+  EXPECT_EQ(titles[0].text, "Personal booster");
+  EXPECT_EQ(Products("Buy/Price/Amount")[1].text, "4.99€");
+
+  player().Tap(Products("Quantity/More")[0].node);
+  player().RunFor(500ms);
+  Stage("quantity 5");
+  EXPECT_EQ(Products("Quantity/Value")[0].text, "5");
+  EXPECT_EQ(Products("Buy/Price/Amount")[0].text, "920");
+  EXPECT_EQ(Products("Discount/Text")[0].text, "- 8%");
+
+  const int before = Chips();
+  player().Tap(Products("Buy")[0].node);
+  player().Wait("Booster bought");
+  player().RunFor(1s);
+  Stage("booster bought");
+  const auto bought = driver->StandIn().Calls("BuyBooster");
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].body["quantity"].ToInt(), 5);
+  EXPECT_EQ(Chips(), before - 920);
+  // A bonus of 50 % is a multiplier of 1.5, not a whole number.
+  EXPECT_TRUE(player().Sees("Your score multiplier of x1.5 runs for 5 days, for you alone."));
+  EXPECT_FALSE(player().Sees(kShop));
+}
+
+TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChipsShop) {
+  Launch({"player chips 100"});
+  OpenShop();
+  player().Tap(Products("Buy")[0].node);
+  player().Wait("You do not have enough chips for this booster.");
+  player().RunFor(1s);
+  Stage("not enough chips");
+  EXPECT_FALSE(player().Sees(kShop));
+  EXPECT_FALSE(player().Sees("Clubs/TopMenu/Header/CloseButton"));
+  player().Tap("OK");
+  player().Wait("CanvasShop");
+}
+
+TEST_F(ClubShopsJourney, TheRunningBoostersShowTheirMultiplierAndTheShopOpensFromThem) {
+  Launch({"club booster 1001 100 3600 collective"});
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kInfos);
+  player().RunFor(1s);
+  Stage("boosters information");
+  EXPECT_EQ(player().Read("ClubsBooster/Panel/Reminder/TimeInfos/Badge/Value"), "X2");
+  EXPECT_TRUE(player().Sees("Club booster +100%"));
+  EXPECT_TRUE(player().Sees("Your boosters raise every point that you score for the club."));
+
+  player().Back();
+  player().WaitGone(kInfos);
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kInfos);
+  player().Tap("ClubsBooster/Panel/BtnBoosterShop");
+  player().Wait(kShop);
+  EXPECT_EQ(Calls("GetBoosterList"), 1u);
+}
+
+TEST_F(ClubShopsJourney, AFailedCatalogueLeavesTheShopClosedAndOpenableAgain) {
+  Launch({"fail GetBoosterList"});
+  player().Tap("Journal/Boosters/BuyButton");
+  player().RunFor(3s);
+  TakeErrors();
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_FALSE(player().Sees(kShop));
+  Do("standin clear");
+  OpenShop();
+  EXPECT_EQ(Products("Buy").size(), 3u);
+}
+
+TEST_F(ClubShopsJourney, TheBoosterPaidWithMoneyIsBoughtAtTheStoreAndACancelKeepsTheShop) {
+  Launch();
+  OpenShop();
+  auto& store = *driver->Kits().store;
+  store.outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
+  player().Tap(Products("Buy")[1].node);
+  player().Wait("The payment did not go through. You have not been charged.");
+  Stage("booster store cancelled");
+  TakeErrors();
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kShop));
+
+  player().Tap(Products("Buy")[1].node);
+  player().Wait("Your score multiplier of x2 runs for 1 day, for the whole club.");
+  Stage("booster paid with money");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kShop));
+  EXPECT_EQ(Calls("BuyBooster"), 0u);
+}
+
+using Pack = std::vector<drive::SeenNode>;
+
+TEST_F(ClubShopsJourney, ALicencePackBoughtWithChipsInTheServersOrder) {
+  Launch();
+  OpenLicenceShop();
+  Stage("licence shop");
+  EXPECT_EQ(Calls("GetLicencePackList"), 1u);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  const Pack counts = Products("Count", "CanvasLicencePackShop/");
+  ASSERT_EQ(counts.size(), 3u);
+  EXPECT_EQ(counts[0].text, "5");
+  EXPECT_EQ(Products("Word", "CanvasLicencePackShop/")[0].text, "licences");
+  EXPECT_EQ(Products("Buy/Price/Amount", "CanvasLicencePackShop/")[0].text, "1,500");
+  EXPECT_EQ(Products("Buy/Price/Amount", "CanvasLicencePackShop/")[2].text, "4.99€");
+  EXPECT_TRUE(player().Sees("Each licence makes room for one more member, up to 30 members."));
+
+  const int before = Chips();
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
+  player().Wait("Your club has 5 more licences.");
+  Stage("licences bought");
+  const auto bought = driver->StandIn().Calls("BuyLicencePack");
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].body["productId"].ToInt(), 11);
+  EXPECT_EQ(Chips(), before - 1500);
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kLicences));
+}
+
+TEST_F(ClubShopsJourney, ALicencePackBeyondTheMaximumIsRefusedAndAFullClubIsOfferedNone) {
+  Launch({"club licences 28"});
+  OpenLicenceShop();
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
+  player().Wait("This pack would take your club past the most licences that a club may have.");
+  Stage("licences refused");
+  player().Tap("OK");
+  player().WaitGone(kLicences);
+
+  Do("standin club licences 30");
+  player().Tap("Members/LicencePack/BuyButton");
+  player().Wait(kLicences);
+  player().RunFor(1s);
+  Stage("no licence on sale");
+  EXPECT_TRUE(player().Sees("Your club already has every licence that a club may have."));
+  EXPECT_TRUE(Products("Buy", "CanvasLicencePackShop/").empty());
+}
+
+TEST_F(ClubShopsJourney, ALicencePackPaidWithMoneyIsRecordedAndACancelIsToldToTheServer) {
+  Launch();
+  OpenLicenceShop();
+  auto& store = *driver->Kits().store;
+  store.outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
+  player().Wait("The payment did not go through. You have not been charged.");
+  Stage("licences store cancelled");
+  TakeErrors();
+  const auto updates = driver->StandIn().Calls("UpdatePurchaseStatus");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0].body["purchaseStatus"].ToInt(), 2);
+  EXPECT_EQ(updates[0].body["purchaseId"].ToText(), "club-1");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kLicences));
+
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
+  player().Wait("Your club has 10 more licences.");
+  Stage("licences paid with money");
+  EXPECT_EQ(Calls("InitPurchase"), 2u);
+  EXPECT_EQ(Calls("UpdatePurchaseStatus"), 1u);
+  player().Tap("OK");
+  player().WaitGone(kLicences);
+}
+
+}  // namespace
+}  // namespace zedivi

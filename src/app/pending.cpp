@@ -156,7 +156,6 @@ void AddClubsStandIns(Container& context) {
   BindStream<NothingHappens<clubs::IConsumeRecruitRequestStream, std::vector<clubs::chat::IClubRecruitRequest>>>(
       context);
   BindStream<NothingHappens<clubs::IUserAcceptRecruitSuccessStream, Unit>>(context);
-  BindStream<NobodyAsked<clubs::IJoinRequestsUserInformationStream>>(context);
   BindStream<NobodyAsked<clubs::IRecruitRequestUserInformationStream>>(context);
 }
 

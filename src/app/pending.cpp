@@ -161,21 +161,12 @@ void AddClubsStandIns(Container& context) {
   BindStream<NobodyAsked<clubs::IRecruitRequestUserInformationStream>>(context);
 }
 
-void SkipUnattendedWaits(LobbyParts& parts) {
-  auto& logic = *parts.logic;
-  const auto skip = [&](auto& wait) {
-    if (!wait.HasListeners()) wait.Connect(logic, [&logic] { logic.NextState(false); });
-  };
-  skip(logic.OnGrandSlamResult);
-}
-
 }  // namespace
 
 void AddPendingLobbySteps(LobbyParts& parts) {
   AddProfile(parts);
   AddTutorialDialog(parts);
   AddClubsStandIns(parts.root.Context());
-  SkipUnattendedWaits(parts);
 }
 
 }  // namespace zedivi::app

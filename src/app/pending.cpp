@@ -152,12 +152,10 @@ class NobodyAsked final : public AbstractBasicStream<std::string, Interface> {
 };
 
 void AddClubsStandIns(Container& context) {
-  BindStream<NothingWaiting<clubs::INbJoinRequestWaitingStream>>(context);
   BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
   BindStream<NothingHappens<clubs::IConsumeRecruitRequestStream, std::vector<clubs::chat::IClubRecruitRequest>>>(
       context);
   BindStream<NothingHappens<clubs::IUserAcceptRecruitSuccessStream, Unit>>(context);
-  BindStream<NobodyAsked<clubs::IJoinRequestsUserInformationStream>>(context);
   BindStream<NobodyAsked<clubs::IRecruitRequestUserInformationStream>>(context);
 }
 

@@ -9,6 +9,7 @@
 #include "clubs/my_club/notices.h"
 #include "clubs/my_club/overview.h"
 #include "clubs/my_club/tabs.h"
+#include "clubs/requests/join_requests.h"
 #include "foundation/streams/bindings.h"
 
 namespace zedivi::clubs {
@@ -86,6 +87,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<ShowClubsLaunchController>(container);
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
+
+  JoinRequestsInstaller::InstallBindings(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

@@ -435,6 +435,9 @@ void GiftsScript::CheckIsFull() {
 void CanvasMessagesCenterScript::MyInitialize() {
   giftsButton->Clicked().Connect(Disposable, [this] { SetState(MessagesCenterState::Gifts); });
   friendsRequestsButton->Clicked().Connect(Disposable, [this] { SetState(MessagesCenterState::FriendsRequests); });
+  // Where nothing can carry an invitation, there is no button to press.
+  friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
+  friendInviteButton->Clicked().Connect(Disposable, [this] { InviteFriends.Invoke(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
 }

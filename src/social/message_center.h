@@ -338,7 +338,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
-  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The panel's input, off while a claim holds it.
   Ref<CanvasGroup> inputGroup;
@@ -349,6 +349,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   /// The chips balance that a claim gave, for the lobby's counter.
   Event<int> updateChipsAmount;
   Event<> facebookConnect, showVideoAds, goToSendGifts;
+  /// The invitation to play that the player's friends are sent.
+  Event<> InviteFriends;
 
  private:
   void MyInitialize() override;

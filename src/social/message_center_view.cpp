@@ -184,6 +184,9 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   center.titleText->GetNode().Add<SizeToContent>(ContentFit::Width);
   center.shopButton = IconButton(top, "Shop", icons::kShop, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
   center.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+  center.friendInviteButton =
+      IconButton(top, "Invite", icons::kAddFriend,
+                 MiddleRight({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize));
 
   Node& tabs = Row(node, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 8), theme::kSpace);
   center.giftsButton = TabButton(tabs, "GiftsButton", icons::kGift, "MC_TAB_GIFTS", center.sendNbGifts);

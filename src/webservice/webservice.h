@@ -96,9 +96,10 @@ class Webservice final
           lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
           ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
-          shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService,
-          social::IFriendInvitationReplyService, social::IDiaryService, social::IDismissGameInviteService,
-          ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService, progression::IWheelOfFortuneCalls> {
+          shop::IConfirmPurchaseService, shop::IChipsProductsService, shop::IPurchaseRecordService,
+          social::IGiftsService, social::IFriendInvitationReplyService, social::IDiaryService,
+          social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService,
+          progression::IWheelOfFortuneCalls> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;

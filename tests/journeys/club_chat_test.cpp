@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/canvas/text.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 
@@ -51,10 +54,39 @@ class ClubChatJourney : public Journey {
     }
     return values;
   }
+  /// The journal's entries, scrolled through from the top: "title | description", and "(avatar)" for those that show
+  /// their player's avatar.
+  std::vector<std::string> Journal() {
+    std::vector<std::string> entries;
+    std::set<std::string> seen;
+    for (int stale = 0, drags = 0; stale < 2 && drags < 60; ++drags) {
+      std::vector<drive::SeenNode> titles;
+      for (const auto& node : player().Screen()) {
+        if (node.path.ends_with("DiaryBubble/TitleText")) titles.push_back(node);
+      }
+      std::ranges::sort(titles, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
+      bool added = false;
+      for (const auto& title : titles) {
+        Node& bubble = *title.node->Parent();
+        const std::string date = bubble.Find("DateText")->Get<Text>()->GetText();
+        std::string entry = title.text + " | " + bubble.Find("MessageText")->Get<Text>()->GetText();
+        if (bubble.Find("AvatarButton")->IsActiveSelf()) entry += " (avatar)";
+        if (seen.insert(entry + date).second) {
+          entries.push_back(entry);
+          added = true;
+        }
+      }
+      stale = added ? 0 : stale + 1;
+      // Slowly, so that the list does not fling past an entry.
+      player().DragBy("Diary", {0, -150}, 40);
+      player().RunFor(1s);
+    }
+    return entries;
+  }
   std::vector<std::string> Contents() {
     std::vector<std::string> texts;
     for (const auto& seen : player().Screen()) {
-      if (seen.path.ends_with("/Bubble/Content")) texts.push_back(seen.text);
+      if (seen.path.ends_with("/BackgroundImage/MessageText")) texts.push_back(seen.text);
     }
     return texts;
   }
@@ -198,6 +230,74 @@ TEST_F(ClubChatJourney, TheJournalCountsTheClubsEventsAndSumsItsBoosters) {
   player().RunFor(500ms);
   EXPECT_FALSE(player().Sees("ActionsButton/Badge/Count"));
   EXPECT_EQ(Written("lastDiaryChatMessageTimestamp").size(), 2u);
+}
+
+TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) {
+  for (const char* locale : {"en_US", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    Launch({"chat seed 42 12"}, {.locale = locale});
+    // Neither a personal booster, a removal for want of a licence, nor a chat line is an entry.
+    Do(R"(standin chat group booster_purchased {"clubId":42,"purchaserId":1003,"boosterType":1,)"
+       R"("boosterDuration":5399,"boosterBonusPercent":5})");
+    Do(R"(standin chat group member_kicked_by_licence_update {"clubId":42,"kickedId":1004,"customMessage":""})");
+    Post("1001", "Salut");
+    OpenClubs();
+    player().Tap("ActionsButton");
+    player().RunFor(2s);
+    Stage(std::string("journal ") + locale);
+    const std::vector<std::string> entries = Journal();
+    EXPECT_EQ(entries.size(), 24u);
+    const bool english = std::string(locale) == "en_US";
+    const auto has = [&](const std::string& entry) { EXPECT_THAT(entries, testing::Contains(entry)); };
+    if (english) {
+      has("News pinned | Hugo pinned a news for the club. (avatar)");
+      has("Club booster | Hugo started a booster: +10 % points for 2 h.");
+      has("Ranking period over | The club finished 11th with 12,345 points.");
+      has("Promotion | Camille made Hugo Deputy. (avatar)");
+      has("Member excluded | Camille excluded Marie-Antoin. from the club. (avatar)");
+      has("Joining changed by the team | The game's team opened the club to everyone.");
+    } else {
+      has("Annonce épinglée | Hugo a épinglé une annonce pour le club. (avatar)");
+      has("Booster du club | Hugo a lancé un booster : +10 % de points pendant 2 h.");
+      has("Fin de la période de classement | Le club termine 11ème avec 12\u00a0345 points.");
+      has("Nouveau membre | Léa a rejoint le club. Bienvenue ! (avatar)");
+    }
+    // A former member's name comes after the entry was drawn.
+    has(english ? "Member left | Guest 1012 left the club. (avatar)"
+                : "Départ | Invité 1012 a quitté le club. (avatar)");
+    driver.reset();
+  }
+}
+
+TEST_F(ClubChatJourney, LeavingTheClubEmptiesTheChatAndTheJournalAndTheNextClubFillsThem) {
+  Launch({"chat seed 42 12", "chat seed 99 2"});
+  OpenClubs();
+  EXPECT_FALSE(Contents().empty());
+  EXPECT_TRUE(player().Sees("StickyNews/Text"));
+  player().Tap("ActionsButton");
+  player().RunFor(1s);
+  EXPECT_FALSE(Journal().empty());
+
+  // Kicked while the screen is open: everything of the club goes.
+  Do("standin club leave");
+  Do(R"(standin chat user user_kicked_from_club {"userId":5001,"clubId":42,"kickerId":1001})");
+  player().RunFor(1s);
+  Stage("kicked");
+  player().Tap("OK");
+  CloseClubs();
+
+  // In another club, its own past fills both anew, and nothing of the first is left.
+  Do("standin club join 99 member");
+  Do(R"(standin chat user club_join_request_accepted {"clubId":99})");
+  player().Tap("OK");
+  player().RunFor(2s);
+  OpenClubs();
+  Stage("new club");
+  EXPECT_EQ(Contents().size(), 2u);
+  EXPECT_TRUE(player().Sees("StickyNews/Text"));
+  player().Tap("ActionsButton");
+  player().RunFor(1s);
+  EXPECT_EQ(Journal().size(), 24u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "journeys/journey.h"
+#include "standin/kits/simulated_kits.h"
+#include "standin/kits/simulated_store.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr char kShop[] = "CanvasBoostersShop/Panel";
 constexpr char kInfos[] = "ClubsBooster/Panel";
+constexpr char kLicences[] = "CanvasLicencePackShop/Panel";
 
 class ClubShopsJourney : public Journey {
  protected:
@@ -33,11 +36,17 @@ class ClubShopsJourney : public Journey {
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   int Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
+  void OpenLicenceShop() {
+    player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+    player().Tap("Members/LicencePack/BuyButton");
+    player().Wait(kLicences);
+    player().RunFor(1s);
+  }
   /// The product views in sight, from the left: the node of each one's part.
-  std::vector<drive::SeenNode> Products(const std::string& part) {
+  std::vector<drive::SeenNode> Products(const std::string& part, const std::string& shop = "CanvasBoostersShop/") {
     std::vector<drive::SeenNode> found;
     for (const auto& seen : player().Screen()) {
-      if (seen.path.find("CanvasBoostersShop/") != std::string::npos && seen.path.ends_with("/Card/" + part)) {
+      if (seen.path.find(shop) != std::string::npos && seen.path.ends_with("/Card/" + part)) {
         found.push_back(seen);
       }
     }
@@ -121,6 +130,100 @@ TEST_F(ClubShopsJourney, AFailedCatalogueLeavesTheShopClosedAndOpenableAgain) {
   Do("standin clear");
   OpenShop();
   EXPECT_EQ(Products("Buy").size(), 3u);
+}
+
+TEST_F(ClubShopsJourney, TheBoosterPaidWithMoneyIsBoughtAtTheStoreAndACancelKeepsTheShop) {
+  Launch();
+  OpenShop();
+  auto& store = *driver->Kits().store;
+  store.outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
+  player().Tap(Products("Buy")[1].node);
+  player().Wait("The payment did not go through. You have not been charged.");
+  Stage("booster store cancelled");
+  TakeErrors();
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kShop));
+
+  player().Tap(Products("Buy")[1].node);
+  player().Wait("Your score multiplier of x2 runs for 1 day, for the whole club.");
+  Stage("booster paid with money");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kShop));
+  EXPECT_EQ(Calls("BuyBooster"), 0u);
+}
+
+using Pack = std::vector<drive::SeenNode>;
+
+TEST_F(ClubShopsJourney, ALicencePackBoughtWithChipsInTheServersOrder) {
+  Launch();
+  OpenLicenceShop();
+  Stage("licence shop");
+  EXPECT_EQ(Calls("GetLicencePackList"), 1u);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  const Pack counts = Products("Count", "CanvasLicencePackShop/");
+  ASSERT_EQ(counts.size(), 3u);
+  EXPECT_EQ(counts[0].text, "5");
+  EXPECT_EQ(Products("Word", "CanvasLicencePackShop/")[0].text, "licences");
+  EXPECT_EQ(Products("Buy/Price/Amount", "CanvasLicencePackShop/")[0].text, "1,500");
+  EXPECT_EQ(Products("Buy/Price/Amount", "CanvasLicencePackShop/")[2].text, "4.99€");
+  EXPECT_TRUE(player().Sees("Each licence makes room for one more member, up to 30 members."));
+
+  const int before = Chips();
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
+  player().Wait("Your club has 5 more licences.");
+  Stage("licences bought");
+  const auto bought = driver->StandIn().Calls("BuyLicencePack");
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].body["productId"].ToInt(), 11);
+  EXPECT_EQ(Chips(), before - 1500);
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kLicences));
+}
+
+TEST_F(ClubShopsJourney, ALicencePackBeyondTheMaximumIsRefusedAndAFullClubIsOfferedNone) {
+  Launch({"club licences 28"});
+  OpenLicenceShop();
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
+  player().Wait("This pack would take your club past the most licences that a club may have.");
+  Stage("licences refused");
+  player().Tap("OK");
+  player().WaitGone(kLicences);
+
+  Do("standin club licences 30");
+  player().Tap("Members/LicencePack/BuyButton");
+  player().Wait(kLicences);
+  player().RunFor(1s);
+  Stage("no licence on sale");
+  EXPECT_TRUE(player().Sees("Your club already has every licence that a club may have."));
+  EXPECT_TRUE(Products("Buy", "CanvasLicencePackShop/").empty());
+}
+
+TEST_F(ClubShopsJourney, ALicencePackPaidWithMoneyIsRecordedAndACancelIsToldToTheServer) {
+  Launch();
+  OpenLicenceShop();
+  auto& store = *driver->Kits().store;
+  store.outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
+  player().Wait("The payment did not go through. You have not been charged.");
+  Stage("licences store cancelled");
+  TakeErrors();
+  const auto updates = driver->StandIn().Calls("UpdatePurchaseStatus");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0].body["purchaseStatus"].ToInt(), 2);
+  EXPECT_EQ(updates[0].body["purchaseId"].ToText(), "club-1");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kLicences));
+
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
+  player().Wait("Your club has 10 more licences.");
+  Stage("licences paid with money");
+  EXPECT_EQ(Calls("InitPurchase"), 2u);
+  EXPECT_EQ(Calls("UpdatePurchaseStatus"), 1u);
+  player().Tap("OK");
+  player().WaitGone(kLicences);
 }
 
 }  // namespace

@@ -186,13 +186,13 @@ TEST_F(ClubsJourney, AMemberLeavesTheClubAndLandsOnTheSearch) {
   player().Tap("Clubs/TopMenu/Tabs/MembersButton");
   player().Wait("Members/Area/Members/List");
   player().RunFor(1s);
-  EXPECT_EQ(player().Read("LicencePack/BuyButtonText"), "10 licences");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "10 licences");
   Do(R"(standin chat group club_licence_purchased {"clubId":42,"licenceCount":5,"purchaserId":1001})");
   player().RunFor(500ms);
-  EXPECT_EQ(player().Read("LicencePack/BuyButtonText"), "15 licences");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "15 licences");
   Do(R"(standin chat group club_licence_cancelled {"clubId":42,"licenceCount":2,"purchaserId":1001})");
   player().RunFor(500ms);
-  EXPECT_EQ(player().Read("LicencePack/BuyButtonText"), "13 licences");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "13 licences");
   // The player has played no game: the own row is the last, and its menu has only the way out.
   player().Drag({640, 650}, {640, 150});
   player().RunFor(1s);
@@ -290,9 +290,9 @@ TEST_F(ClubsJourney, TheClubLinkOpensTheScreenAndTheBoostersAddUpUntilTheyEnd) {
   player().OpenLink(std::string(kScheme) + "ingamelink/?link=/club");
   Opened("boosters");
   // Another member's own booster is not the player's.
-  EXPECT_EQ(player().Read("Header/BoosterMultiplier"), "Points ×1.3");
+  EXPECT_EQ(player().Read("Header/ElementBooster/BoosterMultiplier"), "Points ×1.3");
   player().RunFor(61s);
-  EXPECT_EQ(player().Read("Header/BoosterMultiplier"), "Points ×1.2");
+  EXPECT_EQ(player().Read("Header/ElementBooster/BoosterMultiplier"), "Points ×1.2");
   EXPECT_EQ(Calls("GetMyClubOverview"), 1u);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/lobby_user_informations.h"
 #include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
@@ -194,11 +195,8 @@ class ClubsInformationsController final : public AbstractController,
   Inject<IClubsInformationsFromRequestStream> fromRequest_;
   Inject<IClubsInformationsRequestCloseStream> closeRequests_;
   Inject<IClubsInformationsClosedStream> closed_;
-  Inject<IClubsInformationRequestUserInfo> userRequests_;
-  Inject<users::IUsersInformationService> users_;
-  Inject<users::IUsersAvatarService> avatars_;
-  Inject<users::ISingleUserUpdatedStream> userUpdates_;
-  Inject<users::IAvatarSpriteInfoStream> avatarUpdates_;
+  Inject<users::IUserInformationsReceivedLobbyStream> userInformationsReceived_;
+  Inject<users::IUserAvatarReceivedLobbyStream> userAvatarReceived_;
   InjectAll<ClubsInformationsMembersGroupExposer> allMembersGroups_{kInfoMemberGroup};
   InjectAll<ClubsInformationsMembersItemExposer> allItemsExposer_{kInfoMemberItem};
   Inject<ClubsInformationsManagerList> clubsInformationsManagerList_{kInfoMemberList};

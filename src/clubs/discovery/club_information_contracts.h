@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "clubs/discovery/user_information_requests.h"
@@ -44,6 +45,8 @@ struct IClubsOverviewSetter {
   virtual void SetNewOverview(ClubOverviewPtr overview) = 0;
 };
 struct IClubsListOverviewStream : virtual IObservable<ClubOverviewList> {};
+/// The members whose names and avatars the canvas needs, as user ids in digits.
+struct IClubsInformationRequestUserInfo : virtual IObservable<std::string> {};
 struct IClubsInformationsRequestCloseStream : virtual IObservable<Unit> {};
 /// Each end of the canvas's closing.
 struct IClubsInformationsClosedStream : virtual IObservable<Unit> {};

@@ -31,6 +31,7 @@ void InstallWebAreas(StandIn& standIn) {
   InstallWorldCommands(standIn);
   InstallClubChatArea(standIn);
   InstallClubShopsArea(standIn);
+  InstallClubRequestsArea(standIn);
 }
 
 }  // namespace zedivi::standin

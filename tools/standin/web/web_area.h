@@ -62,6 +62,7 @@ void InstallClubDiscoveryArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 void InstallClubChatArea(StandIn& standIn);
 void InstallClubShopsArea(StandIn& standIn);
+void InstallClubRequestsArea(StandIn& standIn);
 void InstallWheelArea(StandIn& standIn);
 
 /// The free wheel's segments, in order.

@@ -176,7 +176,7 @@ struct ChatServer {
       const bool isEvent =
           event < events.size() && (line >= lines || index % (count / static_cast<int>(events.size())) == 1);
       if (!isEvent) {
-        const int sender = member(static_cast<size_t>(line) * 3 + 1);
+        const int sender = member(static_cast<size_t>(line) * 2 + 1);
         Remember(group, ts, "chat_message",
                  object({{"senderId", std::to_string(sender)}, {"content", kLines[line % std::size(kLines)]}}));
         ++line;
@@ -199,6 +199,15 @@ struct ChatServer {
   void PostUser(int userId, const std::string& type, const std::string& data) {
     Json envelope = Envelope(Ms(), fmt::format("u{}", ++uuids), type, data);
     notices[userId].push_back(envelope);
+    for (Socket& socket : sockets) {
+      if (socket.userId == userId && socket.userMessages) Send(socket, -7, Json::Object({{"message", envelope}}));
+    }
+  }
+
+  /// Delivers the player's latest notice once more, as it was: a server that sends a message twice.
+  void UserAgain(int userId) {
+    if (notices[userId].empty()) throw std::invalid_argument("The player has no notice");
+    const Json envelope = notices[userId].back();
     for (Socket& socket : sockets) {
       if (socket.userId == userId && socket.userMessages) Send(socket, -7, Json::Object({{"message", envelope}}));
     }
@@ -339,7 +348,7 @@ void InstallChatServer(StandIn& standIn) {
   standIn.OnCommand(
       "chat",
       "chat club ID | seed CLUB [LINES] | maintenance on|off | group TYPE DATA | user TYPE DATA | online ID on|off"
-      " | raw TYPE BODY | short | text BODY | drop | close",
+      " | raw TYPE BODY | short | text BODY | drop | close | again",
       [&chat](const Words& words) {
         const std::string what = words.at(0);
         // A club's past needs nobody signed in, so that it is there at the first subscription.
@@ -357,6 +366,8 @@ void InstallChatServer(StandIn& standIn) {
           chat.PostGroup(group, words.at(1), Rest(words, 2));
         } else if (what == "user") {
           chat.PostUser(player.id, words.at(1), Rest(words, 2));
+        } else if (what == "again") {
+          chat.UserAgain(player.id);
         } else if (what == "online") {
           const bool on = words.at(2) == "on";
           if (on) {

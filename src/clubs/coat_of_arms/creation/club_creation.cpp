@@ -1,6 +1,7 @@
 #include "clubs/coat_of_arms/creation/club_creation.h"
 
 #include "clubs/club_services.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -179,6 +180,8 @@ void InstallClubCreation(Container& container) {
   BindController<ClubDescriptionInputCharacterLimitController>(container);
   BindController<ClubSaveButtonController>(container);
   BindController<CreateClubAnimatorControllerController>(container);
+  BindController<CanvasClubsCreationSuccessRootController>(container);
+  BindController<CanvasClubsCreationSuccessAnimatorControllerController>(container);
   BindStream<CreateClubCloseClubsCanvasStream>(container);
   BindStream<CreateClubOverviewTriggerStream>(container);
 }

@@ -146,6 +146,7 @@ Node& BuildTrophies(Node& content, PlayerCurrentProfileScript& own) {
     Node& row = Plate(parent, "Trophy", theme::kRowShape, TopBand(kRowHeight)).GetNode();
     auto& trophy = row.Add<PlayerProfileTrophyExposer>();
     trophy.trophyImage = Icon(row, icons::kTrophy, MiddleLeft({16, 0}, {48, 48}));
+    trophy.trophyPicture = Picture(row, "Picture", "", MiddleLeft({12, 0}, {56, 56}));
     trophy.trophyName = Label(row, "Name", "", theme::kName, TopBand(30, 8, 80), TextAlign::Left);
     trophy.trophyDescription = Label(row, "Goal", "", theme::kCaption, BottomBand(28, 10, 80), TextAlign::Left);
     trophy.trophyProgression =
@@ -338,7 +339,8 @@ void PlayerProfileTransactionExposer::SetTransactionItem(const shop::Transaction
   value->SetText((loss ? "-" : "+") + amount);
 }
 
-void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievementsItem& item) {
+void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievementsItem& item,
+                                                const progression::AchievementRepositoryScript* repository) {
   using Repository = progression::AchievementRepositoryScript;
   achievementsItem = item;
   trophyName->SetText(Repository::GetAchievementName(item.Id));
@@ -348,6 +350,12 @@ void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievements
   const bool unlocked = Repository::IsUnlocked(item.CounterValue, item.TriggerValue);
   trophyProgression->SetColor(unlocked ? colorComplete : colorIncomplete);
   trophyImage->SetColor(unlocked ? theme::kGold : theme::kMuted);
+  trophyImage->GetNode().SetActive(!repository);
+  trophyPicture->GetNode().SetActive(repository != nullptr);
+  if (repository) {
+    trophyPicture->SetSprite(
+        repository->GetAchievementSprite(item.Id, item.CategoryId, item.CounterValue, item.TriggerValue));
+  }
   switch (item.CategoryId) {
     case 1: return trophyName->SetColor(colorProgression);
     case 2: return trophyName->SetColor(colorLeague);

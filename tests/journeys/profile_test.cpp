@@ -77,6 +77,28 @@ TEST_F(ProfileJourney, TheShareOfWinsIsWrittenInTheLanguageOfThePlayer) {
   EXPECT_EQ(player().Read("Season/Figures/Percent/Value"), "66,67%");
 }
 
+TEST_F(ProfileJourney, TheTrophiesAreThePlayersOwnWithTheirPictures) {
+  Launch({"player league 2"});
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("Tab2");
+  Opened("trophies");
+  player().Wait("Silver climber");
+  EXPECT_TRUE(player().Sees("Trophy/Picture"));
+  EXPECT_FALSE(player().Sees("Trophy/Icon"));
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+
+  // Set for this player alone.
+  Do(R"(standin profile achievements [{"id":16,"cid":4,"cv":3,"tv":3,"o":1}])");
+  player().Tap("Portrait");
+  Opened("stats-again");
+  player().Tap("Tab2");
+  Opened("trophies-again");
+  player().Wait("Masters champion");
+  EXPECT_FALSE(player().Sees("Silver climber"));
+}
+
 TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   Launch({"player friends [1003]", R"(player transactions [{"Date":"01/12/2026","Desc":"Gift","ChipsAmount":1},)"
                                    R"({"Date":"02/12/2026","Desc":"Table","ChipsAmount":-150}])"});

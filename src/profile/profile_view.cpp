@@ -259,7 +259,8 @@ void BuildActions(Node& top, PlayerProfileScript& view) {
   Node& coat =
       Decoration(club, "CoatOfArms", {kFullyRound, theme::kRaisedFill}, MiddleLeft({8, 0}, {48, 48})).GetNode();
   Icon(coat, icons::kClub, Stretch(8));
-  view.clubIcon = coat;
+  view.clubIconPlate = coat;
+  view.clubIcon = Picture(club, "Coat", "", MiddleLeft({4, 0}, {56, 56}));
   view.clubName = Label(club, "Name", "", theme::kSmallName, Stretch({68, 0, 12, 0}), TextAlign::Left);
   Node& noClub = Plate(band, "NoClub", theme::kRowShape, TopLeft({0, 0}, {420, kTabsHeight})).GetNode();
   view.noClubArea = noClub;

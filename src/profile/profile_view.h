@@ -133,8 +133,9 @@ class PlayerProfileScript final : public Component {
   const char* spriteRemoveFriend = nullptr;
   Ref<Node> recruitSent;
   Ref<Text> clubName;
-  /// The club's coat of arms; a neutral plate.
-  Ref<Node> clubIcon;
+  /// The club's coat of arms, over a neutral plate that shows where the scene draws none.
+  Ref<Image> clubIcon;
+  Ref<Node> clubIconPlate;
   Ref<ui::PopupModalConfig> confirmReportPlayerPopupConfig;
   Ref<ui::PopupConfig> reportPlayerSuccessPopupConfig, reportPlayerAlreadyDonePopupConfig,
       reportPlayerTechnicalErrorPopupConfig, maxBuddiesErrorPopupConfig;

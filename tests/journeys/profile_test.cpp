@@ -1,3 +1,4 @@
+#include "clubs/coat_of_arms/materials.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
@@ -325,6 +326,26 @@ TEST_F(OtherProfileJourney, AFriendsProfileShowsTheirClubAndTurnsItsButtonAtARem
   player().WaitGone(kOther);
   player().RunFor(1s);
   EXPECT_TRUE(player().CanTap(kClose));
+}
+
+TEST_F(OtherProfileJourney, TheClubsCoatOfArmsIsDrawnAndItsUseGivenBackAsTheProfileCloses) {
+  Launch({"player friends [1003]"});
+  std::vector<int64_t> drawn, released;
+  Subscription requests, releases;
+  Container& lobby = Scenes().Root()->Context();
+  requests = lobby.Resolve<clubs::ICoatOfArmImageHighRequestStream>().Subscribe(
+      [&](const clubs::CoatOfArmImageRequest& request) { drawn.push_back(request.IdCoatOfArm); });
+  releases = lobby.Resolve<clubs::ICoatOfArmDecreaseClubMaterialHighUseStream>().Subscribe(
+      [&](int64_t club) { released.push_back(club); });
+  OpenFriend("club coat of arms");
+  EXPECT_TRUE(player().Sees("Actions/Club/Coat"));
+  EXPECT_FALSE(player().Sees("Actions/Club/CoatOfArms"));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_TRUE(released.empty());
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  player().RunFor(1s);
+  EXPECT_EQ(released, drawn) << "one use given back";
 }
 
 TEST_F(OtherProfileJourney, APlayerInNoClubShowsTheNoClubAreaAndCallsNothing) {

@@ -132,20 +132,11 @@ void AddProfile(LobbyParts& parts) {
       links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
 }
 
-void SkipUnattendedWaits(LobbyParts& parts) {
-  auto& logic = *parts.logic;
-  const auto skip = [&](auto& wait) {
-    if (!wait.HasListeners()) wait.Connect(logic, [&logic] { logic.NextState(false); });
-  };
-  skip(logic.OnGrandSlamResult);
-}
-
 }  // namespace
 
 void AddPendingLobbySteps(LobbyParts& parts) {
   AddProfile(parts);
   AddTutorialDialog(parts);
-  SkipUnattendedWaits(parts);
 }
 
 }  // namespace zedivi::app

@@ -10,6 +10,7 @@
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/discovery/club_information_view.h"
+#include "clubs/discovery/join_history_view.h"
 #include "clubs/discovery/search_view.h"
 #include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
@@ -62,6 +63,9 @@ void BuildTitle(Node& header) {
                      .GetNode();
   Image& coatOfArms = shield.AddChild("Drawing", Stretch(4)).Add<Image>();
   context.BindInstance(coatOfArms).WithId(kMyClubCoatOfArmsImage);
+  // A tap on it opens the coat-of-arms editor.
+  shield.Add<HitArea>().minHitSize = kKnobSize;
+  context.BindInstance(shield.Add<Button>()).WithId(kMyClubCoatOfArmsImage);
   Text& title = Label(named, "TopTitle", "", theme::kTitle, Stretch({80, 4, 0, 40}), TextAlign::Left);
   title.SetRich(false);
   context.BindInstance(title).WithId(main_menu::kTopTitle);
@@ -245,6 +249,8 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   BuildRecruitRequestsCanvas(host);
   BuildClubsTopPresentation(host);
   discovery::BuildClubInformation(host);
+  // Over the join requests, from which it opens.
+  discovery::BuildUserClubJoinHistory(host);
   MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
   screen.entry = row.button;
   Container& context = host.Root().Context();

@@ -4,6 +4,7 @@
 #include "animbind/canvas_messages_center_controller.h"
 #include "animbind/canvas_no_gift_button.h"
 #include "animbind/event_info_list_controller.h"
+#include "animbind/event_info_menu_controller.h"
 #include "animbind/event_info_menu_controller_new.h"
 #include "animbind/event_result_button_controller.h"
 #include "animbind/event_result_menu_controller.h"
@@ -531,6 +532,33 @@ TEST_F(Graphs, AnEventsInformationShowsOnItsListOrItsEmptyStateAndItsPagesEndThe
     Frames(2);
     EXPECT_TRUE(list.receiver->animator->IsIn("DumbState"));
     EXPECT_EQ(silentUpdates, 0);
+  }
+  {
+    // Hide closes the screen from its Hidden state; the closing resets Hide, so it opens again.
+    auto menu = Load<EventInfoMenuController>();
+    std::vector<std::string> entered;
+    Node& screen = menu.receiver->GetNode();
+    menu.events->OnBaseLayerShowEnter.Connect(*menu.listening, [&] { entered.push_back("Show"); });
+    menu.events->OnBaseLayerShownEnter.Connect(*menu.listening, [&] { entered.push_back("Shown"); });
+    menu.events->OnBaseLayerHideEnter.Connect(*menu.listening, [&] { entered.push_back("Hide"); });
+    menu.events->OnBaseLayerHiddenEnter.Connect(*menu.listening, [&] {
+      entered.push_back("Hidden");
+      screen.SetActive(false);
+    });
+    for (const Seconds shownFor : {Seconds(1), Seconds(0.1)}) {
+      entered.clear();
+      screen.SetActive(true);
+      RunFor(shownFor);
+      EXPECT_FALSE(menu.receiver->HideGet());
+      menu.receiver->HideSetTrue();
+      RunFor(1s);
+      EXPECT_FALSE(screen.IsActiveSelf());
+      EXPECT_EQ(entered, (shownFor > Seconds(0.5) ? std::vector<std::string>{"Show", "Shown", "Hide", "Hidden"}
+                                                  : std::vector<std::string>{"Show", "Hide", "Hidden"}));
+    }
+    menu.receiver->HideSetTrue();
+    menu.receiver->HideReset();
+    EXPECT_FALSE(menu.receiver->HideGet());
   }
   {
     auto pages = Load<EventInfoMenuControllerNew>();

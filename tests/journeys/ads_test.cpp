@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/application.h"
 #include "engine/io/encoding.h"
@@ -283,6 +285,163 @@ TEST_F(Ads, StopAdsKeepsBannersAndInterstitialsAwayButNotTheBoost) {
   ExpectAtTableWithOneJoin();
 }
 
+class StopAdsPurchase : public Ads {
+ protected:
+  /// With a period without ads that ends so many seconds from now.
+  void LaunchWithAds(int64_t stopAdsSeconds = 0) {
+    Prepare({.online = true});
+    for (const std::string line : {"player tutorialsSeen [1,2,6]", "lobby ssbt 1", "lobby ssbe true",
+                                   R"(lobby iads {"pad":{"ipop":false,"sc":0,"max":5}})"}) {
+      Do("standin " + line);
+    }
+    if (stopAdsSeconds > 0) Do("standin player saet " + std::to_string(Now() + stopAdsSeconds));
+    Start();
+    Do("goto lobby");
+    WaitForLoadedAds();
+  }
+  int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(driver->GetHost().WallClock().time_since_epoch()).count();
+  }
+  void OpenShop() {
+    player().Tap("TopMenu/Buttons/Shop");
+    player().Wait("CanvasShop/Header/Close");
+    player().RunFor(1s);
+  }
+  void CloseShop() {
+    player().Tap("CanvasShop/Header/Close");
+    player().WaitGone("CanvasShop/Header/Close");
+    player().RunFor(1s);
+  }
+  /// Closes the popups in turn, and says whether one of them showed `text`.
+  bool DismissPopups(const std::string& text) {
+    bool seen = false;
+    for (int popup = 0; popup < 4; ++popup) {
+      player().RunFor(1s);
+      if (!player().CanTap("Ok")) break;
+      seen = seen || player().Sees(text);
+      player().Tap("Ok");
+    }
+    return seen;
+  }
+  void ExpectNoInterstitialBeforeTheTable() {
+    PlayRoom("Room105");
+    ExpectAtTableWithOneJoin();
+    EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 0);
+  }
+};
+
+TEST_F(StopAdsPurchase, BoughtInTheShopItSwitchesTheAdsOffAtOnce) {
+  LaunchWithAds();
+  player().Wait("SimulatedBanner");
+  OpenShop();
+  player().Tap("€2.99");
+  player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
+  Stage("stop-ads bought");
+  player().Tap("Ok");
+  CloseShop();
+  EXPECT_FALSE(player().Sees("SimulatedBanner"));
+  ExpectNoInterstitialBeforeTheTable();
+}
+
+TEST_F(StopAdsPurchase, BoughtNearTheEndOfARunningPeriodItOutlastsIt) {
+  LaunchWithAds(60);
+  EXPECT_FALSE(player().Sees("SimulatedBanner"));
+  OpenShop();
+  player().Tap("€2.99");
+  player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
+  player().Tap("Ok");
+  CloseShop();
+  // The old period's end passes.
+  player().RunFor(90s);
+  EXPECT_FALSE(player().Sees("SimulatedBanner"));
+  ExpectNoInterstitialBeforeTheTable();
+}
+
+TEST_F(StopAdsPurchase, AStoreFailureOrARefusedConfirmationSaysWhy) {
+  LaunchWithAds();
+  OpenShop();
+  auto& store = *driver->Kits().store;
+  store.outcomes.push_back(standin::PurchaseOutcome::Fails);
+  player().Tap("€2.99");
+  player().Wait(Localize("STOP_ADS_BUY_ERROR_POPUP_TITLE"));
+  Stage("stop-ads store failure");
+  EXPECT_TRUE(DismissPopups(Localize("STOP_ADS_BUY_ERROR_POPUP_DESC_THIRD_PARTY")));
+
+  // The server refuses it at each try.
+  Do("standin shop answer Error 4");
+  player().RunFor(1.5s);
+  player().Tap("€2.99");
+  player().Wait(Localize("STOP_ADS_BUY_ERROR_POPUP_TITLE"), 90s);
+  EXPECT_TRUE(DismissPopups(Localize("STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN")));
+  TakeErrors();
+
+  // A chips pack that fails is the shop's own.
+  store.outcomes.push_back(standin::PurchaseOutcome::Fails);
+  player().RunFor(1.5s);
+  player().Tap("€1.99");
+  player().Wait(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
+  EXPECT_FALSE(DismissPopups(Localize("STOP_ADS_BUY_ERROR_POPUP_TITLE")));
+  TakeErrors();
+  CloseShop();
+  player().Wait("SimulatedBanner");
+}
+
+/// The price ceilings that the paid interstitials set, kept across a restart.
+class Ceilings : public Ads {
+ protected:
+  static constexpr char kUnit[] = "zedivi-interstitial";
+  void Pay(const std::vector<double>& revenues) {
+    for (const double revenue : revenues) {
+      Network().Pay(sdk::NetworkFormat::Interstitial, kUnit, revenue);
+      player().Frames(2);
+    }
+    player().Frames(3);
+  }
+  std::string Ceiling() { return Network().extraParameters[kUnit]["fYd9u"]; }
+  std::filesystem::path CacheFile() { return TheHost().Settings().dataFolder / "tavelo-cache/ads/c.bin"; }
+  /// Starts the game again on its data folder, with the network's record of parameters cleared.
+  void Restart() {
+    Network().extraParameters.clear();
+    const int starts = Network().starts;
+    Start();
+    Do("goto lobby");
+    player().WaitUntil("the network's start", [&] { return Network().starts > starts; });
+    player().RunFor(5s);
+  }
+};
+
+TEST_F(Ceilings, TheBestRecentRevenueSetsItsUnitsCeilingWhichARestartRestores) {
+  Launch();
+  WaitForLoadedAds();
+  Pay({0.002, 0.01, 0.004, 0.001, 0.001, 0.001, 0.001, 0.001, 0.001});
+  EXPECT_EQ(Ceiling(), "") << "nine impressions";
+  Pay({0.003});
+  EXPECT_EQ(Ceiling(), "14");
+  Pay(std::vector<double>(40, 0.001));
+  EXPECT_EQ(Ceiling(), "100000") << "the fiftieth";
+  EXPECT_FALSE(std::filesystem::exists(CacheFile())) << "within 20 s of the last write";
+  player().RunFor(21s);
+  Pay({0.001});
+  EXPECT_EQ(Ceiling(), "14") << "the 51st, while 0.01 is among the latest fifty";
+  player().WaitUntil("the cache written", [&] { return std::filesystem::exists(CacheFile()); });
+
+  Restart();
+  EXPECT_EQ(Ceiling(), "14") << "restored from the cache";
+}
+
+TEST_F(Ceilings, ADamagedCacheIsLoggedAndTheGameStarts) {
+  Launch();
+  WaitForLoadedAds();
+  std::filesystem::create_directories(CacheFile().parent_path());
+  std::ofstream(CacheFile(), std::ios::binary) << "\x01garbage";
+  Restart();
+  EXPECT_FALSE(TakeErrors().empty()) << "the damaged cache is logged";
+  EXPECT_EQ(Ceiling(), "");
+  WaitForLoadedAds();
+  PlayRoom("Room101");
+  ExpectAtTableWithOneJoin();
+}
+
 class MovieTickets : public Ads {
  protected:
   /// `commands` set the network before the lobby starts.
@@ -420,6 +579,112 @@ TEST_P(IllFormattedReward, ShowsTheRetryPopupAndChangesNoChips) {
 INSTANTIATE_TEST_SUITE_P(Answers, IllFormattedReward,
                          testing::Values(R"(standin player earnChipsVideoAnswer {"c":0,"ca":500,"cb":12500})",
                                          "standin garbage GetEarnChipsVideoReward"));
+
+/// The club product that a video gives, proposed as the member opens the club.
+class VideoAdFreeProduct : public Ads {
+ protected:
+  void OpenClub() {
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    player().RunFor(2s);
+  }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  static constexpr char kProposal[] = "A free booster for your club";
+};
+
+TEST_F(VideoAdFreeProduct, AWatchedVideoClaimsTheProduct) {
+  Launch({"player videoAdFreeProducts 2"});
+  WaitForLoadedAds();
+  OpenClub();
+  player().Wait(kProposal);
+  Stage("free product offer");
+  EXPECT_TRUE(player().Sees("Watch a video and your club gets a booster for free. Left today: 2"));
+  const auto asked = driver->StandIn().Calls("GetVideoAdFreeProductAvailability");
+  ASSERT_EQ(asked.size(), 1u);
+  player().Tap("Watch");
+  player().Wait("SimulatedAd");
+  player().Wait("Booster received!");
+  Stage("free product received");
+  const auto claims = driver->StandIn().Calls("GetVideoAdFreeProductReward");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].body["adNetwork"].ToText(), "Unknown");
+  EXPECT_EQ(claims[0].body["locationType"].ToInt(), 1);
+  player().Tap("Ok");
+  player().WaitGone("Booster received!");
+  EXPECT_EQ(Calls("DeclineVideoAdFreeProduct"), 0u);
+}
+
+TEST_F(VideoAdFreeProduct, ARefusedClaimOrASkippedVideoShowsTheFailedPopup) {
+  // The server has none left by the time of the claim.
+  Launch({"player videoAdFreeProducts 1"});
+  WaitForLoadedAds();
+  OpenClub();
+  player().Wait(kProposal);
+  Do("standin player videoAdFreeProducts 0");
+  player().Tap("Watch");
+  player().Wait("No free booster");
+  Stage("free product failed");
+  player().Tap("Ok");
+
+  // Closed before its end: no claim.
+  Do("standin player videoAdFreeProducts 1");
+  Do("ad show rewarded skipped");
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+  WaitForLoadedAds();
+  OpenClub();
+  player().Tap("Watch");
+  player().Wait("No free booster");
+  EXPECT_EQ(Calls("GetVideoAdFreeProductReward"), 1u);
+}
+
+TEST_F(VideoAdFreeProduct, NoAndTheCloseButtonDecline) {
+  Launch({"player videoAdFreeProducts 2"});
+  WaitForLoadedAds();
+  for (const char* answer : {"No thanks", "PopupLeftRight/Panel/Close"}) {
+    OpenClub();
+    player().Wait(kProposal);
+    player().Tap(answer);
+    player().WaitGone(kProposal);
+    player().Tap("Clubs/TopMenu/Header/CloseButton");
+    player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+  }
+  EXPECT_EQ(Calls("DeclineVideoAdFreeProduct"), 2u);
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Rewarded].showsAsked, 0);
+}
+
+TEST_F(VideoAdFreeProduct, NothingIsProposedWithoutClubProductOrVideo) {
+  // No club: nothing is asked.
+  Launch({"player videoAdFreeProducts 2", "club newcomers 0 member"});
+  WaitForLoadedAds();
+  OpenClub();
+  EXPECT_EQ(Calls("GetVideoAdFreeProductAvailability"), 0u);
+  EXPECT_FALSE(player().Sees(kProposal));
+}
+
+TEST_F(VideoAdFreeProduct, NoProductLeftOrNoVideoLoadedProposesNothing) {
+  Launch({"player videoAdFreeProducts 0"});
+  WaitForLoadedAds();
+  OpenClub();
+  EXPECT_EQ(Calls("GetVideoAdFreeProductAvailability"), 1u);
+  EXPECT_FALSE(player().Sees(kProposal));
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+
+  // A video that plays once leaves none loaded for a while.
+  for (int fails = 0; fails < 5; ++fails) Do("ad load rewarded fails");
+  Do("standin player videoAdFreeProducts 2");
+  OpenClub();
+  player().Tap("Watch");
+  player().Wait("Booster received!");
+  player().Tap("Ok");
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+  OpenClub();
+  EXPECT_EQ(Calls("GetVideoAdFreeProductAvailability"), 3u);
+  EXPECT_FALSE(player().Sees(kProposal));
+}
 
 }  // namespace
 }  // namespace zedivi

@@ -112,6 +112,21 @@ TEST_F(ShopJourney, AQuitDuringTheSlideInLeavesTheShopClosed) {
   EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_LOADING")));
 }
 
+TEST_F(ShopJourney, AnOpeningAskedWhileTheShopSlidesOutOpensItOnceItHasGone) {
+  Launch();
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop");
+  const size_t fetched = Calls("GetAndroidProducts");
+  player().Tap(kQuit);
+  player().Frames(3);
+  player().OpenLink("com.tavelogames.zedivi://ingamelink/?link=/shop");
+  player().RunFor(2s);
+  EXPECT_EQ(Calls("GetAndroidProducts"), fetched + 1);
+  EXPECT_TRUE(player().CanTap(kQuit));
+  player().Tap(kQuit);
+  player().WaitGone(kQuit);
+}
+
 TEST_F(ShopJourney, AFlashSaleShowsItsIconsAndItsStripUntilItEnds) {
   Launch({}, {"lobby fsrs 120"});
   EXPECT_TRUE(FlashSaleIconShown());

@@ -8,6 +8,7 @@
 #include "ads/lobby/movie_ticket.h"
 #include "ads/lobby/post_game.h"
 #include "ads/lobby/preroll.h"
+#include "ads/lobby/video_ad_free_product.h"
 #include "ads/mediation/mediation_config.h"
 #include "ads/mediation/mediation_installer.h"
 #include "ads/wrapper/ads_controller.h"
@@ -31,6 +32,7 @@ void LobbyAdsInstaller::InstallBindings(Container& lobby) {
   wrapper::TaveloPackageAdsInstaller<RewardedAdSourceType>::InstallBindings(lobby);
   BoostVideoInstaller::InstallBindings(lobby);
   MovieTicketInstaller::InstallBindings(lobby);
+  VideoAdFreeProductInstaller::InstallBindings(lobby);
   InterstitialPostGameInstaller::InstallBindings(lobby);
   InterstitialMessageCenterInstaller::InstallBindings(lobby);
   InterstitialPrerollInstaller::InstallBindings(lobby);

@@ -3,6 +3,7 @@
 #include "ads/lobby/boost_video.h"
 #include "ads/lobby/capping.h"
 #include "ads/lobby/movie_ticket.h"
+#include "ads/lobby/video_ad_free_product.h"
 #include "animbind/binding.h"
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"
@@ -55,12 +56,24 @@ void BuildMovieTicket(Node& parent) {
   MovieTicketInstallerSO::InstallBindings(context, timeOut);
 }
 
+/// The club product's proposal and its two outcomes.
+void BuildVideoAdFreeProductPopups(Node& parent) {
+  auto& ask = ui::AddChoice(parent, "VIDEO_AD_FREE_PRODUCT_ASK_TITLE", "", "VIDEO_AD_FREE_PRODUCT_ASK_NO",
+                            "VIDEO_AD_FREE_PRODUCT_ASK_YES");
+  auto& failed = ui::AddNotice(parent, "VIDEO_AD_FREE_PRODUCT_FAILED_TITLE", "VIDEO_AD_FREE_PRODUCT_FAILED_DESC",
+                               ui::TypePopup::Error);
+  auto& succeeded =
+      ui::AddNotice(parent, "VIDEO_AD_FREE_PRODUCT_SUCCEEDED_TITLE", "VIDEO_AD_FREE_PRODUCT_SUCCEEDED_DESC");
+  VideoAdFreeProductInstallerSO::InstallBindings(parent.Context(), ask, failed, succeeded);
+}
+
 }  // namespace
 
 void BuildLobbyAdViews(Node& root) {
   Container& context = root.Context();
   BuildBoostVideoPopup(root);
   BuildMovieTicket(root);
+  BuildVideoAdFreeProductPopups(root);
   auto& failed = ui::AddNotice(root, "BOOST_VIDEO_FAILED_TITLE", "BOOST_VIDEO_FAILED_DESC", ui::TypePopup::Error);
   context.BindInstance<ui::PopupConfig>(failed).WithId(kPopupConfigBoostVideoFailed);
   auto& skipped = ui::AddNotice(root, "BOOST_VIDEO_AD_SKIPPED_TITLE", "BOOST_VIDEO_AD_SKIPPED_DESC");

@@ -6,22 +6,8 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
-#include "lobby/menus/spinner_top_most.h"
 
 namespace zedivi::clubs {
-namespace {
-
-/// Each decision shows the spinner, and its answer, or its failure, hides it.
-class JoinRequestSpinnerShows final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override { return decisions_->AsUnit(); }
-  Inject<IJoinRequestAnswerStream> decisions_;
-};
-class JoinRequestSpinnerHides final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override { return answers_->AsUnit(); }
-  Inject<IValidateJoinRequestAnswerStream> answers_;
-};
-
-}  // namespace
 
 // The waiting map.
 
@@ -264,8 +250,6 @@ void JoinRequestsInstaller::InstallBindings(Container& container) {
   BindStream<JoinRequestAnswerStream>(container);
   BindStream<ValidateJoinRequestAnswerStream>(container);
   BindStream<WantToGoToJoinRequestsStream>(container);
-  container.Bind<JoinRequestSpinnerShows>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kShowSpinnerSource);
-  container.Bind<JoinRequestSpinnerHides>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kHideSpinnerSource);
 }
 
 }  // namespace zedivi::clubs

@@ -32,6 +32,11 @@ void CanvasShopScript::MyInitialize() {
 
 Task<> CanvasShopScript::GoToShopTask(CancellationToken token) {
   co_await NextFrame(std::move(token));
+  // While it slides out it is still active: it opens again once it has gone.
+  if (closing_) {
+    reopenAfterClosing_ = true;
+    co_return;
+  }
   GetNode().SetActive(true);
 }
 
@@ -87,12 +92,13 @@ Task<> CanvasShopScript::Opening() {
 }
 
 void CanvasShopScript::HandleQuitClicked() {
-  if (!IsActiveAndEnabled()) return;
+  if (!IsActiveAndEnabled() || closing_) return;
   ShowSpinner(false);
   Closing().Forget(slides_);
 }
 
 Task<> CanvasShopScript::Closing() {
+  closing_ = true;
   const float h = top->ExtraSize().y;
   const float b = bottom->ExtraSize().y;
   std::vector<Task<>> moves;
@@ -103,7 +109,9 @@ Task<> CanvasShopScript::Closing() {
   }
   co_await WhenAll(std::move(moves));
   isOpen_ = false;
+  closing_ = false;
   Quit();
+  if (std::exchange(reopenAfterClosing_, false)) GetNode().SetActive(true);
 }
 
 void CanvasShopScript::Quit() {

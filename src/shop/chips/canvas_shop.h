@@ -70,6 +70,8 @@ class CanvasShopScript final : public ComponentDisposable, public ICanvasShop {
   bool showingSpinner_ = false;
   bool purchaseDone_ = false;
   bool exitGame_ = false;
+  bool closing_ = false;
+  bool reopenAfterClosing_ = false;
   Lifetime slides_;
 };
 

@@ -87,6 +87,11 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     });
   }
   bool IsInitialized() override { return initialized_; }
+  /// A new process finds the network not started and nothing loaded; what the journey set up is kept.
+  void Relaunch() {
+    initialized_ = false;
+    ready_.clear();
+  }
   std::optional<sdk::ConsentGeography> Geography() override {
     return initialized_ ? std::optional(sdk::ConsentGeography::Gdpr) : std::nullopt;
   }

@@ -50,6 +50,7 @@ struct SimulatedKits {
     kits.Use<sdk::IStore>(store);
     kits.Use<sdk::IDeviceHardware>(hardware);
     kits.Use<sdk::IAdNetwork>(ads);
+    ads->Relaunch();
   }
 };
 

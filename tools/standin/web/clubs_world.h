@@ -83,6 +83,11 @@ class ClubWorld {
   /// A notice to one player, kept until it is discarded.
   void PostUser(int uid, const std::string& type, const Json& data);
 
+  /// What a purchase paid to the store gives in a club, by shop id: the confirmation's item type and fields, or null
+  /// for no club product. Crediting it gives it to the buyer's club.
+  Function<Json(int shopId)> storeItem;
+  Function<void(int uid, int shopId)> creditStoreItem;
+
   /// The chat server sends the messages; until it is installed nothing is sent.
   Function<void(const std::string& group, const std::string& type, const std::string& data)> sendGroup;
   Function<void(int uid, const std::string& type, const std::string& data)> sendUser;

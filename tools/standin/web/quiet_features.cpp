@@ -9,13 +9,7 @@ namespace {
 
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
-    {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
-
-    {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
-    {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},
-    {"GrandSlam/GetGrandSlamLeaderboardStatus", R"({l:[]})"},
-    {"GrandSlam/GetGrandSlamLeaderboardResult", R"({l:[]})"},
 
     {"Leagues/GetLeagueSeasonResult", R"({l:[]})"},
     {"Event/GetEventLeaderboard", R"({l:[]})"},

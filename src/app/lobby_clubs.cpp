@@ -23,6 +23,7 @@
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
 #include "clubs/shops/shops_view.h"
+#include "clubs/top/top.h"
 #include "clubs/user_information_requests.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
@@ -121,6 +122,9 @@ void AddClubs(LobbyParts& parts) {
   // Each answer to an invitation waits for its verdict, or its failure.
   BindSpinnerSource<clubs::IRecruitRequestUserAnswerStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IRecruitRequestVerdictStream, kHideSpinnerSource>(context);
+  // Each request of the clubs top waits for its answer, or its failure.
+  BindSpinnerSource<clubs::IWantToRequestClubsTopStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IGetClubsTopAnswerStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);

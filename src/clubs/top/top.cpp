@@ -5,23 +5,9 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
-#include "lobby/menus/spinner_top_most.h"
 #include "ui/theme.h"
 
 namespace zedivi::clubs {
-namespace {
-
-/// Each request shows the spinner, and its answer, or its failure, hides it.
-class ClubsTopSpinnerShows final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override { return wishes_->AsObservable(); }
-  Inject<IWantToRequestClubsTopStream> wishes_;
-};
-class ClubsTopSpinnerHides final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override { return answers_->AsUnit(); }
-  Inject<IGetClubsTopAnswerStream> answers_;
-};
-
-}  // namespace
 
 // The row.
 
@@ -179,8 +165,6 @@ void ClubsTopInstallerSO::InstallBindings(Container& container) {
   BindStream<WantToShowClubInfoFromClubsTop>(container);
   BindStream<WantToOpenClubsTopPresentation>(container);
   BindStream<WantToCloseClubsTopPresentation>(container);
-  container.Bind<ClubsTopSpinnerShows>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kShowSpinnerSource);
-  container.Bind<ClubsTopSpinnerHides>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kHideSpinnerSource);
 }
 
 }  // namespace zedivi::clubs

@@ -5,6 +5,7 @@
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/coat_of_arms/creation/club_creation.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
 #include "clubs/coat_of_arms/creation/success_pages_view.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
@@ -16,6 +17,7 @@
 #include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
+#include "clubs/requests/join_requests.h"
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
@@ -79,6 +81,7 @@ void AddClubs(LobbyParts& parts) {
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
   clubs::creation::InstallClubCreation(context);
+  clubs::creation::InstallClubCreationSuccess(context);
   clubs::editing::InstallClubEditing(context);
   clubs::editing::InstallClubPrivacy(context);
   clubs::editor::ClubsCoatOfArmEditorSO::InstallBindings(context);
@@ -111,6 +114,9 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestAnswerStream, kHideSpinnerSource>(context);
+  // Each decision on a join request waits for its answer, or its failure.
+  BindSpinnerSource<clubs::IJoinRequestAnswerStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IValidateJoinRequestAnswerStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);

@@ -76,8 +76,8 @@ void AddClubs(LobbyParts& parts) {
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
-  clubs::chat_section::InstallChatMenu(context);
-  clubs::journal::InstallJournal(context);
+  clubs::chat_section::ChatMenuInstallerSO::InstallBindings(context);
+  clubs::journal::JournalInstallerSO::InstallBindings(context);
   // The coats of arms, before the clubs that show them.
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);

@@ -17,6 +17,8 @@
 #include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
+#include "clubs/requests/join_requests.h"
+#include "clubs/requests/recruit_requests.h"
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
@@ -113,6 +115,12 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestAnswerStream, kHideSpinnerSource>(context);
+  // Each decision on a join request waits for its answer, or its failure.
+  BindSpinnerSource<clubs::IJoinRequestAnswerStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IValidateJoinRequestAnswerStream, kHideSpinnerSource>(context);
+  // Each answer to an invitation waits for its verdict, or its failure.
+  BindSpinnerSource<clubs::IRecruitRequestUserAnswerStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IRecruitRequestVerdictStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);

@@ -10,6 +10,8 @@
 #include "net/handler_scripts.h"
 #include "net/messengers.h"
 #include "shop/chips/canvas_shop.h"
+#include "signin/active_logins.h"
+#include "signin/change_login.h"
 #include "signin/facebook/facebook_wrapper.h"
 #include "social/diary_screen.h"
 #include "social/friend_invitations.h"
@@ -123,6 +125,16 @@ void AddMessagesCenter(LobbyParts& parts) {
   Node& root = parts.root;
   center.checkInterstitialAds.Connect(
       center, [&root] { root.Context().Resolve<ads::CheckInterstitialAdsMessageCenter>().CheckInterstialAds(); });
+  // A partner's incentive row switches the account to that partner, as the account's own buttons do.
+  center.giftsScript->googleLoginVisible = [&root] {
+    return root.Context().Resolve<signin::IPartnerButtonVisibilityService>().GoogleLoginVisible();
+  };
+  const auto signIn = [&root](void (signin::IChangeLoginController::*connect)()) {
+    return [&root, connect] { (root.Context().Resolve<signin::IChangeLoginController>().*connect)(); };
+  };
+  center.facebookConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithFacebook));
+  center.googleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithGoogle));
+  center.appleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithApple));
   center.updateChipsAmount.Connect(
       center, [&root](int chips) { root.Context().Resolve<lobby::ChipsAmountController>().AnimateChipsAmount(chips); });
   auto& requests = *center.friendInvitationsPanelScript;

@@ -19,6 +19,7 @@
 #include "clubs/my_club/notices.h"
 #include "clubs/my_club/overview.h"
 #include "clubs/requests/join_requests_view.h"
+#include "clubs/requests/recruit_requests_view.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -111,6 +112,7 @@ void BuildTabs(Node& root) {
     if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kActionsButton) journal::BuildJournalTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kMembersButton) BuildJoinRequestsTabBadge(button.GetNode());
+    if (std::string_view(tab.id) == main_menu::kSearchButton) BuildRecruitTabBadge(button.GetNode());
     triangle.pos.emplace_back(button.GetNode());
   }
 }
@@ -242,10 +244,11 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   ClubsScreen screen;
   screen.root = BuildScreen(host);
   screen.launch = BuildLaunch(host);
+  BuildJoinRequestsCanvas(host);
+  BuildRecruitRequestsCanvas(host);
   discovery::BuildClubInformation(host);
   // Over the join requests, from which it opens.
   discovery::BuildUserClubJoinHistory(host);
-  BuildJoinRequestsCanvas(host);
   MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
   screen.entry = row.button;
   Container& context = host.Root().Context();

@@ -381,6 +381,12 @@ Task<> GiftsScript::FetchMessages() {
     facebookGiftRewardAmount_ = c.Share.RewardAmount;
   }
   allGifts_ = OrderGifts(c, receivedTime, nbVideosAds_, facebookGiftRemaining_);
+  // The Google sign-in's incentive comes first, while the account is not linked to it.
+  constexpr int kGoogleLinkType = 2;
+  if (googleLoginVisible && googleLoginVisible() && config->GetInt(GiftsExposer::GoogleIncentiveKey) > 0 &&
+      (config->GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0) {
+    allGifts_.insert(allGifts_.begin(), std::make_shared<GoogleConnectGift>());
+  }
   if (IsActiveAndEnabled()) {
     UpdateActionsMenu();
     managerGiftList->ResetAllItems(allGifts_);

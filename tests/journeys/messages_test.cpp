@@ -20,6 +20,8 @@ class MessagesJourney : public Journey {
     options.online = true;
     Prepare(std::move(options));
     Do("standin player tutorialsSeen [1,2,6]");
+    // No partner's incentive row, unless the journey asks for it.
+    Do("standin startup googleIncentiveReward 0");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
     PlayAsGuest();
@@ -366,6 +368,19 @@ TEST_F(MessagesJourney, ClaimingInFrenchOnASmallScreen) {
   player().RunFor(1s);
   Stage("claimed-fr-small");
   ExpectUsable();
+}
+
+TEST_F(MessagesJourney, ThePartnersIncentiveRowAsksToSwitchTheAccount) {
+  Launch({"startup googleIncentiveReward 2000"});
+  OpenCenter("partner");
+  EXPECT_EQ(Rows("Title").front(), "CONNECT YOUR GAMES ACCOUNT");
+  EXPECT_EQ(Rows("Name").front(), "and win 2,000 chips");
+  Do("standin partner google google-player 1003");
+  Claim("CONNECT YOUR GAMES ACCOUNT");
+  player().Wait("Switch account?");
+  Stage("partner-switch");
+  player().Tap("Cancel");
+  TakeErrors();
 }
 
 TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {

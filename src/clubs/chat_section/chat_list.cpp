@@ -158,6 +158,8 @@ void RefreshChatMessageGraphicalItemController::InitializeController() {
     for (ChatBubbleExposer* view : ShownBubbles()) {
       if (!view->AvatarImage->GetNode().IsActiveSelf()) continue;
       const auto sender = SenderOf(items_[view->Index].ChatMessage->SenderId);
+      // A sender that is no number stays an unknown player, with no mark.
+      if (!sender) continue;
       const ClubMember* member = nullptr;
       for (const ClubMember& each : dico->members) {
         if (sender && each.Uid == *sender) member = &each;

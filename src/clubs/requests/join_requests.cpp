@@ -6,22 +6,8 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
-#include "lobby/menus/spinner_top_most.h"
 
 namespace zedivi::clubs {
-namespace {
-
-/// Each decision shows the spinner, and its answer, or its failure, hides it.
-class JoinRequestSpinnerShows final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override { return decisions_->AsUnit(); }
-  Inject<IJoinRequestAnswerStream> decisions_;
-};
-class JoinRequestSpinnerHides final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override { return answers_->AsUnit(); }
-  Inject<IValidateJoinRequestAnswerStream> answers_;
-};
-
-}  // namespace
 
 // The waiting map.
 
@@ -253,24 +239,17 @@ void JoinRequestsListController::Fill() {
   list_->SetJoinRequests(latest_ ? latest_->InOrder() : std::vector<chat::IJoinRequest>{});
 }
 
-void JoinRequestsApplierController::InitializeController() {
-  ids_->Subscribe(*this, [this](const std::string& id) { users_->GetUserInformationTask(id, Token()).Forget(*this); });
-}
-
 void JoinRequestsInstaller::InstallBindings(Container& container) {
   BindController<CanvasJoinRequestsController>(container);
   BindController<JoinRequestsListController>(container);
   BindController<JoinRequestController>(container);
   BindController<JoinRequestsBadgeIconController>(container);
-  BindController<JoinRequestsApplierController>(container);
   BindStream<JoinRequestsUserInformationStream>(container);
   BindStream<JoinRequestWaitingStream>(container);
   BindStream<NbJoinRequestWaitingStream>(container);
   BindStream<JoinRequestAnswerStream>(container);
   BindStream<ValidateJoinRequestAnswerStream>(container);
   BindStream<WantToGoToJoinRequestsStream>(container);
-  container.Bind<JoinRequestSpinnerShows>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kShowSpinnerSource);
-  container.Bind<JoinRequestSpinnerHides>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kHideSpinnerSource);
 }
 
 }  // namespace zedivi::clubs

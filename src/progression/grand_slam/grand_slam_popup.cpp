@@ -227,7 +227,8 @@ Task<> CanvasGrandSlamScript::RequestGamesStatus() {
   }
   grandSlamInformation_->HandleGetGrandSlamUserGamesStatus(variantId, answer.Value());
   if (!std::exchange(subscribed_, false)) co_return ShowParticipateOrSummaryInternal(selectedVariantId_);
-  SwitchToSummary();
+  // The graph fades the offer out, calls `SwitchToSummary`, and fades the summary in.
+  animatorReceiver->SwitchSet();
   showSpinner.Invoke(false);
 }
 
@@ -355,13 +356,14 @@ void CanvasGrandSlamScript::SwitchToSummary() {
   SetConfigGrandSlamParametersForInGamePopups(status);
   participatePanel->GetNode().SetActive(false);
   ShowSummary(status);
+  animatorReceiver->SwitchSet();
 }
 
 void CanvasGrandSlamScript::JoinGameOK() {
   if (!GetNode().IsActiveInHierarchy()) return;
   joined_ = true;
   toGameRoom.Invoke();
-  GetNode().SetActive(false);
+  animatorReceiver->HideSet();
 }
 
 void CanvasGrandSlamScript::JoinRefused() { toRoom_ = false; }
@@ -369,7 +371,7 @@ void CanvasGrandSlamScript::JoinRefused() { toRoom_ = false; }
 void CanvasGrandSlamScript::Hide() {
   // Closed without a seat: nothing leads to the table any more.
   if (!joined_) toRoom_ = false;
-  GetNode().SetActive(false);
+  animatorReceiver->HideSet();
 }
 
 }  // namespace zedivi::progression

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "animbind/grand_slam_controller.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
@@ -121,6 +122,7 @@ class CanvasGrandSlamScript final : public Component {
   Ref<ui::TimerScript> timer;
   Ref<Node> popupSubtitleTransform;
   Ref<ui::PopupConfig> notEnoughChipsPopup, roomUnavailablePopup;
+  Ref<animbind::GrandSlamControllerReceiver> animatorReceiver;
 
   Event<bool> showSpinner;
   Event<int> toLeaderboard;

@@ -11,11 +11,6 @@ namespace {
 constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Lobby/GetLeaderboard", R"({l:[]})"},
 
-    {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
-    {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},
-    {"GrandSlam/GetGrandSlamLeaderboardStatus", R"({l:[]})"},
-    {"GrandSlam/GetGrandSlamLeaderboardResult", R"({l:[]})"},
-
     {"Leagues/GetLeagueSeasonResult", R"({l:[]})"},
     {"Event/GetEventLeaderboard", R"({l:[]})"},
     {"Event/GetEventRewards", R"({rl:[]})"},

@@ -370,6 +370,40 @@ TEST_F(MessagesJourney, ClaimingInFrenchOnASmallScreen) {
   ExpectUsable();
 }
 
+TEST_F(MessagesJourney, TheWheelRowOpensTheWheelAndShowsWhatTheVisitLeftAndAFailedSpinFetchesAgain) {
+  constexpr char kSpin[] = "WheelOfFortune/Content/Wheels/Texts/Spin";
+  for (const bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "failing" : "spun");
+    Launch({"gift daily off"});
+    OpenCenter(failing ? "wheel-failing" : "wheel");
+    if (failing) Do("standin fail AcceptFreeWheelOfFortuneGift always");
+    const size_t fetched = Calls("GetMessages");
+    Claim("WHEEL OF FORTUNE");
+    WaitPastPushQuestion(kSpin);
+    player().RunFor(1s);
+    player().Tap(kSpin);
+    player().RunFor(8s);
+    if (failing) {
+      // The server's refusal is told there; the center asks for its gifts again.
+      player().WaitUntil("the popup", [&] { return player().CanTap("OK") || player().CanTap("Ok"); });
+      player().Tap(player().CanTap("OK") ? "OK" : "Ok");
+      player().WaitGone("WheelOfFortune/Header/Close");
+      player().WaitUntil("a new fetch", [&] { return Calls("GetMessages") > fetched; });
+      EXPECT_TRUE(player().Sees("Gift/Action/Claim"));
+      TakeErrors();
+    } else {
+      player().Click({640, 360});
+      player().WaitGone("WheelOfFortune/Header/Close");
+      player().RunFor(2s);
+      Stage("wheel-after");
+      EXPECT_EQ(Calls("GetMessages"), fetched);
+      EXPECT_TRUE(player().Sees("Next spin in"));
+      EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+    }
+    TearDown();
+  }
+}
+
 TEST_F(MessagesJourney, ThePartnersIncentiveRowAsksToSwitchTheAccount) {
   Launch({"startup googleIncentiveReward 2000"});
   OpenCenter("partner");

@@ -404,6 +404,23 @@ TEST_F(MessagesJourney, TheWheelRowOpensTheWheelAndShowsWhatTheVisitLeftAndAFail
   }
 }
 
+TEST_F(MessagesJourney, APremiumWheelThatTheStoreCannotSellIsNotOffered) {
+  Prepare({.online = true});
+  driver->Kits().store->start = standin::StoreStart::Fails;
+  for (const char* line :
+       {"player tutorialsSeen [1,2,6]", "startup googleIncentiveReward 0", "gift wheel off", "wheel premium 3"}) {
+    Do(std::string("standin ") + line);
+  }
+  Start();
+  PlayAsGuest();
+  WaitForChooser();
+  OpenCenter("premium-unsold");
+  EXPECT_THAT(Rows("Title"), testing::Contains("WHEEL OF FORTUNE"));
+  EXPECT_FALSE(player().Sees("PREMIUM WHEEL"));
+  EXPECT_TRUE(WasLogged("Error while adding product"));
+  TakeErrors();
+}
+
 TEST_F(MessagesJourney, ThePartnersIncentiveRowAsksToSwitchTheAccount) {
   Launch({"startup googleIncentiveReward 2000"});
   OpenCenter("partner");

@@ -565,6 +565,33 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   EXPECT_EQ(Calls("GetFriends"), 2u);
 }
 
+TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkOnlyWithAnId) {
+  Launch({"player friendRequests [1004,1005]"});
+  LinkFacebook();
+  auto& facebook = *driver->Kits().facebook;
+  player().Tap("TopMenu/Buttons/Gift");
+  Opened("requests-app");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] { return Requests(player()).size() == 2; });
+  for (const std::string grid : {R"("987_654")", R"("../me/permissions")"}) {
+    SCOPED_TRACE(grid);
+    Do(R"(standin answer ReplyFriendInvitation {"s":true,"grid":)" + grid + "}");
+    const size_t left = Requests(player()).size();
+    player().Tap("Request/Decline");
+    AnswerPushQuestionIfAsked();
+    player().WaitUntil("the row gone", [&] { return Requests(player()).size() == left - 1; });
+    WaitForTheBatch();
+  }
+  // The request's id becomes a path of the network's API; what is no id does not.
+  std::vector<std::string> deleted;
+  for (const auto& call : facebook.graphCalls) {
+    if (call.method == sdk::IFacebook::Method::Delete) deleted.push_back(call.path);
+  }
+  EXPECT_THAT(deleted, ElementsAre("/987_654"));
+  EXPECT_TRUE(WasLogged("Game Request Id Consumption"));
+  TakeErrors();
+}
+
 TEST_F(MessagesJourney, FriendRequestsInFrenchOnASmallScreen) {
   Launch({"player friendRequests [1004,1010]"}, {.size = {800, 360}, .locale = "fr_FR"});
   OpenCenter("requests-fr-small-gifts");

@@ -18,6 +18,7 @@
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
 #include "clubs/requests/join_requests.h"
+#include "clubs/requests/recruit_requests.h"
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
@@ -117,6 +118,9 @@ void AddClubs(LobbyParts& parts) {
   // Each decision on a join request waits for its answer, or its failure.
   BindSpinnerSource<clubs::IJoinRequestAnswerStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IValidateJoinRequestAnswerStream, kHideSpinnerSource>(context);
+  // Each answer to an invitation waits for its verdict, or its failure.
+  BindSpinnerSource<clubs::IRecruitRequestUserAnswerStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IRecruitRequestVerdictStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);

@@ -8,20 +8,9 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
-#include "lobby/menus/spinner_top_most.h"
 
 namespace zedivi::clubs {
 namespace {
-
-/// Each answer shows the spinner; its verdict, or its failure, hides it.
-class RecruitSpinnerShows final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override { return answers_->AsUnit(); }
-  Inject<IRecruitRequestUserAnswerStream> answers_;
-};
-class RecruitSpinnerHides final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override { return verdicts_->AsUnit(); }
-  Inject<IRecruitRequestVerdictStream> verdicts_;
-};
 
 bool SameMessage(const IClubRecruitRequest& a, const IClubRecruitRequest& b) { return a.Uuid() == b.Uuid(); }
 
@@ -294,8 +283,6 @@ void RecruitRequestsInstaller::InstallBindings(Container& container) {
   BindStream<RecruitRequestUserInformationStream>(container);
   BindStream<ValidateRecruitUserRequestAnswerStream>(container);
   BindStream<ActiveDesactiveRecruitRequestStream>(container);
-  container.Bind<RecruitSpinnerShows>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kShowSpinnerSource);
-  container.Bind<RecruitSpinnerHides>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kHideSpinnerSource);
 }
 
 }  // namespace zedivi::clubs

@@ -21,6 +21,7 @@
 #include "shell/skin/assets_manager.h"
 #include "shop/iap/iap_helper.h"
 #include "signin/sign_in.h"
+#include "social/friend_online.h"
 #include "users/users_installer.h"
 #include "web/web_installer.h"
 
@@ -44,6 +45,7 @@ void BuildProject(Node& root) {
   analytics::InstallAnalytics(project);
   ads::ProjectAdsInstaller::InstallBindings(project);
   users::UsersDataInstaller::InstallBindings(project);
+  social::WasRecentlyNotifiedToPlayerInstaller::InstallBindings(project);
   signin::InstallSignIn(root);
   shop::IAPHelperInstallerSO::InstallBindings(project);
 }

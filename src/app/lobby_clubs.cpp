@@ -5,14 +5,21 @@
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/coat_of_arms/creation/club_creation.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
+#include "clubs/coat_of_arms/creation/success_pages_view.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
+#include "clubs/coat_of_arms/editor/editor_controllers.h"
+#include "clubs/coat_of_arms/editor/editor_view.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/discovery/club_information_contracts.h"
+#include "clubs/discovery/join_history.h"
 #include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
+#include "clubs/requests/join_requests.h"
 #include "clubs/shops/boosters_shop.h"
+#include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
 #include "clubs/shops/shops_view.h"
 #include "clubs/user_information_requests.h"
@@ -60,6 +67,9 @@ void AddClubs(LobbyParts& parts) {
   Container& context = parts.root.Context();
   const clubs::ClubsScreen screen = clubs::InstallClubsScreen(*parts.host);
   clubs::shops::BuildClubShops(*parts.host);
+  // Over the clubs screen.
+  clubs::creation::InstallClubCreationSuccessPages(*parts.host);
+  clubs::editor::InstallCoatOfArmEditor(*parts.host);
   BindStream<ClubInitLobbyAnswerStream>(context);
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
@@ -71,11 +81,15 @@ void AddClubs(LobbyParts& parts) {
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
   clubs::creation::InstallClubCreation(context);
+  clubs::creation::InstallClubCreationSuccess(context);
   clubs::editing::InstallClubEditing(context);
   clubs::editing::InstallClubPrivacy(context);
+  clubs::editor::ClubsCoatOfArmEditorSO::InstallBindings(context);
   clubs::UserMessageInstaller::InstallBindings(context);
   clubs::ClubsMembersInstallerSO::InstallBindings(context);
+  clubs::discovery::UserClubJoinHistoryInstaller::InstallBindings(context);
   clubs::shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
+  clubs::shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
   clubs::shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
   // The names and pictures that the club screens ask for.
   BindStream<clubs::ClubsUserInformationRequestsStream>(context);
@@ -98,10 +112,20 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::IClubsInformationsFetchFailedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::ISearchWebRequestSend, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::discovery::IGetUserClubJoinHistoryRequestAnswerStream, kHideSpinnerSource>(context);
+  // Each decision on a join request waits for its answer, or its failure.
+  BindSpinnerSource<clubs::IJoinRequestAnswerStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IValidateJoinRequestAnswerStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<clubs::shops::IBoostersListFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::IWantToOpenLicencePackShopStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IAllLicencePackListInfoReceivedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::shops::ILicencePackListFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<clubs::editor::IClubsCoatOfArmEditorRequestSaveCoatOfArmStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::editor::IClubsCoatOfArmEditorSaveAnswerStream, kHideSpinnerSource>(context);
 
   screen.entry->onClick.Connect(*screen.root,
                                 [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });

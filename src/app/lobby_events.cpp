@@ -1,4 +1,5 @@
 #include "app/lobby_parts.h"
+#include "engine/core/log.h"
 #include "foundation/session/persistent_data.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
@@ -6,15 +7,36 @@
 #include "progression/events/event_screens.h"
 #include "progression/leaderboard.h"
 #include "shell/skin/assets_manager.h"
+#include "signin/facebook/facebook_wrapper.h"
 #include "ui/icons.h"
 
 namespace zedivi::app {
 
 using namespace progression;
 
+namespace {
+
+/// An event's result, through the run's one way to the social network.
+class EventResultShare final : public Lifetime, public Implements<IEventResultShare> {
+ public:
+  bool CanShare() const override { return signin::FacebookStatus::CreateFacebookStatus().IsLoggedIn; }
+  void ShareEventReward(int reward, std::string uid, int64_t eventId, int rank, int users) override {
+    auto& facebook = Global<signin::FacebookWrapperAPI>();
+    const std::string story = facebook.EventReward(reward, uid, eventId, rank, users);
+    facebook.FBGraphObject(signin::FacebookWrapperAPI::PARTICIPATE_IN,
+                           {{signin::FacebookWrapperAPI::PARAM_EVENT, story}},
+                           {*this, [](const signin::FacebookAPIResult& result, const signin::FacebookStatus&) {
+                              LogDebug("Result facebook share event result: {0}", result.Text);
+                            }});
+  }
+};
+
+}  // namespace
+
 void AddEvents(LobbyParts& parts) {
   Container& context = parts.root.Context();
   EventScreens screens = BuildEventScreens(*parts.host);
+  context.Bind<EventResultShare>();
   auto& leaderboard = context.Resolve<LeaderboardScript>();
   auto& strip = context.Resolve<InfoEventAndLeagueScript>();
   auto& logic = *parts.logic;

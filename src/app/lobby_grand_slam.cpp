@@ -1,10 +1,18 @@
 #include <memory>
 
 #include "app/lobby_parts.h"
+#include "engine/canvas/button.h"
+#include "foundation/streams/bindings.h"
 #include "lobby/start/lobby_streams.h"
+#include "net/dispatcher_scripts.h"
+#include "net/messengers.h"
 #include "progression/competition_strip.h"
+#include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "progression/grand_slam/grand_slam_popup.h"
 #include "progression/grand_slam/grand_slam_streams.h"
+#include "protocol/messages/lobby.h"
+#include "signin/account/support.h"
+#include "ui/icons.h"
 
 namespace zedivi::app {
 
@@ -33,15 +41,70 @@ void AddGrandSlamPopup(LobbyParts& parts) {
   popup.reinitLobby.Connect(logic, &lobby::LobbyLogicScript::Reinit);
   // The room is the selected one: the lobby's join leads to the table.
   popup.joinGameRoom.Connect(logic, [&logic] { logic.CallConfirmRoom(); });
+  // On the way to the table, as on the rooms' own road, the top menu goes.
+  popup.toGameRoom.Connect(popup, [top = parts.top.bar.receiver] { top->visibleSet(false); });
+  net::OnMessage<protocol::JoinGameRoomKO>(*parts.network, net::LobbyMessenger()).Connect(popup, [&popup](const auto&) {
+    popup.JoinRefused();
+  });
   popup.updateRooms.Connect(*parts.gameMode,
                             [gameMode = parts.gameMode] { gameMode->AskForRoomsConfigRefresh.Invoke(); });
+}
+
+/// The leaderboards: the running one from the strip, the burger's entry and the popup, and a result at the start.
+void AddGrandSlamLeaderboard(LobbyParts& parts) {
+  Container& context = parts.root.Context();
+  auto& board = BuildGrandSlamLeaderboard(*parts.host);
+  BindController<GrandSlamLeaderboardTabActivationController>(context);
+  auto& logic = *parts.logic;
+  board.notEnoughChipsPopup = logic.notEnoughChipsPopup;
+  board.roomUnavailablePopup = logic.roomUnavailablePopup;
+  context.Resolve<ICurrentGrandSlamInfoStream>().Subscribe(
+      board, [&board](const std::shared_ptr<GrandSlamInformation>& info) { board.ReceiveGrandSlamInfo(info); });
+  logic.OnGrandSlamResult.Connect(board, &CanvasGrandSlamLeaderboard::RequestGrandSlamResult);
+  board.nextState.Connect(logic, [&logic] { logic.NextState(false); });
+  board.reinitLobby.Connect(logic, &lobby::LobbyLogicScript::Reinit);
+  board.selectRoom.Connect(
+      logic, [&logic](const protocol::GameRoomConfig5& room) { logic.OnSetSeletectedRoomConfig(room, 0); });
+  board.goToShop.Connect(logic, [&logic] { logic.GoToShop.Invoke(); });
+  board.showFaq.Connect(board, [&context](const std::string& section) {
+    context.Resolve<signin::SupportService>().ShowFAQSection(section);
+  });
+  const auto open = [&board, &logic](int variantId) {
+    std::vector<protocol::GameRoomConfig5> rooms;
+    if (auto room = logic.GetRoomConfigGrandSlam(variantId); room.IsOk()) rooms.push_back(room.Value());
+    board.ReceiveGameRoomConfig(std::move(rooms));
+    board.RequestGrandSlamStatus(variantId);
+  };
+  auto& popup = context.Resolve<CanvasGrandSlamScript>();
+  // Over the popup, which is there again when the leaderboard closes.
+  popup.toLeaderboard.Connect(board, open);
+  board.goToGrandSlam.Connect(popup, [&logic](int variantId) { logic.grandSlamRoomClicked.Invoke(variantId); });
+  if (auto* strip = parts.chooser.panel->GetNode().Find("CompetitionStrip")) {
+    strip->Get<InfoEventAndLeagueScript>()->onGoToGrandSlam.Connect(board, [open] { open(1); });
+  }
+  // The burger's entry while a Grand Slam runs and no event does.
+  Button& entry =
+      parts.host->AddMenuRow({"GrandSlam", ui::icons::kTrophy, "BURGER_MENU_GRAND_SLAM", ui::RowShown::Online}).button;
+  entry.GetNode().SetActive(false);
+  auto shown = std::make_shared<std::pair<bool, bool>>(false, false);
+  const auto update = [&entry, shown] { entry.GetNode().SetActive(shown->first && !shown->second); };
+  context.Resolve<ICurrentGrandSlamInfoStream>().Subscribe(
+      board, [shown, update](const std::shared_ptr<GrandSlamInformation>& info) {
+        shown->first = info && !info->ActiveVariants().empty();
+        update();
+      });
+  logic.SendGameEventInformation.Connect(board, [shown, update](const GameEventInformation& info) {
+    shown->second = info.Id != GameEventInformation::UNKNOWN_EVENT_ID;
+    update();
+  });
+  entry.onClick.Connect(board, [open] { open(1); });
 }
 
 }  // namespace
 
 void AddGrandSlam(LobbyParts& parts) {
   Container& context = parts.root.Context();
-  // The leaderboard's tab controller comes with the leaderboard's screen.
+  // The leaderboard's tab controller comes with the leaderboard's screen, below.
   GrandSlamInstaller::InstallStreams(context);
 
   // One information for the whole lobby: the popup completes it variant by variant, and the rooms read it.
@@ -57,6 +120,7 @@ void AddGrandSlam(LobbyParts& parts) {
         if (strip) strip->Get<InfoEventAndLeagueScript>()->ReceiveGrandSlamInfo(*info);
       });
   AddGrandSlamPopup(parts);
+  AddGrandSlamLeaderboard(parts);
   context.Resolve<lobby::IInitLobbyAnswerStream>().Subscribe(logic, [&context](const lobby::InitLobby& answer) {
     context.Resolve<IGrandSlamResultAvailableSetter>().SetResultAvailable(answer.gsr.ra);
   });

@@ -2,23 +2,31 @@
 #include "app/lobby_parts.h"
 #include "foundation/config/setting_keys.h"
 #include "game/connection/room_scripts.h"
+#include "game/friend_requests.h"
 #include "lobby/links/deeplink_manager.h"
+#include "lobby/links/push_actions.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/prompts/permissions.h"
 #include "net/handler_scripts.h"
 #include "net/messengers.h"
 #include "shop/chips/canvas_shop.h"
+#include "signin/active_logins.h"
+#include "signin/change_login.h"
 #include "signin/facebook/facebook_wrapper.h"
 #include "social/diary_screen.h"
 #include "social/friend_invitations.h"
+#include "social/friend_online_toast.h"
 #include "social/game_invitations.h"
 #include "social/message_center.h"
 #include "social/send_gifts.h"
 #include "social/share_gift.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/widgets/badge.h"
 #include "users/profile_requests.h"
+#include "users/settings.h"
+#include "users/share_wrapper_script.h"
 
 namespace zedivi::app {
 
@@ -57,22 +65,53 @@ void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) 
   // The answer's handler comes with the first request: it takes the player to the table itself.
   Node& network = *parts.network;
   auto& configure = *parts.configureGameServer;
-  invitations.joinPrivateRoom.Connect(join, [&join, &logic, &network, &configure](int roomConfigId,
-                                                                                  const std::string& roomId) {
-    const auto& rooms = logic.RoomConfigs;
-    const auto room = std::ranges::find(rooms, roomConfigId, &protocol::GameRoomConfig5::RoomConfigId);
-    if (room != rooms.end()) logic.OnSetSeletectedRoomConfig(*room, 0);
+  const auto joinRoom = [&join, &network, &configure](const std::string& roomId) {
     if (!network.Get<game::JoinPrivateGameRoomOKMessageActionHandlerScript>()) {
       auto& joined = net::AddFor<game::JoinPrivateGameRoomOKMessageActionHandlerScript>(network, net::LobbyMessenger());
       joined.GameServerConfigKnown.Connect(configure, &net::ConfigureGameServerScript::Configure);
     }
     join.SendRequest(roomId);
+  };
+  invitations.joinPrivateRoom.Connect(join, [&logic, joinRoom](int roomConfigId, const std::string& roomId) {
+    const auto& rooms = logic.RoomConfigs;
+    const auto room = std::ranges::find(rooms, roomConfigId, &protocol::GameRoomConfig5::RoomConfigId);
+    if (room != rooms.end()) logic.OnSetSeletectedRoomConfig(*room, 0);
+    joinRoom(roomId);
   });
+  // A launch by the notification of an invitation joins its room, with the spinner as the list's join shows it.
+  auto& pushed = parts.root.Add<lobby::StartGameWhenPushInvitationWasClickedScript>();
+  pushed.lobbyScript = logic;
+  parts.pushHandler->onApplicationLaunchedPushEvent.Connect(
+      pushed, &lobby::StartGameWhenPushInvitationWasClickedScript::TryToStartGameWhenPushInvitationWasClicked);
+  pushed.openFriendInvitationPanel.Connect(invitations, &social::GameInvitationsController::Open);
+  pushed.OnGameInvitationAccepted.Connect(join, [joinRoom, spinner = parts.spinnerTopMost](const std::string& roomId) {
+    spinner->ShowSpinner(true);
+    joinRoom(roomId);
+  });
+}
+
+/// The toast of friends who come online, fed by the relationship channel; the player's option is the profile's switch.
+void AddFriendsOnline(LobbyParts& parts) {
+  Node& root = parts.root;
+  // The profile is built later: its switch is looked for as the option's stream is first subscribed.
+  auto option = rx::Defer([&root]() -> Observable<bool> {
+    for (auto* radio : root.GetAllInChildren<ui::RadioButtonScript>()) {
+      const Node* row = radio->GetNode().Parent();
+      if (row && row->Name() == "FriendsNotification") return radio->ESetOn.Observe();
+    }
+    return {};
+  });
+  users::FriendsNotificationCommonInstaller::InstallBindings(root.Context(), std::move(option));
+  social::InstallFriendOnlineNotification(root, *parts.screens);
+  auto& online = net::AddFor<game::FriendBecomeOnlineNotificationMessageActionHandlerScript>(*parts.network,
+                                                                                             net::LobbyMessenger());
+  root.Context().BindInstance(online);
 }
 
 }  // namespace
 
 void AddMessagesCenter(LobbyParts& parts) {
+  AddFriendsOnline(parts);
   parts.root.Context().Bind<ShareGiftStory>().As<social::IShareGiftStory>();
   auto& center = social::InstallMessagesCenter(*parts.host);
   auto& menu = *parts.top.menu;
@@ -86,6 +125,16 @@ void AddMessagesCenter(LobbyParts& parts) {
   Node& root = parts.root;
   center.checkInterstitialAds.Connect(
       center, [&root] { root.Context().Resolve<ads::CheckInterstitialAdsMessageCenter>().CheckInterstialAds(); });
+  // A partner's incentive row switches the account to that partner, as the account's own buttons do.
+  center.giftsScript->googleLoginVisible = [&root] {
+    return root.Context().Resolve<signin::IPartnerButtonVisibilityService>().GoogleLoginVisible();
+  };
+  const auto signIn = [&root](void (signin::IChangeLoginController::*connect)()) {
+    return [&root, connect] { (root.Context().Resolve<signin::IChangeLoginController>().*connect)(); };
+  };
+  center.facebookConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithFacebook));
+  center.googleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithGoogle));
+  center.appleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithApple));
   center.updateChipsAmount.Connect(
       center, [&root](int chips) { root.Context().Resolve<lobby::ChipsAmountController>().AnimateChipsAmount(chips); });
   auto& requests = *center.friendInvitationsPanelScript;
@@ -132,6 +181,25 @@ void AddMessagesCenter(LobbyParts& parts) {
   };
   menu.goToGift.Connect(center, openGifts);
   links.showMysteryGift.Connect(center, openGifts);
+  // The notifications of gifts open the gifts, that of a friend request the requests.
+  if (auto* pushes = root.Get<lobby::PushFeatureOpenerScript>()) {
+    for (Event<>* opened : {&pushes->OnAppOpenedWithDailyBonus, &pushes->OnAppOpenedWithFreeGift,
+                            &pushes->OnAppOpenedMessageCenter, &pushes->OnAppOpenedWithWheelOfFortune}) {
+      opened->Connect(center, openGifts);
+    }
+    pushes->onAppOpenedWithFriendRequest.Connect(center, [&center] {
+      center.SetStartStateToFriendsRequest();
+      center.Open();
+    });
+  }
+  // Invitations to play go through the device's share sheet; where there is none, nothing offers them.
+  if (users::ShareWrapperScript::IsAvailable()) {
+    auto& share = center.GetNode().Add<users::ShareWrapperScript>();
+    const auto invite = [&share] { share.Share(); };
+    center.InviteFriends.Connect(share, invite);
+    send.WantMoreFriend.Connect(share, invite);
+    links.showFriendsInvite.Connect(share, invite);
+  }
 }
 
 }  // namespace zedivi::app

@@ -6,6 +6,7 @@
 #include "game/connection/room_scripts.h"
 #include "net/dispatcher_scripts.h"
 #include "net/messengers.h"
+#include "progression/grand_slam/grand_slam_popup.h"
 #include "protocol/messages/lobby.h"
 
 namespace zedivi::app {
@@ -151,7 +152,15 @@ void AddRoomAssignment(LobbyParts& parts) {
     answer.GoToGame.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
     answer.GoToGame.Connect(*parts.rooms.canvas, &lobby::CanvasRoomsScript::GoToGame);
   };
-  leadsToTable(AddFor<JoinGameRoomOKMessageActionHandlerScript>(node, LobbyMessenger()));
+  auto& joined = AddFor<JoinGameRoomOKMessageActionHandlerScript>(node, LobbyMessenger());
+  joined.GameServerConfigKnown.Connect(*parts.configureGameServer, &ConfigureGameServerScript::Configure);
+  joined.GoToGame.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
+  // The Grand Slam's popup, while it is up, takes its own seat to the table; else the rooms lead there.
+  joined.GoToGame.Connect(*parts.rooms.canvas, [&root = parts.root, rooms = parts.rooms.canvas] {
+    auto* grandSlam = root.Context().TryResolve<progression::CanvasGrandSlamScript>();
+    if (grandSlam && grandSlam->GetNode().IsActiveInHierarchy()) return grandSlam->JoinGameOK();
+    rooms->GoToGame();
+  });
   leadsToTable(AddFor<CreatePrivateGameRoomOKMessageActionHandlerScript>(node, LobbyMessenger()));
 }
 

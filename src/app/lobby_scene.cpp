@@ -246,6 +246,7 @@ void BuildLobbyScene(Node& root) {
   AddLeagues(parts);
   AddEvents(parts);
   AddGrandSlam(parts);
+  AddWheelOfFortune(parts);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
   AddShop(parts);

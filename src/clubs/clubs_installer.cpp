@@ -9,6 +9,8 @@
 #include "clubs/my_club/notices.h"
 #include "clubs/my_club/overview.h"
 #include "clubs/my_club/tabs.h"
+#include "clubs/requests/join_requests.h"
+#include "clubs/requests/recruit_requests.h"
 #include "foundation/streams/bindings.h"
 
 namespace zedivi::clubs {
@@ -86,6 +88,9 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<ShowClubsLaunchController>(container);
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
+
+  JoinRequestsInstaller::InstallBindings(container);
+  RecruitRequestsInstaller::InstallBindings(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

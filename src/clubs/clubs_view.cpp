@@ -10,6 +10,7 @@
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/discovery/club_information_view.h"
+#include "clubs/discovery/join_history_view.h"
 #include "clubs/discovery/search_view.h"
 #include "clubs/journal/journal_view.h"
 #include "clubs/launch/launch.h"
@@ -17,6 +18,8 @@
 #include "clubs/members/members_view.h"
 #include "clubs/my_club/notices.h"
 #include "clubs/my_club/overview.h"
+#include "clubs/requests/join_requests_view.h"
+#include "clubs/requests/recruit_requests_view.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -59,6 +62,9 @@ void BuildTitle(Node& header) {
                      .GetNode();
   Image& coatOfArms = shield.AddChild("Drawing", Stretch(4)).Add<Image>();
   context.BindInstance(coatOfArms).WithId(kMyClubCoatOfArmsImage);
+  // A tap on it opens the coat-of-arms editor.
+  shield.Add<HitArea>().minHitSize = kKnobSize;
+  context.BindInstance(shield.Add<Button>()).WithId(kMyClubCoatOfArmsImage);
   Text& title = Label(named, "TopTitle", "", theme::kTitle, Stretch({80, 4, 0, 40}), TextAlign::Left);
   title.SetRich(false);
   context.BindInstance(title).WithId(main_menu::kTopTitle);
@@ -105,6 +111,8 @@ void BuildTabs(Node& root) {
     BindButton(button, tab.id);
     if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kActionsButton) journal::BuildJournalTabBadge(button.GetNode());
+    if (std::string_view(tab.id) == main_menu::kMembersButton) BuildJoinRequestsTabBadge(button.GetNode());
+    if (std::string_view(tab.id) == main_menu::kSearchButton) BuildRecruitTabBadge(button.GetNode());
     triangle.pos.emplace_back(button.GetNode());
   }
 }
@@ -236,7 +244,11 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   ClubsScreen screen;
   screen.root = BuildScreen(host);
   screen.launch = BuildLaunch(host);
+  BuildJoinRequestsCanvas(host);
+  BuildRecruitRequestsCanvas(host);
   discovery::BuildClubInformation(host);
+  // Over the join requests, from which it opens.
+  discovery::BuildUserClubJoinHistory(host);
   MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
   screen.entry = row.button;
   Container& context = host.Root().Context();

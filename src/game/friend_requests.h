@@ -3,7 +3,7 @@
 #include "engine/rx/subject.h"
 #include "net/handler_scripts.h"
 #include "protocol/messages/relationship.h"
-#include "users/settings.h"
+#include "social/friend_online.h"
 
 // Requests and notices about friends, which travel over the lobby's connection.
 
@@ -19,21 +19,18 @@ class FriendListUpdatedNotificationRequestActionScript final : public net::Abstr
   void SendRequest() override;
 };
 
-/// The user ids of friends as they come online.
-struct IFriendBecomeOnlineNotificationSream : virtual IObservable<std::string> {};
-
-/// Silent while the player has switched those notices off.
+/// Silent while the server has the announcements off.
 class FriendBecomeOnlineNotificationMessageActionHandlerScript final
     : public net::MessageHandlerScript<protocol::FriendBecomeOnlineNotification>,
-      public Implements<IFriendBecomeOnlineNotificationSream>,
+      public Implements<social::IFriendBecomeOnlineNotificationSream>,
       public Subject<std::string> {
  public:
   void HandleTypedMessage(const protocol::FriendBecomeOnlineNotification& message) override {
-    if (isActiveProvider_->AcceptFriendOnlineNotification()) OnNext(message.FriendId);
+    if (isActiveProvider_->IsActive()) OnNext(message.FriendId);
   }
 
  private:
-  Inject<users::IAcceptFriendOnlineNotificationProvider> isActiveProvider_;
+  Inject<social::IIsActiveProvider> isActiveProvider_;
 };
 
 /// Invites to the room that the player has joined.

@@ -1,10 +1,12 @@
 #include "progression/leaderboard.h"
+
 #include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/json.h"
 #include "foundation/session/persistent_data.h"
+#include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "web/collaborators.h"
 
 namespace zedivi::progression {
@@ -166,6 +168,60 @@ Task<> LeaderboardScript::FetchEventLeaderboard() {
   }
   if (leaderboardCurrentEvent_->IsEventOver()) co_return CurrentEventOver();
   eventScreens_->LeaderboardEventReceived();
+}
+
+void LeaderboardScript::RequestGrandSlamStatus(int variantId) {
+  const float now = static_cast<float>(UnscaledTime().count());
+  const auto fetched = timeGrandSlam_.find(variantId);
+  const auto cached = currentGrandSlam_.find(variantId);
+  if (fetched != timeGrandSlam_.end() && now - fetched->second <= grandSlamCacheTime &&
+      cached != currentGrandSlam_.end()) {
+    return canvasGrandSlamLeaderboard_->ReceiveGrandSlamCurrent(variantId, cached->second);
+  }
+  FetchGrandSlamStatus(variantId).Forget(*this);
+}
+
+Task<> LeaderboardScript::FetchGrandSlamStatus(int variantId) {
+  auto answer = co_await webservice_->GetGrandSlamLeaderboardStatus(variantId, CancellationToken());
+  if (answer.IsErr()) {
+    // The screen hears of it, or its spinner would wait for ever.
+    LogError("#Leaderboard# The Grand Slam's leaderboard of variant {0} cannot be had: {1}", variantId,
+             answer.Error().Message());
+    errorPopup_->Show();
+    co_return canvasGrandSlamLeaderboard_->GrandSlamLeaderboardFailed();
+  }
+  GrandSlamLeaderboardSlots slots = std::move(answer.Value());
+  slots.Sort();
+  timeGrandSlam_[variantId] = static_cast<float>(UnscaledTime().count());
+  currentGrandSlam_[variantId] = slots;
+  canvasGrandSlamLeaderboard_->ReceiveGrandSlamCurrent(variantId, currentGrandSlam_[variantId]);
+}
+
+void LeaderboardScript::RequestGrandSlamResult(int grandSlamId, int variantId) {
+  if (const auto slam = resultGrandSlam_.find(grandSlamId); slam != resultGrandSlam_.end()) {
+    if (const auto variant = slam->second.find(variantId); variant != slam->second.end()) {
+      return canvasGrandSlamLeaderboard_->ReceiveGrandSlamResult(grandSlamId, variantId, variant->second);
+    }
+  }
+  FetchGrandSlamResult(grandSlamId, variantId).Forget(*this);
+}
+
+Task<> LeaderboardScript::FetchGrandSlamResult(int grandSlamId, int variantId) {
+  auto answer = co_await webservice_->GetGrandSlamLeaderboardResult(grandSlamId, variantId, CancellationToken());
+  if (answer.IsErr()) {
+    LogError("#Leaderboard# The Grand Slam's result {0} of variant {1} cannot be had: {2}", grandSlamId, variantId,
+             answer.Error().Message());
+    errorPopup_->Show();
+    co_return canvasGrandSlamLeaderboard_->GrandSlamLeaderboardFailed();
+  }
+  GrandSlamLeaderboardSlots slots = std::move(answer.Value());
+  slots.Sort();
+  auto& stored = resultGrandSlam_[grandSlamId][variantId] = std::move(slots);
+  canvasGrandSlamLeaderboard_->ReceiveGrandSlamResult(grandSlamId, variantId, stored);
+}
+
+void LeaderboardScript::InvalidateGrandSlamLeaderboard(int variantId) {
+  timeGrandSlam_[variantId] = static_cast<float>(UnscaledTime().count()) - grandSlamCacheTime;
 }
 
 void LeaderboardScript::CurrentEventOver() {

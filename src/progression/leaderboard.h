@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
 #include "progression/competition_calls.h"
 #include "progression/events.h"
+#include "progression/grand_slam.h"
 #include "progression/league.h"
 
 namespace zedivi::web {
@@ -14,6 +16,8 @@ struct IWebserviceErrorPopup;
 }
 
 namespace zedivi::progression {
+
+class CanvasGrandSlamLeaderboard;
 
 /// Whoever needs the season's settings from the lobby's start.
 struct ILeaguesConfigReceiver {
@@ -66,11 +70,20 @@ class LeaderboardScript final : public Component {
   const std::optional<LeaderboardEventInformation>& LeaderboardCurrentEvent() const { return leaderboardCurrentEvent_; }
   const std::optional<EventResultInfo>& ResultEventInformation() const { return resultEventInformation_; }
 
+  /// Delivers a variant's running leaderboard to the Grand Slam's screen, from the cache while it is young enough.
+  void RequestGrandSlamStatus(int variantId);
+  /// Delivers a past result, which never goes stale.
+  void RequestGrandSlamResult(int grandSlamId, int variantId);
+  /// The next request of the variant's running leaderboard, a frame later or more, fetches it again.
+  void InvalidateGrandSlamLeaderboard(int variantId);
+
   /// Gives each participant, in the order of the list, the reward of its band and, when it has none, its rank.
   static void SetUserRewardsAndRank(League& league);
 
   /// Seconds for which a league's leaderboard is kept.
   float leagueCacheTime = 60;
+  /// Seconds for which a running Grand Slam leaderboard is kept.
+  float grandSlamCacheTime = 30;
   AbstractConfigAsset* config = &MainConfig();
   /// The lobby starts again.
   Event<> reinitLobby;
@@ -91,6 +104,8 @@ class LeaderboardScript final : public Component {
   Task<> FetchLeagueResult(users::LeagueId id);
   Task<> FetchEventLeaderboard();
   Task<> FetchEventResult();
+  Task<> FetchGrandSlamStatus(int variantId);
+  Task<> FetchGrandSlamResult(int grandSlamId, int variantId);
   /// Reads an answer into a slot, or reports why it could not.
   bool ReadInto(std::optional<League>& slot, const Result<std::string>& answer, users::LeagueType type,
                 const char* what);
@@ -100,6 +115,7 @@ class LeaderboardScript final : public Component {
   InjectAll<ILeaguesConfigReceiver> leaguesConfigReceivers_;
   Inject<web::IWebserviceErrorPopup> errorPopup_;
   Inject<IEventScreens> eventScreens_;
+  Inject<CanvasGrandSlamLeaderboard> canvasGrandSlamLeaderboard_;
 
   std::array<std::optional<League>, kSlots> leagues_;
   std::array<std::optional<League>, kSlots> leaguesResult_;
@@ -108,6 +124,9 @@ class LeaderboardScript final : public Component {
   std::optional<GameEventInformation> currentEventInfo_;
   std::optional<LeaderboardEventInformation> leaderboardCurrentEvent_;
   std::optional<EventResultInfo> resultEventInformation_;
+  std::map<int, float> timeGrandSlam_;
+  std::map<int, GrandSlamLeaderboardSlots> currentGrandSlam_;
+  std::map<int, std::map<int, GrandSlamLeaderboardSlots>> resultGrandSlam_;
 };
 
 }  // namespace zedivi::progression

@@ -12,6 +12,7 @@ namespace zedivi::sdk {
 namespace {
 
 class NoSharing final : public ISharing {
+  bool IsAvailable() const override { return false; }
   bool Share(const ShareRequest&) override { return false; }
 };
 

@@ -19,6 +19,8 @@ class ISharing {
   static std::shared_ptr<ISharing> Desktop();
   virtual ~ISharing() = default;
 
+  /// Whether a sheet can open at all, so that what shares can be offered.
+  virtual bool IsAvailable() const = 0;
   /// False when no sheet opened.
   virtual bool Share(const ShareRequest& request) = 0;
 };

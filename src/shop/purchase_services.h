@@ -7,6 +7,9 @@
 
 namespace zedivi::shop {
 
+enum class PurchaseStatus;
+struct InitPurchaseAnswer;
+
 /// The shop server's crediting of a purchase paid to the store.
 struct IConfirmPurchaseService {
   virtual ~IConfirmPurchaseService() = default;
@@ -21,6 +24,14 @@ struct IChipsProductsService {
   virtual ~IChipsProductsService() = default;
   /// The answer's text, to be read over a `ShopInfos`.
   virtual Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) = 0;
+};
+
+/// The shop server's record of a purchase with money, which the purchase must have before the store is asked.
+struct IPurchaseRecordService {
+  virtual ~IPurchaseRecordService() = default;
+  virtual Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
+                                                         CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::shop

@@ -12,11 +12,6 @@
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::social {
-namespace {
-
-constexpr Seconds kListFade{0.15};
-
-}  // namespace
 
 void DiaryNotificationExposer::SetNotification(DiaryNotificationPtr notification) {
   LetGo();
@@ -129,12 +124,12 @@ void CanvasDiaryScript::OnDiary(const web::HttpExchange& request) {
 void CanvasDiaryScript::OnEnabled() {
   showSpinner.Invoke(!currentDiary_);
   canChangeFilter_ = true;
-  listGroup->SetAlpha(0);
   if (currentDiary_) {
     InitDiary();
   } else {
     RequestDiary();
   }
+  receiverCanvasDiary->OpenSet(true);
 }
 
 void CanvasDiaryScript::OnDisabled() { showSpinner.Invoke(false); }
@@ -150,24 +145,22 @@ void CanvasDiaryScript::SetCategoryFilter(int category) {
   if (!canChangeFilter_ || category == currentFilter_ || !currentDiary_) return;
   currentFilter_ = category;
   ShowFilter();
-  StartRoutine(ChangeList());
+  // A list in sight fades out first; the graph calls back once it is hidden.
+  if (receiverCanvasDiary->NotificationGet()) {
+    receiverCanvasDiary->NotificationSet(false);
+  } else {
+    NotificationInvisibleEnter();
+  }
 }
 
 void CanvasDiaryScript::ShowFilter() {
   for (const auto& [category, button] : categoryButtons) button->SetInteractable(category != currentFilter_);
 }
 
-Task<> CanvasDiaryScript::ChangeList() {
-  canChangeFilter_ = false;
-  if (listGroup->Alpha() > 0)
-    co_await TweenAlpha(Routines(), *listGroup, 0, kListFade).Wait(Token(), OnCancel::JumpToEnd);
-  NotificationInvisibleEnter();
-  co_await TweenAlpha(Routines(), *listGroup, 1, kListFade).Wait(Token(), OnCancel::JumpToEnd);
-  CanChangeCategoryFilter(true);
-}
-
 void CanvasDiaryScript::NotificationInvisibleEnter() {
-  if (currentDiary_) notificationManager->SetNotifications(Filtered(*currentDiary_, currentFilter_));
+  if (!currentDiary_) return;
+  notificationManager->SetNotifications(Filtered(*currentDiary_, currentFilter_));
+  receiverCanvasDiary->NotificationSet(true);
 }
 
 void CanvasDiaryScript::ClickedNotificationHandler(const DiaryNotificationPtr& notification) {
@@ -190,7 +183,8 @@ void CanvasDiaryScript::RequestQuitDiary() {
                                  }},
                                 std::exchange(hasBeenRead_, {}));
   }
-  QuitDiaryComplete();
+  // The graph ends the closing with `QuitDiaryComplete`.
+  receiverCanvasDiary->OpenSet(false);
 }
 
 }  // namespace zedivi::social

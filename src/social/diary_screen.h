@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "animbind/canvas_diary_controller.h"
 #include "engine/canvas/canvas.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
@@ -88,7 +89,8 @@ class CanvasDiaryScript final : public ComponentDisposable {
   AbstractConfigAsset* config = &MainConfig();
   Ref<DiaryNotificationListManager> notificationManager;
   /// The list's fade: it hides while the category changes.
-  Ref<CanvasGroup> listGroup;
+  /// The graph: `Open` for the screen, `Notification` for its list.
+  Ref<animbind::CanvasDiaryControllerReceiver> receiverCanvasDiary;
   Ref<ui::KitButton> quitButton;
   std::vector<std::pair<int, Ref<ui::KitButton>>> categoryButtons;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
@@ -102,7 +104,6 @@ class CanvasDiaryScript final : public ComponentDisposable {
   void OnDisabled() override;
   void OnDiary(const web::HttpExchange& request);
   void InitDiary();
-  Task<> ChangeList();
   void ShowFilter();
 
   Inject<IDiaryService> webservice_;

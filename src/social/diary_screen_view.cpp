@@ -83,7 +83,6 @@ CanvasDiaryScript& InstallDiary(ScreenHost& host) {
 
   Node& lists = node.AddChild("Notifications", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
                                                         theme::kScreenMargin + 8, theme::kScreenMargin}));
-  diary.listGroup = lists.Add<CanvasGroup>();
   auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<DiaryNotificationListManager>();
   lists::BindRows<DiaryNotificationListManager>(lists.AddContext(), FillNotification(),
                                                 [&diary, &sprites](Node& parent) -> Node& {
@@ -95,6 +94,15 @@ CanvasDiaryScript& InstallDiary(ScreenHost& host) {
   list.rowHeight = kRowHeight;
   list.emptyState = Label(lists, "NoNotification", Localize("DIARY_EMPTY"), theme::kBody, Stretch()).GetNode();
   diary.notificationManager = list;
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::CanvasDiaryController>(node);
+  diary.receiverCanvasDiary = receiver;
+  events->OnBaseLayerNotificationInvisibleTransitionExit.Connect(diary, &CanvasDiaryScript::NotificationInvisibleEnter);
+  events->OnBaseLayerNotificationVisibleCanChangeFilterEnter.Connect(diary,
+                                                                     [&diary] { diary.CanChangeCategoryFilter(true); });
+  events->OnBaseLayerNotificationVisibleCanChangeFilterExit.Connect(diary,
+                                                                    [&diary] { diary.CanChangeCategoryFilter(false); });
+  events->OnBaseLayerCloseTransitionExit.Connect(diary, &CanvasDiaryScript::QuitDiaryComplete);
 
   node.Context().BindInstance(diary);
   return diary;

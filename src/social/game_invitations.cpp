@@ -52,6 +52,7 @@ void GameInvitationsController::ReceiveInvitationData(std::vector<GameInvitation
   if (list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
   RefreshInvitations();
   invitationsAvailable.Invoke(static_cast<int>(pending_.size()));
+  if (std::exchange(openWhenReceived_, false) && !pending_.empty()) exposer_->root->SetActive(true);
 }
 
 void GameInvitationsController::RefreshInvitations() {

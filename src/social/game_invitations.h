@@ -91,8 +91,10 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   void DismissInvitation(const GameInvitationData& data);
   void RefreshInvitations();
   void RequestClose();
-  /// Nothing to show, nothing opens.
+  /// Nothing to show, nothing opens; asked before the invitations are known, as a launch by a notification is, it
+  /// waits for the next that come.
   void Open() {
+    openWhenReceived_ = pending_.empty();
     if (!pending_.empty()) exposer_->root->SetActive(true);
   }
   const std::vector<GameInvitationData>& Pending() const { return pending_; }
@@ -115,6 +117,7 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   Inject<Text> badgeText_{"LobbyMenuTop/GameInvites/InvitationText"};
   Inject<IDismissGameInviteService> webservice_;
   Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  bool openWhenReceived_ = false;
   Inject<ui::IPopupManager> popupManager_;
   std::vector<GameInvitationData> pending_;
   bool closing_ = false;

@@ -181,10 +181,8 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
     const bool inBatch = std::ranges::count(started, gift) > 0;
     switch (gift->GiftType) {
       case Kind::FacebookConnect: canvasMessagesCenter->FacebookConnect(); break;
-      case Kind::GoogleConnect:
-      case Kind::AppleConnect:
-        // The partner sign-ins are not offered by this lobby, which builds no such row.
-        break;
+      case Kind::GoogleConnect: canvasMessagesCenter->GoogleConnect(); break;
+      case Kind::AppleConnect: canvasMessagesCenter->AppleConnect(); break;
       case Kind::WheelOfFortune:
         // The wheel row offers its spin only while something opens the wheel (`wheelReachable`).
         break;

@@ -381,6 +381,12 @@ Task<> GiftsScript::FetchMessages() {
     facebookGiftRewardAmount_ = c.Share.RewardAmount;
   }
   allGifts_ = OrderGifts(c, receivedTime, nbVideosAds_, facebookGiftRemaining_);
+  // The Google sign-in's incentive comes first, while the account is not linked to it.
+  constexpr int kGoogleLinkType = 2;
+  if (googleLoginVisible && googleLoginVisible() && config->GetInt(GiftsExposer::GoogleIncentiveKey) > 0 &&
+      (config->GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0) {
+    allGifts_.insert(allGifts_.begin(), std::make_shared<GoogleConnectGift>());
+  }
   if (IsActiveAndEnabled()) {
     UpdateActionsMenu();
     managerGiftList->ResetAllItems(allGifts_);
@@ -435,6 +441,9 @@ void GiftsScript::CheckIsFull() {
 void CanvasMessagesCenterScript::MyInitialize() {
   giftsButton->Clicked().Connect(Disposable, [this] { SetState(MessagesCenterState::Gifts); });
   friendsRequestsButton->Clicked().Connect(Disposable, [this] { SetState(MessagesCenterState::FriendsRequests); });
+  // Where nothing can carry an invitation, there is no button to press.
+  friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
+  friendInviteButton->Clicked().Connect(Disposable, [this] { InviteFriends.Invoke(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
 }

@@ -237,6 +237,8 @@ class GiftsScript final : public ComponentDisposable {
   Ref<Node> piggyBankStrip;
   Ref<ui::PopupConfig> popupPiggyBankFull, popupMultipassError;
   Ref<FacebookGiftManagerScript> facebookGiftManager;
+  /// Whether the lobby offers the Google sign-in, which the lobby tells.
+  Function<bool()> googleLoginVisible;
   AbstractConfigAsset* config = &MainConfig();
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;
@@ -328,6 +330,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void DecreaseCriticalAnimation();
   void UpdateChipsAmount(int newNbChips) { updateChipsAmount.Invoke(newNbChips); }
   void FacebookConnect() { facebookConnect.Invoke(); }
+  void GoogleConnect() { googleConnect.Invoke(); }
+  void AppleConnect() { appleConnect.Invoke(); }
   void ShowVideoAds() { showVideoAds.Invoke(); }
   void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
   void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& id,
@@ -338,7 +342,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
-  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The panel's input, off while a claim holds it.
   Ref<CanvasGroup> inputGroup;
@@ -349,6 +353,10 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   /// The chips balance that a claim gave, for the lobby's counter.
   Event<int> updateChipsAmount;
   Event<> facebookConnect, showVideoAds, goToSendGifts;
+  /// A partner's incentive row: the sign-in that switches the account to it.
+  Event<> googleConnect, appleConnect;
+  /// The invitation to play that the player's friends are sent.
+  Event<> InviteFriends;
 
  private:
   void MyInitialize() override;

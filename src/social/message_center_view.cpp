@@ -62,8 +62,9 @@ Node& BuildGiftRow(Node& parent) {
   exposer.multiPass = Glyph(from, "Multipass", icons::kCards, Stretch(10));
   exposer.video = Glyph(from, "Video", icons::kPlay, Stretch(10));
   exposer.facebook = Glyph(from, "Social", icons::kSocialAccount, Stretch(10));
-  exposer.google = Glyph(from, "Games", icons::kGamesAccount, Stretch(10));
-  exposer.apple = Glyph(from, "Device", icons::kDeviceAccount, Stretch(10));
+  // The partners' rows are white.
+  exposer.google = Glyph(from, "Games", icons::kGamesAccount, Stretch(10), theme::kInk);
+  exposer.apple = Glyph(from, "Device", icons::kDeviceAccount, Stretch(10), theme::kInk);
   exposer.wheelFree = Glyph(from, "Wheel", icons::kRefresh, Stretch(10), theme::kGold);
   exposer.wheelPremium = Glyph(from, "PremiumWheel", icons::kStar, Stretch(10), theme::kGold);
 
@@ -184,6 +185,9 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   center.titleText->GetNode().Add<SizeToContent>(ContentFit::Width);
   center.shopButton = IconButton(top, "Shop", icons::kShop, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
   center.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+  center.friendInviteButton =
+      IconButton(top, "Invite", icons::kAddFriend,
+                 MiddleRight({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize));
 
   Node& tabs = Row(node, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 8), theme::kSpace);
   center.giftsButton = TabButton(tabs, "GiftsButton", icons::kGift, "MC_TAB_GIFTS", center.sendNbGifts);

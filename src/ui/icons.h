@@ -22,6 +22,7 @@ inline constexpr char kOpenLink[] = "\ue89e";  // open_in_new
 inline constexpr char kPlay[] = "\ue037";      // play_arrow
 inline constexpr char kReplay[] = "\ue042";    // replay
 inline constexpr char kRefresh[] = "\ue5d5";   // refresh
+inline constexpr char kShuffle[] = "\ue043";   // shuffle
 inline constexpr char kCheck[] = "\ue5ca";     // check
 inline constexpr char kAdd[] = "\ue145";       // add
 inline constexpr char kRemove[] = "\ue15b";    // remove
@@ -87,6 +88,7 @@ inline constexpr char kGamesAccount[] = "\uea28";   // sports_esports
 
 // The game.
 inline constexpr char kCards[] = "\ue41d";      // style
+inline constexpr char kPalette[] = "\ue40a";    // palette
 inline constexpr char kHistory[] = "\ue889";    // history
 inline constexpr char kTrophy[] = "\uea23";     // emoji_events
 inline constexpr char kRanking[] = "\uf20c";    // leaderboard

@@ -9,6 +9,8 @@
 
 namespace zedivi::users {
 
+bool ShareWrapperScript::IsAvailable() { return sdk::Kit<sdk::ISharing>().IsAvailable(); }
+
 bool ShareWrapperScript::Share() {
   const std::string uid = config->GetString(PersistentData::UidKey);
   return sdk::Kit<sdk::ISharing>().Share({

@@ -14,6 +14,7 @@ class ShareWrapperScript final : public Component {
 
   /// False on a device that has no share sheet.
   bool Share();
+  static bool IsAvailable();
 
  private:
   Inject<IUsersInformationService> usersInformationService_;

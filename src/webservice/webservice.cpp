@@ -1,7 +1,6 @@
 #include "webservice/webservice.h"
 
 #include "engine/async/waits.h"
-#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/di/container.h"
 #include "engine/io/text.h"

@@ -18,6 +18,7 @@
 #include "progression/competition_calls.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
+#include "progression/wheel/wheel_of_fortune_service.h"
 #include "shop/purchase_services.h"
 #include "shop/shop_calls.h"
 #include "signin/account_calls.h"
@@ -96,9 +97,10 @@ class Webservice final
           lobby::IGameRatingService, ads::IGetVideoAdFreeProductAvailabilityService,
           ads::IDeclineVideoAdFreeProductService, lobby::IValidateTutorialDisplayService, users::IFriendsService,
           signin::IDeleteAccountService, analytics::IRegisterPushDeviceService, ui::ISaveUserEmailService,
-          shop::IConfirmPurchaseService, shop::IChipsProductsService, social::IGiftsService,
-          social::IFriendInvitationReplyService, social::IDiaryService, social::IDismissGameInviteService,
-          ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService> {
+          shop::IConfirmPurchaseService, shop::IChipsProductsService, shop::IPurchaseRecordService,
+          social::IGiftsService, social::IFriendInvitationReplyService, social::IDiaryService,
+          social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService,
+          progression::IWheelOfFortuneCalls> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -191,7 +193,7 @@ class Webservice final
   Task<Result<social::ReminderGiftAnswer>> AcceptReminderGift(std::vector<std::string> ids,
                                                               CancellationToken cancellationToken) override;
   Task<Result<social::WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
-                                                                          CancellationToken cancellationToken);
+                                                                          CancellationToken cancellationToken) override;
   Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) override;
   Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
   void ValidateShareRewardGift(RequestCallback callback) override;
@@ -233,9 +235,9 @@ class Webservice final
   Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
                                                                std::string paidAmount, std::string currency,
                                                                CancellationToken cancellationToken) override;
-  Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken);
+  Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) override;
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
-                                                 CancellationToken cancellationToken);
+                                                 CancellationToken cancellationToken) override;
   void CanShowEarnChipsVideo(RequestCallback callback);
   void GetEarnChipsVideoReward(RequestCallback callback) override;
 

@@ -1,3 +1,4 @@
+#include "clubs/chat/batches.h"
 #include "clubs/chat_section/chat_list.h"
 #include "clubs/chat_section/chat_times.h"
 #include "clubs/chat_section/sticky_news.h"
@@ -52,32 +53,60 @@ chat::ChatMessage Line(int64_t ms, std::string sender = "7") {
   return line;
 }
 
+using Batches = EngineTest;
+
+TEST_F(Batches, ABurstComesAsOneBatchAndAQuietStreamWaitsForNothing) {
+  Subject<int> items;
+  std::vector<size_t> sizes;
+  chat::BatchesFrom(items, Seconds(0.02)).Subscribe(owner, [&](const std::vector<int>& batch) {
+    sizes.push_back(batch.size());
+  });
+  // A history of 200 lines in one frame, then two lines 30 ms apart.
+  for (int line = 0; line < 200; ++line) items.OnNext(line);
+  RunFor(100ms);
+  items.OnNext(1);
+  RunFor(30ms);
+  items.OnNext(2);
+  RunFor(100ms);
+  EXPECT_THAT(sizes, testing::ElementsAre(200, 1, 1));
+  // Nothing more arrives: no batch.
+  EXPECT_FALSE(RunUntil([&] { return sizes.size() > 3; }, 1s));
+}
+
 /// Days are the local clock's, which the application gives.
-using ChatRowsTest = EngineTest;
+using ChatItemsTest = EngineTest;
 
-TEST_F(ChatRowsTest, MarksEachDayAndTheFirstUnreadLineNewestFirst) {
-  using Kind = ChatRow::Kind;
+TEST_F(ChatItemsTest, MarksEachDayAndTheFirstUnreadLineNewestFirst) {
+  using Type = ChatBubbleViewInformations::Type;
   constexpr int64_t kDay = 86'400'000;
-  // Noon of three days, two lines on the last; the reference lies between the last day's two lines.
+  // Noon of three days, two lines on the last, in two batches.
   const int64_t noon = 20'000 * kDay + kDay / 2;
-  const std::vector<chat::ChatMessage> lines{Line(noon), Line(noon + kDay), Line(noon + 2 * kDay),
-                                             Line(noon + 2 * kDay + 60'000)};
-  std::vector<Kind> kinds;
-  std::vector<int64_t> times;
-  for (const ChatRow& row : ChatRows(lines, noon + 2 * kDay)) {
-    kinds.push_back(row.kind);
-    times.push_back(row.message.Timestamp);
-  }
-  EXPECT_EQ(kinds, (std::vector{Kind::Message, Kind::NewMessages, Kind::Message, Kind::Day, Kind::Message, Kind::Day,
-                                Kind::Message, Kind::Day}));
-  EXPECT_EQ(times.front(), noon + 2 * kDay + 60'000);
-  EXPECT_EQ(times.back(), noon);
+  ChatItems items;
+  EXPECT_EQ(AddChatMessages(items, {Line(noon), Line(noon + kDay)}), 4);
+  EXPECT_EQ(AddChatMessages(items, {Line(noon + 2 * kDay), Line(noon + 2 * kDay + 60'000)}), 3);
+  const auto kinds = [&items] {
+    std::vector<Type> all;
+    for (const ChatBubbleViewInformations& item : items) all.push_back(item.BubbleType);
+    return all;
+  };
+  EXPECT_EQ(kinds(), (std::vector{Type::ChatBubble, Type::ChatBubble, Type::DaySeparator, Type::ChatBubble,
+                                  Type::DaySeparator, Type::ChatBubble, Type::DaySeparator}));
+  EXPECT_EQ(items.front().BubbleTimeStamp, noon + 2 * kDay + 60'000);
+  EXPECT_EQ(items.back().BubbleTimeStamp, noon);
 
-  // No reference, or nothing after it: no new-messages mark.
-  for (const std::optional<int64_t> reference : {std::optional<int64_t>(), std::optional<int64_t>(noon + 3 * kDay)}) {
-    for (const ChatRow& row : ChatRows(lines, reference)) EXPECT_NE(row.kind, Kind::NewMessages);
-  }
-  EXPECT_TRUE(ChatRows({}, 0).empty());
+  // Seen up to the last day's first line: the mark goes above the one line after it.
+  EXPECT_EQ(PlaceNewMessageSeparator(items, noon + 2 * kDay), 0);
+  EXPECT_EQ(kinds()[1], Type::NewMessageSeparator);
+  // Seen up to before the last day: above that day's mark, which is as new as its line; the old mark goes.
+  EXPECT_EQ(PlaceNewMessageSeparator(items, noon + kDay), 0);
+  EXPECT_EQ(std::ranges::count(kinds(), Type::NewMessageSeparator), 1);
+  EXPECT_EQ(kinds()[3], Type::NewMessageSeparator);
+  // Nothing after it: no mark; nothing at all: nothing changes.
+  EXPECT_EQ(PlaceNewMessageSeparator(items, noon + 3 * kDay), 0);
+  EXPECT_EQ(std::ranges::count(kinds(), Type::NewMessageSeparator), 0);
+  EXPECT_EQ(PlaceNewMessageSeparator(items, noon + 3 * kDay), std::nullopt);
+  ChatItems none;
+  EXPECT_EQ(PlaceNewMessageSeparator(none, 0), std::nullopt);
 }
 
 }  // namespace

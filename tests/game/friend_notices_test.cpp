@@ -8,24 +8,24 @@ namespace {
 
 using FriendNotices = EngineTest;
 
-TEST_F(FriendNotices, PassOnlyWhileTheyAreSwitchedOn) {
-  Event<bool> option;
+TEST_F(FriendNotices, PassOnlyWhileTheServerHasThemOn) {
   Ref<FriendBecomeOnlineNotificationMessageActionHandlerScript> handler;
-  LoadScene([&](Node& root) {
+  Node& root = LoadScene([&](Node& root) {
     root.Context().Bind<PersistentData>();
-    users::FriendsNotificationCommonInstaller::InstallBindings(root.Context(), option.Observe());
+    root.Context().Bind<social::IsActiveProvider>();
     handler = net::AddFor<FriendBecomeOnlineNotificationMessageActionHandlerScript>(root, net::LobbyMessenger());
   });
+  auto& active = root.Context().Resolve<social::IsActiveProvider>();
   std::vector<std::string> heard;
   handler->Subscribe(owner, [&](const std::string& uid) { heard.push_back(uid); });
 
-  for (const char* uid : {"1001", "1002"}) {
+  for (const auto& [uid, on] : {std::pair{"1001", false}, {"1002", true}, {"1003", false}}) {
+    active.SetIsActive(on);
     net::LobbyMessenger().QueuedMessages().push_back(
         protocol::MakeMessage<protocol::FriendBecomeOnlineNotification>(uid));
     net::LobbyMessenger().CheckMessages();
-    option.Invoke(false);
   }
-  EXPECT_EQ(heard, std::vector<std::string>{"1001"});
+  EXPECT_EQ(heard, std::vector<std::string>{"1002"});
 }
 
 }  // namespace

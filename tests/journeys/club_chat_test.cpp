@@ -1,3 +1,8 @@
+#include <set>
+
+#include "clubs/members/role_icons.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 
@@ -51,11 +56,54 @@ class ClubChatJourney : public Journey {
     }
     return values;
   }
-  std::vector<std::string> Contents() {
-    std::vector<std::string> texts;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.ends_with("/Bubble/Content")) texts.push_back(seen.text);
+  /// The journal's entries, scrolled through from the top: "title | description", and "(avatar)" for those that show
+  /// their player's avatar.
+  std::vector<std::string> Journal() {
+    std::vector<std::string> entries;
+    std::set<std::string> seen;
+    for (int stale = 0, drags = 0; stale < 2 && drags < 60; ++drags) {
+      std::vector<drive::SeenNode> titles;
+      for (const auto& node : player().Screen()) {
+        if (node.path.ends_with("DiaryBubble/TitleText")) titles.push_back(node);
+      }
+      std::ranges::sort(titles, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
+      bool added = false;
+      for (const auto& title : titles) {
+        Node& bubble = *title.node->Parent();
+        const std::string date = bubble.Find("DateText")->Get<Text>()->GetText();
+        std::string entry = title.text + " | " + bubble.Find("MessageText")->Get<Text>()->GetText();
+        if (bubble.Find("AvatarButton")->IsActiveSelf()) entry += " (avatar)";
+        if (seen.insert(entry + date).second) {
+          entries.push_back(entry);
+          added = true;
+        }
+      }
+      stale = added ? 0 : stale + 1;
+      // Slowly, so that the list does not fling past an entry.
+      player().DragBy("Diary", {0, -150}, 40);
+      player().RunFor(1s);
     }
+    return entries;
+  }
+  /// The bubble that shows this text.
+  Node& Bubble(const std::string& content) {
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with("/BackgroundImage/MessageText") && seen.text == content) return *seen.node->Parent();
+    }
+    throw drive::PlayerError("No bubble shows " + content);
+  }
+  static const Text& Part(Node& bubble, const char* name) { return *bubble.Find(name)->Get<Text>(); }
+  static bool Shows(Node& bubble, const char* name) { return bubble.Find(name)->IsActiveSelf(); }
+  static const Sprite& RoleMark(Node& bubble) { return bubble.Find("RoleImage")->Get<Image>()->GetSprite(); }
+  /// The lines in sight, from the top.
+  std::vector<std::string> Contents() {
+    std::vector<drive::SeenNode> bubbles;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with("/BackgroundImage/MessageText")) bubbles.push_back(seen);
+    }
+    std::ranges::sort(bubbles, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& seen : bubbles) texts.push_back(seen.text);
     return texts;
   }
 };
@@ -198,6 +246,172 @@ TEST_F(ClubChatJourney, TheJournalCountsTheClubsEventsAndSumsItsBoosters) {
   player().RunFor(500ms);
   EXPECT_FALSE(player().Sees("ActionsButton/Badge/Count"));
   EXPECT_EQ(Written("lastDiaryChatMessageTimestamp").size(), 2u);
+}
+
+TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) {
+  for (const char* locale : {"en_US", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    Launch({"chat seed 42 12"}, {.locale = locale});
+    // Neither a personal booster, a removal for want of a licence, nor a chat line is an entry.
+    Do(R"(standin chat group booster_purchased {"clubId":42,"purchaserId":1003,"boosterType":1,)"
+       R"("boosterDuration":5399,"boosterBonusPercent":5})");
+    Do(R"(standin chat group member_kicked_by_licence_update {"clubId":42,"kickedId":1004,"customMessage":""})");
+    Post("1001", "Salut");
+    OpenClubs();
+    player().Tap("ActionsButton");
+    player().RunFor(2s);
+    Stage(std::string("journal ") + locale);
+    const std::vector<std::string> entries = Journal();
+    EXPECT_EQ(entries.size(), 24u);
+    const bool english = std::string(locale) == "en_US";
+    const auto has = [&](const std::string& entry) { EXPECT_THAT(entries, testing::Contains(entry)); };
+    if (english) {
+      has("News pinned | Hugo pinned a news for the club. (avatar)");
+      has("Club booster | Hugo started a booster: +10 % points for 2 h.");
+      has("Ranking period over | The club finished 11th with 12,345 points.");
+      has("Promotion | Camille made Hugo Deputy. (avatar)");
+      has("Member excluded | Camille excluded Marie-Antoin. from the club. (avatar)");
+      has("Joining changed by the team | The game's team opened the club to everyone.");
+    } else {
+      has("Annonce épinglée | Hugo a épinglé une annonce pour le club. (avatar)");
+      has("Booster du club | Hugo a lancé un booster : +10 % de points pendant 2 h.");
+      has("Fin de la période de classement | Le club termine 11ème avec 12\u00a0345 points.");
+      has("Nouveau membre | Léa a rejoint le club. Bienvenue ! (avatar)");
+    }
+    // A former member's name comes after the entry was drawn.
+    has(english ? "Member left | Guest 1012 left the club. (avatar)"
+                : "Départ | Invité 1012 a quitté le club. (avatar)");
+    driver.reset();
+  }
+}
+
+TEST_F(ClubChatJourney, LeavingTheClubEmptiesTheChatAndTheJournalAndTheNextClubFillsThem) {
+  Launch({"chat seed 42 12", "chat seed 99 2"});
+  OpenClubs();
+  EXPECT_FALSE(Contents().empty());
+  EXPECT_TRUE(player().Sees("StickyNews/Text"));
+  player().Tap("ActionsButton");
+  player().RunFor(1s);
+  EXPECT_FALSE(Journal().empty());
+
+  // Kicked while the screen is open: everything of the club goes.
+  Do("standin club leave");
+  Do(R"(standin chat user user_kicked_from_club {"userId":5001,"clubId":42,"kickerId":1001})");
+  player().RunFor(1s);
+  Stage("kicked");
+  player().Tap("OK");
+  CloseClubs();
+
+  // In another club, its own past fills both anew, and nothing of the first is left.
+  Do("standin club join 99 member");
+  Do(R"(standin chat user club_join_request_accepted {"clubId":99})");
+  player().Tap("OK");
+  player().RunFor(2s);
+  OpenClubs();
+  Stage("new club");
+  EXPECT_EQ(Contents().size(), 2u);
+  EXPECT_TRUE(player().Sees("StickyNews/Text"));
+  player().Tap("ActionsButton");
+  player().RunFor(1s);
+  EXPECT_EQ(Journal().size(), 24u);
+}
+
+TEST_F(ClubChatJourney, BubblesFollowTheSendersRolePresenceAndName) {
+  Launch({"chat seed 42 200"});
+  OpenClubs();
+  Stage("200 lines");
+  // The newest of the past lines is at the bottom.
+  ASSERT_FALSE(Contents().empty());
+  EXPECT_EQ(Contents().back(), "Bonne nuit le club 🌙");
+  Post("1003", "Coucou");
+  Post("x1", "Qui suis-je ?");
+  player().RunFor(1s);
+  Stage("live lines");
+  Node* lea = &Bubble("Coucou");
+  EXPECT_EQ(Part(*lea, "NameText").GetText(), "Léa");
+  EXPECT_TRUE(Shows(*lea, "AvatarImage"));
+  EXPECT_FALSE(Shows(*lea, "RoleImage"));
+  EXPECT_FALSE(Shows(*lea, "AvatarImage/OnlineTransform"));
+
+  // Presence comes and goes.
+  Do("standin chat online 1003 on");
+  player().RunFor(500ms);
+  EXPECT_TRUE(Shows(Bubble("Coucou"), "AvatarImage/OnlineTransform"));
+  Do("standin chat online 1003 off");
+  player().RunFor(500ms);
+  EXPECT_FALSE(Shows(Bubble("Coucou"), "AvatarImage/OnlineTransform"));
+
+  // Promoted, the sender's bubbles take the assistant's mark within a second; excluded, the former member's look.
+  Do("standin club member 1003 assistant");
+  Do(R"(standin chat group member_promoted {"clubId":42,"promoterId":1001,"promotedId":1003,"targetRole":2})");
+  player().RunFor(1200ms);
+  lea = &Bubble("Coucou");
+  EXPECT_TRUE(Shows(*lea, "RoleImage"));
+  EXPECT_EQ(RoleMark(*lea), FindSprite("clubs/role_assistant"));
+  Do(R"(standin chat group member_kicked {"clubId":42,"kickerId":1001,"kickedId":1003})");
+  player().RunFor(1200ms);
+  Stage("kicked");
+  lea = &Bubble("Coucou");
+  EXPECT_EQ(RoleMark(*lea), FindSprite("clubs/role_not_a_member"));
+  EXPECT_EQ(Part(*lea, "NameText").GetColor(), clubs::GetRoleColor(clubs::Role::NotAMember));
+
+  // A sender id that is no number is an unknown player, with no mark.
+  Node& unknown = Bubble("Qui suis-je ?");
+  EXPECT_EQ(Part(unknown, "NameText").GetText(), "Player");
+  EXPECT_FALSE(Shows(unknown, "RoleImage"));
+}
+
+TEST_F(ClubChatJourney, UnreadableMarkersCountEverythingAndTheChatStaysUsableWhenItsServerFails) {
+  Launch({"chat pref 5001 lastReadChatMessageTimestamp abc", "chat pref 5001 lastDiaryChatMessageTimestamp abc",
+          "chat seed 42 5"});
+  EXPECT_THAT(TakeErrors(),
+              testing::IsSupersetOf({"LastReadChatMessageTimestampStream - Impossible parse abc to long",
+                                     "LastDiaryChatMessageTimestampStream - Impossible parse abc to long"}));
+  // Read as 0: everything is unread until seen.
+  // The chat's five lines and the journal's 24 entries.
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Burger/Badge/Count"), "29");
+  OpenClubs();
+  Stage("all unread");
+  EXPECT_EQ(player().Read("ActionsButton/Badge/Count"), "24");
+  EXPECT_FALSE(player().Sees(kChatBadge));
+  const std::vector<std::string> lines = Contents();
+
+  // A tab tapped while another section opens is dropped.
+  player().Tap("MembersButton");
+  player().Tap("ActionsButton");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("Members/Area/Members/List"));
+  EXPECT_FALSE(player().Sees("Boosters/Infos"));
+  player().Tap("ChatButton");
+  player().RunFor(1s);
+
+  // Closed and opened twice: the same lines, each once, and the new-messages mark at most once.
+  for (int again = 0; again < 2; ++again) {
+    CloseClubs();
+    OpenClubs();
+    EXPECT_EQ(Contents(), lines);
+    EXPECT_LE(std::ranges::count_if(player().Screen(), [](const auto& seen) { return seen.text == "New messages"; }),
+              1);
+  }
+  Stage("reopened");
+
+  // The socket gone, the chat falls silent, and the screen still opens and closes.
+  Do("standin chat drop");
+  player().RunFor(1s);
+  Post("1001", "Personne ?");
+  player().RunFor(1s);
+  EXPECT_EQ(Contents(), lines);
+  CloseClubs();
+  OpenClubs();
+  CloseClubs();
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::StartsWith("Uncaught exception"))));
+}
+
+TEST_F(ClubChatJourney, NoStoredMarkersAnswerLeavesTheCountsAtZero) {
+  Launch({"chat prefs off", "chat seed 42 5"});
+  EXPECT_FALSE(player().Sees(kChatBadge));
+  EXPECT_FALSE(player().Sees("ActionsButton/Badge/Count"));
+  EXPECT_FALSE(player().Sees("TopMenu/Buttons/Burger/Badge/Count"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
@@ -11,16 +12,22 @@ using testing::ElementsAre;
 constexpr char kClose[] = "Clubs/TopMenu/Header/CloseButton";
 constexpr char kSearchTab[] = "Clubs/TopMenu/Tabs/SearchButton";
 constexpr char kChatTab[] = "Clubs/TopMenu/Tabs/ChatButton";
-constexpr char kFriends[] = "SearchClub/Bar/FriendsButton";
+constexpr char kFriends[] = "SearchClub/Bar/FriendsClubButton";
 constexpr char kNewClubs[] = "SearchClub/Bar/NewClubsButton";
-constexpr char kNameField[] = "SearchClub/Bar/NameField";
+constexpr char kNameField[] = "SearchClub/Bar/ClubNameInput";
 constexpr char kNoResult[] = "SearchClub/Results/NoResult";
+constexpr char kInfo[] = "ClubsInformation/Panel";
+constexpr char kInfoClose[] = "ClubsInformation/Panel/ButtonClose";
+constexpr char kJoin[] = "ClubsInformation/Panel/ButtonSubscribe";
+constexpr char kSpinner[] = "SpinnerTopMost";
 
 class ClubSearchJourney : public Journey {
  protected:
-  void Launch() {
+  /// Into the clubs screen, as a player in a club, or in none.
+  void Launch(bool inAClub = true, const std::string& role = "member") {
     Prepare({.online = true});
     Do("standin player tutorialsSeen [1,2,6]");
+    Do(inAClub ? "standin club newcomers 42 " + role : "standin club newcomers 0 member");
     Start();
     PlayAsGuest();
     WaitForChooser();
@@ -52,17 +59,27 @@ class ClubSearchJourney : public Journey {
     player().Type(typed + "\n");
     player().RunFor(1s);
   }
+  /// Taps a club found, and lets its information come in.
+  void OpenClub(const std::string& name) {
+    player().Tap(name);
+    player().RunFor(1s);
+  }
+  std::string Info(const std::string& text) { return player().Read(std::string(kInfo) + "/" + text); }
 };
 
 TEST_F(ClubSearchJourney, TheTabSearchesOnceThenEachKindAndANameShowTheirClubs) {
   Launch();
   EXPECT_EQ(Calls("GetDefaultSearch"), 0u);
   Search(kSearchTab);
+  player().RunFor(1s);
   Stage("default");
   EXPECT_EQ(Calls("GetDefaultSearch"), 1u);
-  EXPECT_THAT(Rows(), ElementsAre("Le Carré d'Atouts", "Les As", "Zedivi & Rezedivi"));
-  EXPECT_THAT(Rows("Points"), ElementsAre("48,210 points", "12,345 points", "3,020 points"));
-  EXPECT_THAT(Rows("Members/Count"), ElementsAre("3/30", "6/30", "3/30"));
+  EXPECT_THAT(Rows(), ElementsAre("Le Carré d'Atouts", "Les Trente", "Les As", "Zedivi & Rezedivi"));
+  EXPECT_THAT(Rows("Points"), ElementsAre("48,210 points", "25,410 points", "12,345 points", "3,020 points"));
+  EXPECT_THAT(Rows("Members/Count"), ElementsAre("3/30", "30/30", "6/30", "3/30"));
+  // The rows' coats of arms are asked for together.
+  EXPECT_EQ(Calls("GetClubsCoatOfArms"), 1u);
+  EXPECT_FALSE(player().Sees(kSpinner));
   ExpectUsable();
 
   // Back to the club and again to the search: nothing more is asked.
@@ -74,7 +91,7 @@ TEST_F(ClubSearchJourney, TheTabSearchesOnceThenEachKindAndANameShowTheirClubs) 
   Stage("friends");
   EXPECT_EQ(Calls("SearchClubByFriend"), 1u);
   EXPECT_THAT(Rows(), ElementsAre("Les As"));
-  EXPECT_TRUE(player().Sees("SearchClub/Bar/FriendsButton/Mark"));
+  EXPECT_TRUE(player().Sees("SearchClub/Bar/FriendsClubButton/Mark"));
   EXPECT_THAT(Rows("Friends/Count"), ElementsAre("3 friends"));
 
   // A second tap within the cool-down of five seconds asks nothing.
@@ -82,11 +99,11 @@ TEST_F(ClubSearchJourney, TheTabSearchesOnceThenEachKindAndANameShowTheirClubs) 
   EXPECT_EQ(Calls("SearchClubByFriend"), 1u);
 
   Search(kNewClubs);
-  EXPECT_THAT(Rows(), ElementsAre("Zedivi & Rezedivi", "Les As", "Le Carré d'Atouts"));
+  EXPECT_THAT(Rows(), ElementsAre("Les Trente", "Zedivi & Rezedivi", "Les As", "Le Carré d'Atouts"));
   EXPECT_TRUE(player().Sees("SearchClub/Bar/NewClubsButton/Mark"));
-  EXPECT_FALSE(player().Sees("SearchClub/Bar/FriendsButton/Mark"));
+  EXPECT_FALSE(player().Sees("SearchClub/Bar/FriendsClubButton/Mark"));
   // The configuration shows the friends of every club found, whatever the kind.
-  EXPECT_THAT(Rows("Friends/Count"), ElementsAre("0 friends", "3 friends", "0 friends"));
+  EXPECT_THAT(Rows("Friends/Count"), ElementsAre("0 friends", "0 friends", "3 friends", "0 friends"));
 
   SearchName("carr");
   Stage("by name");
@@ -99,6 +116,8 @@ TEST_F(ClubSearchJourney, TheTabSearchesOnceThenEachKindAndANameShowTheirClubs) 
   SearchName("");
   EXPECT_EQ(Calls("SearchClubByName"), 1u);
 
+  // A name searches under the cool-down too.
+  player().RunFor(5s);
   SearchName("nobody");
   Stage("no result");
   EXPECT_TRUE(Rows().empty());
@@ -116,16 +135,257 @@ TEST_F(ClubSearchJourney, ALongNameIsCutAndAFailedSearchKeepsTheRows) {
   EXPECT_TRUE(Rows().empty());
 
   Search(kNewClubs);
+  const std::vector<std::string> shown = Rows();
+  ASSERT_EQ(shown.size(), 4u);
   Do("standin fail SearchClubByFriend always");
   Search(kFriends);
   player().RunFor(30s);
   EXPECT_GE(Calls("SearchClubByFriend"), 1u);
-  EXPECT_THAT(Rows(), ElementsAre("Zedivi & Rezedivi", "Les As", "Le Carré d'Atouts"));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("told to fail")));
+  EXPECT_EQ(Rows(), shown);
+  EXPECT_FALSE(player().Sees(kSpinner));
   // The search is usable again.
   Do("standin clear");
   player().RunFor(5s);
   Search(kFriends);
   EXPECT_THAT(Rows(), ElementsAre("Les As"));
+}
+
+TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerAsksToJoin) {
+  Launch(false);
+  Search(kSearchTab);
+  OpenClub("Les As");
+  Stage("information");
+  EXPECT_EQ(Calls("GetClubInfo"), 1u);
+  EXPECT_EQ(Info("Name"), "Les As");
+  EXPECT_EQ(Info("ClubId"), "Club no. 42");
+  EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
+  EXPECT_EQ(Info("Counts/Members"), "5/30 members");
+  EXPECT_EQ(Info("Counts/Friends"), "3 of your friends");
+  EXPECT_FALSE(player().Sees("Private club: by invitation only"));
+  // The members in groups by points, the best first; the player's friends marked.
+  EXPECT_TRUE(player().Sees("MemberList/Content/Group0/Member0/Name"));
+  EXPECT_TRUE(player().Sees("Group1/Member1/Name"));
+  EXPECT_FALSE(player().Sees("Group1/Member2"));
+  EXPECT_FALSE(player().Sees(kSpinner));
+  ExpectUsable();
+
+  // Closed by its button, and again by the back key: the club is not fetched again.
+  player().Tap(kInfoClose);
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kInfo));
+  OpenClub("Les As");
+  EXPECT_TRUE(player().Sees(kInfo));
+  EXPECT_EQ(Calls("GetClubInfo"), 1u);
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kInfo));
+  EXPECT_TRUE(player().Sees(kClose));
+
+  OpenClub("Les As");
+  EXPECT_EQ(player().Read(kJoin), "Ask to join");
+  player().Tap(kJoin);
+  player().RunFor(1s);
+  Stage("join sent");
+  const auto joins = driver->StandIn().Calls("SendJoinClubRequest");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins[0].body["clubId"].ToInt64(), 42);
+  EXPECT_TRUE(player().Sees("Request sent"));
+  player().Tap("OK");
+  player().RunFor(1s);
+
+  Do(R"(standin answer SendJoinClubRequest {"s":5})");
+  player().Tap(kJoin);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("This club is private: it only takes the players it invites."));
+}
+
+TEST_F(ClubSearchJourney, TheJoinButtonFollowsTheClubAndThePlayersOwn) {
+  Launch(false);
+  Search(kSearchTab);
+  OpenClub("Les Trente");
+  Stage("full club");
+  EXPECT_EQ(player().Read(kJoin), "Club full");
+  EXPECT_FALSE(player().CanTap(kJoin));
+  player().Tap(kInfoClose);
+  player().RunFor(1s);
+  // A private club says so, and takes no request.
+  OpenClub("Le Carré d'Atouts");
+  Stage("private club");
+  EXPECT_TRUE(player().Sees("Private club: by invitation only"));
+  EXPECT_FALSE(player().Sees(kJoin));
+}
+
+TEST_F(ClubSearchJourney, APlayerInAClubHasNoJoinButton) {
+  Launch();
+  Search(kSearchTab);
+  OpenClub("Zedivi & Rezedivi");
+  EXPECT_EQ(Info("Name"), "Zedivi & Rezedivi");
+  EXPECT_FALSE(player().Sees(kJoin));
+  player().Tap(kInfoClose);
+  player().RunFor(1s);
+  OpenClub("Les As");
+  EXPECT_FALSE(player().Sees(kJoin));
+}
+
+TEST_F(ClubSearchJourney, AFailedFetchOpensNothingAndANewTapAsksAgain) {
+  Launch(false);
+  Search(kSearchTab);
+  Do("standin fail GetClubInfo always");
+  OpenClub("Les As");
+  player().RunFor(30s);
+  Stage("fetch failed");
+  EXPECT_FALSE(player().Sees(kInfo));
+  EXPECT_FALSE(player().Sees(kSpinner));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("told to fail")));
+  const size_t failed = Calls("GetClubInfo");
+  EXPECT_GE(failed, 1u);
+  Do("standin clear");
+  OpenClub("Les As");
+  EXPECT_GT(Calls("GetClubInfo"), failed);
+  EXPECT_TRUE(player().Sees(kInfo));
+
+  // A failed join shows the web service's popup and nothing else.
+  player().Tap(kInfoClose);
+  player().RunFor(1s);
+  OpenClub("Zedivi & Rezedivi");
+  Do("standin fail SendJoinClubRequest always");
+  player().Tap(kJoin);
+  player().RunFor(30s);
+  TakeErrors();
+  EXPECT_FALSE(player().Sees("Request sent"));
+  EXPECT_FALSE(player().Sees("Request not sent"));
+}
+
+TEST_F(ClubSearchJourney, QuickTapsAndBackKeysLeaveNoCanvasHalfOpen) {
+  Launch(false);
+  Search(kSearchTab);
+  // Opened and closed twice quickly, its close pressed again while it closes: it ends wholly open or put away.
+  for (int i = 0; i < 2; ++i) {
+    OpenClub("Les As");
+    Vec2 close;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with(kInfoClose)) close = seen.rect.Center();
+    }
+    player().Tap(kInfoClose);
+    player().Frames(3);
+    player().Click(close);
+    player().RunFor(1s);
+    if (player().Sees(kInfo)) {
+      EXPECT_TRUE(player().CanTap(kInfoClose));
+      player().Back();
+      player().RunFor(1s);
+    }
+    EXPECT_FALSE(player().Sees(kInfo));
+  }
+  // Two panels up: the back key closes the information first, then the clubs screen.
+  OpenClub("Les Trente");
+  EXPECT_TRUE(player().Sees(kInfo));
+  player().Back();
+  player().Frames(2);
+  // A second press while the information closes asks it again, not the screen below.
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kInfo));
+  EXPECT_TRUE(player().Sees(kClose));
+  player().Back();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kInfo));
+  EXPECT_FALSE(player().Sees(kClose));
+  EXPECT_FALSE(player().Sees(kSpinner));
+  // And the screen opens again on the search.
+  player().Tap("TopMenu/Buttons/Burger");
+  player().Tap("Online/Clubs");
+  player().Wait(kClose);
+  player().RunFor(1s);
+  Search(kSearchTab);
+  OpenClub("Les As");
+  EXPECT_TRUE(player().Sees(kInfo));
+}
+
+/// The staff open an applier's history of clubs from the join requests.
+class JoinHistoryJourney : public ClubSearchJourney {
+ protected:
+  void Apply(int uid) {
+    Do("standin requests join " + std::to_string(uid));
+    player().RunFor(1s);
+  }
+  void OpenApplications() {
+    player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+    player().Tap("Members/ClubApplications");
+    player().Wait("CanvasClubsJoinRequests/Sheet");
+    player().RunFor(1s);
+  }
+  /// The history control of the request row that names the applier.
+  void OpenHistoryOf(const std::string& name) {
+    Node* history = nullptr;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("CanvasClubsJoinRequests/") != std::string::npos && seen.text.starts_with(name))
+        history = seen.node->Parent()->Find("History");
+    }
+    ASSERT_NE(history, nullptr) << name;
+    player().Tap(Ref<Node>(*history));
+    player().RunFor(1s);
+  }
+  std::vector<std::string> Memberships(const std::string& label) {
+    std::vector<drive::SeenNode> rows;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("CanvasUserClubJoinHistory/") != std::string::npos &&
+          seen.path.ends_with("/Membership/" + label))
+        rows.push_back(seen);
+    }
+    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& seen : rows) texts.push_back(seen.text);
+    return texts;
+  }
+};
+
+constexpr char kHistory[] = "CanvasUserClubJoinHistory/Panel";
+constexpr char kHistoryTitle[] = "CanvasUserClubJoinHistory/Panel/Top/Title";
+
+TEST_F(JoinHistoryJourney, TheStaffSeeAnAppliersClubsOrThatThereAreNone) {
+  Launch(true, "president");
+  Apply(1011);
+  Apply(1012);
+  OpenApplications();
+  OpenHistoryOf("Marie-Antoin");
+  Stage("history");
+  const auto asked = driver->StandIn().Calls("GetUserClubJoinHistory");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].body["userId"].ToInt64(), 1011);
+  // The name as the users' service shortens it.
+  EXPECT_EQ(player().Read(kHistoryTitle), "Marie-Antoin.'s clubs");
+  EXPECT_THAT(Memberships("Club"), ElementsAre("Zedivi & Rezedivi", "Les Matinaux", "Le Cercle du Jeudi"));
+  EXPECT_THAT(Memberships("Role"), ElementsAre("Member", "Deputy", "Member"));
+  const auto left = Memberships("LeaveDate");
+  ASSERT_EQ(left.size(), 3u);
+  EXPECT_EQ(left[0], "Still a member");
+  EXPECT_TRUE(std::regex_match(left[1], std::regex(R"(\d+/\d+/\d{4} \d+:\d\d (AM|PM))"))) << left[1];
+  EXPECT_FALSE(player().Sees(kSpinner));
+  ExpectUsable();
+
+  // Closed by the back key, over the requests, which stay.
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kHistory));
+  EXPECT_TRUE(player().Sees("CanvasClubsJoinRequests/Sheet"));
+
+  // A player with no past shows the empty text.
+  OpenHistoryOf("Guest 1012");
+  Stage("empty history");
+  EXPECT_TRUE(player().Sees("This player has never been in a club."));
+  EXPECT_TRUE(Memberships("Club").empty());
+  player().Tap("CanvasUserClubJoinHistory/Panel/Top/Close");
+  player().RunFor(1s);
+
+  // A refusal shows the error popup and opens nothing.
+  Do(R"(standin answer GetUserClubJoinHistory {"s":2})");
+  OpenHistoryOf("Marie-Antoin");
+  Stage("history error");
+  EXPECT_TRUE(player().Sees("History unavailable"));
+  EXPECT_FALSE(player().Sees(kHistory));
+  EXPECT_FALSE(player().Sees(kSpinner));
 }
 
 }  // namespace

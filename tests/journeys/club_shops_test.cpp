@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "journeys/journey.h"
+#include "standin/kits/simulated_kits.h"
+#include "standin/kits/simulated_store.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr char kShop[] = "CanvasBoostersShop/Panel";
 constexpr char kInfos[] = "ClubsBooster/Panel";
+constexpr char kLicences[] = "CanvasLicencePackShop/Panel";
 
 class ClubShopsJourney : public Journey {
  protected:
@@ -33,11 +36,17 @@ class ClubShopsJourney : public Journey {
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   int Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
+  void OpenLicenceShop() {
+    if (!player().Sees("Members/LicencePack/BuyButton")) player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+    player().Tap("Members/LicencePack/BuyButton");
+    player().Wait(kLicences);
+    player().RunFor(1s);
+  }
   /// The product views in sight, from the left: the node of each one's part.
-  std::vector<drive::SeenNode> Products(const std::string& part) {
+  std::vector<drive::SeenNode> Products(const std::string& part, const std::string& shop = "CanvasBoostersShop/") {
     std::vector<drive::SeenNode> found;
     for (const auto& seen : player().Screen()) {
-      if (seen.path.find("CanvasBoostersShop/") != std::string::npos && seen.path.ends_with("/Card/" + part)) {
+      if (seen.path.find(shop) != std::string::npos && seen.path.ends_with("/Card/" + part)) {
         found.push_back(seen);
       }
     }
@@ -79,6 +88,26 @@ TEST_F(ClubShopsJourney, ABoosterBoughtWithChipsCostsTheLevelShown) {
   EXPECT_FALSE(player().Sees(kShop));
 }
 
+TEST_F(ClubShopsJourney, TwoPurchasesBeforeTheirAnswersEachCostTheirOwnLevel) {
+  Launch({"stall BuyBooster 1 2"});
+  OpenShop();
+  const auto buys = Products("Buy");
+  player().Tap(buys[0].node);
+  player().Tap(buys[2].node);
+  player().RunFor(4s);
+  Stage("two purchases");
+  EXPECT_EQ(Calls("BuyBooster"), 2u);
+  // The quick answer, of the club's booster, shows first; the other does not take its click's level.
+  EXPECT_TRUE(player().Sees("Your score multiplier of x2 runs for 1 hour, for the whole club."));
+  while (player().Sees("OK")) {
+    player().Tap("OK");
+    player().RunFor(1s);
+  }
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().RunFor(2s);
+  EXPECT_EQ(player().Read("Chips"), "4,300");
+}
+
 TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChipsShop) {
   Launch({"player chips 100"});
   OpenShop();
@@ -111,6 +140,60 @@ TEST_F(ClubShopsJourney, TheRunningBoostersShowTheirMultiplierAndTheShopOpensFro
   EXPECT_EQ(Calls("GetBoosterList"), 1u);
 }
 
+TEST_F(ClubShopsJourney, WhenTheLastBoosterEndsTheInformationSaysSoAndItsButtonOpensTheShop) {
+  Launch({"club booster 1001 100 40 collective"});
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kInfos);
+  player().RunFor(45s);
+  Stage("no booster left");
+  EXPECT_TRUE(player().Sees("No booster is running."));
+  EXPECT_FALSE(player().Sees("Club booster +100%"));
+  player().Tap("ClubsBooster/Panel/Top/ButtonClose");
+  player().WaitGone(kInfos);
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kShop);
+  EXPECT_FALSE(player().Sees(kInfos));
+}
+
+TEST_F(ClubShopsJourney, ShopsOpenedAndClosedQuicklyEndClosedAndOpenAgain) {
+  Launch({"club booster 1001 100 3600 collective"});
+  for (int i = 0; i < 2; ++i) {
+    OpenShop();
+    player().Back();
+    player().Frames(2);
+  }
+  // A tap during the closing reaches nothing behind the shop.
+  const drive::SeenNode infos = player().Screen().front();
+  player().Click(infos.rect.min);
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kShop));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  // The back key with two panels up closes the upper one first.
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kInfos);
+  player().Tap("ClubsBooster/Panel/BtnBoosterShop");
+  player().Wait(kShop);
+  player().RunFor(1s);
+  player().Back();
+  player().WaitGone(kShop);
+  EXPECT_TRUE(player().Sees(kInfos));
+  player().Back();
+  player().WaitGone(kInfos);
+  EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/CloseButton"));
+
+  for (int i = 0; i < 2; ++i) {
+    OpenLicenceShop();
+    player().Tap("CanvasLicencePackShop/Panel/Top/ButtonClose");
+    player().Frames(2);
+  }
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kLicences));
+  OpenLicenceShop();
+  EXPECT_EQ(Products("Buy", "CanvasLicencePackShop/").size(), 3u);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+}
+
 TEST_F(ClubShopsJourney, AFailedCatalogueLeavesTheShopClosedAndOpenableAgain) {
   Launch({"fail GetBoosterList"});
   player().Tap("Journal/Boosters/BuyButton");
@@ -121,6 +204,100 @@ TEST_F(ClubShopsJourney, AFailedCatalogueLeavesTheShopClosedAndOpenableAgain) {
   Do("standin clear");
   OpenShop();
   EXPECT_EQ(Products("Buy").size(), 3u);
+}
+
+TEST_F(ClubShopsJourney, TheBoosterPaidWithMoneyIsBoughtAtTheStoreAndACancelKeepsTheShop) {
+  Launch();
+  OpenShop();
+  auto& store = *driver->Kits().store;
+  store.outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
+  player().Tap(Products("Buy")[1].node);
+  player().Wait("The payment did not go through. You have not been charged.");
+  Stage("booster store cancelled");
+  TakeErrors();
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kShop));
+
+  player().Tap(Products("Buy")[1].node);
+  player().Wait("Your score multiplier of x2 runs for 1 day, for the whole club.");
+  Stage("booster paid with money");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kShop));
+  EXPECT_EQ(Calls("BuyBooster"), 0u);
+}
+
+using Pack = std::vector<drive::SeenNode>;
+
+TEST_F(ClubShopsJourney, ALicencePackBoughtWithChipsInTheServersOrder) {
+  Launch();
+  OpenLicenceShop();
+  Stage("licence shop");
+  EXPECT_EQ(Calls("GetLicencePackList"), 1u);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  const Pack counts = Products("Count", "CanvasLicencePackShop/");
+  ASSERT_EQ(counts.size(), 3u);
+  EXPECT_EQ(counts[0].text, "5");
+  EXPECT_EQ(Products("Word", "CanvasLicencePackShop/")[0].text, "licences");
+  EXPECT_EQ(Products("Buy/Price/Amount", "CanvasLicencePackShop/")[0].text, "1,500");
+  EXPECT_EQ(Products("Buy/Price/Amount", "CanvasLicencePackShop/")[2].text, "4.99€");
+  EXPECT_TRUE(player().Sees("Each licence makes room for one more member, up to 30 members."));
+
+  const int before = Chips();
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
+  player().Wait("Your club has 5 more licences.");
+  Stage("licences bought");
+  const auto bought = driver->StandIn().Calls("BuyLicencePack");
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].body["productId"].ToInt(), 11);
+  EXPECT_EQ(Chips(), before - 1500);
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kLicences));
+}
+
+TEST_F(ClubShopsJourney, ALicencePackBeyondTheMaximumIsRefusedAndAFullClubIsOfferedNone) {
+  Launch({"club licences 28"});
+  OpenLicenceShop();
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
+  player().Wait("This pack would take your club past the most licences that a club may have.");
+  Stage("licences refused");
+  player().Tap("OK");
+  player().WaitGone(kLicences);
+
+  Do("standin club licences 30");
+  player().Tap("Members/LicencePack/BuyButton");
+  player().Wait(kLicences);
+  player().RunFor(1s);
+  Stage("no licence on sale");
+  EXPECT_TRUE(player().Sees("Your club already has every licence that a club may have."));
+  EXPECT_TRUE(Products("Buy", "CanvasLicencePackShop/").empty());
+}
+
+TEST_F(ClubShopsJourney, ALicencePackPaidWithMoneyIsRecordedAndACancelIsToldToTheServer) {
+  Launch();
+  OpenLicenceShop();
+  auto& store = *driver->Kits().store;
+  store.outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
+  player().Wait("The payment did not go through. You have not been charged.");
+  Stage("licences store cancelled");
+  TakeErrors();
+  const auto updates = driver->StandIn().Calls("UpdatePurchaseStatus");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0].body["purchaseStatus"].ToInt(), 2);
+  EXPECT_EQ(updates[0].body["purchaseId"].ToText(), "club-1");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kLicences));
+
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
+  player().Wait("Your club has 10 more licences.");
+  Stage("licences paid with money");
+  EXPECT_EQ(Calls("InitPurchase"), 2u);
+  EXPECT_EQ(Calls("UpdatePurchaseStatus"), 1u);
+  player().Tap("OK");
+  player().WaitGone(kLicences);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/const.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
@@ -89,6 +91,25 @@ TEST_F(GrandSlamJourney, AHeldTicketPlaysEvenBelowItsPriceAndJoinsTheRoom) {
   TakeErrors();
 }
 
+TEST_F(GrandSlamJourney, ARefusedJoinThenAQuitLeavesThePlayerInTheLobby) {
+  Launch({"grandslam on 1"});
+  OpenRoom("ZediviTile", 1);
+  player().Tap(kSubscribe);
+  player().WaitUntil("the summary", [&] { return player().Sees(kProgression); });
+  player().RunFor(1s);
+  Do("standin error assign 1202");
+  player().Tap("GrandSlam/Panel/Content/Summary/Play");
+  player().Tap("Ok");
+  Stage("refused");
+  // Closing the popup after the refusal goes back to the lobby, not to a table.
+  player().Tap("GrandSlam/Panel/Header/Close");
+  player().RunFor(3s);
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
+  EXPECT_TRUE(player().CanTap("Room190/Card/Play"));
+  EXPECT_FALSE(player().Sees("Grand Slam, game 1/5"));
+  TakeErrors();
+}
+
 TEST_F(GrandSlamJourney, ARefusedOrFailedTicketTakesNoChipsAndTheOfferStays) {
   for (const char* fault : {"refused", "fail"}) {
     if (driver) TearDown();
@@ -134,6 +155,92 @@ TEST_F(GrandSlamJourney, InFrenchOnASmallScreen) {
   Stage("summary-fr-small");
   ExpectUsable();
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+constexpr char kBoardClose[] = "GrandSlamLeaderboard/Top/Close";
+
+/// The leaderboard has drawn: its close button takes a tap and its spinner is gone.
+void BoardShown(drive::Player& player) {
+  player.WaitUntil("the leaderboard",
+                   [&] { return player.CanTap(kBoardClose) && !player.Sees("GrandSlamLeaderboard/Board/Spinner"); });
+  player.RunFor(1s);
+}
+
+TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThereLeadsToThePopup) {
+  Launch({"grandslam on 1 2"});
+  player().Tap("Burger");
+  player().Tap("Online/GrandSlam");
+  BoardShown(player());
+  Stage("board-not-entered");
+  EXPECT_EQ(Calls("GetGrandSlamUserStatus"), 1u);
+  EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 1u);
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Top/Title"), "Grand Slam leaderboard");
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Description/Top"), "The best 12 share the pot");
+  // Not entered: the ticket's offer in place of the rows, and no all-trump tab while that variant is off.
+  EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab6"));
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Body/NotParticipate/Play/Face/Label"), "Ticket: 1,000");
+  ExpectUsable();
+
+  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Play");
+  player().WaitUntil("the popup", [&] { return player().CanTap("GrandSlam/Panel/Header/Close"); });
+  player().RunFor(1s);
+  Stage("popup-after-ticket");
+  EXPECT_EQ(Calls("Subscribe"), 1u);
+  EXPECT_EQ(Me().chips, 4000);
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), 4000);
+  EXPECT_EQ(player().Read(kProgression), "0/5");
+
+  // Entered but beyond the listed places: the player's own line comes last, pinned.
+  player().Tap("GrandSlam/Panel/Footer/Leaderboard");
+  BoardShown(player());
+  Stage("board-entered");
+  EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 2u);
+  EXPECT_TRUE(player().Sees("+20,000"));
+  EXPECT_TRUE(player().Sees("40"));
+  // Coinche's tab: its own leaderboard; back on Zedivi's within the cache time, no new call.
+  player().Tap("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab2");
+  BoardShown(player());
+  EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 3u);
+  player().Tap("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab1");
+  BoardShown(player());
+  EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 3u);
+  player().Tap(kBoardClose);
+  player().WaitGone(kBoardClose);
+  EXPECT_TRUE(player().CanTap("GrandSlam/Panel/Header/Close"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GrandSlamJourney, AResultWaitingAtTheStartShowsItsLeaderboardThenTheStartGoesOn) {
+  Prepare({.online = true, .size = {800, 360}, .locale = "fr_FR"});
+  Do("standin player tutorialsSeen [1,2,6]");
+  Do("standin grandslam result 3");
+  Start();
+  PlayAsGuest();
+  BoardShown(player());
+  Stage("result-fr-small");
+  EXPECT_EQ(Calls("GetGrandSlamUserResult"), 1u);
+  EXPECT_EQ(Calls("GetGrandSlamLeaderboardResult"), 1u);
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Top/Title"), "Résultats du Grand Chelem");
+  EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Ends"));
+  ExpectUsable();
+  player().Tap(kBoardClose);
+  WaitForChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GrandSlamJourney, AFailedLeaderboardClosesWithThePopup) {
+  Launch({"grandslam on 1"});
+  Do("standin fail GetGrandSlamLeaderboardStatus always");
+  player().Tap("Burger");
+  player().Tap("Online/GrandSlam");
+  player().WaitUntil("the error popup", [&] { return player().Sees(Localize("POPUP_WEBSERVICE_ERROR_TITLE")); });
+  Stage("board-failed");
+  player().Tap("Ok");
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kBoardClose));
+  EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Board/Spinner"));
+  EXPECT_TRUE(player().CanTap("ZediviTile"));
+  TakeErrors();
 }
 
 TEST_F(GrandSlamJourney, OfflineThereIsNoGrandSlamRoom) {

@@ -267,6 +267,8 @@ TEST_F(LeaguesJourney, AStartWithEverythingWaiting) {
   EXPECT_EQ(player().Read("EventResult/Header/Title"), "Results of the tour in Lyon");
   EXPECT_EQ(player().Read("TopResult/Top/Title"), "You finished 1st");
   EXPECT_EQ(player().Read("TopResult/Top/Subtitle"), "You win 5,000 chips. And a new trophy!");
+  // A guest has no social network to share the result on.
+  EXPECT_FALSE(player().Sees("EventResult/Header/ShareAt/Share"));
   player().Tap("EventResult/Header/Close");
 
   player().Wait("EventGift/Panel/Subtitle");

@@ -20,6 +20,8 @@ class MessagesJourney : public Journey {
     options.online = true;
     Prepare(std::move(options));
     Do("standin player tutorialsSeen [1,2,6]");
+    // No partner's incentive row, unless the journey asks for it.
+    Do("standin startup googleIncentiveReward 0");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
     PlayAsGuest();
@@ -368,6 +370,19 @@ TEST_F(MessagesJourney, ClaimingInFrenchOnASmallScreen) {
   ExpectUsable();
 }
 
+TEST_F(MessagesJourney, ThePartnersIncentiveRowAsksToSwitchTheAccount) {
+  Launch({"startup googleIncentiveReward 2000"});
+  OpenCenter("partner");
+  EXPECT_EQ(Rows("Title").front(), "CONNECT YOUR GAMES ACCOUNT");
+  EXPECT_EQ(Rows("Name").front(), "and win 2,000 chips");
+  Do("standin partner google google-player 1003");
+  Claim("CONNECT YOUR GAMES ACCOUNT");
+  player().Wait("Switch account?");
+  Stage("partner-switch");
+  player().Tap("Cancel");
+  TakeErrors();
+}
+
 TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
   Launch({"gift share 2", "gift daily off", "gift wheel off"});
   LinkFacebook();
@@ -550,8 +565,10 @@ TEST_F(MessagesJourney, TheLastFriendsGiftCollectedOpensTheSendScreenWhichSendsI
   EXPECT_TRUE(std::ranges::is_sorted(sent, {}, [](const std::string& id) { return std::stoi(id); }));
   EXPECT_EQ(driver->StandIn().Calls("GetGiftUsers").size(), listed + 1);
   EXPECT_FALSE(Spinning());
-  // Nobody left, and no road to invite more friends: no send button.
-  EXPECT_FALSE(player().Sees("SendGifts/Bar/Send"));
+  // Nobody left: the button invites more friends, through the device's share sheet.
+  player().Tap("SendGifts/Bar/Send");
+  EXPECT_EQ(driver->Kits().sharing->shared.size(), 1u);
+  Stage("send-invite");
 
   player().Back();
   player().WaitGone("Send free gifts");
@@ -613,6 +630,11 @@ TEST_F(MessagesJourney, TheDiaryListsTheNewsByCategoryAndReportsWhatWasReadAsItC
 
   player().Tap("Category2");
   player().WaitUntil("one category", [&] { return News(player()) == std::vector<std::string>{"News b"}; });
+  // The category stays until the list has settled in sight.
+  player().Tap("Category0");
+  player().RunFor(0.1s);
+  EXPECT_EQ(News(player()), std::vector<std::string>{"News b"});
+  player().RunFor(1s);
   Stage("category");
   player().Tap("Category0");
   player().WaitUntil("all", [&] { return News(player()).size() >= 3; });
@@ -725,12 +747,127 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   TakeErrors();
 }
 
+TEST_F(MessagesJourney, AnAcceptedInvitationTakesThePlayerToTheFriendsTable) {
+  Launch();
+  Do("standin host 1002 105");
+  // The invitation is a mission, which the next start lists.
+  Start();
+  player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
+  player().Tap("GameInvites");
+  player().Wait("Hugo invites you to a game of Zedivi");
+  player().Tap("Join");
+  player().RunFor(0.1s);
+  Stage("invitation-joining");
+  WaitForScene(2);
+  EXPECT_EQ(Calls("SetMissionCompleted"), 1u);
+  const auto joins = driver->StandIn().Calls("JoinPrivateGameRoomRequest");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins.back().body["RoomId"].ToText(), "room-1");
+  player().Wait("Hugo");
+  Stage("invitation-table");
+}
+
+TEST_F(MessagesJourney, APushOfAFriendsInvitationJoinsItsRoomAndTheOtherPushesAndLinksOpenTheirTabs) {
+  Launch();
+  auto& push = *driver->Kits().push;
+  const auto launchedBy = [&](const std::string& action, const std::string& more = "") {
+    push.launchNotification = fmt::format(R"({{"nbNotif":1,"start":{{"name":"{}"{}}}}})", action, more);
+    Start();
+  };
+
+  // The friend's room is joined at once, with no mission marked done.
+  Do("standin host 1002 105");
+  launchedBy("GameInvitation", R"(,"parameters":{"roomId":"room-1","roomTypeId":"105"})");
+  WaitForScene(2);
+  Stage("push-joined");
+  const auto joins = driver->StandIn().Calls("JoinPrivateGameRoomRequest");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins.back().body["RoomId"].ToText(), "room-1");
+  EXPECT_EQ(Calls("SetMissionCompleted"), 0u);
+  Do("goto lobby");
+
+  // Several stacked: the invitations' panel alone. A room configuration that the lobby lacks: nothing.
+  push.launchNotification =
+      R"({"nbNotif":2,"start":{"name":"GameInvitation","parameters":{"roomId":"room-1","roomTypeId":"105"}}})";
+  Start();
+  player().Wait("GameInvitations/Header/Close");
+  Stage("push-stacked");
+  player().Tap("GameInvitations/Header/Close");
+  player().WaitGone("GameInvitations/Header/Close");
+  launchedBy("GameInvitation", R"(,"parameters":{"roomId":"room-1","roomTypeId":"999"})");
+  WaitForChooser();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees("GameInvitations/Header/Close"));
+  EXPECT_EQ(driver->StandIn().Calls("JoinPrivateGameRoomRequest").size(), 1u);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("No room configuration 999")));
+
+  // The gifts' notifications open the gifts, a friend request's the requests.
+  for (const auto& [action, title] :
+       std::vector<std::pair<std::string, std::string>>{{"DailyBonus", "Gifts"},
+                                                        {"FreeGift", "Gifts"},
+                                                        {"MessageCenter", "Gifts"},
+                                                        {"FreeWheelOfFortune", "Gifts"},
+                                                        {"InviteFriend", "Friend requests"}}) {
+    SCOPED_TRACE(action);
+    launchedBy(action);
+    Opened("push-" + action);
+    EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), title);
+    player().Tap("MessagesCenter/Header/Close");
+    ExpectLobby();
+  }
+
+  // The links: the center, and the invitation to play, which the device's share sheet carries.
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/messagecenter");
+  Opened("link-center");
+  EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
+  player().Tap("MessagesCenter/Header/Invite");
+  ASSERT_EQ(driver->Kits().sharing->shared.size(), 1u);
+  EXPECT_EQ(driver->Kits().sharing->shared.back().title, "Invite your friends");
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/friends/invite");
+  player().RunFor(1s);
+  EXPECT_EQ(driver->Kits().sharing->shared.size(), 2u);
+  TakeErrors();
+}
+
+TEST_F(MessagesJourney, TheCenterTheSendScreenAndTheInvitationsSurviveAMonkeyAlsoWithAFailingServer) {
+  for (const bool failing : {false, true}) {
+    for (const std::string screen : {"center", "send", "invitations"}) {
+      SCOPED_TRACE(screen + (failing ? " failing" : ""));
+      Launch({"invite 1002 room-a 105"});
+      if (screen == "invitations") {
+        player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
+        player().Tap("GameInvites");
+        player().Wait("GameInvitations/Header/Close");
+      } else {
+        OpenCenter("monkey-" + screen);
+      }
+      if (screen == "send") {
+        player().Tap("AcceptAll");
+        WaitPastPushQuestion("SendGifts/Header/Close");
+      }
+      if (failing) Do("standin chaos 0.3 7");
+      player().Monkey(150);
+      Do("standin clear");
+      player().RunFor(20s);
+      EXPECT_FALSE(Spinning());
+      player().WaitUntil("something to tap",
+                         [&] { return std::ranges::any_of(player().Screen(), &drive::SeenNode::tap); });
+      TakeErrors();
+      TearDown();
+    }
+  }
+}
+
 TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
   Start(drive::DriveOptions{});
   WaitForChooser();
   EXPECT_TRUE(player().Sees("TopMenu/Buttons/Burger"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/News"));
+  EXPECT_FALSE(player().Sees("GameInvites"));
+  EXPECT_FALSE(player().Sees("FriendOnlineNotification/Text"));
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ struct GiftBox {
 
   bool dailyAvailable = true;
   bool wheelAvailable = true;
+  /// The premium spins offered, and those left.
+  int wheelPremiumMax = 0;
+  int wheelPremiumLeft = 0;
   int multipassTotal = 0;
   int multipassRemaining = 0;
   std::vector<Sent> mysteries, reminders, refunds, invites;
@@ -53,6 +56,7 @@ struct GiftBox {
     field("multipassRemaining", multipassRemaining)("mysteries", mysteries)("reminders", reminders);
     field("refunds", refunds)("invites", invites)("accepted", accepted)("quota", quota)("sentToday", sentToday);
     field("diary", diary)("diaryRead", diaryRead);
+    field("wheelPremiumMax", wheelPremiumMax)("wheelPremiumLeft", wheelPremiumLeft);
   }
 };
 

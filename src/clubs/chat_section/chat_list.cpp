@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "clubs/chat/batches.h"
+#include "clubs/my_club/overview.h"
 #include "foundation/helpers/time_stamps_converter.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -11,170 +13,309 @@
 namespace zedivi::clubs::chat_section {
 namespace {
 
-using Kind = ChatRow::Kind;
+using Type = ChatBubbleViewInformations::Type;
 
-constexpr float kBubbleWidth = 0.62f;
+constexpr float kResetHeight = 70;
+constexpr float kSeparatorHeight = 60;
 constexpr float kPadding = 12;
-constexpr float kMarkHeight = 44;
+constexpr float kAvatar = 48;
 constexpr float kGap = 4;
-constexpr Color kOwnFill = Color::Hex(0x2F6F9E);
-constexpr Color kOtherFill = Color::Hex(0x1B4E73);
+constexpr Color kOwnFill{0.22f, 0.412f, 0.702f, 1};
+constexpr Color kOtherFill{0.047f, 0.224f, 0.486f, 1};
+constexpr Color kDateColor{0.41f, 0.68f, 0.8f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kHidden{0, 0, 0, 0};
 
 std::chrono::sys_days DayOf(int64_t milliseconds) {
   return std::chrono::floor<std::chrono::days>(
       TimeStampsConverter::GetDateTimeFromUnixTimeStampsMiliseconds(milliseconds));
 }
 
-bool IsUserId(std::string_view id) {
-  int value = 0;
+/// A sender id in digits, or nothing: such a sender is shown as an unknown player.
+std::optional<int64_t> SenderOf(std::string_view id) {
+  int64_t value = 0;
   const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
-  return !id.empty() && error == std::errc() && end == id.data() + id.size();
+  if (id.empty() || error != std::errc() || end != id.data() + id.size()) return std::nullopt;
+  return value;
+}
+
+void SetHorizontalAnchors(Node& node, float min, float max) {
+  const Placement& placement = node.GetPlacement();
+  node.SetAnchors({min, placement.anchorMin.y}, {max, placement.anchorMax.y});
 }
 
 }  // namespace
 
-std::vector<ChatRow> ChatRows(const std::vector<chat::ChatMessage>& lines, std::optional<int64_t> separator) {
-  std::optional<size_t> firstUnread;
-  if (separator) {
-    for (size_t index = 0; index < lines.size(); ++index) {
-      if (lines[index].Timestamp > *separator) {
-        firstUnread = index;
-        break;
-      }
+int AddChatMessages(ChatItems& items, const std::vector<chat::ChatMessage>& batch) {
+  int inserted = 0;
+  for (const chat::ChatMessage& message : batch) {
+    const bool newDay = items.empty() || !items.front().ChatMessage ||
+                        DayOf(items.front().ChatMessage->Timestamp) != DayOf(message.Timestamp);
+    if (newDay) {
+      items.insert(items.begin(), {std::nullopt, Type::DaySeparator, message.Timestamp});
+      ++inserted;
     }
+    items.insert(items.begin(), {message, Type::ChatBubble, message.Timestamp});
+    ++inserted;
   }
-  std::vector<ChatRow> rows;
-  for (size_t index = lines.size(); index-- > 0;) {
-    rows.push_back({Kind::Message, lines[index]});
-    if (firstUnread == index) rows.push_back({Kind::NewMessages, lines[index]});
-    if (index == 0 || DayOf(lines[index - 1].Timestamp) != DayOf(lines[index].Timestamp)) {
-      rows.push_back({Kind::Day, lines[index]});
-    }
-  }
-  return rows;
+  return inserted;
 }
 
-lists::IPopable& BuildChatBubble(Node& container) {
+std::optional<int> PlaceNewMessageSeparator(ChatItems& items, int64_t seen) {
+  const auto removed = std::erase_if(
+      items, [](const ChatBubbleViewInformations& item) { return item.BubbleType == Type::NewMessageSeparator; });
+  std::optional<int> changed;
+  if (removed > 0) changed = 0;
+  for (int index = static_cast<int>(items.size()) - 1; index >= 0; --index) {
+    if (items[index].BubbleTimeStamp > seen) {
+      items.insert(items.begin() + index + 1, {std::nullopt, Type::NewMessageSeparator, seen});
+      return changed ? changed : index;
+    }
+  }
+  return changed;
+}
+
+lists::IPopable& ChatBubbleMemoryPool::Create(Node& container) {
   using namespace ui;
-  Node& node = container.AddChild("ChatBubble", BottomBand(70));
-  auto& row = node.Add<ChatBubble>();
-  row.RectTransform = node;
-  row.bubble =
-      Plate(node, "Bubble", {theme::kPlateRadius, Gradient{kOtherFill, kOtherFill}}, Stretch({0, kGap, 0, kGap}));
-  Node& bubble = row.bubble->GetNode();
-  row.name = Label(bubble, "Name", "", theme::kSmallName.In(theme::kGold), TopBand(26, kPadding / 2, kPadding),
-                   TextAlign::Left);
-  row.content = Label(bubble, "Content", "", theme::kBody, Stretch({kPadding, 30, kPadding, 26}), TextAlign::Left);
-  row.date = Label(bubble, "Date", "", theme::kCaption, BottomBand(22, 2, kPadding), TextAlign::Right);
-  for (Text* text : {&*row.name, &*row.content, &*row.date}) text->SetRich(false);
-  row.lineLeft =
-      Decoration(node, "LineLeft", {1, theme::kMist}, Region({0, 0.5f}, {0.3f, 0.5f}, {0, -1, 0, -1})).GetNode();
-  row.lineRight =
-      Decoration(node, "LineRight", {1, theme::kMist}, Region({0.7f, 0.5f}, {1, 0.5f}, {0, -1, 0, -1})).GetNode();
-  row.mark = Label(node, "Mark", "", theme::kCaption, Region({0.3f, 0}, {0.7f, 1}));
-  return row;
+  Node& node = container.AddChild("ChatBubble", BottomBand(kResetHeight));
+  auto& view = node.Add<ChatBubbleExposer>();
+  view.RectTransform = node;
+  view.Background = Plate(node, "BackgroundImage", {theme::kPlateRadius, Gradient{kOtherFill, kOtherFill}},
+                          Stretch({0, kGap, 0, kGap}));
+  Node& bubble = view.Background->GetNode();
+  // The tails, under the bubble's lower corners.
+  view.LeftArrow =
+      Decoration(bubble, "LeftArrow", {2, Gradient{kOtherFill, kOtherFill}}, BottomLeft({-6, 0}, {16, 16})).GetNode();
+  view.RightArrow =
+      Decoration(bubble, "RightArrow", {2, Gradient{kOwnFill, kOwnFill}}, BottomRight({-6, 0}, {16, 16})).GetNode();
+  Node& avatar = Decoration(bubble, "AvatarImage", {kFullyRound, theme::kGoldFill},
+                            TopLeft({kPadding / 2, kPadding / 2}, {kAvatar, kAvatar}))
+                     .GetNode();
+  view.AvatarImage = BuildUserAvatar(avatar, Stretch(2));
+  view.onlineTransform = avatar.AddChild("OnlineTransform", BottomRight({-2, -2}, {16, 16}));
+  view.online =
+      Decoration(*view.onlineTransform, "OnlineImage", {kFullyRound, theme::kMint, {2, theme::kNight}}, Stretch())
+          .GetNode();
+  view.RoleImage = bubble.AddChild("RoleImage", TopLeft({kAvatar + kPadding, kPadding / 2}, {24, 24}))
+                       .Add<Image>(Sprite(), ImageFit::Contain);
+  view.NameText = Label(bubble, "NameText", "", theme::kSmallName, Region({0, 1}, {1, 1}), TextAlign::Left);
+  view.MessageText = Label(bubble, "MessageText", "", theme::kBody, Stretch(), TextAlign::Left);
+  view.DateText = Label(bubble, "DateText", "", theme::kCaption, BottomBand(22, 2, kPadding), TextAlign::Right);
+  // Players' words and names show as they are typed.
+  for (Text* text : {&*view.NameText, &*view.MessageText, &*view.DateText}) text->SetRich(false);
+
+  view.SeparatorRoot = node.AddChild("SeparatorRoot", Stretch());
+  view.SeparatorLeft = Decoration(*view.SeparatorRoot, "SeparatorLeft", {1, theme::kMist},
+                                  Region({0, 0.5f}, {0.3f, 0.5f}, {0, -1, 0, -1}))
+                           .GetNode();
+  view.SeparatorRight = Decoration(*view.SeparatorRoot, "SeparatorRight", {1, theme::kMist},
+                                   Region({0.7f, 0.5f}, {1, 0.5f}, {0, -1, 0, -1}))
+                            .GetNode();
+  view.SeparatorText = Label(*view.SeparatorRoot, "SeparatorText", "", theme::kCaption, Region({0.3f, 0}, {0.7f, 1}));
+  view.SeparatorText->SetRich(false);
+  return view;
 }
 
-void ChatListController::InitializeController() {
-  authentication_->Subscribe(*this, [this](const chat::AuthenticationResponse& answer) { me_ = answer.UserId; });
-  separators_->Subscribe(*this, [this](int64_t time) {
-    separator_ = time;
-    Rebuild();
-  });
-  // A history comes in one burst: the rows are remade once, after it.
-  messages_->Subscribe(*this, [this](const chat::ChatMessage& line) {
-    lines_.push_back(line);
-    if (!std::exchange(pending_, true)) {
-      rx::Return(Unit()).ObserveOnMain().Subscribe(*this, [this](Unit) {
-        pending_ = false;
-        Rebuild();
+void ChatBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive(lists::IPopable& item) {
+  auto* view = dynamic_cast<ChatBubbleExposer*>(&item);
+  if (!view) return;
+  view->Background->SetColor(kHidden);
+  for (Text* text : {&*view->MessageText, &*view->NameText, &*view->DateText}) text->SetColor(kHidden);
+  for (Node* node : {&*view->LeftArrow, &*view->RightArrow, &view->AvatarImage->GetNode(), &view->RoleImage->GetNode(),
+                     &*view->SeparatorLeft, &*view->SeparatorRight, &view->SeparatorText->GetNode()}) {
+    node->SetActive(false);
+  }
+  view->SetIsOnline(false);
+  view->RectTransform->SetExtraSize({0, kResetHeight});
+  view->IsFirst = view->IsLast = false;
+}
+
+void RefreshChatMessageGraphicalItemController::InitializeController() {
+  // A history comes as a few batches, each refilling the list once.
+  chat::BatchesFrom(*messages_, Seconds(0.02))
+      .WithLatestFrom(*mustPush_,
+                      [](const std::vector<chat::ChatMessage>& batch, bool push) { return std::pair{batch, push}; })
+      .Subscribe(*this, [this](const std::pair<std::vector<chat::ChatMessage>, bool>& batch) {
+        AddElement(batch.first, batch.second);
       });
+  separators_->Subscribe(*this, [this](int64_t seen) {
+    if (const std::optional<int> changed = PlaceNewMessageSeparator(items_, seen)) OnNext(*changed);
+  });
+
+  wantToRefresh_->Subscribe(*this, [this](const Ref<lists::IPopable>& item) {
+    if (item) Refresh(*item);
+  });
+  WaitForFirstItem();
+  left_->Subscribe(*this, [this](Unit) {
+    items_.clear();
+    reset_->ResetList();
+    WaitForFirstItem();
+  });
+
+  dico_->Subscribe(*this, [this](const ClubMembersDicoPtr& dico) {
+    if (!dico) return;
+    for (const ClubMember& member : dico->members) members_[member.Uid] = {member.Uid, member.Role, 0};
+    for (ChatBubbleExposer* view : ShownBubbles()) {
+      if (!view->AvatarImage->GetNode().IsActiveSelf()) continue;
+      const auto sender = SenderOf(items_[view->Index].ChatMessage->SenderId);
+      // A sender that is no number stays an unknown player, with no mark.
+      if (!sender) continue;
+      const ClubMember* member = nullptr;
+      for (const ClubMember& each : dico->members) {
+        if (sender && each.Uid == *sender) member = &each;
+      }
+      ShowRole(*view, member ? member->Role : Role::NotAMember);
     }
   });
-  left_->Subscribe(*this, [this](Unit) {
-    lines_.clear();
-    rows_.clear();
-    separator_.reset();
-    waiting_.clear();
-    reset_->ResetList();
-  });
-  poppedFirst_->Subscribe(*this, [this](const Ref<lists::IPopable>&) { atBottom_ = true; });
-  depoppedFirst_->Subscribe(*this, [this](const Ref<lists::IPopable>&) { atBottom_ = false; });
-  updated_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
-    if (user && waiting_.erase(user->UId)) OnNext(0);
-  });
-  wantToRefresh_->Subscribe(*this, [this](const Ref<lists::IPopable>& item) {
-    if (auto* row = dynamic_cast<ChatBubble*>(item.Get())) Fill(*row);
-  });
-}
-
-void ChatListController::Rebuild() {
-  const size_t before = rows_.size();
-  rows_ = ChatRows(lines_, separator_);
-  // Scrolled up, the rows in sight stay where they are; at the bottom, new lines push them up.
-  if (!atBottom_ && rows_.size() > before) translation_->SetTranslation(static_cast<int>(rows_.size() - before));
-  OnNext(0);
-}
-
-void ChatListController::Fill(ChatBubble& row) {
-  const bool real = row.Index >= 0 && row.Index < std::ssize(rows_);
-  row.IsFirst = row.Index == 0;
-  row.IsLast = row.Index == std::ssize(rows_) - 1;
-  Node& node = *row.RectTransform;
-  const float width = node.Parent() ? node.Parent()->LocalRect().Width() : 800;
-  if (!real) {
-    row.bubble->GetNode().SetActive(false);
-    for (Node* line : {&*row.lineLeft, &*row.lineRight}) line->SetActive(false);
-    row.mark->GetNode().SetActive(false);
-    node.SetExtraSize({0, 70});
-    return;
-  }
-  const ChatRow& data = rows_[row.Index];
-  const bool mark = data.kind != Kind::Message;
-  row.bubble->GetNode().SetActive(!mark);
-  for (Node* line : {&*row.lineLeft, &*row.lineRight}) line->SetActive(mark);
-  row.mark->GetNode().SetActive(mark);
-  if (mark) {
-    row.mark->SetColor(data.kind == Kind::NewMessages ? ui::theme::kGold : ui::theme::kMist);
-    row.mark->SetText(data.kind == Kind::NewMessages
-                          ? Localize("MYCLUB_CHAT_SEPARATOR_NEW_MESSAGE")
-                          : TimeStampsConverter::GetLongDateFormatWithoutYearFromMiliseconds(data.message.Timestamp));
-    node.SetExtraSize({0, kMarkHeight});
-    return;
-  }
-  const chat::ChatMessage& line = data.message;
-  const bool own = !me_.empty() && line.SenderId == me_;
-  Node& bubble = row.bubble->GetNode();
-  bubble.SetAnchors(own ? Vec2{1 - kBubbleWidth, 0} : Vec2{0, 0}, own ? Vec2{1, 1} : Vec2{kBubbleWidth, 1});
-  row.bubble->SetFill(Gradient{own ? kOwnFill : kOtherFill, own ? kOwnFill : kOtherFill});
-  row.name->GetNode().SetActive(!own);
-  if (!own) {
-    std::string name = Localize("USER_UNKNOWN_NAME");
-    if (IsUserId(line.SenderId)) {
-      const users::UserInformationPtr user = users_->GetUserInformation(line.SenderId);
-      name = user->Name;
-      if (!user->InfoReceive) {
-        waiting_.insert(line.SenderId);
-        requests_->SetChatBubbleUserInfoRequestStream(line.SenderId);
+  roles_->Subscribe(*this, [this](const std::vector<ClubMemberUpdate>& updates) {
+    for (const ClubMemberUpdate& update : updates) {
+      members_[update.MemberId] = update;
+      for (ChatBubbleExposer* view : ShownBubbles()) {
+        if (view->AvatarImage->GetNode().IsActiveSelf() &&
+            items_[view->Index].ChatMessage->SenderId == std::to_string(update.MemberId)) {
+          ShowRole(*view, update.NewRole);
+        }
       }
     }
-    row.name->SetText(name);
-  }
-  row.content->SetText(line.Content);
-  row.date->SetText(TimeStampsConverter::GetDateFormatFromMiliseconds(line.Timestamp, "MYCLUB_CHAT_ITEM_DATE"));
-  const float top = own ? kPadding / 2 : 30;
-  row.content->GetNode().SetOffsets({{kPadding, 26}, {-kPadding, -top}});
-  const float textWidth = width * kBubbleWidth - 2 * kPadding;
-  const float height = row.content->PreferredSize(textWidth).y + top + 26 + 8 + 2 * kGap;
-  node.SetExtraSize({0, std::max(70.f, height)});
+  });
+  onlineMembers_->Subscribe(*this, [this](const std::shared_ptr<const std::set<std::string>>& online) {
+    if (!online) return;
+    online_ = online;
+    const std::string me = std::to_string(OwnUserId());
+    for (ChatBubbleExposer* view : ShownBubbles()) {
+      const std::string& sender = items_[view->Index].ChatMessage->SenderId;
+      if (sender != me) view->SetIsOnline(online_->contains(sender));
+    }
+  });
+  received_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
+    if (!user || !user->InfoReceive) return;
+    for (ChatBubbleExposer* view : ShownBubbles()) {
+      if (items_[view->Index].ChatMessage->SenderId == user->UId && view->NameText->GetColor().a > 0) {
+        view->NameText->SetText(user->Name);
+      }
+    }
+  });
+  avatarsReceived_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
+    if (!avatar.second) return;
+    for (ChatBubbleExposer* view : ShownBubbles()) {
+      if (items_[view->Index].ChatMessage->SenderId == avatar.first && view->AvatarImage->GetNode().IsActiveSelf()) {
+        view->AvatarImage->SetAvatarInfo(*avatar.second);
+      }
+    }
+  });
 }
 
-void InstallChatList(Container& list) {
+void RefreshChatMessageGraphicalItemController::WaitForFirstItem() {
+  // The list follows the scroll only after a first refresh: with items to show, one beyond them all.
+  firstItem_ = std::make_unique<Lifetime>();
+  wantToRefresh_->Take(1).Subscribe(*firstItem_, [this](const Ref<lists::IPopable>&) {
+    if (!items_.empty()) OnNext(std::numeric_limits<int>::max());
+  });
+}
+
+const std::vector<chat::ChatMessage>& RefreshChatMessageGraphicalItemController::AddElement(
+    const std::vector<chat::ChatMessage>& list, bool mustPush) {
+  if (list.empty()) return list;
+  const int inserted = AddChatMessages(items_, list);
+  // Scrolled up, the items in sight stay where they are; at the bottom, new lines push them up.
+  if (!mustPush) translation_->SetTranslation(inserted);
+  OnNext(0);
+  return list;
+}
+
+std::vector<ChatBubbleExposer*> RefreshChatMessageGraphicalItemController::ShownBubbles() const {
+  std::vector<ChatBubbleExposer*> shown;
+  for (ChatBubbleExposer* view : seen_) {
+    if (view->Index >= 0 && view->Index < std::ssize(items_) && items_[view->Index].BubbleType == Type::ChatBubble) {
+      shown.push_back(view);
+    }
+  }
+  return shown;
+}
+
+void RefreshChatMessageGraphicalItemController::ShowRole(ChatBubbleExposer& view, std::optional<Role> role) {
+  view.RoleImage->GetNode().SetActive(role && *role != Role::Member);
+  view.RoleImage->SetSprite(role ? roleIcons_->GetRoleSprite(*role) : Sprite());
+  view.NameText->SetColor(role && *role != Role::NotAMember ? kWhite : GetRoleColor(Role::NotAMember));
+}
+
+void RefreshChatMessageGraphicalItemController::Refresh(lists::IPopable& item) {
+  auto* view = dynamic_cast<ChatBubbleExposer*>(&item);
+  if (!view || view->Index < 0 || view->Index >= std::ssize(items_)) return;
+  seen_.insert(view);
+  // A view may be filled again in place, with an item of another kind.
+  ChatBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive(*view);
+  const ChatBubbleViewInformations& data = items_[view->Index];
+  Node& node = *view->RectTransform;
+  if (data.BubbleType != Type::ChatBubble) {
+    for (Node* part : {&*view->SeparatorLeft, &*view->SeparatorRight, &view->SeparatorText->GetNode()}) {
+      part->SetActive(true);
+    }
+    view->SeparatorText->SetColor(data.BubbleType == Type::NewMessageSeparator ? ui::theme::kGold : ui::theme::kMist);
+    view->SeparatorText->SetText(
+        data.BubbleType == Type::NewMessageSeparator
+            ? Localize("MYCLUB_CHAT_SEPARATOR_NEW_MESSAGE")
+            : TimeStampsConverter::GetLongDateFormatWithoutYearFromMiliseconds(data.BubbleTimeStamp));
+    SetHorizontalAnchors(view->Background->GetNode(), 0, 1);
+    node.SetExtraSize({0, kSeparatorHeight});
+  } else {
+    const chat::ChatMessage& message = *data.ChatMessage;
+    const bool own = message.SenderId == std::to_string(OwnUserId());
+    const std::optional<int64_t> sender = SenderOf(message.SenderId);
+    const auto member = sender ? members_.find(*sender) : members_.end();
+    const std::optional<Role> role =
+        member != members_.end() ? std::optional<Role>(member->second.NewRole) : std::nullopt;
+    view->Background->SetColor(kWhite);
+    view->Background->SetFill(Gradient{own ? kOwnFill : kOtherFill, own ? kOwnFill : kOtherFill});
+    view->MessageText->SetColor(kWhite);
+    view->DateText->SetColor(kDateColor);
+    view->NameText->SetColor(role && *role != Role::NotAMember ? kWhite : GetRoleColor(Role::NotAMember));
+    view->AvatarImage->GetNode().SetActive(!own);
+    SetHorizontalAnchors(view->Background->GetNode(), own ? 0.3f : 0, own ? 1 : 0.7f);
+    view->DateText->SetText(
+        TimeStampsConverter::GetDateFormatFromMiliseconds(message.Timestamp, "MYCLUB_CHAT_ITEM_DATE"));
+    view->MessageText->SetText(message.Content);
+    view->RoleImage->GetNode().SetActive(role && *role != Role::Member);
+    view->RoleImage->SetSprite(role ? roleIcons_->GetRoleSprite(*role) : Sprite());
+    view->SetIsOnline(online_->contains(message.SenderId));
+    // A sender id that is not a number is an unknown player: no request for it.
+    std::string name = Localize("USER_UNKNOWN_NAME");
+    if (sender) {
+      const users::UserInformationPtr user = users_->GetUserInformation(message.SenderId);
+      if (!user->InfoReceive) requests_->SetChatBubbleUserInfoRequestStream(message.SenderId);
+      name = user->Name;
+      if (!own) {
+        if (const users::AvatarSpriteInfoPtr avatar = avatars_->GetUserAvatarInfo(user->UId)) {
+          view->AvatarImage->SetAvatarInfo(*avatar);
+        }
+      }
+    }
+    view->NameText->SetText(name);
+    view->RightArrow->SetActive(own);
+    view->LeftArrow->SetActive(!own);
+
+    // The words under the name, beside the avatar; the height follows them.
+    const float left = own ? kPadding : kAvatar + kPadding;
+    const float nameLeft = left + (view->RoleImage->GetNode().IsActiveSelf() ? 28 : 0);
+    view->NameText->GetNode().SetOffsets({{nameLeft, -kPadding / 2 - 24}, {-kPadding, -kPadding / 2}});
+    view->MessageText->GetNode().SetOffsets({{left, 26}, {-kPadding, -30}});
+    view->RoleImage->GetNode().SetOffsets({{left, -kPadding / 2 - 24}, {left + 24, -kPadding / 2}});
+    const float width = node.Parent() ? node.Parent()->LocalRect().Width() : 800;
+    const float textWidth = width * 0.7f - left - kPadding;
+    node.SetExtraSize({0, std::max(26.f, view->MessageText->PreferredSize(textWidth).y) + 60});
+  }
+  view->IsFirst = view->Index == 0;
+  view->IsLast = view->Index + 1 == std::ssize(items_);
+}
+
+void ChatMessageInfiniteRxListInstaller::InstallBindings(Container& list) {
   BindStream<InitialStartIndexPositionStream>(list);
-  BindStream<MinElementSizeStream>(list, kMarkHeight);
-  BindStream<InertiaValueStream>(list, 0.9f);
-  list.Bind<lists::PopablePool>(BuildChatBubble);
-  BindController<ChatListController>(list);
+  BindStream<MinElementSizeStream>(list, 70.f);
+  BindStream<MustPushWhenItemAddedStream>(list);
+  BindStream<InertiaValueStream>(list, 0.95f);
+  BindController<RefreshChatMessageGraphicalItemController>(list);
+  list.Bind<lists::PopablePool>(&ChatBubbleMemoryPool::Create,
+                                &ChatBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive);
 }
 
 }  // namespace zedivi::clubs::chat_section

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -8,15 +10,20 @@
 #include "clubs/chat/chat_streams.h"
 #include "clubs/chat/kind_streams.h"
 #include "clubs/chat_section/chat_times.h"
+#include "clubs/members/role_icons.h"
 #include "clubs/my_club/contracts.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "lists/reactive/reactive_list.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/lobby_user_informations.h"
 #include "users/users_information_service.h"
 
 // The chat's list: its lines as bubbles, newest at the bottom, a mark above each day's first line and one above the
-// first line that was unread when the chat opened.
+// first line that was unread when the chat opened. The journal's list takes the same settings.
 
 namespace zedivi::clubs::chat_section {
 
@@ -54,55 +61,91 @@ class MustPushWhenItemAddedStream final : public AbstractBasicStream<bool, IMust
   Inject<lists::IElementsPopulatedAndRefilledStream> populated_;
 };
 
-/// One row of the list, in the order shown from the bottom up.
-struct ChatRow {
-  enum class Kind { Message, Day, NewMessages };
-  Kind kind = Kind::Message;
-  chat::ChatMessage message;
+/// One item of the list: a line's bubble, or a mark across the list.
+struct ChatBubbleViewInformations {
+  enum class Type { ChatBubble = 0, DaySeparator = 1, NewMessageSeparator = 2 };
+  /// None for the marks.
+  std::optional<chat::ChatMessage> ChatMessage;
+  Type BubbleType = Type::ChatBubble;
+  /// A bubble's line's time; a day mark's, that of the line that opens the day; the new-messages mark's, the chat's
+  /// last-seen time.
+  int64_t BubbleTimeStamp = 0;
+};
+using ChatItems = std::vector<ChatBubbleViewInformations>;
+
+/// Puts each line of the batch at index 0, the bottom, with a day mark above it when its local day differs from the
+/// line below it; gives how many items went in.
+int AddChatMessages(ChatItems& items, const std::vector<chat::ChatMessage>& batch);
+/// Moves the new-messages mark above the oldest item newer than `seen`, or takes it away; gives the lowest index that
+/// changed, if any.
+std::optional<int> PlaceNewMessageSeparator(ChatItems& items, int64_t seen);
+
+/// An item's view: the bubble's parts, or the mark's.
+class ChatBubbleExposer final : public Component, public lists::IPopable {
+ public:
+  bool IsOnline() const { return onlineTransform->IsActiveSelf(); }
+  void SetIsOnline(bool online) { onlineTransform->SetActive(online); }
+
+  Ref<Shape> Background;
+  Ref<ui::UserAvatarExposer> AvatarImage;
+  Ref<Text> MessageText, NameText, DateText;
+  Ref<Image> RoleImage;
+  Ref<Node> LeftArrow, RightArrow;
+  Ref<Node> SeparatorRoot;
+  Ref<Text> SeparatorText;
+  Ref<Node> SeparatorLeft, SeparatorRight;
+  Ref<Node> online, onlineTransform;
 };
 
-/// The rows for these lines, in arrival order, the newest first; the new-messages mark sits above the oldest line after
-/// `separator`, and a day mark above the first line of each local day.
-std::vector<ChatRow> ChatRows(const std::vector<chat::ChatMessage>& lines, std::optional<int64_t> separator);
-
-/// A row's view: a bubble, or a mark across the list.
-struct ChatBubble final : Component, lists::IPopable {
-  Ref<Shape> bubble;
-  Ref<Text> name, content, date, mark;
-  Ref<Node> lineLeft, lineRight;
+/// Makes the chat's views, and clears each as it is made and given back.
+struct ChatBubbleMemoryPool {
+  static lists::IPopable& Create(Node& container);
+  static void MakeChatbubbleInvisibleAndInactive(lists::IPopable& item);
 };
 
-lists::IPopable& BuildChatBubble(Node& container);
+/// Keeps the chat's items, fills the views that the list asks for, and keeps the shown bubbles in step with the
+/// club: roles, presence, names and avatars. Leaving the club empties it.
+class RefreshChatMessageGraphicalItemController final : public AbstractController,
+                                                        public Subject<int>,
+                                                        public Implements<lists::IRefreshFromIndexStream> {
+ public:
+  /// Puts the batch in; gives the batch back.
+  const std::vector<chat::ChatMessage>& AddElement(const std::vector<chat::ChatMessage>& list, bool mustPush);
+  void Refresh(lists::IPopable& item);
 
-/// Fills the bubbles from the chat's lines, and empties the list when the player leaves the club.
-class ChatListController final : public AbstractController,
-                                 public Subject<int>,
-                                 public Implements<lists::IRefreshFromIndexStream> {
+ private:
   void InitializeController() override;
-  void Rebuild();
-  void Fill(ChatBubble& row);
+  void WaitForFirstItem();
+  /// The seen views that show a bubble now.
+  std::vector<ChatBubbleExposer*> ShownBubbles() const;
+  void ShowRole(ChatBubbleExposer& bubble, std::optional<Role> role);
 
-  std::vector<chat::ChatMessage> lines_;
-  std::vector<ChatRow> rows_;
-  std::optional<int64_t> separator_;
-  std::string me_;
-  std::set<std::string> waiting_;
-  bool pending_ = false, atBottom_ = true;
+  ChatItems items_;
+  std::map<int64_t, ClubMemberUpdate> members_;
+  std::set<ChatBubbleExposer*> seen_;
+  std::shared_ptr<const std::set<std::string>> online_ = std::make_shared<std::set<std::string>>();
+  std::unique_ptr<Lifetime> firstItem_;
   Inject<chat::IChatMessageStream> messages_;
   Inject<IInsertNewMessagesSeparatorStream> separators_;
-  Inject<chat::IAuthenticationResponseStream> authentication_;
+  Inject<IChatBubbleUserInfoRequestSetter> requests_;
+  Inject<IClubsMembersDicoStream> dico_;
+  Inject<IClubsMembersRoleUpdatedStream> roles_;
+  Inject<IRoleIconResolver> roleIcons_;
+  Inject<IOnlineGroupMembersSetStream> onlineMembers_;
   Inject<INoMoreInClubNotificationStream> left_;
   Inject<users::IUsersInformationService> users_;
-  Inject<users::ISingleUserUpdatedStream> updated_;
-  Inject<IChatBubbleUserInfoRequestSetter> requests_;
+  Inject<users::IUsersAvatarService> avatars_;
+  Inject<users::IUserInformationsReceivedLobbyStream> received_;
+  Inject<users::IUserAvatarReceivedLobbyStream> avatarsReceived_;
   Inject<lists::IWantToRefreshGraphicalItemStream> wantToRefresh_;
-  Inject<lists::IPoppedFirstStream> poppedFirst_;
-  Inject<lists::IDepoppedFirstStream> depoppedFirst_;
   Inject<lists::IIndexTranslationSetter> translation_;
   Inject<lists::IResetListSetter> reset_;
+  Inject<IMustPushWhenItemAddedStream> mustPush_;
 };
 
 /// The list's own bindings, in its context.
-void InstallChatList(Container& list);
+struct ChatMessageInfiniteRxListInstaller {
+  static void InstallBindings(Container& list);
+};
 
 }  // namespace zedivi::clubs::chat_section

@@ -38,8 +38,8 @@ void BuildChatSection(Node& chat) {
   message.InputField().characterLimit = 0;
   context.BindInstance(message).WithId(kMessageSubmitInputFieldManager);
   // The chat grows upward, over the field; the news and its controls lie over it.
-  InstallChatList(lists::BuildReactiveList(chat, "Messages", Stretch({0, 0, 0, 64 + ui::theme::kSpaceSmall}),
-                                           lists::ListDirection::BottomUp));
+  ChatMessageInfiniteRxListInstaller::InstallBindings(lists::BuildReactiveList(
+      chat, "Messages", Stretch({0, 0, 0, 64 + ui::theme::kSpaceSmall}), lists::ListDirection::BottomUp));
 
   // The news pinned over the chat, hidden until the club's messages tell one.
   Shape& news =

@@ -3,6 +3,9 @@
 #include "clubs/club_services.h"
 #include "clubs/records/coat_of_arm.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zedivi::clubs {
 
 namespace {
@@ -36,7 +39,28 @@ void RequestCoatOfArmController::InitializeController() {
   });
 }
 
+namespace {
+
+/// A white disc, which a colour entry tints.
+Sprite Swatch() {
+  constexpr int kSide = 96;
+  Bitmap disc(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float dx = x + 0.5f - kSide / 2.f, dy = y + 0.5f - kSide / 2.f;
+      const float coverage = std::clamp(kSide / 2.f - 2 - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+      uint8_t* pixel = &disc.bytes[size_t{4} * (y * kSide + x)];
+      pixel[0] = pixel[1] = pixel[2] = 255;
+      pixel[3] = static_cast<uint8_t>(coverage * 255);
+    }
+  }
+  return Sprite::FromBitmap(std::move(disc), "CoatOfArmSwatch");
+}
+
+}  // namespace
+
 void CoatOfArmEditorRequestController::InitializeController() {
+  swatch_ = Swatch();
   coatOfArmAssetsBundlesStream_->Subscribe(*this, [this](const CoatOfArmBundles& bundles) {
     bundles_ = bundles;
     DrawAll();
@@ -58,7 +82,7 @@ void CoatOfArmEditorRequestController::DrawAll() {
     Image* image = entry.ImageEditor.Get();
     if (!image || !entry.AssetEditor) continue;
     if (entry.AssetEditor->GetAssetType() == CoatOfArmAsset::CoatOfArmsAssetType::Color) {
-      image->SetSprite({});
+      image->SetSprite(swatch_);
       image->SetColor(entry.AssetEditor->GetColor());
       continue;
     }

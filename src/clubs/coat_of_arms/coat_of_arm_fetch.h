@@ -63,6 +63,8 @@ class CoatOfArmEditorRequestController final : public AbstractController {
   Inject<ICoatOfArmAssetsBundlesStream> coatOfArmAssetsBundlesStream_;
   std::vector<CoatOfArmEditorRequest> entries_;
   CoatOfArmBundles bundles_;
+  /// What a colour tints.
+  Sprite swatch_;
 };
 
 /// Whether the editor is open. Nobody needs to know yet.

@@ -199,24 +199,14 @@ void ClubsInformationsController::InitializeController() {
   closeRequests_->Subscribe(*this, [this](Unit) { receiver_->OpenSetFalse(); });
   closed_->Subscribe(*this, [this](Unit) { canvasClubsInformation_->SetActive(false); });
 
-  // The members' names and avatars, as they become known.
-  userRequests_->Subscribe(*this, [this](const std::string& uid) {
-    if (const users::UserInformationPtr user = users_->GetUserInformation(uid); user && !user->Name.empty()) {
-      for (auto* slot : allItemsExposer_.Get()) slot->UpdateUsersInfo(*user);
-    }
-    if (const users::AvatarSpriteInfoPtr avatar = avatars_->GetUserAvatarInfo(uid)) {
-      for (auto* slot : allItemsExposer_.Get()) slot->UpdateUserAvatar(uid, *avatar);
-    }
+  // The members' names and avatars, as they become known: each slot keeps what is its member's.
+  userInformationsReceived_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
+    if (!user) return;
+    for (auto* slot : allItemsExposer_.Get()) slot->UpdateUsersInfo(*user);
   });
-  userUpdates_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
-    if (user) {
-      for (auto* slot : allItemsExposer_.Get()) slot->UpdateUsersInfo(*user);
-    }
-  });
-  avatarUpdates_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& avatar) {
-    if (avatar) {
-      for (auto* slot : allItemsExposer_.Get()) slot->UpdateUserAvatar(avatar->Uid, *avatar);
-    }
+  userAvatarReceived_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
+    if (!avatar.second) return;
+    for (auto* slot : allItemsExposer_.Get()) slot->UpdateUserAvatar(avatar.first, *avatar.second);
   });
 }
 
@@ -269,8 +259,8 @@ void ClubsInformationsTextController::InitializeController() {
   fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) {
     textClubsInformationName_->SetText(club->Name);
     textClubsInformationDescription_->SetText(club->Description);
-    textClubsInformationClubId_->SetText(
-        Localize("CLUB_INFORMATION_CLUB_ID", {{"%CLUB_ID%", std::to_string(club->ClubId)}}));
+    textClubsInformationClubId_->SetText(Localize(KeyClubId, {{KeyReplaceClubId, std::to_string(club->ClubId)}}));
+    privacy_->SetActive(club->IsPrivate);
   });
 }
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "clubs/discovery/user_information_requests.h"
 #include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
 #include "engine/rx/observable.h"
@@ -43,11 +45,11 @@ struct IClubsOverviewSetter {
   virtual void SetNewOverview(ClubOverviewPtr overview) = 0;
 };
 struct IClubsListOverviewStream : virtual IObservable<ClubOverviewList> {};
+/// The members whose names and avatars the canvas needs, as user ids in digits.
+struct IClubsInformationRequestUserInfo : virtual IObservable<std::string> {};
 struct IClubsInformationsRequestCloseStream : virtual IObservable<Unit> {};
 /// Each end of the canvas's closing.
 struct IClubsInformationsClosedStream : virtual IObservable<Unit> {};
-/// The members whose names and avatars the canvas needs, as user ids in digits.
-struct IClubsInformationRequestUserInfo : virtual IObservable<std::string> {};
 
 /// The club whose join button was tapped.
 struct IWantToSubcribeToClubStream : virtual IObservable<int64_t> {};

@@ -58,7 +58,7 @@ void ClubsSearchExposer::SetSearchType(SearchResultType kind) {
 }
 
 void ClubsSearchExposer::ClickedHandler() {
-  if (currentInfo_ && list && list->ClubClicked.HasListeners()) list->ClubClicked.Invoke(currentInfo_->Id);
+  if (currentInfo_ && ClubClicked.HasListeners()) ClubClicked.Invoke(currentInfo_->Id);
 }
 
 void ClubsSearchExposer::RequestCoatOfArm() {
@@ -73,13 +73,13 @@ void ClubsSearchExposer::ReleaseCoatOfArm() {
   useCoa_ = false;
 }
 
-std::vector<ClubsSearchExposer*> ClubsSearchListManager::Exposers() const {
-  std::vector<ClubsSearchExposer*> rows;
-  for (lists::ViewHolder* view : VisibleViews()) rows.push_back(&*static_cast<Holder*>(view)->Exposer);
-  return rows;
-}
-
 // Streams.
+
+Observable<int64_t> ClubSearchClickedStream::Describe() {
+  std::vector<Observable<int64_t>> taps;
+  for (ClubsSearchExposer* row : rows_.Get()) taps.push_back(row->ClubClicked.Observe());
+  return rx::Merge(taps).Share();
+}
 
 Observable<std::optional<SearchClubInformationResult>> SearchClubResultMyClubStream::Describe() {
   return results_
@@ -141,17 +141,14 @@ void SearchClubNameResetFieldController::InitializeController() {
 
 void SearchExposerController::InitializeController() {
   maxMembers_->Subscribe(*this, [this](int max) {
-    list_->settings.maxMemberCount = max;
-    for (ClubsSearchExposer* row : list_->Exposers()) row->SetMaxMemberCount(max);
+    for (ClubsSearchExposer* row : rows_.Get()) row->SetMaxMemberCount(max);
   });
   friendCountEnabled_->Subscribe(*this, [this](bool enabled) {
-    list_->settings.friendCountEnabled = enabled;
-    for (ClubsSearchExposer* row : list_->Exposers()) row->SetFriendCountEnabled(enabled);
+    for (ClubsSearchExposer* row : rows_.Get()) row->SetFriendCountEnabled(enabled);
   });
   results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
     if (!result) return;
-    list_->settings.searchType = result->SearchType;
-    for (ClubsSearchExposer* row : list_->Exposers()) row->SetSearchType(result->SearchType);
+    for (ClubsSearchExposer* row : rows_.Get()) row->SetSearchType(result->SearchType);
   });
 }
 
@@ -159,8 +156,7 @@ void SearchExposerSelectedController::InitializeController() {
   rx::Merge(clicks_->AsObservable(), closings_->MapTo(int64_t{-1}))
       .Scan(int64_t{-1}, [](int64_t previous, int64_t id) { return id == previous ? -1 : id; })
       .Subscribe(*this, [this](int64_t selected) {
-        list_->settings.selected = selected;
-        for (ClubsSearchExposer* row : list_->Exposers()) row->SetCurrentSelected(selected);
+        for (ClubsSearchExposer* row : rows_.Get()) row->SetCurrentSelected(selected);
       });
 }
 

@@ -10,11 +10,12 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/discovery/club_information_contracts.h"
 #include "clubs/discovery/search_requests.h"
+#include "clubs/lists/club_list.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
-#include "lists/item_async_list.h"
+#include "lists/infinite_scroll.h"
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
 
@@ -30,10 +31,8 @@ inline constexpr char kClubNameInputPlaceholder[] = "Clubs/SearchClub/ClubNameIn
 inline constexpr char kSendJoinSuccessPopup[] = "SendJoinClubRequestSuccessPopupConfig";
 inline constexpr char kSendJoinErrorPopup[] = "SendJoinClubRequestErrorPopupConfig";
 
-class ClubsSearchListManager;
-
 /// One club found: its name, members, friends and points, and its coat of arms while the row is in sight.
-class ClubsSearchExposer final : public Component {
+class ClubsSearchExposer final : public Component, public lists::IExposeTransform {
  public:
   static constexpr char ClubSearchItemMembers[] = "CLUB_SEARCH_ITEM_MEMBERS";
   static constexpr char ClubSearchItemFriends[] = "CLUB_SEARCH_ITEM_FRIENDS";
@@ -46,14 +45,13 @@ class ClubsSearchExposer final : public Component {
   void SetSearchType(SearchResultType kind);
   void ClickedHandler();
 
-  Ref<Node> exposedTransform;
+  /// Raised with the shown club's id when the row is tapped.
+  Event<int64_t> ClubClicked;
   Ref<Image> imageCoatOfArm;
   Ref<Text> textName, textMembers, textFriends, textPoints;
   Ref<Node> friendsLine;
   Ref<Shape> imageBackground;
   Gradient colorNormal, colorSelected;
-  /// Whose `ClubClicked` the row raises.
-  Ref<ClubsSearchListManager> list;
 
  private:
   void OnEnabled() override { RequestCoatOfArm(); }
@@ -74,31 +72,19 @@ class ClubsSearchExposer final : public Component {
   Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
 };
 
-/// What every row is given besides its club.
-struct SearchRowSettings {
-  int maxMemberCount = 0;
-  bool friendCountEnabled = false;
-  SearchResultType searchType = SearchResultType::None;
-  int64_t selected = -1;
-};
-
-/// The rows in sight, given the clubs of the result shown as the list scrolls.
-class ClubsSearchListManager final
-    : public lists::ItemAsyncList<ClubsSearchExposer, SearchClubInformationResult, lists::NoConfig, lists::NoConfig> {
+/// The clubs of the result shown, given to the rows as the list scrolls.
+class ClubsSearchListManager final : public ClubListManager<ClubsSearchExposer, SearchClubInformationResult> {
  public:
-  void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) { RepopulateList(std::move(clubs)); }
-  /// The rows in sight.
-  std::vector<ClubsSearchExposer*> Exposers() const;
-  /// Each row's tap, with its club's id.
-  Event<int64_t> ClubClicked;
-  SearchRowSettings settings;
+  void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) { SetModels(std::move(clubs)); }
 
  private:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<SearchClubInformationResult>&) override {}
-  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
-    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+  void FillRow(ClubsSearchExposer& row, const SearchClubInformationResult& club, int) override {
+    row.SetClubsInfo(club);
   }
 };
+
+/// The rows of the clubs found, moved from one end to the other as the list scrolls.
+using ClubsSearchListScroll = ClubListScroll<ClubsSearchExposer>;
 
 struct IClubSearchClickedStream : virtual IObservable<int64_t> {};
 struct ISearchClubResultMyClubStream : virtual IObservable<std::optional<SearchClubInformationResult>> {};
@@ -107,9 +93,10 @@ struct ISearchClubsClosedStream : virtual IObservable<Unit> {};
 /// Nothing cancels a search by name yet: it never emits.
 struct IWantToCancelSearchByNameStream : virtual IObservable<Unit> {};
 
+/// The taps on every row, merged once.
 class ClubSearchClickedStream final : public AbstractBasicStream<int64_t, IClubSearchClickedStream> {
-  Observable<int64_t> Describe() override { return list_->ClubClicked.Observe().Share(); }
-  Inject<ClubsSearchListManager> list_{kClubsSearchList};
+  Observable<int64_t> Describe() override;
+  InjectAll<ClubsSearchExposer> rows_{kClubsSearchList};
 };
 
 /// The tapped club in the latest result, if it holds it.
@@ -154,7 +141,7 @@ class SearchClubAnimatorControllerController final : public AbstractController {
 /// Fills the rows with each result shown; the notice shows when it found nothing. A failed search keeps the rows.
 class SearchClubListController final : public AbstractController {
   void InitializeController() override;
-  Inject<ClubsSearchListManager> list_{kClubsSearchList};
+  Inject<ClubsSearchListManager> list_;
   Inject<IShowSearchClubsResultStream> results_;
   Inject<Node> noResult_{kNoResult};
 };
@@ -191,13 +178,13 @@ class SearchExposerController final : public AbstractController {
   Inject<IMaxMemberCountStream> maxMembers_;
   Inject<IClubsConfigFriendCountEnabledStream> friendCountEnabled_;
   Inject<IShowSearchClubsResultStream> results_;
-  Inject<ClubsSearchListManager> list_{kClubsSearchList};
+  InjectAll<ClubsSearchExposer> rows_{kClubsSearchList};
 };
 
 /// A tap selects a club, a second tap on it clears the selection; closing the section clears it.
 class SearchExposerSelectedController final : public AbstractController {
   void InitializeController() override;
-  Inject<ClubsSearchListManager> list_{kClubsSearchList};
+  InjectAll<ClubsSearchExposer> rows_{kClubsSearchList};
   Inject<IClubSearchClickedStream> clicks_;
   Inject<ISearchClubsClosedStream> closings_;
 };

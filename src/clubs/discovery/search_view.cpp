@@ -3,10 +3,12 @@
 #include "animbind/clubs_top_search_menu_animator.h"
 #include "animbind/search_club_animator.h"
 #include "clubs/discovery/search.h"
+#include "clubs/requests/recruit_requests_view.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -20,12 +22,13 @@ using namespace ui;
 constexpr float kBarHeight = 72;
 constexpr float kRowHeight = 88;
 constexpr float kKindWidth = 220;
+/// Two more than the tallest screen shows.
+constexpr int kRowViews = 9;
 
-Node& BuildResultRow(Node& parent) {
-  Shape& back = Plate(parent, "Club", theme::kRowShape, TopBand(kRowHeight - 8));
+ClubsSearchExposer& BuildResultRow(Node& slot) {
+  Shape& back = Plate(slot, "Club", theme::kRowShape, Stretch({0, 0, 0, 8}));
   Node& row = back.GetNode();
-  auto& exposer = row.Add<ClubsSearchExposer>();
-  exposer.exposedTransform = row;
+  auto& exposer = slot.Add<ClubsSearchExposer>();
   exposer.imageBackground = back;
   exposer.colorNormal = theme::kPanelFill;
   exposer.colorSelected = theme::kRaisedFill;
@@ -46,31 +49,8 @@ Node& BuildResultRow(Node& parent) {
   Node& members = Row(row, "Members", MiddleRight({16, 0}, {220, 40}), theme::kSpaceSmall);
   Icon(members, icons::kPerson, Centered({28, 28}), theme::kMist);
   exposer.textMembers = Label(members, "Count", "", theme::kSmallName, Centered({170, 36}), TextAlign::Left);
-  return row;
-}
-
-ClubsSearchListManager* ListOf(Node& row) {
-  for (Node* node = &row; node; node = node->Parent()) {
-    if (auto* list = node->Get<ClubsSearchListManager>()) return list;
-  }
-  return nullptr;
-}
-
-lists::UpdateItemViewFromItemModelAsyncFunc<ClubsSearchExposer, SearchClubInformationResult, lists::NoConfig>
-FillResultRow() {
-  return [](int, Ref<ClubsSearchExposer> row, SearchClubInformationResult club, lists::NoConfig,
-            CancellationToken) -> Task<> {
-    if (ClubsSearchListManager* list = ListOf(row->GetNode())) {
-      row->list = *list;
-      const SearchRowSettings& settings = list->settings;
-      row->SetMaxMemberCount(settings.maxMemberCount);
-      row->SetFriendCountEnabled(settings.friendCountEnabled);
-      row->SetSearchType(settings.searchType);
-      row->SetCurrentSelected(settings.selected);
-    }
-    row->SetClubsInfo(club);
-    co_return;
-  };
+  slot.Context().BindInstance(exposer).WithId(kClubsSearchList);
+  return exposer;
 }
 
 void BindButton(KitButton& button, const char* id) {
@@ -126,13 +106,15 @@ void BuildSearchSection(Node& section) {
   BuildBar(section);
   Node& results = section.AddChild("Results", Stretch({theme::kScreenMargin, kBarHeight + theme::kSpaceSmall,
                                                        theme::kScreenMargin, theme::kScreenMargin}));
-  lists::BindRows<ClubsSearchListManager>(results.AddContext(), FillResultRow(), BuildResultRow);
-  auto& list = lists::AddListWindow(results, "List", Stretch()).Add<ClubsSearchListManager>();
-  list.rowHeight = kRowHeight;
+  const auto list = lists::AssembleList<ClubsSearchListScroll, ClubsSearchListManager>(
+      results, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .views = kRowViews}, BuildResultRow);
   Node& noResult = Label(results, "NoResult", Localize(kNoResult), theme::kBody).GetNode();
   noResult.SetActive(false);
   context.BindInstance(noResult).WithId(kNoResult);
-  context.BindInstance(list).WithId(kClubsSearchList);
+  context.BindInstance(list.models);
+  context.BindInstance(list.views);
+  BuildRecruitButton(
+      section, BottomRight({theme::kScreenMargin + theme::kSpace, theme::kScreenMargin + theme::kSpace}, {300, 64}));
 
   auto animator = animbind::AddAnimator<animbind::SearchClubAnimator>(section);
   context.BindInstance(*animator.receiver);

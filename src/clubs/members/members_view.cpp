@@ -1,6 +1,7 @@
 #include "clubs/members/members_view.h"
 #include "animbind/clubs_member_menu_controller.h"
 #include "clubs/members/members.h"
+#include "clubs/requests/join_requests_view.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
@@ -101,11 +102,13 @@ void BuildMenu(Node& members, Container& context) {
 
 void BuildMembersSection(Node& members) {
   Container& context = members.Context();
-  Node& licences = Row(members, "LicencePack", TopBand(kLicenceHeight), theme::kSpaceSmall);
-  Icon(licences, icons::kPerson, Centered({30, 30}), theme::kGold);
-  Text& licenceText = Label(licences, "BuyButtonText", "", theme::kSmallName, Centered({420, 40}));
-  licenceText.GetNode().Add<SizeToContent>(ContentFit::Width);
-  context.BindInstance(licenceText).WithId(kLicenceButtonText);
+  // The licences, whose button opens the licence-pack shop.
+  Node& licences = members.AddChild("LicencePack", TopBand(kLicenceHeight));
+  auto& buy = TextButton(licences, "BuyButton", "", ButtonLook::Secondary, Centered({320, kLicenceHeight}));
+  AddLeadingIcon(buy, icons::kPerson);
+  context.BindInstance(buy).As<IBaseButton>().WithId("Clubs/MyClub/Members/LicencePack/BuyButton");
+  context.BindInstance(*buy.label).WithId(kLicenceButtonText);
+  BuildClubApplicationsButton(members, TopRight({0, 0}, {300, kLicenceHeight}));
 
   Node& area = members.AddChild("Area", Stretch({0, kLicenceHeight + 4, 0, 0}));
   context.BindInstance(area.AddChild("LimitUp", TopBand(1))).WithId(kLimitUp);

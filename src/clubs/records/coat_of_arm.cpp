@@ -11,11 +11,11 @@ std::string CoatOfArm::CoatOfArmElem::ToString() const {
                      RgbCode, IsContainer ? "True" : "False", PackId, OffsetX, OffsetY, ScaleX, ScaleY);
 }
 
-CoatOfArmElems CoatOfArm::GetConvertedAssetsToCoatElems() const {
+CoatOfArmElems CoatOfArm::ElemsOf(const CoatOfArmEdit& layers) {
   Elems elems;
   for (const std::string_view layer : Layers) {
-    const auto entry = tempAssetsEditor_.find(layer);
-    if (entry == tempAssetsEditor_.end()) continue;
+    const auto entry = layers.find(layer);
+    if (entry == layers.end()) continue;
     const CoatOfArmEditedAsset& choice = entry->second;
     elems.push_back({.TextureId = choice.TextureId(),
                      .ColorId = choice.ColorId(),
@@ -53,6 +53,11 @@ void CoatOfArm::ChangeTempAssets(CoatOfArmAssetPtr asset, CoatOfArmAssetPtr defa
   CoatOfArmEditedAsset& choice =
       tempAssetsEditor_.try_emplace(std::string(layer), CoatOfArmEditedAsset{nullptr, defaultColor}).first->second;
   (subLayer == CoatOfArmHelpers::EditorSubMenuColor ? choice.AssetColor : choice.AssetTexture) = std::move(asset);
+  CallUpdate();
+}
+
+void CoatOfArm::SaveAssets(const CoatOfArmEdit& saved) {
+  coa_ = ElemsOf(saved);
   CallUpdate();
 }
 

@@ -45,13 +45,17 @@ class CoatOfArm {
   const Elems& GetAllOriginElems() const { return coa_; }
   /// What to draw: the working copy when there is one, else what was saved.
   Elems GetAllElems() const { return tempAssetsEditor_.empty() ? coa_ : GetConvertedAssetsToCoatElems(); }
-  Elems GetConvertedAssetsToCoatElems() const;
+  Elems GetConvertedAssetsToCoatElems() const { return ElemsOf(tempAssetsEditor_); }
+  /// The elements that draw those layers.
+  static Elems ElemsOf(const CoatOfArmEdit& layers);
   const CoatOfArmEdit& GetAllTempAssets() const { return tempAssetsEditor_; }
   bool HasChangeInEditor() const;
   std::string ToString() const;
 
   /// Keeps the working copy as what was saved. The one change that listeners do not hear of.
   void SaveTempsAssets() { coa_ = GetConvertedAssetsToCoatElems(); }
+  /// Keeps these layers as what was saved, and redraws: the working copy may be gone by the time a save is answered.
+  void SaveAssets(const CoatOfArmEdit& saved);
   /// Merges layers into the working copy.
   void SetTempAssets(const CoatOfArmEdit& assets);
   /// Chooses a layer's colour or texture, by sub-menu. A new layer's texture gets the default colour.

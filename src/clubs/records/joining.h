@@ -97,6 +97,8 @@ struct GetUserClubJoinHistoryRequestAnswer {
 
   GetUserClubJoinHistoryStatusEnum Status{};
   std::vector<ClubJoinHistoryItem> ClubJoinHistoryItems;
+  /// The user asked about, which the answer does not carry.
+  int UserId = 0;
 
   void Fields(auto& field) { field("s", Status)("l", ClubJoinHistoryItems); }
 };

@@ -3,6 +3,7 @@
 #include "clubs/shops/booster_infos.h"
 #include "clubs/shops/booster_purchase.h"
 #include "clubs/shops/booster_rows.h"
+#include "clubs/shops/licence_shop.h"
 #include "foundation/streams/bindings.h"
 
 namespace zedivi::clubs::shops {
@@ -31,6 +32,28 @@ void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) {
   BindStream<WantToChangeBoosterQtyStream>(container);
   BindStream<WantToBuyBoosterWithQtyStream>(container);
   BindStream<BuyBoosterCloseClubsCanvasStream>(container);
+}
+
+void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) {
+  BindController<LicencePackShopAnimatorControllerController>(container);
+  BindController<LicencePackShopListController>(container);
+  BindController<GetLicencePackListAnswerStream>(container);
+  BindStream<LicencePackListFailedStream>(container);
+  BindStream<WantToGetIAPProductLicencesStream>(container);
+  BindStream<WantToCloseLicencePackShopStream>(container);
+  BindStream<WantToOpenLicencePackShopStream>(container);
+  BindController<LicenceChipsPurchaseStream>(container);
+  BindStream<BuyLicencePackAnswerStream>(container);
+  BindStream<WantToBuyLicencePackProductStream>(container);
+  BindStream<WantToBuyChipLicencePackStream>(container);
+  BindStream<WantToBuyRealMoneyLicencePackStream>(container);
+  BindStream<AllLicencePackListInfoReceivedStream>(container);
+  BindStream<LicencePackTransactionFinishedStream>(container);
+  BindController<WantToInitLicencePurchaseAnswerStream>(container);
+  BindController<LicencePackShopBuyProductController>(container);
+  BindController<MaximumMemberCountDescriptionTextController>(container);
+  BindController<NoLicencePackAvailableTextController>(container);
+  BindStream<BuyLicencePackCloseClubsCanvasStream>(container);
 }
 
 void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {

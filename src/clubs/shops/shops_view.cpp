@@ -1,12 +1,17 @@
 #include "clubs/shops/shops_view.h"
 
+#include "animbind/boosters_shop_product.h"
 #include "animbind/canvas_booster_infos_controller.h"
 #include "animbind/canvas_boosters_shop_controller.h"
+#include "animbind/canvas_licence_pack_shop_controller.h"
+#include "animbind/licence_pack_shop_product_controller.h"
 #include "clubs/shops/booster_infos.h"
 #include "clubs/shops/booster_purchase.h"
 #include "clubs/shops/booster_rows.h"
+#include "clubs/shops/licence_shop.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
+#include "ui/animator_helpers.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -22,6 +27,8 @@ using namespace ui;
 constexpr float kTopHeight = 88;
 constexpr Vec2 kProductSize{215, 380};
 constexpr Vec2 kSmallKnob{56, 56};
+constexpr Vec2 kPackSize{184, 300};
+constexpr float kLimitOrigin = -112;
 
 template <class Controller>
 animbind::AnimatorBinding<Controller> AddBoundAnimator(Node& node) {
@@ -98,13 +105,16 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   view.textBoosterPrice =
       ChipsAmount(buy.GetNode(), "Price", Stretch(), {theme::kButtonText.text, theme::kOnGold}, &chip);
   view.chipIconImage = chip;
+  AnimateButton(*buy.button, *animbind::AddAnimator<animbind::BoostersShopProduct>(card).receiver->animator);
   return view;
 }
 
 void BuildBoostersShop(ScreenHost& host) {
   const ShopFrame frame = BuildShopFrame(host, "CanvasBoostersShop", "CLUB_BOOSTER_SHOP_TITLE", kBoostersShopClose);
   Container& context = frame.root.Context();
-  Node& limit = frame.list.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
+  // The limit's place counts from a little left of the panel, so that the usual margin lands inside it.
+  Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
+  Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kBoostersShopLimitLeft);
   const lists::ListShape shape{.vertical = false, .pitch = 231, .views = 8};
   auto assembled = lists::AssembleList<BoostersShopDismissableList, BoostersShopManagerList>(
@@ -179,11 +189,58 @@ void BuildBoosterInfos(ScreenHost& host) {
   root.SetActive(false);
 }
 
+LicencePackProductExposer& BuildLicencePack(Node& slot) {
+  auto& view = slot.Add<LicencePackProductExposer>();
+  slot.Context().BindInstance(view);
+  Node& card = Plate(slot, "Card", theme::kRowShape, Centered(kPackSize)).GetNode();
+  Icon(card, icons::kPerson, TopCenter({0, 16}, {48, 48}), theme::kGold);
+  view.textLicencePackLicenceCountValue = Label(card, "Count", "", theme::kScore, TopBand(48, 72, 8));
+  view.textLicencePackLicenceCountDescriptionDesc = Label(card, "Word", "", theme::kName, TopBand(36, 124, 8));
+  auto& buy = TextButton(card, "Buy", "", ButtonLook::Primary, BottomCenter({0, 16}, {160, theme::kTouchTarget}));
+  view.btnBuy = buy;
+  Ref<Node> chip;
+  view.textLicencePackPrice =
+      ChipsAmount(buy.GetNode(), "Price", Stretch(), {theme::kButtonText.text, theme::kOnGold}, &chip);
+  view.chipIconImage = chip;
+  AnimateButton(*buy.button,
+                *animbind::AddAnimator<animbind::LicencePackShopProductController>(card).receiver->animator);
+  return view;
+}
+
+void BuildLicencePackShop(ScreenHost& host) {
+  const ShopFrame frame =
+      BuildShopFrame(host, "CanvasLicencePackShop", "CLUB_LICENCEPACK_SHOP_TITLE", kLicenceShopClose);
+  Container& context = frame.root.Context();
+  Text& description = Label(frame.list, "MaxMemberCountText", "", theme::kBody, TopBand(56, 0, 48));
+  context.BindInstance(description).WithId(kMaxMemberCountText);
+  Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 56, 0, 0}));
+  Node& limit = area.AddChild("LimitLeft", Stretch({LicencePackShopListController::posMin, 0, 16, 0}));
+  context.BindInstance(limit).WithId(kLicenceShopLimitLeft);
+  const lists::ListShape shape{.vertical = false, .pitch = 200, .views = 9};
+  auto assembled = lists::AssembleList<LicencePackShopDismissableList, LicencePackShopManagerList>(
+      limit, "Products", Stretch(), shape, BuildLicencePack);
+  assembled.models.scrollContent = assembled.frame.scroll.content;
+  context.BindInstance(assembled.models);
+  context.BindInstance(assembled.views);
+  Text& reached = Label(frame.list, "MaxMemberCountReached", Localize("CLUB_LICENCEPACK_SHOP_MAX_MEMBER_COUNT_REACHED"),
+                        theme::kBody, Stretch({48, 80, 48, 48}));
+  reached.GetNode().SetActive(false);
+  context.BindInstance(reached.GetNode()).WithId(kMaxMemberCountReached);
+
+  AddBoundAnimator<animbind::CanvasLicencePackShopController>(frame.root);
+  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_LICENCEPACK_SUCCESS_POPUP_TITLE", ""))
+      .WithId(kPopupBuyLicencePackSuccess);
+  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_LICENCEPACK_FAILED_POPUP_TITLE", ""))
+      .WithId(kPopupBuyLicencePackFailed);
+  frame.root.SetActive(false);
+}
+
 }  // namespace
 
 void BuildClubShops(ScreenHost& host) {
   BuildBoosterInfos(host);
   BuildBoostersShop(host);
+  BuildLicencePackShop(host);
 }
 
 }  // namespace zedivi::clubs::shops

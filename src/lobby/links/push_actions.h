@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/config/setting_keys.h"
 #include "lobby/links/claim_results.h"
 #include "web/records/push.h"
 
@@ -19,6 +20,22 @@ class PushFeatureOpenerScript final : public Component {
   AbstractConfigAsset* config = &MainConfig();
   Event<> OnAppOpenedWithDailyBonus, OnAppOpenedWithFreeGift, onAppOpenedWithFriendRequest;
   Event<> OnAppOpenedMessageCenter, OnAppOpenedWithWheelOfFortune;
+};
+
+class LobbyLogicScript;
+
+/// Takes the player straight to the room of a friend's invitation that launched the game, or to the invitations when
+/// the system grouped several.
+class StartGameWhenPushInvitationWasClickedScript final : public Component {
+ public:
+  void TryToStartGameWhenPushInvitationWasClicked(const web::PushTaveloDataBase& data);
+
+  AbstractConfigAsset* Config = &MainConfig();
+  std::string OnlineModeKey = kOnlineModeKey;
+  Ref<LobbyLogicScript> lobbyScript;
+  /// The private room to join; its configuration is selected by then.
+  Event<std::string> OnGameInvitationAccepted;
+  Event<> openFriendInvitationPanel;
 };
 
 /// Claims a challenge's reward. Unlike a link's, its result is shown only once.

@@ -18,6 +18,8 @@
 #include "shop/iap_initialized.h"
 #include "shop/incentive/shop_incentive.h"
 #include "signin/change_login.h"
+#include "social/friend_online.h"
+#include "social/friend_online_toast.h"
 #include "social/game_invitation_data.h"
 #include "ui/popups/popup_config.h"
 #include "users/league_id.h"
@@ -150,6 +152,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   void InitializeLobbyDone();
   void ParseInitializeLobbyInformation(lobby::InitLobby answer);
   void StoreSettings(const lobby::InitLobby& answer);
+  void ReadFriendsOnlineSettings(const lobby::InitLobby::OnlineFriendNotification& ofn);
   void ReadAnnouncements(lobby::InitLobby& answer);
   void ReadAds(lobby::InitLobby& answer);
   void SetChips(int chips);
@@ -184,6 +187,11 @@ class LobbyLogicScript final : public ComponentDisposable,
   InjectOptional<IShowIncentiveLoginController> showIncentiveLoginController_;
   InjectOptional<IRequestRateGameService> requestRateGameService_;
   InjectOptional<IDeepLinkChecker> deeplinkManagerScript_;
+  // The friends-online toasts' settings.
+  InjectOptional<social::IIsActiveSetter> friendsOnlineActive_;
+  InjectOptional<social::IDelayBetweenNotificationsSetter> friendsOnlinePause_;
+  InjectOptional<social::IDelayBetweenSameUserNotificationsSetter> friendsOnlineQuietPeriod_;
+  InjectOptional<social::INotificationDisplayDelaySetter> friendsOnlineDisplayTime_;
 
   int idGrandSlamResult_ = 0;
   bool initializeLobbyReceived_ = false;

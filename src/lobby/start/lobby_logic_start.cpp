@@ -102,6 +102,7 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) 
   SetChips(answer.ca);
   if (flashSalesEndTimeSetter_) flashSalesEndTimeSetter_->SetEndTimeFlashSales(Now() + answer.fsrs);
   StoreSettings(answer);
+  ReadFriendsOnlineSettings(answer.ofn);
   ReadAnnouncements(answer);
   ReadAds(answer);
   if (!popupAtLaunch_ && showIncentiveLoginController_) {
@@ -121,6 +122,13 @@ void LobbyLogicScript::StoreSettings(const lobby::InitLobby& answer) {
   Config->SetInt(lobby::kSponsorshipValueKey, answer.ssga);
   Config->SetInt(lobby::kMaxBuddiesKey, answer.mb);
   Config->SetBool(lobby::kHotSeatEnabledKey, answer.hs);
+}
+
+void LobbyLogicScript::ReadFriendsOnlineSettings(const lobby::InitLobby::OnlineFriendNotification& ofn) {
+  if (friendsOnlineActive_) friendsOnlineActive_->SetIsActive(ofn.ia);
+  if (friendsOnlinePause_) friendsOnlinePause_->SetDelayBetweenNotifications(ofn.dbn);
+  if (friendsOnlineQuietPeriod_) friendsOnlineQuietPeriod_->SetDelayBetweenSameUserNotifications(ofn.dbsun);
+  if (friendsOnlineDisplayTime_) friendsOnlineDisplayTime_->SetNotificationDisplayDelay(ofn.ndd);
 }
 
 void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {

@@ -185,10 +185,24 @@ void CanvasEventInfosScript::LeaderboardEventFailed() {
 
 void CanvasEventResultScript::MyInitialize() {
   closeButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToHome);
+  shareButton->Clicked().Connect(*this, &CanvasEventResultScript::AskShare);
   fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, &CanvasEventResultScript::GoToHome);
 }
 
+void CanvasEventResultScript::AskShare() {
+  const auto& result = leaderboardScript_->ResultEventInformation();
+  if (!share_ || !share_->CanShare() || alreadyShare_ || !result) return;
+  const std::string uid = config->GetString(PersistentData::UidKey);
+  const int index = IndexOf(result->AllUsers, uid);
+  if (index < 0) return;
+  alreadyShare_ = true;
+  const RankedUser& own = result->AllUsers[index];
+  share_->ShareEventReward(own.Reward, uid, result->EventId, own.Rank, static_cast<int>(result->AllUsers.size()));
+}
+
 void CanvasEventResultScript::OnEnabled() {
+  alreadyShare_ = false;
+  shareButton->GetNode().SetActive(share_ && share_->CanShare());
   const auto& result = leaderboardScript_->ResultEventInformation();
   if (!result) {
     LogError("Result event information is null in leaderboard but CanvasEventResultScript called");

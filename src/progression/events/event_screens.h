@@ -158,15 +158,26 @@ class CanvasEventInfosScript final : public ComponentDisposable {
 };
 
 /// A finished event's result for the player, shown by the leaderboard service once it holds it.
+/// Publishes an event's result to the player's social network, where the player is signed in to one.
+struct IEventResultShare {
+  virtual ~IEventResultShare() = default;
+  virtual bool CanShare() const = 0;
+  virtual void ShareEventReward(int reward, std::string uid, int64_t eventId, int rank, int users) = 0;
+};
+
 class CanvasEventResultScript final : public ComponentDisposable {
  public:
   void GoToHome() { requestGoHomeEvent.Invoke(); }
+  /// Once per showing, and only for a player signed in to the social network.
+  void AskShare();
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> title, subtitle;
   Ref<EventTopResultScript> topResult;
   Ref<RewardUserList> list;
   Ref<ui::KitButton> closeButton;
+  /// Shown only where a share can be made.
+  Ref<ui::KitButton> shareButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The screen is done with: the lobby closes it and goes on.
   Event<> requestGoHomeEvent;
@@ -180,6 +191,8 @@ class CanvasEventResultScript final : public ComponentDisposable {
 
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  InjectOptional<IEventResultShare> share_;
+  bool alreadyShare_ = false;
 };
 
 /// The panel that greets the player when the running event comes with a gift.

@@ -169,6 +169,9 @@ CanvasEventResultScript& BuildResult(ScreenHost& host, Container& context) {
   screen.title = frame.title;
   screen.subtitle = frame.subtitle;
   screen.closeButton = frame.close;
+  screen.shareButton =
+      IconButton(frame.close.GetNode().Parent()->AddChild("ShareAt", MiddleLeft({theme::kScreenMargin, 0}, kKnobSize)),
+                 "Share", icons::kShare, Stretch());
   Node& topNode = frame.content.AddChild("TopResult", TopBand(kTopHeight - 8));
   auto& top = topNode.Add<EventTopResultScript>();
   TopBlock(topNode, top.achievement, top.title, top.subtitle);

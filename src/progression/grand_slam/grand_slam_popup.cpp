@@ -7,9 +7,11 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/const.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/session/room_config_helper.h"
 
@@ -152,6 +154,12 @@ void CanvasGrandSlamScript::OnEnabled() {
   if (grandSlamInformation_) timer->Initialize(Seconds(grandSlamInformation_->EndDate()), 0s);
 }
 
+void CanvasGrandSlamScript::OnDisabled() {
+  // Only a seat taken leads to the table: a failed renewal, a refused join or a close leaves the player here.
+  if (!std::exchange(toRoom_, false) || !std::exchange(joined_, false)) return;
+  Scenes().Load(Const::LevelInGame);
+}
+
 void CanvasGrandSlamScript::OnDestroyed() { cancellation_.Cancel(); }
 
 void CanvasGrandSlamScript::ShowParticipateOrSummary(int variantId) {
@@ -219,7 +227,8 @@ Task<> CanvasGrandSlamScript::RequestGamesStatus() {
   }
   grandSlamInformation_->HandleGetGrandSlamUserGamesStatus(variantId, answer.Value());
   if (!std::exchange(subscribed_, false)) co_return ShowParticipateOrSummaryInternal(selectedVariantId_);
-  SwitchToSummary();
+  // The graph fades the offer out, calls `SwitchToSummary`, and fades the summary in.
+  animatorReceiver->SwitchSet();
   showSpinner.Invoke(false);
 }
 
@@ -347,19 +356,22 @@ void CanvasGrandSlamScript::SwitchToSummary() {
   SetConfigGrandSlamParametersForInGamePopups(status);
   participatePanel->GetNode().SetActive(false);
   ShowSummary(status);
+  animatorReceiver->SwitchSet();
 }
 
 void CanvasGrandSlamScript::JoinGameOK() {
   if (!GetNode().IsActiveInHierarchy()) return;
   joined_ = true;
   toGameRoom.Invoke();
-  GetNode().SetActive(false);
+  animatorReceiver->HideSet();
 }
+
+void CanvasGrandSlamScript::JoinRefused() { toRoom_ = false; }
 
 void CanvasGrandSlamScript::Hide() {
   // Closed without a seat: nothing leads to the table any more.
   if (!joined_) toRoom_ = false;
-  GetNode().SetActive(false);
+  animatorReceiver->HideSet();
 }
 
 }  // namespace zedivi::progression

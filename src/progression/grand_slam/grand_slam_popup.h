@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "animbind/grand_slam_controller.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
@@ -102,7 +103,10 @@ class CanvasGrandSlamScript final : public Component {
   void ReceiveGrandSlamInfo(std::shared_ptr<GrandSlamInformation> info) { grandSlamInformation_ = std::move(info); }
   void ReceiveRoomsConfig(std::vector<protocol::GameRoomConfig5> rooms) { roomsConfig_ = std::move(rooms); }
   void SwitchToSummary();
+  /// The seat is taken: the popup hides, and its hiding loads the table.
   void JoinGameOK();
+  /// The room refused the seat: nothing leads to the table any more.
+  void JoinRefused();
   void ShowPopup(ui::PopupConfig& popup) { showPopup.Invoke(popup); }
   /// Closes without joining.
   void Hide();
@@ -118,6 +122,7 @@ class CanvasGrandSlamScript final : public Component {
   Ref<ui::TimerScript> timer;
   Ref<Node> popupSubtitleTransform;
   Ref<ui::PopupConfig> notEnoughChipsPopup, roomUnavailablePopup;
+  Ref<animbind::GrandSlamControllerReceiver> animatorReceiver;
 
   Event<bool> showSpinner;
   Event<int> toLeaderboard;
@@ -130,6 +135,7 @@ class CanvasGrandSlamScript final : public Component {
  private:
   void OnStart() override;
   void OnEnabled() override;
+  void OnDisabled() override;
   void OnDestroyed() override;
   void ShowParticipateOrSummaryInternal(int variantId);
   void ShowParticipation();

@@ -116,6 +116,10 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(ScreenHost& host) {
   popup.timer = timer;
   summary.showPopup.Connect(popup, [&popup](PopupConfig& notice) { popup.ShowPopup(notice); });
   fullscreen.onCloseFullscreenPopup.Connect(popup, &CanvasGrandSlamScript::Hide);
+  const auto animator = animbind::AddAnimator<animbind::GrandSlamController>(root);
+  popup.animatorReceiver = animator.receiver;
+  animator.events->OnBaseLayerBeginSwitchScreenDoneEnter.Connect(popup, &CanvasGrandSlamScript::SwitchToSummary);
+  animator.events->OnBaseLayerHiddenEnter.Connect(popup, [&popup] { popup.GetNode().SetActive(false); });
   root.SetActive(false);
   host.Root().Context().BindInstance(popup);
   return popup;

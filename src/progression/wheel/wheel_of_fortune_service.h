@@ -3,6 +3,8 @@
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
 #include "progression/progression_records.h"
+#include "shop/products.h"
+#include "shop/shop_records.h"
 #include "social/gifts.h"
 
 namespace zedivi::progression {
@@ -13,6 +15,16 @@ struct IWheelOfFortuneService {
   virtual ~IWheelOfFortuneService() = default;
   virtual Task<Result<WheelOfFortuneResult>> ShowWheelOfFortune(social::WheelOfFortuneGift gift,
                                                                 CancellationToken token) = 0;
+};
+
+/// The wheel's web calls: the free spin, and the server's record of a premium purchase.
+struct IWheelOfFortuneCalls {
+  virtual ~IWheelOfFortuneCalls() = default;
+  virtual Task<Result<social::WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(
+      std::string idGift, CancellationToken cancellationToken) = 0;
+  virtual Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
+                                                         CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::progression

@@ -11,6 +11,7 @@ struct SimulatedSharing final : sdk::ISharing {
   bool available = true;
   std::vector<sdk::ShareRequest> shared;
 
+  bool IsAvailable() const override { return available; }
   bool Share(const sdk::ShareRequest& request) override {
     if (available) shared.push_back(request);
     return available;

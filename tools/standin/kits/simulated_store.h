@@ -38,8 +38,8 @@ struct SimulatedStore final : sdk::IStore {
     bool garbled = false;
   };
 
-  /// By store id: the stand-in's packs, its stop-ads product, its multipass and the club shops' products. Erasing the
-  /// last pack, 1118, makes one pack that the store does not know.
+  /// By store id: the stand-in's packs, its stop-ads product, its multipass and the club shops' products and the
+  /// premium spin of the wheel. Erasing the last pack, 1118, makes one pack that the store does not know.
   std::map<std::string, Price> catalogue{
       {"zedivi.product.1111", {"€0.99", 990'000}},
       {"zedivi.product.1112", {"€1.99", 1'990'000}},
@@ -52,6 +52,8 @@ struct SimulatedStore final : sdk::IStore {
       // The club shops' booster and licence pack.
       {"zedivi.product.1501", {"€4.99", 4'990'000}},
       {"zedivi.product.1601", {"€4.99", 4'990'000}},
+      // A premium spin of the wheel of fortune.
+      {"zedivi.product.1401", {"€1.99", 1'990'000}},
   };
   static constexpr char kUnknownPack[] = "zedivi.product.1118";
   StoreStart start = StoreStart::Ready;

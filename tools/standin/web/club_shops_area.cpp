@@ -132,16 +132,49 @@ void InstallClubShopsArea(StandIn& standIn) {
   OnPlayerCall(standIn, "Clubs/BuyLicencePack", [&clubs, &world, &shops](Account& me, const Json& body) {
     return BuyPack(clubs, world, shops, me, body);
   });
+  // What the store's purchases give once the shop server confirms them.
+  clubs.storeItem = [&shops](int id) {
+    const auto booster = std::ranges::find(shops.boosters, id, &ShopBooster::id);
+    if (booster != shops.boosters.end() && booster->money == shop::PriceType::RealMoney) {
+      return Json::Object({{"pit", "ClubBooster"},
+                           {"bt", static_cast<int>(booster->type)},
+                           {"bbp", booster->bonusPercentage},
+                           {"bd", booster->seconds}});
+    }
+    const auto pack = std::ranges::find(shops.packs, id, &LicencePack::id);
+    if (pack != shops.packs.end() && pack->money == shop::PriceType::RealMoney) {
+      return Json::Object({{"pit", "ClubLicencePack"}, {"lc", pack->licences}});
+    }
+    return Json();
+  };
+  clubs.creditStoreItem = [&clubs, &standIn, &shops](int uid, int id) {
+    ClubEntry* club = clubs.ClubOf(uid);
+    if (!club) return;
+    const auto booster = std::ranges::find(shops.boosters, id, &ShopBooster::id);
+    if (booster != shops.boosters.end()) {
+      club->boosters.push_back(
+          {uid, booster->bonusPercentage, booster->type, standIn.Now() + Seconds(booster->seconds)});
+      clubs.PostGroup(*club, "booster_purchased",
+                      Json::Object({{"clubId", club->id},
+                                    {"purchaserId", uid},
+                                    {"boosterType", static_cast<int>(booster->type)},
+                                    {"boosterDuration", booster->seconds},
+                                    {"boosterBonusPercent", booster->bonusPercentage}}));
+      return;
+    }
+    const auto pack = std::ranges::find(shops.packs, id, &LicencePack::id);
+    if (pack == shops.packs.end()) return;
+    club->licences += pack->licences;
+    clubs.PostGroup(*club, "club_licence_purchased",
+                    Json::Object({{"clubId", club->id}, {"licenceCount", club->licences}, {"purchaserId", uid}}));
+  };
   // A purchase with money may start for the products that the shops sell.
-  OnPlayerCall(standIn, "Shop/InitPurchase", [&shops](Account&, const Json& body) {
-    const int id = IntOf(body["productId"]);
+  standIn.Shared<MoneyPurchases>().sellers.push_back([&shops](Account&, int id) -> std::optional<Json> {
     const bool known = std::ranges::find(shops.packs, id, &LicencePack::id) != shops.packs.end() ||
                        std::ranges::find(shops.boosters, id, &ShopBooster::id) != shops.boosters.end();
-    if (!known) return Json::Object({{"ps", 99}, {"pid", ""}, {"pit", 0}});
+    if (!known) return std::nullopt;
     return Json::Object({{"ps", 1}, {"pid", "club-" + std::to_string(shops.nextPurchase++)}, {"pit", 6}});
   });
-  OnPlayerCall(standIn, "Shop/UpdatePurchaseStatus",
-               [](Account&, const Json& body) { return Json::Object({{"purchaseId", TextOf(body["purchaseId"])}}); });
 }
 
 }  // namespace zedivi::standin

@@ -83,6 +83,11 @@ class ClubWorld {
   /// A notice to one player, kept until it is discarded.
   void PostUser(int uid, const std::string& type, const Json& data);
 
+  /// What a purchase paid to the store gives in a club, by shop id: the confirmation's item type and fields, or null
+  /// for no club product. Crediting it gives it to the buyer's club.
+  Function<Json(int shopId)> storeItem;
+  Function<void(int uid, int shopId)> creditStoreItem;
+
   /// The chat server sends the messages; until it is installed nothing is sent.
   Function<void(const std::string& group, const std::string& type, const std::string& data)> sendGroup;
   Function<void(int uid, const std::string& type, const std::string& data)> sendUser;
@@ -93,6 +98,8 @@ class ClubWorld {
   /// Where newcomers go, and as what; no club below 1.
   int64_t newcomersClub = 42;
   clubs::Role newcomersRole = clubs::Role::Member;
+  /// The players who asked to join each club, waiting for its staff's answer.
+  std::map<int64_t, std::set<int>> applicants;
 
  private:
   StandIn& standIn_;

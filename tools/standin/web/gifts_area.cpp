@@ -11,8 +11,6 @@ namespace {
 constexpr int kDay = 86400;
 constexpr int kDailyChips = 1000;
 constexpr int kMultipassChips = 2000;
-/// The segments of the free wheel.
-constexpr int kWheel[] = {100, 200, 300, 500, 100, 1000, 200, 300, 2000, 150};
 
 template <class Kind>
 std::vector<std::shared_ptr<Kind>> SentList(const std::vector<GiftBox::Sent>& sent) {
@@ -33,7 +31,8 @@ Json Messages(const Account& me) {
   answer.Daily->IsAvailable = box.dailyAvailable;
   answer.Daily->NextInSeconds = box.dailyAvailable ? 0 : kDay;
   *answer.WheelOfFortuneFree = {"wheel", box.wheelAvailable, box.wheelAvailable ? 0 : kDay,
-                                std::vector(std::begin(kWheel), std::end(kWheel))};
+                                std::vector(std::begin(kFreeWheel), std::end(kFreeWheel))};
+  *answer.WheelOfFortunePremium = PremiumWheelOffer(me);
   if (box.multipassTotal > 0) {
     auto& pass = *answer.Multipass;
     pass.IdGift = "multipass";

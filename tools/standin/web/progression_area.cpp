@@ -313,6 +313,11 @@ struct GrandSlamVariant {
 struct GrandSlam {
   std::map<int, GrandSlamVariant> variants;
   int renewCost = 800;
+  /// The player's place in the running leaderboards once entered; beyond the listed places, only the own status.
+  int rank = 40;
+  /// The past Grand Slam whose result waits, and the player's place in it.
+  int resultId = 0;
+  int resultRank = 3;
 };
 
 constexpr int kGrandSlamLength = 5 * 86400;
@@ -378,6 +383,45 @@ Json Subscribe(World& world, GrandSlam& slam, Account& me, const Json& body) {
     if (each.vid == IntOf(body["variantId"])) each.us = GrandSlamStatus::CanPlay;
   }
   return Json::Object({{"s", true}});
+}
+
+constexpr int kGrandSlamWinners = 10;
+constexpr int kGrandSlamResultId = 11;
+
+int GrandSlamReward(int rank) { return rank <= kGrandSlamWinners ? 20000 / rank : 0; }
+
+/// The regulars by score, the player at `ownRank` when it is among the listed places.
+progression::GrandSlamLeaderboardSlots GrandSlamBoard(Account& me, int variantId, bool entered, int ownRank) {
+  progression::GrandSlamLeaderboardSlots board;
+  for (int i = 0; i < World::kRegularCount; ++i) {
+    auto& slot = board.AllSlots.emplace_back();
+    slot.LeaderboardUser = {std::to_string(World::kFirstRegular + i), 4200 - 180 * i - 20 * variantId, 3, 5, 0};
+  }
+  if (entered && ownRank <= World::kRegularCount) {
+    auto& own = *board.AllSlots.insert(board.AllSlots.begin() + (ownRank - 1), {});
+    own.LeaderboardUser = {me.Uid(), board.AllSlots[ownRank].LeaderboardUser.Score + 5, 3, 5, 0};
+  }
+  for (int i = 0; i < std::ssize(board.AllSlots); ++i) {
+    board.AllSlots[i].Rank = i + 1;
+    board.AllSlots[i].Reward = GrandSlamReward(i + 1);
+  }
+  // Served out of order: the client sorts by rank.
+  std::ranges::reverse(board.AllSlots);
+  return board;
+}
+
+progression::GrandSlamUserStatus GrandSlamStatusOf(const GrandSlam& slam, bool result) {
+  progression::GrandSlamUserStatus status{.TypeIdGrandSlam = 1};
+  for (const auto& [variantId, variant] : slam.variants) {
+    const bool entered = result || variant.status.SubscriptionNumber > 0;
+    const int rank = result ? slam.resultRank : slam.rank;
+    status.AllVariantsResult.push_back({.VariantId = variantId,
+                                        .Rank = entered ? rank : 0,
+                                        .Score = entered ? 1500 : 0,
+                                        .Reward = entered ? GrandSlamReward(rank) : 0,
+                                        .Participated = entered});
+  }
+  return status;
 }
 
 }  // namespace
@@ -448,22 +492,45 @@ void InstallProgressionArea(StandIn& standIn) {
   });
   OnPlayerCall(standIn, "GrandSlam/Subscribe",
                [&world, slam](Account& me, const Json& body) { return Subscribe(world, *slam, me, body); });
-  standIn.OnCommand("grandslam", "on VARIANT... | off | expire", [&world, slam](const Words& words) {
-    const std::string what = words.at(0);
-    if (what == "on") {
-      std::vector<int> variants;
-      for (size_t i = 1; i < words.size(); ++i) variants.push_back(NumberAt(words, i));
-      OpenGrandSlam(world, *slam, variants.empty() ? std::vector<int>{1, 2, 6} : variants);
-    } else if (what == "expire") {
-      // It ends while the lobby still shows it.
-      world.lobby.gsi.rs = 1;
-    } else {
-      world.lobby.gsi = {};
-      slam->variants.clear();
-      std::erase_if(world.rooms, [](const protocol::GameRoomConfig5& room) { return room.IsGrandSlam; });
-    }
-    return Json();
+  OnPlayerCall(standIn, "GrandSlam/GetGrandSlamUserStatus",
+               [slam](Account&, const Json&) { return ToJson(GrandSlamStatusOf(*slam, false)); });
+  OnPlayerCall(standIn, "GrandSlam/GetGrandSlamLeaderboardStatus", [slam](Account& me, const Json& body) {
+    GrandSlamVariant* variant = VariantOf(*slam, body);
+    if (!variant) return ToJson(progression::GrandSlamLeaderboardSlots{});
+    return ToJson(GrandSlamBoard(me, IntOf(body["variantId"]), variant->status.SubscriptionNumber > 0, slam->rank));
   });
+  // A past result: read once at the start, then no longer waiting.
+  OnPlayerCall(standIn, "GrandSlam/GetGrandSlamUserResult", [&world, slam](Account&, const Json&) {
+    world.lobby.gsr = {};
+    return ToJson(GrandSlamStatusOf(*slam, true));
+  });
+  OnPlayerCall(standIn, "GrandSlam/GetGrandSlamLeaderboardResult", [slam](Account& me, const Json& body) {
+    return ToJson(GrandSlamBoard(me, IntOf(body["variantId"]), true, slam->resultRank));
+  });
+  standIn.OnCommand(
+      "grandslam", "on VARIANT... | off | expire | rank RANK | result [RANK]", [&world, slam](const Words& words) {
+        const std::string what = words.at(0);
+        if (what == "rank") {
+          slam->rank = std::max(1, NumberAt(words, 1));
+        } else if (what == "result") {
+          // The last one ended: its result waits for the player at the next start.
+          if (slam->variants.empty()) OpenGrandSlam(world, *slam, {1, 2});
+          slam->resultRank = words.size() > 1 ? std::max(1, NumberAt(words, 1)) : 3;
+          world.lobby.gsr = {.ra = true, .gsid = kGrandSlamResultId};
+        } else if (what == "on") {
+          std::vector<int> variants;
+          for (size_t i = 1; i < words.size(); ++i) variants.push_back(NumberAt(words, i));
+          OpenGrandSlam(world, *slam, variants.empty() ? std::vector<int>{1, 2, 6} : variants);
+        } else if (what == "expire") {
+          // It ends while the lobby still shows it.
+          world.lobby.gsi.rs = 1;
+        } else {
+          world.lobby.gsi = {};
+          slam->variants.clear();
+          std::erase_if(world.rooms, [](const protocol::GameRoomConfig5& room) { return room.IsGrandSlam; });
+        }
+        return Json();
+      });
   standIn.OnCommand(
       "league", "on [LEAGUE] | off | preseason | over | end up|stay|down",
       [&standIn, &world, season](const Words& words) {

@@ -9,13 +9,7 @@ namespace {
 
 /// "$chips" stands for the player's balance.
 constexpr std::pair<const char*, const char*> kAnswers[] = {
-    {"Lobby/AcceptFreeWheelOfFortuneGift", R"({ca:0,cb:$chips,nis:86400})"},
     {"Lobby/GetLeaderboard", R"({l:[]})"},
-
-    {"GrandSlam/GetGrandSlamUserStatus", R"({t:0,v:[]})"},
-    {"GrandSlam/GetGrandSlamUserResult", R"({t:0,v:[]})"},
-    {"GrandSlam/GetGrandSlamLeaderboardStatus", R"({l:[]})"},
-    {"GrandSlam/GetGrandSlamLeaderboardResult", R"({l:[]})"},
 
     {"Leagues/GetLeagueSeasonResult", R"({l:[]})"},
     {"Event/GetEventLeaderboard", R"({l:[]})"},
@@ -31,9 +25,7 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Clubs/SearchClubByName", R"({l:[],rc:0})"},
     {"Clubs/GetClubInfo", R"({coa:[],n:"",d:"",m:[]})"},
     {"Clubs/SendJoinClubRequest", R"({s:3})"},
-    {"Clubs/ValidateJoinClubRequest", R"({s:3})"},
     {"Clubs/GetUserClubJoinHistory", R"({s:1,l:[]})"},
-    {"Clubs/ValidateRecruitUserRequest", R"({s:3})"},
     {"Clubs/GetTopClubs", R"({l:[]})"},
     {"Clubs/GetClubsCoatOfArms", R"({l:[]})"},
     {"Clubs/GetRandomCoatOfArms", R"({coa:[],cid:-1})"},

@@ -3,6 +3,7 @@
 
 #include "shop/products.h"
 #include "standin/command_words.h"
+#include "standin/web/clubs_world.h"
 #include "standin/web/web_area.h"
 
 // The chips shop: its catalogue, and the crediting of what the store was paid for, once per store order.
@@ -74,7 +75,7 @@ Json Catalogue(World& world, const Shop& shop, Account& me) {
 /// The shop id at the end of a store id.
 int ShopIdOf(const std::string& storeId) { return ParseInt(storeId.substr(storeId.rfind('.') + 1)).value_or(0); }
 
-Json Validate(World& world, Shop& shop, Account& me, const Json& body, std::chrono::sys_seconds date) {
+Json Validate(StandIn& standIn, World& world, ClubWorld& clubs, Shop& shop, Account& me, const Json& body) {
   const auto data = Json::TryParse(TextOf(body["jsonData"]));
   if (!data || !data->IsObject() || TextOf(body["token"]).empty()) return Json::Object({{"rc", "Error"}});
   const std::string order = TextOf((*data)["orderId"]);
@@ -83,8 +84,16 @@ Json Validate(World& world, Shop& shop, Account& me, const Json& body, std::chro
   for (const Pack& each : kPacks) {
     if (each.id == id) pack = &each;
   }
-  const char* itemType = pack ? "ChipsPack" : id == kStopAds ? "StopAds" : id == kMultipass ? "RecurrentChipPack" : "";
-  const int chips = pack ? pack->chips + pack->chips * pack->freePercent / 100 : id == kMultipass ? kMultipassChips : 0;
+  const bool wheel = id == kWheelPremiumProduct;
+  const Json club = clubs.storeItem && !pack ? clubs.storeItem(id) : Json();
+  const std::string clubItem = club.IsObject() ? TextOf(club["pit"]) : "";
+  const char* itemType = pack                ? "ChipsPack"
+                         : id == kStopAds    ? "StopAds"
+                         : id == kMultipass  ? "RecurrentChipPack"
+                         : wheel             ? "WheelOfFortunePremium"
+                         : !clubItem.empty() ? clubItem.c_str()
+                                             : "";
+  int chips = pack ? pack->chips + pack->chips * pack->freePercent / 100 : id == kMultipass ? kMultipassChips : 0;
 
   std::string status = "Ok";
   if (!shop.scriptedStatuses.empty()) {
@@ -98,13 +107,21 @@ Json Validate(World& world, Shop& shop, Account& me, const Json& body, std::chro
   Json answer = Json::Object({{"rc", status}, {"pid", id}, {"tp", false}, {"ca", 0}, {"cb", me.chips}});
   if (status == "Ok") {
     shop.buyers.insert(me.id);
-    if (chips > 0) world.Credit(me, chips, pack ? "Chips pack" : "Multipass");
+    // A premium spin of the wheel pays the prize that it lands on.
+    if (wheel) chips = DrawPremiumWheelPrize(standIn, me);
+    if (chips > 0) world.Credit(me, chips, pack ? "Chips pack" : wheel ? "Wheel of fortune" : "Multipass");
     // A period without ads starts now, or where the running one ends.
     if (id == kStopAds) {
-      const int64_t now = date.time_since_epoch().count();
+      const int64_t now = standIn.Date().time_since_epoch().count();
       me.saet = std::max(me.saet, now) + kStopAdsSeconds;
     }
     answer.Set("ca", chips).Set("cb", me.chips);
+    if (!clubItem.empty() && clubs.creditStoreItem) clubs.creditStoreItem(me.id, id);
+  }
+  if (club.IsObject()) {
+    for (const char* key : {"lc", "bt", "bbp", "bd"}) {
+      if (club[key].ToInt()) answer.Set(key, club[key]);
+    }
   }
   if (shop.answersWithoutItemType > 0) {
     --shop.answersWithoutItemType;
@@ -121,10 +138,23 @@ void InstallShopArea(StandIn& standIn) {
   Shop& shop = standIn.Shared<Shop>();
   OnPlayerCall(standIn, "Shop/GetAndroidProducts",
                [&world, &shop](Account& me, const Json&) { return Catalogue(world, shop, me); });
+  ClubWorld& clubs = standIn.Shared<ClubWorld>();
   OnPlayerCall(standIn, "Shop/ValidateGooglePurchaseWithCurrency",
-               [&world, &shop, &standIn](Account& me, const Json& body) {
-                 return Validate(world, shop, me, body, standIn.Date());
+               [&standIn, &world, &clubs, &shop](Account& me, const Json& body) {
+                 return Validate(standIn, world, clubs, shop, me, body);
                });
+  MoneyPurchases& purchases = standIn.Shared<MoneyPurchases>();
+  OnPlayerCall(standIn, "Shop/InitPurchase", [&purchases](Account& me, const Json& body) {
+    for (auto& seller : purchases.sellers) {
+      if (auto answer = seller(me, IntOf(body["productId"]))) return *answer;
+    }
+    return Json::Object({{"ps", 99}, {"pid", ""}, {"pit", 0}});
+  });
+  OnPlayerCall(standIn, "Shop/UpdatePurchaseStatus", [&purchases](Account&, const Json& body) {
+    const std::string id = TextOf(body["purchaseId"]);
+    purchases.statuses[id] = IntOf(body["purchaseStatus"]);
+    return Json::Object({{"purchaseId", id}});
+  });
   standIn.OnCommand("shop", "answer Error|ProductNotFound [TIMES] | nopit [TIMES]", [&shop](const Words& words) {
     const std::string what = ChoiceAt<std::string>(words, 0, {{"answer", "answer"}, {"nopit", "nopit"}});
     const size_t timesAt = what == "answer" ? 2 : 1;

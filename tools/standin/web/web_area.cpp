@@ -25,11 +25,13 @@ void InstallWebAreas(StandIn& standIn) {
   InstallProfileArea(standIn);
   InstallAdsArea(standIn);
   InstallProgressionArea(standIn);
+  InstallWheelArea(standIn);
   InstallCoatOfArmsArea(standIn);
   InstallClubDiscoveryArea(standIn);
   InstallWorldCommands(standIn);
   InstallClubChatArea(standIn);
   InstallClubShopsArea(standIn);
+  InstallClubRequestsArea(standIn);
 }
 
 }  // namespace zedivi::standin

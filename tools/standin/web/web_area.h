@@ -1,8 +1,12 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/io/json_record.h"
+#include "social/gifts.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -27,6 +31,17 @@ inline Account UserOf(World& world, const Json& id) {
 /// The answer that is only `{"s": status}`.
 inline Json Status(Json status) { return Json::Object({{"s", std::move(status)}}); }
 
+/// The purchases with money: "Shop/InitPurchase" asks each area that sells in turn, and "Shop/UpdatePurchaseStatus"
+/// keeps the status that each purchase was last given.
+struct MoneyPurchases {
+  /// The answer for a product that the area sells, or nothing.
+  using Seller = Function<std::optional<Json>(Account& me, int productId)>;
+
+  std::vector<Seller> sellers;
+  /// By purchase id.
+  std::map<std::string, int> statuses;
+};
+
 /// Every web area, the setting that points a client at them, and the commands that set up the world.
 void InstallWebAreas(StandIn& standIn);
 
@@ -47,5 +62,16 @@ void InstallClubDiscoveryArea(StandIn& standIn);
 void InstallWorldCommands(StandIn& standIn);
 void InstallClubChatArea(StandIn& standIn);
 void InstallClubShopsArea(StandIn& standIn);
+void InstallClubRequestsArea(StandIn& standIn);
+void InstallWheelArea(StandIn& standIn);
+
+/// The free wheel's segments, in order.
+inline constexpr int kFreeWheel[] = {100, 200, 300, 500, 100, 1000, 200, 300, 2000, 150};
+/// The shop id of a premium spin of the wheel.
+inline constexpr int kWheelPremiumProduct = 1401;
+/// The premium wheel that the player's gifts offer: none until the "wheel" command sets it up.
+social::WheelOfFortunePremium PremiumWheelOffer(const Account& me);
+/// Spends one of the player's premium spins, and gives its prize, drawn by the segments' chances.
+int DrawPremiumWheelPrize(StandIn& standIn, Account& me);
 
 }  // namespace zedivi::standin

@@ -55,7 +55,7 @@ void SetPresence(Zones& zones, const Words& words) {
   const Account& regular = AccountAt(zones.world, words, 0);
   const auto status =
       ChoiceAt<EFriendStatus>(words, 1, {{"offline", Offline}, {"online", Online}, {"playing", Playing}});
-  zones.presence.at(regular.id) = status;
+  zones.presence[regular.id] = status;
   for (const int id : regular.friends) {
     const Account* other = zones.world.Find(id);
     Client* client = other && status == Online ? zones.lobby.ClientOf(*other) : nullptr;
@@ -113,7 +113,7 @@ void InstallZoneCommands(Zones& zones) {
   add("refuse", "lobby|game", [](Zones& zones, const Words& words) { zones.standIn.SetListening(words.at(0), false); });
   add("accept", "lobby|game", [](Zones& zones, const Words& words) { zones.standIn.SetListening(words.at(0), true); });
   add("push", "lobby|game MESSAGE_JSON", Push);
-  add("presence", "REGULAR_ID offline|online|playing", SetPresence);
+  add("presence", "PLAYER_ID offline|online|playing", SetPresence);
   add("host", "REGULAR_ID ROOM_CONFIG_ID", HostRoom);
   add("ongoing", "ROOM_CONFIG_ID", StartWithoutPlayer);
   add("hurry", "", [](Zones& zones, const Words&) { PlayersRoom(zones).Hurry(); });

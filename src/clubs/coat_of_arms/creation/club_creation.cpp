@@ -1,6 +1,7 @@
 #include "clubs/coat_of_arms/creation/club_creation.h"
 
 #include "clubs/club_services.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -181,6 +182,11 @@ void InstallClubCreation(Container& container) {
   BindController<CreateClubAnimatorControllerController>(container);
   BindStream<CreateClubCloseClubsCanvasStream>(container);
   BindStream<CreateClubOverviewTriggerStream>(container);
+}
+
+void InstallClubCreationSuccess(Container& container) {
+  BindController<CanvasClubsCreationSuccessRootController>(container);
+  BindController<CanvasClubsCreationSuccessAnimatorControllerController>(container);
 }
 
 }  // namespace zedivi::clubs::creation

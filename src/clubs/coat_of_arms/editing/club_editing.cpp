@@ -92,6 +92,20 @@ void ClubCoatOfArmEditController::InitializeController() {
   });
 }
 
+void EditClubAnimatorControllerController::InitializeController() {
+  auto& myClub = *myClubAnimatorDispatcher_;
+  auto& screen = *clubsMainAnimatorDispatcher_;
+  const Observable<bool> section = rx::Merge(myClub.OnSectionsEditClubOpeningEnter.Observe().MapTo(true),
+                                             myClub.OnSectionsEditClubOpenedEnter.Observe().MapTo(true),
+                                             myClub.OnSectionsEditClubOpenedExit.Observe().MapTo(false));
+  const Observable<Unit> openings = screen.OnSectionsMyClubOpeningEnter.Observe().StartWith(Unit());
+  section.CombineLatest(openings, [](bool shown, Unit) { return shown; })
+      .Merge(screen.OnSectionsMyClubOpenedExit.Observe().MapTo(false))
+      .DistinctUntilChanged()
+      .CombineLatest(editClubAnimatorReceiver_->BecameEnabled(), [](bool shown, Unit) { return shown; })
+      .Subscribe(*this, [this](bool shown) { editClubAnimatorReceiver_->ActivatedSet(shown); });
+}
+
 void InstallClubEditing(Container& container) {
   BindController<WantToEditClubStream>(container);
   BindController<EditClubAnswerStream>(container);
@@ -104,6 +118,7 @@ void InstallClubEditing(Container& container) {
   BindController<EditClubSuccessPopupController>(container);
   BindController<EditClubErrorPopupController>(container);
   BindController<ClubCoatOfArmEditController>(container);
+  BindController<EditClubAnimatorControllerController>(container);
   BindStream<EditClubOverviewTriggerStream>(container);
 }
 

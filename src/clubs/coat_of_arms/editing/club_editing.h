@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "animbind/clubs_main_animator.h"
+#include "animbind/edit_club_animator.h"
+#include "animbind/my_club_animator.h"
 #include "clubs/club_services.h"
 #include "clubs/coat_of_arms/club_answer_streams.h"
 #include "clubs/config/config_streams.h"
@@ -24,6 +27,8 @@ inline constexpr char kClubDescriptionInput[] = "Clubs/EditClub/ClubDescriptionI
 inline constexpr char kEditButton[] = "Clubs/EditClub/EditButton";
 inline constexpr char kEditDisableByAdmin[] = "Clubs/EditClub/EditDisableByAdmin";
 inline constexpr char kClubCoatOfArm[] = "Clubs/EditClub/ClubCoatOfArm";
+/// Opens the coat-of-arms editor.
+inline constexpr char kClubStartCoatOfArmsButton[] = "Clubs/EditClub/ClubStartCoatOfArmsButton";
 inline constexpr char kEditClubSuccessPopupConfig[] = "EditClubSuccessPopup";
 /// What the coat of arms field of every edit carries: a coat of arms changes through the editor's own call.
 inline constexpr char kCoatOfArmPlaceholder[] = "PLACEHOLDER";
@@ -121,6 +126,16 @@ class ClubCoatOfArmEditController final : public AbstractController {
   std::unique_ptr<Lifetime> overview_;
   /// The club whose use the image holds, so that each request has one release.
   std::optional<int64_t> shown_;
+};
+
+/// The section's panel comes in while the club's part rests on the edit tab, and is told again at each opening of
+/// that part and each enabling of its graph.
+class EditClubAnimatorControllerController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<animbind::EditClubAnimatorReceiver> editClubAnimatorReceiver_;
+  Inject<animbind::MyClubAnimatorDispatcher> myClubAnimatorDispatcher_;
+  Inject<animbind::ClubsMainAnimatorDispatcher> clubsMainAnimatorDispatcher_;
 };
 
 /// A saved description is seen through the overview asked again.

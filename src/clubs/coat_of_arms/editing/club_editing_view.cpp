@@ -1,4 +1,6 @@
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
+#include "animbind/binding.h"
+#include "animbind/edit_club_animator.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "engine/di/container.h"
@@ -17,11 +19,19 @@ namespace theme = ui::theme;
 void BuildEditClubSection(Node& edit) {
   Container& context = edit.Context();
   Node& panel = ui::Plate(edit, "Panel", theme::kPlateShape, Stretch()).GetNode();
+  auto binding = animbind::AddAnimator<animbind::EditClubAnimator>(edit);
+  context.BindInstance(*binding.receiver);
+  context.BindInstance(*binding.events);
 
-  Image& coatOfArm =
-      panel.AddChild("ClubCoatOfArm", MiddleLeft({24, 0}, {220, 220})).Add<Image>(Sprite(), ImageFit::Contain);
+  // The coat of arms opens its editor, which the pencil in its corner tells.
+  Node& start = panel.AddChild("ClubStartCoatOfArmsButton", MiddleLeft({24, 0}, {220, 220}));
+  start.Add<HitArea>();
+  context.BindInstance(start.Add<Button>()).WithId(kClubStartCoatOfArmsButton);
+  Image& coatOfArm = start.AddChild("ClubCoatOfArm", Stretch()).Add<Image>(Sprite(), ImageFit::Contain);
   coatOfArm.takesPointer = false;
   context.BindInstance(coatOfArm).WithId(kClubCoatOfArm);
+  Node& pencil = ui::Decoration(start, "Pencil", theme::kKnobShape, BottomRight({0, 0}, {56, 56})).GetNode();
+  ui::Icon(pencil, ui::icons::kEdit, Stretch(), theme::kGold);
 
   constexpr float kColumn = 272;
   Text& id = ui::Label(panel, "ClubId", "", theme::kCaption, TopLeft({kColumn, 16}, {520, 30}), TextAlign::Left);

@@ -1,0 +1,74 @@
+#include "clubs/coat_of_arms/creation/success_pages_view.h"
+
+#include <string>
+
+#include "animbind/binding.h"
+#include "animbind/canvas_clubs_creation_success_controller.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
+#include "engine/di/container.h"
+#include "foundation/localization/localize.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+#include "ui/widgets/swipe_listener.h"
+
+namespace zedivi::clubs::creation {
+namespace {
+
+namespace theme = ui::theme;
+
+constexpr int kPages = 3;
+constexpr float kDot = 14;
+
+/// Which of the three pages this is, in gold.
+void BuildDots(Node& page, int current) {
+  Node& dots = ui::Row(page, "Dots", BottomCenter({0, 104}, {120, kDot}), 12);
+  for (int i = 0; i < kPages; ++i) {
+    ui::Decoration(dots, "Dot" + std::to_string(i), {kFullyRound, i == current ? theme::kGoldFill : theme::kRaisedFill},
+                   Centered({kDot, kDot}));
+  }
+}
+
+void BuildPage(Node& pages, int index, const char* glyph) {
+  const std::string number = std::to_string(index + 1);
+  Node& page = pages.AddChild("Page" + number, Stretch());
+  Node& medal =
+      ui::Decoration(page, "Medal", {kFullyRound, theme::kGoldFill, {3, theme::kIvory}, {}, theme::kTileShadow},
+                     TopCenter({0, 40}, {128, 128}))
+          .GetNode();
+  ui::Icon(medal, glyph, Stretch(), theme::kOnGold).SetStyle({.font = Font::Icons, .size = 72});
+  const std::string key = "CLUB_CREATION_SUCCESS_PAGE" + number;
+  ui::Label(page, "Title", Localize(key + "_TITLE"), theme::kHeading, TopBand(44, 192, 32));
+  Text& text = ui::Label(page, "Text", Localize(key + "_DESC"), theme::kBody, TopBand(96, 244, 56));
+  text.SetAlign(TextAlign::Center);
+  BuildDots(page, index);
+  const bool last = index == kPages - 1;
+  ui::KitButton& button =
+      ui::TextButton(page, "Button", Localize(last ? "CLUB_CREATION_SUCCESS_DONE" : "CLUB_CREATION_SUCCESS_NEXT"),
+                     ui::ButtonLook::Primary, BottomCenter({0, 24}, {300, theme::kTouchTarget}));
+  page.Context().BindInstance(button).As<ui::IBaseButton>().WithId(kSuccessButtons[index]);
+}
+
+}  // namespace
+
+void InstallClubCreationSuccessPages(ui::ScreenHost& host) {
+  ui::FullscreenPopupScript& fullscreen = host.AddPanel({.name = "ClubsCreationSuccess"});
+  Node& root = fullscreen.GetNode();
+  Container& context = root.Context();
+  context.BindInstance(root).WithId(kSuccessRoot);
+  context.BindInstance(fullscreen).WithId(kSuccessFullscreenPopup);
+  ui::Veil(root);
+  Node& window = ui::Plate(root, "Window", theme::kPopupShape, Centered({720, 560})).GetNode();
+  Node& pages = window.AddChild("Pages", Stretch());
+  pages.Add<HitArea>();
+  context.BindInstance(pages.Add<ui::SwipeListener>()).WithId(kSuccessSwipeListener);
+  BuildPage(pages, 0, ui::icons::kClub);
+  BuildPage(pages, 1, ui::icons::kFriends);
+  BuildPage(pages, 2, ui::icons::kTrophy);
+  auto binding = animbind::AddAnimator<animbind::CanvasClubsCreationSuccessController>(root);
+  context.BindInstance(*binding.receiver).WithId(kSuccessAnimator);
+  context.BindInstance(*binding.events).WithId(kSuccessAnimator);
+}
+
+}  // namespace zedivi::clubs::creation

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clubs/coat_of_arms/coat_of_arm_fetch.h"
+#include "clubs/records/coat_of_arm_assets.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/scroll/scroll_view.h"
+#include "engine/canvas/text.h"
+#include "engine/rx/subject.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
+#include "ui/buttons/base_buttons.h"
+
+// The editor's list of entries: columns of two pictures that scroll sideways, a few column views recycled over the
+// whole list. Each picture shows its entry, its price while it is locked, and a border while it is the current choice.
+
+namespace zedivi::clubs::editor {
+
+/// One column's entries: two, or one at the end of an odd list.
+using CoatOfArmAssetColumn = std::vector<CoatOfArmAssetPtr>;
+
+/// One entry of the list.
+class ClubsCoatOfArmItemExposer final : public ui::BaseButtonSound, public virtual IObservable<CoatOfArmAssetPtr> {
+ public:
+  rx_detail::Source Untyped() const override { return onAssetClicked_.Untyped(); }
+
+  /// None, or an invisible entry, hides the item.
+  void SetCurrentAsset(CoatOfArmAssetPtr asset);
+  void SetLayersSelected(std::string layer, std::string subLayer, const CoatOfArmEdit* allCurrent);
+  void UpdateSelected();
+  void RequestImage();
+  void OnClicked();
+
+  const CoatOfArmAssetPtr& CurrentAsset() const { return currentAsset_; }
+
+  Ref<Image> image;
+  Ref<Node> priceContainer;
+  Ref<Text> priceValue;
+  Ref<Node> selectedBorder;
+
+ private:
+  Inject<ICoatOfArmImageEditorRequestSetter> coatOfArmImageEditorRequestSetter_;
+  CoatOfArmAssetPtr currentAsset_;
+  std::string currentLayer_;
+  std::string currentSubLayer_;
+  /// The working copy, which lives in the edited coat of arms.
+  const CoatOfArmEdit* allCurrentAssets_ = nullptr;
+  Subject<CoatOfArmAssetPtr> onAssetClicked_;
+};
+
+/// One column view, which passes on its items' taps.
+class ClubsCoatOfArmColumnExposer final : public Component,
+                                          public lists::IExposeTransform,
+                                          public virtual IObservable<CoatOfArmAssetPtr> {
+ public:
+  rx_detail::Source Untyped() const override { return onAssetClicked_.Untyped(); }
+
+  void SetExposedItems(const CoatOfArmAssetColumn& assetsInfos);
+  void SetCurrentAssets(const std::string& layer, const std::string& subLayer, const CoatOfArmEdit* allCurrent);
+
+  std::vector<Ref<ClubsCoatOfArmItemExposer>> allItems;
+
+ private:
+  void MyInitialize() override;
+
+  Subject<CoatOfArmAssetPtr> onAssetClicked_;
+};
+
+/// The view side: it moves the columns from one end to the other as the content scrolls.
+class ClubsCoatOfArmEditorAssetsList final : public lists::ADismissScript<ClubsCoatOfArmColumnExposer> {
+ public:
+  const Views& GetItems() const { return items; }
+  void ResetItems();
+};
+
+/// The model side: the columns of entries, and the content as wide as they are.
+class ClubsCoatOfArmEditorAssetsManagerList final
+    : public lists::ADismissibleCollectionManagerScript<ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn> {
+ public:
+  void SetAllAssets(const std::vector<CoatOfArmAssetColumn>& columns);
+  void Dismiss(ClubsCoatOfArmColumnExposer& view, int index) override;
+  void AddItem(Item item) override;
+  void AddRangeItem(const std::vector<Item>& items) override;
+  void RemoveItem(Item item) override;
+  void CheckScrollSize();
+
+  float sizeElem = 0;
+  float decal = 0;
+  Ref<ScrollView> scrollRect;
+
+ protected:
+  void ApplyConversion(ClubsCoatOfArmColumnExposer& view, int index) override;
+};
+
+}  // namespace zedivi::clubs::editor

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <string>
+
+#include "animbind/user_club_join_history_controller.h"
+#include "clubs/club_services.h"
+#include "clubs/lists/club_list.h"
+#include "clubs/requests/join_requests.h"
+#include "engine/canvas/text.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "lists/infinite_scroll.h"
+#include "ui/back_button.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/popups/popup_config.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+
+// An applier's history of clubs, which the staff open from a join request: the request, the answer, and its canvas.
+
+namespace zedivi::clubs::discovery {
+
+inline constexpr char kHistoryRoot[] = "CanvasUserClubJoinHistory/Root";
+inline constexpr char kHistoryClose[] = "CanvasUserClubJoinHistory/Top/Close";
+inline constexpr char kHistoryEmpty[] = "CanvasUserClubJoinHistory/Content/Empty";
+inline constexpr char kHistoryTitle[] = "CanvasUserClubJoinHistory/Top/Title";
+inline constexpr char kHistoryAvatar[] = "CanvasUserClubJoinHistory/Top/AvatarImage";
+inline constexpr char kHistoryList[] = "CanvasUserClubJoinHistory/Content/TopList/Root";
+inline constexpr char kHistoryErrorPopup[] = "PopupUserClubJoinHistoryError";
+
+struct IGetUserClubJoinHistoryRequestStream : virtual IObservable<GetUserClubJoinHistoryRequest> {};
+/// Every answer, a failed call's as an unknown error.
+struct IGetUserClubJoinHistoryRequestAnswerStream : virtual IObservable<GetUserClubJoinHistoryRequestAnswer> {};
+struct IGetUserClubJoinHistoryRequestAnswerSetter {
+  virtual ~IGetUserClubJoinHistoryRequestAnswerSetter() = default;
+  virtual void SetGetUserClubJoinHistoryRequestAnswer(GetUserClubJoinHistoryRequestAnswer requestAnswer) = 0;
+};
+struct IGetUserClubJoinHistoryReceivedSuccessStream : virtual IObservable<GetUserClubJoinHistoryRequestAnswer> {};
+struct IWantToGoToUserClubJoinHistoryStream : virtual IObservable<Unit> {};
+
+/// The history wishes of every join request's row.
+class GetUserClubJoinHistoryRequestStream final
+    : public AbstractHotStream<GetUserClubJoinHistoryRequest, IGetUserClubJoinHistoryRequestStream> {
+  Observable<GetUserClubJoinHistoryRequest> Describe() override;
+  Inject<IJoinRequestRows> allJoinRequestExposers_;
+};
+
+class GetUserClubJoinHistoryRequestAnswerStream final
+    : public SubjectStream<GetUserClubJoinHistoryRequestAnswer, IGetUserClubJoinHistoryRequestAnswerStream,
+                           IGetUserClubJoinHistoryRequestAnswerSetter> {
+ public:
+  void SetGetUserClubJoinHistoryRequestAnswer(GetUserClubJoinHistoryRequestAnswer requestAnswer) override {
+    OnNext(requestAnswer);
+  }
+};
+
+class GetUserClubJoinHistoryReceivedSuccessStream final
+    : public AbstractHotStream<GetUserClubJoinHistoryRequestAnswer, IGetUserClubJoinHistoryReceivedSuccessStream> {
+  Observable<GetUserClubJoinHistoryRequestAnswer> Describe() override {
+    return answers_->Filter([](const GetUserClubJoinHistoryRequestAnswer& answer) {
+      return answer.Status == GetUserClubJoinHistoryStatusEnum::Success;
+    });
+  }
+  Inject<IGetUserClubJoinHistoryRequestAnswerStream> answers_;
+};
+
+class WantToGoToUserClubJoinHistoryStream final : public AbstractHotStream<Unit, IWantToGoToUserClubJoinHistoryStream> {
+  Observable<Unit> Describe() override { return successes_->AsUnit(); }
+  Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
+};
+
+/// Asks for each history wished, and shows the error popup for each answer that is not a success.
+class GetUserClubJoinHistoryController final : public AbstractController {
+  void InitializeController() override;
+  void HandleAnswer(int userId, const web::HttpExchange& request);
+
+  Inject<IGetUserClubJoinHistoryRequestStream> requests_;
+  Inject<IGetUserClubJoinHistoryService> service_;
+  Inject<IGetUserClubJoinHistoryRequestAnswerSetter> answerSetter_;
+  Inject<IGetUserClubJoinHistoryRequestAnswerStream> answers_;
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<ui::PopupConfig> popupUserClubJoinHistoryError_{kHistoryErrorPopup};
+};
+
+/// Opens the canvas on each history received, titled with the player that the answer is about, and puts it away.
+class CanvasUserClubJoinHistoryController final : public AbstractController {
+  void InitializeController() override;
+
+  int userId_ = 0;
+  users::UserInformationPtr userInformation_;
+  Inject<IWantToGoToUserClubJoinHistoryStream> wantGoToUserClubJoinHistory_;
+  Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
+  Inject<IGetUserClubJoinHistoryRequestStream> requests_;
+  Inject<Node> rectTransformRoot_{kHistoryRoot};
+  Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kHistoryRoot};
+  Inject<ui::IBaseButton> closeButton_{kHistoryClose};
+  Inject<Text> noHistoryText_{kHistoryEmpty};
+  Inject<Text> textTitle_{kHistoryTitle};
+  Inject<ui::UserAvatarExposer> imageAvatar_{kHistoryAvatar};
+  Inject<Node> rectTransformTopList_{kHistoryList};
+  Inject<animbind::UserClubJoinHistoryControllerDispatcher> dispatcher_;
+  Inject<animbind::UserClubJoinHistoryControllerReceiver> receiver_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+};
+
+/// One membership: when it began and ended, the club, and the last role held there.
+class UserClubJoinHistoryItemExposer final : public Component, public lists::IExposeTransform {
+ public:
+  void SetUserClubJoinHistoryItem(const IUserClubJoinHistoryItem& item, int index);
+
+  Ref<Text> joinDateText, leaveDateText, clubNameText, userRoleText;
+};
+
+class UserClubJoinHistoryListManager final
+    : public ClubListManager<UserClubJoinHistoryItemExposer, IUserClubJoinHistoryItem> {
+ public:
+  void SetClubJoinHistoryItems(std::vector<IUserClubJoinHistoryItem> items) { SetModels(std::move(items)); }
+
+ private:
+  void FillRow(UserClubJoinHistoryItemExposer& row, const IUserClubJoinHistoryItem& item, int index) override {
+    row.SetUserClubJoinHistoryItem(item, index);
+  }
+};
+
+using UserClubJoinHistoryList = ClubListScroll<UserClubJoinHistoryItemExposer>;
+
+class UserClubJoinHistoryListController final : public AbstractController {
+  void InitializeController() override;
+  Inject<UserClubJoinHistoryListManager> userClubJoinHistoryListManager_;
+  Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
+};
+
+/// The history's classes, in the order in which they start.
+struct UserClubJoinHistoryInstaller {
+  static void InstallBindings(Container& container);
+};
+
+}  // namespace zedivi::clubs::discovery

@@ -1,0 +1,79 @@
+#include "clubs/discovery/join_history_view.h"
+
+#include "animbind/user_club_join_history_controller.h"
+#include "clubs/discovery/join_history.h"
+#include "engine/di/container.h"
+#include "foundation/localization/localize.h"
+#include "lists/list_view.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_config.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+
+namespace zedivi::clubs::discovery {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kPanelSize{880, 580};
+constexpr float kTopHeight = 112;
+constexpr int kRowHeight = 96;
+constexpr int kRowViews = 7;
+
+UserClubJoinHistoryItemExposer& BuildRow(Node& slot) {
+  Node& row = Plate(slot, "Membership", theme::kRowShape, Stretch({0, 0, 0, 8})).GetNode();
+  auto& exposer = slot.Add<UserClubJoinHistoryItemExposer>();
+  exposer.clubNameText = Label(row, "Club", "", theme::kName, Stretch({20, 8, 420, 44}), TextAlign::Left);
+  exposer.clubNameText->SetRich(false);
+  exposer.userRoleText = Label(row, "Role", "", theme::kCaption, Stretch({20, 48, 420, 8}), TextAlign::Left);
+  Label(row, "Joined", Localize("CLUB_USER_CLUB_HISTORY_JOINED"), theme::kCaption, TopRight({280, 10}, {120, 32}),
+        TextAlign::Right);
+  exposer.joinDateText = Label(row, "JoinDate", "", theme::kSmallName, TopRight({16, 10}, {256, 32}), TextAlign::Right);
+  Label(row, "Left", Localize("CLUB_USER_CLUB_HISTORY_LEFT"), theme::kCaption, TopRight({280, 48}, {120, 32}),
+        TextAlign::Right);
+  exposer.leaveDateText =
+      Label(row, "LeaveDate", "", theme::kSmallName, TopRight({16, 48}, {256, 32}), TextAlign::Right);
+  return exposer;
+}
+
+}  // namespace
+
+void BuildUserClubJoinHistory(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "CanvasUserClubJoinHistory"});
+  Node& root = fullscreen.GetNode();
+  Container& context = root.Context();
+  context.BindInstance(root).WithId(kHistoryRoot);
+  context.BindInstance(fullscreen).WithId(kHistoryRoot);
+  Veil(root);
+  Node& panel = Plate(root, "Panel", theme::kPopupShape, Centered(kPanelSize)).GetNode();
+
+  Node& top = panel.AddChild("Top", TopBand(kTopHeight));
+  Node& avatar = Decoration(top, "Avatar", {kFullyRound, theme::kGoldFill}, MiddleLeft({24, 0}, {76, 76})).GetNode();
+  context.BindInstance(BuildUserAvatar(avatar, Stretch(3))).WithId(kHistoryAvatar);
+  Text& title = Label(top, "Title", "", theme::kTitle, Stretch({116, 0, 96, 0}), TextAlign::Left);
+  title.SetRich(false);
+  context.BindInstance(title).WithId(kHistoryTitle);
+  auto& close = IconButton(top, "Close", icons::kClose, MiddleRight({16, 0}, kKnobSize));
+  context.BindInstance(close).As<IBaseButton>().WithId(kHistoryClose);
+
+  Node& content = panel.AddChild("Content", Stretch({24, kTopHeight, 24, 24}));
+  Node& listRoot = content.AddChild("TopList", Stretch());
+  context.BindInstance(listRoot).WithId(kHistoryList);
+  const auto list = lists::AssembleList<UserClubJoinHistoryList, UserClubJoinHistoryListManager>(
+      listRoot, "Root", Stretch(), {.pitch = kRowHeight, .views = kRowViews}, BuildRow);
+  context.BindInstance(list.models);
+  context.BindInstance(list.views);
+  Text& empty = Label(content, "Empty", Localize("CLUB_USER_CLUB_HISTORY_EMPTY"), theme::kBody);
+  empty.GetNode().SetActive(false);
+  context.BindInstance(empty).WithId(kHistoryEmpty);
+
+  auto binding = animbind::AddAnimator<animbind::UserClubJoinHistoryController>(root);
+  context.BindInstance(*binding.receiver);
+  context.BindInstance(*binding.events);
+  context.BindInstance(AddNotice(root, "CLUB_USER_CLUB_HISTORY_ERROR_TITLE", "CLUB_USER_CLUB_HISTORY_ERROR_DESC"))
+      .WithId(kHistoryErrorPopup);
+  root.SetActive(false);
+}
+
+}  // namespace zedivi::clubs::discovery

@@ -1,0 +1,255 @@
+#include "clubs/requests/join_requests.h"
+
+#include "engine/core/log.h"
+#include "engine/io/culture.h"
+#include "foundation/helpers/time_stamps_converter.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
+
+namespace zedivi::clubs {
+
+// The waiting map.
+
+void JoinRequestWaiting::Set(const chat::IJoinRequest& request) {
+  if (clubId_ && request.ClubId != *clubId_) return;
+  if (const auto found = byApplier_.find(request.ApplierId); found != byApplier_.end()) {
+    slots_[found->second] = request;
+    return;
+  }
+  size_t slot = slots_.size();
+  if (freed_.empty()) {
+    slots_.emplace_back(request);
+  } else {
+    slot = freed_.back();
+    freed_.pop_back();
+    slots_[slot] = request;
+  }
+  byApplier_[request.ApplierId] = slot;
+}
+
+void JoinRequestWaiting::Answered(const chat::IJoinRequestUpdated& update) {
+  const auto found = byApplier_.find(update.ApplierId);
+  if (found != byApplier_.end() && slots_[found->second]->TimeStamp < update.TimeStamp) RemoveAt(found->second);
+}
+
+void JoinRequestWaiting::KeepClub(int64_t clubId) {
+  clubId_ = clubId;
+  for (size_t slot = 0; slot < slots_.size(); ++slot) {
+    if (slots_[slot] && slots_[slot]->ClubId != clubId) RemoveAt(slot);
+  }
+}
+
+void JoinRequestWaiting::RemoveAt(size_t slot) {
+  byApplier_.erase(slots_[slot]->ApplierId);
+  slots_[slot].reset();
+  freed_.push_back(slot);
+}
+
+std::vector<chat::IJoinRequest> JoinRequestWaiting::InOrder() const {
+  std::vector<chat::IJoinRequest> requests;
+  for (const auto& slot : slots_) {
+    if (slot) requests.push_back(*slot);
+  }
+  return requests;
+}
+
+// The row.
+
+void JoinRequestExposer::MyInitialize() {
+  userUpdates_
+      ->Filter([this](const users::UserInformationPtr& user) { return currentUser_ && user->UId == currentUser_->UId; })
+      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { UpdateUsersInfo(*user); });
+  avatarUpdates_
+      ->Filter(
+          [this](const users::AvatarSpriteInfoPtr& info) { return currentUser_ && info->Uid == currentUser_->UId; })
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { imageAvatar->SetAvatarInfo(*info); });
+}
+
+void JoinRequestExposer::OnEnabled() {
+  // A row that was put away forgot its applier: look them up again so that names and taps follow.
+  if (joinRequest_) ShowApplier();
+}
+
+void JoinRequestExposer::SetJoinRequest(const chat::IJoinRequest& request, int) {
+  joinRequest_ = request;
+  const bool english = LocalizationManager::Instance().LanguageIsEnglish();
+  const Culture culture = english ? Culture::English : Culture::French;
+  const auto when = TimeStampsConverter::GetDateTimeFromUnixTimeStampsMiliseconds(request.TimeStamp);
+  textTimeStamp->SetText(FormatDate(when, "d", culture) + " " + FormatDate(when, "t", culture));
+  ShowApplier();
+}
+
+void JoinRequestExposer::ShowApplier() {
+  currentUser_ = users_->GetUserInformation(ApplierId());
+  UpdateUsersInfo(*currentUser_);
+  if (const auto avatar = avatars_->GetUserAvatarInfo(ApplierId())) imageAvatar->SetAvatarInfo(*avatar);
+  if (currentUser_->InfoReceive) return;
+  if (!RequestUserInformation.HasListeners()) {
+    LogError("Impossible to request user information in clubs join request list, event not link");
+    return;
+  }
+  RequestUserInformation.Invoke(ApplierId());
+}
+
+void JoinRequestExposer::UpdateUsersInfo(const users::UserInformation& user) {
+  if (!currentUser_ || currentUser_->UId != user.UId) {
+    textName->SetText("");
+    return;
+  }
+  const std::string name = user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name;
+  textName->SetText(Localize("CLUB_DIARY_JOIN_REQUEST_DESC", {{"%NAME%", name}}));
+}
+
+void JoinRequestExposer::OnAcceptRefuseClicked(bool accept) {
+  if (!joinRequest_) return;
+  if (!AnswerJoinRequest.HasListeners()) {
+    LogError("Impossible to answer club join request, evnet not link");
+    return;
+  }
+  AnswerJoinRequest.Invoke({joinRequest_->ApplierId, accept});
+}
+
+void JoinRequestExposer::ClickOpenClubJoinHistoryHandler() {
+  if (!joinRequest_) return;
+  if (!GetUserClubJoinHistoryRequestEvent.HasListeners()) {
+    LogError("Impossible to request club history, event not link");
+    return;
+  }
+  GetUserClubJoinHistoryRequestEvent.Invoke({joinRequest_->ApplierId});
+}
+
+void JoinRequestExposer::ClickAvatarHandler() {
+  if (currentUser_) profile_->Show(currentUser_->UId);
+}
+
+// The streams.
+
+Observable<JoinRequestWaitingPtr> JoinRequestWaitingStream::Describe() {
+  const std::shared_ptr<JoinRequestWaiting> waiting = waiting_;
+  const auto changed = [waiting](auto change) {
+    return [waiting, change](const auto& item) {
+      change(*waiting, item);
+      return JoinRequestWaitingPtr(waiting);
+    };
+  };
+  return rx::Merge(
+      requests_->Map(changed([](JoinRequestWaiting& map, const chat::IJoinRequest& request) { map.Set(request); })),
+      updates_->Map(
+          changed([](JoinRequestWaiting& map, const chat::IJoinRequestUpdated& update) { map.Answered(update); })),
+      overviews_->Map(
+          changed([](JoinRequestWaiting& map, const IGetMyClubOverviewAnswer& mine) { map.KeepClub(mine.Id); })));
+}
+
+Observable<int> NbJoinRequestWaitingStream::Describe() {
+  return waiting_->Map([](const JoinRequestWaitingPtr& waiting) { return waiting->Count(); }).Share().StartWith(0);
+}
+
+Observable<JoinRequestUserAnswer> JoinRequestAnswerStream::Describe() {
+  std::vector<Observable<JoinRequestUserAnswer>> answers;
+  for (const auto& row : rows_->Rows()) answers.push_back(row->AnswerJoinRequest.Observe());
+  return rx::Merge(answers).Share();
+}
+
+Observable<std::string> JoinRequestsUserInformationStream::Describe() {
+  std::vector<Observable<std::string>> ids;
+  for (const auto& row : rows_->Rows()) ids.push_back(row->RequestUserInformation.Observe());
+  return rx::Merge(ids).Share();
+}
+
+// The controllers.
+
+void JoinRequestController::InitializeController() {
+  decisions_->Subscribe(*this, [this](const JoinRequestUserAnswer& decision) {
+    service_->ValidateJoinClubRequest(
+        decision.ApplierId, decision.Accept,
+        {*this, [this, decision](const std::optional<ValidateJoinClubAnswer>& answer) { Answered(decision, answer); }});
+  });
+}
+
+void JoinRequestController::Answered(const JoinRequestUserAnswer& decision,
+                                     const std::optional<ValidateJoinClubAnswer>& answer) {
+  answers_->SetValidateJoinRequestAnswer(answer);
+  // A failed call has had the web service's own popup.
+  if (!answer || answer->Status == ValidateJoinClubStatusEnum::Success) return;
+  const int status = static_cast<int>(answer->Status);
+  const int code = status >= 2 && status <= 5 ? status : 99;
+  popup_->UpText1 = "CLUB_DIARY_JOIN_REQUEST_ERROR" + std::to_string(code);
+  const users::UserInformationPtr applier = users_->GetUserInformation(std::to_string(decision.ApplierId));
+  popup_->SetKeyValueToReplace({{"%NAME%", applier->Name.empty() ? Localize("USER_UNKNOWN_NAME") : applier->Name}});
+  popups_->ShowPopup(*popup_);
+}
+
+void JoinRequestsBadgeIconController::InitializeController() {
+  count_->Subscribe(*this, [this](int count) {
+    membersRoot_->SetActive(count != 0);
+    myClubRoot_->SetActive(count != 0);
+    membersCount_->SetText(LocalizeNumber(count));
+    myClubCount_->SetText(LocalizeNumber(count));
+  });
+}
+
+void CanvasJoinRequestsController::InitializeController() {
+  intents_->MapTo(true)
+      .Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false))
+      .DistinctUntilChanged()
+      .Subscribe(*this, [this](bool shown) { root_->SetActive(shown); });
+  events_->BecameEnabled()
+      .MapTo(true)
+      .Merge(close_->OnClickAsObservable().MapTo(false))
+      .Merge(fullscreen_->onCloseFullscreenPopup.Observe().MapTo(false))
+      .DistinctUntilChanged()
+      .Subscribe(*this, [this](bool open) { receiver_->OpenSet(open); });
+
+  count_->Subscribe(*this, [this](int count) {
+    empty_->GetNode().SetActive(count == 0);
+    if (count == 0) {
+      empty_->SetText(Localize("CLUB_JOIN_REQUEST_NO_ENTRY"));
+      title_->SetText(Localize("CLUB_JOIN_REQUEST_TITLE"));
+      return;
+    }
+    title_->SetText(Localize("CLUB_JOIN_REQUEST_TITLE") + FormatComposite(" ({0})", std::to_string(count)));
+  });
+  members_->CombineLatest(*licences_, [](int members, int licences) { return std::pair{members, licences}; })
+      .Subscribe(*this, [this](std::pair<int, int> counts) {
+        const auto [members, licences] = counts;
+        desc_->SetText(Localize("CLUB_JOIN_REQUEST_DESCRIPTION", {{"%COUNT%", LocalizeNumber(licences - members)}}));
+        buyLicence_->SetText(
+            Localize("CLUB_JOIN_REQUEST_BUY_LICENCE_BUTTON", {{"%LICENCE_COUNT%", LocalizeNumber(licences)}}));
+      });
+  role_->Subscribe(*this, [this](Role role) {
+    const bool staff = role == Role::President || role == Role::Assistant;
+    for (const auto& row : rows_->Rows()) row->ActivateAcceptRefuse(staff);
+  });
+}
+
+void JoinRequestsListController::InitializeController() {
+  waiting_->Subscribe(*this, [this](const JoinRequestWaitingPtr& waiting) {
+    latest_ = waiting;
+    pending_ = true;
+    if (list_->IsActiveAndEnabled()) Fill();
+  });
+  list_->BecameEnabled().Subscribe(*this, [this] {
+    if (pending_) Fill();
+  });
+}
+
+void JoinRequestsListController::Fill() {
+  pending_ = false;
+  list_->SetJoinRequests(latest_ ? latest_->InOrder() : std::vector<chat::IJoinRequest>{});
+}
+
+void JoinRequestsInstaller::InstallBindings(Container& container) {
+  BindController<CanvasJoinRequestsController>(container);
+  BindController<JoinRequestsListController>(container);
+  BindController<JoinRequestController>(container);
+  BindController<JoinRequestsBadgeIconController>(container);
+  BindStream<JoinRequestsUserInformationStream>(container);
+  BindStream<JoinRequestWaitingStream>(container);
+  BindStream<NbJoinRequestWaitingStream>(container);
+  BindStream<JoinRequestAnswerStream>(container);
+  BindStream<ValidateJoinRequestAnswerStream>(container);
+  BindStream<WantToGoToJoinRequestsStream>(container);
+}
+
+}  // namespace zedivi::clubs

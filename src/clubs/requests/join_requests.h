@@ -1,0 +1,236 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "animbind/clubs_join_request_controller.h"
+#include "clubs/chat/kind_streams.h"
+#include "clubs/club_services.h"
+#include "clubs/discovery/user_information_requests.h"
+#include "clubs/lists/club_list.h"
+#include "clubs/my_club/contracts.h"
+#include "clubs/records/joining.h"
+#include "clubs/requests/request_counts.h"
+#include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
+
+// The requests to join the player's club, as its staff sees them: the waiting ones from the club's group messages,
+// their count on the badges, the screen that lists them and the staff's answers.
+
+namespace zedivi::clubs {
+
+inline constexpr char kJoinRequestsRoot[] = "CanvasClubsJoinRequests/Root";
+inline constexpr char kJoinRequestsClose[] = "CanvasClubsJoinRequests/Top/Close";
+inline constexpr char kJoinRequestsTitle[] = "CanvasClubsJoinRequests/Top/Title";
+inline constexpr char kJoinRequestsDesc[] = "CanvasClubsJoinRequests/Content/Desc";
+inline constexpr char kJoinRequestsEmpty[] = "CanvasClubsJoinRequests/Content/Empty";
+inline constexpr char kJoinRequestsBuyLicence[] = "CanvasClubsJoinRequests/Content/BuyLicence";
+inline constexpr char kJoinRequestsList[] = "CanvasClubsJoinRequests/Content/List";
+inline constexpr char kClubApplicationsButton[] = "Clubs/MyClub/Members/ClubApplications";
+inline constexpr char kClubApplicationsCountRoot[] = "Clubs/MyClub/Members/ClubApplicationsCountRoot";
+inline constexpr char kClubApplicationsCount[] = "Clubs/MyClub/Members/ClubApplicationsCount";
+inline constexpr char kJoinRequestsCountRoot[] = "Clubs/MyClub/JoinRequestsCountRoot";
+inline constexpr char kJoinRequestsCount[] = "Clubs/MyClub/JoinRequestsCount";
+inline constexpr char kPopupValidateJoinRequestError[] = "PopupValidateJoinRequestError";
+
+/// The requests waiting for an answer, one for each applier, in the order that they came: a request that comes after
+/// others have left takes the place of the one that left last. Only the player's own club's are kept, once it is known.
+class JoinRequestWaiting {
+ public:
+  /// A first request, or a newer one of the same applier in its place.
+  void Set(const chat::IJoinRequest& request);
+  /// An answer ends the wait of an older request only.
+  void Answered(const chat::IJoinRequestUpdated& update);
+  /// The club of the latest overview: the requests of any other leave.
+  void KeepClub(int64_t clubId);
+
+  int Count() const { return static_cast<int>(byApplier_.size()); }
+  std::vector<chat::IJoinRequest> InOrder() const;
+
+ private:
+  void RemoveAt(size_t slot);
+
+  std::vector<std::optional<chat::IJoinRequest>> slots_;
+  /// The places left, the latest last.
+  std::vector<size_t> freed_;
+  std::map<int, size_t> byApplier_;
+  std::optional<int64_t> clubId_;
+};
+/// The one map, changed in place and sent again.
+using JoinRequestWaitingPtr = std::shared_ptr<const JoinRequestWaiting>;
+
+struct IJoinRequestWaitingStream : virtual IObservable<JoinRequestWaitingPtr> {};
+struct IJoinRequestAnswerStream : virtual IObservable<JoinRequestUserAnswer> {};
+/// Nothing for a call that failed.
+struct IValidateJoinRequestAnswerStream : virtual IObservable<std::optional<ValidateJoinClubAnswer>> {};
+struct IValidateJoinRequestAnswerSetter {
+  virtual ~IValidateJoinRequestAnswerSetter() = default;
+  virtual void SetValidateJoinRequestAnswer(const std::optional<ValidateJoinClubAnswer>& answer) = 0;
+};
+struct IWantToGoToJoinRequestsStream : virtual IObservable<Unit> {};
+
+/// One waiting request: the applier's avatar and name, its date, and the staff's answers.
+class JoinRequestExposer final : public ComponentDisposable, public zedivi::lists::IExposeTransform {
+ public:
+  void SetJoinRequest(const chat::IJoinRequest& request, int index);
+  const std::optional<chat::IJoinRequest>& GetExposedJoinRequest() const { return joinRequest_; }
+  void UpdateUsersInfo(const users::UserInformation& user);
+  void OnAcceptRefuseClicked(bool accept);
+  void ClickOpenClubJoinHistoryHandler();
+  void ClickAvatarHandler();
+  void ActivateAcceptRefuse(bool active) { buttonsAcceptRefuseContainer->SetActive(active); }
+
+  Ref<Text> textName, textTimeStamp;
+  Ref<ui::UserAvatarExposer> imageAvatar;
+  Ref<Node> buttonsAcceptRefuseContainer;
+  Event<std::string> RequestUserInformation;
+  Event<JoinRequestUserAnswer> AnswerJoinRequest;
+  Event<GetUserClubJoinHistoryRequest> GetUserClubJoinHistoryRequestEvent;
+
+ private:
+  void MyInitialize() override;
+  void OnEnabled() override;
+  void OnDisabled() override { currentUser_.reset(); }
+  std::string ApplierId() const { return std::to_string(joinRequest_->ApplierId); }
+  /// Looks the applier up again, and asks for the data that has not come.
+  void ShowApplier();
+
+  std::optional<chat::IJoinRequest> joinRequest_;
+  users::UserInformationPtr currentUser_;
+  Inject<users::IWantToShowPlayerProfileSetter> profile_;
+  Inject<users::IUsersInformationService> users_;
+  Inject<users::IUsersAvatarService> avatars_;
+  Inject<users::IAvatarSpriteInfoStream> avatarUpdates_;
+  Inject<users::ISingleUserUpdatedStream> userUpdates_;
+};
+
+class JoinRequestsListManager final : public ClubListManager<JoinRequestExposer, chat::IJoinRequest> {
+ public:
+  void SetJoinRequests(std::vector<chat::IJoinRequest> requests) { SetModels(std::move(requests)); }
+
+ private:
+  void FillRow(JoinRequestExposer& row, const chat::IJoinRequest& request, int index) override {
+    row.SetJoinRequest(request, index);
+  }
+};
+/// The rows of the screen, a fixed set.
+struct IJoinRequestRows {
+  virtual ~IJoinRequestRows() = default;
+  virtual const std::vector<Ref<JoinRequestExposer>>& Rows() const = 0;
+};
+
+class JoinRequestsList final : public ClubListScroll<JoinRequestExposer>, public Implements<IJoinRequestRows> {
+ public:
+  const std::vector<Ref<JoinRequestExposer>>& Rows() const override { return items; }
+};
+
+// The streams.
+
+class JoinRequestWaitingStream final : public AbstractHotStream<JoinRequestWaitingPtr, IJoinRequestWaitingStream> {
+  Observable<JoinRequestWaitingPtr> Describe() override;
+  std::shared_ptr<JoinRequestWaiting> waiting_ = std::make_shared<JoinRequestWaiting>();
+  Inject<chat::IJoinRequestStream> requests_;
+  Inject<chat::IJoinRequestUpdatedStream> updates_;
+  Inject<IMyClubOverviewSuccessStream> overviews_;
+};
+
+class NbJoinRequestWaitingStream final : public AbstractBasicStream<int, INbJoinRequestWaitingStream> {
+  Observable<int> Describe() override;
+  Inject<IJoinRequestWaitingStream> waiting_;
+};
+
+class JoinRequestAnswerStream final : public AbstractBasicStream<JoinRequestUserAnswer, IJoinRequestAnswerStream> {
+  Observable<JoinRequestUserAnswer> Describe() override;
+  Inject<IJoinRequestRows> rows_;
+};
+
+class ValidateJoinRequestAnswerStream final
+    : public SubjectStream<std::optional<ValidateJoinClubAnswer>, IValidateJoinRequestAnswerStream,
+                           IValidateJoinRequestAnswerSetter> {
+ public:
+  void SetValidateJoinRequestAnswer(const std::optional<ValidateJoinClubAnswer>& answer) override { OnNext(answer); }
+};
+
+class JoinRequestsUserInformationStream final
+    : public AbstractBasicStream<std::string, IJoinRequestsUserInformationStream> {
+  Observable<std::string> Describe() override;
+  Inject<IJoinRequestRows> rows_;
+};
+
+class WantToGoToJoinRequestsStream final : public AbstractBasicStream<Unit, IWantToGoToJoinRequestsStream> {
+  Observable<Unit> Describe() override { return button_->OnClickAsObservable().Share(); }
+  Inject<ui::IBaseButton> button_{kClubApplicationsButton};
+};
+
+// The controllers.
+
+/// Sends each decision, and tells what went wrong, naming the applier of that decision.
+class JoinRequestController final : public AbstractController {
+  void InitializeController() override;
+  void Answered(const JoinRequestUserAnswer& decision, const std::optional<ValidateJoinClubAnswer>& answer);
+
+  Inject<IJoinRequestAnswerStream> decisions_;
+  Inject<IValidateJoinClubRequestService> service_;
+  Inject<IValidateJoinRequestAnswerSetter> answers_;
+  Inject<users::IUsersInformationService> users_;
+  Inject<ui::IPopupManager> popups_;
+  Inject<ui::PopupConfig> popup_{kPopupValidateJoinRequestError};
+};
+
+class JoinRequestsBadgeIconController final : public AbstractController {
+  void InitializeController() override;
+  Inject<INbJoinRequestWaitingStream> count_;
+  Inject<Node> membersRoot_{kClubApplicationsCountRoot};
+  Inject<Node> myClubRoot_{kJoinRequestsCountRoot};
+  Inject<Text> membersCount_{kClubApplicationsCount};
+  Inject<Text> myClubCount_{kJoinRequestsCount};
+};
+
+/// The screen: opening and closing, its title and description, and the staff's controls on the rows.
+class CanvasJoinRequestsController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IWantToGoToJoinRequestsStream> intents_;
+  Inject<INbJoinRequestWaitingStream> count_;
+  Inject<IMyClubMemberCountStream> members_;
+  Inject<IMyClubLicenceCountStream> licences_;
+  Inject<IMyClubMyRoleStream> role_;
+  Inject<IJoinRequestRows> rows_;
+  Inject<Node> root_{kJoinRequestsRoot};
+  Inject<ui::FullscreenPopupScript> fullscreen_{kJoinRequestsRoot};
+  Inject<ui::IBaseButton> close_{kJoinRequestsClose};
+  Inject<Text> title_{kJoinRequestsTitle};
+  Inject<Text> desc_{kJoinRequestsDesc};
+  Inject<Text> empty_{kJoinRequestsEmpty};
+  Inject<Text> buyLicence_{kJoinRequestsBuyLicence};
+  Inject<animbind::ClubsJoinRequestControllerReceiver> receiver_;
+  Inject<animbind::ClubsJoinRequestControllerDispatcher> events_;
+};
+
+/// Gives the list the waiting requests while it shows, or when it next shows.
+class JoinRequestsListController final : public AbstractController {
+  void InitializeController() override;
+  void Fill();
+
+  JoinRequestWaitingPtr latest_;
+  bool pending_ = false;
+  Inject<IJoinRequestWaitingStream> waiting_;
+  Inject<JoinRequestsListManager> list_{kJoinRequestsList};
+};
+
+struct JoinRequestsInstaller {
+  static void InstallBindings(Container& container);
+};
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "ui/screen_host.h"
+
+namespace zedivi::clubs {
+
+/// The screen of the join requests, over the clubs screen.
+void BuildJoinRequestsCanvas(ui::ScreenHost& host);
+/// The members section's way to the join requests, with its count.
+void BuildClubApplicationsButton(Node& parent, const Placement& placement);
+/// The count of the join requests on the members tab.
+void BuildJoinRequestsTabBadge(Node& tab);
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,320 @@
+#include "clubs/shops/licence_shop.h"
+
+#include <cmath>
+
+#include "clubs/shops/booster_rows.h"
+#include "engine/async/waits.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+
+namespace zedivi::clubs::shops {
+
+using shop::PurchaseAnswerProductItemType;
+using shop::TransactionAnswer;
+
+namespace {
+
+bool IsLicencePack(const shop::TransactionParameters& transaction) {
+  return transaction.ProductItemType == PurchaseAnswerProductItemType::ClubLicencePack;
+}
+
+}  // namespace
+
+std::string BuyLicencePackFailureKey(BuyLicencePackEnum status) {
+  switch (status) {
+    case BuyLicencePackEnum::NotEnoughChips: return "CLUB_BUY_LICENCEPACK_NOT_ENOUGH_CHIPS_POPUP_DESCRIPTION";
+    case BuyLicencePackEnum::UnknownIdentifier: return "CLUB_BUY_LICENCEPACK_UNKNOWN_LICENCEPACK_POPUP_DESCRIPTION";
+    case BuyLicencePackEnum::NotPartOfAClub: return "CLUB_BUY_LICENCEPACK_NOT_PART_OF_A_CLUB_POPUP_DESCRIPTION";
+    case BuyLicencePackEnum::ThirdPartyError: return "CLUB_BUY_LICENCEPACK_THIRD_PARTY_ERROR_POPUP_DESCRIPTION";
+    case BuyLicencePackEnum::MaxLicenceCountAlreadyReached: return "CLUB_BUY_LICENCE_ERROR_POPUP_DESCRIPTION_100";
+    case BuyLicencePackEnum::CurrentPurchaseWillOverflowMaxLicenceCount:
+      return "CLUB_BUY_LICENCE_ERROR_POPUP_DESCRIPTION_101";
+    case BuyLicencePackEnum::MaxLicenceCountReachedByOngoingPurchase:
+      return "CLUB_BUY_LICENCE_ERROR_POPUP_DESCRIPTION_102";
+    default: return "CLUB_BUY_LICENCEPACK_UNKNOWN_ERROR_POPUP_DESCRIPTION";
+  }
+}
+
+Observable<Unit> WantToOpenLicencePackShopStream::Describe() {
+  if (!requests_) return members_->OnClickAsObservable();
+  return rx::Merge(members_->OnClickAsObservable(), requests_->OnClickAsObservable());
+}
+
+void GetLicencePackListAnswerStream::InitializeController() {
+  open_->Subscribe(*this, [this] {
+    Request();
+    watch_ = std::make_unique<Lifetime>();
+    // Either closing state puts the shop away, and ends its watch.
+    const Observable<Unit> closed =
+        rx::Merge(shop_->OnBaseLayerClosingProductExit.Observe(), shop_->OnBaseLayerClosingShopExit.Observe());
+    rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit())
+        .TakeUntil(closed)
+        .Subscribe(*watch_, [this] { Request(); });
+  });
+}
+
+void GetLicencePackListAnswerStream::Request() { Fetch(request_.Renew()).Forget(*this); }
+
+Task<> GetLicencePackListAnswerStream::Fetch(CancellationToken token) {
+  const Result<GetLicencePackListAnswer> result = (co_await service_->GetLicencePackList(token)).LogIfException();
+  if (token.IsCancellationRequested()) co_return;
+  GetLicencePackListAnswer answer;
+  if (!result.TryUnwrap(answer)) {
+    failed.OnNext();
+    co_return;
+  }
+  OnNext(answer);
+}
+
+void LicencePackProductExposer::OnCreated() {
+  btnBuy->Clicked().Connect(*this, &LicencePackProductExposer::HandleProductClicked);
+}
+
+void LicencePackProductExposer::SetInfos(ShopLicencePack pack) {
+  currentLicences = std::move(pack);
+  const ILicencePack& shown = *currentLicences;
+  textLicencePackLicenceCountValue->SetText(LocalizeNumber(shown.LicenceCount));
+  textLicencePackLicenceCountDescriptionDesc->SetText(
+      Localize(shown.LicenceCount > 1 ? DescLicencePackProductPlural : DescLicencePackProductSingular));
+  textLicencePackPrice->SetText(ShopPriceText(shown.Price, shown.MoneyToUse, shown.CurrencyCode));
+  chipIconImage->SetActive(shown.MoneyToUse == shop::PriceType::Jeton);
+}
+
+void LicencePackProductExposer::HandleProductClicked() {
+  if (currentLicences) purchaseSubject.Invoke(currentLicences);
+}
+
+void LicencePackShopManagerList::AddRangeItem(const std::vector<Item>& items) {
+  tempItems_ = items;
+  if (GetNode().IsActiveInHierarchy() && IsEnabled()) StartRoutine(AddPending(Routines().Token()));
+}
+
+void LicencePackShopManagerList::OnEnabled() {
+  if (tempItems_) StartRoutine(AddPending(Routines().Token()));
+}
+
+Task<> LicencePackShopManagerList::AddPending(CancellationToken token) {
+  co_await NextFrame(token);
+  if (!tempItems_) co_return;
+  const std::vector<Item> pending = *std::exchange(tempItems_, std::nullopt);
+  for (const Item& item : pending) ADismissibleCollectionManagerScript::AddItem(item);
+  CheckScrollSize();
+}
+
+void LicencePackShopManagerList::AddItem(Item item) {
+  ADismissibleCollectionManagerScript::AddItem(std::move(item));
+  CheckScrollSize();
+}
+
+void LicencePackShopManagerList::RemoveItem(Item item) {
+  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
+  CheckScrollSize();
+}
+
+void LicencePackShopManagerList::Dismiss(LicencePackProductExposer& view, int index) {
+  ADismissibleCollectionManagerScript::Dismiss(view, index);
+  CheckScrollSize();
+}
+
+void LicencePackShopManagerList::CheckScrollSize() {
+  scrollContent->SetSize({decal + sizeElem * Count(), scrollContent->Size().y});
+}
+
+void LicencePackShopManagerList::ApplyConversion(LicencePackProductExposer& view, int index) {
+  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
+  view.ExposedTransform->SetActive(HasModel(index));
+  if (HasModel(index)) view.SetInfos(Items[index]);
+}
+
+float LicencePackShopListController::CenterScrollIfNeeded(float canvasWidth, int count) {
+  const float width = count * sizeElem;
+  return width < canvasWidth ? (canvasWidth - width) * 0.5f + posMin - 2 * decalLeft : posMin;
+}
+
+void LicencePackShopListController::InitializeController() {
+  lists_->Subscribe(*this, [this](const ShopLicencePacks& packs) {
+    manager_->ResetItems();
+    Rect offsets = limitLeft_->Offsets();
+    offsets.min.x = CenterScrollIfNeeded(canvas_->Size().x, std::ssize(packs));
+    limitLeft_->SetOffsets(offsets);
+    manager_->AddRangeItem(packs);
+  });
+  realMoney_->Subscribe(*this, [this](const std::vector<int>& ids) { StoreStep(ids); });
+}
+
+void LicencePackShopListController::StoreStep(const std::vector<int>& ids) {
+  if (ids.empty()) return OnNext(true);
+  shop::ProductDefinitions products;
+  for (const int id : ids)
+    products.push_back({iapHelper_->GetProductThirdPartyId(id), sdk::StoreProductType::Consumable});
+  const Ref<LicencePackShopListController> self(this);
+  iapManager_->AddAdditionalProduct(
+      products,
+      [self] {
+        if (auto* controller = self.Get()) controller->OnNext(true);
+      },
+      [self](sdk::InitializationFailureReason) {
+        auto* controller = self.Get();
+        if (!controller) return;
+        controller->popups_->ShowPopup(*controller->popupShopNotReceived_);
+        controller->OnNext(false);
+      });
+}
+
+Observable<ShopLicencePacks> AllLicencePackListInfoReceivedStream::Describe() {
+  return answers_->Zip(*storeSteps_, [this](const GetLicencePackListAnswer& answer, bool) {
+    for (const ShopLicencePack& pack : answer.LicencePacks) {
+      if (!pack || pack->MoneyToUse != shop::PriceType::RealMoney) continue;
+      if (const auto product = iapManager_->GetProduct(iapHelper_->GetProductThirdPartyId(pack->Id))) {
+        pack->CurrencyCode = product->isoCurrencyCode;
+        pack->Price = product->LocalizedPrice();
+      }
+    }
+    return answer.LicencePacks;
+  });
+}
+
+Observable<Unit> WantToCloseLicencePackShopStream::Describe() {
+  const auto confirmedOk = confirmed_->Filter([](const shop::TransactionParameters& transaction) {
+    return IsLicencePack(transaction) && transaction.Status == TransactionAnswer::Ok;
+  });
+  return rx::Merge(close_->OnClickAsObservable(), answers_->AsUnit(), confirmedOk.AsUnit(),
+                   storeSteps_->Filter([](bool fetched) { return !fetched; }).AsUnit(), failed_->AsObservable());
+}
+
+void LicencePackShopAnimatorControllerController::InitializeController() {
+  Node& canvas = receiver_->GetNode();
+  rx::Merge(open_->AsObservable().MapTo(true), dispatcher_->OnBaseLayerClosingShopExit.Observe().MapTo(false),
+            dispatcher_->OnBaseLayerClosingProductExit.Observe().MapTo(false))
+      .DistinctUntilChanged()
+      .Subscribe(*this, [this, &canvas](bool active) {
+        canvas.SetActive(active);
+        if (active) receiver_->OpenSetTrue();
+      });
+  answers_->Subscribe(*this, [this](const GetLicencePackListAnswer&) { receiver_->ProductReceivedSetTrue(); });
+  receiver_->BecameEnabled().Subscribe(*this, [this] {
+    enabled_ = std::make_unique<Lifetime>();
+    rx::Merge(close_->AsObservable(), fullscreen_->onCloseFullscreenPopup.Observe()).Subscribe(*enabled_, [this] {
+      receiver_->OpenSetFalse();
+    });
+  });
+}
+
+void NoLicencePackAvailableTextController::InitializeController() {
+  answers_->Subscribe(
+      *this, [this](const GetLicencePackListAnswer& answer) { object_->SetActive(answer.LicencePacks.empty()); });
+}
+
+void MaximumMemberCountDescriptionTextController::InitializeController() {
+  maximum_->Subscribe(*this, [this](int maximum) {
+    text_->SetText(Localize("CLUB_LICENCEPACK_SHOP_DESCRIPTION_MAX_MEMBER_COUNT",
+                            {{"%MAX_CLUB_MEMBER_COUNT%", LocalizeNumber(maximum)}}));
+  });
+}
+
+Observable<ShopLicencePack> WantToBuyLicencePackProductStream::Describe() {
+  std::vector<Observable<ShopLicencePack>> clicks;
+  for (LicencePackProductExposer* view : views_.Get()) clicks.push_back(view->purchaseSubject.Observe());
+  return rx::Merge(clicks);
+}
+
+void LicenceChipsPurchaseStream::InitializeController() {
+  clicks_->Subscribe(*this, [this](const ShopLicencePack& pack) { Buy(pack, Token()).Forget(*this); });
+}
+
+Task<> LicenceChipsPurchaseStream::Buy(ShopLicencePack pack, CancellationToken token) {
+  const auto answer = (co_await service_->BuyLicencePack(pack->Id, token)).LogIfException();
+  BuyLicencePackAnswer read;
+  if (answer.TryUnwrap(read)) OnNext({pack, read});
+}
+
+void WantToInitLicencePurchaseAnswerStream::InitializeController() {
+  clicks_->Subscribe(*this, [this](const ShopLicencePack& pack) { Init(pack, Token()).Forget(*this); });
+}
+
+Task<> WantToInitLicencePurchaseAnswerStream::Init(ShopLicencePack pack, CancellationToken token) {
+  Result<shop::InitPurchaseAnswer> record = co_await records_->InitPurchase(pack->Id, {});
+  if (token.IsCancellationRequested()) co_return;
+  OnNext({pack, std::move(record)});
+}
+
+Observable<Unit> LicencePackTransactionFinishedStream::Describe() {
+  return rx::Merge(failures_->AsUnit(), answers_->AsUnit(), confirmed_->Filter(&IsLicencePack).AsUnit());
+}
+
+Observable<std::vector<int>> WantToGetIAPProductLicencesStream::Describe() {
+  return answers_->Map([](const GetLicencePackListAnswer& answer) {
+    std::vector<int> ids;
+    for (const ShopLicencePack& pack : answer.LicencePacks) {
+      if (pack->MoneyToUse == shop::PriceType::RealMoney) ids.push_back(pack->Id);
+    }
+    return ids;
+  });
+}
+
+void LicencePackShopBuyProductController::InitializeController() {
+  using Record = std::pair<ShopLicencePack, Result<shop::InitPurchaseAnswer>>;
+  records_->Subscribe(*this, [this](const Record& record) {
+    shop::InitPurchaseAnswer answer;
+    if (!record.second.TryUnwrap(answer) || answer.PurchaseStatus != 1) {
+      return ShowFailed("CLUB_BUY_LICENCEPACK_UNKNOWN_LICENCEPACK_POPUP_DESCRIPTION");
+    }
+    // Each purchase waits on its own, from before the store is asked, so that a failure told while it starts is its.
+    const std::string purchaseId = answer.PurchaseId;
+    failures_->AsUnit()
+        .MapTo(true)
+        .Merge(confirmed_->Filter(&IsLicencePack).AsUnit().MapTo(false))
+        .First()
+        .Subscribe(*this, [this, purchaseId](bool failed) {
+          if (!failed) return;
+          recordService_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token()).Forget(*this);
+          ShowFailed("CLUB_BUY_LICENCEPACK_THIRD_PARTY_ERROR_POPUP_DESCRIPTION");
+        });
+    startPurchase_->StartPurchase(record.first->Id);
+  });
+  confirmed_->Subscribe(*this, [this](const shop::TransactionParameters& transaction) {
+    if (!IsLicencePack(transaction)) return;
+    if (transaction.Status == TransactionAnswer::Ok) {
+      ShowSuccess(transaction.LicenceCount);
+    } else if (transaction.Status != TransactionAnswer::AlreadyTaken) {
+      ShowFailed("CLUB_BUY_LICENCEPACK_UNKNOWN_LICENCEPACK_POPUP_DESCRIPTION");
+    }
+  });
+  chips_->Subscribe(*this, [this](const LicenceChipsPurchase& purchase) {
+    const auto& [pack, answer] = purchase;
+    if (answer.Status != BuyLicencePackEnum::Success) {
+      return ShowFailed(BuyLicencePackFailureKey(answer.Status), answer.Status == BuyLicencePackEnum::NotEnoughChips);
+    }
+    if (pack->MoneyToUse == shop::PriceType::Jeton) {
+      // The price of this answer's own pack.
+      const int chips = config_->GetInt(PersistentData::NbChipsKey) - static_cast<int>(std::trunc(pack->Price));
+      config_->SetInt(PersistentData::NbChipsKey, chips);
+      eventLogger_->SetStockCoins(chips);
+      chipsAmount_->AnimateChipsAmount(config_->GetInt(PersistentData::NbChipsKey));
+    }
+    ShowSuccess(answer.LicenceCount);
+  });
+}
+
+void LicencePackShopBuyProductController::ShowSuccess(int licenceCount) {
+  ui::PopupConfig& popup = *success_;
+  popup.UpText1 =
+      Localize("CLUB_BUY_LICENCEPACK_SUCCESS_POPUP_DESCRIPTION", {{"%LICENCE_COUNT%", LocalizeNumber(licenceCount)}});
+  popups_->ShowPopup(popup);
+}
+
+void LicencePackShopBuyProductController::ShowFailed(const std::string& key, bool toChipsShop) {
+  ui::PopupConfig& popup = *failed_;
+  popup.UpText1 = key;
+  // Only a want of chips leads to the chips shop.
+  popup.RemoveCloseFunction();
+  popup.RemoveBackFunction();
+  if (toChipsShop) {
+    Node& shop = *chipsShop_;
+    popup.AddOnCloseFunction(*this, [&shop] { shop.SetActive(true); }, true);
+    popup.AddOnBackFunction(*this, [&shop] { shop.SetActive(true); }, true);
+  }
+  popups_->ShowPopup(popup);
+}
+
+}  // namespace zedivi::clubs::shops

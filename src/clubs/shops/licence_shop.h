@@ -1,0 +1,324 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "analytics/event_logger.h"
+#include "animbind/canvas_licence_pack_shop_controller.h"
+#include "clubs/chat/kind_streams.h"
+#include "clubs/club_services.h"
+#include "clubs/config/config_streams.h"
+#include "clubs/main_menu/sections.h"
+#include "clubs/shops/contracts.h"
+#include "engine/canvas/text.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
+#include "shop/iap/confirm_purchase.h"
+#include "shop/iap/iap_helper.h"
+#include "shop/iap/iap_manager.h"
+#include "shop/iap/purchase_start.h"
+#include "shop/purchase_services.h"
+#include "shop/shop_records.h"
+#include "ui/back_button.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/chips_amount_animator.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+
+// The licence-pack shop: what opens it, its catalogue with the store's prices, its list, and its purchases with chips
+// or with money.
+
+namespace zedivi::clubs::shops {
+
+inline constexpr char kMembersLicenceButton[] = "Clubs/MyClub/Members/LicencePack/BuyButton";
+inline constexpr char kRequestsLicenceButton[] = "CanvasClubsJoinRequests/Content/BuyLicence";
+inline constexpr char kLicenceShopClose[] = "CanvasLicencePackShop/Top/ButtonClose";
+inline constexpr char kLicenceShopRoot[] = "CanvasLicencePackShop/Root";
+inline constexpr char kLicenceShopLimitLeft[] = "CanvasLicencePackShop/List/LimitLeft";
+inline constexpr char kMaxMemberCountReached[] = "Lobby/Clubs/MyClub/LicencePackShop/MaxMemberCountReached";
+inline constexpr char kMaxMemberCountText[] = "Lobby/Clubs/MyClub/LicencePackShop/MaxMemberCountText";
+inline constexpr char kPopupBuyLicencePackSuccess[] = "PopupBuyLicencePackSuccess";
+inline constexpr char kPopupBuyLicencePackFailed[] = "PopupBuyLicencePackFailed";
+
+/// The text of a chips purchase's status.
+std::string BuyLicencePackFailureKey(BuyLicencePackEnum status);
+
+/// The members' licence button and the join requests' one.
+class WantToOpenLicencePackShopStream final : public AbstractHotStream<Unit, IWantToOpenLicencePackShopStream> {
+  Observable<Unit> Describe() override;
+
+  Inject<ui::IBaseButton> members_{kMembersLicenceButton};
+  InjectOptional<ui::IBaseButton> requests_{kRequestsLicenceButton};
+};
+
+/// The catalogue, asked at each opening and at each licence message of the club while the shop is open. A newer
+/// request drops the answer of the one before.
+class GetLicencePackListAnswerStream final : public AbstractController,
+                                             public Subject<GetLicencePackListAnswer>,
+                                             public Implements<IGetLicencePackListAnswerStream> {
+ public:
+  Subject<Unit> failed;
+
+ private:
+  void InitializeController() override;
+  void Request();
+  Task<> Fetch(CancellationToken token);
+
+  Inject<IWantToOpenLicencePackShopStream> open_;
+  Inject<chat::IClubLicencePurchasedStream> purchased_;
+  Inject<chat::IClubLicenceCancelledStream> cancelled_;
+  Inject<chat::IClubLicenceCancelledByAdminStream> cancelledByAdmin_;
+  Inject<animbind::CanvasLicencePackShopControllerDispatcher> shop_;
+  Inject<IClubShopsService> service_;
+  std::unique_ptr<Lifetime> watch_;
+  CancellationSource request_;
+};
+
+/// A catalogue call that failed: the shop closes, and the spinner hides.
+struct ILicencePackListFailedStream : virtual IObservable<Unit> {};
+class LicencePackListFailedStream final : public AbstractBasicStream<Unit, ILicencePackListFailedStream> {
+  Observable<Unit> Describe() override { return catalogue_->failed.AsObservable(); }
+
+  Inject<GetLicencePackListAnswerStream> catalogue_;
+};
+
+/// One pack on sale.
+class LicencePackProductExposer final : public Component, public lists::IExposeTransform {
+ public:
+  static constexpr char DescLicencePackProductSingular[] = "CLUB_LICENCEPACK_SHOP_PRODUCT_LICENCECOUNT_SINGULAR";
+  static constexpr char DescLicencePackProductPlural[] = "CLUB_LICENCEPACK_SHOP_PRODUCT_LICENCECOUNT_PLURAL";
+
+  void SetInfos(ShopLicencePack pack);
+  void HandleProductClicked();
+
+  Ref<Text> textLicencePackLicenceCountValue, textLicencePackLicenceCountDescriptionDesc, textLicencePackPrice;
+  Ref<Node> chipIconImage;
+  Ref<ui::KitButton> btnBuy;
+  ShopLicencePack currentLicences;
+  Event<ShopLicencePack> purchaseSubject;
+
+ private:
+  void OnCreated() override;
+};
+
+class LicencePackShopManagerList final
+    : public lists::ADismissibleCollectionManagerScript<LicencePackProductExposer,
+                                                        GetLicencePackListAnswer::LicencePack> {
+ public:
+  void AddRangeItem(const std::vector<Item>& items) override;
+  void AddItem(Item item) override;
+  void RemoveItem(Item item) override;
+  void Dismiss(LicencePackProductExposer& view, int index) override;
+  void ResetItems() { Items.clear(); }
+  void CheckScrollSize();
+
+  Ref<Node> scrollContent;
+  float sizeElem = 200;
+  float decal = 0;
+
+ protected:
+  void ApplyConversion(LicencePackProductExposer& view, int index) override;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override { ResetItems(); }
+  Task<> AddPending(CancellationToken token);
+
+  std::optional<std::vector<Item>> tempItems_;
+};
+
+class LicencePackShopDismissableList final : public lists::ADismissScript<LicencePackProductExposer> {
+ public:
+  void ResetItems() {
+    for (const auto& view : items) view->ExposedTransform->SetActive(false);
+  }
+
+ private:
+  void OnDisabled() override { ResetItems(); }
+};
+
+/// Fills the list with each catalogue, and carries out each catalogue's store step.
+class LicencePackShopListController final : public AbstractController,
+                                            public Subject<bool>,
+                                            public Implements<ILicencePackIAPInitCompletedStream> {
+ public:
+  static constexpr float sizeElem = 200;
+  static constexpr float posMin = 128;
+  static constexpr float decalLeft = 15;
+
+  static float CenterScrollIfNeeded(float canvasWidth, int count);
+
+ private:
+  void InitializeController() override;
+  void StoreStep(const std::vector<int>& ids);
+
+  Inject<LicencePackShopManagerList> manager_;
+  Inject<LicencePackShopDismissableList> views_;
+  Inject<IAllLicencePackListInfoReceivedStream> lists_;
+  Inject<IWantToGetIAPProductLicencesStream> realMoney_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<shop::IIAPHelper> iapHelper_;
+  Inject<ui::IPopupManager> popups_;
+  Inject<ui::PopupConfig> popupShopNotReceived_{"PopupShopNotReceived"};
+  Inject<Node> canvas_{kLicenceShopRoot};
+  Inject<Node> limitLeft_{kLicenceShopLimitLeft};
+};
+
+/// Each answer's packs, in the server's order, once the store step is done.
+class AllLicencePackListInfoReceivedStream final
+    : public AbstractHotStream<ShopLicencePacks, IAllLicencePackListInfoReceivedStream> {
+  Observable<ShopLicencePacks> Describe() override;
+
+  Inject<IGetLicencePackListAnswerStream> answers_;
+  Inject<ILicencePackIAPInitCompletedStream> storeSteps_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<shop::IIAPHelper> iapHelper_;
+};
+
+class WantToCloseLicencePackShopStream final : public AbstractHotStream<Unit, IWantToCloseLicencePackShopStream> {
+  Observable<Unit> Describe() override;
+
+  Inject<ui::IBaseButton> close_{kLicenceShopClose};
+  Inject<IBuyLicencePackAnswerStream> answers_;
+  Inject<shop::IConfirmedTransactionParametersStream> confirmed_;
+  Inject<ILicencePackIAPInitCompletedStream> storeSteps_;
+  Inject<ILicencePackListFailedStream> failed_;
+};
+
+/// Puts the shop on screen at an opening that follows a close, and away when its graph leaves a closing state.
+class LicencePackShopAnimatorControllerController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IWantToOpenLicencePackShopStream> open_;
+  Inject<IWantToCloseLicencePackShopStream> close_;
+  Inject<IGetLicencePackListAnswerStream> answers_;
+  Inject<ui::FullscreenPopupScript> fullscreen_{kLicenceShopRoot};
+  Inject<animbind::CanvasLicencePackShopControllerReceiver> receiver_;
+  Inject<animbind::CanvasLicencePackShopControllerDispatcher> dispatcher_;
+  std::unique_ptr<Lifetime> enabled_;
+};
+
+class NoLicencePackAvailableTextController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IGetLicencePackListAnswerStream> answers_;
+  Inject<Node> object_{kMaxMemberCountReached};
+};
+
+class MaximumMemberCountDescriptionTextController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IMaxMemberCountStream> maximum_;
+  Inject<Text> text_{kMaxMemberCountText};
+};
+
+// The purchases.
+
+class WantToBuyLicencePackProductStream final
+    : public AbstractHotStream<ShopLicencePack, IWantToBuyLicencePackProductStream> {
+  Observable<ShopLicencePack> Describe() override;
+
+  InjectAll<LicencePackProductExposer> views_;
+};
+
+template <shop::PriceType Money, class Contract>
+class WantToBuyLicencePackWith final : public AbstractHotStream<ShopLicencePack, Contract> {
+  Observable<ShopLicencePack> Describe() override {
+    return clicks_->Filter([](const ShopLicencePack& pack) { return pack->MoneyToUse == Money; });
+  }
+
+  Inject<IWantToBuyLicencePackProductStream> clicks_;
+};
+using WantToBuyChipLicencePackStream =
+    WantToBuyLicencePackWith<shop::PriceType::Jeton, IWantToBuyChipLicencePackStream>;
+using WantToBuyRealMoneyLicencePackStream =
+    WantToBuyLicencePackWith<shop::PriceType::RealMoney, IWantToBuyRealMoneyLicencePackStream>;
+
+/// A chips purchase and its answer, so that each answer is taken by its own click.
+using LicenceChipsPurchase = std::pair<ShopLicencePack, BuyLicencePackAnswer>;
+struct ILicenceChipsPurchaseStream : virtual IObservable<LicenceChipsPurchase> {};
+class LicenceChipsPurchaseStream final : public AbstractController,
+                                         public Subject<LicenceChipsPurchase>,
+                                         public Implements<ILicenceChipsPurchaseStream> {
+  void InitializeController() override;
+  Task<> Buy(ShopLicencePack pack, CancellationToken token);
+
+  Inject<IWantToBuyChipLicencePackStream> clicks_;
+  Inject<IClubShopsService> service_;
+};
+
+class BuyLicencePackAnswerStream final : public AbstractHotStream<BuyLicencePackAnswer, IBuyLicencePackAnswerStream> {
+  Observable<BuyLicencePackAnswer> Describe() override {
+    return purchases_->Map([](const LicenceChipsPurchase& purchase) { return purchase.second; });
+  }
+
+  Inject<ILicenceChipsPurchaseStream> purchases_;
+};
+
+/// Each purchase with money, with the server's record of it.
+class WantToInitLicencePurchaseAnswerStream final
+    : public AbstractController,
+      public Subject<std::pair<ShopLicencePack, Result<shop::InitPurchaseAnswer>>>,
+      public Implements<IWantToInitLicencePurchaseAnswerStream> {
+  void InitializeController() override;
+  Task<> Init(ShopLicencePack pack, CancellationToken token);
+
+  Inject<IWantToBuyRealMoneyLicencePackStream> clicks_;
+  Inject<shop::IPurchaseRecordService> records_;
+};
+
+class LicencePackTransactionFinishedStream final
+    : public AbstractHotStream<Unit, ILicencePackTransactionFinishedStream> {
+  Observable<Unit> Describe() override;
+
+  Inject<IObservable<shop::PurchaseFailedProduct>> failures_;
+  Inject<IBuyLicencePackAnswerStream> answers_;
+  Inject<shop::IConfirmedTransactionParametersStream> confirmed_;
+};
+
+class WantToGetIAPProductLicencesStream final
+    : public AbstractHotStream<std::vector<int>, IWantToGetIAPProductLicencesStream> {
+  Observable<std::vector<int>> Describe() override;
+
+  Inject<IGetLicencePackListAnswerStream> answers_;
+};
+
+/// The result popups of both roads, the chips that a purchase costs, and the store's purchases.
+class LicencePackShopBuyProductController final : public AbstractController {
+  void InitializeController() override;
+  void ShowSuccess(int licenceCount);
+  void ShowFailed(const std::string& key, bool toChipsShop = false);
+
+  Inject<IWantToInitLicencePurchaseAnswerStream> records_;
+  Inject<ILicenceChipsPurchaseStream> chips_;
+  Inject<shop::IConfirmedTransactionParametersStream> confirmed_;
+  Inject<IObservable<shop::PurchaseFailedProduct>> failures_;
+  Inject<shop::IPurchaseRecordService> recordService_;
+  Inject<AbstractConfigAsset> config_;
+  Inject<ui::IChipsAmountAnimator> chipsAmount_;
+  Inject<ui::IPopupManager> popups_;
+  Inject<shop::IStartPurchase> startPurchase_;
+  Inject<ui::PopupConfig> success_{kPopupBuyLicencePackSuccess};
+  Inject<ui::PopupConfig> failed_{kPopupBuyLicencePackFailed};
+  Inject<Node> chipsShop_{"CanvasShop/Root"};
+  Inject<analytics::IEventLogger> eventLogger_;
+};
+
+/// A purchase refused for want of chips closes the clubs screen, so that the chips shop can take over.
+class BuyLicencePackCloseClubsCanvasStream final
+    : public AbstractBasicStream<Unit, main_menu::IClubsCanvasCloseTriggerStream> {
+  Observable<Unit> Describe() override {
+    return answers_
+        ->Filter([](const BuyLicencePackAnswer& answer) { return answer.Status == BuyLicencePackEnum::NotEnoughChips; })
+        .AsUnit();
+  }
+
+  Inject<IBuyLicencePackAnswerStream> answers_;
+};
+
+}  // namespace zedivi::clubs::shops

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "animbind/grand_slam_leaderboard_main_controller.h"
+#include "animbind/grand_slam_leaderboard_menu_zedivi_coinche.h"
+#include "animbind/grand_slam_leaderboard_user_status_popup_controller.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/shape.h"
+#include "engine/canvas/text.h"
+#include "foundation/config/config_asset.h"
+#include "lists/item_async_list.h"
+#include "progression/competition_calls.h"
+#include "progression/grand_slam.h"
+#include "progression/grand_slam/grand_slam_streams.h"
+#include "progression/grand_slam_repositories.h"
+#include "protocol/messages/room_config.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/popups/popup_config.h"
+#include "ui/widgets/timer.h"
+#include "ui/widgets/user_avatar.h"
+
+namespace zedivi::ui {
+struct IChipsAmountAnimator;
+struct IPopupManager;
+class ScreenHost;
+}  // namespace zedivi::ui
+namespace zedivi::web {
+struct IWebserviceErrorPopup;
+}
+
+namespace zedivi::progression {
+
+class LeaderboardScript;
+using RewardedSlot = GrandSlamLeaderboardSlots::RewardedSlot;
+
+/// One line of a Grand Slam leaderboard: rank, reward, score, the player's picture and name.
+class SlamElemAsyncExposer final : public Component, public lists::IGetRootRectTransform {
+ public:
+  Node& RootRectTransform() const override { return *root; }
+  void SetRankedUser(int index, const RewardedSlot& slot, bool isSticky);
+  void SetColors(bool isSticky, int index);
+  void SetEmpty();
+  void UserInfoReceived(const users::UserInformationPtr& info);
+  void SetUserName(const std::string& name) { textUserName->SetText(name); }
+  void SetUserAvatar(const users::AvatarSpriteInfo& info) { imageUserAvatar->SetAvatarInfo(info); }
+  Task<> OnClickAsync(CancellationToken token) { return button->OnClickAsync(std::move(token)); }
+
+  Ref<Node> root;
+  Color colorBackEven = Color::Hex(0x12402F), colorBackOdd = Color::Hex(0x0F342B),
+        colorBackCurrentUser = Color::Hex(0x1E5445);
+  Sprite defaultSpriteAvatar;
+  Ref<ui::BaseButtonScale> button;
+  Ref<Text> textRank, textUserName, textReward, textScore;
+  Ref<ui::UserAvatarExposer> imageUserAvatar;
+  Ref<Graphic> imageBackground;
+  std::vector<Ref<Node>> rewardsContainer;
+
+ private:
+  void OnDisabled() override;
+
+  std::optional<RewardedSlot> currentGrandSlamUser_;
+  users::UserInformationPtr userInformation_;
+};
+
+/// The leaderboard's lines, the player's own pinned at the edge while it is scrolled away.
+class GrandSlamListItemAsync final : public lists::StickyItemAsyncList<SlamElemAsyncExposer, RewardedSlot> {};
+
+inline constexpr char kGrandSlamItemList[] = "GrandSlamItemList";
+
+/// The variant's header: its colours, its picture, its name and how many places are paid.
+class GrandSlamLeaderboardDescription final : public Component {
+ public:
+  static constexpr char TitleKey[] = "GRAND_SLAM_LEADERBOARD_DESC_";
+  static constexpr char TopKey[] = "GRAND_SLAM_LEADERBOARD_DESC_TOP";
+
+  void Init(int variantId, int slots);
+
+  Ref<Graphic> imageBaground;
+  Ref<Image> imageVariant;
+  Ref<Text> textVariant, textTop;
+
+ private:
+  Inject<GrandSlamIconRepositoryScript> grandSlamIconRepositoryScript_;
+  Inject<GrandSlamLeaderboardRepositoryScript> grandSlamLeaderboardRepositoryScript_;
+};
+
+/// In place of the list for a player without a ticket: the ticket's offer.
+class GrandSlamLeaderboardNotParticipate final : public Component {
+ public:
+  void SetVariant(int variantId, const GrandSlamInformation& information);
+
+  Ref<Graphic> imageBackLeft, imageBackRight;
+  Ref<Image> imageVariante;
+  Ref<Text> textPriceParticipate;
+
+ private:
+  Inject<GrandSlamIconRepositoryScript> grandSlamIconRepositoryScript_;
+  Inject<GrandSlamLeaderboardRepositoryScript> grandSlamLeaderboardRepositoryScript_;
+};
+
+/// The player's result in each variant. Nothing opens it yet; its owner gives it the player's status.
+class GrandSlamUserStatusPopup final : public Component {
+ public:
+  static constexpr char GrandSlamResultRankingWithReward[] = "GRAND_SLAM_LEADERBOARD_RESULT_RANKING_WITH_REWARD";
+  static constexpr char GrandSlamResultRankingNoReward[] = "GRAND_SLAM_LEADERBOARD_RESULT_RANKING_NO_REWARD";
+  static constexpr char GrandSlamResultNotParticipate[] = "GRAND_SLAM_LEADERBOARD_RESULT_DID_NOT_PARTICIPATE";
+
+  void ShowUserStatus(const GrandSlamUserStatus& status);
+  void RequestExitResultPopup() { animatorReceiver->VisibleSet(false); }
+  static std::string RankText(const GrandSlamUserStatus& status, int variantId);
+
+  Ref<animbind::GrandSlamLeaderboardUserStatusPopupControllerReceiver> animatorReceiver;
+  Ref<Text> textRankZedivi, textRankCoinche, textRankAtnt;
+  Ref<Node> atntSection, coincheSection;
+  float normalRightPadding = 0, wideRightPadding = 0;
+};
+
+/// The Grand Slam's leaderboards: the running one of a variant with its end, or a past result, behind variant tabs.
+class CanvasGrandSlamLeaderboard final : public Component {
+ public:
+  static constexpr int CurrentGrandSlamId = -1;
+  static constexpr char GrandSlamLeaderboardTitleRunningKey[] = "GRAND_SLAM_LEADERBOARD_TITLE_RUNNING";
+  static constexpr char GrandSlamLeaderboardTitleResultKey[] = "GRAND_SLAM_LEADERBOARD_TITLE_RESULT";
+
+  void RequestGrandSlamStatus(int variantId);
+  void RequestGrandSlamResult(int grandSlamId, int variantId);
+  void SetVariant(int variantId);
+  void SetLeaderboardHidden(bool hidden);
+  void ReceiveGrandSlamCurrent(int variantId, const GrandSlamLeaderboardSlots& slots);
+  void ReceiveGrandSlamResult(int grandSlamId, int variantId, const GrandSlamLeaderboardSlots& slots);
+  /// A leaderboard that was asked for cannot be had: the screen closes, with the error popup.
+  void GrandSlamLeaderboardFailed();
+  void ReceiveGrandSlamInfo(std::shared_ptr<GrandSlamInformation> info) { grandSlamInformation_ = std::move(info); }
+  void ReceiveGameRoomConfig(std::vector<protocol::GameRoomConfig5> rooms) { roomsConfig_ = std::move(rooms); }
+  void RequestQuitLeaderboard();
+  void ExitLeaderboardComplete();
+  void TimerGrandSlamOver();
+  void RequestGoToGrandSlam();
+  void RequestGrandSlamSubscribe();
+  void ShowGrandSlamFaq();
+  bool IsLeaderboardResult() const { return currentIdSlamLeaderboard_ != CurrentGrandSlamId; }
+  int CurrentVariantId() const { return currentVariantId_; }
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<GrandSlamLeaderboardDescription> description;
+  Ref<GrandSlamLeaderboardNotParticipate> notParticipate;
+  Ref<GrandSlamUserStatusPopup> userStatusPopup;
+  Ref<animbind::GrandSlamLeaderboardMainControllerReceiver> animatorReceiver;
+  Ref<animbind::GrandSlamLeaderboardMenuZediviCoincheReceiver> animatorMenuZediviCoinche;
+  Ref<ui::PopupConfig> notEnoughChipsPopup, roomUnavailablePopup;
+  Ref<Node> timerContainer;
+  Ref<ui::TimerScript> timerEnd;
+  Ref<Text> textTitle;
+  Ref<ui::BaseButtonScale> quitButton, infoButton, playButton;
+
+  /// The screen's own spinner, under its header: the tabs and the quit button stay usable.
+  Event<bool> showSpinner;
+  Event<std::string> showFaq;
+  Event<int> goToGrandSlam;
+  Event<> goToShop;
+  /// The room of the ticket bought here becomes the lobby's selected room.
+  Event<protocol::GameRoomConfig5> selectRoom;
+  /// A result was seen: the lobby's start goes on.
+  Event<> nextState;
+  Event<> reinitLobby;
+
+ private:
+  void OnStart() override;
+  void OnDestroyed() override;
+  void Init();
+  void Show();
+  void ReceiveUserStatus(const GrandSlamUserStatus& status);
+  const protocol::GameRoomConfig5* FindGrandSlamRoom() const;
+  bool HasVariantInfo() const;
+  void ShowRoomLocked(const protocol::GameRoomConfig5& room);
+  void ShowNotEnoughChips();
+  Task<> RequestGrandSlamUserStatus(CancellationToken token);
+  Task<> RequestGrandSlamUserResult(int grandSlamId, CancellationToken token);
+  Task<> RequestGrandSlamVariantsInfos(int variantId);
+  Task<> SetRankedList(std::vector<RewardedSlot> slots, std::optional<int> sticky, CancellationToken token);
+  Task<> CallSubscribe(int variantId, CancellationToken token);
+
+  Inject<IGrandSlamResultActiveVariantsSetter> grandSlamResultActiveVariantsSetter_;
+  Inject<IWantToDisplayGrandSlamLeaderboardSetter> wantToDisplayGrandSlamLeaderboardSetter_;
+  Inject<CompetitionCalls> webservice_;
+  Inject<LeaderboardScript> leaderboardScript_;
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<GrandSlamListItemAsync> grandSlamListItemAsync_{kGrandSlamItemList};
+  Inject<ui::IChipsAmountAnimator> chips_;
+  Inject<web::IWebserviceErrorPopup> errorPopup_;
+
+  std::vector<protocol::GameRoomConfig5> roomsConfig_;
+  GrandSlamLeaderboardSlots grandSlamSlots_;
+  GrandSlamUserStatus userStatus_;
+  std::shared_ptr<GrandSlamInformation> grandSlamInformation_;
+  int currentIdSlamLeaderboard_ = CurrentGrandSlamId;
+  int currentVariantId_ = 1;
+  bool leaderboardHidden_ = false, grandSlamReceived_ = false, userStatusReceived_ = false;
+  CancellationSource cancellation_;
+};
+
+/// The row fill of the leaderboard's list.
+struct GrandSlamLeaderboardListInstaller {
+  static void InstallBindings(Container& context);
+};
+
+/// Builds the screen "GrandSlamLeaderboard" as a panel of `host`, and binds it and its list in the host's context.
+CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(ui::ScreenHost& host);
+
+}  // namespace zedivi::progression

@@ -1,0 +1,220 @@
+#include "engine/async/waits.h"
+#include "engine/di/container.h"
+#include "foundation/localization/localize.h"
+#include "lists/recycling_list.h"
+#include "progression/grand_slam/grand_slam_leaderboard.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+#include "ui/widgets/spinner.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::progression {
+namespace {
+
+using namespace ui;
+
+constexpr float kHeaderHeight = 96;
+constexpr float kTabsHeight = 60;
+constexpr float kDescriptionHeight = 84;
+constexpr float kRowHeight = 72;
+constexpr int kVariants[] = {1, 2, 6};
+
+Node& BuildRow(Node& parent) {
+  Shape& back = Plate(parent, "Player", {theme::kRowRadius, kWhite}, TopBand(kRowHeight - 6));
+  Node& row = back.GetNode();
+  auto& exposer = row.Add<SlamElemAsyncExposer>();
+  exposer.root = row;
+  exposer.imageBackground = back;
+  exposer.defaultSpriteAvatar = LoadSprite("avatars/default");
+  row.Add<HitArea>();
+  auto& button = row.Add<BaseButtonScale>();
+  button.button = row.Add<Button>();
+  button.root = row;
+  exposer.button = button;
+  exposer.textRank = Label(row, "Rank", "", theme::kHeading, MiddleLeft({12, 0}, {90, 44}), TextAlign::Left);
+  Node& portrait =
+      Decoration(row, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({104, 0}, {54, 54})).GetNode();
+  exposer.imageUserAvatar = BuildUserAvatar(portrait, Stretch(2));
+  exposer.textUserName = Label(row, "Name", "", theme::kName, Stretch({172, 0, 400, 0}), TextAlign::Left);
+  exposer.textScore = Label(row, "Score", "", theme::kName, MiddleRight({210, 0}, {160, 40}), TextAlign::Right);
+  Node& reward = row.AddChild("Reward", MiddleRight({16, 0}, {180, 40}));
+  exposer.rewardsContainer.emplace_back(&Picture(reward, "Chip", "chips/chip", MiddleLeft({0, 0}, {32, 32})).GetNode());
+  exposer.textReward = Label(reward, "Amount", "", {{.font = Font::Black, .size = 22}, theme::kGold},
+                             Stretch({38, 0, 0, 0}), TextAlign::Left);
+  return row;
+}
+
+/// Draws a line, then keeps its name and avatar, and opens the player's profile at each tap, while it shows them.
+Task<> FillRow(Ref<Container> context, int index, Ref<SlamElemAsyncExposer> row, RewardedSlot slot, bool sticky,
+               CancellationToken token) {
+  row->SetRankedUser(index, slot, sticky);
+  const std::string uid = slot.LeaderboardUser.UserId;
+  if (uid.empty()) co_return;
+  auto& users = context->Resolve<users::IUsersInformationService>();
+  auto& avatars = context->Resolve<users::IUsersAvatarService>();
+  Lifetime listeners;
+  const Subscription ending = token.Register([&listeners] { listeners.End(); });
+  context->Resolve<users::IAvatarSpriteInfoStream>()
+      .Filter([uid](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == uid; })
+      .Subscribe(listeners, [row](const users::AvatarSpriteInfoPtr& info) { row->SetUserAvatar(*info); });
+  [](Ref<SlamElemAsyncExposer> row, users::IUsersInformationService& users, std::string uid,
+     CancellationToken token) -> Task<> {
+    row->UserInfoReceived(co_await users.GetUserInformationTask(uid, token));
+  }(row, users, uid, token)
+                                     .Forget(listeners);
+  [](Ref<SlamElemAsyncExposer> row, users::IUsersAvatarService& avatars, std::string uid,
+     CancellationToken token) -> Task<> {
+    if (const auto avatar = co_await avatars.GetUserAvatarTask(uid, token)) row->SetUserAvatar(*avatar);
+  }(row, avatars, uid, token)
+                                     .Forget(listeners);
+  auto& profiles = context->Resolve<users::IWantToShowPlayerProfileSetter>();
+  while (true) {
+    co_await row->OnClickAsync(token);
+    profiles.Show(uid);
+  }
+}
+
+Node& BuildTabs(Node& parent, CanvasGrandSlamLeaderboard& screen) {
+  Node& menu =
+      Plate(parent, "TabMenu", {theme::kRowRadius, theme::kNight, theme::kFaintEdge}, Centered({660, kTabsHeight}))
+          .GetNode();
+  auto& exposer = menu.Add<GrandSlamLeaderboardTabMenuExposer>();
+  Node& rail = menu.AddChild("Rail", Stretch(5));
+  Node& selection =
+      Decoration(rail, "Selection", {theme::kPlateRadius, theme::kGoldFill}, Region({0, 0}, {0.333f, 1})).GetNode();
+  (void)selection;
+  // The marker that the tab controller brings back to the first tab; the menu's graph moves the selection.
+  Node& marker = rail.AddChild("Marker", Region({0, 0}, {0, 0}));
+  exposer.triangleManager = marker.Add<TriangleManager>();
+  exposer.triangleManager->thisTransform = marker;
+  const char* keys[] = {"INGAME_ZEDIVI", "INGAME_COINCHE", "GRAND_SLAM_LEADERBOARD_TAB_ATNT"};
+  for (int index = 0; index < 3; ++index) {
+    Node& tab =
+        rail.AddChild("Tab" + std::to_string(kVariants[index]), Region({index * 0.333f, 0}, {(index + 1) * 0.333f, 1}));
+    tab.Add<HitArea>().minHitSize = kKnobSize;
+    const int variant = kVariants[index];
+    tab.Add<Button>().onClick.Connect(screen, [&screen, variant] { screen.SetVariant(variant); });
+    Label(tab, "Label", Localize(keys[index]), theme::kSmallName, Stretch({6, 0, 6, 0}));
+    exposer.triangleManager->pos.emplace_back(tab);
+    if (variant == 6) exposer.atntButton = tab;
+  }
+  exposer.atntFlexible = rail.AddChild("AtntSpace", Region({0.667f, 0}, {1, 1}));
+  exposer.atntFlexible->SetActive(false);
+  menu.Context().BindInstance(exposer).WithId(kGrandSlamTabMenu);
+  return menu;
+}
+
+GrandSlamUserStatusPopup& BuildUserStatusPopup(Node& root) {
+  Node& node = root.AddChild("UserStatus", Stretch());
+  Veil(node);
+  Node& panel = Plate(node, "Panel", theme::kPopupShape, Centered({760, 220})).GetNode();
+  auto& popup = node.Add<GrandSlamUserStatusPopup>();
+  const auto section = [&panel](const char* name, const char* key, const Placement& placement) -> Text& {
+    Node& part = panel.AddChild(name, placement);
+    Label(part, "Variant", Localize(key), theme::kName, TopBand(32, 24));
+    return Label(part, "Rank", "", theme::kBody, Stretch({12, 64, 12, 16}));
+  };
+  popup.textRankZedivi = section("Zedivi", "INGAME_ZEDIVI", Region({0, 0}, {0.333f, 1}));
+  Node& right = panel.AddChild("Others", Region({0.333f, 0}, {1, 1}));
+  popup.coincheSection = right.AddChild("CoincheSection", Region({0, 0}, {0.5f, 1}));
+  Node& coinche = *popup.coincheSection;
+  Label(coinche, "Variant", Localize("INGAME_COINCHE"), theme::kName, TopBand(32, 24));
+  popup.textRankCoinche = Label(coinche, "Rank", "", theme::kBody, Stretch({12, 64, 12, 16}));
+  popup.atntSection = right.AddChild("AtntSection", Region({0.5f, 0}, {1, 1}));
+  Label(*popup.atntSection, "Variant", Localize("GRAND_SLAM_LEADERBOARD_TAB_ATNT"), theme::kName, TopBand(32, 24));
+  popup.textRankAtnt = Label(*popup.atntSection, "Rank", "", theme::kBody, Stretch({12, 64, 12, 16}));
+  popup.normalRightPadding = 0;
+  popup.wideRightPadding = 0;
+  const auto animator = animbind::AddAnimator<animbind::GrandSlamLeaderboardUserStatusPopupController>(node);
+  popup.animatorReceiver = animator.receiver;
+  animator.events->OnBaseLayerHiddenTransitionExit.Connect(popup, [&popup] { popup.GetNode().SetActive(false); });
+  CloseButton(panel).Clicked().Connect(popup, [&popup] { popup.RequestExitResultPopup(); });
+  node.SetActive(false);
+  return popup;
+}
+
+}  // namespace
+
+void GrandSlamLeaderboardListInstaller::InstallBindings(Container& context) {
+  lists::BindRows<GrandSlamListItemAsync>(
+      context,
+      [&context](int index, Ref<SlamElemAsyncExposer> row, RewardedSlot slot, bool sticky, CancellationToken token) {
+        return FillRow(&context, index, std::move(row), std::move(slot), sticky, std::move(token));
+      },
+      BuildRow);
+}
+
+CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "GrandSlamLeaderboard"});
+  Node& node = fullscreen.GetNode();
+  Container& context = host.Root().Context();
+  auto& screen = node.Add<CanvasGrandSlamLeaderboard>();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+
+  Node& top = Plate(node, "Top", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow},
+                    TopBand(kHeaderHeight + kTabsHeight + 16))
+                  .GetNode();
+  screen.textTitle = Label(top, "Title", "", theme::kTitle, TopBand(44, 8, 120));
+  Node& timer = top.AddChild("Ends", TopCenter({0, 54}, {420, 34}));
+  screen.timerContainer = timer;
+  Label(timer, "Label", Localize("GAME_MODE_GRAND_SLAM_END_IN"), theme::kCaption, LeftHalf({0, 0, 6, 0}),
+        TextAlign::Right);
+  screen.timerEnd = BuildTimer<TimerScript>(timer, "Timer", RightHalf({6, 0, 0, 0}));
+  screen.quitButton = IconButton(top, "Close", icons::kClose,
+                                 TopRight({theme::kScreenMargin, (kHeaderHeight - kKnobSize.y) / 2}, kKnobSize));
+  screen.infoButton = IconButton(top, "Info", icons::kInfo,
+                                 TopLeft({theme::kScreenMargin, (kHeaderHeight - kKnobSize.y) / 2}, kKnobSize));
+  BuildTabs(top.AddChild("Tabs", BottomBand(kTabsHeight, 8)), screen);
+
+  Node& board = node.AddChild("Board", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 28,
+                                                theme::kScreenMargin + 8, theme::kScreenMargin}));
+  Node& header = Plate(board, "Description", theme::kRowShape, TopBand(kDescriptionHeight - 8)).GetNode();
+  auto& description = header.Add<GrandSlamLeaderboardDescription>();
+  description.imageBaground = *header.Get<Shape>();
+  description.imageVariant = Picture(header, "Variant", "", MiddleLeft({12, 0}, {64, 64}));
+  description.textVariant = Label(header, "Name", "", theme::kName, Stretch({92, 8, 16, 40}), TextAlign::Left);
+  description.textTop = Label(header, "Top", "", theme::kCaption, Stretch({92, 40, 16, 8}), TextAlign::Left);
+  screen.description = description;
+
+  Node& body = board.AddChild("Body", Stretch({0, kDescriptionHeight, 0, 0}));
+  Node& rows = body.AddChild("Rows", Stretch());
+  GrandSlamLeaderboardListInstaller::InstallBindings(rows.AddContext());
+  auto& list = lists::AddListWindow(rows, "List", Stretch()).Add<GrandSlamListItemAsync>();
+  list.rowHeight = kRowHeight;
+  context.BindInstance(list).WithId(kGrandSlamItemList);
+
+  Node& offer = body.AddChild("NotParticipate", Centered({760, 230}));
+  auto& notParticipate = offer.Add<GrandSlamLeaderboardNotParticipate>();
+  notParticipate.imageBackLeft = Decoration(offer, "Left", {theme::kRowRadius, kWhite}, LeftHalf({0, 0, 4, 0}));
+  notParticipate.imageBackRight = Decoration(offer, "Right", {theme::kRowRadius, kWhite}, RightHalf({4, 0, 0, 0}));
+  notParticipate.imageVariante = Picture(offer, "Variant", "", Centered({-190, 0}, {180, 180}));
+  auto& play = TextButton(offer, "Play", "", ButtonLook::Primary, Centered({190, 0}, {320, 64}));
+  notParticipate.textPriceParticipate = play.label;
+  screen.playButton = play;
+  offer.SetActive(false);
+  screen.notParticipate = notParticipate;
+
+  auto& spinner = BuildSpinner(board, "Spinner");
+  screen.showSpinner.Connect(spinner, &SpinnerScript::ShowSpinner);
+  screen.userStatusPopup = BuildUserStatusPopup(node);
+
+  const auto animator = animbind::AddAnimator<animbind::GrandSlamLeaderboardMainController>(node);
+  screen.animatorReceiver = animator.receiver;
+  // The list draws only once its area is hidden; the end of the closing closes the screen.
+  animator.events->OnBaseLayerLeaderboardHiddenEnter.Connect(screen, [&screen] { screen.SetLeaderboardHidden(true); });
+  animator.events->OnBaseLayerHiddenTransitionExit.Connect(screen,
+                                                           &CanvasGrandSlamLeaderboard::ExitLeaderboardComplete);
+  screen.animatorMenuZediviCoinche =
+      animbind::AddAnimator<animbind::GrandSlamLeaderboardMenuZediviCoinche>(*top.Find("Tabs/TabMenu")).receiver;
+  screen.timerEnd->TimerOverEvent().Connect(screen, &CanvasGrandSlamLeaderboard::TimerGrandSlamOver);
+  fullscreen.onCloseFullscreenPopup.Connect(screen, &CanvasGrandSlamLeaderboard::RequestQuitLeaderboard);
+  node.SetActive(false);
+  context.BindInstance(screen);
+  return screen;
+}
+
+}  // namespace zedivi::progression

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/particles.h"
+#include "engine/anim/timeline.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
+#include "engine/rx/subject.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/streams/controller.h"
+#include "progression/wheel/wheel_of_fortune_service.h"
+#include "shop/iap/confirm_purchase.h"
+#include "shop/iap/iap_records.h"
+#include "shop/iap/purchase_start.h"
+#include "shop/products.h"
+#include "shop/shop_records.h"
+#include "ui/back_button.h"
+#include "ui/buttons/base_buttons.h"
+#include "ui/popups/popup_config.h"
+
+namespace zedivi::analytics {
+struct IEventLogger;
+}
+namespace zedivi::social {
+class CanvasMessagesCenterScript;
+struct IGiftsService;
+}  // namespace zedivi::social
+namespace zedivi::ui {
+struct IChipsAmountAnimator;
+struct IPopupManager;
+class PopupDropRate;
+class ScreenHost;
+class SpinnerScript;
+}  // namespace zedivi::ui
+
+namespace zedivi::progression {
+
+enum class WheelPremiumPurchaseStatus { Success = 0, AlreadyTaken = 1, Failed = 2 };
+
+/// One premium purchase: the chips that the store's purchase credited are the prize.
+struct WheelPremiumPurchaseResult {
+  WheelPremiumPurchaseStatus Status = WheelPremiumPurchaseStatus::Failed;
+  int ChipsAmount = 0;
+  int ChipsBalance = 0;
+};
+
+/// One segment: its chips, and the grey that covers it when another one won.
+class WheelOfFortuneQuarterExposer final : public Component {
+ public:
+  void Reset() { grayQuarter->SetAlpha(0); }
+  void SetText(std::string value) { text->SetText(std::move(value)); }
+  Task<> ShowGrayQuarterAsync(Seconds duration, CancellationToken token);
+
+  Ref<Text> text;
+  Ref<CanvasGroup> grayQuarter;
+};
+
+/// One wheel. Segment i stands at the pointer when the turning part is at `wheelFirstPosition` + 36 × i degrees.
+class WheelSingleExposer final : public Component {
+ public:
+  float wheelFirstPosition = 0;
+  Ref<Node> root;
+  Ref<CanvasGroup> canvasGroup;
+  /// The wheel's entrance.
+  Ref<Timeline> showWheelTimeline;
+  Ref<Node> pivotCentreRoue;
+  std::vector<Ref<WheelOfFortuneQuarterExposer>> quarterExposers;
+};
+
+/// The wheel area: both wheels, the texts beside them and the spin button.
+class WheelOfFortuneExposer final : public Component {
+ public:
+  Seconds waitBeforeDecalWheel{4};
+  /// Where the wheel stands while alone, and once moved aside for the texts.
+  Vec2 posAnchorMinWheelStart{0.25f, 0}, posAnchorMaxWheelStart{0.75f, 1};
+  Vec2 posAnchorMinWheelEnd{0, 0}, posAnchorMaxWheelEnd{0.5f, 1};
+  Ref<Node> mainContainer;
+  Ref<Node> sizeContainer;
+  Ref<CanvasGroup> wheelCanvasGroup;
+  Ref<CanvasGroup> textAndButtonsCanvasGroup;
+  Ref<Node> wheelContainer;
+  Ref<WheelSingleExposer> freeWheelSingleExposer, premiumWheelSingleExposer;
+  Ref<Text> descText, gainText, spinButtonText;
+  Ref<Node> coins;
+  Ref<ui::BaseButtonScale> spinButton;
+  /// Where the coins fly to.
+  Ref<Node> particleEnterTrigger;
+  Ref<ParticleBurst> particleCoins;
+};
+
+/// The screen of the wheel of fortune.
+class CanvasWheelOfFortuneExposer final : public Component {
+ public:
+  Ref<Node> root;
+  Ref<Node> top, content;
+  Ref<ui::BaseButtonScale> closeButton;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<WheelOfFortuneExposer> wheelOfFortuneExposer;
+  Ref<Node> particleForceField;
+  Ref<ui::PopupConfig> dropRatePopupConfig;
+  Ref<ui::BaseButtonScale> dropRateButton;
+  Ref<CanvasGroup> dropRateButtonCanvasGroup;
+};
+
+/// Shows the wheel of a gift: the free spin, then the premium spins that the store sells, each stopping on its prize.
+class WheelOfFortuneController final : public AbstractController, public Implements<IWheelOfFortuneService> {
+ public:
+  static constexpr float WheelCamembertRotation = 36;
+  static constexpr float WheelTurnsBeforeStops = -5;
+  static constexpr Seconds MoveDuration{0.3};
+  static constexpr Seconds OpenDuration{0.5};
+  static constexpr Seconds SpinDuration{2};
+  /// The coins' flight ends here at the latest.
+  static constexpr Seconds ParticlesFallback{5};
+
+  Task<Result<WheelOfFortuneResult>> ShowWheelOfFortune(social::WheelOfFortuneGift gift,
+                                                        CancellationToken token) override;
+
+ private:
+  using Outcome = Result<WheelOfFortuneResult>;
+
+  void InitializeController() override;
+
+  // The flow.
+  Task<Result<social::WheelOfFortuneAnswer>> SpinFreeWheelService(std::string giftId, CancellationToken token);
+  Task<WheelPremiumPurchaseResult> SpinPremiumWheelService(int productId, CancellationToken token);
+  Task<> CancelPurchase(std::string purchaseId);
+  void OnConfirmedTransaction(const shop::TransactionParameters& transaction);
+
+  // What the player sees.
+  Task<> Open(CancellationToken token);
+  Task<Outcome> Close(Outcome result, CancellationToken token);
+  void Reset();
+  void CancelScreenToken();
+  Task<> RequestCloseMenu(CancellationToken token);
+  Task<> ShowGivenWheel(Ref<WheelSingleExposer> wheel, std::vector<int> values, std::string description,
+                        std::string spinText, bool dropRate, CancellationToken token);
+  void SetUp(WheelSingleExposer& wheel, const std::vector<int>& values, bool dropRate);
+  Task<> MoveWheelAndShowText(CancellationToken token);
+  Task<> WheelOfFortuneSpinAnimation(int index, int amount, std::string description, Ref<WheelSingleExposer> wheel,
+                                     CancellationToken token);
+  Task<> EndWheelAnimation(int balance, CancellationToken token);
+  Task<> FadeWheel(Ref<WheelSingleExposer> wheel, CancellationToken token);
+  Task<> OpenDropRatePopupTask(CancellationToken token);
+  /// Moves `sizeContainer` to the start or the end anchors.
+  Task<> MoveWheel(bool aside, CancellationToken token);
+  Task<> Fade(CanvasGroup& group, float alpha, CancellationToken token);
+  /// Which of `first` and `second` ends first, with a token for both that is cancelled as soon as one has.
+  template <class First, class Second>
+  Task<int> RaceWithSubToken(CancellationToken token, First first, Second second);
+
+  Inject<CanvasWheelOfFortuneExposer> canvasWheelOfFortuneExposer_;
+  Inject<AbstractConfigAsset> config_;
+  Inject<IWheelOfFortuneCalls> webservice_;
+  Inject<social::IGiftsService> giftsService_;
+  Inject<ui::IChipsAmountAnimator> chipsAmountController_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<shop::IIAPHelper> iapHelper_;
+  Inject<shop::IStartPurchase> startPurchase_;
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<ui::PopupConfig> popupErrorPurchaseConfig_{"PopupErrorValidationShop"};
+  Inject<ui::PopupConfig> popupErrorShopWheelAlreadyTakenConfig_{"PopupShopWheelAlreadyTaken"};
+  Inject<ui::PopupConfig> popupConfigBuyWheelPremiumRestoreConfirmed_{"PopupConfigBuyWheelPremiumRestoreConfirmed"};
+  Inject<shop::IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
+  Inject<IObservable<shop::PurchaseFailedProduct>> purchaseFailedProductStream_;
+  InjectOptional<social::CanvasMessagesCenterScript> canvasMessagesCenterScript_;
+  Inject<ui::PopupDropRate> popupDropRate_;
+  Inject<analytics::IEventLogger> eventLogger_;
+  InjectOptional<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+
+  Ref<WheelOfFortuneExposer> wheelOfFortuneExposer_;
+  bool purchaseFlowInProgress_ = false;
+  Subject<WheelPremiumPurchaseResult> purchaseInfo_;
+  std::unique_ptr<CancellationSource> screenToken_;
+};
+
+struct WheelOfFortuneInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// Builds the screen "WheelOfFortune" as a panel of `host`, and binds it in the host's context.
+CanvasWheelOfFortuneExposer& BuildWheelOfFortune(ui::ScreenHost& host);
+
+}  // namespace zedivi::progression

@@ -1,0 +1,341 @@
+// Other clubs: when a club's information is fetched and how the cache follows the own club, the join button's state,
+// the search's cool-down windows, and the join history's answers.
+
+#include "clubs/discovery/club_information.h"
+#include "clubs/discovery/join_history.h"
+#include "clubs/discovery/search.h"
+#include "clubs/discovery/search_requests.h"
+#include "foundation/streams/bindings.h"
+#include "support/engine_test.h"
+#include "ui/kit.h"
+#include "web/transport/http_exchange.h"
+
+namespace zedivi::clubs::discovery {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+ClubsInformationsPtr Info(int64_t id, int members, bool isPrivate = false) {
+  auto info = std::make_shared<ClubsInformations>();
+  info->ClubId = id;
+  info->Name = "Club " + std::to_string(id);
+  info->AllMembers.resize(members);
+  info->IsPrivate = isPrivate;
+  return info;
+}
+
+IGetMyClubOverviewAnswer Overview(MyClubOverviewAnswer status, int64_t id = -1, int members = 0) {
+  IGetMyClubOverviewAnswer overview;
+  overview.Status = status;
+  overview.Id = id;
+  overview.Name = "Mine";
+  overview.MemberCount = members;
+  return overview;
+}
+
+/// The requests and the caches, fed by the answers of a subject in place of the fetching controller.
+struct InformationCache : EngineTest {
+  InformationCache() {
+    Node& scene = LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      context.BindInstance(answers).As<IClubsInformationsStream>();
+      context.BindInstance(overviews).As<IMyClubOverviewSuccessStream>();
+      BindStream<ClubsOverviewStream>(context);
+      BindStream<ClubsListOverviewStream>(context);
+      BindStream<ClubsInformationsCacheStream>(context);
+      BindStream<ClubsInformationsRequestStream>(context);
+      BindStream<ClubsInformationsWebrequestStream>(context);
+      BindStream<ClubsInformationsFromRequestStream>(context);
+      BindController<ClubsUpdateInfoFromMyOverviewController>(context);
+    });
+    Container& context = scene.Context();
+    context.Resolve<IClubsInformationsWebrequestStream>().Subscribe(owner,
+                                                                    [this](int64_t id) { fetched.push_back(id); });
+    context.Resolve<IClubsInformationsFromRequestStream>().Subscribe(
+        owner, [this](const ClubsInformationsPtr& club) { shown.push_back(club); });
+    requests = &context.Resolve<IClubsInformationsRequestSetter>();
+  }
+
+  Lifetime owner;
+  SubjectStream<ClubsInformationsPtr, IClubsInformationsStream> answers;
+  SubjectStream<IGetMyClubOverviewAnswer, IMyClubOverviewSuccessStream> overviews;
+  IClubsInformationsRequestSetter* requests = nullptr;
+  std::vector<int64_t> fetched;
+  std::vector<ClubsInformationsPtr> shown;
+};
+
+TEST_F(InformationCache, AClubIsFetchedUntilItsAnswerAndShownFromMemoryAfter) {
+  requests->SetClubIdRequest(7);
+  EXPECT_THAT(fetched, ElementsAre(7));
+  EXPECT_THAT(shown, IsEmpty());
+  answers.OnNext(Info(7, 3));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->Name, "Club 7");
+
+  requests->SetClubIdRequest(7);
+  EXPECT_THAT(fetched, ElementsAre(7));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], shown[0]) << "one entry for the club";
+  // The id of no club is never asked for.
+  requests->SetClubIdRequest(-1);
+  EXPECT_THAT(fetched, ElementsAre(7));
+}
+
+TEST_F(InformationCache, TwoClubsAskedBeforeTheFirstAnswerAreBothFetchedAndTheLatestIsShown) {
+  requests->SetClubIdRequest(7);
+  requests->SetClubIdRequest(9);
+  answers.OnNext(Info(7, 3));
+  // The cache changed while 9 is still missing: 9 is judged again.
+  EXPECT_THAT(fetched, ElementsAre(7, 9, 9));
+  EXPECT_THAT(shown, IsEmpty());
+  answers.OnNext(Info(9, 1));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->ClubId, 9);
+  // A later answer for the club updates its entry in place.
+  const ClubsInformationsPtr entry = shown[0];
+  auto newer = Info(9, 2);
+  newer->Name = "Renamed";
+  answers.OnNext(newer);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], entry);
+  EXPECT_EQ(entry->Name, "Renamed");
+}
+
+TEST_F(InformationCache, TheOwnClubFollowsItsOverviewAndAnotherMemberCountFetchesItAgain) {
+  requests->SetClubIdRequest(42);
+  answers.OnNext(Info(42, 5));
+  const ClubsInformationsPtr entry = shown.at(0);
+
+  overviews.OnNext(Overview(MyClubOverviewAnswer::Success, 42, 5));
+  EXPECT_EQ(entry->Name, "Mine");
+  EXPECT_FALSE(entry->IsInvalid);
+  EXPECT_EQ(shown.size(), 1u) << "the overview emits nothing";
+
+  overviews.OnNext(Overview(MyClubOverviewAnswer::Success, 42, 6));
+  EXPECT_TRUE(entry->IsInvalid);
+  requests->SetClubIdRequest(42);
+  // Shown at once from memory, and fetched again.
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_THAT(fetched, ElementsAre(42, 42));
+  answers.OnNext(Info(42, 6));
+  EXPECT_FALSE(entry->IsInvalid);
+  EXPECT_EQ(entry->AllMembers.size(), 6u);
+}
+
+class FakeButton final : public Lifetime, public Implements<ui::IBaseButton> {
+ public:
+  Task<> OnClickAsync(CancellationToken) override { co_return; }
+  Observable<Unit> OnClickAsObservable() override { return clicks.AsObservable(); }
+  void SetActive(bool value) override { active = value; }
+  bool Interactable() const override { return interactable; }
+  void SetInteractable(bool value) override { interactable = value; }
+
+  Subject<Unit> clicks;
+  bool active = true;
+  bool interactable = true;
+};
+
+struct JoinButton : EngineTest {
+  JoinButton() {
+    LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      caption = &ui::Label(root, "Caption", "", ui::theme::kName);
+      context.BindInstance(*caption).WithId(kInfoSubscribeText);
+      context.BindInstance(button).As<ui::IBaseButton>().WithId(kInfoSubscribe);
+      context.BindInstance(configs).As<IClubsConfigStream>();
+      context.BindInstance(overviews).As<IMyClubOverViewStream>();
+      context.BindInstance(clubs).As<IClubsInformationsFromRequestStream>();
+      BindController<ClubsInformationsSubscribeButtonController>(context);
+    });
+    ClubsConfig config;
+    config.MaxMemberCount = 30;
+    configs.OnNext(config);
+  }
+
+  FakeButton button;
+  Text* caption = nullptr;
+  SubjectStream<ClubsConfig, IClubsConfigStream> configs;
+  SubjectStream<IGetMyClubOverviewAnswer, IMyClubOverViewStream> overviews;
+  SubjectStream<ClubsInformationsPtr, IClubsInformationsFromRequestStream> clubs;
+};
+
+TEST_F(JoinButton, TheOwnClubAClubWhenInOneAFullAndAPrivateClubEachHaveTheirState) {
+  struct Case {
+    const char* what;
+    IGetMyClubOverviewAnswer mine;
+    ClubsInformationsPtr club;
+    bool shown;
+    bool usable;
+    std::string caption;
+  };
+  const auto none = Overview(MyClubOverviewAnswer::NoClubAssigned);
+  const Case cases[] = {
+      {"the own club", Overview(MyClubOverviewAnswer::Success, 7, 3), Info(7, 3), false, false, ""},
+      {"in another club", Overview(MyClubOverviewAnswer::Success, 8, 3), Info(7, 3), false, false, ""},
+      {"full at the maximum", none, Info(7, 30), true, false, "Club full"},
+      {"full before private", none, Info(7, 30, true), true, false, "Club full"},
+      {"private", none, Info(7, 3, true), false, false, ""},
+      {"open to the player", none, Info(7, 29), true, true, "Ask to join"},
+  };
+  for (const Case& test : cases) {
+    overviews.OnNext(test.mine);
+    clubs.OnNext(test.club);
+    EXPECT_EQ(button.active, test.shown) << test.what;
+    if (!test.shown) continue;
+    EXPECT_EQ(button.interactable, test.usable) << test.what;
+    EXPECT_EQ(caption->GetText(), test.caption) << test.what;
+    EXPECT_FLOAT_EQ(caption->GetColor().a, test.usable ? 1 : 0.5f) << test.what;
+  }
+}
+
+class FakeCoatsOfArms final
+    : public Lifetime,
+      public Implements<ICoatOfArmImageLowRequestSetter, ICoatOfArmDecreaseClubMaterialLowUseSetter> {
+ public:
+  void SetImageRequest(CoatOfArmImageRequest request) override { uses.push_back(request.IdCoatOfArm); }
+  void SetDecreaseId(int64_t id) override { uses.push_back(-id); }
+
+  /// Each request by its club, each release by the club negated.
+  std::vector<int64_t> uses;
+};
+
+struct SearchRow : EngineTest {
+  SearchRow() {
+    LoadScene([this](Node& root) {
+      root.Context()
+          .BindInstance(coats)
+          .As<ICoatOfArmImageLowRequestSetter, ICoatOfArmDecreaseClubMaterialLowUseSetter>();
+      Node& node = root.AddChild("Row", Centered({600, 80}));
+      row = &node.Add<ClubsSearchExposer>();
+      row->imageBackground = ui::Plate(node, "Back", ui::theme::kRowShape);
+      row->imageCoatOfArm = node.AddChild("Coat").Add<Image>();
+      row->textName = ui::Label(node, "Name", "", ui::theme::kName);
+      row->textMembers = ui::Label(node, "Members", "", ui::theme::kName);
+      row->textPoints = ui::Label(node, "Points", "", ui::theme::kName);
+      row->friendsLine = node.AddChild("Friends");
+      row->textFriends = ui::Label(*row->friendsLine, "Count", "", ui::theme::kName);
+    });
+    row->SetMaxMemberCount(30);
+  }
+  static SearchClubInformationResult Club(int64_t id, int members, int64_t points) {
+    return {.Name = "Club " + std::to_string(id), .Id = id, .Points = points, .MemberCount = members, .FriendCount = 2};
+  }
+
+  FakeCoatsOfArms coats;
+  ClubsSearchExposer* row = nullptr;
+};
+
+TEST_F(SearchRow, TheSameClubAgainRewritesItsTextsAndKeepsItsOneCoatOfArms) {
+  row->SetClubsInfo(Club(7, 3, 100));
+  row->SetClubsInfo(Club(7, 4, 250));
+  EXPECT_EQ(row->textMembers->GetText(), "4/30");
+  EXPECT_EQ(row->textPoints->GetText(), "250 points");
+  EXPECT_THAT(coats.uses, ElementsAre(7));
+  // Another club takes the use's place; a row out of sight holds none.
+  row->SetClubsInfo(Club(9, 1, 10));
+  row->GetNode().SetActive(false);
+  row->GetNode().SetActive(true);
+  EXPECT_THAT(coats.uses, ElementsAre(7, -7, 9, -9, 9));
+}
+
+TEST_F(SearchRow, TheFriendsLineShowsWhenTheConfigurationOrTheFriendsSearchAsks) {
+  row->SetClubsInfo(Club(7, 3, 100));
+  EXPECT_FALSE(row->friendsLine->IsActiveSelf());
+  row->SetSearchType(SearchResultType::FriendResultType);
+  EXPECT_TRUE(row->friendsLine->IsActiveSelf());
+  EXPECT_EQ(row->textFriends->GetText(), "2 friends");
+  row->SetSearchType(SearchResultType::NameResultType);
+  EXPECT_FALSE(row->friendsLine->IsActiveSelf());
+  row->SetFriendCountEnabled(true);
+  EXPECT_TRUE(row->friendsLine->IsActiveSelf());
+}
+
+TEST(SearchCoolDown, OnlyTheFirstWishOfEachWindowPasses) {
+  CoolDownWindows windows(10s, 5s);
+  const std::pair<Seconds, bool> wishes[] = {{10s, true}, {11s, false}, {14.9s, false}, {15s, true},
+                                             {21s, true}, {24s, false}, {40s, true}};
+  for (const auto& [at, passes] : wishes) EXPECT_EQ(windows.Pass(at), passes) << at.count();
+  // Without a cool-down every wish passes, and no window is counted.
+  CoolDownWindows none(10s, 0s);
+  EXPECT_TRUE(none.Pass(10s));
+  EXPECT_TRUE(none.Pass(10s));
+}
+
+TEST(SearchName, ACutKeepsWholeCharacters) {
+  EXPECT_EQ(CutName("Le Carré d'Atouts", 7), "Le Carr");
+  EXPECT_EQ(CutName("Carré", 5), "Carré");
+  EXPECT_EQ(CutName("Carré", 4), "Carr");
+  EXPECT_EQ(CutName("🂡🂡", 1), "🂡");
+}
+
+class FakeHistory final : public Lifetime, public Implements<IGetUserClubJoinHistoryService, ui::IPopupManager> {
+ public:
+  void GetUserClubJoinHistoryRequest(int userId, web::RequestCallback callback) override {
+    pending.emplace_back(userId, std::move(callback));
+  }
+  void Answer(size_t index, int status, std::string body) {
+    HttpResponse response{.status = status};
+    response.body.assign(body.begin(), body.end());
+    pending.at(index).second(web::HttpExchange({.url = "u"}, {HttpState::Finished, "", response}));
+  }
+  void ShowPopup(ui::PopupConfig&) override { ++popups; }
+  void CancelPopup(ui::PopupConfig&) override {}
+  bool IsPopupWaitingOrShowing(const ui::PopupConfig&) const override { return false; }
+  bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }
+  bool PopupOpen() const override { return false; }
+  void BackFromCurrentPopup() override {}
+  Task<ui::PopupAnswer> Ask(ui::PopupConfig&, CancellationToken) override { co_return ui::PopupAnswer{}; }
+
+  std::vector<std::pair<int, web::RequestCallback>> pending;
+  int popups = 0;
+};
+
+struct JoinHistory : EngineTest {
+  JoinHistory() {
+    Node& scene = LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      context.BindInstance(requests).As<IGetUserClubJoinHistoryRequestStream>();
+      context.BindInstance(web).As<IGetUserClubJoinHistoryService, ui::IPopupManager>();
+      context.BindInstance(ui::AddNotice(root, "", "")).WithId(kHistoryErrorPopup);
+      BindController<GetUserClubJoinHistoryController>(context);
+      BindStream<GetUserClubJoinHistoryRequestAnswerStream>(context);
+    });
+    scene.Context().Resolve<IGetUserClubJoinHistoryRequestAnswerStream>().Subscribe(
+        owner, [this](const GetUserClubJoinHistoryRequestAnswer& answer) { answers.push_back(answer); });
+  }
+  void Ask(int userId) { requests.OnNext({userId}); }
+
+  Lifetime owner;
+  SubjectStream<GetUserClubJoinHistoryRequest, IGetUserClubJoinHistoryRequestStream> requests;
+  FakeHistory web;
+  std::vector<GetUserClubJoinHistoryRequestAnswer> answers;
+};
+
+TEST_F(JoinHistory, EachAnswerIsAboutItsOwnRequestAndAFailureIsAnUnknownError) {
+  Ask(1001);
+  Ask(1002);
+  ASSERT_EQ(web.pending.size(), 2u);
+  // The first request's answer comes last.
+  web.Answer(1, 200, R"({"s":1,"l":[{"jdt":100,"ldt":0,"cn":"Les As","lur":1}]})");
+  web.Answer(0, 200, R"({"s":2})");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].UserId, 1002);
+  ASSERT_EQ(answers[0].ClubJoinHistoryItems.size(), 1u);
+  EXPECT_EQ(answers[0].ClubJoinHistoryItems[0].LatestUserRole, Role::President);
+  EXPECT_EQ(answers[1].UserId, 1001);
+  EXPECT_EQ(answers[1].Status, GetUserClubJoinHistoryStatusEnum::UserNotFound);
+  EXPECT_EQ(web.popups, 1);
+
+  Ask(1003);
+  web.Answer(2, 500, "");
+  Ask(1004);
+  web.Answer(3, 200, "not a record");
+  ASSERT_EQ(answers.size(), 4u);
+  for (size_t i : {2u, 3u}) EXPECT_EQ(answers[i].Status, GetUserClubJoinHistoryStatusEnum::UnknownError);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("could not be read")));
+  EXPECT_EQ(web.popups, 3);
+}
+
+}  // namespace
+}  // namespace zedivi::clubs::discovery

@@ -1,0 +1,305 @@
+// The ways into a club that wait for an answer: the applications that the club's staff answers, and the clubs'
+// invitations that a player in no club answers.
+
+#include <regex>
+
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+
+namespace zedivi {
+namespace {
+
+constexpr char kClose[] = "Clubs/TopMenu/Header/CloseButton";
+constexpr char kApplications[] = "Members/ClubApplications";
+constexpr char kCanvas[] = "CanvasClubsJoinRequests/Sheet";
+constexpr char kTitle[] = "CanvasClubsJoinRequests/Sheet/Top/Title";
+
+class ClubRequestsJourney : public Journey {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    PlayAsGuest();
+    WaitForChooser();
+    player().RunFor(1s);
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait(kClose);
+    player().RunFor(1s);
+  }
+  void OpenApplications() {
+    if (!player().Sees(kApplications)) player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+    player().Tap(kApplications);
+    player().Wait(kCanvas);
+    player().RunFor(1s);
+  }
+  void CloseApplications() {
+    player().Tap("CanvasClubsJoinRequests/Sheet/Top/Close");
+    player().WaitGone(kCanvas);
+  }
+  /// The rows in sight, from the top: each one's node of that name.
+  std::vector<drive::SeenNode> Rows(const std::string& name) {
+    std::vector<drive::SeenNode> rows;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("CanvasClubsJoinRequests/") != std::string::npos &&
+          seen.path.ends_with("/JoinRequest/" + name))
+        rows.push_back(seen);
+    }
+    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    return rows;
+  }
+  std::string RowText(size_t row, const std::string& name) {
+    const auto rows = Rows(name);
+    return row < rows.size() ? rows[row].text : "";
+  }
+  void TapRow(size_t row, const std::string& name) {
+    const auto rows = Rows(name);
+    ASSERT_LT(row, rows.size()) << name;
+    player().Tap(rows[row].node);
+  }
+  std::vector<Json> Validations() {
+    std::vector<Json> bodies;
+    for (const auto& call : driver->StandIn().Calls("ValidateJoinClubRequest")) bodies.push_back(call.body);
+    return bodies;
+  }
+  bool BadgesShow(const std::string& count) {
+    return player().Sees("MembersButton/Badge") && player().Read("MembersButton/Badge/Count") == count &&
+           player().Sees("ClubApplications/Badge") && player().Read("ClubApplications/Badge/Count") == count;
+  }
+};
+
+TEST_F(ClubRequestsJourney, ThePresidentAcceptsAnApplicantWhoLeavesWithTheServersUpdate) {
+  Launch({"club newcomers 42 president"});
+  Do("standin requests join 1012");
+  player().RunFor(1s);
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().RunFor(1s);
+  EXPECT_TRUE(BadgesShow("1"));
+  Stage("badges");
+  OpenApplications();
+  Stage("applications");
+  EXPECT_EQ(player().Read(kTitle), "Applications (1)");
+  EXPECT_EQ(player().Read("CanvasClubsJoinRequests/Sheet/Content/Head/Desc"), "Places left in the club: 4");
+  EXPECT_EQ(player().Read("Content/Head/BuyLicence"), "Licences: 10");
+  const std::string name = RowText(0, "Name");
+  EXPECT_TRUE(name.ends_with(" would like to join the club.")) << name;
+  EXPECT_TRUE(std::regex_match(RowText(0, "Date"), std::regex(R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2} [AP]M)")));
+
+  TapRow(0, "AcceptRefuse/Accept");
+  player().WaitUntil("no row", [&] { return Rows("Name").empty(); });
+  ASSERT_EQ(Validations().size(), 1u);
+  EXPECT_EQ(Validations()[0]["userId"].ToInt(), 1012);
+  EXPECT_EQ(Validations()[0]["accept"].ToBool(), true);
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_EQ(player().Read(kTitle), "Applications");
+  EXPECT_TRUE(player().Sees("No player has asked to join the club."));
+  EXPECT_FALSE(player().Sees("ClubApplications/Badge"));
+  Stage("accepted");
+  CloseApplications();
+  EXPECT_FALSE(player().Sees("MembersButton/Badge"));
+}
+
+TEST_F(ClubRequestsJourney, AnAcceptanceThatTheServerRefusesNamesTheApplicantAndKeepsTheRow) {
+  Launch({"club newcomers 42 president", "club licences 6"}, {.locale = "fr_FR"});
+  Do("standin requests join 1012");
+  player().RunFor(1s);
+  OpenApplications();
+  EXPECT_EQ(player().Read(kTitle), "Candidatures (1)");
+  EXPECT_EQ(player().Read("Content/Head/Desc"), "Places libres dans le club : 0");
+  const std::string sentence = RowText(0, "Name");
+  const std::string name = sentence.substr(0, sentence.find(" souhaite"));
+  EXPECT_TRUE(std::regex_match(RowText(0, "Date"), std::regex(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2})")));
+  Stage("applications");
+
+  TapRow(0, "AcceptRefuse/Accept");
+  player().Wait("Le club est complet : " + name +
+                " ne peut pas le rejoindre. Achetez des licences pour faire de la place.");
+  Stage("refused");
+  player().Tap("Ok");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_EQ(Validations().size(), 1u);
+  EXPECT_EQ(Rows("Name").size(), 1u);
+}
+
+TEST_F(ClubRequestsJourney, AMemberSeesTheApplicantsWithoutAnswersAndTheRowsStayLiveAfterAReopening) {
+  Launch({"club newcomers 42 member"});
+  Do("standin requests join 1011");
+  player().RunFor(1s);
+  OpenApplications();
+  EXPECT_EQ(Rows("Name").size(), 1u);
+  EXPECT_TRUE(Rows("AcceptRefuse/Accept").empty());
+  Stage("member");
+  CloseApplications();
+  OpenApplications();
+  // The row looked its applier up again: the avatar still opens their profile.
+  TapRow(0, "Avatar");
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().Wait("ID: 1011");
+}
+
+TEST_F(ClubRequestsJourney, AnotherStaffMembersAnswerTakesTheRowAndAnOlderOneDoesNot) {
+  Launch({"club newcomers 42 assistant"});
+  Do("standin requests join 1011");
+  player().RunFor(1s);
+  OpenApplications();
+  Do("standin requests answered 1011 refused");
+  player().WaitUntil("no row", [&] { return Rows("Name").empty(); });
+  // The same applier asks again: the earlier answer stays behind it.
+  Do("standin requests join 1011");
+  player().WaitUntil("a row", [&] { return !Rows("Name").empty(); });
+  EXPECT_EQ(player().Read(kTitle), "Applications (1)");
+}
+
+class InvitationsJourney : public ClubRequestsJourney {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    std::vector<std::string> lines{"club newcomers 0 member"};
+    lines.insert(lines.end(), scenario.begin(), scenario.end());
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : lines) Do("standin " + line);
+    Start();
+    PlayAsGuest();
+    WaitForChooser();
+    player().RunFor(1s);
+  }
+  void OpenClubs() {
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait(kClose);
+    player().RunFor(1s);
+  }
+  void OpenInvitations() {
+    player().Tap("RecuitClubButton");
+    player().Wait("CanvasClubsRecruitRequests/Sheet");
+    player().RunFor(1s);
+  }
+  /// The uuids of the invitations discarded on the chat server, in order.
+  std::vector<std::string> Discarded() {
+    std::vector<std::string> uuids;
+    for (const auto& call : driver->StandIn().Calls()) {
+      if (call.path == "chat/received 6") uuids.push_back(call.body["messageUuid"].ToText().value_or(""));
+    }
+    return uuids;
+  }
+  std::vector<std::string> Titles() {
+    std::vector<drive::SeenNode> rows;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("CanvasClubsRecruitRequests/") != std::string::npos &&
+          seen.path.ends_with("/RecruitRequest/Title"))
+        rows.push_back(seen);
+    }
+    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    std::vector<std::string> titles;
+    for (const auto& seen : rows) titles.push_back(seen.text);
+    return titles;
+  }
+  /// Taps that part of the row of that club: the rows' views all have the same path.
+  void TapOnRow(const std::string& club, const std::string& name) {
+    const auto screen = player().Screen();
+    const auto centre = [](const drive::SeenNode& seen) { return seen.rect.Center().y; };
+    const auto title = std::ranges::find_if(screen, [&](const drive::SeenNode& seen) {
+      return seen.path.ends_with("/RecruitRequest/Title") && seen.text == club;
+    });
+    ASSERT_NE(title, screen.end()) << club;
+    const drive::SeenNode* nearest = nullptr;
+    for (const auto& seen : screen) {
+      if (!seen.path.ends_with("/RecruitRequest/" + name)) continue;
+      if (!nearest || std::abs(centre(seen) - centre(*title)) < std::abs(centre(*nearest) - centre(*title)))
+        nearest = &seen;
+    }
+    ASSERT_TRUE(nearest) << name;
+    player().Tap(nearest->node);
+  }
+  std::vector<Json> Validations() {
+    std::vector<Json> bodies;
+    for (const auto& call : driver->StandIn().Calls("ValidateRecruitUserRequest")) bodies.push_back(call.body);
+    return bodies;
+  }
+};
+
+TEST_F(InvitationsJourney, ThePlayerRefusesOneClubAndJoinsAnotherAndEveryInvitationIsDiscarded) {
+  Launch();
+  Do("standin requests invite 42 1001");
+  Do("standin requests invite 7 1006");
+  OpenClubs();
+  player().Wait("RecuitClubButton");
+  EXPECT_EQ(player().Read("RecuitClubButton/Badge/Count"), "2");
+  EXPECT_EQ(player().Read("SearchButton/Badge/Count"), "2");
+  Stage("button");
+
+  // A newer invitation of the same club takes the older one's place; a message delivered again changes nothing.
+  Do("standin requests invite 42 1002");
+  player().RunFor(1s);
+  ASSERT_EQ(Discarded().size(), 1u);
+  Do("standin chat again");
+  player().RunFor(1s);
+  EXPECT_EQ(Discarded().size(), 1u);
+  EXPECT_EQ(player().Read("RecuitClubButton/Badge/Count"), "2");
+
+  OpenInvitations();
+  EXPECT_EQ(player().Read("CanvasClubsRecruitRequests/Sheet/Top/Title"), "Invitations");
+  EXPECT_THAT(Titles(), testing::ElementsAre("Le Carré d'Atouts", "Les As"));
+  EXPECT_TRUE(player().Sees("Invited by Hugo"));
+  Stage("invitations");
+
+  TapOnRow("Le Carré d'Atouts", "AcceptRefuse/Refuse");
+  player().WaitUntil("one row", [&] { return Titles().size() == 1; });
+  ASSERT_EQ(Validations().size(), 1u);
+  EXPECT_EQ(Validations()[0]["clubId"].ToInt(), 7);
+  EXPECT_EQ(Validations()[0]["accept"].ToBool(), false);
+  EXPECT_EQ(Discarded().size(), 2u);
+
+  TapOnRow("Les As", "AcceptRefuse/Accept");
+  player().WaitGone("CanvasClubsRecruitRequests/Sheet");
+  player().Wait("Clubs/TopMenu/Header/BlasonAndName/TopTitle");
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As");
+  EXPECT_FALSE(player().Sees("RecuitClubButton"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_EQ(Discarded().size(), 3u);
+  Stage("joined");
+}
+
+TEST_F(InvitationsJourney, AFullClubIsToldAndAFailedAnswerKeepsTheInvitation) {
+  Launch({"fail ValidateRecruitUserRequest 3"}, {.locale = "fr_FR"});
+  Do("standin requests invite 120 2001");
+  Do("standin requests invite 99 1009");
+  OpenClubs();
+  OpenInvitations();
+  EXPECT_THAT(Titles(), testing::ElementsAre("Les Trente", "Zedivi & Rezedivi"));
+  Stage("invitations");
+
+  // The call fails: the web service's popup, the spinner gone and the row kept.
+  TapOnRow("Zedivi & Rezedivi", "AcceptRefuse/Accept");
+  player().RunFor(5s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  Stage("failed");
+  while (player().Sees("Ok")) {
+    player().Tap("Ok");
+    player().RunFor(1s);
+  }
+  EXPECT_EQ(Titles().size(), 2u);
+
+  TapOnRow("Les Trente", "AcceptRefuse/Accept");
+  player().Wait("Ce club est complet.");
+  Stage("full");
+  player().Tap("Ok");
+  player().WaitUntil("one row", [&] { return Titles().size() == 1; });
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  // Its coat of arms opens the club's information.
+  TapOnRow("Zedivi & Rezedivi", "CoatOfArms");
+  player().RunFor(1s);
+  const auto asked = driver->StandIn().Calls("GetClubInfo");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().body["clubId"].ToInt(), 99);
+}
+
+}  // namespace
+}  // namespace zedivi

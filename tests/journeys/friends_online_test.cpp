@@ -1,0 +1,107 @@
+#include "engine/io/preferences.h"
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+
+namespace zedivi {
+namespace {
+
+constexpr char kToast[] = "FriendOnlineNotification/Text";
+constexpr char kSettings[] = R"(lobby ofn {"ia":true,"dbn":5,"dbsun":60,"ndd":3})";
+
+class FriendsOnlineJourney : public Journey {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    PlayAsGuest();
+    WaitForChooser();
+    // Six friends, 5002 to 5007, named "Friend 1" to "Friend 6".
+    Do("standin gift friends 6");
+  }
+  void ComesOnline(int id) { Do(fmt::format("standin presence {} online", id)); }
+  void GoesOffline(int id) { Do(fmt::format("standin presence {} offline", id)); }
+  std::string Toast() { return player().Sees(kToast) ? player().Read(kToast) : ""; }
+  /// No toast comes within that time.
+  void ExpectNoToast(Seconds time = 10s) {
+    for (Seconds waited{}; waited < time; waited += 0.5s) {
+      player().RunFor(0.5s);
+      ASSERT_EQ(Toast(), "");
+    }
+  }
+};
+
+TEST_F(FriendsOnlineJourney, AFriendIsToldAloneAndThoseWhoComeMeanwhileTogetherOnceEach) {
+  Launch({kSettings});
+  ComesOnline(5002);
+  player().Wait("Friend 1 is online");
+  player().RunFor(0.5s);
+  Stage("one");
+  ExpectUsable();
+  EXPECT_TRUE(player().Sees("FriendOnlineNotification/Picture/Single"));
+
+  // Five more while it shows: one toast for them, the pause after the first has gone.
+  for (int id = 5003; id <= 5007; ++id) ComesOnline(id);
+  player().RunFor(3s);
+  EXPECT_EQ(Toast(), "");
+  player().RunFor(4.5s);
+  EXPECT_EQ(Toast(), "");
+  const std::string group = "Friend 2, Friend 3, Friend 4 and 2 other friends are online";
+  player().Wait(group, 3s);
+  player().RunFor(0.5s);
+  Stage("group");
+  EXPECT_FALSE(player().Sees("FriendOnlineNotification/Picture/Single"));
+  player().Tap("FriendOnlineNotification/Close");
+  player().WaitGone(kToast, 1s);
+
+  // The same friend again within the quiet period: nothing, also after a game and back.
+  GoesOffline(5002);
+  ComesOnline(5002);
+  ExpectNoToast(8s);
+  Do("goto table zedivi");
+  Do("goto lobby");
+  WaitForChooser();
+  GoesOffline(5002);
+  ComesOnline(5002);
+  ExpectNoToast(8s);
+  TakeErrors();
+}
+
+TEST_F(FriendsOnlineJourney, NothingIsToldWhenTheServerOrThePlayerHasThemOff) {
+  for (const bool serverOff : {true, false}) {
+    SCOPED_TRACE(serverOff ? "server" : "player");
+    if (serverOff) {
+      Launch({R"(lobby ofn {"ia":false,"dbn":5,"dbsun":60,"ndd":3})"});
+    } else {
+      Launch({kSettings});
+      // The profile's switch, as the player left it, read at the next start.
+      Prefs().SetInt("AcceptFriendOnlineNotification", 0);
+      Prefs().Save();
+      Start();
+      WaitForChooser();
+    }
+    ComesOnline(5002);
+    ExpectNoToast(5s);
+    TearDown();
+  }
+}
+
+TEST_F(FriendsOnlineJourney, TheToastInFrenchOnASmallScreen) {
+  Launch({kSettings}, {.size = {800, 360}, .locale = "fr_FR"});
+  ComesOnline(5002);
+  player().Wait("Friend 1 est en ligne");
+  player().RunFor(0.5s);
+  Stage("one-fr-small");
+  ExpectUsable();
+  ComesOnline(5003);
+  ComesOnline(5004);
+  player().Wait("Friend 2 et Friend 3 sont en ligne", 15s);
+  player().RunFor(0.5s);
+  Stage("group-fr-small");
+  ExpectUsable();
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -1,0 +1,216 @@
+#include "engine/di/container.h"
+#include "engine/scene/scenes.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
+#include "journeys/journey.h"
+#include "progression/wheel/wheel_of_fortune_service.h"
+#include "shop/iap/iap_helper.h"
+#include "shop/iap/iap_manager.h"
+#include "standin/kits/simulated_kits.h"
+#include "standin/stand_in.h"
+#include "standin/web/web_area.h"
+#include "standin/world.h"
+
+namespace zedivi {
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kSpin[] = "WheelOfFortune/Content/Wheels/Texts/Spin";
+constexpr char kSpinLabel[] = "WheelOfFortune/Content/Wheels/Texts/Spin/Face/Label";
+constexpr char kGain[] = "WheelOfFortune/Content/Wheels/Texts/Gain/Amount";
+constexpr char kDescription[] = "WheelOfFortune/Content/Wheels/Texts/Description";
+constexpr char kClose[] = "WheelOfFortune/Header/Close";
+constexpr char kDropRate[] = "WheelOfFortune/Content/DropRate";
+
+/// The wheel, opened as a wheel gift's claim opens it, from the gift that the stand-in's message center offers.
+class WheelJourney : public Journey {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario, drive::DriveOptions options = {}) {
+    options.online = true;
+    Prepare(std::move(options));
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    PlayAsGuest();
+    WaitForChooser();
+  }
+  template <class T>
+  static T& The() {
+    return Scenes().Root()->Context().Resolve<T>();
+  }
+  standin::Account& Me() { return driver->StandIn().Shared<standin::World>().Me(); }
+  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+  standin::SimulatedStore& Store() { return *driver->Kits().store; }
+
+  /// The gift as the player's message center holds it now.
+  social::WheelOfFortuneGift Gift() {
+    social::WheelOfFortuneGift gift;
+    gift.Free = std::make_shared<social::WheelOfFortuneFree>(
+        social::WheelOfFortuneFree{"wheel", Me().gifts.wheelAvailable, Me().gifts.wheelAvailable ? 0 : 86400,
+                                   std::vector(std::begin(standin::kFreeWheel), std::end(standin::kFreeWheel))});
+    if (Me().gifts.wheelPremiumMax > 0) {
+      gift.Premium = std::make_shared<social::WheelOfFortunePremium>(standin::PremiumWheelOffer(Me()));
+      // The message center registers the premium spin with the store before it offers it.
+      const std::string storeId = The<shop::IIAPHelper>().GetProductThirdPartyId(standin::kWheelPremiumProduct);
+      The<shop::IIAPManager>().AddAdditionalProduct({{storeId}}, [] {}, [](sdk::InitializationFailureReason) {});
+      player().RunFor(1s);
+    }
+    gift.InitAvailability();
+    return gift;
+  }
+  void Open() {
+    shown_ = The<progression::IWheelOfFortuneService>().ShowWheelOfFortune(Gift(), {});
+    player().WaitUntil("the spin button", [&] { return player().CanTap(kSpin); });
+  }
+  /// Until the wheel has stopped and the coins have flown; then the player's press ends the spin.
+  void SpinAndCollect(const std::string& stage) {
+    player().Tap(kSpin);
+    player().RunFor(8s);
+    Stage(stage);
+    player().Click({640, 360});
+    player().RunFor(1s);
+  }
+  progression::WheelOfFortuneResult Closed() {
+    player().WaitUntil("the wheel to close", [&] { return shown_.IsDone(); });
+    auto outcome = shown_.TakeResult();
+    EXPECT_TRUE(outcome.IsOk());
+    return outcome.IsOk() ? outcome.Value() : progression::WheelOfFortuneResult{};
+  }
+
+  Task<zedivi::Result<progression::WheelOfFortuneResult>> shown_;
+};
+
+TEST_F(WheelJourney, TheFreeSpinStopsOnItsPrizeAndTheCounterCountsToTheBalance) {
+  Launch({});
+  const int before = Me().chips;
+  Open();
+  Stage("free");
+  EXPECT_EQ(player().Read(kSpinLabel), "Spin");
+  EXPECT_EQ(player().Read(kGain), LocalizeNumber(2000));
+  EXPECT_FALSE(player().Sees(kDropRate));
+  ExpectUsable();
+
+  SpinAndCollect("free-won");
+  EXPECT_EQ(Calls("AcceptFreeWheelOfFortuneGift"), 1u);
+  const int won = Me().chips - before;
+  EXPECT_GT(won, 0);
+  const auto result = Closed();
+  EXPECT_EQ(result.ChipsAmount, won);
+  EXPECT_EQ(result.ChipsBalance, Me().chips);
+  EXPECT_FALSE(result.FreeWheelAvailable);
+  EXPECT_EQ(result.NextInSeconds, 86400);
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), Me().chips);
+  EXPECT_EQ(player().Read("Chips"), LocalizeNumber(Me().chips));
+  EXPECT_FALSE(player().Sees(kClose));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(WheelJourney, FreeThenTwoPremiumSpinsThroughTheStore) {
+  Launch({"wheel premium 2"});
+  const int before = Me().chips;
+  Open();
+  SpinAndCollect("free-won");
+  player().WaitUntil("the premium wheel", [&] { return player().Read(kSpinLabel) == "€1.99"; });
+  player().RunFor(5s);
+  Stage("premium");
+  EXPECT_EQ(player().Read(kGain), LocalizeNumber(100000));
+
+  player().Tap(kDropRate);
+  player().WaitUntil("the chances", [&] { return player().Sees("30%"); });
+  Stage("drop-rate");
+  player().Back();
+  player().RunFor(1s);
+
+  SpinAndCollect("premium-won");
+  EXPECT_EQ(Calls("InitPurchase"), 1u);
+  EXPECT_EQ(Store().purchasesStarted, 1);
+  EXPECT_GE(Calls("GetMessages"), 1u);
+  // One spin is left: the premium wheel comes back, intro and price included.
+  player().WaitUntil("the second premium spin", [&] { return player().CanTap(kSpin); });
+  SpinAndCollect("premium-second");
+  EXPECT_EQ(Calls("InitPurchase"), 2u);
+  const auto result = Closed();
+  EXPECT_EQ(result.ChipsAmount, Me().chips - before);
+  EXPECT_EQ(result.ChipsBalance, Me().chips);
+  EXPECT_FALSE(result.PremiumWheelAvailable);
+  EXPECT_EQ(result.PremiumWheelRemainingCount, 0);
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), Me().chips);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(WheelJourney, AFailedStorePurchaseCancelsItsRecordAndTheWheelWaitsAgain) {
+  Launch({"wheel premium 1", "gift wheel off"});
+  Store().outcomes = {standin::PurchaseOutcome::Fails};
+  Open();
+  player().RunFor(5s);
+  player().Tap(kSpin);
+  player().WaitUntil("the error popup", [&] { return player().Sees(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE")); });
+  Stage("store-failed");
+  player().RunFor(1s);
+  EXPECT_EQ(driver->StandIn().Shared<standin::MoneyPurchases>().statuses["wheel-1"], 2);
+  player().Back();
+  player().WaitUntil("the wheel again", [&] { return player().CanTap(kSpin); });
+  EXPECT_EQ(player().Read(kSpinLabel), "€1.99");
+  player().Tap(kClose);
+  const auto result = Closed();
+  EXPECT_EQ(result.ChipsAmount, 0);
+  EXPECT_TRUE(result.PremiumWheelAvailable);
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("PaymentDeclined")));
+}
+
+TEST_F(WheelJourney, AStoreThatNeverAnswersStillLetsTheScreenCloseAndALateConfirmationIsRestored) {
+  Launch({"wheel premium 1", "gift wheel off"}, {.size = {800, 360}, .locale = "fr_FR"});
+  Store().outcomes = {standin::PurchaseOutcome::Stalls};
+  Open();
+  player().RunFor(5s);
+  Stage("premium");
+  player().Tap(kSpin);
+  player().RunFor(2s);
+  player().Tap(kClose);
+  const auto result = Closed();
+  EXPECT_EQ(result.ChipsAmount, 0);
+  EXPECT_FALSE(player().Sees(kClose));
+  EXPECT_TRUE(player().CanTap("ZediviTile"));
+
+  Store().Release();
+  player().WaitUntil("the restore popup", [&] { return player().Sees(Localize("SHOP_POPUP_WHEEL_RESTORED_TITLE")); });
+  Stage("restored");
+  EXPECT_TRUE(WasLogged("Purchase flow not in progress"));
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), Me().chips);
+  TakeErrors();
+}
+
+TEST_F(WheelJourney, ARefusedPurchaseSaysTheSpinIsTakenAndCloses) {
+  Launch({"wheel premium 1", "gift wheel off"});
+  Open();
+  Me().gifts.wheelPremiumLeft = 0;
+  player().RunFor(5s);
+  player().Tap(kSpin);
+  player().WaitUntil("the popup", [&] { return player().Sees(Localize("SHOP_POPUP_WHEEL_ALREADY_TAKEN_TITLE")); });
+  Stage("already-taken");
+  EXPECT_EQ(Store().purchasesStarted, 0);
+  player().WaitUntil("the wheel to close", [&] { return shown_.IsDone(); });
+  EXPECT_FALSE(shown_.TakeResult().IsOk());
+  EXPECT_FALSE(player().Sees(kDescription));
+}
+
+TEST_F(WheelJourney, ClosingDuringAnIntroKeepsTheEarlierWin) {
+  Launch({"wheel premium 1"}, {.size = {800, 360}, .locale = "fr_FR"});
+  const int before = Me().chips;
+  Open();
+  Stage("free");
+  SpinAndCollect("free-won");
+  player().RunFor(1s);
+  player().Back();
+  const auto result = Closed();
+  EXPECT_EQ(result.ChipsAmount, Me().chips - before);
+  EXPECT_TRUE(result.PremiumWheelAvailable);
+  EXPECT_EQ(Calls("InitPurchase"), 0u);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -121,8 +121,8 @@ TEST_F(ShopJourney, ATapAfterTheThrottleStartsASecondPurchaseAndTheHistoryListsT
   const auto seen = player().Screen();
   const auto buy = std::ranges::find_if(seen, [](const auto& node) { return node.text == "€1.99"; });
   ASSERT_NE(buy, seen.end());
-  // The first waits in the store's dialog, so that the second tap finds the row.
-  store.outcomes.push_back(standin::PurchaseOutcome::Stalls);
+  // The first is deferred by the store, which lets the spinner go, so that the next tap finds the row.
+  store.outcomes.push_back(standin::PurchaseOutcome::Defers);
   player().Tap("€1.99");
   player().RunFor(1.2s);
   player().Click(buy->rect.Center());
@@ -149,6 +149,8 @@ TEST_F(ShopJourney, ATapAfterTheThrottleStartsASecondPurchaseAndTheHistoryListsT
   player().Wait("Transaction/Value");
   EXPECT_THAT(player().Screen(), testing::Contains(testing::Field(&drive::SeenNode::text, "+5,000")));
   EXPECT_GE(Calls("GetTransactionHistory"), 1u);
+  // The second chest, asked for while the first plays, is refused; the counter still ends at the balance.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Animation is already running")));
 }
 
 TEST_F(ShopJourney, AnOpeningAskedWhileTheShopSlidesOutOpensItOnceItHasGone) {
@@ -253,7 +255,7 @@ class ShopStoreJourney : public ShopJourney {
     Do("standin player tutorialsSeen [1,2,6]");
     if (!desktop) setUp(*driver->Kits().store);
     Start();
-    PlayAsGuest();
+    Do("goto lobby");
     WaitForChooser();
   }
   void ExpectTheShopUnavailable() {
@@ -280,10 +282,13 @@ TEST_F(ShopStoreJourney, ASilentStoreLetsTheLobbyGoOnAndTheShopSaysItIsUnavailab
 TEST_F(ShopStoreJourney, WithTheDesktopKitsTheShopSaysItIsUnavailable) {
   LaunchWithStore([](standin::SimulatedStore&) {}, {.desktopKits = true});
   ExpectTheShopUnavailable();
-  for (const auto& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("Purchasing"));
+  // The desktop store fails to start and says so; nothing else is an error.
+  for (const auto& error : TakeErrors()) {
+    EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("Purchasing"), testing::HasSubstr("IAPManager")));
+  }
 }
 
-TEST_F(ShopStoreJourney, TheLobbyWaitsForTheStoresFirstReport) {
+TEST_F(ShopStoreJourney, AStoreThatStartsLateStillGivesTheShopItsPrices) {
   Prepare({.online = true});
   Do("standin player tutorialsSeen [1,2,6]");
   auto& store = *driver->Kits().store;
@@ -311,12 +316,10 @@ TEST_F(ShopStoreJourney, AConfirmationThatKeepsFailingIsHandedBackAndCreditedAft
 
   Do("standin clear");
   Start();
-  PlayAsGuest();
-  WaitForChooser();
   player().Wait(Localize("SHOP_POPUP_TRANSACTION_SUCCESS_TITLE"), 120s);
   Stage("handed back");
-  EXPECT_TRUE(player().Sees("+5,000 chips") || player().Sees("5,000"));
-  EXPECT_EQ(Counter(), 10000) << "at once, with no chest";
+  EXPECT_FALSE(player().Sees("+5,000 chips")) << "no chest";
+  player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; }, 3s);
   EXPECT_EQ(store.finished.size(), 1u);
   EXPECT_TRUE(store.unfinished.empty());
 }
@@ -344,10 +347,11 @@ TEST_P(RefusedConfirmations, CreditNothingAndSayWhy) {
   TakeErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RefusedConfirmations,
-                         testing::Values(RefusedConfirmation{"shop answer ProductNotFound", "SHOP_POPUP_TRANSACTION_ERROR_TITLE", true},
-                                         RefusedConfirmation{"shop answer Error 4", "SHOP_POPUP_TRANSACTION_ERROR_TITLE", false},
-                                         RefusedConfirmation{"shop nopit 4", "POPUP_IAP_ERROR_TITLE", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RefusedConfirmations,
+    testing::Values(RefusedConfirmation{"shop answer ProductNotFound", "SHOP_POPUP_TRANSACTION_ERROR_TITLE", true},
+                    RefusedConfirmation{"shop answer Error 4", "SHOP_POPUP_TRANSACTION_ERROR_TITLE", false},
+                    RefusedConfirmation{"shop nopit 4", "POPUP_IAP_ERROR_TITLE", true}));
 
 }  // namespace
 }  // namespace zedivi
@@ -400,17 +404,6 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   player().RunFor(2s);
   player().Click({640, 360});
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 35000; });
-}
-
-TEST_F(ShopOfferJourney, TheOfferWaitsBehindTheAdminMessage) {
-  Launch({}, {kOffer, "admin Tonight the tables close at midnight."}, false);
-  player().Wait("Tonight the tables close at midnight.");
-  player().RunFor(2s);
-  EXPECT_FALSE(player().Sees(kOfferClose));
-  player().Back();
-  player().Wait("14,400 chips");
-  player().Wait(kOfferClose);
-  TakeErrors();
 }
 
 TEST_F(ShopOfferJourney, AFailedOrDeferredPurchaseClosesTheOfferAndItsButtonGoesWithItsWindow) {

@@ -52,31 +52,7 @@ class BoosterProductExposer final : public Component, public lists::IExposeTrans
   void Move(int step);
 };
 
-/// The models of the list: a catalogue is added a frame after it comes, once the list is enabled.
-class BoostersShopManagerList final
-    : public lists::ADismissibleCollectionManagerScript<BoosterProductExposer, GetBoostersListAnswer::Booster> {
- public:
-  void AddRangeItem(const std::vector<Item>& items) override;
-  void AddItem(Item item) override;
-  void RemoveItem(Item item) override;
-  void Dismiss(BoosterProductExposer& view, int index) override;
-  void ResetItems() { Items.clear(); }
-  void CheckScrollSize();
-
-  Ref<Node> scrollContent;
-  float sizeElem = 231;
-  float decal = 0;
-
- protected:
-  void ApplyConversion(BoosterProductExposer& view, int index) override;
-
- private:
-  void OnEnabled() override;
-  void OnDisabled() override { ResetItems(); }
-  Task<> AddPending(CancellationToken token);
-
-  std::optional<std::vector<Item>> tempItems_;
-};
+class BoostersShopManagerList final : public ShopManagerList<BoosterProductExposer, GetBoostersListAnswer::Booster> {};
 
 class BoostersShopDismissableList final : public lists::ADismissScript<BoosterProductExposer> {
  public:
@@ -97,12 +73,12 @@ class BoostersShopListController final : public AbstractController,
   static constexpr float posMin = 128;
   static constexpr float decalLeft = 12.5f;
 
-  /// Where the list starts: centred when it is shorter than the canvas.
-  static float LeftLimit(float canvasWidth, int count);
+  static float LeftLimit(float canvasWidth, int count) {
+    return ShopListStart(canvasWidth, count, sizeElem, posMin, decalLeft);
+  }
 
  private:
   void InitializeController() override;
-  void StoreStep(const std::vector<int>& ids);
 
   Inject<BoostersShopManagerList> manager_;
   Inject<BoostersShopDismissableList> views_;

@@ -99,25 +99,6 @@ void BoosterProductExposer::HandleProductClicked() {
   if (currentBooster) BuyBoosterProduct.Invoke(currentBooster);
 }
 
-void BoostersShopListController::InitializeController() {
-  lists_->Subscribe(*this, [this](const ShopBoosters& boosters) {
-    manager_->ResetItems();
-    Rect offsets = limitLeft_->Offsets();
-    offsets.min.x = LeftLimit(canvas_->Size().x, std::ssize(boosters));
-    limitLeft_->SetOffsets(offsets);
-    manager_->AddRangeItem(boosters);
-  });
-  realMoney_->Subscribe(*this, [this](const std::vector<int>& ids) {
-    const Ref<BoostersShopListController> self(this);
-    FetchStoreProducts(*iapManager_, *iapHelper_, ids, [self](bool fetched) {
-      auto* controller = self.Get();
-      if (!controller) return;
-      if (!fetched) controller->popups_->ShowPopup(*controller->popupShopNotReceived_);
-      controller->OnNext(fetched);
-    });
-  });
-}
-
 Observable<BoosterQtyVO> WantToChangeBoosterQtyStream::Describe() {
   std::vector<Observable<BoosterQtyVO>> changes;
   for (BoosterProductExposer* view : views_.Get()) changes.push_back(view->BoosterChangeQtyEvent.Observe());

@@ -54,43 +54,13 @@ class BoosterProductExposer final : public Component, public lists::IExposeTrans
 
 class BoostersShopManagerList final : public ShopManagerList<BoosterProductExposer, GetBoostersListAnswer::Booster> {};
 
-class BoostersShopDismissableList final : public lists::ADismissScript<BoosterProductExposer> {
- public:
-  void ResetItems() {
-    for (const auto& view : items) view->ExposedTransform->SetActive(false);
-  }
+class BoostersShopDismissableList final : public ShopDismissableList<BoosterProductExposer> {};
 
- private:
-  void OnDisabled() override { ResetItems(); }
-};
-
-/// Fills the list with each sorted catalogue, and carries out each catalogue's store step.
-class BoostersShopListController final : public AbstractController,
-                                         public Subject<bool>,
-                                         public Implements<IBoosterIAPInitCompletedStream> {
- public:
-  static constexpr float sizeElem = 231;
-  static constexpr float posMin = 128;
-  static constexpr float decalLeft = 12.5f;
-
-  static float LeftLimit(float canvasWidth, int count) {
-    return ShopListStart(canvasWidth, count, sizeElem, posMin, decalLeft);
-  }
-
- private:
-  void InitializeController() override;
-
-  Inject<BoostersShopManagerList> manager_;
-  Inject<BoostersShopDismissableList> views_;
-  Inject<IAllBoostersSortedListInfoReceivedStream> lists_;
-  Inject<IWantToGetIAPProductBoostersStream> realMoney_;
-  Inject<shop::IIAPHelper> iapHelper_;
-  Inject<shop::IIAPManager> iapManager_;
-  Inject<ui::IPopupManager> popups_;
-  Inject<ui::PopupConfig> popupShopNotReceived_{kPopupShopNotReceived};
-  Inject<Node> canvas_{kBoostersShopRoot};
-  Inject<Node> limitLeft_{kBoostersShopLimitLeft};
-};
+inline constexpr ShopListShape kBoostersShopList{kBoostersShopRoot, kBoostersShopLimitLeft, 231, 128, 12.5f};
+class BoostersShopListController final
+    : public ShopListController<BoostersShopManagerList, BoostersShopDismissableList,
+                                IAllBoostersSortedListInfoReceivedStream, IWantToGetIAPProductBoostersStream,
+                                IBoosterIAPInitCompletedStream, kBoostersShopList> {};
 
 /// Every level change of every product view.
 class WantToChangeBoosterQtyStream final : public AbstractHotStream<BoosterQtyVO, IWantToChangeBoosterQtyStream> {

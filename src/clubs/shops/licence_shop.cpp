@@ -65,25 +65,6 @@ void LicencePackProductExposer::HandleProductClicked() {
   if (currentLicences) purchaseSubject.Invoke(currentLicences);
 }
 
-void LicencePackShopListController::InitializeController() {
-  lists_->Subscribe(*this, [this](const ShopLicencePacks& packs) {
-    manager_->ResetItems();
-    Rect offsets = limitLeft_->Offsets();
-    offsets.min.x = CenterScrollIfNeeded(canvas_->Size().x, std::ssize(packs));
-    limitLeft_->SetOffsets(offsets);
-    manager_->AddRangeItem(packs);
-  });
-  realMoney_->Subscribe(*this, [this](const std::vector<int>& ids) {
-    const Ref<LicencePackShopListController> self(this);
-    FetchStoreProducts(*iapManager_, *iapHelper_, ids, [self](bool fetched) {
-      auto* controller = self.Get();
-      if (!controller) return;
-      if (!fetched) controller->popups_->ShowPopup(*controller->popupShopNotReceived_);
-      controller->OnNext(fetched);
-    });
-  });
-}
-
 Observable<ShopLicencePacks> AllLicencePackListInfoReceivedStream::Describe() {
   return answers_->Zip(*storeSteps_, [this](const GetLicencePackListAnswer& answer, bool) {
     for (const ShopLicencePack& pack : answer.LicencePacks) {

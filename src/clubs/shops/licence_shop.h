@@ -103,43 +103,13 @@ class LicencePackProductExposer final : public Component, public lists::IExposeT
 class LicencePackShopManagerList final
     : public ShopManagerList<LicencePackProductExposer, GetLicencePackListAnswer::LicencePack> {};
 
-class LicencePackShopDismissableList final : public lists::ADismissScript<LicencePackProductExposer> {
- public:
-  void ResetItems() {
-    for (const auto& view : items) view->ExposedTransform->SetActive(false);
-  }
+class LicencePackShopDismissableList final : public ShopDismissableList<LicencePackProductExposer> {};
 
- private:
-  void OnDisabled() override { ResetItems(); }
-};
-
-/// Fills the list with each catalogue, and carries out each catalogue's store step.
-class LicencePackShopListController final : public AbstractController,
-                                            public Subject<bool>,
-                                            public Implements<ILicencePackIAPInitCompletedStream> {
- public:
-  static constexpr float sizeElem = 200;
-  static constexpr float posMin = 128;
-  static constexpr float decalLeft = 15;
-
-  static float CenterScrollIfNeeded(float canvasWidth, int count) {
-    return ShopListStart(canvasWidth, count, sizeElem, posMin, decalLeft);
-  }
-
- private:
-  void InitializeController() override;
-
-  Inject<LicencePackShopManagerList> manager_;
-  Inject<LicencePackShopDismissableList> views_;
-  Inject<IAllLicencePackListInfoReceivedStream> lists_;
-  Inject<IWantToGetIAPProductLicencesStream> realMoney_;
-  Inject<shop::IIAPManager> iapManager_;
-  Inject<shop::IIAPHelper> iapHelper_;
-  Inject<ui::IPopupManager> popups_;
-  Inject<ui::PopupConfig> popupShopNotReceived_{"PopupShopNotReceived"};
-  Inject<Node> canvas_{kLicenceShopRoot};
-  Inject<Node> limitLeft_{kLicenceShopLimitLeft};
-};
+inline constexpr ShopListShape kLicencePackShopList{kLicenceShopRoot, kLicenceShopLimitLeft, 200, 128, 15};
+class LicencePackShopListController final
+    : public ShopListController<LicencePackShopManagerList, LicencePackShopDismissableList,
+                                IAllLicencePackListInfoReceivedStream, IWantToGetIAPProductLicencesStream,
+                                ILicencePackIAPInitCompletedStream, kLicencePackShopList> {};
 
 /// Each answer's packs, in the server's order, once the store step is done.
 class AllLicencePackListInfoReceivedStream final

@@ -2,11 +2,6 @@
 
 namespace zedivi::clubs::shops {
 
-float ShopListStart(float canvasWidth, int count, float sizeElem, float posMin, float decalLeft) {
-  const float width = count * sizeElem;
-  return width < canvasWidth ? (canvasWidth - width) * 0.5f + posMin - 2 * decalLeft : posMin;
-}
-
 void FetchStoreProducts(shop::IIAPManager& manager, shop::IIAPHelper& helper, const std::vector<int>& ids,
                         Function<void(bool)> done) {
   if (ids.empty()) return done(true);

@@ -11,6 +11,7 @@
 #include "foundation/result/result.h"
 #include "foundation/streams/controller.h"
 #include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -114,12 +115,74 @@ class ShopManagerList : public lists::ADismissibleCollectionManagerScript<View, 
   std::optional<std::vector<Item>> tempItems_;
 };
 
-/// Where a shop's list starts: centred when it is shorter than the canvas, else at `posMin`.
-float ShopListStart(float canvasWidth, int count, float sizeElem, float posMin, float decalLeft);
+/// The views of a shop's list, all hidden while it is disabled.
+template <class View>
+class ShopDismissableList : public lists::ADismissScript<View> {
+ public:
+  void ResetItems() {
+    for (const auto& view : this->items) view->ExposedTransform->SetActive(false);
+  }
+
+ private:
+  void OnDisabled() override { ResetItems(); }
+};
 
 /// Registers the products of these shop ids with the store as consumables; `done` tells whether it knows them.
 void FetchStoreProducts(shop::IIAPManager& manager, shop::IIAPHelper& helper, const std::vector<int>& ids,
                         Function<void(bool)> done);
+
+/// Where a shop's list lies, and how wide its views are.
+struct ShopListShape {
+  const char* canvas;
+  const char* limitLeft;
+  float sizeElem, posMin, decalLeft;
+};
+
+/// Fills a shop's list with each catalogue, and carries out each catalogue's store step: one result for each.
+template <class Manager, class Views, class ListsStream, class IdsStream, class Contract, const ShopListShape& Shape>
+class ShopListController : public AbstractController, public Subject<bool>, public Implements<Contract> {
+ public:
+  static constexpr float sizeElem = Shape.sizeElem;
+  static constexpr float posMin = Shape.posMin;
+  static constexpr float decalLeft = Shape.decalLeft;
+
+  /// Where the list starts: centred when it is shorter than the canvas, else at `posMin`.
+  static float CenterScrollIfNeeded(float canvasWidth, int count) {
+    const float width = count * sizeElem;
+    return width < canvasWidth ? (canvasWidth - width) * 0.5f + posMin - 2 * decalLeft : posMin;
+  }
+
+ private:
+  void InitializeController() override {
+    lists_->Subscribe(*this, [this](const std::vector<typename Manager::Item>& models) {
+      manager_->ResetItems();
+      Rect offsets = limitLeft_->Offsets();
+      offsets.min.x = CenterScrollIfNeeded(canvas_->Size().x, static_cast<int>(models.size()));
+      limitLeft_->SetOffsets(offsets);
+      manager_->AddRangeItem(models);
+    });
+    realMoney_->Subscribe(*this, [this](const std::vector<int>& ids) {
+      const Ref<ShopListController> self(this);
+      FetchStoreProducts(*iapManager_, *iapHelper_, ids, [self](bool fetched) {
+        auto* controller = self.Get();
+        if (!controller) return;
+        if (!fetched) controller->popups_->ShowPopup(*controller->popupShopNotReceived_);
+        controller->OnNext(fetched);
+      });
+    });
+  }
+
+  Inject<Manager> manager_;
+  Inject<Views> views_;
+  Inject<ListsStream> lists_;
+  Inject<IdsStream> realMoney_;
+  Inject<shop::IIAPHelper> iapHelper_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<ui::IPopupManager> popups_;
+  Inject<ui::PopupConfig> popupShopNotReceived_{"PopupShopNotReceived"};
+  Inject<Node> canvas_{Shape.canvas};
+  Inject<Node> limitLeft_{Shape.limitLeft};
+};
 
 /// The failed popup with a text. Only a want of chips leads, once it is closed or backed out of, to the chips shop.
 void ShowFailedPopup(ui::IPopupManager& popups, ui::PopupConfig& popup, Lifetime& owner, Node& chipsShop,

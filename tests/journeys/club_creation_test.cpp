@@ -107,6 +107,8 @@ TEST_F(ClubCreation, TheNewPresidentPagesThroughThreePagesThatCloseOnTheClub) {
     }
   };
   player().Tap(pages + "Page1/Button");
+  // A swipe during the page's turn is dropped.
+  player().Drag({900, 360}, {400, 360}, 8);
   page(2);
   Stage("second page");
   player().Drag({900, 360}, {400, 360});

@@ -216,5 +216,32 @@ TEST_F(CoatOfArmsEditor, OpenedAndClosedQuicklyItEndsClosedAndLetsEverythingGo) 
   EXPECT_EQ(lobby.Resolve<Pool>(clubs::CoatOfArmLowQuality::kPoolId).NumInactive(), 20);
 }
 
+TEST_F(CoatOfArmsEditor, ThePacksComeOnceAVersionAndAreReadFromTheDiskAtTheNextStart) {
+  OpenClubs("president", 20000);
+  player().RunFor(3s);
+  Stage("own coat of arms");
+  const auto fetched = [this](const std::string& bundle) { return Bodies("coa/1/Android/" + bundle).size(); };
+  EXPECT_EQ(fetched("Android"), 1u) << "the manifest of version 1";
+  EXPECT_EQ(fetched("pack1high.sd"), 1u);
+  EXPECT_EQ(fetched("pack1low.sd"), 1u);
+  EXPECT_EQ(fetched("pack1high.hd"), 0u) << "a 1280x720 window takes the small screens' packs";
+  OpenEditor();
+  EXPECT_EQ(fetched("pack2editor"), 1u) << "the editor's pictures, for each pack of the catalogue";
+  EXPECT_EQ(fetched("pack3editor"), 1u);
+  player().Tap(kClose);
+  player().WaitGone(kEditor);
+
+  driver->StandIn().ForgetCalls();
+  Start();
+  WaitForChooser();
+  player().Tap("TopMenu/Buttons/Burger");
+  player().Tap("Online/Clubs");
+  player().Wait("Clubs/TopMenu/Header/CloseButton");
+  player().RunFor(3s);
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As") << "the club shows again";
+  EXPECT_EQ(fetched("pack1high.sd") + fetched("pack1low.sd") + fetched("pack1editor"), 0u)
+      << "the disk holds them, by their hashes";
+}
+
 }  // namespace
 }  // namespace zedivi

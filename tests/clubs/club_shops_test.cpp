@@ -68,7 +68,7 @@ TEST_F(ClubShopsTest, AShortListIsCentredAndALongOneStartsAtTheLeft) {
   };
   for (const Case& each : {Case{1000, 3, 256.5f, 298}, Case{1000, 5, 128, 128}, Case{1000, 0, 603, 598}}) {
     SCOPED_TRACE(each.count);
-    EXPECT_FLOAT_EQ(BoostersShopListController::LeftLimit(each.width, each.count), each.boosters);
+    EXPECT_FLOAT_EQ(BoostersShopListController::CenterScrollIfNeeded(each.width, each.count), each.boosters);
     EXPECT_FLOAT_EQ(LicencePackShopListController::CenterScrollIfNeeded(each.width, each.count), each.packs);
   }
 }

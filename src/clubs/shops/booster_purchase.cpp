@@ -128,17 +128,7 @@ void BoostersShopBuyProductController::ShowSuccess(int bonusPercentage, int dura
 }
 
 void BoostersShopBuyProductController::ShowFailed(const std::string& key, bool toChipsShop) {
-  ui::PopupConfig& popup = *failed_;
-  popup.UpText1 = key;
-  // Only a want of chips leads to the chips shop.
-  popup.RemoveCloseFunction();
-  popup.RemoveBackFunction();
-  if (toChipsShop) {
-    Node& shop = *chipsShop_;
-    popup.AddOnCloseFunction(*this, [&shop] { shop.SetActive(true); }, true);
-    popup.AddOnBackFunction(*this, [&shop] { shop.SetActive(true); }, true);
-  }
-  popups_->ShowPopup(popup);
+  ShowFailedPopup(*popups_, *failed_, *this, *chipsShop_, key, toChipsShop);
 }
 
 }  // namespace zedivi::clubs::shops

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/async/waits.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/core/log.h"
 #include "foundation/localization/localization_manager.h"
@@ -98,83 +97,6 @@ void BoosterProductExposer::Move(int step) {
 
 void BoosterProductExposer::HandleProductClicked() {
   if (currentBooster) BuyBoosterProduct.Invoke(currentBooster);
-}
-
-void BoostersShopManagerList::AddRangeItem(const std::vector<Item>& items) {
-  tempItems_ = items;
-  if (GetNode().IsActiveInHierarchy() && IsEnabled()) StartRoutine(AddPending(Routines().Token()));
-}
-
-void BoostersShopManagerList::OnEnabled() {
-  if (tempItems_) StartRoutine(AddPending(Routines().Token()));
-}
-
-Task<> BoostersShopManagerList::AddPending(CancellationToken token) {
-  co_await NextFrame(token);
-  if (!tempItems_) co_return;
-  const std::vector<Item> pending = *std::exchange(tempItems_, std::nullopt);
-  for (const Item& item : pending) ADismissibleCollectionManagerScript::AddItem(item);
-  CheckScrollSize();
-}
-
-void BoostersShopManagerList::AddItem(Item item) {
-  ADismissibleCollectionManagerScript::AddItem(std::move(item));
-  CheckScrollSize();
-}
-
-void BoostersShopManagerList::RemoveItem(Item item) {
-  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
-  CheckScrollSize();
-}
-
-void BoostersShopManagerList::Dismiss(BoosterProductExposer& view, int index) {
-  ADismissibleCollectionManagerScript::Dismiss(view, index);
-  CheckScrollSize();
-}
-
-void BoostersShopManagerList::CheckScrollSize() {
-  scrollContent->SetSize({decal + sizeElem * Count(), scrollContent->Size().y});
-}
-
-void BoostersShopManagerList::ApplyConversion(BoosterProductExposer& view, int index) {
-  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
-  view.ExposedTransform->SetActive(HasModel(index));
-  if (HasModel(index)) view.SetInfos(Items[index]);
-}
-
-float BoostersShopListController::LeftLimit(float canvasWidth, int count) {
-  const float width = count * sizeElem;
-  return width < canvasWidth ? (canvasWidth - width) * 0.5f + posMin - 2 * decalLeft : posMin;
-}
-
-void BoostersShopListController::InitializeController() {
-  lists_->Subscribe(*this, [this](const ShopBoosters& boosters) {
-    manager_->ResetItems();
-    Rect offsets = limitLeft_->Offsets();
-    offsets.min.x = LeftLimit(canvas_->Size().x, std::ssize(boosters));
-    limitLeft_->SetOffsets(offsets);
-    manager_->AddRangeItem(boosters);
-  });
-  realMoney_->Subscribe(*this, [this](const std::vector<int>& ids) { StoreStep(ids); });
-}
-
-void BoostersShopListController::StoreStep(const std::vector<int>& ids) {
-  if (ids.empty()) return OnNext(true);
-  shop::ProductDefinitions products;
-  for (const int id : ids)
-    products.push_back({iapHelper_->GetProductThirdPartyId(id), sdk::StoreProductType::Consumable});
-  const Ref<BoostersShopListController> self(this);
-  iapManager_->AddAdditionalProduct(
-      products,
-      [self] {
-        if (auto* controller = self.Get()) controller->OnNext(true);
-      },
-      [self](sdk::InitializationFailureReason) {
-        auto* controller = self.Get();
-        if (!controller) return;
-        controller->popups_->ShowPopup(*controller->popupShopNotReceived_);
-        controller->OnNext(false);
-      });
 }
 
 Observable<BoosterQtyVO> WantToChangeBoosterQtyStream::Describe() {

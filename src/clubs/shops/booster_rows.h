@@ -52,69 +52,15 @@ class BoosterProductExposer final : public Component, public lists::IExposeTrans
   void Move(int step);
 };
 
-/// The models of the list: a catalogue is added a frame after it comes, once the list is enabled.
-class BoostersShopManagerList final
-    : public lists::ADismissibleCollectionManagerScript<BoosterProductExposer, GetBoostersListAnswer::Booster> {
- public:
-  void AddRangeItem(const std::vector<Item>& items) override;
-  void AddItem(Item item) override;
-  void RemoveItem(Item item) override;
-  void Dismiss(BoosterProductExposer& view, int index) override;
-  void ResetItems() { Items.clear(); }
-  void CheckScrollSize();
+class BoostersShopManagerList final : public ShopManagerList<BoosterProductExposer, GetBoostersListAnswer::Booster> {};
 
-  Ref<Node> scrollContent;
-  float sizeElem = 231;
-  float decal = 0;
+class BoostersShopDismissableList final : public ShopDismissableList<BoosterProductExposer> {};
 
- protected:
-  void ApplyConversion(BoosterProductExposer& view, int index) override;
-
- private:
-  void OnEnabled() override;
-  void OnDisabled() override { ResetItems(); }
-  Task<> AddPending(CancellationToken token);
-
-  std::optional<std::vector<Item>> tempItems_;
-};
-
-class BoostersShopDismissableList final : public lists::ADismissScript<BoosterProductExposer> {
- public:
-  void ResetItems() {
-    for (const auto& view : items) view->ExposedTransform->SetActive(false);
-  }
-
- private:
-  void OnDisabled() override { ResetItems(); }
-};
-
-/// Fills the list with each sorted catalogue, and carries out each catalogue's store step.
-class BoostersShopListController final : public AbstractController,
-                                         public Subject<bool>,
-                                         public Implements<IBoosterIAPInitCompletedStream> {
- public:
-  static constexpr float sizeElem = 231;
-  static constexpr float posMin = 128;
-  static constexpr float decalLeft = 12.5f;
-
-  /// Where the list starts: centred when it is shorter than the canvas.
-  static float LeftLimit(float canvasWidth, int count);
-
- private:
-  void InitializeController() override;
-  void StoreStep(const std::vector<int>& ids);
-
-  Inject<BoostersShopManagerList> manager_;
-  Inject<BoostersShopDismissableList> views_;
-  Inject<IAllBoostersSortedListInfoReceivedStream> lists_;
-  Inject<IWantToGetIAPProductBoostersStream> realMoney_;
-  Inject<shop::IIAPHelper> iapHelper_;
-  Inject<shop::IIAPManager> iapManager_;
-  Inject<ui::IPopupManager> popups_;
-  Inject<ui::PopupConfig> popupShopNotReceived_{kPopupShopNotReceived};
-  Inject<Node> canvas_{kBoostersShopRoot};
-  Inject<Node> limitLeft_{kBoostersShopLimitLeft};
-};
+inline constexpr ShopListShape kBoostersShopList{kBoostersShopRoot, kBoostersShopLimitLeft, 231, 128, 12.5f};
+class BoostersShopListController final
+    : public ShopListController<BoostersShopManagerList, BoostersShopDismissableList,
+                                IAllBoostersSortedListInfoReceivedStream, IWantToGetIAPProductBoostersStream,
+                                IBoosterIAPInitCompletedStream, kBoostersShopList> {};
 
 /// Every level change of every product view.
 class WantToChangeBoosterQtyStream final : public AbstractHotStream<BoosterQtyVO, IWantToChangeBoosterQtyStream> {

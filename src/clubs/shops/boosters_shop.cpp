@@ -50,26 +50,9 @@ void BoosterShopOpenButtonController::InitializeController() {
 
 void GetBoostersListAnswerStream::InitializeController() {
   open_->Subscribe(*this, [this] {
-    Request();
-    watch_ = std::make_unique<Lifetime>();
-    rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit())
-        .TakeUntil(shop_->OnBaseLayerClosingProductExit.Observe())
-        .Subscribe(*watch_, [this] { Request(); });
+    Open(rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit()),
+         shop_->OnBaseLayerClosingProductExit.Observe());
   });
-}
-
-void GetBoostersListAnswerStream::Request() { Fetch(request_.Renew()).Forget(*this); }
-
-Task<> GetBoostersListAnswerStream::Fetch(CancellationToken token) {
-  const Result<GetBoostersListAnswer> result = (co_await service_->GetBoosterList(token)).LogIfException();
-  if (token.IsCancellationRequested()) co_return;
-  GetBoostersListAnswer answer;
-  if (!result.TryUnwrap(answer)) {
-    failed.OnNext();
-    co_return;
-  }
-  PrepareBoosters(answer);
-  OnNext(answer);
 }
 
 Observable<ShopBoosters> AllBoostersListInfoReceivedStream::Describe() {

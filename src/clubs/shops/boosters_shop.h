@@ -10,6 +10,7 @@
 #include "clubs/main_menu/sections.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/shops/contracts.h"
+#include "clubs/shops/shop_parts.h"
 #include "engine/rx/subject.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -63,18 +64,13 @@ class BoosterShopOpenButtonController final : public AbstractController {
   Inject<Node> headerBooster_{kHeaderElementBooster};
 };
 
-/// The catalogue, asked at each opening and at each booster message of the club while the shop is open. A newer
-/// request drops the answer of the one before.
-class GetBoostersListAnswerStream final : public AbstractController,
-                                          public Subject<GetBoostersListAnswer>,
-                                          public Implements<IGetBoostersListAnswerStream> {
- public:
-  Subject<Unit> failed;
-
- private:
+/// The catalogue, asked at each opening and at each booster message of the club while the shop is open.
+class GetBoostersListAnswerStream final : public LatestCatalogue<GetBoostersListAnswer, IGetBoostersListAnswerStream> {
   void InitializeController() override;
-  void Request();
-  Task<> Fetch(CancellationToken token);
+  Task<Result<GetBoostersListAnswer>> Call(CancellationToken token) override {
+    return service_->GetBoosterList(std::move(token));
+  }
+  void Prepare(GetBoostersListAnswer& answer) override { PrepareBoosters(answer); }
 
   Inject<IWantToOpenBoostersShopStream> open_;
   Inject<chat::IBoosterPurchasedStream> purchased_;
@@ -82,8 +78,6 @@ class GetBoostersListAnswerStream final : public AbstractController,
   Inject<chat::IBoosterCancelledByAdminStream> cancelledByAdmin_;
   Inject<animbind::CanvasBoostersShopControllerDispatcher> shop_;
   Inject<IClubShopsService> service_;
-  std::unique_ptr<Lifetime> watch_;
-  CancellationSource request_;
 };
 
 class BoostersListFailedStream final : public AbstractBasicStream<Unit, IBoostersListFailedStream> {

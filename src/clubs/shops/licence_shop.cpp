@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "clubs/shops/booster_rows.h"
-#include "engine/async/waits.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 
@@ -41,29 +40,11 @@ Observable<Unit> WantToOpenLicencePackShopStream::Describe() {
 }
 
 void GetLicencePackListAnswerStream::InitializeController() {
+  // Either closing state puts the shop away, and ends its watch.
   open_->Subscribe(*this, [this] {
-    Request();
-    watch_ = std::make_unique<Lifetime>();
-    // Either closing state puts the shop away, and ends its watch.
-    const Observable<Unit> closed =
-        rx::Merge(shop_->OnBaseLayerClosingProductExit.Observe(), shop_->OnBaseLayerClosingShopExit.Observe());
-    rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit())
-        .TakeUntil(closed)
-        .Subscribe(*watch_, [this] { Request(); });
+    Open(rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit()),
+         rx::Merge(shop_->OnBaseLayerClosingProductExit.Observe(), shop_->OnBaseLayerClosingShopExit.Observe()));
   });
-}
-
-void GetLicencePackListAnswerStream::Request() { Fetch(request_.Renew()).Forget(*this); }
-
-Task<> GetLicencePackListAnswerStream::Fetch(CancellationToken token) {
-  const Result<GetLicencePackListAnswer> result = (co_await service_->GetLicencePackList(token)).LogIfException();
-  if (token.IsCancellationRequested()) co_return;
-  GetLicencePackListAnswer answer;
-  if (!result.TryUnwrap(answer)) {
-    failed.OnNext();
-    co_return;
-  }
-  OnNext(answer);
 }
 
 void LicencePackProductExposer::OnCreated() {
@@ -82,83 +63,6 @@ void LicencePackProductExposer::SetInfos(ShopLicencePack pack) {
 
 void LicencePackProductExposer::HandleProductClicked() {
   if (currentLicences) purchaseSubject.Invoke(currentLicences);
-}
-
-void LicencePackShopManagerList::AddRangeItem(const std::vector<Item>& items) {
-  tempItems_ = items;
-  if (GetNode().IsActiveInHierarchy() && IsEnabled()) StartRoutine(AddPending(Routines().Token()));
-}
-
-void LicencePackShopManagerList::OnEnabled() {
-  if (tempItems_) StartRoutine(AddPending(Routines().Token()));
-}
-
-Task<> LicencePackShopManagerList::AddPending(CancellationToken token) {
-  co_await NextFrame(token);
-  if (!tempItems_) co_return;
-  const std::vector<Item> pending = *std::exchange(tempItems_, std::nullopt);
-  for (const Item& item : pending) ADismissibleCollectionManagerScript::AddItem(item);
-  CheckScrollSize();
-}
-
-void LicencePackShopManagerList::AddItem(Item item) {
-  ADismissibleCollectionManagerScript::AddItem(std::move(item));
-  CheckScrollSize();
-}
-
-void LicencePackShopManagerList::RemoveItem(Item item) {
-  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
-  CheckScrollSize();
-}
-
-void LicencePackShopManagerList::Dismiss(LicencePackProductExposer& view, int index) {
-  ADismissibleCollectionManagerScript::Dismiss(view, index);
-  CheckScrollSize();
-}
-
-void LicencePackShopManagerList::CheckScrollSize() {
-  scrollContent->SetSize({decal + sizeElem * Count(), scrollContent->Size().y});
-}
-
-void LicencePackShopManagerList::ApplyConversion(LicencePackProductExposer& view, int index) {
-  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
-  view.ExposedTransform->SetActive(HasModel(index));
-  if (HasModel(index)) view.SetInfos(Items[index]);
-}
-
-float LicencePackShopListController::CenterScrollIfNeeded(float canvasWidth, int count) {
-  const float width = count * sizeElem;
-  return width < canvasWidth ? (canvasWidth - width) * 0.5f + posMin - 2 * decalLeft : posMin;
-}
-
-void LicencePackShopListController::InitializeController() {
-  lists_->Subscribe(*this, [this](const ShopLicencePacks& packs) {
-    manager_->ResetItems();
-    Rect offsets = limitLeft_->Offsets();
-    offsets.min.x = CenterScrollIfNeeded(canvas_->Size().x, std::ssize(packs));
-    limitLeft_->SetOffsets(offsets);
-    manager_->AddRangeItem(packs);
-  });
-  realMoney_->Subscribe(*this, [this](const std::vector<int>& ids) { StoreStep(ids); });
-}
-
-void LicencePackShopListController::StoreStep(const std::vector<int>& ids) {
-  if (ids.empty()) return OnNext(true);
-  shop::ProductDefinitions products;
-  for (const int id : ids)
-    products.push_back({iapHelper_->GetProductThirdPartyId(id), sdk::StoreProductType::Consumable});
-  const Ref<LicencePackShopListController> self(this);
-  iapManager_->AddAdditionalProduct(
-      products,
-      [self] {
-        if (auto* controller = self.Get()) controller->OnNext(true);
-      },
-      [self](sdk::InitializationFailureReason) {
-        auto* controller = self.Get();
-        if (!controller) return;
-        controller->popups_->ShowPopup(*controller->popupShopNotReceived_);
-        controller->OnNext(false);
-      });
 }
 
 Observable<ShopLicencePacks> AllLicencePackListInfoReceivedStream::Describe() {
@@ -304,17 +208,7 @@ void LicencePackShopBuyProductController::ShowSuccess(int licenceCount) {
 }
 
 void LicencePackShopBuyProductController::ShowFailed(const std::string& key, bool toChipsShop) {
-  ui::PopupConfig& popup = *failed_;
-  popup.UpText1 = key;
-  // Only a want of chips leads to the chips shop.
-  popup.RemoveCloseFunction();
-  popup.RemoveBackFunction();
-  if (toChipsShop) {
-    Node& shop = *chipsShop_;
-    popup.AddOnCloseFunction(*this, [&shop] { shop.SetActive(true); }, true);
-    popup.AddOnBackFunction(*this, [&shop] { shop.SetActive(true); }, true);
-  }
-  popups_->ShowPopup(popup);
+  ShowFailedPopup(*popups_, *failed_, *this, *chipsShop_, key, toChipsShop);
 }
 
 }  // namespace zedivi::clubs::shops

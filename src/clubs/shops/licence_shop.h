@@ -12,6 +12,7 @@
 #include "clubs/config/config_streams.h"
 #include "clubs/main_menu/sections.h"
 #include "clubs/shops/contracts.h"
+#include "clubs/shops/shop_parts.h"
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
@@ -56,18 +57,13 @@ class WantToOpenLicencePackShopStream final : public AbstractHotStream<Unit, IWa
   InjectOptional<ui::IBaseButton> requests_{kRequestsLicenceButton};
 };
 
-/// The catalogue, asked at each opening and at each licence message of the club while the shop is open. A newer
-/// request drops the answer of the one before.
-class GetLicencePackListAnswerStream final : public AbstractController,
-                                             public Subject<GetLicencePackListAnswer>,
-                                             public Implements<IGetLicencePackListAnswerStream> {
- public:
-  Subject<Unit> failed;
-
- private:
+/// The catalogue, asked at each opening and at each licence message of the club while the shop is open.
+class GetLicencePackListAnswerStream final
+    : public LatestCatalogue<GetLicencePackListAnswer, IGetLicencePackListAnswerStream> {
   void InitializeController() override;
-  void Request();
-  Task<> Fetch(CancellationToken token);
+  Task<Result<GetLicencePackListAnswer>> Call(CancellationToken token) override {
+    return service_->GetLicencePackList(std::move(token));
+  }
 
   Inject<IWantToOpenLicencePackShopStream> open_;
   Inject<chat::IClubLicencePurchasedStream> purchased_;
@@ -75,8 +71,6 @@ class GetLicencePackListAnswerStream final : public AbstractController,
   Inject<chat::IClubLicenceCancelledByAdminStream> cancelledByAdmin_;
   Inject<animbind::CanvasLicencePackShopControllerDispatcher> shop_;
   Inject<IClubShopsService> service_;
-  std::unique_ptr<Lifetime> watch_;
-  CancellationSource request_;
 };
 
 /// A catalogue call that failed: the shop closes, and the spinner hides.
@@ -107,67 +101,15 @@ class LicencePackProductExposer final : public Component, public lists::IExposeT
 };
 
 class LicencePackShopManagerList final
-    : public lists::ADismissibleCollectionManagerScript<LicencePackProductExposer,
-                                                        GetLicencePackListAnswer::LicencePack> {
- public:
-  void AddRangeItem(const std::vector<Item>& items) override;
-  void AddItem(Item item) override;
-  void RemoveItem(Item item) override;
-  void Dismiss(LicencePackProductExposer& view, int index) override;
-  void ResetItems() { Items.clear(); }
-  void CheckScrollSize();
+    : public ShopManagerList<LicencePackProductExposer, GetLicencePackListAnswer::LicencePack> {};
 
-  Ref<Node> scrollContent;
-  float sizeElem = 200;
-  float decal = 0;
+class LicencePackShopDismissableList final : public ShopDismissableList<LicencePackProductExposer> {};
 
- protected:
-  void ApplyConversion(LicencePackProductExposer& view, int index) override;
-
- private:
-  void OnEnabled() override;
-  void OnDisabled() override { ResetItems(); }
-  Task<> AddPending(CancellationToken token);
-
-  std::optional<std::vector<Item>> tempItems_;
-};
-
-class LicencePackShopDismissableList final : public lists::ADismissScript<LicencePackProductExposer> {
- public:
-  void ResetItems() {
-    for (const auto& view : items) view->ExposedTransform->SetActive(false);
-  }
-
- private:
-  void OnDisabled() override { ResetItems(); }
-};
-
-/// Fills the list with each catalogue, and carries out each catalogue's store step.
-class LicencePackShopListController final : public AbstractController,
-                                            public Subject<bool>,
-                                            public Implements<ILicencePackIAPInitCompletedStream> {
- public:
-  static constexpr float sizeElem = 200;
-  static constexpr float posMin = 128;
-  static constexpr float decalLeft = 15;
-
-  static float CenterScrollIfNeeded(float canvasWidth, int count);
-
- private:
-  void InitializeController() override;
-  void StoreStep(const std::vector<int>& ids);
-
-  Inject<LicencePackShopManagerList> manager_;
-  Inject<LicencePackShopDismissableList> views_;
-  Inject<IAllLicencePackListInfoReceivedStream> lists_;
-  Inject<IWantToGetIAPProductLicencesStream> realMoney_;
-  Inject<shop::IIAPManager> iapManager_;
-  Inject<shop::IIAPHelper> iapHelper_;
-  Inject<ui::IPopupManager> popups_;
-  Inject<ui::PopupConfig> popupShopNotReceived_{"PopupShopNotReceived"};
-  Inject<Node> canvas_{kLicenceShopRoot};
-  Inject<Node> limitLeft_{kLicenceShopLimitLeft};
-};
+inline constexpr ShopListShape kLicencePackShopList{kLicenceShopRoot, kLicenceShopLimitLeft, 200, 128, 15};
+class LicencePackShopListController final
+    : public ShopListController<LicencePackShopManagerList, LicencePackShopDismissableList,
+                                IAllLicencePackListInfoReceivedStream, IWantToGetIAPProductLicencesStream,
+                                ILicencePackIAPInitCompletedStream, kLicencePackShopList> {};
 
 /// Each answer's packs, in the server's order, once the store step is done.
 class AllLicencePackListInfoReceivedStream final

@@ -120,7 +120,7 @@ void BuildBoostersShop(ScreenHost& host) {
   auto assembled = lists::AssembleList<BoostersShopDismissableList, BoostersShopManagerList>(
       limit, "Products", Stretch(), shape, BuildBoosterProduct);
   assembled.models.scrollContent = assembled.frame.scroll.content;
-  assembled.models.sizeElem = 231;
+  assembled.models.sizeElem = BoostersShopListController::sizeElem;
   context.BindInstance(assembled.models);
   context.BindInstance(assembled.views);
   Text& none = Label(frame.list, "NoBoosterProductAvailable", Localize("CLUB_BOOSTER_SHOP_NO_PRODUCT"), theme::kBody,
@@ -220,6 +220,7 @@ void BuildLicencePackShop(ScreenHost& host) {
   auto assembled = lists::AssembleList<LicencePackShopDismissableList, LicencePackShopManagerList>(
       limit, "Products", Stretch(), shape, BuildLicencePack);
   assembled.models.scrollContent = assembled.frame.scroll.content;
+  assembled.models.sizeElem = LicencePackShopListController::sizeElem;
   context.BindInstance(assembled.models);
   context.BindInstance(assembled.views);
   Text& reached = Label(frame.list, "MaxMemberCountReached", Localize("CLUB_LICENCEPACK_SHOP_MAX_MEMBER_COUNT_REACHED"),

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "engine/async/waits.h"
+#include "engine/rx/subject.h"
+#include "foundation/result/result.h"
+#include "foundation/streams/controller.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
+#include "shop/iap/iap_helper.h"
+#include "shop/iap/iap_manager.h"
+#include "ui/popups/popup_manager.h"
+
+// What the two club shops share: the latest catalogue, the models of their lists, the store step and the failed
+// popup.
+
+namespace zedivi::clubs::shops {
+
+/// The catalogue, asked at each opening and at each message of the club while the shop is open. A newer request drops
+/// the answer of the one before; a call that fails, or whose answer cannot be read, is told on `failed`.
+template <class Answer, class Contract>
+class LatestCatalogue : public AbstractController, public Subject<Answer>, public Implements<Contract> {
+ public:
+  Subject<Unit> failed;
+
+ protected:
+  virtual Task<Result<Answer>> Call(CancellationToken token) = 0;
+  virtual void Prepare(Answer& answer) {}
+
+  /// Asks at once, then at each message until the shop has closed.
+  void Open(const Observable<Unit>& messages, const Observable<Unit>& closed) {
+    Request();
+    watch_ = std::make_unique<Lifetime>();
+    messages.TakeUntil(closed).Subscribe(*watch_, [this] { Request(); });
+  }
+
+ private:
+  void Request() { Fetch(request_.Renew()).Forget(*this); }
+
+  Task<> Fetch(CancellationToken token) {
+    const Result<Answer> result = (co_await Call(token)).LogIfException();
+    if (token.IsCancellationRequested()) co_return;
+    Answer answer;
+    if (!result.TryUnwrap(answer)) {
+      failed.OnNext();
+      co_return;
+    }
+    Prepare(answer);
+    this->OnNext(answer);
+  }
+
+  std::unique_ptr<Lifetime> watch_;
+  CancellationSource request_;
+};
+
+/// The models of a shop's list: a catalogue is added a frame after it comes, once the list is enabled, and the
+/// content is as wide as the models.
+template <class View, class Model>
+class ShopManagerList : public lists::ADismissibleCollectionManagerScript<View, Model> {
+  using Base = lists::ADismissibleCollectionManagerScript<View, Model>;
+
+ public:
+  using typename Base::Item;
+
+  void AddRangeItem(const std::vector<Item>& items) override {
+    tempItems_ = items;
+    if (this->GetNode().IsActiveInHierarchy() && this->IsEnabled())
+      this->StartRoutine(AddPending(this->Routines().Token()));
+  }
+  void AddItem(Item item) override {
+    Base::AddItem(std::move(item));
+    CheckScrollSize();
+  }
+  void RemoveItem(Item item) override {
+    Base::RemoveItem(std::move(item));
+    CheckScrollSize();
+  }
+  void Dismiss(View& view, int index) override {
+    Base::Dismiss(view, index);
+    CheckScrollSize();
+  }
+  void ResetItems() { this->Items.clear(); }
+  void CheckScrollSize() { scrollContent->SetSize({decal + sizeElem * this->Count(), scrollContent->Size().y}); }
+
+  Ref<Node> scrollContent;
+  float sizeElem = 0;
+  float decal = 0;
+
+ protected:
+  void ApplyConversion(View& view, int index) override {
+    Base::ApplyConversion(view, index);
+    view.ExposedTransform->SetActive(this->HasModel(index));
+    if (this->HasModel(index)) view.SetInfos(this->Items[index]);
+  }
+
+ private:
+  void OnEnabled() override {
+    if (tempItems_) this->StartRoutine(AddPending(this->Routines().Token()));
+  }
+  void OnDisabled() override { ResetItems(); }
+
+  Task<> AddPending(CancellationToken token) {
+    co_await NextFrame(token);
+    if (!tempItems_) co_return;
+    const std::vector<Item> pending = *std::exchange(tempItems_, std::nullopt);
+    for (const Item& item : pending) Base::AddItem(item);
+    CheckScrollSize();
+  }
+
+  std::optional<std::vector<Item>> tempItems_;
+};
+
+/// The views of a shop's list, all hidden while it is disabled.
+template <class View>
+class ShopDismissableList : public lists::ADismissScript<View> {
+ public:
+  void ResetItems() {
+    for (const auto& view : this->items) view->ExposedTransform->SetActive(false);
+  }
+
+ private:
+  void OnDisabled() override { ResetItems(); }
+};
+
+/// Registers the products of these shop ids with the store as consumables; `done` tells whether it knows them.
+void FetchStoreProducts(shop::IIAPManager& manager, shop::IIAPHelper& helper, const std::vector<int>& ids,
+                        Function<void(bool)> done);
+
+/// Where a shop's list lies, and how wide its views are.
+struct ShopListShape {
+  const char* canvas;
+  const char* limitLeft;
+  float sizeElem, posMin, decalLeft;
+};
+
+/// Fills a shop's list with each catalogue, and carries out each catalogue's store step: one result for each.
+template <class Manager, class Views, class ListsStream, class IdsStream, class Contract, const ShopListShape& Shape>
+class ShopListController : public AbstractController, public Subject<bool>, public Implements<Contract> {
+ public:
+  static constexpr float sizeElem = Shape.sizeElem;
+  static constexpr float posMin = Shape.posMin;
+  static constexpr float decalLeft = Shape.decalLeft;
+
+  /// Where the list starts: centred when it is shorter than the canvas, else at `posMin`.
+  static float CenterScrollIfNeeded(float canvasWidth, int count) {
+    const float width = count * sizeElem;
+    return width < canvasWidth ? (canvasWidth - width) * 0.5f + posMin - 2 * decalLeft : posMin;
+  }
+
+ private:
+  void InitializeController() override {
+    lists_->Subscribe(*this, [this](const std::vector<typename Manager::Item>& models) {
+      manager_->ResetItems();
+      Rect offsets = limitLeft_->Offsets();
+      offsets.min.x = CenterScrollIfNeeded(canvas_->Size().x, static_cast<int>(models.size()));
+      limitLeft_->SetOffsets(offsets);
+      manager_->AddRangeItem(models);
+    });
+    realMoney_->Subscribe(*this, [this](const std::vector<int>& ids) {
+      const Ref<ShopListController> self(this);
+      FetchStoreProducts(*iapManager_, *iapHelper_, ids, [self](bool fetched) {
+        auto* controller = self.Get();
+        if (!controller) return;
+        if (!fetched) controller->popups_->ShowPopup(*controller->popupShopNotReceived_);
+        controller->OnNext(fetched);
+      });
+    });
+  }
+
+  Inject<Manager> manager_;
+  Inject<Views> views_;
+  Inject<ListsStream> lists_;
+  Inject<IdsStream> realMoney_;
+  Inject<shop::IIAPHelper> iapHelper_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<ui::IPopupManager> popups_;
+  Inject<ui::PopupConfig> popupShopNotReceived_{"PopupShopNotReceived"};
+  Inject<Node> canvas_{Shape.canvas};
+  Inject<Node> limitLeft_{Shape.limitLeft};
+};
+
+/// The failed popup with a text. Only a want of chips leads, once it is closed or backed out of, to the chips shop.
+void ShowFailedPopup(ui::IPopupManager& popups, ui::PopupConfig& popup, Lifetime& owner, Node& chipsShop,
+                     const std::string& key, bool toChipsShop);
+
+}  // namespace zedivi::clubs::shops

@@ -23,6 +23,7 @@
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
 #include "clubs/shops/shops_view.h"
+#include "clubs/top/top.h"
 #include "clubs/user_information_requests.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
@@ -75,8 +76,8 @@ void AddClubs(LobbyParts& parts) {
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
-  clubs::chat_section::InstallChatMenu(context);
-  clubs::journal::InstallJournal(context);
+  clubs::chat_section::ChatMenuInstallerSO::InstallBindings(context);
+  clubs::journal::JournalInstallerSO::InstallBindings(context);
   // The coats of arms, before the clubs that show them.
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
@@ -121,6 +122,9 @@ void AddClubs(LobbyParts& parts) {
   // Each answer to an invitation waits for its verdict, or its failure.
   BindSpinnerSource<clubs::IRecruitRequestUserAnswerStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IRecruitRequestVerdictStream, kHideSpinnerSource>(context);
+  // Each request of the clubs top waits for its answer, or its failure.
+  BindSpinnerSource<clubs::IWantToRequestClubsTopStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IGetClubsTopAnswerStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);

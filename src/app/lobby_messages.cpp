@@ -90,6 +90,18 @@ void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) 
   });
 }
 
+/// An answered friend request's app request, deleted through the run's one way to the social network.
+class SocialAppRequests final : public social::ISocialAppRequests {
+ public:
+  void DeleteAppRequest(Lifetime& owner, const std::string& id, Function<void(std::string)> done) override {
+    Global<signin::FacebookWrapperAPI>().FBAPIRequest(
+        "/" + id, signin::HTTPMethod::DELETE, {},
+        {owner, [done = std::move(done)](const signin::FacebookAPIResult& result, const signin::FacebookStatus&) {
+           done(result.Error.empty() ? result.Text : result.Error);
+         }});
+  }
+};
+
 /// The toast of friends who come online, fed by the relationship channel; the player's option is the profile's switch.
 void AddFriendsOnline(LobbyParts& parts) {
   Node& root = parts.root;
@@ -113,6 +125,7 @@ void AddFriendsOnline(LobbyParts& parts) {
 void AddMessagesCenter(LobbyParts& parts) {
   AddFriendsOnline(parts);
   parts.root.Context().Bind<ShareGiftStory>().As<social::IShareGiftStory>();
+  parts.root.Context().Bind<SocialAppRequests>().As<social::ISocialAppRequests>();
   auto& center = social::InstallMessagesCenter(*parts.host);
   auto& menu = *parts.top.menu;
   auto& logic = *parts.logic;

@@ -11,6 +11,7 @@
 #include "clubs/my_club/tabs.h"
 #include "clubs/requests/join_requests.h"
 #include "clubs/requests/recruit_requests.h"
+#include "clubs/top/top.h"
 #include "foundation/streams/bindings.h"
 
 namespace zedivi::clubs {
@@ -91,6 +92,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
 
   JoinRequestsInstaller::InstallBindings(container);
   RecruitRequestsInstaller::InstallBindings(container);
+  ClubsTopInstallerSO::InstallBindings(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

@@ -20,6 +20,7 @@
 #include "clubs/my_club/overview.h"
 #include "clubs/requests/join_requests_view.h"
 #include "clubs/requests/recruit_requests_view.h"
+#include "clubs/top/top_view.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -191,7 +192,7 @@ Node& BuildScreen(ScreenHost& host) {
   Node& sections = root.AddChild("Sections", Stretch({0, kHeaderHeight + kTabsHeight + 16, 0, 0}));
   BuildMyClub(sections);
   discovery::BuildSearchSection(sections.AddChild("SearchClub", Stretch()));
-  sections.AddChild("Leaderboard", Stretch());
+  BuildClubsTopSection(sections.AddChild("Leaderboard", Stretch()));
 
   Node& top = root.AddChild("TopMenu", Stretch());
   Node& header =
@@ -246,6 +247,7 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   screen.launch = BuildLaunch(host);
   BuildJoinRequestsCanvas(host);
   BuildRecruitRequestsCanvas(host);
+  BuildClubsTopPresentation(host);
   discovery::BuildClubInformation(host);
   // Over the join requests, from which it opens.
   discovery::BuildUserClubJoinHistory(host);

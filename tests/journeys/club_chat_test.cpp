@@ -278,6 +278,14 @@ TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) 
       has("Fin de la période de classement | Le club termine 11ème avec 12\u00a0345 points.");
       has("Nouveau membre | Léa a rejoint le club. Bienvenue ! (avatar)");
     }
+    // An entry's avatar opens that player's profile; a picture takes no tap.
+    if (english) {
+      player().Tap("DiaryBubble/AvatarButton");
+      player().Wait("PlayerProfileOther/Top/Close");
+      Stage("profile from the journal");
+      player().Tap("PlayerProfileOther/Top/Close");
+      player().WaitGone("PlayerProfileOther/Top/Close");
+    }
     // A former member's name comes after the entry was drawn.
     has(english ? "Member left | Guest 1012 left the club. (avatar)"
                 : "Départ | Invité 1012 a quitté le club. (avatar)");

@@ -1,5 +1,5 @@
 // The ways into a club that wait for an answer: the applications that the club's staff answers, and the clubs'
-// invitations that a player in no club answers.
+// invitations that a player in no club answers; and the clubs top.
 
 #include <regex>
 
@@ -299,6 +299,85 @@ TEST_F(InvitationsJourney, AFullClubIsToldAndAFailedAnswerKeepsTheInvitation) {
   const auto asked = driver->StandIn().Calls("GetClubInfo");
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back().body["clubId"].ToInt(), 99);
+}
+
+class ClubsTopJourney : public InvitationsJourney {
+ protected:
+  std::vector<std::string> Ranked(const std::string& name) {
+    std::vector<drive::SeenNode> rows;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("Ranking/Content/") != std::string::npos && seen.path.ends_with("/ClubTop/" + name))
+        rows.push_back(seen);
+    }
+    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& seen : rows) texts.push_back(seen.text);
+    return texts;
+  }
+};
+
+TEST_F(ClubsTopJourney, TheRankingPinsTheOwnClubAsksAgainAtTheEndAndThePresentationShowsUntilSeen) {
+  Launch({"club newcomers 42 member", "requests top 12 2", "club config dtp true"});
+  OpenClubs();
+  player().Tap("LeaderboardButton");
+  player().Wait("CanvasClubsTopPresentation/Panel");
+  player().RunFor(1s);
+  Stage("presentation");
+  player().Back();
+  player().WaitGone("CanvasClubsTopPresentation/Panel");
+  EXPECT_EQ(driver->StandIn().Calls("ValidateTopPresentation").size(), 1u);
+
+  player().Wait("ClubTop/Name");
+  EXPECT_THAT(Ranked("Rank/Number"), testing::ElementsAre("1", "2", "3", "4", "5"));
+  EXPECT_EQ(Ranked("Name")[0], "Club 500");
+  EXPECT_EQ(Ranked("Members")[0], "30/30 members");
+  EXPECT_EQ(Ranked("Score")[0], "900,000 points");
+  EXPECT_TRUE(std::regex_match(player().Read("LeftDesc/Periode"), std::regex(R"(Ranking of [A-Z][a-z]+ \d{4})")));
+  // The own club, 15th, is pinned while its row is out of sight.
+  EXPECT_EQ(player().Read("Pinned/ClubTop/Name"), "Les As");
+  EXPECT_EQ(player().Read("Pinned/ClubTop/Rank/Number"), "15");
+  Stage("ranking");
+
+  // The period's end asks again.
+  const size_t asked = driver->StandIn().Calls("GetTopClubs").size();
+  player().RunFor(4s);
+  EXPECT_GT(driver->StandIn().Calls("GetTopClubs").size(), asked);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  // A row opens its club's information.
+  player().Tap("Pinned/ClubTop");
+  player().RunFor(1s);
+  const auto information = driver->StandIn().Calls("GetClubInfo");
+  ASSERT_FALSE(information.empty());
+  EXPECT_EQ(information.back().body["clubId"].ToInt(), 42);
+}
+
+TEST_F(ClubsTopJourney, TheSeenPresentationStaysAwayAndAFailedRankingKeepsTheRows) {
+  Launch({"club newcomers 42 member", "requests top 0 -1", "club config dtp true"}, {.locale = "fr_FR"});
+  OpenClubs();
+  player().Tap("LeaderboardButton");
+  player().Tap("CanvasClubsTopPresentation/Panel/Bottom/Close");
+  player().WaitGone("CanvasClubsTopPresentation/Panel");
+  player().Wait("ClubTop/Name");
+  EXPECT_EQ(Ranked("Name")[0], "Le Carré d'Atouts");
+  EXPECT_EQ(Ranked("Score")[0], "48\u00A0210 points");
+  EXPECT_TRUE(std::regex_match(player().Read("LeftDesc/Periode"), std::regex(R"(Classement de [A-Z].+ \d{4})")));
+  // No countdown: the period has no end.
+  EXPECT_FALSE(player().Sees("LeftDesc/EndTimer"));
+  Stage("ranking");
+
+  Do("standin fail GetTopClubs always");
+  player().Tap("SearchButton");
+  player().RunFor(1s);
+  player().Tap("LeaderboardButton");
+  player().RunFor(6s);
+  EXPECT_FALSE(TakeErrors().empty());
+  Stage("failed");
+  EXPECT_FALSE(player().Sees("CanvasClubsTopPresentation/Panel"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  ASSERT_FALSE(Ranked("Name").empty());
+  EXPECT_EQ(Ranked("Name")[0], "Le Carré d'Atouts");
+  EXPECT_EQ(driver->StandIn().Calls("ValidateTopPresentation").size(), 1u);
 }
 
 }  // namespace

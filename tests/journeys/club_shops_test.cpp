@@ -119,6 +119,22 @@ TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChi
   EXPECT_FALSE(player().Sees("Clubs/TopMenu/Header/CloseButton"));
   player().Tap("OK");
   player().Wait("CanvasShop");
+
+  // Only a want of chips leads there: a later failure of another kind leaves the player in the clubs.
+  player().Tap("CanvasShop/Header/Close");
+  player().WaitGone("CanvasShop/Header/Close");
+  Do("standin answer Clubs/BuyBooster {\"s\":3}");
+  player().Tap("TopMenu/Buttons/Burger");
+  player().Tap("Online/Clubs");
+  player().Wait("Clubs/TopMenu/Header/CloseButton");
+  player().Tap("Clubs/TopMenu/Tabs/ActionsButton");
+  OpenShop();
+  player().Tap(Products("Buy")[0].node);
+  player().Wait("This booster is no longer on sale.");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("CanvasShop/Header/Close"));
+  EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/CloseButton"));
 }
 
 TEST_F(ClubShopsJourney, TheRunningBoostersShowTheirMultiplierAndTheShopOpensFromThem) {

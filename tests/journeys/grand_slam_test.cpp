@@ -210,6 +210,29 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(GrandSlamJourney, ReopenedSoonTheLeaderboardIsNotFetchedAgainAndTooFewChipsLeadToTheShop) {
+  Launch({"grandslam on 1"});
+  player().Tap("Burger");
+  player().Tap("Online/GrandSlam");
+  BoardShown(player());
+  player().Tap(kBoardClose);
+  player().WaitGone(kBoardClose);
+  player().Tap("Burger");
+  player().Tap("Online/GrandSlam");
+  BoardShown(player());
+  EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 1u);
+  EXPECT_EQ(Calls("GetGrandSlamUserStatus"), 2u);
+
+  MainConfig().SetInt(PersistentData::NbChipsKey, 200);
+  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Play");
+  player().Tap("Ok");
+  player().Wait("CanvasShop/Header/Close");
+  player().WaitGone(kBoardClose);
+  Stage("shop-after-board");
+  EXPECT_EQ(Calls("Subscribe"), 0u);
+  TakeErrors();
+}
+
 TEST_F(GrandSlamJourney, AResultWaitingAtTheStartShowsItsLeaderboardThenTheStartGoesOn) {
   Prepare({.online = true, .size = {800, 360}, .locale = "fr_FR"});
   Do("standin player tutorialsSeen [1,2,6]");

@@ -241,6 +241,18 @@ TEST_F(CoatOfArmsEditor, ThePacksComeOnceAVersionAndAreReadFromTheDiskAtTheNextS
   EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As") << "the club shows again";
   EXPECT_EQ(fetched("pack1high.sd") + fetched("pack1low.sd") + fetched("pack1editor"), 0u)
       << "the disk holds them, by their hashes";
+
+  // A new version of the packs takes them all again, from its own folder.
+  Do("standin coav 2");
+  Start();
+  WaitForChooser();
+  player().Tap("TopMenu/Buttons/Burger");
+  player().Tap("Online/Clubs");
+  player().Wait("Clubs/TopMenu/Header/CloseButton");
+  player().RunFor(3s);
+  Stage("version 2");
+  EXPECT_EQ(Bodies("coa/2/Android/Android").size(), 1u);
+  EXPECT_EQ(Bodies("coa/2/Android/pack1high.sd").size(), 1u);
 }
 
 }  // namespace

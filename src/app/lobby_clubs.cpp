@@ -5,6 +5,7 @@
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/coat_of_arms/creation/club_creation.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
 #include "clubs/coat_of_arms/creation/success_pages_view.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
@@ -17,10 +18,12 @@
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
 #include "clubs/requests/join_requests.h"
+#include "clubs/requests/recruit_requests.h"
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
 #include "clubs/shops/shops_view.h"
+#include "clubs/top/top.h"
 #include "clubs/user_information_requests.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
@@ -73,13 +76,14 @@ void AddClubs(LobbyParts& parts) {
   BindStream<ClubsSignInOverStream>(context);
   clubs::chat::InstallMainChat(context);
   clubs::chat::InstallChatConnection(context);
-  clubs::chat_section::InstallChatMenu(context);
-  clubs::journal::InstallJournal(context);
+  clubs::chat_section::ChatMenuInstallerSO::InstallBindings(context);
+  clubs::journal::JournalInstallerSO::InstallBindings(context);
   // The coats of arms, before the clubs that show them.
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
   clubs::creation::InstallClubCreation(context);
+  clubs::creation::InstallClubCreationSuccess(context);
   clubs::editing::InstallClubEditing(context);
   clubs::editing::InstallClubPrivacy(context);
   clubs::editor::ClubsCoatOfArmEditorSO::InstallBindings(context);
@@ -115,6 +119,12 @@ void AddClubs(LobbyParts& parts) {
   // Each decision on a join request waits for its answer, or its failure.
   BindSpinnerSource<clubs::IJoinRequestAnswerStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IValidateJoinRequestAnswerStream, kHideSpinnerSource>(context);
+  // Each answer to an invitation waits for its verdict, or its failure.
+  BindSpinnerSource<clubs::IRecruitRequestUserAnswerStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IRecruitRequestVerdictStream, kHideSpinnerSource>(context);
+  // Each request of the clubs top waits for its answer, or its failure.
+  BindSpinnerSource<clubs::IWantToRequestClubsTopStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<clubs::IGetClubsTopAnswerStream, kHideSpinnerSource>(context);
   // The club shops wait for their catalogues.
   BindSpinnerSource<clubs::IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);

@@ -10,6 +10,8 @@
 #include "net/handler_scripts.h"
 #include "net/messengers.h"
 #include "shop/chips/canvas_shop.h"
+#include "signin/active_logins.h"
+#include "signin/change_login.h"
 #include "signin/facebook/facebook_wrapper.h"
 #include "social/diary_screen.h"
 #include "social/friend_invitations.h"
@@ -88,6 +90,18 @@ void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) 
   });
 }
 
+/// An answered friend request's app request, deleted through the run's one way to the social network.
+class SocialAppRequests final : public social::ISocialAppRequests {
+ public:
+  void DeleteAppRequest(Lifetime& owner, const std::string& id, Function<void(std::string)> done) override {
+    Global<signin::FacebookWrapperAPI>().FBAPIRequest(
+        "/" + id, signin::HTTPMethod::DELETE, {},
+        {owner, [done = std::move(done)](const signin::FacebookAPIResult& result, const signin::FacebookStatus&) {
+           done(result.Error.empty() ? result.Text : result.Error);
+         }});
+  }
+};
+
 /// The toast of friends who come online, fed by the relationship channel; the player's option is the profile's switch.
 void AddFriendsOnline(LobbyParts& parts) {
   Node& root = parts.root;
@@ -111,6 +125,7 @@ void AddFriendsOnline(LobbyParts& parts) {
 void AddMessagesCenter(LobbyParts& parts) {
   AddFriendsOnline(parts);
   parts.root.Context().Bind<ShareGiftStory>().As<social::IShareGiftStory>();
+  parts.root.Context().Bind<SocialAppRequests>().As<social::ISocialAppRequests>();
   auto& center = social::InstallMessagesCenter(*parts.host);
   auto& menu = *parts.top.menu;
   auto& logic = *parts.logic;
@@ -123,6 +138,16 @@ void AddMessagesCenter(LobbyParts& parts) {
   Node& root = parts.root;
   center.checkInterstitialAds.Connect(
       center, [&root] { root.Context().Resolve<ads::CheckInterstitialAdsMessageCenter>().CheckInterstialAds(); });
+  // A partner's incentive row switches the account to that partner, as the account's own buttons do.
+  center.giftsScript->googleLoginVisible = [&root] {
+    return root.Context().Resolve<signin::IPartnerButtonVisibilityService>().GoogleLoginVisible();
+  };
+  const auto signIn = [&root](void (signin::IChangeLoginController::*connect)()) {
+    return [&root, connect] { (root.Context().Resolve<signin::IChangeLoginController>().*connect)(); };
+  };
+  center.facebookConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithFacebook));
+  center.googleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithGoogle));
+  center.appleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithApple));
   center.updateChipsAmount.Connect(
       center, [&root](int chips) { root.Context().Resolve<lobby::ChipsAmountController>().AnimateChipsAmount(chips); });
   auto& requests = *center.friendInvitationsPanelScript;

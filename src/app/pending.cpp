@@ -4,9 +4,7 @@
 #include "clubs/chat/chat_streams.h"
 #include "clubs/club_chat/unread_counts.h"
 #include "clubs/clubs_screen.h"
-#include "clubs/discovery/user_information_requests.h"
 #include "clubs/my_club/contracts.h"
-#include "clubs/requests/request_counts.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
@@ -134,37 +132,11 @@ void AddProfile(LobbyParts& parts) {
       links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
 }
 
-// What the clubs' discovery will give: nothing waiting.
-template <class Interface>
-class NothingWaiting final : public AbstractBasicStream<int, Interface> {
-  Observable<int> Describe() override { return rx::Return(0).Concat(Observable<int>()); }
-};
-
-template <class Interface, class Item>
-class NothingHappens final : public AbstractBasicStream<Item, Interface> {
-  Observable<Item> Describe() override { return Observable<Item>(); }
-};
-
-// What the other clubs' rows will ask for: nobody yet.
-template <class Interface>
-class NobodyAsked final : public AbstractBasicStream<std::string, Interface> {
-  Observable<std::string> Describe() override { return Observable<std::string>(); }
-};
-
-void AddClubsStandIns(Container& context) {
-  BindStream<NothingWaiting<clubs::INbWaitingRecruitRequestStream>>(context);
-  BindStream<NothingHappens<clubs::IConsumeRecruitRequestStream, std::vector<clubs::chat::IClubRecruitRequest>>>(
-      context);
-  BindStream<NothingHappens<clubs::IUserAcceptRecruitSuccessStream, Unit>>(context);
-  BindStream<NobodyAsked<clubs::IRecruitRequestUserInformationStream>>(context);
-}
-
 }  // namespace
 
 void AddPendingLobbySteps(LobbyParts& parts) {
   AddProfile(parts);
   AddTutorialDialog(parts);
-  AddClubsStandIns(parts.root.Context());
 }
 
 }  // namespace zedivi::app

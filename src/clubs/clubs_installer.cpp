@@ -10,6 +10,8 @@
 #include "clubs/my_club/overview.h"
 #include "clubs/my_club/tabs.h"
 #include "clubs/requests/join_requests.h"
+#include "clubs/requests/recruit_requests.h"
+#include "clubs/top/top.h"
 #include "foundation/streams/bindings.h"
 
 namespace zedivi::clubs {
@@ -89,6 +91,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<ClubsConfigurationController>(container);
 
   JoinRequestsInstaller::InstallBindings(container);
+  RecruitRequestsInstaller::InstallBindings(container);
+  ClubsTopInstallerSO::InstallBindings(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

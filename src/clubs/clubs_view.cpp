@@ -19,6 +19,8 @@
 #include "clubs/my_club/notices.h"
 #include "clubs/my_club/overview.h"
 #include "clubs/requests/join_requests_view.h"
+#include "clubs/requests/recruit_requests_view.h"
+#include "clubs/top/top_view.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -111,6 +113,7 @@ void BuildTabs(Node& root) {
     if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kActionsButton) journal::BuildJournalTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kMembersButton) BuildJoinRequestsTabBadge(button.GetNode());
+    if (std::string_view(tab.id) == main_menu::kSearchButton) BuildRecruitTabBadge(button.GetNode());
     triangle.pos.emplace_back(button.GetNode());
   }
 }
@@ -189,7 +192,7 @@ Node& BuildScreen(ScreenHost& host) {
   Node& sections = root.AddChild("Sections", Stretch({0, kHeaderHeight + kTabsHeight + 16, 0, 0}));
   BuildMyClub(sections);
   discovery::BuildSearchSection(sections.AddChild("SearchClub", Stretch()));
-  sections.AddChild("Leaderboard", Stretch());
+  BuildClubsTopSection(sections.AddChild("Leaderboard", Stretch()));
 
   Node& top = root.AddChild("TopMenu", Stretch());
   Node& header =
@@ -242,10 +245,12 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   ClubsScreen screen;
   screen.root = BuildScreen(host);
   screen.launch = BuildLaunch(host);
+  BuildJoinRequestsCanvas(host);
+  BuildRecruitRequestsCanvas(host);
+  BuildClubsTopPresentation(host);
   discovery::BuildClubInformation(host);
   // Over the join requests, from which it opens.
   discovery::BuildUserClubJoinHistory(host);
-  BuildJoinRequestsCanvas(host);
   MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
   screen.entry = row.button;
   Container& context = host.Root().Context();

@@ -6,6 +6,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "profile/profile_controller.h"
+#include "progression/achievement_repository.h"
 #include "shell/open_url_service.h"
 #include "signin/account/delete_account.h"
 #include "signin/active_logins.h"
@@ -232,7 +233,7 @@ void PlayerProfileCurrentPlayerController::ShowTrophies() {
     row.GetNode().SetActive(true);
     // A trophy of a category that this client does not know keeps its texts, and the next rows are still filled.
     try {
-      row.SetAchievement(userTrophiesList_[index]);
+      row.SetAchievement(userTrophiesList_[index], achievementRepository_ ? &*achievementRepository_ : nullptr);
     } catch (const std::invalid_argument& error) {
       LogError("Trophy {0} of an unknown category: {1}", userTrophiesList_[index].Id, error.what());
     }

@@ -173,6 +173,15 @@ void PlayerProfileOtherPlayerController::ShowClub(const clubs::ClubOverview& ove
   PlayerProfileScript& view = playerProfileScript();
   view.clubsArea->SetActive(true);
   view.clubName->SetText(Localize("PROFILE_CLUB", {{"%CLUB_NAME%", overview.Name}}));
+  const bool drawn = coatOfArmImageHighRequestSetter_ && coatOfArmDecreaseClubMaterialHighUseSetter_;
+  view.clubIconPlate->SetActive(!drawn);
+  view.clubIcon->GetNode().SetActive(drawn);
+  if (!drawn) return;
+  const int64_t clubId = overview.ClubId;
+  coatOfArmImageHighRequestSetter_->SetImageRequest({*view.clubIcon, clubId});
+  // One use for each club shown, given back once the club's area goes, or the view with it.
+  view.clubIcon->BecameDisabled().First().Subscribe(
+      *this, [this, clubId](Unit) { coatOfArmDecreaseClubMaterialHighUseSetter_->SetDecreaseId(clubId); });
 }
 
 void PlayerProfileRecruitController::InitializeController() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "clubs/club_services.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
 #include "foundation/streams/streams.h"
@@ -63,6 +64,8 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   Inject<IRequestedClubOverviewStream> requestedClubOverviewStream_;
   Inject<IRequestedClubOverviewSetter> requestedClubOverviewSetter_;
   Inject<clubs::IClubsInfoUpdater> clubsInfoUpdater_;
+  InjectOptional<clubs::ICoatOfArmImageHighRequestSetter> coatOfArmImageHighRequestSetter_;
+  InjectOptional<clubs::ICoatOfArmDecreaseClubMaterialHighUseSetter> coatOfArmDecreaseClubMaterialHighUseSetter_;
   Inject<IReportAbuseService> reportAbuseService_;
 };
 

@@ -27,6 +27,10 @@ struct IPartnerButtonVisibilityService;
 class CheckFacebookFriendsPermissionScript;
 }  // namespace zedivi::signin
 
+namespace zedivi::progression {
+class AchievementRepositoryScript;
+}
+
 namespace zedivi::profile {
 
 struct IProfileStatsService;
@@ -139,6 +143,8 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   Inject<PlayerCurrentProfileScript> currentPlayerProfileScript_;
   Inject<shop::IGetTransactionHistoryAnswerStream> getTransactionHistoryAnswerStream_;
   Inject<users::IGetUserAchievementsAnswerStream> getUserAchievementsAnswerStream_;
+  /// The trophies' pictures, where the scene has them.
+  InjectOptional<progression::AchievementRepositoryScript> achievementRepository_;
   Inject<IUpdateSoundEffectsPreferenceController> updateSoundEffectsPreferenceStream_;
   Inject<IUpdateMusicPreferenceController> updateMusicPreferenceStream_;
   Inject<users::IUpdateSoundEffectsPreferenceSetter> updateSoundEffectsPreferenceSetter_;

@@ -77,10 +77,16 @@ void CanvasProfileHistory::SetProgression(std::vector<progression::LeagueHistory
 
 void CanvasProfileHistory::MyInitialize() { quitButton->Clicked().Connect(*this, &CanvasProfileHistory::RequestQuit); }
 
+void CanvasProfileHistory::SetHeaderImage() {
+  headerImage->SetSprite(LocalizationManager::Instance().LanguageIsEnglish() ? headerSpriteEnglish
+                                                                             : headerSpriteFrench);
+}
+
 void CanvasProfileHistory::ReceiveSeasonHistory(const std::vector<progression::LeagueHistory>& history,
                                                 int32_t timeLeft) {
   if (GetNode().IsActiveInHierarchy()) return;
   GetNode().SetActive(true);
+  SetHeaderImage();
   std::vector<progression::LeagueHistory> newestFirst(history.rbegin(), history.rend());
   SetProgression(newestFirst);
   leaguesListContainer->SetActive(false);
@@ -96,6 +102,7 @@ void CanvasProfileHistory::ReceiveSeasonHistory(const std::vector<progression::L
 void CanvasProfileHistory::ReceiveLeagueHistory(const std::vector<progression::LeagueHistory>& history) {
   if (GetNode().IsActiveInHierarchy()) return;
   GetNode().SetActive(true);
+  SetHeaderImage();
   leaguesManagerList->SetItemsAndMode(history);
   titleHistory->SetText(Localize(TitleLeagues));
   emptyHistory->SetText(Localize(EmptyLeagues));

@@ -109,6 +109,9 @@ class CanvasProfileHistory final : public Component {
   Ref<Node> main, top;
   Ref<ui::KitButton> quitButton;
   Ref<Text> titleHistory, emptyHistory;
+  /// The header's picture, which names the seasons in the player's language.
+  Ref<Image> headerImage;
+  Sprite headerSpriteEnglish, headerSpriteFrench;
   Ref<ProfileHistoryDesc> descHistory;
   Ref<Node> leaguesListContainer, seasonListContainer;
   Ref<ProfileLeaguesHistoryListManager> leaguesManagerList;
@@ -121,6 +124,7 @@ class CanvasProfileHistory final : public Component {
   void MyInitialize() override;
   void OnDisabled() override { informHistoryClosed.Invoke(); }
   void Open();
+  void SetHeaderImage();
   static void SetProgression(std::vector<progression::LeagueHistory>& newestFirst);
 
   Inject<AbstractConfigAsset> config_;

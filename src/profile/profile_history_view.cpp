@@ -75,7 +75,10 @@ CanvasProfileHistory& BuildProfileHistory(ScreenHost& host) {
   Node& top = node.AddChild("Top", TopBand(kHeaderHeight));
   history.top = top;
   Plate(top, "Background", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, Stretch());
-  history.titleHistory = Label(top, "Title", "", theme::kTitle, Stretch({24, 0, 200, 0}), TextAlign::Left);
+  history.headerImage = Picture(top, "Header", "", MiddleLeft({16, 0}, {240, 64}));
+  history.headerSpriteEnglish = LoadSprite("profile/history_header_en");
+  history.headerSpriteFrench = LoadSprite("profile/history_header_fr");
+  history.titleHistory = Label(top, "Title", "", theme::kTitle, Stretch({272, 0, 200, 0}), TextAlign::Left);
   IconButton(top, "Info", icons::kInfo, MiddleRight({104, 0}, kKnobSize))
       .Clicked()
       .Connect(history, &CanvasProfileHistory::InfoClickedHandler);

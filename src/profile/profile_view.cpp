@@ -146,6 +146,7 @@ Node& BuildTrophies(Node& content, PlayerCurrentProfileScript& own) {
     Node& row = Plate(parent, "Trophy", theme::kRowShape, TopBand(kRowHeight)).GetNode();
     auto& trophy = row.Add<PlayerProfileTrophyExposer>();
     trophy.trophyImage = Icon(row, icons::kTrophy, MiddleLeft({16, 0}, {48, 48}));
+    trophy.trophyPicture = Picture(row, "Picture", "", MiddleLeft({12, 0}, {56, 56}));
     trophy.trophyName = Label(row, "Name", "", theme::kName, TopBand(30, 8, 80), TextAlign::Left);
     trophy.trophyDescription = Label(row, "Goal", "", theme::kCaption, BottomBand(28, 10, 80), TextAlign::Left);
     trophy.trophyProgression =
@@ -258,7 +259,8 @@ void BuildActions(Node& top, PlayerProfileScript& view) {
   Node& coat =
       Decoration(club, "CoatOfArms", {kFullyRound, theme::kRaisedFill}, MiddleLeft({8, 0}, {48, 48})).GetNode();
   Icon(coat, icons::kClub, Stretch(8));
-  view.clubIcon = coat;
+  view.clubIconPlate = coat;
+  view.clubIcon = Picture(club, "Coat", "", MiddleLeft({4, 0}, {56, 56}));
   view.clubName = Label(club, "Name", "", theme::kSmallName, Stretch({68, 0, 12, 0}), TextAlign::Left);
   Node& noClub = Plate(band, "NoClub", theme::kRowShape, TopLeft({0, 0}, {420, kTabsHeight})).GetNode();
   view.noClubArea = noClub;
@@ -338,7 +340,8 @@ void PlayerProfileTransactionExposer::SetTransactionItem(const shop::Transaction
   value->SetText((loss ? "-" : "+") + amount);
 }
 
-void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievementsItem& item) {
+void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievementsItem& item,
+                                                const progression::AchievementRepositoryScript* repository) {
   using Repository = progression::AchievementRepositoryScript;
   achievementsItem = item;
   trophyName->SetText(Repository::GetAchievementName(item.Id));
@@ -348,6 +351,12 @@ void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievements
   const bool unlocked = Repository::IsUnlocked(item.CounterValue, item.TriggerValue);
   trophyProgression->SetColor(unlocked ? colorComplete : colorIncomplete);
   trophyImage->SetColor(unlocked ? theme::kGold : theme::kMuted);
+  trophyImage->GetNode().SetActive(!repository);
+  trophyPicture->GetNode().SetActive(repository != nullptr);
+  if (repository) {
+    trophyPicture->SetSprite(
+        repository->GetAchievementSprite(item.Id, item.CategoryId, item.CounterValue, item.TriggerValue));
+  }
   switch (item.CategoryId) {
     case 1: return trophyName->SetColor(colorProgression);
     case 2: return trophyName->SetColor(colorLeague);

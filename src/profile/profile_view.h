@@ -21,6 +21,10 @@ namespace zedivi::ui {
 class ScreenHost;
 }
 
+namespace zedivi::progression {
+class AchievementRepositoryScript;
+}
+
 namespace zedivi::profile {
 
 /// One block of statistics: the season's or all time's.
@@ -59,8 +63,10 @@ class PlayerProfileTransactionExposer final : public Component, public lists::IG
 /// A trophy of the trophies tab.
 class PlayerProfileTrophyExposer final : public Component {
  public:
-  /// Throws `std::invalid_argument` for a category other than 1 to 4, once the rest is filled.
-  void SetAchievement(const users::GetUserAchievementsItem& item);
+  /// Throws `std::invalid_argument` for a category other than 1 to 4, once the rest is filled. Without the
+  /// repository's pictures, a trophy sign stands for the picture.
+  void SetAchievement(const users::GetUserAchievementsItem& item,
+                      const progression::AchievementRepositoryScript* repository);
 
   Color colorComplete{126 / 255.f, 211 / 255.f, 33 / 255.f, 1};
   Color colorIncomplete = kWhite;
@@ -68,6 +74,7 @@ class PlayerProfileTrophyExposer final : public Component {
   Color colorZediviTour{0, 216 / 255.f, 212 / 255.f, 1};
   Color colorLeague{189 / 255.f, 121 / 255.f, 1, 1};
   Ref<Text> trophyImage, trophyName, trophyDescription, trophyProgression;
+  Ref<Image> trophyPicture;
   users::GetUserAchievementsItem achievementsItem;
 };
 
@@ -126,8 +133,9 @@ class PlayerProfileScript final : public Component {
   const char* spriteRemoveFriend = nullptr;
   Ref<Node> recruitSent;
   Ref<Text> clubName;
-  /// The club's coat of arms; a neutral plate.
-  Ref<Node> clubIcon;
+  /// The club's coat of arms, over a neutral plate that shows where the scene draws none.
+  Ref<Image> clubIcon;
+  Ref<Node> clubIconPlate;
   Ref<ui::PopupModalConfig> confirmReportPlayerPopupConfig;
   Ref<ui::PopupConfig> reportPlayerSuccessPopupConfig, reportPlayerAlreadyDonePopupConfig,
       reportPlayerTechnicalErrorPopupConfig, maxBuddiesErrorPopupConfig;

@@ -328,7 +328,10 @@ void FriendInvitationsPanelScript::ParseClassicFriendInvitation(const web::HttpE
   }
   const FriendInvitationPtr invitation = *found;
   switch (ReadReply(text)) {
-    case ReplyOutcome::Recorded: invitation->SetComplete(accept); break;
+    case ReplyOutcome::Recorded:
+      ConsumeAppRequest(text);
+      invitation->SetComplete(accept);
+      break;
     case ReplyOutcome::MaxBuddies:
       std::erase(allDismissedFriendInvitations_, invitation);
       canvasMessagesCenter->ShowPopup(*popupMaxBuddies);
@@ -341,6 +344,23 @@ void FriendInvitationsPanelScript::ParseClassicFriendInvitation(const web::HttpE
       break;
   }
   CheckAllFriendInvitationsAnswer();
+}
+
+void FriendInvitationsPanelScript::ConsumeAppRequest(std::string_view answer) {
+  const auto json = Json::TryParse(answer);
+  if (!json || !json->Has("grid") || !config->GetBoolean(kFacebookUserKey)) return;
+  const Json& grid = (*json)["grid"];
+  const std::string id = grid.IsText() ? grid.ToText().value_or("") : grid.Dump();
+  if (id == "-1") return;
+  LogError("FriendsInvitationsPanelScript : This was supposed to be dead code");
+  // The id becomes a path of the social network's API: only the digits of a request's id are taken as one.
+  if (id.empty() || !std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || c == '_'; })) {
+    return LogError("An app request's id that is no id: \"{0}\"", id);
+  }
+  if (!appRequests_) return;
+  appRequests_->DeleteAppRequest(*this, id, [](const std::string& raw) {
+    LogInfo("FriendInvitationPanelScript Game Request Id Consumption: {0}", raw);
+  });
 }
 
 void FriendInvitationsPanelScript::ParseSuggestedFriendInvitation(const std::string& facebookId, bool result) {

@@ -128,6 +128,14 @@ class FriendInvitationsDismissableList final : public ComponentDisposable {
   std::vector<Ref<FriendInvitationExposer>> nextToDismiss_;
 };
 
+/// The social network's app requests, which the answer to a friend request may still name; the lobby gives its
+/// wrapper's form.
+struct ISocialAppRequests {
+  virtual ~ISocialAppRequests() = default;
+  /// Deletes the request; `done` gets the network's raw answer, and is not called once `owner` has ended.
+  virtual void DeleteAppRequest(Lifetime& owner, const std::string& id, Function<void(std::string)> done) = 0;
+};
+
 /// The tab: it fetches the requests, sends each answer, and lets the answered rows go once every answer is in.
 class FriendInvitationsPanelScript final : public ComponentDisposable {
  public:
@@ -169,12 +177,15 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void HandleAnswer(std::vector<FriendInvitationPtr> invitations, bool accept);
   void ParseClassicFriendInvitation(const web::HttpExchange& request, const std::string& uid, bool accept);
   void ParseSuggestedFriendInvitation(const std::string& facebookId, bool result);
+  /// An app request that a recorded answer names, on the social network of a player signed in there.
+  void ConsumeAppRequest(std::string_view answer);
   void CheckAllFriendInvitationsAnswer();
   void AnimationFriendExposerOver(FriendInvitationExposer* row);
   void UpdateCounts();
   Task<> HideAndRefill();
 
   Inject<users::IFriendsService> friendsService_;
+  InjectOptional<ISocialAppRequests> appRequests_;
   std::vector<FriendInvitationPtr> allFriendInvitations_;
   std::vector<FriendInvitationPtr> allDismissedFriendInvitations_;
   std::vector<Ref<FriendInvitationExposer>> concerned_;

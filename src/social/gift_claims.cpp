@@ -5,6 +5,9 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/session/persistent_data.h"
+#include "progression/wheel/wheel_of_fortune_service.h"
+#include "shop/iap/iap_helper.h"
+#include "shop/iap/iap_manager.h"
 #include "social/gift_services.h"
 #include "social/message_center.h"
 #include "social/share_gift.h"
@@ -181,12 +184,10 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
     const bool inBatch = std::ranges::count(started, gift) > 0;
     switch (gift->GiftType) {
       case Kind::FacebookConnect: canvasMessagesCenter->FacebookConnect(); break;
-      case Kind::GoogleConnect:
-      case Kind::AppleConnect:
-        // The partner sign-ins are not offered by this lobby, which builds no such row.
-        break;
+      case Kind::GoogleConnect: canvasMessagesCenter->GoogleConnect(); break;
+      case Kind::AppleConnect: canvasMessagesCenter->AppleConnect(); break;
       case Kind::WheelOfFortune:
-        // The wheel row offers its spin only while something opens the wheel (`wheelReachable`).
+        if (wheelOfFortuneService_) AcceptWheelOfFortuneTask(gift).Forget(Disposable);
         break;
       case Kind::DailyGift:
         if (inBatch) DailyGiftTask(gift, run).Forget(Disposable);
@@ -378,6 +379,22 @@ void GiftsScript::FacebookGiftHandler(std::optional<int> remainingShare) {
   facebookGiftRemaining_ = *remainingShare;
   if (share) share->SetComplete(facebookGiftRewardAmount_);
   CheckAllGiftAnswer(NoChipsMenuUpdate);
+}
+
+Task<> GiftsScript::AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift) {
+  const auto wheel = std::dynamic_pointer_cast<WheelOfFortuneGift>(gift);
+  if (!wheel) co_return;
+  const auto result = co_await wheelOfFortuneService_->ShowWheelOfFortune(*wheel, Token());
+  result.LogIfException();
+  if (result.IsErr()) {
+    GetMessages();
+    co_return;
+  }
+  wheel->Update(result.Value());
+  SetNbGifts();
+  std::vector<Task<>> rows;
+  for (const auto& row : giftDismissList->GetAllConcerned({gift})) rows.push_back(row->LaunchAnimationClicked(Token()));
+  co_await WhenAll(std::move(rows));
 }
 
 void GiftsScript::CheckAllGiftAnswer(int newChipsAmount) {

@@ -9,6 +9,8 @@
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/rx_extensions.h"
+#include "shop/iap/iap_helper.h"
+#include "shop/iap/iap_manager.h"
 #include "social/friend_invitations.h"
 #include "social/gift_services.h"
 #include "ui/icons.h"
@@ -38,6 +40,7 @@ const GiftRowColors& GiftsExposer::ColorsFor(Gift::GiftEnum kind, int index) {
 }
 
 void GiftsExposer::MyInitialize() {
+  wheelReachable = static_cast<bool>(wheelOfFortuneService_);
   singleUserUpdatedStream_
       ->Filter([this](const users::UserInformationPtr& user) {
         return currentExposedGift_ && user->UId == currentExposedGift_->Uid();
@@ -372,6 +375,10 @@ Task<> GiftsScript::FetchMessages() {
     co_return;
   }
   const GiftsCollection& c = answer.Value();
+  if (c.WheelOfFortunePremium->IsAvailable &&
+      !co_await IsWheelPremiumProductAvailable(c.WheelOfFortunePremium->ProductId, Token())) {
+    c.WheelOfFortunePremium->SetUnavailable();
+  }
   const auto receivedTime = static_cast<float>(UnscaledTime().count());
   acceptAllEnabled_ = c.AcceptAllEnable;
   InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
@@ -381,12 +388,37 @@ Task<> GiftsScript::FetchMessages() {
     facebookGiftRewardAmount_ = c.Share.RewardAmount;
   }
   allGifts_ = OrderGifts(c, receivedTime, nbVideosAds_, facebookGiftRemaining_);
+  // The Google sign-in's incentive comes first, while the account is not linked to it.
+  constexpr int kGoogleLinkType = 2;
+  if (googleLoginVisible && googleLoginVisible() && config->GetInt(GiftsExposer::GoogleIncentiveKey) > 0 &&
+      (config->GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0) {
+    allGifts_.insert(allGifts_.begin(), std::make_shared<GoogleConnectGift>());
+  }
   if (IsActiveAndEnabled()) {
     UpdateActionsMenu();
     managerGiftList->ResetAllItems(allGifts_);
   }
   SetNbGifts();
   giftsReceived.Invoke();
+}
+
+Task<bool> GiftsScript::IsWheelPremiumProductAvailable(int productId, CancellationToken token) {
+  const std::string storeId = iapHelper_->GetProductThirdPartyId(productId);
+  if (iapManager_->GetProduct(storeId)) co_return true;
+  // Waited for from before the request, which may answer at once.
+  auto added = initShopStream_.FirstAsync(token);
+  InitWheelPremiumProduct(storeId);
+  co_return co_await added;
+}
+
+void GiftsScript::InitWheelPremiumProduct(const std::string& storeId) {
+  iapManager_->AddAdditionalProduct(
+      {{storeId, sdk::StoreProductType::Consumable}}, [this] { initShopStream_.OnNext(true); },
+      [this, storeId](sdk::InitializationFailureReason reason) {
+        LogError("#WheelOfFortuneController# -  Error while adding product \"{0}\": {1}", storeId,
+                 static_cast<int>(reason));
+        initShopStream_.OnNext(false);
+      });
 }
 
 void GiftsScript::SetNbGifts() { nbGiftsChanged.Invoke(AvailableCount()); }

@@ -23,6 +23,13 @@
 namespace zedivi::analytics {
 struct IEventLogger;
 }
+namespace zedivi::progression {
+struct IWheelOfFortuneService;
+}
+namespace zedivi::shop {
+struct IIAPManager;
+struct IIAPHelper;
+}  // namespace zedivi::shop
 namespace zedivi::ui {
 class ScreenHost;
 }
@@ -109,6 +116,7 @@ class GiftsExposer final : public ComponentDisposable {
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
+  InjectOptional<progression::IWheelOfFortuneService> wheelOfFortuneService_;
   Event<GiftsExposer&> sendGiftClicked_;
   std::shared_ptr<Gift> currentExposedGift_;
   int currentGiftIndex_ = 0;
@@ -237,6 +245,8 @@ class GiftsScript final : public ComponentDisposable {
   Ref<Node> piggyBankStrip;
   Ref<ui::PopupConfig> popupPiggyBankFull, popupMultipassError;
   Ref<FacebookGiftManagerScript> facebookGiftManager;
+  /// Whether the lobby offers the Google sign-in, which the lobby tells.
+  Function<bool()> googleLoginVisible;
   AbstractConfigAsset* config = &MainConfig();
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;
@@ -248,6 +258,11 @@ class GiftsScript final : public ComponentDisposable {
 
  private:
   Task<> FetchMessages();
+  /// Whether the store knows the premium spin's product, which it is asked to learn when it does not.
+  Task<bool> IsWheelPremiumProductAvailable(int productId, CancellationToken token);
+  void InitWheelPremiumProduct(const std::string& storeId);
+  /// The wheel's screen, beside the batch: its row shows what the visit left.
+  Task<> AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift);
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
@@ -277,6 +292,11 @@ class GiftsScript final : public ComponentDisposable {
   Task<> HideAndRefill();
 
   Inject<IGiftsService> giftsService_;
+  InjectOptional<progression::IWheelOfFortuneService> wheelOfFortuneService_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<shop::IIAPHelper> iapHelper_;
+  /// How the store took the premium spin's product.
+  Subject<bool> initShopStream_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<IGiftClickedStream> giftClickedStream_;
   Inject<analytics::IEventLogger> eventLogger_;
@@ -328,6 +348,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void DecreaseCriticalAnimation();
   void UpdateChipsAmount(int newNbChips) { updateChipsAmount.Invoke(newNbChips); }
   void FacebookConnect() { facebookConnect.Invoke(); }
+  void GoogleConnect() { googleConnect.Invoke(); }
+  void AppleConnect() { appleConnect.Invoke(); }
   void ShowVideoAds() { showVideoAds.Invoke(); }
   void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
   void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& id,
@@ -349,6 +371,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   /// The chips balance that a claim gave, for the lobby's counter.
   Event<int> updateChipsAmount;
   Event<> facebookConnect, showVideoAds, goToSendGifts;
+  /// A partner's incentive row: the sign-in that switches the account to it.
+  Event<> googleConnect, appleConnect;
   /// The invitation to play that the player's friends are sent.
   Event<> InviteFriends;
 

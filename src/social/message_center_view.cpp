@@ -62,8 +62,9 @@ Node& BuildGiftRow(Node& parent) {
   exposer.multiPass = Glyph(from, "Multipass", icons::kCards, Stretch(10));
   exposer.video = Glyph(from, "Video", icons::kPlay, Stretch(10));
   exposer.facebook = Glyph(from, "Social", icons::kSocialAccount, Stretch(10));
-  exposer.google = Glyph(from, "Games", icons::kGamesAccount, Stretch(10));
-  exposer.apple = Glyph(from, "Device", icons::kDeviceAccount, Stretch(10));
+  // The partners' rows are white.
+  exposer.google = Glyph(from, "Games", icons::kGamesAccount, Stretch(10), theme::kInk);
+  exposer.apple = Glyph(from, "Device", icons::kDeviceAccount, Stretch(10), theme::kInk);
   exposer.wheelFree = Glyph(from, "Wheel", icons::kRefresh, Stretch(10), theme::kGold);
   exposer.wheelPremium = Glyph(from, "PremiumWheel", icons::kStar, Stretch(10), theme::kGold);
 

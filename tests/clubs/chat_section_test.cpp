@@ -1,3 +1,4 @@
+#include "clubs/chat/batches.h"
 #include "clubs/chat_section/chat_list.h"
 #include "clubs/chat_section/chat_times.h"
 #include "clubs/chat_section/sticky_news.h"
@@ -50,6 +51,26 @@ chat::ChatMessage Line(int64_t ms, std::string sender = "7") {
   line.SenderId = std::move(sender);
   line.Stamp(ms);
   return line;
+}
+
+using Batches = EngineTest;
+
+TEST_F(Batches, ABurstComesAsOneBatchAndAQuietStreamWaitsForNothing) {
+  Subject<int> items;
+  std::vector<size_t> sizes;
+  chat::BatchesFrom(items, Seconds(0.02)).Subscribe(owner, [&](const std::vector<int>& batch) {
+    sizes.push_back(batch.size());
+  });
+  // A history of 200 lines in one frame, then two lines 30 ms apart.
+  for (int line = 0; line < 200; ++line) items.OnNext(line);
+  RunFor(100ms);
+  items.OnNext(1);
+  RunFor(30ms);
+  items.OnNext(2);
+  RunFor(100ms);
+  EXPECT_THAT(sizes, testing::ElementsAre(200, 1, 1));
+  // Nothing more arrives: no batch.
+  EXPECT_FALSE(RunUntil([&] { return sizes.size() > 3; }, 1s));
 }
 
 /// Days are the local clock's, which the application gives.

@@ -291,26 +291,23 @@ class FakeHistory final : public Lifetime, public Implements<IGetUserClubJoinHis
   int popups = 0;
 };
 
-struct Requester final : Lifetime, IUserClubJoinHistoryRequester {};
-
 struct JoinHistory : EngineTest {
   JoinHistory() {
     Node& scene = LoadScene([this](Node& root) {
       Container& context = root.Context();
-      context.BindInstance(row).As<IUserClubJoinHistoryRequester>().WithId(kJoinRequestExposers);
+      context.BindInstance(requests).As<IGetUserClubJoinHistoryRequestStream>();
       context.BindInstance(web).As<IGetUserClubJoinHistoryService, ui::IPopupManager>();
       context.BindInstance(ui::AddNotice(root, "", "")).WithId(kHistoryErrorPopup);
       BindController<GetUserClubJoinHistoryController>(context);
       BindStream<GetUserClubJoinHistoryRequestAnswerStream>(context);
-      BindStream<GetUserClubJoinHistoryRequestStream>(context);
     });
     scene.Context().Resolve<IGetUserClubJoinHistoryRequestAnswerStream>().Subscribe(
         owner, [this](const GetUserClubJoinHistoryRequestAnswer& answer) { answers.push_back(answer); });
   }
-  void Ask(int userId) { row.GetUserClubJoinHistoryRequest.Invoke({userId}); }
+  void Ask(int userId) { requests.OnNext({userId}); }
 
   Lifetime owner;
-  Requester row;
+  SubjectStream<GetUserClubJoinHistoryRequest, IGetUserClubJoinHistoryRequestStream> requests;
   FakeHistory web;
   std::vector<GetUserClubJoinHistoryRequestAnswer> answers;
 };

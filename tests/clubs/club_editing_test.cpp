@@ -74,6 +74,16 @@ struct EditSection : EngineTest {
       context.BindInstance(byAdmin).As<IMyClubOverviewCanEditDescriptionStream>();
       context.BindInstance(canEdit).As<ICanEditClubStream>();
       context.BindInstance(maxDescription).As<IMaxClubDescriptionLengthStream>();
+      editNode = &root.AddChild("Edit");
+      editNode->SetActive(false);
+      editNode->AddChild("Panel");
+      auto panel = animbind::AddAnimator<animbind::EditClubAnimator>(*editNode);
+      context.BindInstance(*panel.receiver);
+      panelReceiver = &*panel.receiver;
+      myClubEvents = &root.AddChild("MyClub").Add<animbind::MyClubAnimatorDispatcher>();
+      context.BindInstance(*myClubEvents);
+      screenEvents = &root.AddChild("Screen").Add<animbind::ClubsMainAnimatorDispatcher>();
+      context.BindInstance(*screenEvents);
       InstallClubEditing(context);
     });
   }
@@ -108,6 +118,10 @@ struct EditSection : EngineTest {
   TextField* input = nullptr;
   Image* image = nullptr;
   ui::PopupConfig* success = nullptr;
+  Node* editNode = nullptr;
+  animbind::EditClubAnimatorReceiver* panelReceiver = nullptr;
+  animbind::MyClubAnimatorDispatcher* myClubEvents = nullptr;
+  animbind::ClubsMainAnimatorDispatcher* screenEvents = nullptr;
 };
 
 TEST_F(EditSection, ThePresidentSavesADescriptionAndAnErrorLeavesItAsTyped) {
@@ -165,6 +179,20 @@ TEST_F(EditSection, TheClubsCoatOfArmsIsDrawnWhileShownAndReleasedOnce) {
   Overview("", 7);
   EXPECT_THAT(calls.draws, ElementsAre(42, 42, 7));
   EXPECT_THAT(calls.releases, ElementsAre(42, 42));
+}
+
+TEST_F(EditSection, ThePanelFollowsTheEditTabAndLeavesWithTheClubsPart) {
+  myClubEvents->SectionsEditClubOpeningEnter();
+  EXPECT_FALSE(panelReceiver->ActivatedGet()) << "nothing before the graph is enabled";
+  editNode->SetActive(true);
+  EXPECT_TRUE(panelReceiver->ActivatedGet());
+  screenEvents->SectionsMyClubOpenedExit();
+  EXPECT_FALSE(panelReceiver->ActivatedGet()) << "the club's part closed";
+  // Opening the part again tells the section's last state.
+  screenEvents->SectionsMyClubOpeningEnter();
+  EXPECT_TRUE(panelReceiver->ActivatedGet());
+  myClubEvents->SectionsEditClubOpenedExit();
+  EXPECT_FALSE(panelReceiver->ActivatedGet());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "clubs/members/role_icons.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
@@ -83,11 +85,25 @@ class ClubChatJourney : public Journey {
     }
     return entries;
   }
-  std::vector<std::string> Contents() {
-    std::vector<std::string> texts;
+  /// The bubble that shows this text.
+  Node& Bubble(const std::string& content) {
     for (const auto& seen : player().Screen()) {
-      if (seen.path.ends_with("/BackgroundImage/MessageText")) texts.push_back(seen.text);
+      if (seen.path.ends_with("/BackgroundImage/MessageText") && seen.text == content) return *seen.node->Parent();
     }
+    throw drive::PlayerError("No bubble shows " + content);
+  }
+  static const Text& Part(Node& bubble, const char* name) { return *bubble.Find(name)->Get<Text>(); }
+  static bool Shows(Node& bubble, const char* name) { return bubble.Find(name)->IsActiveSelf(); }
+  static const Sprite& RoleMark(Node& bubble) { return bubble.Find("RoleImage")->Get<Image>()->GetSprite(); }
+  /// The lines in sight, from the top.
+  std::vector<std::string> Contents() {
+    std::vector<drive::SeenNode> bubbles;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with("/BackgroundImage/MessageText")) bubbles.push_back(seen);
+    }
+    std::ranges::sort(bubbles, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& seen : bubbles) texts.push_back(seen.text);
     return texts;
   }
 };
@@ -262,6 +278,14 @@ TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) 
       has("Fin de la période de classement | Le club termine 11ème avec 12\u00a0345 points.");
       has("Nouveau membre | Léa a rejoint le club. Bienvenue ! (avatar)");
     }
+    // An entry's avatar opens that player's profile; a picture takes no tap.
+    if (english) {
+      player().Tap("DiaryBubble/AvatarButton");
+      player().Wait("PlayerProfileOther/Top/Close");
+      Stage("profile from the journal");
+      player().Tap("PlayerProfileOther/Top/Close");
+      player().WaitGone("PlayerProfileOther/Top/Close");
+    }
     // A former member's name comes after the entry was drawn.
     has(english ? "Member left | Guest 1012 left the club. (avatar)"
                 : "Départ | Invité 1012 a quitté le club. (avatar)");
@@ -298,6 +322,104 @@ TEST_F(ClubChatJourney, LeavingTheClubEmptiesTheChatAndTheJournalAndTheNextClubF
   player().Tap("ActionsButton");
   player().RunFor(1s);
   EXPECT_EQ(Journal().size(), 24u);
+}
+
+TEST_F(ClubChatJourney, BubblesFollowTheSendersRolePresenceAndName) {
+  Launch({"chat seed 42 200"});
+  OpenClubs();
+  Stage("200 lines");
+  // The newest of the past lines is at the bottom.
+  ASSERT_FALSE(Contents().empty());
+  EXPECT_EQ(Contents().back(), "Bonne nuit le club 🌙");
+  Post("1003", "Coucou");
+  Post("x1", "Qui suis-je ?");
+  player().RunFor(1s);
+  Stage("live lines");
+  Node* lea = &Bubble("Coucou");
+  EXPECT_EQ(Part(*lea, "NameText").GetText(), "Léa");
+  EXPECT_TRUE(Shows(*lea, "AvatarImage"));
+  EXPECT_FALSE(Shows(*lea, "RoleImage"));
+  EXPECT_FALSE(Shows(*lea, "AvatarImage/OnlineTransform"));
+
+  // Presence comes and goes.
+  Do("standin chat online 1003 on");
+  player().RunFor(500ms);
+  EXPECT_TRUE(Shows(Bubble("Coucou"), "AvatarImage/OnlineTransform"));
+  Do("standin chat online 1003 off");
+  player().RunFor(500ms);
+  EXPECT_FALSE(Shows(Bubble("Coucou"), "AvatarImage/OnlineTransform"));
+
+  // Promoted, the sender's bubbles take the assistant's mark within a second; excluded, the former member's look.
+  Do("standin club member 1003 assistant");
+  Do(R"(standin chat group member_promoted {"clubId":42,"promoterId":1001,"promotedId":1003,"targetRole":2})");
+  player().RunFor(1200ms);
+  lea = &Bubble("Coucou");
+  EXPECT_TRUE(Shows(*lea, "RoleImage"));
+  EXPECT_EQ(RoleMark(*lea), FindSprite("clubs/role_assistant"));
+  Do(R"(standin chat group member_kicked {"clubId":42,"kickerId":1001,"kickedId":1003})");
+  player().RunFor(1200ms);
+  Stage("kicked");
+  lea = &Bubble("Coucou");
+  EXPECT_EQ(RoleMark(*lea), FindSprite("clubs/role_not_a_member"));
+  EXPECT_EQ(Part(*lea, "NameText").GetColor(), clubs::GetRoleColor(clubs::Role::NotAMember));
+
+  // A sender id that is no number is an unknown player, with no mark.
+  Node& unknown = Bubble("Qui suis-je ?");
+  EXPECT_EQ(Part(unknown, "NameText").GetText(), "Player");
+  EXPECT_FALSE(Shows(unknown, "RoleImage"));
+}
+
+TEST_F(ClubChatJourney, UnreadableMarkersCountEverythingAndTheChatStaysUsableWhenItsServerFails) {
+  Launch({"chat pref 5001 lastReadChatMessageTimestamp abc", "chat pref 5001 lastDiaryChatMessageTimestamp abc",
+          "chat seed 42 5"});
+  EXPECT_THAT(TakeErrors(),
+              testing::IsSupersetOf({"LastReadChatMessageTimestampStream - Impossible parse abc to long",
+                                     "LastDiaryChatMessageTimestampStream - Impossible parse abc to long"}));
+  // Read as 0: everything is unread until seen.
+  // The chat's five lines and the journal's 24 entries.
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Burger/Badge/Count"), "29");
+  OpenClubs();
+  Stage("all unread");
+  EXPECT_EQ(player().Read("ActionsButton/Badge/Count"), "24");
+  EXPECT_FALSE(player().Sees(kChatBadge));
+  const std::vector<std::string> lines = Contents();
+
+  // A tab tapped while another section opens is dropped.
+  player().Tap("MembersButton");
+  player().Tap("ActionsButton");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("Members/Area/Members/List"));
+  EXPECT_FALSE(player().Sees("Boosters/Infos"));
+  player().Tap("ChatButton");
+  player().RunFor(1s);
+
+  // Closed and opened twice: the same lines, each once, and the new-messages mark at most once.
+  for (int again = 0; again < 2; ++again) {
+    CloseClubs();
+    OpenClubs();
+    EXPECT_EQ(Contents(), lines);
+    EXPECT_LE(std::ranges::count_if(player().Screen(), [](const auto& seen) { return seen.text == "New messages"; }),
+              1);
+  }
+  Stage("reopened");
+
+  // The socket gone, the chat falls silent, and the screen still opens and closes.
+  Do("standin chat drop");
+  player().RunFor(1s);
+  Post("1001", "Personne ?");
+  player().RunFor(1s);
+  EXPECT_EQ(Contents(), lines);
+  CloseClubs();
+  OpenClubs();
+  CloseClubs();
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::StartsWith("Uncaught exception"))));
+}
+
+TEST_F(ClubChatJourney, NoStoredMarkersAnswerLeavesTheCountsAtZero) {
+  Launch({"chat prefs off", "chat seed 42 5"});
+  EXPECT_FALSE(player().Sees(kChatBadge));
+  EXPECT_FALSE(player().Sees("ActionsButton/Badge/Count"));
+  EXPECT_FALSE(player().Sees("TopMenu/Buttons/Burger/Badge/Count"));
 }
 
 }  // namespace

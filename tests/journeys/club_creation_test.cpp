@@ -91,5 +91,43 @@ TEST_F(ClubCreation, AFailedCallShowsTheUnknownErrorAndKeepsTheFields) {
   EXPECT_EQ(player().Read(kChips), "20,000");
 }
 
+TEST_F(ClubCreation, TheNewPresidentPagesThroughThreePagesThatCloseOnTheClub) {
+  Open(20000);
+  Fill("Les Tarots");
+  player().Tap(kCreate);
+  const std::string pages = "ClubsCreationSuccess/Window/Pages/";
+  player().Wait(pages + "Page1/Button");
+  player().RunFor(1s);
+  Stage("first page");
+  ExpectUsable();
+  const auto page = [&](int number) {
+    player().RunFor(1s);
+    for (int other = 1; other <= 3; ++other) {
+      EXPECT_EQ(player().Sees(pages + "Page" + std::to_string(other) + "/Title"), other == number) << other;
+    }
+  };
+  player().Tap(pages + "Page1/Button");
+  // A swipe during the page's turn is dropped.
+  player().Drag({900, 360}, {400, 360}, 8);
+  page(2);
+  Stage("second page");
+  player().Drag({900, 360}, {400, 360});
+  page(3);
+  Stage("third page");
+  player().Drag({400, 360}, {900, 360});
+  page(2);
+  player().Drag({640, 500}, {660, 200});
+  page(2);
+  player().Back();
+  page(1);
+  player().Tap(pages + "Page1/Button");
+  page(2);
+  player().Tap(pages + "Page2/Button");
+  page(3);
+  player().Tap(pages + "Page3/Button");
+  player().WaitGone("ClubsCreationSuccess/Window");
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les Tarots");
+}
+
 }  // namespace
 }  // namespace zedivi

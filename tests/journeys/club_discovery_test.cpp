@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
@@ -23,10 +24,10 @@ constexpr char kSpinner[] = "SpinnerTopMost";
 class ClubSearchJourney : public Journey {
  protected:
   /// Into the clubs screen, as a player in a club, or in none.
-  void Launch(bool inAClub = true) {
+  void Launch(bool inAClub = true, const std::string& role = "member") {
     Prepare({.online = true});
     Do("standin player tutorialsSeen [1,2,6]");
-    if (!inAClub) Do("standin club newcomers 0 member");
+    Do(inAClub ? "standin club newcomers 42 " + role : "standin club newcomers 0 member");
     Start();
     PlayAsGuest();
     WaitForChooser();
@@ -161,6 +162,7 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
   EXPECT_EQ(Info("Counts/Members"), "5/30 members");
   EXPECT_EQ(Info("Counts/Friends"), "3 of your friends");
+  EXPECT_FALSE(player().Sees("Private club: by invitation only"));
   // The members in groups by points, the best first; the player's friends marked.
   EXPECT_TRUE(player().Sees("MemberList/Content/Group0/Member0/Name"));
   EXPECT_TRUE(player().Sees("Group1/Member1/Name"));
@@ -207,8 +209,10 @@ TEST_F(ClubSearchJourney, TheJoinButtonFollowsTheClubAndThePlayersOwn) {
   EXPECT_FALSE(player().CanTap(kJoin));
   player().Tap(kInfoClose);
   player().RunFor(1s);
-  // A private club takes no request.
+  // A private club says so, and takes no request.
   OpenClub("Le Carré d'Atouts");
+  Stage("private club");
+  EXPECT_TRUE(player().Sees("Private club: by invitation only"));
   EXPECT_FALSE(player().Sees(kJoin));
 }
 
@@ -297,6 +301,91 @@ TEST_F(ClubSearchJourney, QuickTapsAndBackKeysLeaveNoCanvasHalfOpen) {
   Search(kSearchTab);
   OpenClub("Les As");
   EXPECT_TRUE(player().Sees(kInfo));
+}
+
+/// The staff open an applier's history of clubs from the join requests.
+class JoinHistoryJourney : public ClubSearchJourney {
+ protected:
+  void Apply(int uid) {
+    Do("standin requests join " + std::to_string(uid));
+    player().RunFor(1s);
+  }
+  void OpenApplications() {
+    player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+    player().Tap("Members/ClubApplications");
+    player().Wait("CanvasClubsJoinRequests/Sheet");
+    player().RunFor(1s);
+  }
+  /// The history control of the request row that names the applier.
+  void OpenHistoryOf(const std::string& name) {
+    Node* history = nullptr;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("CanvasClubsJoinRequests/") != std::string::npos && seen.text.starts_with(name))
+        history = seen.node->Parent()->Find("History");
+    }
+    ASSERT_NE(history, nullptr) << name;
+    player().Tap(Ref<Node>(*history));
+    player().RunFor(1s);
+  }
+  std::vector<std::string> Memberships(const std::string& label) {
+    std::vector<drive::SeenNode> rows;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("CanvasUserClubJoinHistory/") != std::string::npos &&
+          seen.path.ends_with("/Membership/" + label))
+        rows.push_back(seen);
+    }
+    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& seen : rows) texts.push_back(seen.text);
+    return texts;
+  }
+};
+
+constexpr char kHistory[] = "CanvasUserClubJoinHistory/Panel";
+constexpr char kHistoryTitle[] = "CanvasUserClubJoinHistory/Panel/Top/Title";
+
+TEST_F(JoinHistoryJourney, TheStaffSeeAnAppliersClubsOrThatThereAreNone) {
+  Launch(true, "president");
+  Apply(1011);
+  Apply(1012);
+  OpenApplications();
+  OpenHistoryOf("Marie-Antoin");
+  Stage("history");
+  const auto asked = driver->StandIn().Calls("GetUserClubJoinHistory");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].body["userId"].ToInt64(), 1011);
+  // The name as the users' service shortens it.
+  EXPECT_EQ(player().Read(kHistoryTitle), "Marie-Antoin.'s clubs");
+  EXPECT_THAT(Memberships("Club"), ElementsAre("Zedivi & Rezedivi", "Les Matinaux", "Le Cercle du Jeudi"));
+  EXPECT_THAT(Memberships("Role"), ElementsAre("Member", "Deputy", "Member"));
+  const auto left = Memberships("LeaveDate");
+  ASSERT_EQ(left.size(), 3u);
+  EXPECT_EQ(left[0], "Still a member");
+  EXPECT_TRUE(std::regex_match(left[1], std::regex(R"(\d+/\d+/\d{4} \d+:\d\d (AM|PM))"))) << left[1];
+  EXPECT_FALSE(player().Sees(kSpinner));
+  ExpectUsable();
+
+  // Closed by the back key, over the requests, which stay.
+  player().Back();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kHistory));
+  EXPECT_TRUE(player().Sees("CanvasClubsJoinRequests/Sheet"));
+
+  // A player with no past shows the empty text.
+  OpenHistoryOf("Guest 1012");
+  Stage("empty history");
+  EXPECT_TRUE(player().Sees("This player has never been in a club."));
+  EXPECT_TRUE(Memberships("Club").empty());
+  player().Tap("CanvasUserClubJoinHistory/Panel/Top/Close");
+  player().RunFor(1s);
+
+  // A refusal shows the error popup and opens nothing.
+  Do(R"(standin answer GetUserClubJoinHistory {"s":2})");
+  OpenHistoryOf("Marie-Antoin");
+  Stage("history error");
+  EXPECT_TRUE(player().Sees("History unavailable"));
+  EXPECT_FALSE(player().Sees(kHistory));
+  EXPECT_FALSE(player().Sees(kSpinner));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The ways into a club that wait for an answer: the applications that the club's staff answers.
+// The ways into a club that wait for an answer: the applications that the club's staff answers, and the clubs'
+// invitations that a player in no club answers; and the clubs top.
 
 #include <regex>
 
@@ -152,6 +153,231 @@ TEST_F(ClubRequestsJourney, AnotherStaffMembersAnswerTakesTheRowAndAnOlderOneDoe
   Do("standin requests join 1011");
   player().WaitUntil("a row", [&] { return !Rows("Name").empty(); });
   EXPECT_EQ(player().Read(kTitle), "Applications (1)");
+}
+
+class InvitationsJourney : public ClubRequestsJourney {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    std::vector<std::string> lines{"club newcomers 0 member"};
+    lines.insert(lines.end(), scenario.begin(), scenario.end());
+    options.online = true;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : lines) Do("standin " + line);
+    Start();
+    PlayAsGuest();
+    WaitForChooser();
+    player().RunFor(1s);
+  }
+  void OpenClubs() {
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait(kClose);
+    player().RunFor(1s);
+  }
+  void OpenInvitations() {
+    player().Tap("RecuitClubButton");
+    player().Wait("CanvasClubsRecruitRequests/Sheet");
+    player().RunFor(1s);
+  }
+  /// The uuids of the invitations discarded on the chat server, in order.
+  std::vector<std::string> Discarded() {
+    std::vector<std::string> uuids;
+    for (const auto& call : driver->StandIn().Calls()) {
+      if (call.path == "chat/received 6") uuids.push_back(call.body["messageUuid"].ToText().value_or(""));
+    }
+    return uuids;
+  }
+  std::vector<std::string> Titles() {
+    std::vector<drive::SeenNode> rows;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("CanvasClubsRecruitRequests/") != std::string::npos &&
+          seen.path.ends_with("/RecruitRequest/Title"))
+        rows.push_back(seen);
+    }
+    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    std::vector<std::string> titles;
+    for (const auto& seen : rows) titles.push_back(seen.text);
+    return titles;
+  }
+  /// Taps that part of the row of that club: the rows' views all have the same path.
+  void TapOnRow(const std::string& club, const std::string& name) {
+    const auto screen = player().Screen();
+    const auto centre = [](const drive::SeenNode& seen) { return seen.rect.Center().y; };
+    const auto title = std::ranges::find_if(screen, [&](const drive::SeenNode& seen) {
+      return seen.path.ends_with("/RecruitRequest/Title") && seen.text == club;
+    });
+    ASSERT_NE(title, screen.end()) << club;
+    const drive::SeenNode* nearest = nullptr;
+    for (const auto& seen : screen) {
+      if (!seen.path.ends_with("/RecruitRequest/" + name)) continue;
+      if (!nearest || std::abs(centre(seen) - centre(*title)) < std::abs(centre(*nearest) - centre(*title)))
+        nearest = &seen;
+    }
+    ASSERT_TRUE(nearest) << name;
+    player().Tap(nearest->node);
+  }
+  std::vector<Json> Validations() {
+    std::vector<Json> bodies;
+    for (const auto& call : driver->StandIn().Calls("ValidateRecruitUserRequest")) bodies.push_back(call.body);
+    return bodies;
+  }
+};
+
+TEST_F(InvitationsJourney, ThePlayerRefusesOneClubAndJoinsAnotherAndEveryInvitationIsDiscarded) {
+  Launch();
+  Do("standin requests invite 42 1001");
+  Do("standin requests invite 7 1006");
+  OpenClubs();
+  player().Wait("RecuitClubButton");
+  EXPECT_EQ(player().Read("RecuitClubButton/Badge/Count"), "2");
+  EXPECT_EQ(player().Read("SearchButton/Badge/Count"), "2");
+  Stage("button");
+
+  // A newer invitation of the same club takes the older one's place; a message delivered again changes nothing.
+  Do("standin requests invite 42 1002");
+  player().RunFor(1s);
+  ASSERT_EQ(Discarded().size(), 1u);
+  Do("standin chat again");
+  player().RunFor(1s);
+  EXPECT_EQ(Discarded().size(), 1u);
+  EXPECT_EQ(player().Read("RecuitClubButton/Badge/Count"), "2");
+
+  OpenInvitations();
+  EXPECT_EQ(player().Read("CanvasClubsRecruitRequests/Sheet/Top/Title"), "Invitations");
+  EXPECT_THAT(Titles(), testing::ElementsAre("Le Carré d'Atouts", "Les As"));
+  EXPECT_TRUE(player().Sees("Invited by Hugo"));
+  Stage("invitations");
+
+  TapOnRow("Le Carré d'Atouts", "AcceptRefuse/Refuse");
+  player().WaitUntil("one row", [&] { return Titles().size() == 1; });
+  ASSERT_EQ(Validations().size(), 1u);
+  EXPECT_EQ(Validations()[0]["clubId"].ToInt(), 7);
+  EXPECT_EQ(Validations()[0]["accept"].ToBool(), false);
+  EXPECT_EQ(Discarded().size(), 2u);
+
+  TapOnRow("Les As", "AcceptRefuse/Accept");
+  player().WaitGone("CanvasClubsRecruitRequests/Sheet");
+  player().Wait("Clubs/TopMenu/Header/BlasonAndName/TopTitle");
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As");
+  EXPECT_FALSE(player().Sees("RecuitClubButton"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_EQ(Discarded().size(), 3u);
+  Stage("joined");
+}
+
+TEST_F(InvitationsJourney, AFullClubIsToldAndAFailedAnswerKeepsTheInvitation) {
+  Launch({"fail ValidateRecruitUserRequest 3"}, {.locale = "fr_FR"});
+  Do("standin requests invite 120 2001");
+  Do("standin requests invite 99 1009");
+  OpenClubs();
+  OpenInvitations();
+  EXPECT_THAT(Titles(), testing::ElementsAre("Les Trente", "Zedivi & Rezedivi"));
+  Stage("invitations");
+
+  // The call fails: the web service's popup, the spinner gone and the row kept.
+  TapOnRow("Zedivi & Rezedivi", "AcceptRefuse/Accept");
+  player().RunFor(5s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  Stage("failed");
+  while (player().Sees("Ok")) {
+    player().Tap("Ok");
+    player().RunFor(1s);
+  }
+  EXPECT_EQ(Titles().size(), 2u);
+
+  TapOnRow("Les Trente", "AcceptRefuse/Accept");
+  player().Wait("Ce club est complet.");
+  Stage("full");
+  player().Tap("Ok");
+  player().WaitUntil("one row", [&] { return Titles().size() == 1; });
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  // Its coat of arms opens the club's information.
+  TapOnRow("Zedivi & Rezedivi", "CoatOfArms");
+  player().RunFor(1s);
+  const auto asked = driver->StandIn().Calls("GetClubInfo");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().body["clubId"].ToInt(), 99);
+}
+
+class ClubsTopJourney : public InvitationsJourney {
+ protected:
+  std::vector<std::string> Ranked(const std::string& name) {
+    std::vector<drive::SeenNode> rows;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.find("Ranking/Content/") != std::string::npos && seen.path.ends_with("/ClubTop/" + name))
+        rows.push_back(seen);
+    }
+    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+    std::vector<std::string> texts;
+    for (const auto& seen : rows) texts.push_back(seen.text);
+    return texts;
+  }
+};
+
+TEST_F(ClubsTopJourney, TheRankingPinsTheOwnClubAsksAgainAtTheEndAndThePresentationShowsUntilSeen) {
+  Launch({"club newcomers 42 member", "requests top 12 2", "club config dtp true"});
+  OpenClubs();
+  player().Tap("LeaderboardButton");
+  player().Wait("CanvasClubsTopPresentation/Panel");
+  player().RunFor(1s);
+  Stage("presentation");
+  player().Back();
+  player().WaitGone("CanvasClubsTopPresentation/Panel");
+  EXPECT_EQ(driver->StandIn().Calls("ValidateTopPresentation").size(), 1u);
+
+  player().Wait("ClubTop/Name");
+  EXPECT_THAT(Ranked("Rank/Number"), testing::ElementsAre("1", "2", "3", "4", "5"));
+  EXPECT_EQ(Ranked("Name")[0], "Club 500");
+  EXPECT_EQ(Ranked("Members")[0], "30/30 members");
+  EXPECT_EQ(Ranked("Score")[0], "900,000 points");
+  EXPECT_TRUE(std::regex_match(player().Read("LeftDesc/Periode"), std::regex(R"(Ranking of [A-Z][a-z]+ \d{4})")));
+  // The own club, 15th, is pinned while its row is out of sight.
+  EXPECT_EQ(player().Read("Pinned/ClubTop/Name"), "Les As");
+  EXPECT_EQ(player().Read("Pinned/ClubTop/Rank/Number"), "15");
+  Stage("ranking");
+
+  // The period's end asks again.
+  const size_t asked = driver->StandIn().Calls("GetTopClubs").size();
+  player().RunFor(4s);
+  EXPECT_GT(driver->StandIn().Calls("GetTopClubs").size(), asked);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  // A row opens its club's information.
+  player().Tap("Pinned/ClubTop");
+  player().RunFor(1s);
+  const auto information = driver->StandIn().Calls("GetClubInfo");
+  ASSERT_FALSE(information.empty());
+  EXPECT_EQ(information.back().body["clubId"].ToInt(), 42);
+}
+
+TEST_F(ClubsTopJourney, TheSeenPresentationStaysAwayAndAFailedRankingKeepsTheRows) {
+  Launch({"club newcomers 42 member", "requests top 0 -1", "club config dtp true"}, {.locale = "fr_FR"});
+  OpenClubs();
+  player().Tap("LeaderboardButton");
+  player().Tap("CanvasClubsTopPresentation/Panel/Bottom/Close");
+  player().WaitGone("CanvasClubsTopPresentation/Panel");
+  player().Wait("ClubTop/Name");
+  EXPECT_EQ(Ranked("Name")[0], "Le Carré d'Atouts");
+  EXPECT_EQ(Ranked("Score")[0], "48\u00A0210 points");
+  EXPECT_TRUE(std::regex_match(player().Read("LeftDesc/Periode"), std::regex(R"(Classement de [A-Z].+ \d{4})")));
+  // No countdown: the period has no end.
+  EXPECT_FALSE(player().Sees("LeftDesc/EndTimer"));
+  Stage("ranking");
+
+  Do("standin fail GetTopClubs always");
+  player().Tap("SearchButton");
+  player().RunFor(1s);
+  player().Tap("LeaderboardButton");
+  player().RunFor(6s);
+  EXPECT_FALSE(TakeErrors().empty());
+  Stage("failed");
+  EXPECT_FALSE(player().Sees("CanvasClubsTopPresentation/Panel"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  ASSERT_FALSE(Ranked("Name").empty());
+  EXPECT_EQ(Ranked("Name")[0], "Le Carré d'Atouts");
+  EXPECT_EQ(driver->StandIn().Calls("ValidateTopPresentation").size(), 1u);
 }
 
 }  // namespace

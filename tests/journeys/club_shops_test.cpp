@@ -37,7 +37,7 @@ class ClubShopsJourney : public Journey {
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   int Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
   void OpenLicenceShop() {
-    player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+    if (!player().Sees("Members/LicencePack/BuyButton")) player().Tap("Clubs/TopMenu/Tabs/MembersButton");
     player().Tap("Members/LicencePack/BuyButton");
     player().Wait(kLicences);
     player().RunFor(1s);
@@ -88,6 +88,26 @@ TEST_F(ClubShopsJourney, ABoosterBoughtWithChipsCostsTheLevelShown) {
   EXPECT_FALSE(player().Sees(kShop));
 }
 
+TEST_F(ClubShopsJourney, TwoPurchasesBeforeTheirAnswersEachCostTheirOwnLevel) {
+  Launch({"stall BuyBooster 1 2"});
+  OpenShop();
+  const auto buys = Products("Buy");
+  player().Tap(buys[0].node);
+  player().Tap(buys[2].node);
+  player().RunFor(4s);
+  Stage("two purchases");
+  EXPECT_EQ(Calls("BuyBooster"), 2u);
+  // The quick answer, of the club's booster, shows first; the other does not take its click's level.
+  EXPECT_TRUE(player().Sees("Your score multiplier of x2 runs for 1 hour, for the whole club."));
+  while (player().Sees("OK")) {
+    player().Tap("OK");
+    player().RunFor(1s);
+  }
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().RunFor(2s);
+  EXPECT_EQ(player().Read("Chips"), "4,300");
+}
+
 TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChipsShop) {
   Launch({"player chips 100"});
   OpenShop();
@@ -99,6 +119,22 @@ TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChi
   EXPECT_FALSE(player().Sees("Clubs/TopMenu/Header/CloseButton"));
   player().Tap("OK");
   player().Wait("CanvasShop");
+
+  // Only a want of chips leads there: a later failure of another kind leaves the player in the clubs.
+  player().Tap("CanvasShop/Header/Close");
+  player().WaitGone("CanvasShop/Header/Close");
+  Do("standin answer Clubs/BuyBooster {\"s\":3}");
+  player().Tap("TopMenu/Buttons/Burger");
+  player().Tap("Online/Clubs");
+  player().Wait("Clubs/TopMenu/Header/CloseButton");
+  player().Tap("Clubs/TopMenu/Tabs/ActionsButton");
+  OpenShop();
+  player().Tap(Products("Buy")[0].node);
+  player().Wait("This booster is no longer on sale.");
+  player().Tap("OK");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("CanvasShop/Header/Close"));
+  EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/CloseButton"));
 }
 
 TEST_F(ClubShopsJourney, TheRunningBoostersShowTheirMultiplierAndTheShopOpensFromThem) {
@@ -118,6 +154,60 @@ TEST_F(ClubShopsJourney, TheRunningBoostersShowTheirMultiplierAndTheShopOpensFro
   player().Tap("ClubsBooster/Panel/BtnBoosterShop");
   player().Wait(kShop);
   EXPECT_EQ(Calls("GetBoosterList"), 1u);
+}
+
+TEST_F(ClubShopsJourney, WhenTheLastBoosterEndsTheInformationSaysSoAndItsButtonOpensTheShop) {
+  Launch({"club booster 1001 100 40 collective"});
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kInfos);
+  player().RunFor(45s);
+  Stage("no booster left");
+  EXPECT_TRUE(player().Sees("No booster is running."));
+  EXPECT_FALSE(player().Sees("Club booster +100%"));
+  player().Tap("ClubsBooster/Panel/Top/ButtonClose");
+  player().WaitGone(kInfos);
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kShop);
+  EXPECT_FALSE(player().Sees(kInfos));
+}
+
+TEST_F(ClubShopsJourney, ShopsOpenedAndClosedQuicklyEndClosedAndOpenAgain) {
+  Launch({"club booster 1001 100 3600 collective"});
+  for (int i = 0; i < 2; ++i) {
+    OpenShop();
+    player().Back();
+    player().Frames(2);
+  }
+  // A tap during the closing reaches nothing behind the shop.
+  const drive::SeenNode infos = player().Screen().front();
+  player().Click(infos.rect.min);
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kShop));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  // The back key with two panels up closes the upper one first.
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kInfos);
+  player().Tap("ClubsBooster/Panel/BtnBoosterShop");
+  player().Wait(kShop);
+  player().RunFor(1s);
+  player().Back();
+  player().WaitGone(kShop);
+  EXPECT_TRUE(player().Sees(kInfos));
+  player().Back();
+  player().WaitGone(kInfos);
+  EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/CloseButton"));
+
+  for (int i = 0; i < 2; ++i) {
+    OpenLicenceShop();
+    player().Tap("CanvasLicencePackShop/Panel/Top/ButtonClose");
+    player().Frames(2);
+  }
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kLicences));
+  OpenLicenceShop();
+  EXPECT_EQ(Products("Buy", "CanvasLicencePackShop/").size(), 3u);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
 }
 
 TEST_F(ClubShopsJourney, AFailedCatalogueLeavesTheShopClosedAndOpenableAgain) {

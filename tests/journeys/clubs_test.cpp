@@ -320,5 +320,110 @@ TEST_F(ClubsJourney, AFailedFetchHidesTheSpinnerItShowed) {
   EXPECT_FALSE(player().Sees("ClubsLaunch/Panel"));
 }
 
+TEST_F(ClubsJourney, ThirtyMembersScrollAtTheSmallestSize) {
+  Launch({}, {.size = {800, 360}});
+  Do("standin club fill 24");
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  Stage("top");
+  // Every member comes into sight on the way down, once, and the own row is the last.
+  std::vector<std::string> seen;
+  for (int drag = 0, stale = 0; drag < 40 && stale < 3; ++drag) {
+    size_t before = seen.size();
+    // A row drawn before its member's name has come shows the placeholder for a moment.
+    for (const std::string& name : Rows("Name")) {
+      if (name != "Player" && std::ranges::find(seen, name) == seen.end()) seen.push_back(name);
+    }
+    stale = seen.size() == before ? stale + 1 : 0;
+    player().DragBy("Members/Area/Members/List", {0, -60}, 30);
+    player().RunFor(1s);
+  }
+  Stage("bottom");
+  EXPECT_EQ(seen.size(), 30u);
+  for (const char* name : {"Guest 5001", "Camille", "Jules 2", "Denis 3"}) {
+    EXPECT_TRUE(std::ranges::find(seen, name) != seen.end()) << name;
+  }
+}
+
+TEST_F(ClubsJourney, TheChatsFaultsOnTheOpenScreenStopNothing) {
+  Launch();
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  ASSERT_FALSE(Rows("Name").empty());
+  const size_t fetches = Calls("GetMyClubMembers");
+  for (const char* fault : {"chat short", "chat text {}", "chat raw -4 {}", "chat raw -5 {}", "chat raw -8 {}",
+                            "chat raw -11 {}", "chat raw 77 {}", "chat raw -3 not json"}) {
+    Do(std::string("standin ") + fault);
+    player().RunFor(200ms);
+  }
+  // A history with a kind in capitals, an empty payload and one that is not JSON, around a promotion.
+  Do(R"(standin chat raw -2 {"groupId":"42","messages":[)"
+     R"({"ts":1,"uuid":"a","type":"MEMBER_PROMOTED","data":"{}"},)"
+     R"({"ts":2,"uuid":"b","type":"member_left","data":""},)"
+     R"({"ts":3,"uuid":"c","type":"member_joined","data":"{nope"},)"
+     R"({"ts":4,"uuid":"d","type":"member_promoted","data":"{\"clubId\":42,\"promoterId\":1001,\"promotedId\":1003,\"targetRole\":2}"}]})");
+  player().RunFor(1500ms);
+  Stage("after the faults");
+  const auto roles = Rows("Role/RoleName");
+  const auto names = Rows("Name");
+  const auto lea = std::ranges::find(names, "Léa");
+  ASSERT_TRUE(lea != names.end());
+  EXPECT_EQ(roles[lea - names.begin()], "Deputy");
+  // And a live message still arrives: a newcomer has the list fetched again.
+  Do(R"(standin chat group member_joined {"clubId":42,"memberId":1006})");
+  player().RunFor(1500ms);
+  EXPECT_GT(Calls("GetMyClubMembers"), fetches);
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::StartsWith("Uncaught exception"))));
+}
+
+/// Random input on the clubs screen, with the chat listener cut and garbled now and then; a test's name holds its
+/// seed.
+class ClubsMonkeyJourney : public ClubsJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(ClubsMonkeyJourney, RandomTapsOnTheOpenScreenWhileTheChatMisbehaves) {
+  Launch({"chat seed 42 30"}, {.seed = static_cast<uint64_t>(GetParam())});
+  const char* const faults[] = {"chat short", "chat text x", "chat raw 77 {", "chat raw -3 {}", "chat drop"};
+  for (int burst = 0; burst < 10; ++burst) {
+    if (!player().Sees(kClose)) {
+      // Back to the lobby, and into the clubs again.
+      for (int step = 0; step < 5 && !player().CanTap("TopMenu/Buttons/Burger"); ++step) {
+        player().Back();
+        player().RunFor(500ms);
+      }
+      if (player().CanTap("TopMenu/Buttons/Burger")) {
+        player().Tap("TopMenu/Buttons/Burger");
+        if (player().CanTap(kEntry)) player().Tap(kEntry);
+        player().RunFor(1s);
+      }
+    }
+    player().Monkey(50);
+    if (player().Random(3) == 0) Do(std::string("standin ") + faults[player().Random(std::size(faults))]);
+  }
+  // No spinner stays, and the screen can still be put away.
+  player().RunFor(25s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  if (player().Sees(kClose)) {
+    player().Tap(kClose);
+    player().WaitGone(kClose);
+  }
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::StartsWith("Uncaught exception"))));
+}
+
+/// Three seeds, or as many as `ZEDIVI_SEEDS` asks for.
+int MonkeySeeds() {
+  const char* wanted = std::getenv("ZEDIVI_SEEDS");
+  return wanted ? std::max(1, std::atoi(wanted)) : 3;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ClubsMonkeyJourney, testing::Range(1, 1 + MonkeySeeds()));
+
 }  // namespace
 }  // namespace zedivi

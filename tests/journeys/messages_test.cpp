@@ -20,6 +20,8 @@ class MessagesJourney : public Journey {
     options.online = true;
     Prepare(std::move(options));
     Do("standin player tutorialsSeen [1,2,6]");
+    // No partner's incentive row, unless the journey asks for it.
+    Do("standin startup googleIncentiveReward 0");
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
     PlayAsGuest();
@@ -368,6 +370,70 @@ TEST_F(MessagesJourney, ClaimingInFrenchOnASmallScreen) {
   ExpectUsable();
 }
 
+TEST_F(MessagesJourney, TheWheelRowOpensTheWheelAndShowsWhatTheVisitLeftAndAFailedSpinFetchesAgain) {
+  constexpr char kSpin[] = "WheelOfFortune/Content/Wheels/Texts/Spin";
+  for (const bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "failing" : "spun");
+    Launch({"gift daily off"});
+    OpenCenter(failing ? "wheel-failing" : "wheel");
+    if (failing) Do("standin fail AcceptFreeWheelOfFortuneGift always");
+    const size_t fetched = Calls("GetMessages");
+    Claim("WHEEL OF FORTUNE");
+    WaitPastPushQuestion(kSpin);
+    player().RunFor(1s);
+    player().Tap(kSpin);
+    player().RunFor(8s);
+    if (failing) {
+      // The server's refusal is told there; the center asks for its gifts again.
+      player().WaitUntil("the popup", [&] { return player().CanTap("OK") || player().CanTap("Ok"); });
+      player().Tap(player().CanTap("OK") ? "OK" : "Ok");
+      player().WaitGone("WheelOfFortune/Header/Close");
+      player().WaitUntil("a new fetch", [&] { return Calls("GetMessages") > fetched; });
+      EXPECT_TRUE(player().Sees("Gift/Action/Claim"));
+      TakeErrors();
+    } else {
+      player().Click({640, 360});
+      player().WaitGone("WheelOfFortune/Header/Close");
+      player().RunFor(2s);
+      Stage("wheel-after");
+      EXPECT_EQ(Calls("GetMessages"), fetched);
+      EXPECT_TRUE(player().Sees("Next spin in"));
+      EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+    }
+    TearDown();
+  }
+}
+
+TEST_F(MessagesJourney, APremiumWheelThatTheStoreCannotSellIsNotOffered) {
+  Prepare({.online = true});
+  driver->Kits().store->start = standin::StoreStart::Fails;
+  for (const char* line :
+       {"player tutorialsSeen [1,2,6]", "startup googleIncentiveReward 0", "gift wheel off", "wheel premium 3"}) {
+    Do(std::string("standin ") + line);
+  }
+  Start();
+  PlayAsGuest();
+  WaitForChooser();
+  OpenCenter("premium-unsold");
+  EXPECT_THAT(Rows("Title"), testing::Contains("WHEEL OF FORTUNE"));
+  EXPECT_FALSE(player().Sees("PREMIUM WHEEL"));
+  EXPECT_TRUE(WasLogged("Error while adding product"));
+  TakeErrors();
+}
+
+TEST_F(MessagesJourney, ThePartnersIncentiveRowAsksToSwitchTheAccount) {
+  Launch({"startup googleIncentiveReward 2000"});
+  OpenCenter("partner");
+  EXPECT_EQ(Rows("Title").front(), "CONNECT YOUR GAMES ACCOUNT");
+  EXPECT_EQ(Rows("Name").front(), "and win 2,000 chips");
+  Do("standin partner google google-player 1003");
+  Claim("CONNECT YOUR GAMES ACCOUNT");
+  player().Wait("Switch account?");
+  Stage("partner-switch");
+  player().Tap("Cancel");
+  TakeErrors();
+}
+
 TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
   Launch({"gift share 2", "gift daily off", "gift wheel off"});
   LinkFacebook();
@@ -497,6 +563,33 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   player().Tap("RequestsButton");
   player().WaitUntil("the request", [&] { return Requests(player()).size() == 1; });
   EXPECT_EQ(Calls("GetFriends"), 2u);
+}
+
+TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkOnlyWithAnId) {
+  Launch({"player friendRequests [1004,1005]"});
+  LinkFacebook();
+  auto& facebook = *driver->Kits().facebook;
+  player().Tap("TopMenu/Buttons/Gift");
+  Opened("requests-app");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] { return Requests(player()).size() == 2; });
+  for (const std::string grid : {R"("987_654")", R"("../me/permissions")"}) {
+    SCOPED_TRACE(grid);
+    Do(R"(standin answer ReplyFriendInvitation {"s":true,"grid":)" + grid + "}");
+    const size_t left = Requests(player()).size();
+    player().Tap("Request/Decline");
+    AnswerPushQuestionIfAsked();
+    player().WaitUntil("the row gone", [&] { return Requests(player()).size() == left - 1; });
+    WaitForTheBatch();
+  }
+  // The request's id becomes a path of the network's API; what is no id does not.
+  std::vector<std::string> deleted;
+  for (const auto& call : facebook.graphCalls) {
+    if (call.method == sdk::IFacebook::Method::Delete) deleted.push_back(call.path);
+  }
+  EXPECT_THAT(deleted, ElementsAre("/987_654"));
+  EXPECT_TRUE(WasLogged("Game Request Id Consumption"));
+  TakeErrors();
 }
 
 TEST_F(MessagesJourney, FriendRequestsInFrenchOnASmallScreen) {

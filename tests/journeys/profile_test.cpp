@@ -1,3 +1,4 @@
+#include "clubs/coat_of_arms/materials.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
@@ -75,6 +76,28 @@ TEST_F(ProfileJourney, TheShareOfWinsIsWrittenInTheLanguageOfThePlayer) {
   player().Tap("Portrait");
   Opened("stats-fr");
   EXPECT_EQ(player().Read("Season/Figures/Percent/Value"), "66,67%");
+}
+
+TEST_F(ProfileJourney, TheTrophiesAreThePlayersOwnWithTheirPictures) {
+  Launch({"player league 2"});
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("Tab2");
+  Opened("trophies");
+  player().Wait("Silver climber");
+  EXPECT_TRUE(player().Sees("Trophy/Picture"));
+  EXPECT_FALSE(player().Sees("Trophy/Icon"));
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+
+  // Set for this player alone.
+  Do(R"(standin profile achievements [{"id":16,"cid":4,"cv":3,"tv":3,"o":1}])");
+  player().Tap("Portrait");
+  Opened("stats-again");
+  player().Tap("Tab2");
+  Opened("trophies-again");
+  player().Wait("Masters champion");
+  EXPECT_FALSE(player().Sees("Silver climber"));
 }
 
 TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
@@ -305,6 +328,26 @@ TEST_F(OtherProfileJourney, AFriendsProfileShowsTheirClubAndTurnsItsButtonAtARem
   EXPECT_TRUE(player().CanTap(kClose));
 }
 
+TEST_F(OtherProfileJourney, TheClubsCoatOfArmsIsDrawnAndItsUseGivenBackAsTheProfileCloses) {
+  Launch({"player friends [1003]"});
+  std::vector<int64_t> drawn, released;
+  Subscription requests, releases;
+  Container& lobby = Scenes().Root()->Context();
+  requests = lobby.Resolve<clubs::ICoatOfArmImageHighRequestStream>().Subscribe(
+      [&](const clubs::CoatOfArmImageRequest& request) { drawn.push_back(request.IdCoatOfArm); });
+  releases = lobby.Resolve<clubs::ICoatOfArmDecreaseClubMaterialHighUseStream>().Subscribe(
+      [&](int64_t club) { released.push_back(club); });
+  OpenFriend("club coat of arms");
+  EXPECT_TRUE(player().Sees("Actions/Club/Coat"));
+  EXPECT_FALSE(player().Sees("Actions/Club/CoatOfArms"));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_TRUE(released.empty());
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  player().RunFor(1s);
+  EXPECT_EQ(released, drawn) << "one use given back";
+}
+
 TEST_F(OtherProfileJourney, APlayerInNoClubShowsTheNoClubAreaAndCallsNothing) {
   Launch({"player friends [1012]"}, {.locale = "fr_FR"});
   OpenFriend("no-club-fr");
@@ -385,19 +428,34 @@ TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheNam
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   Do("standin clear");
 
-  // An answer that does not read counts as the unknown error: the spinner hides under the client's own popup, which
-  // puts the lobby back as it closes.
-  player().Tap(kOther);
-  player().WaitGone(kOther);
-  Do("standin garbage SendRecruitUserRequest always");
-  player().Tap("ShowProfile");
-  player().Wait("Recruit");
-  player().Tap("Recruit");
-  player().Wait("Connection problem");
-  player().RunFor(1s);
-  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
-  player().Tap("OK");
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
+  // A call that fails, or whose answer does not read, counts as the unknown error: the spinner hides under the
+  // client's own popup, and the unknown error is read before the lobby starts again.
+  for (const char* fault : {"garbage", "fail"}) {
+    if (!player().Sees(kOther)) {
+      player().Tap("Portrait");
+      Opened("own");
+      player().Tap("Tab1");
+      player().Wait("Friend/Name");
+      player().RunFor(1s);
+    } else {
+      player().Tap(kOther);
+      player().WaitGone(kOther);
+    }
+    Do(std::string("standin ") + fault + " SendRecruitUserRequest always");
+    player().Tap("ShowProfile");
+    player().Wait("Recruit");
+    player().Tap("Recruit");
+    player().Wait("Connection problem");
+    player().RunFor(1s);
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+    player().Tap("OK");
+    player().Wait("The invitation could not be sent. Please try again.");
+    Stage(std::string("recruit-") + fault);
+    player().Tap("OK");
+    WaitForChooser();
+    Do("standin clear");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
+  }
 }
 
 }  // namespace

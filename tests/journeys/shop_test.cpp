@@ -112,6 +112,47 @@ TEST_F(ShopJourney, AQuitDuringTheSlideInLeavesTheShopClosed) {
   EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_LOADING")));
 }
 
+TEST_F(ShopJourney, ATapAfterTheThrottleStartsASecondPurchaseAndTheHistoryListsThePurchase) {
+  Launch();
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop");
+  auto& store = *driver->Kits().store;
+  const int started = store.purchasesStarted;
+  const auto seen = player().Screen();
+  const auto buy = std::ranges::find_if(seen, [](const auto& node) { return node.text == "€1.99"; });
+  ASSERT_NE(buy, seen.end());
+  // The first is deferred by the store, which lets the spinner go, so that the next tap finds the row.
+  store.outcomes.push_back(standin::PurchaseOutcome::Defers);
+  player().Tap("€1.99");
+  player().RunFor(1.2s);
+  player().Click(buy->rect.Center());
+  player().RunFor(0.5s);
+  EXPECT_EQ(store.purchasesStarted, started + 2);
+  store.Release();
+  player().Wait("+5,000 chips");
+  player().RunFor(2s);
+  player().Click({640, 360});
+  player().WaitUntil("the counter at the new balance", [&] { return Counter() >= 10000; });
+  player().RunFor(3s);
+  while (player().Sees("+5,000 chips")) {
+    player().Click({640, 360});
+    player().RunFor(3s);
+  }
+  player().Tap(kQuit);
+  player().WaitGone(kQuit);
+
+  // The chips tab of the profile lists it.
+  player().Tap("Portrait");
+  player().Wait("PlayerProfile/Top/Close");
+  player().RunFor(1s);
+  player().Tap("Tab3");
+  player().Wait("Transaction/Value");
+  EXPECT_THAT(player().Screen(), testing::Contains(testing::Field(&drive::SeenNode::text, "+5,000")));
+  EXPECT_GE(Calls("GetTransactionHistory"), 1u);
+  // The second chest, asked for while the first plays, is refused; the counter still ends at the balance.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Animation is already running")));
+}
+
 TEST_F(ShopJourney, AnOpeningAskedWhileTheShopSlidesOutOpensItOnceItHasGone) {
   Launch();
   player().Tap("TopMenu/Buttons/Shop");
@@ -202,6 +243,115 @@ TEST_F(ShopJourney, APackBoughtShowsTheChestThenTheCounterCountsToTheNewBalance)
   EXPECT_EQ(store.finished.size(), 1u);
   EXPECT_FALSE(player().Sees("First purchase"));
 }
+
+/// The store's start, and the server's answers to a paid pack.
+class ShopStoreJourney : public ShopJourney {
+ protected:
+  /// Signs in with the store set up as `setUp` says, before the game starts.
+  void LaunchWithStore(const Function<void(standin::SimulatedStore&)>& setUp, drive::DriveOptions options = {}) {
+    options.online = true;
+    const bool desktop = options.desktopKits;
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    if (!desktop) setUp(*driver->Kits().store);
+    Start();
+    Do("goto lobby");
+    WaitForChooser();
+  }
+  void ExpectTheShopUnavailable() {
+    player().Tap("TopMenu/Buttons/Shop");
+    player().Wait(Localize("SHOP_POPUP_NOT_RECEIVED_TITLE"));
+    player().Tap("OK");
+    player().RunFor(2s);
+    EXPECT_FALSE(player().Sees(kQuit));
+    EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_LOADING")));
+  }
+  void BuyTheFirstPack() {
+    player().Tap("TopMenu/Buttons/Shop");
+    Opened("shop");
+    player().Tap("€1.99");
+  }
+};
+
+TEST_F(ShopStoreJourney, ASilentStoreLetsTheLobbyGoOnAndTheShopSaysItIsUnavailable) {
+  LaunchWithStore([](standin::SimulatedStore& store) { store.start = standin::StoreStart::Silent; });
+  ExpectTheShopUnavailable();
+  TakeErrors();
+}
+
+TEST_F(ShopStoreJourney, WithTheDesktopKitsTheShopSaysItIsUnavailable) {
+  LaunchWithStore([](standin::SimulatedStore&) {}, {.desktopKits = true});
+  ExpectTheShopUnavailable();
+  // The desktop store fails to start and says so; nothing else is an error.
+  for (const auto& error : TakeErrors()) {
+    EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("Purchasing"), testing::HasSubstr("IAPManager")));
+  }
+}
+
+TEST_F(ShopStoreJourney, AStoreThatStartsLateStillGivesTheShopItsPrices) {
+  Prepare({.online = true});
+  Do("standin player tutorialsSeen [1,2,6]");
+  auto& store = *driver->Kits().store;
+  store.startDelay = 2s;
+  Start();
+  PlayAsGuest();
+  WaitForChooser();
+  EXPECT_EQ(store.starts, 1);
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop");
+  EXPECT_TRUE(player().Sees("€1.99"));
+}
+
+TEST_F(ShopStoreJourney, AConfirmationThatKeepsFailingIsHandedBackAndCreditedAfterARestart) {
+  LaunchWithStore([](standin::SimulatedStore&) {});
+  auto& store = *driver->Kits().store;
+  Do("standin fail ValidateGooglePurchaseWithCurrency always");
+  BuyTheFirstPack();
+  player().Wait(Localize("POPUP_IAP_ERROR_TITLE"), 120s);
+  Stage("confirmation failed");
+  EXPECT_EQ(store.unfinished.size(), 1u) << "the paid purchase is kept";
+  EXPECT_TRUE(store.finished.empty());
+  EXPECT_EQ(Counter(), 5000);
+  TakeErrors();
+
+  Do("standin clear");
+  Start();
+  player().Wait(Localize("SHOP_POPUP_TRANSACTION_SUCCESS_TITLE"), 120s);
+  Stage("handed back");
+  EXPECT_FALSE(player().Sees("+5,000 chips")) << "no chest";
+  player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; }, 3s);
+  EXPECT_EQ(store.finished.size(), 1u);
+  EXPECT_TRUE(store.unfinished.empty());
+}
+
+struct RefusedConfirmation {
+  const char* scenario;
+  const char* popupTitleKey;
+  bool keptUnfinished;
+};
+
+class RefusedConfirmations : public ShopStoreJourney, public testing::WithParamInterface<RefusedConfirmation> {};
+
+TEST_P(RefusedConfirmations, CreditNothingAndSayWhy) {
+  LaunchWithStore([](standin::SimulatedStore&) {});
+  auto& store = *driver->Kits().store;
+  Do(std::string("standin ") + GetParam().scenario);
+  BuyTheFirstPack();
+  player().Wait(Localize(GetParam().popupTitleKey), 120s);
+  EXPECT_FALSE(player().Sees("+5,000 chips"));
+  EXPECT_EQ(Counter(), 5000);
+  if (GetParam().keptUnfinished) EXPECT_EQ(store.unfinished.size(), 1u);
+  player().Tap("OK");
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost/Spinner"));
+  TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RefusedConfirmations,
+    testing::Values(RefusedConfirmation{"shop answer ProductNotFound", "SHOP_POPUP_TRANSACTION_ERROR_TITLE", true},
+                    RefusedConfirmation{"shop answer Error 4", "SHOP_POPUP_TRANSACTION_ERROR_TITLE", false},
+                    RefusedConfirmation{"shop nopit 4", "POPUP_IAP_ERROR_TITLE", true}));
 
 }  // namespace
 }  // namespace zedivi

@@ -78,41 +78,63 @@ std::optional<int> PlaceNewMessageSeparator(ChatItems& items, int64_t seen) {
 lists::IPopable& ChatBubbleMemoryPool::Create(Node& container) {
   using namespace ui;
   Node& node = container.AddChild("ChatBubble", BottomBand(kResetHeight));
-  auto& view = node.Add<ChatBubbleExposer>();
-  view.RectTransform = node;
-  view.Background = Plate(node, "BackgroundImage", {theme::kPlateRadius, Gradient{kOtherFill, kOtherFill}},
-                          Stretch({0, kGap, 0, kGap}));
-  Node& bubble = view.Background->GetNode();
+  Container& parts = node.AddContext();
+  Shape& background = Plate(node, "BackgroundImage", {theme::kPlateRadius, Gradient{kOtherFill, kOtherFill}},
+                            Stretch({0, kGap, 0, kGap}));
+  parts.BindInstance(background).WithId(kBubbleBackgroundImage);
+  Node& bubble = background.GetNode();
   // The tails, under the bubble's lower corners.
-  view.LeftArrow =
-      Decoration(bubble, "LeftArrow", {2, Gradient{kOtherFill, kOtherFill}}, BottomLeft({-6, 0}, {16, 16})).GetNode();
-  view.RightArrow =
-      Decoration(bubble, "RightArrow", {2, Gradient{kOwnFill, kOwnFill}}, BottomRight({-6, 0}, {16, 16})).GetNode();
+  parts
+      .BindInstance(
+          Decoration(bubble, "LeftArrow", {2, Gradient{kOtherFill, kOtherFill}}, BottomLeft({-6, 0}, {16, 16}))
+              .GetNode())
+      .WithId(kBubbleLeftArrow);
+  parts
+      .BindInstance(
+          Decoration(bubble, "RightArrow", {2, Gradient{kOwnFill, kOwnFill}}, BottomRight({-6, 0}, {16, 16})).GetNode())
+      .WithId(kBubbleRightArrow);
   Node& avatar = Decoration(bubble, "AvatarImage", {kFullyRound, theme::kGoldFill},
                             TopLeft({kPadding / 2, kPadding / 2}, {kAvatar, kAvatar}))
                      .GetNode();
-  view.AvatarImage = BuildUserAvatar(avatar, Stretch(2));
-  view.onlineTransform = avatar.AddChild("OnlineTransform", BottomRight({-2, -2}, {16, 16}));
-  view.online =
-      Decoration(*view.onlineTransform, "OnlineImage", {kFullyRound, theme::kMint, {2, theme::kNight}}, Stretch())
-          .GetNode();
-  view.RoleImage = bubble.AddChild("RoleImage", TopLeft({kAvatar + kPadding, kPadding / 2}, {24, 24}))
-                       .Add<Image>(Sprite(), ImageFit::Contain);
-  view.NameText = Label(bubble, "NameText", "", theme::kSmallName, Region({0, 1}, {1, 1}), TextAlign::Left);
-  view.MessageText = Label(bubble, "MessageText", "", theme::kBody, Stretch(), TextAlign::Left);
-  view.DateText = Label(bubble, "DateText", "", theme::kCaption, BottomBand(22, 2, kPadding), TextAlign::Right);
+  parts.BindInstance(BuildUserAvatar(avatar, Stretch(2))).WithId(kBubbleAvatarImage);
+  Node& onlineTransform = avatar.AddChild("OnlineTransform", BottomRight({-2, -2}, {16, 16}));
+  parts.BindInstance(onlineTransform).WithId(kBubbleOnlineTransform);
+  parts
+      .BindInstance(
+          Decoration(onlineTransform, "OnlineImage", {kFullyRound, theme::kMint, {2, theme::kNight}}, Stretch())
+              .GetNode())
+      .WithId(kBubbleOnlineImage);
+  parts
+      .BindInstance(bubble.AddChild("RoleImage", TopLeft({kAvatar + kPadding, kPadding / 2}, {24, 24}))
+                        .Add<Image>(Sprite(), ImageFit::Contain))
+      .WithId(kBubbleRoleImage);
+  Text& name = Label(bubble, "NameText", "", theme::kSmallName, Region({0, 1}, {1, 1}), TextAlign::Left);
+  Text& message = Label(bubble, "MessageText", "", theme::kBody, Stretch(), TextAlign::Left);
+  Text& date = Label(bubble, "DateText", "", theme::kCaption, BottomBand(22, 2, kPadding), TextAlign::Right);
   // Players' words and names show as they are typed.
-  for (Text* text : {&*view.NameText, &*view.MessageText, &*view.DateText}) text->SetRich(false);
+  for (Text* text : {&name, &message, &date}) text->SetRich(false);
+  parts.BindInstance(name).WithId(kBubbleNameText);
+  parts.BindInstance(message).WithId(kBubbleMessageText);
+  parts.BindInstance(date).WithId(kBubbleDateText);
 
-  view.SeparatorRoot = node.AddChild("SeparatorRoot", Stretch());
-  view.SeparatorLeft = Decoration(*view.SeparatorRoot, "SeparatorLeft", {1, theme::kMist},
-                                  Region({0, 0.5f}, {0.3f, 0.5f}, {0, -1, 0, -1}))
-                           .GetNode();
-  view.SeparatorRight = Decoration(*view.SeparatorRoot, "SeparatorRight", {1, theme::kMist},
-                                   Region({0.7f, 0.5f}, {1, 0.5f}, {0, -1, 0, -1}))
-                            .GetNode();
-  view.SeparatorText = Label(*view.SeparatorRoot, "SeparatorText", "", theme::kCaption, Region({0.3f, 0}, {0.7f, 1}));
-  view.SeparatorText->SetRich(false);
+  Node& separator = node.AddChild("SeparatorRoot", Stretch());
+  parts.BindInstance(separator).WithId(kBubbleSeparatorRoot);
+  parts
+      .BindInstance(
+          Decoration(separator, "SeparatorLeft", {1, theme::kMist}, Region({0, 0.5f}, {0.3f, 0.5f}, {0, -1, 0, -1}))
+              .GetNode())
+      .WithId(kBubbleSeparatorLeft);
+  parts
+      .BindInstance(
+          Decoration(separator, "SeparatorRight", {1, theme::kMist}, Region({0.7f, 0.5f}, {1, 0.5f}, {0, -1, 0, -1}))
+              .GetNode())
+      .WithId(kBubbleSeparatorRight);
+  Text& mark = Label(separator, "SeparatorText", "", theme::kCaption, Region({0.3f, 0}, {0.7f, 1}));
+  mark.SetRich(false);
+  parts.BindInstance(mark).WithId(kBubbleSeparatorText);
+
+  auto& view = node.Add<ChatBubbleExposer>();
+  view.RectTransform = node;
   return view;
 }
 
@@ -158,6 +180,8 @@ void RefreshChatMessageGraphicalItemController::InitializeController() {
     for (ChatBubbleExposer* view : ShownBubbles()) {
       if (!view->AvatarImage->GetNode().IsActiveSelf()) continue;
       const auto sender = SenderOf(items_[view->Index].ChatMessage->SenderId);
+      // A sender that is no number stays an unknown player, with no mark.
+      if (!sender) continue;
       const ClubMember* member = nullptr;
       for (const ClubMember& each : dico->members) {
         if (sender && each.Uid == *sender) member = &each;

@@ -80,21 +80,37 @@ int AddChatMessages(ChatItems& items, const std::vector<chat::ChatMessage>& batc
 /// changed, if any.
 std::optional<int> PlaceNewMessageSeparator(ChatItems& items, int64_t seen);
 
+// The parts of a view, in the view's own context.
+inline constexpr char kBubbleBackgroundImage[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/BackgroundImage";
+inline constexpr char kBubbleAvatarImage[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/AvatarImage";
+inline constexpr char kBubbleMessageText[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/MessageText";
+inline constexpr char kBubbleNameText[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/NameText";
+inline constexpr char kBubbleDateText[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/DateText";
+inline constexpr char kBubbleRoleImage[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/RoleImage";
+inline constexpr char kBubbleLeftArrow[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/LeftArrow";
+inline constexpr char kBubbleRightArrow[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/RightArrow";
+inline constexpr char kBubbleOnlineImage[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/OnlineImage";
+inline constexpr char kBubbleOnlineTransform[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/OnlineTransform";
+inline constexpr char kBubbleSeparatorRoot[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/SeparatorRoot";
+inline constexpr char kBubbleSeparatorText[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/SeparatorText";
+inline constexpr char kBubbleSeparatorLeft[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/SeparatorLeft";
+inline constexpr char kBubbleSeparatorRight[] = "Lobby/Clubs/MyClub/Chat/ChatBubble/SeparatorRight";
+
 /// An item's view: the bubble's parts, or the mark's.
 class ChatBubbleExposer final : public Component, public lists::IPopable {
  public:
   bool IsOnline() const { return onlineTransform->IsActiveSelf(); }
   void SetIsOnline(bool online) { onlineTransform->SetActive(online); }
 
-  Ref<Shape> Background;
-  Ref<ui::UserAvatarExposer> AvatarImage;
-  Ref<Text> MessageText, NameText, DateText;
-  Ref<Image> RoleImage;
-  Ref<Node> LeftArrow, RightArrow;
-  Ref<Node> SeparatorRoot;
-  Ref<Text> SeparatorText;
-  Ref<Node> SeparatorLeft, SeparatorRight;
-  Ref<Node> online, onlineTransform;
+  Inject<Shape> Background{kBubbleBackgroundImage};
+  Inject<ui::UserAvatarExposer> AvatarImage{kBubbleAvatarImage};
+  Inject<Text> MessageText{kBubbleMessageText}, NameText{kBubbleNameText}, DateText{kBubbleDateText};
+  Inject<Image> RoleImage{kBubbleRoleImage};
+  Inject<Node> LeftArrow{kBubbleLeftArrow}, RightArrow{kBubbleRightArrow};
+  Inject<Node> SeparatorRoot{kBubbleSeparatorRoot};
+  Inject<Text> SeparatorText{kBubbleSeparatorText};
+  Inject<Node> SeparatorLeft{kBubbleSeparatorLeft}, SeparatorRight{kBubbleSeparatorRight};
+  Inject<Node> online{kBubbleOnlineImage}, onlineTransform{kBubbleOnlineTransform};
 };
 
 /// Makes the chat's views, and clears each as it is made and given back.

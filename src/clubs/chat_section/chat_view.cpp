@@ -83,7 +83,7 @@ void BuildChatTabBadge(Node& tab) {
   context.BindInstance(*badge.label).WithId(kNewChatMessagesCount);
 }
 
-void InstallChatMenu(Container& context) {
+void ChatMenuInstallerSO::InstallBindings(Container& context) {
   InstallChatTimes(context);
   BindController<ClubChatAnimatorController>(context);
   BindController<ClubChatInputFieldsController>(context);

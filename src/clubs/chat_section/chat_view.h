@@ -26,6 +26,8 @@ void BuildChatSection(Node& chat);
 void BuildChatTabBadge(Node& tab);
 
 /// The chat's streams, its controllers and the text sender, into the lobby's context.
-void InstallChatMenu(Container& context);
+struct ChatMenuInstallerSO {
+  static void InstallBindings(Container& context);
+};
 
 }  // namespace zedivi::clubs::chat_section

@@ -259,8 +259,8 @@ void ClubsInformationsTextController::InitializeController() {
   fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) {
     textClubsInformationName_->SetText(club->Name);
     textClubsInformationDescription_->SetText(club->Description);
-    textClubsInformationClubId_->SetText(
-        Localize("CLUB_INFORMATION_CLUB_ID", {{"%CLUB_ID%", std::to_string(club->ClubId)}}));
+    textClubsInformationClubId_->SetText(Localize(KeyClubId, {{KeyReplaceClubId, std::to_string(club->ClubId)}}));
+    privacy_->SetActive(club->IsPrivate);
   });
 }
 

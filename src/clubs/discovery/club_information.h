@@ -42,6 +42,7 @@ inline constexpr char kInfoName[] = "ClubsInformations/Name";
 inline constexpr char kInfoClubId[] = "ClubsInformations/ClubId";
 inline constexpr char kInfoDescription[] = "ClubsInformations/Description";
 inline constexpr char kInfoCoatOfArm[] = "ClubsInformations/CoatOfArm";
+inline constexpr char kInfoPrivacy[] = "ClubsInformations/Private";
 
 /// What the join button offers for the club shown.
 enum class SubscribeButtonStatusEnum { None = 0, IsMyClub = 1, HasAClub = 2, ClubIsFull = 3, ClubIsPrivate = 4 };
@@ -210,6 +211,16 @@ class ClubsInformationsFetchFailedStream final : public AbstractBasicStream<Unit
 };
 
 class ClubsInformationsTextController final : public AbstractController {
+ public:
+  static constexpr char KeyMembers[] = "CLUB_INFORMATION_NB_MEMBERS";
+  static constexpr char KeyFriends[] = "CLUB_INFORMATION_NB_FRIENDS";
+  static constexpr char KeyClubId[] = "CLUB_INFORMATION_CLUB_ID";
+  static constexpr char KeyReplaceMembersCount[] = "%CURRENT_MEMBERS_COUNT%";
+  static constexpr char KeyReplaceMembersMax[] = "%MAX_MEMBERS_COUNT%";
+  static constexpr char KeyReplaceFriendsCount[] = "%NB_FRIENDS%";
+  static constexpr char KeyReplaceClubId[] = "%CLUB_ID%";
+
+ private:
   void InitializeController() override;
   Inject<IClubsConfigStream> clubsConfig_;
   Inject<IClubsInformationsFromRequestStream> fromRequest_;
@@ -218,6 +229,8 @@ class ClubsInformationsTextController final : public AbstractController {
   Inject<Text> textClubsInformationName_{kInfoName};
   Inject<Text> textClubsInformationClubId_{kInfoClubId};
   Inject<Text> textClubsInformationDescription_{kInfoDescription};
+  /// Shown on a private club, which takes no request.
+  Inject<Node> privacy_{kInfoPrivacy};
 };
 
 /// Makes the fetched coats of arms known, and draws the shown club's, one use for each club shown.

@@ -88,8 +88,14 @@ void BuildHeader(Node& panel) {
   name.GetNode().SetPlacement(TopLeft({156, 20}, {700, 40}));
   name.SetRich(false);
   context.BindInstance(name).WithId(kInfoName);
-  Text& id = Label(panel, "ClubId", "", theme::kCaption, TopLeft({156, 62}, {560, 26}), TextAlign::Left);
+  Text& id = Label(panel, "ClubId", "", theme::kCaption, TopLeft({156, 62}, {200, 26}), TextAlign::Left);
   context.BindInstance(id).WithId(kInfoClubId);
+  Node& privacy = Row(panel, "Private", TopLeft({360, 60}, {300, 30}), theme::kSpaceSmall);
+  Icon(privacy, icons::kLock, Centered({24, 24}), theme::kGold);
+  Label(privacy, "Text", Localize("CLUB_INFORMATION_PRIVATE"), {theme::kCaption.text, theme::kGold},
+        Centered({240, 26}), TextAlign::Left);
+  privacy.SetActive(false);
+  context.BindInstance(privacy).WithId(kInfoPrivacy);
   Text& description = Label(panel, "Description", "", theme::kBody, TopLeft({156, 92}, {580, 68}), TextAlign::Left);
   description.SetRich(false);
   context.BindInstance(description).WithId(kInfoDescription);

@@ -12,9 +12,8 @@ namespace zedivi::clubs::discovery {
 
 Observable<GetUserClubJoinHistoryRequest> GetUserClubJoinHistoryRequestStream::Describe() {
   std::vector<Observable<GetUserClubJoinHistoryRequest>> requests;
-  for (IUserClubJoinHistoryRequester* row : allJoinRequestExposers_.Get()) {
-    requests.push_back(row->GetUserClubJoinHistoryRequest.Observe());
-  }
+  for (const auto& row : allJoinRequestExposers_->Rows())
+    requests.push_back(row->GetUserClubJoinHistoryRequestEvent.Observe());
   return rx::Merge(requests);
 }
 

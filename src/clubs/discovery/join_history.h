@@ -4,8 +4,8 @@
 
 #include "animbind/user_club_join_history_controller.h"
 #include "clubs/club_services.h"
-#include "clubs/discovery/join_history_contracts.h"
 #include "clubs/lists/club_list.h"
+#include "clubs/requests/join_requests.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -44,7 +44,7 @@ struct IWantToGoToUserClubJoinHistoryStream : virtual IObservable<Unit> {};
 class GetUserClubJoinHistoryRequestStream final
     : public AbstractHotStream<GetUserClubJoinHistoryRequest, IGetUserClubJoinHistoryRequestStream> {
   Observable<GetUserClubJoinHistoryRequest> Describe() override;
-  InjectAll<IUserClubJoinHistoryRequester> allJoinRequestExposers_{kJoinRequestExposers};
+  Inject<IJoinRequestRows> allJoinRequestExposers_;
 };
 
 class GetUserClubJoinHistoryRequestAnswerStream final

@@ -3,6 +3,7 @@
 #include "animbind/clubs_top_search_menu_animator.h"
 #include "animbind/search_club_animator.h"
 #include "clubs/discovery/search.h"
+#include "clubs/requests/recruit_requests_view.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"
@@ -112,6 +113,8 @@ void BuildSearchSection(Node& section) {
   context.BindInstance(noResult).WithId(kNoResult);
   context.BindInstance(list.models);
   context.BindInstance(list.views);
+  BuildRecruitButton(
+      section, BottomRight({theme::kScreenMargin + theme::kSpace, theme::kScreenMargin + theme::kSpace}, {300, 64}));
 
   auto animator = animbind::AddAnimator<animbind::SearchClubAnimator>(section);
   context.BindInstance(*animator.receiver);

@@ -110,7 +110,7 @@ void ClubsJournalBoostersController::InitializeController() {
   });
 }
 
-void InstallJournal(Container& context) {
+void JournalInstallerSO::InstallBindings(Container& context) {
   BindStream<DiaryAllTimesStream>(context);
   BindStream<DiaryLastTimeSeeStream>(context);
   BindStream<DiaryUnreadCountsStream>(context);

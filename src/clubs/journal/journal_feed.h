@@ -98,6 +98,8 @@ class ClubsJournalBoostersController final : public AbstractController {
 };
 
 /// The journal's streams and controllers, into the lobby's context.
-void InstallJournal(Container& context);
+struct JournalInstallerSO {
+  static void InstallBindings(Container& context);
+};
 
 }  // namespace zedivi::clubs::journal

@@ -19,21 +19,6 @@ constexpr float kTitleHeight = 28;
 constexpr Color kDateColor{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kHidden{0, 0, 0, 0};
 
-/// The bubble's avatar opens that player's profile.
-class DiaryAvatarClick final : public Component {
- public:
-  Ref<DiaryBubbleExposer> bubble;
-
- private:
-  void MyInitialize() override {
-    GetNode().Get<Button>()->onClick.Connect(*this, [this] { OnAvatarClicked(); });
-  }
-  void OnAvatarClicked() {
-    if (bubble && !bubble->Uid.empty()) profile_->Show(bubble->Uid);
-  }
-  Inject<users::IWantToShowPlayerProfileSetter> profile_;
-};
-
 }  // namespace
 
 bool DiaryBubbleExposer::AvatarInteractable() const { return AvatarButton->Get<Button>()->IsInteractable(); }
@@ -42,31 +27,44 @@ void DiaryBubbleExposer::SetAvatarInteractable(bool interactable) {
   AvatarButton->Get<Button>()->SetInteractable(interactable);
 }
 
+void DiaryBubbleExposer::MyInitialize() {
+  AvatarButton->Get<Button>()->onClick.Connect(*this, [this] { OnAvatarClicked(); });
+}
+
+void DiaryBubbleExposer::OnAvatarClicked() {
+  if (!Uid.empty()) profile_->Show(Uid);
+}
+
 lists::IPopable& DiaryBubbleMemoryPool::Create(Node& container) {
   Node& node = container.AddChild("DiaryBubble", BottomBand(kMinHeight));
-  auto& bubble = node.Add<DiaryBubbleExposer>();
-  bubble.RectTransform = node;
+  Container& parts = node.AddContext();
   Node& avatar =
       Decoration(node, "AvatarButton", {kFullyRound, theme::kGoldFill}, TopLeft({0, kPadding}, {kPicture, kPicture}))
           .GetNode();
-  bubble.AvatarImage = BuildUserAvatar(avatar, Stretch(3));
+  parts.BindInstance(BuildUserAvatar(avatar, Stretch(3))).WithId(kDiaryAvatarImage);
   avatar.Add<HitArea>();
   avatar.Add<Button>();
-  avatar.Add<DiaryAvatarClick>().bubble = bubble;
-  bubble.AvatarButton = avatar;
-  bubble.ClassicImage = node.AddChild("ClassicImage", TopLeft({0, kPadding}, {kPicture, kPicture}))
-                            .Add<Image>(Sprite(), ImageFit::Contain);
+  parts.BindInstance(avatar).WithId(kDiaryAvatarButton);
+  parts
+      .BindInstance(node.AddChild("ClassicImage", TopLeft({0, kPadding}, {kPicture, kPicture}))
+                        .Add<Image>(Sprite(), ImageFit::Contain))
+      .WithId(kDiaryClassicImage);
   const float left = kPicture + kPadding;
-  bubble.TitleText =
-      Label(node, "TitleText", "", theme::kName.In(theme::kGold), Region({0, 1}, {1, 1}), TextAlign::Left);
-  bubble.TitleText->GetNode().SetOffsets({{left, -kPadding / 2 - kTitleHeight}, {-200, -kPadding / 2}});
-  bubble.Date =
+  Text& title = Label(node, "TitleText", "", theme::kName.In(theme::kGold), Region({0, 1}, {1, 1}), TextAlign::Left);
+  title.GetNode().SetOffsets({{left, -kPadding / 2 - kTitleHeight}, {-200, -kPadding / 2}});
+  Text& date =
       Label(node, "DateText", "", theme::kCaption, TopRight({0, kPadding / 2}, {200, kTitleHeight}), TextAlign::Right);
-  bubble.MessageText = Label(node, "MessageText", "", theme::kBody,
-                             Stretch({left, kTitleHeight + kPadding / 2, 0, kPadding}), TextAlign::Left);
+  Text& message = Label(node, "MessageText", "", theme::kBody,
+                        Stretch({left, kTitleHeight + kPadding / 2, 0, kPadding}), TextAlign::Left);
   // Players' names show as they are typed.
-  for (Text* text : {&*bubble.TitleText, &*bubble.Date, &*bubble.MessageText}) text->SetRich(false);
-  bubble.SeparatorImage = Decoration(node, "SeparatorImage", {1, theme::kMist}, BottomBand(1, 0, left / 2)).GetNode();
+  for (Text* text : {&title, &date, &message}) text->SetRich(false);
+  parts.BindInstance(title).WithId(kDiaryTitleText);
+  parts.BindInstance(date).WithId(kDiaryDateText);
+  parts.BindInstance(message).WithId(kDiaryMessageText);
+  parts.BindInstance(Decoration(node, "SeparatorImage", {1, theme::kMist}, BottomBand(1, 0, left / 2)).GetNode())
+      .WithId(kDiarySeparatorImage);
+  auto& bubble = node.Add<DiaryBubbleExposer>();
+  bubble.RectTransform = node;
   return bubble;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/lobby_user_informations.h"
+#include "users/profile_requests.h"
 
 // The journal's list: the club's events, the newest first, each drawn from its message whenever its view is filled.
 
@@ -31,20 +32,26 @@ inline constexpr char kDiarySeparatorImage[] = "Lobby/Clubs/MyClub/Diary/DiaryBu
 
 using Entry = std::shared_ptr<const chat::IInnerGroupMessageVisitable>;
 
-/// An entry's view.
+/// An entry's view; its parts come from its own context.
 class DiaryBubbleExposer final : public Component, public lists::IPopable {
  public:
   bool AvatarInteractable() const;
   void SetAvatarInteractable(bool interactable);
-  /// The player whose profile the avatar would open.
+  /// Opens the profile of the entry's player, when it names one.
+  void OnAvatarClicked();
+  /// The player whose profile the avatar opens.
   std::string Uid;
 
-  Ref<Text> MessageText, TitleText, Date;
-  Ref<ui::UserAvatarExposer> AvatarImage;
+  Inject<Text> MessageText{kDiaryMessageText}, TitleText{kDiaryTitleText}, Date{kDiaryDateText};
+  Inject<ui::UserAvatarExposer> AvatarImage{kDiaryAvatarImage};
   /// Holds the avatar: showing it shows the avatar.
-  Ref<Node> AvatarButton;
-  Ref<Image> ClassicImage;
-  Ref<Node> SeparatorImage;
+  Inject<Node> AvatarButton{kDiaryAvatarButton};
+  Inject<Image> ClassicImage{kDiaryClassicImage};
+  Inject<Node> SeparatorImage{kDiarySeparatorImage};
+
+ private:
+  void MyInitialize() override;
+  Inject<users::IWantToShowPlayerProfileSetter> profile_;
 };
 
 /// Each view the first time that it is filled.

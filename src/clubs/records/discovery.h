@@ -111,6 +111,7 @@ struct ClubTopInfo {
   int64_t Score = 0;
 
   void Fields(auto& field) { field("r", Rank)("n", Name)("id", Id)("mc", MemberCount)("coa", CoatOfArm)("s", Score); }
+  bool operator==(const ClubTopInfo&) const = default;
 };
 
 struct GetClubsTopAnswer {

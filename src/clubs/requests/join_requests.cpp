@@ -239,16 +239,11 @@ void JoinRequestsListController::Fill() {
   list_->SetJoinRequests(latest_ ? latest_->InOrder() : std::vector<chat::IJoinRequest>{});
 }
 
-void JoinRequestsApplierController::InitializeController() {
-  ids_->Subscribe(*this, [this](const std::string& id) { users_->GetUserInformationTask(id, Token()).Forget(*this); });
-}
-
 void JoinRequestsInstaller::InstallBindings(Container& container) {
   BindController<CanvasJoinRequestsController>(container);
   BindController<JoinRequestsListController>(container);
   BindController<JoinRequestController>(container);
   BindController<JoinRequestsBadgeIconController>(container);
-  BindController<JoinRequestsApplierController>(container);
   BindStream<JoinRequestsUserInformationStream>(container);
   BindStream<JoinRequestWaitingStream>(container);
   BindStream<NbJoinRequestWaitingStream>(container);

@@ -8,6 +8,7 @@
 #include "animbind/clubs_join_request_controller.h"
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
+#include "clubs/discovery/user_information_requests.h"
 #include "clubs/lists/club_list.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/records/joining.h"
@@ -77,8 +78,6 @@ struct IValidateJoinRequestAnswerSetter {
   virtual ~IValidateJoinRequestAnswerSetter() = default;
   virtual void SetValidateJoinRequestAnswer(const std::optional<ValidateJoinClubAnswer>& answer) = 0;
 };
-/// The appliers whose names and avatars the rows wait for.
-struct IJoinRequestsUserInformationStream : virtual IObservable<std::string> {};
 struct IWantToGoToJoinRequestsStream : virtual IObservable<Unit> {};
 
 /// One waiting request: the applier's avatar and name, its date, and the staff's answers.
@@ -228,13 +227,6 @@ class JoinRequestsListController final : public AbstractController {
   bool pending_ = false;
   Inject<IJoinRequestWaitingStream> waiting_;
   Inject<JoinRequestsListManager> list_{kJoinRequestsList};
-};
-
-/// Asks the users service for the appliers that the rows wait for.
-class JoinRequestsApplierController final : public AbstractController {
-  void InitializeController() override;
-  Inject<IJoinRequestsUserInformationStream> ids_;
-  Inject<users::IUsersInformationService> users_;
 };
 
 struct JoinRequestsInstaller {

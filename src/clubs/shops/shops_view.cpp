@@ -1,14 +1,17 @@
 #include "clubs/shops/shops_view.h"
 
+#include "animbind/boosters_shop_product.h"
 #include "animbind/canvas_booster_infos_controller.h"
 #include "animbind/canvas_boosters_shop_controller.h"
 #include "animbind/canvas_licence_pack_shop_controller.h"
+#include "animbind/licence_pack_shop_product_controller.h"
 #include "clubs/shops/booster_infos.h"
 #include "clubs/shops/booster_purchase.h"
 #include "clubs/shops/booster_rows.h"
 #include "clubs/shops/licence_shop.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
+#include "ui/animator_helpers.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -102,6 +105,7 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   view.textBoosterPrice =
       ChipsAmount(buy.GetNode(), "Price", Stretch(), {theme::kButtonText.text, theme::kOnGold}, &chip);
   view.chipIconImage = chip;
+  AnimateButton(*buy.button, *animbind::AddAnimator<animbind::BoostersShopProduct>(card).receiver->animator);
   return view;
 }
 
@@ -198,6 +202,8 @@ LicencePackProductExposer& BuildLicencePack(Node& slot) {
   view.textLicencePackPrice =
       ChipsAmount(buy.GetNode(), "Price", Stretch(), {theme::kButtonText.text, theme::kOnGold}, &chip);
   view.chipIconImage = chip;
+  AnimateButton(*buy.button,
+                *animbind::AddAnimator<animbind::LicencePackShopProductController>(card).receiver->animator);
   return view;
 }
 

@@ -93,18 +93,13 @@ Json Information(ClubWorld& clubs, const Account& me, const Json& body) {
                        {"isp", club->isPrivate}});
 }
 
-/// Who asked to join which club, as the staff have not answered yet.
-struct JoinRequests {
-  std::map<int64_t, std::set<int>> byClub;
-};
-
-Json Join(ClubWorld& clubs, JoinRequests& requests, const Account& me, const Json& body) {
+Json Join(ClubWorld& clubs, const Account& me, const Json& body) {
   using enum clubs::SendJoinClubEnum;
   if (clubs.ClubOf(me.id)) return Status(static_cast<int>(AlreadyMember));
   ClubEntry* club = clubs.Find(body["clubId"].ToInt64().value_or(0));
   if (!club) return Status(static_cast<int>(NoClub));
   if (club->isPrivate) return Status(static_cast<int>(IsPrivate));
-  requests.byClub[club->id].insert(me.id);
+  clubs.applicants[club->id].insert(me.id);
   clubs.PostGroup(*club, "join_request", Json::Object({{"clubId", club->id}, {"applierId", me.id}}));
   return Status(static_cast<int>(Success));
 }
@@ -165,12 +160,11 @@ void AddFullClub(ClubWorld& clubs, World& world, StandIn& standIn) {
 void InstallClubDiscoveryArea(StandIn& standIn) {
   ClubWorld& clubs = standIn.Shared<ClubWorld>();
   World& world = standIn.Shared<World>();
-  JoinRequests& requests = standIn.Shared<JoinRequests>();
   AddFullClub(clubs, world, standIn);
   OnPlayerCall(standIn, "Clubs/GetClubInfo",
                [&clubs](Account& me, const Json& body) { return Information(clubs, me, body); });
   OnPlayerCall(standIn, "Clubs/SendJoinClubRequest",
-               [&clubs, &requests](Account& me, const Json& body) { return Join(clubs, requests, me, body); });
+               [&clubs](Account& me, const Json& body) { return Join(clubs, me, body); });
   OnPlayerCall(standIn, "Clubs/GetUserClubJoinHistory",
                [&clubs, &world, &standIn](Account&, const Json& body) { return History(clubs, world, standIn, body); });
   OnPlayerCall(standIn, "Clubs/GetDefaultSearch",

@@ -3,7 +3,7 @@
 #include "standin/web/web_area.h"
 
 // The ways into a club that wait for an answer: a player's request, which the club's staff accepts or refuses, and a
-// club's invitation, which the player accepts or refuses.
+// club's invitation, which the player accepts or refuses. And the month's ranking of the clubs.
 
 namespace zedivi::standin {
 namespace {
@@ -52,6 +52,40 @@ Json ValidateRecruit(ClubWorld& clubs, Account& me, const Json& body) {
   return Status(1);
 }
 
+/// What the ranking adds above the world's clubs, and the seconds left in its period.
+struct ClubsTop {
+  int others = 0;
+  int remainingSeconds = 3 * 24 * 3600;
+};
+
+/// The world's clubs by score, below as many clubs from elsewhere as the scenario asks.
+Json Top(ClubWorld& clubs, const ClubsTop& top) {
+  std::vector<const ClubEntry*> ranked;
+  for (const auto& [id, club] : clubs.clubs) ranked.push_back(&club);
+  std::ranges::stable_sort(ranked, [](const ClubEntry* a, const ClubEntry* b) { return a->score > b->score; });
+  Json rows = Json::Array();
+  int rank = 0;
+  for (int i = 0; i < top.others; ++i) {
+    ++rank;
+    rows.Append(Json::Object({{"r", rank},
+                              {"n", fmt::format("Club {}", 500 + i)},
+                              {"id", 500 + i},
+                              {"mc", 30},
+                              {"coa", ""},
+                              {"s", 900000 - 1000 * i}}));
+  }
+  for (const ClubEntry* club : ranked) {
+    ++rank;
+    rows.Append(Json::Object({{"r", rank},
+                              {"n", club->name},
+                              {"id", club->id},
+                              {"mc", static_cast<int>(club->members.size())},
+                              {"coa", ""},
+                              {"s", club->score}}));
+  }
+  return Json::Object({{"rs", top.remainingSeconds}, {"l", std::move(rows)}});
+}
+
 }  // namespace
 
 void InstallClubRequestsArea(StandIn& standIn) {
@@ -61,12 +95,24 @@ void InstallClubRequestsArea(StandIn& standIn) {
                [&clubs](Account& me, const Json& body) { return ValidateJoin(clubs, me, body); });
   OnPlayerCall(standIn, "Clubs/ValidateRecruitUserRequest",
                [&clubs](Account& me, const Json& body) { return ValidateRecruit(clubs, me, body); });
+  ClubsTop& top = standIn.Shared<ClubsTop>();
+  OnPlayerCall(standIn, "Clubs/GetTopClubs", [&clubs, &top](Account&, const Json&) { return Top(clubs, top); });
+  OnPlayerCall(standIn, "Clubs/ValidateTopPresentation", [&clubs](Account&, const Json&) {
+    clubs.config.DisplayTopPresentation = false;
+    return Status(true);
+  });
 
   standIn.OnCommand(
-      "requests", "requests join UID | answered UID accepted|refused | invite CLUBID RECRUITERUID | show",
-      [&clubs, &world](const Words& words) {
+      "requests",
+      "requests join UID | answered UID accepted|refused | invite CLUBID RECRUITERUID | top OTHERS SECONDS | show",
+      [&clubs, &world, &top](const Words& words) {
         const std::string what = words.at(0);
         Account& me = world.Me();
+        if (what == "top") {
+          top.others = NumberAt(words, 1);
+          top.remainingSeconds = NumberAt(words, 2);
+          return Json::Object();
+        }
         if (what == "invite") {
           const ClubEntry* club = clubs.Find(NumberAt(words, 1));
           if (!club) throw std::invalid_argument("There is no club " + words[1]);

@@ -329,7 +329,7 @@ void InstallClubsArea(StandIn& standIn) {
       "club",
       "club newcomers ID president|assistant|member | join ID president|assistant|member | leave | config KEY VALUE | "
       "booster UID PERCENT SECONDS "
-      "collective|personal | licences N | member UID president|assistant|member | show",
+      "collective|personal | licences N | member UID president|assistant|member | fill N | show",
       [&clubs, &world, &standIn](const Words& words) {
         const std::string what = words.at(0);
         Account& me = world.Me();
@@ -358,6 +358,15 @@ void InstallClubsArea(StandIn& standIn) {
           } else if (what == "member") {
             const int uid = NumberAt(words, 1);
             clubs.Place(uid, club->id, RoleAt(words, 2));
+          } else if (what == "fill") {
+            // New players, each named, who join the player's club as members.
+            static constexpr const char* kNames[] = {"Alice",  "Bruno",  "Chloé", "Denis", "Emma",
+                                                     "Fabien", "Gaëlle", "Henri", "Iris",  "Jules"};
+            for (int count = NumberAt(words, 1), index = 0; index < count; ++index) {
+              Account& member = world.SignUp(fmt::format("filler-{}", index));
+              member.nickname = fmt::format("{} {}", kNames[index % std::size(kNames)], index / std::size(kNames) + 1);
+              clubs.Place(member.id, club->id, Role::Member);
+            }
           } else if (what != "show") {
             throw std::invalid_argument("Unknown club command " + what);
           }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "clubs/records/discovery.h"
 #include "progression/progression_records.h"
@@ -30,8 +31,10 @@ struct ProfileScenario {
   /// The leagues of the current season's periods, oldest first, and the seasons before it, of whoever is asked for.
   std::vector<progression::LeagueHistoryJson> periods;
   std::vector<users::HistoricalStatsJson::SeasonHistory> pastSeasons;
-  /// The player's achievements, of the categories 1 to 4.
+  /// The achievements that the command last set; they become the signed-in player's own.
   std::vector<users::GetUserAchievementsItem> achievements;
+  /// Each player's achievements by id (0 for the newcomers), once set; the others' follow their games.
+  std::map<int, std::vector<users::GetUserAchievementsItem>> achievementsOf;
 
   void Fields(auto& field) {
     field("recruitable", recruitable)("reportTaken", reportTaken)("recruitStatus", recruitStatus);
@@ -75,6 +78,21 @@ Json ClubOverview(ClubWorld& clubs, const Json& body) {
                        {"isp", club->isPrivate}});
 }
 
+/// A player's own achievements, one or more of each category 1 to 4, counted from their games and league.
+std::vector<users::GetUserAchievementsItem> AchievementsOf(const ProfileScenario& scenario, const Account& user) {
+  if (const auto set = scenario.achievementsOf.find(user.id); set != scenario.achievementsOf.end()) return set->second;
+  // Set before anyone signed in: the newcomers'.
+  if (const auto set = scenario.achievementsOf.find(0); set != scenario.achievementsOf.end()) return set->second;
+  const int league = static_cast<int>(user.league);
+  return {{.Id = 1, .CategoryId = 1, .CounterValue = user.wins, .TriggerValue = 1, .Order = 1},
+          {.Id = 5, .CategoryId = 1, .CounterValue = user.games, .TriggerValue = 50, .Order = 2},
+          {.Id = 4, .CategoryId = 1, .CounterValue = user.bestWinStreak, .TriggerValue = 5, .Order = 3},
+          {.Id = 9, .CategoryId = 2, .CounterValue = league >= 1 ? 1 : 0, .TriggerValue = 1, .Order = 1},
+          {.Id = 10, .CategoryId = 2, .CounterValue = league >= 2 ? 1 : 0, .TriggerValue = 1, .Order = 2},
+          {.Id = 13, .CategoryId = 3, .CounterValue = 0, .TriggerValue = 10, .Order = 1},
+          {.Id = 15, .CategoryId = 4, .CounterValue = 0, .TriggerValue = 10, .Order = 1}};
+}
+
 }  // namespace
 
 void InstallProfileArea(StandIn& standIn) {
@@ -103,13 +121,19 @@ void InstallProfileArea(StandIn& standIn) {
                [&scenario](Account&, const Json&) { return Status(scenario.reportTaken); });
   OnPlayerCall(standIn, "Clubs/SendRecruitUserRequest",
                [&scenario](Account&, const Json&) { return Status(scenario.recruitStatus); });
-  OnPlayerCall(standIn, "Lobby/GetUserAchievements", [&scenario](Account&, const Json&) {
+  OnPlayerCall(standIn, "Lobby/GetUserAchievements", [&scenario](Account& me, const Json&) {
     Json items = Json::Array();
-    for (auto item : scenario.achievements) items.Append(ToJson(item));
+    for (const auto& item : AchievementsOf(scenario, me)) items.Append(ToJson(item));
     return items;
   });
   standIn.OnCommand("profile", "[recruitable|reportTaken|recruitStatus|periods|pastSeasons|achievements VALUE]",
-                    [&scenario](const Words& words) { return Edit(scenario, words); });
+                    [&scenario, &world](const Words& words) {
+                      Json edited = Edit(scenario, words);
+                      if (!words.empty() && words.front() == "achievements") {
+                        scenario.achievementsOf[world.Me().id] = scenario.achievements;
+                      }
+                      return edited;
+                    });
 }
 
 }  // namespace zedivi::standin

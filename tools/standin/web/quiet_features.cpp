@@ -15,7 +15,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Event/GetEventLeaderboard", R"({l:[]})"},
     {"Event/GetEventRewards", R"({rl:[]})"},
 
-    {"Clubs/ValidateTopPresentation", R"({s:true})"},
     {"Clubs/CreateClub", R"({s:9})"},
     {"Clubs/UpdateClub", R"({s:11})"},
     {"Clubs/SetClubPrivate", R"({s:2})"},
@@ -26,7 +25,6 @@ constexpr std::pair<const char*, const char*> kAnswers[] = {
     {"Clubs/GetClubInfo", R"({coa:[],n:"",d:"",m:[]})"},
     {"Clubs/SendJoinClubRequest", R"({s:3})"},
     {"Clubs/GetUserClubJoinHistory", R"({s:1,l:[]})"},
-    {"Clubs/GetTopClubs", R"({l:[]})"},
     {"Clubs/GetClubsCoatOfArms", R"({l:[]})"},
     {"Clubs/GetRandomCoatOfArms", R"({coa:[],cid:-1})"},
     {"Clubs/GetCoatOfArmsAssets", R"({s:1,sh:{t:[],c:[]},pt:{t:[],c:[]},sy:{t:[],c:[]}})"},

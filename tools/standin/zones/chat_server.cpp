@@ -61,6 +61,8 @@ struct ChatServer {
   /// Members shown online without a socket.
   std::map<std::string, std::set<std::string>> scripted;
   bool maintenance = false;
+  /// Off, the stored preferences are never told.
+  bool answerPreferences = true;
   int64_t uuids = 0;
 
   int64_t Ms() const { return static_cast<int64_t>(standIn.Now().count() * 1000) + 1'700'000'000'000; }
@@ -254,6 +256,7 @@ struct ChatServer {
         }
         return;
       case 9: {
+        if (!answerPreferences) return;
         Json items = Json::Array();
         for (const Json& key : body["keys"].Items()) {
           const auto& mine = preferences[socket.userId];
@@ -345,55 +348,63 @@ void InstallChatServer(StandIn& standIn) {
     chat.PostUser(uid, type, data);
   };
 
-  standIn.OnCommand(
-      "chat",
-      "chat club ID | seed CLUB [LINES] | maintenance on|off | group TYPE DATA | user TYPE DATA | online ID on|off"
-      " | raw TYPE BODY | short | text BODY | drop | close | again",
-      [&chat](const Words& words) {
-        const std::string what = words.at(0);
-        // A club's past needs nobody signed in, so that it is there at the first subscription.
-        if (what == "seed") {
-          chat.Seed(words.at(1), words.size() > 2 ? NumberAt(words, 2) : 40);
-          return Json::Object();
-        }
-        Account& player = chat.Player();
-        const std::string group = chat.clubs.GroupOf(player.id);
-        if (what == "club") {
-          chat.clubs.Place(player.id, NumberAt(words, 1));
-        } else if (what == "maintenance") {
-          chat.maintenance = words.at(1) == "on";
-        } else if (what == "group") {
-          chat.PostGroup(group, words.at(1), Rest(words, 2));
-        } else if (what == "user") {
-          chat.PostUser(player.id, words.at(1), Rest(words, 2));
-        } else if (what == "again") {
-          chat.UserAgain(player.id);
-        } else if (what == "online") {
-          const bool on = words.at(2) == "on";
-          if (on) {
-            chat.scripted[group].insert(words[1]);
-          } else {
-            chat.scripted[group].erase(words[1]);
-          }
-          chat.ToGroup(group, on ? -12 : -13, Json::Object({{"groupId", group}, {"memberId", words[1]}}));
-        } else if (what == "raw") {
-          const int type = NumberAt(words, 1);
-          const std::string body = Rest(words, 2);
-          chat.Raw([&](ChatServer::Socket& socket) { socket.connection->Send(Encode(type, body)); });
-        } else if (what == "short") {
-          chat.Raw([](ChatServer::Socket& socket) { socket.connection->Send(Bytes{0xFF, 0xFF, 0xFF}); });
-        } else if (what == "text") {
-          const std::string body = Rest(words, 1);
-          chat.Raw([&](ChatServer::Socket& socket) { socket.connection->SendText(body); });
-        } else if (what == "drop") {
-          chat.Raw([](ChatServer::Socket& socket) { socket.connection->Drop(); });
-        } else if (what == "close") {
-          chat.Raw([](ChatServer::Socket& socket) { socket.connection->Close("bye"); });
-        } else {
-          throw std::invalid_argument("Unknown chat command " + what);
-        }
-        return Json::Object();
-      });
+  standIn.OnCommand("chat",
+                    "chat club ID | seed CLUB [LINES] | pref UID KEY VALUE | prefs on|off | maintenance on|off | group "
+                    "TYPE DATA | user TYPE DATA | online ID on|off"
+                    " | raw TYPE BODY | short | text BODY | drop | close | again",
+                    [&chat](const Words& words) {
+                      const std::string what = words.at(0);
+                      // A club's past needs nobody signed in, so that it is there at the first subscription.
+                      if (what == "seed") {
+                        chat.Seed(words.at(1), words.size() > 2 ? NumberAt(words, 2) : 40);
+                        return Json::Object();
+                      }
+                      if (what == "pref") {
+                        chat.preferences[NumberAt(words, 1)][words.at(2)] = Rest(words, 3);
+                        return Json::Object();
+                      }
+                      if (what == "prefs") {
+                        chat.answerPreferences = words.at(1) == "on";
+                        return Json::Object();
+                      }
+                      Account& player = chat.Player();
+                      const std::string group = chat.clubs.GroupOf(player.id);
+                      if (what == "club") {
+                        chat.clubs.Place(player.id, NumberAt(words, 1));
+                      } else if (what == "maintenance") {
+                        chat.maintenance = words.at(1) == "on";
+                      } else if (what == "group") {
+                        chat.PostGroup(group, words.at(1), Rest(words, 2));
+                      } else if (what == "user") {
+                        chat.PostUser(player.id, words.at(1), Rest(words, 2));
+                      } else if (what == "again") {
+                        chat.UserAgain(player.id);
+                      } else if (what == "online") {
+                        const bool on = words.at(2) == "on";
+                        if (on) {
+                          chat.scripted[group].insert(words[1]);
+                        } else {
+                          chat.scripted[group].erase(words[1]);
+                        }
+                        chat.ToGroup(group, on ? -12 : -13, Json::Object({{"groupId", group}, {"memberId", words[1]}}));
+                      } else if (what == "raw") {
+                        const int type = NumberAt(words, 1);
+                        const std::string body = Rest(words, 2);
+                        chat.Raw([&](ChatServer::Socket& socket) { socket.connection->Send(Encode(type, body)); });
+                      } else if (what == "short") {
+                        chat.Raw([](ChatServer::Socket& socket) { socket.connection->Send(Bytes{0xFF, 0xFF, 0xFF}); });
+                      } else if (what == "text") {
+                        const std::string body = Rest(words, 1);
+                        chat.Raw([&](ChatServer::Socket& socket) { socket.connection->SendText(body); });
+                      } else if (what == "drop") {
+                        chat.Raw([](ChatServer::Socket& socket) { socket.connection->Drop(); });
+                      } else if (what == "close") {
+                        chat.Raw([](ChatServer::Socket& socket) { socket.connection->Close("bye"); });
+                      } else {
+                        throw std::invalid_argument("Unknown chat command " + what);
+                      }
+                      return Json::Object();
+                    });
 }
 
 }  // namespace zedivi::standin

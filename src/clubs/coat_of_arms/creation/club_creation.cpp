@@ -180,10 +180,13 @@ void InstallClubCreation(Container& container) {
   BindController<ClubDescriptionInputCharacterLimitController>(container);
   BindController<ClubSaveButtonController>(container);
   BindController<CreateClubAnimatorControllerController>(container);
-  BindController<CanvasClubsCreationSuccessRootController>(container);
-  BindController<CanvasClubsCreationSuccessAnimatorControllerController>(container);
   BindStream<CreateClubCloseClubsCanvasStream>(container);
   BindStream<CreateClubOverviewTriggerStream>(container);
+}
+
+void InstallClubCreationSuccess(Container& container) {
+  BindController<CanvasClubsCreationSuccessRootController>(container);
+  BindController<CanvasClubsCreationSuccessAnimatorControllerController>(container);
 }
 
 }  // namespace zedivi::clubs::creation

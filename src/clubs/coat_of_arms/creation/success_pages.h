@@ -48,4 +48,7 @@ class CanvasClubsCreationSuccessAnimatorControllerController final : public Abst
   Inject<ui::SwipeListener> swipeListener_{kSuccessSwipeListener};
 };
 
+/// The two controllers of the pages.
+void InstallClubCreationSuccess(Container& container);
+
 }  // namespace zedivi::clubs::creation

@@ -23,7 +23,7 @@ bool IsUsable(const GetCoatOfArmAssetsAnswer& catalogue) {
 Observable<bool> ClubsCoatOfArmEditorWantOpenOrCloseStream::Describe() {
   const Observable<bool> closes =
       rx::Merge(buttonCoatOfArmsClose_->OnClickAsObservable(), fullscreenPopupScript_->onCloseFullscreenPopup.Observe(),
-                popupSaveSuccessClose_->AsObservable())
+                popupSaveSuccessClose_->AsObservable(), clubsScreen_->BecameDisabled())
           .MapTo(false);
   const Observable<bool> opens =
       rx::Merge(buttonMyCoatOfArms_->onClick.Observe(), buttonEditCoatOfArm_->onClick.Observe()).MapTo(true);

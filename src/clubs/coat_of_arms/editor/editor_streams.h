@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clubs/coat_of_arms/editor/editor_list.h"
+#include "clubs/main_menu/main_menu.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/canvas/button.h"
@@ -35,7 +36,8 @@ inline constexpr char kPreview[] = "CoatOfArmsEditor/Content/Left/CoatOfArms";
 inline constexpr char kColumns[] = "CoatOfArmsEditor/ListElems/Elems";
 inline constexpr char kList[] = "CoatOfArmsEditor/ListElems/List";
 
-/// True to open, false to close; repeated values pass.
+/// True to open, false to close; repeated values pass. The clubs screen's closing closes the editor too, so that
+/// nothing over it stays half open.
 struct IClubsCoatOfArmEditorWantOpenOrCloseStream : virtual IObservable<bool> {};
 struct IClubsCoatOfArmAssetsAnswerStream : virtual IObservable<GetCoatOfArmAssetsAnswer> {};
 struct IClubsCoatOfArmAssetsAnswerSetter {
@@ -77,6 +79,8 @@ class ClubsCoatOfArmEditorWantOpenOrCloseStream final
   Inject<Button> buttonEditCoatOfArm_{kEditCoatOfArmButton};
   Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kFullscreenPopup};
   Inject<IClubsCoatOfArmEditorPopupSaveSuccessCloseStream> popupSaveSuccessClose_;
+  /// The clubs screen, which takes the editor with it when it closes.
+  Inject<ui::FullscreenPopupScript> clubsScreen_{main_menu::kRootFullScreenPopup};
 };
 
 class ClubsCoatOfArmAssetsAnswerStream final

@@ -67,7 +67,6 @@ ClubsCoatOfArmItemExposer& BuildItem(Node& column, int row) {
   item.image = node.AddChild("Picture", Stretch(10)).Add<Image>(Sprite(), ImageFit::Contain);
   item.image->takesPointer = false;
   Node& price = ui::Plate(node, "Price", theme::kCounterShape, BottomCenter({0, 6}, {kItemSide - 12, 30})).GetNode();
-  price.Add<HitArea>();
   item.priceContainer = price;
   Ref<Node> chip;
   item.priceValue = ui::ChipsAmount(price, "Chips", Stretch(), theme::kBadgeText, &chip);
@@ -127,7 +126,7 @@ void BuildChoices(Node& right) {
     const bool colours = std::string_view(id) == kSubColorsButton;
     Button& button = Segment(sub, colours ? "Colors" : "Shapes", Localize(key),
                              colours ? ui::icons::kPalette : ui::icons::kCards, TopLeft({x, 0}, kSubButton));
-    x += kSubButton.x + theme::kSpaceSnug;
+    x += kSubButton.x + theme::kSpaceLarge;
     context.BindInstance(button).WithId(id);
     auto binding = animbind::AddAnimator<animbind::BtnShapesColorsAnimator>(button.GetNode());
     context.BindInstance(*binding.receiver).WithId(id);
@@ -168,8 +167,8 @@ void BuildLeft(Node& body) {
 
 void BuildSave(Node& right) {
   Container& context = right.Context();
-  KitButton& save =
-      ui::TextButton(right, "Save", "", ButtonLook::Primary, BottomRight({0, 0}, {420, theme::kTouchTarget}));
+  KitButton& save = ui::TextButton(right, "Save", Localize("CLUB_COAT_OF_ARMS_EDITOR_SAVE"), ButtonLook::Primary,
+                                   BottomRight({0, 0}, {420, theme::kTouchTarget}));
   save.SetInteractable(false);
   BindButton(save, kSaveButton);
   context.BindInstance(*save.label).WithId(kSaveButton);

@@ -1,0 +1,288 @@
+#include "clubs/requests/recruit_requests.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/io/culture.h"
+#include "foundation/helpers/time_stamps_converter.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
+
+namespace zedivi::clubs {
+namespace {
+
+bool SameMessage(const IClubRecruitRequest& a, const IClubRecruitRequest& b) { return a.Uuid() == b.Uuid(); }
+
+/// Removes the invitations given, each by its message; gives those that were there.
+std::vector<IClubRecruitRequest> Remove(RecruitRequestList& list, const std::vector<IClubRecruitRequest>& used) {
+  std::vector<IClubRecruitRequest> removed;
+  for (const IClubRecruitRequest& request : used) {
+    const auto found = std::ranges::find_if(list, [&](const auto& entry) { return SameMessage(entry, request); });
+    if (found == list.end()) continue;
+    removed.push_back(*found);
+    list.erase(found);
+  }
+  return removed;
+}
+
+/// The invitations of the same club older than its newest; of two as old, the later in the list stays.
+std::vector<IClubRecruitRequest> Superseded(const RecruitRequestList& list) {
+  std::vector<IClubRecruitRequest> older;
+  for (const IClubRecruitRequest& request : list) {
+    const IClubRecruitRequest* newest = nullptr;
+    for (const IClubRecruitRequest& entry : list) {
+      if (entry.ClubId == request.ClubId && (!newest || entry.TimeStamp >= newest->TimeStamp)) newest = &entry;
+    }
+    if (!SameMessage(*newest, request)) older.push_back(request);
+  }
+  return older;
+}
+
+std::string ShortDateAndTime(int64_t milliseconds) {
+  const Culture culture = LocalizationManager::Instance().LanguageIsEnglish() ? Culture::English : Culture::French;
+  const auto when = TimeStampsConverter::GetDateTimeFromUnixTimeStampsMiliseconds(milliseconds);
+  return FormatDate(when, "d", culture) + " " + FormatDate(when, "t", culture);
+}
+
+}  // namespace
+
+// The row.
+
+void RecruitRequestExposer::MyInitialize() {
+  userUpdates_
+      ->Filter([this](const users::UserInformationPtr& user) {
+        return recruitingUser_ && user->UId == recruitingUser_->UId;
+      })
+      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { UpdateUsersInfo(*user); });
+  avatarUpdates_
+      ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
+        return recruitingUser_ && info->Uid == recruitingUser_->UId;
+      })
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { imageAvatar->SetAvatarInfo(*info); });
+}
+
+void RecruitRequestExposer::OnEnabled() {
+  if (!recruitingUser_) return;
+  UpdateUsersInfo(*recruitingUser_);
+  if (const auto avatar = avatars_->GetUserAvatarInfo(recruitingUser_->UId)) imageAvatar->SetAvatarInfo(*avatar);
+  AskCoatOfArm();
+}
+
+void RecruitRequestExposer::OnDestroyed() {
+  ReleaseCoatOfArm();
+  ComponentDisposable::OnDestroyed();
+}
+
+void RecruitRequestExposer::AskCoatOfArm() {
+  if (!recruitRequest_ || useCoatOfArm_) return;
+  coatOfArmRequest_->SetImageRequest({*imageCoatOfArm, recruitRequest_->ClubId});
+  useCoatOfArm_ = true;
+}
+
+void RecruitRequestExposer::ReleaseCoatOfArm() {
+  if (!recruitRequest_ || !useCoatOfArm_) return;
+  coatOfArmRelease_->SetDecreaseId(recruitRequest_->ClubId);
+  useCoatOfArm_ = false;
+}
+
+void RecruitRequestExposer::SetRecruitRequest(const IClubRecruitRequest& request, int) {
+  ReleaseCoatOfArm();
+  recruitRequest_ = request;
+  const std::string recruiter = std::to_string(request.RecruiterId);
+  recruitingUser_ = users_->GetUserInformation(recruiter);
+  textTimeStamp->SetText(ShortDateAndTime(request.TimeStamp));
+  title->SetText(Localize("CLUB_RECRUIT_REQUEST_TITLE", {{"%CLUB_NAME%", request.ClubName}}));
+  AskCoatOfArm();
+  UpdateUsersInfo(*recruitingUser_);
+  if (const auto avatar = avatars_->GetUserAvatarInfo(recruiter)) imageAvatar->SetAvatarInfo(*avatar);
+  if (!RequestUserInformation.HasListeners()) {
+    LogError("Impossible to request user information in clubs recruit request list, event not link");
+    return;
+  }
+  if (!recruitingUser_->InfoReceive) RequestUserInformation.Invoke(recruiter);
+}
+
+void RecruitRequestExposer::UpdateUsersInfo(const users::UserInformation& user) {
+  if (!recruitingUser_ || recruitingUser_->UId != user.UId) {
+    textName->SetText("");
+    return;
+  }
+  const std::string name = user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name;
+  textName->SetText(Localize("CLUB_RECRUIT_REQUEST_DESC", {{"%NAME%", name}}));
+}
+
+void RecruitRequestExposer::OnAcceptRefuseClicked(bool accept) {
+  if (recruitRequest_) Answered.Invoke({accept, *recruitRequest_});
+}
+
+void RecruitRequestExposer::ClickAvatarHandler() {
+  if (recruitingUser_) profile_->Show(recruitingUser_->UId);
+}
+
+void RecruitRequestExposer::ClickCoatOfArmHandler() {
+  if (recruitRequest_ && RequestClubProfile.HasListeners()) RequestClubProfile.Invoke(recruitRequest_->ClubId);
+}
+
+// The streams.
+
+Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
+  const std::shared_ptr<RecruitRequestList> list = list_;
+  IConsumeRecruitRequestSetter& consumed = *consumed_;
+  const auto take = [list, &consumed](const std::vector<IClubRecruitRequest>& used) {
+    const std::vector<IClubRecruitRequest> removed = Remove(*list, used);
+    if (!removed.empty()) consumed.Consume(removed);
+    return RecruitRequestListPtr(list);
+  };
+  return rx::Merge(
+      received_->Map([list, take](const IClubRecruitRequest& request) {
+        // A message delivered again is the same invitation.
+        if (std::ranges::any_of(*list, [&](const auto& entry) { return SameMessage(entry, request); }))
+          return RecruitRequestListPtr(list);
+        list->push_back(request);
+        return take(Superseded(*list));
+      }),
+      verdicts_->Filter([](const RecruitRequestVerdict& verdict) { return verdict.verdict.has_value(); })
+          .Map([take](const RecruitRequestVerdict& verdict) { return take({verdict.answer.Message}); }),
+      inAClub_->Map([list, take](const IGetMyClubOverviewAnswer&) { return take(RecruitRequestList(*list)); }));
+}
+
+Observable<int> NbWaitingRecruitRequestStream::Describe() {
+  return list_->Map([](const RecruitRequestListPtr& list) { return static_cast<int>(list->size()); })
+      .Share()
+      .StartWith(0);
+}
+
+Observable<Unit> UserAcceptRecruitSuccessStream::Describe() {
+  return verdicts_
+      ->Filter([](const RecruitRequestVerdict& verdict) {
+        return verdict.answer.Answer && verdict.verdict &&
+               verdict.verdict->Status == ValidateRecruitUserRequestStatus::Success;
+      })
+      .AsUnit();
+}
+
+Observable<RecruitRequestAnswer> RecruitRequestUserAnswerStream::Describe() {
+  std::vector<Observable<RecruitRequestAnswer>> answers;
+  for (const auto& row : rows_->Rows()) answers.push_back(row->Answered.Observe());
+  return rx::Merge(answers).Share();
+}
+
+Observable<int64_t> RecruitRequestClubInformationsStream::Describe() {
+  std::vector<Observable<int64_t>> clubs;
+  for (const auto& row : rows_->Rows()) clubs.push_back(row->RequestClubProfile.Observe());
+  return rx::Merge(clubs);
+}
+
+Observable<std::string> RecruitRequestUserInformationStream::Describe() {
+  std::vector<Observable<std::string>> ids;
+  for (const auto& row : rows_->Rows()) ids.push_back(row->RequestUserInformation.Observe());
+  return rx::Merge(ids).Share();
+}
+
+Observable<ValidateRecruitUserRequestAnswer> ValidateRecruitUserRequestAnswerStream::Describe() {
+  return verdicts_->Filter([](const RecruitRequestVerdict& verdict) { return verdict.verdict.has_value(); })
+      .Map([](const RecruitRequestVerdict& verdict) { return *verdict.verdict; })
+      .Share();
+}
+
+Observable<bool> ActiveDesactiveRecruitRequestStream::Describe() {
+  return button_->OnClickAsObservable()
+      .MapTo(true)
+      .Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false))
+      .Share();
+}
+
+// The controllers.
+
+void ValidateRecruitRequestAnswerController::InitializeController() {
+  answers_->Subscribe(*this, [this](const RecruitRequestAnswer& answer) { Validate(answer).Forget(*this); });
+}
+
+Task<> ValidateRecruitRequestAnswerController::Validate(RecruitRequestAnswer answer) {
+  const auto result = co_await service_->ValidateRecruitUserRequest(answer.Message.ClubId, answer.Answer, Token());
+  ValidateRecruitUserRequestAnswer verdict;
+  if (!result.TryUnwrap(verdict)) {
+    LogWarning("Clubs: the answer to the invitation of club {} failed", answer.Message.ClubId);
+    // The invitation stays, to be answered again; the spinner hides.
+    verdicts_->SetVerdict({answer, std::nullopt});
+    co_return;
+  }
+  verdicts_->SetVerdict({answer, verdict});
+  if (verdict.Status == ValidateRecruitUserRequestStatus::Success) co_return;
+  failed_->UpText1 = "CLUB_VALIDATE_RECRUIT_REQUEST_FAIL_" + std::to_string(static_cast<int>(verdict.Status));
+  popups_->ShowPopup(*failed_);
+}
+
+void CanvasRecruitRequestController::InitializeController() {
+  shown_->Subscribe(*this, [this](bool shown) { root_->SetActive(shown); });
+  receiver_->BecameEnabled()
+      .MapTo(true)
+      .Merge(fullscreen_->onCloseFullscreenPopup.Observe().MapTo(false))
+      .Merge(close_->OnClickAsObservable().MapTo(false))
+      .Merge(inAClub_->MapTo(false))
+      .DistinctUntilChanged()
+      .Subscribe(*this, [this](bool open) {
+        if (receiver_->IsActiveAndEnabled()) receiver_->OpenSet(open);
+        title_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_TITLE"));
+        desc_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_DESC"));
+        empty_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_EMPTY"));
+      });
+  list_->Subscribe(*this, [this](const RecruitRequestListPtr& list) { empty_->GetNode().SetActive(list->empty()); });
+}
+
+void RecruitRequestListController::InitializeController() {
+  list_->StartWith(std::make_shared<const RecruitRequestList>())
+      .Subscribe(*this, [this](const RecruitRequestListPtr& list) {
+        latest_ = list;
+        pending_ = true;
+        if (manager_->IsActiveAndEnabled()) Fill();
+      });
+  manager_->BecameEnabled().Subscribe(*this, [this] {
+    if (pending_) Fill();
+  });
+  clubs_->Subscribe(*this, [this](int64_t club) { information_->SetClubIdRequest(club); });
+}
+
+void RecruitRequestListController::Fill() {
+  pending_ = false;
+  manager_->SetRecruitRequests(*latest_);
+}
+
+void RecruitRequestNotificationController::InitializeController() {
+  count_->Subscribe(*this, [this](int count) {
+    const std::string text = LocalizeNumber(std::min(count, 99));
+    for (Node* root : {&*buttonRoot_, &*tabRoot_}) root->SetActive(count > 0);
+    buttonText_->SetText(text);
+    tabText_->SetText(text);
+  });
+}
+
+void RecruitRequestButtonController::InitializeController() {
+  count_
+      ->CombineLatest(*overviews_,
+                      [](int count, const IGetMyClubOverviewAnswer& overview) {
+                        return count > 0 && overview.Status != MyClubOverviewAnswer::Success;
+                      })
+      .Subscribe(*this, [this](bool shown) { button_->SetActive(shown); });
+}
+
+void RecruitRequestsInstaller::InstallBindings(Container& container) {
+  BindController<RecruitRequestListController>(container);
+  BindController<RecruitRequestNotificationController>(container);
+  BindController<RecruitRequestButtonController>(container);
+  BindController<ValidateRecruitRequestAnswerController>(container);
+  BindController<CanvasRecruitRequestController>(container);
+  BindStream<RecruitRequestVerdictStream>(container);
+  BindStream<ListRecruitRequestsStream>(container);
+  BindStream<ConsumeRecruitRequestStream>(container);
+  BindStream<NbWaitingRecruitRequestStream>(container);
+  BindStream<UserAcceptRecruitSuccessStream>(container);
+  BindStream<RecruitRequestUserAnswerStream>(container);
+  BindStream<RecruitRequestClubInformationsStream>(container);
+  BindStream<RecruitRequestUserInformationStream>(container);
+  BindStream<ValidateRecruitUserRequestAnswerStream>(container);
+  BindStream<ActiveDesactiveRecruitRequestStream>(container);
+}
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,272 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "animbind/clubs_recruit_request_controller.h"
+#include "clubs/chat/kind_streams.h"
+#include "clubs/club_services.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
+#include "clubs/discovery/club_information_contracts.h"
+#include "clubs/discovery/user_information_requests.h"
+#include "clubs/lists/club_list.h"
+#include "clubs/my_club/contracts.h"
+#include "clubs/records/joining.h"
+#include "clubs/requests/request_counts.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
+
+// The clubs' invitations to a player in no club: the pending ones from the player's messages, the newest of each club,
+// their count on the badges and the recruit button, the canvas that lists them, and the player's answers.
+
+namespace zedivi::clubs {
+
+inline constexpr char kRecruitButton[] = "Clubs/SearchClub/RecuitClubButton";
+inline constexpr char kRecruitButtonNotification[] = "Clubs/SearchClub/RecuitClubButton/Notification";
+inline constexpr char kSearchTabRecruitNotification[] = "Clubs/Header/SearchClub/RecruitNotification";
+inline constexpr char kRecruitRequestsRoot[] = "CanvasClubsRecruitRequests/Root";
+inline constexpr char kRecruitRequestsClose[] = "CanvasClubsRecruitRequests/Top/Close";
+inline constexpr char kRecruitRequestsTitle[] = "CanvasClubsRecruitRequests/Top/Title";
+inline constexpr char kRecruitRequestsDesc[] = "CanvasClubsRecruitRequests/Content/Desc";
+inline constexpr char kRecruitRequestsEmpty[] = "CanvasClubsRecruitRequests/Content/Empty";
+inline constexpr char kRecruitFailedPopup[] = "Recruit/ValidateRecruitRequestFailedPopupConfig";
+
+using chat::IClubRecruitRequest;
+
+/// The player's answer to one invitation.
+struct RecruitRequestAnswer {
+  bool Answer = false;
+  IClubRecruitRequest Message;
+};
+
+/// What the server said to one answer; nothing when the call failed.
+struct RecruitRequestVerdict {
+  RecruitRequestAnswer answer;
+  std::optional<ValidateRecruitUserRequestAnswer> verdict;
+};
+
+/// The one list of pending invitations, changed in place and sent again.
+using RecruitRequestList = std::vector<IClubRecruitRequest>;
+using RecruitRequestListPtr = std::shared_ptr<const RecruitRequestList>;
+
+struct IListRecruitRequestsStream : virtual IObservable<RecruitRequestListPtr> {};
+struct IRecruitRequestUserAnswerStream : virtual IObservable<RecruitRequestAnswer> {};
+/// Every verdict, each with the answer that it is for; a failed call gives one without a verdict.
+struct IRecruitRequestVerdictStream : virtual IObservable<RecruitRequestVerdict> {};
+struct IRecruitRequestVerdictSetter {
+  virtual ~IRecruitRequestVerdictSetter() = default;
+  virtual void SetVerdict(const RecruitRequestVerdict& verdict) = 0;
+};
+/// What leaves the pending list, to be discarded.
+struct IConsumeRecruitRequestSetter {
+  virtual ~IConsumeRecruitRequestSetter() = default;
+  virtual void Consume(const std::vector<IClubRecruitRequest>& used) = 0;
+};
+struct IValidateRecruitUserRequestAnswerStream : virtual IObservable<ValidateRecruitUserRequestAnswer> {};
+struct IRecruitRequestClubInformationsStream : virtual IObservable<int64_t> {};
+struct IActiveDesactiveRecruitRequestStream : virtual IObservable<bool> {};
+
+/// One invitation: the club, its coat of arms, the recruiter and the date, and the player's answers.
+class RecruitRequestExposer final : public ComponentDisposable, public zedivi::lists::IExposeTransform {
+ public:
+  void SetRecruitRequest(const IClubRecruitRequest& request, int index);
+  void UpdateUsersInfo(const users::UserInformation& user);
+  const std::optional<IClubRecruitRequest>& GetExposedJoinRequest() const { return recruitRequest_; }
+  void OnAcceptRefuseClicked(bool accept);
+  void ClickAvatarHandler();
+  void ClickCoatOfArmHandler();
+  void ActivateAcceptRefuse(bool active) { buttonsAcceptRefuseContainer->SetActive(active); }
+
+  Ref<Text> title, textName, textTimeStamp;
+  Ref<ui::UserAvatarExposer> imageAvatar;
+  Ref<Image> imageCoatOfArm;
+  Ref<Node> buttonsAcceptRefuseContainer;
+  Event<std::string> RequestUserInformation;
+  Event<int64_t> RequestClubProfile;
+  Event<RecruitRequestAnswer> Answered;
+
+ private:
+  void MyInitialize() override;
+  void OnEnabled() override;
+  void OnDisabled() override { ReleaseCoatOfArm(); }
+  void OnDestroyed() override;
+  void AskCoatOfArm();
+  void ReleaseCoatOfArm();
+
+  std::optional<IClubRecruitRequest> recruitRequest_;
+  users::UserInformationPtr recruitingUser_;
+  bool useCoatOfArm_ = false;
+  Inject<ICoatOfArmImageLowRequestSetter> coatOfArmRequest_;
+  Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmRelease_;
+  Inject<users::IWantToShowPlayerProfileSetter> profile_;
+  Inject<users::IUsersInformationService> users_;
+  Inject<users::IUsersAvatarService> avatars_;
+  Inject<users::IAvatarSpriteInfoStream> avatarUpdates_;
+  Inject<users::ISingleUserUpdatedStream> userUpdates_;
+};
+
+class RecruitRequestsListManager final : public ClubListManager<RecruitRequestExposer, IClubRecruitRequest> {
+ public:
+  void SetRecruitRequests(RecruitRequestList requests) { SetModels(std::move(requests)); }
+
+ private:
+  void FillRow(RecruitRequestExposer& row, const IClubRecruitRequest& request, int index) override {
+    row.SetRecruitRequest(request, index);
+  }
+};
+
+/// The rows of the canvas, a fixed set.
+struct IRecruitRequestRows {
+  virtual ~IRecruitRequestRows() = default;
+  virtual const std::vector<Ref<RecruitRequestExposer>>& Rows() const = 0;
+};
+
+class RecruitRequestsList final : public ClubListScroll<RecruitRequestExposer>, public Implements<IRecruitRequestRows> {
+ public:
+  const std::vector<Ref<RecruitRequestExposer>>& Rows() const override { return items; }
+};
+
+// The streams.
+
+/// Keeps one invitation for each club, the newest; an invitation delivered again is ignored. What leaves the list,
+/// answered, superseded or left behind by the player joining a club, is consumed.
+class ListRecruitRequestsStream final : public AbstractHotStream<RecruitRequestListPtr, IListRecruitRequestsStream> {
+  Observable<RecruitRequestListPtr> Describe() override;
+
+  std::shared_ptr<RecruitRequestList> list_ = std::make_shared<RecruitRequestList>();
+  Inject<chat::IUserClubRecruitReceivedStream> received_;
+  Inject<IRecruitRequestVerdictStream> verdicts_;
+  Inject<IMyClubOverviewSuccessStream> inAClub_;
+  Inject<IConsumeRecruitRequestSetter> consumed_;
+};
+
+class ConsumeRecruitRequestStream final
+    : public SubjectStream<std::vector<IClubRecruitRequest>, IConsumeRecruitRequestStream,
+                           IConsumeRecruitRequestSetter> {
+ public:
+  void Consume(const std::vector<IClubRecruitRequest>& used) override { OnNext(used); }
+};
+
+class RecruitRequestVerdictStream final
+    : public SubjectStream<RecruitRequestVerdict, IRecruitRequestVerdictStream, IRecruitRequestVerdictSetter> {
+ public:
+  void SetVerdict(const RecruitRequestVerdict& verdict) override { OnNext(verdict); }
+};
+
+class NbWaitingRecruitRequestStream final : public AbstractBasicStream<int, INbWaitingRecruitRequestStream> {
+  Observable<int> Describe() override;
+  Inject<IListRecruitRequestsStream> list_;
+};
+
+class UserAcceptRecruitSuccessStream final : public AbstractHotStream<Unit, IUserAcceptRecruitSuccessStream> {
+  Observable<Unit> Describe() override;
+  Inject<IRecruitRequestVerdictStream> verdicts_;
+};
+
+class RecruitRequestUserAnswerStream final
+    : public AbstractBasicStream<RecruitRequestAnswer, IRecruitRequestUserAnswerStream> {
+  Observable<RecruitRequestAnswer> Describe() override;
+  Inject<IRecruitRequestRows> rows_;
+};
+
+class RecruitRequestClubInformationsStream final
+    : public AbstractHotStream<int64_t, IRecruitRequestClubInformationsStream> {
+  Observable<int64_t> Describe() override;
+  Inject<IRecruitRequestRows> rows_;
+};
+
+class RecruitRequestUserInformationStream final
+    : public AbstractBasicStream<std::string, IRecruitRequestUserInformationStream> {
+  Observable<std::string> Describe() override;
+  Inject<IRecruitRequestRows> rows_;
+};
+
+class ValidateRecruitUserRequestAnswerStream final
+    : public AbstractBasicStream<ValidateRecruitUserRequestAnswer, IValidateRecruitUserRequestAnswerStream> {
+  Observable<ValidateRecruitUserRequestAnswer> Describe() override;
+  Inject<IRecruitRequestVerdictStream> verdicts_;
+};
+
+class ActiveDesactiveRecruitRequestStream final
+    : public AbstractBasicStream<bool, IActiveDesactiveRecruitRequestStream> {
+  Observable<bool> Describe() override;
+  Inject<ui::IBaseButton> button_{kRecruitButton};
+  Inject<animbind::ClubsRecruitRequestControllerDispatcher> events_;
+};
+
+// The controllers.
+
+/// Sends each answer, and pairs the server's verdict with it.
+class ValidateRecruitRequestAnswerController final : public AbstractController {
+  void InitializeController() override;
+  Task<> Validate(RecruitRequestAnswer answer);
+
+  Inject<IRecruitRequestUserAnswerStream> answers_;
+  Inject<IRecruitRequestVerdictSetter> verdicts_;
+  Inject<IValidateRecruitUserRequestService> service_;
+  Inject<ui::PopupConfig> failed_{kRecruitFailedPopup};
+  Inject<ui::IPopupManager> popups_;
+};
+
+class CanvasRecruitRequestController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IActiveDesactiveRecruitRequestStream> shown_;
+  Inject<IListRecruitRequestsStream> list_;
+  Inject<IMyClubOverviewSuccessStream> inAClub_;
+  Inject<Node> root_{kRecruitRequestsRoot};
+  Inject<ui::FullscreenPopupScript> fullscreen_{kRecruitRequestsRoot};
+  Inject<ui::IBaseButton> close_{kRecruitRequestsClose};
+  Inject<Text> title_{kRecruitRequestsTitle};
+  Inject<Text> desc_{kRecruitRequestsDesc};
+  Inject<Text> empty_{kRecruitRequestsEmpty};
+  Inject<animbind::ClubsRecruitRequestControllerReceiver> receiver_;
+};
+
+/// Gives the list the pending invitations while it shows, or when it next shows; a coat of arms tapped opens its club.
+class RecruitRequestListController final : public AbstractController {
+  void InitializeController() override;
+  void Fill();
+
+  RecruitRequestListPtr latest_;
+  bool pending_ = false;
+  Inject<IListRecruitRequestsStream> list_;
+  Inject<RecruitRequestsListManager> manager_;
+  Inject<IRecruitRequestClubInformationsStream> clubs_;
+  Inject<IClubsInformationsRequestSetter> information_;
+};
+
+class RecruitRequestNotificationController final : public AbstractController {
+  void InitializeController() override;
+  Inject<INbWaitingRecruitRequestStream> count_;
+  Inject<Node> buttonRoot_{kRecruitButtonNotification};
+  Inject<Text> buttonText_{kRecruitButtonNotification};
+  Inject<Node> tabRoot_{kSearchTabRecruitNotification};
+  Inject<Text> tabText_{kSearchTabRecruitNotification};
+};
+
+/// The recruit button shows for a player in no club who has invitations.
+class RecruitRequestButtonController final : public AbstractController {
+  void InitializeController() override;
+  Inject<INbWaitingRecruitRequestStream> count_;
+  Inject<IMyClubOverViewStream> overviews_;
+  Inject<Node> button_{kRecruitButton};
+};
+
+struct RecruitRequestsInstaller {
+  static void InstallBindings(Container& container);
+};
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,170 @@
+#include "clubs/top/top.h"
+
+#include <algorithm>
+
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
+#include "ui/theme.h"
+
+namespace zedivi::clubs {
+
+// The row.
+
+void ClubTopExposer::SetClubTopInfo(const ClubTopInfo& club) {
+  // The same club again: its texts may have changed, but its coat of arms is already asked.
+  if (!club_ || club_->Id != club.Id) {
+    ReleaseCoatOfArm();
+    club_ = club;
+    AskCoatOfArm();
+  } else {
+    club_ = club;
+  }
+  ShowTexts();
+  ShowHighlight();
+}
+
+void ClubTopExposer::SetMyClubId(int64_t id) {
+  myClubId_ = id;
+  ShowHighlight();
+}
+
+void ClubTopExposer::SetMaxMember(int count) {
+  maxMember_ = count;
+  if (club_) ShowTexts();
+}
+
+void ClubTopExposer::ShowTexts() {
+  const ClubTopInfo& club = *club_;
+  textNameClub->SetText(club.Name);
+  textNbFriends->SetText(Localize("CLUB_TOP_CLUB_MEMBERS", {{"%NB_MEMBERS%", LocalizeNumber(club.MemberCount)},
+                                                            {"%MAX_MEMBERS%", LocalizeNumber(maxMember_)}}));
+  textPoints->SetText(Localize("CLUB_TOP_CLUB_SCORE", {{"%SCORE%", LocalizeNumber(static_cast<double>(club.Score))}}));
+  textRank->SetText(LocalizeNumber(club.Rank));
+  const int colour = std::max(club.Rank - 1, 0);
+  rankBadge->GetNode().SetActive(colour < 3);
+  if (colour < 3) rankBadge->SetFill(ColorsRank[colour]);
+}
+
+void ClubTopExposer::ShowHighlight() {
+  if (club_) imageBackExposer->GetNode().SetActive(myClubId_ == club_->Id);
+}
+
+void ClubTopExposer::AskCoatOfArm() {
+  if (!club_ || useCoatOfArm_ || !IsActiveAndEnabled()) return;
+  coatOfArmRequest_->SetImageRequest({*imageCoatOfArm, club_->Id});
+  useCoatOfArm_ = true;
+}
+
+void ClubTopExposer::ReleaseCoatOfArm() {
+  if (!club_ || !useCoatOfArm_) return;
+  coatOfArmRelease_->SetDecreaseId(club_->Id);
+  useCoatOfArm_ = false;
+}
+
+void ClubTopExposer::OnDestroyed() {
+  ReleaseCoatOfArm();
+  ComponentDisposable::OnDestroyed();
+}
+
+void ClubTopExposer::HandleClickOnClub() {
+  if (club_ && ClickedOnClubs.HasListeners()) ClickedOnClubs.Invoke(club_->Id);
+}
+
+// The streams.
+
+Observable<int64_t> WantToShowClubInfoFromClubsTop::Describe() {
+  std::vector<Observable<int64_t>> clicks{rows_->PinnedRow().ClickedOnClubs.Observe()};
+  for (const auto& row : rows_->Rows()) clicks.push_back(row->ClickedOnClubs.Observe());
+  return rx::Merge(clicks).Share();
+}
+
+Observable<Unit> WantToOpenClubsTopPresentation::Describe() {
+  return opened_->WithLatestFrom(*shown_, [](Unit, bool shown) { return shown; })
+      .Filter([](bool shown) { return shown; })
+      .AsUnit()
+      .Share();
+}
+
+// The controllers.
+
+void ClubsTopRequestController::InitializeController() {
+  wishes_->Subscribe(*this, [this] {
+    service_->GetClubsTop(
+        {*this, [this](const std::optional<GetClubsTopAnswer>& answer) { answers_->SetGetClubsTopAnswer(answer); }});
+  });
+}
+
+void ClubsTopListController::InitializeController() {
+  overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
+    const int64_t myClubId = overview.Id;
+    rows_->PinnedRow().SetMyClubId(myClubId);
+    for (const auto& row : rows_->Rows()) row->SetMyClubId(myClubId);
+    // The ranking is shown with the latest overview: a new one replaces the former's following.
+    following_ = answers_->Subscribe([this, myClubId](const std::optional<GetClubsTopAnswer>& answer) {
+      // A failed call keeps what the section shows.
+      if (answer) Show(*answer, myClubId);
+    });
+  });
+  config_->Subscribe(*this, [this](const ClubsConfig& config) {
+    rows_->PinnedRow().SetMaxMember(config.MaxMemberCount);
+    for (const auto& row : rows_->Rows()) row->SetMaxMember(config.MaxMemberCount);
+  });
+  clicks_->Subscribe(*this, [this](int64_t club) { information_->SetClubIdRequest(club); });
+}
+
+void ClubsTopListController::Show(const GetClubsTopAnswer& answer, int64_t myClubId) {
+  list_->SetClubsTop(answer.ClubsTop);
+  const auto mine = std::ranges::find(answer.ClubsTop, myClubId, &ClubTopInfo::Id);
+  std::optional<ClubTopInfo> pinned;
+  if (mine != answer.ClubsTop.end()) {
+    pinned = *mine;
+    rows_->PinnedRow().SetClubTopInfo(*mine);
+  }
+  rows_->Pinned().ReceiveCurrentUserAndManager(rows_->PinnedRow(), *list_, pinned.value_or(ClubTopInfo{.Id = -1}));
+  timerContainer_->SetActive(answer.RemainingSeconds != ClubsTopConst::RemainingSecondsDefault);
+  timer_->Initialize(Seconds(answer.RemainingSeconds), Seconds(answer.TimeReceived));
+  period_->SetText(
+      Localize("CLUB_TOP_TITLE_DESC", {{"%PERIODE%", LocalizationManager::Instance().GetCurrentMonthYear()}}));
+}
+
+void ClubsTopAnimatorControllerController::InitializeController() {
+  opened_->MapTo(true).Merge(closed_->MapTo(false)).DistinctUntilChanged().Subscribe(*this, [this](bool open) {
+    receiver_->OpenSet(open);
+  });
+  answers_->Subscribe(*this, [this](const std::optional<GetClubsTopAnswer>&) { receiver_->ListSetTrue(); });
+  closed_->Subscribe(*this, [this] { receiver_->ListSetFalse(); });
+}
+
+void ClubsTopPresentationController::InitializeController() {
+  open_->MapTo(true)
+      .Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false))
+      .DistinctUntilChanged()
+      .Subscribe(*this, [this](bool shown) { root_->SetActive(shown); });
+  receiver_->BecameEnabled()
+      .MapTo(true)
+      .Merge(close_->MapTo(false))
+      .DistinctUntilChanged()
+      .Subscribe(*this, [this](bool open) { receiver_->OpenSet(open); });
+  close_->Subscribe(*this, [this] {
+    validate_->ValidateTopPresentation({*this, [this](const std::optional<ValidateTopPresentationAnswer>& answer) {
+                                          if (answer) flag_->SetDisplayTop100(!answer->Success);
+                                        }});
+  });
+}
+
+void ClubsTopInstallerSO::InstallBindings(Container& container) {
+  BindController<ClubsTopAnimatorControllerController>(container);
+  BindController<ClubsTopListController>(container);
+  BindController<ClubsTopRequestController>(container);
+  BindController<ClubsTopPresentationController>(container);
+  BindStream<ClubsTopClosedStream>(container);
+  BindStream<ClubsTopOpennedStream>(container);
+  BindStream<GetClubsTopAnswerStream>(container);
+  BindStream<WantToRequestClubsTopStream>(container);
+  BindStream<WantToShowClubInfoFromClubsTop>(container);
+  BindStream<WantToOpenClubsTopPresentation>(container);
+  BindStream<WantToCloseClubsTopPresentation>(container);
+}
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,219 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "animbind/canvas_explain100_controller.h"
+#include "animbind/club_top_animator_controller.h"
+#include "animbind/clubs_main_animator.h"
+#include "clubs/club_services.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
+#include "clubs/config/config_streams.h"
+#include "clubs/discovery/club_information_contracts.h"
+#include "clubs/lists/club_list.h"
+#include "clubs/my_club/contracts.h"
+#include "clubs/records/discovery.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/shape.h"
+#include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "lists/simple_list.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/theme.h"
+#include "ui/widgets/timer.h"
+
+// The clubs top: the ranking of the current period with the player's club pinned while its row is out of sight, the
+// countdown to the period's end, which asks again, and the presentation shown over it while the server wants it.
+
+namespace zedivi::clubs {
+
+inline constexpr char kTopEndTimer[] = "Clubs/ClubsTop/LeftDesc/EndTimer";
+inline constexpr char kTopPinnedRow[] = "Clubs/ClubsTop/ClubTopExposerPermanent";
+inline constexpr char kTopRows[] = "Clubs/ClubsTop/ClubTopExposer";
+inline constexpr char kTopPeriod[] = "Clubs/ClubsTop/LeftDesc/Periode";
+inline constexpr char kTopPresentationRoot[] = "CanvasClubsTopPresentation/Root";
+inline constexpr char kTopPresentationClose[] = "CanvasClubsTopPresentation/Bottom/Close";
+
+struct ClubsTopConst {
+  /// The remaining seconds of a ranking without an end.
+  static constexpr int RemainingSecondsDefault = -1;
+};
+
+struct IClubsTopOpennedStream : virtual IObservable<Unit> {};
+struct IClubsTopClosedStream : virtual IObservable<Unit> {};
+/// Every answer; nothing for a call that failed.
+struct IGetClubsTopAnswerStream : virtual IObservable<std::optional<GetClubsTopAnswer>> {};
+struct IGetClubsTopSetter {
+  virtual ~IGetClubsTopSetter() = default;
+  virtual void SetGetClubsTopAnswer(const std::optional<GetClubsTopAnswer>& answer) = 0;
+};
+struct IWantToRequestClubsTopStream : virtual IObservable<Unit> {};
+struct IWantToShowClubInfoFromClubsTop : virtual IObservable<int64_t> {};
+struct IWantToOpenClubsTopPresentation : virtual IObservable<Unit> {};
+struct IWantToCloseClubsTopPresentation : virtual IObservable<Unit> {};
+
+/// One ranked club: its rank over a badge for the first three, its name, members, score and coat of arms, and a
+/// highlight for the player's own club.
+class ClubTopExposer final : public ComponentDisposable, public zedivi::lists::IExposeTransform {
+ public:
+  void SetClubTopInfo(const ClubTopInfo& club);
+  void SetMyClubId(int64_t id);
+  void SetMaxMember(int count);
+  void HandleClickOnClub();
+
+  Ref<Text> textNameClub, textNbFriends, textPoints, textRank;
+  Ref<Shape> rankBadge, imageBackExposer;
+  Ref<Image> imageCoatOfArm;
+  Event<int64_t> ClickedOnClubs;
+  /// The badges of the first three.
+  static constexpr Color ColorsRank[] = {ui::theme::kGold, Color::Hex(0xC9D3DA), Color::Hex(0xC98B4F)};
+
+ private:
+  void OnEnabled() override { AskCoatOfArm(); }
+  void OnDisabled() override { ReleaseCoatOfArm(); }
+  void OnDestroyed() override;
+  void ShowTexts();
+  void ShowHighlight();
+  void AskCoatOfArm();
+  void ReleaseCoatOfArm();
+
+  std::optional<ClubTopInfo> club_;
+  int64_t myClubId_ = -1;
+  int maxMember_ = 0;
+  bool useCoatOfArm_ = false;
+  Inject<ICoatOfArmImageLowRequestSetter> coatOfArmRequest_;
+  Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmRelease_;
+};
+
+class ClubsTopListManager final : public ClubListManager<ClubTopExposer, ClubTopInfo> {
+ public:
+  void SetClubsTop(std::vector<ClubTopInfo> clubs) { SetModels(std::move(clubs)); }
+
+ private:
+  void FillRow(ClubTopExposer& row, const ClubTopInfo& club, int) override { row.SetClubTopInfo(club); }
+};
+using ClubsTopListScroll = ClubListScroll<ClubTopExposer>;
+using ClubTopPermanentExposer = zedivi::lists::PermanentExposerScript<ClubTopExposer, ClubTopInfo>;
+
+/// The rows of the ranking, the pinned one apart.
+struct IClubTopRows {
+  virtual ~IClubTopRows() = default;
+  virtual const std::vector<Ref<ClubTopExposer>>& Rows() const = 0;
+  virtual ClubTopExposer& PinnedRow() const = 0;
+  virtual ClubTopPermanentExposer& Pinned() const = 0;
+};
+
+/// What the ranking's section holds.
+class ClubsTopSectionScript final : public Component, public Implements<IClubTopRows> {
+ public:
+  const std::vector<Ref<ClubTopExposer>>& Rows() const override { return views->items; }
+  ClubTopExposer& PinnedRow() const override { return *pinnedRow; }
+  ClubTopPermanentExposer& Pinned() const override { return *pinned; }
+
+  Ref<ClubsTopListScroll> views;
+  Ref<ClubTopExposer> pinnedRow;
+  Ref<ClubTopPermanentExposer> pinned;
+};
+
+// The streams.
+
+class ClubsTopOpennedStream final : public AbstractBasicStream<Unit, IClubsTopOpennedStream> {
+  Observable<Unit> Describe() override { return events_->OnSectionsLeaderboardOpenedEnter.Observe().Share(); }
+  Inject<animbind::ClubsMainAnimatorDispatcher> events_;
+};
+
+class ClubsTopClosedStream final : public AbstractBasicStream<Unit, IClubsTopClosedStream> {
+  Observable<Unit> Describe() override {
+    return events_->OnSectionsLeaderboardOpenedExit.Observe()
+        .Merge(events_->OnTopMenuMenuTopOpenedExit.Observe())
+        .Share();
+  }
+  Inject<animbind::ClubsMainAnimatorDispatcher> events_;
+};
+
+class GetClubsTopAnswerStream final
+    : public SubjectStream<std::optional<GetClubsTopAnswer>, IGetClubsTopAnswerStream, IGetClubsTopSetter> {
+ public:
+  void SetGetClubsTopAnswer(const std::optional<GetClubsTopAnswer>& answer) override { OnNext(answer); }
+};
+
+class WantToRequestClubsTopStream final : public AbstractBasicStream<Unit, IWantToRequestClubsTopStream> {
+  Observable<Unit> Describe() override {
+    return opened_->AsObservable().Merge(timer_->TimerOverEvent().Observe()).Share();
+  }
+  Inject<IClubsTopOpennedStream> opened_;
+  Inject<ui::TimerV3Script> timer_{kTopEndTimer};
+};
+
+class WantToShowClubInfoFromClubsTop final : public AbstractBasicStream<int64_t, IWantToShowClubInfoFromClubsTop> {
+  Observable<int64_t> Describe() override;
+  Inject<IClubTopRows> rows_;
+};
+
+class WantToOpenClubsTopPresentation final : public AbstractBasicStream<Unit, IWantToOpenClubsTopPresentation> {
+  Observable<Unit> Describe() override;
+  Inject<IClubsTopOpennedStream> opened_;
+  Inject<IClubsConfigDisplayTopresentationStream> shown_;
+};
+
+class WantToCloseClubsTopPresentation final : public AbstractHotStream<Unit, IWantToCloseClubsTopPresentation> {
+  Observable<Unit> Describe() override {
+    return close_->OnClickAsObservable().Merge(fullscreen_->onCloseFullscreenPopup.Observe().AsUnit());
+  }
+  Inject<ui::IBaseButton> close_{kTopPresentationClose};
+  Inject<ui::FullscreenPopupScript> fullscreen_{kTopPresentationRoot};
+};
+
+// The controllers.
+
+class ClubsTopRequestController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IWantToRequestClubsTopStream> wishes_;
+  Inject<IClubsTopService> service_;
+  Inject<IGetClubsTopSetter> answers_;
+};
+
+class ClubsTopListController final : public AbstractController {
+  void InitializeController() override;
+  void Show(const GetClubsTopAnswer& answer, int64_t myClubId);
+
+  Subscription following_;
+  Inject<ClubsTopListManager> list_;
+  Inject<IGetClubsTopAnswerStream> answers_;
+  Inject<ui::TimerV3Script> timer_{kTopEndTimer};
+  Inject<Node> timerContainer_{kTopEndTimer};
+  Inject<IClubTopRows> rows_;
+  Inject<Text> period_{kTopPeriod};
+  Inject<IClubsInformationsRequestSetter> information_;
+  Inject<IMyClubOverViewStream> overviews_;
+  Inject<IWantToShowClubInfoFromClubsTop> clicks_;
+  Inject<IClubsConfigStream> config_;
+};
+
+class ClubsTopAnimatorControllerController final : public AbstractController {
+  void InitializeController() override;
+  Inject<animbind::ClubTopAnimatorControllerReceiver> receiver_;
+  Inject<IClubsTopOpennedStream> opened_;
+  Inject<IClubsTopClosedStream> closed_;
+  Inject<IGetClubsTopAnswerStream> answers_;
+};
+
+class ClubsTopPresentationController final : public AbstractController {
+  void InitializeController() override;
+  Inject<Node> root_{kTopPresentationRoot};
+  Inject<animbind::CanvasExplain100ControllerDispatcher> events_;
+  Inject<animbind::CanvasExplain100ControllerReceiver> receiver_;
+  Inject<IValidateTopPresentation> validate_;
+  Inject<IWantToOpenClubsTopPresentation> open_;
+  Inject<IWantToCloseClubsTopPresentation> close_;
+  Inject<IClubsConfigDisplayTopPresentationSetter> flag_;
+};
+
+struct ClubsTopInstallerSO {
+  static void InstallBindings(Container& container);
+};
+
+}  // namespace zedivi::clubs

@@ -1,0 +1,96 @@
+#include "clubs/shops/booster_purchase.h"
+#include "clubs/shops/booster_rows.h"
+#include "clubs/shops/licence_shop.h"
+#include "foundation/localization/localization_manager.h"
+#include "support/engine_test.h"
+
+namespace zedivi::clubs::shops {
+namespace {
+
+using testing::ElementsAre;
+
+ShopBooster MakeBooster(Booster type, double price, std::vector<BoosterPriceQuantity> levels = {}) {
+  auto booster = std::make_shared<GetBoostersListAnswer::Booster>();
+  booster->t = type;
+  booster->p = price;
+  booster->pt = shop::PriceType::Jeton;
+  booster->PriceList = std::move(levels);
+  return booster;
+}
+
+BoosterPriceQuantity Level(int price, int quantity) { return {.Price = price, .Quantity = quantity}; }
+
+class ClubShopsTest : public EngineTest {
+ protected:
+  void Language(const char* language) { LocalizationManager::Instance().ForceLanguage(language); }
+};
+
+TEST_F(ClubShopsTest, ACatalogueMarksItsEndsAndDiscountsEveryLevelAgainstQuantityOne) {
+  GetBoostersListAnswer answer;
+  answer.Boosters = {MakeBooster(Booster::Personnal, 200, {Level(200, 1), Level(920, 5), Level(1700, 10)}),
+                     MakeBooster(Booster::Personnal, 200, {Level(200, 1), Level(500, 3), Level(350, 2)}),
+                     MakeBooster(Booster::Collective, 500, {Level(500, 1)}), MakeBooster(Booster::Collective, 9)};
+  PrepareBoosters(answer);
+
+  const auto& three = answer.Boosters[0]->PriceList;
+  // In single precision, as the badge rounds them: 184 / 200 and 170 / 200.
+  EXPECT_FLOAT_EQ(three[0].Discount, 0);
+  EXPECT_FLOAT_EQ(three[1].Discount, (1 - 184.f / 200) * 100);
+  EXPECT_FLOAT_EQ(three[2].Discount, (1 - 170.f / 200) * 100);
+  EXPECT_TRUE(three[0].IsFirst && !three[0].IsLast && !three[1].IsFirst && !three[1].IsLast && three[2].IsLast);
+  // A unit price is truncated: 500 / 3 is 166.
+  EXPECT_FLOAT_EQ(answer.Boosters[1]->PriceList[1].Discount, 17);
+  EXPECT_FLOAT_EQ(answer.Boosters[1]->PriceList[2].Discount, 12.5f);
+  const auto& one = answer.Boosters[2]->PriceList;
+  EXPECT_TRUE(one[0].IsFirst && one[0].IsLast);
+  EXPECT_TRUE(answer.Boosters[3]->PriceList.empty());
+}
+
+TEST_F(ClubShopsTest, TheBadgeRoundsHalvesToTheEvenNeighbour) {
+  EXPECT_EQ(DiscountText((1 - 184.f / 200) * 100), "- 8%");
+  EXPECT_EQ(DiscountText(12.5f), "- 12%");
+  EXPECT_EQ(DiscountText(37.5f), "- 38%");
+  EXPECT_EQ(DiscountText((1 - 170.f / 200) * 100), "- 15%");
+}
+
+TEST_F(ClubShopsTest, PersonalBoostersComeFirstThenTheCheapestAndEqualsKeepTheServersOrder) {
+  const ShopBoosters answer = {MakeBooster(Booster::Collective, 100), MakeBooster(Booster::Personnal, 500),
+                               MakeBooster(Booster::Personnal, 300), MakeBooster(Booster::Collective, 100)};
+  EXPECT_THAT(AllBoostersSortedListInfoReceivedStream::SortBoosters(answer),
+              ElementsAre(answer[2], answer[1], answer[0], answer[3]));
+}
+
+TEST_F(ClubShopsTest, AShortListIsCentredAndALongOneStartsAtTheLeft) {
+  struct Case {
+    float width;
+    int count;
+    float boosters, packs;
+  };
+  for (const Case& each : {Case{1000, 3, 256.5f, 298}, Case{1000, 5, 128, 128}, Case{1000, 0, 603, 598}}) {
+    SCOPED_TRACE(each.count);
+    EXPECT_FLOAT_EQ(BoostersShopListController::LeftLimit(each.width, each.count), each.boosters);
+    EXPECT_FLOAT_EQ(LicencePackShopListController::CenterScrollIfNeeded(each.width, each.count), each.packs);
+  }
+}
+
+TEST_F(ClubShopsTest, PricesAndMultipliersAreWrittenInTheLanguage) {
+  using enum shop::PriceType;
+  Language(LocalizationManager::English);
+  EXPECT_EQ(ShopPriceText(4.99, RealMoney, "EUR"), "4.99€");
+  EXPECT_EQ(ShopPriceText(5.00, RealMoney, "USD"), "5USD");
+  EXPECT_EQ(ShopPriceText(4.99, RealMoney, ""), "4.99");
+  EXPECT_EQ(ShopPriceText(1500, Jeton, ""), "1,500");
+  // A multiplier keeps up to two decimals: 1.2 is not 1, and 1.75 is not 2.
+  EXPECT_EQ(MultiplierText(1.2f), "1.2");
+  EXPECT_EQ(MultiplierText(1.75f), "1.75");
+  EXPECT_EQ(MultiplierText(2), "2");
+
+  Language(LocalizationManager::French);
+  EXPECT_EQ(ShopPriceText(4.99, RealMoney, "EUR"), "4,99€");
+  EXPECT_EQ(MultiplierText(1.5f), "1,5");
+  EXPECT_EQ(ShopPriceText(1500, Jeton, ""), LocalizeNumber(1500));
+  EXPECT_NE(LocalizeNumber(1500), "1,500");
+}
+
+}  // namespace
+}  // namespace zedivi::clubs::shops

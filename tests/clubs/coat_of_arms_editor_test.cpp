@@ -1,0 +1,218 @@
+#include "clubs/coat_of_arms/editor/editor_controllers.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/streams/bindings.h"
+#include "support/engine_test.h"
+#include "ui/kit.h"
+
+namespace zedivi::clubs::editor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+CoatOfArmAssetPtr Texture(int id, int price = 0, CoatOfArmAssetStatus status = CoatOfArmAssetStatus::Unlocked) {
+  return std::make_shared<CoatOfArmTexture>(id, price, status, 1);
+}
+
+CoatOfArmAssetPtr Colour(int id, int rgb, int price = 0, CoatOfArmAssetStatus status = CoatOfArmAssetStatus::Unlocked) {
+  auto colour = std::make_shared<CoatOfArmColor>();
+  colour->Id = id;
+  colour->rgb = rgb;
+  colour->ChipsPrice = price;
+  colour->Status = status;
+  return colour;
+}
+
+std::vector<int> Ids(const std::vector<CoatOfArmAssetPtr>& assets) {
+  std::vector<int> ids;
+  for (const auto& asset : assets) ids.push_back(asset->Id);
+  return ids;
+}
+
+GetCoatOfArmAssetsAnswer Catalogue() {
+  GetCoatOfArmAssetsAnswer catalogue;
+  catalogue.Status = CoatOfArmAssetsAnswerStatus::Success;
+  const auto texture = [](int id, int price, CoatOfArmAssetStatus status) {
+    return std::make_shared<CoatOfArmTexture>(id, price, status, 1);
+  };
+  catalogue.Shapes.Textures = {texture(1, 0, CoatOfArmAssetStatus::Unlocked),
+                               texture(2, 500, CoatOfArmAssetStatus::Locked),
+                               texture(3, 0, CoatOfArmAssetStatus::Invisible)};
+  catalogue.Patterns.Textures = {texture(11, 0, CoatOfArmAssetStatus::Unlocked)};
+  catalogue.Symboles.Textures = {texture(21, 0, CoatOfArmAssetStatus::Unlocked)};
+  for (auto* list : {&catalogue.Shapes, &catalogue.Patterns, &catalogue.Symboles}) {
+    auto colour = std::make_shared<CoatOfArmColor>();
+    colour->Id = 7;
+    colour->rgb = 0x123456;
+    colour->Status = CoatOfArmAssetStatus::Unlocked;
+    list->Colors = {colour};
+  }
+  return catalogue;
+}
+
+TEST(CoatOfArmEditorList, ShowsTheVisibleEntriesOfTheLayerInColumnsOfTwo) {
+  const GetCoatOfArmAssetsAnswer catalogue = Catalogue();
+  using Shown = ClubsCoatOfArmEditorCurrentAssetsEnumerableStream;
+  EXPECT_THAT(Ids(Shown::Shown(catalogue, CoatOfArmHelpers::LayerShape, CoatOfArmHelpers::EditorSubMenuShape)),
+              ElementsAre(1, 2))
+      << "an invisible entry is left out, a locked one stays";
+  EXPECT_THAT(Ids(Shown::Shown(catalogue, CoatOfArmHelpers::LayerPattern, CoatOfArmHelpers::EditorSubMenuColor)),
+              ElementsAre(7));
+  EXPECT_THAT(Ids(Shown::Shown(catalogue, "_Unknown", CoatOfArmHelpers::EditorSubMenuShape)), ElementsAre(21));
+  EXPECT_THAT(Shown::Shown({}, CoatOfArmHelpers::LayerShape, CoatOfArmHelpers::EditorSubMenuShape), IsEmpty())
+      << "a catalogue that could not be had shows nothing";
+
+  std::vector<CoatOfArmAssetPtr> five;
+  for (int id = 1; id <= 5; ++id) five.push_back(Texture(id));
+  std::vector<size_t> sizes;
+  for (const auto& column : ClubsCoatOfArmEditorListController::Columns(five)) sizes.push_back(column.size());
+  EXPECT_THAT(sizes, ElementsAre(2, 2, 1));
+  EXPECT_THAT(ClubsCoatOfArmEditorListController::Columns({}), IsEmpty());
+}
+
+/// The draws take the application's random source.
+using CoatOfArmEditorState = EngineTest;
+
+TEST_F(CoatOfArmEditorState, PricesLockedChoicesAndDrawsOnlyFromAWholeCatalogue) {
+  CoatOfArmEdit copy;
+  copy["_Layer1"] = {Texture(2, 500, CoatOfArmAssetStatus::Locked), Colour(8, 0, 300, CoatOfArmAssetStatus::Locked)};
+  copy["_Layer2"] = {Texture(14, 1000, CoatOfArmAssetStatus::Unlocked), nullptr};
+  copy["_Layer3"] = {nullptr, Colour(9, 0, 0, CoatOfArmAssetStatus::Locked)};
+  EXPECT_EQ(ClubsCoatOfArmsEditorCoatOfArmController::PriceOf(copy), 800) << "only locked entries are paid for";
+
+  const auto drawn = ClubsCoatOfArmEditorRandomCoatOfArmStream::Draw(Catalogue());
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->size(), 3u);
+  EXPECT_FALSE(ClubsCoatOfArmEditorRandomCoatOfArmStream::Draw({})) << "an empty list has nothing to draw from";
+
+  EXPECT_EQ(ClubsCoatOfArmEditorController::GetPosFromSelected("_Layer2"), 1);
+  EXPECT_EQ(ClubsCoatOfArmEditorController::GetPosFromSelected("_Layer3"), 2);
+  EXPECT_EQ(ClubsCoatOfArmEditorController::GetPosFromSelected("other"), 0);
+}
+
+class FakeButton final : public Lifetime, public Implements<ui::IBaseButton> {
+ public:
+  Task<> OnClickAsync(CancellationToken) override { co_await clicks.FirstAsync(); }
+  Observable<Unit> OnClickAsObservable() override { return clicks; }
+  void SetActive(bool) override {}
+  bool Interactable() const override { return interactable; }
+  void SetInteractable(bool value) override { interactable = value; }
+
+  Subject<Unit> clicks;
+  bool interactable = false;
+};
+
+/// The save call, which answers when the test says.
+class FakeSaves final : public Lifetime,
+                        public Implements<ICoatOfArmEditorService, ICoatOfArmImageHighRequestSetter,
+                                          ICoatOfArmDecreaseClubMaterialHighUseSetter> {
+ public:
+  Task<Result<GetCoatOfArmAssetsAnswer>> GetCoatOfArmAssets(CancellationToken) override {
+    co_return Result<GetCoatOfArmAssetsAnswer>::Ok(Catalogue());
+  }
+  Task<Result<SaveCoatOfArmAnswer>> SaveCoatOfArms(CoatOfArmEdit coa, CancellationToken) override {
+    co_await answer.FirstAsync();
+    co_return Result<SaveCoatOfArmAnswer>::Ok({SaveCoatOfArmAnswerStatus::Succes, 500, 1500});
+  }
+  void SetImageRequest(CoatOfArmImageRequest request) override { draws.push_back(request.IdCoatOfArm); }
+  void SetDecreaseId(int64_t id) override { releases.push_back(id); }
+
+  Subject<Unit> answer;
+  std::vector<int64_t> draws, releases;
+};
+
+/// The preview and the save button, with the editor's other streams as subjects.
+struct EditorSave : EngineTest {
+  EditorSave() {
+    LocalizationManager::Instance().ForceLanguage(LocalizationManager::English);
+    LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      preview = &root.AddChild("Preview").Add<Image>();
+      text = &root.AddChild("Text").Add<Text>();
+      chip = &root.AddChild("Chip").Add<Image>();
+      context.BindInstance(*preview).WithId(kPreview);
+      context.BindInstance(*text).WithId(kSaveButton);
+      context.BindInstance(*chip).WithId(kSaveButton);
+      context.BindInstance(button).As<ui::IBaseButton>().WithId(kSaveButton);
+      context.BindInstance(calls)
+          .As<ICoatOfArmEditorService, ICoatOfArmImageHighRequestSetter, ICoatOfArmDecreaseClubMaterialHighUseSetter>();
+      context.BindInstance(overviews).As<IMyClubOverviewSuccessStream>();
+      context.BindInstance(edited).As<IClubsCoatOfArmEditorEditedClubStream>();
+      context.BindInstance(copies).As<IClubsCoatOfArmEditorSelectedAssetsStream>();
+      context.BindInstance(requests).As<IClubsCoatOfArmEditorRequestSaveCoatOfArmStream>();
+      context.BindInstance(random).As<IClubsCoatOfArmEditorRandomCoatOfArmStream>();
+      context.BindInstance(roles).As<IMyClubMyRoleStream>();
+      BindController<ClubsCoatOfArmsEditorCoatOfArmController>(context);
+      BindStream<ClubsCoatOfArmEditorSaveAnswerStream>(context);
+    });
+    IGetMyClubOverviewAnswer overview;
+    overview.Status = MyClubOverviewAnswer::Success;
+    overview.Id = 42;
+    overviews.OnNext(overview);
+  }
+
+  FakeButton button;
+  FakeSaves calls;
+  SubjectStream<IGetMyClubOverviewAnswer, IMyClubOverviewSuccessStream> overviews;
+  SubjectStream<std::shared_ptr<CoatOfArm>, IClubsCoatOfArmEditorEditedClubStream> edited;
+  SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorSelectedAssetsStream> copies;
+  SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorRequestSaveCoatOfArmStream> requests;
+  SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorRandomCoatOfArmStream> random;
+  SubjectStream<Role, IMyClubMyRoleStream> roles;
+  Image* preview = nullptr;
+  Text* text = nullptr;
+  Image* chip = nullptr;
+};
+
+TEST_F(EditorSave, TheButtonSaysWhatTheRoleMayDoAndAtWhatPrice) {
+  const auto coa = std::make_shared<CoatOfArm>(42, CoatOfArmElems(3));
+  const GetCoatOfArmAssetsAnswer catalogue = Catalogue();
+  coa->SetTempAssets(CoatOfArmHelpers::GetAssetsFromCoaElems(coa->GetAllOriginElems(), catalogue));
+  edited.OnNext(coa);
+  CoatOfArmEdit free = coa->GetAllTempAssets();
+  free["_Layer1"].AssetTexture = catalogue.Shapes.Textures[0];
+  CoatOfArmEdit paid = free;
+  paid["_Layer1"].AssetTexture = catalogue.Shapes.Textures[1];
+
+  struct Case {
+    Role role;
+    const CoatOfArmEdit* copy;
+    std::string text;
+    bool enabled;
+    bool chipShown;
+  };
+  for (const Case& row : std::vector<Case>{{Role::President, &free, "Save", true, false},
+                                           {Role::President, &paid, "Save for 500", true, true},
+                                           {Role::Member, &free, "Unlock", false, false},
+                                           {Role::Member, &paid, "Unlock for 500", true, true}}) {
+    roles.OnNext(row.role);
+    coa->SetTempAssets(*row.copy);
+    copies.OnNext(*row.copy);
+    EXPECT_EQ(text->GetText(), row.text);
+    EXPECT_EQ(button.interactable, row.enabled) << row.text;
+    EXPECT_EQ(chip->GetNode().IsActiveSelf(), row.chipShown) << row.text;
+  }
+}
+
+TEST_F(EditorSave, ASaveAnsweredAfterTheEditorClosedKeepsWhatItSent) {
+  const auto coa = std::make_shared<CoatOfArm>(42, CoatOfArmElems(3));
+  const GetCoatOfArmAssetsAnswer catalogue = Catalogue();
+  roles.OnNext(Role::President);
+  edited.OnNext(coa);
+  CoatOfArmEdit chosen = CoatOfArmHelpers::GetAssetsFromCoaElems(coa->GetAllOriginElems(), catalogue);
+  chosen["_Layer1"].AssetTexture = catalogue.Shapes.Textures[1];
+  chosen["_Layer1"].AssetColor = catalogue.Shapes.Colors[0];
+  coa->SetTempAssets(chosen);
+  requests.OnNext(chosen);
+  // The back key closes the editor while the call runs.
+  coa->ResetToOrigin();
+  calls.answer.OnNext();
+  Frames(2);
+  ASSERT_EQ(coa->GetAllOriginElems().size(), 3u);
+  EXPECT_EQ(coa->GetAllOriginElems()[0].TextureId, 2);
+  EXPECT_EQ(coa->GetAllOriginElems()[0].RgbCode, 0x123456);
+  EXPECT_FALSE(coa->GetAllTempAssets().size()) << "the editor stays closed";
+}
+
+}  // namespace
+}  // namespace zedivi::clubs::editor

@@ -1,0 +1,247 @@
+#include "clubs/coat_of_arms/materials.h"
+#include "engine/scene/scenes.h"
+#include "foundation/localization/localize.h"
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+
+namespace zedivi {
+namespace {
+
+constexpr char kEditor[] = "CoatOfArmsEditor/Window";
+constexpr char kClose[] = "CoatOfArmsEditor/Window/Close";
+constexpr char kSave[] = "CoatOfArmsEditor/Window/Body/Content/Save";
+constexpr char kRandom[] = "CoatOfArmsEditor/Window/Body/Left/Random";
+constexpr char kReinit[] = "CoatOfArmsEditor/Window/Body/Left/Reinit";
+constexpr char kShapes[] = "CoatOfArmsEditor/Window/Body/Content/TopMenu/ShapeBackColor";
+constexpr char kSymbols[] = "CoatOfArmsEditor/Window/Body/Content/TopMenu/Decoration";
+constexpr char kColours[] = "CoatOfArmsEditor/Window/Body/Content/ListElems/MenuShapesColors/Colors";
+constexpr char kMyCoatOfArms[] = "Clubs/TopMenu/Header/BlasonAndName/CoatOfArms";
+constexpr char kEditStart[] = "EditClub/Panel/ClubStartCoatOfArmsButton";
+constexpr char kChips[] = "TopMenu/Buttons/Chips/Amount";
+
+/// The own club's coat of arms, edited from the clubs screen, reached from the burger menu.
+class CoatOfArmsEditor : public Journey {
+ protected:
+  void OpenClubs(const std::string& role, int chips) {
+    Prepare({.online = true});
+    Do("standin player tutorialsSeen [1,2,6]");
+    Do("standin player chips " + std::to_string(chips));
+    Start();
+    PlayAsGuest();
+    WaitForChooser();
+    Do("standin club join 42 " + role);
+    // The club's news asks for its overview again.
+    Do(R"(standin chat user club_join_request_accepted {"clubId":42,"userId":5001})");
+    player().RunFor(2s);
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    player().Tap("Ok");
+    player().RunFor(1s);
+  }
+  void OpenEditor(const std::string& from = kMyCoatOfArms) {
+    player().Tap(from);
+    player().Wait(kSave);
+    player().RunFor(2s);
+  }
+  std::vector<std::string> Bodies(const std::string& name) {
+    std::vector<std::string> bodies;
+    for (const auto& call : driver->StandIn().Calls(name)) bodies.push_back(call.body.Dump());
+    return bodies;
+  }
+};
+
+TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem) {
+  OpenClubs("president", 20000);
+  OpenEditor();
+  Stage("opened");
+  ExpectUsable();
+  EXPECT_EQ(Bodies("GetCoatOfArmsAssets").size(), 1u);
+  EXPECT_FALSE(player().CanTap(kShapes)) << "it opens on the shapes";
+  EXPECT_FALSE(player().CanTap(kSave)) << "nothing changed yet";
+  EXPECT_EQ(player().Read(kSave), "Save");
+
+  player().Tap(kRandom);
+  player().RunFor(1s);
+  Stage("random");
+  player().Tap(kReinit);
+  player().RunFor(1s);
+  EXPECT_FALSE(player().CanTap(kSave)) << "the saved coat of arms is back";
+
+  player().Tap(kSymbols);
+  player().RunFor(1s);
+  player().Tap("4,000");
+  player().Tap(kColours);
+  player().RunFor(1s);
+  player().Tap("800");
+  player().RunFor(1s);
+  Stage("chosen");
+  EXPECT_EQ(player().Read(kSave), "Save for 4,800");
+  ASSERT_TRUE(player().CanTap(kSave));
+
+  player().Tap(kSave);
+  player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE"));
+  player().RunFor(2s);
+  Stage("saved");
+  ASSERT_EQ(Bodies("SaveCoatOfArms").size(), 1u);
+  EXPECT_THAT(Bodies("SaveCoatOfArms")[0],
+              testing::ContainsRegex(R"("tid":2[78],"cid":10,"ox":0.0,"oy":0.0,"sx":1.0,"sy":1.0)"));
+  EXPECT_EQ(player().Read(kChips), "15,200");
+  player().Tap("Ok");
+  player().WaitGone(kEditor);
+  player().RunFor(1s);
+  Stage("closed");
+
+  // Reopened, the editor starts from what was saved, now unlocked.
+  OpenEditor(kMyCoatOfArms);
+  EXPECT_FALSE(player().CanTap(kSave));
+  player().Tap(kClose);
+  player().WaitGone(kEditor);
+}
+
+TEST_F(CoatOfArmsEditor, AMemberUnlocksAnEntryAndTheCoatOfArmsStaysAsItWas) {
+  OpenClubs("member", 20000);
+  player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
+  player().Wait(kEditStart);
+  player().RunFor(1s);
+  OpenEditor(kEditStart);
+  Stage("member");
+  EXPECT_EQ(player().Read(kSave), "Unlock");
+  player().Tap("2,000");
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read(kSave), "Unlock for 2,000");
+  player().Tap(kSave);
+  player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_TITLE"));
+  player().RunFor(2s);
+  Stage("unlocked");
+  EXPECT_EQ(player().Read(kChips), "18,000");
+  player().Tap("Ok");
+  player().WaitGone(kEditor);
+}
+
+TEST_F(CoatOfArmsEditor, ARefusalOrAFailedSaveLeavesTheEditorOpenAndTheChipsAlone) {
+  OpenClubs("president", 1000);
+  OpenEditor();
+  player().Tap("5,000");
+  player().RunFor(1s);
+  player().Tap(kSave);
+  player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_ERROR_NOT_ENOUGH_CHIPS"));
+  Stage("not enough chips");
+  player().Tap("Ok");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kSave));
+  EXPECT_EQ(player().Read(kChips), "1,000");
+
+  Do("standin fail SaveCoatOfArms always");
+  player().Tap(kSave);
+  player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_ERROR_UNKNOWN"));
+  Stage("failed");
+  TakeErrors();
+  player().Tap("Ok");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kSave));
+}
+
+TEST_F(CoatOfArmsEditor, AFailedCatalogueLeavesEmptyListsAndNothingToSave) {
+  OpenClubs("president", 20000);
+  Do("standin fail GetCoatOfArmsAssets always");
+  OpenEditor();
+  TakeErrors();
+  Stage("no catalogue");
+  EXPECT_FALSE(player().Sees("2,000"));
+  player().Tap(kRandom);
+  player().RunFor(1s);
+  EXPECT_FALSE(player().CanTap(kSave));
+  player().Tap(kClose);
+  player().WaitGone(kEditor);
+}
+
+TEST_F(CoatOfArmsEditor, TheBackKeyDuringASaveKeepsWhatWasPaidFor) {
+  OpenClubs("president", 20000);
+  OpenEditor();
+  player().Tap("2,000");
+  player().RunFor(1s);
+  Do("standin stall SaveCoatOfArms 1 2");
+  player().Tap(kSave);
+  player().Back();
+  player().WaitGone(kEditor);
+  player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE"));
+  Stage("answered after closing");
+  EXPECT_THAT(Bodies("SaveCoatOfArms").at(0), testing::HasSubstr(R"("tid":5)"));
+  player().Tap("Ok");
+  player().RunFor(1s);
+  // What the server now holds is what the editor starts from.
+  OpenEditor();
+  EXPECT_FALSE(player().CanTap(kSave));
+  EXPECT_EQ(player().Read(kSave), "Save");
+}
+
+TEST_F(CoatOfArmsEditor, OpenedAndClosedQuicklyItEndsClosedAndLetsEverythingGo) {
+  OpenClubs("president", 20000);
+  for (int round = 0; round < 2; ++round) {
+    player().Tap(kMyCoatOfArms);
+    player().Frames(3);
+    player().Tap(kClose);
+    player().Frames(3);
+    // A tap during the closing finds nothing to press.
+    player().Click({640, 360});
+  }
+  player().WaitGone(kEditor);
+  player().RunFor(1s);
+  OpenEditor();
+  player().Tap("2,000");
+  player().RunFor(1s);
+  // Twice, as fast as a finger can: the second press may land on the spinner or the popup.
+  Vec2 save;
+  for (const auto& seen : player().Screen()) {
+    if (seen.path.ends_with("Content/Save")) save = (seen.rect.min + seen.rect.max) * 0.5f;
+  }
+  player().Click(save);
+  player().Frames(2);
+  player().Click(save);
+  player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE"));
+  player().Tap("Ok");
+  player().WaitGone(kEditor);
+  player().RunFor(2s);
+  EXPECT_LE(Bodies("SaveCoatOfArms").size(), 2u);
+
+  // Closed, the clubs screen lets every coat of arms go.
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+  player().RunFor(3s);
+  Container& lobby = Scenes().Root()->Context();
+  EXPECT_THAT(lobby.Resolve<clubs::ICoatOfArmAllActiveMaterialStream>().Current(), testing::IsEmpty());
+  using Pool = MemoryPool<clubs::CoatOfArmMaterialPoolElem>;
+  EXPECT_EQ(lobby.Resolve<Pool>(clubs::CoatOfArmHighQuality::kPoolId).NumInactive(), 3);
+  EXPECT_EQ(lobby.Resolve<Pool>(clubs::CoatOfArmLowQuality::kPoolId).NumInactive(), 20);
+}
+
+TEST_F(CoatOfArmsEditor, ThePacksComeOnceAVersionAndAreReadFromTheDiskAtTheNextStart) {
+  OpenClubs("president", 20000);
+  player().RunFor(3s);
+  Stage("own coat of arms");
+  const auto fetched = [this](const std::string& bundle) { return Bodies("coa/1/Android/" + bundle).size(); };
+  EXPECT_EQ(fetched("Android"), 1u) << "the manifest of version 1";
+  EXPECT_EQ(fetched("pack1high.sd"), 1u);
+  EXPECT_EQ(fetched("pack1low.sd"), 1u);
+  EXPECT_EQ(fetched("pack1high.hd"), 0u) << "a 1280x720 window takes the small screens' packs";
+  OpenEditor();
+  EXPECT_EQ(fetched("pack2editor"), 1u) << "the editor's pictures, for each pack of the catalogue";
+  EXPECT_EQ(fetched("pack3editor"), 1u);
+  player().Tap(kClose);
+  player().WaitGone(kEditor);
+
+  driver->StandIn().ForgetCalls();
+  Start();
+  WaitForChooser();
+  player().Tap("TopMenu/Buttons/Burger");
+  player().Tap("Online/Clubs");
+  player().Wait("Clubs/TopMenu/Header/CloseButton");
+  player().RunFor(3s);
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As") << "the club shows again";
+  EXPECT_EQ(fetched("pack1high.sd") + fetched("pack1low.sd") + fetched("pack1editor"), 0u)
+      << "the disk holds them, by their hashes";
+}
+
+}  // namespace
+}  // namespace zedivi

@@ -459,14 +459,20 @@ TEST_F(Graphs, TheGrandSlamBoardFillsAfterItsHiddenStateAndEachClosingEnds) {
     int switched = 0, hidden = 0;
     screen.events->OnBaseLayerEndSwitchScreenDoneEnter.Connect(*screen.listening, [&] { ++switched; });
     screen.events->OnBaseLayerHiddenEnter.Connect(*screen.listening, [&] { ++hidden; });
+    // The fade out waits, with the panels switched, for the switch to be asked again before it fades back in.
+    int filled = 0;
+    screen.events->OnBaseLayerBeginSwitchScreenDoneEnter.Connect(*screen.listening, [&] { ++filled; });
     RunFor(1s);
     screen.receiver->SwitchSet();
     RunFor(1s);
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(switched, 0);
     screen.receiver->SwitchSet();
-    Frames(2);
+    RunFor(1s);
     screen.receiver->HideSet();
     RunFor(1s);
     EXPECT_EQ(switched, 1);
+    EXPECT_EQ(filled, 1);
     EXPECT_EQ(hidden, 1);
   }
   {

@@ -163,12 +163,13 @@ TEST_F(LobbyTest, AnIllFormedInvitationIsSkipped) {
             std::tuple("a", "1001", "den", kCoinche, 205));
 }
 
-TEST_F(LobbyTest, AnnouncementsThatNothingShowsDoNotHoldTheStart) {
+TEST_F(LobbyTest, AGrandSlamResultHoldsTheStartUntilItsLeaderboardCloses) {
   ASSERT_EQ(commands.Run(R"(standin lobby gsr {"ra":true,"gsid":4})")["ok"], Json(true));
   The<LobbyLogicScript>().Reinit();
   player.Frames(1);
   std::pair<int, int> result;
   The<LobbyLogicScript>().OnGrandSlamResult.Connect(life, [&](int id, int variant) { result = {id, variant}; });
+  player.Tap("GrandSlamLeaderboard/Top/Close");
   player.Wait("ZediviTile");
   EXPECT_EQ(result, std::pair(4, kZedivi));
 }

@@ -469,7 +469,7 @@ void CanvasMessagesCenterScript::MyInitialize() {
   friendsRequestsButton->Clicked().Connect(Disposable, [this] { SetState(MessagesCenterState::FriendsRequests); });
   // Where nothing can carry an invitation, there is no button to press.
   friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
-  friendInviteButton->Clicked().Connect(Disposable, [this] { InviteFriends.Invoke(); });
+  friendInviteButton->Clicked().Connect(Disposable, [this] { OnInviteFriendsClicked(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
 }

@@ -352,6 +352,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void AppleConnect() { appleConnect.Invoke(); }
   void ShowVideoAds() { showVideoAds.Invoke(); }
   void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
+  void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
   void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& id,
                              bool accept);
 

@@ -1,6 +1,5 @@
 #include "webservice/webservice.h"
 
-#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/di/container.h"
 #include "engine/io/text.h"
@@ -19,12 +18,7 @@ void Webservice::MyInitialize() {
   webserviceErrorPopup_->SetCloseHandler(*this, [this] { OnErrorPopupClosed(); });
 }
 
-void Webservice::OnErrorPopupClosed() { AfterQueuedPopups().Forget(*this); }
-
-Task<> Webservice::AfterQueuedPopups() {
-  // What the failed call's feature showed behind this popup is read before the scene is left.
-  co_await NextFrame(Token());
-  if (popups_) co_await WaitUntil([this] { return !popups_->PopupOpen(); }, Token());
+void Webservice::OnErrorPopupClosed() {
   if (quitGameProvider_) {
     quitGameProvider_->UIQuitClicked();
   } else if (changeLoginController_) {

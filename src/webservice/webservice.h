@@ -27,7 +27,6 @@
 #include "social/gift_calls.h"
 #include "social/gift_services.h"
 #include "social/link_gifts.h"
-#include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"
 #include "users/profile_calls.h"
@@ -323,12 +322,10 @@ class Webservice final
  private:
   void MyInitialize() override;
   void OnErrorPopupClosed();
-  Task<> AfterQueuedPopups();
 
   InjectOptional<signin::IChangeLoginController> changeLoginController_;
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
-  InjectOptional<ui::IPopupManager> popups_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
   Inject<shop::ShopCalls> shopCalls_;

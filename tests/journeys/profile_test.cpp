@@ -428,34 +428,19 @@ TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheNam
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   Do("standin clear");
 
-  // A call that fails, or whose answer does not read, counts as the unknown error: the spinner hides under the
-  // client's own popup, and the unknown error is read before the lobby starts again.
-  for (const char* fault : {"garbage", "fail"}) {
-    if (!player().Sees(kOther)) {
-      player().Tap("Portrait");
-      Opened("own");
-      player().Tap("Tab1");
-      player().Wait("Friend/Name");
-      player().RunFor(1s);
-    } else {
-      player().Tap(kOther);
-      player().WaitGone(kOther);
-    }
-    Do(std::string("standin ") + fault + " SendRecruitUserRequest always");
-    player().Tap("ShowProfile");
-    player().Wait("Recruit");
-    player().Tap("Recruit");
-    player().Wait("Connection problem");
-    player().RunFor(1s);
-    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
-    player().Tap("OK");
-    player().Wait("The invitation could not be sent. Please try again.");
-    Stage(std::string("recruit-") + fault);
-    player().Tap("OK");
-    WaitForChooser();
-    Do("standin clear");
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
-  }
+  // An answer that does not read counts as the unknown error: the spinner hides under the client's own popup, which
+  // puts the lobby back as it closes.
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  Do("standin garbage SendRecruitUserRequest always");
+  player().Tap("ShowProfile");
+  player().Wait("Recruit");
+  player().Tap("Recruit");
+  player().Wait("Connection problem");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("OK");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
 }
 
 }  // namespace

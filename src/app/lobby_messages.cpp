@@ -9,6 +9,7 @@
 #include "lobby/prompts/permissions.h"
 #include "net/handler_scripts.h"
 #include "net/messengers.h"
+#include "profile/profile_view.h"
 #include "shop/chips/canvas_shop.h"
 #include "signin/active_logins.h"
 #include "signin/change_login.h"
@@ -107,11 +108,9 @@ void AddFriendsOnline(LobbyParts& parts) {
   Node& root = parts.root;
   // The profile is built later: its switch is looked for as the option's stream is first subscribed.
   auto option = rx::Defer([&root]() -> Observable<bool> {
-    for (auto* radio : root.GetAllInChildren<ui::RadioButtonScript>()) {
-      const Node* row = radio->GetNode().Parent();
-      if (row && row->Name() == "FriendsNotification") return radio->ESetOn.Observe();
-    }
-    return {};
+    auto* own = root.Context().TryResolve<profile::PlayerCurrentProfileScript>();
+    if (!own || !own->radioButtonFriendsNotificationScript) return {};
+    return own->radioButtonFriendsNotificationScript->ESetOn.Observe();
   });
   users::FriendsNotificationCommonInstaller::InstallBindings(root.Context(), std::move(option));
   social::InstallFriendOnlineNotification(root, *parts.screens);

@@ -45,7 +45,6 @@ void GetUserClubJoinHistoryController::HandleAnswer(int userId, const web::HttpE
 }
 
 void CanvasUserClubJoinHistoryController::InitializeController() {
-  requests_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequest& request) { userId_ = request.UserId; });
   rx::Merge(wantGoToUserClubJoinHistory_->MapTo(true), dispatcher_->OnBaseLayerClosingExit.Observe().MapTo(false))
       .DistinctUntilChanged()
       .Subscribe(*this, [this](bool shown) { rectTransformRoot_->SetActive(shown); });
@@ -85,10 +84,13 @@ void UserClubJoinHistoryListController::InitializeController() {
   });
 }
 
+void UserClubJoinHistoryCanvasBuilder::InitializeController() {
+  requests_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequest&) { canvas_->panel.Built(); });
+}
+
 void UserClubJoinHistoryInstaller::InstallBindings(Container& container) {
-  BindController<CanvasUserClubJoinHistoryController>(container);
+  BindController<UserClubJoinHistoryCanvasBuilder>(container);
   BindController<GetUserClubJoinHistoryController>(container);
-  BindController<UserClubJoinHistoryListController>(container);
   BindStream<GetUserClubJoinHistoryRequestAnswerStream>(container);
   BindStream<GetUserClubJoinHistoryRequestStream>(container);
   BindStream<WantToGoToUserClubJoinHistoryStream>(container);

@@ -14,6 +14,7 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
@@ -88,11 +89,9 @@ class GetUserClubJoinHistoryController final : public AbstractController {
 class CanvasUserClubJoinHistoryController final : public AbstractController {
   void InitializeController() override;
 
-  int userId_ = 0;
   users::UserInformationPtr userInformation_;
   Inject<IWantToGoToUserClubJoinHistoryStream> wantGoToUserClubJoinHistory_;
   Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
-  Inject<IGetUserClubJoinHistoryRequestStream> requests_;
   Inject<Node> rectTransformRoot_{kHistoryRoot};
   Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kHistoryRoot};
   Inject<ui::IBaseButton> closeButton_{kHistoryClose};
@@ -133,7 +132,19 @@ class UserClubJoinHistoryListController final : public AbstractController {
   Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
 };
 
-/// The history's classes, in the order in which they start.
+/// The canvas, which is built at the first request of a history: its answer comes on a later frame.
+struct UserClubJoinHistoryCanvas {
+  ui::LazyPanel panel;
+};
+
+class UserClubJoinHistoryCanvasBuilder final : public AbstractController {
+  void InitializeController() override;
+  Inject<IGetUserClubJoinHistoryRequestStream> requests_;
+  Inject<UserClubJoinHistoryCanvas> canvas_;
+};
+
+/// The history's classes that the lobby holds from its start, in the order in which they start. The canvas's own
+/// are in its context.
 struct UserClubJoinHistoryInstaller {
   static void InstallBindings(Container& container);
 };

@@ -4,6 +4,7 @@
 #include "clubs/discovery/join_history.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -37,10 +38,8 @@ UserClubJoinHistoryItemExposer& BuildRow(Node& slot) {
   return exposer;
 }
 
-}  // namespace
-
-void BuildUserClubJoinHistory(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "CanvasUserClubJoinHistory"});
+/// The canvas and its controllers, in the panel's own context.
+void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(kHistoryRoot);
@@ -71,9 +70,19 @@ void BuildUserClubJoinHistory(ScreenHost& host) {
   auto binding = animbind::AddAnimator<animbind::UserClubJoinHistoryController>(root);
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
-  context.BindInstance(AddNotice(root, "CLUB_USER_CLUB_HISTORY_ERROR_TITLE", "CLUB_USER_CLUB_HISTORY_ERROR_DESC"))
+  BindController<CanvasUserClubJoinHistoryController>(context);
+  BindController<UserClubJoinHistoryListController>(context);
+}
+
+}  // namespace
+
+void BuildUserClubJoinHistory(ScreenHost& host) {
+  Container& scene = host.Root().Context();
+  // The error is the request's, which the lobby answers from its start.
+  scene.BindInstance(AddNotice(host.Root(), "CLUB_USER_CLUB_HISTORY_ERROR_TITLE", "CLUB_USER_CLUB_HISTORY_ERROR_DESC"))
       .WithId(kHistoryErrorPopup);
-  root.SetActive(false);
+  const LazyPanel panel = host.AddLazyPanel({.name = "CanvasUserClubJoinHistory"}, BuildCanvas);
+  scene.Bind<UserClubJoinHistoryCanvas>(panel);
 }
 
 }  // namespace zedivi::clubs::discovery

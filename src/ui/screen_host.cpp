@@ -26,6 +26,30 @@ FullscreenPopupScript& ScreenHost::AddPanel(const PanelEntry& entry) {
   return panel;
 }
 
+LazyPanel ScreenHost::AddLazyPanel(PanelEntry entry, Function<void(FullscreenPopupScript&)> build) {
+  return LazyPanel(std::make_shared<LazyPanel::State>(
+      LazyPanel::State{.host = *this, .entry = std::move(entry), .build = std::move(build)}));
+}
+
+FullscreenPopupScript& LazyPanel::Built() const {
+  if (!state_) throw std::logic_error("An empty lazy panel");
+  State& state = *state_;
+  if (state.panel) return *state.panel;
+  FullscreenPopupScript& panel = Instantiate([&state]() -> FullscreenPopupScript& {
+    FullscreenPopupScript& built = state.host->AddPanel(state.entry);
+    built.GetNode().AddContext();
+    // Kept before the builder runs, so that what it opens at once does not build it again.
+    state.panel = built;
+    state.build(built);
+    built.GetNode().SetActive(false);
+    return built;
+  });
+  state.build = {};
+  return panel;
+}
+
+void LazyPanel::Open() const { Built().GetNode().SetActive(true); }
+
 void ScreenHost::HideScreens() const {
   for (const auto& [canvas, atStart] : screens_) {
     if (atStart == AtStart::Hidden && canvas) canvas->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 //                                   keep the handle, and `Show()` it
 //   FullscreenPopupScript& AddPanel({name, allowBanner})
 //                                   a full-size panel over the screens, which the back key closes while it is open
+//   LazyPanel AddLazyPanel({name, allowBanner}, build)
+//                                   the same panel, whose nodes `build` makes the first time that it is asked for
 //   AddBackTarget(place, target)    something else that the back key folds (a menu, a list), at its place
 //   MenuRow AddMenuRow({name, glyph, labelKey, shown, badge})
 //                                   a row of the scene's menu, which closes the menu before its own listeners run
@@ -101,6 +104,31 @@ struct PanelEntry {
   bool allowBanner = false;
 };
 
+/// A full-size panel that is built the first time that it is asked for, in a context of its own: what its builder
+/// binds there is seen by its own nodes and by the services bound with them, not by the scene's. Copies share it.
+class LazyPanel {
+ public:
+  LazyPanel() = default;
+
+  bool IsBuilt() const { return state_ && state_->panel; }
+  /// Builds it, once: its components are injected and woken before this returns. It stays inactive.
+  FullscreenPopupScript& Built() const;
+  /// Builds it if need be, then activates it.
+  void Open() const;
+
+ private:
+  friend class ScreenHost;
+  struct State {
+    Ref<ScreenHost> host;
+    PanelEntry entry;
+    Function<void(FullscreenPopupScript&)> build;
+    Ref<FullscreenPopupScript> panel;
+  };
+  explicit LazyPanel(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+  std::shared_ptr<State> state_;
+};
+
 /// One in each scene, on its root and bound in its context. The scene gives it its navigation and its menu, where it
 /// has them; the back key reads the places that `AddBackTarget` filled.
 class ScreenHost final : public Component {
@@ -111,6 +139,9 @@ class ScreenHost final : public Component {
   /// An inactive child of the root, drawn over the screens. Its owner listens to `onCloseFullscreenPopup` and closes
   /// it: the back key's request, with the panel on top.
   FullscreenPopupScript& AddPanel(const PanelEntry& entry);
+  /// A panel whose nodes wait for its first opening. Nothing that must listen from the scene's start may live in
+  /// it, and nothing outside it may inject what `build` binds.
+  LazyPanel AddLazyPanel(PanelEntry entry, Function<void(FullscreenPopupScript&)> build);
   void AddBackTarget(BackPlace place, BackTarget target) { backKey->AddBackTarget(place, std::move(target)); }
   /// Throws in a scene without a menu.
   MenuRow AddMenuRow(const MenuRowEntry& entry) { return menu->AddRow(entry); }

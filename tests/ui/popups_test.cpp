@@ -1,4 +1,5 @@
 #include "ui/popups/popup_views.h"
+#include "ui/screen_host.h"
 #include "ui/ui_test.h"
 #include "web/collaborators.h"
 
@@ -361,6 +362,58 @@ TEST_F(BackKey, APanelThatGoesTakesItsOwnEntryOffTheStack) {
   EXPECT_THAT(heard, ElementsAre("over"));
   EXPECT_TRUE(back->AllowBanner());
   EXPECT_THAT(visible, ElementsAre(true, true, true, false));
+}
+
+/// What a lazy panel's own context holds, and what its component was given.
+struct LazyProbe {
+  int value = 0;
+};
+
+class LazyProbeReader final : public Component {
+ public:
+  Inject<LazyProbe> probe;
+  Inject<PopupManager> popups;
+};
+
+TEST_F(BackKey, ALazyPanelIsBuiltOnceAtItsFirstOpeningInAContextOfItsOwn) {
+  auto& host = root->Add<ScreenHost>();
+  host.backKey = back;
+  int builds = 0;
+  LazyProbe probe{7};
+  const LazyPanel lazy = host.AddLazyPanel({.name = "Lazy"}, [&](FullscreenPopupScript& panel) {
+    ++builds;
+    Node& node = panel.GetNode();
+    node.Context().BindInstance(probe);
+    node.AddChild("Reader").Add<LazyProbeReader>();
+    panel.onCloseFullscreenPopup.Connect(node, [this, &node] {
+      heard.push_back("lazy");
+      node.SetActive(false);
+    });
+  });
+  Frames();
+  EXPECT_FALSE(lazy.IsBuilt());
+  EXPECT_EQ(root->Find("Lazy"), nullptr) << "Nothing of it exists before it is asked for";
+  EXPECT_EQ(root->Context().TryResolve<LazyProbe>(), nullptr);
+
+  const LazyPanel copy = lazy;
+  copy.Open();
+  lazy.Open();
+  Frames();
+  EXPECT_EQ(builds, 1);
+  ASSERT_TRUE(lazy.IsBuilt());
+  Node& node = lazy.Built().GetNode();
+  EXPECT_TRUE(node.IsActiveInHierarchy());
+  auto* reader = node.Find("Reader")->Get<LazyProbeReader>();
+  EXPECT_EQ(reader->probe->value, 7) << "Its own bindings reach its nodes";
+  EXPECT_EQ(&*reader->popups, &*popups) << "and the scene's too";
+  EXPECT_EQ(root->Context().TryResolve<LazyProbe>(), nullptr) << "but its own stay in it";
+
+  Escape();
+  EXPECT_THAT(TakeHeard(), ElementsAre("lazy")) << "The back key closes it as any panel";
+  EXPECT_FALSE(node.IsActiveSelf());
+  lazy.Open();
+  EXPECT_EQ(builds, 1);
+  EXPECT_THROW(LazyPanel().Built(), std::logic_error);
 }
 
 }  // namespace

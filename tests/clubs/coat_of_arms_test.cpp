@@ -372,6 +372,25 @@ TEST_F(CoatOfArms, ImagesOfOneClubShareOneMaterialUntilTheirLastRelease) {
   EXPECT_EQ(other.GetSprite().PixelSize().width, 1);
 }
 
+TEST_F(CoatOfArms, AMaterialTakenAgainFromThePoolDrawsFromThePacksThatCameWhileItWasPooled) {
+  Version("1");
+  CoatOfArmElems third = Elems(0);
+  third[0] = {.TextureId = 6, .RgbCode = 0x126342, .IsContainer = true, .PackId = 3};
+  third[2] = {.TextureId = 27, .RgbCode = 0xCF2637, .PackId = 3};
+  Publish(8, third);
+  Show(8);
+  ASSERT_TRUE(RunUntil([&] { return Material(8) && Material(8)->IsComplete(); }));
+  Get<ICoatOfArmDecreaseClubMaterialHighUseSetter>().SetDecreaseId(8);
+
+  // The packs of club 7 come while no image shows a coat of arms; the material pooled last is the one taken next.
+  Publish(7);
+  ASSERT_TRUE(RunUntil([&] { return Downloads().size() == 7; }));
+  RunFor(1s);
+  Image& image = Show(7);
+  ASSERT_TRUE(RunUntil([&] { return Material(7)->IsComplete(); }));
+  EXPECT_EQ(PixelOf(image.GetSprite(), 160, 40), (Rgba{0x12, 0x63, 0x42, 255})) << "the shape of pack 1";
+}
+
 TEST_F(CoatOfArms, UnknownClubsAreFetchedInOneCallAWindowOnceAnyCoatOfArmsIsKnown) {
   clubs.coats[5] = Elems();
   Show(4);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "clubs/chat_section/chat_list.h"
 #include "clubs/members/role_icons.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr char kClose[] = "Clubs/TopMenu/Header/CloseButton";
 constexpr char kChatBadge[] = "ChatButton/Badge/Count";
+using ChatView = clubs::chat_section::ChatBubbleExposer;
 
 /// A Member of "Les As" in the club's chat.
 class ClubChatJourney : public Journey {
@@ -95,6 +97,17 @@ class ClubChatJourney : public Journey {
   static const Text& Part(Node& bubble, const char* name) { return *bubble.Find(name)->Get<Text>(); }
   static bool Shows(Node& bubble, const char* name) { return bubble.Find(name)->IsActiveSelf(); }
   static const Sprite& RoleMark(Node& bubble) { return bubble.Find("RoleImage")->Get<Image>()->GetSprite(); }
+  /// The chat views whose avatars are active, whatever those views show now.
+  size_t ActiveAvatars() {
+    size_t count = 0;
+    for (const auto& seen : player().Screen()) {
+      if (!seen.path.ends_with("/Chat/Messages")) continue;
+      for (ChatView* view : seen.node->GetAllInChildren<ChatView>()) {
+        count += view->GetNode().Find("BackgroundImage/AvatarImage")->IsActiveInHierarchy();
+      }
+    }
+    return count;
+  }
   /// The lines in sight, from the top.
   std::vector<std::string> Contents() {
     std::vector<drive::SeenNode> bubbles;
@@ -153,6 +166,8 @@ TEST_F(ClubChatJourney, UnreadLinesAreCountedAndMarkedUntilTheChatOpens) {
 TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
   Launch({"club config maxcml 250"}, {.locale = "fr_FR"});
   OpenClubs();
+  // An empty chat shows no avatar of the views that wait in the list.
+  EXPECT_EQ(ActiveAvatars(), 0u);
   player().Tap("MessageInput");
   player().Type("Bonsoir à tous 🎉\n");
   player().RunFor(1s);
@@ -162,6 +177,8 @@ TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
   EXPECT_EQ(sent[0]["groupId"].ToText(), "42");
   EXPECT_EQ(sent[0]["content"].ToText(), "Bonsoir à tous 🎉");
   EXPECT_THAT(Contents(), testing::ElementsAre("Bonsoir à tous 🎉"));
+  // The player's own bubble shows no avatar, nor presence.
+  EXPECT_EQ(ActiveAvatars(), 0u);
   EXPECT_EQ(player().Read("MessageInput"), "Écrire à votre club…");
 
   // Cut to the configuration's length, one unit shorter where the last would split a pair.

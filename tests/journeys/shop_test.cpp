@@ -324,10 +324,51 @@ TEST_F(ShopStoreJourney, AConfirmationThatKeepsFailingIsHandedBackAndCreditedAft
   EXPECT_TRUE(store.unfinished.empty());
 }
 
+TEST_F(ShopStoreJourney, WithTheNetworkOffTheStoreWaitsForItThenStartsAtTheNextTick) {
+  LaunchWithStore([](standin::SimulatedStore& store) { store.start = standin::StoreStart::Fails; });
+  auto& store = *driver->Kits().store;
+  auto& network = *driver->Kits().network;
+  network.reachability = sdk::NetworkReachability::NotReachable;
+  player().RunFor(6s);
+  const int starts = store.starts;
+  store.start = standin::StoreStart::Ready;
+  player().RunFor(11s);
+  EXPECT_EQ(store.starts, starts) << "no start while the network is off";
+  network.reachability = sdk::NetworkReachability::LocalAreaNetwork;
+  player().WaitUntil("the store started again", [&] { return store.starts == starts + 1; }, 5.2s);
+  player().RunFor(6s);
+  EXPECT_EQ(store.starts, starts + 1) << "a store that has started is not started again";
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop after the network came back");
+  EXPECT_TRUE(player().Sees("€1.99"));
+  TakeErrors();
+}
+
+TEST_F(ShopStoreJourney, APurchaseAlreadyTakenIsFinishedWithoutChestNorEvent) {
+  LaunchWithStore([](standin::SimulatedStore&) {});
+  auto& store = *driver->Kits().store;
+  const auto& attribution = *driver->Kits().attribution;
+  const size_t events = attribution.events.size();
+  const size_t revenues = attribution.revenues.size();
+  Do("standin shop answer AlreadyTaken");
+  BuyTheFirstPack();
+  player().WaitUntil("the purchase finished", [&] { return store.finished.size() == 1; }, 10s);
+  player().RunFor(3s);
+  EXPECT_TRUE(store.unfinished.empty());
+  EXPECT_FALSE(player().Sees("+5,000 chips"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost/Spinner"));
+  EXPECT_TRUE(player().Sees(kQuit)) << "no popup closes the shop";
+  EXPECT_EQ(Counter(), 5000);
+  EXPECT_EQ(attribution.events.size(), events);
+  EXPECT_EQ(attribution.revenues.size(), revenues);
+}
+
 struct RefusedConfirmation {
+  /// The stand-in's scenario, if any.
   const char* scenario;
   const char* popupTitleKey;
   bool keptUnfinished;
+  standin::PurchaseOutcome outcome = standin::PurchaseOutcome::Completes;
 };
 
 class RefusedConfirmations : public ShopStoreJourney, public testing::WithParamInterface<RefusedConfirmation> {};
@@ -335,7 +376,8 @@ class RefusedConfirmations : public ShopStoreJourney, public testing::WithParamI
 TEST_P(RefusedConfirmations, CreditNothingAndSayWhy) {
   LaunchWithStore([](standin::SimulatedStore&) {});
   auto& store = *driver->Kits().store;
-  Do(std::string("standin ") + GetParam().scenario);
+  if (*GetParam().scenario) Do(std::string("standin ") + GetParam().scenario);
+  store.outcomes.push_back(GetParam().outcome);
   BuyTheFirstPack();
   player().Wait(Localize(GetParam().popupTitleKey), 120s);
   EXPECT_FALSE(player().Sees("+5,000 chips"));
@@ -351,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, RefusedConfirmations,
     testing::Values(RefusedConfirmation{"shop answer ProductNotFound", "SHOP_POPUP_TRANSACTION_ERROR_TITLE", true},
                     RefusedConfirmation{"shop answer Error 4", "SHOP_POPUP_TRANSACTION_ERROR_TITLE", false},
-                    RefusedConfirmation{"shop nopit 4", "POPUP_IAP_ERROR_TITLE", true}));
+                    RefusedConfirmation{"shop nopit 4", "POPUP_IAP_ERROR_TITLE", true},
+                    RefusedConfirmation{"", "POPUP_IAP_ERROR_TITLE", true, standin::PurchaseOutcome::GarblesReceipt}));
 
 }  // namespace
 }  // namespace zedivi
@@ -495,6 +538,55 @@ class ShopOfferAfterGame : public TableJourney {
 TEST_F(ShopOfferAfterGame, APlayerWithTheLimitIsNotOffered) { EXPECT_FALSE(OfferedAfterAGameWith(1000)); }
 
 TEST_F(ShopOfferAfterGame, APlayerBelowTheLimitIsOffered) { EXPECT_TRUE(OfferedAfterAGameWith(999)); }
+
+/// A game played while a paid pack is being confirmed.
+class ShopAcrossAGame : public TableJourney {
+ protected:
+  int Counter() { return Scenes().Root()->Context().Resolve<lobby::ChipsAmountController>().ChipsAmount(); }
+};
+
+TEST_F(ShopAcrossAGame, AConfirmationLeftForAGameIsCreditedOnceAtTheNextOpeningAndTheStoreIsNotStartedAgain) {
+  Prepare({.online = true});
+  Do("standin player tutorialsSeen [1,2,6]");
+  auto& store = *driver->Kits().store;
+  Start();
+  PlayAsGuest();
+  player().Wait("ZediviTile");
+  EXPECT_EQ(store.starts, 1);
+  // A deferred payment lets the shop close; the store completes it in the lobby, and the confirmation is held up.
+  store.outcomes.push_back(standin::PurchaseOutcome::Defers);
+  player().Tap("TopMenu/Buttons/Shop");
+  player().Wait("€1.99");
+  player().RunFor(1s);
+  player().Tap("€1.99");
+  player().RunFor(2s);
+  player().Tap(kQuit);
+  player().WaitGone(kQuit);
+  Do("standin stall ValidateGooglePurchaseWithCurrency 1 20");
+  store.Release();
+  player().WaitUntil("the confirmation sent",
+                     [&] { return !driver->StandIn().Calls("ValidateGooglePurchaseWithCurrency").empty(); });
+  SitDown("Zedivi");
+  player().RunFor(25s);
+  Leave();
+  player().Tap("CanvasLoginIncentiveConnectionAfterGamePopup/Panel/Buttons/No");
+  player().RunFor(1s);
+  EXPECT_EQ(store.starts, 1) << "back from a game, the store is not started again";
+  player().Tap("TopMenu/Buttons/Shop");
+  player().Wait("+5,000 chips");
+  player().RunFor(2s);
+  Stage("handed back");
+  EXPECT_EQ(store.finished.size(), 1u);
+  EXPECT_TRUE(store.unfinished.empty());
+  const auto& transactions = driver->StandIn().Shared<standin::World>().Me().transactions;
+  EXPECT_EQ(std::ranges::count(transactions, std::string("Chips pack"), &standin::Account::Transaction::description), 1)
+      << "credited once";
+  const int balance = driver->StandIn().Shared<standin::World>().Me().chips;
+  EXPECT_EQ(balance, 10000);
+  player().Click({640, 360});
+  player().WaitUntil("the counter at the balance", [&] { return Counter() == balance; }, 5s);
+  TakeErrors();
+}
 
 TEST_F(ShopOfferJourney, OnePackShowsAlone) {
   Launch({},

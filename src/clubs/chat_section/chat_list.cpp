@@ -143,7 +143,7 @@ void ChatBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive(lists::IPopable& i
   if (!view) return;
   view->Background->SetColor(kHidden);
   for (Text* text : {&*view->MessageText, &*view->NameText, &*view->DateText}) text->SetColor(kHidden);
-  for (Node* node : {&*view->LeftArrow, &*view->RightArrow, &view->AvatarImage->GetNode(), &view->RoleImage->GetNode(),
+  for (Node* node : {&*view->LeftArrow, &*view->RightArrow, &view->AvatarRoot(), &view->RoleImage->GetNode(),
                      &*view->SeparatorLeft, &*view->SeparatorRight, &view->SeparatorText->GetNode()}) {
     node->SetActive(false);
   }
@@ -178,7 +178,7 @@ void RefreshChatMessageGraphicalItemController::InitializeController() {
     if (!dico) return;
     for (const ClubMember& member : dico->members) members_[member.Uid] = {member.Uid, member.Role, 0};
     for (ChatBubbleExposer* view : ShownBubbles()) {
-      if (!view->AvatarImage->GetNode().IsActiveSelf()) continue;
+      if (!view->AvatarRoot().IsActiveSelf()) continue;
       const auto sender = SenderOf(items_[view->Index].ChatMessage->SenderId);
       // A sender that is no number stays an unknown player, with no mark.
       if (!sender) continue;
@@ -193,7 +193,7 @@ void RefreshChatMessageGraphicalItemController::InitializeController() {
     for (const ClubMemberUpdate& update : updates) {
       members_[update.MemberId] = update;
       for (ChatBubbleExposer* view : ShownBubbles()) {
-        if (view->AvatarImage->GetNode().IsActiveSelf() &&
+        if (view->AvatarRoot().IsActiveSelf() &&
             items_[view->Index].ChatMessage->SenderId == std::to_string(update.MemberId)) {
           ShowRole(*view, update.NewRole);
         }
@@ -220,7 +220,7 @@ void RefreshChatMessageGraphicalItemController::InitializeController() {
   avatarsReceived_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
     if (!avatar.second) return;
     for (ChatBubbleExposer* view : ShownBubbles()) {
-      if (items_[view->Index].ChatMessage->SenderId == avatar.first && view->AvatarImage->GetNode().IsActiveSelf()) {
+      if (items_[view->Index].ChatMessage->SenderId == avatar.first && view->AvatarRoot().IsActiveSelf()) {
         view->AvatarImage->SetAvatarInfo(*avatar.second);
       }
     }
@@ -292,7 +292,7 @@ void RefreshChatMessageGraphicalItemController::Refresh(lists::IPopable& item) {
     view->MessageText->SetColor(kWhite);
     view->DateText->SetColor(kDateColor);
     view->NameText->SetColor(role && *role != Role::NotAMember ? kWhite : GetRoleColor(Role::NotAMember));
-    view->AvatarImage->GetNode().SetActive(!own);
+    view->AvatarRoot().SetActive(!own);
     SetHorizontalAnchors(view->Background->GetNode(), own ? 0.3f : 0, own ? 1 : 0.7f);
     view->DateText->SetText(
         TimeStampsConverter::GetDateFormatFromMiliseconds(message.Timestamp, "MYCLUB_CHAT_ITEM_DATE"));

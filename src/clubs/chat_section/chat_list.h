@@ -101,6 +101,8 @@ class ChatBubbleExposer final : public Component, public lists::IPopable {
  public:
   bool IsOnline() const { return onlineTransform->IsActiveSelf(); }
   void SetIsOnline(bool online) { onlineTransform->SetActive(online); }
+  /// The avatar with its ring and presence dot: shown only on another member's bubble.
+  Node& AvatarRoot() const { return *AvatarImage->GetNode().Parent(); }
 
   Inject<Shape> Background{kBubbleBackgroundImage};
   Inject<ui::UserAvatarExposer> AvatarImage{kBubbleAvatarImage};

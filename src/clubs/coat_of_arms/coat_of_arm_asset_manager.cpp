@@ -18,7 +18,7 @@ void CoatOfArmAssetManagerController::Initialize() {
     ChangeVersion(version);
   });
   coatOfArmAssetsBundlesStream_->Subscribe(*this, [this](const CoatOfArmBundles& bundles) {
-    bundles_ = bundles;
+    *bundles_ = bundles;
     for (CoatOfArmMaterialPoolElem* elem : CoatOfArmMaterials(active_)) elem->SetAssets(bundles_);
   });
   coatOfArmNewInfoMaterialStream_->Subscribe(*this, [this](CoatOfArmMaterialPoolElem* elem) {
@@ -40,11 +40,11 @@ void CoatOfArmAssetManagerController::Initialize() {
 }
 
 void CoatOfArmAssetManagerController::ChangeVersion(uint32_t version) {
-  LogDebug("Clean {1} assets bundle, new version is {0}", version, bundles_.size());
+  LogDebug("Clean {1} assets bundle, new version is {0}", version, bundles_->size());
   // Nothing may read an unloaded pack: the materials let their textures go, the tables forget them, and the packs of
   // the new version draw everything again.
-  for (const CoatOfArmBundle& bundle : bundles_) bundle.bundle->Unload();
-  if (!bundles_.empty()) coatOfArmAssetsBundlesStream_->Clear();
+  for (const CoatOfArmBundle& bundle : *bundles_) bundle.bundle->Unload();
+  if (!bundles_->empty()) coatOfArmAssetsBundlesStream_->Clear();
   low_.clear();
   high_.clear();
   lowWindows_->Drop();

@@ -45,9 +45,9 @@ void CoatOfArmMaterialPoolElem::Reset() {
   current_ = nullptr;
 }
 
-void CoatOfArmMaterialPoolElem::SetAssets(const CoatOfArmBundles& assets) {
-  assets_ = assets;
-  if (assets.empty()) {
+void CoatOfArmMaterialPoolElem::SetAssets(std::shared_ptr<const CoatOfArmBundles> assets) {
+  assets_ = std::move(assets);
+  if (!assets_ || assets_->empty()) {
     complete_ = false;
     EmptyAllLayers();
   } else {

@@ -51,7 +51,7 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   CoatOfArmBundleType QualityRes() const { return quality_; }
   bool IsComplete() const { return complete_; }
   bool IsInit() const { return current_ != nullptr; }
-  bool HasAssets() const { return assets_.has_value(); }
+  bool HasAssets() const { return assets_ != nullptr; }
   bool IsUse() const { return useCount_ != 0; }
   CoatOfArmMaterial& MaterialPool() { return material_; }
   /// Once at the end of every drawing that placed every layer and the border.
@@ -64,7 +64,9 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   void DecreaseCurrentUse() { useCount_ = std::max(0, useCount_ - 1); }
   /// Empties every layer and unbinds; the club, the uses and the packs stay.
   void Reset();
-  void SetAssets(const CoatOfArmBundles& assets);
+  /// Keeps the list itself, not a copy: packs added to it later, even while the element is pooled, are drawn from at
+  /// its next drawing.
+  void SetAssets(std::shared_ptr<const CoatOfArmBundles> assets);
 
  private:
   void Draw();
@@ -80,7 +82,7 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   CoatOfArmMaterial material_;
   Sprite invisible_;
   int useCount_ = 0;
-  std::optional<CoatOfArmBundles> assets_;
+  std::shared_ptr<const CoatOfArmBundles> assets_;
   std::map<std::string, CoatOfArmPackTexture, std::less<>> currentTexture_;
   ICoatOfArmTextureUseSetter* uses_ = nullptr;
   Subject<Unit> complete_event_;

@@ -155,19 +155,20 @@ void InstallShopArea(StandIn& standIn) {
     purchases.statuses[id] = IntOf(body["purchaseStatus"]);
     return Json::Object({{"purchaseId", id}});
   });
-  standIn.OnCommand("shop", "answer Error|ProductNotFound [TIMES] | nopit [TIMES]", [&shop](const Words& words) {
-    const std::string what = ChoiceAt<std::string>(words, 0, {{"answer", "answer"}, {"nopit", "nopit"}});
-    const size_t timesAt = what == "answer" ? 2 : 1;
-    const int times = std::clamp(words.size() > timesAt ? NumberAt(words, timesAt) : 1, 0, 100);
-    if (what == "nopit") {
-      shop.answersWithoutItemType = times;
-    } else {
-      const std::string status =
-          ChoiceAt<std::string>(words, 1, {{"Error", "Error"}, {"ProductNotFound", "ProductNotFound"}});
-      shop.scriptedStatuses.assign(times, status);
-    }
-    return Json();
-  });
+  standIn.OnCommand(
+      "shop", "answer Error|ProductNotFound|AlreadyTaken [TIMES] | nopit [TIMES]", [&shop](const Words& words) {
+        const std::string what = ChoiceAt<std::string>(words, 0, {{"answer", "answer"}, {"nopit", "nopit"}});
+        const size_t timesAt = what == "answer" ? 2 : 1;
+        const int times = std::clamp(words.size() > timesAt ? NumberAt(words, timesAt) : 1, 0, 100);
+        if (what == "nopit") {
+          shop.answersWithoutItemType = times;
+        } else {
+          const std::string status = ChoiceAt<std::string>(
+              words, 1, {{"Error", "Error"}, {"ProductNotFound", "ProductNotFound"}, {"AlreadyTaken", "AlreadyTaken"}});
+          shop.scriptedStatuses.assign(times, status);
+        }
+        return Json();
+      });
 }
 
 }  // namespace zedivi::standin

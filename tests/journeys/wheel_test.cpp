@@ -212,5 +212,52 @@ TEST_F(WheelJourney, ClosingDuringAnIntroKeepsTheEarlierWin) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(WheelJourney, TheCentersWheelRowOpensTheWheelWhoseFreeSpinPaysAndLeadsBackToTheCenter) {
+  for (const auto& [size, locale] :
+       {std::pair{PictureSize{1280, 720}, "en_US"}, std::pair{PictureSize{800, 360}, "fr_FR"}}) {
+    SCOPED_TRACE(locale);
+    Launch({"player tutorialsSeen [1,2,6]", "startup googleIncentiveReward 0", "gift daily off"},
+           {.size = size, .locale = locale});
+    const int before = Me().chips;
+    player().WaitUntil("the badge", [&] { return player().Sees("TopMenu/Buttons/Gift/Badge"); });
+    player().Tap("TopMenu/Buttons/Gift");
+    player().Wait("MessagesCenter/Header/Close");
+    player().RunFor(1s);
+    Stage(std::string("center-") + locale);
+    // The wheel's row comes first.
+    const auto seen = player().Screen();
+    const auto claim = std::ranges::min_element(seen, {}, [](const drive::SeenNode& node) {
+      return node.path.ends_with("/Gift/Action/Claim") ? node.rect.min.y : std::numeric_limits<float>::max();
+    });
+    ASSERT_TRUE(claim->path.ends_with("/Gift/Action/Claim"));
+    player().Click(claim->rect.Center());
+    // The push question may come first.
+    player().WaitUntil("the spin button", [&] {
+      if (player().CanTap("Later")) player().Tap("Later");
+      if (player().CanTap("Plus tard")) player().Tap("Plus tard");
+      return player().CanTap(kSpin);
+    });
+    player().RunFor(1s);
+    Stage(std::string("wheel-") + locale);
+    ExpectUsable();
+
+    SpinAndCollect(std::string("won-") + locale);
+    EXPECT_EQ(Calls("AcceptFreeWheelOfFortuneGift"), 1u);
+    EXPECT_GT(Me().chips, before);
+    EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), Me().chips);
+    player().WaitGone(kClose);
+    player().RunFor(2s);
+    Stage(std::string("back-") + locale);
+    EXPECT_EQ(player().Read("Chips"), LocalizeNumber(Me().chips));
+    EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+    player().Tap("MessagesCenter/Header/Close");
+    player().WaitGone("MessagesCenter/Header/Close");
+    WaitForChooser();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    TearDown();
+  }
+}
+
 }  // namespace
 }  // namespace zedivi

@@ -101,12 +101,19 @@ class ClubChatJourney : public Journey {
   size_t ActiveAvatars() {
     size_t count = 0;
     for (const auto& seen : player().Screen()) {
-      if (!seen.path.ends_with("/Chat/Messages")) continue;
+      if (!seen.path.ends_with("/Chat/Feed/Messages")) continue;
       for (ChatView* view : seen.node->GetAllInChildren<ChatView>()) {
         count += view->GetNode().Find("BackgroundImage/AvatarImage")->IsActiveInHierarchy();
       }
     }
     return count;
+  }
+  /// Where a node is in sight, in pixels.
+  Rect Sight(const std::string& path) {
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with(path)) return seen.rect;
+    }
+    throw drive::PlayerError("Nothing in sight at " + path);
   }
   /// The lines in sight, from the top.
   std::vector<std::string> Contents() {
@@ -201,9 +208,12 @@ TEST_F(ClubChatJourney, TheStaffPinsAndRemovesTheNewsThatEveryMemberSees) {
   Launch({"club newcomers 42 member"});
   Do(R"(standin chat group sticky_news_deleted {"deleterId":1001})");
   Do(R"(standin chat group sticky_news_updated {"senderId":1001,"content":"Tournoi <b>samedi</b>"})");
+  Post("1001", "Bonjour");
   OpenClubs();
   Stage("member");
   EXPECT_EQ(player().Read("StickyNews/Text"), "Tournoi <b>samedi</b>");
+  // The lines scroll below the pinned news, never under it.
+  EXPECT_GE(Sight("/Chat/Feed/Messages").min.y, Sight("StickyNews/Text").max.y);
   EXPECT_FALSE(player().Sees("StickyNewsInput"));
   EXPECT_FALSE(player().Sees("StickyNewsDeleteButton"));
 
@@ -224,6 +234,9 @@ TEST_F(ClubChatJourney, TheStaffPinsAndRemovesTheNewsThatEveryMemberSees) {
   Stage("pinned");
   EXPECT_EQ(Calls("UpdateStickyNews"), 1u);
   EXPECT_EQ(player().Read("StickyNews/Text"), "Entraînement jeudi");
+  // The staff's controls lie between the news and the lines, over neither.
+  EXPECT_GE(Sight("StickyNewsInput").min.y, Sight("StickyNews/Text").max.y);
+  EXPECT_GE(Sight("/Chat/Feed/Messages").min.y, Sight("StickyNewsInput").max.y);
 
   player().Tap("StickyNewsDeleteButton");
   player().Tap("No");
@@ -236,6 +249,7 @@ TEST_F(ClubChatJourney, TheStaffPinsAndRemovesTheNewsThatEveryMemberSees) {
   player().RunFor(1s);
   EXPECT_EQ(Calls("DeleteStickyNews"), 1u);
   EXPECT_FALSE(player().Sees("StickyNews/Text"));
+  EXPECT_GE(Sight("/Chat/Feed/Messages").min.y, Sight("StickyNewsInput").max.y);
 }
 
 TEST_F(ClubChatJourney, TheJournalCountsTheClubsEventsAndSumsItsBoosters) {

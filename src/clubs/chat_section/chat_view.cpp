@@ -3,6 +3,7 @@
 #include "clubs/chat_section/chat_list.h"
 #include "clubs/chat_section/chat_times.h"
 #include "clubs/chat_section/sticky_news.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "lists/reactive/reactive_list.h"
@@ -37,10 +38,6 @@ void BuildChatSection(Node& chat) {
       BuildInputField(chat, "MessageInput", Localize("MYCLUB_CHAT_INPUT_PLACEHOLDER"), BottomBand(64, 0), icons::kChat);
   message.InputField().characterLimit = 0;
   context.BindInstance(message).WithId(kMessageSubmitInputFieldManager);
-  // The chat grows upward, over the field; the news and its controls lie over it.
-  ChatMessageInfiniteRxListInstaller::InstallBindings(lists::BuildReactiveList(
-      chat, "Messages", Stretch({0, 0, 0, 64 + ui::theme::kSpaceSmall}), lists::ListDirection::BottomUp));
-
   // The news pinned over the chat, hidden until the club's messages tell one.
   Shape& news =
       Plate(chat, "StickyNews", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge}, TopBand(kStickyHeight, 0));
@@ -50,23 +47,32 @@ void BuildChatSection(Node& chat) {
   news.GetNode().SetActive(false);
   context.BindInstance(news.GetNode()).WithId(kStickyNews);
   context.BindInstance(newsText).WithId(kStickyNews);
-  Node& fake = chat.AddChild("FakeStickyNews", TopBand(kStickyHeight, 0));
+
+  // Over the field, from the top: the news' stand-in, which keeps its room while it shows; the staff's controls; the
+  // chat, which grows upward and takes what is left.
+  Node& feed = chat.AddChild("Feed", Stretch({0, 0, 0, 64 + theme::kSpaceSmall}));
+  feed.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .stretch = true});
+  Node& fake = feed.AddChild("FakeStickyNews", TopBand(kStickyHeight, 0));
+  fake.Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = kStickyHeight});
   fake.SetActive(false);
   context.BindInstance(fake).WithId(kFakeStickyNews);
 
-  // The staff's controls under it: the field, its submit, and the removal.
-  Node& edit = chat.AddChild("StickyNewsEdit", TopBand(64, kStickyHeight + theme::kSpaceSmall));
-  InputFieldManager& sticky = BuildInputField(edit, "StickyNewsInput", Localize("MYCLUB_CHAT_STICKY_NEWS_PLACEHOLDER"),
-                                              Stretch({0, 0, 2 * kKnobSize.x + 3 * theme::kSpaceSmall, 0}));
+  // The staff's controls: the field, its submit, and the removal. The row is as high as what it shows, none for others.
+  Node& edit = feed.AddChild("StickyNewsEdit", TopBand(64, 0));
+  edit.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceSmall});
+  edit.Add<SizeToContent>(ContentFit::Height);
+  InputFieldManager& sticky =
+      BuildInputField(edit, "StickyNewsInput", Localize("MYCLUB_CHAT_STICKY_NEWS_PLACEHOLDER"), TopBand(64, 0));
+  sticky.GetNode().Add<LayoutElement>(LayoutWish{.preferred = 0, .flexible = 1}, LayoutWish{.preferred = 64});
   sticky.GetNode().SetActive(false);
   context.BindInstance(sticky).WithId(kStickyNewsSubmitInputFieldManager);
-  KitButton& submit = IconButton(edit, "StickyNewsSubmitButton", icons::kSend,
-                                 MiddleRight({kKnobSize.x + 2 * theme::kSpaceSmall, 0}, kKnobSize));
+  KitButton& submit = IconButton(edit, "StickyNewsSubmitButton", icons::kSend, Centered(kKnobSize));
   submit.Clicked().Connect(submit, [&sticky] { sticky.InputField().StopEditing(); });
-  Node& separator = Decoration(edit, "StickyNewsSubmitButtonSeparator", {1, theme::kMist},
-                               MiddleRight({kKnobSize.x + theme::kSpaceSmall / 2, 0}, {2, 40}))
-                        .GetNode();
-  KitButton& remove = IconButton(edit, "StickyNewsDeleteButton", icons::kDelete, MiddleRight({0, 0}, kKnobSize));
+  Node& separator = Decoration(edit, "StickyNewsSubmitButtonSeparator", {1, theme::kMist}, Centered({2, 40})).GetNode();
+  KitButton& remove = IconButton(edit, "StickyNewsDeleteButton", icons::kDelete, Centered(kKnobSize));
+  ChatMessageInfiniteRxListInstaller::InstallBindings(
+      lists::BuildReactiveList(feed, "Messages", Stretch(), lists::ListDirection::BottomUp));
+  feed.Find("Messages")->Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = 0, .flexible = 1});
   for (Node* node : {&submit.GetNode(), &separator, &remove.GetNode()}) node->SetActive(false);
   context.BindInstance(submit.GetNode()).WithId(kStickyNewsSubmitButton);
   context.BindInstance(separator).WithId(kStickyNewsSubmitButtonSeparator);

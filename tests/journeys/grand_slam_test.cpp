@@ -276,5 +276,75 @@ TEST_F(GrandSlamJourney, OfflineThereIsNoGrandSlamRoom) {
   EXPECT_FALSE(player().Sees("Room190"));
 }
 
+/// Random input over the leagues, the event, the Grand Slam and the wheel, each opened in turn; odd seeds with a
+/// server that fails at random (in French). A test's name holds its seed.
+class ProgressionMonkeyJourney : public GrandSlamJourney, public testing::WithParamInterface<int> {
+ protected:
+  bool InTheLobby() { return Scenes().CurrentIndex() == Const::LevelLobby && player().CanTap("Burger"); }
+  /// Popups answered, screens closed, until the lobby takes taps again.
+  void BackToTheLobby() {
+    for (int step = 0; step < 12 && !InTheLobby(); ++step) {
+      bool answered = false;
+      for (const char* answer : {"OK", "Ok", "Later", "Plus tard", "Yes", "Oui"}) {
+        if (!answered && player().CanTap(answer)) {
+          player().Tap(answer);
+          answered = true;
+        }
+      }
+      if (!answered) player().Back();
+      player().RunFor(1s);
+    }
+  }
+  bool TapIfThere(const std::string& target) {
+    if (!player().CanTap(target)) return false;
+    player().Tap(target);
+    player().RunFor(1s);
+    return true;
+  }
+  /// One of the screens, by its usual road; whatever stands in the way leaves it to the monkey.
+  void OpenOne(int which) {
+    const std::vector<std::vector<std::string>> roads = {{"Burger", "Online/Leagues"},
+                                                         {"CompetitionStrip/Competition"},
+                                                         {"ZediviTile", "Room190/Card/Play"},
+                                                         {"Burger", "Online/GrandSlam"},
+                                                         {"TopMenu/Buttons/Gift", "Gift/Action/Claim"}};
+    const auto& road = roads[which % roads.size()];
+    if (std::ranges::all_of(road, [&](const std::string& step) { return TapIfThere(step); })) {
+      opened.insert(which % roads.size());
+    }
+    player().RunFor(2s);
+  }
+  std::set<size_t> opened;
+};
+
+TEST_P(ProgressionMonkeyJourney, EndsWithNoSpinnerOnAScreenThatTakesTaps) {
+  const bool failing = GetParam() & 1;
+  drive::DriveOptions options{.seed = static_cast<uint64_t>(GetParam()), .locale = GetParam() & 1 ? "fr_FR" : "en_US"};
+  // The shipped configuration names no help page for the Grand Slam yet; its info buttons open the leagues' one.
+  options.launch.config.assignments = {"grandSlamFAQId=leagues"};
+  Launch({"league on 3", "event on", "grandslam on 1 2 6", "wheel premium 1"}, std::move(options));
+  for (int round = 0; round < 10; ++round) {
+    BackToTheLobby();
+    if (InTheLobby()) OpenOne((round + GetParam()) % 5);
+    // The server starts failing once the monkey has seen a screen whole.
+    if (failing && round == 0) Do(fmt::format("standin chaos 0.1 {}", GetParam()));
+    player().Monkey(30);
+  }
+  Do("standin clear");
+  // Every wait ends: no spinner stays, and the player finds the lobby again.
+  player().RunFor(30s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().WaitUntil("something to tap", [&] { return std::ranges::any_of(player().Screen(), &drive::SeenNode::tap); });
+  BackToTheLobby();
+  EXPECT_TRUE(InTheLobby() || Scenes().CurrentIndex() == Const::LevelInGame);
+  // The monkey had most of the screens before it, whatever it made of them; a failing server may reload the lobby.
+  EXPECT_GE(opened.size(), failing ? 2u : 3u) << testing::PrintToString(opened);
+  // An unreadable start-up answer ends the loading's routine, and the time-out popup takes over.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOf(testing::Not(testing::StartsWith("Uncaught exception")),
+                                                         testing::HasSubstr("Invalid JSON"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ProgressionMonkeyJourney, testing::Range(0, 2));
+
 }  // namespace
 }  // namespace zedivi

@@ -513,5 +513,26 @@ TEST_F(ClubsTopJourney, TheSeenPresentationStaysAwayAndAFailedRankingKeepsTheRow
   EXPECT_EQ(driver->StandIn().Calls("ValidateTopPresentation").size(), 1u);
 }
 
+TEST_F(ClubsTopJourney, ThePresentationOpenedAndClosedQuicklyEndsClosedAndTheScreenReopens) {
+  // The server never takes the presentation as seen: it shows at each opening of the section.
+  Launch({"club newcomers 42 member", "club config dtp true"});
+  Do(R"(standin answer ValidateTopPresentation {"s":false})");
+  OpenClubs();
+  int opened = 0;
+  OpenAndCloseQuickly(
+      [&] {
+        // The section opens again from another one, once that one has come in.
+        if (opened++) {
+          player().Tap("SearchButton");
+          player().RunFor(1s);
+        }
+        player().Tap("LeaderboardButton");
+      },
+      "CanvasClubsTopPresentation/Panel/Bottom/Close", "CanvasClubsTopPresentation/Panel");
+  EXPECT_EQ(driver->StandIn().Calls("ValidateTopPresentation").size(), 2u);
+  player().Wait("ClubTop/Name");
+  CloseAndReopenClubs();
+}
+
 }  // namespace
 }  // namespace zedivi

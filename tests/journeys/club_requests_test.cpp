@@ -65,6 +65,44 @@ class ClubRequestsJourney : public Journey {
     for (const auto& call : driver->StandIn().Calls("ValidateJoinClubRequest")) bodies.push_back(call.body);
     return bodies;
   }
+  /// Opens a canvas, closes it, opens it again and closes it, then taps where its close was while it goes: it ends
+  /// wholly open and answering, or put away, with no spinner left.
+  void OpenAndCloseQuickly(const std::function<void()>& open, const std::string& close, const std::string& canvas) {
+    open();
+    player().Tap(close);
+    player().Frames(2);
+    open();
+    Vec2 where;
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with(close)) where = seen.rect.Center();
+    }
+    player().Tap(close);
+    player().Frames(3);
+    player().Click(where);
+    player().RunFor(1s);
+    if (player().Sees(canvas)) {
+      EXPECT_TRUE(player().CanTap(close)) << canvas << " stays half open";
+      player().Back();
+      player().RunFor(1s);
+    }
+    EXPECT_FALSE(player().Sees(canvas));
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  }
+  /// Closes the clubs screen by the back key: its root ends inactive, and the screen opens again.
+  void CloseAndReopenClubs() {
+    Ref<Node> root(&player().Wait(kClose));
+    while (root && root->Parent() && root->Name() != "Clubs") root = Ref<Node>(root->Parent());
+    ASSERT_TRUE(root && root->Name() == "Clubs");
+    player().Back();
+    player().WaitGone(kClose);
+    player().RunFor(1s);
+    EXPECT_TRUE(!root || !root->IsActiveSelf());
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+    player().Tap("TopMenu/Buttons/Burger");
+    player().Tap("Online/Clubs");
+    player().Wait(kClose);
+    EXPECT_TRUE(player().CanTap(kClose));
+  }
   bool BadgesShow(const std::string& count) {
     return player().Sees("MembersButton/Badge") && player().Read("MembersButton/Badge/Count") == count &&
            player().Sees("ClubApplications/Badge") && player().Read("ClubApplications/Badge/Count") == count;
@@ -153,6 +191,43 @@ TEST_F(ClubRequestsJourney, AnotherStaffMembersAnswerTakesTheRowAndAnOlderOneDoe
   Do("standin requests join 1011");
   player().WaitUntil("a row", [&] { return !Rows("Name").empty(); });
   EXPECT_EQ(player().Read(kTitle), "Applications (1)");
+}
+
+TEST_F(ClubRequestsJourney, QuickTapsAndBackKeysLeaveNoRequestsCanvasHalfOpenAndAnswerOnce) {
+  Launch({"club newcomers 42 president"});
+  Do("standin requests join 1012");
+  Do("standin requests join 1011");
+  player().RunFor(1s);
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  OpenAndCloseQuickly([&] { player().Tap(kApplications); }, "CanvasClubsJoinRequests/Sheet/Top/Close", kCanvas);
+
+  // Two panels up: the back key closes the history first, then the requests.
+  OpenApplications();
+  TapRow(0, "History");
+  player().Wait("CanvasUserClubJoinHistory/Panel");
+  player().RunFor(1s);
+  player().Back();
+  player().WaitGone("CanvasUserClubJoinHistory/Panel");
+  EXPECT_TRUE(player().Sees(kCanvas));
+  player().Back();
+  player().WaitGone(kCanvas);
+  EXPECT_TRUE(player().Sees(kClose));
+
+  // A second tap on accept before the answer accepts nobody else, not the applier whose row moves up.
+  OpenApplications();
+  const Vec2 accept = Rows("AcceptRefuse/Accept").at(0).rect.Center();
+  Do("standin stall ValidateJoinClubRequest 1 2");
+  TapRow(0, "AcceptRefuse/Accept");
+  player().Frames(2);
+  player().Click(accept);
+  player().WaitUntil("one row", [&] { return Rows("Name").size() == 1; });
+  player().RunFor(2s);
+  EXPECT_EQ(Validations().size(), 1u);
+  EXPECT_EQ(Validations()[0]["userId"].ToInt(), 1012);
+  EXPECT_TRUE(RowText(0, "Name").starts_with("Marie-Antoin."));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  CloseApplications();
+  CloseAndReopenClubs();
 }
 
 class InvitationsJourney : public ClubRequestsJourney {
@@ -301,6 +376,62 @@ TEST_F(InvitationsJourney, AFullClubIsToldAndAFailedAnswerKeepsTheInvitation) {
   EXPECT_EQ(asked.back().body["clubId"].ToInt(), 99);
 }
 
+TEST_F(InvitationsJourney, AHundredAndTwentyInvitationsShowNinetyNine) {
+  Launch();
+  Do("standin requests invitations 120");
+  OpenClubs();
+  player().WaitUntil("99", [&] {
+    return player().Sees("RecuitClubButton/Badge/Count") && player().Read("RecuitClubButton/Badge/Count") == "99";
+  });
+  EXPECT_EQ(player().Read("SearchButton/Badge/Count"), "99");
+  Stage("ninety-nine");
+}
+
+TEST_F(InvitationsJourney, QuickTapsAndBackKeysLeaveNoInvitationsCanvasHalfOpenAndAnswerOnce) {
+  constexpr char kInvitations[] = "CanvasClubsRecruitRequests/Sheet";
+  Launch();
+  Do("standin requests invite 42 1001");
+  Do("standin requests invite 7 1006");
+  OpenClubs();
+  OpenAndCloseQuickly([&] { player().Tap("RecuitClubButton"); }, "CanvasClubsRecruitRequests/Sheet/Top/Close",
+                      kInvitations);
+
+  // Two panels up: the back key closes the club's information first, then the invitations.
+  OpenInvitations();
+  TapOnRow("Les As", "CoatOfArms");
+  player().Wait("ClubsInformation/Panel");
+  player().RunFor(1s);
+  player().Back();
+  player().WaitGone("ClubsInformation/Panel");
+  EXPECT_TRUE(player().Sees(kInvitations));
+  player().Back();
+  player().WaitGone(kInvitations);
+  EXPECT_TRUE(player().Sees(kClose));
+
+  // A second tap on accept before the answer sends one answer.
+  OpenInvitations();
+  Vec2 accept;
+  const auto screen = player().Screen();
+  const auto title = std::ranges::find_if(
+      screen, [](const drive::SeenNode& seen) { return seen.text == "Les As" && seen.path.ends_with("/Title"); });
+  ASSERT_NE(title, screen.end());
+  Do("standin stall ValidateRecruitUserRequest 1 2");
+  TapOnRow("Les As", "AcceptRefuse/Accept");
+  for (const auto& seen : screen) {
+    if (seen.path.ends_with("/RecruitRequest/AcceptRefuse/Accept") &&
+        std::abs(seen.rect.Center().y - title->rect.Center().y) < seen.rect.Size().y)
+      accept = seen.rect.Center();
+  }
+  player().Frames(2);
+  player().Click(accept);
+  player().WaitGone(kInvitations);
+  player().RunFor(2s);
+  EXPECT_EQ(Validations().size(), 1u);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As");
+  CloseAndReopenClubs();
+}
+
 class ClubsTopJourney : public InvitationsJourney {
  protected:
   std::vector<std::string> Ranked(const std::string& name) {
@@ -380,6 +511,27 @@ TEST_F(ClubsTopJourney, TheSeenPresentationStaysAwayAndAFailedRankingKeepsTheRow
   ASSERT_FALSE(Ranked("Name").empty());
   EXPECT_EQ(Ranked("Name")[0], "Le Carré d'Atouts");
   EXPECT_EQ(driver->StandIn().Calls("ValidateTopPresentation").size(), 1u);
+}
+
+TEST_F(ClubsTopJourney, ThePresentationOpenedAndClosedQuicklyEndsClosedAndTheScreenReopens) {
+  // The server never takes the presentation as seen: it shows at each opening of the section.
+  Launch({"club newcomers 42 member", "club config dtp true"});
+  Do(R"(standin answer ValidateTopPresentation {"s":false})");
+  OpenClubs();
+  int opened = 0;
+  OpenAndCloseQuickly(
+      [&] {
+        // The section opens again from another one, once that one has come in.
+        if (opened++) {
+          player().Tap("SearchButton");
+          player().RunFor(1s);
+        }
+        player().Tap("LeaderboardButton");
+      },
+      "CanvasClubsTopPresentation/Panel/Bottom/Close", "CanvasClubsTopPresentation/Panel");
+  EXPECT_EQ(driver->StandIn().Calls("ValidateTopPresentation").size(), 2u);
+  player().Wait("ClubTop/Name");
+  CloseAndReopenClubs();
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ void InstallClubRequestsArea(StandIn& standIn) {
 
   standIn.OnCommand(
       "requests",
-      "requests join UID | answered UID accepted|refused | invite CLUBID RECRUITERUID | top OTHERS SECONDS | show",
+      "requests join UID | answered UID accepted|refused | invite CLUBID RECRUITERUID | invitations COUNT | top OTHERS "
+      "SECONDS | show",
       [&clubs, &world, &top](const Words& words) {
         const std::string what = words.at(0);
         Account& me = world.Me();
@@ -121,6 +122,17 @@ void InstallClubRequestsArea(StandIn& standIn) {
                                        {"clubName", club->name},
                                        {"recruiterId", NumberAt(words, 2)},
                                        {"customMessage", ""}}));
+          return Json::Object();
+        }
+        if (what == "invitations") {
+          // As many clubs from elsewhere, as the ranking names them, each inviting the player.
+          for (int i = 0; i < NumberAt(words, 1); ++i) {
+            clubs.PostUser(me.id, "club_recruit_request_received",
+                           Json::Object({{"clubId", 500 + i},
+                                         {"clubName", fmt::format("Club {}", 500 + i)},
+                                         {"recruiterId", 1001},
+                                         {"customMessage", ""}}));
+          }
           return Json::Object();
         }
         ClubEntry* club = clubs.ClubOf(me.id);

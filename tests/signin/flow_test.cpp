@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 #include "foundation/localization/localization_manager.h"
 #include "signin/account/delete_account.h"
+#include "signin/account/support.h"
 #include "signin/active_logins.h"
 #include "signin/last_player.h"
 #include "signin/protected_values.h"
@@ -16,6 +17,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using SignInFlow = SignInTest;
+
+TEST_F(SignInFlow, AHelpSectionOpensItsPageAndOneWithoutAnIdTheHelpsFrontPage) {
+  SupportService& support = LoadScene().Add<SupportService>();
+  support.ShowFAQSection("leagues");
+  support.ShowFAQSection("");
+  EXPECT_THAT(host.openedUrls, ElementsAre("https://zedivi.example/en/help/leagues", "https://zedivi.example/en/help"));
+}
 
 TEST_F(SignInFlow, AGuestIsWelcomedOnceAndThenKnown) {
   Start();

@@ -52,6 +52,8 @@ void WebPrivacyPolicyInstaller::InstallBindings(Container& container) {
 void SupportService::ShowFAQ() { OpenUrlService::OpenUrl(Localize("SUPPORT_FAQ_URL")); }
 
 void SupportService::ShowFAQSection(const std::string& sectionId) {
+  // A help button whose section the settings leave empty opens the help's front page, not a text that is missing.
+  if (sectionId.empty()) return ShowFAQ();
   OpenUrlService::OpenUrl(Localize("SUPPORT_FAQ_SECTION_" + sectionId));
 }
 

@@ -584,9 +584,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, IllFormattedReward,
 class VideoAdFreeProduct : public Ads {
  protected:
   void OpenClub() {
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    OpenClubs();
     player().RunFor(2s);
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }

@@ -18,13 +18,7 @@ using ChatView = clubs::chat_section::ChatBubbleExposer;
 class ClubChatJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario, std::move(options));
     player().RunFor(1s);
   }
   void Post(const std::string& sender, const std::string& text) {
@@ -32,9 +26,7 @@ class ClubChatJourney : public Journey {
     player().RunFor(200ms);
   }
   void OpenClubs() {
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait(kClose);
+    Journey::OpenClubs();
     player().RunFor(1s);
   }
   void CloseClubs() {

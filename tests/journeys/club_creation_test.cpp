@@ -14,16 +14,8 @@ constexpr char kChips[] = "TopMenu/Buttons/Chips/Amount";
 class ClubCreation : public Journey {
  protected:
   void Open(int chips) {
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    Do("standin club newcomers 0 member");
-    Do("standin player chips " + std::to_string(chips));
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    ReachOnlineLobby({"club newcomers 0 member", "player chips " + std::to_string(chips)});
+    OpenClubs();
     player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
     player().Wait(kName);
     player().RunFor(1s);

@@ -25,16 +25,9 @@ class ClubSearchJourney : public Journey {
  protected:
   /// Into the clubs screen, as a player in a club, or in none.
   void Launch(bool inAClub = true, const std::string& role = "member") {
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    Do(inAClub ? "standin club newcomers 42 " + role : "standin club newcomers 0 member");
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby({inAClub ? "club newcomers 42 " + role : "club newcomers 0 member"});
     player().RunFor(1s);
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait(kClose);
+    OpenClubs();
     player().RunFor(1s);
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
@@ -294,9 +287,7 @@ TEST_F(ClubSearchJourney, QuickTapsAndBackKeysLeaveNoCanvasHalfOpen) {
   EXPECT_FALSE(player().Sees(kClose));
   EXPECT_FALSE(player().Sees(kSpinner));
   // And the screen opens again on the search.
-  player().Tap("TopMenu/Buttons/Burger");
-  player().Tap("Online/Clubs");
-  player().Wait(kClose);
+  OpenClubs();
   player().RunFor(1s);
   Search(kSearchTab);
   OpenClub("Les As");

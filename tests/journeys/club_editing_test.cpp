@@ -14,18 +14,12 @@ constexpr char kToggle[] = "EditClub/Panel/ClubIsPrivateToggleButton";
 class ClubEditing : public Journey {
  protected:
   void Open(const std::string& role) {
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby();
     Do("standin club join 42 " + role);
     // The club's news asks for its overview again.
     Do(R"(standin chat user club_join_request_accepted {"clubId":42,"userId":5001})");
     player().RunFor(2s);
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    OpenClubs();
     player().Tap("Ok");
     player().Tap(kEditTab);
     player().Wait(kInput);

@@ -17,17 +17,9 @@ constexpr char kTitle[] = "CanvasClubsJoinRequests/Sheet/Top/Title";
 class ClubRequestsJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario, std::move(options));
     player().RunFor(1s);
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait(kClose);
+    OpenClubs();
     player().RunFor(1s);
   }
   void OpenApplications() {
@@ -98,9 +90,7 @@ class ClubRequestsJourney : public Journey {
     player().RunFor(1s);
     EXPECT_TRUE(!root || !root->IsActiveSelf());
     EXPECT_FALSE(player().Sees("SpinnerTopMost"));
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait(kClose);
+    OpenClubs();
     EXPECT_TRUE(player().CanTap(kClose));
   }
   bool BadgesShow(const std::string& count) {
@@ -235,19 +225,11 @@ class InvitationsJourney : public ClubRequestsJourney {
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
     std::vector<std::string> lines{"club newcomers 0 member"};
     lines.insert(lines.end(), scenario.begin(), scenario.end());
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : lines) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(lines, std::move(options));
     player().RunFor(1s);
   }
   void OpenClubs() {
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait(kClose);
+    Journey::OpenClubs();
     player().RunFor(1s);
   }
   void OpenInvitations() {

@@ -16,16 +16,9 @@ constexpr char kLicences[] = "CanvasLicencePackShop/Panel";
 class ClubShopsJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}) {
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario);
     player().RunFor(1s);
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    OpenClubs();
     player().Tap("Clubs/TopMenu/Tabs/ActionsButton");
     player().RunFor(1s);
   }
@@ -124,9 +117,7 @@ TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChi
   player().Tap("CanvasShop/Header/Close");
   player().WaitGone("CanvasShop/Header/Close");
   Do("standin answer Clubs/BuyBooster {\"s\":3}");
-  player().Tap("TopMenu/Buttons/Burger");
-  player().Tap("Online/Clubs");
-  player().Wait("Clubs/TopMenu/Header/CloseButton");
+  OpenClubs();
   player().Tap("Clubs/TopMenu/Tabs/ActionsButton");
   OpenShop();
   player().Tap(Products("Buy")[0].node);

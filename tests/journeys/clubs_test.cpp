@@ -15,13 +15,7 @@ constexpr char kScheme[] = "com.tavelogames.zedivi://";
 class ClubsJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario, std::move(options));
     player().RunFor(1s);
   }
   void OpenFromMenu() {

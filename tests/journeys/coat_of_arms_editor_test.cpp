@@ -22,20 +22,13 @@ constexpr char kChips[] = "TopMenu/Buttons/Chips/Amount";
 /// The own club's coat of arms, edited from the clubs screen, reached from the burger menu.
 class CoatOfArmsEditor : public Journey {
  protected:
-  void OpenClubs(const std::string& role, int chips) {
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    Do("standin player chips " + std::to_string(chips));
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+  void OpenMyClub(const std::string& role, int chips) {
+    ReachOnlineLobby({"player chips " + std::to_string(chips)});
     Do("standin club join 42 " + role);
     // The club's news asks for its overview again.
     Do(R"(standin chat user club_join_request_accepted {"clubId":42,"userId":5001})");
     player().RunFor(2s);
-    player().Tap("TopMenu/Buttons/Burger");
-    player().Tap("Online/Clubs");
-    player().Wait("Clubs/TopMenu/Header/CloseButton");
+    OpenClubs();
     player().Tap("Ok");
     player().RunFor(1s);
   }
@@ -52,7 +45,7 @@ class CoatOfArmsEditor : public Journey {
 };
 
 TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem) {
-  OpenClubs("president", 20000);
+  OpenMyClub("president", 20000);
   OpenEditor();
   Stage("opened");
   ExpectUsable();
@@ -100,7 +93,7 @@ TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem)
 }
 
 TEST_F(CoatOfArmsEditor, AMemberUnlocksAnEntryAndTheCoatOfArmsStaysAsItWas) {
-  OpenClubs("member", 20000);
+  OpenMyClub("member", 20000);
   player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
   player().Wait(kEditStart);
   player().RunFor(1s);
@@ -120,7 +113,7 @@ TEST_F(CoatOfArmsEditor, AMemberUnlocksAnEntryAndTheCoatOfArmsStaysAsItWas) {
 }
 
 TEST_F(CoatOfArmsEditor, ARefusalOrAFailedSaveLeavesTheEditorOpenAndTheChipsAlone) {
-  OpenClubs("president", 1000);
+  OpenMyClub("president", 1000);
   OpenEditor();
   player().Tap("5,000");
   player().RunFor(1s);
@@ -143,7 +136,7 @@ TEST_F(CoatOfArmsEditor, ARefusalOrAFailedSaveLeavesTheEditorOpenAndTheChipsAlon
 }
 
 TEST_F(CoatOfArmsEditor, AFailedCatalogueLeavesEmptyListsAndNothingToSave) {
-  OpenClubs("president", 20000);
+  OpenMyClub("president", 20000);
   Do("standin fail GetCoatOfArmsAssets always");
   OpenEditor();
   TakeErrors();
@@ -157,7 +150,7 @@ TEST_F(CoatOfArmsEditor, AFailedCatalogueLeavesEmptyListsAndNothingToSave) {
 }
 
 TEST_F(CoatOfArmsEditor, TheBackKeyDuringASaveKeepsWhatWasPaidFor) {
-  OpenClubs("president", 20000);
+  OpenMyClub("president", 20000);
   OpenEditor();
   player().Tap("2,000");
   player().RunFor(1s);
@@ -177,7 +170,7 @@ TEST_F(CoatOfArmsEditor, TheBackKeyDuringASaveKeepsWhatWasPaidFor) {
 }
 
 TEST_F(CoatOfArmsEditor, OpenedAndClosedQuicklyItEndsClosedAndLetsEverythingGo) {
-  OpenClubs("president", 20000);
+  OpenMyClub("president", 20000);
   for (int round = 0; round < 2; ++round) {
     player().Tap(kMyCoatOfArms);
     player().Frames(3);
@@ -217,7 +210,7 @@ TEST_F(CoatOfArmsEditor, OpenedAndClosedQuicklyItEndsClosedAndLetsEverythingGo) 
 }
 
 TEST_F(CoatOfArmsEditor, ThePacksComeOnceAVersionAndAreReadFromTheDiskAtTheNextStart) {
-  OpenClubs("president", 20000);
+  OpenMyClub("president", 20000);
   player().RunFor(3s);
   Stage("own coat of arms");
   const auto fetched = [this](const std::string& bundle) { return Bodies("coa/1/Android/" + bundle).size(); };
@@ -234,9 +227,7 @@ TEST_F(CoatOfArmsEditor, ThePacksComeOnceAVersionAndAreReadFromTheDiskAtTheNextS
   driver->StandIn().ForgetCalls();
   Start();
   WaitForChooser();
-  player().Tap("TopMenu/Buttons/Burger");
-  player().Tap("Online/Clubs");
-  player().Wait("Clubs/TopMenu/Header/CloseButton");
+  OpenClubs();
   player().RunFor(3s);
   EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As") << "the club shows again";
   EXPECT_EQ(fetched("pack1high.sd") + fetched("pack1low.sd") + fetched("pack1editor"), 0u)
@@ -246,9 +237,7 @@ TEST_F(CoatOfArmsEditor, ThePacksComeOnceAVersionAndAreReadFromTheDiskAtTheNextS
   Do("standin coav 2");
   Start();
   WaitForChooser();
-  player().Tap("TopMenu/Buttons/Burger");
-  player().Tap("Online/Clubs");
-  player().Wait("Clubs/TopMenu/Header/CloseButton");
+  OpenClubs();
   player().RunFor(3s);
   Stage("version 2");
   EXPECT_EQ(Bodies("coa/2/Android/Android").size(), 1u);

@@ -84,6 +84,22 @@ void Journey::WaitForChooser() {
   player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
 }
 
+void Journey::ReachOnlineLobby(const std::vector<std::string>& scenario, drive::DriveOptions options) {
+  options.online = true;
+  Prepare(std::move(options));
+  Do("standin player tutorialsSeen [1,2,6]");
+  for (const std::string& line : scenario) Do("standin " + line);
+  Start();
+  PlayAsGuest();
+  WaitForChooser();
+}
+
+void Journey::OpenClubs() {
+  player().Tap("TopMenu/Buttons/Burger");
+  player().Tap("Online/Clubs");
+  player().Wait("Clubs/TopMenu/Header/CloseButton");
+}
+
 bool Journey::WasLogged(std::string_view text) { return TimesLogged(text) > 0; }
 
 int Journey::TimesLogged(std::string_view text) {

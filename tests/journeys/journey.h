@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "drive/commands.h"
 
 namespace zedivi {
@@ -25,6 +28,11 @@ class Journey : public testing::Test {
   void PlayAsGuest();
   /// Until the game-mode chooser takes a tap.
   void WaitForChooser();
+  /// A first start online, the tutorials already seen and the stand-in given the scenario's lines ("club join 42
+  /// member" for "standin club join 42 member"), up to the game-mode chooser.
+  void ReachOnlineLobby(const std::vector<std::string>& scenario = {}, drive::DriveOptions options = {});
+  /// The clubs screen, by the burger menu's entry, until its close button shows.
+  void OpenClubs();
   /// Every text in sight is whole and at least of the smallest size that the look allows, and whatever takes a press
   /// there is at least a touch target.
   void ExpectUsable();

@@ -318,6 +318,7 @@ TEST_F(ShopStoreJourney, AConfirmationThatKeepsFailingIsHandedBackAndCreditedAft
   Start();
   player().Wait(Localize("SHOP_POPUP_TRANSACTION_SUCCESS_TITLE"), 120s);
   Stage("handed back");
+  EXPECT_TRUE(player().Sees("5,000")) << "the chips gained, under the title";
   EXPECT_FALSE(player().Sees("+5,000 chips")) << "no chest";
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; }, 3s);
   EXPECT_EQ(store.finished.size(), 1u);
@@ -421,9 +422,9 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   EXPECT_TRUE(player().Sees("€9.99"));
   EXPECT_TRUE(Prefs().Has("ShopIncentive_FirstTimeShow"));
   EXPECT_TRUE(player().Sees("Offer/Time/Timer"));
-  // The first display finds no earlier one.
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{
-                              "#ShopPromotionPopup# - Impossible to parse Last time show Popup Shop Incentive: \"\""});
+  // The first display finds no earlier one, which is no error.
+  EXPECT_TRUE(WasLogged("#ShopPromotionPopup# - Impossible to parse Last time show Popup Shop Incentive: \"\""));
+  EXPECT_TRUE(TakeErrors().empty());
 
   player().Tap(kOfferClose);
   player().WaitGone(kOfferClose);

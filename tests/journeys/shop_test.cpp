@@ -589,6 +589,30 @@ TEST_F(ShopAcrossAGame, AConfirmationLeftForAGameIsCreditedOnceAtTheNextOpeningA
   TakeErrors();
 }
 
+/// The admin message is the launch's popup: the offer does not show over it nor after it in that start. Its button
+/// still opens it, and the next start, with the message read, shows it.
+TEST_F(ShopOfferJourney, TheAdminMessageTakesTheLaunchAndTheOfferWaitsForTheNextStart) {
+  Launch({}, {kOffer, "admin The tables close at midnight."}, false);
+  player().Wait("The tables close at midnight.");
+  player().RunFor(1s);
+  Stage("admin message");
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  player().Back();
+  WaitForChooser();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  EXPECT_FALSE(Prefs().Has("ShopIncentive_LastTimeShow"));
+  EXPECT_TRUE(player().CanTap("TopMenu/Buttons/Offer"));
+
+  Start();
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  Stage("offer at the next start");
+  EXPECT_FALSE(player().Sees("The tables close at midnight."));
+  EXPECT_TRUE(player().Sees("30,000 chips"));
+  TakeErrors();
+}
+
 TEST_F(ShopOfferJourney, OnePackShowsAlone) {
   Launch({},
          {R"(lobby pi {"ascd":300,"dd":3600,"cd":600,"pids":[{"Id":1113,"Price":"4.99","Currency":"EUR",)"

@@ -3,6 +3,8 @@
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
 #include "journeys/table_journey.h"
+#include "standin/kits/simulated_facebook.h"
+#include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -358,6 +360,45 @@ TEST_F(LeaguesJourney, AnEventsResultInFrench) {
   EXPECT_EQ(player().Read("TopResult/Top/Title"), "Vous terminez 1er");
   player().Back();
   ExpectChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNetwork) {
+  Launch({"event on", "event join"});
+  ExpectChooser();
+  player().Tap("Burger");
+  player().Tap("Online/Options");
+  player().Wait("PlayerProfile/Top/Close");
+  player().RunFor(1s);
+  player().Tap("LoginFacebook/Button");
+  player().Wait("Your Facebook account is linked");
+  player().Tap("Ok");
+  ExpectChooser();
+
+  // The event ends meanwhile: its result waits for the next start.
+  Do("standin event end 2");
+  auto& facebook = *driver->Kits().facebook;
+  const auto stories = [&facebook] {
+    std::vector<standin::SimulatedFacebook::GraphCall> shared;
+    for (const auto& call : facebook.graphCalls) {
+      if (call.path.find("participate_in") != std::string::npos) shared.push_back(call);
+    }
+    return shared;
+  };
+  Start();
+  player().Wait("EventResult/Header/ShareAt/Share");
+  player().RunFor(1s);
+  Stage("event-result-share");
+  player().Tap("EventResult/Header/ShareAt/Share");
+  player().RunFor(1s);
+  ASSERT_EQ(stories().size(), 1u);
+  EXPECT_FALSE(stories().front().form.at("event").empty());
+  // Once is enough: a second tap shares nothing more, and the screen still closes.
+  player().Tap("EventResult/Header/ShareAt/Share");
+  player().RunFor(1s);
+  EXPECT_EQ(stories().size(), 1u);
+  player().Tap("EventResult/Header/Close");
+  player().WaitGone("EventResult/Header/Title");
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/session/const.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
+#include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -258,6 +259,32 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   player().Tap(kBoardClose);
   player().WaitGone(kBoardClose);
   EXPECT_TRUE(player().CanTap("GrandSlam/Panel/Header/Close"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GrandSlamJourney, QuittingWhileThePlayersStatusIsUpClosesOnlyTheStatus) {
+  Launch({"grandslam on 1 2"});
+  player().Tap("Burger");
+  player().Tap("Online/GrandSlam");
+  BoardShown(player());
+  // No button of the lobby opens the player's status: it is shown as whatever opens it would.
+  auto& board = Scenes().Root()->Context().Resolve<progression::CanvasGrandSlamLeaderboard>();
+  using Entry = progression::GrandSlamUserStatus::VariantsUserInfos;
+  board.userStatusPopup->ShowUserStatus(
+      {.TypeIdGrandSlam = 1,
+       .AllVariantsResult = {Entry{.VariantId = 1, .Rank = 3, .Reward = 6666, .Participated = true}}});
+  player().Wait("Ranked 3: +6,666 chips");
+  player().RunFor(1s);
+  Stage("status");
+  EXPECT_FALSE(player().CanTap(kBoardClose));
+
+  player().Back();
+  player().WaitGone("Ranked 3: +6,666 chips");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kBoardClose));
+  // The next quit closes the leaderboard.
+  player().Back();
+  player().WaitGone(kBoardClose);
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -671,6 +671,29 @@ TEST_F(MessagesJourney, TheLastFriendsGiftCollectedOpensTheSendScreenWhichSendsI
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
 }
 
+TEST_F(MessagesJourney, TheSendScreenClosedWhileItSendsLeavesNoSpinnerAndTheGiftsGo) {
+  Launch({"gift friends 3", "gift daily off"});
+  OpenCenter("before-sending");
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  player().Wait("Friend 1");
+  player().RunFor(1s);
+  Do("standin stall SendGifts 1 5");
+  player().Tap("SendGifts/Bar/Send");
+  player().Frames(10);
+  EXPECT_TRUE(Spinning());
+  // The spinner veils the screen's close button; the back key still closes it.
+  player().Back();
+  player().WaitGone("Send free gifts");
+  EXPECT_FALSE(Spinning());
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+  player().RunFor(6s);
+  EXPECT_EQ(Calls("SendGifts"), 1u);
+  EXPECT_FALSE(Spinning());
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {
   Launch({"gift daily off"}, {.size = {800, 360}, .locale = "fr_FR"});
   OpenCenter("send-fr-small-center");

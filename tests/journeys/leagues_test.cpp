@@ -239,6 +239,40 @@ TEST_F(LeaguesJourney, AResultThatCannotBeHadLetsTheStartGoOn) {
   }
 }
 
+TEST_F(LeaguesJourney, EachResultOfTheStartThatFailsIsGarbledOrStallsLetsTheStartGoOn) {
+  struct Waiting {
+    std::vector<std::string> scenario;
+    std::string call;
+  };
+  const Waiting results[] = {{{"event on", "event join", "event end 3"}, "GetEventResult"},
+                             {{"league on 2", "league end up"}, "GetLeagueGroupResult"},
+                             {{"grandslam result 3"}, "GetGrandSlamUserResult"}};
+  // A stall outlasts the client's time-out.
+  for (const auto& [scenario, call] : results) {
+    for (const std::string& fault :
+         {"fail " + call + " always", "garbage " + call + " always", "stall " + call + " always 40"}) {
+      SCOPED_TRACE(fault);
+      if (driver) TearDown();
+      Prepare({.online = true});
+      Do("standin player tutorialsSeen [1,2,6]");
+      for (const std::string& line : scenario) Do("standin " + line);
+      Do("standin " + fault);
+      Start();
+      PlayAsGuest();
+      // The popup stands over the chooser, which the start reached; its Ok signs in again, as every web error's does.
+      // A stalled call is tried three times, each until the client's time-out.
+      player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); }, 90s);
+      player().RunFor(2s);
+      EXPECT_TRUE(player().Sees("ZediviTile"));
+      EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+      EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
+      EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+      EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Close"));
+      TakeErrors();
+    }
+  }
+}
+
 TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
   Launch({"league on 2", "league end down"}, {.size = {800, 360}, .locale = "fr_FR"});
   player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");

@@ -11,13 +11,7 @@ constexpr char kSettings[] = R"(lobby ofn {"ia":true,"dbn":5,"dbsun":60,"ndd":3}
 class FriendsOnlineJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario, std::move(options));
     // Six friends, 5002 to 5007, named "Friend 1" to "Friend 6".
     Do("standin gift friends 6");
   }

@@ -29,7 +29,9 @@ class Journey : public testing::Test {
   /// Until the game-mode chooser takes a tap.
   void WaitForChooser();
   /// A first start online, the tutorials already seen and the stand-in given the scenario's lines ("club join 42
-  /// member" for "standin club join 42 member"), up to the game-mode chooser.
+  /// member" for "standin club join 42 member"), before the sign-in.
+  void LaunchOnline(const std::vector<std::string>& scenario = {}, drive::DriveOptions options = {});
+  /// The same, signed in as a guest, up to the game-mode chooser.
   void ReachOnlineLobby(const std::vector<std::string>& scenario = {}, drive::DriveOptions options = {});
   /// The clubs screen, by the burger menu's entry, until its close button shows.
   void OpenClubs();

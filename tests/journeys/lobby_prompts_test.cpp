@@ -41,11 +41,7 @@ struct Phone final : sdk::IPermissions {
 class LobbyPrompts : public TableJourney {
  protected:
   void Launch(std::initializer_list<const char*> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const char* line : scenario) Do(std::string("standin ") + line);
-    Start();
+    LaunchOnline({scenario.begin(), scenario.end()}, std::move(options));
   }
   void SignIn() { PlayAsGuest(); }
   void See(const std::string& target, const std::string& stage) {

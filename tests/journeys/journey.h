@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "drive/commands.h"
+#include "engine/di/container.h"
+#include "engine/scene/scenes.h"
 
 namespace zedivi {
 
@@ -38,6 +40,12 @@ class Journey : public testing::Test {
   /// Every text in sight is whole and at least of the smallest size that the look allows, and whatever takes a press
   /// there is at least a touch target.
   void ExpectUsable();
+
+  /// What the running scene's context binds.
+  template <class T>
+  static T& The() {
+    return Scenes().Root()->Context().Resolve<T>();
+  }
 
   /// The errors logged since last asked.
   std::vector<std::string> TakeErrors();

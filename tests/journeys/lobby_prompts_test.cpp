@@ -63,10 +63,6 @@ class LobbyPrompts : public TableJourney {
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   auto Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
-  template <class T>
-  static T& The() {
-    return Scenes().Root()->Context().Resolve<T>();
-  }
 };
 
 TEST_F(LobbyPrompts, APendingResultThenAnAdminMessage) {

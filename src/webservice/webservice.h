@@ -117,9 +117,6 @@ class Webservice final
   /// The kind of mission that the lobby asks for.
   static constexpr int MISSION_ID = 8;
 
-  /// What every web call sends, this client's or not.
-  static HttpHeaders Header() { return web::JsonHeader(); }
-
   /// The callback road. An empty body makes it a GET.
   void SendRequest(std::string url, const std::string& jsonData, RequestCallback callback,
                    CancellationToken cancellationToken);

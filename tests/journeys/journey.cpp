@@ -82,12 +82,16 @@ void Journey::WaitForChooser() {
   player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
 }
 
-void Journey::ReachOnlineLobby(const std::vector<std::string>& scenario, drive::DriveOptions options) {
+void Journey::LaunchOnline(const std::vector<std::string>& scenario, drive::DriveOptions options) {
   options.online = true;
   Prepare(std::move(options));
   Do("standin player tutorialsSeen [1,2,6]");
   for (const std::string& line : scenario) Do("standin " + line);
   Start();
+}
+
+void Journey::ReachOnlineLobby(const std::vector<std::string>& scenario, drive::DriveOptions options) {
+  LaunchOnline(scenario, std::move(options));
   PlayAsGuest();
   WaitForChooser();
 }

@@ -22,13 +22,7 @@ constexpr char kClose[] = "PlayerProfile/Top/Close";
 class ProfileJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario, std::move(options));
   }
   void Opened(const std::string& stage) {
     player().Wait(kClose);

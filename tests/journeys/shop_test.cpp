@@ -21,11 +21,7 @@ class ShopJourney : public Journey {
  protected:
   /// With `chooser`, until the variant chooser can be tapped; without, until the player is signed in.
   void Launch(drive::DriveOptions options = {}, std::initializer_list<std::string> scenario = {}, bool chooser = true) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
+    LaunchOnline(scenario, std::move(options));
     PlayAsGuest();
     if (chooser) WaitForChooser();
   }
@@ -513,12 +509,9 @@ TEST_F(ShopOfferJourney, OfflineThereIsNoShopNorOffer) {
 class ShopOfferAfterGame : public TableJourney {
  protected:
   bool OfferedAfterAGameWith(int chips) {
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    Do(fmt::format("standin player chips {}", chips));
-    Do(R"(standin lobby pi {"ascd":0,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
-       R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})");
-    Start();
+    LaunchOnline({fmt::format("player chips {}", chips),
+                  R"(lobby pi {"ascd":0,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
+                  R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})"});
     PlayAsGuest();
     player().Tap(kOfferClose);
     player().WaitGone(kOfferClose);

@@ -360,6 +360,25 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(LeaguesJourney, AnEventThatIsOverWhenItsLeaderboardOpensShowsItsResult) {
+  Launch({"event on", "event join", "event over"});
+  ExpectChooser();
+  player().RunFor(2s);
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().Wait("EventResult/Header/Title");
+  player().RunFor(1s);
+  Stage("event-over");
+  EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
+  EXPECT_EQ(Calls("GetEventResult"), 1u);
+  EXPECT_FALSE(player().Sees(kEventTitle));
+  EXPECT_EQ(player().Read("TopResult/Top/Title"), "You finished 12th");
+  ExpectUsable();
+  player().Tap("EventResult/Header/Close");
+  player().WaitGone("EventResult/Header/Title");
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
   Launch({"event on", "event join"});
   ExpectChooser();

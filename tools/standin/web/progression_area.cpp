@@ -490,8 +490,10 @@ void InstallProgressionArea(StandIn& standIn) {
     } else if (what == "join") {
       tour->joined = true;
     } else if (what == "over") {
-      // The event's time runs out while the lobby still shows it.
+      // The event's time runs out while the lobby still shows it; its result is ready at once.
       e.rs = 1;
+      tour->ended = e;
+      tour->endedRank = 12;
     } else {
       tour->ended = e;
       tour->endedRank = words.size() > 1 ? NumberAt(words, 1) : 1;

@@ -124,6 +124,20 @@ TEST_F(LeaguesJourney, TheStripUnderTheChoiceOpensTheGroup) {
   Closed();
 }
 
+TEST_F(LeaguesJourney, AGroupWhosePeriodHasEndedReloadsTheLobby) {
+  Launch({"league on 2", "league period 5"});
+  ExpectChooser();
+  player().RunFor(6s);
+  const size_t starts = Calls("InitLobby");
+  player().Tap("CompetitionStrip/League");
+  player().WaitUntil("the lobby's reload", [&] { return Calls("InitLobby") > starts; });
+  EXPECT_EQ(Calls("GetCurrentLeagueGroup"), 1u);
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(LeaguesJourney, OfflineThereIsNeitherStripNorEntry) {
   Prepare();
   Start();

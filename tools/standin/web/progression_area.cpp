@@ -567,12 +567,16 @@ void InstallProgressionArea(StandIn& standIn) {
         return Json();
       });
   standIn.OnCommand(
-      "league", "on [LEAGUE] | off | preseason | over | end up|stay|down",
+      "league", "on [LEAGUE] | off | preseason | over | end up|stay|down | period SECONDS",
       [&standIn, &world, season](const Words& words) {
         auto& lg = world.lobby.lg;
         const std::string what = words.at(0);
         if (what == "off") {
           lg = {};
+        } else if (what == "period") {
+          // The running period ends in that many seconds, while the lobby shows it.
+          lg.prs = NumberAt(words, 1);
+          season->periodEnd = standIn.Now() + Seconds(lg.prs);
         } else if (what == "end") {
           EndPeriod(standIn, world, *season, ChoiceAt<int>(words, 1, {{"up", 1}, {"stay", 0}, {"down", -1}}));
         } else {

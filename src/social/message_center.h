@@ -321,6 +321,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
  public:
   static constexpr char PopupTitleGiftsKey[] = "MC_POPUP_TITLE_GIFTS";
   static constexpr char PopupTitleFriendRequestsKey[] = "MC_POPUP_TITLE_FRIEND_REQUESTS";
+  /// The setting that names the help's section on chips and gifts.
+  static constexpr char ChipsFAQIdKey[] = "chipsFAQId";
 
   MessagesCenterState State() const { return state_; }
   GoToOnClose Destination() const { return destination_; }
@@ -353,6 +355,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void ShowVideoAds() { showVideoAds.Invoke(); }
   void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
+  void OnShowMessagesCenterGiftsInfo() { ShowInfosGiftsMessageCenter.Invoke(config->GetString(ChipsFAQIdKey)); }
   void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& id,
                              bool accept);
 
@@ -361,7 +364,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
-  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton, infoButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The panel's input, off while a claim holds it.
   Ref<CanvasGroup> inputGroup;
@@ -376,6 +379,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Event<> googleConnect, appleConnect;
   /// The invitation to play that the player's friends are sent.
   Event<> InviteFriends;
+  /// The help's section on chips and gifts, by its id.
+  Event<std::string> ShowInfosGiftsMessageCenter;
 
  private:
   void MyInitialize() override;

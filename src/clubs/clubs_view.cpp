@@ -127,8 +127,13 @@ void BuildTabs(Node& root) {
         TextButton(tabs, tab.name, Localize(tab.key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 10}));
     // Six tabs outgrow a narrow screen: they share what room there is.
     button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kTabWidth, .min = 120});
-    button.face->GetNode().Add<TabFace>(AddLeadingIcon(button, tab.glyph).GetNode(), *button.label);
+    Text& icon = AddLeadingIcon(button, tab.glyph);
+    button.face->GetNode().Add<TabFace>(icon.GetNode(), *button.label);
     BindButton(button, tab.id);
+    if (std::string_view(tab.id) == main_menu::kEditClubsButton) {
+      context.BindInstance(*button.label).WithId(main_menu::kEditClubsLabel);
+      context.BindInstance(icon).WithId(main_menu::kEditClubsIcon);
+    }
     if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kActionsButton) journal::BuildJournalTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kMembersButton) BuildJoinRequestsTabBadge(button.GetNode());

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: zedivi-drive [--online] [--realtime] [--seed N] [--home DIR] [--size WxH] [--locale en_US|fr_FR]\n"
-    "                    [--config FILE] [--set KEY=VALUE] [LINK]\n"
+    "                    [--config FILE] [--set KEY=VALUE] [--store FILE] [LINK]\n"
     "Reads commands on its input (try \"help\").\n";
 
 PictureSize ParseSize(const std::string& text) {
@@ -37,6 +37,8 @@ DriveOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.online = true;
     } else if (flag == "--realtime") {
       options.realtime = true;
+    } else if (flag == "--store") {
+      options.storeFile = value();
     } else if (flag == "--seed") {
       const auto seed = ParseInt64(value());
       if (!seed) throw std::invalid_argument("--seed takes a number");

@@ -318,6 +318,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
  public:
   static constexpr char PopupTitleGiftsKey[] = "MC_POPUP_TITLE_GIFTS";
   static constexpr char PopupTitleFriendRequestsKey[] = "MC_POPUP_TITLE_FRIEND_REQUESTS";
+  /// The setting that names the help's section on chips and gifts.
+  static constexpr char ChipsFAQIdKey[] = "chipsFAQId";
 
   MessagesCenterState State() const { return state_; }
   bool IsOpen() const { return GetNode().IsActiveSelf(); }
@@ -349,6 +351,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void ShowVideoAds() { showVideoAds.Invoke(); }
   void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
+  void OnShowMessagesCenterGiftsInfo() { ShowInfosGiftsMessageCenter.Invoke(config->GetString(ChipsFAQIdKey)); }
   void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& id,
                              bool accept);
 
@@ -357,7 +360,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
-  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton, infoButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The panel's input, off while a claim holds it.
   Ref<CanvasGroup> inputGroup;
@@ -372,6 +375,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Event<> googleConnect, appleConnect;
   /// The invitation to play that the player's friends are sent.
   Event<> InviteFriends;
+  /// The help's section on chips and gifts, by its id.
+  Event<std::string> ShowInfosGiftsMessageCenter;
 
  private:
   void MyInitialize() override;

@@ -65,9 +65,7 @@ void Journey::ReadLog() {
     lines_.push_back(line.text);
     const bool noStore =
         desktopKits && line.text.find("Purchasing is not available on this computer") != line.text.npos;
-    // The lobby asks for the shop's special offer at each start, and is told when there is none.
-    const bool noOffer = line.text.starts_with("#ShopPromotionPopup# - Try to show ShopPromotion Popup with");
-    if (line.level == LogLevel::Error && !noStore && !noOffer) errors_.push_back(line.text);
+    if (line.level == LogLevel::Error && !noStore) errors_.push_back(line.text);
   }
 }
 

@@ -3,6 +3,8 @@
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
 #include "journeys/table_journey.h"
+#include "standin/kits/simulated_facebook.h"
+#include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -228,6 +230,40 @@ TEST_F(LeaguesJourney, AResultThatCannotBeHadLetsTheStartGoOn) {
   }
 }
 
+TEST_F(LeaguesJourney, EachResultOfTheStartThatFailsIsGarbledOrStallsLetsTheStartGoOn) {
+  struct Waiting {
+    std::vector<std::string> scenario;
+    std::string call;
+  };
+  const Waiting results[] = {{{"event on", "event join", "event end 3"}, "GetEventResult"},
+                             {{"league on 2", "league end up"}, "GetLeagueGroupResult"},
+                             {{"grandslam result 3"}, "GetGrandSlamUserResult"}};
+  // A stall outlasts the client's time-out.
+  for (const auto& [scenario, call] : results) {
+    for (const std::string& fault :
+         {"fail " + call + " always", "garbage " + call + " always", "stall " + call + " always 40"}) {
+      SCOPED_TRACE(fault);
+      if (driver) TearDown();
+      Prepare({.online = true});
+      Do("standin player tutorialsSeen [1,2,6]");
+      for (const std::string& line : scenario) Do("standin " + line);
+      Do("standin " + fault);
+      Start();
+      PlayAsGuest();
+      // The popup stands over the chooser, which the start reached; its Ok signs in again, as every web error's does.
+      // A stalled call is tried three times, each until the client's time-out.
+      player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); }, 90s);
+      player().RunFor(2s);
+      EXPECT_TRUE(player().Sees("ZediviTile"));
+      EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+      EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
+      EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+      EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Close"));
+      TakeErrors();
+    }
+  }
+}
+
 TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
   Launch({"league on 2", "league end down"}, {.size = {800, 360}, .locale = "fr_FR"});
   player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
@@ -349,6 +385,45 @@ TEST_F(LeaguesJourney, AnEventsResultInFrench) {
   EXPECT_EQ(player().Read("TopResult/Top/Title"), "Vous terminez 1er");
   player().Back();
   ExpectChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNetwork) {
+  Launch({"event on", "event join"});
+  ExpectChooser();
+  player().Tap("Burger");
+  player().Tap("Online/Options");
+  player().Wait("PlayerProfile/Top/Close");
+  player().RunFor(1s);
+  player().Tap("LoginFacebook/Button");
+  player().Wait("Your Facebook account is linked");
+  player().Tap("Ok");
+  ExpectChooser();
+
+  // The event ends meanwhile: its result waits for the next start.
+  Do("standin event end 2");
+  auto& facebook = *driver->Kits().facebook;
+  const auto stories = [&facebook] {
+    std::vector<standin::SimulatedFacebook::GraphCall> shared;
+    for (const auto& call : facebook.graphCalls) {
+      if (call.path.find("participate_in") != std::string::npos) shared.push_back(call);
+    }
+    return shared;
+  };
+  Start();
+  player().Wait("EventResult/Header/ShareAt/Share");
+  player().RunFor(1s);
+  Stage("event-result-share");
+  player().Tap("EventResult/Header/ShareAt/Share");
+  player().RunFor(1s);
+  ASSERT_EQ(stories().size(), 1u);
+  EXPECT_FALSE(stories().front().form.at("event").empty());
+  // Once is enough: a second tap shares nothing more, and the screen still closes.
+  player().Tap("EventResult/Header/ShareAt/Share");
+  player().RunFor(1s);
+  EXPECT_EQ(stories().size(), 1u);
+  player().Tap("EventResult/Header/Close");
+  player().WaitGone("EventResult/Header/Title");
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

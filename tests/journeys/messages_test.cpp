@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "journeys/journey.h"
+#include "social/message_center.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 
@@ -162,6 +163,23 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   player().WaitGone(kCenter);
   player().Wait("CanvasShop");
   Stage("shop");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(MessagesJourney, TheInfoButtonOpensTheHelpOnChipsOrItsFrontPage) {
+  // The shipped settings name no section: the help's front page.
+  Launch();
+  OpenCenter("info");
+  player().Tap("MessagesCenter/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, ElementsAre("https://zedivi.example/en/help"));
+  // The center stays open and usable beneath the help.
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+
+  // A section named by the settings opens that section.
+  driver->GetHost().openedUrls.clear();
+  MainConfig().SetString(social::CanvasMessagesCenterScript::ChipsFAQIdKey, "leagues");
+  player().Tap("MessagesCenter/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, ElementsAre("https://zedivi.example/en/help/leagues"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -646,6 +664,29 @@ TEST_F(MessagesJourney, TheLastFriendsGiftCollectedOpensTheSendScreenWhichSendsI
   player().Back();
   player().WaitGone("Send free gifts");
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+}
+
+TEST_F(MessagesJourney, TheSendScreenClosedWhileItSendsLeavesNoSpinnerAndTheGiftsGo) {
+  Launch({"gift friends 3", "gift daily off"});
+  OpenCenter("before-sending");
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  player().Wait("Friend 1");
+  player().RunFor(1s);
+  Do("standin stall SendGifts 1 5");
+  player().Tap("SendGifts/Bar/Send");
+  player().Frames(10);
+  EXPECT_TRUE(Spinning());
+  // The spinner veils the screen's close button; the back key still closes it.
+  player().Back();
+  player().WaitGone("Send free gifts");
+  EXPECT_FALSE(Spinning());
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+  player().RunFor(6s);
+  EXPECT_EQ(Calls("SendGifts"), 1u);
+  EXPECT_FALSE(Spinning());
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {

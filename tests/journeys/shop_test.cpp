@@ -314,6 +314,7 @@ TEST_F(ShopStoreJourney, AConfirmationThatKeepsFailingIsHandedBackAndCreditedAft
   Start();
   player().Wait(Localize("SHOP_POPUP_TRANSACTION_SUCCESS_TITLE"), 120s);
   Stage("handed back");
+  EXPECT_TRUE(player().Sees("5,000")) << "the chips gained, under the title";
   EXPECT_FALSE(player().Sees("+5,000 chips")) << "no chest";
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; }, 3s);
   EXPECT_EQ(store.finished.size(), 1u);
@@ -417,9 +418,9 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   EXPECT_TRUE(player().Sees("€9.99"));
   EXPECT_TRUE(Prefs().Has("ShopIncentive_FirstTimeShow"));
   EXPECT_TRUE(player().Sees("Offer/Time/Timer"));
-  // The first display finds no earlier one.
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{
-                              "#ShopPromotionPopup# - Impossible to parse Last time show Popup Shop Incentive: \"\""});
+  // The first display finds no earlier one, which is no error.
+  EXPECT_TRUE(WasLogged("#ShopPromotionPopup# - Impossible to parse Last time show Popup Shop Incentive: \"\""));
+  EXPECT_TRUE(TakeErrors().empty());
 
   player().Tap(kOfferClose);
   player().WaitGone(kOfferClose);
@@ -578,6 +579,30 @@ TEST_F(ShopAcrossAGame, AConfirmationLeftForAGameIsCreditedOnceAtTheNextOpeningA
   EXPECT_EQ(balance, 10000);
   player().Click({640, 360});
   player().WaitUntil("the counter at the balance", [&] { return Counter() == balance; }, 5s);
+  TakeErrors();
+}
+
+/// The admin message is the launch's popup: the offer does not show over it nor after it in that start. Its button
+/// still opens it, and the next start, with the message read, shows it.
+TEST_F(ShopOfferJourney, TheAdminMessageTakesTheLaunchAndTheOfferWaitsForTheNextStart) {
+  Launch({}, {kOffer, "admin The tables close at midnight."}, false);
+  player().Wait("The tables close at midnight.");
+  player().RunFor(1s);
+  Stage("admin message");
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  player().Back();
+  WaitForChooser();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  EXPECT_FALSE(Prefs().Has("ShopIncentive_LastTimeShow"));
+  EXPECT_TRUE(player().CanTap("TopMenu/Buttons/Offer"));
+
+  Start();
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  Stage("offer at the next start");
+  EXPECT_FALSE(player().Sees("The tables close at midnight."));
+  EXPECT_TRUE(player().Sees("30,000 chips"));
   TakeErrors();
 }
 

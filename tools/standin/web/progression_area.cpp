@@ -385,6 +385,26 @@ Json Subscribe(World& world, GrandSlam& slam, Account& me, const Json& body) {
   return Json::Object({{"s", true}});
 }
 
+/// A game of a Grand Slam's room fills the ticket's next slot; the last one spends the ticket, which can be renewed.
+void PlayGrandSlamGame(World& world, GrandSlam& slam, int variantId, int score) {
+  const auto found = slam.variants.find(variantId);
+  if (found == slam.variants.end()) return;
+  auto& status = found->second.status;
+  using Game = progression::GrandSlamInformation::UserGameStatus;
+  using GameStatus = progression::GrandSlamInformation::GameStatus;
+  const auto next = std::ranges::find(status.Games, GameStatus::NotPlayed, &Game::Status);
+  if (status.PlayerStatus != GrandSlamStatus::CanPlay || next == status.Games.end()) return;
+  *next = {GameStatus::Finished, score};
+  status.CurrentScore += score;
+  if (std::ranges::find(status.Games, GameStatus::NotPlayed, &Game::Status) != status.Games.end()) return;
+  status.HighScoreBeaten = status.SubscriptionNumber > 1 && status.CurrentScore > status.HighScore;
+  status.HighScore = std::max(status.HighScore, status.CurrentScore);
+  status.PlayerStatus = GrandSlamStatus::CanRenewTicket;
+  for (auto& each : world.lobby.gsi.StatusPerVariant) {
+    if (each.vid == variantId) each.us = GrandSlamStatus::CanRenewTicket;
+  }
+}
+
 constexpr int kGrandSlamWinners = 10;
 constexpr int kGrandSlamResultId = 11;
 
@@ -490,6 +510,9 @@ void InstallProgressionArea(StandIn& standIn) {
     GrandSlamVariant* variant = VariantOf(*slam, body);
     return variant ? ToJson(variant->status) : Json::Object({{"ps", 3}, {"g", Json::Array({})}});
   });
+  world.gamesFinished.push_back([&world, slam](Account& account, const protocol::GameRoomConfig5& room, int score) {
+    if (room.IsGrandSlam && &account == &world.Me()) PlayGrandSlamGame(world, *slam, room.GameType->VariantId, score);
+  });
   OnPlayerCall(standIn, "GrandSlam/Subscribe",
                [&world, slam](Account& me, const Json& body) { return Subscribe(world, *slam, me, body); });
   OnPlayerCall(standIn, "GrandSlam/GetGrandSlamUserStatus",
@@ -507,30 +530,35 @@ void InstallProgressionArea(StandIn& standIn) {
   OnPlayerCall(standIn, "GrandSlam/GetGrandSlamLeaderboardResult", [slam](Account& me, const Json& body) {
     return ToJson(GrandSlamBoard(me, IntOf(body["variantId"]), true, slam->resultRank));
   });
-  standIn.OnCommand(
-      "grandslam", "on VARIANT... | off | expire | rank RANK | result [RANK]", [&world, slam](const Words& words) {
-        const std::string what = words.at(0);
-        if (what == "rank") {
-          slam->rank = std::max(1, NumberAt(words, 1));
-        } else if (what == "result") {
-          // The last one ended: its result waits for the player at the next start.
-          if (slam->variants.empty()) OpenGrandSlam(world, *slam, {1, 2});
-          slam->resultRank = words.size() > 1 ? std::max(1, NumberAt(words, 1)) : 3;
-          world.lobby.gsr = {.ra = true, .gsid = kGrandSlamResultId};
-        } else if (what == "on") {
-          std::vector<int> variants;
-          for (size_t i = 1; i < words.size(); ++i) variants.push_back(NumberAt(words, i));
-          OpenGrandSlam(world, *slam, variants.empty() ? std::vector<int>{1, 2, 6} : variants);
-        } else if (what == "expire") {
-          // It ends while the lobby still shows it.
-          world.lobby.gsi.rs = 1;
-        } else {
-          world.lobby.gsi = {};
-          slam->variants.clear();
-          std::erase_if(world.rooms, [](const protocol::GameRoomConfig5& room) { return room.IsGrandSlam; });
-        }
-        return Json();
-      });
+  standIn.OnCommand("grandslam", "on VARIANT... | off | expire | rank RANK | result [RANK] | play VARIANT [GAMES]",
+                    [&world, slam](const Words& words) {
+                      const std::string what = words.at(0);
+                      if (what == "play") {
+                        // Games of the player's ticket played meanwhile, as though at the table.
+                        const int games = words.size() > 2 ? NumberAt(words, 2) : 1;
+                        for (int i = 0; i < games; ++i) PlayGrandSlamGame(world, *slam, NumberAt(words, 1), 120);
+                      } else if (what == "rank") {
+                        slam->rank = std::max(1, NumberAt(words, 1));
+                      } else if (what == "result") {
+                        // The last one ended: its result waits for the player at the next start.
+                        if (slam->variants.empty()) OpenGrandSlam(world, *slam, {1, 2});
+                        slam->resultRank = words.size() > 1 ? std::max(1, NumberAt(words, 1)) : 3;
+                        world.lobby.gsr = {.ra = true, .gsid = kGrandSlamResultId};
+                      } else if (what == "on") {
+                        std::vector<int> variants;
+                        for (size_t i = 1; i < words.size(); ++i) variants.push_back(NumberAt(words, i));
+                        OpenGrandSlam(world, *slam, variants.empty() ? std::vector<int>{1, 2, 6} : variants);
+                      } else if (what == "expire") {
+                        // It ends while the lobby still shows it.
+                        world.lobby.gsi.rs = 1;
+                      } else {
+                        world.lobby.gsi = {};
+                        slam->variants.clear();
+                        std::erase_if(world.rooms,
+                                      [](const protocol::GameRoomConfig5& room) { return room.IsGrandSlam; });
+                      }
+                      return Json();
+                    });
   standIn.OnCommand(
       "league", "on [LEAGUE] | off | preseason | over | end up|stay|down",
       [&standIn, &world, season](const Words& words) {

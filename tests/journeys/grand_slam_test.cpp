@@ -21,13 +21,7 @@ constexpr char kProgression[] = "GrandSlam/Panel/Content/Summary/Progression/Tex
 class GrandSlamJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario, std::move(options));
   }
   /// Opens the carousel of a variant and taps its Grand Slam room.
   void OpenRoom(const std::string& tile, int variantId) {
@@ -340,10 +334,7 @@ TEST_F(GrandSlamJourney, ReopenedSoonTheLeaderboardIsNotFetchedAgainAndTooFewChi
 }
 
 TEST_F(GrandSlamJourney, AResultWaitingAtTheStartShowsItsLeaderboardThenTheStartGoesOn) {
-  Prepare({.online = true, .size = {800, 360}, .locale = "fr_FR"});
-  Do("standin player tutorialsSeen [1,2,6]");
-  Do("standin grandslam result 3");
-  Start();
+  LaunchOnline({"grandslam result 3"}, {.size = {800, 360}, .locale = "fr_FR"});
   PlayAsGuest();
   BoardShown(player());
   Stage("result-fr-small");

@@ -22,11 +22,7 @@ constexpr char kSubtitle[] = "Leagues/Top/Header/Titles/Subtitle";
 class LeaguesJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
+    LaunchOnline(scenario, std::move(options));
     PlayAsGuest();
   }
   void ExpectChooser() { WaitForChooser(); }
@@ -239,12 +235,7 @@ TEST_F(LeaguesJourney, APeriodsResultAtTheStartPaysAndTheStartGoesOn) {
 TEST_F(LeaguesJourney, AResultThatCannotBeHadLetsTheStartGoOn) {
   for (const char* fault : {"fail", "garbage"}) {
     if (driver) TearDown();
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    Do("standin league on 2");
-    Do("standin league end down");
-    Do(fmt::format("standin {} GetLeagueGroupResult always", fault));
-    Start();
+    LaunchOnline({"league on 2", "league end down", fmt::format("{} GetLeagueGroupResult always", fault)});
     PlayAsGuest();
     player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
     Stage(std::string("result-") + fault);
@@ -491,10 +482,7 @@ class LeaguesAtTheTable : public TableJourney {
 };
 
 TEST_F(LeaguesAtTheTable, TheResultShowsThePlayersLeaguesOnline) {
-  Prepare({.online = true});
-  Do("standin player tutorialsSeen [1,2,6]");
-  Do("standin league on 2");
-  Start();
+  LaunchOnline({"league on 2"});
   Do("goto lobby");
   SitDown("Zedivi");
   Do("play");
@@ -507,11 +495,7 @@ TEST_F(LeaguesAtTheTable, TheResultShowsThePlayersLeaguesOnline) {
 }
 
 TEST_F(LeaguesAtTheTable, AFailedCallLeavesThemHidden) {
-  Prepare({.online = true});
-  Do("standin player tutorialsSeen [1,2,6]");
-  Do("standin league on 2");
-  Do("standin fail GetUsersLeagueId always");
-  Start();
+  LaunchOnline({"league on 2", "fail GetUsersLeagueId always"});
   Do("goto lobby");
   SitDown("Zedivi");
   Do("play");

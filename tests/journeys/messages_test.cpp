@@ -21,15 +21,10 @@ constexpr char kScheme[] = "com.tavelogames.zedivi://";
 class MessagesJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
     // No partner's incentive row, unless the journey asks for it.
-    Do("standin startup googleIncentiveReward 0");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    std::vector<std::string> lines{"startup googleIncentiveReward 0"};
+    lines.insert(lines.end(), scenario);
+    ReachOnlineLobby(lines, std::move(options));
   }
   void Opened(const std::string& stage) {
     player().Wait("MessagesCenter/Header/Close");

@@ -120,6 +120,20 @@ TEST_F(LeaguesJourney, TheStripUnderTheChoiceOpensTheGroup) {
   Closed();
 }
 
+TEST_F(LeaguesJourney, AGroupWhosePeriodHasEndedReloadsTheLobby) {
+  Launch({"league on 2", "league period 5"});
+  ExpectChooser();
+  player().RunFor(6s);
+  const size_t starts = Calls("InitLobby");
+  player().Tap("CompetitionStrip/League");
+  player().WaitUntil("the lobby's reload", [&] { return Calls("InitLobby") > starts; });
+  EXPECT_EQ(Calls("GetCurrentLeagueGroup"), 1u);
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(LeaguesJourney, OfflineThereIsNeitherStripNorEntry) {
   Prepare();
   Start();
@@ -348,6 +362,25 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   player().Tap("EventLeaderboard/Header/Close");
   player().WaitGone(kEventTitle);
   ExpectChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AnEventThatIsOverWhenItsLeaderboardOpensShowsItsResult) {
+  Launch({"event on", "event join", "event over"});
+  ExpectChooser();
+  player().RunFor(2s);
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().Wait("EventResult/Header/Title");
+  player().RunFor(1s);
+  Stage("event-over");
+  EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
+  EXPECT_EQ(Calls("GetEventResult"), 1u);
+  EXPECT_FALSE(player().Sees(kEventTitle));
+  EXPECT_EQ(player().Read("TopResult/Top/Title"), "You finished 12th");
+  ExpectUsable();
+  player().Tap("EventResult/Header/Close");
+  player().WaitGone("EventResult/Header/Title");
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

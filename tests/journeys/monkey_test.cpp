@@ -335,7 +335,15 @@ TEST_P(ScreenMonkeyJourney, LeavesAGameThatCanBePlayed) {
   // The errors that the game logs with a sound server, each for a reason.
   EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOf(
                                 // The first display of the special offer finds no earlier one.
-                                testing::HasSubstr("Impossible to parse Last time show Popup Shop Incentive"))));
+                                testing::HasSubstr("Impossible to parse Last time show Popup Shop Incentive"),
+                                // The account that the monkey asked to delete is refused at the next sign-in.
+                                testing::StartsWith("Login Ko Status: "),
+                                // A Grand Slam ticket refused, for want of chips or because the player holds one.
+                                testing::HasSubstr("Error while subscribing to grand slam"),
+                                // A ticket asked for on the leaderboard of a variant that has no Grand Slam room.
+                                testing::HasSubstr("No room grand slam to subscribe"),
+                                // A gift's row tapped once its gift had been collected with the others.
+                                testing::StartsWith("Error, gift not in list! "))));
 }
 
 TEST_P(ScreenMonkeyJourney, SurvivesAServerAndAChatThatFailAtRandom) {

@@ -470,6 +470,8 @@ void CanvasMessagesCenterScript::MyInitialize() {
   // Where nothing can carry an invitation, there is no button to press.
   friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
   friendInviteButton->Clicked().Connect(Disposable, [this] { OnInviteFriendsClicked(); });
+  infoButton->GetNode().SetActive(ShowInfosGiftsMessageCenter.HasListeners());
+  infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
 }

@@ -5,6 +5,7 @@
 
 #include "drive/commands.h"
 #include "engine/io/text.h"
+#include "standin/stand_in.h"
 
 namespace zedivi::drive {
 namespace {
@@ -71,6 +72,9 @@ int Run(const std::vector<std::string>& arguments) {
   SetLogPrinted(std::getenv("ZEDIVI_LOG") != nullptr);
   try {
     Driver driver(ParseOptions(arguments));
+    // A player who taps through finds what the world offers a member, the club's free product included; the
+    // journeys start from the quieter world and set up each offer that they meet.
+    if (driver.Options().online) driver.StandIn().Command(standin::kOnlineWorld);
     Commands commands(driver);
     driver.Start();
     for (std::string line; std::getline(std::cin, line);) {

@@ -2,6 +2,7 @@
 
 #include "animbind/clubs_informations_main_controller.h"
 #include "clubs/discovery/club_information.h"
+#include "clubs/discovery/discovery_installer.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -107,10 +108,7 @@ void BuildHeader(Node& panel) {
   context.BindInstance(friends).WithId(kInfoFriends);
 }
 
-}  // namespace
-
-void BuildClubInformation(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "ClubsInformation"});
+void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(kInfoCanvas);
@@ -130,7 +128,14 @@ void BuildClubInformation(ScreenHost& host) {
   auto binding = animbind::AddAnimator<animbind::ClubsInformationsMainController>(root);
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
-  root.SetActive(false);
+  InstallClubInformationCanvas(context);
+}
+
+}  // namespace
+
+void BuildClubInformation(ScreenHost& host) {
+  const LazyPanel panel = host.AddLazyPanel({.name = "ClubsInformation"}, BuildCanvas);
+  host.Root().Context().Bind<ClubsInformationsCanvas>(panel);
 }
 
 }  // namespace zedivi::clubs::discovery

@@ -70,7 +70,6 @@ class GiftsExposer final : public ComponentDisposable {
 
   void SetExposedGift(std::shared_ptr<Gift> exposed, int index);
   const std::shared_ptr<Gift>& GetExposedGift() const { return currentExposedGift_; }
-  int GiftIndex() const { return currentGiftIndex_; }
   /// This row's taps, also while its claim button is hidden.
   Event<GiftsExposer&>& SendGiftClicked() { return sendGiftClicked_; }
   bool IsActiveAndNotDestroyed() const { return !isDestroyed && GetNode().IsActiveInHierarchy() && IsEnabled(); }
@@ -151,7 +150,6 @@ class GiftsDismissableList final : public ComponentDisposable {
   /// The live rows that show one of these gifts.
   std::vector<Ref<GiftsExposer>> GetAllConcerned(const std::vector<std::shared_ptr<Gift>>& gifts) const;
   void Dismiss(const std::shared_ptr<Gift>& gift);
-  bool IsDismissing() const { return isDismissing_; }
 
   Ref<GiftsManagerList> list;
 
@@ -215,7 +213,6 @@ class GiftsScript final : public ComponentDisposable {
   /// How full the piggy bank's bar is drawn, from 0 to 1; empty when there is no quota.
   static float PiggyBankFill(int taken, int quota);
   int AvailableCount() const;
-  const std::vector<std::shared_ptr<Gift>>& AllGifts() const { return allGifts_; }
   /// The gifts claimed and not yet answered.
   const std::vector<std::shared_ptr<Gift>>& Batch() const { return allAcceptedGift_; }
 
@@ -325,7 +322,6 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   static constexpr char ChipsFAQIdKey[] = "chipsFAQId";
 
   MessagesCenterState State() const { return state_; }
-  GoToOnClose Destination() const { return destination_; }
   bool IsOpen() const { return GetNode().IsActiveSelf(); }
   /// Opens on the tab set as the start one, then the gifts again.
   void Open() { GetNode().SetActive(true); }

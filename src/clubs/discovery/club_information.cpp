@@ -117,7 +117,7 @@ void ClubsInformationsMembersItemExposer::SetClubMember(const ClubMember& member
   }
   const bool ranked =
       member.Role == Role::President || member.Role == Role::Assistant || member.Role == Role::NotAMember;
-  imageUserRank->SetColor(GetRoleColor(member.Role));
+  imageUserRank->SetSprite(roleIconResolver_->GetRoleSprite(member.Role));
   imageUserRank->GetNode().SetActive(ranked);
   textUserRank->SetText(GetRoleName(member.Role));
   textUserRank->GetNode().SetActive(ranked);

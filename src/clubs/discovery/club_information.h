@@ -9,7 +9,9 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/discovery/club_information_contracts.h"
+#include "clubs/members/role_icons.h"
 #include "clubs/my_club/contracts.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
@@ -135,14 +137,15 @@ class ClubsInformationsMembersItemExposer final : public ComponentDisposable {
   /// Raised with the member's id in digits each time a member is put on the slot.
   Event<std::string> RequestUserInformation;
   Ref<ui::UserAvatarExposer> imageAvatar;
-  /// The role's picture, tinted by the role.
-  Ref<Text> imageUserRank;
+  /// The role's mark, as the club's own members list shows it.
+  Ref<Image> imageUserRank;
   Ref<Text> textUserName, textUserRank;
   Ref<Node> isFriend;
 
  private:
   std::optional<ClubMember> currentMemberInfo_;
   Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  Inject<IRoleIconResolver> roleIconResolver_;
 };
 
 /// One column of members.

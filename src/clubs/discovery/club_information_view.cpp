@@ -42,7 +42,8 @@ ClubsInformationsMembersItemExposer& BuildSlot(Node& group, int index) {
   exposer.imageAvatar = BuildUserAvatar(avatar, Stretch(3));
   exposer.textUserName = Label(slot, "Name", "", theme::kSmallName, Stretch({78, 6, 44, 38}), TextAlign::Left);
   exposer.textUserName->SetRich(false);
-  exposer.imageUserRank = Icon(slot, icons::kStar, TopLeft({78, 42}, {26, 26}));
+  exposer.imageUserRank =
+      slot.AddChild("RoleImage", TopLeft({78, 42}, {26, 26})).Add<Image>(Sprite(), ImageFit::Contain);
   exposer.textUserRank = Label(slot, "Role", "", theme::kCaption, Stretch({108, 38, 44, 6}), TextAlign::Left);
   exposer.isFriend = Icon(slot, icons::kFriends, MiddleRight({10, 0}, {30, 30}), theme::kGold).GetNode();
   slot.Context().BindInstance(exposer).WithId(kInfoMemberItem);

@@ -330,7 +330,8 @@ class Webservice final
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
   InjectOptional<ui::IPopupManager> popups_;
-  Inject<PersistentData> data_;
+  /// Absent in a scene without the player's data, which is never signed in.
+  InjectOptional<PersistentData> data_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
   Inject<shop::ShopCalls> shopCalls_;

@@ -181,6 +181,9 @@ TEST_F(ClubRequestsJourney, AnotherStaffMembersAnswerTakesTheRowAndAnOlderOneDoe
   Do("standin requests join 1011");
   player().WaitUntil("a row", [&] { return !Rows("Name").empty(); });
   EXPECT_EQ(player().Read(kTitle), "Applications (1)");
+  // Its button to the licences opens their shop over it.
+  player().Tap("CanvasClubsJoinRequests/Sheet/Content/Head/BuyLicence");
+  player().Wait("CanvasLicencePackShop/Panel/Top/ButtonClose");
 }
 
 TEST_F(ClubRequestsJourney, QuickTapsAndBackKeysLeaveNoRequestsCanvasHalfOpenAndAnswerOnce) {

@@ -248,6 +248,7 @@ void JoinRequestsInstaller::InstallBindings(Container& container) {
   BindStream<JoinRequestWaitingStream>(container);
   BindStream<NbJoinRequestWaitingStream>(container);
   AddOutlet<IJoinRequestAnswerStream>(container);
+  AddOutlet<IJoinRequestsBuyLicenceStream>(container);
   BindStream<ValidateJoinRequestAnswerStream>(container);
   BindStream<WantToGoToJoinRequestsStream>(container);
   KeepLatest<IJoinRequestWaitingStream>(container);
@@ -270,6 +271,8 @@ void InstallJoinRequestsCanvas(Container& container) {
   FeedOutlet<IJoinRequestsUserInformationStream>(container);
   BindStream<JoinRequestAnswerStream>(container);
   FeedOutlet<IJoinRequestAnswerStream>(container);
+  BindStream<JoinRequestsBuyLicenceStream>(container);
+  FeedOutlet<IJoinRequestsBuyLicenceStream>(container);
   // The rows' wishes of a history, which the lobby answers.
   BindStream<discovery::GetUserClubJoinHistoryRequestStream>(container);
   FeedOutlet<discovery::IGetUserClubJoinHistoryRequestStream>(container);

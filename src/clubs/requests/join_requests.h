@@ -169,6 +169,11 @@ class JoinRequestsUserInformationStream final
   Inject<IJoinRequestRows> rows_;
 };
 
+class JoinRequestsBuyLicenceStream final : public AbstractBasicStream<Unit, IJoinRequestsBuyLicenceStream> {
+  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
+  Inject<ui::IBaseButton> button_{kJoinRequestsBuyLicence};
+};
+
 /// The screen, built at its first opening.
 struct JoinRequestsCanvas {
   ui::LazyPanel panel;

@@ -22,15 +22,17 @@ void PrepareBoosters(GetBoostersListAnswer& answer) {
 }
 
 Observable<Unit> WantToOpenBoostersShopStream::Describe() {
-  return config_->SwitchMap([this](const ClubsConfig& config) -> Observable<Unit> {
-    if (!config.BoosterShopActive) return rx::Empty<Unit>();
-    // The journal's button opens the shop only after a list without a running booster.
-    const Observable<Unit> journal =
-        activeBoosters_->SwitchMap([this](const std::vector<BoosterPtr>& active) -> Observable<Unit> {
-          return active.empty() ? journalButton_->OnClickAsObservable() : rx::Empty<Unit>();
-        });
-    return rx::Merge(myClubButton_->OnClickAsObservable(), infosButton_->AsObservable(), journal);
-  });
+  return config_
+      ->SwitchMap([this](const ClubsConfig& config) -> Observable<Unit> {
+        if (!config.BoosterShopActive) return rx::Empty<Unit>();
+        // The journal's button opens the shop only after a list without a running booster.
+        const Observable<Unit> journal =
+            activeBoosters_->SwitchMap([this](const std::vector<BoosterPtr>& active) -> Observable<Unit> {
+              return active.empty() ? journalButton_->OnClickAsObservable() : rx::Empty<Unit>();
+            });
+        return rx::Merge(myClubButton_->OnClickAsObservable(), infosButton_->AsObservable(), journal);
+      })
+      .Do([this](Unit) { canvas_->panel.Built(); });
 }
 
 void BoosterShopOpenButtonController::InitializeController() {

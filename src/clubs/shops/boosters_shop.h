@@ -18,6 +18,7 @@
 #include "shop/iap/iap_manager.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/screen_host.h"
 
 // The boosters shop: what opens it, its catalogue with the store's prices, their order, and what closes it.
 
@@ -40,11 +41,18 @@ struct IBoostersListFailedStream : virtual IObservable<Unit> {};
 /// Marks each booster's first and last levels, and gives every level its discount against the level of quantity 1.
 void PrepareBoosters(GetBoostersListAnswer& answer);
 
+/// The shop, built at its first opening.
+struct BoostersShopCanvas {
+  ui::LazyPanel panel;
+};
+
 /// The clicks that open the shop, while the clubs' configuration offers it. The journal's button opens it only
-/// while no booster runs.
+/// while no booster runs. The shop is built before a click reaches anyone, so that its own controllers hear the click
+/// that opens it.
 class WantToOpenBoostersShopStream final : public AbstractHotStream<Unit, IWantToOpenBoostersShopStream> {
   Observable<Unit> Describe() override;
 
+  Inject<BoostersShopCanvas> canvas_;
   Inject<IClubsConfigStream> config_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
   Inject<ui::IBaseButton> myClubButton_{kMyClubBoostersButton};

@@ -35,8 +35,9 @@ std::string BuyLicencePackFailureKey(BuyLicencePackEnum status) {
 }
 
 Observable<Unit> WantToOpenLicencePackShopStream::Describe() {
-  if (!requests_) return members_->OnClickAsObservable();
-  return rx::Merge(members_->OnClickAsObservable(), requests_->OnClickAsObservable());
+  const auto build = [this](Unit) { canvas_->panel.Built(); };
+  if (!requests_) return members_->OnClickAsObservable().Do(build);
+  return rx::Merge(members_->OnClickAsObservable(), requests_->AsObservable()).Do(build);
 }
 
 void GetLicencePackListAnswerStream::InitializeController() {

@@ -11,6 +11,7 @@
 #include "clubs/club_services.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/main_menu/sections.h"
+#include "clubs/requests/request_counts.h"
 #include "clubs/shops/contracts.h"
 #include "clubs/shops/shop_parts.h"
 #include "engine/canvas/text.h"
@@ -30,6 +31,7 @@
 #include "ui/chips_amount_animator.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 
 // The licence-pack shop: what opens it, its catalogue with the store's prices, its list, and its purchases with chips
 // or with money.
@@ -37,7 +39,6 @@
 namespace zedivi::clubs::shops {
 
 inline constexpr char kMembersLicenceButton[] = "Clubs/MyClub/Members/LicencePack/BuyButton";
-inline constexpr char kRequestsLicenceButton[] = "CanvasClubsJoinRequests/Content/BuyLicence";
 inline constexpr char kLicenceShopClose[] = "CanvasLicencePackShop/Top/ButtonClose";
 inline constexpr char kLicenceShopRoot[] = "CanvasLicencePackShop/Root";
 inline constexpr char kLicenceShopLimitLeft[] = "CanvasLicencePackShop/List/LimitLeft";
@@ -49,12 +50,20 @@ inline constexpr char kPopupBuyLicencePackFailed[] = "PopupBuyLicencePackFailed"
 /// The text of a chips purchase's status.
 std::string BuyLicencePackFailureKey(BuyLicencePackEnum status);
 
-/// The members' licence button and the join requests' one.
+/// The shop, built at its first opening.
+struct LicencePackShopCanvas {
+  ui::LazyPanel panel;
+};
+
+/// The members' licence button and the join requests' one. The shop is built before a click reaches anyone, so that
+/// its own controllers hear the click that opens it.
 class WantToOpenLicencePackShopStream final : public AbstractHotStream<Unit, IWantToOpenLicencePackShopStream> {
   Observable<Unit> Describe() override;
 
+  Inject<LicencePackShopCanvas> canvas_;
   Inject<ui::IBaseButton> members_{kMembersLicenceButton};
-  InjectOptional<ui::IBaseButton> requests_{kRequestsLicenceButton};
+  /// The join requests' button, where they are built.
+  InjectOptional<IJoinRequestsBuyLicenceStream> requests_;
 };
 
 /// The catalogue, asked at each opening and at each licence message of the club while the shop is open.

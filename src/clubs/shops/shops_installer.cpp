@@ -10,51 +10,75 @@
 namespace zedivi::clubs::shops {
 
 void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) {
+  BindController<BoosterShopOpenButtonController>(container);
+  BindStream<WantToOpenBoostersShopStream>(container);
+  // Heard from the lobby's start: by the spinner, the ads and the clubs screen's closing.
+  AddOutlet<IBoostersListFailedStream>(container);
+  AddOutlet<IBuyBoosterChipsAnswerStream>(container);
+  AddOutlet<IAllBoostersListInfoReceivedStream>(container);
+  AddOutlet<IBoosterShopClosedWithoutPurchaseStream>(container);
+  BindStream<BuyBoosterCloseClubsCanvasStream>(container);
+}
+
+void InstallBoostersShopCanvas(Container& container) {
   BindController<BoostersShopAnimatorControllerController>(container);
   BindController<BoostersShopListController>(container);
   BindController<GetBoostersListAnswerStream>(container);
   BindStream<BoostersListFailedStream>(container);
+  FeedOutlet<IBoostersListFailedStream>(container);
   BindController<NoBoosterAvailableTextController>(container);
-  BindController<BoosterShopOpenButtonController>(container);
   BindStream<WantToGetIAPProductBoostersStream>(container);
   BindStream<BoostersShopClosesStream>(container);
   BindStream<WantToCloseBoostersShopStream>(container);
-  BindStream<WantToOpenBoostersShopStream>(container);
   BindController<BoosterChipsPurchaseStream>(container);
   BindStream<BuyBoosterChipsAnswerStream>(container);
+  FeedOutlet<IBuyBoosterChipsAnswerStream>(container);
   BindStream<WantToBuyBoosterProductStream>(container);
   BindStream<WantToBuyChipBoosterProductStream>(container);
   BindStream<WantToBuyRealMoneyBoosterStream>(container);
   BindStream<AllBoostersListInfoReceivedStream>(container);
+  FeedOutlet<IAllBoostersListInfoReceivedStream>(container);
   BindStream<AllBoostersSortedListInfoReceivedStream>(container);
   BindStream<BoosterTransactionFinishedStream>(container);
   BindController<BoostersShopBuyProductController>(container);
   BindStream<BoosterShopClosedWithoutPurchaseStream>(container);
+  FeedOutlet<IBoosterShopClosedWithoutPurchaseStream>(container);
   BindStream<WantToChangeBoosterQtyStream>(container);
   BindStream<WantToBuyBoosterWithQtyStream>(container);
-  BindStream<BuyBoosterCloseClubsCanvasStream>(container);
 }
 
 void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) {
+  BindStream<WantToOpenLicencePackShopStream>(container);
+  // Heard from the lobby's start: by the spinner and the clubs screen's closing.
+  AddOutlet<ILicencePackListFailedStream>(container);
+  AddOutlet<IBuyLicencePackAnswerStream>(container);
+  AddOutlet<IAllLicencePackListInfoReceivedStream>(container);
+  BindStream<BuyLicencePackCloseClubsCanvasStream>(container);
+  KeepLatest<IMaxMemberCountStream>(container);
+}
+
+void InstallLicencePackShopCanvas(Container& container) {
+  ReadLatest<IMaxMemberCountStream>(container);
   BindController<LicencePackShopAnimatorControllerController>(container);
   BindController<LicencePackShopListController>(container);
   BindController<GetLicencePackListAnswerStream>(container);
   BindStream<LicencePackListFailedStream>(container);
+  FeedOutlet<ILicencePackListFailedStream>(container);
   BindStream<WantToGetIAPProductLicencesStream>(container);
   BindStream<WantToCloseLicencePackShopStream>(container);
-  BindStream<WantToOpenLicencePackShopStream>(container);
   BindController<LicenceChipsPurchaseStream>(container);
   BindStream<BuyLicencePackAnswerStream>(container);
+  FeedOutlet<IBuyLicencePackAnswerStream>(container);
   BindStream<WantToBuyLicencePackProductStream>(container);
   BindStream<WantToBuyChipLicencePackStream>(container);
   BindStream<WantToBuyRealMoneyLicencePackStream>(container);
   BindStream<AllLicencePackListInfoReceivedStream>(container);
+  FeedOutlet<IAllLicencePackListInfoReceivedStream>(container);
   BindStream<LicencePackTransactionFinishedStream>(container);
   BindController<WantToInitLicencePurchaseAnswerStream>(container);
   BindController<LicencePackShopBuyProductController>(container);
   BindController<MaximumMemberCountDescriptionTextController>(container);
   BindController<NoLicencePackAvailableTextController>(container);
-  BindStream<BuyLicencePackCloseClubsCanvasStream>(container);
 }
 
 void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {

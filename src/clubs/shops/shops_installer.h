@@ -4,15 +4,21 @@
 
 namespace zedivi::clubs::shops {
 
-/// The boosters shop's streams and controllers, in their start order.
+/// What the lobby holds of the boosters shop from its start: what opens it and shows its entry points, and the
+/// streams of the shop that the lobby hears.
 struct ClubsBoostersShopInstallerSO {
   static void InstallBindings(Container& container);
 };
+/// The boosters shop's own, in its context and in their start order: its catalogue, its list and its purchases.
+void InstallBoostersShopCanvas(Container& container);
 
-/// The licence-pack shop's streams and controllers, in their start order.
+/// What the lobby holds of the licence-pack shop from its start: what opens it, and the streams of the shop that the
+/// lobby hears.
 struct ClubsLicencePackShopInstallerSO {
   static void InstallBindings(Container& container);
 };
+/// The licence-pack shop's own, in its context and in their start order: its catalogue, its list and its purchases.
+void InstallLicencePackShopCanvas(Container& container);
 
 /// What the lobby holds of the boosters information from its start: the clicks that open it, the one of its button to
 /// the shop, and the latest of what it shows.

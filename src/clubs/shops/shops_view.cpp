@@ -50,10 +50,10 @@ struct ShopFrame {
   Node& list;
 };
 
-ShopFrame BuildShopFrame(ScreenHost& host, const std::string& name, const char* titleKey, const char* closeId) {
-  auto& fullscreen = host.AddPanel({.name = name});
+ShopFrame BuildShopFrame(FullscreenPopupScript& fullscreen, const char* titleKey, const char* closeId) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
+  const std::string& name = root.Name();
   context.BindInstance(root).WithId(name + "/Root");
   context.BindInstance(fullscreen).WithId(name + "/Root");
   context.BindInstance(fullscreen).WithId(name + "/FullScreenPopupScript");
@@ -110,8 +110,8 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   return view;
 }
 
-void BuildBoostersShop(ScreenHost& host) {
-  const ShopFrame frame = BuildShopFrame(host, "CanvasBoostersShop", "CLUB_BOOSTER_SHOP_TITLE", kBoostersShopClose);
+void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
+  const ShopFrame frame = BuildShopFrame(fullscreen, "CLUB_BOOSTER_SHOP_TITLE", kBoostersShopClose);
   Container& context = frame.root.Context();
   // The limit's place counts from a little left of the panel, so that the usual margin lands inside it.
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
@@ -133,7 +133,12 @@ void BuildBoostersShop(ScreenHost& host) {
   context.BindInstance(AddNotice(frame.root, "CLUB_BUY_BOOSTER_SUCCESS_POPUP_TITLE", ""))
       .WithId(kPopupBuyBoosterSuccess);
   context.BindInstance(AddNotice(frame.root, "CLUB_BUY_BOOSTER_FAILED_POPUP_TITLE", "")).WithId(kPopupBuyBoosterFailed);
-  frame.root.SetActive(false);
+  InstallBoostersShopCanvas(context);
+}
+
+void BuildBoostersShop(ScreenHost& host) {
+  const LazyPanel panel = host.AddLazyPanel({.name = "CanvasBoostersShop"}, BuildBoostersShopCanvas);
+  host.Root().Context().Bind<BoostersShopCanvas>(panel);
 }
 
 BoostersInfosExposer& BuildBoosterInfosRow(Node& slot) {
@@ -212,9 +217,8 @@ LicencePackProductExposer& BuildLicencePack(Node& slot) {
   return view;
 }
 
-void BuildLicencePackShop(ScreenHost& host) {
-  const ShopFrame frame =
-      BuildShopFrame(host, "CanvasLicencePackShop", "CLUB_LICENCEPACK_SHOP_TITLE", kLicenceShopClose);
+void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
+  const ShopFrame frame = BuildShopFrame(fullscreen, "CLUB_LICENCEPACK_SHOP_TITLE", kLicenceShopClose);
   Container& context = frame.root.Context();
   Text& description = Label(frame.list, "MaxMemberCountText", "", theme::kBody, TopBand(56, 0, 48));
   context.BindInstance(description).WithId(kMaxMemberCountText);
@@ -238,7 +242,12 @@ void BuildLicencePackShop(ScreenHost& host) {
       .WithId(kPopupBuyLicencePackSuccess);
   context.BindInstance(AddNotice(frame.root, "CLUB_BUY_LICENCEPACK_FAILED_POPUP_TITLE", ""))
       .WithId(kPopupBuyLicencePackFailed);
-  frame.root.SetActive(false);
+  InstallLicencePackShopCanvas(context);
+}
+
+void BuildLicencePackShop(ScreenHost& host) {
+  const LazyPanel panel = host.AddLazyPanel({.name = "CanvasLicencePackShop"}, BuildLicencePackShopCanvas);
+  host.Root().Context().Bind<LicencePackShopCanvas>(panel);
 }
 
 }  // namespace

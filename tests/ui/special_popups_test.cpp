@@ -1,4 +1,5 @@
 #include "foundation/config/config_asset.h"
+#include "foundation/session/persistent_data.h"
 #include "social/gifts.h"
 #include "standin/stand_in.h"
 #include "ui/popups/popup_drop_rate.h"
@@ -73,6 +74,7 @@ class SaveEmail : public UiTest {
       project.Context().BindInstance(MainConfig());
       web::InstallWeb(project.Context());
       users::UsersDataInstaller::InstallBindings(project.Context());
+      project.Context().Bind<PersistentData>();
     });
     Open([](Node& scene) { webservice::AddWebservice(scene); });
   }

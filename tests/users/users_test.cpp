@@ -3,6 +3,7 @@
 #include "engine/io/text.h"
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/session/persistent_data.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "support/engine_test.h"
@@ -204,6 +205,7 @@ TEST_F(Users, ARemovedFriendIsPublishedWhateverTheOutcome) {
   };
   auto& context = LoadScene([](Node& root) {
                     root.Context().Bind<NoPopup>();
+                    root.Context().Bind<PersistentData>();
                     webservice::AddWebservice(root);
                     FriendsServiceInstaller::InstallBindings(root.Context());
                   }).Context();

@@ -1,5 +1,6 @@
 #include "web/web_test.h"
 
+#include "foundation/session/persistent_data.h"
 #include "web/web_installer.h"
 
 namespace zedivi::web {
@@ -34,7 +35,11 @@ WebTest::WebTest() {
   kits.Install();
   MainConfig().SetString("BaseWebServiceURL", server.Settings().at("BaseWebServiceURL"));
   MainConfig().SetString("UserToken", "7.secret");
-  Scenes().BuildProject([](Node& root) { InstallWeb(root.Context()); });
+  Scenes().BuildProject([](Node& root) {
+    InstallWeb(root.Context());
+    // The error popup's closing reads whether the player has signed in.
+    root.Context().Bind<PersistentData>();
+  });
   Open();
 }
 

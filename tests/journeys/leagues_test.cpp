@@ -3,6 +3,7 @@
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
 #include "journeys/table_journey.h"
+#include "progression/events/event_screens.h"
 #include "standin/kits/simulated_facebook.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -339,6 +340,9 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_EQ(player().Read(kEventTitle), "Zedivi Tour Masters: Bordeaux");
   EXPECT_EQ(player().Read("Empty/Title"), "Join the Masters in Bordeaux!");
   EXPECT_EQ(player().Read("Empty/Description"), "Play an online game to enter the ranking, and win up to 5,000 chips.");
+  // The shipped settings name no section on events: the help's front page.
+  player().Tap("EventLeaderboard/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, testing::ElementsAre("https://zedivi.example/en/help"));
   player().Back();
   player().WaitGone(kEventTitle);
 
@@ -455,6 +459,10 @@ TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNet
   player().Tap("EventResult/Header/ShareAt/Share");
   player().RunFor(1s);
   EXPECT_EQ(stories().size(), 1u);
+  // A section named by the settings opens that section.
+  MainConfig().SetString(progression::kEventFAQIdKey, "leagues");
+  player().Tap("EventResult/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, testing::Contains("https://zedivi.example/en/help/leagues"));
   player().Tap("EventResult/Header/Close");
   player().WaitGone("EventResult/Header/Title");
   EXPECT_THAT(TakeErrors(), IsEmpty());

@@ -144,6 +144,9 @@ constexpr char kOffer[] =
     R"({"Id":1113,"Price":"4.99","Currency":"EUR","OfferType":"Popular","ChipsAmount":12000,"FreeChipsAmount":2400,)"
     R"("FreeChipsPercent":20}]})";
 
+/// Shown as it stands wherever it shows: never read as markup.
+constexpr char kMarkup[] = "<b>Qux</b><color=red>y</color>";
+
 /// The monkey let loose on one screen of the lobby, reached by its usual road: the seed chooses the screen. The
 /// player is the president of a club with newcomers, invited to a table, with leagues, an event, the Grand Slam, the
 /// wheel, the special offer and the event boost on.
@@ -227,6 +230,10 @@ class ScreenMonkeyJourney : public MonkeyJourney {
                                          "grandslam on 1 2 6",
                                          "wheel premium 1",
                                          R"(player es [{"bs":2,"bsc":3}])"};
+    // Texts from the server that look like markup: a friend's name, the club's name and description.
+    for (const char* line : {"player 1001 nickname ", "club name ", "club description "}) {
+      scenario.push_back(line + std::string(kMarkup));
+    }
     for (const std::string& line : ItsRoad().scenario) {
       if (line.starts_with('-')) {
         std::erase(scenario, line.substr(1));
@@ -242,6 +249,10 @@ class ScreenMonkeyJourney : public MonkeyJourney {
     PlayAsGuest();
     for (const std::string& line : ItsRoad().scenario) {
       if (line.starts_with('+')) Do("standin " + line.substr(1));
+    }
+    // A chat line that looks like markup.
+    if (ItsRoad().screen != "recruits") {
+      Do(R"(standin chat group chat_message {"senderId":"1001","content":")" + std::string(kMarkup) + "\"}");
     }
     player().RunFor(2s);
   }
@@ -299,16 +310,25 @@ class ScreenMonkeyJourney : public MonkeyJourney {
     }
   }
 
+  /// No secret shows, and a text from the server shows with its tags.
+  void LookAtTheScreen() {
+    const std::vector<std::string> secrets = Secrets();
+    for (const drive::SeenNode& seen : player().Screen()) {
+      for (const std::string& secret : secrets) {
+        EXPECT_EQ(seen.text.find(secret), std::string::npos) << seen.path << " shows " << secret;
+      }
+      if (seen.text.find("Qux") != std::string::npos) {
+        EXPECT_NE(seen.text.find("<b>Qux</b>"), std::string::npos) << seen.path << " read markup: " << seen.text;
+      }
+    }
+  }
+
   /// The inputs, in bursts; between two, the screen shows no secret, and `between` may make things go wrong.
   void LetTheMonkeyLoose(const Function<void()>& between = {}) {
     const int inputs = Inputs();
     for (int done = 0; done < inputs; done += 100) {
       player().Monkey(std::min(100, inputs - done));
-      for (const std::string& secret : Secrets()) {
-        for (const drive::SeenNode& seen : player().Screen()) {
-          EXPECT_EQ(seen.text.find(secret), std::string::npos) << seen.path << " shows " << secret;
-        }
-      }
+      LookAtTheScreen();
       if (between) between();
     }
   }
@@ -325,6 +345,7 @@ class ScreenMonkeyJourney : public MonkeyJourney {
 TEST_P(ScreenMonkeyJourney, LeavesAGameThatCanBePlayed) {
   StartInTheLobby();
   const std::optional<std::string> closed = Open();
+  LookAtTheScreen();
   LetTheMonkeyLoose();
   ExpectAWorkingScreen();
   FinishAGame();
@@ -335,12 +356,21 @@ TEST_P(ScreenMonkeyJourney, LeavesAGameThatCanBePlayed) {
   // The errors that the game logs with a sound server, each for a reason.
   EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOf(
                                 // The first display of the special offer finds no earlier one.
-                                testing::HasSubstr("Impossible to parse Last time show Popup Shop Incentive"))));
+                                testing::HasSubstr("Impossible to parse Last time show Popup Shop Incentive"),
+                                // The account that the monkey asked to delete is refused at the next sign-in.
+                                testing::StartsWith("Login Ko Status: "),
+                                // A Grand Slam ticket refused, for want of chips or because the player holds one.
+                                testing::HasSubstr("Error while subscribing to grand slam"),
+                                // A ticket asked for on the leaderboard of a variant that has no Grand Slam room.
+                                testing::HasSubstr("No room grand slam to subscribe"),
+                                // A gift's row tapped once its gift had been collected with the others.
+                                testing::StartsWith("Error, gift not in list! "))));
 }
 
 TEST_P(ScreenMonkeyJourney, SurvivesAServerAndAChatThatFailAtRandom) {
   StartInTheLobby();
   Open();
+  LookAtTheScreen();
   Do(fmt::format("standin chaos 0.08 {}", GetParam()));
   // The club chat's socket is closed, or reset, now and then.
   LetTheMonkeyLoose([&] {

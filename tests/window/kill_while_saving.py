@@ -6,7 +6,8 @@ as that same player.
 Then the game without a window, played by commands with a simulated store that keeps its unfinished purchases across
 processes, is killed in the middle of buying a chips pack: before the confirmation is sent, after it is sent, after it
 is answered, and before the purchase is finished. The next start must give the chips once, by the time the shop has
-opened, and finish the purchase.
+opened, and finish the purchase. Last, it is killed while it claims the gifts, spins the wheel, and saves the avatar,
+a nickname and the club chat's read marks: the next start must get going, and show the chips that the server holds.
 
 usage: kill_while_saving.py GAME STANDIN DRIVE. ZEDIVI_SEED=N replays a run; the seed is printed first.
 """
@@ -246,6 +247,88 @@ def run_purchases(chance, programs, work):
         standin.close()
 
 
+# What the player does before ("?" where it may not be there, as the push question), the input that starts the saving,
+# and the call that it makes, if one is watched.
+SAVES = [
+    (
+        "spinning the wheel",
+        [
+            "tap TopMenu/Buttons/Gift",
+            "tap Gift/Action/Claim",
+            "wait WheelOfFortune/Content/Wheels/Texts/Spin",
+            "frames 60",
+            "?tap Later",
+        ],
+        "tap WheelOfFortune/Content/Wheels/Texts/Spin",
+        "AcceptFreeWheelOfFortuneGift",
+    ),
+    ("claiming the gifts", ["tap TopMenu/Buttons/Gift", "wait AcceptAll"], "tap AcceptAll", "AcceptMysteryGift"),
+    (
+        "saving the avatar",
+        ["tap Portrait", "tap PlayerProfile/Top/Portrait", "wait AvatarGrid/Content/Row/Avatar/Container"],
+        "tap AvatarGrid/Content/Row/Avatar/Container",
+        "UpdateAvatar",
+    ),
+    (
+        "saving a nickname",
+        ["tap Portrait", "tap EditNickname", "wait Your nickname", "tap Your nickname", "frames 60", "type Cam"],
+        "enter",
+        "UpdateUserNickname",
+    ),
+    ("saving the chat's read marks", ["tap Burger"], "tap Online/Clubs", None),
+]
+
+
+def run_saves(chance, programs, work):
+    _, standin_program, drive_program = programs
+    standin = StandIn(standin_program, chance.randrange(1 << 16))
+    home, store = os.path.join(work, "saver"), os.path.join(work, "saver-store.json")
+    try:
+        # The wheel's gift row comes first, and the player is in a club.
+        for line in ["player tutorialsSeen [1,2,6]", "gift daily off", "startup googleIncentiveReward 0",
+                     "club join 42 member", "chat seed 42 20"]:
+            standin.ask(line)
+        for round_number, save in enumerate(SAVES + [None], 1):
+            what = f"save {round_number}"
+            game = Drive(drive_program, home, store, standin.flags, os.path.join(work, f"save{round_number}.log"))
+            game.ask("goto lobby")
+            game.ask("frames 120")
+            balance = standin.ask("player")["value"]["chips"]
+            if game.counter() != balance:
+                raise Failure(f"{what}: the counter shows {game.counter()} chips, the server {balance}")
+            if damaged_files(home):
+                raise Failure(f"{what}: a kill left damaged files: {damaged_files(home)}")
+            if save is None:
+                game.kill()
+                print(f"{what}: the last start got going", flush=True)
+                break
+            moment, steps, action, call = save
+            for step in steps:
+                if step.startswith("?"):
+                    game.send(step[1:])
+                    game.process.stdout.readline()
+                else:
+                    game.ask(step)
+            calls = len(standin.ask(f"calls {call}")["calls"]) if call else 0
+            game.send(action)
+            game.send("frames 600")
+            begun = time.monotonic()
+            # A third of the kills strike at a blind moment, the others just after the call.
+            blind = call is None or chance.random() < 1 / 3
+            kill_at = begun + chance.uniform(0, 1.5) if blind else None
+            while kill_at is None or time.monotonic() < kill_at:
+                time.sleep(LOOK_EVERY)
+                if time.monotonic() > begun + 30:
+                    raise Failure(f"{what}: {moment} never called {call}\n{game.output()}")
+                if kill_at is None and len(standin.ask(f"calls {call}")["calls"]) > calls:
+                    kill_at = time.monotonic() + chance.uniform(0, 0.3)
+            game.kill()
+            called = call is not None and len(standin.ask(f"calls {call}")["calls"]) > calls
+            print(f"{what}: killed while {moment}, {time.monotonic() - begun:.2f} s in (called: {called})", flush=True)
+    finally:
+        standin.close()
+
+
 def damaged_files(home):
     return [
         os.path.join(folder, name)
@@ -352,6 +435,7 @@ def main():
         chance = random.Random(seed)
         run(chance, programs, work)
         run_purchases(chance, programs, work)
+        run_saves(chance, programs, work)
     except Failure as failure:
         print(f"kill_while_saving: {failure}\nZEDIVI_SEED={seed} replays it", flush=True)
         return 1

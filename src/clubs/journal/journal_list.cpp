@@ -138,6 +138,7 @@ void RefreshDiaryMessageGraphicalItemController::InitializeController() {
   left_->Subscribe(*this, [this](Unit) { WaitForFirstItem(); });
   left_->DelayFrames(1).Subscribe(*this, [this](Unit) {
     messages_.clear();
+    empty_->SetActive(true);
     reset_->ResetList();
   });
 }
@@ -153,6 +154,7 @@ const std::vector<Entry>& RefreshDiaryMessageGraphicalItemController::AddElement
                                                                                  bool mustPush) {
   if (list.empty()) return list;
   for (const Entry& entry : list) messages_.insert(messages_.begin(), entry);
+  empty_->SetActive(false);
   // Scrolled away from the newest, the entries in sight stay where they are.
   if (!mustPush) translation_->SetTranslation(static_cast<int>(list.size()));
   OnNext(0);

@@ -2,6 +2,7 @@
 
 #include "clubs/journal/journal_feed.h"
 #include "clubs/journal/journal_list.h"
+#include "foundation/localization/localize.h"
 #include "lists/reactive/reactive_list.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -33,6 +34,11 @@ void BuildJournalSection(Node& journal) {
   // The entries under it, the newest at the top.
   DiaryInfiniteRxListInstaller::InstallBindings(lists::BuildReactiveList(
       journal, "Diary", Stretch({0, 64 + theme::kSpaceSmall, 0, 0}), lists::ListDirection::TopDown));
+  context
+      .BindInstance(Label(*journal.Find("Diary"), "Empty", Localize("CLUB_JOURNAL_EMPTY"),
+                          {theme::kBody.text, theme::kMist}, Stretch(theme::kSpace))
+                        .GetNode())
+      .WithId(chat_section::kJournalEmptyNotice);
 }
 
 void BuildJournalTabBadge(Node& tab) {

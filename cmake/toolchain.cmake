@@ -41,26 +41,60 @@ set(precompiled fmt/format.h algorithm array atomic charconv chrono cmath corout
     functional list map memory mutex numeric optional random ranges set span sstream stdexcept string string_view
     tuple typeindex unordered_map unordered_set utility variant vector)
 list(TRANSFORM precompiled PREPEND "-include;")
-set(ZEDIVI_PCH ${CMAKE_BINARY_DIR}/precompiled.pch)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
 separate_arguments(preset_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS_${build_type}}")
-add_custom_command(
-  OUTPUT ${ZEDIVI_PCH}
-  COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} -std=c++20 ${preset_flags} -DFMT_SHARED
-          -fdebug-compilation-dir=. -fpch-instantiate-templates -Xclang -fno-pch-timestamp ${precompiled}
-          -MD -MF ${ZEDIVI_PCH}.d -x c++-header -c /usr/include/stdint.h -o ${ZEDIVI_PCH}
-  DEPFILE ${ZEDIVI_PCH}.d
-  COMMENT "Precompiling the standard headers")
-add_custom_target(zedivi_pch DEPENDS ${ZEDIVI_PCH})
+# precompile(OUTPUT FLAGS...)
+function(precompile output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} -std=c++20 ${ARGN} -DFMT_SHARED
+            -fdebug-compilation-dir=. -fpch-instantiate-templates -Xclang -fno-pch-timestamp ${precompiled}
+            -MD -MF ${output}.d -x c++-header -c /usr/include/stdint.h -o ${output}
+    DEPFILE ${output}.d
+    COMMENT "Precompiling the standard headers")
+endfunction()
+set(ZEDIVI_PCH ${CMAKE_BINARY_DIR}/precompiled.pch)
+precompile(${ZEDIVI_PCH} ${preset_flags})
+set(pch_outputs ${ZEDIVI_PCH})
+# A release build optimises for size the folders whose code runs as a screen is built or answered, and not in a
+# frame's or a deal's work: they hold most of the game's code, and the code is read into memory as a whole. The
+# optimiser's level is part of the precompiled header, so those folders have one of their own.
+if(build_type STREQUAL "RELEASE")
+  set(ZEDIVI_SMALL_PCH ${CMAKE_BINARY_DIR}/precompiled-small.pch)
+  list(TRANSFORM preset_flags REPLACE "^-O2$" "-Oz" OUTPUT_VARIABLE small_flags)
+  precompile(${ZEDIVI_SMALL_PCH} ${small_flags})
+  list(APPEND pch_outputs ${ZEDIVI_SMALL_PCH})
+endif()
+add_custom_target(zedivi_pch DEPENDS ${pch_outputs})
 
-# Gives a target the project's include roots and precompiled header.
+# Gives a target the project's include roots and precompiled header; with SMALL, its sources under those folders of
+# src/ are optimised for size in a release build.
 function(zedivi_defaults target)
+  cmake_parse_arguments(DEFAULTS "" "" "SMALL" ${ARGN})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${ZEDIVI_PCH}")
   target_link_libraries(${target} PRIVATE fmt::fmt)
   get_target_property(sources ${target} SOURCES)
-  set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${ZEDIVI_PCH})
   add_dependencies(${target} zedivi_pch)
+  if(NOT DEFAULTS_SMALL OR NOT ZEDIVI_SMALL_PCH)
+    target_compile_options(${target} PRIVATE "SHELL:-include-pch ${ZEDIVI_PCH}")
+    set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${ZEDIVI_PCH})
+    return()
+  endif()
+  list(TRANSFORM DEFAULTS_SMALL PREPEND "^${CMAKE_SOURCE_DIR}/src/" OUTPUT_VARIABLE small_roots)
+  list(TRANSFORM small_roots APPEND "/")
+  list(JOIN small_roots "|" small_pattern)
+  set(small ${sources})
+  list(FILTER small INCLUDE REGEX "${small_pattern}")
+  set(fast ${sources})
+  list(FILTER fast EXCLUDE REGEX "${small_pattern}")
+  if(small)
+    set_property(SOURCE ${small} APPEND PROPERTY COMPILE_OPTIONS -Oz -include-pch ${ZEDIVI_SMALL_PCH})
+    set_property(SOURCE ${small} APPEND PROPERTY OBJECT_DEPENDS ${ZEDIVI_SMALL_PCH})
+  endif()
+  if(fast)
+    set_property(SOURCE ${fast} APPEND PROPERTY COMPILE_OPTIONS -include-pch ${ZEDIVI_PCH})
+    set_property(SOURCE ${fast} APPEND PROPERTY OBJECT_DEPENDS ${ZEDIVI_PCH})
+  endif()
 endfunction()
 
 # Sets `variable` to the sources under the given folders.

@@ -51,18 +51,6 @@ class ClubsSignInOverStream final : public AbstractBasicStream<Unit, clubs::IClu
   Inject<lobby::ILoginOverStream> over_;
 };
 
-/// The clubs' waits show the spinner over everything, and each of their ends hides it.
-template <class Source, const char* Id>
-class ClubsSpinnerSource final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override { return source_->AsUnit(); }
-  Inject<Source> source_;
-};
-
-template <class Source, const char* Id>
-void BindSpinnerSource(Container& context) {
-  context.Bind<ClubsSpinnerSource<Source, Id>>().WithoutSelf().template As<IObservable<Unit>>().WithId(Id);
-}
-
 }  // namespace
 
 void AddClubs(LobbyParts& parts) {
@@ -98,6 +86,7 @@ void AddClubs(LobbyParts& parts) {
   users::UserInformationsLobbyInstaller::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);
 
+  using lobby::BindSpinnerSource;
   using lobby::kHideSpinnerSource;
   using lobby::kShowSpinnerSource;
   BindSpinnerSource<clubs::IClubsWantToUpdateConfigStream, kShowSpinnerSource>(context);

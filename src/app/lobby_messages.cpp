@@ -11,6 +11,7 @@
 #include "net/messengers.h"
 #include "profile/profile_view.h"
 #include "shop/chips/canvas_shop.h"
+#include "signin/account/support.h"
 #include "signin/active_logins.h"
 #include "signin/change_login.h"
 #include "signin/facebook/facebook_wrapper.h"
@@ -147,6 +148,9 @@ void AddMessagesCenter(LobbyParts& parts) {
   center.facebookConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithFacebook));
   center.googleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithGoogle));
   center.appleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithApple));
+  center.ShowInfosGiftsMessageCenter.Connect(center, [&root](const std::string& section) {
+    root.Context().Resolve<signin::SupportService>().ShowFAQSection(section);
+  });
   center.updateChipsAmount.Connect(
       center, [&root](int chips) { root.Context().Resolve<lobby::ChipsAmountController>().AnimateChipsAmount(chips); });
   auto& requests = *center.friendInvitationsPanelScript;

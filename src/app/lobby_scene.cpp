@@ -5,7 +5,6 @@
 #include "analytics/kits/monitoring.h"
 #include "analytics/kits/push_handler.h"
 #include "app/lobby_parts.h"
-#include "app/pending.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "foundation/animator/flow_behaviours.h"
@@ -252,7 +251,8 @@ void BuildLobbyScene(Node& root) {
   AddShop(parts);
   AddClubs(parts);
   shell::InstallLobbyTutorial(root);
-  AddPendingLobbySteps(parts);
+  AddProfile(parts);
+  shell::InstallRulesMenu(*parts.host);
 }
 
 }  // namespace zedivi::app

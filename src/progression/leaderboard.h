@@ -50,7 +50,6 @@ class LeaderboardScript final : public Component {
   static constexpr int kSlots = static_cast<int>(users::LeagueId::NbLeague);
 
   void ReceiveLeaguesConfig(const LeagueConfig& lc);
-  const std::optional<LeagueConfig>& LeaguesConfig() const { return leaguesConfig_; }
 
   /// True only when the slot holds a leaderboard young enough; `league` gets whatever the slot holds.
   bool TryGetLeague(users::LeagueId id, const League*& league) const;

@@ -83,8 +83,6 @@ class CanvasDiaryScript final : public ComponentDisposable {
   void CanChangeCategoryFilter(bool can) { canChangeFilter_ = can; }
   void QuitDiaryComplete() { GetNode().SetActive(false); }
   void Open() { GetNode().SetActive(true); }
-  bool HasFeed() const { return currentDiary_ != nullptr; }
-  int CurrentFilter() const { return currentFilter_; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<DiaryNotificationListManager> notificationManager;

@@ -153,7 +153,6 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void ReceiveDeclineFriendInvitation(FriendInvitationExposer& row);
   void ResetFriendInvitationsList();
   void ShowProfile(const std::string& uid) { showProfile.Invoke(uid); }
-  const std::vector<FriendInvitationPtr>& AllFriendInvitations() const { return allFriendInvitations_; }
 
   Ref<CanvasMessagesCenterScript> canvasMessagesCenter;
   Ref<FriendInvitationsManagerList> managerFriendInvitationsList;

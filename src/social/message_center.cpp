@@ -470,6 +470,8 @@ void CanvasMessagesCenterScript::MyInitialize() {
   // Where nothing can carry an invitation, there is no button to press.
   friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
   friendInviteButton->Clicked().Connect(Disposable, [this] { OnInviteFriendsClicked(); });
+  infoButton->GetNode().SetActive(ShowInfosGiftsMessageCenter.HasListeners());
+  infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
 }
@@ -556,6 +558,8 @@ void CanvasMessagesCenterScript::SetState(MessagesCenterState state) {
   friendsRequestsPanel->SetActive(state == MessagesCenterState::FriendsRequests);
   giftsButton->SetInteractable(state != MessagesCenterState::Gifts);
   friendsRequestsButton->SetInteractable(state != MessagesCenterState::FriendsRequests);
+  giftsButton->SetSelected(state == MessagesCenterState::Gifts);
+  friendsRequestsButton->SetSelected(state == MessagesCenterState::FriendsRequests);
 }
 
 void CanvasMessagesCenterScript::SetHeader(MessagesCenterState state) {

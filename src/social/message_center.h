@@ -70,7 +70,6 @@ class GiftsExposer final : public ComponentDisposable {
 
   void SetExposedGift(std::shared_ptr<Gift> exposed, int index);
   const std::shared_ptr<Gift>& GetExposedGift() const { return currentExposedGift_; }
-  int GiftIndex() const { return currentGiftIndex_; }
   /// This row's taps, also while its claim button is hidden.
   Event<GiftsExposer&>& SendGiftClicked() { return sendGiftClicked_; }
   bool IsActiveAndNotDestroyed() const { return !isDestroyed && GetNode().IsActiveInHierarchy() && IsEnabled(); }
@@ -151,7 +150,6 @@ class GiftsDismissableList final : public ComponentDisposable {
   /// The live rows that show one of these gifts.
   std::vector<Ref<GiftsExposer>> GetAllConcerned(const std::vector<std::shared_ptr<Gift>>& gifts) const;
   void Dismiss(const std::shared_ptr<Gift>& gift);
-  bool IsDismissing() const { return isDismissing_; }
 
   Ref<GiftsManagerList> list;
 
@@ -215,7 +213,6 @@ class GiftsScript final : public ComponentDisposable {
   /// How full the piggy bank's bar is drawn, from 0 to 1; empty when there is no quota.
   static float PiggyBankFill(int taken, int quota);
   int AvailableCount() const;
-  const std::vector<std::shared_ptr<Gift>>& AllGifts() const { return allGifts_; }
   /// The gifts claimed and not yet answered.
   const std::vector<std::shared_ptr<Gift>>& Batch() const { return allAcceptedGift_; }
 
@@ -321,9 +318,10 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
  public:
   static constexpr char PopupTitleGiftsKey[] = "MC_POPUP_TITLE_GIFTS";
   static constexpr char PopupTitleFriendRequestsKey[] = "MC_POPUP_TITLE_FRIEND_REQUESTS";
+  /// The setting that names the help's section on chips and gifts.
+  static constexpr char ChipsFAQIdKey[] = "chipsFAQId";
 
   MessagesCenterState State() const { return state_; }
-  GoToOnClose Destination() const { return destination_; }
   bool IsOpen() const { return GetNode().IsActiveSelf(); }
   /// Opens on the tab set as the start one, then the gifts again.
   void Open() { GetNode().SetActive(true); }
@@ -353,6 +351,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void ShowVideoAds() { showVideoAds.Invoke(); }
   void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
+  void OnShowMessagesCenterGiftsInfo() { ShowInfosGiftsMessageCenter.Invoke(config->GetString(ChipsFAQIdKey)); }
   void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& id,
                              bool accept);
 
@@ -361,7 +360,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
-  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton, infoButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The panel's input, off while a claim holds it.
   Ref<CanvasGroup> inputGroup;
@@ -376,6 +375,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Event<> googleConnect, appleConnect;
   /// The invitation to play that the player's friends are sent.
   Event<> InviteFriends;
+  /// The help's section on chips and gifts, by its id.
+  Event<std::string> ShowInfosGiftsMessageCenter;
 
  private:
   void MyInitialize() override;

@@ -186,6 +186,8 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   center.titleText = Label(title, "Text", "", theme::kTitle, Centered({420, 48}));
   center.titleText->GetNode().Add<SizeToContent>(ContentFit::Width);
   center.shopButton = IconButton(top, "Shop", icons::kShop, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
+  center.infoButton = IconButton(top, "Info", icons::kInfo,
+                                 MiddleLeft({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize));
   center.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
   center.friendInviteButton =
       IconButton(top, "Invite", icons::kAddFriend,

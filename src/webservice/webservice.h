@@ -27,6 +27,7 @@
 #include "social/gift_calls.h"
 #include "social/gift_services.h"
 #include "social/link_gifts.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"
 #include "users/profile_calls.h"
@@ -36,6 +37,9 @@
 #include "web/endpoints.h"
 #include "web/transport/http_exchange.h"
 
+namespace zedivi::inline foundation {
+struct PersistentData;
+}  // namespace zedivi::inline foundation
 namespace zedivi::game {
 struct IQuitGameProvider;
 }
@@ -112,9 +116,6 @@ class Webservice final
   static constexpr int TransactionType = 3;
   /// The kind of mission that the lobby asks for.
   static constexpr int MISSION_ID = 8;
-
-  /// What every web call sends, this client's or not.
-  static HttpHeaders Header() { return web::JsonHeader(); }
 
   /// The callback road. An empty body makes it a GET.
   void SendRequest(std::string url, const std::string& jsonData, RequestCallback callback,
@@ -322,10 +323,14 @@ class Webservice final
  private:
   void MyInitialize() override;
   void OnErrorPopupClosed();
+  Task<> LeaveAfter(std::vector<Ref<ui::PopupConfig>> behind);
+  void Leave();
 
   InjectOptional<signin::IChangeLoginController> changeLoginController_;
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
+  InjectOptional<ui::IPopupManager> popups_;
+  Inject<PersistentData> data_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
   Inject<shop::ShopCalls> shopCalls_;

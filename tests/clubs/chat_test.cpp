@@ -37,6 +37,26 @@ TEST(ChatFrames, TheTypeIsBigEndianAndTheBodyFollowsAsIs) {
   EXPECT_FALSE(ServerMessageHelper::CreateServerMessageFromByteArray({0xFF, 0xFF, 0xFF}));
 }
 
+/// The kinds whose text form, for the logs, is their own: read from a message's data as the journal reads them.
+TEST(ChatKinds, TextFormsNameBoostersAndFlagsAndKeepAnUnknownBooster) {
+  const auto read = [](const char* type, const char* data) { return Message{.Type = type, .Data = data}; };
+  EXPECT_EQ(ReadKind<BoosterPurchased>(read("booster_purchased", R"({"clubId":42,"purchaserId":7,"boosterType":2,)"
+                                                                 R"("boosterDuration":24,"boosterBonusPercent":10})"))
+                ->ToString(),
+            "ClubId: 42, PurchaserId: 7, BoosterType: Collective, BoosterDuration: 24, BoosterBonusPercent: 10");
+  EXPECT_EQ(ReadKind<BoosterCancelledByAdmin>(
+                read("booster_cancelled_by_admin", R"({"clubId":42,"purchaserId":7,"lostPoints":300,"boosterType":5})"))
+                ->ToString(),
+            "ClubId: 42, PurchaserId: 7, BoosterType: 5, LostPoints: 300");
+  EXPECT_EQ(ReadKind<BoosterCancelled>(read("booster_cancelled", R"({"boosterType":1})"))->ToString(),
+            "ClubId: 0, PurchaserId: 0, BoosterType: Personnal, LostPoints: 0");
+  EXPECT_EQ(ReadKind<ClubPrivateStatusUpdated>(read("club_private_status_updated", R"({"userId":9,"isPrivate":true})"))
+                ->ToString(),
+            "UserId: 9, IsPrivate: True");
+  EXPECT_EQ(ReadKind<ClubPrivateStatusUpdatedByAdmin>(read("club_private_status_updated_by_admin", "{}"))->ToString(),
+            "IsPrivate: False");
+}
+
 /// The chat client against the stand-in's chat server, for a member of club 42.
 struct Chat : EngineTest {
   Chat() {

@@ -22,11 +22,7 @@ using testing::HasSubstr;
 class Ads : public TableJourney {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const auto& line : scenario) Do("standin " + line);
-    Start();
+    LaunchOnline(scenario, std::move(options));
     Do("goto lobby");
   }
   standin::SimulatedAdNetwork& Network() { return *driver->Kits().ads; }

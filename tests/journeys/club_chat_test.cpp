@@ -392,6 +392,37 @@ TEST_F(ClubChatJourney, BubblesFollowTheSendersRolePresenceAndName) {
   EXPECT_FALSE(Shows(unknown, "RoleImage"));
 }
 
+TEST_F(ClubChatJourney, ScrolledUpANewLineMovesNothingAndBackAtTheBottomNewLinesPush) {
+  Launch({"chat seed 42 40"}, {.size = {800, 360}, .locale = "fr_FR"});
+  OpenClubs();
+  const std::vector<std::string> newest = Contents();
+  ASSERT_FALSE(newest.empty());
+  // Slowly, so that the list does not fling back.
+  player().DragBy("Chat/Feed/Messages", {0, 150}, 40);
+  // Until the list has coasted to rest.
+  player().RunFor(4s);
+  Stage("scrolled up");
+  const std::vector<std::string> older = Contents();
+  ASSERT_NE(older, newest);
+  const Rect place = Sight("/BackgroundImage/MessageText");
+
+  Post("1002", "Quelqu'un est là ?");
+  player().RunFor(1s);
+  EXPECT_EQ(Contents(), older) << "what the player reads stays in sight";
+  EXPECT_EQ(Sight("/BackgroundImage/MessageText"), place) << "and where it was";
+
+  for (int drag = 0; drag < 4; ++drag) player().DragBy("Chat/Feed/Messages", {0, -200}, 20);
+  player().RunFor(2s);
+  ASSERT_EQ(Contents().back(), "Quelqu'un est là ?") << "the newest line, at the bottom";
+  Post("1003", "Me voilà 🎉");
+  player().RunFor(1s);
+  Stage("pushed");
+  const std::vector<std::string> pushed = Contents();
+  ASSERT_GE(pushed.size(), 2u);
+  EXPECT_EQ(pushed.back(), "Me voilà 🎉");
+  EXPECT_EQ(pushed[pushed.size() - 2], "Quelqu'un est là ?");
+}
+
 TEST_F(ClubChatJourney, UnreadableMarkersCountEverythingAndTheChatStaysUsableWhenItsServerFails) {
   Launch({"chat pref 5001 lastReadChatMessageTimestamp abc", "chat pref 5001 lastDiaryChatMessageTimestamp abc",
           "chat seed 42 5"});

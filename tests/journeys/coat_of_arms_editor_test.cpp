@@ -244,5 +244,35 @@ TEST_F(CoatOfArmsEditor, ThePacksComeOnceAVersionAndAreReadFromTheDiskAtTheNextS
   EXPECT_EQ(Bodies("coa/2/Android/pack1high.sd").size(), 1u);
 }
 
+TEST_F(CoatOfArmsEditor, ANewVersionComesAtTheLobbysNextSignInAndRedrawsTheCoatsOfArmsThere) {
+  OpenMyClub("president", 20000);
+  player().RunFor(3s);
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+  driver->StandIn().ForgetCalls();
+
+  // The clubs' configuration is read as each lobby's sign-in ends: back from a table, with no new start.
+  Do("standin coav 2");
+  Do("goto table zedivi");
+  Do("goto lobby");
+  player().RunFor(3s);
+  EXPECT_EQ(Bodies("GetClubConfig").size(), 1u);
+  EXPECT_EQ(Bodies("coa/2/Android/Android").size(), 1u);
+  EXPECT_EQ(Bodies("coa/2/Android/pack1high.sd").size(), 1u);
+  EXPECT_EQ(Bodies("coa/2/Android/pack1low.sd").size(), 1u);
+
+  OpenClubs();
+  player().RunFor(2s);
+  Stage("version 2");
+  const auto drawn = [] {
+    const auto& active = Scenes().Root()->Context().Resolve<clubs::ICoatOfArmAllActiveMaterialStream>().Current();
+    return !active.empty() && std::ranges::all_of(active, &clubs::CoatOfArmMaterialPoolElem::IsComplete);
+  };
+  player().WaitUntil("the own coat of arms, drawn from the new packs", drawn);
+  const auto pictures = player().Wait(kMyCoatOfArms).GetAllInChildren<Image>();
+  EXPECT_TRUE(std::ranges::any_of(pictures, [](Image* image) { return image->GetSprite().PixelSize().width > 1; }));
+  EXPECT_EQ(Bodies("coa/1/Android/pack1high.sd").size(), 0u) << "nothing more of the old version";
+}
+
 }  // namespace
 }  // namespace zedivi

@@ -1,5 +1,6 @@
 #include "engine/io/preferences.h"
 #include "journeys/journey.h"
+#include "lobby/ads/banner_gate.h"
 #include "standin/stand_in.h"
 
 namespace zedivi {
@@ -11,13 +12,7 @@ constexpr char kSettings[] = R"(lobby ofn {"ia":true,"dbn":5,"dbsun":60,"ndd":3}
 class FriendsOnlineJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario, std::move(options));
     // Six friends, 5002 to 5007, named "Friend 1" to "Friend 6".
     Do("standin gift friends 6");
   }
@@ -67,6 +62,20 @@ TEST_F(FriendsOnlineJourney, AFriendIsToldAloneAndThoseWhoComeMeanwhileTogetherO
   ComesOnline(5002);
   ExpectNoToast(8s);
   TakeErrors();
+}
+
+TEST_F(FriendsOnlineJourney, TheBannersSlotClosesFromTheToastsOpeningToItsClosing) {
+  Launch({kSettings, "lobby ssbt 1", "lobby ssbe true"});
+  std::vector<bool> slot;
+  auto& gate = The<lobby::AdBannerGameModeScript>();
+  gate.Subscribe(gate, [&](bool open) { slot.push_back(open); });
+  ComesOnline(5002);
+  player().Wait("Friend 1 is online");
+  EXPECT_THAT(slot, testing::ElementsAre(false));
+  player().Tap("FriendOnlineNotification/Close");
+  player().WaitGone(kToast, 1s);
+  player().RunFor(0.5s);
+  EXPECT_THAT(slot, testing::ElementsAre(false, true));
 }
 
 TEST_F(FriendsOnlineJourney, NothingIsToldWhenTheServerOrThePlayerHasThemOff) {

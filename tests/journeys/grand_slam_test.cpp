@@ -5,6 +5,7 @@
 #include "foundation/session/const.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
+#include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -20,13 +21,7 @@ constexpr char kProgression[] = "GrandSlam/Panel/Content/Summary/Progression/Tex
 class GrandSlamJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario, std::move(options));
   }
   /// Opens the carousel of a variant and taps its Grand Slam room.
   void OpenRoom(const std::string& tile, int variantId) {
@@ -91,6 +86,57 @@ TEST_F(GrandSlamJourney, AHeldTicketPlaysEvenBelowItsPriceAndJoinsTheRoom) {
   TakeErrors();
 }
 
+TEST_F(GrandSlamJourney, AGamePlayedFillsTheTicketsFirstSlotAndASpentTicketIsRenewed) {
+  // One deal wins a game; no offer to link an account comes back with the player.
+  Launch({"grandslam on 1", "table points 1", "startup googleIncentiveReward 0"});
+  OpenRoom("ZediviTile", 1);
+  player().Tap(kSubscribe);
+  player().WaitUntil("the summary", [&] { return player().Sees(kProgression); });
+  EXPECT_EQ(player().Read(kProgression), "0/5");
+  player().Tap("GrandSlam/Panel/Content/Summary/Play");
+  player().Wait("Grand Slam, game 1/5");
+  Do("play");
+  Stage("result");
+
+  // Back from the table, the popup shows the ticket with its first game's score.
+  player().Tap("Back to the Grand Slam");
+  player().WaitUntil("the summary", [&] { return player().CanTap("GrandSlam/Panel/Header/Close"); });
+  player().RunFor(1s);
+  Stage("played");
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
+  EXPECT_EQ(player().Read(kProgression), "1/5");
+  // A Grand Slam's game pays nothing at the table.
+  EXPECT_EQ(Me().chips, 4000);
+  const std::string firstScore = player().Read("Summary/Games/Game1/Score");
+  EXPECT_THAT(firstScore, testing::EndsWith("pts"));
+  EXPECT_EQ(player().Read("Summary/Total/Tile/Score"), firstScore);
+  EXPECT_FALSE(player().Sees("Summary/Games/Game2/Score"));
+
+  // The ticket's four other games are played meanwhile: it is spent, and renewed at the renewal's price.
+  Do("standin grandslam play 1 4");
+  player().Tap("GrandSlam/Panel/Header/Close");
+  player().WaitGone("GrandSlam/Panel/Header/Close");
+  player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
+  player().Tap("ZediviTile");
+  player().Tap("Room190/Card/Play");
+  // The popup says so over the summary.
+  player().Wait("Ticket finished");
+  Stage("spent");
+  player().Tap("Ok");
+  player().WaitGone("Ticket finished");
+  EXPECT_EQ(player().Read(kProgression), "Ticket: 800");
+  EXPECT_EQ(player().Read("GrandSlam/Panel/Content/Summary/Play/Face/Label"), "New ticket");
+  // The new ticket's first game follows at once.
+  player().Tap("GrandSlam/Panel/Content/Summary/Play");
+  player().Wait("Grand Slam, game 1/5");
+  Stage("renewed");
+  EXPECT_EQ(Calls("Subscribe"), 2u);
+  EXPECT_EQ(Me().chips, 3200);
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), 3200);
+  EXPECT_EQ(MainConfig().GetInt(kGrandSlamGameNumberKey), 1);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GrandSlamJourney, ARefusedJoinThenAQuitLeavesThePlayerInTheLobby) {
   Launch({"grandslam on 1"});
   OpenRoom("ZediviTile", 1);
@@ -141,6 +187,34 @@ TEST_F(GrandSlamJourney, TooFewChipsForTheTicketShowsThePopup) {
   player().WaitUntil("the popup", [&] { return player().CanTap("Ok"); });
   Stage("not-enough-chips");
   EXPECT_EQ(Calls("Subscribe"), 0u);
+}
+
+TEST_F(GrandSlamJourney, ALockedRoomSaysWhatUnlocksItAndOpensNothing) {
+  Launch({"grandslam on 1", "grandslam lock 10"});
+  player().Tap("ZediviTile");
+  player().Tap("Room190/Card/Play");
+  player().Wait("Play 10 games to unlock this room.");
+  Stage("locked");
+  EXPECT_EQ(Calls("GetGrandSlamUserGamesStatus"), 0u);
+  player().Tap("OK");
+  player().WaitGone("Play 10 games to unlock this room.");
+  EXPECT_FALSE(player().Sees("GrandSlam/Panel/Header/Close"));
+  EXPECT_TRUE(player().CanTap("Room190/Card/Play"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GrandSlamJourney, AnExpiredGrandSlamReloadsTheLobbyInsteadOfOpening) {
+  Launch({"grandslam on 1", "grandslam expire"});
+  player().RunFor(2s);
+  const size_t starts = Calls("InitLobby");
+  player().Tap("ZediviTile");
+  player().Tap("Room190/Card/Play");
+  player().WaitUntil("the lobby's reload", [&] { return Calls("InitLobby") > starts; });
+  WaitForChooser();
+  EXPECT_EQ(Calls("GetGrandSlamUserGamesStatus"), 0u);
+  EXPECT_FALSE(player().Sees("GrandSlam/Panel/Header/Close"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(GrandSlamJourney, InFrenchOnASmallScreen) {
@@ -210,6 +284,32 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(GrandSlamJourney, QuittingWhileThePlayersStatusIsUpClosesOnlyTheStatus) {
+  Launch({"grandslam on 1 2"});
+  player().Tap("Burger");
+  player().Tap("Online/GrandSlam");
+  BoardShown(player());
+  // No button of the lobby opens the player's status: it is shown as whatever opens it would.
+  auto& board = Scenes().Root()->Context().Resolve<progression::CanvasGrandSlamLeaderboard>();
+  using Entry = progression::GrandSlamUserStatus::VariantsUserInfos;
+  board.userStatusPopup->ShowUserStatus(
+      {.TypeIdGrandSlam = 1,
+       .AllVariantsResult = {Entry{.VariantId = 1, .Rank = 3, .Reward = 6666, .Participated = true}}});
+  player().Wait("Ranked 3: +6,666 chips");
+  player().RunFor(1s);
+  Stage("status");
+  EXPECT_FALSE(player().CanTap(kBoardClose));
+
+  player().Back();
+  player().WaitGone("Ranked 3: +6,666 chips");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kBoardClose));
+  // The next quit closes the leaderboard.
+  player().Back();
+  player().WaitGone(kBoardClose);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GrandSlamJourney, ReopenedSoonTheLeaderboardIsNotFetchedAgainAndTooFewChipsLeadToTheShop) {
   Launch({"grandslam on 1"});
   player().Tap("Burger");
@@ -234,10 +334,7 @@ TEST_F(GrandSlamJourney, ReopenedSoonTheLeaderboardIsNotFetchedAgainAndTooFewChi
 }
 
 TEST_F(GrandSlamJourney, AResultWaitingAtTheStartShowsItsLeaderboardThenTheStartGoesOn) {
-  Prepare({.online = true, .size = {800, 360}, .locale = "fr_FR"});
-  Do("standin player tutorialsSeen [1,2,6]");
-  Do("standin grandslam result 3");
-  Start();
+  LaunchOnline({"grandslam result 3"}, {.size = {800, 360}, .locale = "fr_FR"});
   PlayAsGuest();
   BoardShown(player());
   Stage("result-fr-small");

@@ -65,9 +65,7 @@ void Journey::ReadLog() {
     lines_.push_back(line.text);
     const bool noStore =
         desktopKits && line.text.find("Purchasing is not available on this computer") != line.text.npos;
-    // The lobby asks for the shop's special offer at each start, and is told when there is none.
-    const bool noOffer = line.text.starts_with("#ShopPromotionPopup# - Try to show ShopPromotion Popup with");
-    if (line.level == LogLevel::Error && !noStore && !noOffer) errors_.push_back(line.text);
+    if (line.level == LogLevel::Error && !noStore) errors_.push_back(line.text);
   }
 }
 
@@ -84,12 +82,16 @@ void Journey::WaitForChooser() {
   player().WaitUntil("the chooser", [&] { return player().CanTap("ZediviTile"); });
 }
 
-void Journey::ReachOnlineLobby(const std::vector<std::string>& scenario, drive::DriveOptions options) {
+void Journey::LaunchOnline(const std::vector<std::string>& scenario, drive::DriveOptions options) {
   options.online = true;
   Prepare(std::move(options));
   Do("standin player tutorialsSeen [1,2,6]");
   for (const std::string& line : scenario) Do("standin " + line);
   Start();
+}
+
+void Journey::ReachOnlineLobby(const std::vector<std::string>& scenario, drive::DriveOptions options) {
+  LaunchOnline(scenario, std::move(options));
   PlayAsGuest();
   WaitForChooser();
 }

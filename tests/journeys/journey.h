@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "drive/commands.h"
+#include "engine/di/container.h"
+#include "engine/scene/scenes.h"
 
 namespace zedivi {
 
@@ -29,13 +31,21 @@ class Journey : public testing::Test {
   /// Until the game-mode chooser takes a tap.
   void WaitForChooser();
   /// A first start online, the tutorials already seen and the stand-in given the scenario's lines ("club join 42
-  /// member" for "standin club join 42 member"), up to the game-mode chooser.
+  /// member" for "standin club join 42 member"), before the sign-in.
+  void LaunchOnline(const std::vector<std::string>& scenario = {}, drive::DriveOptions options = {});
+  /// The same, signed in as a guest, up to the game-mode chooser.
   void ReachOnlineLobby(const std::vector<std::string>& scenario = {}, drive::DriveOptions options = {});
   /// The clubs screen, by the burger menu's entry, until its close button shows.
   void OpenClubs();
   /// Every text in sight is whole and at least of the smallest size that the look allows, and whatever takes a press
   /// there is at least a touch target.
   void ExpectUsable();
+
+  /// What the running scene's context binds.
+  template <class T>
+  static T& The() {
+    return Scenes().Root()->Context().Resolve<T>();
+  }
 
   /// The errors logged since last asked.
   std::vector<std::string> TakeErrors();

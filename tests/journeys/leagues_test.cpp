@@ -3,6 +3,9 @@
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
 #include "journeys/table_journey.h"
+#include "progression/events/event_screens.h"
+#include "standin/kits/simulated_facebook.h"
+#include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -19,11 +22,7 @@ constexpr char kSubtitle[] = "Leagues/Top/Header/Titles/Subtitle";
 class LeaguesJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
+    LaunchOnline(scenario, std::move(options));
     PlayAsGuest();
   }
   void ExpectChooser() { WaitForChooser(); }
@@ -120,6 +119,20 @@ TEST_F(LeaguesJourney, TheStripUnderTheChoiceOpensTheGroup) {
   EXPECT_EQ(player().Read(kTitle), "My group · Gold league");
   player().Back();
   Closed();
+}
+
+TEST_F(LeaguesJourney, AGroupWhosePeriodHasEndedReloadsTheLobby) {
+  Launch({"league on 2", "league period 5"});
+  ExpectChooser();
+  player().RunFor(6s);
+  const size_t starts = Calls("InitLobby");
+  player().Tap("CompetitionStrip/League");
+  player().WaitUntil("the lobby's reload", [&] { return Calls("InitLobby") > starts; });
+  EXPECT_EQ(Calls("GetCurrentLeagueGroup"), 1u);
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(LeaguesJourney, OfflineThereIsNeitherStripNorEntry) {
@@ -222,18 +235,47 @@ TEST_F(LeaguesJourney, APeriodsResultAtTheStartPaysAndTheStartGoesOn) {
 TEST_F(LeaguesJourney, AResultThatCannotBeHadLetsTheStartGoOn) {
   for (const char* fault : {"fail", "garbage"}) {
     if (driver) TearDown();
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    Do("standin league on 2");
-    Do("standin league end down");
-    Do(fmt::format("standin {} GetLeagueGroupResult always", fault));
-    Start();
+    LaunchOnline({"league on 2", "league end down", fmt::format("{} GetLeagueGroupResult always", fault)});
     PlayAsGuest();
     player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
     Stage(std::string("result-") + fault);
     EXPECT_FALSE(player().Sees("SpinnerTopMost"));
     EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
     EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  }
+}
+
+TEST_F(LeaguesJourney, EachResultOfTheStartThatFailsIsGarbledOrStallsLetsTheStartGoOn) {
+  struct Waiting {
+    std::vector<std::string> scenario;
+    std::string call;
+  };
+  const Waiting results[] = {{{"event on", "event join", "event end 3"}, "GetEventResult"},
+                             {{"league on 2", "league end up"}, "GetLeagueGroupResult"},
+                             {{"grandslam result 3"}, "GetGrandSlamUserResult"}};
+  // A stall outlasts the client's time-out.
+  for (const auto& [scenario, call] : results) {
+    for (const std::string& fault :
+         {"fail " + call + " always", "garbage " + call + " always", "stall " + call + " always 40"}) {
+      SCOPED_TRACE(fault);
+      if (driver) TearDown();
+      Prepare({.online = true});
+      Do("standin player tutorialsSeen [1,2,6]");
+      for (const std::string& line : scenario) Do("standin " + line);
+      Do("standin " + fault);
+      Start();
+      PlayAsGuest();
+      // The popup stands over the chooser, which the start reached; its Ok signs in again, as every web error's does.
+      // A stalled call is tried three times, each until the client's time-out.
+      player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); }, 90s);
+      player().RunFor(2s);
+      EXPECT_TRUE(player().Sees("ZediviTile"));
+      EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+      EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
+      EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+      EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Close"));
+      TakeErrors();
+    }
   }
 }
 
@@ -298,6 +340,9 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_EQ(player().Read(kEventTitle), "Zedivi Tour Masters: Bordeaux");
   EXPECT_EQ(player().Read("Empty/Title"), "Join the Masters in Bordeaux!");
   EXPECT_EQ(player().Read("Empty/Description"), "Play an online game to enter the ranking, and win up to 5,000 chips.");
+  // The shipped settings name no section on events: the help's front page.
+  player().Tap("EventLeaderboard/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, testing::ElementsAre("https://zedivi.example/en/help"));
   player().Back();
   player().WaitGone(kEventTitle);
 
@@ -321,6 +366,25 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   player().Tap("EventLeaderboard/Header/Close");
   player().WaitGone(kEventTitle);
   ExpectChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AnEventThatIsOverWhenItsLeaderboardOpensShowsItsResult) {
+  Launch({"event on", "event join", "event over"});
+  ExpectChooser();
+  player().RunFor(2s);
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().Wait("EventResult/Header/Title");
+  player().RunFor(1s);
+  Stage("event-over");
+  EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
+  EXPECT_EQ(Calls("GetEventResult"), 1u);
+  EXPECT_FALSE(player().Sees(kEventTitle));
+  EXPECT_EQ(player().Read("TopResult/Top/Title"), "You finished 12th");
+  ExpectUsable();
+  player().Tap("EventResult/Header/Close");
+  player().WaitGone("EventResult/Header/Title");
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -361,6 +425,49 @@ TEST_F(LeaguesJourney, AnEventsResultInFrench) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNetwork) {
+  Launch({"event on", "event join"});
+  ExpectChooser();
+  player().Tap("Burger");
+  player().Tap("Online/Options");
+  player().Wait("PlayerProfile/Top/Close");
+  player().RunFor(1s);
+  player().Tap("LoginFacebook/Button");
+  player().Wait("Your Facebook account is linked");
+  player().Tap("Ok");
+  ExpectChooser();
+
+  // The event ends meanwhile: its result waits for the next start.
+  Do("standin event end 2");
+  auto& facebook = *driver->Kits().facebook;
+  const auto stories = [&facebook] {
+    std::vector<standin::SimulatedFacebook::GraphCall> shared;
+    for (const auto& call : facebook.graphCalls) {
+      if (call.path.find("participate_in") != std::string::npos) shared.push_back(call);
+    }
+    return shared;
+  };
+  Start();
+  player().Wait("EventResult/Header/ShareAt/Share");
+  player().RunFor(1s);
+  Stage("event-result-share");
+  player().Tap("EventResult/Header/ShareAt/Share");
+  player().RunFor(1s);
+  ASSERT_EQ(stories().size(), 1u);
+  EXPECT_FALSE(stories().front().form.at("event").empty());
+  // Once is enough: a second tap shares nothing more, and the screen still closes.
+  player().Tap("EventResult/Header/ShareAt/Share");
+  player().RunFor(1s);
+  EXPECT_EQ(stories().size(), 1u);
+  // A section named by the settings opens that section.
+  MainConfig().SetString(progression::kEventFAQIdKey, "leagues");
+  player().Tap("EventResult/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, testing::Contains("https://zedivi.example/en/help/leagues"));
+  player().Tap("EventResult/Header/Close");
+  player().WaitGone("EventResult/Header/Title");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 class LeaguesAtTheTable : public TableJourney {
  protected:
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
@@ -375,10 +482,7 @@ class LeaguesAtTheTable : public TableJourney {
 };
 
 TEST_F(LeaguesAtTheTable, TheResultShowsThePlayersLeaguesOnline) {
-  Prepare({.online = true});
-  Do("standin player tutorialsSeen [1,2,6]");
-  Do("standin league on 2");
-  Start();
+  LaunchOnline({"league on 2"});
   Do("goto lobby");
   SitDown("Zedivi");
   Do("play");
@@ -391,11 +495,7 @@ TEST_F(LeaguesAtTheTable, TheResultShowsThePlayersLeaguesOnline) {
 }
 
 TEST_F(LeaguesAtTheTable, AFailedCallLeavesThemHidden) {
-  Prepare({.online = true});
-  Do("standin player tutorialsSeen [1,2,6]");
-  Do("standin league on 2");
-  Do("standin fail GetUsersLeagueId always");
-  Start();
+  LaunchOnline({"league on 2", "fail GetUsersLeagueId always"});
   Do("goto lobby");
   SitDown("Zedivi");
   Do("play");

@@ -41,11 +41,7 @@ struct Phone final : sdk::IPermissions {
 class LobbyPrompts : public TableJourney {
  protected:
   void Launch(std::initializer_list<const char*> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const char* line : scenario) Do(std::string("standin ") + line);
-    Start();
+    LaunchOnline({scenario.begin(), scenario.end()}, std::move(options));
   }
   void SignIn() { PlayAsGuest(); }
   void See(const std::string& target, const std::string& stage) {
@@ -67,10 +63,6 @@ class LobbyPrompts : public TableJourney {
   }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   auto Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
-  template <class T>
-  static T& The() {
-    return Scenes().Root()->Context().Resolve<T>();
-  }
 };
 
 TEST_F(LobbyPrompts, APendingResultThenAnAdminMessage) {

@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/scenes.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/session/const.h"
 #include "journeys/journey.h"
+#include "social/message_center.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 
@@ -17,15 +21,10 @@ constexpr char kScheme[] = "com.tavelogames.zedivi://";
 class MessagesJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
     // No partner's incentive row, unless the journey asks for it.
-    Do("standin startup googleIncentiveReward 0");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    std::vector<std::string> lines{"startup googleIncentiveReward 0"};
+    lines.insert(lines.end(), scenario);
+    ReachOnlineLobby(lines, std::move(options));
   }
   void Opened(const std::string& stage) {
     player().Wait("MessagesCenter/Header/Close");
@@ -167,6 +166,23 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   player().WaitGone(kCenter);
   player().Wait("CanvasShop");
   Stage("shop");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(MessagesJourney, TheInfoButtonOpensTheHelpOnChipsOrItsFrontPage) {
+  // The shipped settings name no section: the help's front page.
+  Launch();
+  OpenCenter("info");
+  player().Tap("MessagesCenter/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, ElementsAre("https://zedivi.example/en/help"));
+  // The center stays open and usable beneath the help.
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+
+  // A section named by the settings opens that section.
+  driver->GetHost().openedUrls.clear();
+  MainConfig().SetString(social::CanvasMessagesCenterScript::ChipsFAQIdKey, "leagues");
+  player().Tap("MessagesCenter/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, ElementsAre("https://zedivi.example/en/help/leagues"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -653,6 +669,29 @@ TEST_F(MessagesJourney, TheLastFriendsGiftCollectedOpensTheSendScreenWhichSendsI
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
 }
 
+TEST_F(MessagesJourney, TheSendScreenClosedWhileItSendsLeavesNoSpinnerAndTheGiftsGo) {
+  Launch({"gift friends 3", "gift daily off"});
+  OpenCenter("before-sending");
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  player().Wait("Friend 1");
+  player().RunFor(1s);
+  Do("standin stall SendGifts 1 5");
+  player().Tap("SendGifts/Bar/Send");
+  player().Frames(10);
+  EXPECT_TRUE(Spinning());
+  // The spinner veils the screen's close button; the back key still closes it.
+  player().Back();
+  player().WaitGone("Send free gifts");
+  EXPECT_FALSE(Spinning());
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+  player().RunFor(6s);
+  EXPECT_EQ(Calls("SendGifts"), 1u);
+  EXPECT_FALSE(Spinning());
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {
   Launch({"gift daily off"}, {.size = {800, 360}, .locale = "fr_FR"});
   OpenCenter("send-fr-small-center");
@@ -786,9 +825,17 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   EXPECT_THAT(Invitations(player()),
               ElementsAre("Hugo invites you to a game of Zedivi", "Léa invites you to a game of Coinche"));
 
-  // The back key closes the panel; the link opens it again.
+  // The back key closes the panel, and a second close while it slides away changes nothing; the link opens it again.
+  const std::vector<drive::SeenNode> seen = player().Screen();
+  const Rect close = std::ranges::find_if(seen, [](const drive::SeenNode& node) {
+                       return node.path.ends_with("GameInvitations/Header/Close");
+                     })->rect;
   player().Back();
+  player().Frames(5);
+  player().Click(close.Center());
   player().WaitGone("GameInvitations/Header/Close");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap("GameInvites"));
   player().RunFor(1s);
   player().OpenLink(std::string(kScheme) + "ingamelink/?link=/game-invites");
   player().Wait("GameInvitations/Header/Close");
@@ -938,9 +985,23 @@ TEST_F(MessagesJourney, TheCenterTheSendScreenAndTheInvitationsSurviveAMonkeyAls
   }
 }
 
-TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
-  Start(drive::DriveOptions{});
+TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShownAndAPushOfAnInvitationDoesNothing) {
+  // The stand-in does not answer the ping: the game starts offline, with the kits that can bring a push.
+  Prepare({.online = true});
+  Do("standin fail Ping always");
+  driver->Kits().push->launchNotification =
+      R"({"nbNotif":1,"start":{"name":"GameInvitation","parameters":{"roomId":"room-1","roomTypeId":"105"}}})";
+  Start();
   WaitForChooser();
+  player().RunFor(3s);
+  EXPECT_FALSE(MainConfig().GetBoolean("OnlineMode"));
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
+  EXPECT_FALSE(player().Sees("GameInvitations/Header/Close"));
+  // Nothing is asked of the servers.
+  for (const char* call : {"GetMessages", "GetFriends", "GetGiftUsers", "GetMobileNotifications", "GetMissionContents",
+                           "JoinPrivateGameRoomRequest"}) {
+    EXPECT_EQ(Calls(call), 0u) << call;
+  }
   EXPECT_TRUE(player().Sees("TopMenu/Buttons/Burger"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/News"));

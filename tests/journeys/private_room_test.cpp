@@ -11,9 +11,7 @@ TEST_F(PrivateRoomJourney, FriendsAreListedAndInvitedAndARefusalCanBeTriedAgain)
     player().Frames(30);
     Stage(stage);
   };
-  Prepare({.online = true});
-  Do("standin player tutorialsSeen [1,2,6]");
-  Start();
+  LaunchOnline();
   Do("goto lobby");
   for (const char* step : {"ZediviTile", "Dot0", "Room105"}) {
     player().Tap(step);

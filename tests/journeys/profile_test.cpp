@@ -22,13 +22,7 @@ constexpr char kClose[] = "PlayerProfile/Top/Close";
 class ProfileJourney : public Journey {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
-    PlayAsGuest();
-    WaitForChooser();
+    ReachOnlineLobby(scenario, std::move(options));
   }
   void Opened(const std::string& stage) {
     player().Wait(kClose);
@@ -428,19 +422,35 @@ TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheNam
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   Do("standin clear");
 
-  // An answer that does not read counts as the unknown error: the spinner hides under the client's own popup, which
-  // puts the lobby back as it closes.
-  player().Tap(kOther);
-  player().WaitGone(kOther);
-  Do("standin garbage SendRecruitUserRequest always");
-  player().Tap("ShowProfile");
-  player().Wait("Recruit");
-  player().Tap("Recruit");
-  player().Wait("Connection problem");
-  player().RunFor(1s);
-  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
-  player().Tap("OK");
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
+  // A call whose answer does not read, or that fails outright, counts as the unknown error: the spinner hides under
+  // the client's own popup, and the unknown error is read before that popup's closing starts the lobby again.
+  for (const char* fault : {"garbage", "fail"}) {
+    if (player().Sees(kOther)) {
+      player().Tap(kOther);
+      player().WaitGone(kOther);
+    } else {
+      player().Tap("Portrait");
+      Opened("own");
+      player().Tap("Tab1");
+      player().Wait("Friend/Name");
+      player().RunFor(1s);
+    }
+    Do(fmt::format("standin {} SendRecruitUserRequest always", fault));
+    player().Tap("ShowProfile");
+    player().Wait("Recruit");
+    player().Tap("Recruit");
+    player().Wait("Connection problem", 120s);
+    player().RunFor(1s);
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+    player().Tap("OK");
+    player().Wait("The invitation could not be sent. Please try again.");
+    Stage(fmt::format("recruit-{}", fault));
+    EXPECT_EQ(Scenes().CurrentIndex(), 1) << "the lobby waits for the notice to be read";
+    player().Tap("OK");
+    WaitForChooser();
+    Do("standin clear");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
+  }
 }
 
 }  // namespace

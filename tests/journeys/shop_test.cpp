@@ -21,11 +21,7 @@ class ShopJourney : public Journey {
  protected:
   /// With `chooser`, until the variant chooser can be tapped; without, until the player is signed in.
   void Launch(drive::DriveOptions options = {}, std::initializer_list<std::string> scenario = {}, bool chooser = true) {
-    options.online = true;
-    Prepare(std::move(options));
-    Do("standin player tutorialsSeen [1,2,6]");
-    for (const std::string& line : scenario) Do("standin " + line);
-    Start();
+    LaunchOnline(scenario, std::move(options));
     PlayAsGuest();
     if (chooser) WaitForChooser();
   }
@@ -318,6 +314,7 @@ TEST_F(ShopStoreJourney, AConfirmationThatKeepsFailingIsHandedBackAndCreditedAft
   Start();
   player().Wait(Localize("SHOP_POPUP_TRANSACTION_SUCCESS_TITLE"), 120s);
   Stage("handed back");
+  EXPECT_TRUE(player().Sees("5,000")) << "the chips gained, under the title";
   EXPECT_FALSE(player().Sees("+5,000 chips")) << "no chest";
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; }, 3s);
   EXPECT_EQ(store.finished.size(), 1u);
@@ -421,9 +418,9 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   EXPECT_TRUE(player().Sees("€9.99"));
   EXPECT_TRUE(Prefs().Has("ShopIncentive_FirstTimeShow"));
   EXPECT_TRUE(player().Sees("Offer/Time/Timer"));
-  // The first display finds no earlier one.
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{
-                              "#ShopPromotionPopup# - Impossible to parse Last time show Popup Shop Incentive: \"\""});
+  // The first display finds no earlier one, which is no error.
+  EXPECT_TRUE(WasLogged("#ShopPromotionPopup# - Impossible to parse Last time show Popup Shop Incentive: \"\""));
+  EXPECT_TRUE(TakeErrors().empty());
 
   player().Tap(kOfferClose);
   player().WaitGone(kOfferClose);
@@ -512,12 +509,9 @@ TEST_F(ShopOfferJourney, OfflineThereIsNoShopNorOffer) {
 class ShopOfferAfterGame : public TableJourney {
  protected:
   bool OfferedAfterAGameWith(int chips) {
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    Do(fmt::format("standin player chips {}", chips));
-    Do(R"(standin lobby pi {"ascd":0,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
-       R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})");
-    Start();
+    LaunchOnline({fmt::format("player chips {}", chips),
+                  R"(lobby pi {"ascd":0,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
+                  R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})"});
     PlayAsGuest();
     player().Tap(kOfferClose);
     player().WaitGone(kOfferClose);
@@ -585,6 +579,30 @@ TEST_F(ShopAcrossAGame, AConfirmationLeftForAGameIsCreditedOnceAtTheNextOpeningA
   EXPECT_EQ(balance, 10000);
   player().Click({640, 360});
   player().WaitUntil("the counter at the balance", [&] { return Counter() == balance; }, 5s);
+  TakeErrors();
+}
+
+/// The admin message is the launch's popup: the offer does not show over it nor after it in that start. Its button
+/// still opens it, and the next start, with the message read, shows it.
+TEST_F(ShopOfferJourney, TheAdminMessageTakesTheLaunchAndTheOfferWaitsForTheNextStart) {
+  Launch({}, {kOffer, "admin The tables close at midnight."}, false);
+  player().Wait("The tables close at midnight.");
+  player().RunFor(1s);
+  Stage("admin message");
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  player().Back();
+  WaitForChooser();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  EXPECT_FALSE(Prefs().Has("ShopIncentive_LastTimeShow"));
+  EXPECT_TRUE(player().CanTap("TopMenu/Buttons/Offer"));
+
+  Start();
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  Stage("offer at the next start");
+  EXPECT_FALSE(player().Sees("The tables close at midnight."));
+  EXPECT_TRUE(player().Sees("30,000 chips"));
   TakeErrors();
 }
 

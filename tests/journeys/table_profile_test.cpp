@@ -8,11 +8,7 @@ constexpr char kOther[] = "PlayerProfileOther/Top/Close";
 
 class TableProfileJourney : public TableJourney {
  protected:
-  void GoOnline() {
-    Prepare({.online = true});
-    Do("standin player tutorialsSeen [1,2,6]");
-    Start();
-  }
+  void GoOnline() { LaunchOnline(); }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
 };
 

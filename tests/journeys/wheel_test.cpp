@@ -37,10 +37,6 @@ class WheelJourney : public Journey {
     PlayAsGuest();
     WaitForChooser();
   }
-  template <class T>
-  static T& The() {
-    return Scenes().Root()->Context().Resolve<T>();
-  }
   standin::Account& Me() { return driver->StandIn().Shared<standin::World>().Me(); }
   size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   standin::SimulatedStore& Store() { return *driver->Kits().store; }

@@ -7,10 +7,10 @@ namespace {
 
 class ReactiveList : public ui::UiTest, public testing::WithParamInterface<ListDirection> {
  protected:
-  void Start(float height) {
+  void Start(float height, int poolSize = 0) {
     Open([&](Node& scene) {
       context = BuildReactiveList(scene, "List", Centered({400, height}), GetParam());
-      sample::InstallSample(*context, scene);
+      sample::InstallSample(*context, scene, poolSize);
     });
     Frames(3);
   }
@@ -67,6 +67,19 @@ TEST_P(ReactiveList, ScrollsBetweenItsEndsAndAnInsertionKeepsThePlace) {
   context->Resolve<IResetListSetter>().ResetList();
   Frames(5);
   EXPECT_NEAR(Depth("Head"), 0, 0.1);
+}
+
+TEST_P(ReactiveList, APoolMadeAheadHandsOutItsRowsBeforeMakingMore) {
+  Start(200, 12);
+  const auto rows = [this] { return Mask().GetAllInChildren<sample::Poppable>(); };
+  EXPECT_EQ(rows().size(), 12u) << "made as the list started";
+  Add(12);
+  for (int fling = 0; fling < 4; ++fling) player.DragBy("List", {0, -200 * onwards});
+  RunFor(2s);
+  EXPECT_EQ(rows().size(), 12u) << "the rows in sight came from the pool";
+  const auto shown = std::ranges::count_if(rows(), [](sample::Poppable* row) { return row->IsActiveAndEnabled(); });
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, 12) << "the others wait, hidden";
 }
 
 TEST_P(ReactiveList, AFlingCoastsAndAShortListRestsAtItsStart) {

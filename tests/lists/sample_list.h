@@ -120,14 +120,14 @@ inline IPopable& BuildRow(Node& container) {
   return row;
 }
 
-inline void InstallSample(Container& context, Node& keyListener) {
+inline void InstallSample(Container& context, Node& keyListener, int poolSize = 0) {
   BindStream<InitialStartIndexPositionStream>(context);
   BindStream<MinElementSizeStream>(context);
   BindStream<InertiaValueStream>(context);
   context.BindInstance(keyListener.Add<AddElementStream>());
   BindController<RefreshGraphicalItemController>(context);
   BindStream<MustPushWhenItemAddedStream>(context);
-  context.Bind<PopablePool>(BuildRow);
+  context.Bind<PopablePool>(BuildRow, Function<void(IPopable&)>{}, poolSize);
 }
 
 }  // namespace zedivi::lists::sample

@@ -4,6 +4,7 @@
 # network; the median of the three is shown.
 set -euo pipefail
 game=$(realpath "${1:?usage: window.sh GAME}")
+bench=$(dirname "$(realpath "$0")")
 [[ ${2:-} == --on-display ]] || exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$game" --on-display
 
 work=$(mktemp -d)
@@ -15,30 +16,7 @@ export SDL_AUDIODRIVER=none
 # Seconds of settling, then of rest.
 settle=5 rest=5
 
-clang++-19 -O2 -x c++ - -lSDL2 -o empty <<'SOURCE'
-#include <SDL2/SDL.h>
-int main() {
-  SDL_Init(SDL_INIT_VIDEO);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_Window* window = SDL_CreateWindow("Empty", 0, 0, 1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
-  static Uint32 pixels[64 * 64];
-  for (int i = 0; i < 64 * 64; ++i) pixels[i] = 0xff000000u | (i * 2654435761u >> 8);
-  SDL_UpdateTexture(texture, nullptr, pixels, 64 * 4);
-  SDL_ShowWindow(window);
-  const auto draw = [&] {
-    SDL_RenderClear(renderer);
-    const SDL_Rect place{100, 100, 256, 256};
-    SDL_RenderCopy(renderer, texture, nullptr, &place);
-    SDL_RenderPresent(renderer);
-  };
-  draw();
-  for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
-  }
-}
-SOURCE
+clang++-19 -O2 "$bench/window/empty.cpp" -lSDL2 -o empty
 
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 # Nanoseconds of processor time, all threads.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/function.h"
 #include "engine/io/json.h"
 #include "lobby/start/init_lobby.h"
 #include "lobby/start/missions.h"
@@ -184,6 +185,9 @@ class World {
   std::vector<protocol::GameRoomConfig5> rooms;
   /// The frame shop, whoever owns what.
   std::vector<users::FrameJson> frames;
+  /// Told of each game that a seated player saw end, with the player's team score: for the areas that count games
+  /// of their own, as a Grand Slam's ticket does.
+  std::vector<Function<void(Account& account, const protocol::GameRoomConfig5& room, int score)>> gamesFinished;
 
  private:
   Account& Add(Account account, int id);

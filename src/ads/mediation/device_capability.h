@@ -32,7 +32,6 @@ class DeviceCapability final : public Lifetime {
 
   /// At once when known or cached for this version; the file is read once however many ask.
   Task<Category> GetDeviceCategory();
-  std::optional<Category> GetDeviceCategorySync() const { return known_; }
 
  private:
   Task<void> LoadFromFile();

@@ -20,6 +20,8 @@ constexpr float kSeparatorHeight = 60;
 constexpr float kPadding = 12;
 constexpr float kAvatar = 48;
 constexpr float kGap = 4;
+/// How far a tail stands out of its bubble.
+constexpr float kTail = 12;
 constexpr Color kOwnFill{0.22f, 0.412f, 0.702f, 1};
 constexpr Color kOtherFill{0.047f, 0.224f, 0.486f, 1};
 constexpr Color kDateColor{0.41f, 0.68f, 0.8f, 1};
@@ -83,16 +85,15 @@ lists::IPopable& ChatBubbleMemoryPool::Create(Node& container) {
                             Stretch({0, kGap, 0, kGap}));
   parts.BindInstance(background).WithId(kBubbleBackgroundImage);
   Node& bubble = background.GetNode();
-  // The tails, under the bubble's lower corners.
-  parts
-      .BindInstance(
-          Decoration(bubble, "LeftArrow", {2, Gradient{kOtherFill, kOtherFill}}, BottomLeft({-6, 0}, {16, 16}))
-              .GetNode())
-      .WithId(kBubbleLeftArrow);
-  parts
-      .BindInstance(
-          Decoration(bubble, "RightArrow", {2, Gradient{kOwnFill, kOwnFill}}, BottomRight({-6, 0}, {16, 16})).GetNode())
-      .WithId(kBubbleRightArrow);
+  // The tails, out of the bubble's lower corners, into the room that the bubble leaves on that side.
+  Image& leftTail =
+      Picture(bubble, "LeftArrow", "clubs/chat_tail_left", At({0, 0}, {-kTail, 0}, {2 * kTail, 20}, {0, 0}));
+  leftTail.SetColor(kOtherFill);
+  parts.BindInstance(leftTail.GetNode()).WithId(kBubbleLeftArrow);
+  Image& rightTail =
+      Picture(bubble, "RightArrow", "clubs/chat_tail_right", At({1, 0}, {kTail, 0}, {2 * kTail, 20}, {1, 0}));
+  rightTail.SetColor(kOwnFill);
+  parts.BindInstance(rightTail.GetNode()).WithId(kBubbleRightArrow);
   Node& avatar = Decoration(bubble, "AvatarImage", {kFullyRound, theme::kGoldFill},
                             TopLeft({kPadding / 2, kPadding / 2}, {kAvatar, kAvatar}))
                      .GetNode();
@@ -279,6 +280,7 @@ void RefreshChatMessageGraphicalItemController::Refresh(lists::IPopable& item) {
             ? Localize("MYCLUB_CHAT_SEPARATOR_NEW_MESSAGE")
             : TimeStampsConverter::GetLongDateFormatWithoutYearFromMiliseconds(data.BubbleTimeStamp));
     SetHorizontalAnchors(view->Background->GetNode(), 0, 1);
+    view->Background->GetNode().SetOffsets({{0, kGap}, {0, -kGap}});
     node.SetExtraSize({0, kSeparatorHeight});
   } else {
     const chat::ChatMessage& message = *data.ChatMessage;
@@ -294,6 +296,7 @@ void RefreshChatMessageGraphicalItemController::Refresh(lists::IPopable& item) {
     view->NameText->SetColor(role && *role != Role::NotAMember ? kWhite : GetRoleColor(Role::NotAMember));
     view->AvatarRoot().SetActive(!own);
     SetHorizontalAnchors(view->Background->GetNode(), own ? 0.3f : 0, own ? 1 : 0.7f);
+    view->Background->GetNode().SetOffsets({{own ? 0 : kTail, kGap}, {own ? -kTail : 0, -kGap}});
     view->DateText->SetText(
         TimeStampsConverter::GetDateFormatFromMiliseconds(message.Timestamp, "MYCLUB_CHAT_ITEM_DATE"));
     view->MessageText->SetText(message.Content);
@@ -323,7 +326,7 @@ void RefreshChatMessageGraphicalItemController::Refresh(lists::IPopable& item) {
     view->MessageText->GetNode().SetOffsets({{left, 26}, {-kPadding, -30}});
     view->RoleImage->GetNode().SetOffsets({{left, -kPadding / 2 - 24}, {left + 24, -kPadding / 2}});
     const float width = node.Parent() ? node.Parent()->LocalRect().Width() : 800;
-    const float textWidth = width * 0.7f - left - kPadding;
+    const float textWidth = width * 0.7f - kTail - left - kPadding;
     node.SetExtraSize({0, std::max(26.f, view->MessageText->PreferredSize(textWidth).y) + 60});
   }
   view->IsFirst = view->Index == 0;
@@ -337,7 +340,7 @@ void ChatMessageInfiniteRxListInstaller::InstallBindings(Container& list) {
   BindStream<InertiaValueStream>(list, 0.95f);
   BindController<RefreshChatMessageGraphicalItemController>(list);
   list.Bind<lists::PopablePool>(&ChatBubbleMemoryPool::Create,
-                                &ChatBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive);
+                                &ChatBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive, kInitialPoolSize);
 }
 
 }  // namespace zedivi::clubs::chat_section

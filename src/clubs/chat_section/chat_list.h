@@ -115,6 +115,9 @@ class ChatBubbleExposer final : public Component, public lists::IPopable {
   Inject<Node> online{kBubbleOnlineImage}, onlineTransform{kBubbleOnlineTransform};
 };
 
+/// The views that each of the club's two lists makes as it starts: enough to fill its window.
+inline constexpr int kInitialPoolSize = 9;
+
 /// Makes the chat's views, and clears each as it is made and given back.
 struct ChatBubbleMemoryPool {
   static lists::IPopable& Create(Node& container);

@@ -213,7 +213,8 @@ void DiaryInfiniteRxListInstaller::InstallBindings(Container& list) {
   BindController<RefreshDiaryMessageGraphicalItemController>(list);
   BindStream<DiaryMessageVisitor>(list);
   list.Bind<lists::PopablePool>(&DiaryBubbleMemoryPool::Create,
-                                &DiaryBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive);
+                                &DiaryBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive,
+                                chat_section::kInitialPoolSize);
 }
 
 }  // namespace zedivi::clubs::journal

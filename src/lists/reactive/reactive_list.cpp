@@ -15,12 +15,22 @@ void BindStreams(Container& context) {
 
 }  // namespace
 
-IPopable& PopablePool::Spawn() {
-  if (free_.empty()) {
-    IPopable& made = Instantiate([this]() -> IPopable& { return itemTemplate_(*container_); });
-    if (reset_) reset_(made);
-    return made;
+IPopable& PopablePool::Make() {
+  IPopable& made = Instantiate([this]() -> IPopable& { return itemTemplate_(*container_); });
+  if (reset_) reset_(made);
+  return made;
+}
+
+void PopablePool::Initialize() {
+  for (int made = 0; made < initialSize_; ++made) {
+    IPopable& item = Make();
+    item.RectTransform->SetActive(false);
+    free_.emplace_back(item);
   }
+}
+
+IPopable& PopablePool::Spawn() {
+  if (free_.empty()) return Make();
   IPopable& item = *free_.back();
   free_.pop_back();
   item.RectTransform->SetActive(true);

@@ -8,18 +8,24 @@
 namespace zedivi::lists {
 
 /// Makes rows under the list's container, and keeps those that are given back; `reset`, when given, clears a row as it
-/// is made and each time it comes back.
-class PopablePool final : public Lifetime, public Implements<IPopablePool> {
+/// is made and each time it comes back. `initialSize` rows are made, hidden, when the list's context starts.
+class PopablePool final : public Lifetime, public Implements<IPopablePool>, public IInitializable {
  public:
-  explicit PopablePool(Function<IPopable&(Node& container)> itemTemplate, Function<void(IPopable&)> reset = {})
-      : itemTemplate_(std::move(itemTemplate)), reset_(std::move(reset)) {}
+  explicit PopablePool(Function<IPopable&(Node& container)> itemTemplate, Function<void(IPopable&)> reset = {},
+                       int initialSize = 0)
+      : itemTemplate_(std::move(itemTemplate)), reset_(std::move(reset)), initialSize_(initialSize) {}
 
   IPopable& Spawn() override;
   void Despawn(IPopable& item) override;
+  void Initialize() override;
+  int NumInactive() const { return static_cast<int>(free_.size()); }
 
  private:
+  IPopable& Make();
+
   Function<IPopable&(Node& container)> itemTemplate_;
   Function<void(IPopable&)> reset_;
+  int initialSize_;
   std::vector<Ref<IPopable>> free_;
   Inject<Node> container_{kContainerId};
 };

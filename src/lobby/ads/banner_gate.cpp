@@ -20,6 +20,13 @@ void AdBannerGameModeScript::ContextVisibilityChangedHandler(bool visible) {
   if (std::exchange(contextShow_, visible) != visible) RefreshShow();
 }
 
+void AdBannerGameModeScript::MyInitialize() {
+  friendToast_->OnBaseLayerFriendOnlineNotificationCanvasOpenEnter.Observe()
+      .MapTo(true)
+      .Merge(friendToast_->OnBaseLayerFriendOnlineNotificationCanvasClosedEnter.Observe().MapTo(false))
+      .Subscribe(*this, [this](bool shown) { FriendNotificationShown(shown); });
+}
+
 void AdBannerGameModeScript::FriendNotificationShown(bool shown) {
   if (std::exchange(friendNotificationShown_, shown) != shown) RefreshShow();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/lobby/lobby_contracts.h"
+#include "animbind/friend_online_notification_canvas_animation_controller.h"
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
 #include "ui/back_button.h"
@@ -20,7 +21,7 @@ class AdBannerGameModeScript final : public Component, public Implements<ads::IA
   void ContextVisibilityChangedHandler(bool visible);
   void GameModesHidingHandler() { ContextVisibilityChangedHandler(false); }
   void FullscreenPopupVisible(bool) { RefreshShow(); }
-  /// The toast that tells of a friend who comes online takes the banner's place.
+  /// The toast that tells of a friend who comes online takes the banner's place, from its opening to its closing.
   void FriendNotificationShown(bool shown);
 
   rx_detail::Source Untyped() const override { return showBanner_.Untyped(); }
@@ -31,11 +32,14 @@ class AdBannerGameModeScript final : public Component, public Implements<ads::IA
   bool gdprPopupEnable = false;
 
  private:
+  void MyInitialize() override;
   void CalculateMaxWidthShow();
   void RefreshInitOrDestroy();
   void RefreshShow();
 
   Inject<ui::AndroidBackButtonManagerScript> androidBackButtonManagerScript_;
+  Inject<animbind::FriendOnlineNotificationCanvasAnimationControllerDispatcher> friendToast_{
+      "FriendOnlineNotification"};
   bool configShow_ = false;
   bool maxWidthShow_ = false;
   bool contextShow_ = false;

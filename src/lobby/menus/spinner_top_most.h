@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/container.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/widgets/spinner.h"
@@ -25,6 +26,19 @@ class SpinnerSourcesStream final : public AbstractHotStream<Unit, Interface> {
 
   InjectAll<IObservable<Unit>> sources_{Id};
 };
+/// A feature's stream, each of whose events shows or hides the spinner, as `Id` says.
+template <class Source, const char* Id>
+class SpinnerSource final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override { return source_->AsUnit(); }
+  Inject<Source> source_;
+};
+
+/// Binds `Source`'s events under `Id`: `kShowSpinnerSource` or `kHideSpinnerSource`.
+template <class Source, const char* Id>
+void BindSpinnerSource(Container& context) {
+  context.Bind<SpinnerSource<Source, Id>>().WithoutSelf().template As<IObservable<Unit>>().WithId(Id);
+}
+
 using ShowSpinnerTopMostStream = SpinnerSourcesStream<IShowSpinnerTopMostStream, kShowSpinnerSource>;
 using HideSpinnerTopMostStream = SpinnerSourcesStream<IHideSpinnerTopMostStream, kHideSpinnerSource>;
 

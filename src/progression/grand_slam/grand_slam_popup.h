@@ -111,7 +111,6 @@ class CanvasGrandSlamScript final : public Component {
   /// Closes without joining.
   void Hide();
   bool ToRoom() const { return toRoom_; }
-  int SelectedVariantId() const { return selectedVariantId_; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<GrandSlamParticipationScript> participatePanel;

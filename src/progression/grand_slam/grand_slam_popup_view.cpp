@@ -11,16 +11,25 @@ using namespace ui;
 
 constexpr Vec2 kPanelSize{760, 440};
 constexpr float kBannerHeight = 64;
-constexpr Vec2 kTileSize{96, 84};
+constexpr Vec2 kTileSize{96, 100};
+constexpr float kTileLabelHeight = 20;
+constexpr float kTotalHeight = 56;
 constexpr int kTiles = 7;
 constexpr theme::LabelStyle kSmall{{.size = 18, .wrap = true, .minSize = theme::kMinTextSize}, theme::kIvory};
 
+/// A game's tile: its name above its picture, the score inside the picture's foot. The total has no name, and
+/// its score stands beside its picture.
 GrandSlamSummaryItemScript& BuildTile(Node& parent, std::string name, const Placement& placement, bool withLabel) {
   Node& node = parent.AddChild(std::move(name), placement);
   auto& tile = node.Add<GrandSlamSummaryItemScript>();
-  tile.background = Picture(node, "Background", "", Stretch());
-  if (withLabel) tile.gameLabel = Label(node, "Game", "", theme::kCaption, TopBand(22, 2));
-  tile.score = Label(node, "Score", "", theme::kName, BottomBand(30, 6));
+  if (withLabel) {
+    tile.gameLabel = Label(node, "Game", "", theme::kCaption, TopBand(kTileLabelHeight));
+    tile.background = Picture(node, "Background", "", Stretch({0, kTileLabelHeight + 2, 0, 0}));
+    tile.score = Label(node, "Score", "", theme::kSmallName, BottomBand(24, 6, 10));
+  } else {
+    tile.background = Picture(node, "Background", "", MiddleLeft({0, 0}, {kTotalHeight, kTotalHeight}));
+    tile.score = Label(node, "Score", "", theme::kHeading, Stretch({kTotalHeight + 12, 0, 0, 0}), TextAlign::Left);
+  }
   return tile;
 }
 
@@ -45,18 +54,22 @@ GrandSlamSummaryScript& BuildSummary(Node& parent) {
   auto& summary = node.Add<GrandSlamSummaryScript>();
   summary.variantBackground = Picture(node, "VariantBackground", "", TopLeft({8, 4}, {72, 72}));
   summary.variantIcon = Picture(node, "VariantIcon", "", TopLeft({12, 8}, {64, 64}));
-  Node& games = Row(node, "Games", TopLeft({92, 4}, {kTiles * (kTileSize.x + 4), kTileSize.y}), 4);
+  // Beside the variant's picture, to the panel's edge: the tiles centre themselves there.
+  constexpr float kGamesLeft = 92, kGamesRight = 8;
+  const Placement gamesBand{
+      {0, 1}, {1, 1}, {0.5f, 1}, {(kGamesLeft - kGamesRight) / 2, 0}, {-(kGamesLeft + kGamesRight), kTileSize.y}};
+  Node& games = Row(node, "Games", gamesBand, 4);
   for (int i = 0; i < kTiles; ++i) {
     summary.history.emplace_back(&BuildTile(games, "Game" + std::to_string(i + 1), Centered(kTileSize), true));
   }
-  Node& total = node.AddChild("Total", TopCenter({0, 92}, {160, 64}));
+  Node& total = node.AddChild("Total", TopCenter({0, kTileSize.y + 4}, {220, kTotalHeight}));
   summary.wingLeft = Icon(total, icons::kStar, MiddleLeft({-56, 0}, {48, 48}), theme::kGold).GetNode();
   summary.wingRight = Icon(total, icons::kStar, MiddleRight({-56, 0}, {48, 48}), theme::kGold).GetNode();
   summary.totalScore = BuildTile(total, "Tile", Stretch(), false);
-  Node& progression = node.AddChild("Progression", TopCenter({0, 158}, {300, 28}));
+  Node& progression = node.AddChild("Progression", TopCenter({0, kTileSize.y + kTotalHeight + 6}, {300, 26}));
   summary.chipsProgression = Picture(progression, "Chip", "chips/chip", MiddleLeft({0, 0}, {28, 28}));
   summary.progressionText = Label(progression, "Text", "", theme::kName, Stretch({34, 0, 0, 0}));
-  auto& play = TextButton(node, "Play", "", ButtonLook::Primary, BottomCenter({0, 8}, {320, 60}));
+  auto& play = TextButton(node, "Play", "", ButtonLook::Primary, BottomCenter({0, 4}, {320, 56}));
   summary.playButton = play;
   summary.playButtonText = play.label;
   summary.playButtonBackground = play.GetNode().Add<Image>();

@@ -45,7 +45,6 @@ class LeaguesUIController final : public AbstractController,
   rx_detail::Source Untyped() const override { return spinnerInfo_.Untyped(); }
 
   LeaguesMenuState CurrentState() const { return stateMachine_.CurrentState(); }
-  users::LeagueId Top100Current() const { return top100Current_; }
 
   /// The player's entry of a leaderboard, or an empty one of theirs.
   RankedUser GetLocalUserOrDefault(const League& league) const;

@@ -17,7 +17,7 @@ Observable<GameVariant> NotIn(const IObservable<GameVariant>& variants, const IO
       .Map([](Wanted variant) { return *variant; });
 }
 
-/// A variant's replay buttons: the offline menu's, and the profile's options.
+/// A variant's replay buttons: the profile's options, and a table's.
 Observable<GameVariant> Clicks(const std::vector<ui::IBaseButton*>& buttons, GameVariant variant) {
   std::vector<Observable<GameVariant>> clicks;
   for (ui::IBaseButton* button : buttons) clicks.push_back(button->OnClickAsObservable().MapTo(variant));
@@ -44,9 +44,11 @@ Observable<GameVariant> WantToDisplayTutorialByDisplayingGameModeStream::Describ
 }
 
 Observable<GameVariant> WantToDisplayTutorialByClickingOptionReplayButton::Describe() {
-  return rx::Merge(Clicks(tutorialZedivi_.Get(), GameVariant::Zedivi),
-                   Clicks(tutorialCoinche_.Get(), GameVariant::Coinche),
-                   Clicks(tutorialTASA_.Get(), GameVariant::AllTrumpNoTrumpDeclaration));
+  std::vector<Observable<GameVariant>> choices{Clicks(tutorialZedivi_.Get(), GameVariant::Zedivi),
+                                               Clicks(tutorialCoinche_.Get(), GameVariant::Coinche),
+                                               Clicks(tutorialTASA_.Get(), GameVariant::AllTrumpNoTrumpDeclaration)};
+  for (IRulesMenuChoiceStream* menu : rulesMenu_.Get()) choices.push_back(*menu);
+  return rx::Merge(choices);
 }
 
 Observable<GameVariant> WantToDisplayTutorialStream::Describe() {

@@ -23,6 +23,7 @@ struct IWantToDisplayTutorialByClickingOptionReplayButton : virtual IObservable<
 struct IWantToDisplayTutorialStream : virtual IObservable<GameVariant> {};
 struct IGameVariantTutorialClosedStream : virtual IObservable<GameVariant> {};
 struct IWantToCallValidateTutorialDisplayServiceStream : virtual IObservable<GameVariant> {};
+struct IRulesMenuChoiceStream : virtual IObservable<GameVariant> {};
 
 struct IValidateTutorialDisplayAnswerStream : virtual IObservable<lobby::ValidateTutorialDisplayAnswer> {
   virtual void SetAnswer(const lobby::ValidateTutorialDisplayAnswer& answer) = 0;
@@ -53,6 +54,9 @@ class WantToDisplayTutorialByDisplayingGameModeStream final
   Inject<IDisplayedTutorialVariantThisGameSessionStream> displayedTutorialVariantThisGameSessionStream_;
 };
 
+/// The variants chosen in the offline lobby's rules menu, whose buttons are built at its first opening.
+class RulesMenuChoiceStream final : public SubjectStream<GameVariant, IRulesMenuChoiceStream> {};
+
 class WantToDisplayTutorialByClickingOptionReplayButton final
     : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByClickingOptionReplayButton> {
   Observable<GameVariant> Describe() override;
@@ -60,6 +64,7 @@ class WantToDisplayTutorialByClickingOptionReplayButton final
   InjectAll<ui::IBaseButton> tutorialZedivi_{kTutorialZediviButton};
   InjectAll<ui::IBaseButton> tutorialCoinche_{kTutorialCoincheButton};
   InjectAll<ui::IBaseButton> tutorialTASA_{kTutorialTASAButton};
+  InjectAll<IRulesMenuChoiceStream> rulesMenu_;
 };
 
 class WantToDisplayTutorialStream final : public AbstractHotStream<GameVariant, IWantToDisplayTutorialStream> {

@@ -36,8 +36,6 @@ class CanvasShopScript final : public ComponentDisposable, public ICanvasShop {
   bool IsShown() const override { return IsActiveAndEnabled(); }
   void HideLoading() override { ShowSpinner(false); }
   bool IsOpen() const { return isOpen_; }
-  bool FlashSales() const { return flashSales_; }
-  const std::vector<std::shared_ptr<ShopProductBase>>& AllProducts() const { return allProducts_; }
 
   Ref<Text> flashSalesDesc;
   Ref<ui::TimerScript> timer;

@@ -61,7 +61,6 @@ class PopupShopIncentive final : public Component, public ui::IPopupBase {
   Task<> OnRequestHideAsync(CancellationToken token);
   Task<std::shared_ptr<ShopProductChips>> OnPurchaseProduct(CancellationToken token);
   void CallHideOver() const { endHidePopup_.Invoke(); }
-  const std::vector<std::shared_ptr<ShopProductChips>>& CurrentProducts() const { return currentProducts_; }
 
   Seconds appearDuration{0.22}, disappearDuration{0.14};
   Gradient backgroundSoloColor, backgroundLeftColor, backgroundRightColor;

@@ -28,8 +28,8 @@ void StoreMoment(const char* key, std::chrono::sys_seconds moment) {
 }
 
 template <class... Args>
-void LogOffer(fmt::format_string<Args...> format, Args&&... args) {
-  LogError("{}{}", kPrefix, fmt::format(format, std::forward<Args>(args)...));
+void LogOffer(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
+  Log(level, kPrefix + fmt::format(format, std::forward<Args>(args)...));
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ Task<> PopupShopIncentiveController::InitializeOffer() {
             controller->iapHelper_->InitProduct(*product, *known);
           } else {
             controller->success_ = false;
-            LogOffer("Impossible to find product id \"{0}\"", product->Id);
+            LogOffer(LogLevel::Error, "Impossible to find product id \"{0}\"", product->Id);
           }
         }
         controller->view_->SetProducts(controller->shopProductChips_);
@@ -85,7 +85,7 @@ Task<> PopupShopIncentiveController::InitializeOffer() {
         if (!controller || controller->isDisposed_) return;
         controller->success_ = false;
         controller->EndInitActions();
-        LogOffer("Impossible to init iAP \"{0}\"", sdk::NameOf(reason));
+        LogOffer(LogLevel::Error, "Impossible to init iAP \"{0}\"", sdk::NameOf(reason));
       });
 }
 
@@ -122,11 +122,13 @@ bool PopupShopIncentiveController::RequestShowShopIncentivePopup(bool chipsCondi
   // A shop that the scene's end disables asks too, when the controller is already cancelled.
   if (isDisposed_ || HasEnded()) return false;
   if (!success_) {
-    LogOffer("Try to show ShopPromotion Popup with error init product");
+    // No store on this device, or not yet: the offer waits for it.
+    LogOffer(LogLevel::Warning, "Try to show ShopPromotion Popup with error init product");
     return false;
   }
   if (shopProductChips_.empty()) {
-    LogOffer("Try to show ShopPromotion Popup with no product");
+    // The server offers nothing today, which is the usual case.
+    LogOffer(LogLevel::Info, "Try to show ShopPromotion Popup with no product");
     return false;
   }
   if (chipsCondition) {
@@ -141,7 +143,8 @@ bool PopupShopIncentiveController::RequestShowShopIncentivePopup(bool chipsCondi
       return false;
     }
   } else {
-    LogOffer("Impossible to parse Last time show Popup Shop Incentive: \"{0}\"",
+    // Also at the offer's first display, when nothing is stored yet.
+    LogOffer(LogLevel::Warning, "Impossible to parse Last time show Popup Shop Incentive: \"{0}\"",
              Prefs().GetString(kShopIncentiveLastTimeShowKey));
   }
   ShowPopup(window);

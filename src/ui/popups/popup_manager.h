@@ -40,6 +40,8 @@ struct IPopupManager {
   /// Also while it hides.
   virtual bool IsPopupShowing(const PopupConfig& config) const = 0;
   virtual bool PopupOpen() const = 0;
+  /// The popups that wait behind the one showing, in order.
+  virtual std::vector<Ref<PopupConfig>> WaitingPopups() const { return {}; }
   /// As the back key does: the popup's back event, then its hide.
   virtual void BackFromCurrentPopup() = 0;
   /// Shows the popup, waiting in the list like any other, and gives what became of it:
@@ -61,6 +63,7 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   bool IsPopupWaitingOrShowing(const PopupConfig& config) const override;
   bool IsPopupShowing(const PopupConfig& config) const override;
   bool PopupOpen() const override { return static_cast<bool>(currentPopupShow_); }
+  std::vector<Ref<PopupConfig>> WaitingPopups() const override { return {waitingPopup_.begin(), waitingPopup_.end()}; }
   void BackFromCurrentPopup() override;
   Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) override;
   void CloseCurrentPopup();

@@ -385,6 +385,26 @@ Json Subscribe(World& world, GrandSlam& slam, Account& me, const Json& body) {
   return Json::Object({{"s", true}});
 }
 
+/// A game of a Grand Slam's room fills the ticket's next slot; the last one spends the ticket, which can be renewed.
+void PlayGrandSlamGame(World& world, GrandSlam& slam, int variantId, int score) {
+  const auto found = slam.variants.find(variantId);
+  if (found == slam.variants.end()) return;
+  auto& status = found->second.status;
+  using Game = progression::GrandSlamInformation::UserGameStatus;
+  using GameStatus = progression::GrandSlamInformation::GameStatus;
+  const auto next = std::ranges::find(status.Games, GameStatus::NotPlayed, &Game::Status);
+  if (status.PlayerStatus != GrandSlamStatus::CanPlay || next == status.Games.end()) return;
+  *next = {GameStatus::Finished, score};
+  status.CurrentScore += score;
+  if (std::ranges::find(status.Games, GameStatus::NotPlayed, &Game::Status) != status.Games.end()) return;
+  status.HighScoreBeaten = status.SubscriptionNumber > 1 && status.CurrentScore > status.HighScore;
+  status.HighScore = std::max(status.HighScore, status.CurrentScore);
+  status.PlayerStatus = GrandSlamStatus::CanRenewTicket;
+  for (auto& each : world.lobby.gsi.StatusPerVariant) {
+    if (each.vid == variantId) each.us = GrandSlamStatus::CanRenewTicket;
+  }
+}
+
 constexpr int kGrandSlamWinners = 10;
 constexpr int kGrandSlamResultId = 11;
 
@@ -470,8 +490,10 @@ void InstallProgressionArea(StandIn& standIn) {
     } else if (what == "join") {
       tour->joined = true;
     } else if (what == "over") {
-      // The event's time runs out while the lobby still shows it.
+      // The event's time runs out while the lobby still shows it; its result is ready at once.
       e.rs = 1;
+      tour->ended = e;
+      tour->endedRank = 12;
     } else {
       tour->ended = e;
       tour->endedRank = words.size() > 1 ? NumberAt(words, 1) : 1;
@@ -489,6 +511,9 @@ void InstallProgressionArea(StandIn& standIn) {
   OnPlayerCall(standIn, "GrandSlam/GetGrandSlamUserGamesStatus", [slam](Account&, const Json& body) {
     GrandSlamVariant* variant = VariantOf(*slam, body);
     return variant ? ToJson(variant->status) : Json::Object({{"ps", 3}, {"g", Json::Array({})}});
+  });
+  world.gamesFinished.push_back([&world, slam](Account& account, const protocol::GameRoomConfig5& room, int score) {
+    if (room.IsGrandSlam && &account == &world.Me()) PlayGrandSlamGame(world, *slam, room.GameType->VariantId, score);
   });
   OnPlayerCall(standIn, "GrandSlam/Subscribe",
                [&world, slam](Account& me, const Json& body) { return Subscribe(world, *slam, me, body); });
@@ -508,9 +533,19 @@ void InstallProgressionArea(StandIn& standIn) {
     return ToJson(GrandSlamBoard(me, IntOf(body["variantId"]), true, slam->resultRank));
   });
   standIn.OnCommand(
-      "grandslam", "on VARIANT... | off | expire | rank RANK | result [RANK]", [&world, slam](const Words& words) {
+      "grandslam", "on VARIANT... | off | expire | rank RANK | result [RANK] | play VARIANT [GAMES] | lock GAMES",
+      [&world, slam](const Words& words) {
         const std::string what = words.at(0);
-        if (what == "rank") {
+        if (what == "lock") {
+          // The rooms open only to players who have played that many games.
+          for (auto& room : world.rooms) {
+            if (room.IsGrandSlam) room.RequiredGames = NumberAt(words, 1);
+          }
+        } else if (what == "play") {
+          // Games of the player's ticket played meanwhile, as though at the table.
+          const int games = words.size() > 2 ? NumberAt(words, 2) : 1;
+          for (int i = 0; i < games; ++i) PlayGrandSlamGame(world, *slam, NumberAt(words, 1), 120);
+        } else if (what == "rank") {
           slam->rank = std::max(1, NumberAt(words, 1));
         } else if (what == "result") {
           // The last one ended: its result waits for the player at the next start.
@@ -532,12 +567,16 @@ void InstallProgressionArea(StandIn& standIn) {
         return Json();
       });
   standIn.OnCommand(
-      "league", "on [LEAGUE] | off | preseason | over | end up|stay|down",
+      "league", "on [LEAGUE] | off | preseason | over | end up|stay|down | period SECONDS",
       [&standIn, &world, season](const Words& words) {
         auto& lg = world.lobby.lg;
         const std::string what = words.at(0);
         if (what == "off") {
           lg = {};
+        } else if (what == "period") {
+          // The running period ends in that many seconds, while the lobby shows it.
+          lg.prs = NumberAt(words, 1);
+          season->periodEnd = standIn.Now() + Seconds(lg.prs);
         } else if (what == "end") {
           EndPeriod(standIn, world, *season, ChoiceAt<int>(words, 1, {{"up", 1}, {"stay", 0}, {"down", -1}}));
         } else {

@@ -229,6 +229,7 @@ FromServerPtr Room::PayOut(const EndGameStatsNotification& result) {
     stats->UserEndGameItems.push_back(item);
     if (seat.client || seat.guest) {
       world_.RecordGame(*seat.account, item.Win, item.ChipsEarned);
+      for (const auto& told : world_.gamesFinished) told(*seat.account, config, item.Score);
     } else if (!std::exchange(seat.resigned, true)) {
       world_.LeavePendingResult(*seat.account, item.Win, config.Prize(), teamOf(item.PlayerIndex),
                                 teamOf((item.PlayerIndex + 1) % kSeats));

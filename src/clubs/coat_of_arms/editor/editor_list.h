@@ -34,8 +34,6 @@ class ClubsCoatOfArmItemExposer final : public ui::BaseButtonSound, public virtu
   void RequestImage();
   void OnClicked();
 
-  const CoatOfArmAssetPtr& CurrentAsset() const { return currentAsset_; }
-
   Ref<Image> image;
   Ref<Node> priceContainer;
   Ref<Text> priceValue;

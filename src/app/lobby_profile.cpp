@@ -1,0 +1,80 @@
+#include "app/lobby_parts.h"
+#include "lobby/links/deeplink_manager.h"
+#include "lobby/menus/spinner_top_most.h"
+#include "profile/other_profile.h"
+#include "profile/profile_installer.h"
+#include "shop/chips/transaction_history.h"
+#include "signin/account/support.h"
+#include "ui/kit.h"
+#include "users/friends_service.h"
+#include "users/profile_requests.h"
+#include "users/profile_services.h"
+
+namespace zedivi::app {
+namespace {
+
+using lobby::kHideSpinnerSource;
+using lobby::kShowSpinnerSource;
+
+/// The profile's requests to show, or to hide, the spinner.
+template <bool Shown>
+class ProfileSpinnerRequests final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override {
+    return requests_->Filter([](const users::PlayerProfilesSpinnerInfo& info) { return info.Show == Shown; }).AsUnit();
+  }
+
+  Inject<users::IPlayerProfileShowSpinnerStream> requests_;
+};
+
+/// The lists' answers end their waits too, whether the profile still waits for them or not.
+class ProfileListAnswers final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override { return transactions_->AsUnit().Merge(achievements_->AsUnit()); }
+
+  Inject<shop::IGetTransactionHistoryAnswerStream> transactions_;
+  Inject<users::IGetUserAchievementsAnswerStream> achievements_;
+};
+
+/// The profile's waits show the spinner over everything; a recruitment waits from its intent to its answer.
+void AddProfileSpinner(Container& context) {
+  context.Bind<ProfileSpinnerRequests<true>>().WithoutSelf().As<IObservable<Unit>>().WithId(kShowSpinnerSource);
+  context.Bind<ProfileSpinnerRequests<false>>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
+  lobby::BindSpinnerSource<users::IPlayerProfileRecruitPlayerStream, kShowSpinnerSource>(context);
+  lobby::BindSpinnerSource<profile::ISendRecruitUserAnswerStream, kHideSpinnerSource>(context);
+  context.Bind<ProfileListAnswers>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
+}
+
+}  // namespace
+
+void AddProfile(LobbyParts& parts) {
+  Container& context = parts.root.Context();
+  shop::TransactionHistoryInstaller::InstallBindings(context);
+  users::FriendsServiceInstaller::InstallBindings(context);
+  profile::InstallPlayerProfile(*parts.host);
+  const auto show = [&context](users::ProfileScreenRequest tab) {
+    context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(tab);
+  };
+  const auto tappable = [](Node& node) -> Button& {
+    node.Add<HitArea>();
+    return node.Add<Button>();
+  };
+  tappable(*parts.top.menu->playerAvatar->GetNode().Parent()).onClick.Connect(parts.root, [show] {
+    show(users::ProfileScreenRequest::Stats);
+  });
+  auto& burger = *parts.top.burger;
+  tappable(*burger.profilAvatar->GetNode().Parent()->Parent()).onClick.Connect(parts.root, [show, &burger] {
+    burger.CloseMenu();
+    show(users::ProfileScreenRequest::Stats);
+  });
+  parts.host->AddMenuRow({"Options", ui::icons::kSettings, "PROFILE_TAB_OPTIONS", ui::RowShown::Online})
+      .button.onClick.Connect(parts.root, [show] { show(users::ProfileScreenRequest::Options); });
+  parts.host->AddMenuRow({"Mail", ui::icons::kMail, "ACCOUNT_MAIL_SUPPORT", ui::RowShown::Online})
+      .button.onClick.Connect(parts.root, [&context] { context.Resolve<signin::MailToSupport>().SendMailToSupport(); });
+  AddProfileSpinner(context);
+
+  auto& links = context.Resolve<lobby::DeeplinkManagerScript>();
+  links.showProfile.Connect(links, show);
+  links.showCustomAvatar.Connect(
+      links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
+}
+
+}  // namespace zedivi::app

@@ -72,7 +72,8 @@ CanvasDiaryScript& InstallDiary(ScreenHost& host) {
       .Add<SizeToContent>(ContentFit::Width);
   diary.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
 
-  Node& tabs = Row(node, "Categories", TopBand(kTabsHeight, kHeaderHeight + 8), theme::kSpace);
+  Node& tabs =
+      Row(node, "Categories", TopBand(kTabsHeight, kHeaderHeight + 8, theme::kScreenMargin + 8), theme::kSpace);
   const auto tab = [&](int category, std::string key) {
     auto& button = TextButton(tabs, fmt::format("Category{}", category), Localize(key), ButtonLook::Secondary,
                               Centered({220, kTabsHeight - 8}));

@@ -337,7 +337,12 @@ class ScreenMonkeyJourney : public MonkeyJourney {
   void ExpectAWorkingScreen() {
     Do("standin clear");
     player().RunFor(30s);
-    EXPECT_FALSE(player().Sees("SpinnerTopMost")) << ItsRoad().screen;
+    // Neither of the scene's spinners, the one over everything and the other.
+    for (const char* spinner : {"SpinnerTopMost", "Spinner"}) {
+      for (const Node* node : drive::Sight().Find(spinner)) {
+        EXPECT_NE(node->Parent(), Scenes().Root()) << spinner << " stays over the " << ItsRoad().screen;
+      }
+    }
     ExpectAWayOn();
   }
 };

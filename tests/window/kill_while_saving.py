@@ -234,7 +234,8 @@ def run_purchases(chance, programs, work):
                     kill_at = time.monotonic()
                 elif moment == "after the confirmation is sent" and sent:
                     kill_at = time.monotonic()
-                elif moment == "before the purchase is finished" and sent and kept_orders(store):
+                elif moment == "before the purchase is finished" and sent:
+                    # At once: the store may have finished it already, between two looks.
                     kill_at = time.monotonic()
                 elif moment == "after the confirmation is answered" and sent:
                     # Answered, maybe received, and the purchase maybe finished.

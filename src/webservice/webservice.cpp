@@ -27,7 +27,7 @@ void Webservice::OnErrorPopupClosed() {
   // (a popup asked after this one has closed does not hold the leaving up). While the sign-in runs, leaving restarts
   // it, which answers its own notice of failure.
   std::vector<Ref<ui::PopupConfig>> behind;
-  if (popups_ && data_->LoginOver) behind = popups_->WaitingPopups();
+  if (popups_ && data_ && data_->LoginOver) behind = popups_->WaitingPopups();
   if (behind.empty()) return Leave();
   LeaveAfter(std::move(behind)).Forget(*this);
 }

@@ -330,7 +330,7 @@ class Webservice final
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
   InjectOptional<ui::IPopupManager> popups_;
-  Inject<PersistentData> data_;
+  InjectOptional<PersistentData> data_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;
   Inject<shop::ShopCalls> shopCalls_;

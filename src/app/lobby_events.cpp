@@ -7,6 +7,7 @@
 #include "progression/events/event_screens.h"
 #include "progression/leaderboard.h"
 #include "shell/skin/assets_manager.h"
+#include "signin/account/support.h"
 #include "signin/facebook/facebook_wrapper.h"
 #include "ui/icons.h"
 
@@ -41,6 +42,12 @@ void AddEvents(LobbyParts& parts) {
   auto& strip = context.Resolve<InfoEventAndLeagueScript>();
   auto& logic = *parts.logic;
 
+  // The two screens' help buttons open the help's section on events.
+  const auto help = [&context](const std::string& section) {
+    context.Resolve<signin::SupportService>().ShowFAQSection(section);
+  };
+  screens.leaderboard.toInfo.Connect(screens.leaderboard, help);
+  screens.result.toInfo.Connect(screens.result, help);
   logic.SendGameEventInformation.Connect(leaderboard, &LeaderboardScript::ReceiveGameEventInformation);
   logic.SendGameEventInformation.Connect(screens.leaderboard, &CanvasEventInfosScript::ReceiveEventInformation);
   logic.SendGameEventInformation.Connect(screens.gift, &GiftEventMenuScript::ReceiveEventGiftInformation);

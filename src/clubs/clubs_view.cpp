@@ -41,6 +41,25 @@ constexpr float kTabsHeight = 72;
 constexpr float kTabWidth = 200;
 constexpr float kMyClubHeaderHeight = 56;
 
+/// A tab too narrow for its picture and its word, as on a 4:3 screen, keeps the word alone.
+class TabFace final : public LayoutGroup {
+ public:
+  TabFace(Node& icon, Text& label) : icon_(icon), label_(label) {}
+
+ private:
+  static constexpr float kRoomForBoth = 170;
+  float Measure(int axis) const override { return GetNode().Size()[axis]; }
+  void Arrange(int axis) override {
+    if (axis != 0) return;
+    const bool both = GetNode().Size().x >= kRoomForBoth;
+    if (icon_->IsActiveSelf() != both) icon_->SetActive(both);
+    label_->GetNode().SetPlacement(both ? Stretch({68, 0, 28, 0}) : Stretch({8, 0, 8, 0}));
+  }
+
+  Ref<Node> icon_;
+  Ref<Text> label_;
+};
+
 template <class Controller>
 AnimatorBinding<Controller> AddBoundAnimator(Node& node) {
   auto binding = AddAnimator<Controller>(node);
@@ -108,8 +127,13 @@ void BuildTabs(Node& root) {
         TextButton(tabs, tab.name, Localize(tab.key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 10}));
     // Six tabs outgrow a narrow screen: they share what room there is.
     button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kTabWidth, .min = 120});
-    AddLeadingIcon(button, tab.glyph);
+    Text& icon = AddLeadingIcon(button, tab.glyph);
+    button.face->GetNode().Add<TabFace>(icon.GetNode(), *button.label);
     BindButton(button, tab.id);
+    if (std::string_view(tab.id) == main_menu::kEditClubsButton) {
+      context.BindInstance(*button.label).WithId(main_menu::kEditClubsLabel);
+      context.BindInstance(icon).WithId(main_menu::kEditClubsIcon);
+    }
     if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kActionsButton) journal::BuildJournalTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kMembersButton) BuildJoinRequestsTabBadge(button.GetNode());

@@ -102,7 +102,8 @@ Task<> PlayerProfileOtherPlayerController::SendAddFriend(int64_t gameRequestId) 
   ShowSpinner(false);
   if (!answer) co_return;
   if (answer->IsErr()) {
-    LogError("Error on AddFriend : {0}", answer->Error().Message());
+    const std::string message = answer->Error().Message();
+    LogError("Error on AddFriend : {0}", message.empty() ? "Unknown error" : message);
     co_return;
   }
   PlayerProfileScript& view = playerProfileScript();

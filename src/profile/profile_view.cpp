@@ -54,15 +54,16 @@ void BuildHeader(Node& top, PlayerProfileScript& view) {
       Decoration(top, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({24, -20}, {80, 80})).GetNode();
   view.imageUser = BuildUserAvatar(portrait, Stretch(3));
 
-  Node& field = top.AddChild("Nickname", TopLeft({124, 14}, {340, 58}));
+  // The field and its pencil leave room for the league's button on a 4:3 screen.
+  Node& field = top.AddChild("Nickname", TopLeft({124, 14}, {300, 58}));
   view.inputFieldRoot = field;
   Node& editing = field.AddChild("Editing", Stretch());
   view.editNicknameTextRoot = editing;
   view.inputFieldManager = BuildInputField(editing, "Field", "", Stretch());
-  auto& pencil = IconButton(top, "EditNickname", icons::kEdit, TopLeft({470, 11}, kKnobSize));
+  auto& pencil = IconButton(top, "EditNickname", icons::kEdit, TopLeft({430, 11}, kKnobSize));
   view.buttonEditNickname = pencil;
   view.imageEditNickname = pencil.GetNode();
-  view.textIdUser = Label(top, "UserId", "", theme::kCaption, TopLeft({128, 74}, {340, 26}), TextAlign::Left);
+  view.textIdUser = Label(top, "UserId", "", theme::kCaption, TopLeft({128, 74}, {300, 26}), TextAlign::Left);
 
   auto& league = TextButton(top, "League", "", ButtonLook::Secondary, TopRight({108, 14}, {220, 64}));
   league.label->GetNode().SetPlacement(Stretch({68, 0, 20, 0}));
@@ -83,7 +84,10 @@ void BuildProfileTabs(Node& top, PlayerProfileScript& view) {
                                            Localize("PROFILE_TAB_OPTIONS")};
   Node& navigation = top.AddChild("Navigation", BottomBand(kTabsHeight, -kTabsHeight - 8, 0));
   view.navigationContainer = navigation;
+  // Narrower than the screen, which on a 4:3 screen is less than the tabs' width.
+  navigation.Add<RowLayout>(LineStyle{.padding = {theme::kScreenMargin, 0, theme::kScreenMargin, 0}, .stretch = true});
   view.tabs = BuildTabs(navigation, "Tabs", titles, Centered({1000, kTabsHeight}));
+  view.tabs->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 1000, .min = 600});
   view.triangleManager = view.tabs->marker;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/canvas/layout/layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "progression/competition_strip.h"
@@ -10,6 +11,7 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 kEntrySize{500, theme::kTouchTarget + 4};
+constexpr float kEntryMinWidth = 320;
 
 struct Entry {
   KitButton& button;
@@ -22,6 +24,8 @@ struct Entry {
 /// A tappable plate: a picture on the left, its caption over the time it has left.
 Entry AddEntry(Node& strip, std::string name) {
   auto& button = TextButton(strip, std::move(name), "", ButtonLook::Secondary, Centered(kEntrySize));
+  // On a screen narrower than the two plates, both give up some of their width.
+  button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kEntrySize.x, .min = kEntryMinWidth});
   button.label->GetNode().SetActive(false);
   Node& face = button.GetNode();
   Node& icon = face.AddChild("Icon", MiddleLeft({10, 0}, {56, 56}));
@@ -38,7 +42,9 @@ Entry AddEntry(Node& strip, std::string name) {
 }  // namespace
 
 InfoEventAndLeagueScript& BuildCompetitionStrip(Node& parent) {
-  Node& strip = Row(parent, "CompetitionStrip", Centered({1040, kEntrySize.y}), theme::kSpace);
+  // As wide as the parent allows, the plates gathered in its middle.
+  const Placement band{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {-2 * theme::kScreenMargin, kEntrySize.y}};
+  Node& strip = Row(parent, "CompetitionStrip", band, theme::kSpace);
   auto& script = strip.Add<InfoEventAndLeagueScript>();
   script.canvasRect = parent;
 

@@ -154,7 +154,10 @@ void CanvasDiaryScript::SetCategoryFilter(int category) {
 }
 
 void CanvasDiaryScript::ShowFilter() {
-  for (const auto& [category, button] : categoryButtons) button->SetInteractable(category != currentFilter_);
+  for (const auto& [category, button] : categoryButtons) {
+    button->SetInteractable(category != currentFilter_);
+    button->SetSelected(category == currentFilter_);
+  }
 }
 
 void CanvasDiaryScript::NotificationInvisibleEnter() {

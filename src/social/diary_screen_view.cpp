@@ -76,6 +76,8 @@ CanvasDiaryScript& InstallDiary(ScreenHost& host) {
   const auto tab = [&](int category, std::string key) {
     auto& button = TextButton(tabs, fmt::format("Category{}", category), Localize(key), ButtonLook::Secondary,
                               Centered({220, kTabsHeight - 8}));
+    // Four of them are wider than a 4:3 screen.
+    button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = 220, .min = 170});
     diary.categoryButtons.emplace_back(category, button);
   };
   tab(0, "DIARY_CATEGORY_ALL");

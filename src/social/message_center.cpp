@@ -558,6 +558,8 @@ void CanvasMessagesCenterScript::SetState(MessagesCenterState state) {
   friendsRequestsPanel->SetActive(state == MessagesCenterState::FriendsRequests);
   giftsButton->SetInteractable(state != MessagesCenterState::Gifts);
   friendsRequestsButton->SetInteractable(state != MessagesCenterState::FriendsRequests);
+  giftsButton->SetSelected(state == MessagesCenterState::Gifts);
+  friendsRequestsButton->SetSelected(state == MessagesCenterState::FriendsRequests);
 }
 
 void CanvasMessagesCenterScript::SetHeader(MessagesCenterState state) {

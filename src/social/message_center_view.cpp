@@ -109,10 +109,12 @@ void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   gifts.popupPiggyBankFull = AddNotice(strip, "POPUP_PIGGY_BANK_FULL_TITLE", "");
   gifts.popupMultipassError = AddNotice(strip, "MC_MULTIPASS_POPUP_ERROR_TITLE", "");
   constexpr float actions = kActionWidth + 24;
-  gifts.piggyBankText =
-      Label(strip, "Remaining", "", theme::kName, Stretch({20, 0, actions + 420, 0}), TextAlign::Left);
+  // On two lines where a 4:3 screen leaves it too little room for one.
+  theme::LabelStyle remaining = theme::kName;
+  remaining.text.wrap = true;
+  gifts.piggyBankText = Label(strip, "Remaining", "", remaining, Stretch({20, 0, actions + 340, 0}), TextAlign::Left);
   Node& track = Decoration(strip, "Track", {kFullyRound, theme::kPanelFill, theme::kGoldEdge},
-                           MiddleRight({actions + 160, 0}, {240, 18}))
+                           MiddleRight({actions + 160, 0}, {160, 18}))
                     .GetNode();
   Node& bar = Decoration(track, "Bar", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
   bar.SetPivot({0, 0.5f});

@@ -134,6 +134,11 @@ void KitButton::SetLook(ButtonLook look) {
   Repaint();
 }
 
+void KitButton::SetSelected(bool selected) {
+  selected_ = selected;
+  Repaint();
+}
+
 void KitButton::OnCreated() {
   button->onStateChanged.Connect(*this, &KitButton::Repaint);
   Repaint();
@@ -145,7 +150,11 @@ void KitButton::Repaint() {
                                                             {theme::kRubyButton, theme::kIvory},
                                                             {theme::kPaperButton, theme::kInk}};
   auto [style, ink] = kLooks[static_cast<int>(look_)];
-  if (!button->IsInteractable()) std::tie(style, ink) = std::pair(theme::kDisabledButton, theme::kMuted);
+  if (selected_) {
+    std::tie(style, ink) = kLooks[static_cast<int>(ButtonLook::Primary)];
+  } else if (!button->IsInteractable()) {
+    std::tie(style, ink) = std::pair(theme::kDisabledButton, theme::kMuted);
+  }
   if (round_) style = {kFullyRound, style.fill, theme::kKnobShape.border, {}, theme::kCardShadow};
   face->SetStyle(style);
   label->SetColor(ink);

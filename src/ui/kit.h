@@ -64,6 +64,8 @@ class KitButton final : public BaseButtonScale {
   /// Raised at the very click, with the sound.
   Event<>& Clicked();
   void SetLook(ButtonLook look);
+  /// A tab that shows it is the current one: gold, also while it takes no press.
+  void SetSelected(bool selected);
   void SetLabel(std::string text) { label->SetText(std::move(text)); }
 
   Ref<Shape> face;
@@ -74,6 +76,7 @@ class KitButton final : public BaseButtonScale {
   void Repaint();
 
   ButtonLook look_ = ButtonLook::Secondary;
+  bool selected_ = false;
   bool round_ = false;
   bool soundWired_ = false;
 

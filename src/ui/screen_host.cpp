@@ -17,18 +17,28 @@ Screen ScreenHost::AddScreen(Node& canvas, AtStart atStart) {
   return {*this, canvas};
 }
 
-FullscreenPopupScript& ScreenHost::AddPanel(const PanelEntry& entry) {
-  Node& node = Root().AddChild(entry.name);
-  node.SetActive(false);
+namespace {
+
+FullscreenPopupScript& MakePanel(Node& node, const PanelEntry& entry) {
   node.Add<Canvas>(kPanelOrder);
   auto& panel = node.Add<FullscreenPopupScript>();
   panel.allowBanner = entry.allowBanner;
   return panel;
 }
 
+}  // namespace
+
+FullscreenPopupScript& ScreenHost::AddPanel(const PanelEntry& entry) {
+  Node& node = Root().AddChild(entry.name);
+  node.SetActive(false);
+  return MakePanel(node, entry);
+}
+
 LazyPanel ScreenHost::AddLazyPanel(PanelEntry entry, Function<void(FullscreenPopupScript&)> build) {
+  Node& node = Root().AddChild(entry.name);
+  node.SetActive(false);
   return LazyPanel(std::make_shared<LazyPanel::State>(
-      LazyPanel::State{.host = *this, .entry = std::move(entry), .build = std::move(build)}));
+      LazyPanel::State{.node = node, .entry = std::move(entry), .build = std::move(build)}));
 }
 
 FullscreenPopupScript& LazyPanel::Built() const {
@@ -36,8 +46,9 @@ FullscreenPopupScript& LazyPanel::Built() const {
   State& state = *state_;
   if (state.panel) return *state.panel;
   FullscreenPopupScript& panel = Instantiate([&state]() -> FullscreenPopupScript& {
-    FullscreenPopupScript& built = state.host->AddPanel(state.entry);
-    built.GetNode().AddContext();
+    Node& node = *state.node;
+    node.AddContext();
+    FullscreenPopupScript& built = MakePanel(node, state.entry);
     // Kept before the builder runs, so that what it opens at once does not build it again.
     state.panel = built;
     state.build(built);

@@ -105,7 +105,8 @@ struct PanelEntry {
 };
 
 /// A full-size panel that is built the first time that it is asked for, in a context of its own: what its builder
-/// binds there is seen by its own nodes and by the services bound with them, not by the scene's. Copies share it.
+/// binds there is seen by its own nodes and by the services bound with them, not by the scene's. Its empty node holds
+/// its place among the panels from the start, so that it is drawn where it was added. Copies share it.
 class LazyPanel {
  public:
   LazyPanel() = default;
@@ -119,7 +120,7 @@ class LazyPanel {
  private:
   friend class ScreenHost;
   struct State {
-    Ref<ScreenHost> host;
+    Ref<Node> node;
     PanelEntry entry;
     Function<void(FullscreenPopupScript&)> build;
     Ref<FullscreenPopupScript> panel;

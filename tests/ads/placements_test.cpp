@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "ads/ad_services.h"
 #include "ads/lobby/boost_video.h"
 #include "ads/lobby/capping.h"
 #include "ads/lobby/display_analytics.h"
 #include "ads/lobby/lobby_ad_streams.h"
+#include "ads/lobby/movie_ticket.h"
 #include "ads/lobby/preroll.h"
 #include "ads/lobby/stop_ads.h"
 #include "ads/lobby/stop_ads_purchase.h"
@@ -12,6 +14,7 @@
 #include "engine/io/preferences.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
+#include "ui/chips_amount_animator.h"
 
 namespace zedivi::ads {
 namespace {
@@ -402,6 +405,77 @@ TEST_F(TableAds, TheDummiesWishForNothing) {
                 .GetRewardedVideoTagFromSourceType(RewardedAdSourceType::Boost),
             "Boost");
   context.Dispose();
+}
+
+}  // namespace
+}  // namespace zedivi::ads
+
+namespace zedivi::ads {
+namespace {
+
+struct NoReward final : Implements<IEarnChipsVideoRewardService, ui::IChipsAmountAnimator> {
+  void GetEarnChipsVideoReward(web::RequestCallback) override {}
+  void AnimateChipsAmount(int) override {}
+};
+
+class MovieTicketOffer : public EngineTest {
+ protected:
+  MovieTicketOffer() {
+    LoadScene([&](Node& scene) {
+      Container& context = scene.Context();
+      context.BindInstance(popups).WithoutSelf();
+      context.BindInstance(logger).WithoutSelf();
+      context.BindInstance(reward).WithoutSelf();
+      script = &scene.Add<CheckCanShowEarnChipsVideoScript>();
+    });
+    Frames(1);
+    script->NbVideoAdsAvailable.Observe().Subscribe(owner, [this](int count) { offers.push_back(count); });
+  }
+  static Seconds Stillness() { return Application::Current().NextWork() - UnscaledTime(); }
+
+  Popups popups;
+  Logger logger;
+  NoReward reward;
+  CheckCanShowEarnChipsVideoScript* script = nullptr;
+  std::vector<int> offers;
+};
+
+// Readiness is looked at every two seconds from the lobby's word, and the lobby sleeps while no video is ready.
+TEST_F(MovieTicketOffer, TicketsComeAtTheFirstLookAfterAVideoIsReadyAndNothingWakesBefore) {
+  script->ReceiveAdsInfo(true, 3);
+  RunFor(5.3s);
+  EXPECT_TRUE(offers.empty());
+  EXPECT_GT(Stillness(), 60s);
+
+  script->SetRewardedVideoReady(true);
+  RunFor(0.5s);
+  EXPECT_TRUE(offers.empty()) << "not before the look at 6 s";
+  RunFor(0.3s);
+  EXPECT_THAT(offers, ElementsAre(3));
+}
+
+TEST_F(MovieTicketOffer, AVideoReadyAtOnceOrNoTicketsOffered) {
+  script->SetRewardedVideoReady(true);
+  script->ReceiveAdsInfo(true, 2);
+  EXPECT_THAT(offers, ElementsAre(2));
+  script->ReceiveAdsInfo(false, 2);
+  EXPECT_THAT(offers, ElementsAre(2, 0));
+}
+
+// A video that goes again before the next look offers nothing; the one after counts.
+TEST_F(MovieTicketOffer, AVideoLostBeforeTheLookWaitsForTheNext) {
+  script->ReceiveAdsInfo(true, 3);
+  RunFor(0.5s);
+  script->SetRewardedVideoReady(true);
+  RunFor(0.5s);
+  script->SetRewardedVideoReady(false);
+  RunFor(2s);
+  EXPECT_TRUE(offers.empty());
+  script->SetRewardedVideoReady(true);
+  RunFor(0.5s);
+  EXPECT_TRUE(offers.empty());
+  RunFor(0.7s);
+  EXPECT_THAT(offers, ElementsAre(3));
 }
 
 }  // namespace

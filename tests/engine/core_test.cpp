@@ -35,6 +35,35 @@ TEST_F(Core, AnOwnerMayEndInsideItsOwnCallback) {
   EXPECT_THROW(watch->Hear(2), std::logic_error);
 }
 
+TEST_F(Core, AnOwnerEndsWhatItHoldsOnceInOrderAndSkipsWhatWasDroppedMeanwhile) {
+  std::vector<int> ended;
+  auto owner = std::make_unique<Lifetime>();
+  const CancellationToken token = owner->Token();
+  Subscription tokenHolder = token.Register([&] { ended.push_back(9); });
+  owner->Hold(Subscription([&] { ended.push_back(1); }));
+  Subscription dropped = owner->OnEnd([&] { ended.push_back(0); });
+  Subscription later;
+  Subscription second = owner->OnEnd([&] {
+    ended.push_back(2);
+    later.Dispose();  // Dropped while its owner ends: it does not run.
+  });
+  later = owner->OnEnd([&] { ended.push_back(3); });
+  owner->Hold(Subscription([&] { ended.push_back(4); }));
+  dropped.Dispose();
+
+  owner->Renew();
+  EXPECT_THAT(ended, ElementsAre(1, 2, 4, 9));
+  EXPECT_TRUE(token.IsCancellationRequested());
+
+  ended.clear();
+  owner->Hold(Subscription([&] { ended.push_back(5); }));
+  Subscription gone = owner->OnEnd([&] { ended.push_back(6); });
+  gone.Dispose();
+  second.Dispose();  // Of the scope that ended: nothing.
+  owner.reset();
+  EXPECT_THAT(ended, ElementsAre(5));
+}
+
 TEST_F(Core, AThrowingListenerIsLoggedAndTheOthersRun) {
   Event<int> event;
   Listener listener;

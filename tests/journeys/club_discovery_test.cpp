@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "engine/canvas/image.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 
@@ -162,6 +163,13 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_FALSE(player().Sees("Group1/Member2"));
   EXPECT_FALSE(player().Sees(kSpinner));
   ExpectUsable();
+  // The president's mark is the one that the club's own screens show.
+  const std::vector<drive::SeenNode> seen = player().Screen();
+  const auto president = std::ranges::find_if(
+      seen, [](const drive::SeenNode& node) { return node.path.ends_with("/Role") && node.text == "President"; });
+  ASSERT_NE(president, seen.end());
+  EXPECT_EQ(president->node->Parent()->Find("RoleImage")->Get<Image>()->GetSprite(),
+            FindSprite("clubs/role_president"));
 
   // Closed by its button, and again by the back key: the club is not fetched again.
   player().Tap(kInfoClose);

@@ -88,6 +88,7 @@ TEST_F(ClubsJourney, AMemberSignsInToTheChatAndOpensTheClubOnIt) {
   Opened("chat");
   EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As");
   EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopScore"), "12,345 points");
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Tabs/EditClubsButton/Face/Label"), "Edit");
   EXPECT_EQ(player().Read("Header/Online/OnlineCount"), "1");
   EXPECT_FALSE(player().Sees("Clubs/Sections/MyClub/Members/Area"));
 
@@ -251,6 +252,7 @@ TEST_F(ClubsJourney, APlayerWithoutAClubNeverSubscribesAndSeesTheNoClubPanel) {
   EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/NoClub"));
   EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/ChatButton"));
   EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/MembersButton"));
+  EXPECT_EQ(player().Read("Clubs/TopMenu/Tabs/EditClubsButton/Face/Label"), "Create") << "the tab makes a club";
 }
 
 TEST_F(ClubsJourney, AKickWhileTheScreenIsClosedIsShownAtTheNextOpening) {

@@ -189,6 +189,34 @@ TEST_F(GrandSlamJourney, TooFewChipsForTheTicketShowsThePopup) {
   EXPECT_EQ(Calls("Subscribe"), 0u);
 }
 
+TEST_F(GrandSlamJourney, ALockedRoomSaysWhatUnlocksItAndOpensNothing) {
+  Launch({"grandslam on 1", "grandslam lock 10"});
+  player().Tap("ZediviTile");
+  player().Tap("Room190/Card/Play");
+  player().Wait("Play 10 games to unlock this room.");
+  Stage("locked");
+  EXPECT_EQ(Calls("GetGrandSlamUserGamesStatus"), 0u);
+  player().Tap("OK");
+  player().WaitGone("Play 10 games to unlock this room.");
+  EXPECT_FALSE(player().Sees("GrandSlam/Panel/Header/Close"));
+  EXPECT_TRUE(player().CanTap("Room190/Card/Play"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GrandSlamJourney, AnExpiredGrandSlamReloadsTheLobbyInsteadOfOpening) {
+  Launch({"grandslam on 1", "grandslam expire"});
+  player().RunFor(2s);
+  const size_t starts = Calls("InitLobby");
+  player().Tap("ZediviTile");
+  player().Tap("Room190/Card/Play");
+  player().WaitUntil("the lobby's reload", [&] { return Calls("InitLobby") > starts; });
+  WaitForChooser();
+  EXPECT_EQ(Calls("GetGrandSlamUserGamesStatus"), 0u);
+  EXPECT_FALSE(player().Sees("GrandSlam/Panel/Header/Close"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GrandSlamJourney, InFrenchOnASmallScreen) {
   Launch({"grandslam on 1 2 6"}, {.size = {800, 360}, .locale = "fr_FR"});
   OpenRoom("ZediviTile", 1);

@@ -3,6 +3,7 @@
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
 #include "journeys/table_journey.h"
+#include "progression/events/event_screens.h"
 #include "standin/kits/simulated_facebook.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -118,6 +119,20 @@ TEST_F(LeaguesJourney, TheStripUnderTheChoiceOpensTheGroup) {
   EXPECT_EQ(player().Read(kTitle), "My group · Gold league");
   player().Back();
   Closed();
+}
+
+TEST_F(LeaguesJourney, AGroupWhosePeriodHasEndedReloadsTheLobby) {
+  Launch({"league on 2", "league period 5"});
+  ExpectChooser();
+  player().RunFor(6s);
+  const size_t starts = Calls("InitLobby");
+  player().Tap("CompetitionStrip/League");
+  player().WaitUntil("the lobby's reload", [&] { return Calls("InitLobby") > starts; });
+  EXPECT_EQ(Calls("GetCurrentLeagueGroup"), 1u);
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(LeaguesJourney, OfflineThereIsNeitherStripNorEntry) {
@@ -325,6 +340,9 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_EQ(player().Read(kEventTitle), "Zedivi Tour Masters: Bordeaux");
   EXPECT_EQ(player().Read("Empty/Title"), "Join the Masters in Bordeaux!");
   EXPECT_EQ(player().Read("Empty/Description"), "Play an online game to enter the ranking, and win up to 5,000 chips.");
+  // The shipped settings name no section on events: the help's front page.
+  player().Tap("EventLeaderboard/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, testing::ElementsAre("https://zedivi.example/en/help"));
   player().Back();
   player().WaitGone(kEventTitle);
 
@@ -348,6 +366,25 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   player().Tap("EventLeaderboard/Header/Close");
   player().WaitGone(kEventTitle);
   ExpectChooser();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AnEventThatIsOverWhenItsLeaderboardOpensShowsItsResult) {
+  Launch({"event on", "event join", "event over"});
+  ExpectChooser();
+  player().RunFor(2s);
+  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().Wait("EventResult/Header/Title");
+  player().RunFor(1s);
+  Stage("event-over");
+  EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
+  EXPECT_EQ(Calls("GetEventResult"), 1u);
+  EXPECT_FALSE(player().Sees(kEventTitle));
+  EXPECT_EQ(player().Read("TopResult/Top/Title"), "You finished 12th");
+  ExpectUsable();
+  player().Tap("EventResult/Header/Close");
+  player().WaitGone("EventResult/Header/Title");
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -422,6 +459,10 @@ TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNet
   player().Tap("EventResult/Header/ShareAt/Share");
   player().RunFor(1s);
   EXPECT_EQ(stories().size(), 1u);
+  // A section named by the settings opens that section.
+  MainConfig().SetString(progression::kEventFAQIdKey, "leagues");
+  player().Tap("EventResult/Header/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, testing::Contains("https://zedivi.example/en/help/leagues"));
   player().Tap("EventResult/Header/Close");
   player().WaitGone("EventResult/Header/Title");
   EXPECT_THAT(TakeErrors(), IsEmpty());

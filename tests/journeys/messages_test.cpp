@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/scenes.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/session/const.h"
 #include "journeys/journey.h"
 #include "social/message_center.h"
 #include "standin/kits/simulated_kits.h"
@@ -822,9 +825,17 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   EXPECT_THAT(Invitations(player()),
               ElementsAre("Hugo invites you to a game of Zedivi", "Léa invites you to a game of Coinche"));
 
-  // The back key closes the panel; the link opens it again.
+  // The back key closes the panel, and a second close while it slides away changes nothing; the link opens it again.
+  const std::vector<drive::SeenNode> seen = player().Screen();
+  const Rect close = std::ranges::find_if(seen, [](const drive::SeenNode& node) {
+                       return node.path.ends_with("GameInvitations/Header/Close");
+                     })->rect;
   player().Back();
+  player().Frames(5);
+  player().Click(close.Center());
   player().WaitGone("GameInvitations/Header/Close");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap("GameInvites"));
   player().RunFor(1s);
   player().OpenLink(std::string(kScheme) + "ingamelink/?link=/game-invites");
   player().Wait("GameInvitations/Header/Close");
@@ -974,9 +985,23 @@ TEST_F(MessagesJourney, TheCenterTheSendScreenAndTheInvitationsSurviveAMonkeyAls
   }
 }
 
-TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShown) {
-  Start(drive::DriveOptions{});
+TEST_F(MessagesJourney, OfflineTheGiftButtonIsNotShownAndAPushOfAnInvitationDoesNothing) {
+  // The stand-in does not answer the ping: the game starts offline, with the kits that can bring a push.
+  Prepare({.online = true});
+  Do("standin fail Ping always");
+  driver->Kits().push->launchNotification =
+      R"({"nbNotif":1,"start":{"name":"GameInvitation","parameters":{"roomId":"room-1","roomTypeId":"105"}}})";
+  Start();
   WaitForChooser();
+  player().RunFor(3s);
+  EXPECT_FALSE(MainConfig().GetBoolean("OnlineMode"));
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
+  EXPECT_FALSE(player().Sees("GameInvitations/Header/Close"));
+  // Nothing is asked of the servers.
+  for (const char* call : {"GetMessages", "GetFriends", "GetGiftUsers", "GetMobileNotifications", "GetMissionContents",
+                           "JoinPrivateGameRoomRequest"}) {
+    EXPECT_EQ(Calls(call), 0u) << call;
+  }
   EXPECT_TRUE(player().Sees("TopMenu/Buttons/Burger"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift"));
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/News"));

@@ -2,8 +2,11 @@
 #include "engine/io/files.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
+#include "standin/collector.h"
+#include "standin/world.h"
 
 // Random input, after which a game must still be playable to its end. A test's name holds the seed that replays it;
 // `ZEDIVI_SEEDS` and `ZEDIVI_INPUTS` ask for a longer run.
@@ -31,17 +34,26 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
                testing::UnitTest::GetInstance()->current_test_info()->name());
   }
 
-  static int Inputs() { return Wanted("ZEDIVI_INPUTS", 200); }
+  virtual int Inputs() const { return Wanted("ZEDIVI_INPUTS", 200); }
 
   /// Does what a player who wants to play would do next, whatever is on screen.
   void HeadForAGame() {
     // A question that keeps coming back gets the other answer in the end.
     if (player().CanTap("Yes") && player().Random(4) == 0) return player().Tap("Yes");
-    for (const char* step : {"OK", "Stay", "No", "Cancel", "Later", "Continue", "StayGuest", "Collect", "Close",
+    for (const char* step : {"OK", "Stay", "No", "Cancel", "Later", "Continue", "StayGuest", "Close", "Collect",
                              "LeaveTable", "Guest", "ZediviTile", "StartPopup/Play"}) {
       if (TapUnlessCovered(step)) return;
     }
-    if (!player().CanTap("Dot0")) return player().Back();
+    if (!player().CanTap("Dot0")) {
+      // A screen that the back key leaves open has a close button.
+      for (const drive::SeenNode& seen : player().Screen()) {
+        if (seen.tap && (seen.path.ends_with("/Close") || seen.path.ends_with("CloseButton"))) {
+          player().Click(seen.rect.Center());
+          return player().RunFor(500ms);
+        }
+      }
+      return player().Back();
+    }
     // The first room is the free one.
     for (const char* step : {"ZediviTab", "Dot0", "Room105"}) {
       TapUnlessCovered(step);
@@ -125,6 +137,252 @@ TEST_P(MonkeyJourney, SurvivesAServerThatFailsAtRandom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyJourney, testing::Range(0, Wanted("ZEDIVI_SEEDS", 4)));
+
+/// The shop's special offer, shown at the lobby's first start.
+constexpr char kOffer[] =
+    R"(lobby pi {"ascd":300,"dd":3600,"cd":600,"maxcabl":1000,"pids":[)"
+    R"({"Id":1113,"Price":"4.99","Currency":"EUR","OfferType":"Popular","ChipsAmount":12000,"FreeChipsAmount":2400,)"
+    R"("FreeChipsPercent":20}]})";
+
+/// Shown as it stands wherever it shows: never read as markup.
+constexpr char kMarkup[] = "<b>Qux</b><color=red>y</color>";
+
+/// The monkey let loose on one screen of the lobby, reached by its usual road: the seed chooses the screen. The
+/// player is the president of a club with newcomers, invited to a table, with leagues, an event, the Grand Slam, the
+/// wheel, the special offer and the event boost on.
+class ScreenMonkeyJourney : public MonkeyJourney {
+ protected:
+  struct Road {
+    std::string screen;
+    /// Taps from the lobby, then what shows once the screen is open, if a tap's target does not stay.
+    std::vector<std::string> taps;
+    std::string shows;
+    /// The stand-in's lines that this screen needs on top of the others; "-LINE" takes one of the others away, "+LINE"
+    /// comes once signed in.
+    std::vector<std::string> scenario = {};
+  };
+
+  static const std::vector<Road>& Roads() {
+    static const std::vector<Road> roads = {
+        {"profile", {"Portrait"}, "PlayerProfile/Top/Portrait"},
+        {"avatar menu", {"Portrait", "PlayerProfile/Top/Portrait"}, "AvatarGrid/Content/Row/Avatar/Container"},
+        {"message center", {"TopMenu/Buttons/Gift"}, "MessagesCenter/Header/Close"},
+        {"sending gifts", {"TopMenu/Buttons/Gift", "AcceptAll"}, "SendGifts/Header/Close"},
+        {"invitations", {"GameInvites"}, "GameInvitations/Header/Close"},
+        {"diary", {"TopMenu/Buttons/News"}, ""},
+        {"leagues", {"Burger", "Online/Leagues"}, ""},
+        {"event", {"CompetitionStrip/Competition"}, ""},
+        // The burger's entry shows while no event runs.
+        {"Grand Slam", {"Burger", "Online/GrandSlam"}, "", {"-event on"}},
+        {"wheel",
+         {"TopMenu/Buttons/Gift", "Gift/Action/Claim"},
+         "WheelOfFortune/Header/Close",
+         {"startup googleIncentiveReward 0", "gift daily off"}},
+        {"shop", {"TopMenu/Buttons/Shop"}, ""},
+        {"chest", {"TopMenu/Buttons/Shop", "\u20ac1.99"}, "+5,000 chips"},
+        {"special offer", {}, "PopupShopIncentive/Panel/Close", {kOffer}},
+        {"boost and pre-roll", {"ZediviTile", "Room102/Card/Play"}, ""},
+        {"club chat", {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/ChatButton"}, ""},
+        {"club members", {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/MembersButton"}, ""},
+        {"club journal", {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/ActionsButton"}, ""},
+        {"club edition", {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/EditClubsButton"}, ""},
+        {"club search", {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/SearchButton"}, "SearchClub/Bar/NewClubsButton"},
+        {"club information",
+         {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/SearchButton", "SearchClub/Bar/NewClubsButton", "Club/Name"},
+         "ClubsInformation/Panel/ButtonClose"},
+        {"join requests",
+         {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/MembersButton", "Members/ClubApplications"},
+         "CanvasClubsJoinRequests/Sheet/Top/Close"},
+        {"recruits",
+         {"Burger", "Online/Clubs", "RecuitClubButton"},
+         "CanvasClubsRecruitRequests/Sheet",
+         {"-club newcomers 42 president", "club newcomers 0 member", "+requests invite 7 1006"}},
+        {"top clubs", {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/SearchButton", "LeaderboardButton"}, ""},
+        {"boosters shop",
+         {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/ActionsButton", "Journal/Boosters/BuyButton"},
+         "CanvasBoostersShop/Panel"},
+        {"licence shop",
+         {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/MembersButton", "Members/LicencePack/BuyButton"},
+         "CanvasLicencePackShop/Panel"},
+        {"coat-of-arms editor",
+         {"Burger", "Online/Clubs", "Clubs/TopMenu/Header/BlasonAndName/CoatOfArms"},
+         "CoatOfArmsEditor/Window/Body/Content/TopMenu/Decoration"},
+    };
+    return roads;
+  }
+  int Inputs() const override { return Wanted("ZEDIVI_INPUTS", 1000); }
+  const Road& ItsRoad() const { return Roads()[GetParam() % Roads().size()]; }
+  /// Every other round of the screens is in French, where the chest's road, which goes by the price, is closed.
+  bool English() const { return (GetParam() / Roads().size()) % 2 == 0; }
+
+  void StartInTheLobby() {
+    const int seed = GetParam();
+    drive::DriveOptions options{
+        .online = true, .seed = static_cast<uint64_t>(seed), .locale = English() ? "en_US" : "fr_FR"};
+    options.launch.config.assignments = {"OfflineZediviPoints=100", "OfflineCoinchePoints=100"};
+    std::vector<std::string> scenario = {"table points 100",
+                                         "club newcomers 42 president",
+                                         "club config dtp true",
+                                         "chat seed 42 20",
+                                         "invite 1002 room-a 105",
+                                         "league on 3",
+                                         "event on",
+                                         "grandslam on 1 2 6",
+                                         "wheel premium 1",
+                                         R"(player es [{"bs":2,"bsc":3}])"};
+    // Texts from the server that look like markup: a friend's name, the club's name and description.
+    for (const char* line : {"player 1001 nickname ", "club name ", "club description "}) {
+      scenario.push_back(line + std::string(kMarkup));
+    }
+    for (const std::string& line : ItsRoad().scenario) {
+      if (line.starts_with('-')) {
+        std::erase(scenario, line.substr(1));
+      } else if (!line.starts_with('+')) {
+        scenario.push_back(line);
+      }
+    }
+    // Not up to the chooser: a popup at the start may be the screen.
+    Prepare(std::move(options));
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : scenario) Do("standin " + line);
+    Start();
+    PlayAsGuest();
+    for (const std::string& line : ItsRoad().scenario) {
+      if (line.starts_with('+')) Do("standin " + line.substr(1));
+    }
+    // A chat line that looks like markup.
+    if (ItsRoad().screen != "recruits") {
+      Do(R"(standin chat group chat_message {"senderId":"1001","content":")" + std::string(kMarkup) + "\"}");
+    }
+    player().RunFor(2s);
+  }
+
+  /// Follows the road as far as it goes, answering the popups on the way: whatever stands in the way is the
+  /// monkey's.
+  /// Gives the step where the road was closed, if it was.
+  std::optional<std::string> Open() {
+    const auto reached = [&](const std::string& target) {
+      for (int look = 0; look < 20 && !player().CanTap(target); ++look) {
+        // The burger menu's lower entries are below the fold.
+        if (look == 4 && player().CanTap("BurgerMenu/Content/Panel/Rows")) {
+          player().DragBy("BurgerMenu/Content/Panel/Rows", {0, -300}, 20);
+        }
+        for (const char* answer : {"Ok", "OK", "Later", "Plus tard"}) {
+          if (!player().CanTap(target) && player().CanTap(answer)) TapUnlessCovered(answer);
+        }
+        player().RunFor(250ms);
+      }
+      return player().Sees(target);
+    };
+    for (const std::string& step : ItsRoad().taps) {
+      if (!reached(step) || !TapUnlessCovered(step.c_str())) return step;
+      player().RunFor(1s);
+    }
+    if (!ItsRoad().shows.empty() && !reached(ItsRoad().shows)) return ItsRoad().shows;
+    return std::nullopt;
+  }
+
+  /// The players' tokens, the parts of the store's receipts that prove a payment, the chat's key and the
+  /// preferences' cipher key and vector.
+  std::vector<std::string> Secrets() {
+    std::vector<std::string> secrets = {"purchaseToken", "signed-"};
+    for (const char* setting : {"ChatServerAPIKey", "ProtectedPreferencesKey", "ProtectedPreferencesVector"}) {
+      secrets.push_back(MainConfig().GetString(setting));
+    }
+    for (const auto& [id, account] : driver->StandIn().Shared<standin::World>().accounts) {
+      secrets.push_back(account.token);
+    }
+    std::erase(secrets, "");
+    return secrets;
+  }
+
+  /// No secret is on the screen, in the log, or in what the analytics collected.
+  void ExpectNoSecretOut() {
+    for (const std::string& secret : Secrets()) {
+      for (const drive::SeenNode& seen : player().Screen()) {
+        EXPECT_EQ(seen.text.find(secret), std::string::npos) << seen.path << " shows " << secret;
+      }
+      EXPECT_EQ(TimesLogged(secret), 0) << secret;
+      for (const auto& upload : driver->StandIn().Shared<standin::Collector>().uploads) {
+        EXPECT_EQ(std::string(upload.batch.begin(), upload.batch.end()).find(secret), std::string::npos)
+            << "the analytics were sent " << secret;
+      }
+    }
+  }
+
+  /// No secret shows, and a text from the server shows with its tags.
+  void LookAtTheScreen() {
+    const std::vector<std::string> secrets = Secrets();
+    for (const drive::SeenNode& seen : player().Screen()) {
+      for (const std::string& secret : secrets) {
+        EXPECT_EQ(seen.text.find(secret), std::string::npos) << seen.path << " shows " << secret;
+      }
+      if (seen.text.find("Qux") != std::string::npos) {
+        EXPECT_NE(seen.text.find("<b>Qux</b>"), std::string::npos) << seen.path << " read markup: " << seen.text;
+      }
+    }
+  }
+
+  /// The inputs, in bursts; between two, the screen shows no secret, and `between` may make things go wrong.
+  void LetTheMonkeyLoose(const Function<void()>& between = {}) {
+    const int inputs = Inputs();
+    for (int done = 0; done < inputs; done += 100) {
+      player().Monkey(std::min(100, inputs - done));
+      LookAtTheScreen();
+      if (between) between();
+    }
+  }
+
+  /// No spinner stays once the server is sound again, and something takes a tap.
+  void ExpectAWorkingScreen() {
+    Do("standin clear");
+    player().RunFor(30s);
+    EXPECT_FALSE(player().Sees("SpinnerTopMost")) << ItsRoad().screen;
+    ExpectAWayOn();
+  }
+};
+
+TEST_P(ScreenMonkeyJourney, LeavesAGameThatCanBePlayed) {
+  StartInTheLobby();
+  const std::optional<std::string> closed = Open();
+  LookAtTheScreen();
+  LetTheMonkeyLoose();
+  ExpectAWorkingScreen();
+  FinishAGame();
+  ExpectNoSecretOut();
+  if (English() || ItsRoad().screen != "chest") {
+    EXPECT_EQ(closed, std::nullopt) << "the road to the " << ItsRoad().screen << " was closed";
+  }
+  // The errors that the game logs with a sound server, each for a reason.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOf(
+                                // The first display of the special offer finds no earlier one.
+                                testing::HasSubstr("Impossible to parse Last time show Popup Shop Incentive"),
+                                // The account that the monkey asked to delete is refused at the next sign-in.
+                                testing::StartsWith("Login Ko Status: "),
+                                // A Grand Slam ticket refused, for want of chips or because the player holds one.
+                                testing::HasSubstr("Error while subscribing to grand slam"),
+                                // A ticket asked for on the leaderboard of a variant that has no Grand Slam room.
+                                testing::HasSubstr("No room grand slam to subscribe"),
+                                // A gift's row tapped once its gift had been collected with the others.
+                                testing::StartsWith("Error, gift not in list! "))));
+}
+
+TEST_P(ScreenMonkeyJourney, SurvivesAServerAndAChatThatFailAtRandom) {
+  StartInTheLobby();
+  Open();
+  LookAtTheScreen();
+  Do(fmt::format("standin chaos 0.08 {}", GetParam()));
+  // The club chat's socket is closed, or reset, now and then.
+  LetTheMonkeyLoose([&] {
+    if (player().Random(3) == 0) Do(player().Random(2) ? "standin chat close" : "standin chat drop");
+  });
+  ExpectAWorkingScreen();
+  FinishAGame();
+  ExpectNoSecretOut();
+  EXPECT_THAT(TakeErrors(), testing::Each(kNoUncaughtException));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, ScreenMonkeyJourney, testing::Range(0, Wanted("ZEDIVI_SEEDS", 3)));
 
 using DamagedDataJourney = Journey;
 

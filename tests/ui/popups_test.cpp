@@ -390,9 +390,12 @@ TEST_F(BackKey, ALazyPanelIsBuiltOnceAtItsFirstOpeningInAContextOfItsOwn) {
       node.SetActive(false);
     });
   });
+  FullscreenPopupScript& later = host.AddPanel({.name = "Later"});
   Frames();
   EXPECT_FALSE(lazy.IsBuilt());
-  EXPECT_EQ(root->Find("Lazy"), nullptr) << "Nothing of it exists before it is asked for";
+  ASSERT_NE(root->Find("Lazy"), nullptr);
+  EXPECT_EQ(root->Find("Lazy")->ChildCount(), 0) << "Nothing of it exists before it is asked for";
+  EXPECT_TRUE(root->Find("Lazy")->Components().empty());
   EXPECT_EQ(root->Context().TryResolve<LazyProbe>(), nullptr);
 
   const LazyPanel copy = lazy;
@@ -407,6 +410,7 @@ TEST_F(BackKey, ALazyPanelIsBuiltOnceAtItsFirstOpeningInAContextOfItsOwn) {
   EXPECT_EQ(reader->probe->value, 7) << "Its own bindings reach its nodes";
   EXPECT_EQ(&*reader->popups, &*popups) << "and the scene's too";
   EXPECT_EQ(root->Context().TryResolve<LazyProbe>(), nullptr) << "but its own stay in it";
+  EXPECT_LT(node.SiblingIndex(), later.GetNode().SiblingIndex()) << "It is drawn under the panels added after it";
 
   Escape();
   EXPECT_THAT(TakeHeard(), ElementsAre("lazy")) << "The back key closes it as any panel";

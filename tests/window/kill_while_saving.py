@@ -3,6 +3,12 @@ and saves, and starts it again each time. Every start must get going, no file of
 and once a guest has been made, even if the game was killed before it kept the answer, every later start signs in
 as that same player.
 
+Then the game without a window, played by commands with a simulated store that keeps its unfinished purchases across
+processes, is killed in the middle of buying a chips pack: before the confirmation is sent, after it is sent, after it
+is answered, and before the purchase is finished. The next start must give the chips once, by the time the shop has
+opened, and finish the purchase. Last, it is killed while it claims the gifts, spins the wheel, and saves the avatar,
+a nickname and the club chat's read marks: the next start must get going, and show the chips that the server holds.
+
 usage: kill_while_saving.py GAME STANDIN DRIVE. ZEDIVI_SEED=N replays a run; the seed is printed first.
 """
 
@@ -105,6 +111,222 @@ class Game:
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
         self.process.wait()
+
+
+VALIDATION = "ValidateGooglePurchaseWithCurrency"
+PACK_PRICE, PACK_CHIPS = "\u20ac1.99", 5000
+# Each moment of a purchase, with the stand-in's switch that holds it there, if one is needed.
+PURCHASE_MOMENTS = {
+    "before the confirmation is sent": None,
+    "after the confirmation is sent": f"stall {VALIDATION} 1 60",
+    "after the confirmation is answered": f"cut {VALIDATION}",
+    "before the purchase is finished": None,
+}
+
+
+class Drive:
+    """The game without a window, on the stand-in in another process, with the simulated store kept in a file."""
+
+    def __init__(self, program, home, store, flags, log):
+        self.log = log
+        with open(log, "w") as output:
+            self.process = subprocess.Popen(
+                [program, "--realtime", "--home", home, "--store", store, *flags],
+                stdin=subprocess.PIPE,
+                stdout=subprocess.PIPE,
+                stderr=output,
+                text=True,
+            )
+
+    def ask(self, command):
+        self.send(command)
+        line = self.process.stdout.readline()
+        if not line:
+            raise Failure(f"{command}: the game ended by itself\n{self.output()}")
+        answer = json.loads(line)
+        if not answer.get("ok"):
+            raise Failure(f"{command}: {answer}\n{self.output()}")
+        return answer
+
+    def send(self, command):
+        """Without waiting for the answer: the game runs while the caller watches."""
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+
+    def counter(self):
+        for node in self.ask("screen")["nodes"]:
+            if node["path"].endswith("Chips/Amount"):
+                return int(node["text"].replace(",", "").replace("\u202f", "").replace(" ", ""))
+        return None
+
+    def output(self):
+        with open(self.log, errors="replace") as log:
+            return log.read()[-4000:]
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+
+
+def kept_orders(store):
+    if not os.path.exists(store):
+        return []
+    with open(store) as kept:
+        return [purchase["orderId"] for purchase in json.load(kept)["unfinished"]]
+
+
+def paid_orders(store):
+    if not os.path.exists(store):
+        return 0
+    with open(store) as kept:
+        return json.load(kept)["orders"]
+
+
+def run_purchases(chance, programs, work):
+    _, standin_program, drive_program = programs
+    standin = StandIn(standin_program, chance.randrange(1 << 16))
+    home, store = os.path.join(work, "buyer"), os.path.join(work, "store.json")
+    moments = list(PURCHASE_MOMENTS)
+    chance.shuffle(moments)
+    try:
+        standin.ask("player tutorialsSeen [1,2,6]")
+        chips = None
+        for round_number, moment in enumerate(moments + [None], 1):
+            what = f"purchase {round_number}"
+            game = Drive(drive_program, home, store, standin.flags, os.path.join(work, f"purchase{round_number}.log"))
+            game.ask("goto lobby")
+            # What the start before was killed in the middle of is seen through once the shop has registered its
+            # products with the store, which hands back only the purchases of products that it knows.
+            game.ask("tap TopMenu/Buttons/Shop")
+            game.ask(f"wait {PACK_PRICE}")
+            game.ask("frames 300")
+            balance = standin.ask("player")["value"]["chips"]
+            if chips is not None:
+                expected = chips + PACK_CHIPS * (paid_orders(store) - paid)
+                if balance != expected:
+                    raise Failure(f"{what}: {balance} chips on the server after the kill, not {expected}")
+                if kept_orders(store):
+                    raise Failure(f"{what}: the store still holds {kept_orders(store)} after a start")
+                if game.counter() != balance:
+                    raise Failure(f"{what}: the counter shows {game.counter()} chips, the server {balance}")
+                print(f"{what}: the chips came once and the purchase was finished", flush=True)
+            if moment is None:
+                game.kill()
+                break
+            chips, paid, calls = balance, paid_orders(store), len(standin.ask(f"calls {VALIDATION}")["calls"])
+            if PURCHASE_MOMENTS[moment]:
+                standin.ask(PURCHASE_MOMENTS[moment])
+            # Past the popup of a purchase handed back.
+            game.ask("goto lobby")
+            game.ask("tap TopMenu/Buttons/Shop")
+            game.ask(f"wait {PACK_PRICE}")
+            game.send(f"tap {PACK_PRICE}")
+            game.send("frames 1200")
+            deadline, kill_at = time.monotonic() + 30, None
+            while kill_at is None or time.monotonic() < kill_at:
+                time.sleep(LOOK_EVERY)
+                if time.monotonic() > deadline:
+                    raise Failure(f"{what}: the purchase never reached the moment {moment}\n{game.output()}")
+                sent = len(standin.ask(f"calls {VALIDATION}")["calls"]) > calls
+                if kill_at is not None:
+                    continue
+                if moment == "before the confirmation is sent" and paid_orders(store) > paid and not sent:
+                    kill_at = time.monotonic()
+                elif moment == "after the confirmation is sent" and sent:
+                    kill_at = time.monotonic()
+                elif moment == "before the purchase is finished" and sent and kept_orders(store):
+                    kill_at = time.monotonic()
+                elif moment == "after the confirmation is answered" and sent:
+                    # Answered, maybe received, and the purchase maybe finished.
+                    kill_at = time.monotonic() + chance.uniform(0, 0.3)
+            game.kill()
+            sent = len(standin.ask(f"calls {VALIDATION}")["calls"]) > calls
+            standin.ask("clear")
+            print(f"{what}: killed {moment} (sent: {sent}, unfinished: {kept_orders(store)})", flush=True)
+    finally:
+        standin.close()
+
+
+# What the player does before ("?" where it may not be there, as the push question), the input that starts the saving,
+# and the call that it makes, if one is watched.
+SAVES = [
+    (
+        "spinning the wheel",
+        [
+            "tap TopMenu/Buttons/Gift",
+            "tap Gift/Action/Claim",
+            "wait WheelOfFortune/Content/Wheels/Texts/Spin",
+            "frames 60",
+            "?tap Later",
+        ],
+        "tap WheelOfFortune/Content/Wheels/Texts/Spin",
+        "AcceptFreeWheelOfFortuneGift",
+    ),
+    ("claiming the gifts", ["tap TopMenu/Buttons/Gift", "wait AcceptAll"], "tap AcceptAll", "AcceptMysteryGift"),
+    (
+        "saving the avatar",
+        ["tap Portrait", "tap PlayerProfile/Top/Portrait", "wait AvatarGrid/Content/Row/Avatar/Container"],
+        "tap AvatarGrid/Content/Row/Avatar/Container",
+        "UpdateAvatar",
+    ),
+    (
+        "saving a nickname",
+        ["tap Portrait", "tap EditNickname", "wait Your nickname", "tap Your nickname", "frames 60", "type Cam"],
+        "enter",
+        "UpdateUserNickname",
+    ),
+    ("saving the chat's read marks", ["tap Burger"], "tap Online/Clubs", None),
+]
+
+
+def run_saves(chance, programs, work):
+    _, standin_program, drive_program = programs
+    standin = StandIn(standin_program, chance.randrange(1 << 16))
+    home, store = os.path.join(work, "saver"), os.path.join(work, "saver-store.json")
+    try:
+        # The wheel's gift row comes first, and the player is in a club.
+        for line in ["player tutorialsSeen [1,2,6]", "gift daily off", "startup googleIncentiveReward 0",
+                     "club join 42 member", "chat seed 42 20"]:
+            standin.ask(line)
+        for round_number, save in enumerate(SAVES + [None], 1):
+            what = f"save {round_number}"
+            game = Drive(drive_program, home, store, standin.flags, os.path.join(work, f"save{round_number}.log"))
+            game.ask("goto lobby")
+            game.ask("frames 120")
+            balance = standin.ask("player")["value"]["chips"]
+            if game.counter() != balance:
+                raise Failure(f"{what}: the counter shows {game.counter()} chips, the server {balance}")
+            if damaged_files(home):
+                raise Failure(f"{what}: a kill left damaged files: {damaged_files(home)}")
+            if save is None:
+                game.kill()
+                print(f"{what}: the last start got going", flush=True)
+                break
+            moment, steps, action, call = save
+            for step in steps:
+                if step.startswith("?"):
+                    game.send(step[1:])
+                    game.process.stdout.readline()
+                else:
+                    game.ask(step)
+            calls = len(standin.ask(f"calls {call}")["calls"]) if call else 0
+            game.send(action)
+            game.send("frames 600")
+            begun = time.monotonic()
+            # A third of the kills strike at a blind moment, the others just after the call.
+            blind = call is None or chance.random() < 1 / 3
+            kill_at = begun + chance.uniform(0, 1.5) if blind else None
+            while kill_at is None or time.monotonic() < kill_at:
+                time.sleep(LOOK_EVERY)
+                if time.monotonic() > begun + 30:
+                    raise Failure(f"{what}: {moment} never called {call}\n{game.output()}")
+                if kill_at is None and len(standin.ask(f"calls {call}")["calls"]) > calls:
+                    kill_at = time.monotonic() + chance.uniform(0, 0.3)
+            game.kill()
+            called = call is not None and len(standin.ask(f"calls {call}")["calls"]) > calls
+            print(f"{what}: killed while {moment}, {time.monotonic() - begun:.2f} s in (called: {called})", flush=True)
+    finally:
+        standin.close()
 
 
 def damaged_files(home):
@@ -210,7 +432,10 @@ def main():
         os.environ.pop(variable, None)
     work = tempfile.mkdtemp()
     try:
-        run(random.Random(seed), programs, work)
+        chance = random.Random(seed)
+        run(chance, programs, work)
+        run_purchases(chance, programs, work)
+        run_saves(chance, programs, work)
     except Failure as failure:
         print(f"kill_while_saving: {failure}\nZEDIVI_SEED={seed} replays it", flush=True)
         return 1

@@ -56,6 +56,11 @@ Driver::Driver(DriveOptions options) : options_(std::move(options)), player_([th
   if (options_.online) {
     standIn_ = std::make_unique<standin::StandIn>(*host_, standin::StandInOptions{.seed = options_.seed});
     if (!options_.desktopKits) kits_ = std::make_unique<standin::SimulatedKits>();
+  } else if (!options_.storeFile.empty()) {
+    kits_ = std::make_unique<standin::SimulatedKits>();
+    kits_->store->KeepIn(options_.storeFile);
+    // A device's store hands the purchase over a moment after its dialog closes.
+    kits_->store->deliveryDelay = 500ms;
   }
 }
 

@@ -26,6 +26,8 @@ struct DriveOptions {
   bool desktopKits = false;
   /// Each frame takes its real time, for a server in another process.
   bool realtime = false;
+  /// For a server in another process: the simulated kits, with the store's unfinished purchases kept in this file.
+  std::filesystem::path storeFile;
   uint64_t seed = 1;
   /// When empty, a fresh folder that is removed at the end.
   std::filesystem::path home;

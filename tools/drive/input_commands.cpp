@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "engine/canvas/screen.h"
 #include "engine/io/text.h"
 
 namespace zedivi::drive {
@@ -53,6 +54,11 @@ void AddInputCommands(Commands& commands) {
   commands.AddAction("focus on|off", [&](Arguments state) {
     if (state != "on" && state != "off") throw BadArguments();
     player.Focus(state == "on");
+  });
+  commands.AddAction("resize W H", [&](Arguments size) {
+    const auto sides = Numbers(size, 2);
+    if (sides[0] < 1 || sides[1] < 1 || sides[0] > 8192 || sides[1] > 8192) throw BadArguments();
+    TheScreen().Resize({static_cast<int>(sides[0]), static_cast<int>(sides[1])});
   });
   commands.AddAction("link URL", [&](Arguments url) { player.OpenLink(Phrase(url)); });
   commands.AddAction("monkey N", [&](Arguments count) { player.Monkey(Count(count)); });

@@ -5,13 +5,14 @@
 
 #include "drive/commands.h"
 #include "engine/io/text.h"
+#include "standin/stand_in.h"
 
 namespace zedivi::drive {
 namespace {
 
 constexpr const char* kUsage =
     "Usage: zedivi-drive [--online] [--realtime] [--seed N] [--home DIR] [--size WxH] [--locale en_US|fr_FR]\n"
-    "                    [--config FILE] [--set KEY=VALUE] [LINK]\n"
+    "                    [--config FILE] [--set KEY=VALUE] [--store FILE] [LINK]\n"
     "Reads commands on its input (try \"help\").\n";
 
 PictureSize ParseSize(const std::string& text) {
@@ -36,6 +37,8 @@ DriveOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.online = true;
     } else if (flag == "--realtime") {
       options.realtime = true;
+    } else if (flag == "--store") {
+      options.storeFile = value();
     } else if (flag == "--seed") {
       const auto seed = ParseInt64(value());
       if (!seed) throw std::invalid_argument("--seed takes a number");
@@ -69,6 +72,9 @@ int Run(const std::vector<std::string>& arguments) {
   SetLogPrinted(std::getenv("ZEDIVI_LOG") != nullptr);
   try {
     Driver driver(ParseOptions(arguments));
+    // A player who taps through finds what the world offers a member, the club's free product included; the
+    // journeys start from the quieter world and set up each offer that they meet.
+    if (driver.Options().online) driver.StandIn().Command(standin::kOnlineWorld);
     Commands commands(driver);
     driver.Start();
     for (std::string line; std::getline(std::cin, line);) {

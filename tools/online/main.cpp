@@ -9,6 +9,8 @@ namespace zedivi {
 namespace {
 
 struct Backend {
+  Backend() { standIn.Command(standin::kOnlineWorld); }
+
   standin::StandIn standIn{TheHost(), {.seed = TheHost().NextSeed()}};
   standin::SimulatedKits kits;
 };

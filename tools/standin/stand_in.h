@@ -31,6 +31,10 @@ struct StandInOptions {
   TlsIdentity identity;
 };
 
+/// What the interactive tools add to the journeys' quieter world: offers that the server makes a member, so that
+/// their screens can be reached by taps.
+inline constexpr char kOnlineWorld[] = "player videoAdFreeProducts 2";
+
 /// A line of the call log: an HTTP call, a new connection, or a message that an area noted.
 struct LoggedCall {
   Seconds time;

@@ -1,5 +1,7 @@
 #include "ads/lobby/movie_ticket.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "ads/ad_services.h"
@@ -53,8 +55,26 @@ void CheckCanShowEarnChipsVideoScript::ReceiveAdsInfo(bool activate, int videoCo
 }
 
 Task<> CheckCanShowEarnChipsVideoScript::OfferOnceReady(int videoCount) {
-  while (!rewardedVideoReady_) co_await Delay(timeBetweenRewardedVideoCheck);
+  // Readiness is looked at now and then after each pause. It only changes through `SetRewardedVideoReady`, so the
+  // routine sleeps until then instead of waking the lobby at each look, and offers at the next look once ready.
+  const Seconds start = GameTime();
+  while (!rewardedVideoReady_) {
+    co_await readyNow_.NextAsync(Routines().Token());
+    co_await Delay(UntilNextLook(start));
+  }
   NbVideoAdsAvailable.Invoke(videoCount);
+}
+
+Seconds CheckCanShowEarnChipsVideoScript::UntilNextLook(Seconds start) const {
+  const Seconds pause = timeBetweenRewardedVideoCheck;
+  if (pause <= Seconds(0)) return Seconds(0);
+  const double looks = std::ceil((GameTime() - start) / pause);
+  return start + pause * looks - GameTime();
+}
+
+void CheckCanShowEarnChipsVideoScript::SetRewardedVideoReady(bool ready) {
+  rewardedVideoReady_ = ready;
+  if (ready) readyNow_.Invoke();
 }
 
 void CheckCanShowEarnChipsVideoScript::ShowAds() {

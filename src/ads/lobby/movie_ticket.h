@@ -45,7 +45,7 @@ class CheckCanShowEarnChipsVideoScript final : public Component {
   /// The video could not be shown: the ticket taken is given back and the others go.
   void AdFailedToLoadHandler();
   void ShowPopupEarnChipsVideoConfirmed(int chipsAmount);
-  void SetRewardedVideoReady(bool ready) { rewardedVideoReady_ = ready; }
+  void SetRewardedVideoReady(bool ready);
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<ui::PopupConfig> popupConfigConfirmed;
@@ -63,12 +63,15 @@ class CheckCanShowEarnChipsVideoScript final : public Component {
 
  private:
   Task<> OfferOnceReady(int videoCount);
+  /// From now to the next moment, counted in pauses from `start`, when readiness is looked at.
+  Seconds UntilNextLook(Seconds start) const;
 
   Inject<IEarnChipsVideoRewardService> webService_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::IChipsAmountAnimator> chipsAmountController_;
   Inject<analytics::IEventLogger> eventLogger_;
   bool rewardedVideoReady_ = false;
+  Event<> readyNow_;
 };
 
 struct IWillShowMovieTicketAdAfterClickStream : virtual IObservable<bool> {};

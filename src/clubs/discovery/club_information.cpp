@@ -30,6 +30,11 @@ SubscribeButtonStatusEnum FirstStatus(std::initializer_list<SubscribeButtonStatu
 
 // Requests and the cache.
 
+void ClubsInformationsRequestStream::SetClubIdRequest(int64_t request) {
+  if (canvas_) canvas_->panel.Built();
+  OnNext(request);
+}
+
 Observable<int64_t> ClubsInformationsWebrequestStream::Describe() {
   // The cache side starts empty, so that the first request is judged at once.
   const Observable<ClubsInformationsList> cache =
@@ -112,7 +117,7 @@ void ClubsInformationsMembersItemExposer::SetClubMember(const ClubMember& member
   }
   const bool ranked =
       member.Role == Role::President || member.Role == Role::Assistant || member.Role == Role::NotAMember;
-  imageUserRank->SetColor(GetRoleColor(member.Role));
+  imageUserRank->SetSprite(roleIconResolver_->GetRoleSprite(member.Role));
   imageUserRank->GetNode().SetActive(ranked);
   textUserRank->SetText(GetRoleName(member.Role));
   textUserRank->GetNode().SetActive(ranked);
@@ -173,7 +178,7 @@ Observable<std::string> ClubsInformationRequestUserInfo::Describe() {
   return rx::Merge(requests).Share();
 }
 
-std::vector<std::vector<ClubMember>> ClubsInformationsController::CreateOrdreredMemberShowList(
+std::vector<std::vector<ClubMember>> ClubsInformationsCanvasController::CreateOrdreredMemberShowList(
     const std::vector<ClubMember>& origin) const {
   const auto& groups = allMembersGroups_.Get();
   if (groups.empty()) {
@@ -193,6 +198,22 @@ std::vector<std::vector<ClubMember>> ClubsInformationsController::CreateOrdrered
 
 void ClubsInformationsController::InitializeController() {
   webrequests_->Subscribe(*this, [this](int64_t clubId) { GetClubInfoTask(clubId, Token()).Forget(*this); });
+}
+
+Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, CancellationToken token) {
+  Result<ClubsInformations> answer = co_await clubsInfoUpdater_->GetClubInfo(clubId, token);
+  answer.LogIfException();
+  if (!answer.IsOk()) {
+    // Nothing is shown, and the wait ends.
+    failed.OnNext();
+    co_return;
+  }
+  auto info = std::make_shared<ClubsInformations>(std::move(answer.Value()));
+  info->ClubId = clubId;
+  OnNext(info);
+}
+
+void ClubsInformationsCanvasController::InitializeController() {
   fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) { ShowClub(club); });
   // The members are laid out a frame later, for the latest club of that frame only.
   toLayOut_.ThrottleFrames(1).Subscribe(*this, [this](const ClubsInformationsPtr& club) { LayOutMembers(club); });
@@ -210,20 +231,7 @@ void ClubsInformationsController::InitializeController() {
   });
 }
 
-Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, CancellationToken token) {
-  Result<ClubsInformations> answer = co_await clubsInfoUpdater_->GetClubInfo(clubId, token);
-  answer.LogIfException();
-  if (!answer.IsOk()) {
-    // Nothing is shown, and the wait ends.
-    failed.OnNext();
-    co_return;
-  }
-  auto info = std::make_shared<ClubsInformations>(std::move(answer.Value()));
-  info->ClubId = clubId;
-  OnNext(info);
-}
-
-void ClubsInformationsController::ShowClub(const ClubsInformationsPtr& club) {
+void ClubsInformationsCanvasController::ShowClub(const ClubsInformationsPtr& club) {
   Node& canvas = *canvasClubsInformation_;
   if (!canvas.IsActiveInHierarchy()) {
     canvas.SetActive(true);
@@ -232,7 +240,7 @@ void ClubsInformationsController::ShowClub(const ClubsInformationsPtr& club) {
   toLayOut_.OnNext(club);
 }
 
-void ClubsInformationsController::LayOutMembers(const ClubsInformationsPtr& club) {
+void ClubsInformationsCanvasController::LayOutMembers(const ClubsInformationsPtr& club) {
   ClubsInformationsManagerList& list = *clubsInformationsManagerList_;
   list.scrollRect->SetHorizontalPosition(0);
   list.ResetItems();

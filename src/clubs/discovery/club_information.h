@@ -9,7 +9,9 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/discovery/club_information_contracts.h"
+#include "clubs/members/role_icons.h"
 #include "clubs/my_club/contracts.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
@@ -17,6 +19,7 @@
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/lobby_user_informations.h"
@@ -52,10 +55,19 @@ SubscribeButtonStatusEnum FirstStatus(std::initializer_list<SubscribeButtonStatu
 
 // Requests and the cache.
 
+/// The canvas, built at the first request of a club's information, before the request goes out.
+struct ClubsInformationsCanvas {
+  ui::LazyPanel panel;
+};
+
 class ClubsInformationsRequestStream final
     : public SubjectStream<int64_t, IClubsInformationsRequestStream, IClubsInformationsRequestSetter> {
  public:
-  void SetClubIdRequest(int64_t request) override { OnNext(request); }
+  void SetClubIdRequest(int64_t request) override;
+
+ private:
+  /// Absent where no canvas shows the requests.
+  InjectOptional<ClubsInformationsCanvas> canvas_;
 };
 
 /// The requested club, when the cache holds no valid entry for it.
@@ -125,14 +137,15 @@ class ClubsInformationsMembersItemExposer final : public ComponentDisposable {
   /// Raised with the member's id in digits each time a member is put on the slot.
   Event<std::string> RequestUserInformation;
   Ref<ui::UserAvatarExposer> imageAvatar;
-  /// The role's picture, tinted by the role.
-  Ref<Text> imageUserRank;
+  /// The role's mark, as the club's own members list shows it.
+  Ref<Image> imageUserRank;
   Ref<Text> textUserName, textUserRank;
   Ref<Node> isFriend;
 
  private:
   std::optional<ClubMember> currentMemberInfo_;
   Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  Inject<IRoleIconResolver> roleIconResolver_;
 };
 
 /// One column of members.
@@ -172,27 +185,35 @@ class ClubsInformationRequestUserInfo final
   InjectAll<ClubsInformationsMembersItemExposer> slots_{kInfoMemberItem};
 };
 
-/// Fetches the clubs to fetch, and opens, fills and closes the canvas.
+/// Fetches the clubs to fetch.
 class ClubsInformationsController final : public AbstractController,
                                           public Subject<ClubsInformationsPtr>,
                                           public Implements<IClubsInformationsStream> {
  public:
-  /// The members in groups of the group views' size, the best first.
-  std::vector<std::vector<ClubMember>> CreateOrdreredMemberShowList(const std::vector<ClubMember>& origin) const;
-
   /// Each failed fetch.
   Subject<Unit> failed;
 
  private:
   void InitializeController() override;
   Task<> GetClubInfoTask(int64_t clubId, CancellationToken token);
+
+  Inject<IClubsInfoUpdater> clubsInfoUpdater_;
+  Inject<IClubsInformationsWebrequestStream> webrequests_;
+};
+
+/// Opens, fills and closes the canvas.
+class ClubsInformationsCanvasController final : public AbstractController {
+ public:
+  /// The members in groups of the group views' size, the best first.
+  std::vector<std::vector<ClubMember>> CreateOrdreredMemberShowList(const std::vector<ClubMember>& origin) const;
+
+ private:
+  void InitializeController() override;
   void ShowClub(const ClubsInformationsPtr& club);
   void LayOutMembers(const ClubsInformationsPtr& club);
 
   Subject<ClubsInformationsPtr> toLayOut_;
 
-  Inject<IClubsInfoUpdater> clubsInfoUpdater_;
-  Inject<IClubsInformationsWebrequestStream> webrequests_;
   Inject<IClubsInformationsFromRequestStream> fromRequest_;
   Inject<IClubsInformationsRequestCloseStream> closeRequests_;
   Inject<IClubsInformationsClosedStream> closed_;

@@ -2,6 +2,7 @@
 
 #include "animbind/clubs_informations_main_controller.h"
 #include "clubs/discovery/club_information.h"
+#include "clubs/discovery/discovery_installer.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -41,7 +42,8 @@ ClubsInformationsMembersItemExposer& BuildSlot(Node& group, int index) {
   exposer.imageAvatar = BuildUserAvatar(avatar, Stretch(3));
   exposer.textUserName = Label(slot, "Name", "", theme::kSmallName, Stretch({78, 6, 44, 38}), TextAlign::Left);
   exposer.textUserName->SetRich(false);
-  exposer.imageUserRank = Icon(slot, icons::kStar, TopLeft({78, 42}, {26, 26}));
+  exposer.imageUserRank =
+      slot.AddChild("RoleImage", TopLeft({78, 42}, {26, 26})).Add<Image>(Sprite(), ImageFit::Contain);
   exposer.textUserRank = Label(slot, "Role", "", theme::kCaption, Stretch({108, 38, 44, 6}), TextAlign::Left);
   exposer.isFriend = Icon(slot, icons::kFriends, MiddleRight({10, 0}, {30, 30}), theme::kGold).GetNode();
   slot.Context().BindInstance(exposer).WithId(kInfoMemberItem);
@@ -107,10 +109,7 @@ void BuildHeader(Node& panel) {
   context.BindInstance(friends).WithId(kInfoFriends);
 }
 
-}  // namespace
-
-void BuildClubInformation(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "ClubsInformation"});
+void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(kInfoCanvas);
@@ -130,7 +129,14 @@ void BuildClubInformation(ScreenHost& host) {
   auto binding = animbind::AddAnimator<animbind::ClubsInformationsMainController>(root);
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
-  root.SetActive(false);
+  InstallClubInformationCanvas(context);
+}
+
+}  // namespace
+
+void BuildClubInformation(ScreenHost& host) {
+  const LazyPanel panel = host.AddLazyPanel({.name = "ClubsInformation"}, BuildCanvas);
+  host.Root().Context().Bind<ClubsInformationsCanvas>(panel);
 }
 
 }  // namespace zedivi::clubs::discovery

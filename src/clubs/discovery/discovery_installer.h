@@ -6,7 +6,9 @@
 
 namespace zedivi::clubs::discovery {
 
-/// Another club's information: its requests, caches and canvas. The clubs' installer starts with them.
+/// Another club's information: its requests and caches. The clubs' installer starts with them.
 void InstallClubInformation(Container& container);
+/// The canvas's own, in its context: its views, its texts, its coat of arms and its join button.
+void InstallClubInformationCanvas(Container& container);
 
 }  // namespace zedivi::clubs::discovery

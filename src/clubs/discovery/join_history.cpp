@@ -6,6 +6,7 @@
 #include "foundation/helpers/time_stamps_converter.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::clubs::discovery {
@@ -92,7 +93,8 @@ void UserClubJoinHistoryInstaller::InstallBindings(Container& container) {
   BindController<UserClubJoinHistoryCanvasBuilder>(container);
   BindController<GetUserClubJoinHistoryController>(container);
   BindStream<GetUserClubJoinHistoryRequestAnswerStream>(container);
-  BindStream<GetUserClubJoinHistoryRequestStream>(container);
+  // Fed by the join requests' screen, which is built at its first opening.
+  AddOutlet<IGetUserClubJoinHistoryRequestStream>(container);
   BindStream<WantToGoToUserClubJoinHistoryStream>(container);
   BindStream<GetUserClubJoinHistoryReceivedSuccessStream>(container);
 }

@@ -195,9 +195,7 @@ void SearchClubInstaller::InstallBindings(Container& container) {
   BindController<SearchExposerSelectedController>(container);
   BindController<SearchClubShowClubInformationController>(container);
   BindController<SearchClubJoinRequestAnswerController>(container);
-  BindStream<WantToSubcribeToClubStream>(container);
   BindStream<ClubJoinRequestAnswerStream>(container);
-  BindController<ClubsSubscribeController>(container);
   BindStream<SearchClubResultStream>(container);
   BindStream<WantToSearchByDateStream>(container);
   BindStream<WantToSearchByFriendStream>(container);

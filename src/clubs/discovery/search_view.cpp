@@ -99,6 +99,25 @@ void BuildJoinPopups(Node& section) {
       .WithId(kSendJoinErrorPopup);
 }
 
+/// While the invitations button shows over the results' lower corner, the results end above it, so that it hides no
+/// row's counts.
+class RoomForTheRecruitButton final : public Component {
+ public:
+  RoomForTheRecruitButton(Node& results, float room) : results_(results), room_(room) {}
+
+ private:
+  void OnEnabled() override { SetBottom(theme::kScreenMargin + room_); }
+  void OnDisabled() override { SetBottom(theme::kScreenMargin); }
+  void SetBottom(float bottom) {
+    Rect offsets = results_->Offsets();
+    offsets.min.y = bottom;
+    results_->SetOffsets(offsets);
+  }
+
+  Ref<Node> results_;
+  float room_;
+};
+
 }  // namespace
 
 void BuildSearchSection(Node& section) {
@@ -115,6 +134,7 @@ void BuildSearchSection(Node& section) {
   context.BindInstance(list.views);
   BuildRecruitButton(
       section, BottomRight({theme::kScreenMargin + theme::kSpace, theme::kScreenMargin + theme::kSpace}, {300, 64}));
+  section.Find("RecuitClubButton")->Add<RoomForTheRecruitButton>(results, 64 + theme::kSpace + theme::kSpaceSmall);
 
   auto animator = animbind::AddAnimator<animbind::SearchClubAnimator>(section);
   context.BindInstance(*animator.receiver);

@@ -3,6 +3,7 @@
 #include "clubs/launch/launch.h"
 #include "foundation/localization/localize.h"
 #include "foundation/result/exception.h"
+#include "ui/icons.h"
 
 namespace zedivi::clubs::main_menu {
 namespace {
@@ -64,6 +65,8 @@ void ArrowMenuController::InitializeController() {
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
     const bool member = InAClub(answer);
     for (ui::IBaseButton* button : {&*chat_, &*members_, &*actions_}) button->SetActive(member);
+    editLabel_->SetText(Localize(member ? "CLUB_MYCLUB_TAB_EDIT" : "CLUB_TAB_CREATE"));
+    editIcon_->SetText(member ? ui::icons::kEdit : ui::icons::kAdd);
   });
   // The tabs move when the screen is first laid out and when some of them come or go: the marker follows a frame later.
   receiver_->BecameEnabled().Merge(overviews_->AsUnit()).DelayFrames(1).Subscribe(*this, [this] {

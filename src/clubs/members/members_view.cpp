@@ -104,7 +104,9 @@ void BuildMembersSection(Node& members) {
   Container& context = members.Context();
   // The licences, whose button opens the licence-pack shop.
   Node& licences = members.AddChild("LicencePack", TopBand(kLicenceHeight));
-  auto& buy = TextButton(licences, "BuyButton", "", ButtonLook::Secondary, Centered({320, kLicenceHeight}));
+  // Beside the applications button, which holds the right end.
+  auto& buy = TextButton(licences, "BuyButton", "", ButtonLook::Secondary,
+                         TopRight({300 + theme::kSpaceSmall, 0}, {320, kLicenceHeight}));
   AddLeadingIcon(buy, icons::kPerson);
   context.BindInstance(buy).As<IBaseButton>().WithId("Clubs/MyClub/Members/LicencePack/BuyButton");
   context.BindInstance(*buy.label).WithId(kLicenceButtonText);

@@ -1,11 +1,14 @@
 #include "clubs/requests/join_requests.h"
 
+#include "clubs/discovery/join_history.h"
+
 #include "engine/core/log.h"
 #include "engine/io/culture.h"
 #include "foundation/helpers/time_stamps_converter.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs {
 
@@ -240,16 +243,36 @@ void JoinRequestsListController::Fill() {
 }
 
 void JoinRequestsInstaller::InstallBindings(Container& container) {
+  BindController<JoinRequestsBadgeIconController>(container);
+  AddOutlet<IJoinRequestsUserInformationStream>(container);
+  BindStream<JoinRequestWaitingStream>(container);
+  BindStream<NbJoinRequestWaitingStream>(container);
+  AddOutlet<IJoinRequestAnswerStream>(container);
+  BindStream<ValidateJoinRequestAnswerStream>(container);
+  BindStream<WantToGoToJoinRequestsStream>(container);
+  KeepLatest<IJoinRequestWaitingStream>(container);
+  KeepLatest<INbJoinRequestWaitingStream>(container);
+  KeepLatest<IMyClubMemberCountStream>(container);
+  KeepLatest<IMyClubLicenceCountStream>(container);
+  KeepLatest<IMyClubMyRoleStream>(container);
+}
+
+void InstallJoinRequestsCanvas(Container& container) {
+  ReadLatest<IJoinRequestWaitingStream>(container);
+  ReadLatest<INbJoinRequestWaitingStream>(container);
+  ReadLatest<IMyClubMemberCountStream>(container);
+  ReadLatest<IMyClubLicenceCountStream>(container);
+  ReadLatest<IMyClubMyRoleStream>(container);
   BindController<CanvasJoinRequestsController>(container);
   BindController<JoinRequestsListController>(container);
   BindController<JoinRequestController>(container);
-  BindController<JoinRequestsBadgeIconController>(container);
   BindStream<JoinRequestsUserInformationStream>(container);
-  BindStream<JoinRequestWaitingStream>(container);
-  BindStream<NbJoinRequestWaitingStream>(container);
+  FeedOutlet<IJoinRequestsUserInformationStream>(container);
   BindStream<JoinRequestAnswerStream>(container);
-  BindStream<ValidateJoinRequestAnswerStream>(container);
-  BindStream<WantToGoToJoinRequestsStream>(container);
+  FeedOutlet<IJoinRequestAnswerStream>(container);
+  // The rows' wishes of a history, which the lobby answers.
+  BindStream<discovery::GetUserClubJoinHistoryRequestStream>(container);
+  FeedOutlet<discovery::IGetUserClubJoinHistoryRequestStream>(container);
 }
 
 }  // namespace zedivi::clubs

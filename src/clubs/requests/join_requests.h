@@ -20,6 +20,7 @@
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/profile_requests.h"
@@ -168,9 +169,19 @@ class JoinRequestsUserInformationStream final
   Inject<IJoinRequestRows> rows_;
 };
 
-class WantToGoToJoinRequestsStream final : public AbstractBasicStream<Unit, IWantToGoToJoinRequestsStream> {
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable().Share(); }
+/// The screen, built at its first opening.
+struct JoinRequestsCanvas {
+  ui::LazyPanel panel;
+};
+
+/// Runs from the lobby's start: the screen is built before the click reaches anyone, so that its own controllers
+/// hear the click that opens it.
+class WantToGoToJoinRequestsStream final : public AbstractHotStream<Unit, IWantToGoToJoinRequestsStream> {
+  Observable<Unit> Describe() override {
+    return button_->OnClickAsObservable().Do([this](Unit) { canvas_->panel.Built(); });
+  }
   Inject<ui::IBaseButton> button_{kClubApplicationsButton};
+  Inject<JoinRequestsCanvas> canvas_;
 };
 
 // The controllers.
@@ -229,8 +240,12 @@ class JoinRequestsListController final : public AbstractController {
   Inject<JoinRequestsListManager> list_{kJoinRequestsList};
 };
 
+/// What the lobby holds from its start: the waiting requests, their counts and badges, and the way to the screen.
 struct JoinRequestsInstaller {
   static void InstallBindings(Container& container);
 };
+
+/// The screen's own, in its context: its list, its rows' wishes and the staff's decisions.
+void InstallJoinRequestsCanvas(Container& container);
 
 }  // namespace zedivi::clubs

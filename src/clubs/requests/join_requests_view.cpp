@@ -46,10 +46,7 @@ JoinRequestExposer& BuildJoinRequestRow(Node& slot) {
   return exposer;
 }
 
-}  // namespace
-
-void BuildJoinRequestsCanvas(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "CanvasClubsJoinRequests"});
+void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(kJoinRequestsRoot);
@@ -85,6 +82,14 @@ void BuildJoinRequestsCanvas(ScreenHost& host) {
   root.SetActive(false);
 
   context.BindInstance(AddNotice(root, "CLUB_JOIN_REQUEST_TITLE", "")).WithId(kPopupValidateJoinRequestError);
+  InstallJoinRequestsCanvas(context);
+}
+
+}  // namespace
+
+void BuildJoinRequestsCanvas(ScreenHost& host) {
+  const LazyPanel panel = host.AddLazyPanel({.name = "CanvasClubsJoinRequests"}, BuildCanvas);
+  host.Root().Context().Bind<JoinRequestsCanvas>(panel);
 }
 
 void BuildClubApplicationsButton(Node& parent, const Placement& placement) {

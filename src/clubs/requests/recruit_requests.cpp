@@ -8,6 +8,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs {
 namespace {
@@ -187,10 +188,7 @@ Observable<ValidateRecruitUserRequestAnswer> ValidateRecruitUserRequestAnswerStr
 }
 
 Observable<bool> ActiveDesactiveRecruitRequestStream::Describe() {
-  return button_->OnClickAsObservable()
-      .MapTo(true)
-      .Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false))
-      .Share();
+  return clicks_->MapTo(true).Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false)).Share();
 }
 
 // The controllers.
@@ -268,20 +266,30 @@ void RecruitRequestButtonController::InitializeController() {
 }
 
 void RecruitRequestsInstaller::InstallBindings(Container& container) {
-  BindController<RecruitRequestListController>(container);
   BindController<RecruitRequestNotificationController>(container);
   BindController<RecruitRequestButtonController>(container);
-  BindController<ValidateRecruitRequestAnswerController>(container);
-  BindController<CanvasRecruitRequestController>(container);
   BindStream<RecruitRequestVerdictStream>(container);
   BindStream<ListRecruitRequestsStream>(container);
   BindStream<ConsumeRecruitRequestStream>(container);
   BindStream<NbWaitingRecruitRequestStream>(container);
   BindStream<UserAcceptRecruitSuccessStream>(container);
+  AddOutlet<IRecruitRequestUserAnswerStream>(container);
+  AddOutlet<IRecruitRequestUserInformationStream>(container);
+  BindStream<ValidateRecruitUserRequestAnswerStream>(container);
+  BindStream<RecruitButtonClickStream>(container);
+  KeepLatest<IListRecruitRequestsStream>(container);
+}
+
+void InstallRecruitRequestsCanvas(Container& container) {
+  ReadLatest<IListRecruitRequestsStream>(container);
+  BindController<RecruitRequestListController>(container);
+  BindController<ValidateRecruitRequestAnswerController>(container);
+  BindController<CanvasRecruitRequestController>(container);
   BindStream<RecruitRequestUserAnswerStream>(container);
+  FeedOutlet<IRecruitRequestUserAnswerStream>(container);
   BindStream<RecruitRequestClubInformationsStream>(container);
   BindStream<RecruitRequestUserInformationStream>(container);
-  BindStream<ValidateRecruitUserRequestAnswerStream>(container);
+  FeedOutlet<IRecruitRequestUserInformationStream>(container);
   BindStream<ActiveDesactiveRecruitRequestStream>(container);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/profile_requests.h"
@@ -199,10 +200,26 @@ class ValidateRecruitUserRequestAnswerStream final
   Inject<IRecruitRequestVerdictStream> verdicts_;
 };
 
+/// The canvas, built at its first opening.
+struct RecruitRequestsCanvas {
+  ui::LazyPanel panel;
+};
+
+/// The recruit button's clicks. It runs from the lobby's start: the canvas is built before a click reaches anyone, so
+/// that its own controllers hear the click that opens it.
+struct IRecruitButtonClickStream : virtual IObservable<Unit> {};
+class RecruitButtonClickStream final : public AbstractHotStream<Unit, IRecruitButtonClickStream> {
+  Observable<Unit> Describe() override {
+    return button_->OnClickAsObservable().Do([this](Unit) { canvas_->panel.Built(); });
+  }
+  Inject<ui::IBaseButton> button_{kRecruitButton};
+  Inject<RecruitRequestsCanvas> canvas_;
+};
+
 class ActiveDesactiveRecruitRequestStream final
     : public AbstractBasicStream<bool, IActiveDesactiveRecruitRequestStream> {
   Observable<bool> Describe() override;
-  Inject<ui::IBaseButton> button_{kRecruitButton};
+  Inject<IRecruitButtonClickStream> clicks_;
   Inject<animbind::ClubsRecruitRequestControllerDispatcher> events_;
 };
 
@@ -265,8 +282,13 @@ class RecruitRequestButtonController final : public AbstractController {
   Inject<Node> button_{kRecruitButton};
 };
 
+/// What the lobby holds from its start: the pending invitations, their counts and badges, the verdicts, and the way
+/// to the canvas.
 struct RecruitRequestsInstaller {
   static void InstallBindings(Container& container);
 };
+
+/// The canvas's own, in its context: its list, its rows' wishes and the player's answers.
+void InstallRecruitRequestsCanvas(Container& container);
 
 }  // namespace zedivi::clubs

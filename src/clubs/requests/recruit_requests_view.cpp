@@ -51,10 +51,7 @@ RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   return exposer;
 }
 
-}  // namespace
-
-void BuildRecruitRequestsCanvas(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "CanvasClubsRecruitRequests"});
+void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(kRecruitRequestsRoot);
@@ -85,6 +82,14 @@ void BuildRecruitRequestsCanvas(ScreenHost& host) {
   root.SetActive(false);
 
   context.BindInstance(AddNotice(root, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", "")).WithId(kRecruitFailedPopup);
+  InstallRecruitRequestsCanvas(context);
+}
+
+}  // namespace
+
+void BuildRecruitRequestsCanvas(ScreenHost& host) {
+  const LazyPanel panel = host.AddLazyPanel({.name = "CanvasClubsRecruitRequests"}, BuildCanvas);
+  host.Root().Context().Bind<RecruitRequestsCanvas>(panel);
 }
 
 void BuildRecruitButton(Node& parent, const Placement& placement) {

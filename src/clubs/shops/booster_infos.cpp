@@ -14,14 +14,22 @@ void BoostersInfosExposer::SetBooster(BoosterPtr booster) {
   timerEndBooster->Initialize(Seconds(currentBooster->RemainingSeconds()), Seconds(currentBooster->TimeReceived()));
 }
 
+Observable<Unit> BoosterInfosOpenClickStream::Describe() {
+  return activeBoosters_
+      ->SwitchMap([this](const std::vector<BoosterPtr>& active) -> Observable<Unit> {
+        return active.empty() ? rx::Empty<Unit>() : open_->OnClickAsObservable();
+      })
+      .Do([this](Unit) { canvas_->panel.Built(); });
+}
+
 Observable<bool> CanvasBoosterInfosOpenStream::Describe() {
-  const Observable<bool> opens =
-      activeBoosters_->SwitchMap([this](const std::vector<BoosterPtr>& active) -> Observable<bool> {
-        return active.empty() ? rx::Empty<bool>() : open_->OnClickAsObservable().MapTo(true);
-      });
-  return rx::Merge(opens, close_->OnClickAsObservable().MapTo(false),
+  return rx::Merge(clicks_->MapTo(true), close_->OnClickAsObservable().MapTo(false),
                    fullscreen_->onCloseFullscreenPopup.Observe().MapTo(false))
       .Share();
+}
+
+void BoosterInfosShopButtonController::InitializeController() {
+  config_->Subscribe(*this, [this](const ClubsConfig& config) { button_->SetActive(config.BoosterShopActive); });
 }
 
 void CanvasBoostersInfosController::InitializeController() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animbind/canvas_booster_infos_controller.h"
+#include "clubs/config/config_streams.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/shops/contracts.h"
 #include "engine/canvas/text.h"
@@ -10,6 +11,7 @@
 #include "lists/simple_list.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/timer.h"
 
 // The boosters running for the player: the reminder of their multiplier and of the first to end, and their rows.
@@ -22,6 +24,7 @@ inline constexpr char kInfosRoot[] = "ClubsBooster/Root";
 inline constexpr char kInfosReminderDesc[] = "ClubBooster/Reminder/Desc";
 inline constexpr char kInfosTimeInfos[] = "ClubsBooster/Reminder/TimeInfos";
 inline constexpr char kInfosMultiplier[] = "ClubsBooster/Reminder/Multiplier";
+inline constexpr char kInfosShopButton[] = "ClubBooster/Bottom/BtnBoosterShop";
 
 /// One running booster: its kind and bonus in the kind's colour, and its time left.
 class BoostersInfosExposer final : public Component, public lists::IExposeTransform {
@@ -47,14 +50,42 @@ class ClubsBoosterInfosListManager final
   void SetExposerData(BoostersInfosExposer& row, const BoosterPtr& booster) override { row.SetBooster(booster); }
 };
 
+/// The canvas, built at its first opening.
+struct BoosterInfosCanvas {
+  ui::LazyPanel panel;
+};
+
+/// The journal's clicks while a booster runs. It runs from the lobby's start: the canvas is built before a click
+/// reaches anyone, so that its own controllers hear the click that opens it.
+class BoosterInfosOpenClickStream final : public AbstractHotStream<Unit, IBoosterInfosOpenClickStream> {
+  Observable<Unit> Describe() override;
+
+  Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
+  Inject<ui::IBaseButton> open_{"Clubs/MyClub/Journal/BoosterMenu/BoosterCurrent"};
+  Inject<BoosterInfosCanvas> canvas_;
+};
+
 /// True at each opening click while a booster runs, false at each close.
 class CanvasBoosterInfosOpenStream final : public AbstractBasicStream<bool, ICanvasBoosterInfosOpenStream> {
   Observable<bool> Describe() override;
 
-  Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
-  Inject<ui::IBaseButton> open_{"Clubs/MyClub/Journal/BoosterMenu/BoosterCurrent"};
+  Inject<IBoosterInfosOpenClickStream> clicks_;
   Inject<ui::IBaseButton> close_{kInfosClose};
   Inject<ui::FullscreenPopupScript> fullscreen_{kInfosFullScreen};
+};
+
+class BoosterInfosShopClickStream final : public AbstractBasicStream<Unit, IBoosterInfosShopClickStream> {
+  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
+
+  Inject<ui::IBaseButton> button_{kInfosShopButton};
+};
+
+/// The button to the shop shows while the clubs' configuration offers the shop.
+class BoosterInfosShopButtonController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IClubsConfigStream> config_;
+  Inject<ui::IBaseButton> button_{kInfosShopButton};
 };
 
 /// Opens and closes the canvas, and keeps its reminder and its rows up to date, also while it is closed.

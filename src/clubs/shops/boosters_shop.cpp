@@ -29,7 +29,7 @@ Observable<Unit> WantToOpenBoostersShopStream::Describe() {
         activeBoosters_->SwitchMap([this](const std::vector<BoosterPtr>& active) -> Observable<Unit> {
           return active.empty() ? journalButton_->OnClickAsObservable() : rx::Empty<Unit>();
         });
-    return rx::Merge(myClubButton_->OnClickAsObservable(), infosButton_->OnClickAsObservable(), journal);
+    return rx::Merge(myClubButton_->OnClickAsObservable(), infosButton_->AsObservable(), journal);
   });
 }
 
@@ -43,7 +43,6 @@ void BoosterShopOpenButtonController::InitializeController() {
       .Subscribe(*this, [this](std::pair<bool, std::ptrdiff_t> state) {
         const auto [shopActive, running] = state;
         headerBuy_->SetActive(shopActive);
-        infosButton_->SetActive(shopActive);
         headerBooster_->SetActive(shopActive || running > 0);
       });
 }

@@ -24,7 +24,6 @@
 namespace zedivi::clubs::shops {
 
 inline constexpr char kMyClubBoostersButton[] = "Clubs/MyClub/Actions/Boosters/BuyButton";
-inline constexpr char kInfosShopButton[] = "ClubBooster/Bottom/BtnBoosterShop";
 inline constexpr char kJournalCurrentBooster[] = "Clubs/MyClub/Journal/BoosterMenu/BoosterCurrent";
 inline constexpr char kHeaderElementBuy[] = "Clubs/MyClub/Header/ElementBuy";
 inline constexpr char kHeaderElementBooster[] = "Clubs/MyClub/Header/ElementBooster";
@@ -49,18 +48,18 @@ class WantToOpenBoostersShopStream final : public AbstractHotStream<Unit, IWantT
   Inject<IClubsConfigStream> config_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
   Inject<ui::IBaseButton> myClubButton_{kMyClubBoostersButton};
-  Inject<ui::IBaseButton> infosButton_{kInfosShopButton};
+  Inject<IBoosterInfosShopClickStream> infosButton_;
   Inject<ui::IBaseButton> journalButton_{kJournalCurrentBooster};
 };
 
-/// Shows the shop's entry points as the configuration and the running boosters say.
+/// Shows the shop's entry points as the configuration and the running boosters say; the boosters information shows
+/// its own.
 class BoosterShopOpenButtonController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IClubsConfigStream> config_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
   Inject<Node> headerBuy_{kHeaderElementBuy};
-  Inject<ui::IBaseButton> infosButton_{kInfosShopButton};
   Inject<Node> headerBooster_{kHeaderElementBooster};
 };
 

@@ -5,6 +5,7 @@
 #include "clubs/shops/booster_rows.h"
 #include "clubs/shops/licence_shop.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::shops {
 
@@ -57,8 +58,24 @@ void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) {
 }
 
 void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {
+  BindStream<BoosterInfosOpenClickStream>(container);
+  AddOutlet<IBoosterInfosShopClickStream>(container);
+  KeepLatest<IClubsConfigStream>(container);
+  KeepLatest<IMyClubOverviewActiveBoostersStream>(container);
+  KeepLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
+  KeepLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
+}
+
+void InstallBoosterInfosCanvas(Container& container) {
+  ReadLatest<IClubsConfigStream>(container);
+  ReadLatest<IMyClubOverviewActiveBoostersStream>(container);
+  ReadLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
+  ReadLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
   BindController<CanvasBoostersInfosController>(container);
   BindStream<CanvasBoosterInfosOpenStream>(container);
+  BindController<BoosterInfosShopButtonController>(container);
+  BindStream<BoosterInfosShopClickStream>(container);
+  FeedOutlet<IBoosterInfosShopClickStream>(container);
 }
 
 }  // namespace zedivi::clubs::shops

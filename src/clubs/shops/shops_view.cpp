@@ -9,6 +9,7 @@
 #include "clubs/shops/booster_purchase.h"
 #include "clubs/shops/booster_rows.h"
 #include "clubs/shops/licence_shop.h"
+#include "clubs/shops/shops_installer.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
 #include "ui/animator_helpers.h"
@@ -146,8 +147,7 @@ BoostersInfosExposer& BuildBoosterInfosRow(Node& slot) {
   return row;
 }
 
-void BuildBoosterInfos(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "ClubsBooster"});
+void BuildBoosterInfosCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(kInfosRoot);
@@ -186,7 +186,12 @@ void BuildBoosterInfos(ScreenHost& host) {
   BindButton(shop, kInfosShopButton);
 
   AddBoundAnimator<animbind::CanvasBoosterInfosController>(root);
-  root.SetActive(false);
+  InstallBoosterInfosCanvas(context);
+}
+
+void BuildBoosterInfos(ScreenHost& host) {
+  const LazyPanel panel = host.AddLazyPanel({.name = "ClubsBooster"}, BuildBoosterInfosCanvas);
+  host.Root().Context().Bind<BoosterInfosCanvas>(panel);
 }
 
 LicencePackProductExposer& BuildLicencePack(Node& slot) {

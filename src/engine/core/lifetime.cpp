@@ -1,13 +1,22 @@
 #include "engine/core/lifetime.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace zedivi::inline engine {
 
+// What a lifetime owns, in the order it was given: a sorted list, since ids only grow, where a map node for each entry
+// took four times the memory (a scene holds tens of thousands of them).
 struct core_detail::Scope {
-  using Callbacks = std::map<uint64_t, Action>;
+  struct Entry {
+    uint64_t id;
+    Action callback;
+    // A held subscription is kept as it is, not in a callback of its own.
+    Subscription held;
+  };
+  using Callbacks = std::vector<Entry>;
 
   bool ended = false;
   uint64_t lastId = 0;
@@ -19,24 +28,43 @@ namespace {
 
 using core_detail::Scope;
 
+void Append(Scope& scope, Scope::Callbacks Scope::* list, Action callback, Subscription held = {}) {
+  (scope.*list).push_back({++scope.lastId, std::move(callback), std::move(held)});
+}
+
 Subscription Enlist(const std::shared_ptr<Scope>& scope, Scope::Callbacks Scope::* list, Action callback) {
   if (scope->ended) {
     Guarded(callback);
     return {};
   }
-  const uint64_t id = ++scope->lastId;
-  ((*scope).*list).emplace(id, std::move(callback));
-  return Subscription([weak = std::weak_ptr(scope), list, id] {
-    // Extracted rather than erased: destroying the callback may come back to this list.
-    if (const auto scope = weak.lock()) (void)((*scope).*list).extract(id);
+  Append(*scope, list, std::move(callback));
+  return Subscription([weak = std::weak_ptr(scope), list, id = scope->lastId] {
+    const auto scope = weak.lock();
+    if (!scope) return;
+    auto& entries = (*scope).*list;
+    const auto entry = std::ranges::lower_bound(entries, id, {}, &Scope::Entry::id);
+    if (entry == entries.end() || entry->id != id) return;
+    // Taken out before it is destroyed: destroying the callback may come back to this list. While the scope closes,
+    // its entry stays, empty, so that the closing loop keeps its place.
+    const Action taken = std::move(entry->callback);
+    entry->callback = nullptr;
+    if (!scope->ended) entries.erase(entry);
   });
 }
 
 void Close(const std::shared_ptr<Scope> scope) {
   if (!scope || scope->ended) return;
   scope->ended = true;
+  // Nothing is added once the scope has ended, and what is removed meanwhile only leaves an empty entry.
   for (auto* list : {&scope->owned, &scope->tokenHolders}) {
-    while (!list->empty()) Guarded(list->extract(list->begin()).mapped());
+    for (size_t i = 0; i < list->size(); ++i) {
+      Action callback = std::move((*list)[i].callback);
+      (*list)[i].callback = nullptr;
+      if (callback) Guarded(callback);
+      Subscription held = std::move((*list)[i].held);
+      Guarded([&] { held.Dispose(); });
+    }
+    Scope::Callbacks().swap(*list);
   }
 }
 
@@ -94,8 +122,7 @@ CancellationToken Lifetime::Token() const {
 
 void Lifetime::Hold(Subscription subscription) {
   if (ended_ || !subscription) return;
-  auto& scope = *TheScope();
-  scope.owned.emplace(++scope.lastId, [held = std::move(subscription)]() mutable { held.Dispose(); });
+  Append(*TheScope(), &Scope::owned, nullptr, std::move(subscription));
 }
 
 Subscription Lifetime::OnEnd(Action callback) { return Enlist(TheScope(), &Scope::owned, std::move(callback)); }

@@ -126,13 +126,16 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
 
   auto& menu = bar.Add<CanvasLobbyMenuTopScript>();
   menu.playerAvatar = BuildPortrait(bar, kBarMargin, 66);
-  menu.playerName = Label(bar, "PlayerName", "", {{.font = Font::Black, .size = 24, .ellipsis = true}, theme::kIvory},
-                          MiddleLeft({kBarMargin + 82, 0}, {320, 40}), TextAlign::Left);
   menu.burgerPanelScript = view.burger;
   view.burger->canvasLobbyMenuTopScript = menu;
 
-  Node& row = bar.AddChild("Buttons", RightHalf({.right = kBarMargin}));
+  Node& row = bar.AddChild("Buttons", Stretch({.left = kBarMargin + 82, .right = kBarMargin}));
   row.Add<RowLayout>(LineStyle{.spacing = theme::kSpace, .align = {1, 0.5f}});
+  // The name takes the room that the buttons leave, smaller or shortened rather than running under them.
+  menu.playerName =
+      Label(row, "PlayerName", "", {{.font = Font::Black, .size = 24, .minSize = 18, .ellipsis = true}, theme::kIvory},
+            MiddleLeft({}, {320, 40}), TextAlign::Left);
+  menu.playerName->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 0, .min = 0, .flexible = 1});
   BuildShopIncentiveButton(row, menu);
   Node& chips = BuildChipsCounter(row, menu);
   auto& shopButton = IconButton(row, "Shop", icons::kShop, Centered(kKnobSize));

@@ -129,6 +129,8 @@ void CanvasEventInfosScript::MyInitialize() {
   title->GetNode().SetActive(false);
   subtitle->GetNode().SetActive(false);
   quitButton->Clicked().Connect(*this, &CanvasEventInfosScript::GoHome);
+  infoButton->GetNode().SetActive(toInfo.HasListeners());
+  infoButton->Clicked().Connect(*this, &CanvasEventInfosScript::ToInfo);
   fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, &CanvasEventInfosScript::GoHome);
 }
 
@@ -186,6 +188,8 @@ void CanvasEventInfosScript::LeaderboardEventFailed() {
 void CanvasEventResultScript::MyInitialize() {
   closeButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToHome);
   shareButton->Clicked().Connect(*this, &CanvasEventResultScript::AskShare);
+  infoButton->GetNode().SetActive(toInfo.HasListeners());
+  infoButton->Clicked().Connect(*this, &CanvasEventResultScript::ToInfo);
   fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, &CanvasEventResultScript::GoToHome);
 }
 

@@ -125,9 +125,13 @@ class InfoCurrentEventEmptyScript final : public Component {
   Ref<Text> title, description;
 };
 
+/// The setting that names the help's section on events.
+inline constexpr char kEventFAQIdKey[] = "eventFAQId";
+
 /// The running event's leaderboard, fetched afresh at each opening.
 class CanvasEventInfosScript final : public ComponentDisposable {
  public:
+  void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
   void ReceiveEventInformation(const GameEventInformation& info) { gameEvent_ = info; }
   void LeaderboardEventReceived();
   /// The leaderboard cannot be had: the screen closes.
@@ -137,11 +141,13 @@ class CanvasEventInfosScript final : public ComponentDisposable {
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> title, subtitle;
-  Ref<ui::KitButton> quitButton;
+  Ref<ui::KitButton> quitButton, infoButton;
   Ref<EventTopInfoScript> topInfo;
   Ref<InfoCurrentEventEmptyScript> emptyInfo;
   Ref<RankedUserList> list;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// The help's section on events, by its id.
+  Event<std::string> toInfo;
 
  private:
   void MyInitialize() override;
@@ -168,6 +174,7 @@ struct IEventResultShare {
 class CanvasEventResultScript final : public ComponentDisposable {
  public:
   void GoToHome() { requestGoHomeEvent.Invoke(); }
+  void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
   /// Once per showing, and only for a player signed in to the social network.
   void AskShare();
 
@@ -175,7 +182,7 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Ref<Text> title, subtitle;
   Ref<EventTopResultScript> topResult;
   Ref<RewardUserList> list;
-  Ref<ui::KitButton> closeButton;
+  Ref<ui::KitButton> closeButton, infoButton;
   /// Shown only where a share can be made.
   Ref<ui::KitButton> shareButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
@@ -183,6 +190,8 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Event<> requestGoHomeEvent;
   /// The chips that the result adds to the balance shown.
   Event<int> rewardReceived;
+  /// The help's section on events, by its id.
+  Event<std::string> toInfo;
 
  private:
   void MyInitialize() override;

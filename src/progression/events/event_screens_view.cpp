@@ -17,6 +17,8 @@ namespace {
 using namespace ui;
 
 constexpr float kHeaderHeight = 96;
+/// The header's texts keep clear of its two buttons on each side.
+constexpr float kTitleEnds = theme::kScreenMargin + 2 * kKnobSize.x + 2 * theme::kSpaceSnug;
 constexpr float kTopHeight = 104;
 constexpr float kRowHeight = 76;
 constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, {}, {}, theme::kCardShadow};
@@ -104,6 +106,7 @@ struct Frame {
   Text& title;
   Text& subtitle;
   KitButton& close;
+  KitButton& info;
   Node& content;
 };
 
@@ -114,12 +117,13 @@ Frame BuildFrame(ScreenHost& host, std::string name) {
   Node& header =
       Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
           .GetNode();
-  auto& title = Label(header, "Title", "", theme::kTitle, TopBand(44, 6, 110));
-  auto& subtitle = Label(header, "Subtitle", "", theme::kCaption, BottomBand(36, 6, 110));
+  auto& title = Label(header, "Title", "", theme::kTitle, TopBand(44, 6, kTitleEnds));
+  auto& subtitle = Label(header, "Subtitle", "", theme::kCaption, BottomBand(36, 6, kTitleEnds));
   auto& close = IconButton(header, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+  auto& info = IconButton(header, "Info", icons::kInfo, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
   Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + 16,
                                                     theme::kScreenMargin + 8, theme::kScreenMargin}));
-  return {fullscreen, node, title, subtitle, close, content};
+  return {fullscreen, node, title, subtitle, close, info, content};
 }
 
 /// The top block: a trophy, a title and a subtitle.
@@ -139,6 +143,7 @@ CanvasEventInfosScript& BuildLeaderboard(ScreenHost& host, Container& context) {
   screen.title = frame.title;
   screen.subtitle = frame.subtitle;
   screen.quitButton = frame.close;
+  screen.infoButton = frame.info;
   Node& topNode = frame.content.AddChild("TopInfo", TopBand(kTopHeight - 8));
   auto& top = topNode.Add<EventTopInfoScript>();
   Ref<Text> caption;
@@ -169,8 +174,11 @@ CanvasEventResultScript& BuildResult(ScreenHost& host, Container& context) {
   screen.title = frame.title;
   screen.subtitle = frame.subtitle;
   screen.closeButton = frame.close;
+  screen.infoButton = frame.info;
+  // Beside the help's button.
   screen.shareButton =
-      IconButton(frame.close.GetNode().Parent()->AddChild("ShareAt", MiddleLeft({theme::kScreenMargin, 0}, kKnobSize)),
+      IconButton(frame.close.GetNode().Parent()->AddChild(
+                     "ShareAt", MiddleLeft({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize)),
                  "Share", icons::kShare, Stretch());
   Node& topNode = frame.content.AddChild("TopResult", TopBand(kTopHeight - 8));
   auto& top = topNode.Add<EventTopResultScript>();

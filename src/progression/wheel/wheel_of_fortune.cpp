@@ -416,6 +416,8 @@ Task<> WheelOfFortuneController::EndWheelAnimation(int balance, CancellationToke
   fades.push_back(Fade(*view.textAndButtonsCanvasGroup, 0, token));
   fades.push_back(Fade(*canvas.dropRateButtonCanvasGroup, 0, token));
   co_await WhenAll(std::move(fades));
+  // The coins went out with the texts: the next wheel's texts come back without them over its button.
+  view.coins->SetActive(false);
 }
 
 Task<> WheelOfFortuneController::FadeWheel(Ref<WheelSingleExposer> wheel, CancellationToken token) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/ref.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/rx/observable.h"
 #include "sdk/store.h"
@@ -68,6 +69,20 @@ struct SimulatedStore final : sdk::IStore {
   int purchasesStarted = 0;
   /// The ids of the purchases finished, in order.
   std::vector<std::string> finished;
+  /// How long a paid purchase takes to reach the game.
+  Seconds deliveryDelay{0};
+
+  /// Keeps the unfinished purchases and the order count in a file, as a device's store does across the lives of the
+  /// game's process; takes what the file holds.
+  void KeepIn(std::filesystem::path file) {
+    keptIn_ = std::move(file);
+    if (!FileExists(keptIn_)) return;
+    const Json kept = Json::Parse(ReadTextFile(keptIn_));
+    orders_ = static_cast<int>(kept["orders"].ToInt().value_or(0));
+    for (const Json& purchase : kept["unfinished"].Items()) {
+      unfinished.push_back({purchase["productId"].ToText().value_or(""), purchase["orderId"].ToText().value_or("")});
+    }
+  }
 
   void Initialize(std::vector<sdk::ProductDefinition> products, sdk::IStoreListener& listener) override {
     ++starts;
@@ -134,6 +149,7 @@ struct SimulatedStore final : sdk::IStore {
     if (found == unfinished.end()) return;
     finished.push_back(id);
     unfinished.erase(found);
+    Keep();
   }
 
   void FetchAdditionalProducts(std::vector<sdk::ProductDefinition> products, Action success,
@@ -175,7 +191,21 @@ struct SimulatedStore final : sdk::IStore {
 
   void Pay(const std::string& id, bool garbled) {
     unfinished.push_back({id, fmt::format("GPA.{:04}", ++orders_), garbled});
-    Deliver(unfinished.back().orderId);
+    Keep();
+    const std::string order = unfinished.back().orderId;
+    if (deliveryDelay <= Seconds{0}) return Deliver(order);
+    if (auto* listener = listener_.Get()) {
+      rx::Timer(deliveryDelay, Clock::Unscaled).Subscribe(*listener, [this, order](int64_t) { Deliver(order); });
+    }
+  }
+
+  void Keep() const {
+    if (keptIn_.empty()) return;
+    Json purchases = Json::Array();
+    for (const auto& purchase : unfinished) {
+      purchases.Append(Json::Object({{"productId", purchase.productId}, {"orderId", purchase.orderId}}));
+    }
+    WriteTextFile(keptIn_, Json::Object({{"orders", orders_}, {"unfinished", purchases}}).Dump());
   }
 
   void HandBack() {
@@ -200,6 +230,7 @@ struct SimulatedStore final : sdk::IStore {
   bool started_ = false;
   std::vector<std::string> held_;
   int orders_ = 0;
+  std::filesystem::path keptIn_;
 };
 
 }  // namespace zedivi::standin

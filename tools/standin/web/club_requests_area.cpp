@@ -68,8 +68,8 @@ Json Top(ClubWorld& clubs, const ClubsTop& top) {
   for (int i = 0; i < top.others; ++i) {
     ++rank;
     rows.Append(Json::Object({{"r", rank},
-                              {"n", fmt::format("Club {}", 500 + i)},
-                              {"id", 500 + i},
+                              {"n", fmt::format("Club {}", kFirstClubFromElsewhere + i)},
+                              {"id", kFirstClubFromElsewhere + i},
                               {"mc", 30},
                               {"coa", ""},
                               {"s", 900000 - 1000 * i}}));
@@ -128,8 +128,8 @@ void InstallClubRequestsArea(StandIn& standIn) {
           // As many clubs from elsewhere, as the ranking names them, each inviting the player.
           for (int i = 0; i < NumberAt(words, 1); ++i) {
             clubs.PostUser(me.id, "club_recruit_request_received",
-                           Json::Object({{"clubId", 500 + i},
-                                         {"clubName", fmt::format("Club {}", 500 + i)},
+                           Json::Object({{"clubId", kFirstClubFromElsewhere + i},
+                                         {"clubName", fmt::format("Club {}", kFirstClubFromElsewhere + i)},
                                          {"recruiterId", 1001},
                                          {"customMessage", ""}}));
           }

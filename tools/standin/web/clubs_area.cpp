@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/io/text.h"
 #include "standin/command_words.h"
 #include "standin/web/clubs_world.h"
 #include "standin/web/web_area.h"
@@ -329,7 +330,9 @@ void InstallClubsArea(StandIn& standIn) {
       "club",
       "club newcomers ID president|assistant|member | join ID president|assistant|member | leave | config KEY VALUE | "
       "booster UID PERCENT SECONDS "
-      "collective|personal | licences N | member UID president|assistant|member | fill N | show",
+      "collective|personal | licences N | member UID president|assistant|member | fill N | name TEXT | description "
+      "TEXT | "
+      "show",
       [&clubs, &world, &standIn](const Words& words) {
         const std::string what = words.at(0);
         Account& me = world.Me();
@@ -367,6 +370,8 @@ void InstallClubsArea(StandIn& standIn) {
               member.nickname = fmt::format("{} {}", kNames[index % std::size(kNames)], index / std::size(kNames) + 1);
               clubs.Place(member.id, club->id, Role::Member);
             }
+          } else if (what == "name" || what == "description") {
+            (what == "name" ? club->name : club->description) = Join(std::span(words).subspan(1), " ");
           } else if (what != "show") {
             throw std::invalid_argument("Unknown club command " + what);
           }

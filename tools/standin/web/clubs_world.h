@@ -57,6 +57,10 @@ struct ClubEntry {
   std::string Group() const { return std::to_string(id); }
 };
 
+/// The first of the clubs from elsewhere that the ranking and the invitations name, above the world's own. They have
+/// no members here, but a coat of arms, which their id gives.
+inline constexpr int64_t kFirstClubFromElsewhere = 500;
+
 /// The clubs of the world, who is in which, and the clubs' settings that "GetClubConfig" gives:
 /// `standIn.Shared<ClubWorld>()`. What changes a club posts its group message, and the notice of the player it
 /// concerns, through the chat server.

@@ -168,7 +168,11 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
     Json list = Json::Array();
     for (const Json& id : body["clubIds"].Items()) {
       ClubEntry* club = id.ToInt64() ? clubs.Find(*id.ToInt64()) : nullptr;
-      if (club) list.Append(Json::Object({{"coa", CoatOf(*club)}, {"cid", Json(club->id)}}));
+      if (club) {
+        list.Append(Json::Object({{"coa", CoatOf(*club)}, {"cid", Json(club->id)}}));
+      } else if (id.ToInt64() >= kFirstClubFromElsewhere) {
+        list.Append(Json::Object({{"coa", CoatJson(*id.ToInt64(), CoatOf(*id.ToInt64()))["coa"]}, {"cid", id}}));
+      }
     }
     return Json::Object({{"l", std::move(list)}});
   });

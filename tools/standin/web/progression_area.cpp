@@ -490,8 +490,10 @@ void InstallProgressionArea(StandIn& standIn) {
     } else if (what == "join") {
       tour->joined = true;
     } else if (what == "over") {
-      // The event's time runs out while the lobby still shows it.
+      // The event's time runs out while the lobby still shows it; its result is ready at once.
       e.rs = 1;
+      tour->ended = e;
+      tour->endedRank = 12;
     } else {
       tour->ended = e;
       tour->endedRank = words.size() > 1 ? NumberAt(words, 1) : 1;
@@ -530,42 +532,51 @@ void InstallProgressionArea(StandIn& standIn) {
   OnPlayerCall(standIn, "GrandSlam/GetGrandSlamLeaderboardResult", [slam](Account& me, const Json& body) {
     return ToJson(GrandSlamBoard(me, IntOf(body["variantId"]), true, slam->resultRank));
   });
-  standIn.OnCommand("grandslam", "on VARIANT... | off | expire | rank RANK | result [RANK] | play VARIANT [GAMES]",
-                    [&world, slam](const Words& words) {
-                      const std::string what = words.at(0);
-                      if (what == "play") {
-                        // Games of the player's ticket played meanwhile, as though at the table.
-                        const int games = words.size() > 2 ? NumberAt(words, 2) : 1;
-                        for (int i = 0; i < games; ++i) PlayGrandSlamGame(world, *slam, NumberAt(words, 1), 120);
-                      } else if (what == "rank") {
-                        slam->rank = std::max(1, NumberAt(words, 1));
-                      } else if (what == "result") {
-                        // The last one ended: its result waits for the player at the next start.
-                        if (slam->variants.empty()) OpenGrandSlam(world, *slam, {1, 2});
-                        slam->resultRank = words.size() > 1 ? std::max(1, NumberAt(words, 1)) : 3;
-                        world.lobby.gsr = {.ra = true, .gsid = kGrandSlamResultId};
-                      } else if (what == "on") {
-                        std::vector<int> variants;
-                        for (size_t i = 1; i < words.size(); ++i) variants.push_back(NumberAt(words, i));
-                        OpenGrandSlam(world, *slam, variants.empty() ? std::vector<int>{1, 2, 6} : variants);
-                      } else if (what == "expire") {
-                        // It ends while the lobby still shows it.
-                        world.lobby.gsi.rs = 1;
-                      } else {
-                        world.lobby.gsi = {};
-                        slam->variants.clear();
-                        std::erase_if(world.rooms,
-                                      [](const protocol::GameRoomConfig5& room) { return room.IsGrandSlam; });
-                      }
-                      return Json();
-                    });
   standIn.OnCommand(
-      "league", "on [LEAGUE] | off | preseason | over | end up|stay|down",
+      "grandslam", "on VARIANT... | off | expire | rank RANK | result [RANK] | play VARIANT [GAMES] | lock GAMES",
+      [&world, slam](const Words& words) {
+        const std::string what = words.at(0);
+        if (what == "lock") {
+          // The rooms open only to players who have played that many games.
+          for (auto& room : world.rooms) {
+            if (room.IsGrandSlam) room.RequiredGames = NumberAt(words, 1);
+          }
+        } else if (what == "play") {
+          // Games of the player's ticket played meanwhile, as though at the table.
+          const int games = words.size() > 2 ? NumberAt(words, 2) : 1;
+          for (int i = 0; i < games; ++i) PlayGrandSlamGame(world, *slam, NumberAt(words, 1), 120);
+        } else if (what == "rank") {
+          slam->rank = std::max(1, NumberAt(words, 1));
+        } else if (what == "result") {
+          // The last one ended: its result waits for the player at the next start.
+          if (slam->variants.empty()) OpenGrandSlam(world, *slam, {1, 2});
+          slam->resultRank = words.size() > 1 ? std::max(1, NumberAt(words, 1)) : 3;
+          world.lobby.gsr = {.ra = true, .gsid = kGrandSlamResultId};
+        } else if (what == "on") {
+          std::vector<int> variants;
+          for (size_t i = 1; i < words.size(); ++i) variants.push_back(NumberAt(words, i));
+          OpenGrandSlam(world, *slam, variants.empty() ? std::vector<int>{1, 2, 6} : variants);
+        } else if (what == "expire") {
+          // It ends while the lobby still shows it.
+          world.lobby.gsi.rs = 1;
+        } else {
+          world.lobby.gsi = {};
+          slam->variants.clear();
+          std::erase_if(world.rooms, [](const protocol::GameRoomConfig5& room) { return room.IsGrandSlam; });
+        }
+        return Json();
+      });
+  standIn.OnCommand(
+      "league", "on [LEAGUE] | off | preseason | over | end up|stay|down | period SECONDS",
       [&standIn, &world, season](const Words& words) {
         auto& lg = world.lobby.lg;
         const std::string what = words.at(0);
         if (what == "off") {
           lg = {};
+        } else if (what == "period") {
+          // The running period ends in that many seconds, while the lobby shows it.
+          lg.prs = NumberAt(words, 1);
+          season->periodEnd = standIn.Now() + Seconds(lg.prs);
         } else if (what == "end") {
           EndPeriod(standIn, world, *season, ChoiceAt<int>(words, 1, {{"up", 1}, {"stay", 0}, {"down", -1}}));
         } else {

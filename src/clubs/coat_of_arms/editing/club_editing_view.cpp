@@ -53,7 +53,7 @@ void BuildEditClubSection(Node& edit) {
   ui::Label(panel, "PrivateTitle", Localize("CLUB_EDITION_PRIVATE"), theme::kName, TopLeft({kColumn, 220}, {400, 56}),
             TextAlign::Left);
   auto& toggle = ui::BuildIconSwitch(panel, "ClubIsPrivateToggleButton", ui::icons::kClose, ui::icons::kCheck,
-                                     TopLeft({kColumn + 420, 220}, {120, 56}));
+                                     TopLeft({kColumn + 420, 216}, {128, 64}));
   auto& toggleButton = toggle.GetNode().Add<ui::BaseButton>();
   toggleButton.button = toggle.GetNode().Get<Button>();
   context.BindInstance(toggle).WithId(kClubIsPrivateToggleButton);

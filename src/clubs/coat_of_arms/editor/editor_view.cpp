@@ -28,6 +28,7 @@ constexpr float kColumnPitch = kItemSide + kItemGap;
 constexpr int kColumnViews = 9;
 constexpr float kLeftColumn = 340;
 constexpr Vec2 kLayerButton{200, theme::kTouchTarget};
+constexpr float kLayerMinWidth = 140;
 constexpr Vec2 kSubButton{220, theme::kTouchTarget};
 
 void BindButton(KitButton& button, const char* id) {
@@ -89,6 +90,8 @@ ClubsCoatOfArmColumnExposer& BuildColumn(Node& slot) {
 void BuildLayers(Node& right) {
   Container& context = right.Context();
   Node& menu = right.AddChild("TopMenu", TopBand(theme::kTouchTarget, 0));
+  // The three share the room of a narrow screen.
+  menu.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceSnug, .align = {0, 0.5f}});
   struct Layer {
     const char* id;
     const char* name;
@@ -99,17 +102,16 @@ void BuildLayers(Node& right) {
                            {kDecorationButton, "Decoration", "CLUB_COAT_OF_ARMS_EDITOR_LAYER_SYMBOL"}};
   Node& rail = right.AddChild("LineTriangle", TopBand(6, theme::kTouchTarget + 6));
   Node& marker =
-      ui::Decoration(rail, "Marker", {3, theme::kGoldFill}, MiddleLeft({20, 0}, {kLayerButton.x - 40, 6})).GetNode();
+      ui::Decoration(rail, "Marker", {3, theme::kGoldFill}, MiddleLeft({20, 0}, {kLayerMinWidth - 40, 6})).GetNode();
   auto& triangle = marker.Add<ui::TriangleManager>();
   triangle.thisTransform = marker;
   triangle.timeTravel = theme::kPageTurn.duration;
   context.BindInstance(triangle).WithId(kLayerMarker);
-  float x = 0;
   for (const Layer& layer : kLayers) {
-    Button& button = Segment(menu, layer.name, Localize(layer.key), nullptr, TopLeft({x, 0}, kLayerButton));
+    Button& button = Segment(menu, layer.name, Localize(layer.key), nullptr, TopLeft({0, 0}, kLayerButton));
+    button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kLayerButton.x, .min = kLayerMinWidth});
     context.BindInstance(button).WithId(layer.id);
     triangle.pos.emplace_back(button.GetNode());
-    x += kLayerButton.x + theme::kSpaceSnug;
   }
 }
 

@@ -1,0 +1,129 @@
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/canvas/screen.h"
+#include "journeys/journey.h"
+
+// Every screen of the lobby that a tap reaches, but the clubs' (their own journeys cover them): the back key closes
+// the top one only, and a window resized while one is open keeps it whole.
+
+namespace zedivi {
+namespace {
+
+constexpr char kQuitQuestion[] = "Quit the game?";
+
+struct ScreenCase {
+  const char* name;
+  std::vector<std::string> scenario;
+  std::vector<std::string> taps;
+  /// What shows while each layer is open, from the lowest to the top one.
+  std::vector<std::string> layers;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
+
+const ScreenCase kScreens[] = {
+    {"BurgerMenu", {}, {"Burger"}, {"BurgerMenu/Content/Panel/Rows"}},
+    {"Options", {}, {"Burger", "Online/Options"}, {"PlayerProfile/Top/Close"}},
+    {"Profile", {}, {"Portrait"}, {"PlayerProfile/Top/Close"}},
+    {"AvatarMenu", {}, {"Portrait", "EditAvatar"}, {"PlayerProfile/Top/Close", "CustomAvatarMenu/Header/Close"}},
+    {"Shop", {}, {"Shop"}, {"CanvasShop/Header/Close"}},
+    {"ShopFromTheCounter", {}, {"Chips/More"}, {"CanvasShop/Header/Close"}},
+    {"Gifts", {}, {"Gift"}, {"MessagesCenter/Header/Close"}},
+    {"Requests", {}, {"Gift", "RequestsButton"}, {"MessagesCenter/Header/Close"}},
+    // The center's shop button leaves the center for the shop.
+    {"ShopFromGifts", {}, {"Gift", "MessagesCenter/Header/Shop"}, {"CanvasShop/Header/Close"}},
+    // The wheel's first tap asks about notifications over it.
+    {"WheelOverGifts",
+     {},
+     {"Gift", "WHEEL OF FORTUNE"},
+     {"MessagesCenter/Header/Close", "WheelOfFortune/Header/Close", "Popups/PopupModal/Panel/Message"}},
+    {"News", {}, {"News"}, {"Diary/Header/Close"}},
+    {"Rooms", {}, {"ZediviTile"}, {"Rooms/Carousel"}},
+    {"League", {"league on"}, {"CompetitionStrip/League"}, {"Leagues/Top/Header/Close"}},
+    {"Event", {"event on"}, {"CompetitionStrip/Competition"}, {"EventLeaderboard/Header/Close"}},
+    {"GrandSlam", {"grandslam on 1"}, {"CompetitionStrip/Competition"}, {"GrandSlamLeaderboard/Top/Close"}},
+};
+
+class ScreensJourney : public Journey, public testing::WithParamInterface<ScreenCase> {
+ protected:
+  void Open() {
+    ReachOnlineLobby(GetParam().scenario);
+    for (const std::string& target : GetParam().taps) player().Tap(target);
+    for (const std::string& layer : GetParam().layers) player().Wait(layer);
+    // Past the screens' intros.
+    player().RunFor(6s);
+  }
+
+  /// Every text and button in sight lies within the window.
+  void ExpectInside(const std::string& when) {
+    const PictureSize pixels = TheScreen().Pixels();
+    for (const drive::SeenNode& seen : player().Screen()) {
+      if (seen.text.empty() && !seen.tap) continue;
+      // The rooms' carousel shows its neighbours half off the screen on purpose.
+      if (seen.path.find("Rooms/Carousel/Viewport") != std::string::npos) continue;
+      EXPECT_GE(seen.rect.min.x, -1) << when << ": " << seen.path;
+      EXPECT_GE(seen.rect.min.y, -1) << when << ": " << seen.path;
+      EXPECT_LE(seen.rect.max.x, pixels.width + 1) << when << ": " << seen.path;
+      EXPECT_LE(seen.rect.max.y, pixels.height + 1) << when << ": " << seen.path;
+    }
+  }
+};
+
+TEST_P(ScreensJourney, TheBackKeyClosesOnlyTheTopScreen) {
+  Open();
+  const auto& layers = GetParam().layers;
+  for (size_t top = layers.size(); top-- > 0;) {
+    player().Back();
+    player().WaitGone(layers[top]);
+    player().RunFor(1s);
+    for (size_t below = 0; below < top; ++below) EXPECT_TRUE(player().Sees(layers[below])) << layers[below];
+    EXPECT_FALSE(player().Sees(kQuitQuestion)) << "after closing " << layers[top];
+  }
+  WaitForChooser();
+  EXPECT_FALSE(player().Sees(kQuitQuestion));
+  // With nothing left open, the back key asks whether to quit.
+  player().Back();
+  player().Wait(kQuitQuestion);
+  player().Tap("Stay");
+  player().WaitGone(kQuitQuestion);
+}
+
+TEST_P(ScreensJourney, AResizedWindowKeepsTheScreenWhole) {
+  Open();
+  const auto before = player().Screen();
+  for (const PictureSize size : {PictureSize{1024, 768}, PictureSize{800, 360}, PictureSize{2400, 1080}}) {
+    TheScreen().Resize(size);
+    player().RunFor(1s);
+    const std::string when = fmt::format("at {}x{}", size.width, size.height);
+    for (const std::string& layer : GetParam().layers) EXPECT_TRUE(player().Sees(layer)) << when << ": " << layer;
+    ExpectUsable();
+    ExpectInside(when);
+  }
+  TheScreen().Resize({1280, 720});
+  player().RunFor(1s);
+  // Back at the first size, everything is where it was (timers that ticked meanwhile aside).
+  std::map<std::pair<std::string, std::string>, std::vector<Rect>> after;
+  for (const drive::SeenNode& seen : player().Screen()) after[{seen.path, seen.text}].push_back(seen.rect);
+  std::map<std::pair<std::string, std::string>, size_t> matched;
+  for (const drive::SeenNode& seen : before) {
+    if (seen.path.find("/Timer/") != std::string::npos) continue;
+    const auto found = after.find({seen.path, seen.text});
+    if (found == after.end()) continue;
+    const size_t index = matched[found->first]++;
+    ASSERT_LT(index, found->second.size()) << seen.path;
+    const Rect& rect = found->second[index];
+    EXPECT_NEAR(rect.min.x, seen.rect.min.x, 1) << seen.path;
+    EXPECT_NEAR(rect.min.y, seen.rect.min.y, 1) << seen.path;
+    EXPECT_NEAR(rect.Width(), seen.rect.Width(), 1) << seen.path;
+    EXPECT_NEAR(rect.Height(), seen.rect.Height(), 1) << seen.path;
+  }
+  EXPECT_GT(matched.size(), before.size() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensJourney, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zedivi

@@ -407,6 +407,11 @@ TEST_P(ClubsMonkeyJourney, RandomTapsOnTheOpenScreenWhileTheChatMisbehaves) {
   player().RunFor(25s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   if (player().Sees(kClose)) {
+    // A panel that the taps left over the screen, such as the coat-of-arms editor, is closed first.
+    for (int step = 0; step < 3 && !player().CanTap(kClose); ++step) {
+      player().Back();
+      player().RunFor(500ms);
+    }
     player().Tap(kClose);
     player().WaitGone(kClose);
   }

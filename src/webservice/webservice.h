@@ -330,7 +330,6 @@ class Webservice final
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
   InjectOptional<ui::IPopupManager> popups_;
-  /// Absent in a scene without the player's data, which is never signed in.
   InjectOptional<PersistentData> data_;
   Inject<web::WebClient> client_;
   Inject<clubs::ClubCalls> clubs_;

@@ -1,5 +1,6 @@
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
+#include "social/friends_letters.h"
 #include "social/send_gifts.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
@@ -14,6 +15,7 @@ constexpr float kHeaderHeight = 96;
 constexpr float kBarHeight = 84;
 constexpr float kLineHeight = 96;
 constexpr float kAvatarSide = 72;
+constexpr float kLettersHeight = 44;
 
 Node& BuildRecipient(Node& line, int index) {
   const float from = static_cast<float>(index) / 3, to = static_cast<float>(index + 1) / 3;
@@ -70,8 +72,8 @@ SendGiftsScript& InstallSendGifts(ScreenHost& host) {
       .Add<SizeToContent>(ContentFit::Width);
   screen.baseButtonScale = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
 
-  Node& lists = node.AddChild(
-      "Recipients", Stretch({theme::kScreenMargin + 8, kHeaderHeight + 16, theme::kScreenMargin + 8, kBarHeight + 24}));
+  Node& lists = node.AddChild("Recipients", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kLettersHeight + 24,
+                                                     theme::kScreenMargin + 8, kBarHeight + 24}));
   auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<DismissSendGiftListManager>();
   lists::BindRows<DismissSendGiftListManager>(lists.AddContext(), FillLine(), [&screen](Node& parent) -> Node& {
     Node& line = BuildRecipientLine(parent);
@@ -81,6 +83,14 @@ SendGiftsScript& InstallSendGifts(ScreenHost& host) {
   list.rowHeight = kLineHeight;
   screen.SendGiftListManager = list;
   screen.SendGiftList = list.GetNode();
+  // The letter of the first recipient in sight.
+  auto& letters = BuildFriendsLetterBar(node, TopBand(kLettersHeight, kHeaderHeight + 12, theme::kScreenMargin + 8));
+  FollowFirstRowInSight(letters, list, [](lists::ViewHolder& view) {
+    const auto& line = *static_cast<lists::ItemViewExposerHolder<GiftUserGroupExposer>&>(view).Exposer;
+    const auto& first = line.GiftUserExposerList.front();
+    if (!first->Active() || !first->ExposedGiftUser()) return std::string();
+    return FirstLetter(first->Name->GetText());
+  });
   screen.NoGiftUserMessage =
       Label(lists, "NoGiftUser", Localize("MC_SEND_GIFTS_NO_FRIEND"), theme::kBody, Stretch()).GetNode();
 

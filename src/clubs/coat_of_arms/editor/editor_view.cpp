@@ -101,14 +101,13 @@ void BuildLayers(Node& right) {
                            {kPatternButton, "Pattern", "CLUB_COAT_OF_ARMS_EDITOR_LAYER_PATTERN"},
                            {kDecorationButton, "Decoration", "CLUB_COAT_OF_ARMS_EDITOR_LAYER_SYMBOL"}};
   Node& rail = right.AddChild("LineTriangle", TopBand(6, theme::kTouchTarget + 6));
-  Node& marker =
-      ui::Decoration(rail, "Marker", {3, theme::kGoldFill}, MiddleLeft({20, 0}, {kLayerMinWidth - 40, 6})).GetNode();
+  Node& marker = ui::Decoration(rail, "Marker", {3, theme::kGoldFill}, Centered({kLayerMinWidth - 40, 6})).GetNode();
   auto& triangle = marker.Add<ui::TriangleManager>();
   triangle.thisTransform = marker;
   triangle.timeTravel = theme::kPageTurn.duration;
   context.BindInstance(triangle).WithId(kLayerMarker);
   for (const Layer& layer : kLayers) {
-    Button& button = Segment(menu, layer.name, Localize(layer.key), nullptr, TopLeft({0, 0}, kLayerButton));
+    Button& button = Segment(menu, layer.name, Localize(layer.key), nullptr, Centered(kLayerButton));
     button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kLayerButton.x, .min = kLayerMinWidth});
     context.BindInstance(button).WithId(layer.id);
     triangle.pos.emplace_back(button.GetNode());

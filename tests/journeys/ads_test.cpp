@@ -657,6 +657,20 @@ TEST_F(VideoAdFreeProduct, NothingIsProposedWithoutClubProductOrVideo) {
   EXPECT_FALSE(player().Sees(kProposal));
 }
 
+TEST_F(VideoAdFreeProduct, NothingIsProposedOverTheNewClubsSuccessPages) {
+  Launch({"player videoAdFreeProducts 2", "club newcomers 0 member", "player chips 20000"});
+  WaitForLoadedAds();
+  OpenClub();
+  player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
+  player().Tap("CreateClub/Panel/ClubNameInput");
+  player().Type("Les Tarots");
+  player().Tap("CreateClub/Panel/CreateButton");
+  player().Wait("ClubsCreationSuccess/Window/Pages/Page1/Button");
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(kProposal));
+  EXPECT_EQ(Calls("GetVideoAdFreeProductAvailability"), 0u);
+}
+
 TEST_F(VideoAdFreeProduct, NoProductLeftOrNoVideoLoadedProposesNothing) {
   Launch({"player videoAdFreeProducts 0"});
   WaitForLoadedAds();

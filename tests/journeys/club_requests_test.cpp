@@ -131,6 +131,13 @@ TEST_F(ClubRequestsJourney, ThePresidentAcceptsAnApplicantWhoLeavesWithTheServer
   EXPECT_FALSE(player().Sees("MembersButton/Badge"));
 }
 
+TEST_F(ClubRequestsJourney, AClubWithMoreMembersThanLicencesHasNoPlaceLeft) {
+  Launch({"club newcomers 42 president", "club licences 4"});
+  OpenApplications();
+  EXPECT_EQ(player().Read("Content/Head/Desc"), "Places left in the club: 0");
+  EXPECT_EQ(player().Read("Content/Head/BuyLicence"), "Licences: 4");
+}
+
 TEST_F(ClubRequestsJourney, AnAcceptanceThatTheServerRefusesNamesTheApplicantAndKeepsTheRow) {
   Launch({"club newcomers 42 president", "club licences 6"}, {.locale = "fr_FR"});
   Do("standin requests join 1012");

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/canvas/screen.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 
@@ -314,6 +315,23 @@ TEST_F(ClubsJourney, AFailedFetchHidesTheSpinnerItShowed) {
   player().RunFor(2s);
   EXPECT_FALSE(player().Sees(kClose));
   EXPECT_FALSE(player().Sees("ClubsLaunch/Panel"));
+}
+
+TEST_F(ClubsJourney, TheTabsMarkerStaysUnderTheChosenTabThroughAResize) {
+  Launch();
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  // Both are centred on their places.
+  const auto centre = [&](const std::string& path) { return player().Wait(path).WorldPosition().x; };
+  for (const PictureSize size : {PictureSize{800, 360}, PictureSize{1280, 720}}) {
+    TheScreen().Resize(size);
+    player().RunFor(1s);
+    EXPECT_NEAR(centre("Clubs/TopMenu/Rail/Marker"), centre("Clubs/TopMenu/Tabs/MembersButton"), 1)
+        << size.width << "x" << size.height;
+  }
 }
 
 TEST_F(ClubsJourney, ThirtyMembersScrollAtTheSmallestSize) {

@@ -31,6 +31,9 @@ Observable<VideoAdFreeProductLocationType> WantToGetVideoAdFreeProductAvailabili
   return rx::Merge(locations)
       .CombineLatest(inClub,
                      [](VideoAdFreeProductLocationType location, bool member) { return std::pair(location, member); })
+      // The overview that ends a club's creation also shows its success panels, whichever hears it first: the
+      // panels are looked at once that answer has been heard by all.
+      .DelayFrames(1)
       .Filter([this](const std::pair<VideoAdFreeProductLocationType, bool>& wish) {
         return wish.second && !(clubsCreationSuccessRoot_ && clubsCreationSuccessRoot_->IsActiveSelf());
       })

@@ -1,5 +1,6 @@
 #include "ui/widgets/tabs.h"
 
+#include "engine/canvas/screen.h"
 #include "ui/kit.h"
 
 namespace zedivi::ui {
@@ -14,6 +15,10 @@ void TriangleManager::GoToPos(int index) {
   indexPos_ = index;
   startMove_ = GameTime();
   SetEnabled(true);
+}
+
+void TriangleManager::OnCreated() {
+  TheScreen().resized.Observe().DelayFrames(1).Subscribe(*this, [this] { Refresh(); });
 }
 
 void TriangleManager::OnUpdate() {

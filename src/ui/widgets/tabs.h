@@ -27,6 +27,8 @@ class TriangleManager final : public Component {
   Seconds timeTravel{0.28};
 
  private:
+  /// A new window size lays the targets out again: the marker follows once they have moved.
+  void OnCreated() override;
   void OnUpdate() override;
 
   int indexPos_ = -1;

@@ -1,6 +1,7 @@
 #include "engine/async/waits.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
+#include "social/dismiss_when_drag_down.h"
 #include "social/game_invitations.h"
 #include "ui/back_button.h"
 #include "ui/icons.h"
@@ -17,6 +18,8 @@ using namespace ui;
 constexpr float kHeaderHeight = 96;
 constexpr float kRowHeight = 104;
 constexpr float kButtonWidth = 190;
+/// How far the rows are pulled down to close the panel.
+constexpr float kDragDownLimit = 96;
 /// The variants of the rooms, with the pictures of their rows.
 constexpr std::pair<int, const char*> kVariants[] = {
     {1, "variants/zedivi"}, {2, "variants/coinche"}, {6, "variants/atnt"}};
@@ -102,6 +105,12 @@ GameInvitationsController& InstallGameInvitations(ScreenHost& host, Node& menuRo
       },
       BuildInvitationRow);
 
+  // Pulling the rows down far enough closes the panel.
+  auto& dragDown = list.GetNode().Add<DismissWhenDragDownScript>();
+  dragDown.limit = list.GetNode().AddChild("DragDownLimit", TopBand(0, kDragDownLimit));
+  dragDown.visibleItem = list.content;
+  list.onValueChanged.Connect(dragDown, [&dragDown](Vec2) { dragDown.CheckBounds(); });
+
   // The count on the top menu, shown while an invitation waits; its tap opens the panel.
   auto& badgeButton = IconButton(menuRow, "GameInvites", icons::kCards, Centered(kKnobSize));
   Node& badgeRoot = badgeButton.GetNode();
@@ -112,6 +121,7 @@ GameInvitationsController& InstallGameInvitations(ScreenHost& host, Node& menuRo
 
   Node& sceneRoot = host.GetNode();
   auto& controller = sceneRoot.Add<GameInvitationsController>();
+  dragDown.OnDraggedDown.Connect(controller, &GameInvitationsController::RequestClose);
   context.BindInstance(exposer);
   context.BindInstance(list);
   context.BindInstance(badgeRoot).WithId("LobbyMenuTop/GameInvites/Root");

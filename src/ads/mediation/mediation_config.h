@@ -76,7 +76,6 @@ class AppLovinConfig {
   void SetKeywords(const std::vector<std::string>& keywords) { network_.SetKeywords(keywords); }
 
   sdk::IAdNetwork& Network() const { return network_; }
-  CeilingDataOptimizationDelegate& Ceilings() { return ceilings_; }
 
  private:
   sdk::IAdNetwork& network_;

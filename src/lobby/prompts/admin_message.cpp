@@ -26,10 +26,8 @@ Task<> AdminMessageScript::WaitForQuit() {
 }
 
 void AdminMessageScript::HandlePassButtonClicked() {
-  const auto answered = [this](const web::HttpExchange& request) {
-    messageUpdated_ = request.IsSuccess() && Json::TryParse(request.Text()).value_or(Json()).ToBool().value_or(false);
-  };
-  webservice_->UpdateAdminMessage({*this, answered}, messageId_);
+  // What the server answers changes nothing here.
+  webservice_->UpdateAdminMessage({*this, [](const web::HttpExchange&) {}}, messageId_);
   animatorReceiver->OpenSetFalse();
 }
 

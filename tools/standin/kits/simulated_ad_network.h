@@ -55,6 +55,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   bool tablet = false;
 
   int starts = 0;
+  int consentFlowsShown = 0;
   sdk::NetworkStart lastStart;
   std::string userId;
   std::vector<std::string> keywords;
@@ -96,6 +97,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     return initialized_ ? std::optional(sdk::ConsentGeography::Gdpr) : std::nullopt;
   }
   void ShowConsentFlow(std::function<void(std::optional<std::string>)> done) override {
+    ++consentFlowsShown;
     After(answerDelay, [done] { done(std::nullopt); });
   }
   void SetUserId(const std::string& id) override { userId = id; }

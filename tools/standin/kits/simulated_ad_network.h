@@ -113,14 +113,19 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
         const sdk::NetworkError error{.message = "No fill", .code = 204};
         return Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoadFailed(format, adUnit, error); });
       }
-      ready_[{format, adUnit}] = true;
-      const auto ad = AdOf(adUnit);
-      const sdk::NetworkWaterfall waterfall{.name = "Default Waterfall",
-                                            .testName = "Control",
-                                            .latencyMillis = 100,
-                                            .responses = {sdk::WaterfallLoadState::Loaded}};
-      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoaded(format, ad, waterfall); });
+      Loaded(format, adUnit);
     });
+  }
+
+  /// An ad of that unit is ready: what a load answers, and what a real network does on its own for a banner.
+  void Loaded(sdk::NetworkFormat format, const std::string& adUnit) {
+    ready_[{format, adUnit}] = true;
+    const auto ad = AdOf(adUnit);
+    const sdk::NetworkWaterfall waterfall{.name = "Default Waterfall",
+                                          .testName = "Control",
+                                          .latencyMillis = 100,
+                                          .responses = {sdk::WaterfallLoadState::Loaded}};
+    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoaded(format, ad, waterfall); });
   }
 
   bool IsReady(sdk::NetworkFormat format, const std::string& adUnit) override { return ready_[{format, adUnit}]; }

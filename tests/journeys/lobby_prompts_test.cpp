@@ -334,6 +334,11 @@ TEST_F(LobbyPrompts, TheBannersSlotAndTheNoticeBeforeAnAdvertisement) {
   player().Tap("ZediviTile");
   player().Wait("Room101");
   EXPECT_THAT(slot, ElementsAre(true, false));
+  // Back at the chooser the slot opens again, and the chooser's hiding closes it.
+  player().Back();
+  ExpectChooser();
+  gate.GameModesHidingHandler();
+  EXPECT_THAT(slot, ElementsAre(true, false, true, false));
 
   int requested = 0;
   The<lobby::CanvasInterstitialInfoScript>().ShowInterstitialInfos([&] { ++requested; });

@@ -6,6 +6,7 @@
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "lobby/links/deeplink_manager.h"
+#include "profile/profile_history.h"
 #include "profile/profile_view.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -544,6 +545,24 @@ TEST_F(HistoryJourney, TheBadgeShowsTheSeasonsWeeksNewestFirstWithHowTheLeagueMo
   player().WaitGone(kQuit);
   player().RunFor(1s);
   EXPECT_TRUE(player().CanTap(kClose));
+}
+
+// Nothing in the lobby opens the seasons' history; given one, the same panel lists the seasons in place of the weeks.
+TEST_F(HistoryJourney, GivenThePastSeasonsThePanelListsThemInPlaceOfTheWeeks) {
+  Launch();
+  OpenHistory("season");
+  player().Back();
+  player().WaitGone(kQuit);
+  player().RunFor(1s);
+  users::HistoricalStatsJson::SeasonHistory season{.LeagueId = users::LeagueId::Gold, .UserRank = 3};
+  auto& history = *Scenes().Root()->GetAllInChildren<profile::CanvasProfileHistory>().at(0);
+  history.ReceiveLeagueHistory({progression::LeagueHistory(season)});
+  player().Wait(kQuit);
+  player().RunFor(1s);
+  Stage("seasons");
+  EXPECT_TRUE(player().Sees("Past seasons"));
+  EXPECT_TRUE(player().Sees("Rank 3"));
+  EXPECT_TRUE(Column("Week").empty());
 }
 
 TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {

@@ -18,7 +18,7 @@
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "social/gift_services.h"
-#include "social/message_center.h"
+#include "social/message_center/message_center.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/popups/popup_drop_rate.h"
 #include "ui/popups/popup_manager.h"

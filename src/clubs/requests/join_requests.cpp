@@ -11,6 +11,13 @@
 
 namespace zedivi::clubs {
 
+namespace {
+
+using CanvasReads = PanelReads<IJoinRequestWaitingStream, INbJoinRequestWaitingStream, IMyClubMemberCountStream,
+                               IMyClubLicenceCountStream, IMyClubMyRoleStream>;
+
+}  // namespace
+
 // The waiting map.
 
 void JoinRequestWaiting::Set(const chat::IJoinRequest& request) {
@@ -245,19 +252,11 @@ void JoinRequestsInstaller::InstallBindings(Container& container) {
   AddOutlet<IJoinRequestsBuyLicenceStream>(container);
   BindStream<ValidateJoinRequestAnswerStream>(container);
   BindStream<WantToGoToJoinRequestsStream>(container);
-  KeepLatest<IJoinRequestWaitingStream>(container);
-  KeepLatest<INbJoinRequestWaitingStream>(container);
-  KeepLatest<IMyClubMemberCountStream>(container);
-  KeepLatest<IMyClubLicenceCountStream>(container);
-  KeepLatest<IMyClubMyRoleStream>(container);
+  CanvasReads::Keep(container);
 }
 
 void InstallJoinRequestsCanvas(Container& container) {
-  ReadLatest<IJoinRequestWaitingStream>(container);
-  ReadLatest<INbJoinRequestWaitingStream>(container);
-  ReadLatest<IMyClubMemberCountStream>(container);
-  ReadLatest<IMyClubLicenceCountStream>(container);
-  ReadLatest<IMyClubMyRoleStream>(container);
+  CanvasReads::Read(container);
   BindController<CanvasJoinRequestsController>(container);
   BindController<JoinRequestsListController>(container);
   BindController<JoinRequestController>(container);

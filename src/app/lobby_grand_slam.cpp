@@ -112,7 +112,7 @@ void AddGrandSlam(LobbyParts& parts) {
   logic.SendGrandSlamInformation.Connect(logic, [&context](const GrandSlamInformation& info) {
     context.Resolve<ICurrentGrandSlamInfoSetter>().SetInfo(std::make_shared<GrandSlamInformation>(info));
   });
-  auto& rooms = *parts.rooms.canvas;
+  auto& rooms = *parts.rooms;
   auto* strip = parts.chooser.panel->GetNode().Find("CompetitionStrip");
   context.Resolve<ICurrentGrandSlamInfoStream>().Subscribe(
       rooms, [&rooms, strip](const std::shared_ptr<GrandSlamInformation>& info) {

@@ -83,7 +83,7 @@ class LobbyTest : public testing::Test {
   std::string CentredPage() {
     player.RunFor(1s);
     std::string texts;
-    for (const auto& page : The<CanvasRoomsScript>().RoomPages) {
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages) {
       if (std::abs(page->GetNode().WorldPosition().x - Scenes().CanvasSize().x / 2) > 1) continue;
       for (const Text* text : page->GetNode().GetAllInChildren<Text>()) {
         if (text->IsActiveAndEnabled()) texts += text->GetText() + '|';
@@ -132,7 +132,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
 
   using Information = progression::GrandSlamInformation;
   const Information::GrandSlamConfig slam{"7", 1, {kZedivi}, {{kZedivi, Information::UserStatus::CanBuyTicket}}, 20};
-  The<CanvasRoomsScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
+  The<RoomsScreenScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
   ShowRooms(rooms);
   EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Ends in.*Take part."));
   int clicked = 0;

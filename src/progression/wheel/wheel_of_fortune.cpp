@@ -9,6 +9,7 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/input/input.h"
 #include "engine/canvas/layout/layout.h"
+#include "engine/canvas/screen.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "foundation/helpers/animation_helper.h"
@@ -22,6 +23,7 @@
 #include "ui/chips_amount_animator.h"
 #include "ui/popups/popup_drop_rate.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/theme.h"
 #include "ui/widgets/spinner.h"
 
 namespace zedivi::progression {
@@ -44,6 +46,7 @@ Task<> WheelOfFortuneQuarterExposer::ShowGrayQuarterAsync(Seconds duration, Canc
 
 void WheelOfFortuneController::InitializeController() {
   wheelOfFortuneExposer_ = canvasWheelOfFortuneExposer_->wheelOfFortuneExposer;
+  TheScreen().resized.Observe().DelayFrames(1).Subscribe(*this, [this] { FitWheel(); });
   confirmedTransactionParametersStream_
       ->Filter([](const shop::TransactionParameters& transaction) {
         return transaction.ProductItemType == shop::PurchaseAnswerProductItemType::WheelOfFortunePremium;
@@ -322,10 +325,7 @@ void WheelOfFortuneController::SetUp(WheelSingleExposer& wheel, const std::vecto
   wheel.root->SetActive(true);
   if (!values.empty()) view.gainText->SetText(Number(*std::ranges::max_element(values)));
   view.sizeContainer->SetAnchors(view.posAnchorMinWheelStart, view.posAnchorMaxWheelStart);
-  RebuildLayout(*view.sizeContainer);
-  const float design = view.wheelContainer->Size().y;
-  const float scale = design > 0 ? std::min(1.f, view.sizeContainer->Size().y / design) : 1.f;
-  view.wheelContainer->SetScale(scale);
+  FitWheel();
   view.wheelCanvasGroup->SetAlpha(1);
   view.textAndButtonsCanvasGroup->SetAlpha(0);
   view.textAndButtonsCanvasGroup->interactable = false;
@@ -334,6 +334,16 @@ void WheelOfFortuneController::SetUp(WheelSingleExposer& wheel, const std::vecto
   canvas.dropRateButton->GetNode().SetActive(dropRate);
   canvas.dropRateButtonCanvasGroup->SetAlpha(0);
   canvas.dropRateButtonCanvasGroup->interactable = false;
+}
+
+void WheelOfFortuneController::FitWheel() {
+  auto& view = *wheelOfFortuneExposer_;
+  RebuildLayout(*view.sizeContainer);
+  // The wheel shrinks to fit and never grows; on a narrow screen its half of the width binds before the height.
+  const Vec2 design = view.wheelContainer->Size();
+  const Vec2 room = view.sizeContainer->Size() - Vec2{2 * ui::theme::kScreenMargin, 0};
+  const float scale = design.x > 0 && design.y > 0 ? std::min({1.f, room.y / design.y, room.x / design.x}) : 1.f;
+  view.wheelContainer->SetScale(scale);
 }
 
 Task<> WheelOfFortuneController::MoveWheel(bool aside, CancellationToken token) {

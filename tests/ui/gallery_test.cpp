@@ -2,7 +2,7 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text/text_layout.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/special_buttons.h"
 #include "ui/buttons/toggle_button.h"

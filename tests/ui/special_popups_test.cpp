@@ -1,6 +1,6 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 #include "standin/stand_in.h"
 #include "ui/popups/popup_drop_rate.h"
 #include "ui/popups/popup_purchase_frame.h"

@@ -9,6 +9,7 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/input/input.h"
 #include "engine/canvas/layout/layout.h"
+#include "engine/canvas/screen.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "foundation/helpers/animation_helper.h"
@@ -18,10 +19,11 @@
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "social/gift_services.h"
-#include "social/message_center.h"
+#include "social/message_center/message_center.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/popups/popup_drop_rate.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/theme.h"
 #include "ui/widgets/spinner.h"
 
 namespace zedivi::progression {
@@ -49,6 +51,10 @@ CanvasWheelOfFortuneExposer& WheelOfFortuneController::Canvas() {
 }
 
 void WheelOfFortuneController::InitializeController() {
+  // A screen not built yet is fitted as it is built.
+  TheScreen().resized.Observe().DelayFrames(1).Subscribe(*this, [this] {
+    if (wheelOfFortuneExposer_) FitWheel();
+  });
   confirmedTransactionParametersStream_
       ->Filter([](const shop::TransactionParameters& transaction) {
         return transaction.ProductItemType == shop::PurchaseAnswerProductItemType::WheelOfFortunePremium;
@@ -329,10 +335,7 @@ void WheelOfFortuneController::SetUp(WheelSingleExposer& wheel, const std::vecto
   wheel.root->SetActive(true);
   if (!values.empty()) view.gainText->SetText(Number(*std::ranges::max_element(values)));
   view.sizeContainer->SetAnchors(view.posAnchorMinWheelStart, view.posAnchorMaxWheelStart);
-  RebuildLayout(*view.sizeContainer);
-  const float design = view.wheelContainer->Size().y;
-  const float scale = design > 0 ? std::min(1.f, view.sizeContainer->Size().y / design) : 1.f;
-  view.wheelContainer->SetScale(scale);
+  FitWheel();
   view.wheelCanvasGroup->SetAlpha(1);
   view.textAndButtonsCanvasGroup->SetAlpha(0);
   view.textAndButtonsCanvasGroup->interactable = false;
@@ -341,6 +344,16 @@ void WheelOfFortuneController::SetUp(WheelSingleExposer& wheel, const std::vecto
   canvas.dropRateButton->GetNode().SetActive(dropRate);
   canvas.dropRateButtonCanvasGroup->SetAlpha(0);
   canvas.dropRateButtonCanvasGroup->interactable = false;
+}
+
+void WheelOfFortuneController::FitWheel() {
+  auto& view = *wheelOfFortuneExposer_;
+  RebuildLayout(*view.sizeContainer);
+  // The wheel shrinks to fit and never grows; on a narrow screen its half of the width binds before the height.
+  const Vec2 design = view.wheelContainer->Size();
+  const Vec2 room = view.sizeContainer->Size() - Vec2{2 * ui::theme::kScreenMargin, 0};
+  const float scale = design.x > 0 && design.y > 0 ? std::min({1.f, room.y / design.y, room.x / design.x}) : 1.f;
+  view.wheelContainer->SetScale(scale);
 }
 
 Task<> WheelOfFortuneController::MoveWheel(bool aside, CancellationToken token) {

@@ -148,6 +148,8 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   Task<> RequestCloseMenu(CancellationToken token);
   Task<> ShowGivenWheel(Ref<WheelSingleExposer> wheel, std::vector<int> values, std::string description,
                         std::string spinText, bool dropRate, CancellationToken token);
+  /// Scales the wheel to the room that its place gives, at set-up and after a new window size.
+  void FitWheel();
   void SetUp(WheelSingleExposer& wheel, const std::vector<int>& values, bool dropRate);
   Task<> MoveWheelAndShowText(CancellationToken token);
   Task<> WheelOfFortuneSpinAnimation(int index, int amount, std::string description, Ref<WheelSingleExposer> wheel,

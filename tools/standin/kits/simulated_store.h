@@ -37,6 +37,8 @@ struct SimulatedStore final : sdk::IStore {
     std::string productId;
     std::string orderId;
     bool garbled = false;
+    /// Handed to a game at least once.
+    bool delivered = false;
   };
 
   /// By store id: the stand-in's packs, its stop-ads product, its multipass and the club shops' products and the
@@ -80,7 +82,8 @@ struct SimulatedStore final : sdk::IStore {
     const Json kept = Json::Parse(ReadTextFile(keptIn_));
     orders_ = static_cast<int>(kept["orders"].ToInt().value_or(0));
     for (const Json& purchase : kept["unfinished"].Items()) {
-      unfinished.push_back({purchase["productId"].ToText().value_or(""), purchase["orderId"].ToText().value_or("")});
+      unfinished.push_back({purchase["productId"].ToText().value_or(""), purchase["orderId"].ToText().value_or(""),
+                            false, purchase["delivered"].ToBool().value_or(false)});
     }
   }
 
@@ -102,18 +105,12 @@ struct SimulatedStore final : sdk::IStore {
 
   std::optional<sdk::StoreProduct> Product(std::string_view id) override {
     if (!started_ || std::ranges::find(registered, id) == registered.end()) return std::nullopt;
-    const auto price = catalogue.find(std::string(id));
-    if (price == catalogue.end()) return std::nullopt;
-    sdk::StoreProduct product{.id = std::string(id),
-                              .storeSpecificId = std::string(id),
-                              .availableToPurchase = true,
-                              .localizedPriceString = price->second.text,
-                              .localizedPriceMicros = price->second.micros,
-                              .isoCurrencyCode = price->second.currency};
+    auto product = Describe(id);
+    if (!product) return std::nullopt;
     const auto last = std::ranges::find(unfinished, id, &Unfinished::productId);
     if (last != unfinished.end()) {
-      product.transactionId = last->orderId;
-      product.receipt = last->garbled ? "{\"Store\":\"GooglePlay\",\"Payload\":" : Receipt(*last);
+      product->transactionId = last->orderId;
+      product->receipt = last->garbled ? "{\"Store\":\"GooglePlay\",\"Payload\":" : Receipt(*last);
     }
     return product;
   }
@@ -178,6 +175,18 @@ struct SimulatedStore final : sdk::IStore {
         .Dump();
   }
 
+  /// The product as the catalogue sells it, registered or not.
+  std::optional<sdk::StoreProduct> Describe(std::string_view id) const {
+    const auto price = catalogue.find(std::string(id));
+    if (price == catalogue.end()) return std::nullopt;
+    return sdk::StoreProduct{.id = std::string(id),
+                             .storeSpecificId = std::string(id),
+                             .availableToPurchase = true,
+                             .localizedPriceString = price->second.text,
+                             .localizedPriceMicros = price->second.micros,
+                             .isoCurrencyCode = price->second.currency};
+  }
+
   void Register(const std::string& id) {
     if (std::ranges::find(registered, id) == registered.end()) registered.push_back(id);
   }
@@ -203,11 +212,14 @@ struct SimulatedStore final : sdk::IStore {
     if (keptIn_.empty()) return;
     Json purchases = Json::Array();
     for (const auto& purchase : unfinished) {
-      purchases.Append(Json::Object({{"productId", purchase.productId}, {"orderId", purchase.orderId}}));
+      purchases.Append(Json::Object(
+          {{"productId", purchase.productId}, {"orderId", purchase.orderId}, {"delivered", purchase.delivered}}));
     }
     WriteTextFile(keptIn_, Json::Object({{"orders", orders_}, {"unfinished", purchases}}).Dump());
   }
 
+  /// Every paid purchase that is not finished, whatever products this start registered: a device's store knows its
+  /// own purchases, so one paid in an earlier life of the game, before it could hear of it, comes back at its start.
   void HandBack() {
     std::vector<std::string> orders;
     for (const auto& purchase : unfinished) orders.push_back(purchase.orderId);
@@ -218,10 +230,11 @@ struct SimulatedStore final : sdk::IStore {
     auto* listener = listener_.Get();
     const auto found = std::ranges::find(unfinished, orderId, &Unfinished::orderId);
     if (!listener || found == unfinished.end()) return;
-    auto product = Product(found->productId);
+    auto product = Describe(found->productId);
     if (!product) return;
     product->transactionId = found->orderId;
     product->receipt = found->garbled ? "{\"Store\":\"GooglePlay\",\"Payload\":" : Receipt(*found);
+    if (!std::exchange(found->delivered, true)) Keep();
     const std::string productId = found->productId;
     if (listener->ProcessPurchase(*product) == sdk::ProcessingResult::Complete) ConfirmPendingPurchase(productId);
   }

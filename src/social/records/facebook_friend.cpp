@@ -1,4 +1,4 @@
-#include "social/facebook_friend.h"
+#include "social/records/facebook_friend.h"
 
 #include "engine/io/text.h"
 #include "web/records/loose_json.h"

@@ -1,4 +1,4 @@
-#include "social/share_gift.h"
+#include "social/message_center/share_gift.h"
 
 #include "engine/core/log.h"
 #include "engine/io/json.h"

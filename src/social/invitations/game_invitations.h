@@ -5,8 +5,8 @@
 
 #include "foundation/components/component_disposable.h"
 #include "lists/item_async_list.h"
-#include "social/game_invitation_data.h"
 #include "social/gift_services.h"
+#include "social/invitations/game_invitation_data.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/user_avatar.h"

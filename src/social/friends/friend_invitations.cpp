@@ -1,4 +1,4 @@
-#include "social/friend_invitations.h"
+#include "social/friends/friend_invitations.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
-#include "social/message_center.h"
+#include "social/message_center/message_center.h"
 #include "ui/theme.h"
 #include "users/profile_services.h"
 #include "web/transport/http_exchange.h"

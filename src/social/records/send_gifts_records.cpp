@@ -1,4 +1,4 @@
-#include "social/send_gifts_records.h"
+#include "social/records/send_gifts_records.h"
 
 #include <stdexcept>
 

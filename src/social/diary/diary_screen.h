@@ -9,7 +9,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"
-#include "social/diary.h"
+#include "social/records/diary.h"
 #include "ui/kit.h"
 #include "users/avatars/sprite_repositories.h"
 #include "web/web_callback.h"

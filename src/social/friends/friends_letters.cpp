@@ -1,4 +1,4 @@
-#include "social/friends_letters.h"
+#include "social/friends/friends_letters.h"
 
 #include "engine/io/text.h"
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "social/friends_letters.h"
+#include "social/friends/friends_letters.h"
 #include "ui/kit.h"
 #include "ui/theme.h"
 

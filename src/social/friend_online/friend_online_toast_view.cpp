@@ -1,7 +1,7 @@
 #include "animbind/friend_online_notification_canvas_animation_controller.h"
 #include "foundation/streams/bindings.h"
-#include "social/friend_online.h"
-#include "social/friend_online_toast.h"
+#include "social/friend_online/friend_online.h"
+#include "social/friend_online/friend_online_toast.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

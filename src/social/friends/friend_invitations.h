@@ -10,7 +10,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"
-#include "social/facebook_friend.h"
+#include "social/records/facebook_friend.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/user_avatar.h"

@@ -1,10 +1,10 @@
-#include "social/friend_online_toast.h"
+#include "social/friend_online/friend_online_toast.h"
 
 #include "animbind/friend_online_notification_canvas_animation_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/localization/localize.h"
-#include "social/friend_online.h"
+#include "social/friend_online/friend_online.h"
 #include "users/settings.h"
 
 namespace zedivi::social {

@@ -1,4 +1,4 @@
-#include "social/message_center.h"
+#include "social/message_center/message_center.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "foundation/streams/rx_extensions.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
-#include "social/friend_invitations.h"
+#include "social/friends/friend_invitations.h"
 #include "social/gift_services.h"
 #include "ui/icons.h"
 

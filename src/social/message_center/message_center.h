@@ -9,7 +9,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/streams.h"
 #include "lists/item_async_list.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"

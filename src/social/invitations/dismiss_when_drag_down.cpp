@@ -1,4 +1,4 @@
-#include "social/dismiss_when_drag_down.h"
+#include "social/invitations/dismiss_when_drag_down.h"
 
 namespace zedivi::social {
 

@@ -1,7 +1,7 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
-#include "social/diary_screen.h"
+#include "social/diary/diary_screen.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"

@@ -1,4 +1,4 @@
-#include "social/diary_screen.h"
+#include "social/diary/diary_screen.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "social/gift_services.h"
-#include "social/message_center.h"
-#include "social/share_gift.h"
+#include "social/message_center/message_center.h"
+#include "social/message_center/share_gift.h"
 
 // Claiming gifts. The gifts that wait for an answer form one batch: the rows show their chips once every gift of the
 // batch has been answered, then the claimed rows leave and the batch ends.

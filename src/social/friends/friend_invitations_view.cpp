@@ -1,6 +1,6 @@
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
-#include "social/friend_invitations.h"
+#include "social/friends/friend_invitations.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

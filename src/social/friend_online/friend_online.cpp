@@ -1,4 +1,4 @@
-#include "social/friend_online.h"
+#include "social/friend_online/friend_online.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"
-#include "social/send_gifts_records.h"
+#include "social/records/send_gifts_records.h"
 #include "ui/kit.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/user_avatar.h"

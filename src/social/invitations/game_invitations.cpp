@@ -1,4 +1,4 @@
-#include "social/game_invitations.h"
+#include "social/invitations/game_invitations.h"
 
 #include <algorithm>
 

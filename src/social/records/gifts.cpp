@@ -1,4 +1,4 @@
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 
 #include "engine/core/time.h"
 

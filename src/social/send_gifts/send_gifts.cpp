@@ -1,4 +1,4 @@
-#include "social/send_gifts.h"
+#include "social/send_gifts/send_gifts.h"
 
 #include <algorithm>
 

@@ -214,6 +214,34 @@ TEST_F(LobbyTest, TheHomePanelUnfoldsAndATapBesideItFoldsIt) {
   EXPECT_FALSE(panel.Expanded());
 }
 
+TEST_F(LobbyTest, AScreenAddedLateIsBuiltOnceAtItsFirstShowing) {
+  auto& host = The<ui::ScreenHost>();
+  auto& navigation = The<NavigationScript>();
+  auto& rooms = The<RoomsScreenScript>();
+  EXPECT_FALSE(rooms.canvas);
+  EXPECT_TRUE(rooms.screen.Canvas()->Children().empty()) << "The rooms wait for their first showing";
+  navigation.ToGameRooms();
+  EXPECT_TRUE(rooms.canvas && rooms.canvas->GetNode().IsActiveInHierarchy());
+
+  int built = 0;
+  Node& canvas = host.Root().AddChild("Late");
+  const ui::Screen late = host.AddLazyScreen(canvas, [&](Node& node) {
+    ++built;
+    ui::Label(node, "Title", "Late screen", ui::theme::kTitle);
+  });
+  EXPECT_FALSE(canvas.IsActiveSelf());
+  for (int shown = 0; shown < 2; ++shown) {
+    late.Show();
+    player.RunFor(1s);
+    EXPECT_TRUE(late.IsShown());
+    EXPECT_TRUE(player.Sees("Late screen"));
+    navigation.ToGameMode();
+    player.RunFor(1s);
+    EXPECT_FALSE(canvas.IsActiveSelf());
+  }
+  EXPECT_EQ(built, 1);
+}
+
 TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   auto& host = The<ui::ScreenHost>();
   auto& navigation = The<NavigationScript>();

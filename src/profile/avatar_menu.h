@@ -267,7 +267,7 @@ class MenuCustomAvatarController final : public AbstractController {
   InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupModalConfig> popupPurchaseFrameConfig_{"PopupPurchaseFrameConfig"};
-  Inject<ui::PopupPurchaseFrame> popupPurchaseFrame_;
+  Inject<ui::PopupManager> popups_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
 
   users::UserInformationPtr currentUserInfos_;

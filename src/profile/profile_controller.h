@@ -82,7 +82,7 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   Inject<ui::IPopupManager> popupManager;
   Inject<users::IRemoveFriendsRequestService> removeFriendsRequestService;
   Inject<IObservable<users::RemoveFriendConfirmed>> removeFriendConfirmedStream;
-  Inject<CanvasProfileHistory> canvasProfileHistory;
+  Inject<ProfileHistoryPanel> profileHistory;
   Inject<progression::LeagueRepoScript> spritesAllLeague;
 
   users::UserInformationPtr currentPlayerShown;

@@ -252,10 +252,10 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Description/Top"), "The best 12 share the pot");
   // Not entered: the ticket's offer in place of the rows, and no all-trump tab while that variant is off.
   EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab6"));
-  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Body/NotParticipate/Play/Face/Label"), "Ticket: 1,000");
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play/Face/Label"), "Ticket: 1,000");
   ExpectUsable();
 
-  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Play");
+  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play");
   player().WaitUntil("the popup", [&] { return player().CanTap("GrandSlam/Panel/Header/Close"); });
   player().RunFor(1s);
   Stage("popup-after-ticket");
@@ -324,7 +324,7 @@ TEST_F(GrandSlamJourney, ReopenedSoonTheLeaderboardIsNotFetchedAgainAndTooFewChi
   EXPECT_EQ(Calls("GetGrandSlamUserStatus"), 2u);
 
   MainConfig().SetInt(PersistentData::NbChipsKey, 200);
-  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Play");
+  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play");
   player().Tap("Ok");
   player().Wait("CanvasShop/Header/Close");
   player().WaitGone(kBoardClose);

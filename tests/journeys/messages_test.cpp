@@ -5,7 +5,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
-#include "social/message_center.h"
+#include "social/message_center/message_center.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 

@@ -83,7 +83,7 @@ class LobbyTest : public testing::Test {
   std::string CentredPage() {
     player.RunFor(1s);
     std::string texts;
-    for (const auto& page : The<CanvasRoomsScript>().RoomPages) {
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages) {
       if (std::abs(page->GetNode().WorldPosition().x - Scenes().CanvasSize().x / 2) > 1) continue;
       for (const Text* text : page->GetNode().GetAllInChildren<Text>()) {
         if (text->IsActiveAndEnabled()) texts += text->GetText() + '|';
@@ -132,7 +132,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
 
   using Information = progression::GrandSlamInformation;
   const Information::GrandSlamConfig slam{"7", 1, {kZedivi}, {{kZedivi, Information::UserStatus::CanBuyTicket}}, 20};
-  The<CanvasRoomsScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
+  The<RoomsScreenScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
   ShowRooms(rooms);
   EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Ends in.*Take part."));
   int clicked = 0;
@@ -212,6 +212,34 @@ TEST_F(LobbyTest, TheHomePanelUnfoldsAndATapBesideItFoldsIt) {
   player.WaitGone("Leave");
   EXPECT_THAT(heard, ElementsAre("shown", "quit", "hidden"));
   EXPECT_FALSE(panel.Expanded());
+}
+
+TEST_F(LobbyTest, AScreenAddedLateIsBuiltOnceAtItsFirstShowing) {
+  auto& host = The<ui::ScreenHost>();
+  auto& navigation = The<NavigationScript>();
+  auto& rooms = The<RoomsScreenScript>();
+  EXPECT_FALSE(rooms.canvas);
+  EXPECT_TRUE(rooms.screen.Canvas()->Children().empty()) << "The rooms wait for their first showing";
+  navigation.ToGameRooms();
+  EXPECT_TRUE(rooms.canvas && rooms.canvas->GetNode().IsActiveInHierarchy());
+
+  int built = 0;
+  Node& canvas = host.Root().AddChild("Late");
+  const ui::Screen late = host.AddLazyScreen(canvas, [&](Node& node) {
+    ++built;
+    ui::Label(node, "Title", "Late screen", ui::theme::kTitle);
+  });
+  EXPECT_FALSE(canvas.IsActiveSelf());
+  for (int shown = 0; shown < 2; ++shown) {
+    late.Show();
+    player.RunFor(1s);
+    EXPECT_TRUE(late.IsShown());
+    EXPECT_TRUE(player.Sees("Late screen"));
+    navigation.ToGameMode();
+    player.RunFor(1s);
+    EXPECT_FALSE(canvas.IsActiveSelf());
+  }
+  EXPECT_EQ(built, 1);
 }
 
 TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {

@@ -1,4 +1,4 @@
-#include "social/friends_letters.h"
+#include "social/friends/friends_letters.h"
 #include "support/engine_test.h"
 
 namespace zedivi::social {

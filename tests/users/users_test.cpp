@@ -81,8 +81,10 @@ TEST_F(Users, UnknownUsersAreFetchedFiftyAtATime) {
 
 TEST_F(Users, AProfileWithoutALimitKeepsNamesAtTwelveAndNobodyWaitsForEver) {
   server.Command("answer GetUserProfile {}");
-  const auto found = Await(users->GetUsersInformationTask({"1011", "77"}, {}));
+  server.Command("player 1002 nickname Léa-Marie_👩\u200D💻");
+  const auto found = Await(users->GetUsersInformationTask({"1011", "77", "1002"}, {}));
   EXPECT_EQ(found[0]->Name, "Marie-Antoin.");
+  EXPECT_EQ(found[2]->Name, "Léa-Marie_.");  // never half of a joined emoji
   EXPECT_EQ(found[1]->Name, "Player");
   EXPECT_THAT(TakeErrors(), ElementsAre("Impossible to find user \"77\""));
 

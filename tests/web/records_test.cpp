@@ -4,10 +4,10 @@
 #include "progression/events.h"
 #include "progression/grand_slam.h"
 #include "progression/league.h"
-#include "social/diary.h"
-#include "social/facebook_friend.h"
-#include "social/gifts.h"
-#include "social/send_gifts_records.h"
+#include "social/records/diary.h"
+#include "social/records/facebook_friend.h"
+#include "social/records/gifts.h"
+#include "social/records/send_gifts_records.h"
 #include "support/engine_test.h"
 #include "users/friends_records.h"
 #include "web/bodies.h"
@@ -225,10 +225,10 @@ TEST_F(RecordsTest, ACoatOfArmsIsEditedFromItsCatalogue) {
   arms.ChangeTempAssets(catalogue.Shapes.Colors[1], nullptr, "_Layer1", "EditorSubColor");
   arms.ChangeTempAssets(catalogue.Patterns.Textures[1], catalogue.Shapes.Colors[0], "_Layer3", "EditorSubShape");
   EXPECT_TRUE(arms.HasChangeInEditor());
-  arms.SaveTempsAssets();
+  arms.SaveAssets(arms.GetAllTempAssets());
   arms.ResetToOrigin();
   EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::ColorId), ElementsAre(9, 0, 8));
-  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(changes, 5);
 }
 
 }  // namespace

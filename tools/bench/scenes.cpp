@@ -32,7 +32,18 @@ struct OfflineGame {
   drive::Player& player = driver.GetPlayer();
 };
 
-/// It includes freeing the scene before.
+struct Census {
+  double nodes = 0;
+  double components = 0;
+};
+
+void Count(const Node& node, Census& census) {
+  census.nodes += 1;
+  census.components += static_cast<double>(node.Components().size());
+  for (const auto& child : node.Children()) Count(*child, census);
+}
+
+/// It includes freeing the scene before. The counters are what the scene holds once built.
 void BuildScene(benchmark::State& state, int scene) {
   OfflineGame game;
   for (auto _ : state) {
@@ -41,6 +52,10 @@ void BuildScene(benchmark::State& state, int scene) {
     game.player.Frames(10);
     state.ResumeTiming();
   }
+  Census census;
+  if (const Node* root = Scenes().Root()) Count(*root, census);
+  state.counters["nodes"] = census.nodes;
+  state.counters["components"] = census.components;
 }
 BENCHMARK_CAPTURE(BuildScene, Lobby, Const::LevelLobby)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BuildScene, Table, Const::LevelInGame)->Unit(benchmark::kMillisecond)->Iterations(30);

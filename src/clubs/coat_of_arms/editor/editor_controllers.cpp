@@ -5,6 +5,7 @@
 #include "engine/io/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::editor {
 
@@ -217,12 +218,25 @@ void ClubsCoatOfArmEditorListController::Initialize() {
 }
 
 void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) {
+  BindStream<ClubsCoatOfArmEditorFromClubsStream>(container);
+  AddOutlet<IClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);
+  AddOutlet<IClubsCoatOfArmEditorSaveAnswerStream>(container);
+  KeepLatest<IMyClubMyRoleStream>(container);
+  KeepLatest<IMyClubCoatOfArmStream>(container);
+  KeepLatest<IMyClubOverviewSuccessStream>(container);
+}
+
+void InstallCoatOfArmEditorPanel(Container& container) {
+  ReadLatest<IMyClubMyRoleStream>(container);
+  ReadLatest<IMyClubCoatOfArmStream>(container);
+  ReadLatest<IMyClubOverviewSuccessStream>(container);
   BindController<ClubsCoatOfArmEditorController>(container);
   BindController<ClubsCoatOfArmEditorListController>(container);
   BindController<ClubsCoatOfArmsEditorCoatOfArmController>(container);
   BindStream<ClubsCoatOfArmEditorPopupSaveSuccessCloseStream>(container);
   BindStream<ClubsCoatOfArmEditorSelectedAssetsStream>(container);
   BindStream<ClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);
+  FeedOutlet<IClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);
   BindStream<ClubsCoatOfArmEditorAssetsClickedStream>(container);
   BindStream<ClubsCoatOfArmEditorWantOpenOrCloseStream>(container);
   BindStream<ClubsCoatOfArmAssetsAnswerStream>(container);
@@ -232,6 +246,7 @@ void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) {
   BindStream<ClubsCoatOfArmEditorCurrentAssetsEnumerableStream>(container);
   BindStream<ClubsCoatOfArmEditorEditedClubStream>(container);
   BindStream<ClubsCoatOfArmEditorSaveAnswerStream>(container);
+  FeedOutlet<IClubsCoatOfArmEditorSaveAnswerStream>(container);
   BindStream<ClubsCoatOfArmEditorRandomCoatOfArmStream>(container);
   BindStream<ClubsCoatOfArmEditorReinitializeStream>(container);
 }

@@ -128,9 +128,12 @@ class ClubsCoatOfArmEditorListController final : public Lifetime, public IInitia
   CoatOfArmEdit shownCopy_;
 };
 
-/// The editor's streams, controllers and popups, in the clubs installer's order.
+/// What the lobby holds from its start: the clubs screen's way to the editor, and what it hears of the saves.
 struct ClubsCoatOfArmEditorSO {
   static void InstallBindings(Container& container);
 };
+
+/// The editor's own streams and controllers, in its panel's context.
+void InstallCoatOfArmEditorPanel(Container& container);
 
 }  // namespace zedivi::clubs::editor

@@ -20,14 +20,18 @@ bool IsUsable(const GetCoatOfArmAssetsAnswer& catalogue) {
 
 }  // namespace
 
+Observable<bool> ClubsCoatOfArmEditorFromClubsStream::Describe() {
+  const Observable<bool> opens =
+      rx::Merge(buttonMyCoatOfArms_->onClick.Observe(), buttonEditCoatOfArm_->onClick.Observe()).MapTo(true);
+  return opens.Do([this](bool) { editor_->panel.Built(); }).Merge(clubsScreen_->BecameDisabled().MapTo(false));
+}
+
 Observable<bool> ClubsCoatOfArmEditorWantOpenOrCloseStream::Describe() {
   const Observable<bool> closes =
       rx::Merge(buttonCoatOfArmsClose_->OnClickAsObservable(), fullscreenPopupScript_->onCloseFullscreenPopup.Observe(),
-                popupSaveSuccessClose_->AsObservable(), clubsScreen_->BecameDisabled())
+                popupSaveSuccessClose_->AsObservable())
           .MapTo(false);
-  const Observable<bool> opens =
-      rx::Merge(buttonMyCoatOfArms_->onClick.Observe(), buttonEditCoatOfArm_->onClick.Observe()).MapTo(true);
-  return closes.Merge(opens).Share();
+  return closes.Merge(fromClubs_->AsObservable()).Share();
 }
 
 Observable<std::string> ClubsCoatOfArmEditorAssetsSelectedStream::Describe() {

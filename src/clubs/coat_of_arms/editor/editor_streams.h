@@ -12,6 +12,7 @@
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/screen_host.h"
 
 // The editor's state: whether it is wanted open, the layer and sub-menu chosen, the catalogue and what the list shows
 // of it, the working copy of the own club's coat of arms, and the save's request and answer.
@@ -39,6 +40,9 @@ inline constexpr char kList[] = "CoatOfArmsEditor/ListElems/List";
 /// True to open, false to close; repeated values pass. The clubs screen's closing closes the editor too, so that
 /// nothing over it stays half open.
 struct IClubsCoatOfArmEditorWantOpenOrCloseStream : virtual IObservable<bool> {};
+/// What the clubs screen asks of the editor: true at a tap on a coat of arms that opens it, false when the screen
+/// closes.
+struct IClubsCoatOfArmEditorFromClubsStream : virtual IObservable<bool> {};
 struct IClubsCoatOfArmAssetsAnswerStream : virtual IObservable<GetCoatOfArmAssetsAnswer> {};
 struct IClubsCoatOfArmAssetsAnswerSetter {
   virtual ~IClubsCoatOfArmAssetsAnswerSetter() = default;
@@ -70,17 +74,31 @@ struct IClubsCoatOfArmEditorPopupSaveSuccessCloseSetter {
   virtual void SetPopupSaveCoatOfArmsSuccessClosed() = 0;
 };
 
+/// The editor's panel, built at its first opening.
+struct CoatOfArmEditorPanel {
+  ui::LazyPanel panel;
+};
+
+/// Runs with the clubs screen: the editor is built before a tap reaches anyone, so that its own controllers hear the
+/// tap that opens it.
+class ClubsCoatOfArmEditorFromClubsStream final : public AbstractHotStream<bool, IClubsCoatOfArmEditorFromClubsStream> {
+  Observable<bool> Describe() override;
+
+  Inject<Button> buttonMyCoatOfArms_{kMyCoatOfArmsButton};
+  Inject<Button> buttonEditCoatOfArm_{kEditCoatOfArmButton};
+  /// The clubs screen, which takes the editor with it when it closes.
+  Inject<ui::FullscreenPopupScript> clubsScreen_{main_menu::kRootFullScreenPopup};
+  Inject<CoatOfArmEditorPanel> editor_;
+};
+
 class ClubsCoatOfArmEditorWantOpenOrCloseStream final
     : public AbstractBasicStream<bool, IClubsCoatOfArmEditorWantOpenOrCloseStream> {
   Observable<bool> Describe() override;
 
-  Inject<Button> buttonMyCoatOfArms_{kMyCoatOfArmsButton};
   Inject<ui::IBaseButton> buttonCoatOfArmsClose_{kClose};
-  Inject<Button> buttonEditCoatOfArm_{kEditCoatOfArmButton};
   Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kFullscreenPopup};
   Inject<IClubsCoatOfArmEditorPopupSaveSuccessCloseStream> popupSaveSuccessClose_;
-  /// The clubs screen, which takes the editor with it when it closes.
-  Inject<ui::FullscreenPopupScript> clubsScreen_{main_menu::kRootFullScreenPopup};
+  Inject<IClubsCoatOfArmEditorFromClubsStream> fromClubs_;
 };
 
 class ClubsCoatOfArmAssetsAnswerStream final

@@ -179,10 +179,7 @@ void BuildSave(Node& right) {
   context.BindInstance(chip).WithId(kSaveButton);
 }
 
-}  // namespace
-
-void InstallCoatOfArmEditor(ui::ScreenHost& host) {
-  ui::FullscreenPopupScript& fullscreen = host.AddPanel({.name = "CoatOfArmsEditor"});
+void BuildEditor(ui::FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(kRoot);
@@ -212,6 +209,14 @@ void InstallCoatOfArmEditor(ui::ScreenHost& host) {
   context.BindInstance(success).WithId(kPopupSaveSuccess);
   ui::PopupConfig& error = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_ERROR_TITLE", "");
   context.BindInstance(error).WithId(kPopupSaveError);
+  InstallCoatOfArmEditorPanel(context);
+}
+
+}  // namespace
+
+void InstallCoatOfArmEditor(ui::ScreenHost& host) {
+  const ui::LazyPanel panel = host.AddLazyPanel({.name = "CoatOfArmsEditor"}, BuildEditor);
+  host.Root().Context().Bind<CoatOfArmEditorPanel>(panel);
 }
 
 }  // namespace zedivi::clubs::editor

@@ -6,7 +6,7 @@ class ScreenHost;
 
 namespace zedivi::clubs::editor {
 
-/// The editor's full-size panel, its objects bound in the host's context.
+/// The editor's full-size panel, built at its first opening in a context of its own.
 void InstallCoatOfArmEditor(ui::ScreenHost& host);
 
 }  // namespace zedivi::clubs::editor

@@ -8,6 +8,7 @@
 #include "lobby/links/deeplink_manager.h"
 #include "profile/profile_history.h"
 #include "profile/profile_view.h"
+#include "signin/facebook/facebook_scripts.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
@@ -171,6 +172,21 @@ TEST_F(ProfileJourney, WhereTheConsentAppliesItsButtonOpensTheNetworksFormUnderA
   player().RunFor(1s);
   EXPECT_EQ(network.consentFlowsShown, 2);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// This build shares nothing: an invitation to the game always ends as skipped.
+TEST_F(ProfileJourney, TheFriendsTabsInvitationIsSkipped) {
+  Launch();
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("Tab1");
+  player().Wait("Friends/Container/Invite");
+  auto& share = *Scenes().Root()->GetAllInChildren<signin::ShareApplicationOnFacebookScript>().at(0);
+  int skipped = 0;
+  share.FacebookSharingSkipped.Connect(share, [&skipped] { ++skipped; });
+  player().Tap("Friends/Container/Invite");
+  EXPECT_EQ(skipped, 1);
+  EXPECT_TRUE(player().CanTap(kClose));
 }
 
 TEST_F(ProfileJourney, TheFirstEditOfTheNicknameExplainsItThenEveryEndOfAnEditSendsOnce) {

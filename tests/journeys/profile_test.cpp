@@ -33,7 +33,6 @@ class ProfileJourney : public Journey {
     Stage(stage);
     ExpectUsable();
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   static ui::TabsScript& Tabs() {
     return *Scenes().Root()->Context().Resolve<profile::PlayerCurrentProfileScript>().playerProfileScript->tabs;
   }
@@ -513,16 +512,7 @@ class HistoryJourney : public ProfileJourney {
     Stage(stage);
   }
   /// The texts of the rows' labels of that name, from the top of the screen down.
-  std::vector<std::string> Column(const std::string& label) {
-    std::vector<drive::SeenNode> seen;
-    for (const auto& node : player().Screen()) {
-      if (node.path.ends_with("Row/" + label)) seen.push_back(node);
-    }
-    std::ranges::sort(seen, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& node : seen) texts.push_back(node.text);
-    return texts;
-  }
+  std::vector<std::string> Column(const std::string& label) { return TextsInSight(player(), "", "Row/" + label); }
   std::vector<std::string> Marks() {
     std::vector<drive::SeenNode> seen;
     for (const auto& node : player().Screen()) {

@@ -270,8 +270,9 @@ bool LeagueButtonScript::Interactable() const { return button->Interactable(); }
 
 Event<>& LeagueButtonScript::Clicked() { return button->Clicked(); }
 
-CanvasLeaguesScript& BuildLeaguesScreen(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "Leagues"});
+namespace {
+
+void BuildLeaguesCanvas(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& canvas = node.Add<CanvasLeaguesScript>();
@@ -308,7 +309,12 @@ CanvasLeaguesScript& BuildLeaguesScreen(ScreenHost& host) {
   BuildTop100(*canvas.screenTop100, canvas);
   BuildResult(canvas);
   node.Context().BindInstance(canvas);
-  return canvas;
+}
+
+}  // namespace
+
+void BuildLeaguesScreen(ScreenHost& host) {
+  host.Root().Context().Bind<LeaguesCanvas>(host.AddLazyPanel({.name = "Leagues"}, BuildLeaguesCanvas));
 }
 
 }  // namespace zedivi::progression

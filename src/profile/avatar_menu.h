@@ -220,7 +220,6 @@ class MenuCustomAvatarController final : public AbstractController {
   static users::CustomisationItemState GetVisualStateFromModel(int currentUserFrameId,
                                                                users::LeagueId currentUserLeague,
                                                                const users::FrameJson& frame);
-  bool IsClose() const { return isClose_; }
 
  private:
   void InitializeController() override;

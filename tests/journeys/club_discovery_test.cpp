@@ -151,6 +151,7 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   OpenClub("Les As");
   Stage("information");
   EXPECT_EQ(Calls("GetClubInfo"), 1u);
+  EXPECT_EQ(Calls("GetClubOverview"), 1u);
   EXPECT_EQ(Info("Name"), "Les As");
   EXPECT_EQ(Info("ClubId"), "Club no. 42");
   EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
@@ -171,13 +172,14 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_EQ(president->node->Parent()->Find("RoleImage")->Get<Image>()->GetSprite(),
             FindSprite("clubs/role_president"));
 
-  // Closed by its button, and again by the back key: the club is not fetched again.
+  // Closed by its button, and again by the back key: the club is not fetched again, nor its overview.
   player().Tap(kInfoClose);
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees(kInfo));
   OpenClub("Les As");
   EXPECT_TRUE(player().Sees(kInfo));
   EXPECT_EQ(Calls("GetClubInfo"), 1u);
+  EXPECT_EQ(Calls("GetClubOverview"), 1u);
   player().Back();
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees(kInfo));

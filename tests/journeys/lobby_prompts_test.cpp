@@ -1,3 +1,4 @@
+#include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "engine/di/container.h"
 #include "engine/io/url.h"
@@ -73,6 +74,9 @@ TEST_F(LobbyPrompts, APendingResultThenAnAdminMessage) {
   EXPECT_FALSE(player().Sees("AdminMessage"));
   player().Tap("Continue");
 
+  // A press while the message comes in is not taken.
+  Node& ok = player().Wait("AdminMessage/Panel/Buttons/Ok");
+  player().Click(TheScreen().ToPixel(ok.WorldBounds().Center()));
   See("Tonight the tables close at <b>midnight</b>.", "message");
   EXPECT_EQ(Calls("UpdateAdminMessage"), 0);
   player().Back();

@@ -7,6 +7,7 @@
 #include "journeys/journey.h"
 #include "lobby/links/deeplink_manager.h"
 #include "profile/profile_view.h"
+#include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "ui/icons.h"
@@ -146,6 +147,29 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   player().Tap("tutorialZedivi");
   player().Wait("Two teams of two");
   Stage("tutorial");
+}
+
+TEST_F(ProfileJourney, WhereTheConsentAppliesItsButtonOpensTheNetworksFormUnderASpinnerOfThreeSeconds) {
+  Launch();
+  player().Tap("Burger");
+  player().Tap("Online/Options");
+  Opened("options");
+  player().DragBy("Options/Column", {0, -400});
+  player().Wait("Your consent");
+  Stage("consent");
+  auto& network = *driver->Kits().ads;
+  ASSERT_EQ(network.consentFlowsShown, 0);
+  player().Tap("Your consent");
+  player().RunFor(1s);
+  EXPECT_EQ(network.consentFlowsShown, 1);
+  EXPECT_TRUE(player().Sees("SpinnerTopMost"));
+  EXPECT_FALSE(player().CanTap("Your consent"));
+  player().RunFor(2.5s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("Your consent");
+  player().RunFor(1s);
+  EXPECT_EQ(network.consentFlowsShown, 2);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ProfileJourney, TheFirstEditOfTheNicknameExplainsItThenEveryEndOfAnEditSendsOnce) {

@@ -318,6 +318,34 @@ TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
   EXPECT_EQ(player.Read("MenuCount"), "1200");
   badge.SetNumber(0);
   EXPECT_FALSE(player.Sees("MenuCount"));
+
+  // The top bar's count of gifts goes down from the one it shows.
+  auto& menu = *Scenes().Root()->GetAllInChildren<CanvasLobbyMenuTopScript>().at(0);
+  menu.SetGiftsNumber(3);
+  menu.DecreaseMessagesNumber(1);
+  EXPECT_EQ(menu.giftsNotification->label->GetText(), "2");
+  EXPECT_TRUE(menu.giftsNotification->GetNode().IsActiveSelf());
+  menu.DecreaseMessagesNumber(2);
+  EXPECT_FALSE(menu.giftsNotification->GetNode().IsActiveSelf());
+}
+
+// This lobby has no screen for the explanation of account links or for a player without friends: their switches
+// leave no screen shown, or show the one that they are given.
+TEST_F(LobbyTest, TheSwitchesToPanelsThatTheLobbyLacksShowWhatTheyAreGiven) {
+  auto& navigation = The<NavigationScript>();
+  navigation.ToGameMode();
+  navigation.ToLoginEducationalPopup();
+  EXPECT_FALSE(navigation.GameModeCanvas.Canvas()->IsActiveSelf());
+  EXPECT_TRUE(navigation.HomeButton->IsActiveSelf());
+  auto& host = The<ui::ScreenHost>();
+  Node& alone = host.Root().AddChild("NoFriend");
+  navigation.NoFriendPopup = host.AddScreen(alone);
+  navigation.ToNoFriendPopup();
+  EXPECT_TRUE(alone.IsActiveSelf());
+  EXPECT_TRUE(navigation.NoFriendPopup.IsShown());
+  navigation.ToGameMode();
+  EXPECT_FALSE(alone.IsActiveSelf());
+  EXPECT_TRUE(navigation.IsGameModeActive());
 }
 
 }  // namespace

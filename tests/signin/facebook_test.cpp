@@ -167,6 +167,30 @@ TEST_F(Facebook, ASharedHandIsSortedNamedAndRated) {
   }
 }
 
+// The other kinds of shared objects, which the deep links also read.
+TEST_F(Facebook, EveryKindOfSharedObjectHasItsAddress) {
+  struct NoTrump final : protocol::IIsTrumpResolver {
+    bool IsTrump(int32_t) const override { return false; }
+  } noTrump;
+  LogIn("");
+  MainConfig().SetString("OGObjectURL", "https://host");
+  // The ace and king of hearts: 15 points, a risky hand.
+  const std::vector<int32_t> hand = {0x27, 0x28};
+  const std::pair<std::string, std::string> addresses[] = {
+      {Wrapper().Kapow(2, hand, noTrump), "https://host/og/kapow?l=en-US&gm=2&u=f-100&rl=4&h=KH,AH"},
+      {Wrapper().CardCombinationWithScore(2, 80, hand, noTrump),
+       "https://host/og/card-combination?l=en-US&u=f-100&gm=2&s=80&rl=4&h=KH,AH"},
+      {Wrapper().Team(1, 90, "a", "b", "c", "d", hand, noTrump),
+       "https://host/og/team-hand-uid?locale=en-US&gameMode=1&score=90&player1=a&player2=b&player3=c&player4=d"
+       "&riskLevel=4&hand=KH,AH"},
+      {Wrapper().LeaguePromotion("7", 2, 3),
+       "https://host/og/league-promotion?userId=7&locale=en-US&userRank=2&leagueId=3"},
+      {Wrapper().LeaguePeriodBestPlayer("7", 1, 4),
+       "https://host/og/league-period-best-player?userId=7&locale=en-US&userRank=1&leagueId=4"},
+  };
+  for (const auto& [built, expected] : addresses) EXPECT_EQ(built, expected);
+}
+
 using Support = SignInTest;
 
 TEST_F(Support, LinksAndTheMailOpenOutside) {

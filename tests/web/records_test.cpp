@@ -220,10 +220,10 @@ TEST_F(RecordsTest, ACoatOfArmsIsEditedFromItsCatalogue) {
   arms.ChangeTempAssets(catalogue.Shapes.Colors[1], nullptr, "_Layer1", "EditorSubColor");
   arms.ChangeTempAssets(catalogue.Patterns.Textures[1], catalogue.Shapes.Colors[0], "_Layer3", "EditorSubShape");
   EXPECT_TRUE(arms.HasChangeInEditor());
-  arms.SaveTempsAssets();
+  arms.SaveAssets(arms.GetAllTempAssets());
   arms.ResetToOrigin();
   EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::ColorId), ElementsAre(9, 0, 8));
-  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(changes, 5);
 }
 
 }  // namespace

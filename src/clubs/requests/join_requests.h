@@ -85,7 +85,6 @@ struct IWantToGoToJoinRequestsStream : virtual IObservable<Unit> {};
 class JoinRequestExposer final : public ComponentDisposable, public zedivi::lists::IExposeTransform {
  public:
   void SetJoinRequest(const chat::IJoinRequest& request, int index);
-  const std::optional<chat::IJoinRequest>& GetExposedJoinRequest() const { return joinRequest_; }
   void UpdateUsersInfo(const users::UserInformation& user);
   void OnAcceptRefuseClicked(bool accept);
   void ClickOpenClubJoinHistoryHandler();

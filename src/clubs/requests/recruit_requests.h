@@ -84,7 +84,6 @@ class RecruitRequestExposer final : public ComponentDisposable, public zedivi::l
  public:
   void SetRecruitRequest(const IClubRecruitRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);
-  const std::optional<IClubRecruitRequest>& GetExposedJoinRequest() const { return recruitRequest_; }
   void OnAcceptRefuseClicked(bool accept);
   void ClickAvatarHandler();
   void ClickCoatOfArmHandler();

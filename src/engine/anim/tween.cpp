@@ -207,8 +207,4 @@ TweenSequence TweenSequence::AppendCallback(Action callback) const {
 
 bool HasTweens(const Node& node) { return !Global<TweenSystem>().On(node).empty(); }
 
-void KillTweens(const Node& node) {
-  for (const MotionPtr& motion : Global<TweenSystem>().On(node)) motion->Finish(false);
-}
-
 }  // namespace zedivi::inline engine

@@ -107,7 +107,6 @@ class CanvasGrandSlamScript final : public Component {
   void ShowPopup(ui::PopupConfig& popup) { showPopup.Invoke(popup); }
   /// Closes without joining.
   void Hide();
-  bool ToRoom() const { return toRoom_; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<GrandSlamParticipationScript> participatePanel;

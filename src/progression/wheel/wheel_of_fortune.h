@@ -160,9 +160,6 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   /// Moves `sizeContainer` to the start or the end anchors.
   Task<> MoveWheel(bool aside, CancellationToken token);
   Task<> Fade(CanvasGroup& group, float alpha, CancellationToken token);
-  /// Which of `first` and `second` ends first, with a token for both that is cancelled as soon as one has.
-  template <class First, class Second>
-  Task<int> RaceWithSubToken(CancellationToken token, First first, Second second);
 
   Inject<WheelOfFortuneCanvas> canvas_;
   Inject<AbstractConfigAsset> config_;

@@ -3,9 +3,10 @@
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
 #include "lobby/game_records.h"
+#include "lobby/start/missions.h"
 #include "web/web_callback.h"
 
-// The calls of the game's options: the room, the tutorials and the rating prompt.
+// The calls of the game's options: the room, the tutorials, the rating prompt and the invitations to a table.
 
 namespace zedivi::lobby {
 
@@ -21,6 +22,13 @@ struct IValidateTutorialDisplayService {
   virtual ~IValidateTutorialDisplayService() = default;
   virtual void ValidateTutorialDisplay(web::AnswerCallback<ValidateTutorialDisplayAnswer> callback,
                                        protocol::GameVariant variant) = 0;
+};
+
+/// The missions that the lobby shows as invitations to a table.
+struct IGameMissionsService {
+  virtual ~IGameMissionsService() = default;
+  /// At most `count` missions, tried once.
+  virtual Task<Result<GameMissionsJson>> GetMissionContents(int count, CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::lobby

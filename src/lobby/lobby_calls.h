@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "lobby/game_records.h"
+#include "lobby/start/missions.h"
 #include "web/client.h"
 
 namespace zedivi::lobby {
@@ -17,6 +18,7 @@ class LobbyCalls final : public Component {
   Task<Result<int>> GetCurrentChipsAmount(CancellationToken cancellationToken);
   Task<Result<lobby::GameOptions>> GetGameOptions(CancellationToken cancellationToken);
   Task<Result<lobby::GamePlayCountJson>> GetGamePlayCount(CancellationToken cancellationToken);
+  Task<Result<lobby::GameMissionsJson>> GetMissionContents(int count, CancellationToken cancellationToken);
   void GetPendingGameResult(web::RequestCallback callback);
   void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType);
   void UpdateAdminMessage(web::RequestCallback callback, int messageId);

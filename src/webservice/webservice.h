@@ -103,7 +103,7 @@ class Webservice final
           shop::IConfirmPurchaseService, shop::IChipsProductsService, shop::IPurchaseRecordService,
           social::IGiftsService, social::IFriendInvitationReplyService, social::IDiaryService,
           social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService,
-          progression::IWheelOfFortuneCalls> {
+          progression::IWheelOfFortuneCalls, lobby::IGameMissionsService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;
@@ -152,6 +152,7 @@ class Webservice final
   Task<Result<int>> GetCurrentChipsAmount(CancellationToken cancellationToken);
   Task<Result<lobby::GameOptions>> GetGameOptions(CancellationToken cancellationToken);
   Task<Result<lobby::GamePlayCountJson>> GetGamePlayCount(CancellationToken cancellationToken);
+  Task<Result<lobby::GameMissionsJson>> GetMissionContents(int count, CancellationToken cancellationToken) override;
   void GetPendingGameResult(RequestCallback callback);
   void DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) override;
   void UpdateAdminMessage(RequestCallback callback, int messageId);

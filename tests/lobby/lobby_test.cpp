@@ -151,9 +151,10 @@ TEST_F(LobbyTest, AnIllFormedInvitationIsSkipped) {
   std::vector<social::GameInvitationData> invitations;
   auto& logic = The<LobbyLogicScript>();
   logic.gameInvitationsReceived.Connect(life, [&](const decltype(invitations)& received) { invitations = received; });
-  logic.ReceiveGameMissions(R"([{"MissionID":3}, {"MissionID":1}, {"MissionID":1,"Parameters":"1001;r;205"},
+  const char* answer = R"([{"MissionID":3}, {"MissionID":1}, {"MissionID":1,"Parameters":"1001;r;205"},
       {"MissionID":1,"Parameters":"1001;r;;x"}, {"MissionID":1,"Parameters":"1001;r;;12"},
-      {"MissionID":1,"Parameters":"1001;den;;205","ID":"a","RemainingSecs":30}])");
+      {"MissionID":1,"Parameters":"1001;den;;205","ID":"a","RemainingSecs":30}])";
+  logic.ReceiveGameMissions({ReadJson<std::vector<lobby::MissionJson>>(answer)});
 
   EXPECT_THAT(Errors(), ElementsAre(HasSubstr("parametersString is null"), HasSubstr("ill formed"),
                                     HasSubstr("Id Room x"), HasSubstr("wrong game Type : 12")));

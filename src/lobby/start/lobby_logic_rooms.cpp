@@ -5,7 +5,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "foundation/session/room_config_helper.h"
-#include "lobby/endpoints.h"
+#include "lobby/game_services.h"
 #include "lobby/menus/navigation.h"
 #include "lobby/rooms/game_mode.h"
 #include "lobby/setting_keys.h"
@@ -14,8 +14,6 @@
 #include "shell/scene_hooks.h"
 #include "ui/popups/popup_manager.h"
 #include "users/users_information_service.h"
-#include "web/client.h"
-#include "web/endpoints.h"
 
 // The choice of a room, the invitations to one, and the screen that the lobby opens on.
 
@@ -25,7 +23,6 @@ namespace {
 using protocol::GameRoomConfig5;
 
 constexpr int kInvitationMission = 1;
-constexpr int kInvitationsRefresh = 8;
 
 }  // namespace
 
@@ -73,14 +70,11 @@ void LobbyLogicScript::RequestGameMissions() {
 }
 
 Task<> LobbyLogicScript::RequestMissionContents() {
-  const lobby::BuilderServiceGetMissionContents request(web::UserToken(), web::kPlatform, nbMaxMissions,
-                                                        kInvitationsRefresh);
-  const auto answer = co_await taskClient_->Post(lobby::kGetMissionContents, WriteJson(request), 1, Token());
+  const auto answer = co_await gameMissionsService_->GetMissionContents(nbMaxMissions, Token());
   if (answer.IsOk()) ReceiveGameMissions(answer.Value());
 }
 
-void LobbyLogicScript::ReceiveGameMissions(const std::string& response) {
-  const lobby::GameMissionsJson missions{ReadJson<std::vector<lobby::MissionJson>>(response)};
+void LobbyLogicScript::ReceiveGameMissions(const lobby::GameMissionsJson& missions) {
   std::vector<social::GameInvitationData> invitations;
   for (const auto& mission : missions.Invites) {
     if (mission.MissionID != kInvitationMission) {

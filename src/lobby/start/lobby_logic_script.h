@@ -40,7 +40,6 @@ namespace users {
 struct IUsersInformationService;
 }
 namespace web {
-class TaskClient;
 struct IWebserviceErrorPopup;
 }  // namespace web
 namespace webservice {
@@ -52,6 +51,7 @@ namespace zedivi::lobby {
 
 class ChipsAmountController;
 class GameModeScript;
+struct IGameMissionsService;
 class NavigationScript;
 class RefreshLobbyTimeoutScript;
 
@@ -99,7 +99,7 @@ class LobbyLogicScript final : public ComponentDisposable,
 
   // Invitations.
   void RequestGameMissions();
-  void ReceiveGameMissions(const std::string& response);
+  void ReceiveGameMissions(const lobby::GameMissionsJson& missions);
   Result<social::GameInvitationData> ParseGameInvitation(const lobby::MissionJson& invite) const;
 
   void HandleErrorLobbyRequest(const std::string& error) const;
@@ -174,7 +174,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
   Inject<webservice::Webservice> webservice_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
-  Inject<web::TaskClient> taskClient_;
+  Inject<IGameMissionsService> gameMissionsService_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<analytics::IEventLogger> eventLogger_;
   Inject<analytics::FirebaseHandlerScript> pushHandlerScript_;

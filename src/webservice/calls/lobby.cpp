@@ -19,6 +19,10 @@ Task<Result<lobby::GamePlayCountJson>> Webservice::GetGamePlayCount(Cancellation
   return lobbyCalls_->GetGamePlayCount(std::move(cancellationToken));
 }
 
+Task<Result<lobby::GameMissionsJson>> Webservice::GetMissionContents(int count, CancellationToken cancellationToken) {
+  return lobbyCalls_->GetMissionContents(count, std::move(cancellationToken));
+}
+
 void Webservice::GetPendingGameResult(RequestCallback callback) {
   return lobbyCalls_->GetPendingGameResult(std::move(callback));
 }

@@ -35,7 +35,6 @@ using Entry = std::shared_ptr<const chat::IInnerGroupMessageVisitable>;
 /// An entry's view; its parts come from its own context.
 class DiaryBubbleExposer final : public Component, public lists::IPopable {
  public:
-  bool AvatarInteractable() const;
   void SetAvatarInteractable(bool interactable);
   /// Opens the profile of the entry's player, when it names one.
   void OnAvatarClicked();
@@ -80,7 +79,6 @@ class RefreshDiaryMessageGraphicalItemController final : public AbstractControll
   /// Inserts the batch before the entries, the batch's last first; gives the batch back.
   const std::vector<Entry>& AddElement(const std::vector<Entry>& list, bool mustPush);
   void Refresh(lists::IPopable& item);
-  size_t Count() const { return messages_.size(); }
 
  private:
   void InitializeController() override;

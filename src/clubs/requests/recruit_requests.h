@@ -87,12 +87,10 @@ class RecruitRequestExposer final : public ComponentDisposable, public zedivi::l
   void OnAcceptRefuseClicked(bool accept);
   void ClickAvatarHandler();
   void ClickCoatOfArmHandler();
-  void ActivateAcceptRefuse(bool active) { buttonsAcceptRefuseContainer->SetActive(active); }
 
   Ref<Text> title, textName, textTimeStamp;
   Ref<ui::UserAvatarExposer> imageAvatar;
   Ref<Image> imageCoatOfArm;
-  Ref<Node> buttonsAcceptRefuseContainer;
   Event<std::string> RequestUserInformation;
   Event<int64_t> RequestClubProfile;
   Event<RecruitRequestAnswer> Answered;

@@ -43,7 +43,6 @@ RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   exposer.textTimeStamp = Label(row, "Date", "", theme::kCaption, Stretch({100, 76, 300, 4}), TextAlign::Left);
 
   Node& answers = Row(row, "AcceptRefuse", MiddleRight({12, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}), theme::kSpace);
-  exposer.buttonsAcceptRefuseContainer = answers;
   auto& refuse = IconButton(answers, "Refuse", icons::kClose, Centered(kKnobSize));
   refuse.Clicked().Connect(exposer, [&exposer] { exposer.OnAcceptRefuseClicked(false); });
   auto& accept = IconButton(answers, "Accept", icons::kCheck, Centered(kKnobSize));

@@ -157,7 +157,8 @@ void AddRoomAssignment(LobbyParts& parts) {
   joined.GoToGame.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
   // The Grand Slam's popup, while it is up, takes its own seat to the table; else the rooms lead there.
   joined.GoToGame.Connect(*parts.rooms, [&root = parts.root, rooms = parts.rooms] {
-    auto* grandSlam = root.Context().TryResolve<progression::CanvasGrandSlamScript>();
+    const auto* panel = root.Context().TryResolve<progression::GrandSlamPopupPanel>();
+    auto* grandSlam = panel ? panel->IfBuilt() : nullptr;
     if (grandSlam && grandSlam->GetNode().IsActiveInHierarchy()) return grandSlam->JoinGameOK();
     rooms->GoToGame();
   });

@@ -20,7 +20,7 @@ using SpecialPopups = UiTest;
 
 TEST_F(SpecialPopups, TheDropRatesNeedTheirTenRowsToStayOpen) {
   Open();
-  auto& view = root->Context().Resolve<PopupDropRate>();
+  auto& view = root->Context().Resolve<PopupManager>().View<PopupDropRate>(TypePopup::WheelPremiumDropRate);
   auto& config = Watch(AddNotice(*root, "", "", TypePopup::WheelPremiumDropRate), "rates");
   view.SetProbability({9, {1, 1}});
   EXPECT_THAT(TakeErrors(), ElementsAre("Incorrect number of drop rates"));

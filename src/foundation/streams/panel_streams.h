@@ -15,6 +15,12 @@
 //   ReadLatest<IClubsConfigStream>(panelContext);  in the panel's builder: its `Inject<IClubsConfigStream>` gets the
 //                                                  latest item first, then every newer one
 //
+// A panel that reads several names them once, for both sides:
+//
+//   using InformationReads = PanelReads<IClubsConfigStream, IMyClubOverViewStream>;
+//   InformationReads::Keep(scene);
+//   InformationReads::Read(panelContext);
+//
 // What the scene hears from its start of a stream that the panel's nodes make goes through an outlet, which the
 // scene binds under the stream's interface and which the panel's own stream of that interface feeds:
 //
@@ -51,6 +57,13 @@ template <class Interface, class T = typename Interface::Item>
 void ReadLatest(Container& panel) {
   BindStream<LatestReader<Interface, T>>(panel);
 }
+
+/// The streams that one panel reads of its scene, kept and read in the order named.
+template <class... Interfaces>
+struct PanelReads {
+  static void Keep(Container& scene) { (KeepLatest<Interfaces>(scene), ...); }
+  static void Read(Container& panel) { (ReadLatest<Interfaces>(panel), ...); }
+};
 
 /// In the scene: the items of the panel's stream, from the panel's building on.
 template <class Interface, class T>

@@ -88,8 +88,9 @@ GrandSlamSummaryScript& BuildSummary(Node& parent) {
 
 }  // namespace
 
-CanvasGrandSlamScript& BuildGrandSlamPopup(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "GrandSlam"});
+namespace {
+
+CanvasGrandSlamScript& BuildGrandSlamPopup(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Veil(root);
   Node& panel =
@@ -142,9 +143,17 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(ScreenHost& host) {
   popup.animatorReceiver = animator.receiver;
   animator.events->OnBaseLayerBeginSwitchScreenDoneEnter.Connect(popup, &CanvasGrandSlamScript::SwitchToSummary);
   animator.events->OnBaseLayerHiddenEnter.Connect(popup, [&popup] { popup.GetNode().SetActive(false); });
-  root.SetActive(false);
-  host.Root().Context().BindInstance(popup);
   return popup;
+}
+
+}  // namespace
+
+GrandSlamPopupPanel AddGrandSlamPopup(ScreenHost& host, Function<void(CanvasGrandSlamScript&)> wire) {
+  const LazyPanel panel = host.AddLazyPanel(
+      {.name = "GrandSlam"},
+      [wire = std::move(wire)](FullscreenPopupScript& fullscreen) { wire(BuildGrandSlamPopup(fullscreen)); });
+  host.Root().Context().Bind<GrandSlamPopupPanel>(panel);
+  return {panel};
 }
 
 }  // namespace zedivi::progression

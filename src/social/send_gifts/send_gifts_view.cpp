@@ -26,9 +26,16 @@ Node& BuildRecipient(Node& line, int index) {
   cell.Add<Button>().onClick.Connect(row, [&row] { row.clicked.Invoke(row); });
   Node& avatar = cell.AddChild("Avatar", MiddleLeft({10, 0}, {kAvatarSide, kAvatarSide}));
   row.Avatar = BuildUserAvatar(avatar, Stretch());
+  // A third of a narrow screen leaves a long name two lines rather than a cut one.
   row.Name = Label(cell, "Name", "",
-                   {{.font = Font::Bold, .size = 22, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
-                   Stretch({kAvatarSide + 22, 0, 64, 0}), TextAlign::Left);
+                   {{.font = Font::Bold,
+                     .size = 22,
+                     .wrap = true,
+                     .minSize = theme::kMinTextSize,
+                     .ellipsis = true,
+                     .lineSpacing = 0.95f},
+                    theme::kIvory},
+                   Stretch({kAvatarSide + 22, 6, 60, 6}), TextAlign::Left);
   row.Checked = Icon(cell, icons::kChecked, MiddleRight({16, 0}, {40, 40}), theme::kGold).GetNode();
   row.Unchecked = Icon(cell, icons::kUnchecked, MiddleRight({16, 0}, {40, 40}), theme::kMist).GetNode();
   return cell;
@@ -63,13 +70,8 @@ SendGiftsScript& InstallSendGifts(ScreenHost& host) {
   auto& screen = node.Add<SendGiftsScript>();
   screen.fullscreenPopupScript = fullscreen;
 
-  Node& top = Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
-                  .GetNode();
-  Node& title = Row(top, "Title", Stretch({200, 0, 200, 0}), theme::kSpaceSnug);
-  Icon(title, icons::kGift, Centered({44, 44}), theme::kGold);
-  Label(title, "Text", Localize("MC_SEND_GIFTS_TITLE"), theme::kTitle, Centered({520, 48}))
-      .GetNode()
-      .Add<SizeToContent>(ContentFit::Width);
+  Node& top = HeaderBand(node, kHeaderHeight);
+  AddHeaderTitle(top, icons::kGift, Localize("MC_SEND_GIFTS_TITLE"), 520);
   screen.baseButtonScale = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
 
   Node& lists = node.AddChild("Recipients", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kLettersHeight + 24,

@@ -10,9 +10,12 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/ref.h"
+#include "engine/io/culture.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/rx/observable.h"
+#include "sdk/device.h"
+#include "sdk/kits.h"
 #include "sdk/store.h"
 
 namespace zedivi::standin {
@@ -27,7 +30,6 @@ enum class PurchaseOutcome { Completes, Fails, IsCancelled, Stalls, Defers, Garb
 /// application, so that such a purchase is handed back to the next one.
 struct SimulatedStore final : sdk::IStore {
   struct Price {
-    std::string text;
     int64_t micros = 0;
     std::string currency = "EUR";
   };
@@ -44,19 +46,19 @@ struct SimulatedStore final : sdk::IStore {
   /// By store id: the stand-in's packs, its stop-ads product, its multipass and the club shops' products and the
   /// premium spin of the wheel. Erasing the last pack, 1118, makes one pack that the store does not know.
   std::map<std::string, Price> catalogue{
-      {"zedivi.product.1111", {"€0.99", 990'000}},
-      {"zedivi.product.1112", {"€1.99", 1'990'000}},
-      {"zedivi.product.1113", {"€4.99", 4'990'000}},
-      {"zedivi.product.1114", {"€9.99", 9'990'000}},
-      {"zedivi.product.1117", {"€19.99", 19'990'000}},
-      {"zedivi.product.1118", {"€49.99", 49'990'000}},
-      {"zedivi.product.1201", {"€2.99", 2'990'000}},
-      {"zedivi.product.1301", {"€6.99", 6'990'000}},
+      {"zedivi.product.1111", {990'000}},
+      {"zedivi.product.1112", {1'990'000}},
+      {"zedivi.product.1113", {4'990'000}},
+      {"zedivi.product.1114", {9'990'000}},
+      {"zedivi.product.1117", {19'990'000}},
+      {"zedivi.product.1118", {49'990'000}},
+      {"zedivi.product.1201", {2'990'000}},
+      {"zedivi.product.1301", {6'990'000}},
       // The club shops' booster and licence pack.
-      {"zedivi.product.1501", {"€4.99", 4'990'000}},
-      {"zedivi.product.1601", {"€4.99", 4'990'000}},
+      {"zedivi.product.1501", {4'990'000}},
+      {"zedivi.product.1601", {4'990'000}},
       // A premium spin of the wheel of fortune.
-      {"zedivi.product.1401", {"€1.99", 1'990'000}},
+      {"zedivi.product.1401", {1'990'000}},
   };
   static constexpr char kUnknownPack[] = "zedivi.product.1118";
   StoreStart start = StoreStart::Ready;
@@ -175,6 +177,14 @@ struct SimulatedStore final : sdk::IStore {
         .Dump();
   }
 
+  /// As a device's store writes it, in the device's language: "€1.99" in English, "1,99 €" in French.
+  static std::string PriceText(const Price& price) {
+    const Culture culture = CultureOf(sdk::Kit<sdk::IDeviceLocale>().LocaleString());
+    const std::string number = FormatNumber(static_cast<double>(price.micros) / 1'000'000, culture, 2, false);
+    const std::string symbol = price.currency == "EUR" ? "€" : price.currency == "USD" ? "$" : price.currency;
+    return culture == Culture::French ? number + "\u00A0" + symbol : symbol + number;
+  }
+
   /// The product as the catalogue sells it, registered or not.
   std::optional<sdk::StoreProduct> Describe(std::string_view id) const {
     const auto price = catalogue.find(std::string(id));
@@ -182,7 +192,7 @@ struct SimulatedStore final : sdk::IStore {
     return sdk::StoreProduct{.id = std::string(id),
                              .storeSpecificId = std::string(id),
                              .availableToPurchase = true,
-                             .localizedPriceString = price->second.text,
+                             .localizedPriceString = PriceText(price->second),
                              .localizedPriceMicros = price->second.micros,
                              .isoCurrencyCode = price->second.currency};
   }

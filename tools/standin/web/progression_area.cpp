@@ -572,7 +572,7 @@ void InstallProgressionArea(StandIn& standIn) {
         return Json();
       });
   standIn.OnCommand(
-      "league", "on [LEAGUE] | off | preseason | over | end up|stay|down | period SECONDS",
+      "league", "on [LEAGUE] | off | preseason [SECONDS] | over | end up|stay|down | period SECONDS",
       [&standIn, &world, season](const Words& words) {
         auto& lg = world.lobby.lg;
         const std::string what = words.at(0);
@@ -593,7 +593,8 @@ void InstallProgressionArea(StandIn& standIn) {
           lg.s = what == "preseason" ? LeagueStatus::PRE_SEASON
                  : what == "over"    ? LeagueStatus::SEASON_ENDED
                                      : LeagueStatus::RANKED;
-          lg.psrs = what == "preseason" ? 86400 : 0;
+          // The pre-season lasts a day, or the seconds given.
+          lg.psrs = what != "preseason" ? 0 : words.size() > 1 ? NumberAt(words, 1) : 86400;
           lg.prs = what == "over" ? 0 : kPeriod;
           season->periodEnd = standIn.Now() + Seconds(lg.prs);
           if (what == "on")

@@ -74,6 +74,9 @@ void PlayerProfileCurrentPlayerController::InitializeController() {
     view.tabs->Select(shown >= 0 ? shown : markedTab_);
   });
   view.buttonEditNickname->Clicked().Connect(*this, &PlayerProfileCurrentPlayerController::EditNicknameHandler);
+  currentPlayerProfileScript_->buttonInviteFriends->Clicked().Connect(*this, [this] {
+    if (shareApplicationOnFacebookScript_) shareApplicationOnFacebookScript_->ShareApplication();
+  });
   getUserAchievementsAnswerStream_->Subscribe(*this, [this](const std::vector<users::GetUserAchievementsItem>& items) {
     if (statusTrophies_ != DataStatus::Waiting) return LogError("Receive trophies list but was not waiting !!!!");
     userTrophiesList_ = items;

@@ -27,6 +27,7 @@ struct IChangeLoginController;
 struct IDeleteAccountController;
 struct IPartnerButtonVisibilityService;
 class CheckFacebookFriendsPermissionScript;
+class ShareApplicationOnFacebookScript;
 }  // namespace zedivi::signin
 
 namespace zedivi::progression {
@@ -161,6 +162,7 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   Inject<signin::IActiveLoginsService> activeLoginsService_;
   Inject<signin::IPartnerButtonVisibilityService> partnerButtonVisibilityService_;
   InjectOptional<signin::CheckFacebookFriendsPermissionScript> checkFacebookFriendsPermissionScript_;
+  InjectOptional<signin::ShareApplicationOnFacebookScript> shareApplicationOnFacebookScript_;
   Inject<ads::initialization::IAdInitializationService> adInitializationService_;
   /// Where the scene starts the ads.
   InjectOptional<IObservable<ads::wrapper::AdInitializedInfo>> adInitializedInfoStream_;

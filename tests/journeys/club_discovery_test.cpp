@@ -31,18 +31,9 @@ class ClubSearchJourney : public Journey {
     OpenClubs();
     player().RunFor(1s);
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// One label of the result rows in sight, from the top.
   std::vector<std::string> Rows(const std::string& label = "Name") {
-    std::vector<drive::SeenNode> rows;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.find("SearchClub/Results/") != std::string::npos && seen.path.ends_with("/Club/" + label))
-        rows.push_back(seen);
-    }
-    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& seen : rows) texts.push_back(seen.text);
-    return texts;
+    return TextsInSight(player(), "SearchClub/Results/", "/Club/" + label);
   }
   void Search(const char* button) {
     player().Tap(button);
@@ -329,16 +320,7 @@ class JoinHistoryJourney : public ClubSearchJourney {
     player().RunFor(1s);
   }
   std::vector<std::string> Memberships(const std::string& label) {
-    std::vector<drive::SeenNode> rows;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.find("CanvasUserClubJoinHistory/") != std::string::npos &&
-          seen.path.ends_with("/Membership/" + label))
-        rows.push_back(seen);
-    }
-    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& seen : rows) texts.push_back(seen.text);
-    return texts;
+    return TextsInSight(player(), "CanvasUserClubJoinHistory/", "/Membership/" + label);
   }
 };
 

@@ -31,7 +31,6 @@ class GrandSlamJourney : public Journey {
     player().WaitUntil("the popup", [&] { return player().CanTap("GrandSlam/Panel/Header/Close"); });
     player().RunFor(1s);
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   standin::Account& Me() { return driver->StandIn().Shared<standin::World>().Me(); }
 };
 

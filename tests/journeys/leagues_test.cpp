@@ -15,7 +15,6 @@ namespace {
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr char kScheme[] = "com.tavelogames.zedivi://";
 constexpr char kTitle[] = "Leagues/Top/Header/Titles/Title";
 constexpr char kSubtitle[] = "Leagues/Top/Header/Titles/Subtitle";
 
@@ -26,7 +25,7 @@ class LeaguesJourney : public Journey {
     PlayAsGuest();
   }
   void ExpectChooser() { WaitForChooser(); }
-  void OpenLink() { player().OpenLink(std::string(kScheme) + "ingamelink/?link=/leagues"); }
+  void OpenLink() { player().OpenLink(kLinkScheme + "ingamelink/?link=/leagues"); }
   void OpenFromBurger() {
     player().Tap("Burger");
     player().Tap("Online/Leagues");
@@ -42,7 +41,6 @@ class LeaguesJourney : public Journey {
     player().WaitGone("Leagues/Top/Header/Close");
     ExpectChooser();
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The first line of a page's list.
   std::string FirstName(const std::string& page) { return player().Read(page + "/Sliding/Body/Rows/List"); }
 };
@@ -387,7 +385,7 @@ TEST_F(LeaguesJourney, AnEventThatIsOverWhenItsLeaderboardOpensShowsItsResult) {
   Launch({"event on", "event join", "event over"});
   ExpectChooser();
   player().RunFor(2s);
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/events");
   player().Wait("EventResult/Header/Title");
   player().RunFor(1s);
   Stage("event-over");
@@ -406,7 +404,7 @@ TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
   Launch({"event on", "event join"});
   ExpectChooser();
   Do("standin fail GetEventTopLeaderboard always");
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/events");
   player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
   Stage("event-failed");
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
@@ -484,7 +482,6 @@ TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNet
 
 class LeaguesAtTheTable : public TableJourney {
  protected:
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The league lines of the result's players that show.
   std::vector<std::string> Leagues() {
     std::vector<std::string> leagues;

@@ -38,7 +38,6 @@ class WheelJourney : public Journey {
     WaitForChooser();
   }
   standin::Account& Me() { return driver->StandIn().Shared<standin::World>().Me(); }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   standin::SimulatedStore& Store() { return *driver->Kits().store; }
 
   /// The gift as the player's message center holds it now.

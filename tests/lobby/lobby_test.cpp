@@ -309,6 +309,41 @@ TEST_F(LobbyTest, ABadServerAddressChangesNothing) {
   EXPECT_EQ(Errors().size(), 2u);
 }
 
+// Nothing in this lobby raises these: a failed lobby request goes home, and the old restarts only say that they are
+// gone.
+TEST_F(LobbyTest, AFailedLobbyRequestGoesHomeAndTheOldRestartsOnlyLog) {
+  auto& logic = The<LobbyLogicScript>();
+  int home = 0;
+  logic.GoHome.Connect(life, [&home] { ++home; });
+  logic.HandleErrorLobbyRequest("");
+  logic.HandleErrorLobbyRequest("timeout");
+  EXPECT_EQ(home, 1);
+  logic.Disconnect();
+  logic.UIRestartClicked();
+  logic.UIRestartClickedWithoutUserCleaning();
+  logic.UIRestartCleaning();
+  const std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 5u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("Error lobby request: timeout"));
+  for (size_t index = 1; index < errors.size(); ++index)
+    EXPECT_THAT(errors[index], testing::HasSubstr("no longer used"));
+  EXPECT_EQ(home, 1);
+}
+
+// The rooms' choice goes straight to the lobby's logic; this older road only tells its two events, in order.
+TEST_F(LobbyTest, ARoomSetAsCurrentIsToldThenClicked) {
+  auto& mode = The<GameModeScript>();
+  std::vector<std::string> heard;
+  mode.selectRoomConfig.Connect(life, [&heard](const protocol::GameRoomConfig5& room, int32_t index) {
+    heard.push_back(std::to_string(room.RoomConfigId) + "@" + std::to_string(index));
+  });
+  mode.OnRoomConfigClick.Connect(life, [&heard] { heard.push_back("click"); });
+  protocol::GameRoomConfig5 room;
+  room.RoomConfigId = 105;
+  mode.SetCurrentGameRoomConfig(room, 2);
+  EXPECT_THAT(heard, ElementsAre("105@2", "click"));
+}
+
 TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
   // The top bar's gift badge has a "Count" of its own.
   auto& label = ui::Label(*Scenes().Root(), "MenuCount", "", ui::theme::kBadgeText);

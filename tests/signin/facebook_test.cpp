@@ -91,6 +91,20 @@ TEST_F(Facebook, AppRequestAnswersGiveRecipientsOrOneError) {
   const auto two = FacebookAppRequestUtils::ParseApiResult({.Text = R"({"request":12,"to":"a,b"})"}, "");
   EXPECT_EQ(two.AppRequestResponse().GetRequest(), "12");
   EXPECT_THAT(*two.AppRequestResponse().GetTo(), ElementsAre("a", "b"));
+  // Each form of an answer is an error without a request or without recipients.
+  using Mobile = FacebookAppRequestMobileResponse;
+  EXPECT_EQ(
+      std::tuple(Mobile("1", "a").IsError(), Mobile("1", Mobile::Recipients(std::vector<std::string>{})).IsError(),
+                 Mobile(true).IsError(), Mobile(std::string("down")).IsError()),
+      std::tuple(false, true, true, true));
+  FacebookAppRequestWebGlResponse web;
+  web.request = "1";
+  web.to = std::vector<std::string>{"a"};
+  EXPECT_FALSE(web.IsError());
+  web.error_code = 4;
+  EXPECT_TRUE(web.IsError());
+  EXPECT_EQ(std::tuple(FacebookAppRequestResponse{"1", "a"}.IsError(), FacebookAppRequestResponse{"1", ""}.IsError()),
+            std::tuple(false, true));
 
   auto& share = Scenes().Root()->Add<ShareApplicationOnFacebookScript>();
   std::string heard;
@@ -104,6 +118,21 @@ TEST_F(Facebook, AppRequestAnswersGiveRecipientsOrOneError) {
     Frames(3);
   }
   EXPECT_EQ(heard, "sent cancelled failed ");
+}
+
+// Nothing in the lobby posts to the feed or asks for the link that opened the game; both reach the network.
+TEST_F(Facebook, AFeedPostAndTheOpeningLinkReachTheNetwork) {
+  bool posted = false;
+  Wrapper().FBFeedShare("https://host/og", "Zedivi", "caption", "text", "https://host/p.png",
+                        {owner, [&posted] { posted = true; }});
+  std::optional<FacebookAPIResult> link;
+  Wrapper().FBDeepLink({owner, [&link](const FacebookAPIResult& result, auto&) { link = result; }});
+  Frames(3);
+  EXPECT_TRUE(posted);
+  ASSERT_EQ(client.feedPosts.size(), 1u);
+  EXPECT_EQ(client.feedPosts[0].link, "https://host/og");
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->Text, "{}");
 }
 
 TEST_F(Facebook, TheFriendsQuestionComesBackAtItsPace) {

@@ -139,6 +139,10 @@ TEST_F(SignInFlow, LinkingGoogleKeepsTheAccountAndUnlinkingFallsBack) {
   EXPECT_EQ(LoginTypePrefHelper::Get(), LoginType::Google);
   Get<IChangeLoginController>().TryToConnectWithPreviousLogin(LoginType::Google);
   EXPECT_EQ(LoginTypePrefHelper::Get(), LoginType::Guest);
+  // Nothing on screen asks for the guest alone; asked, it is the kind that the restart takes.
+  LoginTypePrefHelper::Set(LoginType::Facebook);
+  Get<IChangeLoginController>().TryToConnectWithGuestOnly();
+  EXPECT_EQ(LoginTypePrefHelper::Get(), LoginType::Guest);
 }
 
 TEST_F(SignInFlow, AnotherPlayersAccountIsTakenOnlyOnceConfirmed) {

@@ -114,6 +114,10 @@ TEST_F(Users, OwnChangesReachTheRecordAndItsPictures) {
   EXPECT_EQ(Await(users->UpdateUserNickname("Lucien", {})).Value(), UpdateUserNicknameResponseCode::Success);
   EXPECT_TRUE(Await(users->UpdateAvatarId("owl", {})).IsOk());
   EXPECT_EQ(Await(shop.GetCustomisationShopConfig({})).Frames.size(), world.frames.size());
+  // An unreadable shop is logged and has no frames.
+  server.Command("garbage GetCustomizationShop");
+  EXPECT_TRUE(Await(shop.GetCustomisationShopConfig({})).Frames.empty());
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
   EXPECT_EQ(Await(shop.UpdateFrame(1, {})), FrameUpdateStatus::NotPurchased);
   const auto bought = Await(shop.PurchaseFrame(1, {}));
   EXPECT_EQ(bought, std::pair(FramePurchaseStatus::Ok, me.chips));

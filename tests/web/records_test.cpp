@@ -57,6 +57,11 @@ TEST_F(RecordsTest, AnEventsLeaderboardRewardsByBandAndIsReadAgainInPlace) {
       J("{eId:3,eid:9,urk:2.5,l:[{uid:1,r:2},{uid:2,r:9}],rl:[{s:1,e:3,ra:500},7,{s:2,e:5,ra:900}]}"), event);
   EXPECT_THAT(Each(top.AllUsersEvent, &RankedUser::Reward), ElementsAre(500, 0));
   EXPECT_EQ(std::tuple(top.EventId, top.UserRank, top.RewardCount(), top.ContainUser("2")), std::tuple(3, 2, 5, true));
+  // The bands stay as received; their comparison orders them by their first rank.
+  using Band = LeaderboardEventInformation::RewardsInfo;
+  EXPECT_EQ(std::tuple(Band::SortRewards(top.AllRewards[1], top.AllRewards[0]),
+                       Band::SortRewards(top.AllRewards[0], top.AllRewards[1]), Band::SortRewards({2}, {2, 9})),
+            std::tuple(1, -1, 0));
   top.Init(J("{rl:[]}"));
   EXPECT_EQ(std::tuple(top.EventId, top.UserRank, top.RewardCount(), top.MaxReward), std::tuple(3, -1, 0, 900));
   EXPECT_THROW(top.Init(J("{rl:[{s:1,e:2}]}")), JsonError);

@@ -2,15 +2,31 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "clubs/lists/club_list.h"
 #include "engine/core/function.h"
+#include "engine/core/ref.h"
 #include "engine/scene/node.h"
 #include "ui/screen_host.h"
 
-// What the join requests and the clubs' invitations show alike: the date of a request, the screen's frame, the
-// answers of a row and the counts' badges.
+// What the join requests and the clubs' invitations show alike: the date of a request, the screen's frame and its
+// rows, the answers of a row and the counts' badges.
 
 namespace zedivi::clubs {
+
+/// The rows of a requests' screen, a fixed set.
+template <class Row>
+struct IRequestRows {
+  virtual ~IRequestRows() = default;
+  virtual const std::vector<Ref<Row>>& Rows() const = 0;
+};
+
+template <class Row>
+class RequestsList final : public ClubListScroll<Row>, public Implements<IRequestRows<Row>> {
+ public:
+  const std::vector<Ref<Row>>& Rows() const override { return this->items; }
+};
 
 /// The day and the time of a request, in the player's language.
 std::string RequestDate(int64_t milliseconds);

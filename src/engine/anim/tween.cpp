@@ -195,12 +195,6 @@ TweenSequence TweenSequence::Join(const Tween& tween) const {
   return *this;
 }
 
-TweenSequence TweenSequence::AppendInterval(Seconds time) const {
-  motion_->appendedAt = motion_->duration;
-  motion_->duration += time.count();
-  return *this;
-}
-
 TweenSequence TweenSequence::AppendCallback(Action callback) const {
   return Append(Tween(std::make_shared<Motion>()).OnComplete(std::move(callback)));
 }

@@ -65,7 +65,6 @@ class TweenSequence : public Tween {
   TweenSequence Append(const Tween& tween) const;
   /// Together with what was appended last.
   TweenSequence Join(const Tween& tween) const;
-  TweenSequence AppendInterval(Seconds time) const;
   TweenSequence AppendCallback(Action callback) const;
 };
 

@@ -63,13 +63,8 @@ CanvasDiaryScript& InstallDiary(ScreenHost& host) {
   diary.fullscreenPopupScript = fullscreen;
   auto& sprites = node.Add<users::SpriteDownloadedRepoScript>();
 
-  Node& top = Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
-                  .GetNode();
-  Node& title = Row(top, "Title", Stretch({200, 0, 200, 0}), theme::kSpaceSnug);
-  Icon(title, icons::kNotifications, Centered({44, 44}), theme::kGold);
-  Label(title, "Text", Localize("DIARY_TITLE"), theme::kTitle, Centered({420, 48}))
-      .GetNode()
-      .Add<SizeToContent>(ContentFit::Width);
+  Node& top = HeaderBand(node, kHeaderHeight);
+  AddHeaderTitle(top, icons::kNotifications, Localize("DIARY_TITLE"), 420);
   diary.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
 
   Node& tabs =

@@ -33,7 +33,6 @@ class FriendsListScrollIndicatorScript final : public Component {
  public:
   /// Lights the letter that matches, whatever its case, or the first one when none does.
   void SetActiveLetter(std::string_view character);
-  FriendsListLetterIndicatorScript* ActiveLetter() const { return activeLetter.Get(); }
 
   std::vector<Ref<FriendsListLetterIndicatorScript>> letterIndicatorList;
   Ref<FriendsListLetterIndicatorScript> activeLetter;

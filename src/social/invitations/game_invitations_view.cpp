@@ -79,14 +79,9 @@ GameInvitationsController& InstallGameInvitations(ScreenHost& host, Node& menuRo
   exposer.confirmSuppressInvitationPopup =
       AddQuestion(node, "GAME_INVITATION_DISMISS_QUESTION", "COMMON_NO", "COMMON_YES");
 
-  Node& top = Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
-                  .GetNode();
+  Node& top = HeaderBand(node, kHeaderHeight);
   exposer.top = top;
-  Node& title = Row(top, "Title", Stretch({200, 0, 200, 0}), theme::kSpaceSnug);
-  Icon(title, icons::kCards, Centered({44, 44}), theme::kGold);
-  Label(title, "Text", Localize("GAME_INVITATIONS_TITLE"), theme::kTitle, Centered({480, 48}))
-      .GetNode()
-      .Add<SizeToContent>(ContentFit::Width);
+  AddHeaderTitle(top, icons::kCards, Localize("GAME_INVITATIONS_TITLE"), 480);
   exposer.closeButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
 
   Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + 16,

@@ -218,13 +218,6 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
   if (!reminders.empty()) ReminderGiftTask(std::move(reminders), run).Forget(Disposable);
 }
 
-Gifts GiftsScript::Claimed(Kind kind) const {
-  Gifts gifts;
-  std::ranges::copy_if(allAcceptedGift_, std::back_inserter(gifts),
-                       [kind](const auto& gift) { return gift->GiftType == kind; });
-  return gifts;
-}
-
 std::shared_ptr<Gift> GiftsScript::FirstInBatch(Kind kind) const {
   const auto found = std::ranges::find(allAcceptedGift_, kind, &Gift::GiftType);
   return found == allAcceptedGift_.end() ? nullptr : *found;
@@ -236,7 +229,8 @@ void GiftsScript::LeaveBatch(const Gifts& gifts) {
 
 void GiftsScript::LeaveBatchIfIncomplete(const Gifts& gifts) {
   Gifts unclaimed;
-  std::ranges::copy_if(gifts, std::back_inserter(unclaimed), [](const auto& gift) { return gift->IsAvailable; });
+  std::ranges::copy_if(gifts, std::back_inserter(unclaimed),
+                       [](const auto& gift) { return FuncIsGiftAvailable(*gift); });
   LeaveBatch(unclaimed);
 }
 

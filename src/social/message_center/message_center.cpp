@@ -424,7 +424,8 @@ void GiftsScript::InitWheelPremiumProduct(const std::string& storeId) {
 void GiftsScript::SetNbGifts() { nbGiftsChanged.Invoke(AvailableCount()); }
 
 int GiftsScript::AvailableCount() const {
-  return static_cast<int>(std::ranges::count_if(allGifts_, [](const auto& gift) { return gift->IsAvailable; }));
+  return static_cast<int>(
+      std::ranges::count_if(allGifts_, [](const auto& gift) { return FuncIsGiftAvailable(*gift); }));
 }
 
 void GiftsScript::InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start) {
@@ -465,8 +466,8 @@ void GiftsScript::CheckIsFull() {
 }
 
 void CanvasMessagesCenterScript::MyInitialize() {
-  giftsButton->Clicked().Connect(Disposable, [this] { SetState(MessagesCenterState::Gifts); });
-  friendsRequestsButton->Clicked().Connect(Disposable, [this] { SetState(MessagesCenterState::FriendsRequests); });
+  giftsButton->Clicked().Connect(Disposable, [this] { ToGifts(); });
+  friendsRequestsButton->Clicked().Connect(Disposable, [this] { ToFriendsRequests(); });
   // Where nothing can carry an invitation, there is no button to press.
   friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
   friendInviteButton->Clicked().Connect(Disposable, [this] { OnInviteFriendsClicked(); });

@@ -269,7 +269,6 @@ class GiftsScript final : public ComponentDisposable {
   void SetNbGifts();
 
   /// The gifts of the batch that a call claims, in the batch's order.
-  std::vector<std::shared_ptr<Gift>> Claimed(Gift::GiftEnum kind) const;
   std::shared_ptr<Gift> FirstInBatch(Gift::GiftEnum kind) const;
   /// Takes gifts out of the batch unclaimed: they keep their rows and can be claimed again.
   void LeaveBatch(const std::vector<std::shared_ptr<Gift>>& gifts);

@@ -179,12 +179,10 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   center.fullscreenPopupScript = fullscreen;
   center.inputGroup = node.Add<CanvasGroup>();
 
-  Node& top = Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
-                  .GetNode();
-  Node& title = Row(top, "Title", Stretch({200, 0, 200, 0}), theme::kSpaceSnug);
-  center.titleIcon = Icon(title, icons::kGift, Centered({44, 44}), theme::kGold);
-  center.titleText = Label(title, "Text", "", theme::kTitle, Centered({420, 48}));
-  center.titleText->GetNode().Add<SizeToContent>(ContentFit::Width);
+  Node& top = HeaderBand(node, kHeaderHeight);
+  const HeaderTitle title = AddHeaderTitle(top, icons::kGift, "", 420);
+  center.titleIcon = title.icon;
+  center.titleText = title.text;
   center.shopButton = IconButton(top, "Shop", icons::kShop, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
   center.infoButton = IconButton(top, "Info", icons::kInfo,
                                  MiddleLeft({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize));

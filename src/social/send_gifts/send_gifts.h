@@ -93,7 +93,6 @@ class SendGiftsScript final : public ComponentDisposable {
   /// Also while the screen is closed, to learn whether gifts can be sent.
   void Init();
   void GetGiftUsers();
-  bool FriendsRetrieved() const { return friends_.has_value(); }
   void HandleUserClicked(GiftUserExposer& row);
   void HandleSelectAll();
   void HandleSend();

@@ -70,13 +70,8 @@ SendGiftsScript& InstallSendGifts(ScreenHost& host) {
   auto& screen = node.Add<SendGiftsScript>();
   screen.fullscreenPopupScript = fullscreen;
 
-  Node& top = Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
-                  .GetNode();
-  Node& title = Row(top, "Title", Stretch({200, 0, 200, 0}), theme::kSpaceSnug);
-  Icon(title, icons::kGift, Centered({44, 44}), theme::kGold);
-  Label(title, "Text", Localize("MC_SEND_GIFTS_TITLE"), theme::kTitle, Centered({520, 48}))
-      .GetNode()
-      .Add<SizeToContent>(ContentFit::Width);
+  Node& top = HeaderBand(node, kHeaderHeight);
+  AddHeaderTitle(top, icons::kGift, Localize("MC_SEND_GIFTS_TITLE"), 520);
   screen.baseButtonScale = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
 
   Node& lists = node.AddChild("Recipients", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kLettersHeight + 24,

@@ -10,7 +10,7 @@
 #include "foundation/streams/controller.h"
 #include "lobby/start/lobby_streams.h"
 #include "shell/scene_hooks.h"
-#include "social/message_center.h"
+#include "social/message_center/message_center.h"
 #include "web/transport/server_time.h"
 
 namespace zedivi::app {

@@ -66,8 +66,10 @@ void AddEvents(LobbyParts& parts) {
     MainConfig().SetInt(PersistentData::NbChipsKey, balance);
     chips.SetChipsAmount(balance);
   });
+  // The gift is one of the navigation's screens, which the start's turn shows.
   Node& gift = screens.gift.GetNode();
-  logic.GoToEventGiftEvt.Connect(screens.gift, [&gift] { gift.SetActive(true); });
+  parts.navigation->EventGiftCanvas = parts.host->AddScreen(gift);
+  logic.GoToEventGiftEvt.Connect(*parts.navigation, &lobby::NavigationScript::ToEventGift);
   screens.gift.InformGiftEventClose.Connect(logic, [&gift, &logic] {
     gift.SetActive(false);
     logic.NextState(false);

@@ -20,38 +20,51 @@ using namespace progression;
 
 namespace {
 
-/// The popup of a variant, from its room in the carousel and on return from one of its games.
-void AddGrandSlamPopup(LobbyParts& parts) {
+/// The popup of a variant, from its room in the carousel and on return from one of its games, built at its first
+/// showing. `toLeaderboard` opens the leaderboard over it.
+void AddGrandSlamPopup(LobbyParts& parts, std::shared_ptr<Function<void(int)>> toLeaderboard) {
   Container& context = parts.root.Context();
-  auto& popup = BuildGrandSlamPopup(*parts.host);
   auto& logic = *parts.logic;
-  popup.notEnoughChipsPopup = logic.notEnoughChipsPopup;
-  popup.roomUnavailablePopup = logic.roomUnavailablePopup;
+  // What the lobby heard before the popup was built.
+  auto latest = std::make_shared<std::shared_ptr<GrandSlamInformation>>();
+  // Run at the first showing, once the scene's parts have gone: it keeps what it needs of them.
+  const auto wire = [logic = parts.logic, spinner = parts.spinnerTopMost, popups = parts.popups,
+                     top = parts.top.bar.receiver, gameMode = parts.gameMode, latest,
+                     toLeaderboard](CanvasGrandSlamScript& popup) {
+    popup.notEnoughChipsPopup = logic->notEnoughChipsPopup;
+    popup.roomUnavailablePopup = logic->roomUnavailablePopup;
+    if (*latest) popup.ReceiveGrandSlamInfo(*latest);
+    popup.showSpinner.Connect(*spinner, &ui::SpinnerScript::ShowSpinner);
+    popup.showPopup.Connect(*popups, &ui::PopupManager::ShowPopup);
+    popup.reinitLobby.Connect(*logic, &lobby::LobbyLogicScript::Reinit);
+    // The room is the selected one: the lobby's join leads to the table.
+    popup.joinGameRoom.Connect(*logic, [logic] { logic->CallConfirmRoom(); });
+    // On the way to the table, as on the rooms' own road, the top menu goes.
+    popup.toGameRoom.Connect(popup, [top] { top->visibleSet(false); });
+    popup.updateRooms.Connect(*gameMode, [gameMode] { gameMode->AskForRoomsConfigRefresh.Invoke(); });
+    // Over the popup, which is there again when the leaderboard closes.
+    popup.toLeaderboard.Connect(popup, [toLeaderboard](int variantId) { (*toLeaderboard)(variantId); });
+  };
+  const GrandSlamPopupPanel panel = progression::AddGrandSlamPopup(*parts.host, wire);
   context.Resolve<ICurrentGrandSlamInfoStream>().Subscribe(
-      popup, [&popup](const std::shared_ptr<GrandSlamInformation>& info) { popup.ReceiveGrandSlamInfo(info); });
-  logic.grandSlamRoomClicked.Connect(popup, [&popup, &logic](int variantId) {
+      logic, [panel, latest](const std::shared_ptr<GrandSlamInformation>& info) {
+        *latest = info;
+        if (auto* popup = panel.IfBuilt()) popup->ReceiveGrandSlamInfo(info);
+      });
+  logic.grandSlamRoomClicked.Connect(logic, [panel, &logic](int variantId) {
+    CanvasGrandSlamScript& popup = panel.Popup();
     std::vector<protocol::GameRoomConfig5> rooms;
     if (auto room = logic.GetRoomConfigGrandSlam(variantId); room.IsOk()) rooms.push_back(room.Value());
     popup.ReceiveRoomsConfig(std::move(rooms));
     popup.ShowParticipateOrSummary(variantId);
   });
-  auto& spinner = *parts.spinnerTopMost;
-  popup.showSpinner.Connect(spinner, &ui::SpinnerScript::ShowSpinner);
-  popup.showPopup.Connect(*parts.popups, &ui::PopupManager::ShowPopup);
-  popup.reinitLobby.Connect(logic, &lobby::LobbyLogicScript::Reinit);
-  // The room is the selected one: the lobby's join leads to the table.
-  popup.joinGameRoom.Connect(logic, [&logic] { logic.CallConfirmRoom(); });
-  // On the way to the table, as on the rooms' own road, the top menu goes.
-  popup.toGameRoom.Connect(popup, [top = parts.top.bar.receiver] { top->visibleSet(false); });
-  net::OnMessage<protocol::JoinGameRoomKO>(*parts.network, net::LobbyMessenger()).Connect(popup, [&popup](const auto&) {
-    popup.JoinRefused();
+  net::OnMessage<protocol::JoinGameRoomKO>(*parts.network, net::LobbyMessenger()).Connect(logic, [panel](const auto&) {
+    if (auto* popup = panel.IfBuilt()) popup->JoinRefused();
   });
-  popup.updateRooms.Connect(*parts.gameMode,
-                            [gameMode = parts.gameMode] { gameMode->AskForRoomsConfigRefresh.Invoke(); });
 }
 
 /// The leaderboards: the running one from the strip, the burger's entry and the popup, and a result at the start.
-void AddGrandSlamLeaderboard(LobbyParts& parts) {
+void AddGrandSlamLeaderboard(LobbyParts& parts, Function<void(int)>& toLeaderboard) {
   Container& context = parts.root.Context();
   auto& board = BuildGrandSlamLeaderboard(*parts.host);
   BindController<GrandSlamLeaderboardTabActivationController>(context);
@@ -75,10 +88,8 @@ void AddGrandSlamLeaderboard(LobbyParts& parts) {
     board.ReceiveGameRoomConfig(std::move(rooms));
     board.RequestGrandSlamStatus(variantId);
   };
-  auto& popup = context.Resolve<CanvasGrandSlamScript>();
-  // Over the popup, which is there again when the leaderboard closes.
-  popup.toLeaderboard.Connect(board, open);
-  board.goToGrandSlam.Connect(popup, [&logic](int variantId) { logic.grandSlamRoomClicked.Invoke(variantId); });
+  toLeaderboard = open;
+  board.goToGrandSlam.Connect(board, [&logic](int variantId) { logic.grandSlamRoomClicked.Invoke(variantId); });
   if (auto* strip = parts.chooser.panel->GetNode().Find("CompetitionStrip")) {
     strip->Get<InfoEventAndLeagueScript>()->onGoToGrandSlam.Connect(board, [open] { open(1); });
   }
@@ -112,15 +123,16 @@ void AddGrandSlam(LobbyParts& parts) {
   logic.SendGrandSlamInformation.Connect(logic, [&context](const GrandSlamInformation& info) {
     context.Resolve<ICurrentGrandSlamInfoSetter>().SetInfo(std::make_shared<GrandSlamInformation>(info));
   });
-  auto& rooms = *parts.rooms.canvas;
+  auto& rooms = *parts.rooms;
   auto* strip = parts.chooser.panel->GetNode().Find("CompetitionStrip");
   context.Resolve<ICurrentGrandSlamInfoStream>().Subscribe(
       rooms, [&rooms, strip](const std::shared_ptr<GrandSlamInformation>& info) {
         rooms.ReceiveGrandSlamInfo(*info);
         if (strip) strip->Get<InfoEventAndLeagueScript>()->ReceiveGrandSlamInfo(*info);
       });
-  AddGrandSlamPopup(parts);
-  AddGrandSlamLeaderboard(parts);
+  auto toLeaderboard = std::make_shared<Function<void(int)>>();
+  AddGrandSlamPopup(parts, toLeaderboard);
+  AddGrandSlamLeaderboard(parts, *toLeaderboard);
   context.Resolve<lobby::IInitLobbyAnswerStream>().Subscribe(logic, [&context](const lobby::InitLobby& answer) {
     context.Resolve<IGrandSlamResultAvailableSetter>().SetResultAvailable(answer.gsr.ra);
   });

@@ -135,7 +135,7 @@ AbstractRequestSenderScript& AddRoomList(LobbyParts& parts) {
   answer.lobbyModel = parts.logic;
   auto& received = answer.GameRoomsConfigAnswerReceived;
   received.Connect(*parts.gameMode, &lobby::GameModeScript::SetRoomConfigs);
-  received.Connect(*parts.rooms.canvas, &lobby::CanvasRoomsScript::HandleOnRoomConfigsReceived);
+  received.Connect(*parts.rooms, &lobby::RoomsScreenScript::HandleOnRoomConfigsReceived);
   received.Connect(*parts.start.receiver, &StartGraph::RoomsReceivedSet);
   return ask;
 }
@@ -150,14 +150,15 @@ void AddRoomAssignment(LobbyParts& parts) {
   const auto leadsToTable = [&](auto& answer) {
     answer.GameServerConfigKnown.Connect(*parts.configureGameServer, &ConfigureGameServerScript::Configure);
     answer.GoToGame.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
-    answer.GoToGame.Connect(*parts.rooms.canvas, &lobby::CanvasRoomsScript::GoToGame);
+    answer.GoToGame.Connect(*parts.rooms, &lobby::RoomsScreenScript::GoToGame);
   };
   auto& joined = AddFor<JoinGameRoomOKMessageActionHandlerScript>(node, LobbyMessenger());
   joined.GameServerConfigKnown.Connect(*parts.configureGameServer, &ConfigureGameServerScript::Configure);
   joined.GoToGame.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
   // The Grand Slam's popup, while it is up, takes its own seat to the table; else the rooms lead there.
-  joined.GoToGame.Connect(*parts.rooms.canvas, [&root = parts.root, rooms = parts.rooms.canvas] {
-    auto* grandSlam = root.Context().TryResolve<progression::CanvasGrandSlamScript>();
+  joined.GoToGame.Connect(*parts.rooms, [&root = parts.root, rooms = parts.rooms] {
+    const auto* panel = root.Context().TryResolve<progression::GrandSlamPopupPanel>();
+    auto* grandSlam = panel ? panel->IfBuilt() : nullptr;
     if (grandSlam && grandSlam->GetNode().IsActiveInHierarchy()) return grandSlam->JoinGameOK();
     rooms->GoToGame();
   });

@@ -39,7 +39,7 @@ struct LobbyParts {
   Ref<lobby::NavigationScript> navigation;
   Ref<lobby::GameModeScript> gameMode;
   lobby::GameModeView chooser;
-  lobby::RoomsView rooms;
+  Ref<lobby::RoomsScreenScript> rooms;
   lobby::TopMenuView top;
 
   /// For the handlers of `LobbyMessenger()`. It is activated once the lobby is known to be online.

@@ -105,9 +105,9 @@ void AddLogic(LobbyParts& parts) {
 
 void AddScreens(LobbyParts& parts) {
   // The rooms hear of a variant first: opened by the chooser, they would lay it out twice.
-  parts.rooms = BuildRooms(*parts.screens, *parts.gameMode, *parts.logic);
-  parts.chooser = BuildGameModePanel(*parts.screens, *parts.gameMode);
   auto& host = *parts.host;
+  parts.rooms = BuildRooms(*parts.screens, host, *parts.gameMode, *parts.logic);
+  parts.chooser = BuildGameModePanel(*parts.screens, *parts.gameMode);
   parts.top = BuildTopMenu(*parts.screens, host);
   parts.top.settings->QuitClicked.Connect(*parts.backKey->quitPopup, &ui::AndroidBackButtonPressedPopupScript::Show);
 
@@ -117,7 +117,7 @@ void AddScreens(LobbyParts& parts) {
   host.navigation = navigation;
   navigation.navigationHistory = history;
   navigation.GameModeCanvas = host.AddScreen(parts.chooser.panel->GetNode());
-  navigation.GameRoomsCanvas = host.AddScreen(parts.rooms.canvas->GetNode());
+  navigation.GameRoomsCanvas = parts.rooms->screen;
   navigation.HomeButton = parts.top.homeButton;
   navigation.BurgerPanel = parts.top.burger;
   navigation.LobbyMenuTop = parts.top.bar.receiver;
@@ -209,17 +209,18 @@ void WireWayToTable(LobbyParts& parts) {
   chosen.Connect(root, hideTopMenu);
   chosen.Connect(background, &LobbyBackgroundControllerReceiver::GoToOfflineGameSet);
 
-  auto& rooms = *parts.rooms.events;
-  rooms.OnBaseLayerGoToGameEnter.Connect(root, leave);
-  rooms.OnBaseLayerHideTopMenuEnter.Connect(root, hideTopMenu);
-  parts.top.bar.events->OnBaseLayerToHiddenExit.Connect(*parts.rooms.canvas, &CanvasRoomsScript::MenuTopHiddenHandler);
-  rooms.OnBaseLayerChangeBackgroundEnter.Connect(background, &LobbyBackgroundControllerReceiver::GoToGameSet);
+  auto& rooms = *parts.rooms;
+  rooms.Built.Connect(root, [&root, &rooms, &background, leave, hideTopMenu] {
+    rooms.events->OnBaseLayerGoToGameEnter.Connect(root, leave);
+    rooms.events->OnBaseLayerHideTopMenuEnter.Connect(root, hideTopMenu);
+    rooms.events->OnBaseLayerChangeBackgroundEnter.Connect(background, &LobbyBackgroundControllerReceiver::GoToGameSet);
+  });
+  parts.top.bar.events->OnBaseLayerToHiddenExit.Connect(rooms, &RoomsScreenScript::MenuTopHiddenHandler);
 
   auto& helper = root.Add<LobbyHelperScript>();
-  parts.background.events->OnBaseLayerDoneEnter.Connect(
-      helper, [&helper, panel = parts.rooms.canvas->RoomScrollPanelReceiver] {
-        panel->IsActiveAndEnabled() ? panel->BackgroundChangedSet() : helper.JoinGameRoom();
-      });
+  parts.background.events->OnBaseLayerDoneEnter.Connect(helper, [&helper, &rooms] {
+    rooms.CarouselShows() ? rooms.canvas->RoomScrollPanelReceiver->BackgroundChangedSet() : helper.JoinGameRoom();
+  });
 }
 
 }  // namespace

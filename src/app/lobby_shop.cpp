@@ -53,7 +53,7 @@ void AddFlashSaleIcon(Node& button) {
 void AddShopIncentive(LobbyParts& parts) {
   Node& layer = *parts.popups->GetNode().Parent();
   auto& view = shop::BuildPopupShopIncentive(layer);
-  parts.popups->views[ui::TypePopup::ShopPromotion] = view;
+  parts.popups->AddView({ui::TypePopup::ShopPromotion}, [&view]() -> ui::IPopupBase& { return view; });
   auto& config = ui::AddNotice(layer, "", "", ui::TypePopup::ShopPromotion);
   config.HideOnclick = false;
   Container& context = parts.root.Context();

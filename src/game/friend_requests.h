@@ -3,7 +3,7 @@
 #include "engine/rx/subject.h"
 #include "net/handler_scripts.h"
 #include "protocol/messages/relationship.h"
-#include "social/friend_online.h"
+#include "social/friend_online/friend_online.h"
 
 // Requests and notices about friends, which travel over the lobby's connection.
 

@@ -29,7 +29,9 @@ void GameLogicScript::AddOrUpdatePlayerPanel(int playerId, const std::string& ui
   auto* panel = PanelOf(playerId);
   if (!panel) return;
   // During a game the seat stays its player's, whom a computer only stands in for.
-  if (gameStarted_ && uid.empty() != npcId.empty()) return panel->SetPlayerDisconnected(uid.empty());
+  if (gameStarted_ && uid.empty() != npcId.empty()) {
+    return uid.empty() ? panel->ReplacePlayerByNPC() : panel->ReplaceNpcByPlayer();
+  }
 
   panel->SetName(name);
   panel->SetSeatId(playerId);

@@ -443,8 +443,8 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
     popupManager_->ShowPopup(*view.popupErrorNotEnoughChips);
     co_return;
   }
-  popupPurchaseFrame_->SetUserAvatarAndFrame(currentUserAvatar_ ? currentUserAvatar_->Avatar : Sprite(), info.sprite,
-                                             info.Price);
+  popups_->View<ui::PopupPurchaseFrame>(ui::TypePopup::RequestPurchaseFrame)
+      .SetUserAvatarAndFrame(currentUserAvatar_ ? currentUserAvatar_->Avatar : Sprite(), info.sprite, info.Price);
   if (co_await popupManager_->Ask(*popupPurchaseFrameConfig_, token) != ui::PopupAnswer::Yes) co_return;
   spinnerScript_->ShowSpinner(true);
   const auto answer = co_await UnlessCanceled(usersCustomisationService_->PurchaseFrame(info.Id, token));

@@ -220,7 +220,6 @@ class MenuCustomAvatarController final : public AbstractController {
   static users::CustomisationItemState GetVisualStateFromModel(int currentUserFrameId,
                                                                users::LeagueId currentUserLeague,
                                                                const users::FrameJson& frame);
-  bool IsClose() const { return isClose_; }
 
  private:
   void InitializeController() override;
@@ -268,7 +267,7 @@ class MenuCustomAvatarController final : public AbstractController {
   InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupModalConfig> popupPurchaseFrameConfig_{"PopupPurchaseFrameConfig"};
-  Inject<ui::PopupPurchaseFrame> popupPurchaseFrame_;
+  Inject<ui::PopupManager> popups_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
 
   users::UserInformationPtr currentUserInfos_;

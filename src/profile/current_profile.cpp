@@ -22,6 +22,7 @@ using enum PlayerProfileEvent;
 namespace {
 
 constexpr int kFriendsTab = 1, kTrophiesTab = 2, kTransactionsTab = 3;
+constexpr Seconds kConsentClickThrottle{3}, kConsentSpinnerTime{3};
 
 /// The list tab (1 to 3) that a slide arrives at, and whether it comes from a tab to its left.
 struct ListArrival {
@@ -73,6 +74,9 @@ void PlayerProfileCurrentPlayerController::InitializeController() {
     view.tabs->Select(shown >= 0 ? shown : markedTab_);
   });
   view.buttonEditNickname->Clicked().Connect(*this, &PlayerProfileCurrentPlayerController::EditNicknameHandler);
+  currentPlayerProfileScript_->buttonInviteFriends->Clicked().Connect(*this, [this] {
+    if (shareApplicationOnFacebookScript_) shareApplicationOnFacebookScript_->ShareApplication();
+  });
   getUserAchievementsAnswerStream_->Subscribe(*this, [this](const std::vector<users::GetUserAchievementsItem>& items) {
     if (statusTrophies_ != DataStatus::Waiting) return LogError("Receive trophies list but was not waiting !!!!");
     userTrophiesList_ = items;
@@ -352,8 +356,27 @@ void PlayerProfileCurrentPlayerController::BindOptions() {
   own.deleteAccount->Clicked().Connect(*this, [this] { deleteAccountController_->RequestDeleteAccount(); });
   view.inputFieldManager->OnValidate.Subscribe(
       *this, [this](const std::string& name) { SendNewNickname(name).Forget(*this); });
-  // No advertising kit here can update the consent.
-  own.yourConsent->GetNode().SetActive(false);
+  // A click starts the network's consent form; the spinner covers the time that it takes to come up.
+  own.yourConsent->Clicked().Observe().ThrottleFirst(kConsentClickThrottle).Subscribe(*this, [this] {
+    ShowSpinnerConsent(Token()).Forget(*this);
+  });
+  // The network's word is unknown until it has started, which the scene's ads tell.
+  InitConsentButton();
+  if (adInitializedInfoStream_) {
+    adInitializedInfoStream_->Subscribe(*this, [this](ads::wrapper::AdInitializedInfo) { InitConsentButton(); });
+  }
+}
+
+void PlayerProfileCurrentPlayerController::InitConsentButton() {
+  const bool applies = adInitializationService_->CanUpdateConsent().value_or(false);
+  currentPlayerProfileScript_->yourConsent->GetNode().SetActive(applies);
+}
+
+Task<> PlayerProfileCurrentPlayerController::ShowSpinnerConsent(CancellationToken token) {
+  ShowSpinner(true);
+  adInitializationService_->UpdateConsent();
+  co_await zedivi::Delay(kConsentSpinnerTime, token);
+  ShowSpinner(false);
 }
 
 }  // namespace zedivi::profile

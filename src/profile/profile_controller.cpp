@@ -35,7 +35,9 @@ void PlayerProfileAbstractController::InitializeController() {
       })
       .Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& info) { UpdateUserAvatar(info); });
   view.buttonLeagueHistory->Clicked().Connect(*this, [this] {
-    if (statusSeason == DataStatus::Receive) canvasProfileHistory->ReceiveSeasonHistory(seasonHistory, endSeason);
+    if (statusSeason == DataStatus::Receive) {
+      profileHistory->History().ReceiveSeasonHistory(seasonHistory, endSeason);
+    }
   });
   removeFriendConfirmedStream->Subscribe(
       *this, [this](const users::RemoveFriendConfirmed& confirmed) { RemoveFriendConfirm(confirmed); });

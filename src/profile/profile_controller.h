@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/contracts/network_services.h"
+#include "ads/wrapper/wrapper_contracts.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/sound/sound_preferences.h"
@@ -25,6 +27,7 @@ struct IChangeLoginController;
 struct IDeleteAccountController;
 struct IPartnerButtonVisibilityService;
 class CheckFacebookFriendsPermissionScript;
+class ShareApplicationOnFacebookScript;
 }  // namespace zedivi::signin
 
 namespace zedivi::progression {
@@ -80,7 +83,7 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   Inject<ui::IPopupManager> popupManager;
   Inject<users::IRemoveFriendsRequestService> removeFriendsRequestService;
   Inject<IObservable<users::RemoveFriendConfirmed>> removeFriendConfirmedStream;
-  Inject<CanvasProfileHistory> canvasProfileHistory;
+  Inject<ProfileHistoryPanel> profileHistory;
   Inject<progression::LeagueRepoScript> spritesAllLeague;
 
   users::UserInformationPtr currentPlayerShown;
@@ -118,8 +121,6 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   static constexpr char PopupEditNicknameTooLongErrorTextMaxCharToken[] = "%MAX_NICKNAME_CHAR_COUNT%";
   static constexpr char AndroidUrl[] = "OtherGamesAndroidUrl";
 
-  const std::vector<users::UserInformationPtr>& FriendsList() const { return friendsList_; }
-
  private:
   void InitializeController() override;
   PlayerProfileScript& playerProfileScript() override { return *currentPlayerProfileScript_->playerProfileScript; }
@@ -139,6 +140,9 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   Task<> SendNewNickname(std::string newNickname);
   void ResetPlayerNickname();
   void BindOptions();
+  /// Shows the consent button while the advertising network says that the player's consent applies.
+  void InitConsentButton();
+  Task<> ShowSpinnerConsent(CancellationToken token);
 
   Inject<PlayerCurrentProfileScript> currentPlayerProfileScript_;
   Inject<shop::IGetTransactionHistoryAnswerStream> getTransactionHistoryAnswerStream_;
@@ -158,6 +162,10 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   Inject<signin::IActiveLoginsService> activeLoginsService_;
   Inject<signin::IPartnerButtonVisibilityService> partnerButtonVisibilityService_;
   InjectOptional<signin::CheckFacebookFriendsPermissionScript> checkFacebookFriendsPermissionScript_;
+  InjectOptional<signin::ShareApplicationOnFacebookScript> shareApplicationOnFacebookScript_;
+  Inject<ads::initialization::IAdInitializationService> adInitializationService_;
+  /// Where the scene starts the ads.
+  InjectOptional<IObservable<ads::wrapper::AdInitializedInfo>> adInitializedInfoStream_;
 
   /// The tab that the marker shows.
   int markedTab_ = 0;

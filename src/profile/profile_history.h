@@ -10,10 +10,7 @@
 #include "progression/league.h"
 #include "progression/leagues/league_repo.h"
 #include "ui/kit.h"
-
-namespace zedivi::ui {
-class ScreenHost;
-}
+#include "ui/screen_host.h"
 
 // The history of a player's leagues: the periods of the current season, or the seasons before it.
 
@@ -131,7 +128,15 @@ class CanvasProfileHistory final : public Component {
   bool closing_ = false;
 };
 
-/// Builds the history, a full-size panel of the host.
-CanvasProfileHistory& BuildProfileHistory(ui::ScreenHost& host);
+/// The history as the profiles hold it, built at its first opening.
+struct ProfileHistoryPanel {
+  /// Builds it if need be.
+  CanvasProfileHistory& History() const { return *panel.Built().GetNode().Get<CanvasProfileHistory>(); }
+
+  ui::LazyPanel panel;
+};
+
+/// Adds the history, a full-size panel of the host, built at its first opening.
+ProfileHistoryPanel AddProfileHistory(ui::ScreenHost& host);
 
 }  // namespace zedivi::profile

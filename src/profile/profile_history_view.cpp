@@ -1,5 +1,6 @@
 #include "lists/list_view.h"
 #include "profile/profile_history.h"
+#include "signin/account/support.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -63,14 +64,14 @@ ProfileHistoryDesc& BuildDescription(Node& parent, const Placement& placement) {
   return desc;
 }
 
-}  // namespace
-
-CanvasProfileHistory& BuildProfileHistory(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "ProfileHistory"});
+void BuildProfileHistory(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& history = node.Add<CanvasProfileHistory>();
   fullscreen.onCloseFullscreenPopup.Connect(history, &CanvasProfileHistory::RequestQuit);
+  history.onHelp.Connect(history, [&history](const std::string& entry) {
+    history.GetNode().Context().Resolve<signin::SupportService>().ShowFAQSection(entry);
+  });
 
   Node& top = node.AddChild("Top", TopBand(kHeaderHeight));
   history.top = top;
@@ -100,8 +101,12 @@ CanvasProfileHistory& BuildProfileHistory(ScreenHost& host) {
       lists, "Leagues", Stretch(), shape, BuildLeaguesRow);
   history.leaguesListContainer = leagues.frame.window;
   history.leaguesManagerList = leagues.models;
-  node.SetActive(false);
-  return history;
+}
+
+}  // namespace
+
+ProfileHistoryPanel AddProfileHistory(ScreenHost& host) {
+  return {host.AddLazyPanel({.name = "ProfileHistory"}, BuildProfileHistory)};
 }
 
 }  // namespace zedivi::profile

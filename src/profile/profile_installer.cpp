@@ -5,7 +5,6 @@
 #include "profile/avatar_menu.h"
 #include "profile/other_profile.h"
 #include "profile/profile_streams.h"
-#include "signin/account/support.h"
 #include "ui/screen_host.h"
 
 namespace zedivi::profile {
@@ -54,11 +53,7 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   PlayerProfileScript& other = BuildOtherProfile(host);
   context.BindInstance(other).WithId("PlayerProfile/Other");
   context.BindInstance(AddRecruitFailedPopup(other.GetNode())).WithId("Recruit/PopupRecruitClubAnswerFailed");
-  CanvasProfileHistory& history = BuildProfileHistory(host);
-  context.BindInstance(history);
-  history.onHelp.Connect(history, [&context](const std::string& entry) {
-    context.Resolve<signin::SupportService>().ShowFAQSection(entry);
-  });
+  context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
   BindController<PlayerProfileOtherPlayerController>(context)
       .As<IPlayerProfileStateStream>()

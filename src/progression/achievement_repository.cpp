@@ -44,7 +44,8 @@ std::string AchievementRepositoryScript::GetAchievementProgression(int categoryI
 
 Color AchievementRepositoryScript::GetBackgroundColor(int index, int categoryId) {
   const bool even = index % 2 == 0;
-  if (categoryId == 4) return even ? ZediviTourMasterBackgroundLightColor : ZediviTourMasterBackgroundDarkColor;
+  if (IsZediviTourMasterAchievement(categoryId))
+    return even ? ZediviTourMasterBackgroundLightColor : ZediviTourMasterBackgroundDarkColor;
   if (categoryId < 1 || categoryId > 3) {
     LogUnknown("categoryId", categoryId, "Unknown categoryId in GetBackgroundColor Achievement Repo");
   }

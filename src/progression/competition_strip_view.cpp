@@ -67,6 +67,8 @@ InfoEventAndLeagueScript& BuildCompetitionStrip(Node& parent) {
   script.leagueIcon = Picture(league.icon, "Badge", "");
   league.button.Clicked().Connect(script, &InfoEventAndLeagueScript::GoToLeagueHandler);
   league.timer.TimerOverEvent().Connect(script, &InfoEventAndLeagueScript::LeagueTimeOver);
+  // The end of a pre-season starts the season's countdown, which a redraw reads.
+  league.timer.TimerOverEvent().Connect(script, &InfoEventAndLeagueScript::TimerOver);
   league.button.GetNode().SetActive(false);
 
   parent.Context().BindInstance(script).As<ILeaguesConfigReceiver>();

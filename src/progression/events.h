@@ -27,7 +27,6 @@ struct GameEventInformation {
   /// On the unscaled clock.
   float EndDate() const { return rs + timeReceive; }
   int MaxReward() const { return eg.mxr; }
-  int GiftRewardAmount() const { return eg.gra; }
   bool EventGift() const { return eg.mxr >= 1 || eg.gra > 0; }
 
   int Id = 0;
@@ -68,7 +67,6 @@ class LeaderboardEventInformation {
   /// How many ranks are rewarded.
   int RewardCount() const;
   bool IsEventOver() const;
-  bool HasReceiveAllInformation() const { return isInit_ && HasRewards; }
   void Sort(RankedUser::Comparison compareFunction) { SortRankedUsers(AllUsersEvent, compareFunction); }
   bool ContainUser(std::string_view uid) const;
 

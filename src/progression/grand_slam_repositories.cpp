@@ -154,10 +154,12 @@ void AddGrandSlamRepositories(Node& root) {
   leaderboard.zediviDescriptionBackgroundColor = theme::kZediviColor;
   leaderboard.coincheDescriptionBackgroundColor = theme::kCoincheColor;
   leaderboard.atntDescriptionBackgroundColor = theme::kAllTrumpColor;
-  leaderboard.zediviPlayButtonBackgroundColor1 = leaderboard.coinchePlayButtonBackgroundColor1 =
-      leaderboard.atntPlayButtonBackgroundColor1 = theme::kGold;
+  // The ticket offer: the variant's colour behind its picture, night under the price, as on the lobby's tiles.
+  leaderboard.zediviPlayButtonBackgroundColor1 = theme::kZediviColor;
+  leaderboard.coinchePlayButtonBackgroundColor1 = theme::kCoincheColor;
+  leaderboard.atntPlayButtonBackgroundColor1 = theme::kAllTrumpColor;
   leaderboard.zediviPlayButtonBackgroundColor2 = leaderboard.coinchePlayButtonBackgroundColor2 =
-      leaderboard.atntPlayButtonBackgroundColor2 = theme::kDeepGold;
+      leaderboard.atntPlayButtonBackgroundColor2 = theme::kNight;
   root.Context().BindInstance(leaderboard);
 }
 

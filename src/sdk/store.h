@@ -75,8 +75,8 @@ class IStoreListener : public Lifetime {
 };
 
 /// The store's purchasing module. Every answer comes on a later frame, to the listener of `Initialize`.
-/// Once started, the store hands back every purchase that is not finished: when it starts, and after each fetch of
-/// products.
+/// Once started, the store hands back every purchase that is not finished, whatever products were registered: when it
+/// starts, and after each fetch of products.
 class IStore {
  public:
   /// Purchasing is not available on a desktop.

@@ -26,7 +26,6 @@ struct ShopProductBase {
 
   /// The store's price when it is known, and the server's until then.
   const std::string& GetStringPrice() const { return StringPrice.empty() ? Price : StringPrice; }
-  const std::string& GetCurrencyCode() const { return CurrencyCode.empty() ? Currency : CurrencyCode; }
   void SetPriceInfo(std::string stringPrice, float floatPrice, std::string currencyCode);
 
   int Id = 0;
@@ -100,8 +99,6 @@ struct ShopInfos {
   enum class TypeShop { NONE = 0, CLASSIC = 1, NPU = 2, OLDPU = 3 };
 
   struct FlashSalesInfos {
-    float EndTime() const { return ReceiveTime + static_cast<float>(RemainingSec); }
-
     int Id = 0;
     int RemainingSec = 0;
     /// On the unscaled clock; the reader of the catalogue sets it.

@@ -204,6 +204,8 @@ void AddAccountServices(Node& node, ui::IPopupManager& popups) {
   friends.popupModalConfig = ui::AddQuestion(node, "FACEBOOK_FRIENDS_PERMISSION_QUESTION", "COMMON_NO", "COMMON_YES");
   friends.onEnableCheck = false;
   context.BindInstance(friends);
+  // The own profile's invitation to the game.
+  context.BindInstance(node.Add<ShareApplicationOnFacebookScript>());
 }
 
 void InstallSignIn(Node& projectRoot) {

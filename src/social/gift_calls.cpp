@@ -1,9 +1,9 @@
 #include "social/gift_calls.h"
 
 #include "social/endpoints.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
+#include "social/records/send_gifts_records.h"
 #include "social/requests.h"
-#include "social/send_gifts_records.h"
 #include "web/bodies.h"
 #include "web/reading.h"
 

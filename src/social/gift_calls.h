@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "social/gifts.h"
-#include "social/link_gifts.h"
-#include "social/send_gifts_records.h"
+#include "social/records/gifts.h"
+#include "social/records/link_gifts.h"
+#include "social/records/send_gifts_records.h"
 #include "web/client.h"
 
 namespace zedivi::social {

@@ -5,8 +5,8 @@
 
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
-#include "social/gifts.h"
-#include "social/send_gifts_records.h"
+#include "social/records/gifts.h"
+#include "social/records/send_gifts_records.h"
 #include "web/web_callback.h"
 
 namespace zedivi::social {

@@ -54,6 +54,18 @@ Shape& Decoration(Node& parent, std::string name, const ShapeStyle& style, const
   return shape;
 }
 
+Node& HeaderBand(Node& screen, float height) {
+  return Plate(screen, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(height)).GetNode();
+}
+
+HeaderTitle AddHeaderTitle(Node& header, const char* glyph, std::string text, float width) {
+  Node& title = Row(header, "Title", Stretch({200, 0, 200, 0}), theme::kSpaceSnug);
+  Text& icon = Icon(title, glyph, Centered({44, 44}), theme::kGold);
+  Text& label = Label(title, "Text", std::move(text), theme::kTitle, Centered({width, 48}));
+  label.GetNode().Add<SizeToContent>(ContentFit::Width);
+  return {icon, label};
+}
+
 Shape& Veil(Node& parent, std::string name) { return Plate(parent, std::move(name), {.fill = theme::kVeil}); }
 
 Node& Row(Node& parent, std::string name, const Placement& placement, float spacing) {

@@ -50,6 +50,15 @@ Node& ScrollingContentUpTo(Node& parent, std::string name, float reserved);
 Text& ChipsAmount(Node& parent, std::string name, const Placement& placement,
                   const theme::LabelStyle& style = theme::kHeading, Ref<Node>* chip = nullptr);
 
+/// A full-size screen's "Header": a band `height` high across its top, on the panels' colour and with their shadow.
+Node& HeaderBand(Node& screen, float height);
+/// The header's "Title", centred: a gold pictogram, then the text, as wide as it needs up to `width`.
+struct HeaderTitle {
+  Text& icon;
+  Text& text;
+};
+HeaderTitle AddHeaderTitle(Node& header, const char* glyph, std::string text, float width);
+
 /// Adds a "Veil" over all that is behind, and a "Panel" in the middle that is as high as the column of its children.
 /// Gives the panel.
 Node& Dialog(Node& root, float width = 560);

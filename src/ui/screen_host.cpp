@@ -7,15 +7,37 @@
 
 namespace zedivi::ui {
 
-Screen::Screen(ScreenHost& host, Node& canvas) : host_(host), canvas_(canvas) {}
+Screen::Screen(ScreenHost& host, Node& canvas, std::shared_ptr<Late> late)
+    : host_(host), canvas_(canvas), late_(std::move(late)) {}
 
-void Screen::Show() const { host_->navigation->SwitchTo(canvas_); }
+void Screen::Show() const {
+  Build();
+  host_->navigation->SwitchTo(canvas_);
+}
+
+void Screen::Build() const {
+  if (IsBuilt()) return;
+  // Taken before the builder runs, so that what it shows at once does not build it again.
+  const Function<void(Node&)> build = std::move(late_->build);
+  late_->build = {};
+  Node& canvas = *canvas_;
+  Instantiate([&] {
+    canvas.AddContext();
+    build(canvas);
+  });
+}
 
 bool Screen::IsShown() const { return canvas_ && host_->navigation->IsCurrent(canvas_); }
 
 Screen ScreenHost::AddScreen(Node& canvas, AtStart atStart) {
   screens_.push_back({canvas, atStart});
   return {*this, canvas};
+}
+
+Screen ScreenHost::AddLazyScreen(Node& canvas, Function<void(Node&)> build) {
+  canvas.SetActive(false);
+  screens_.push_back({canvas, AtStart::Hidden});
+  return {*this, canvas, std::make_shared<Screen::Late>(Screen::Late{std::move(build)})};
 }
 
 namespace {

@@ -13,6 +13,8 @@
 //
 //   Screen AddScreen(canvas)        one of the screens that the navigation shows one at a time, hidden at the start;
 //                                   keep the handle, and `Show()` it
+//   Screen AddLazyScreen(canvas, build)
+//                                   the same screen, whose nodes `build` makes the first time that it shows
 //   FullscreenPopupScript& AddPanel({name, allowBanner})
 //                                   a full-size panel over the screens, which the back key closes while it is open
 //   LazyPanel AddLazyPanel({name, allowBanner}, build)
@@ -48,14 +50,24 @@ class Screen {
   void Show() const;
   /// Whether it is the navigation's current screen.
   bool IsShown() const;
+  /// Its node, there from the scene's start, empty until a screen added late is built.
   const Ref<Node>& Canvas() const { return canvas_; }
+  /// Builds a screen added late, once: its components are injected and woken before this returns. Switching to it
+  /// builds it first.
+  void Build() const;
+  bool IsBuilt() const { return !late_ || !late_->build; }
 
  private:
   friend class ScreenHost;
-  Screen(ScreenHost& host, Node& canvas);
+  /// Shared by the copies of a screen added late, until it is built.
+  struct Late {
+    Function<void(Node&)> build;
+  };
+  Screen(ScreenHost& host, Node& canvas, std::shared_ptr<Late> late = {});
 
   Ref<ScreenHost> host_;
   Ref<Node> canvas_;
+  std::shared_ptr<Late> late_;
 };
 
 /// Switches a scene's screens, one at a time: the lobby's navigation.
@@ -137,6 +149,10 @@ class ScreenHost final : public Component {
   Node& Root() { return GetNode(); }
 
   Screen AddScreen(Node& canvas, AtStart atStart = AtStart::Hidden);
+  /// A screen whose canvas, empty and hidden, waits for its first showing: `build` then fills it, in a context of its
+  /// own on the canvas, which sees the scene's bindings while the scene's never see its. What must hear the scene from
+  /// its start stays in the scene, and reaches the screen once it is built.
+  Screen AddLazyScreen(Node& canvas, Function<void(Node&)> build);
   /// An inactive child of the root, drawn over the screens. Its owner listens to `onCloseFullscreenPopup` and closes
   /// it: the back key's request, with the panel on top.
   FullscreenPopupScript& AddPanel(const PanelEntry& entry);

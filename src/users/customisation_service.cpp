@@ -24,7 +24,11 @@ Task<Result<Answer>> UsersCustomisationService::PostRequestAsync(web::Endpoint e
 Task<CustomisationShopJson> UsersCustomisationService::GetCustomisationShopConfig(CancellationToken token) {
   const auto shop =
       co_await PostRequestAsync<CustomisationShopJson>(kGetCustomizationShop, WriteJson(web::Signed()), token);
-  co_return shop.LogIfException().OrLazy([] { return CustomisationShopJson(); });
+  co_return shop.LogIfException().OrLazy([] {
+    CustomisationShopJson none;
+    none.EmptyFrame();
+    return none;
+  });
 }
 
 Task<FrameUpdateStatus> UsersCustomisationService::UpdateFrame(int frameId, CancellationToken token) {

@@ -122,7 +122,7 @@ Task<> UsersInformationController::RequestUsers(std::vector<std::string> toReque
 
 std::string UsersInformationController::ShownName(std::string name, const std::string& uid) const {
   if (name.empty()) name = Localize(GuestNameKey, {{"%USER_ID%", uid}});
-  return Utf16Length(name) > maxSizeNickname_ ? Utf16Prefix(name, maxSizeNickname_) + '.' : name;
+  return Utf16Length(name) > maxSizeNickname_ ? CharacterPrefix(name, maxSizeNickname_) + '.' : name;
 }
 
 std::vector<UserInformationPtr> UsersInformationController::ForceInfoReceiveOnError(

@@ -26,7 +26,7 @@
 #include "signin/sign_in_records.h"
 #include "social/gift_calls.h"
 #include "social/gift_services.h"
-#include "social/link_gifts.h"
+#include "social/records/link_gifts.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_save_email.h"
 #include "users/player_profile.h"

@@ -147,6 +147,19 @@ TEST_F(Adapters, TheBannerIsMadeOnceStartedAndThenOnlyShownHiddenAndMoved) {
   EXPECT_THAT(network.bannerCalls, ElementsAre("color banner", "position banner 4", "hide banner", "show banner"));
 }
 
+TEST_F(Adapters, TheRefreshFollowsTheLatestWishOnceTheBannerHasLoaded) {
+  auto& adapter = context.Resolve<banner::IAdBannerService>();
+  adapter.SetAutoRefreshEnabled(false);
+  StartNetwork();
+  adapter.Show(banner::Position::Bottom, {});
+  Frames(3);
+  EXPECT_THAT(network.bannerCalls, testing::Not(testing::Contains(testing::HasSubstr("refresh"))));
+  network.Loaded(sdk::NetworkFormat::Banner, "banner");
+  Frames(2);
+  adapter.SetAutoRefreshEnabled(true);
+  EXPECT_THAT(network.bannerCalls, testing::IsSupersetOf({"refresh banner false", "refresh banner true"}));
+}
+
 TEST_F(Adapters, AHideBeforeAnyShowDoesNothing) {
   auto& adapter = context.Resolve<banner::IAdBannerService>();
   adapter.Hide();

@@ -96,6 +96,10 @@ TEST_F(Mediation, TheNetworkStartsOnceWithTheSettingsAndThenGetsTheUserId) {
   EXPECT_THAT(network.lastStart.adUnits, ElementsAre("banner", "interstitial", "rewarded"));
   EXPECT_EQ(network.userId, std::string(kAbcDigest) + "_-_");
   EXPECT_EQ(Service().GetUserId(), "abc");
+  // An advertising id given later joins the network's user id.
+  Service().SetAdId("abc");
+  Frames(2);
+  EXPECT_EQ(network.userId, std::string(kAbcDigest) + "_-_" + kAbcDigest);
   // The device list is read once for this version: a model absent from it is remembered as such.
   EXPECT_EQ(Prefs().GetString(kDeviceCapabilityVersionKey), ApplicationVersion());
   EXPECT_FALSE(Prefs().Has(kDeviceCapabilityResultKey));

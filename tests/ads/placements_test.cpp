@@ -137,6 +137,8 @@ TEST_F(Capping, ShowsThenSkipsThenStopsAtTheLimit) {
   EXPECT_EQ(Decide(9), "S--S--S--");
   EXPECT_EQ(Decide(3), "---") << "three requests in the period";
   EXPECT_EQ(Prefs().GetInt("InterstitialPrerollView"), 3);
+  EXPECT_TRUE(WasLogged("Preroll: interstitial shown"));
+  EXPECT_TRUE(WasLogged("Preroll: no interstitial"));
 }
 
 TEST_F(Capping, AnOccasionWithoutAnAdCountsNothing) {

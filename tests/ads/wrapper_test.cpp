@@ -126,5 +126,12 @@ TEST_F(InterstitialResults, ADisplayFailureCompletesAndALoadFailureIsAnError) {
   context.Dispose();
 }
 
+TEST(AdHelperNames, EachKindHasItsParameterAndAnUnknownOneNone) {
+  const AdHelper helper;
+  std::vector<std::string> names;
+  for (const int kind : {0, 1, 2, 3, 4, -1}) names.push_back(helper.GetParameterString(static_cast<AdType>(kind)));
+  EXPECT_THAT(names, ElementsAre("interstitial", "banner", "rewardedvideo", "nativeads", "", ""));
+}
+
 }  // namespace
 }  // namespace zedivi::ads::wrapper

@@ -90,14 +90,5 @@ TEST_F(ClubListTest, AnEmptyListNeitherScrollsNorShowsARow) {
   EXPECT_TRUE(ranking->ScrollRect->vertical);
 }
 
-TEST_F(ClubListTest, HeldViewsStayWhereTheyAreAsTheListScrolls) {
-  views->SetIgnoreRepositionning(true);
-  const std::vector<ClubRow*> first = Order();
-  ranking->GoToIndex(12);
-  Frames(2);
-  EXPECT_EQ(Order(), first);
-  EXPECT_EQ(views->items[0]->label->GetText(), "Club 100 at 0");
-}
-
 }  // namespace
 }  // namespace zedivi::clubs

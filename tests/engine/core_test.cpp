@@ -195,7 +195,6 @@ TEST_F(Tasks, CancellingResumesTheWaiterAtOnce) {
   ASSERT_TRUE(task.IsDone());
   EXPECT_EQ(task.TakeResult(), std::nullopt);
   EXPECT_NO_THROW(waiting.TakeResult());
-  EXPECT_THROW(Await(WithCancellation(Slowly(1, 1s), linked.Token())), OperationCanceled);
 }
 
 TEST_F(Tasks, Combinators) {

@@ -73,10 +73,10 @@ TEST_F(TweenTest, SequenceKeepsItsOrderInOneLongFrame) {
                              .AppendCallback(Note("first"))
                              .Append(SlideTo(100).OnComplete(Note("there")))
                              .Join(TweenScale(owner, *node, 3, 2s))
-                             .AppendInterval(1s)
                              .Append(SlideTo(0))
                              .AppendCallback(Note("back"));
-  SetTimeScale(210);
+  // One frame is 2.5 s: half way back once the scale, which the slide there joined, has ended.
+  SetTimeScale(150);
   Frames();
   EXPECT_NEAR(X(), 50, 0.01);
   EXPECT_EQ(node->Scale().x, 3);

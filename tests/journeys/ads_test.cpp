@@ -583,7 +583,6 @@ class VideoAdFreeProduct : public Ads {
     OpenClubs();
     player().RunFor(2s);
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   static constexpr char kProposal[] = "A free booster for your club";
 };
 

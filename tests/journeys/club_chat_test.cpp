@@ -41,7 +41,6 @@ class ClubChatJourney : public Journey {
     }
     return bodies;
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The values written to one read marker, in their order.
   std::vector<std::string> Written(const std::string& key = "lastReadChatMessageTimestamp") {
     std::vector<std::string> values;
@@ -108,16 +107,7 @@ class ClubChatJourney : public Journey {
     throw drive::PlayerError("Nothing in sight at " + path);
   }
   /// The lines in sight, from the top.
-  std::vector<std::string> Contents() {
-    std::vector<drive::SeenNode> bubbles;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.ends_with("/BackgroundImage/MessageText")) bubbles.push_back(seen);
-    }
-    std::ranges::sort(bubbles, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& seen : bubbles) texts.push_back(seen.text);
-    return texts;
-  }
+  std::vector<std::string> Contents() { return TextsInSight(player(), "", "/BackgroundImage/MessageText"); }
 };
 
 TEST_F(ClubChatJourney, UnreadLinesAreCountedAndMarkedUntilTheChatOpens) {

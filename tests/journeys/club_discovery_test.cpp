@@ -31,18 +31,9 @@ class ClubSearchJourney : public Journey {
     OpenClubs();
     player().RunFor(1s);
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// One label of the result rows in sight, from the top.
   std::vector<std::string> Rows(const std::string& label = "Name") {
-    std::vector<drive::SeenNode> rows;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.find("SearchClub/Results/") != std::string::npos && seen.path.ends_with("/Club/" + label))
-        rows.push_back(seen);
-    }
-    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& seen : rows) texts.push_back(seen.text);
-    return texts;
+    return TextsInSight(player(), "SearchClub/Results/", "/Club/" + label);
   }
   void Search(const char* button) {
     player().Tap(button);
@@ -151,6 +142,7 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   OpenClub("Les As");
   Stage("information");
   EXPECT_EQ(Calls("GetClubInfo"), 1u);
+  EXPECT_EQ(Calls("GetClubOverview"), 1u);
   EXPECT_EQ(Info("Name"), "Les As");
   EXPECT_EQ(Info("ClubId"), "Club no. 42");
   EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
@@ -171,13 +163,14 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_EQ(president->node->Parent()->Find("RoleImage")->Get<Image>()->GetSprite(),
             FindSprite("clubs/role_president"));
 
-  // Closed by its button, and again by the back key: the club is not fetched again.
+  // Closed by its button, and again by the back key: the club is not fetched again, nor its overview.
   player().Tap(kInfoClose);
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees(kInfo));
   OpenClub("Les As");
   EXPECT_TRUE(player().Sees(kInfo));
   EXPECT_EQ(Calls("GetClubInfo"), 1u);
+  EXPECT_EQ(Calls("GetClubOverview"), 1u);
   player().Back();
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees(kInfo));
@@ -327,16 +320,7 @@ class JoinHistoryJourney : public ClubSearchJourney {
     player().RunFor(1s);
   }
   std::vector<std::string> Memberships(const std::string& label) {
-    std::vector<drive::SeenNode> rows;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.find("CanvasUserClubJoinHistory/") != std::string::npos &&
-          seen.path.ends_with("/Membership/" + label))
-        rows.push_back(seen);
-    }
-    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& seen : rows) texts.push_back(seen.text);
-    return texts;
+    return TextsInSight(player(), "CanvasUserClubJoinHistory/", "/Membership/" + label);
   }
 };
 

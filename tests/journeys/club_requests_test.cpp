@@ -34,14 +34,7 @@ class ClubRequestsJourney : public Journey {
   }
   /// The rows in sight, from the top: each one's node of that name.
   std::vector<drive::SeenNode> Rows(const std::string& name) {
-    std::vector<drive::SeenNode> rows;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.find("CanvasClubsJoinRequests/") != std::string::npos &&
-          seen.path.ends_with("/JoinRequest/" + name))
-        rows.push_back(seen);
-    }
-    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    return rows;
+    return InSight(player(), "CanvasClubsJoinRequests/", "/JoinRequest/" + name);
   }
   std::string RowText(size_t row, const std::string& name) {
     const auto rows = Rows(name);
@@ -256,16 +249,7 @@ class InvitationsJourney : public ClubRequestsJourney {
     return uuids;
   }
   std::vector<std::string> Titles() {
-    std::vector<drive::SeenNode> rows;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.find("CanvasClubsRecruitRequests/") != std::string::npos &&
-          seen.path.ends_with("/RecruitRequest/Title"))
-        rows.push_back(seen);
-    }
-    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    std::vector<std::string> titles;
-    for (const auto& seen : rows) titles.push_back(seen.text);
-    return titles;
+    return TextsInSight(player(), "CanvasClubsRecruitRequests/", "/RecruitRequest/Title");
   }
   /// Taps that part of the row of that club: the rows' views all have the same path.
   void TapOnRow(const std::string& club, const std::string& name) {
@@ -427,15 +411,7 @@ TEST_F(InvitationsJourney, QuickTapsAndBackKeysLeaveNoInvitationsCanvasHalfOpenA
 class ClubsTopJourney : public InvitationsJourney {
  protected:
   std::vector<std::string> Ranked(const std::string& name) {
-    std::vector<drive::SeenNode> rows;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.find("Ranking/Content/") != std::string::npos && seen.path.ends_with("/ClubTop/" + name))
-        rows.push_back(seen);
-    }
-    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& seen : rows) texts.push_back(seen.text);
-    return texts;
+    return TextsInSight(player(), "Ranking/Content/", "/ClubTop/" + name);
   }
 };
 

@@ -27,7 +27,6 @@ class ClubShopsJourney : public Journey {
     player().Wait(kShop);
     player().RunFor(1s);
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   int Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
   void OpenLicenceShop() {
     if (!player().Sees("Members/LicencePack/BuyButton")) player().Tap("Clubs/TopMenu/Tabs/MembersButton");

@@ -11,7 +11,6 @@ using testing::ElementsAre;
 
 constexpr char kClose[] = "Clubs/TopMenu/Header/CloseButton";
 constexpr char kEntry[] = "Online/Clubs";
-constexpr char kScheme[] = "com.tavelogames.zedivi://";
 
 class ClubsJourney : public Journey {
  protected:
@@ -28,7 +27,6 @@ class ClubsJourney : public Journey {
     player().RunFor(1s);
     Stage(stage);
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The chat frames, both ways, in their order: "received 1" is the client's, "sent -1" the server's.
   std::vector<std::string> ChatFrames() {
     std::vector<std::string> frames;
@@ -39,15 +37,7 @@ class ClubsJourney : public Journey {
   }
   /// The texts of one label of the member rows in sight, from the top.
   std::vector<std::string> Rows(const std::string& label) {
-    std::vector<drive::SeenNode> rows;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.find("Members/Area/") != std::string::npos && seen.path.ends_with("/Member/" + label))
-        rows.push_back(seen);
-    }
-    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& seen : rows) texts.push_back(seen.text);
-    return texts;
+    return TextsInSight(player(), "Members/Area/", "/Member/" + label);
   }
   /// Taps the menu button of a row in sight, counted from the top.
   void TapRowMenu(size_t row) {
@@ -284,7 +274,7 @@ TEST_F(ClubsJourney, AKickWhileTheScreenIsClosedIsShownAtTheNextOpening) {
 TEST_F(ClubsJourney, TheClubLinkOpensTheScreenAndTheBoostersAddUpUntilTheyEnd) {
   Launch({"club booster 1001 10 60 collective", "club booster 1002 20 600 collective",
           "club booster 1003 50 600 personal"});
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/club");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/club");
   Opened("boosters");
   // Another member's own booster is not the player's.
   EXPECT_EQ(player().Read("Header/ElementBooster/BoosterMultiplier"), "Points ×1.3");

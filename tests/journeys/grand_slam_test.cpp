@@ -31,7 +31,6 @@ class GrandSlamJourney : public Journey {
     player().WaitUntil("the popup", [&] { return player().CanTap("GrandSlam/Panel/Header/Close"); });
     player().RunFor(1s);
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   standin::Account& Me() { return driver->StandIn().Shared<standin::World>().Me(); }
 };
 
@@ -252,10 +251,10 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Description/Top"), "The best 12 share the pot");
   // Not entered: the ticket's offer in place of the rows, and no all-trump tab while that variant is off.
   EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab6"));
-  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Body/NotParticipate/Play/Face/Label"), "Ticket: 1,000");
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play/Face/Label"), "Ticket: 1,000");
   ExpectUsable();
 
-  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Play");
+  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play");
   player().WaitUntil("the popup", [&] { return player().CanTap("GrandSlam/Panel/Header/Close"); });
   player().RunFor(1s);
   Stage("popup-after-ticket");
@@ -310,6 +309,36 @@ TEST_F(GrandSlamJourney, QuittingWhileThePlayersStatusIsUpClosesOnlyTheStatus) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(GrandSlamJourney, TheTabsMarkTheVariantOnShowAndASevenGameTicketFitsItsSummary) {
+  Launch({"grandslam on 1 2", "grandslam games 7"});
+  player().Tap("Burger");
+  player().Tap("Online/GrandSlam");
+  BoardShown(player());
+  player().Tap("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab2");
+  BoardShown(player());
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Description/Name"), "Coinche Grand Slam");
+  const Rect marker = player().Wait("TabMenu/Rail/Selection").WorldBounds();
+  EXPECT_NEAR(marker.Center().x, player().Wait("TabMenu/Rail/Tab2").WorldBounds().Center().x, 1);
+  player().Tap("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab1");
+  BoardShown(player());
+
+  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play");
+  player().WaitUntil("the popup", [&] { return player().CanTap("GrandSlam/Panel/Header/Close"); });
+  player().RunFor(1s);
+  Stage("seven-games");
+  EXPECT_EQ(player().Read(kProgression), "0/7");
+  // Side by side, within the panel.
+  const Rect panel = player().Wait("GrandSlam/Panel").WorldBounds();
+  float left = panel.min.x;
+  for (int game = 1; game <= 7; ++game) {
+    const Rect tile = player().Wait("Summary/Games/Game" + std::to_string(game)).WorldBounds();
+    EXPECT_GE(tile.min.x, left) << game;
+    EXPECT_LE(tile.max.x, panel.max.x) << game;
+    left = tile.max.x;
+  }
+  ExpectUsable();
+}
+
 TEST_F(GrandSlamJourney, ReopenedSoonTheLeaderboardIsNotFetchedAgainAndTooFewChipsLeadToTheShop) {
   Launch({"grandslam on 1"});
   player().Tap("Burger");
@@ -324,7 +353,7 @@ TEST_F(GrandSlamJourney, ReopenedSoonTheLeaderboardIsNotFetchedAgainAndTooFewChi
   EXPECT_EQ(Calls("GetGrandSlamUserStatus"), 2u);
 
   MainConfig().SetInt(PersistentData::NbChipsKey, 200);
-  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Play");
+  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play");
   player().Tap("Ok");
   player().Wait("CanvasShop/Header/Close");
   player().WaitGone(kBoardClose);

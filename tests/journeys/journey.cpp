@@ -2,6 +2,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/scene/scenes.h"
+#include "standin/stand_in.h"
 #include "ui/theme.h"
 
 namespace zedivi {
@@ -102,12 +103,29 @@ void Journey::OpenClubs() {
   player().Wait("Clubs/TopMenu/Header/CloseButton");
 }
 
+size_t Journey::Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
+
 bool Journey::WasLogged(std::string_view text) { return TimesLogged(text) > 0; }
 
 int Journey::TimesLogged(std::string_view text) {
   ReadLog();
   return static_cast<int>(
       std::ranges::count_if(lines_, [text](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+std::vector<drive::SeenNode> InSight(const drive::Player& player, std::string_view within, std::string_view ending) {
+  std::vector<drive::SeenNode> found;
+  for (auto& seen : player.Screen()) {
+    if (seen.path.find(within) != std::string::npos && seen.path.ends_with(ending)) found.push_back(std::move(seen));
+  }
+  std::ranges::sort(found, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+  return found;
+}
+
+std::vector<std::string> TextsInSight(const drive::Player& player, std::string_view within, std::string_view ending) {
+  std::vector<std::string> texts;
+  for (auto& seen : InSight(player, within, ending)) texts.push_back(std::move(seen.text));
+  return texts;
 }
 
 }  // namespace zedivi

@@ -11,6 +11,9 @@
 
 namespace zedivi {
 
+/// The start of the game's own links.
+inline const std::string kLinkScheme = "com.tavelogames.zedivi://";
+
 /// The whole game, used by taps. A journey fails on a logged error that it does not take, and on a missing text.
 /// With `ZEDIVI_SHOTS` naming a folder, each stage leaves its picture there.
 class Journey : public testing::Test {
@@ -37,6 +40,8 @@ class Journey : public testing::Test {
   void ReachOnlineLobby(const std::vector<std::string>& scenario = {}, drive::DriveOptions options = {});
   /// The clubs screen, by the burger menu's entry, until its close button shows.
   void OpenClubs();
+  /// How many calls of that name the stand-in has had.
+  size_t Calls(const std::string& name);
   /// Every text in sight is whole and at least of the smallest size that the look allows, and whatever takes a press
   /// there is at least a touch target.
   void ExpectUsable();
@@ -61,5 +66,10 @@ class Journey : public testing::Test {
   std::optional<drive::Commands> commands_;
   std::vector<std::string> lines_, errors_;
 };
+
+/// The nodes in sight whose path holds `within` and ends with `ending`, from the top of the screen down.
+std::vector<drive::SeenNode> InSight(const drive::Player& player, std::string_view within, std::string_view ending);
+/// Their texts, in the same order.
+std::vector<std::string> TextsInSight(const drive::Player& player, std::string_view within, std::string_view ending);
 
 }  // namespace zedivi

@@ -15,7 +15,6 @@ namespace {
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr char kScheme[] = "com.tavelogames.zedivi://";
 constexpr char kTitle[] = "Leagues/Top/Header/Titles/Title";
 constexpr char kSubtitle[] = "Leagues/Top/Header/Titles/Subtitle";
 
@@ -26,7 +25,7 @@ class LeaguesJourney : public Journey {
     PlayAsGuest();
   }
   void ExpectChooser() { WaitForChooser(); }
-  void OpenLink() { player().OpenLink(std::string(kScheme) + "ingamelink/?link=/leagues"); }
+  void OpenLink() { player().OpenLink(kLinkScheme + "ingamelink/?link=/leagues"); }
   void OpenFromBurger() {
     player().Tap("Burger");
     player().Tap("Online/Leagues");
@@ -42,7 +41,6 @@ class LeaguesJourney : public Journey {
     player().WaitGone("Leagues/Top/Header/Close");
     ExpectChooser();
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The first line of a page's list.
   std::string FirstName(const std::string& page) { return player().Read(page + "/Sliding/Body/Rows/List"); }
 };
@@ -119,6 +117,20 @@ TEST_F(LeaguesJourney, TheStripUnderTheChoiceOpensTheGroup) {
   EXPECT_EQ(player().Read(kTitle), "My group · Gold league");
   player().Back();
   Closed();
+}
+
+TEST_F(LeaguesJourney, TheStripCountsDownThePreSeasonThenTheSeason) {
+  Launch({"league preseason 5"});
+  ExpectChooser();
+  player().Wait("CompetitionStrip/League");
+  EXPECT_EQ(player().Read("League/Texts/Timer/Minutes/Value"), "00");
+  player().RunFor(6s);
+  Stage("season-countdown");
+  // The season of three days has begun.
+  EXPECT_FALSE(player().Sees("League/Texts/Result"));
+  EXPECT_EQ(player().Read("League/Texts/Timer/Days/Value"), "2");
+  EXPECT_EQ(player().Read("League/Texts/Timer/Hours/Value"), "23");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(LeaguesJourney, AGroupWhosePeriodHasEndedReloadsTheLobby) {
@@ -373,7 +385,7 @@ TEST_F(LeaguesJourney, AnEventThatIsOverWhenItsLeaderboardOpensShowsItsResult) {
   Launch({"event on", "event join", "event over"});
   ExpectChooser();
   player().RunFor(2s);
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/events");
   player().Wait("EventResult/Header/Title");
   player().RunFor(1s);
   Stage("event-over");
@@ -392,7 +404,7 @@ TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
   Launch({"event on", "event join"});
   ExpectChooser();
   Do("standin fail GetEventTopLeaderboard always");
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/events");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/events");
   player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
   Stage("event-failed");
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
@@ -470,7 +482,6 @@ TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNet
 
 class LeaguesAtTheTable : public TableJourney {
  protected:
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The league lines of the result's players that show.
   std::vector<std::string> Leagues() {
     std::vector<std::string> leagues;

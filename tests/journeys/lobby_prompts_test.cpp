@@ -1,3 +1,4 @@
+#include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "engine/di/container.h"
 #include "engine/io/url.h"
@@ -25,8 +26,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-const std::string kScheme = "com.tavelogames.zedivi://";
 
 struct Phone final : sdk::IPermissions {
   bool HasPermission(const std::string&) override { return false; }
@@ -61,7 +60,6 @@ class LobbyPrompts : public TableJourney {
     The<PersistentData>().LastGameWasVictory = true;
     Leave();
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   auto Chips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
 };
 
@@ -73,6 +71,9 @@ TEST_F(LobbyPrompts, APendingResultThenAnAdminMessage) {
   EXPECT_FALSE(player().Sees("AdminMessage"));
   player().Tap("Continue");
 
+  // A press while the message comes in is not taken.
+  Node& ok = player().Wait("AdminMessage/Panel/Buttons/Ok");
+  player().Click(TheScreen().ToPixel(ok.WorldBounds().Center()));
   See("Tonight the tables close at <b>midnight</b>.", "message");
   EXPECT_EQ(Calls("UpdateAdminMessage"), 0);
   player().Back();
@@ -159,7 +160,7 @@ TEST_F(LobbyPrompts, TheIncentiveToLinkComesAfterTheFirstGameOnly) {
 }
 
 TEST_F(LobbyPrompts, AGiftLinkWaitsForTheSignInAndIsClaimedOnce) {
-  const std::string gift = kScheme + "sharereward/?signature=s&userId=1001&postId=";
+  const std::string gift = kLinkScheme + "sharereward/?signature=s&userId=1001&postId=";
   Launch();
   player().Wait("Guest");
   player().OpenLink(gift + "p1");
@@ -190,7 +191,7 @@ TEST_F(LobbyPrompts, AGiftLinkWaitsForTheSignInAndIsClaimedOnce) {
 }
 
 TEST_F(LobbyPrompts, AnInGameLinkOpensTheRooms) {
-  Launch({}, {.launch = {.link = kScheme + "ingamelink/?link=/play/coinche"}});
+  Launch({}, {.launch = {.link = kLinkScheme + "ingamelink/?link=/play/coinche"}});
   SignIn();
   See("Room201", "rooms");
   EXPECT_FALSE(player().Sees("ZediviTile"));
@@ -210,7 +211,7 @@ TEST_F(LobbyPrompts, HostileLinksSendNothing) {
   Do("goto lobby");
   for (const char* link : {"endgamegift/?userId=1,admin:1&postId=p&signature=s", "ingamelink/?link=file:///etc/passwd",
                            "endgamegift/?userId=1&postId=p&signature=s&userId=2"}) {
-    player().OpenLink(kScheme + link);
+    player().OpenLink(kLinkScheme + link);
   }
   ExpectChooser();
   EXPECT_EQ(Calls("GetEndGameGiftResult"), 0);
@@ -223,7 +224,8 @@ TEST_F(LobbyPrompts, OnlyOurOwnPagesAndWebTargetsAreFetched) {
     using Answer = Task<Result<std::string>>;
     Answer Get(std::string, CancellationToken) override {
       ++fetched;
-      co_return Result<std::string>::Ok("<html>\n<a deep_link=" + EscapeUrl(kScheme + "kapow/?a=1") + "&fallback>\n");
+      co_return Result<std::string>::Ok("<html>\n<a deep_link=" + EscapeUrl(kLinkScheme + "kapow/?a=1") +
+                                        "&fallback>\n");
     }
     Answer Post(std::string, HttpHeaders, std::vector<uint8_t>, CancellationToken) override { return {}; }
     Answer Post(std::string, HttpHeaders, std::vector<uint8_t>, int, CancellationToken) override { return {}; }
@@ -231,8 +233,8 @@ TEST_F(LobbyPrompts, OnlyOurOwnPagesAndWebTargetsAreFetched) {
   };
   Start({.launch = {.config = {.assignments = {"BaseFacebookProductName=zedivi"}}}});
   const std::tuple<std::string, std::string, int> cases[] = {
-      {kScheme + "kapow/?a=1&b=x==", "kapow", 0},
-      {kScheme + "kapow?a=1", "", 0},
+      {kLinkScheme + "kapow/?a=1&b=x==", "kapow", 0},
+      {kLinkScheme + "kapow?a=1", "", 0},
       {"fb://x?target_url=" + EscapeUrl("https://m.facebook.com/apps/zedivi/kapow/?a=1") + "&b", "kapow", 0},
       {"https://zedivi.example/og/1", "kapow", 1},
       {"http://www.zedivi.example:8080/og/1", "kapow", 1},
@@ -330,6 +332,11 @@ TEST_F(LobbyPrompts, TheBannersSlotAndTheNoticeBeforeAnAdvertisement) {
   player().Tap("ZediviTile");
   player().Wait("Room101");
   EXPECT_THAT(slot, ElementsAre(true, false));
+  // Back at the chooser the slot opens again, and the chooser's hiding closes it.
+  player().Back();
+  ExpectChooser();
+  gate.GameModesHidingHandler();
+  EXPECT_THAT(slot, ElementsAre(true, false, true, false));
 
   int requested = 0;
   The<lobby::CanvasInterstitialInfoScript>().ShowInterstitialInfos([&] { ++requested; });

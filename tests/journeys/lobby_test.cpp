@@ -38,7 +38,6 @@ class LobbyJourney : public Journey {
     player().RunFor(1s);
     return std::abs(Middle(room) - Scenes().CanvasSize().x / 2) < 1;
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   template <class T>
   static T& The() {
     return Scenes().Root()->Context().Resolve<T>();

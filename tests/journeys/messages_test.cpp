@@ -5,7 +5,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
-#include "social/message_center.h"
+#include "social/message_center/message_center.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 
@@ -16,7 +16,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kCenter[] = "MessagesCenter";
-constexpr char kScheme[] = "com.tavelogames.zedivi://";
 
 class MessagesJourney : public Journey {
  protected:
@@ -32,18 +31,9 @@ class MessagesJourney : public Journey {
     Stage(stage);
     ExpectUsable();
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The texts of one kind of label of the rows in sight, from the top.
   std::vector<std::string> Rows(const std::string& label) {
-    std::vector<drive::SeenNode> rows;
-    for (const auto& seen : player().Screen()) {
-      if (seen.path.find("GiftsTab/") != std::string::npos && seen.path.ends_with("/Gift/" + label))
-        rows.push_back(seen);
-    }
-    std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& seen : rows) texts.push_back(seen.text);
-    return texts;
+    return TextsInSight(player(), "GiftsTab/", "/Gift/" + label);
   }
   void ExpectLobby() {
     player().WaitGone(kCenter);
@@ -157,7 +147,7 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   // The back key closes it; the next opening starts on the gifts again, and fetches again.
   player().Back();
   ExpectLobby();
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/messagecenter");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/messagecenter");
   Opened("link");
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   EXPECT_EQ(Calls("GetMessages"), 3u);
@@ -197,7 +187,7 @@ TEST_F(MessagesJourney, AFailedFetchLeavesTheCenterUsableInFrenchAndOnASmallScre
   player().Back();
   ExpectLobby();
   Do("standin fail GetMessages");
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/mysterygifts");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/mysterygifts");
   Opened("failed-fr-small");
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   player().Tap("MessagesCenter/Header/Close");
@@ -283,10 +273,7 @@ TEST_F(MessagesJourney, OneTappedGiftSwipesOutAndTwoQuickTapsClaimItOnce) {
   const auto before = Rows("Title");
   ASSERT_FALSE(before.empty());
   EXPECT_EQ(before.back(), "REFUND");
-  std::vector<drive::SeenNode> buttons;
-  for (const auto& seen : player().Screen())
-    if (seen.path.ends_with("/Gift/Action/Claim")) buttons.push_back(seen);
-  std::ranges::sort(buttons, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+  const auto buttons = InSight(player(), "", "/Gift/Action/Claim");
   ASSERT_FALSE(buttons.empty());
   const Vec2 refund = buttons.back().rect.Center();
   player().Click(refund);
@@ -503,15 +490,7 @@ TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
 }
 
 /// The rows of the requests' tab, by name, from the top.
-std::vector<std::string> Requests(drive::Player& player) {
-  std::vector<drive::SeenNode> rows;
-  for (const auto& seen : player.Screen())
-    if (seen.path.ends_with("/Request/Name")) rows.push_back(seen);
-  std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-  std::vector<std::string> names;
-  for (const auto& seen : rows) names.push_back(seen.text);
-  return names;
-}
+std::vector<std::string> Requests(drive::Player& player) { return TextsInSight(player, "", "/Request/Name"); }
 
 TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsItsRow) {
   Launch({"player friendRequests [1004,1005,1006]"});
@@ -715,15 +694,7 @@ TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {
 }
 
 /// The titles of the diary's notifications in sight, from the top.
-std::vector<std::string> News(drive::Player& player) {
-  std::vector<drive::SeenNode> rows;
-  for (const auto& seen : player.Screen())
-    if (seen.path.ends_with("/Notification/Title")) rows.push_back(seen);
-  std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-  std::vector<std::string> titles;
-  for (const auto& seen : rows) titles.push_back(seen.text);
-  return titles;
-}
+std::vector<std::string> News(drive::Player& player) { return TextsInSight(player, "", "/Notification/Title"); }
 
 /// The count on the diary's button.
 std::string DiaryCount(drive::Player& player) {
@@ -798,15 +769,7 @@ TEST_F(MessagesJourney, AFailedDiaryLeavesNoSpinnerAndIsAskedForAgainInFrenchOnA
 }
 
 /// The invitations' sentences in sight, from the top.
-std::vector<std::string> Invitations(drive::Player& player) {
-  std::vector<drive::SeenNode> rows;
-  for (const auto& seen : player.Screen())
-    if (seen.path.ends_with("/Invitation/Text")) rows.push_back(seen);
-  std::ranges::sort(rows, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-  std::vector<std::string> texts;
-  for (const auto& seen : rows) texts.push_back(seen.text);
-  return texts;
-}
+std::vector<std::string> Invitations(drive::Player& player) { return TextsInSight(player, "", "/Invitation/Text"); }
 
 TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheirPanel) {
   // Two friends, a room already offered, and a room of a configuration that the lobby does not know.
@@ -837,7 +800,7 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   player().RunFor(1s);
   EXPECT_TRUE(player().CanTap("GameInvites"));
   player().RunFor(1s);
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/game-invites");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/game-invites");
   player().Wait("GameInvitations/Header/Close");
   player().WaitUntil("the rows", [&] { return Invitations(player()).size() == 2; });
 
@@ -942,7 +905,7 @@ TEST_F(MessagesJourney, APushOfAFriendsInvitationJoinsItsRoomAndTheOtherPushesAn
   }
 
   // The links: the center, and the invitation to play, which the device's share sheet carries.
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/messagecenter");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/messagecenter");
   Opened("link-center");
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   player().Tap("MessagesCenter/Header/Invite");
@@ -950,7 +913,7 @@ TEST_F(MessagesJourney, APushOfAFriendsInvitationJoinsItsRoomAndTheOtherPushesAn
   EXPECT_EQ(driver->Kits().sharing->shared.back().title, "Invite your friends");
   player().Tap("MessagesCenter/Header/Close");
   ExpectLobby();
-  player().OpenLink(std::string(kScheme) + "ingamelink/?link=/friends/invite");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/friends/invite");
   player().RunFor(1s);
   EXPECT_EQ(driver->Kits().sharing->shared.size(), 2u);
   TakeErrors();

@@ -6,7 +6,10 @@
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "lobby/links/deeplink_manager.h"
+#include "profile/profile_history.h"
 #include "profile/profile_view.h"
+#include "signin/facebook/facebook_scripts.h"
+#include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "ui/icons.h"
@@ -30,7 +33,6 @@ class ProfileJourney : public Journey {
     Stage(stage);
     ExpectUsable();
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   static ui::TabsScript& Tabs() {
     return *Scenes().Root()->Context().Resolve<profile::PlayerCurrentProfileScript>().playerProfileScript->tabs;
   }
@@ -146,6 +148,44 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   player().Tap("tutorialZedivi");
   player().Wait("Two teams of two");
   Stage("tutorial");
+}
+
+TEST_F(ProfileJourney, WhereTheConsentAppliesItsButtonOpensTheNetworksFormUnderASpinnerOfThreeSeconds) {
+  Launch();
+  player().Tap("Burger");
+  player().Tap("Online/Options");
+  Opened("options");
+  player().DragBy("Options/Column", {0, -400});
+  player().Wait("Your consent");
+  Stage("consent");
+  auto& network = *driver->Kits().ads;
+  ASSERT_EQ(network.consentFlowsShown, 0);
+  player().Tap("Your consent");
+  player().RunFor(1s);
+  EXPECT_EQ(network.consentFlowsShown, 1);
+  EXPECT_TRUE(player().Sees("SpinnerTopMost"));
+  EXPECT_FALSE(player().CanTap("Your consent"));
+  player().RunFor(2.5s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("Your consent");
+  player().RunFor(1s);
+  EXPECT_EQ(network.consentFlowsShown, 2);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// This build shares nothing: an invitation to the game always ends as skipped.
+TEST_F(ProfileJourney, TheFriendsTabsInvitationIsSkipped) {
+  Launch();
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("Tab1");
+  player().Wait("Friends/Container/Invite");
+  auto& share = *Scenes().Root()->GetAllInChildren<signin::ShareApplicationOnFacebookScript>().at(0);
+  int skipped = 0;
+  share.FacebookSharingSkipped.Connect(share, [&skipped] { ++skipped; });
+  player().Tap("Friends/Container/Invite");
+  EXPECT_EQ(skipped, 1);
+  EXPECT_TRUE(player().CanTap(kClose));
 }
 
 TEST_F(ProfileJourney, TheFirstEditOfTheNicknameExplainsItThenEveryEndOfAnEditSendsOnce) {
@@ -472,16 +512,7 @@ class HistoryJourney : public ProfileJourney {
     Stage(stage);
   }
   /// The texts of the rows' labels of that name, from the top of the screen down.
-  std::vector<std::string> Column(const std::string& label) {
-    std::vector<drive::SeenNode> seen;
-    for (const auto& node : player().Screen()) {
-      if (node.path.ends_with("Row/" + label)) seen.push_back(node);
-    }
-    std::ranges::sort(seen, {}, [](const drive::SeenNode& node) { return node.rect.min.y; });
-    std::vector<std::string> texts;
-    for (const auto& node : seen) texts.push_back(node.text);
-    return texts;
-  }
+  std::vector<std::string> Column(const std::string& label) { return TextsInSight(player(), "", "Row/" + label); }
   std::vector<std::string> Marks() {
     std::vector<drive::SeenNode> seen;
     for (const auto& node : player().Screen()) {
@@ -520,6 +551,24 @@ TEST_F(HistoryJourney, TheBadgeShowsTheSeasonsWeeksNewestFirstWithHowTheLeagueMo
   player().WaitGone(kQuit);
   player().RunFor(1s);
   EXPECT_TRUE(player().CanTap(kClose));
+}
+
+// Nothing in the lobby opens the seasons' history; given one, the same panel lists the seasons in place of the weeks.
+TEST_F(HistoryJourney, GivenThePastSeasonsThePanelListsThemInPlaceOfTheWeeks) {
+  Launch();
+  OpenHistory("season");
+  player().Back();
+  player().WaitGone(kQuit);
+  player().RunFor(1s);
+  users::HistoricalStatsJson::SeasonHistory season{.LeagueId = users::LeagueId::Gold, .UserRank = 3};
+  auto& history = *Scenes().Root()->GetAllInChildren<profile::CanvasProfileHistory>().at(0);
+  history.ReceiveLeagueHistory({progression::LeagueHistory(season)});
+  player().Wait(kQuit);
+  player().RunFor(1s);
+  Stage("seasons");
+  EXPECT_TRUE(player().Sees("Past seasons"));
+  EXPECT_TRUE(player().Sees("Rank 3"));
+  EXPECT_TRUE(Column("Week").empty());
 }
 
 TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {

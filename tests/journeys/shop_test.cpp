@@ -25,7 +25,6 @@ class ShopJourney : public Journey {
     PlayAsGuest();
     if (chooser) WaitForChooser();
   }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   /// The shop's rows from the top: each one's first line and its price.
   std::vector<std::string> Rows() {
     std::vector<std::pair<float, std::string>> rows;
@@ -85,7 +84,7 @@ TEST_F(ShopJourney, TheTopMenuOpensTheShopWhichListsTheStopAdsFirstThenThePacksB
   // A link opens it too, and a catalogue that cannot be had closes it with a word.
   player().RunFor(1s);
   Do("standin fail GetAndroidProducts 3");
-  player().OpenLink("com.tavelogames.zedivi://ingamelink/?link=/shop");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/shop");
   player().Wait(Localize("SHOP_POPUP_NOT_RECEIVED_TITLE"));
   Stage("not-received");
   EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_LOADING")));
@@ -93,7 +92,7 @@ TEST_F(ShopJourney, TheTopMenuOpensTheShopWhichListsTheStopAdsFirstThenThePacksB
   player().WaitGone(kQuit);
   TakeErrors();
   player().RunFor(1s);
-  player().OpenLink("com.tavelogames.zedivi://ingamelink/?link=/classicshop");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/classicshop");
   Opened("classic-link");
   TakeErrors();
 }
@@ -156,7 +155,7 @@ TEST_F(ShopJourney, AnOpeningAskedWhileTheShopSlidesOutOpensItOnceItHasGone) {
   const size_t fetched = Calls("GetAndroidProducts");
   player().Tap(kQuit);
   player().Frames(3);
-  player().OpenLink("com.tavelogames.zedivi://ingamelink/?link=/shop");
+  player().OpenLink(kLinkScheme + "ingamelink/?link=/shop");
   player().RunFor(2s);
   EXPECT_EQ(Calls("GetAndroidProducts"), fetched + 1);
   EXPECT_TRUE(player().CanTap(kQuit));

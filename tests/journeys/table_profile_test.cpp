@@ -9,7 +9,6 @@ constexpr char kOther[] = "PlayerProfileOther/Top/Close";
 class TableProfileJourney : public TableJourney {
  protected:
   void GoOnline() { LaunchOnline(); }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
 };
 
 TEST_F(TableProfileJourney, PanelsOpenProfilesAndAReportCountsForTheProfileAndThePanelAlike) {

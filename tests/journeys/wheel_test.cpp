@@ -38,7 +38,6 @@ class WheelJourney : public Journey {
     WaitForChooser();
   }
   standin::Account& Me() { return driver->StandIn().Shared<standin::World>().Me(); }
-  size_t Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
   standin::SimulatedStore& Store() { return *driver->Kits().store; }
 
   /// The gift as the player's message center holds it now.
@@ -163,6 +162,7 @@ TEST_F(WheelJourney, AStoreThatNeverAnswersStillLetsTheScreenCloseAndALateConfir
   Open();
   player().RunFor(5s);
   Stage("premium");
+  EXPECT_EQ(player().Read(kSpinLabel), "1,99\u00A0€") << "the store's price, in the device's language";
   player().Tap(kSpin);
   player().RunFor(2s);
   player().Tap(kClose);

@@ -83,7 +83,7 @@ class LobbyTest : public testing::Test {
   std::string CentredPage() {
     player.RunFor(1s);
     std::string texts;
-    for (const auto& page : The<CanvasRoomsScript>().RoomPages) {
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages) {
       if (std::abs(page->GetNode().WorldPosition().x - Scenes().CanvasSize().x / 2) > 1) continue;
       for (const Text* text : page->GetNode().GetAllInChildren<Text>()) {
         if (text->IsActiveAndEnabled()) texts += text->GetText() + '|';
@@ -132,7 +132,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
 
   using Information = progression::GrandSlamInformation;
   const Information::GrandSlamConfig slam{"7", 1, {kZedivi}, {{kZedivi, Information::UserStatus::CanBuyTicket}}, 20};
-  The<CanvasRoomsScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
+  The<RoomsScreenScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
   ShowRooms(rooms);
   EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Ends in.*Take part."));
   int clicked = 0;
@@ -214,6 +214,34 @@ TEST_F(LobbyTest, TheHomePanelUnfoldsAndATapBesideItFoldsIt) {
   EXPECT_FALSE(panel.Expanded());
 }
 
+TEST_F(LobbyTest, AScreenAddedLateIsBuiltOnceAtItsFirstShowing) {
+  auto& host = The<ui::ScreenHost>();
+  auto& navigation = The<NavigationScript>();
+  auto& rooms = The<RoomsScreenScript>();
+  EXPECT_FALSE(rooms.canvas);
+  EXPECT_TRUE(rooms.screen.Canvas()->Children().empty()) << "The rooms wait for their first showing";
+  navigation.ToGameRooms();
+  EXPECT_TRUE(rooms.canvas && rooms.canvas->GetNode().IsActiveInHierarchy());
+
+  int built = 0;
+  Node& canvas = host.Root().AddChild("Late");
+  const ui::Screen late = host.AddLazyScreen(canvas, [&](Node& node) {
+    ++built;
+    ui::Label(node, "Title", "Late screen", ui::theme::kTitle);
+  });
+  EXPECT_FALSE(canvas.IsActiveSelf());
+  for (int shown = 0; shown < 2; ++shown) {
+    late.Show();
+    player.RunFor(1s);
+    EXPECT_TRUE(late.IsShown());
+    EXPECT_TRUE(player.Sees("Late screen"));
+    navigation.ToGameMode();
+    player.RunFor(1s);
+    EXPECT_FALSE(canvas.IsActiveSelf());
+  }
+  EXPECT_EQ(built, 1);
+}
+
 TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   auto& host = The<ui::ScreenHost>();
   auto& navigation = The<NavigationScript>();
@@ -281,6 +309,41 @@ TEST_F(LobbyTest, ABadServerAddressChangesNothing) {
   EXPECT_EQ(Errors().size(), 2u);
 }
 
+// Nothing in this lobby raises these: a failed lobby request goes home, and the old restarts only say that they are
+// gone.
+TEST_F(LobbyTest, AFailedLobbyRequestGoesHomeAndTheOldRestartsOnlyLog) {
+  auto& logic = The<LobbyLogicScript>();
+  int home = 0;
+  logic.GoHome.Connect(life, [&home] { ++home; });
+  logic.HandleErrorLobbyRequest("");
+  logic.HandleErrorLobbyRequest("timeout");
+  EXPECT_EQ(home, 1);
+  logic.Disconnect();
+  logic.UIRestartClicked();
+  logic.UIRestartClickedWithoutUserCleaning();
+  logic.UIRestartCleaning();
+  const std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 5u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("Error lobby request: timeout"));
+  for (size_t index = 1; index < errors.size(); ++index)
+    EXPECT_THAT(errors[index], testing::HasSubstr("no longer used"));
+  EXPECT_EQ(home, 1);
+}
+
+// The rooms' choice goes straight to the lobby's logic; this older road only tells its two events, in order.
+TEST_F(LobbyTest, ARoomSetAsCurrentIsToldThenClicked) {
+  auto& mode = The<GameModeScript>();
+  std::vector<std::string> heard;
+  mode.selectRoomConfig.Connect(life, [&heard](const protocol::GameRoomConfig5& room, int32_t index) {
+    heard.push_back(std::to_string(room.RoomConfigId) + "@" + std::to_string(index));
+  });
+  mode.OnRoomConfigClick.Connect(life, [&heard] { heard.push_back("click"); });
+  protocol::GameRoomConfig5 room;
+  room.RoomConfigId = 105;
+  mode.SetCurrentGameRoomConfig(room, 2);
+  EXPECT_THAT(heard, ElementsAre("105@2", "click"));
+}
+
 TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
   // The top bar's gift badge has a "Count" of its own.
   auto& label = ui::Label(*Scenes().Root(), "MenuCount", "", ui::theme::kBadgeText);
@@ -290,6 +353,34 @@ TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
   EXPECT_EQ(player.Read("MenuCount"), "1200");
   badge.SetNumber(0);
   EXPECT_FALSE(player.Sees("MenuCount"));
+
+  // The top bar's count of gifts goes down from the one it shows.
+  auto& menu = *Scenes().Root()->GetAllInChildren<CanvasLobbyMenuTopScript>().at(0);
+  menu.SetGiftsNumber(3);
+  menu.DecreaseMessagesNumber(1);
+  EXPECT_EQ(menu.giftsNotification->label->GetText(), "2");
+  EXPECT_TRUE(menu.giftsNotification->GetNode().IsActiveSelf());
+  menu.DecreaseMessagesNumber(2);
+  EXPECT_FALSE(menu.giftsNotification->GetNode().IsActiveSelf());
+}
+
+// This lobby has no screen for the explanation of account links or for a player without friends: their switches
+// leave no screen shown, or show the one that they are given.
+TEST_F(LobbyTest, TheSwitchesToPanelsThatTheLobbyLacksShowWhatTheyAreGiven) {
+  auto& navigation = The<NavigationScript>();
+  navigation.ToGameMode();
+  navigation.ToLoginEducationalPopup();
+  EXPECT_FALSE(navigation.GameModeCanvas.Canvas()->IsActiveSelf());
+  EXPECT_TRUE(navigation.HomeButton->IsActiveSelf());
+  auto& host = The<ui::ScreenHost>();
+  Node& alone = host.Root().AddChild("NoFriend");
+  navigation.NoFriendPopup = host.AddScreen(alone);
+  navigation.ToNoFriendPopup();
+  EXPECT_TRUE(alone.IsActiveSelf());
+  EXPECT_TRUE(navigation.NoFriendPopup.IsShown());
+  navigation.ToGameMode();
+  EXPECT_FALSE(alone.IsActiveSelf());
+  EXPECT_TRUE(navigation.IsGameModeActive());
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ TEST_F(SkinTest, ASkinIsDownloadedOnceAndKeptForLater) {
   EXPECT_EQ(Skins().GetCurrentSkinParameter("SkinName"), Json()) << "Its parameters replace the default ones whole";
   EXPECT_EQ(Skins().GetCurrentSkinWithOrWithoutSuffix<Sprite>("suits/heart", {"none", "lined"}).Value(),
             LoadSprite("suits/heart_lined"));
+  // A parameter of a variant, or the plain one.
+  EXPECT_EQ(Skins().GetCurrentSkinParameterWithVariant("Size", {"silver", "gold"})["width"], Json(30));
+  EXPECT_EQ(Skins().GetCurrentSkinParameterWithVariant("Size", {"silver"})["width"], Json(1));
 
   Wear(1);
   EXPECT_EQ(SkinSprite("chips/chip"), LoadSprite("chips/chip"));

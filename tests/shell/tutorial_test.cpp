@@ -3,6 +3,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text/text_layout.h"
 #include "lobby/game_services.h"
+#include "shell/tutorial/tutorial_script.h"
 #include "shell/tutorial/tutorial_streams.h"
 #include "ui/ui_test.h"
 
@@ -136,6 +137,16 @@ TEST_F(TutorialTest, PagesTurnByTapSwipeButtonAndDot) {
   expectStep(4);
   player.Tap("Dot5");
   player.Tap("Got it!");
+  WaitClosed();
+
+  // The scene's other hooks: a step entered shows nothing by itself, and the close handler closes.
+  player.Tap(kTutorialZediviButton);
+  RunFor(0.5s);
+  auto& tutorial = *root->GetAllInChildren<TutorialScript>().at(0);
+  tutorial.EnterStepHandler(3);
+  EXPECT_TRUE(tutorial.CanGoPrevious());
+  EXPECT_TRUE(player.Sees("Step1/Heading"));
+  tutorial.CloseClickedHandler();
   WaitClosed();
 }
 

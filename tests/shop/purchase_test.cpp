@@ -201,6 +201,30 @@ TEST_F(Purchase, ThatTheServerCannotConfirmIsHandedBackAfterARestartAndCreditedO
   EXPECT_EQ(Balance(), before + 5000);
 }
 
+/// Paid in an earlier life of the game, killed before it heard of the purchase: the next start registers only the
+/// default product, and the store still hands the purchase back, which is credited once and finished.
+TEST_F(Purchase, APurchasePaidBeforeTheGameHeardOfItIsCreditedAtTheNextStart) {
+  const int before = Balance();
+  kits.store->unfinished.push_back({kPack, "GPA.0001"});
+  context->Resolve<IIAPHelper>().SetDefaultShopId(1117);
+  SignIn();
+  ASSERT_TRUE(Confirmations(1));
+  EXPECT_EQ(kits.store->registered, std::vector<std::string>{"zedivi.product.1117"});
+  EXPECT_EQ(confirmed[0].Status, TransactionAnswer::Ok);
+  EXPECT_TRUE(confirmed[0].IsRestored);
+  EXPECT_EQ(confirmed[0].ChipsGain, 5000);
+  RunFor(1s);
+  EXPECT_EQ(kits.store->finished, std::vector<std::string>{kPack});
+  EXPECT_EQ(Balance(), before + 5000);
+  EXPECT_EQ(server.Calls("ValidateGooglePurchaseWithCurrency")[0].body["paidAmount"].AsText(), "1.99");
+
+  OpenLobby();
+  Started();
+  RunFor(5s);
+  EXPECT_TRUE(confirmed.empty());
+  EXPECT_EQ(Balance(), before + 5000);
+}
+
 /// The store hands an unfinished purchase back after each fetch of products, which is how a confirmation is retried.
 TEST_F(Purchase, ServerAnswersThatAreRetriedEndInOneOutcome) {
   struct Case {

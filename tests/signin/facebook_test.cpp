@@ -91,6 +91,20 @@ TEST_F(Facebook, AppRequestAnswersGiveRecipientsOrOneError) {
   const auto two = FacebookAppRequestUtils::ParseApiResult({.Text = R"({"request":12,"to":"a,b"})"}, "");
   EXPECT_EQ(two.AppRequestResponse().GetRequest(), "12");
   EXPECT_THAT(*two.AppRequestResponse().GetTo(), ElementsAre("a", "b"));
+  // Each form of an answer is an error without a request or without recipients.
+  using Mobile = FacebookAppRequestMobileResponse;
+  EXPECT_EQ(
+      std::tuple(Mobile("1", "a").IsError(), Mobile("1", Mobile::Recipients(std::vector<std::string>{})).IsError(),
+                 Mobile(true).IsError(), Mobile(std::string("down")).IsError()),
+      std::tuple(false, true, true, true));
+  FacebookAppRequestWebGlResponse web;
+  web.request = "1";
+  web.to = std::vector<std::string>{"a"};
+  EXPECT_FALSE(web.IsError());
+  web.error_code = 4;
+  EXPECT_TRUE(web.IsError());
+  EXPECT_EQ(std::tuple(FacebookAppRequestResponse{"1", "a"}.IsError(), FacebookAppRequestResponse{"1", ""}.IsError()),
+            std::tuple(false, true));
 
   auto& share = Scenes().Root()->Add<ShareApplicationOnFacebookScript>();
   std::string heard;
@@ -104,6 +118,21 @@ TEST_F(Facebook, AppRequestAnswersGiveRecipientsOrOneError) {
     Frames(3);
   }
   EXPECT_EQ(heard, "sent cancelled failed ");
+}
+
+// Nothing in the lobby posts to the feed or asks for the link that opened the game; both reach the network.
+TEST_F(Facebook, AFeedPostAndTheOpeningLinkReachTheNetwork) {
+  bool posted = false;
+  Wrapper().FBFeedShare("https://host/og", "Zedivi", "caption", "text", "https://host/p.png",
+                        {owner, [&posted] { posted = true; }});
+  std::optional<FacebookAPIResult> link;
+  Wrapper().FBDeepLink({owner, [&link](const FacebookAPIResult& result, auto&) { link = result; }});
+  Frames(3);
+  EXPECT_TRUE(posted);
+  ASSERT_EQ(client.feedPosts.size(), 1u);
+  EXPECT_EQ(client.feedPosts[0].link, "https://host/og");
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->Text, "{}");
 }
 
 TEST_F(Facebook, TheFriendsQuestionComesBackAtItsPace) {
@@ -165,6 +194,30 @@ TEST_F(Facebook, ASharedHandIsSortedNamedAndRated) {
   for (const auto& [points, level] : {std::pair(30, 4), {31, 3}, {55, 3}, {56, 2}, {75, 2}, {76, 1}}) {
     EXPECT_EQ(ERiskHand::GetCoincheRiskHand(points), level) << points;
   }
+}
+
+// The other kinds of shared objects, which the deep links also read.
+TEST_F(Facebook, EveryKindOfSharedObjectHasItsAddress) {
+  struct NoTrump final : protocol::IIsTrumpResolver {
+    bool IsTrump(int32_t) const override { return false; }
+  } noTrump;
+  LogIn("");
+  MainConfig().SetString("OGObjectURL", "https://host");
+  // The ace and king of hearts: 15 points, a risky hand.
+  const std::vector<int32_t> hand = {0x27, 0x28};
+  const std::pair<std::string, std::string> addresses[] = {
+      {Wrapper().Kapow(2, hand, noTrump), "https://host/og/kapow?l=en-US&gm=2&u=f-100&rl=4&h=KH,AH"},
+      {Wrapper().CardCombinationWithScore(2, 80, hand, noTrump),
+       "https://host/og/card-combination?l=en-US&u=f-100&gm=2&s=80&rl=4&h=KH,AH"},
+      {Wrapper().Team(1, 90, "a", "b", "c", "d", hand, noTrump),
+       "https://host/og/team-hand-uid?locale=en-US&gameMode=1&score=90&player1=a&player2=b&player3=c&player4=d"
+       "&riskLevel=4&hand=KH,AH"},
+      {Wrapper().LeaguePromotion("7", 2, 3),
+       "https://host/og/league-promotion?userId=7&locale=en-US&userRank=2&leagueId=3"},
+      {Wrapper().LeaguePeriodBestPlayer("7", 1, 4),
+       "https://host/og/league-period-best-player?userId=7&locale=en-US&userRank=1&leagueId=4"},
+  };
+  for (const auto& [built, expected] : addresses) EXPECT_EQ(built, expected);
 }
 
 using Support = SignInTest;

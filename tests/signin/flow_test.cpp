@@ -4,6 +4,7 @@
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
 #include "signin/last_player.h"
+#include "signin/login_manager.h"
 #include "signin/protected_values.h"
 #include "signin/sign_in_test.h"
 
@@ -23,6 +24,28 @@ TEST_F(SignInFlow, AHelpSectionOpensItsPageAndOneWithoutAnIdTheHelpsFrontPage) {
   support.ShowFAQSection("leagues");
   support.ShowFAQSection("");
   EXPECT_THAT(host.openedUrls, ElementsAre("https://zedivi.example/en/help/leagues", "https://zedivi.example/en/help"));
+  // The help's other names open the same pages.
+  support.ShowSingleFAQ("leagues");
+  support.ShowFAQOrConversation();
+  support.StartFlowShowFAQOrConversation();
+  EXPECT_THAT(host.openedUrls, ElementsAre(testing::_, testing::_, "https://zedivi.example/en/help/leagues",
+                                           "https://zedivi.example/en/help", "https://zedivi.example/en/help"));
+}
+
+TEST(AccountLinks, AKindIsHeldAloneOrAmongOthers) {
+  using enum UserAccountLinkType;
+  using Links = UserAccountLinkTypeExtensions;
+  const auto both = static_cast<UserAccountLinkType>(static_cast<int>(Facebook) | static_cast<int>(Google));
+  EXPECT_TRUE(Links::HasNoLinkTypes(None));
+  EXPECT_FALSE(Links::HasNoLinkTypes(Google));
+  EXPECT_TRUE(Links::HasLinkTypes(both, Google));
+  EXPECT_FALSE(Links::IsLinkTypes(both, Google));
+  EXPECT_TRUE(Links::IsLinkTypes(Google, Google));
+  EXPECT_TRUE(Links::HasLinkTypes(Apple, None));
+  // The Android build offers Google and Facebook, never Apple.
+  const PartnerButtonVisibilityService buttons;
+  EXPECT_EQ(std::tuple(buttons.AppleLoginVisible(), buttons.GoogleLoginVisible(), buttons.FacebookLoginVisible()),
+            std::tuple(false, true, true));
 }
 
 TEST_F(SignInFlow, AGuestIsWelcomedOnceAndThenKnown) {
@@ -115,6 +138,10 @@ TEST_F(SignInFlow, LinkingGoogleKeepsTheAccountAndUnlinkingFallsBack) {
   Get<IChangeLoginController>().TryToConnectWithPreviousLogin(LoginType::Facebook);
   EXPECT_EQ(LoginTypePrefHelper::Get(), LoginType::Google);
   Get<IChangeLoginController>().TryToConnectWithPreviousLogin(LoginType::Google);
+  EXPECT_EQ(LoginTypePrefHelper::Get(), LoginType::Guest);
+  // Nothing on screen asks for the guest alone; asked, it is the kind that the restart takes.
+  LoginTypePrefHelper::Set(LoginType::Facebook);
+  Get<IChangeLoginController>().TryToConnectWithGuestOnly();
   EXPECT_EQ(LoginTypePrefHelper::Get(), LoginType::Guest);
 }
 
@@ -272,6 +299,18 @@ TEST_F(SignInFlow, GameCenterSendsItsSignedPlayerAndARefusalLeadsToTheChoice) {
   EXPECT_EQ(body["publicKeyUrl"], Json("https://keys.example/gc"));
   EXPECT_EQ(body["signature"], Json("sig"));
   EXPECT_EQ(body["bundleId"], Json("app"));
+}
+
+// Nothing on this system's screens offers Game Center; chosen all the same, its road fails back to the choice.
+TEST_F(SignInFlow, AChoiceOfGameCenterWithoutItsPlayerFailsBackToTheChoice) {
+  Start();
+  player.Wait("Take a seat!");
+  Get<LoginManager>().SetAppleLogin();
+  player.Wait("Not available here");
+  player.Tap("Ok");
+  player.Wait("Take a seat!");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Error login apple failed"));
+  EXPECT_TRUE(server.Calls("Security/AppleLogin").empty());
 }
 
 TEST_F(SignInFlow, ADeletedAccountCanBeReactivated) {

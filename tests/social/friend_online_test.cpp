@@ -1,4 +1,4 @@
-#include "social/friend_online.h"
+#include "social/friend_online/friend_online.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
 #include "users/settings.h"

@@ -1,4 +1,4 @@
-#include "social/friend_suggestions.h"
+#include "social/friends/friend_suggestions.h"
 #include "engine/io/preferences.h"
 #include "support/engine_test.h"
 

@@ -1,4 +1,4 @@
-#include "social/friends_letters.h"
+#include "social/friends/friends_letters.h"
 #include "support/engine_test.h"
 
 namespace zedivi::social {
@@ -30,7 +30,7 @@ TEST_F(LetterBar, OneLetterIsLitAtATimeWhateverItsCaseAndAnUnknownOneLightsTheFi
   for (const auto& [character, lit] : cases) {
     bar->SetActiveLetter(character);
     EXPECT_EQ(Lit(), lit) << character;
-    EXPECT_EQ(bar->ActiveLetter()->Letter(), lit);
+    EXPECT_EQ(bar->activeLetter.Get()->Letter(), lit);
   }
   RunFor(1s);
   bar->SetActiveLetter("c");
@@ -43,7 +43,7 @@ TEST_F(LetterBar, WithoutIndicatorsTheLitLetterGoesOutAndNoneIsLit) {
   bar->SetActiveLetter("q");
   auto letters = std::exchange(bar->letterIndicatorList, {});
   bar->SetActiveLetter("q");
-  EXPECT_EQ(bar->ActiveLetter(), nullptr);
+  EXPECT_EQ(bar->activeLetter.Get(), nullptr);
   EXPECT_FALSE(letters.at('Q' - 'A')->receiver->ActiveGet());
 }
 
@@ -51,7 +51,7 @@ TEST_F(LetterBar, AnIndicatorWithoutReceiversIgnoresBeingLit) {
   FriendsListLetterIndicatorScript& b = Indicator('B');
   b.receiver = {};
   bar->SetActiveLetter("b");
-  EXPECT_EQ(bar->ActiveLetter(), &b);
+  EXPECT_EQ(bar->activeLetter.Get(), &b);
   EXPECT_EQ(Lit(), "");
 }
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "social/message_center.h"
+#include "social/message_center/message_center.h"
 
 namespace zedivi::social {
 namespace {

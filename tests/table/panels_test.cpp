@@ -4,6 +4,7 @@
 #include "protocol/messages/zedivi.h"
 #include "table/bidding/contract_panels.h"
 #include "table/menu_buttons.h"
+#include "table/setting_keys.h"
 #include "table/table_test.h"
 #include "ui/icons.h"
 
@@ -214,16 +215,21 @@ TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {
   EXPECT_EQ(player.Read("TopMenu"), "40");
 }
 
-TEST_F(Panels, AReturningPlayerReplacesTheComputer) {
+TEST_F(Panels, AComputerStandsInUnderThePlayersMarkedNameAndGivesTheSeatBack) {
   PlayerPanelScript& panel = Seated(1);
-  panel.SetNpcId("3");
-  panel.LastPlayerName = "Bastien";
-  int replaced = -1;
-  panel.OnPlayerReplaced.Connect(owner, [&](int seat) { replaced = seat; });
-  panel.ReplaceNpcByPlayer();
-  EXPECT_EQ(replaced, 1);
-  EXPECT_EQ(panel.NpcId(), "");
-  EXPECT_TRUE(player.Sees("Bastien"));
+  std::vector<int> replaced;
+  panel.OnPlayerReplaced.Connect(owner, [&](int seat) { replaced.push_back(seat); });
+  const std::string marked = MainConfig().GetString(kDisconnectedNamePrependKey) + "Margot";
+  for (int twice = 0; twice < 2; ++twice) panel.ReplacePlayerByNPC();
+  EXPECT_EQ(Holds(), 1);
+  ExpectHoldsReleased();
+  EXPECT_TRUE(player.Sees(marked));
+  EXPECT_TRUE(panel.PlayerDisconnected());
+  for (int twice = 0; twice < 2; ++twice) panel.ReplaceNpcByPlayer();
+  ExpectHoldsReleased();
+  EXPECT_TRUE(player.Sees("Margot"));
+  EXPECT_FALSE(player.Sees(marked));
+  EXPECT_THAT(replaced, testing::ElementsAre(1, 1));
 }
 
 TEST_F(Panels, StakesFlyToTheJackpotUnlessTheFlightIsReset) {

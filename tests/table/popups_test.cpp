@@ -27,6 +27,18 @@ TEST_F(Popups, ARoundsVerdictFollowsWhoTookAndHowItEnded) {
   }
 }
 
+TEST_F(Popups, ChipsSentToTheTopMenuBumpTheRoundsPicture) {
+  views->roundPopup->ShowRoundOver(true, true, false, "Margot", 120);
+  RunFor(1s);
+  const Node& icon = views->roundPopup->icon->GetNode();
+  EXPECT_EQ(icon.Scale().x, 1);
+  views->roundPopup->SendChipsToTopMenu();
+  RunFor(0.1s);
+  EXPECT_GT(icon.Scale().x, 1.1f);
+  RunFor(1s);
+  EXPECT_EQ(icon.Scale().x, 1);
+}
+
 TEST_F(Popups, ThePlainResultsCountdownStopsAtTheNextShowing) {
   using enum EndPopupScript::EndType;
   views->roundPopup->ShowGameOver(true, Waiting, 520, 310, 180, 3);

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text/text_layout.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/special_buttons.h"
 #include "ui/buttons/toggle_button.h"
@@ -203,9 +203,10 @@ TEST_P(Gallery, EachPopupFitsAndClosesOnItsButton) {
   gift.ImgPopup = LoadSprite("rewards/gift");
   std::vector<ui::ChipDropRate> rates;
   for (int row = 0; row < 10; ++row) rates.push_back({500 << row, 19 - 2 * row});
-  root->Context().Resolve<PopupDropRate>().SetProbability(rates);
-  root->Context().Resolve<PopupPurchaseFrame>().SetUserAvatarAndFrame(LoadSprite("avatars/lion"),
-                                                                      LoadSprite("frames/royal"), 12000);
+  auto& manager = root->Context().Resolve<PopupManager>();
+  manager.View<PopupDropRate>(WheelPremiumDropRate).SetProbability(rates);
+  manager.View<PopupPurchaseFrame>(RequestPurchaseFrame)
+      .SetUserAvatarAndFrame(LoadSprite("avatars/lion"), LoadSprite("frames/royal"), 12000);
 
   const std::pair<PopupConfig*, const char*> cases[] = {
       {&AddNotice(*root, "POPUP_WEBSERVICE_ERROR_TITLE", "POPUP_WEBSERVICE_ERROR_TEXT", Error), "Ok"},

@@ -24,6 +24,33 @@ class Popups : public UiTest {
   }
 };
 
+TEST_F(Popups, AViewIsBuiltAtTheFirstShowingOfOneOfItsTypesAndServesThemAll) {
+  const auto views = [this](const std::string& name) {
+    return std::ranges::count_if(popups->GetNode().Parent()->Children(),
+                                 [&](const auto& child) { return child->Name() == name; });
+  };
+  EXPECT_EQ(views("PopupModal") + views("PopupNotification"), 0);
+  auto& question = Question("Question");
+  auto& receipt = Watch(AddNotice(*root, "Receipt", "", TypePopup::Transaction), "Receipt");
+  for (const char* answer : {"Yes Question", "No Question"}) {
+    Show({&question});
+    RunFor(1s);
+    player.Tap(answer);
+    RunFor(1s);
+  }
+  EXPECT_EQ(views("PopupModal"), 1);
+  EXPECT_EQ(views("PopupNotification"), 0) << "Built for its own types only";
+  Show({&Notice("Notice"), &receipt});
+  for (const char* shown : {"Notice", "Receipt"}) {
+    player.Wait(shown);
+    player.Tap("Ok");
+    RunFor(1s);
+  }
+  EXPECT_EQ(views("PopupNotification"), 1);
+  EXPECT_THAT(heard, ElementsAre("Question closed", "Question yes", "Question closed", "Question no", "Notice closed",
+                                 "Receipt closed"));
+}
+
 TEST_F(Popups, ThreeQueuedShowInOrderAndEachClosesOnce) {
   auto &unique = Question("Unique"), &sameView = Question("Second");
   auto& timed = Notice("Timed");

@@ -1,6 +1,6 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 #include "standin/stand_in.h"
 #include "ui/popups/popup_drop_rate.h"
 #include "ui/popups/popup_purchase_frame.h"
@@ -20,7 +20,7 @@ using SpecialPopups = UiTest;
 
 TEST_F(SpecialPopups, TheDropRatesNeedTheirTenRowsToStayOpen) {
   Open();
-  auto& view = root->Context().Resolve<PopupDropRate>();
+  auto& view = root->Context().Resolve<PopupManager>().View<PopupDropRate>(TypePopup::WheelPremiumDropRate);
   auto& config = Watch(AddNotice(*root, "", "", TypePopup::WheelPremiumDropRate), "rates");
   view.SetProbability({9, {1, 1}});
   EXPECT_THAT(TakeErrors(), ElementsAre("Incorrect number of drop rates"));

@@ -81,8 +81,10 @@ TEST_F(Users, UnknownUsersAreFetchedFiftyAtATime) {
 
 TEST_F(Users, AProfileWithoutALimitKeepsNamesAtTwelveAndNobodyWaitsForEver) {
   server.Command("answer GetUserProfile {}");
-  const auto found = Await(users->GetUsersInformationTask({"1011", "77"}, {}));
+  server.Command("player 1002 nickname Léa-Marie_👩\u200D💻");
+  const auto found = Await(users->GetUsersInformationTask({"1011", "77", "1002"}, {}));
   EXPECT_EQ(found[0]->Name, "Marie-Antoin.");
+  EXPECT_EQ(found[2]->Name, "Léa-Marie_.");  // never half of a joined emoji
   EXPECT_EQ(found[1]->Name, "Player");
   EXPECT_THAT(TakeErrors(), ElementsAre("Impossible to find user \"77\""));
 
@@ -112,6 +114,10 @@ TEST_F(Users, OwnChangesReachTheRecordAndItsPictures) {
   EXPECT_EQ(Await(users->UpdateUserNickname("Lucien", {})).Value(), UpdateUserNicknameResponseCode::Success);
   EXPECT_TRUE(Await(users->UpdateAvatarId("owl", {})).IsOk());
   EXPECT_EQ(Await(shop.GetCustomisationShopConfig({})).Frames.size(), world.frames.size());
+  // An unreadable shop is logged and has no frames.
+  server.Command("garbage GetCustomizationShop");
+  EXPECT_TRUE(Await(shop.GetCustomisationShopConfig({})).Frames.empty());
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
   EXPECT_EQ(Await(shop.UpdateFrame(1, {})), FrameUpdateStatus::NotPurchased);
   const auto bought = Await(shop.PurchaseFrame(1, {}));
   EXPECT_EQ(bought, std::pair(FramePurchaseStatus::Ok, me.chips));

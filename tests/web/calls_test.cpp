@@ -9,8 +9,8 @@
 #include "foundation/platform/device.h"
 #include "lobby/start/init_lobby.h"
 #include "protocol/model/game_type.h"
-#include "social/gifts.h"
-#include "social/send_gifts_records.h"
+#include "social/records/gifts.h"
+#include "social/records/send_gifts_records.h"
 #include "standin/world.h"
 #include "web/web_test.h"
 

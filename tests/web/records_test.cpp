@@ -4,10 +4,10 @@
 #include "progression/events.h"
 #include "progression/grand_slam.h"
 #include "progression/league.h"
-#include "social/diary.h"
-#include "social/facebook_friend.h"
-#include "social/gifts.h"
-#include "social/send_gifts_records.h"
+#include "social/records/diary.h"
+#include "social/records/facebook_friend.h"
+#include "social/records/gifts.h"
+#include "social/records/send_gifts_records.h"
 #include "support/engine_test.h"
 #include "users/friends_records.h"
 #include "web/bodies.h"
@@ -57,6 +57,11 @@ TEST_F(RecordsTest, AnEventsLeaderboardRewardsByBandAndIsReadAgainInPlace) {
       J("{eId:3,eid:9,urk:2.5,l:[{uid:1,r:2},{uid:2,r:9}],rl:[{s:1,e:3,ra:500},7,{s:2,e:5,ra:900}]}"), event);
   EXPECT_THAT(Each(top.AllUsersEvent, &RankedUser::Reward), ElementsAre(500, 0));
   EXPECT_EQ(std::tuple(top.EventId, top.UserRank, top.RewardCount(), top.ContainUser("2")), std::tuple(3, 2, 5, true));
+  // The bands stay as received; their comparison orders them by their first rank.
+  using Band = LeaderboardEventInformation::RewardsInfo;
+  EXPECT_EQ(std::tuple(Band::SortRewards(top.AllRewards[1], top.AllRewards[0]),
+                       Band::SortRewards(top.AllRewards[0], top.AllRewards[1]), Band::SortRewards({2}, {2, 9})),
+            std::tuple(1, -1, 0));
   top.Init(J("{rl:[]}"));
   EXPECT_EQ(std::tuple(top.EventId, top.UserRank, top.RewardCount(), top.MaxReward), std::tuple(3, -1, 0, 900));
   EXPECT_THROW(top.Init(J("{rl:[{s:1,e:2}]}")), JsonError);
@@ -220,10 +225,10 @@ TEST_F(RecordsTest, ACoatOfArmsIsEditedFromItsCatalogue) {
   arms.ChangeTempAssets(catalogue.Shapes.Colors[1], nullptr, "_Layer1", "EditorSubColor");
   arms.ChangeTempAssets(catalogue.Patterns.Textures[1], catalogue.Shapes.Colors[0], "_Layer3", "EditorSubShape");
   EXPECT_TRUE(arms.HasChangeInEditor());
-  arms.SaveTempsAssets();
+  arms.SaveAssets(arms.GetAllTempAssets());
   arms.ResetToOrigin();
   EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::ColorId), ElementsAre(9, 0, 8));
-  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(changes, 5);
 }
 
 }  // namespace

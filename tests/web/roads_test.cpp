@@ -301,6 +301,10 @@ TEST_F(RoadsTest, ObservableTransportsRetryThenFail) {
   float progress = 0;
   Await(ProceedHttpRequest(CreateGetRequest(url), [&](float done) { progress = done; }).FirstAsync());
   EXPECT_EQ(progress, 1);
+  progress = 0;
+  EXPECT_EQ(Await(ProceedWebRequest(CreateGetRequest(url), [&](float done) { progress = done; }).FirstAsync()).Text(),
+            "hello");
+  EXPECT_EQ(progress, 1);
 }
 
 TEST_F(RoadsTest, TheObservableRoadRetriesUnderItsNameAndTellsNoMonitoring) {

@@ -4,9 +4,9 @@ and once a guest has been made, even if the game was killed before it kept the a
 as that same player.
 
 Then the game without a window, played by commands with a simulated store that keeps its unfinished purchases across
-processes, is killed in the middle of buying a chips pack: before the confirmation is sent, after it is sent, after it
-is answered, and before the purchase is finished. The next start must give the chips once, by the time the shop has
-opened, and finish the purchase. Last, it is killed while it claims the gifts, spins the wheel, and saves the avatar,
+processes, is killed in the middle of buying a chips pack: after the store is paid and before the game hears of it,
+before the confirmation is sent, after it is sent, after it is answered, and before the purchase is finished. The next
+start must give the chips once and finish the purchase, with the shop not opened. Last, it is killed while it claims the gifts, spins the wheel, and saves the avatar,
 a nickname and the club chat's read marks: the next start must get going, and show the chips that the server holds.
 
 usage: kill_while_saving.py GAME STANDIN DRIVE. ZEDIVI_SEED=N replays a run; the seed is printed first.
@@ -29,6 +29,8 @@ MOST_ROUNDS = 16
 LATEST_KILL = 4.0
 TAP_EVERY = 0.6
 LOOK_EVERY = 0.02
+# How many times, half a second apart, a start is looked at for the chips of a purchase killed before it.
+START_LOOKS = 60
 
 
 class Failure(Exception):
@@ -117,6 +119,7 @@ VALIDATION = "ValidateGooglePurchaseWithCurrency"
 PACK_PRICE, PACK_CHIPS = "\u20ac1.99", 5000
 # Each moment of a purchase, with the stand-in's switch that holds it there, if one is needed.
 PURCHASE_MOMENTS = {
+    "after the store is paid, before the game hears of it": None,
     "before the confirmation is sent": None,
     "after the confirmation is sent": f"stall {VALIDATION} 1 60",
     "after the confirmation is answered": f"cut {VALIDATION}",
@@ -175,6 +178,14 @@ def kept_orders(store):
         return [purchase["orderId"] for purchase in json.load(kept)["unfinished"]]
 
 
+def delivered_orders(store):
+    """The unfinished purchases that the store has handed to a game."""
+    if not os.path.exists(store):
+        return []
+    with open(store) as kept:
+        return [purchase["orderId"] for purchase in json.load(kept)["unfinished"] if purchase.get("delivered")]
+
+
 def paid_orders(store):
     if not os.path.exists(store):
         return 0
@@ -195,21 +206,26 @@ def run_purchases(chance, programs, work):
             what = f"purchase {round_number}"
             game = Drive(drive_program, home, store, standin.flags, os.path.join(work, f"purchase{round_number}.log"))
             game.ask("goto lobby")
-            # What the start before was killed in the middle of is seen through once the shop has registered its
-            # products with the store, which hands back only the purchases of products that it knows.
-            game.ask("tap TopMenu/Buttons/Shop")
-            game.ask(f"wait {PACK_PRICE}")
-            game.ask("frames 300")
             balance = standin.ask("player")["value"]["chips"]
             if chips is not None:
+                # What the start before was killed in the middle of is seen through by the start itself, in the
+                # lobby, with the shop never opened.
                 expected = chips + PACK_CHIPS * (paid_orders(store) - paid)
+                for _ in range(START_LOOKS):
+                    balance = standin.ask("player")["value"]["chips"]
+                    if balance == expected and not kept_orders(store) and game.counter() == balance:
+                        break
+                    game.ask("frames 30")
                 if balance != expected:
                     raise Failure(f"{what}: {balance} chips on the server after the kill, not {expected}")
                 if kept_orders(store):
                     raise Failure(f"{what}: the store still holds {kept_orders(store)} after a start")
                 if game.counter() != balance:
                     raise Failure(f"{what}: the counter shows {game.counter()} chips, the server {balance}")
-                print(f"{what}: the chips came once and the purchase was finished", flush=True)
+                game.ask("frames 120")
+                if standin.ask("player")["value"]["chips"] != expected:
+                    raise Failure(f"{what}: the chips came more than once")
+                print(f"{what}: at the start, the chips came once and the purchase was finished", flush=True)
             if moment is None:
                 game.kill()
                 break
@@ -230,7 +246,10 @@ def run_purchases(chance, programs, work):
                 sent = len(standin.ask(f"calls {VALIDATION}")["calls"]) > calls
                 if kill_at is not None:
                     continue
-                if moment == "before the confirmation is sent" and paid_orders(store) > paid and not sent:
+                paid_now = paid_orders(store) > paid
+                if moment.startswith("after the store is paid") and paid_now and not delivered_orders(store):
+                    kill_at = time.monotonic()
+                elif moment == "before the confirmation is sent" and paid_now and not sent:
                     kill_at = time.monotonic()
                 elif moment == "after the confirmation is sent" and sent:
                     kill_at = time.monotonic()
@@ -243,7 +262,11 @@ def run_purchases(chance, programs, work):
             game.kill()
             sent = len(standin.ask(f"calls {VALIDATION}")["calls"]) > calls
             standin.ask("clear")
-            print(f"{what}: killed {moment} (sent: {sent}, unfinished: {kept_orders(store)})", flush=True)
+            print(
+                f"{what}: killed {moment} (handed to the game: {delivered_orders(store)}, sent: {sent}, "
+                f"unfinished: {kept_orders(store)})",
+                flush=True,
+            )
     finally:
         standin.close()
 

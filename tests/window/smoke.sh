@@ -51,6 +51,51 @@ int main(int, char** argv) {
 }
 SOURCE
 
+# shows WINDOW SECONDS X,Y=RRGGBB...: waits until the window shows each colour at its point, or gives up (status 1).
+clang++-19 -O2 -x c++ - -lX11 -o shows <<'SOURCE'
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+int main(int argc, char** argv) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display || argc < 4) return 2;
+  const Window window = std::strtoul(argv[1], nullptr, 10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
+  struct Point {
+    int x, y;
+    unsigned long colour;
+  };
+  std::vector<Point> points;
+  for (int i = 3; i < argc; ++i) {
+    Point point{};
+    if (std::sscanf(argv[i], "%d,%d=%lx", &point.x, &point.y, &point.colour) != 3) return 2;
+    points.push_back(point);
+  }
+  // Near enough for the rasteriser's rounding, not for a picture that is still fading in.
+  const auto near = [](unsigned long a, unsigned long b) {
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)) > 8) return false;
+    }
+    return true;
+  };
+  for (;;) {
+    bool all = true;
+    for (const Point& point : points) {
+      XImage* image = XGetImage(display, window, point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+      all = all && image && near(XGetPixel(image, 0, 0), point.colour);
+      if (image) XDestroyImage(image);
+    }
+    if (all) return 0;
+    if (std::chrono::steady_clock::now() > deadline) return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+SOURCE
+
 # open [FLAG...]
 open() {
   "$game" --home data "$@" >output 2>&1 &
@@ -95,14 +140,28 @@ close "while a web call waits for its answer"
 kill "$listener"
 listener=
 
-# The offline table at 1280 x 720: the Zedivi tile, then the start popup's Play.
+# The offline table at 1280 x 720: the Zedivi tile once the lobby shows it, then the start popup's Play once the table
+# shows it. Play takes no tap while the popup is still coming in, so a tap is made again for as long as the popup
+# stays; what the test waits for is the game's start in the log, however slowly a loaded machine gets there.
+lobby_tile=(265,300=26a37d 610,300=33a885)
+start_popup=(600,480=fad67e 800,520=e9af43)
 to_table() {
-  sleep 2
+  ./shows "$window" 30 "${lobby_tile[@]}" || fail "the lobby never showed the Zedivi tile"
   click 435 420
-  sleep 1.5
-  click 640 506
-  sleep 0.4
-  grep -q 'StartingGame' output || fail "no game started at the table"
+  ./shows "$window" 30 "${start_popup[@]}" || fail "the table never showed its start popup"
+  local deadline=$((SECONDS + 30)) waited
+  until grep -q 'StartingGame' output; do
+    ((SECONDS < deadline)) || fail "no game started at the table"
+    if ./shows "$window" 0 "${start_popup[@]}"; then
+      click 640 506
+      for ((waited = 0; waited < 20; waited++)); do
+        ! grep -q 'StartingGame' output || break
+        sleep 0.1
+      done
+    else
+      sleep 0.1
+    fi
+  done
 }
 
 open

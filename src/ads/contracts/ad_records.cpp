@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace zedivi::ads {
@@ -38,12 +37,6 @@ std::string WaterfallInfo::ToString() const {
 
 std::string AdFormatInfo::ToString() const {
   return fmt::format("AdUnit: {}, WaterfallInfo: {}, AdInfo: {}", AdUnit, Waterfall.ToString(), Ad.ToString());
-}
-
-int32_t banner::AdBannerInfo::HeightInPixel(float dpi) const {
-  if (!height || *height == 0) return 0;
-  if (std::abs(dpi) < 1e-6f) return *height;
-  return static_cast<int32_t>(std::ceil(dpi * static_cast<float>(*height) / 160.0f));
 }
 
 std::string banner::AdBannerInfo::ToString() const {

@@ -93,10 +93,6 @@ struct AdBannerInfo {
   AdBannerInfo(std::string adUnit, AdInfo adInfo, WaterfallInfo waterfallInfo, std::optional<int32_t> height = {})
       : AdUnit(std::move(adUnit)), height(height), Waterfall(std::move(waterfallInfo)), Ad(std::move(adInfo)) {}
 
-  int32_t HeightInDp() const { return height.value_or(0); }
-  bool HasHeight() const { return height.has_value(); }
-  /// The height scaled by the screen's density.
-  int32_t HeightInPixel(float dpi) const;
   std::string ToString() const;
 };
 

@@ -89,11 +89,13 @@ void CheckInterstitialAdsScript::Show() {
   auto& prefs = Prefs();
   prefs.SetInt(GetPrefsViewKey(), prefs.GetInt(GetPrefsViewKey()) + 1);
   prefs.Save();
+  LogDebug("{0}: interstitial shown", GetKeySubConfig());
   showInterstitialCalled_.OnNext();
 }
 
 void CheckInterstitialAdsScript::Close() {
   if (isDestroy_) return;
+  LogDebug("{0}: no interstitial", GetKeySubConfig());
   canvasInterstitialInfoScript_->AskCloseInterstitialInfo();
   adsClosed_.OnNext();
 }

@@ -34,8 +34,9 @@ void AppLovinBannerController::InitializeController() {
       .CombineLatest(*bannerLoadedStream_,
                      [](bool enabled, const banner::AdBannerInfo& info) { return std::pair(enabled, info.AdUnit); })
       .Subscribe(*this, [this](const std::pair<bool, std::string>& refresh) {
-        if (refresh.second.empty()) return;
-        config_->Network().SetBannerAutoRefresh(refresh.second, refresh.first);
+        const auto& [enabled, adUnit] = refresh;
+        if (adUnit.empty()) return;
+        enabled ? config_->StartBannerAutoRefresh(adUnit) : config_->StopBannerAutoRefresh(adUnit);
       });
   const auto requests = showBannerStream_.ObserveOnMain()
                             .SkipWhile([](const BannerRequest& request) { return !request.Visible; })

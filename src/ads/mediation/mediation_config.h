@@ -67,8 +67,8 @@ class AppLovinConfig {
   void UpdateBannerPosition(banner::Position position) {
     network_.UpdateBannerPosition(BannerAdUnit(), static_cast<int>(position));
   }
-  void StartBannerAutoRefresh() { network_.SetBannerAutoRefresh(BannerAdUnit(), true); }
-  void StopBannerAutoRefresh() { network_.SetBannerAutoRefresh(BannerAdUnit(), false); }
+  void StartBannerAutoRefresh(const std::string& adUnit) { network_.SetBannerAutoRefresh(adUnit, true); }
+  void StopBannerAutoRefresh(const std::string& adUnit) { network_.SetBannerAutoRefresh(adUnit, false); }
 
   /// The network's user id: the SHA-256 of the user id in hexadecimal, "_-_", then that of the advertising id.
   static std::string CustomUserId(const std::string& userId, const std::string& adId);
@@ -76,7 +76,6 @@ class AppLovinConfig {
   void SetKeywords(const std::vector<std::string>& keywords) { network_.SetKeywords(keywords); }
 
   sdk::IAdNetwork& Network() const { return network_; }
-  CeilingDataOptimizationDelegate& Ceilings() { return ceilings_; }
 
  private:
   sdk::IAdNetwork& network_;

@@ -99,7 +99,6 @@ inline constexpr char kBubbleSeparatorRight[] = "Lobby/Clubs/MyClub/Chat/ChatBub
 /// An item's view: the bubble's parts, or the mark's.
 class ChatBubbleExposer final : public Component, public lists::IPopable {
  public:
-  bool IsOnline() const { return onlineTransform->IsActiveSelf(); }
   void SetIsOnline(bool online) { onlineTransform->SetActive(online); }
   /// The avatar with its ring and presence dot: shown only on another member's bubble.
   Node& AvatarRoot() const { return *AvatarImage->GetNode().Parent(); }

@@ -99,10 +99,6 @@ void CoatOfArmMaterial::SetInt(std::string_view property, int value) {
   slot.container = value != 0;
 }
 
-const Sprite& CoatOfArmMaterial::GetTexture(std::string_view layer) const {
-  return layers_.find(layer)->second.texture;
-}
-
 Color CoatOfArmMaterial::GetColor(std::string_view property) const {
   if (property.ends_with(CoatOfArmHelpers::LayerColor)) property.remove_suffix(CoatOfArmHelpers::LayerColor.size());
   return layers_.find(property)->second.color;

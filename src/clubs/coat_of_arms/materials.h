@@ -47,7 +47,6 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   void Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses);
 
   int64_t ClubId() const { return clubId_; }
-  const std::shared_ptr<CoatOfArm>& CurrentCoatOfArm() const { return current_; }
   CoatOfArmBundleType QualityRes() const { return quality_; }
   bool IsComplete() const { return complete_; }
   bool IsInit() const { return current_ != nullptr; }

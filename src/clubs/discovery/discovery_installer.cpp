@@ -6,6 +6,8 @@
 
 namespace zedivi::clubs::discovery {
 
+using InformationReads = PanelReads<IClubsConfigStream, IMyClubOverViewStream>;
+
 void InstallClubInformation(Container& container) {
   BindStream<ClubsOverviewStream>(container);
   BindStream<ClubsListOverviewStream>(container);
@@ -17,13 +19,11 @@ void InstallClubInformation(Container& container) {
   BindController<ClubsInformationsController>(container);
   BindStream<ClubsInformationsFetchFailedStream>(container);
   BindController<ClubsUpdateInfoFromMyOverviewController>(container);
-  KeepLatest<IClubsConfigStream>(container);
-  KeepLatest<IMyClubOverViewStream>(container);
+  InformationReads::Keep(container);
 }
 
 void InstallClubInformationCanvas(Container& container) {
-  ReadLatest<IClubsConfigStream>(container);
-  ReadLatest<IMyClubOverViewStream>(container);
+  InformationReads::Read(container);
   BindStream<ClubsInformationRequestUserInfo>(container);
   FeedOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsRequestCloseStream>(container);

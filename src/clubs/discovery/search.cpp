@@ -165,6 +165,29 @@ void SearchClubShowClubInformationController::InitializeController() {
   clicks_->Subscribe(*this, [this](int64_t id) { requests_->SetClubIdRequest(id); });
 }
 
+void SearchClubOverviewRequestController::InitializeController() {
+  clicks_
+      ->WithLatestFrom(*overviews_,
+                       [](int64_t clubId, const ClubOverviewList& list) {
+                         const bool cached = std::ranges::any_of(*list, [clubId](const ClubOverviewPtr& entry) {
+                           return entry->ClubId == clubId && !entry->IsInvalide;
+                         });
+                         return cached ? std::optional<int64_t>() : clubId;
+                       })
+      .Subscribe(*this, [this](std::optional<int64_t> clubId) {
+        if (clubId) FetchOverview(*clubId, Token()).Forget(*this);
+      });
+}
+
+Task<> SearchClubOverviewRequestController::FetchOverview(int64_t clubId, CancellationToken token) {
+  Result<ClubOverview> answer = co_await clubsInfoUpdater_->GetClubOverview(clubId, token);
+  answer.LogIfException();
+  if (!answer.IsOk()) co_return;
+  auto overview = std::make_shared<ClubOverview>(std::move(answer.Value()));
+  overview->ClubId = clubId;
+  overviewSetter_->SetNewOverview(std::move(overview));
+}
+
 std::string JoinErrorKey(SendJoinClubEnum status) {
   switch (status) {
     case SendJoinClubEnum::AlreadyMember: return "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_ALREADY_MEMBER";
@@ -202,6 +225,7 @@ void InstallSearchSection(Container& container) {
   BindController<SearchExposerController>(container);
   BindController<SearchExposerSelectedController>(container);
   BindController<SearchClubShowClubInformationController>(container);
+  BindController<SearchClubOverviewRequestController>(container);
   BindController<SearchClubJoinRequestAnswerController>(container);
   BindStream<SearchClubResultStream>(container);
   FeedOutlet<ISearchClubResultStream>(container);

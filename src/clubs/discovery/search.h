@@ -7,6 +7,7 @@
 #include "animbind/clubs_main_animator.h"
 #include "animbind/clubs_top_search_menu_animator.h"
 #include "animbind/search_club_animator.h"
+#include "clubs/club_services.h"
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/discovery/club_information_contracts.h"
 #include "clubs/discovery/search_requests.h"
@@ -193,6 +194,16 @@ class SearchClubShowClubInformationController final : public AbstractController 
   void InitializeController() override;
   Inject<IClubSearchClickedStream> clicks_;
   Inject<IClubsInformationsRequestSetter> requests_;
+};
+
+/// Fetches the overview of each tapped club that the overview cache holds no valid entry for.
+class SearchClubOverviewRequestController final : public AbstractController {
+  void InitializeController() override;
+  Task<> FetchOverview(int64_t clubId, CancellationToken token);
+  Inject<IClubSearchClickedStream> clicks_;
+  Inject<IClubsListOverviewStream> overviews_;
+  Inject<IClubsInfoUpdater> clubsInfoUpdater_;
+  Inject<IClubsOverviewSetter> overviewSetter_;
 };
 
 /// Each join answer as a popup.

@@ -3,7 +3,7 @@
 #include "animbind/clubs_top_search_menu_animator.h"
 #include "animbind/search_club_animator.h"
 #include "clubs/discovery/search.h"
-#include "clubs/requests/recruit_requests_view.h"
+#include "clubs/requests/requests_view.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"

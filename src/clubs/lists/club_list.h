@@ -24,17 +24,8 @@ class ClubListManager : public zedivi::lists::SimpleInfiniteScrollListBase<Row, 
   void SetExposerDataAt(Row& row, const Model& model, int index) final { FillRow(row, model, index); }
 };
 
-/// The views of a club list, which can be told to stay where they are.
+/// The views of a club list.
 template <class Row>
-class ClubListScroll : public zedivi::lists::AInfiniteScrollScript<Row> {
- public:
-  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning_ = ignore; }
-
- protected:
-  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning_; }
-
- private:
-  bool ignoreRepositionning_ = false;
-};
+using ClubListScroll = zedivi::lists::AInfiniteScrollScript<Row>;
 
 }  // namespace zedivi::clubs

@@ -1,7 +1,7 @@
 #include "clubs/members/members_view.h"
 #include "animbind/clubs_member_menu_controller.h"
 #include "clubs/members/members.h"
-#include "clubs/requests/join_requests_view.h"
+#include "clubs/requests/requests_view.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"

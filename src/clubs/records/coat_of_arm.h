@@ -52,8 +52,6 @@ class CoatOfArm {
   bool HasChangeInEditor() const;
   std::string ToString() const;
 
-  /// Keeps the working copy as what was saved. The one change that listeners do not hear of.
-  void SaveTempsAssets() { coa_ = GetConvertedAssetsToCoatElems(); }
   /// Keeps these layers as what was saved, and redraws: the working copy may be gone by the time a save is answered.
   void SaveAssets(const CoatOfArmEdit& saved);
   /// Merges layers into the working copy.
@@ -66,7 +64,6 @@ class CoatOfArm {
   void UpdateFrom(const CoatOfArm& other);
 
   void AddUpdateListener(Lifetime& owner, auto listener) { updateCoatOfArms_.AddListener(owner, std::move(listener)); }
-  void RemoveUpdateListener(const Lifetime& owner, auto method) { updateCoatOfArms_.RemoveListener(owner, method); }
   void CallUpdate() const { updateCoatOfArms_.Invoke(); }
 
   void Fields(auto& field) { field("coa", coa_)("cid", cid_); }

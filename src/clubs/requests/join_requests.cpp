@@ -1,16 +1,22 @@
 #include "clubs/requests/join_requests.h"
 
 #include "clubs/discovery/join_history.h"
-
+#include "clubs/requests/request_parts.h"
 #include "engine/core/log.h"
 #include "engine/io/culture.h"
-#include "foundation/helpers/time_stamps_converter.h"
-#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
+#include "lists/row_events.h"
 
 namespace zedivi::clubs {
+
+namespace {
+
+using CanvasReads = PanelReads<IJoinRequestWaitingStream, INbJoinRequestWaitingStream, IMyClubMemberCountStream,
+                               IMyClubLicenceCountStream, IMyClubMyRoleStream>;
+
+}  // namespace
 
 // The waiting map.
 
@@ -76,10 +82,7 @@ void JoinRequestExposer::OnEnabled() {
 
 void JoinRequestExposer::SetJoinRequest(const chat::IJoinRequest& request, int) {
   joinRequest_ = request;
-  const bool english = LocalizationManager::Instance().LanguageIsEnglish();
-  const Culture culture = english ? Culture::English : Culture::French;
-  const auto when = TimeStampsConverter::GetDateTimeFromUnixTimeStampsMiliseconds(request.TimeStamp);
-  textTimeStamp->SetText(FormatDate(when, "d", culture) + " " + FormatDate(when, "t", culture));
+  textTimeStamp->SetText(RequestDate(request.TimeStamp));
   ShowApplier();
 }
 
@@ -149,15 +152,11 @@ Observable<int> NbJoinRequestWaitingStream::Describe() {
 }
 
 Observable<JoinRequestUserAnswer> JoinRequestAnswerStream::Describe() {
-  std::vector<Observable<JoinRequestUserAnswer>> answers;
-  for (const auto& row : rows_->Rows()) answers.push_back(row->AnswerJoinRequest.Observe());
-  return rx::Merge(answers).Share();
+  return lists::MergeRowEvents(rows_->Rows(), &JoinRequestExposer::AnswerJoinRequest).Share();
 }
 
 Observable<std::string> JoinRequestsUserInformationStream::Describe() {
-  std::vector<Observable<std::string>> ids;
-  for (const auto& row : rows_->Rows()) ids.push_back(row->RequestUserInformation.Observe());
-  return rx::Merge(ids).Share();
+  return lists::MergeRowEvents(rows_->Rows(), &JoinRequestExposer::RequestUserInformation).Share();
 }
 
 // The controllers.
@@ -252,11 +251,7 @@ void JoinRequestsInstaller::InstallBindings(Container& container) {
   AddOutlet<IJoinRequestsBuyLicenceStream>(container);
   BindStream<ValidateJoinRequestAnswerStream>(container);
   AddOutlet<IWantToGoToJoinRequestsStream>(container);
-  KeepLatest<IJoinRequestWaitingStream>(container);
-  KeepLatest<INbJoinRequestWaitingStream>(container);
-  KeepLatest<IMyClubMemberCountStream>(container);
-  KeepLatest<IMyClubLicenceCountStream>(container);
-  KeepLatest<IMyClubMyRoleStream>(container);
+  CanvasReads::Keep(container);
 }
 
 void InstallJoinRequestsTab(Container& container) {
@@ -266,11 +261,7 @@ void InstallJoinRequestsTab(Container& container) {
 }
 
 void InstallJoinRequestsCanvas(Container& container) {
-  ReadLatest<IJoinRequestWaitingStream>(container);
-  ReadLatest<INbJoinRequestWaitingStream>(container);
-  ReadLatest<IMyClubMemberCountStream>(container);
-  ReadLatest<IMyClubLicenceCountStream>(container);
-  ReadLatest<IMyClubMyRoleStream>(container);
+  CanvasReads::Read(container);
   BindController<CanvasJoinRequestsController>(container);
   BindController<JoinRequestsListController>(container);
   BindController<JoinRequestController>(container);

@@ -13,6 +13,7 @@
 #include "clubs/my_club/contracts.h"
 #include "clubs/records/joining.h"
 #include "clubs/requests/request_counts.h"
+#include "clubs/requests/request_parts.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
@@ -85,7 +86,6 @@ struct IWantToGoToJoinRequestsStream : virtual IObservable<Unit> {};
 class JoinRequestExposer final : public ComponentDisposable, public zedivi::lists::IExposeTransform {
  public:
   void SetJoinRequest(const chat::IJoinRequest& request, int index);
-  const std::optional<chat::IJoinRequest>& GetExposedJoinRequest() const { return joinRequest_; }
   void UpdateUsersInfo(const users::UserInformation& user);
   void OnAcceptRefuseClicked(bool accept);
   void ClickOpenClubJoinHistoryHandler();
@@ -125,16 +125,8 @@ class JoinRequestsListManager final : public ClubListManager<JoinRequestExposer,
     row.SetJoinRequest(request, index);
   }
 };
-/// The rows of the screen, a fixed set.
-struct IJoinRequestRows {
-  virtual ~IJoinRequestRows() = default;
-  virtual const std::vector<Ref<JoinRequestExposer>>& Rows() const = 0;
-};
-
-class JoinRequestsList final : public ClubListScroll<JoinRequestExposer>, public Implements<IJoinRequestRows> {
- public:
-  const std::vector<Ref<JoinRequestExposer>>& Rows() const override { return items; }
-};
+using IJoinRequestRows = IRequestRows<JoinRequestExposer>;
+using JoinRequestsList = RequestsList<JoinRequestExposer>;
 
 // The streams.
 

@@ -1,14 +1,14 @@
-#include "clubs/requests/join_requests_view.h"
+#include "clubs/requests/requests_view.h"
 
 #include "animbind/clubs_join_request_controller.h"
 #include "clubs/requests/join_requests.h"
+#include "clubs/requests/request_parts.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
 #include "ui/theme.h"
-#include "ui/widgets/badge.h"
 #include "ui/widgets/user_avatar.h"
 
 namespace zedivi::clubs {
@@ -17,7 +17,6 @@ namespace {
 using namespace ui;
 
 constexpr float kRowHeight = 96;
-constexpr float kTopHeight = 80;
 constexpr float kDescHeight = 72;
 
 JoinRequestExposer& BuildJoinRequestRow(Node& slot) {
@@ -35,13 +34,9 @@ JoinRequestExposer& BuildJoinRequestRow(Node& slot) {
 
   auto& history = IconButton(row, "History", icons::kHistory, MiddleRight({12, 0}, kKnobSize));
   history.Clicked().Connect(exposer, &JoinRequestExposer::ClickOpenClubJoinHistoryHandler);
-  Node& answers = Row(row, "AcceptRefuse", MiddleRight({12 + kKnobSize.x + 24, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}),
-                      theme::kSpace);
+  Node& answers = BuildAcceptRefuse(row, MiddleRight({12 + kKnobSize.x + 24, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}),
+                                    exposer, [&exposer](bool accept) { exposer.OnAcceptRefuseClicked(accept); });
   exposer.buttonsAcceptRefuseContainer = answers;
-  auto& refuse = IconButton(answers, "Refuse", icons::kClose, Centered(kKnobSize));
-  refuse.Clicked().Connect(exposer, [&exposer] { exposer.OnAcceptRefuseClicked(false); });
-  auto& accept = IconButton(answers, "Accept", icons::kCheck, Centered(kKnobSize));
-  accept.Clicked().Connect(exposer, [&exposer] { exposer.OnAcceptRefuseClicked(true); });
   answers.SetActive(false);
   return exposer;
 }
@@ -49,28 +44,15 @@ JoinRequestExposer& BuildJoinRequestRow(Node& slot) {
 void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
-  context.BindInstance(root).WithId(kJoinRequestsRoot);
-  context.BindInstance(fullscreen).WithId(kJoinRequestsRoot);
-  Veil(root);
-  Node& sheet = Plate(root, "Sheet", theme::kPanelShape, Stretch({48, 24, 48, 24})).GetNode();
-
-  Node& top = sheet.AddChild("Top", TopBand(kTopHeight));
-  Text& title = Label(top, "Title", "", theme::kTitle, Stretch({24, 0, 100, 0}), TextAlign::Left);
-  context.BindInstance(title).WithId(kJoinRequestsTitle);
-  auto& close = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kSpace, 0}, kKnobSize));
-  context.BindInstance(close).As<IBaseButton>().WithId(kJoinRequestsClose);
-
-  Node& content = sheet.AddChild("Content", Stretch({24, kTopHeight, 24, 16}));
-  Node& head = content.AddChild("Head", TopBand(kDescHeight));
-  Text& desc = Label(head, "Desc", "", theme::kBody, Stretch({0, 0, 360, 0}), TextAlign::Left);
-  context.BindInstance(desc).WithId(kJoinRequestsDesc);
-  auto& buy = TextButton(head, "BuyLicence", "", ButtonLook::Primary, MiddleRight({0, 0}, {340, 64}));
-  context.BindInstance(buy).As<IBaseButton>().WithId(kJoinRequestsBuyLicence);
-  context.BindInstance(*buy.label).WithId(kJoinRequestsBuyLicence);
-
-  Node& area = content.AddChild("Area", Stretch({0, kDescHeight + 8, 0, 0}));
-  Text& empty = Label(area, "Empty", "", {theme::kBody.text, theme::kMist}, Stretch());
-  context.BindInstance(empty).WithId(kJoinRequestsEmpty);
+  const RequestsFrameIds ids{kJoinRequestsRoot, kJoinRequestsTitle, kJoinRequestsClose, kJoinRequestsEmpty};
+  Node& area = BuildRequestsFrame(fullscreen, ids, kDescHeight, [&context](Node& content) {
+    Node& head = content.AddChild("Head", TopBand(kDescHeight));
+    Text& desc = Label(head, "Desc", "", theme::kBody, Stretch({0, 0, 360, 0}), TextAlign::Left);
+    context.BindInstance(desc).WithId(kJoinRequestsDesc);
+    auto& buy = TextButton(head, "BuyLicence", "", ButtonLook::Primary, MiddleRight({0, 0}, {340, 64}));
+    context.BindInstance(buy).As<IBaseButton>().WithId(kJoinRequestsBuyLicence);
+    context.BindInstance(*buy.label).WithId(kJoinRequestsBuyLicence);
+  });
   const auto list = zedivi::lists::AssembleList<JoinRequestsList, JoinRequestsListManager>(
       area, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .views = 9}, BuildJoinRequestRow);
   context.BindInstance(list.models).WithId(kJoinRequestsList);
@@ -95,18 +77,10 @@ void BuildJoinRequestsCanvas(ScreenHost& host) {
 void BuildClubApplicationsButton(Node& parent, const Placement& placement) {
   auto& button =
       TextButton(parent, "ClubApplications", Localize("CLUB_JOIN_REQUEST_TITLE"), ButtonLook::Secondary, placement);
-  Container& context = parent.Context();
-  context.BindInstance(button).As<IBaseButton>().WithId(kClubApplicationsButton);
-  BadgeScript& badge = BuildBadge(button.GetNode());
-  context.BindInstance(badge.GetNode()).WithId(kClubApplicationsCountRoot);
-  context.BindInstance(*badge.label).WithId(kClubApplicationsCount);
+  parent.Context().BindInstance(button).As<IBaseButton>().WithId(kClubApplicationsButton);
+  BuildRequestBadge(button.GetNode(), kClubApplicationsCountRoot, kClubApplicationsCount);
 }
 
-void BuildJoinRequestsTabBadge(Node& tab) {
-  BadgeScript& badge = BuildBadge(tab);
-  Container& context = tab.Context();
-  context.BindInstance(badge.GetNode()).WithId(kJoinRequestsCountRoot);
-  context.BindInstance(*badge.label).WithId(kJoinRequestsCount);
-}
+void BuildJoinRequestsTabBadge(Node& tab) { BuildRequestBadge(tab, kJoinRequestsCountRoot, kJoinRequestsCount); }
 
 }  // namespace zedivi::clubs

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "clubs/requests/request_parts.h"
 #include "engine/core/log.h"
-#include "engine/io/culture.h"
-#include "foundation/helpers/time_stamps_converter.h"
-#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
+#include "lists/row_events.h"
 
 namespace zedivi::clubs {
 namespace {
@@ -38,12 +37,6 @@ std::vector<IClubRecruitRequest> Superseded(const RecruitRequestList& list) {
     if (!SameMessage(*newest, request)) older.push_back(request);
   }
   return older;
-}
-
-std::string ShortDateAndTime(int64_t milliseconds) {
-  const Culture culture = LocalizationManager::Instance().LanguageIsEnglish() ? Culture::English : Culture::French;
-  const auto when = TimeStampsConverter::GetDateTimeFromUnixTimeStampsMiliseconds(milliseconds);
-  return FormatDate(when, "d", culture) + " " + FormatDate(when, "t", culture);
 }
 
 }  // namespace
@@ -92,7 +85,7 @@ void RecruitRequestExposer::SetRecruitRequest(const IClubRecruitRequest& request
   recruitRequest_ = request;
   const std::string recruiter = std::to_string(request.RecruiterId);
   recruitingUser_ = users_->GetUserInformation(recruiter);
-  textTimeStamp->SetText(ShortDateAndTime(request.TimeStamp));
+  textTimeStamp->SetText(RequestDate(request.TimeStamp));
   title->SetText(Localize("CLUB_RECRUIT_REQUEST_TITLE", {{"%CLUB_NAME%", request.ClubName}}));
   AskCoatOfArm();
   UpdateUsersInfo(*recruitingUser_);
@@ -164,21 +157,15 @@ Observable<Unit> UserAcceptRecruitSuccessStream::Describe() {
 }
 
 Observable<RecruitRequestAnswer> RecruitRequestUserAnswerStream::Describe() {
-  std::vector<Observable<RecruitRequestAnswer>> answers;
-  for (const auto& row : rows_->Rows()) answers.push_back(row->Answered.Observe());
-  return rx::Merge(answers).Share();
+  return lists::MergeRowEvents(rows_->Rows(), &RecruitRequestExposer::Answered).Share();
 }
 
 Observable<int64_t> RecruitRequestClubInformationsStream::Describe() {
-  std::vector<Observable<int64_t>> clubs;
-  for (const auto& row : rows_->Rows()) clubs.push_back(row->RequestClubProfile.Observe());
-  return rx::Merge(clubs);
+  return lists::MergeRowEvents(rows_->Rows(), &RecruitRequestExposer::RequestClubProfile);
 }
 
 Observable<std::string> RecruitRequestUserInformationStream::Describe() {
-  std::vector<Observable<std::string>> ids;
-  for (const auto& row : rows_->Rows()) ids.push_back(row->RequestUserInformation.Observe());
-  return rx::Merge(ids).Share();
+  return lists::MergeRowEvents(rows_->Rows(), &RecruitRequestExposer::RequestUserInformation).Share();
 }
 
 Observable<ValidateRecruitUserRequestAnswer> ValidateRecruitUserRequestAnswerStream::Describe() {

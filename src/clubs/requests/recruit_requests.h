@@ -15,6 +15,7 @@
 #include "clubs/my_club/contracts.h"
 #include "clubs/records/joining.h"
 #include "clubs/requests/request_counts.h"
+#include "clubs/requests/request_parts.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
@@ -84,7 +85,6 @@ class RecruitRequestExposer final : public ComponentDisposable, public zedivi::l
  public:
   void SetRecruitRequest(const IClubRecruitRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);
-  const std::optional<IClubRecruitRequest>& GetExposedJoinRequest() const { return recruitRequest_; }
   void OnAcceptRefuseClicked(bool accept);
   void ClickAvatarHandler();
   void ClickCoatOfArmHandler();
@@ -128,16 +128,8 @@ class RecruitRequestsListManager final : public ClubListManager<RecruitRequestEx
   }
 };
 
-/// The rows of the canvas, a fixed set.
-struct IRecruitRequestRows {
-  virtual ~IRecruitRequestRows() = default;
-  virtual const std::vector<Ref<RecruitRequestExposer>>& Rows() const = 0;
-};
-
-class RecruitRequestsList final : public ClubListScroll<RecruitRequestExposer>, public Implements<IRecruitRequestRows> {
- public:
-  const std::vector<Ref<RecruitRequestExposer>>& Rows() const override { return items; }
-};
+using IRecruitRequestRows = IRequestRows<RecruitRequestExposer>;
+using RecruitRequestsList = RequestsList<RecruitRequestExposer>;
 
 // The streams.
 

@@ -1,14 +1,14 @@
-#include "clubs/requests/recruit_requests_view.h"
+#include "clubs/requests/requests_view.h"
 
 #include "animbind/clubs_recruit_request_controller.h"
 #include "clubs/requests/recruit_requests.h"
+#include "clubs/requests/request_parts.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
 #include "ui/theme.h"
-#include "ui/widgets/badge.h"
 #include "ui/widgets/user_avatar.h"
 
 namespace zedivi::clubs {
@@ -17,7 +17,6 @@ namespace {
 using namespace ui;
 
 constexpr float kRowHeight = 112;
-constexpr float kTopHeight = 80;
 constexpr float kDescHeight = 48;
 
 RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
@@ -42,35 +41,20 @@ RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   exposer.textName->SetRich(false);
   exposer.textTimeStamp = Label(row, "Date", "", theme::kCaption, Stretch({100, 76, 300, 4}), TextAlign::Left);
 
-  Node& answers = Row(row, "AcceptRefuse", MiddleRight({12, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}), theme::kSpace);
-  exposer.buttonsAcceptRefuseContainer = answers;
-  auto& refuse = IconButton(answers, "Refuse", icons::kClose, Centered(kKnobSize));
-  refuse.Clicked().Connect(exposer, [&exposer] { exposer.OnAcceptRefuseClicked(false); });
-  auto& accept = IconButton(answers, "Accept", icons::kCheck, Centered(kKnobSize));
-  accept.Clicked().Connect(exposer, [&exposer] { exposer.OnAcceptRefuseClicked(true); });
+  exposer.buttonsAcceptRefuseContainer =
+      BuildAcceptRefuse(row, MiddleRight({12, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}), exposer,
+                        [&exposer](bool accept) { exposer.OnAcceptRefuseClicked(accept); });
   return exposer;
 }
 
 void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
-  context.BindInstance(root).WithId(kRecruitRequestsRoot);
-  context.BindInstance(fullscreen).WithId(kRecruitRequestsRoot);
-  Veil(root);
-  Node& sheet = Plate(root, "Sheet", theme::kPanelShape, Stretch({48, 24, 48, 24})).GetNode();
-
-  Node& top = sheet.AddChild("Top", TopBand(kTopHeight));
-  Text& title = Label(top, "Title", "", theme::kTitle, Stretch({24, 0, 100, 0}), TextAlign::Left);
-  context.BindInstance(title).WithId(kRecruitRequestsTitle);
-  auto& close = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kSpace, 0}, kKnobSize));
-  context.BindInstance(close).As<IBaseButton>().WithId(kRecruitRequestsClose);
-
-  Node& content = sheet.AddChild("Content", Stretch({24, kTopHeight, 24, 16}));
-  Text& desc = Label(content, "Desc", "", theme::kBody, TopBand(kDescHeight), TextAlign::Left);
-  context.BindInstance(desc).WithId(kRecruitRequestsDesc);
-  Node& area = content.AddChild("Area", Stretch({0, kDescHeight + 8, 0, 0}));
-  Text& empty = Label(area, "Empty", "", {theme::kBody.text, theme::kMist}, Stretch());
-  context.BindInstance(empty).WithId(kRecruitRequestsEmpty);
+  const RequestsFrameIds ids{kRecruitRequestsRoot, kRecruitRequestsTitle, kRecruitRequestsClose, kRecruitRequestsEmpty};
+  Node& area = BuildRequestsFrame(fullscreen, ids, kDescHeight, [&context](Node& content) {
+    Text& desc = Label(content, "Desc", "", theme::kBody, TopBand(kDescHeight), TextAlign::Left);
+    context.BindInstance(desc).WithId(kRecruitRequestsDesc);
+  });
   const auto list = zedivi::lists::AssembleList<RecruitRequestsList, RecruitRequestsListManager>(
       area, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .views = 8}, BuildRecruitRequestRow);
   context.BindInstance(list.models);
@@ -99,17 +83,12 @@ void BuildRecruitButton(Node& parent, const Placement& placement) {
   Container& context = parent.Context();
   context.BindInstance(button).As<IBaseButton>().WithId(kRecruitButton);
   context.BindInstance(button.GetNode()).WithId(kRecruitButton);
-  BadgeScript& badge = BuildBadge(button.GetNode());
-  context.BindInstance(badge.GetNode()).WithId(kRecruitButtonNotification);
-  context.BindInstance(*badge.label).WithId(kRecruitButtonNotification);
+  BuildRequestBadge(button.GetNode(), kRecruitButtonNotification, kRecruitButtonNotification);
   button.GetNode().SetActive(false);
 }
 
 void BuildRecruitTabBadge(Node& tab) {
-  BadgeScript& badge = BuildBadge(tab);
-  Container& context = tab.Context();
-  context.BindInstance(badge.GetNode()).WithId(kSearchTabRecruitNotification);
-  context.BindInstance(*badge.label).WithId(kSearchTabRecruitNotification);
+  BuildRequestBadge(tab, kSearchTabRecruitNotification, kSearchTabRecruitNotification);
 }
 
 }  // namespace zedivi::clubs

@@ -8,6 +8,14 @@
 #include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::shops {
+namespace {
+
+using LicenceShopReads = PanelReads<IMaxMemberCountStream>;
+using BoosterInfosReads =
+    PanelReads<IClubsConfigStream, IMyClubOverviewActiveBoostersStream, IMyClubOverviewBoosterShortestTimeLeftStream,
+               IMyClubBoosterCumulativeMultiplierStream>;
+
+}  // namespace
 
 void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) {
   AddOutlet<IWantToOpenBoostersShopStream>(container);
@@ -53,11 +61,11 @@ void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) {
   AddOutlet<IBuyLicencePackAnswerStream>(container);
   AddOutlet<IAllLicencePackListInfoReceivedStream>(container);
   BindStream<BuyLicencePackCloseClubsCanvasStream>(container);
-  KeepLatest<IMaxMemberCountStream>(container);
+  LicenceShopReads::Keep(container);
 }
 
 void InstallLicencePackShopCanvas(Container& container) {
-  ReadLatest<IMaxMemberCountStream>(container);
+  LicenceShopReads::Read(container);
   BindController<LicencePackShopAnimatorControllerController>(container);
   BindController<LicencePackShopListController>(container);
   BindController<GetLicencePackListAnswerStream>(container);
@@ -83,17 +91,11 @@ void InstallLicencePackShopCanvas(Container& container) {
 void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {
   AddOutlet<IBoosterInfosOpenClickStream>(container);
   AddOutlet<IBoosterInfosShopClickStream>(container);
-  KeepLatest<IClubsConfigStream>(container);
-  KeepLatest<IMyClubOverviewActiveBoostersStream>(container);
-  KeepLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
-  KeepLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
+  BoosterInfosReads::Keep(container);
 }
 
 void InstallBoosterInfosCanvas(Container& container) {
-  ReadLatest<IClubsConfigStream>(container);
-  ReadLatest<IMyClubOverviewActiveBoostersStream>(container);
-  ReadLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
-  ReadLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
+  BoosterInfosReads::Read(container);
   BindController<CanvasBoostersInfosController>(container);
   BindStream<CanvasBoosterInfosOpenStream>(container);
   BindController<BoosterInfosShopButtonController>(container);

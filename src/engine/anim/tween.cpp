@@ -195,20 +195,10 @@ TweenSequence TweenSequence::Join(const Tween& tween) const {
   return *this;
 }
 
-TweenSequence TweenSequence::AppendInterval(Seconds time) const {
-  motion_->appendedAt = motion_->duration;
-  motion_->duration += time.count();
-  return *this;
-}
-
 TweenSequence TweenSequence::AppendCallback(Action callback) const {
   return Append(Tween(std::make_shared<Motion>()).OnComplete(std::move(callback)));
 }
 
 bool HasTweens(const Node& node) { return !Global<TweenSystem>().On(node).empty(); }
-
-void KillTweens(const Node& node) {
-  for (const MotionPtr& motion : Global<TweenSystem>().On(node)) motion->Finish(false);
-}
 
 }  // namespace zedivi::inline engine

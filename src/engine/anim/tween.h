@@ -65,7 +65,6 @@ class TweenSequence : public Tween {
   TweenSequence Append(const Tween& tween) const;
   /// Together with what was appended last.
   TweenSequence Join(const Tween& tween) const;
-  TweenSequence AppendInterval(Seconds time) const;
   TweenSequence AppendCallback(Action callback) const;
 };
 
@@ -74,13 +73,10 @@ Tween TweenValue(Lifetime& owner, float from, float to, Seconds time, Function<v
 Tween TweenAnchoredPosition(Lifetime& owner, Node& node, Vec2 to, Seconds time);
 Tween TweenLocalPosition(Lifetime& owner, Node& node, Vec2 to, Seconds time);
 Tween TweenWorldPosition(Lifetime& owner, Node& node, Vec2 to, Seconds time);
-/// Through every degree between: 720 is two turns.
-Tween TweenRotation(Lifetime& owner, Node& node, float to, Seconds time);
 /// To an angle on the screen, the shorter way round.
 Tween TweenWorldRotation(Lifetime& owner, Node& node, float to, Seconds time);
 Tween TweenScale(Lifetime& owner, Node& node, Vec2 to, Seconds time);
 Tween TweenScale(Lifetime& owner, Node& node, float to, Seconds time);
-Tween TweenExtraSize(Lifetime& owner, Node& node, Vec2 to, Seconds time);
 Tween TweenPivot(Lifetime& owner, Node& node, Vec2 to, Seconds time);
 Tween TweenAnchors(Lifetime& owner, Node& node, Vec2 min, Vec2 max, Seconds time);
 /// Leaves the vertical anchors alone.
@@ -94,6 +90,5 @@ Tween PunchScale(Lifetime& owner, Node& node, Vec2 amount, Seconds time, int vib
 
 /// Delayed tweens count; those inside a sequence do not.
 bool HasTweens(const Node& node);
-void KillTweens(const Node& node);
 
 }  // namespace zedivi::inline engine

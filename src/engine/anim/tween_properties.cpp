@@ -53,10 +53,6 @@ Tween TweenWorldPosition(Lifetime& owner, Node& node, Vec2 to, Seconds time) {
   return Move(owner, node, Aspect::Position, &Node::WorldPosition, &Node::SetWorldPosition, to, time);
 }
 
-Tween TweenRotation(Lifetime& owner, Node& node, float to, Seconds time) {
-  return Move(owner, node, Aspect::Rotation, &Node::Rotation, &Node::SetRotation, to, time);
-}
-
 Tween TweenWorldRotation(Lifetime& owner, Node& node, float to, Seconds time) {
   const auto inherited = [&node] {
     float sum = 0;
@@ -75,10 +71,6 @@ Tween TweenScale(Lifetime& owner, Node& node, Vec2 to, Seconds time) {
 
 Tween TweenScale(Lifetime& owner, Node& node, float to, Seconds time) {
   return TweenScale(owner, node, Vec2{to, to}, time);
-}
-
-Tween TweenExtraSize(Lifetime& owner, Node& node, Vec2 to, Seconds time) {
-  return Move(owner, node, Aspect::Size, &Node::ExtraSize, &Node::SetExtraSize, to, time);
 }
 
 Tween TweenPivot(Lifetime& owner, Node& node, Vec2 to, Seconds time) {

@@ -98,19 +98,6 @@ SdlOwner<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
           SDL_FreeSurface};
 }
 
-Bitmap TakeSurface(SDL_Surface* surface) {
-  SdlOwner<SDL_Surface> owned(surface, SDL_FreeSurface);
-  if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32) {
-    owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!owned || owned->w == 0) return {};
-  Bitmap bitmap(owned->w, owned->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(bitmap.At(0, y), static_cast<const uint8_t*>(owned->pixels) + y * owned->pitch, 4 * bitmap.width);
-  }
-  return bitmap;
-}
-
 std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> encoded) {
   if (!IsPng(encoded)) return ReadJpegSize(encoded);
   if (ReadBig16(encoded, 16) != 0 || ReadBig16(encoded, 20) != 0) return {};

@@ -15,7 +15,4 @@ using SdlOwner = std::unique_ptr<T, void (*)(T*)>;
 /// A surface that reads the bitmap in place.
 SdlOwner<SDL_Surface> SurfaceOver(const Bitmap& bitmap);
 
-/// Copies a surface of any format and frees it. An empty bitmap for a null one.
-Bitmap TakeSurface(SDL_Surface* surface);
-
 }  // namespace zedivi::inline engine

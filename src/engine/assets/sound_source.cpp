@@ -8,7 +8,7 @@ namespace zedivi::inline engine {
 void SoundSource::Play() {
   Stop();
   if (!clip || !IsEnabled() || HasEnded() || !GetNode().IsActiveInHierarchy()) return;
-  voice_ = TheHost().GetSpeaker().Play(clip, Loudness(), loop);
+  voice_ = TheHost().GetSpeaker().Play(clip, volume_, loop);
 }
 
 void SoundSource::Stop() {
@@ -19,12 +19,7 @@ bool SoundSource::IsPlaying() const { return TheHost().GetSpeaker().IsPlaying(vo
 
 void SoundSource::SetVolume(float volume) {
   volume_ = volume;
-  TheHost().GetSpeaker().SetVolume(voice_, Loudness());
-}
-
-void SoundSource::SetMuted(bool muted) {
-  muted_ = muted;
-  TheHost().GetSpeaker().SetVolume(voice_, Loudness());
+  TheHost().GetSpeaker().SetVolume(voice_, volume_);
 }
 
 }  // namespace zedivi::inline engine

@@ -16,20 +16,14 @@ class SoundSource final : public Component {
   void Stop();
   bool IsPlaying() const;
 
-  float Volume() const { return volume_; }
   void SetVolume(float volume);
-  bool IsMuted() const { return muted_; }
-  void SetMuted(bool muted);
 
   SoundClip clip;
   bool loop;
 
  private:
   void OnDisabled() override { Stop(); }
-  float Loudness() const { return muted_ ? 0 : volume_; }
-
   float volume_;
-  bool muted_ = false;
   Voice voice_ = 0;
 };
 

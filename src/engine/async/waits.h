@@ -77,14 +77,6 @@ Task<std::optional<ResultOf<T>>> WithTimeout(Task<T> task, Seconds limit, Clock 
   co_return co_await task_detail::Valued(std::move(task));
 }
 
-/// Stops a task that takes no token of its own.
-template <class T>
-Task<T> WithCancellation(Task<T> task, CancellationToken token) {
-  token.ThrowIfCancellationRequested();
-  if (co_await WhenAny(task, WaitUntilCanceled(token)) == 1) throw OperationCanceled();
-  co_return co_await task;
-}
-
 /// Cancellation as a flag: empty when the task was cancelled.
 template <class T>
 Task<std::optional<ResultOf<T>>> UnlessCanceled(Task<T> task) {

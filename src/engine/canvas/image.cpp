@@ -15,7 +15,6 @@ constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 struct Strip {
   float from, to;
   float uvFrom, uvTo;
-  bool isBorder = false;
 };
 
 /// Cuts one axis into its two borders and a middle that is stretched or repeated.
@@ -24,8 +23,8 @@ std::vector<Strip> CutAxis(float from, float to, float size, float first, float 
   const float scale = first + last > 0 ? std::min(1 / density, (to - from) / (first + last)) : 0;
   const float start = from + first * scale, end = to - last * scale;
   std::vector<Strip> strips;
-  if (first > 0) strips.push_back({from, start, 0, uvFrom, true});
-  if (last > 0) strips.push_back({end, to, uvTo, 1, true});
+  if (first > 0) strips.push_back({from, start, 0, uvFrom});
+  if (last > 0) strips.push_back({end, to, uvTo, 1});
   if (end <= start) return strips;
   const float tile =
       tiled ? std::max((size - first - last) / density, (end - start) / Image::kMaxTilesPerSide) : end - start;
@@ -85,10 +84,6 @@ void Image::SetFill(ImageFill fill) {
 
 void Image::SetFillAmount(float amount) { Change(fillAmount_, amount > 0 ? std::min(amount, 1.0f) : 0); }
 
-void Image::SetNativeSize() {
-  if (sprite_) GetNode().SetSize(PreferredSize());
-}
-
 Vec2 Image::PreferredSize(float) const { return sprite_.Size() * (1 / density_); }
 
 void Image::BuildMesh(Mesh& mesh, const MeshContext& context) const {
@@ -104,7 +99,6 @@ void Image::BuildMesh(Mesh& mesh, const MeshContext& context) const {
     const auto columns = CutAxis(min.x, max.x, native.x, border.left, border.right, density_, tiled);
     for (const Strip& row : CutAxis(min.y, max.y, native.y, border.bottom, border.top, density_, tiled)) {
       for (const Strip& column : columns) {
-        if (!fillsCenter_ && !row.isBorder && !column.isBorder) continue;
         mesh.AddRect({column.from, row.from}, {column.to, row.to}, color, {column.uvFrom, row.uvFrom},
                      {column.uvTo, row.uvTo});
       }

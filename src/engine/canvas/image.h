@@ -49,14 +49,10 @@ class Image : public Graphic {
 
   ImageType Type() const { return type_; }
   void SetType(ImageType type) { Change(type_, type); }
-  ImageFit Fit() const { return fit_; }
   void SetFit(ImageFit fit) { Change(fit_, fit); }
   /// Rounds a simple image; `kFullyRound` makes a square picture a disc.
   void SetCornerRadii(CornerRadii radii) { Change(radii_, radii); }
 
-  /// Whether a sliced or tiled image draws what is inside its border.
-  bool FillsCenter() const { return fillsCenter_; }
-  void SetFillsCenter(bool fills) { Change(fillsCenter_, fills); }
   /// Above 1, borders, tiles and the native size are drawn that many times smaller.
   float Density() const { return density_; }
   void SetDensity(float density);
@@ -68,9 +64,6 @@ class Image : public Graphic {
   /// From 0 to 1.
   void SetFillAmount(float amount);
 
-  /// Gives the node the sprite's own size.
-  void SetNativeSize();
-
   Vec2 PreferredSize(float width = 0) const override;
   void BuildMesh(Mesh& mesh, const MeshContext& context) const override;
 
@@ -79,7 +72,6 @@ class Image : public Graphic {
   ImageType type_ = ImageType::Simple;
   ImageFit fit_ = ImageFit::Stretch;
   CornerRadii radii_;
-  bool fillsCenter_ = true;
   float density_ = 1;
   ImageFill fill_;
   float fillAmount_ = 1;

@@ -88,7 +88,7 @@ void Arc::BuildMesh(Mesh& mesh, const MeshContext& context) const {
   const Vec2 size = context.rect.max - context.rect.min, centre = context.rect.min + size * 0.5f;
   const float half = thickness_ / 2, radius = std::min(size.x, size.y) / 2 - half;
   if (amount_ <= 0 || radius <= 0) return;
-  const float fringe = 0.5f / context.pixelsPerUnit, turn = clockwise_ ? 1 : -1;
+  const float fringe = 0.5f / context.pixelsPerUnit;
   const Color solid = GetColor(), clear = Faded(solid, 0);
 
   // The band is a row of cuts across it, each of four vertices: clear, solid, solid, clear.
@@ -101,9 +101,9 @@ void Arc::BuildMesh(Mesh& mesh, const MeshContext& context) const {
   };
   // `bend` turns the cut's two halves towards the tip of a round end.
   const auto cutAt = [&](float part, float bend) {
-    const float angle = 2 * kPi * amount_ * part * turn;
+    const float angle = 2 * kPi * amount_ * part;
     const Vec2 out{std::sin(angle), std::cos(angle)};
-    const Vec2 across = out * std::cos(bend), along = Vec2{out.y, -out.x} * (turn * std::sin(bend));
+    const Vec2 across = out * std::cos(bend), along = Vec2{out.y, -out.x} * std::sin(bend);
     addCut(centre + out * radius, along - across, along + across);
   };
 

@@ -53,7 +53,6 @@ class Shape : public Graphic {
   Shape() = default;
   explicit Shape(const ShapeStyle& style) : style_(style) {}
 
-  const ShapeStyle& Style() const { return style_; }
   void SetStyle(const ShapeStyle& style) { Change(style_, style); }
   void SetFill(const Gradient& fill) { Change(style_.fill, fill); }
   void SetBorder(const Stroke& border) { Change(style_.border, border); }
@@ -75,15 +74,12 @@ class Arc : public Graphic {
   float Amount() const { return amount_; }
   /// The part of the turn that shows, from 0 to 1, starting at the top.
   void SetAmount(float amount);
-  void SetThickness(float thickness) { Change(thickness_, thickness); }
-  void SetClockwise(bool clockwise) { Change(clockwise_, clockwise); }
 
   void BuildMesh(Mesh& mesh, const MeshContext& context) const override;
 
  private:
   float thickness_;
   float amount_;
-  bool clockwise_ = true;
 };
 
 }  // namespace zedivi::inline engine

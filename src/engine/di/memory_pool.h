@@ -33,7 +33,6 @@ class MemoryPool : public IInitializable {
     inactive_.push_back(&object);
   }
 
-  int NumTotal() const { return static_cast<int>(all_.size()); }
   int NumInactive() const { return static_cast<int>(inactive_.size()); }
 
  protected:

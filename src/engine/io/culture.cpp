@@ -88,17 +88,6 @@ std::optional<int> TakeField(std::string_view& text, const Field& field) {
   return number;
 }
 
-/// Lower case, without accents or ligatures.
-std::u32string BaseLetters(std::string_view lower) {
-  constexpr std::u32string_view kAccented = U"àáâãäåçèéêëìíîïñòóôõöøùúûüýÿ";
-  constexpr std::u32string_view kPlain = U"aaaaaaceeeeiiiinoooooouuuuyy";
-  std::u32string letters = ToUtf32(ReplaceAll(ReplaceAll(lower, "œ", "oe"), "æ", "ae"));
-  for (char32_t& letter : letters) {
-    if (const size_t index = kAccented.find(letter); index != kAccented.npos) letter = kPlain[index];
-  }
-  return letters;
-}
-
 }  // namespace
 
 Culture CultureOf(std::string_view language) {
@@ -174,14 +163,6 @@ std::optional<chrono::sys_seconds> ParseDate(std::string_view text, std::string_
   const chrono::year_month_day date = chrono::year(year) / month / day;
   if (!text.empty() || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
   return chrono::sys_days(date) + chrono::seconds((hour + 12 * afternoon) * 3600 + minute * 60 + second);
-}
-
-int CompareText(std::string_view a, std::string_view b) {
-  const std::string lowerA = ToLower(a);
-  const std::string lowerB = ToLower(b);
-  if (const int letters = BaseLetters(lowerA).compare(BaseLetters(lowerB))) return letters;
-  if (const int accents = lowerA.compare(lowerB)) return accents;
-  return b.compare(a);
 }
 
 std::string FormatCompositeList(std::string_view format, std::span<const std::string> arguments) {

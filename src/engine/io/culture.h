@@ -31,9 +31,6 @@ std::string FormatDate(std::chrono::sys_seconds time, std::string_view pattern, 
 std::optional<std::chrono::sys_seconds> ParseDate(std::string_view text, std::string_view pattern,
                                                   Culture culture = Culture::Invariant);
 
-/// Negative, zero or positive, in dictionary order: letters first, then accents, then lower case before upper.
-int CompareText(std::string_view a, std::string_view b);
-
 /// Fills a format that is only known at run time: "{0}" is the first argument, "{0:00}" pads it with zeros, and "{{"
 /// and
 /// "}}" are braces. Throws `std::invalid_argument` when the format is malformed or names a missing argument.

@@ -60,9 +60,6 @@ class JsonFields {
   template <class T>
   JsonFields& operator()(std::string_view key, T& member);
 
-  /// Lets a record derive something from its fields once they are read.
-  bool IsReading() const { return source_ != nullptr; }
-
   template <class T>
   static void Read(const Json& json, T& value);
   template <class T>

@@ -19,8 +19,6 @@ std::string RegexMatch::Group(int number) const { return data_->groups[number].s
 
 std::string RegexMatch::Group(std::string_view name) const { return data_->groups[std::string(name)].str(); }
 
-bool RegexMatch::HasGroup(std::string_view name) const { return data_->groups[std::string(name)].matched; }
-
 Regex::Regex(std::string_view pattern, bool ignoreCase) {
   const auto flags =
       boost::regex::perl | boost::regex::no_mod_m | boost::regex::no_mod_s | (ignoreCase ? boost::regex::icase : 0);

@@ -16,7 +16,6 @@ class RegexMatch {
   /// Group 0 is the whole match.
   std::string Group(int number = 0) const;
   std::string Group(std::string_view name) const;
-  bool HasGroup(std::string_view name) const;
 
  private:
   friend class Regex;

@@ -13,6 +13,17 @@ bool IsSurrogate(char32_t point) { return point >= 0xD800 && point <= 0xDFFF; }
 
 size_t UnitsOf(char32_t point) { return point > 0xFFFF ? 2 : 1; }
 
+constexpr char32_t kJoiner = 0x200D;
+
+bool IsFlagHalf(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
+/// An accent, a variation, a skin tone, a keycap, a region's tag or a joiner: part of the character before it.
+bool ExtendsCharacter(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == kJoiner ||
+         (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
+}
+
 /// The byte offset at which the first `units` units end, moved back when that falls inside a pair.
 size_t OffsetOf(std::string_view text, size_t units) {
   size_t offset = 0;
@@ -127,6 +138,29 @@ std::string Utf16Prefix(std::string_view text, size_t units) {
 
 std::string Utf16Substring(std::string_view text, size_t start, size_t units) {
   return Utf16Prefix(text.substr(OffsetOf(text, start)), units);
+}
+
+size_t EndOfCharacter(std::string_view text, size_t at) {
+  if (at >= text.size()) return text.size();
+  const auto peek = [&text](size_t from) { return from < text.size() ? NextCodePoint(text, from) : char32_t{0}; };
+  const char32_t first = NextCodePoint(text, at);
+  if (IsFlagHalf(first) && IsFlagHalf(peek(at))) NextCodePoint(text, at);
+  while (at < text.size() && ExtendsCharacter(peek(at))) {
+    // A joiner binds the pictograph after it; before a letter it only ends this character.
+    if (NextCodePoint(text, at) == kJoiner && peek(at) >= 0x2000) NextCodePoint(text, at);
+  }
+  return at;
+}
+
+std::string CharacterPrefix(std::string_view text, size_t units) {
+  size_t end = 0;
+  for (size_t next = 0; next < text.size(); end = next) {
+    next = EndOfCharacter(text, end);
+    const size_t width = Utf16Length(text.substr(end, next - end));
+    if (width > units) break;
+    units -= width;
+  }
+  return std::string(text.substr(0, end));
 }
 
 std::vector<uint8_t> ToBytes(std::string_view text) { return {text.begin(), text.end()}; }

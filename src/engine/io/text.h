@@ -30,6 +30,11 @@ size_t Utf16Length(std::string_view text);
 std::string Utf16Prefix(std::string_view text, size_t units);
 /// What follows the first `start` units, cut to `units`; a pair is never split.
 std::string Utf16Substring(std::string_view text, size_t start, size_t units = SIZE_MAX);
+/// Where the character that starts at `at` ends: a letter with its accents, or an emoji with its joined parts,
+/// skin tone, variation or flag's other half.
+size_t EndOfCharacter(std::string_view text, size_t at);
+/// The longest start of the text that is at most `units` long and made of whole characters.
+std::string CharacterPrefix(std::string_view text, size_t units);
 
 std::vector<uint8_t> ToBytes(std::string_view text);
 /// The bytes as text, with anything malformed replaced.

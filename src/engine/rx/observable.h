@@ -336,11 +336,6 @@ Observable<T> Empty() {
   return Observable<T>(rx_detail::Items({}));
 }
 
-template <class T>
-Observable<T> Throw(std::exception_ptr error) {
-  return Observable<T>(rx_detail::Failing(std::move(error)));
-}
-
 /// Makes the stream anew for each subscription.
 template <class F>
 auto Defer(F make) {

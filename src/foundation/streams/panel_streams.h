@@ -17,6 +17,12 @@
 //   ReadLatest<IClubsConfigStream>(panelContext);  in the panel's builder: its `Inject<IClubsConfigStream>` gets the
 //                                                  latest item first, then every newer one
 //
+// A panel that reads several names them once, for both sides:
+//
+//   using InformationReads = PanelReads<IClubsConfigStream, IMyClubOverViewStream>;
+//   InformationReads::Keep(scene);
+//   InformationReads::Read(panelContext);
+//
 // A panel that shows a history (a chat, a journal) reads every item since the latest of a reset stream (the player's
 // leaving the club) in place of the latest:
 //
@@ -128,6 +134,13 @@ template <class Interface, class Reset, class T = typename Interface::Item>
 void ReadAll(Container& panel) {
   BindStream<HistoryReader<Interface, T, Reset>>(panel);
 }
+
+/// The streams that one panel reads of its scene, kept and read in the order named.
+template <class... Interfaces>
+struct PanelReads {
+  static void Keep(Container& scene) { (KeepLatest<Interfaces>(scene), ...); }
+  static void Read(Container& panel) { (ReadLatest<Interfaces>(panel), ...); }
+};
 
 /// In the scene: the items of the panel's stream, from the panel's building on.
 template <class Interface, class T>

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
-#include "social/link_gifts.h"
+#include "social/records/link_gifts.h"
 #include "ui/popups/popup_config.h"
 
 namespace zedivi::analytics {

@@ -22,18 +22,23 @@ void NavigationHistoryScript::GoBack() {
 }
 
 void NavigationScript::ToGameMode() {
-  SwitchActiveScreen(GameModeCanvas.Canvas());
+  SwitchActiveScreen(GameModeCanvas);
   navigationHistory->AddHistoryItem({this, &NavigationScript::ToGameMode});
 }
 
 void NavigationScript::ToGameRooms() {
-  SwitchActiveScreen(GameRoomsCanvas.Canvas());
+  SwitchActiveScreen(GameRoomsCanvas);
   navigationHistory->AddHistoryItem({this, &NavigationScript::ToGameRooms});
 }
 
 void NavigationScript::ToFacebookLogin() {
-  SwitchActiveScreen(FacebookLoginCanvas.Canvas());
+  SwitchActiveScreen(FacebookLoginCanvas);
   navigationToFacebookLogin_.OnNext({});
+}
+
+void NavigationScript::SwitchActiveScreen(const ui::Screen& newScreen) {
+  newScreen.Build();
+  SwitchActiveScreen(newScreen.Canvas());
 }
 
 void NavigationScript::SwitchActiveScreen(const Ref<Node>& newScreen) {

@@ -43,18 +43,18 @@ class NavigationScript final : public Component,
   void ToGameMode();
   void ToGameRooms();
 
-  void ToEventGift() { SwitchActiveScreen(EventGiftCanvas.Canvas()); }
+  void ToEventGift() { SwitchActiveScreen(EventGiftCanvas); }
   void ToFacebookLogin();
-  void ToLoginEducationalPopup() { SwitchActiveScreen(LoginEducationalPopup.Canvas()); }
-  void ToFirstLoginPopup() { SwitchActiveScreen(FirstLoginPopup.Canvas()); }
-  void ToLoginChangeAccountConfirmationPopup() { SwitchActiveScreen(LoginChangeAccountConfirmationPopup.Canvas()); }
-  void ToLoginRecommendationPopup() { SwitchActiveScreen(LoginRecommendationPopup.Canvas()); }
-  void ToLoginExtraRecommendationPopup() { SwitchActiveScreen(LoginExtraRecommendationPopup.Canvas()); }
-  void ToLoginRecommendationAfterPurchasePopup() { SwitchActiveScreen(LoginRecommendationAfterPurchasePopup.Canvas()); }
-  void ToAdminMessage() { SwitchActiveScreen(AdminMessageCanvas.Canvas()); }
-  void ToNoFriendPopup() { SwitchActiveScreen(NoFriendPopup.Canvas()); }
-  void CloseLoginConfirmationPopup() { SwitchActiveScreen({}); }
-  void CloseLoginRecommendationAfterPurchasePopup() { SwitchActiveScreen(GameModeCanvas.Canvas()); }
+  void ToLoginEducationalPopup() { SwitchActiveScreen(LoginEducationalPopup); }
+  void ToFirstLoginPopup() { SwitchActiveScreen(FirstLoginPopup); }
+  void ToLoginChangeAccountConfirmationPopup() { SwitchActiveScreen(LoginChangeAccountConfirmationPopup); }
+  void ToLoginRecommendationPopup() { SwitchActiveScreen(LoginRecommendationPopup); }
+  void ToLoginExtraRecommendationPopup() { SwitchActiveScreen(LoginExtraRecommendationPopup); }
+  void ToLoginRecommendationAfterPurchasePopup() { SwitchActiveScreen(LoginRecommendationAfterPurchasePopup); }
+  void ToAdminMessage() { SwitchActiveScreen(AdminMessageCanvas); }
+  void ToNoFriendPopup() { SwitchActiveScreen(NoFriendPopup); }
+  void CloseLoginConfirmationPopup() { SwitchActiveScreen(Ref<Node>{}); }
+  void CloseLoginRecommendationAfterPurchasePopup() { SwitchActiveScreen(GameModeCanvas); }
   /// Hides the host's screens but those that start as built.
   void HideAllMenu();
   bool IsGameModeActive() const { return IsCurrent(GameModeCanvas.Canvas()); }
@@ -83,6 +83,8 @@ class NavigationScript final : public Component,
 
  private:
   void OnStart() override { HideAllMenu(); }
+  /// Builds a screen added late first.
+  void SwitchActiveScreen(const ui::Screen& newScreen);
   void SwitchActiveScreen(const Ref<Node>& newScreen);
 
   Inject<ui::ScreenHost> host_;

@@ -131,10 +131,13 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
 
   Node& row = bar.AddChild("Buttons", Stretch({.left = kBarMargin + 82, .right = kBarMargin}));
   row.Add<RowLayout>(LineStyle{.spacing = theme::kSpace, .align = {1, 0.5f}});
-  // The name takes the room that the buttons leave, smaller or shortened rather than running under them.
+  // The name takes the room that the buttons leave, on two lines, smaller or shortened rather than running under
+  // them.
   menu.playerName =
-      Label(row, "PlayerName", "", {{.font = Font::Black, .size = 24, .minSize = 18, .ellipsis = true}, theme::kIvory},
-            MiddleLeft({}, {320, 40}), TextAlign::Left);
+      Label(row, "PlayerName", "",
+            {{.font = Font::Black, .size = 24, .wrap = true, .minSize = 18, .ellipsis = true, .lineSpacing = 0.9f},
+             theme::kIvory},
+            MiddleLeft({}, {320, 60}), TextAlign::Left);
   menu.playerName->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 0, .min = 0, .flexible = 1});
   BuildShopIncentiveButton(row, menu);
   Node& chips = BuildChipsCounter(row, menu);

@@ -26,10 +26,8 @@ Task<> AdminMessageScript::WaitForQuit() {
 }
 
 void AdminMessageScript::HandlePassButtonClicked() {
-  const auto answered = [this](const web::HttpExchange& request) {
-    messageUpdated_ = request.IsSuccess() && Json::TryParse(request.Text()).value_or(Json()).ToBool().value_or(false);
-  };
-  webservice_->UpdateAdminMessage({*this, answered}, messageId_);
+  // What the server answers changes nothing here.
+  webservice_->UpdateAdminMessage({*this, [](const web::HttpExchange&) {}}, messageId_);
   animatorReceiver->OpenSetFalse();
 }
 
@@ -42,6 +40,9 @@ AdminMessageScript& BuildAdminMessage(Node& parent) {
   auto& script = root.Add<AdminMessageScript>();
   script.animatorReceiver = receiver;
   events->OnBaseLayerClosedTransitionExit.Connect(script, &AdminMessageScript::AnimationQuitOver);
+  // The button takes a press only while the message stands still.
+  events->OnBaseLayerOpenEnter.Connect(script, [&script] { script.CanQuitBeClicked(true); });
+  events->OnBaseLayerOpenExit.Connect(script, [&script] { script.CanQuitBeClicked(false); });
 
   Node& panel = Dialog(root, 680);
   Icon(panel, icons::kMail, Centered({56, 56}), theme::kGold).SetStyle({.font = Font::Icons, .size = 56});
@@ -50,6 +51,7 @@ AdminMessageScript& BuildAdminMessage(Node& parent) {
   script.message = Label(panel, "Message", "", theme::kBody.Sized(22), Centered({0, 200}));
   script.quitButton = TextButton(Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 4})), "Ok",
                                  Localize("COMMON_OK"), ButtonLook::Primary, Centered(kButtonSize));
+  script.CanQuitBeClicked(false);
   root.Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(*script.quitButton->button, &Button::Submit);
   return script;
 }

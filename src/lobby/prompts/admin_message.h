@@ -16,7 +16,6 @@ class AdminMessageScript final : public Component {
   void HandleAdminMessage(const lobby::InitLobby::AdminMessage& adminMessage);
   void CanQuitBeClicked(bool clickable) { quitButton->SetInteractable(clickable); }
   void AnimationQuitOver() const { AdminMessageClose.Invoke(); }
-  bool MessageUpdated() const { return messageUpdated_; }
 
   Ref<Text> message;
   Ref<ui::BaseButtonScale> quitButton;
@@ -32,7 +31,6 @@ class AdminMessageScript final : public Component {
 
   Inject<webservice::Webservice> webservice_;
   int messageId_ = 0;
-  bool messageUpdated_ = false;
 };
 
 /// "AdminMessage", inactive until it is given a message, with its button "Ok".

@@ -31,7 +31,12 @@ void CanvasRoomsScript::OnEnabled() {
   ShowRooms();
 }
 
+void CanvasRoomsScript::ShowAllTrumpTab() {
+  if (GameMode->AllTrumpOffered()) modeAllTrumpNoTrumpDeclarationsButton->GetNode().SetActive(true);
+}
+
 void CanvasRoomsScript::ShowRooms() {
+  ShowAllTrumpTab();
   if (!Config->GetBoolean(kConnectionAvailableKey)) return;
   for (const auto& node : Content) node->SetActive(HasRoomsToShow());
   spinner_->ShowSpinner(GameMode->RequestingRooms());
@@ -131,5 +136,32 @@ void CanvasRoomsScript::MenuTopHiddenHandler() {
 }
 
 void CanvasRoomsScript::LoadInGameScene() { Scenes().Load(Const::LevelInGame); }
+
+void RoomsScreenScript::HandleOnModeShowSet() {
+  if (canvas) canvas->HandleOnModeShowSet();
+}
+
+void RoomsScreenScript::HandleOnRoomConfigsReceived() {
+  if (canvas) canvas->HandleOnRoomConfigsReceived();
+}
+
+void RoomsScreenScript::ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info) {
+  if (canvas) return canvas->ReceiveGrandSlamInfo(info);
+  grandSlam_ = info;
+}
+
+void RoomsScreenScript::GoToGame() {
+  if (canvas) return canvas->GoToGame();
+  // The rooms have never shown, so their carousel cannot lead there.
+  if (!MainConfig().GetBoolean(kOnlineModeKey)) Scenes().Load(Const::LevelInGame);
+}
+
+void RoomsScreenScript::MenuTopHiddenHandler() {
+  if (canvas) canvas->MenuTopHiddenHandler();
+}
+
+bool RoomsScreenScript::CarouselShows() const {
+  return canvas && canvas->RoomScrollPanelReceiver->IsActiveAndEnabled();
+}
 
 }  // namespace zedivi::lobby

@@ -7,6 +7,7 @@
 #include "foundation/components/component_disposable.h"
 #include "lobby/rooms/game_mode.h"
 #include "lobby/rooms/room_list.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 
 namespace zedivi::lobby {
@@ -50,6 +51,8 @@ class CanvasRoomsScript final : public ComponentDisposable {
   Ref<Button> modeZediviButton, modeCoincheButton, modeAllTrumpNoTrumpDeclarationsButton;
 
  private:
+  /// Its tab shows once the server has offered a room of that variant.
+  void ShowAllTrumpTab();
   void MyInitialize() override;
   void OnEnabled() override;
   void ShowRooms();
@@ -68,12 +71,34 @@ class CanvasRoomsScript final : public ComponentDisposable {
   bool grandSlamKnown_ = false;
 };
 
-struct RoomsView {
+/// The rooms' screen as the lobby holds it from its start. The screen is built at its first showing; until then, what
+/// the lobby tells it is kept (the Grand Slam's information) or has no use (it lays out the rooms as it shows).
+class RoomsScreenScript final : public Component {
+ public:
+  void HandleOnModeShowSet();
+  void HandleOnRoomConfigsReceived();
+  void ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info);
+  /// Offline the table loads at once; online the rooms lead there, while their carousel shows.
+  void GoToGame();
+  void MenuTopHiddenHandler();
+  /// Whether the carousel shows, which then waits for the felt before it leads to the table.
+  bool CarouselShows() const;
+
+  ui::Screen screen;
+  /// Empty until the screen is built.
   Ref<CanvasRoomsScript> canvas;
   Ref<animbind::RoomsScrollPanelAnimatorDispatcher> events;
+  /// Once the screen is built, before it wakes: the lobby wires there what leads from the rooms to the table.
+  Event<> Built;
+
+ private:
+  friend void BuildRoomsCanvas(Node& root, RoomsScreenScript& screen, GameModeScript& gameMode,
+                               LobbyLogicScript& logic);
+  std::optional<progression::GrandSlamInformation> grandSlam_;
 };
 
-/// "Rooms": the variants' tabs, the pages "Room<id>", their arrows and dots. Inactive at first.
-RoomsView BuildRooms(Node& parent, GameModeScript& gameMode, LobbyLogicScript& logic);
+/// "Rooms": the variants' tabs, the pages "Room<id>", their arrows and dots, built at the first showing of the screen
+/// that this adds to the host.
+RoomsScreenScript& BuildRooms(Node& parent, ui::ScreenHost& host, GameModeScript& gameMode, LobbyLogicScript& logic);
 
 }  // namespace zedivi::lobby

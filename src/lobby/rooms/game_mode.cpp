@@ -26,6 +26,7 @@ void GameModeScript::Show(int variantId) {
 
 void GameModeScript::SetRoomConfigs(const std::vector<protocol::GameRoomConfig5>& configs) {
   if (std::ranges::count(configs, kAllTrump, VariantOf) > 0) {
+    allTrumpOffered_ = true;
     for (Node* node : gameModeAllTrumpNoTrumpObjects_.Get()) node->SetActive(true);
   }
   if (!std::exchange(requestingRooms_, false)) return;

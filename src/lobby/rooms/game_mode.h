@@ -49,6 +49,8 @@ class GameModeScript final : public Component {
   bool IsCurrentVariantCoinche() const { return currentVariantIdShow_ == kCoinche; }
   bool IsCurrentVariantAllTrumpNoTrumpDeclarations() const { return currentVariantIdShow_ == kAllTrump; }
   bool RequestingRooms() const { return requestingRooms_; }
+  /// Whether the server has offered a room of the all-trump variant.
+  bool AllTrumpOffered() const { return allTrumpOffered_; }
 
   AbstractConfigAsset* Config = &MainConfig();
   /// A start that found the server may still end in an offline lobby, when the sign-in fails.
@@ -66,6 +68,7 @@ class GameModeScript final : public Component {
   InjectAll<Node> gameModeAllTrumpNoTrumpObjects_{"GameModeAllTrumpNoTrumpObjects"};
   int currentVariantIdShow_ = noVariantId;
   bool requestingRooms_ = false;
+  bool allTrumpOffered_ = false;
 };
 
 struct IDisplayGameModeStream : virtual IObservable<protocol::GameVariant> {};

@@ -39,12 +39,6 @@ class HorizontalRoomExposerScript final : public Component, public lists::IExpos
   /// Answers the choice of that room, if it is this page's.
   void Vanish(int configId);
 
-  const std::optional<protocol::GameRoomConfig5>& ExposedGameRoomConfig() const { return room_; }
-  /// The room's place in the list.
-  int ExposedRoomId() const { return exposedRoomId_; }
-  /// The rank of its stake, which gives its name and pictures.
-  int ExposedRoomType() const { return exposedRoomType_; }
-
   Ref<Node> mainContainer, regularInfoContainer, betAndRewardContainer, freeGameContainer, grandSlamInfoContainer;
   Ref<Animator> roomAnimator;
   Ref<Text> exposedTitle, exposedPlay, exposedBet, exposedReward, grandSlamText;

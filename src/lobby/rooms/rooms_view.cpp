@@ -43,9 +43,7 @@ Node& BuildModeMenu(Node& root, CanvasRoomsScript& canvas) {
   canvas.modeZediviButton = BuildTab(strip, "ZediviTab", "GAME_MODE_ZEDIVI_TITLE");
   canvas.modeCoincheButton = BuildTab(strip, "CoincheTab", "GAME_MODE_COINCHE_TITLE");
   canvas.modeAllTrumpNoTrumpDeclarationsButton = BuildTab(strip, "AllTrumpTab", "GAME_MODE_ALL_TRUMP_TITLE");
-  Node& allTrump = canvas.modeAllTrumpNoTrumpDeclarationsButton->GetNode();
-  allTrump.SetActive(false);
-  root.Context().BindInstance(allTrump).WithId("GameModeAllTrumpNoTrumpObjects");
+  canvas.modeAllTrumpNoTrumpDeclarationsButton->GetNode().SetActive(false);
 
   auto [receiver, events] = AddAnimator<RoomsModeMenuController>(strip);
   canvas.ModeMenuAnimator = receiver->animator;
@@ -132,9 +130,7 @@ void BuildCarousel(Node& panel, CanvasRoomsScript& canvas) {
 
 }  // namespace
 
-RoomsView BuildRooms(Node& parent, GameModeScript& gameMode, LobbyLogicScript& logic) {
-  Node& root = parent.AddChild("Rooms", Stretch({.top = theme::kTopBarHeight}));
-  root.SetActive(false);
+void BuildRoomsCanvas(Node& root, RoomsScreenScript& screen, GameModeScript& gameMode, LobbyLogicScript& logic) {
   auto& colors = root.Add<FreeRoomConfigRepo>();
   colors.zediviBannerBackgroundColor = theme::kZediviColor;
   colors.coincheBannerBackgroundColor = theme::kCoincheColor;
@@ -145,7 +141,6 @@ RoomsView BuildRooms(Node& parent, GameModeScript& gameMode, LobbyLogicScript& l
   root.Context().BindInstance(canvas);
   canvas.GameMode = gameMode;
   canvas.lobbyScripts = logic;
-  gameMode.OnModeShowSet.Connect(canvas, &CanvasRoomsScript::HandleOnModeShowSet);
 
   Node& panel = root.AddChild("Carousel");
   BuildCarousel(panel, canvas);
@@ -156,7 +151,24 @@ RoomsView BuildRooms(Node& parent, GameModeScript& gameMode, LobbyLogicScript& l
   events->OnBaseLayerShowRoomsScrollPanelDoneEnter.Connect(*canvas.RoomList,
                                                            &HorizontalRoomListManagerScript::GoToSpecificRoomIfNeeded);
   events->OnBaseLayerLoadInGameEnter.Connect(canvas, &CanvasRoomsScript::LoadInGameScene);
-  return {canvas, events};
+
+  screen.canvas = canvas;
+  screen.events = events;
+  if (screen.grandSlam_) canvas.ReceiveGrandSlamInfo(*screen.grandSlam_);
+  screen.Built.Invoke();
+}
+
+RoomsScreenScript& BuildRooms(Node& parent, ScreenHost& host, GameModeScript& gameMode, LobbyLogicScript& logic) {
+  Node& root = parent.AddChild("Rooms", Stretch({.top = theme::kTopBarHeight}));
+  auto& screen = root.Add<RoomsScreenScript>();
+  root.Context().BindInstance(screen);
+  // Heard before the chooser, which opens the rooms: opened first, they would lay the variant out twice.
+  gameMode.OnModeShowSet.Connect(screen, &RoomsScreenScript::HandleOnModeShowSet);
+  screen.screen = host.AddLazyScreen(
+      root,
+      [screen = Ref<RoomsScreenScript>(screen), gameMode = Ref<GameModeScript>(gameMode),
+       logic = Ref<LobbyLogicScript>(logic)](Node& canvas) { BuildRoomsCanvas(canvas, *screen, *gameMode, *logic); });
+  return screen;
 }
 
 }  // namespace zedivi::lobby

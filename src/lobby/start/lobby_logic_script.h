@@ -18,9 +18,9 @@
 #include "shop/iap_initialized.h"
 #include "shop/incentive/shop_incentive.h"
 #include "signin/change_login.h"
-#include "social/friend_online.h"
-#include "social/friend_online_toast.h"
-#include "social/game_invitation_data.h"
+#include "social/friend_online/friend_online.h"
+#include "social/friend_online/friend_online_toast.h"
+#include "social/invitations/game_invitation_data.h"
 #include "ui/popups/popup_config.h"
 #include "users/league_id.h"
 

@@ -15,7 +15,7 @@ namespace {
 std::string Number(int value) { return LocalizationManager::Instance().GetNumberStringFormat(value); }
 
 const char* Masters(int categoryId, const char* masters, const char* plain) {
-  return categoryId == kMastersCategory ? masters : plain;
+  return AchievementRepositoryScript::IsZediviTourMasterAchievement(categoryId) ? masters : plain;
 }
 
 /// Where the player is in the list, or -1.

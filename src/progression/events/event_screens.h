@@ -24,9 +24,6 @@ namespace zedivi::progression {
 class AchievementRepositoryScript;
 class LeaderboardScript;
 
-/// The category of the masters' events, whose texts have keys of their own.
-inline constexpr int kMastersCategory = 4;
-
 /// One line of an event's ranking: rank, avatar, name, score and reward.
 class RankedUserListItemExposer final : public Component, public lists::IGetRootRectTransform {
  public:

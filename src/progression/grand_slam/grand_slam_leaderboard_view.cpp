@@ -98,7 +98,8 @@ Node& BuildTabs(Node& parent, CanvasGrandSlamLeaderboard& screen) {
     tab.Add<HitArea>().minHitSize = kKnobSize;
     const int variant = kVariants[index];
     tab.Add<Button>().onClick.Connect(screen, [&screen, variant] { screen.SetVariant(variant); });
-    Label(tab, "Label", Localize(keys[index]), theme::kSmallName, Stretch({6, 0, 6, 0}));
+    Label(tab, "Label", Localize(keys[index]), {theme::kSmallName.text, index == 0 ? theme::kOnGold : theme::kMist},
+          Stretch({6, 0, 6, 0}));
     exposer.triangleManager->pos.emplace_back(tab);
     if (variant == 6) exposer.atntButton = tab;
   }
@@ -187,12 +188,19 @@ CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(ScreenHost& host) {
   list.rowHeight = kRowHeight;
   context.BindInstance(list).WithId(kGrandSlamItemList);
 
-  Node& offer = body.AddChild("NotParticipate", Centered({760, 230}));
+  // The ticket offer stands as a lobby tile: the variant's art above, the price below, on one raised card.
+  constexpr Vec2 kOfferSize{420, 320};
+  constexpr float kOfferBand = 104;
+  Node& offer = body.AddChild("NotParticipate", Centered(kOfferSize));
   auto& notParticipate = offer.Add<GrandSlamLeaderboardNotParticipate>();
-  notParticipate.imageBackLeft = Decoration(offer, "Left", {theme::kRowRadius, kWhite}, LeftHalf({0, 0, 4, 0}));
-  notParticipate.imageBackRight = Decoration(offer, "Right", {theme::kRowRadius, kWhite}, RightHalf({4, 0, 0, 0}));
-  notParticipate.imageVariante = Picture(offer, "Variant", "", Centered({-190, 0}, {180, 180}));
-  auto& play = TextButton(offer, "Play", "", ButtonLook::Primary, Centered({190, 0}, {320, 64}));
+  Node& card = Decoration(offer, "Card", {theme::kPopupRadius, theme::kNight, {}, {}, theme::kTileShadow}).GetNode();
+  constexpr float r = theme::kPopupRadius;
+  notParticipate.imageBackLeft =
+      Decoration(card, "Left", {{r, r, 0, 0}, {kWhite, Color::Hex(0xA8A8A8)}}, Stretch({0, 0, 0, kOfferBand}));
+  notParticipate.imageBackRight = Decoration(card, "Right", {{0, 0, r, r}, kWhite}, BottomBand(kOfferBand));
+  Decoration(card, "Edge", {theme::kPopupRadius, Color{0, 0, 0, 0}, {2, theme::kGold.WithAlpha(0.8f)}});
+  notParticipate.imageVariante = Picture(card, "Variant", "", TopCenter({0, 18}, {180, 180}));
+  auto& play = TextButton(card, "Play", "", ButtonLook::Primary, BottomCenter({0, (kOfferBand - 64) / 2}, {320, 64}));
   notParticipate.textPriceParticipate = play.label;
   screen.playButton = play;
   offer.SetActive(false);

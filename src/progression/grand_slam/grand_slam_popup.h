@@ -15,11 +15,8 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/popups/popup_config.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/timer.h"
-
-namespace zedivi::ui {
-class ScreenHost;
-}
 
 namespace zedivi::progression {
 
@@ -110,7 +107,6 @@ class CanvasGrandSlamScript final : public Component {
   void ShowPopup(ui::PopupConfig& popup) { showPopup.Invoke(popup); }
   /// Closes without joining.
   void Hide();
-  bool ToRoom() const { return toRoom_; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<GrandSlamParticipationScript> participatePanel;
@@ -165,7 +161,18 @@ class CanvasGrandSlamScript final : public Component {
   CancellationSource cancellation_;
 };
 
-/// Builds the popup "GrandSlam" as a panel of `host`, with its two panels, and binds it in the host's context.
-CanvasGrandSlamScript& BuildGrandSlamPopup(ui::ScreenHost& host);
+/// The popup as the lobby holds it, built at its first showing.
+struct GrandSlamPopupPanel {
+  /// Builds it if need be.
+  CanvasGrandSlamScript& Popup() const { return *panel.Built().GetNode().Get<CanvasGrandSlamScript>(); }
+  /// Null until it is built.
+  CanvasGrandSlamScript* IfBuilt() const { return panel.IsBuilt() ? &Popup() : nullptr; }
+
+  ui::LazyPanel panel;
+};
+
+/// Adds the popup "GrandSlam", with its two panels, as a panel of `host` built at its first showing, and binds it in
+/// the host's context. `wire` connects the built popup to the scene, before it wakes.
+GrandSlamPopupPanel AddGrandSlamPopup(ui::ScreenHost& host, Function<void(CanvasGrandSlamScript&)> wire);
 
 }  // namespace zedivi::progression

@@ -9,23 +9,30 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kPanelSize{760, 440};
+constexpr Vec2 kPanelSize{760, 470};
 constexpr float kBannerHeight = 64;
-constexpr Vec2 kTileSize{96, 100};
+// Seven tiles, the longest ticket, fit beside the variant's picture.
+constexpr Vec2 kTileSize{84, 104};
+constexpr float kTileSpacing = 6;
 constexpr float kTileLabelHeight = 20;
+constexpr float kTileScoreHeight = 22;
 constexpr float kTotalHeight = 56;
+constexpr float kContentWidth = kPanelSize.x - 24;
 constexpr int kTiles = 7;
 constexpr theme::LabelStyle kSmall{{.size = 18, .wrap = true, .minSize = theme::kMinTextSize}, theme::kIvory};
 
-/// A game's tile: its name above its picture, the score inside the picture's foot. The total has no name, and
-/// its score stands beside its picture.
+/// A game's tile: its name above its picture, its score below. The total has no name, and its score stands beside
+/// its picture.
 GrandSlamSummaryItemScript& BuildTile(Node& parent, std::string name, const Placement& placement, bool withLabel) {
   Node& node = parent.AddChild(std::move(name), placement);
   auto& tile = node.Add<GrandSlamSummaryItemScript>();
   if (withLabel) {
     tile.gameLabel = Label(node, "Game", "", theme::kCaption, TopBand(kTileLabelHeight));
-    tile.background = Picture(node, "Background", "", Stretch({0, kTileLabelHeight + 2, 0, 0}));
-    tile.score = Label(node, "Score", "", theme::kSmallName, BottomBand(24, 6, 10));
+    constexpr float side = kTileSize.y - kTileLabelHeight - kTileScoreHeight - 4;
+    tile.background = Picture(node, "Background", "", TopCenter({0, kTileLabelHeight + 2}, {side, side}));
+    tile.score =
+        Label(node, "Score", "", {{.font = Font::Bold, .size = 20, .minSize = theme::kMinTextSize}, theme::kIvory},
+              BottomBand(kTileScoreHeight));
   } else {
     tile.background = Picture(node, "Background", "", MiddleLeft({0, 0}, {kTotalHeight, kTotalHeight}));
     tile.score = Label(node, "Score", "", theme::kHeading, Stretch({kTotalHeight + 12, 0, 0, 0}), TextAlign::Left);
@@ -58,18 +65,19 @@ GrandSlamSummaryScript& BuildSummary(Node& parent) {
   constexpr float kGamesLeft = 92, kGamesRight = 8;
   const Placement gamesBand{
       {0, 1}, {1, 1}, {0.5f, 1}, {(kGamesLeft - kGamesRight) / 2, 0}, {-(kGamesLeft + kGamesRight), kTileSize.y}};
-  Node& games = Row(node, "Games", gamesBand, 4);
+  static_assert(kTiles * kTileSize.x + (kTiles - 1) * kTileSpacing <= kContentWidth - kGamesLeft - kGamesRight);
+  Node& games = Row(node, "Games", gamesBand, kTileSpacing);
   for (int i = 0; i < kTiles; ++i) {
     summary.history.emplace_back(&BuildTile(games, "Game" + std::to_string(i + 1), Centered(kTileSize), true));
   }
-  Node& total = node.AddChild("Total", TopCenter({0, kTileSize.y + 4}, {220, kTotalHeight}));
+  Node& total = node.AddChild("Total", TopCenter({0, kTileSize.y + 6}, {220, kTotalHeight}));
   summary.wingLeft = Icon(total, icons::kStar, MiddleLeft({-56, 0}, {48, 48}), theme::kGold).GetNode();
   summary.wingRight = Icon(total, icons::kStar, MiddleRight({-56, 0}, {48, 48}), theme::kGold).GetNode();
   summary.totalScore = BuildTile(total, "Tile", Stretch(), false);
-  Node& progression = node.AddChild("Progression", TopCenter({0, kTileSize.y + kTotalHeight + 6}, {300, 26}));
+  Node& progression = node.AddChild("Progression", TopCenter({0, kTileSize.y + kTotalHeight + 10}, {300, 26}));
   summary.chipsProgression = Picture(progression, "Chip", "chips/chip", MiddleLeft({0, 0}, {28, 28}));
   summary.progressionText = Label(progression, "Text", "", theme::kName, Stretch({34, 0, 0, 0}));
-  auto& play = TextButton(node, "Play", "", ButtonLook::Primary, BottomCenter({0, 4}, {320, 56}));
+  auto& play = TextButton(node, "Play", "", ButtonLook::Primary, BottomCenter({0, 8}, {320, 56}));
   summary.playButton = play;
   summary.playButtonText = play.label;
   summary.playButtonBackground = play.GetNode().Add<Image>();
@@ -80,8 +88,9 @@ GrandSlamSummaryScript& BuildSummary(Node& parent) {
 
 }  // namespace
 
-CanvasGrandSlamScript& BuildGrandSlamPopup(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "GrandSlam"});
+namespace {
+
+CanvasGrandSlamScript& BuildGrandSlamPopup(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Veil(root);
   Node& panel =
@@ -104,7 +113,8 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(ScreenHost& host) {
   Text& infoLabel = Label(banner, "InfoLabel", "", theme::kCaption, MiddleRight({16, 12}, {260, 22}), TextAlign::Right);
   Text& infoValue = Label(banner, "InfoValue", "", theme::kName, MiddleRight({16, -12}, {260, 26}), TextAlign::Right);
 
-  Node& content = panel.AddChild("Content", Stretch({12, 56 + kBannerHeight + 8, 12, 64}));
+  Node& content = panel.AddChild("Content", Stretch({(kPanelSize.x - kContentWidth) / 2, 56 + kBannerHeight + 8,
+                                                     (kPanelSize.x - kContentWidth) / 2, 64}));
   auto& participation = BuildParticipation(content);
   auto& summary = BuildSummary(content);
   Node& footer = panel.AddChild("Footer", BottomBand(56, 6, 16));
@@ -133,9 +143,17 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(ScreenHost& host) {
   popup.animatorReceiver = animator.receiver;
   animator.events->OnBaseLayerBeginSwitchScreenDoneEnter.Connect(popup, &CanvasGrandSlamScript::SwitchToSummary);
   animator.events->OnBaseLayerHiddenEnter.Connect(popup, [&popup] { popup.GetNode().SetActive(false); });
-  root.SetActive(false);
-  host.Root().Context().BindInstance(popup);
   return popup;
+}
+
+}  // namespace
+
+GrandSlamPopupPanel AddGrandSlamPopup(ScreenHost& host, Function<void(CanvasGrandSlamScript&)> wire) {
+  const LazyPanel panel = host.AddLazyPanel(
+      {.name = "GrandSlam"},
+      [wire = std::move(wire)](FullscreenPopupScript& fullscreen) { wire(BuildGrandSlamPopup(fullscreen)); });
+  host.Root().Context().Bind<GrandSlamPopupPanel>(panel);
+  return {panel};
 }
 
 }  // namespace zedivi::progression

@@ -30,7 +30,7 @@ std::string LeagueRepoScript::GetFullLeagueName(int id) const {
 
 void LeagueRepoScript::LoadArt() {
   for (int id = 0; id < kLeagueCount; ++id) {
-    leagueIcons[id] = menuLeagueIcons[id] = LoadSprite(fmt::format("leagues/badge_{0}", id));
+    leagueIcons[id] = LoadSprite(fmt::format("leagues/badge_{0}", id));
     bigLeagueIcons[id] = LoadSprite(fmt::format("leagues/big_{0}", id));
     borderlessLeagueIcons[id] = LoadSprite(fmt::format("leagues/borderless_{0}", id));
   }

@@ -27,9 +27,20 @@ std::string Key(std::string_view prefix, int id) { return fmt::format("{0}{1}", 
 LeaguesUIController::LeaguesUIController() = default;
 
 void LeaguesUIController::InitializeController() {
-  CanvasLeaguesScript& canvas = *canvas_;
   stateMachine_.AsObservable().Subscribe(*this, [this](LeaguesMenuState state) { OnState(state); });
+}
 
+CanvasLeaguesScript& LeaguesUIController::Canvas() {
+  if (canvas_->IsBuilt()) return canvas_->Canvas();
+  CanvasLeaguesScript& canvas = canvas_->Canvas();
+  WireCanvas(canvas);
+  if (leagueConfig_) ShowLeaguesConfig(canvas, *leagueConfig_);
+  // As a closed screen is.
+  ResetAll();
+  return canvas;
+}
+
+void LeaguesUIController::WireCanvas(CanvasLeaguesScript& canvas) {
   static constexpr LeaguesMenuEvent kTabClicks[] = {MyGroupClicked, FriendsClicked, Top100Clicked};
   // The tabs mark a tap at once; one that the machine drops, during a slide or a wait, puts the mark back.
   canvas.tabs->onSelected.Connect(*this, [this, &canvas](int tab) {
@@ -72,8 +83,8 @@ void LeaguesUIController::ReceiveLeague(const League& league) {
 
 void LeaguesUIController::ReceiveLeagueResult(const League& league) {
   resultLeague_ = league;
-  canvas_->imageLeagueResult->SetSprite(leagueRepoScript_->GetLeagueSprite(league.PreviousLeague));
-  canvas_->imageLeagueEmptyResult->SetSprite(leagueRepoScript_->GetBigLeagueSprite(league.PreviousLeague));
+  Canvas().imageLeagueResult->SetSprite(leagueRepoScript_->GetLeagueSprite(league.PreviousLeague));
+  Canvas().imageLeagueEmptyResult->SetSprite(leagueRepoScript_->GetBigLeagueSprite(league.PreviousLeague));
   Fire(WantToOpenResult);
 }
 
@@ -85,10 +96,14 @@ void LeaguesUIController::LeagueRequestFailed() {
 void LeaguesUIController::ReceiveLeaguesConfig(const LeagueConfig& lc) {
   leagueConfig_ = lc;
   top100Current_ = OwnTop100League();
-  for (const Ref<LeagueButtonScript>& button : canvas_->buttonsTop100) {
+  if (canvas_->IsBuilt()) ShowLeaguesConfig(Canvas(), lc);
+}
+
+void LeaguesUIController::ShowLeaguesConfig(CanvasLeaguesScript& canvas, const LeagueConfig& lc) {
+  for (const Ref<LeagueButtonScript>& button : canvas.buttonsTop100) {
     button->Init(std::ranges::find(lc.Available, static_cast<int>(button->leagueId)) != lc.Available.end());
   }
-  canvas_->imageLeagueMyGroup->SetSprite(leagueRepoScript_->GetLeagueSprite(lc.CurrentPlayerLeagueId));
+  canvas.imageLeagueMyGroup->SetSprite(leagueRepoScript_->GetLeagueSprite(lc.CurrentPlayerLeagueId));
   SetButtonTop100();
 }
 
@@ -116,9 +131,11 @@ LeagueId LeaguesUIController::OwnTop100League() const {
 }
 
 void LeaguesUIController::ResetAll() {
-  CanvasLeaguesScript& canvas = *canvas_;
   setZediviToShow_ = false;
   top100Current_ = OwnTop100League();
+  // A screen not built yet is as closed as it can be.
+  if (!canvas_->IsBuilt()) return;
+  CanvasLeaguesScript& canvas = canvas_->Canvas();
   SetButtonTop100();
   canvas.canvasGroupTitleAndSubTitle->SetAlpha(0);
   canvas.actionsContainer->SetActive(false);
@@ -127,7 +144,7 @@ void LeaguesUIController::ResetAll() {
 }
 
 void LeaguesUIController::SetButtonTop100() {
-  for (const Ref<LeagueButtonScript>& button : canvas_->buttonsTop100)
+  for (const Ref<LeagueButtonScript>& button : Canvas().buttonsTop100)
     button->SetInteractable(button->leagueId != top100Current_);
 }
 
@@ -159,7 +176,9 @@ bool LeaguesUIController::FreshTop100() {
 }
 
 void LeaguesUIController::OnState(LeaguesMenuState state) {
-  CanvasLeaguesScript& canvas = *canvas_;
+  // Closed, it waits for its first opening.
+  if (state == Closed && !canvas_->IsBuilt()) return ResetAll();
+  CanvasLeaguesScript& canvas = Canvas();
   const auto place = [](const Ref<Node>& sub, bool fresh, MenuPosition away) {
     AnimationHelper::SetMenuAnchoredPosition(*sub, fresh ? MenuPosition::Middle : away);
   };
@@ -266,7 +285,7 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
 }
 
 std::optional<TweenSequence> LeaguesUIController::GetAnimation(LeaguesMenuState state) {
-  CanvasLeaguesScript& canvas = *canvas_;
+  CanvasLeaguesScript& canvas = Canvas();
   Node &top = *canvas.top, &content = *canvas.content;
   const auto slide = [](const Ref<Node>& leaving, const Ref<Node>& arriving, MenuPosition from) {
     return AnimationHelper::GetScreenTransitionSequence(*leaving, *arriving, from);
@@ -296,7 +315,7 @@ std::optional<TweenSequence> LeaguesUIController::GetAnimation(LeaguesMenuState 
 }
 
 void LeaguesUIController::UpdateTitleSubTitleSequence(LeaguesMenuState state, Seconds duration) {
-  CanvasGroup& group = *canvas_->canvasGroupTitleAndSubTitle;
+  CanvasGroup& group = *Canvas().canvasGroupTitleAndSubTitle;
   title_.Renew();
   TweenSequence sequence(title_);
   if (group.Alpha() > 0) sequence.Append(TweenAlpha(title_, group, 0, duration));
@@ -305,7 +324,7 @@ void LeaguesUIController::UpdateTitleSubTitleSequence(LeaguesMenuState state, Se
 }
 
 void LeaguesUIController::SetTitleAndSubTitle(LeaguesMenuState state) {
-  CanvasLeaguesScript& canvas = *canvas_;
+  CanvasLeaguesScript& canvas = Canvas();
   const auto write = [&](std::string title, std::string subtitle) {
     canvas.title->SetText(std::move(title));
     canvas.subTitle->SetText(std::move(subtitle));
@@ -357,7 +376,7 @@ void LeaguesUIController::InitList(const League& league, LeaguesRankedUserListMa
 }
 
 void LeaguesUIController::InitMyGroup() {
-  CanvasLeaguesScript& canvas = *canvas_;
+  CanvasLeaguesScript& canvas = Canvas();
   const League& league = *myGroupLeague_;
   canvas.timerMyGroup->Initialize(Seconds(league.TimeEnd() - UnscaledTime().count()), UnscaledTime());
   const bool empty = league.AllParticipant.empty();
@@ -368,7 +387,7 @@ void LeaguesUIController::InitMyGroup() {
 }
 
 void LeaguesUIController::InitFriends() {
-  CanvasLeaguesScript& canvas = *canvas_;
+  CanvasLeaguesScript& canvas = Canvas();
   const League& league = *friendLeague_;
   canvas.timerFriends->Initialize(Seconds(league.TimeEnd() - RealTime().count()), UnscaledTime());
   const bool empty = league.AllParticipant.empty();
@@ -378,7 +397,7 @@ void LeaguesUIController::InitFriends() {
 }
 
 void LeaguesUIController::InitTop100() {
-  CanvasLeaguesScript& canvas = *canvas_;
+  CanvasLeaguesScript& canvas = Canvas();
   const auto& league = top100League_.at(static_cast<int>(top100Current_));
   const bool empty = !league || league->AllParticipant.empty();
   canvas.listContainerTop100->SetActive(!empty);
@@ -387,7 +406,7 @@ void LeaguesUIController::InitTop100() {
 }
 
 void LeaguesUIController::InitResultList() {
-  CanvasLeaguesScript& canvas = *canvas_;
+  CanvasLeaguesScript& canvas = Canvas();
   const League& league = *resultLeague_;
   canvas.textSubTitleResult->SetText(GetSubTitleResult(league));
   canvas.textSubDescResult->GetNode().SetActive(league.RewardConfigId != 0);

@@ -56,6 +56,11 @@ class LeaguesUIController final : public AbstractController,
 
  private:
   void InitializeController() override;
+  /// Builds the screen at its first opening, and wires it.
+  CanvasLeaguesScript& Canvas();
+  void WireCanvas(CanvasLeaguesScript& canvas);
+  /// The season's league buttons and badge.
+  void ShowLeaguesConfig(CanvasLeaguesScript& canvas, const LeagueConfig& lc);
   void OnState(LeaguesMenuState state);
   void Fire(LeaguesMenuEvent machineEvent) { stateMachine_.HandleTransitionEvent(machineEvent); }
   void ResetAll();
@@ -78,7 +83,7 @@ class LeaguesUIController final : public AbstractController,
   void InitResultList();
   void InitList(const League& league, LeaguesRankedUserListManager& manager);
 
-  Inject<CanvasLeaguesScript> canvas_;
+  Inject<LeaguesCanvas> canvas_;
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<LeagueRepoScript> leagueRepoScript_;
   Inject<AbstractConfigAsset> config_;

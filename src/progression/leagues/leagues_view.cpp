@@ -53,7 +53,8 @@ Node& BuildPlainRow(Node& parent) { return BuildRowBase<LeaguesRankedUserItemExp
 Node& BuildGroupRow(Node& parent) {
   auto& exposer = BuildRowBase<LeaguesMyGroupItemExposer>(parent, "Player", 200);
   Node& row = exposer.GetNode();
-  Node& reward = row.AddChild("Reward", MiddleRight({64, 0}, {150, 40}));
+  // The reward keeps a gap from the score at its left.
+  Node& reward = row.AddChild("Reward", MiddleRight({64, 0}, {136, 40}));
   exposer.gameObjectReward = reward;
   Picture(reward, "Chip", "chips/chip", MiddleLeft({0, 0}, {32, 32}));
   exposer.textReward = Label(reward, "Amount", "", {{.font = Font::Black, .size = 22}, theme::kGold},
@@ -260,6 +261,8 @@ void LeagueButtonScript::Init(bool active) {
 
 void LeagueButtonScript::SetInteractable(bool interactable) {
   button->SetInteractable(interactable);
+  // The league on show takes no press, and shows as the current one rather than as switched off.
+  button->SetSelected(!interactable);
   selectedImage->SetActive(!interactable);
 }
 
@@ -267,8 +270,9 @@ bool LeagueButtonScript::Interactable() const { return button->Interactable(); }
 
 Event<>& LeagueButtonScript::Clicked() { return button->Clicked(); }
 
-CanvasLeaguesScript& BuildLeaguesScreen(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "Leagues"});
+namespace {
+
+void BuildLeaguesCanvas(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& canvas = node.Add<CanvasLeaguesScript>();
@@ -305,7 +309,12 @@ CanvasLeaguesScript& BuildLeaguesScreen(ScreenHost& host) {
   BuildTop100(*canvas.screenTop100, canvas);
   BuildResult(canvas);
   node.Context().BindInstance(canvas);
-  return canvas;
+}
+
+}  // namespace
+
+void BuildLeaguesScreen(ScreenHost& host) {
+  host.Root().Context().Bind<LeaguesCanvas>(host.AddLazyPanel({.name = "Leagues"}, BuildLeaguesCanvas));
 }
 
 }  // namespace zedivi::progression

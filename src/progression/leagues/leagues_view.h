@@ -11,6 +11,7 @@
 #include "progression/league.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
@@ -147,7 +148,16 @@ class CanvasLeaguesScript final : public Component {
   Ref<LeaguesRankedUserListManager> listMyGroupManager, listFriendsManager, listTop100Manager, listResultManager;
 };
 
-/// Builds "Leagues", a full-size panel of the host, closed at first.
-CanvasLeaguesScript& BuildLeaguesScreen(ui::ScreenHost& host);
+/// The screen as the lobby holds it, built at its first opening.
+struct LeaguesCanvas {
+  bool IsBuilt() const { return panel.IsBuilt(); }
+  /// Builds it if need be.
+  CanvasLeaguesScript& Canvas() const { return *panel.Built().GetNode().Get<CanvasLeaguesScript>(); }
+
+  ui::LazyPanel panel;
+};
+
+/// Adds "Leagues", a full-size panel of the host built at its first opening, and binds it in the host's context.
+void BuildLeaguesScreen(ui::ScreenHost& host);
 
 }  // namespace zedivi::progression

@@ -9,6 +9,7 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/input/input.h"
 #include "engine/canvas/layout/layout.h"
+#include "engine/canvas/screen.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "foundation/helpers/animation_helper.h"
@@ -18,10 +19,11 @@
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "social/gift_services.h"
-#include "social/message_center.h"
+#include "social/message_center/message_center.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/popups/popup_drop_rate.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/theme.h"
 #include "ui/widgets/spinner.h"
 
 namespace zedivi::progression {
@@ -42,8 +44,17 @@ Task<> WheelOfFortuneQuarterExposer::ShowGrayQuarterAsync(Seconds duration, Canc
   co_await TweenAlpha(*this, *grayQuarter, 1, duration).Wait(std::move(token));
 }
 
+CanvasWheelOfFortuneExposer& WheelOfFortuneController::Canvas() {
+  auto& canvas = canvas_->Canvas();
+  wheelOfFortuneExposer_ = canvas.wheelOfFortuneExposer;
+  return canvas;
+}
+
 void WheelOfFortuneController::InitializeController() {
-  wheelOfFortuneExposer_ = canvasWheelOfFortuneExposer_->wheelOfFortuneExposer;
+  // A screen not built yet is fitted as it is built.
+  TheScreen().resized.Observe().DelayFrames(1).Subscribe(*this, [this] {
+    if (wheelOfFortuneExposer_) FitWheel();
+  });
   confirmedTransactionParametersStream_
       ->Filter([](const shop::TransactionParameters& transaction) {
         return transaction.ProductItemType == shop::PurchaseAnswerProductItemType::WheelOfFortunePremium;
@@ -136,7 +147,9 @@ Task<Result<WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOfFortune(
       if (record.PremiumWheelAvailable) co_await FadeWheel(view.freeWheelSingleExposer, screen);
     }
 
-    if (gift.Premium) popupDropRate_->SetProbability(gift.Premium->Rewards);
+    if (gift.Premium) {
+      popups_->View<ui::PopupDropRate>(ui::TypePopup::WheelPremiumDropRate).SetProbability(gift.Premium->Rewards);
+    }
 
     while (record.PremiumWheelAvailable) {
       const auto& premium = *gift.Premium;
@@ -257,14 +270,14 @@ Task<> WheelOfFortuneController::CancelPurchase(std::string purchaseId) {
 }
 
 Task<> WheelOfFortuneController::Open(CancellationToken token) {
-  auto& canvas = *canvasWheelOfFortuneExposer_;
+  auto& canvas = Canvas();
   AnimationHelper::InitBeforeOpen(*canvas.top, *canvas.content);
   canvas.root->SetActive(true);
   co_await AnimationHelper::GetOpeningTask(*canvas.top, *canvas.content, OpenDuration, std::move(token));
 }
 
 Task<WheelOfFortuneController::Outcome> WheelOfFortuneController::Close(Outcome result, CancellationToken token) {
-  auto& canvas = *canvasWheelOfFortuneExposer_;
+  auto& canvas = Canvas();
   co_await AnimationHelper::GetClosingTask(*canvas.top, *canvas.content, OpenDuration, std::move(token));
   Reset();
   co_return result;
@@ -272,7 +285,7 @@ Task<WheelOfFortuneController::Outcome> WheelOfFortuneController::Close(Outcome 
 
 void WheelOfFortuneController::Reset() {
   CancelScreenToken();
-  auto& canvas = *canvasWheelOfFortuneExposer_;
+  auto& canvas = Canvas();
   auto& view = *wheelOfFortuneExposer_;
   for (Node* node :
        {canvas.root.Get(), canvas.particleForceField.Get(), &canvas.dropRateButton->GetNode(), view.mainContainer.Get(),
@@ -292,7 +305,7 @@ void WheelOfFortuneController::CancelScreenToken() {
 }
 
 Task<> WheelOfFortuneController::RequestCloseMenu(CancellationToken token) {
-  auto& canvas = *canvasWheelOfFortuneExposer_;
+  auto& canvas = Canvas();
   CancellationSource linked{token};
   co_await WhenAny(canvas.fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(linked.Token()),
                    canvas.closeButton->OnClickAsync(linked.Token()));
@@ -312,7 +325,7 @@ Task<> WheelOfFortuneController::ShowGivenWheel(Ref<WheelSingleExposer> wheel, s
 
 void WheelOfFortuneController::SetUp(WheelSingleExposer& wheel, const std::vector<int>& values, bool dropRate) {
   auto& view = *wheelOfFortuneExposer_;
-  auto& canvas = *canvasWheelOfFortuneExposer_;
+  auto& canvas = Canvas();
   const size_t count = std::min(values.size(), wheel.quarterExposers.size());
   for (size_t k = 0; k < count; ++k) {
     wheel.quarterExposers[k]->Reset();
@@ -322,10 +335,7 @@ void WheelOfFortuneController::SetUp(WheelSingleExposer& wheel, const std::vecto
   wheel.root->SetActive(true);
   if (!values.empty()) view.gainText->SetText(Number(*std::ranges::max_element(values)));
   view.sizeContainer->SetAnchors(view.posAnchorMinWheelStart, view.posAnchorMaxWheelStart);
-  RebuildLayout(*view.sizeContainer);
-  const float design = view.wheelContainer->Size().y;
-  const float scale = design > 0 ? std::min(1.f, view.sizeContainer->Size().y / design) : 1.f;
-  view.wheelContainer->SetScale(scale);
+  FitWheel();
   view.wheelCanvasGroup->SetAlpha(1);
   view.textAndButtonsCanvasGroup->SetAlpha(0);
   view.textAndButtonsCanvasGroup->interactable = false;
@@ -334,6 +344,16 @@ void WheelOfFortuneController::SetUp(WheelSingleExposer& wheel, const std::vecto
   canvas.dropRateButton->GetNode().SetActive(dropRate);
   canvas.dropRateButtonCanvasGroup->SetAlpha(0);
   canvas.dropRateButtonCanvasGroup->interactable = false;
+}
+
+void WheelOfFortuneController::FitWheel() {
+  auto& view = *wheelOfFortuneExposer_;
+  RebuildLayout(*view.sizeContainer);
+  // The wheel shrinks to fit and never grows; on a narrow screen its half of the width binds before the height.
+  const Vec2 design = view.wheelContainer->Size();
+  const Vec2 room = view.sizeContainer->Size() - Vec2{2 * ui::theme::kScreenMargin, 0};
+  const float scale = design.x > 0 && design.y > 0 ? std::min({1.f, room.y / design.y, room.x / design.x}) : 1.f;
+  view.wheelContainer->SetScale(scale);
 }
 
 Task<> WheelOfFortuneController::MoveWheel(bool aside, CancellationToken token) {
@@ -356,7 +376,7 @@ Task<> WheelOfFortuneController::MoveWheelAndShowText(CancellationToken token) {
   std::vector<Task<>> moves;
   moves.push_back(MoveWheel(true, token));
   moves.push_back(Fade(*view.textAndButtonsCanvasGroup, 1, token));
-  moves.push_back(Fade(*canvasWheelOfFortuneExposer_->dropRateButtonCanvasGroup, 1, token));
+  moves.push_back(Fade(*Canvas().dropRateButtonCanvasGroup, 1, token));
   co_await WhenAll(std::move(moves));
 }
 
@@ -395,7 +415,7 @@ Task<> WheelOfFortuneController::WheelOfFortuneSpinAnimation(int index, int amou
 }
 
 Task<> WheelOfFortuneController::EndWheelAnimation(int balance, CancellationToken token) {
-  auto& canvas = *canvasWheelOfFortuneExposer_;
+  auto& canvas = Canvas();
   auto& view = *wheelOfFortuneExposer_;
   canvas.particleForceField->SetActive(true);
   view.particleEnterTrigger->SetActive(true);
@@ -427,8 +447,8 @@ Task<> WheelOfFortuneController::FadeWheel(Ref<WheelSingleExposer> wheel, Cancel
 Task<> WheelOfFortuneController::OpenDropRatePopupTask(CancellationToken token) {
   try {
     while (!token.IsCancellationRequested()) {
-      co_await canvasWheelOfFortuneExposer_->dropRateButton->OnClickAsync(token);
-      popupManager_->ShowPopup(*canvasWheelOfFortuneExposer_->dropRatePopupConfig);
+      co_await Canvas().dropRateButton->OnClickAsync(token);
+      popupManager_->ShowPopup(*Canvas().dropRatePopupConfig);
     }
   } catch (const OperationCanceled&) {
   }

@@ -20,6 +20,7 @@
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_config.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::analytics {
 struct IEventLogger;
@@ -31,8 +32,7 @@ struct IGiftsService;
 namespace zedivi::ui {
 struct IChipsAmountAnimator;
 struct IPopupManager;
-class PopupDropRate;
-class ScreenHost;
+class PopupManager;
 class SpinnerScript;
 }  // namespace zedivi::ui
 
@@ -105,6 +105,14 @@ class CanvasWheelOfFortuneExposer final : public Component {
   Ref<CanvasGroup> dropRateButtonCanvasGroup;
 };
 
+/// The screen as the lobby holds it, built at its first opening.
+struct WheelOfFortuneCanvas {
+  /// Builds it if need be.
+  CanvasWheelOfFortuneExposer& Canvas() const { return *panel.Built().GetNode().Get<CanvasWheelOfFortuneExposer>(); }
+
+  ui::LazyPanel panel;
+};
+
 /// Shows the wheel of a gift: the free spin, then the premium spins that the store sells, each stopping on its prize.
 class WheelOfFortuneController final : public AbstractController, public Implements<IWheelOfFortuneService> {
  public:
@@ -123,6 +131,8 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   using Outcome = Result<WheelOfFortuneResult>;
 
   void InitializeController() override;
+  /// Builds the screen at the first spin.
+  CanvasWheelOfFortuneExposer& Canvas();
 
   // The flow.
   Task<Result<social::WheelOfFortuneAnswer>> SpinFreeWheelService(std::string giftId, CancellationToken token);
@@ -138,6 +148,8 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   Task<> RequestCloseMenu(CancellationToken token);
   Task<> ShowGivenWheel(Ref<WheelSingleExposer> wheel, std::vector<int> values, std::string description,
                         std::string spinText, bool dropRate, CancellationToken token);
+  /// Scales the wheel to the room that its place gives, at set-up and after a new window size.
+  void FitWheel();
   void SetUp(WheelSingleExposer& wheel, const std::vector<int>& values, bool dropRate);
   Task<> MoveWheelAndShowText(CancellationToken token);
   Task<> WheelOfFortuneSpinAnimation(int index, int amount, std::string description, Ref<WheelSingleExposer> wheel,
@@ -148,11 +160,8 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   /// Moves `sizeContainer` to the start or the end anchors.
   Task<> MoveWheel(bool aside, CancellationToken token);
   Task<> Fade(CanvasGroup& group, float alpha, CancellationToken token);
-  /// Which of `first` and `second` ends first, with a token for both that is cancelled as soon as one has.
-  template <class First, class Second>
-  Task<int> RaceWithSubToken(CancellationToken token, First first, Second second);
 
-  Inject<CanvasWheelOfFortuneExposer> canvasWheelOfFortuneExposer_;
+  Inject<WheelOfFortuneCanvas> canvas_;
   Inject<AbstractConfigAsset> config_;
   Inject<IWheelOfFortuneCalls> webservice_;
   Inject<social::IGiftsService> giftsService_;
@@ -167,7 +176,7 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   Inject<shop::IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
   Inject<IObservable<shop::PurchaseFailedProduct>> purchaseFailedProductStream_;
   InjectOptional<social::CanvasMessagesCenterScript> canvasMessagesCenterScript_;
-  Inject<ui::PopupDropRate> popupDropRate_;
+  Inject<ui::PopupManager> popups_;
   Inject<analytics::IEventLogger> eventLogger_;
   InjectOptional<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
 
@@ -181,7 +190,8 @@ struct WheelOfFortuneInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Builds the screen "WheelOfFortune" as a panel of `host`, and binds it in the host's context.
-CanvasWheelOfFortuneExposer& BuildWheelOfFortune(ui::ScreenHost& host);
+/// Adds the screen "WheelOfFortune" as a panel of `host`, built at its first opening, and binds it in the host's
+/// context.
+void BuildWheelOfFortune(ui::ScreenHost& host);
 
 }  // namespace zedivi::progression

@@ -5,7 +5,7 @@
 #include "progression/progression_records.h"
 #include "shop/products.h"
 #include "shop/shop_records.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 
 namespace zedivi::progression {
 

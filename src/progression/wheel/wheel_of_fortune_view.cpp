@@ -80,10 +80,7 @@ WheelOfFortuneExposer& BuildWheelArea(Node& content) {
   return area;
 }
 
-}  // namespace
-
-CanvasWheelOfFortuneExposer& BuildWheelOfFortune(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "WheelOfFortune"});
+void BuildWheelOfFortuneCanvas(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   auto& canvas = node.Add<CanvasWheelOfFortuneExposer>();
   canvas.root = node;
@@ -122,7 +119,13 @@ CanvasWheelOfFortuneExposer& BuildWheelOfFortune(ScreenHost& host) {
   field.SetActive(false);
 
   node.Context().BindInstance(canvas);
-  return canvas;
+}
+
+}  // namespace
+
+void BuildWheelOfFortune(ScreenHost& host) {
+  host.Root().Context().Bind<WheelOfFortuneCanvas>(
+      host.AddLazyPanel({.name = "WheelOfFortune"}, BuildWheelOfFortuneCanvas));
 }
 
 }  // namespace zedivi::progression

@@ -89,15 +89,10 @@ CanvasShopScript& InstallShop(ScreenHost& host) {
   auto& shop = node.Add<CanvasShopScript>();
   fullscreen.onCloseFullscreenPopup.Connect(shop, &CanvasShopScript::HandleQuitClicked);
 
-  Node& top = Plate(node, "Header", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, TopBand(kHeaderHeight))
-                  .GetNode();
+  Node& top = HeaderBand(node, kHeaderHeight);
   shop.top = top;
   Decoration(top, "Edge", {.fill = theme::kGold.WithAlpha(0.55f)}, BottomBand(1.5f));
-  Node& title = Row(top, "Title", Stretch({200, 0, 200, 0}), theme::kSpaceSnug);
-  Icon(title, icons::kShop, Centered({44, 44}), theme::kGold);
-  Label(title, "Text", Localize("SHOP_POPUP_TITLE"), theme::kTitle, Centered({360, 48}))
-      .GetNode()
-      .Add<SizeToContent>(ContentFit::Width);
+  AddHeaderTitle(top, icons::kShop, Localize("SHOP_POPUP_TITLE"), 360);
   Node& balance =
       Decoration(top, "Balance", theme::kCounterShape, MiddleLeft({theme::kScreenMargin + 8, 0}, {170, 54})).GetNode();
   balance.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceSnug, .padding = {.left = 9, .right = 22}});

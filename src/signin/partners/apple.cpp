@@ -8,9 +8,8 @@ namespace zedivi::signin {
 Task<> GameCenterAuthentication::AppleLogin(Function<void(bool)> callBackLogin) {
   co_await EndOfFrame();
   const auto player = sdk::Kit<sdk::IGameCenter>().LocalPlayer();
-  isLoggedIn_ = player.has_value();
   if (player) appleAuthData_ = *player;
-  callBackLogin(isLoggedIn_);
+  callBackLogin(player.has_value());
 }
 
 }  // namespace zedivi::signin

@@ -11,11 +11,9 @@ class GameCenterAuthentication final : public Lifetime {
   /// Calls back at the end of the frame; with false wherever there is no Game Center.
   Task<> AppleLogin(Function<void(bool)> callBackLogin);
   const signin::AppleAuthenticationData& GetAppleAuthData() const { return appleAuthData_; }
-  bool IsAppleLogged() const { return isLoggedIn_; }
 
  private:
   signin::AppleAuthenticationData appleAuthData_;
-  bool isLoggedIn_ = false;
 };
 
 /// The Apple user of the current sign-in.

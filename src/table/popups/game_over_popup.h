@@ -51,7 +51,6 @@ class NewEndPopupScript final : public Component {
   /// For the next game at the same table.
   void Close();
   void CancelCountdown() { StopAllRoutines(); }
-  void CancelUsersLeague() { usersLeagueRequest_.Renew(); }
 
   Ref<Image> banner, icon;
   Ref<Text> verdictText, classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;

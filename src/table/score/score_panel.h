@@ -33,7 +33,6 @@ class ScoreRowScript final : public Component {
  public:
   /// Shows the bar and the two teams' points.
   void SetScore(const TeamScores& values);
-  TeamScores GetScore() const { return round_.points; }
   /// The points, and what is known of the deal. `usTeam` is the player's team.
   void SetRound(const RoundRecord& round, int usTeam);
   const RoundRecord& GetRound() const { return round_; }
@@ -78,7 +77,6 @@ class ScorePanelScript final : public Component {
   void Clean();
   void SetMax(int pMax);
   void AddRoundScore(const RoundRecord& round);
-  TeamScores GetTotalScores() const { return total_; }
   void SetCurrentPlayerTeam(int teamId);
 
   void ShowJackpot(bool visible) const { jackPotContainer->SetActive(visible); }

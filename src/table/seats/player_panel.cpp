@@ -69,14 +69,7 @@ void PlayerPanelScript::SetMasked(bool masked) {
 void PlayerPanelScript::SetPlayerDisconnected(bool disconnected) {
   if (std::exchange(playerDisconnected_, disconnected) == disconnected) return;
   RefreshMasked();
-  OnPlayerReplaced.Invoke(seatId_);
-}
-
-void PlayerPanelScript::ReplaceNpcByPlayer() {
-  SetNpcId("");
-  SetName(LastPlayerName);
-  SetAvatar(LastPlayerAvatar);
-  SetUserId(LastPlayerUserId);
+  HideAndShow();
   OnPlayerReplaced.Invoke(seatId_);
 }
 

@@ -30,16 +30,14 @@ class PlayerPanelScript final : public Component {
   const std::string& NpcId() const { return npcId_; }
   void SetNpcId(std::string npcId);
   void SetAvatar(users::AvatarSpriteInfoPtr avatar);
-  bool Masked() const { return masked_; }
   void SetMasked(bool masked);
   bool PlayerDisconnected() const { return playerDisconnected_; }
-  /// While a computer plays for the player, the name is shown with a prefix.
-  void SetPlayerDisconnected(bool disconnected);
+  // A computer stands in for a player who left, and gives the seat back on the player's return. The seat keeps its
+  // player meanwhile, whose name is shown with a prefix; the panel plays its replacement.
+  void ReplacePlayerByNPC() { SetPlayerDisconnected(true); }
+  void ReplaceNpcByPlayer() { SetPlayerDisconnected(false); }
   std::string ShownName() const;
   void RefreshMasked();
-  /// Gives the seat back to the player named by the three `LastPlayer` members.
-  void ReplaceNpcByPlayer();
-  void ReplacePlayerByNPC() const { OnPlayerReplaced.Invoke(seatId_); }
 
   void SetHalo(bool hasHalo);
   /// Stops the timer unless it is above 0.
@@ -75,8 +73,6 @@ class PlayerPanelScript final : public Component {
   void OnClick() const;
 
   int localSeatId = 0;
-  std::string LastPlayerName, LastPlayerUserId;
-  users::AvatarSpriteInfoPtr LastPlayerAvatar;
   Seconds incrementScoreAnimationDuration{0.7};
   Ref<ContractHistoryBubbleScript> bubble;
   Ref<Shape> colorBar, ring;
@@ -99,6 +95,7 @@ class PlayerPanelScript final : public Component {
 
  private:
   void MyInitialize() override;
+  void SetPlayerDisconnected(bool disconnected);
   void OnUpdate() override;
   Task<> LoadNpcAvatar(int npcId);
   Task<> CountUp(bool winningPlayer);

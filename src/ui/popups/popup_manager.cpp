@@ -18,17 +18,34 @@ void PopupManager::ShowPopup(PopupConfig& config) {
     if (!config.IsUnique || !IsPopupWaitingOrShowing(config)) waitingPopup_.emplace_back(config);
     return;
   }
-  const auto view = views.find(config.PopupType);
-  if (view == views.end()) {
+  IPopupBase* view = View(config.PopupType);
+  if (!view) {
     LogError("Unknown popup type in GetPopupScript: {0}", NameOf(config.PopupType));
     return SettleDropped(config);
   }
   GetNode().SetActive(true);
-  currentPopupShow_ = view->second;
+  currentPopupShow_ = *view;
   currentPopupShow_->SetPopupConfig(config);
   currentPopupShow_->SetHideEvent(*this, [this] { HandleHideOver(); });
   config.StartTime = GameTime();
   currentPopupShow_->Show();
+}
+
+void PopupManager::AddView(std::initializer_list<TypePopup> types, Function<IPopupBase&()> build) {
+  const auto view = std::make_shared<LateView>(LateView{.build = std::move(build)});
+  for (const TypePopup type : types) views_[type] = view;
+}
+
+IPopupBase* PopupManager::View(TypePopup type) {
+  const auto found = views_.find(type);
+  if (found == views_.end()) return nullptr;
+  LateView& late = *found->second;
+  if (late.build) {
+    const Function<IPopupBase&()> build = std::move(late.build);
+    late.build = {};
+    late.view = Instantiate([&]() -> IPopupBase& { return build(); });
+  }
+  return late.view.Get();
 }
 
 void PopupManager::CancelPopup(PopupConfig& config) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -68,9 +70,26 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) override;
   void CloseCurrentPopup();
 
-  std::map<TypePopup, Ref<IPopupBase>> views;
+  /// The view of popups of some types, which `build` makes the first time that one of them shows or that `View` asks
+  /// for it: its components are injected and woken before it is shown. A type registered again takes the new view.
+  void AddView(std::initializer_list<TypePopup> types, Function<IPopupBase&()> build);
+  /// Builds it if need be; null for a type that has no view.
+  IPopupBase* View(TypePopup type);
+  /// A view that a feature fills before it asks for its popup.
+  template <class T>
+  T& View(TypePopup type) {
+    auto* view = dynamic_cast<T*>(View(type));
+    if (!view) throw std::logic_error("No popup view of that type");
+    return *view;
+  }
 
  private:
+  /// Shared by the types that one view shows.
+  struct LateView {
+    Function<IPopupBase&()> build;
+    Ref<IPopupBase> view;
+  };
+
   /// A popup being asked, and those who wait for its answer; its listeners end with it.
   struct Asked : Lifetime {
     Ref<PopupConfig> config;
@@ -94,6 +113,7 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   /// Withdraws a popup that nobody waits for any longer.
   void Withdraw(Ref<Asked> asked);
 
+  std::map<TypePopup, std::shared_ptr<LateView>> views_;
   Ref<IPopupBase> currentPopupShow_;
   std::deque<Ref<PopupConfig>> waitingPopup_;
   std::vector<std::unique_ptr<Asked>> asked_;
@@ -101,8 +121,9 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   bool ending_ = false;
 };
 
-/// A scene's popups, over everything else. It binds in the root's context the manager, the two views that a feature
-/// fills (`PopupDropRate`, `PopupPurchaseFrame`) and the web client's error popup.
+/// A scene's popups, over everything else, each view built at its first showing. It binds in the root's context the
+/// manager and the web client's error popup; the views that a feature fills before it asks for them
+/// (`PopupDropRate`, `PopupPurchaseFrame`) come from `View`.
 PopupManager& BuildPopups(Node& root);
 
 }  // namespace zedivi::ui

@@ -135,27 +135,21 @@ PopupManager& BuildPopups(Node& root) {
   layer.Add<Canvas>(kPopupOrder);
   // The views lie beside the manager, so that a cancelled one can finish hiding while the manager rests.
   auto& manager = layer.AddChild("PopupManager").Add<PopupManager>();
-  auto& notification = BuildNotification(layer);
-  auto& sliding = BuildPopupModalV2(layer, "PopupModalV2");
-  auto& dropRate = BuildPopupDropRate(layer);
-  auto& purchaseFrame = BuildPopupPurchaseFrame(layer);
-  manager.views = {{Error, notification},
-                   {Notification, notification},
-                   {Transaction, notification},
-                   {Modal, BuildModal(layer)},
-                   {LeftRight, BuildLeftRight(layer)},
-                   {ModalV2, sliding},
-                   {NotificationV2, sliding},
-                   {SaveEmail, BuildPopupSaveEmail(layer)},
-                   {WheelPremiumDropRate, dropRate},
-                   {RequestPurchaseFrame, purchaseFrame}};
+  const Ref<Node> views = layer;
+  const auto built = [views](auto build) { return [views, build]() -> IPopupBase& { return build(*views); }; };
+  manager.AddView({Error, Notification, Transaction}, built(BuildNotification));
+  manager.AddView({ModalV2, NotificationV2},
+                  built([](Node& parent) -> auto& { return BuildPopupModalV2(parent, "PopupModalV2"); }));
+  manager.AddView({WheelPremiumDropRate}, built(BuildPopupDropRate));
+  manager.AddView({RequestPurchaseFrame}, built(BuildPopupPurchaseFrame));
+  manager.AddView({Modal}, built(BuildModal));
+  manager.AddView({LeftRight}, built(BuildLeftRight));
+  manager.AddView({SaveEmail}, built(BuildPopupSaveEmail));
 
   auto& webError = layer.Add<WebserviceErrorPopup>();
   webError.config = AddNotice(layer, "POPUP_WEBSERVICE_ERROR_TITLE", "POPUP_WEBSERVICE_ERROR_TEXT", Error);
 
   root.Context().BindInstance(manager);
-  root.Context().BindInstance(dropRate);
-  root.Context().BindInstance(purchaseFrame);
   root.Context().BindInstance(webError);
   return manager;
 }

@@ -159,9 +159,6 @@ TEST_F(DrawingTest, AnImageCoversWhatItsTypeSays) {
   image.SetFit(ImageFit::Stretch);
   image.SetType(ImageType::Tiled);
   expectCover(5000, {50, 25});
-  image.SetType(ImageType::Sliced);
-  image.SetFillsCenter(false);
-  expectCover(5000 - 90 * 40, {50, 25});
 
   const std::pair<ImageFill, Vec2> halves[] = {
       {{FillMethod::Horizontal, 1}, {75, 25}},       {{FillMethod::Vertical, 0}, {50, 12.5f}},

@@ -55,6 +55,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   bool tablet = false;
 
   int starts = 0;
+  int consentFlowsShown = 0;
   sdk::NetworkStart lastStart;
   std::string userId;
   std::vector<std::string> keywords;
@@ -96,6 +97,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     return initialized_ ? std::optional(sdk::ConsentGeography::Gdpr) : std::nullopt;
   }
   void ShowConsentFlow(std::function<void(std::optional<std::string>)> done) override {
+    ++consentFlowsShown;
     After(answerDelay, [done] { done(std::nullopt); });
   }
   void SetUserId(const std::string& id) override { userId = id; }
@@ -111,14 +113,19 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
         const sdk::NetworkError error{.message = "No fill", .code = 204};
         return Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoadFailed(format, adUnit, error); });
       }
-      ready_[{format, adUnit}] = true;
-      const auto ad = AdOf(adUnit);
-      const sdk::NetworkWaterfall waterfall{.name = "Default Waterfall",
-                                            .testName = "Control",
-                                            .latencyMillis = 100,
-                                            .responses = {sdk::WaterfallLoadState::Loaded}};
-      Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoaded(format, ad, waterfall); });
+      Loaded(format, adUnit);
     });
+  }
+
+  /// An ad of that unit is ready: what a load answers, and what a real network does on its own for a banner.
+  void Loaded(sdk::NetworkFormat format, const std::string& adUnit) {
+    ready_[{format, adUnit}] = true;
+    const auto ad = AdOf(adUnit);
+    const sdk::NetworkWaterfall waterfall{.name = "Default Waterfall",
+                                          .testName = "Control",
+                                          .latencyMillis = 100,
+                                          .responses = {sdk::WaterfallLoadState::Loaded}};
+    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoaded(format, ad, waterfall); });
   }
 
   bool IsReady(sdk::NetworkFormat format, const std::string& adUnit) override { return ready_[{format, adUnit}]; }

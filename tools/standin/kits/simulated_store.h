@@ -10,9 +10,12 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/ref.h"
+#include "engine/io/culture.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/rx/observable.h"
+#include "sdk/device.h"
+#include "sdk/kits.h"
 #include "sdk/store.h"
 
 namespace zedivi::standin {
@@ -27,7 +30,6 @@ enum class PurchaseOutcome { Completes, Fails, IsCancelled, Stalls, Defers, Garb
 /// application, so that such a purchase is handed back to the next one.
 struct SimulatedStore final : sdk::IStore {
   struct Price {
-    std::string text;
     int64_t micros = 0;
     std::string currency = "EUR";
   };
@@ -37,24 +39,26 @@ struct SimulatedStore final : sdk::IStore {
     std::string productId;
     std::string orderId;
     bool garbled = false;
+    /// Handed to a game at least once.
+    bool delivered = false;
   };
 
   /// By store id: the stand-in's packs, its stop-ads product, its multipass and the club shops' products and the
   /// premium spin of the wheel. Erasing the last pack, 1118, makes one pack that the store does not know.
   std::map<std::string, Price> catalogue{
-      {"zedivi.product.1111", {"€0.99", 990'000}},
-      {"zedivi.product.1112", {"€1.99", 1'990'000}},
-      {"zedivi.product.1113", {"€4.99", 4'990'000}},
-      {"zedivi.product.1114", {"€9.99", 9'990'000}},
-      {"zedivi.product.1117", {"€19.99", 19'990'000}},
-      {"zedivi.product.1118", {"€49.99", 49'990'000}},
-      {"zedivi.product.1201", {"€2.99", 2'990'000}},
-      {"zedivi.product.1301", {"€6.99", 6'990'000}},
+      {"zedivi.product.1111", {990'000}},
+      {"zedivi.product.1112", {1'990'000}},
+      {"zedivi.product.1113", {4'990'000}},
+      {"zedivi.product.1114", {9'990'000}},
+      {"zedivi.product.1117", {19'990'000}},
+      {"zedivi.product.1118", {49'990'000}},
+      {"zedivi.product.1201", {2'990'000}},
+      {"zedivi.product.1301", {6'990'000}},
       // The club shops' booster and licence pack.
-      {"zedivi.product.1501", {"€4.99", 4'990'000}},
-      {"zedivi.product.1601", {"€4.99", 4'990'000}},
+      {"zedivi.product.1501", {4'990'000}},
+      {"zedivi.product.1601", {4'990'000}},
       // A premium spin of the wheel of fortune.
-      {"zedivi.product.1401", {"€1.99", 1'990'000}},
+      {"zedivi.product.1401", {1'990'000}},
   };
   static constexpr char kUnknownPack[] = "zedivi.product.1118";
   StoreStart start = StoreStart::Ready;
@@ -80,7 +84,8 @@ struct SimulatedStore final : sdk::IStore {
     const Json kept = Json::Parse(ReadTextFile(keptIn_));
     orders_ = static_cast<int>(kept["orders"].ToInt().value_or(0));
     for (const Json& purchase : kept["unfinished"].Items()) {
-      unfinished.push_back({purchase["productId"].ToText().value_or(""), purchase["orderId"].ToText().value_or("")});
+      unfinished.push_back({purchase["productId"].ToText().value_or(""), purchase["orderId"].ToText().value_or(""),
+                            false, purchase["delivered"].ToBool().value_or(false)});
     }
   }
 
@@ -102,18 +107,12 @@ struct SimulatedStore final : sdk::IStore {
 
   std::optional<sdk::StoreProduct> Product(std::string_view id) override {
     if (!started_ || std::ranges::find(registered, id) == registered.end()) return std::nullopt;
-    const auto price = catalogue.find(std::string(id));
-    if (price == catalogue.end()) return std::nullopt;
-    sdk::StoreProduct product{.id = std::string(id),
-                              .storeSpecificId = std::string(id),
-                              .availableToPurchase = true,
-                              .localizedPriceString = price->second.text,
-                              .localizedPriceMicros = price->second.micros,
-                              .isoCurrencyCode = price->second.currency};
+    auto product = Describe(id);
+    if (!product) return std::nullopt;
     const auto last = std::ranges::find(unfinished, id, &Unfinished::productId);
     if (last != unfinished.end()) {
-      product.transactionId = last->orderId;
-      product.receipt = last->garbled ? "{\"Store\":\"GooglePlay\",\"Payload\":" : Receipt(*last);
+      product->transactionId = last->orderId;
+      product->receipt = last->garbled ? "{\"Store\":\"GooglePlay\",\"Payload\":" : Receipt(*last);
     }
     return product;
   }
@@ -178,6 +177,26 @@ struct SimulatedStore final : sdk::IStore {
         .Dump();
   }
 
+  /// As a device's store writes it, in the device's language: "€1.99" in English, "1,99 €" in French.
+  static std::string PriceText(const Price& price) {
+    const Culture culture = CultureOf(sdk::Kit<sdk::IDeviceLocale>().LocaleString());
+    const std::string number = FormatNumber(static_cast<double>(price.micros) / 1'000'000, culture, 2, false);
+    const std::string symbol = price.currency == "EUR" ? "€" : price.currency == "USD" ? "$" : price.currency;
+    return culture == Culture::French ? number + "\u00A0" + symbol : symbol + number;
+  }
+
+  /// The product as the catalogue sells it, registered or not.
+  std::optional<sdk::StoreProduct> Describe(std::string_view id) const {
+    const auto price = catalogue.find(std::string(id));
+    if (price == catalogue.end()) return std::nullopt;
+    return sdk::StoreProduct{.id = std::string(id),
+                             .storeSpecificId = std::string(id),
+                             .availableToPurchase = true,
+                             .localizedPriceString = PriceText(price->second),
+                             .localizedPriceMicros = price->second.micros,
+                             .isoCurrencyCode = price->second.currency};
+  }
+
   void Register(const std::string& id) {
     if (std::ranges::find(registered, id) == registered.end()) registered.push_back(id);
   }
@@ -203,11 +222,14 @@ struct SimulatedStore final : sdk::IStore {
     if (keptIn_.empty()) return;
     Json purchases = Json::Array();
     for (const auto& purchase : unfinished) {
-      purchases.Append(Json::Object({{"productId", purchase.productId}, {"orderId", purchase.orderId}}));
+      purchases.Append(Json::Object(
+          {{"productId", purchase.productId}, {"orderId", purchase.orderId}, {"delivered", purchase.delivered}}));
     }
     WriteTextFile(keptIn_, Json::Object({{"orders", orders_}, {"unfinished", purchases}}).Dump());
   }
 
+  /// Every paid purchase that is not finished, whatever products this start registered: a device's store knows its
+  /// own purchases, so one paid in an earlier life of the game, before it could hear of it, comes back at its start.
   void HandBack() {
     std::vector<std::string> orders;
     for (const auto& purchase : unfinished) orders.push_back(purchase.orderId);
@@ -218,10 +240,11 @@ struct SimulatedStore final : sdk::IStore {
     auto* listener = listener_.Get();
     const auto found = std::ranges::find(unfinished, orderId, &Unfinished::orderId);
     if (!listener || found == unfinished.end()) return;
-    auto product = Product(found->productId);
+    auto product = Describe(found->productId);
     if (!product) return;
     product->transactionId = found->orderId;
     product->receipt = found->garbled ? "{\"Store\":\"GooglePlay\",\"Payload\":" : Receipt(*found);
+    if (!std::exchange(found->delivered, true)) Keep();
     const std::string productId = found->productId;
     if (listener->ProcessPurchase(*product) == sdk::ProcessingResult::Complete) ConfirmPendingPurchase(productId);
   }

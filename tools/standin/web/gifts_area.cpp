@@ -1,5 +1,5 @@
 #include "engine/io/text.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 #include "standin/command_words.h"
 #include "standin/web/web_area.h"
 
@@ -178,16 +178,23 @@ void InstallGiftsArea(StandIn& standIn) {
   OnPlayerCall(standIn, "Lobby/ClaimMultiPass", [](Account& me, const Json&) { return ClaimMultipass(me); });
   OnPlayerCall(standIn, "Diary/GetMobileNotifications", [](Account& me, const Json&) { return DiaryFeed(me); });
   OnPlayerCall(standIn, "Diary/MarkMobileNotificationsAsRead", MarkRead);
-  standIn.OnCommand("diary", "ID CATEGORY [LINK]", [&world, &standIn](const Words& words) {
+  standIn.OnCommand("diary", "ID CATEGORY [LINK|-] [TITLE [| TEXT]]", [&world, &standIn](const Words& words) {
     const std::string id = words.at(0);
-    world.Me().gifts.diary.push_back(Json::Object({{"id", id},
-                                                   {"t", "News " + id},
-                                                   {"st", fmt::format("Category {}", NumberAt(words, 1))},
-                                                   {"d", "What is new in the lobby this week, told at some length."},
-                                                   {"sd", 0},
-                                                   {"c", NumberAt(words, 1)},
-                                                   {"i", standIn.UrlOf("/pictures/fox.png")},
-                                                   {"l", words.size() > 2 ? words[2] : ""}}));
+    const std::string link = words.size() > 2 && words[2] != "-" ? words[2] : "";
+    // Words after the link name the entry, and what follows a lone "|" tells it.
+    const std::string written = words.size() > 3 ? Join(std::span(words).subspan(3), " ") : "";
+    const size_t bar = written.find(" | ");
+    const std::string title = bar == std::string::npos ? written : written.substr(0, bar);
+    const std::string text = bar == std::string::npos ? "" : written.substr(bar + 3);
+    world.Me().gifts.diary.push_back(
+        Json::Object({{"id", id},
+                      {"t", title.empty() ? "News " + id : title},
+                      {"st", fmt::format("Category {}", NumberAt(words, 1))},
+                      {"d", text.empty() ? "What is new in the lobby this week, told at some length." : text},
+                      {"sd", 0},
+                      {"c", NumberAt(words, 1)},
+                      {"i", standIn.UrlOf("/pictures/fox.png")},
+                      {"l", link}}));
     return Json();
   });
   // A published share pays once; with none left the answer has no count, which the game takes for a refusal.

@@ -1,5 +1,5 @@
 #include "lobby/game_records.h"
-#include "social/link_gifts.h"
+#include "social/records/link_gifts.h"
 #include "standin/web/web_area.h"
 
 namespace zedivi::standin {

@@ -533,7 +533,8 @@ void InstallProgressionArea(StandIn& standIn) {
     return ToJson(GrandSlamBoard(me, IntOf(body["variantId"]), true, slam->resultRank));
   });
   standIn.OnCommand(
-      "grandslam", "on VARIANT... | off | expire | rank RANK | result [RANK] | play VARIANT [GAMES] | lock GAMES",
+      "grandslam",
+      "on VARIANT... | off | expire | rank RANK | result [RANK] | play VARIANT [GAMES] | lock GAMES | games COUNT",
       [&world, slam](const Words& words) {
         const std::string what = words.at(0);
         if (what == "lock") {
@@ -545,6 +546,10 @@ void InstallProgressionArea(StandIn& standIn) {
           // Games of the player's ticket played meanwhile, as though at the table.
           const int games = words.size() > 2 ? NumberAt(words, 2) : 1;
           for (int i = 0; i < games; ++i) PlayGrandSlamGame(world, *slam, NumberAt(words, 1), 120);
+        } else if (what == "games") {
+          // A ticket of that many games, for the tickets bought from now on.
+          const int games = std::clamp(NumberAt(words, 1), 1, 10);
+          for (auto& [id, variant] : slam->variants) variant.info.GamesCount = variant.status.GamesCount = games;
         } else if (what == "rank") {
           slam->rank = std::max(1, NumberAt(words, 1));
         } else if (what == "result") {
@@ -567,7 +572,7 @@ void InstallProgressionArea(StandIn& standIn) {
         return Json();
       });
   standIn.OnCommand(
-      "league", "on [LEAGUE] | off | preseason | over | end up|stay|down | period SECONDS",
+      "league", "on [LEAGUE] | off | preseason [SECONDS] | over | end up|stay|down | period SECONDS",
       [&standIn, &world, season](const Words& words) {
         auto& lg = world.lobby.lg;
         const std::string what = words.at(0);
@@ -588,7 +593,8 @@ void InstallProgressionArea(StandIn& standIn) {
           lg.s = what == "preseason" ? LeagueStatus::PRE_SEASON
                  : what == "over"    ? LeagueStatus::SEASON_ENDED
                                      : LeagueStatus::RANKED;
-          lg.psrs = what == "preseason" ? 86400 : 0;
+          // The pre-season lasts a day, or the seconds given.
+          lg.psrs = what != "preseason" ? 0 : words.size() > 1 ? NumberAt(words, 1) : 86400;
           lg.prs = what == "over" ? 0 : kPeriod;
           season->periodEnd = standIn.Now() + Seconds(lg.prs);
           if (what == "on")

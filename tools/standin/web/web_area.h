@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/io/json_record.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 

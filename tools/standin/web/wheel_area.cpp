@@ -1,5 +1,5 @@
 #include "engine/io/text.h"
-#include "social/gifts.h"
+#include "social/records/gifts.h"
 #include "standin/command_words.h"
 #include "standin/web/web_area.h"
 

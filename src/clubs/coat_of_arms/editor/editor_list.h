@@ -70,7 +70,6 @@ class ClubsCoatOfArmColumnExposer final : public Component,
 /// The view side: it moves the columns from one end to the other as the content scrolls.
 class ClubsCoatOfArmEditorAssetsList final : public lists::ADismissScript<ClubsCoatOfArmColumnExposer> {
  public:
-  const Views& GetItems() const { return items; }
   void ResetItems();
 };
 

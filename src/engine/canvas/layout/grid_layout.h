@@ -19,7 +19,6 @@ class GridLayout final : public LayoutGroup {
  public:
   explicit GridLayout(const GridStyle& style = {}) : style_(style) {}
 
-  const GridStyle& Style() const { return style_; }
   void SetStyle(const GridStyle& style);
   /// At the present width.
   int Columns() const;

@@ -38,9 +38,7 @@ class LayoutElement final : public LayoutComponent {
 
   const LayoutWish& Wish(int axis) const { return wishes_[axis]; }
   void SetWish(int axis, const LayoutWish& wish);
-  void SetPreferredWidth(float width) { SetWish(0, {width, wishes_[0].min, wishes_[0].flexible}); }
   void SetPreferredHeight(float height) { SetWish(1, {height, wishes_[1].min, wishes_[1].flexible}); }
-  void SetMinWidth(float width) { SetWish(0, {wishes_[0].preferred, width, wishes_[0].flexible}); }
   void SetMinHeight(float height) { SetWish(1, {wishes_[1].preferred, height, wishes_[1].flexible}); }
 
   /// The group leaves an ignored node where it is: a background, a badge.

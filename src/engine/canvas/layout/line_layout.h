@@ -16,7 +16,6 @@ struct LineStyle {
 /// Children in one line.
 class LineLayout : public LayoutGroup {
  public:
-  const LineStyle& Style() const { return style_; }
   void SetStyle(const LineStyle& style);
 
   float Measure(int axis) const override;

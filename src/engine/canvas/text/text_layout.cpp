@@ -12,30 +12,14 @@ namespace {
 
 using Kind = Glyph::Kind;
 
-constexpr char32_t kJoiner = 0x200D, kAsEmoji = 0xFE0F, kEllipsis = 0x2026;
+constexpr char32_t kAsEmoji = 0xFE0F, kEllipsis = 0x2026;
 constexpr float kTolerance = 0.01f;
-
-bool IsFlagHalf(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
-
-/// A skin tone, a keycap, a region's tag or the like: part of the emoji before it.
-bool ExtendsEmoji(char32_t c) {
-  return c == kAsEmoji || c == kJoiner || c == 0x20E3 || (c >= 0x1F3FB && c <= 0x1F3FF) ||
-         (c >= 0xE0020 && c <= 0xE007F);
-}
 
 bool IsInvisible(char32_t c) {
   return c < 0x20 || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
 }
 
 char32_t Peek(std::string_view text, size_t at) { return at < text.size() ? NextCodePoint(text, at) : 0; }
-
-/// Moves past what follows the first character of an emoji.
-void SkipRestOfEmoji(std::string_view text, char32_t first, size_t& at) {
-  if (IsFlagHalf(first) && IsFlagHalf(Peek(text, at))) NextCodePoint(text, at);
-  while (ExtendsEmoji(Peek(text, at))) {
-    if (NextCodePoint(text, at) == kJoiner && Peek(text, at) >= 0x2000) NextCodePoint(text, at);
-  }
-}
 
 void ShapeSpan(ShapedText& shaped, int span, Font font, float scale) {
   Fonts& fonts = Global<Fonts>();
@@ -56,7 +40,7 @@ void ShapeSpan(ShapedText& shaped, int span, Font font, float scale) {
     } else if (IsInvisible(c)) {
       continue;
     } else if ((!fonts.Has(font, c) || next == kAsEmoji) && fonts.HasEmoji(c)) {
-      SkipRestOfEmoji(text, c, at);
+      at = EndOfCharacter(text, glyph.offset);
       glyph.kind = Kind::Emoji;
       glyph.advance = Fonts::kEmojiAdvance;
       glyph.mayEndLine = true;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "clubs/lists/club_list.h"
+#include "engine/core/function.h"
+#include "engine/core/ref.h"
+#include "engine/scene/node.h"
+#include "ui/screen_host.h"
+
+// What the join requests and the clubs' invitations show alike: the date of a request, the screen's frame and its
+// rows, the answers of a row and the counts' badges.
+
+namespace zedivi::clubs {
+
+/// The rows of a requests' screen, a fixed set.
+template <class Row>
+struct IRequestRows {
+  virtual ~IRequestRows() = default;
+  virtual const std::vector<Ref<Row>>& Rows() const = 0;
+};
+
+template <class Row>
+class RequestsList final : public ClubListScroll<Row>, public Implements<IRequestRows<Row>> {
+ public:
+  const std::vector<Ref<Row>>& Rows() const override { return this->items; }
+};
+
+/// The day and the time of a request, in the player's language.
+std::string RequestDate(int64_t milliseconds);
+
+/// The ids under which the frame binds its parts.
+struct RequestsFrameIds {
+  const char* root;
+  const char* title;
+  const char* close;
+  const char* empty;
+};
+
+/// A sheet over a veil, its title and close button on top, then what `describe` adds to the content's band
+/// `descHeight` high at its top, and below it the area that it gives, for the list over the empty text.
+Node& BuildRequestsFrame(ui::FullscreenPopupScript& fullscreen, const RequestsFrameIds& ids, float descHeight,
+                         const Function<void(Node& content)>& describe);
+
+/// The refuse and accept buttons of a row, side by side; `answered` is told which was pressed while `owner` lives.
+Node& BuildAcceptRefuse(Node& row, const Placement& placement, Component& owner, Function<void(bool)> answered);
+
+/// A count's badge on `parent`, its node and its text bound under the ids given.
+void BuildRequestBadge(Node& parent, const char* rootId, const char* countId);
+
+}  // namespace zedivi::clubs

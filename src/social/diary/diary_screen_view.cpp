@@ -1,0 +1,109 @@
+#include "engine/canvas/layout/line_layout.h"
+#include "foundation/localization/localize.h"
+#include "lists/recycling_list.h"
+#include "social/diary/diary_screen.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+
+namespace zedivi::social {
+namespace {
+
+using namespace ui;
+
+constexpr float kHeaderHeight = 96;
+constexpr float kTabsHeight = 72;
+constexpr float kRowHeight = 148;
+constexpr float kImageSide = 120;
+constexpr float kTextLeft = kImageSide + 28;
+
+Node& BuildNotificationRow(Node& parent, users::SpriteDownloadedRepoScript& sprites) {
+  Shape& back = Plate(parent, "Notification", theme::kRowShape, TopBand(kRowHeight));
+  Node& row = back.GetNode();
+  auto& exposer = row.Add<DiaryNotificationExposer>();
+  row.Add<HitArea>();
+  row.Add<Button>().onClick.Connect(exposer, &DiaryNotificationExposer::ClickedHandler);
+  exposer.spriteDefault = LoadSprite("rewards/gift");
+  exposer.imageNotification = Picture(row, "Image", "", MiddleLeft({14, 0}, {kImageSide, kImageSide}));
+  exposer.textTitle =
+      Label(row, "Title", "",
+            {{.font = Font::Black, .size = 24, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
+            Stretch({kTextLeft, 10, 70, kRowHeight - 44}), TextAlign::Left);
+  exposer.textSubtitle =
+      Label(row, "Subtitle", "",
+            {{.font = Font::Bold, .size = 20, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kGold},
+            Stretch({kTextLeft, 44, 70, kRowHeight - 74}), TextAlign::Left);
+  exposer.textBlaBla =
+      Label(row, "Body", "",
+            {{.size = 18, .verticalAlign = VerticalAlign::Top, .wrap = true, .ellipsis = true}, theme::kMist},
+            Stretch({kTextLeft, 76, 70, 10}), TextAlign::Left);
+  exposer.newNotification = Decoration(row, "Unread", theme::kBadgeShape, TopRight({16, 16}, {20, 20})).GetNode();
+  exposer.linkNotification = Icon(row, icons::kOpenLink, MiddleRight({16, 0}, {36, 36}), theme::kGold).GetNode();
+  exposer.requestImage.Connect(sprites, &users::SpriteDownloadedRepoScript::RequestSprite);
+  exposer.removeRequest.Connect(sprites, &users::SpriteDownloadedRepoScript::RemoveRequest);
+  return row;
+}
+
+lists::UpdateItemViewFromItemModelAsyncFunc<DiaryNotificationExposer, DiaryNotificationPtr, lists::NoConfig>
+FillNotification() {
+  return [](int, Ref<DiaryNotificationExposer> row, DiaryNotificationPtr notification, lists::NoConfig,
+            CancellationToken) -> Task<> {
+    row->SetNotification(std::move(notification));
+    co_return;
+  };
+}
+
+}  // namespace
+
+CanvasDiaryScript& InstallDiary(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "Diary"});
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  auto& diary = node.Add<CanvasDiaryScript>();
+  diary.fullscreenPopupScript = fullscreen;
+  auto& sprites = node.Add<users::SpriteDownloadedRepoScript>();
+
+  Node& top = HeaderBand(node, kHeaderHeight);
+  AddHeaderTitle(top, icons::kNotifications, Localize("DIARY_TITLE"), 420);
+  diary.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+
+  Node& tabs =
+      Row(node, "Categories", TopBand(kTabsHeight, kHeaderHeight + 8, theme::kScreenMargin + 8), theme::kSpace);
+  const auto tab = [&](int category, std::string key) {
+    auto& button = TextButton(tabs, fmt::format("Category{}", category), Localize(key), ButtonLook::Secondary,
+                              Centered({220, kTabsHeight - 8}));
+    // Four of them are wider than a 4:3 screen.
+    button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = 220, .min = 170});
+    diary.categoryButtons.emplace_back(category, button);
+  };
+  tab(0, "DIARY_CATEGORY_ALL");
+  for (const int category : CanvasDiaryScript::kCategories) tab(category, fmt::format("DIARY_CATEGORY_{}", category));
+
+  Node& lists = node.AddChild("Notifications", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
+                                                        theme::kScreenMargin + 8, theme::kScreenMargin}));
+  auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<DiaryNotificationListManager>();
+  lists::BindRows<DiaryNotificationListManager>(lists.AddContext(), FillNotification(),
+                                                [&diary, &sprites](Node& parent) -> Node& {
+                                                  Node& row = BuildNotificationRow(parent, sprites);
+                                                  row.Get<DiaryNotificationExposer>()->sendClickedNotification.Connect(
+                                                      diary, &CanvasDiaryScript::ClickedNotificationHandler);
+                                                  return row;
+                                                });
+  list.rowHeight = kRowHeight;
+  list.emptyState = Label(lists, "NoNotification", Localize("DIARY_EMPTY"), theme::kBody, Stretch()).GetNode();
+  diary.notificationManager = list;
+
+  auto [receiver, events] = animbind::AddAnimator<animbind::CanvasDiaryController>(node);
+  diary.receiverCanvasDiary = receiver;
+  events->OnBaseLayerNotificationInvisibleTransitionExit.Connect(diary, &CanvasDiaryScript::NotificationInvisibleEnter);
+  events->OnBaseLayerNotificationVisibleCanChangeFilterEnter.Connect(diary,
+                                                                     [&diary] { diary.CanChangeCategoryFilter(true); });
+  events->OnBaseLayerNotificationVisibleCanChangeFilterExit.Connect(diary,
+                                                                    [&diary] { diary.CanChangeCategoryFilter(false); });
+  events->OnBaseLayerCloseTransitionExit.Connect(diary, &CanvasDiaryScript::QuitDiaryComplete);
+
+  node.Context().BindInstance(diary);
+  return diary;
+}
+
+}  // namespace zedivi::social

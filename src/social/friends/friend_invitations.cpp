@@ -1,0 +1,434 @@
+#include "social/friends/friend_invitations.h"
+
+#include <algorithm>
+
+#include "engine/anim/tween.h"
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/localization/localize.h"
+#include "social/message_center/message_center.h"
+#include "ui/theme.h"
+#include "users/profile_services.h"
+#include "web/transport/http_exchange.h"
+
+namespace zedivi::social {
+namespace {
+
+using Kind = FriendInvitationEnum;
+
+constexpr Seconds kListFade{0.2};
+constexpr char kSponsorshipValueKey[] = "SponsorshipValue";
+
+bool IsKindIn(const FriendInvitation& invitation, int mask) {
+  return (static_cast<int>(invitation.FriendInvitationType) & mask) != 0;
+}
+
+}  // namespace
+
+FriendInvitation::FriendInvitation(const users::FriendInvitationJson& json) : FriendInvitation(Kind::Classic) {
+  Uid = json.Uid;
+}
+
+FriendInvitation::FriendInvitation(const Json& suggestion) : FriendInvitation(Kind::Suggested) {
+  FbFriend.emplace(suggestion);
+}
+
+void FriendInvitationExposer::MyInitialize() {
+  singleUserUpdatedStream_
+      ->Filter([this](const users::UserInformationPtr& user) {
+        return currentExposedFriendInvitationInformation_ &&
+               user->UId == currentExposedFriendInvitationInformation_->Uid;
+      })
+      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { textName->SetText(user->Name); });
+  avatarSpriteUpdatedStream_
+      ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
+        const auto& shown = currentExposedFriendInvitationInformation_;
+        return shown && shown->FriendInvitationType == Kind::Classic && info->Uid == shown->Uid;
+      })
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { imageGiver->SetAvatarInfo(*info); });
+  acceptButton->Clicked().Connect(Disposable, [this] { FriendInvitationClickedAccepted(); });
+  declineButton->Clicked().Connect(Disposable, [this] { FriendInvitationClickedDeclined(); });
+}
+
+void FriendInvitationExposer::SetExposedFriendInvitation(FriendInvitationPtr invitation, int index) {
+  EndAnimationHandler();
+  currentFriendInvitationIndex_ = index;
+  IsAnimationOver = false;
+  currentExposedFriendInvitationInformation_ = std::move(invitation);
+  ResetAnimator();
+  const FriendInvitation& shown = *currentExposedFriendInvitationInformation_;
+  switch (shown.FriendInvitationType) {
+    case Kind::Suggested: {
+      const FacebookFriend& friendOf = *shown.FbFriend;
+      textName->SetText(friendOf.Name);
+      textReward->SetText(Localize("FRIEND_INVITATIONS_SUGGESTION_SPONSORSHIP_INFO",
+                                   {{"%SPONSORSHIP_VALUE%", LocalizeNumber(config->GetInt(kSponsorshipValueKey))}}));
+      textReward->GetNode().SetActive(true);
+      if (!friendOf.AvatarUrl.empty()) {
+        [](Ref<FriendInvitationExposer> row, FriendInvitationPtr wanted, std::string url) -> Task<> {
+          const Sprite picture = co_await row->usersAvatarService_->GetFacebookAvatar(std::move(url));
+          if (row->currentExposedFriendInvitationInformation_ != wanted) co_return;
+          row->imageGiver->SetAvatar(picture);
+          row->imageGiver->SetDefaultFrame();
+        }(*this, currentExposedFriendInvitationInformation_, friendOf.AvatarUrl)
+                                                                                                 .Forget(Disposable);
+      }
+      return;
+    }
+    case Kind::Classic: {
+      const auto user = usersInformationService_->GetUserInformation(shown.Uid);
+      textName->SetText(user ? user->Name : "");
+      textReward->GetNode().SetActive(false);
+      if (const auto avatar = usersAvatarService_->GetUserAvatarInfo(shown.Uid)) imageGiver->SetAvatarInfo(*avatar);
+      return;
+    }
+  }
+  LogError("Could not recognize Friend Invitation Type : {0}", static_cast<int>(shown.FriendInvitationType));
+}
+
+void FriendInvitationExposer::ResetAnimator() {
+  if (!currentExposedFriendInvitationInformation_ || !IsActiveAndEnabled()) return;
+  animation_.Renew();
+  acceptTransform->SetActive(false);
+  declineTransform->SetActive(false);
+  background->SetColor(currentFriendInvitationIndex_ % 2 == 0 ? GiftsExposer::EvenColors.back
+                                                              : GiftsExposer::OddColors.back);
+  acceptButton->GetNode().SetActive(true);
+  declineButton->GetNode().SetActive(true);
+}
+
+void FriendInvitationExposer::LaunchAnimation(Function<void(FriendInvitationExposer&)> callback) {
+  if (callBackAfterAnimation_) return;
+  callBackAfterAnimation_ = std::move(callback);
+  if (!currentExposedFriendInvitationInformation_) {
+    LogError("Launch animation clicked called, but no currentExposed friend invitation!");
+    return EndAnimationHandler();
+  }
+  const bool accepted = currentExposedFriendInvitationInformation_->IsAccepted;
+  (accepted ? acceptTransform : declineTransform)->SetSiblingIndex(-1);
+  StartRoutine(AnswerAnimation(accepted));
+}
+
+Task<> FriendInvitationExposer::AnswerAnimation(bool accepted) {
+  Node& layer = accepted ? *acceptTransform : *declineTransform;
+  acceptButton->GetNode().SetActive(false);
+  declineButton->GetNode().SetActive(false);
+  layer.SetActive(true);
+  auto& group = *layer.Get<CanvasGroup>();
+  group.SetAlpha(0);
+  co_await TweenAlpha(animation_, group, 1, kAnswerTime).SetEase(Ease::Out).Wait();
+  EndAnimationHandler();
+}
+
+void FriendInvitationExposer::EndAnimationHandler() {
+  IsAnimationOver = true;
+  auto callback = std::exchange(callBackAfterAnimation_, {});
+  if (!callback) return;
+  if (GetNode().IsActiveInHierarchy()) GetNode().SetSiblingIndex(0);
+  callback(*this);
+}
+
+void FriendInvitationExposer::OnDisabled() {
+  EndAnimationHandler();
+  currentExposedFriendInvitationInformation_.reset();
+}
+
+void FriendInvitationExposer::ClickOnPicture() {
+  if (!currentExposedFriendInvitationInformation_) return;
+  switch (currentExposedFriendInvitationInformation_->FriendInvitationType) {
+    case Kind::Classic: return showProfile.Invoke(currentExposedFriendInvitationInformation_->Uid);
+    case Kind::Suggested:
+      // The sponsorship's explanation is the tab's; nothing fills the suggestions in this lobby.
+      return;
+  }
+  LogError("Unrecognized type : {0}",
+           static_cast<int>(currentExposedFriendInvitationInformation_->FriendInvitationType));
+}
+
+void FriendInvitationsManagerList::RemoveItem(const FriendInvitationPtr& invitation) {
+  if (std::erase(Data.List, invitation) > 0) Data.NotifyListChangedExternally();
+}
+
+std::vector<Ref<FriendInvitationExposer>> FriendInvitationsManagerList::LiveRows() const {
+  std::vector<Ref<FriendInvitationExposer>> rows;
+  for (const lists::ViewHolder* view : VisibleViews()) {
+    const auto& row = static_cast<const Holder*>(view)->Exposer;
+    if (row->IsActiveAndNotDestroyed() && row->GetExposedFriendInvitation()) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<Ref<FriendInvitationExposer>> FriendInvitationsDismissableList::GetAllConcerned(
+    const std::vector<FriendInvitationPtr>& invitations) const {
+  auto rows = list->LiveRows();
+  std::erase_if(rows,
+                [&](const auto& row) { return !std::ranges::count(invitations, row->GetExposedFriendInvitation()); });
+  return rows;
+}
+
+void FriendInvitationsDismissableList::Dismiss(FriendInvitationExposer& row) {
+  if (isDismissing_) {
+    nextToDismiss_.push_back(row);
+    return;
+  }
+  const auto invitation = row.GetExposedFriendInvitation();
+  if (!invitation) return;
+  if (!IsActiveAndEnabled()) return list->RemoveItem(invitation);
+  isDismissing_ = true;
+  StartRoutine(DismissRoutine(row, invitation));
+}
+
+Task<> FriendInvitationsDismissableList::DismissRoutine(Ref<FriendInvitationExposer> row,
+                                                        FriendInvitationPtr invitation) {
+  Node& node = row->GetNode();
+  const Vec2 from = node.AnchoredPosition();
+  co_await TweenAnchoredPosition(*this, node, {node.Size().x + 40, from.y}, kSwipeTime)
+      .SetEase(Ease::In)
+      .Wait(Token(), OnCancel::JumpToEnd);
+  node.SetAnchoredPosition(from);
+  list->RemoveItem(invitation);
+  isDismissing_ = false;
+  if (nextToDismiss_.empty()) co_return;
+  const Ref<FriendInvitationExposer> next = nextToDismiss_.back();
+  nextToDismiss_.pop_back();
+  Dismiss(*next);
+}
+
+void FriendInvitationsDismissableList::OnEnabled() {
+  isDismissing_ = false;
+  nextToDismiss_.clear();
+}
+
+FriendInvitationsPanelScript::ReplyOutcome FriendInvitationsPanelScript::ReadReply(std::string_view text) {
+  const auto json = Json::TryParse(text);
+  if (!json || !json->IsObject()) return ReplyOutcome::TechnicalError;
+  if ((*json)["s"].ToBool().value_or(false)) return ReplyOutcome::Recorded;
+  const Json& type = (*json)["e"]["t"];
+  if (type.ToInt() == kMaxBuddiesError) return ReplyOutcome::MaxBuddies;
+  return ReplyOutcome::TechnicalError;
+}
+
+void FriendInvitationsPanelScript::OnDisabled() {
+  StopAllRoutines();
+  // Closing while answers are awaited forgets them.
+  if (std::exchange(held_, false)) canvasMessagesCenter->DecreaseCriticalAnimation();
+  animating_ = false;
+  concerned_.clear();
+  allDismissedFriendInvitations_.clear();
+  friendInvitationsPanelAnimator->SetAlpha(1);
+  // A switch of tabs keeps the list.
+  if (!canvasMessagesCenter->IsOpen()) allFriendInvitations_.clear();
+}
+
+void FriendInvitationsPanelScript::OnEnabled() {
+  if (!allFriendInvitations_.empty()) managerFriendInvitationsList->ResetAllItems(allFriendInvitations_);
+}
+
+void FriendInvitationsPanelScript::GetMessages() {
+  if (isDestroyed) return;
+  // Also while the center is closed, for the counts.
+  if (IsActiveAndEnabled()) canvasMessagesCenter->ShowSpinnerhandler(true);
+  RequestFriendInvitationsTask().Forget(Disposable);
+}
+
+Task<> FriendInvitationsPanelScript::RequestFriendInvitationsTask() {
+  const auto answer = co_await friendsService_->GetFriendsAsync(Token());
+  if (answer.IsOk()) {
+    allFriendInvitations_.clear();
+    for (const auto& json : answer.Value().Invitations) {
+      allFriendInvitations_.push_back(std::make_shared<FriendInvitation>(json));
+    }
+    canvasMessagesCenter->SetNbFriendInvitations(static_cast<int>(allFriendInvitations_.size()));
+  } else {
+    LogError("Impossible to parse ParseFriendInvitations answer");
+    if (IsActiveAndEnabled()) canvasMessagesCenter->ShowPopup(*popupTechnicalError);
+  }
+  if (requestFriendsInvitationsSuggestions.HasListeners()) {
+    requestFriendsInvitationsSuggestions.Invoke(
+        [this](std::vector<Json> suggestions) { ReceiveFriendSuggestions(std::move(suggestions)); });
+  } else {
+    ReceiveFriendSuggestions({});
+  }
+}
+
+void FriendInvitationsPanelScript::ReceiveFriendSuggestions(std::vector<Json> suggestions) {
+  for (const Json& suggestion : suggestions)
+    allFriendInvitations_.push_back(std::make_shared<FriendInvitation>(suggestion));
+  if (IsActiveAndEnabled()) managerFriendInvitationsList->ResetAllItems(allFriendInvitations_);
+  canvasMessagesCenter->SetNbSuggestions(static_cast<int>(std::ranges::count_if(
+      allFriendInvitations_, [](const auto& each) { return each->FriendInvitationType == Kind::Suggested; })));
+  noFriendInvitationMessageDisplay->SetActive(allFriendInvitations_.empty());
+  if (IsActiveAndEnabled()) canvasMessagesCenter->ShowSpinnerhandler(false);
+}
+
+void FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation(FriendInvitationExposer& row) {
+  const auto& invitation = row.GetExposedFriendInvitation();
+  if (!invitation || !std::ranges::count(allFriendInvitations_, invitation)) {
+    LogError("Error, friend Invitation not in list! {0}", invitation ? invitation->Uid : "");
+    return;
+  }
+  HandleAnswer({invitation}, true);
+}
+
+void FriendInvitationsPanelScript::ReceiveDeclineFriendInvitation(FriendInvitationExposer& row) {
+  const auto& invitation = row.GetExposedFriendInvitation();
+  if (!invitation || !std::ranges::count(allFriendInvitations_, invitation)) {
+    LogError("Error, friend Invitation not in list! {0}", invitation ? invitation->Uid : "");
+    return;
+  }
+  HandleAnswer({invitation}, false);
+}
+
+void FriendInvitationsPanelScript::HandleAnswer(std::vector<FriendInvitationPtr> invitations, bool accept) {
+  std::erase_if(invitations, [this](const auto& invitation) {
+    return !invitation->IsAvailable || std::ranges::count(allDismissedFriendInvitations_, invitation) > 0;
+  });
+  if (invitations.empty()) return;
+  if (std::ranges::any_of(invitations, [](const auto& each) { return each->FriendInvitationType == Kind::Classic; })) {
+    friendInvitationsPermissionCheck.Invoke();
+  }
+  // The answered set and its hold come first: an answer may be back at once.
+  allDismissedFriendInvitations_.insert(allDismissedFriendInvitations_.end(), invitations.begin(), invitations.end());
+  if (!std::exchange(held_, true)) {
+    canvasMessagesCenter->IncreaseCriticalAnimation();
+    canvasMessagesCenter->ShowSpinnerhandler(true);
+  }
+  bool declinedSuggestion = false;
+  for (const auto& invitation : invitations) {
+    if (invitation->FriendInvitationType == Kind::Suggested) {
+      const std::string id = invitation->FbFriend->Id;
+      if (accept) {
+        sendFriendInvitationSuggestion.Invoke(
+            id, [this](std::string friendId, bool result) { ParseSuggestedFriendInvitation(friendId, result); });
+      } else {
+        declineFriendInvitationSuggestion.Invoke(id);
+        invitation->SetComplete(false);
+        declinedSuggestion = true;
+      }
+    } else {
+      canvasMessagesCenter->ReplyFriendInvitation(
+          {*this, [this](const web::HttpExchange& request, const std::string& uid,
+                         bool accepted) { ParseClassicFriendInvitation(request, uid, accepted); }},
+          invitation->Uid, accept);
+    }
+  }
+  if (declinedSuggestion) CheckAllFriendInvitationsAnswer();
+}
+
+void FriendInvitationsPanelScript::ParseClassicFriendInvitation(const web::HttpExchange& request,
+                                                                const std::string& uid, bool accept) {
+  const auto found = std::ranges::find_if(allDismissedFriendInvitations_, [&](const auto& invitation) {
+    return !invitation->Uid.empty() && invitation->Uid == uid;
+  });
+  const std::string text = request.IsSuccess() ? request.Text() : "";
+  if (found == allDismissedFriendInvitations_.end()) {
+    LogError("Did not found corresponding game invitation : \n{0}", text);
+    return;
+  }
+  const FriendInvitationPtr invitation = *found;
+  switch (ReadReply(text)) {
+    case ReplyOutcome::Recorded:
+      ConsumeAppRequest(text);
+      invitation->SetComplete(accept);
+      break;
+    case ReplyOutcome::MaxBuddies:
+      std::erase(allDismissedFriendInvitations_, invitation);
+      canvasMessagesCenter->ShowPopup(*popupMaxBuddies);
+      break;
+    case ReplyOutcome::TechnicalError:
+      // An unreadable answer too: the request stays to be answered again, and the batch can end.
+      if (!Json::TryParse(text)) LogError("Impossible to parse ParseClassicFriendInvitation answer:\n{0}", text);
+      std::erase(allDismissedFriendInvitations_, invitation);
+      canvasMessagesCenter->ShowPopup(*popupReplyTechnicalError);
+      break;
+  }
+  CheckAllFriendInvitationsAnswer();
+}
+
+void FriendInvitationsPanelScript::ConsumeAppRequest(std::string_view answer) {
+  const auto json = Json::TryParse(answer);
+  if (!json || !json->Has("grid") || !config->GetBoolean(kFacebookUserKey)) return;
+  const Json& grid = (*json)["grid"];
+  const std::string id = grid.IsText() ? grid.ToText().value_or("") : grid.Dump();
+  if (id == "-1") return;
+  LogError("FriendsInvitationsPanelScript : This was supposed to be dead code");
+  // The id becomes a path of the social network's API: only the digits of a request's id are taken as one.
+  if (id.empty() || !std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || c == '_'; })) {
+    return LogError("An app request's id that is no id: \"{0}\"", id);
+  }
+  if (!appRequests_) return;
+  appRequests_->DeleteAppRequest(*this, id, [](const std::string& raw) {
+    LogInfo("FriendInvitationPanelScript Game Request Id Consumption: {0}", raw);
+  });
+}
+
+void FriendInvitationsPanelScript::ParseSuggestedFriendInvitation(const std::string& facebookId, bool result) {
+  const auto found = std::ranges::find_if(allDismissedFriendInvitations_, [&](const auto& invitation) {
+    return invitation->FbFriend && invitation->FbFriend->Id == facebookId;
+  });
+  if (found == allDismissedFriendInvitations_.end()) {
+    LogError("Suggested Friend Invitation is null");
+    return;
+  }
+  if (result) {
+    (*found)->SetComplete(true);
+  } else {
+    allDismissedFriendInvitations_.erase(found);
+  }
+  CheckAllFriendInvitationsAnswer();
+}
+
+void FriendInvitationsPanelScript::CheckAllFriendInvitationsAnswer() {
+  if (!held_ || animating_) return;
+  if (std::ranges::any_of(allDismissedFriendInvitations_, [](const auto& each) { return each->IsAvailable; })) return;
+  animating_ = true;
+  concerned_ = friendInvitationsDismissableList->GetAllConcerned(allDismissedFriendInvitations_);
+  canvasMessagesCenter->ShowSpinnerhandler(false);
+  if (concerned_.empty()) return AnimationFriendExposerOver(nullptr);
+  for (const auto& row : std::vector(concerned_)) {
+    row->LaunchAnimation([this](FriendInvitationExposer& ended) { AnimationFriendExposerOver(&ended); });
+  }
+}
+
+void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationExposer* row) {
+  if (!animating_) return;
+  if (!std::ranges::all_of(concerned_, [](const auto& each) { return !each || each->IsAnimationOver; })) return;
+  for (const auto& invitation : allDismissedFriendInvitations_) {
+    if (IsKindIn(*invitation, maskDismiss)) std::erase(allFriendInvitations_, invitation);
+  }
+  if (allDismissedFriendInvitations_.size() == 1) {
+    if (row) friendInvitationsDismissableList->Dismiss(*row);
+  } else if (!allDismissedFriendInvitations_.empty()) {
+    StartRoutine(HideAndRefill());
+  }
+  allDismissedFriendInvitations_.clear();
+  concerned_.clear();
+  animating_ = false;
+  UpdateCounts();
+  noFriendInvitationMessageDisplay->SetActive(allFriendInvitations_.empty());
+  if (std::exchange(held_, false)) canvasMessagesCenter->DecreaseCriticalAnimation();
+}
+
+void FriendInvitationsPanelScript::UpdateCounts() {
+  const auto available = [this](Kind kind) {
+    return static_cast<int>(std::ranges::count_if(allFriendInvitations_, [kind](const auto& each) {
+      return each->FriendInvitationType == kind && each->IsAvailable;
+    }));
+  };
+  canvasMessagesCenter->SetNbFriendInvitations(available(Kind::Classic));
+  canvasMessagesCenter->SetNbSuggestions(available(Kind::Suggested));
+}
+
+Task<> FriendInvitationsPanelScript::HideAndRefill() {
+  co_await TweenAlpha(Routines(), *friendInvitationsPanelAnimator, 0, kListFade).Wait(Token(), OnCancel::JumpToEnd);
+  ResetFriendInvitationsList();
+}
+
+void FriendInvitationsPanelScript::ResetFriendInvitationsList() {
+  if (!IsActiveAndEnabled()) return;
+  managerFriendInvitationsList->ResetAllItems(allFriendInvitations_);
+  TweenAlpha(Routines(), *friendInvitationsPanelAnimator, 1, kListFade);
+}
+
+}  // namespace zedivi::social

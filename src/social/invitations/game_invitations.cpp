@@ -1,0 +1,131 @@
+#include "social/invitations/game_invitations.h"
+
+#include <algorithm>
+
+#include "engine/anim/tween.h"
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "foundation/localization/localize.h"
+#include "ui/back_button.h"
+#include "ui/widgets/spinner.h"
+
+namespace zedivi::social {
+namespace {
+
+/// How far the title bar and the body wait off the screen before they slide in.
+constexpr Vec2 kTopAway{0, 200}, kContentAway{1600, 0};
+
+}  // namespace
+
+void GameInvitationExposer::SetGameInvitationData(int at, GameInvitationData data) {
+  index = at;
+  model = std::move(data);
+  for (const auto& [variant, icon] : variantIcons) icon->SetActive(variant == model.gameVariant);
+}
+
+void GameInvitationExposer::MyInitialize() {
+  userUpdatedStream_->Filter([this](const users::UserInformationPtr& user) { return user->UId == Uid(); })
+      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { SetPlayerName(user->Name); });
+  avatarUpdateStream_->Filter([this](const users::AvatarSpriteInfoPtr& info) { return info->Uid == Uid(); })
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { avatar->SetAvatarInfo(*info); });
+}
+
+void GameInvitationExposer::SetPlayerName(const std::string& userName) {
+  text->SetText(Localize(fmt::format("GAME_INVITATION_LONG_{}", model.gameVariant), {{"%PLAYER%", userName}}));
+}
+
+void GameInvitationsController::MyInitialize() {
+  CanvasGameInvitationsExposer& panel = *exposer_;
+  topHome_ = panel.top->AnchoredPosition();
+  contentHome_ = panel.content->AnchoredPosition();
+  panel.BecameEnabled().Subscribe(Disposable, [this](Unit) { StartRoutine(Opening()); });
+  panel.closeButton->Clicked().Connect(Disposable, [this] { RequestClose(); });
+  panel.fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { RequestClose(); });
+  badgeRoot_->SetActive(false);
+}
+
+void GameInvitationsController::ReceiveInvitationData(std::vector<GameInvitationData> invites) {
+  for (auto& invite : invites) {
+    if (std::ranges::count(pending_, invite.roomID, &GameInvitationData::roomID)) continue;
+    pending_.push_back(std::move(invite));
+  }
+  if (list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
+  RefreshInvitations();
+  invitationsAvailable.Invoke(static_cast<int>(pending_.size()));
+  if (std::exchange(openWhenReceived_, false) && !pending_.empty()) exposer_->root->SetActive(true);
+}
+
+void GameInvitationsController::RefreshInvitations() {
+  const int count = static_cast<int>(pending_.size());
+  badgeText_->SetText(LocalizeNumber(count));
+  badgeRoot_->SetActive(count > 0);
+}
+
+void GameInvitationsController::ShowGameInvitations() { list_->RepopulateList(pending_); }
+
+Task<> GameInvitationsController::Slide(bool in) {
+  CanvasGameInvitationsExposer& panel = *exposer_;
+  const Ease ease = in ? Ease::Out : Ease::In;
+  std::vector<Task<>> moves;
+  moves.push_back(TweenAnchoredPosition(*this, *panel.top, topHome_ + (in ? Vec2{} : kTopAway), kSlideTime)
+                      .SetEase(ease)
+                      .Wait(Token()));
+  moves.push_back(TweenAnchoredPosition(*this, *panel.content, contentHome_ + (in ? Vec2{} : kContentAway), kSlideTime)
+                      .SetEase(ease)
+                      .Wait(Token()));
+  co_await WhenAll(std::move(moves));
+}
+
+Task<> GameInvitationsController::Opening() {
+  CanvasGameInvitationsExposer& panel = *exposer_;
+  panel.top->SetAnchoredPosition(topHome_ + kTopAway);
+  panel.content->SetAnchoredPosition(contentHome_ + kContentAway);
+  co_await WaitUntil([this] { return list_->IsInitialized(); }, Token());
+  ShowGameInvitations();
+  list_->userAnimation = true;
+  co_await Slide(true);
+  list_->userAnimation = false;
+}
+
+void GameInvitationsController::RequestClose() { StartRoutine(ClosingTask()); }
+
+Task<> GameInvitationsController::ClosingTask() {
+  // A second close during the slide is ignored.
+  if (std::exchange(closing_, true)) co_return;
+  list_->userAnimation = true;
+  try {
+    co_await Slide(false);
+  } catch (const OperationCanceled&) {
+  }
+  list_->userAnimation = false;
+  list_->RepopulateList({});
+  exposer_->root->SetActive(false);
+  closing_ = false;
+}
+
+void GameInvitationsController::AcceptInvitation(int, GameInvitationData data) {
+  DismissInvitation(data);
+  spinnerTopMost_->ShowSpinner(true);
+  joinPrivateRoom.Invoke(data.roomConfigType, data.roomID);
+}
+
+void GameInvitationsController::RequestDismissInvitation(int, GameInvitationData data) {
+  auto& popup = *exposer_->confirmSuppressInvitationPopup;
+  popup.AddOnAnswer(*this, [this, data](bool yes) {
+    if (yes) DismissInvitation(data);
+  });
+  popupManager_->ShowPopup(popup);
+}
+
+void GameInvitationsController::DismissInvitation(const GameInvitationData& data) {
+  webservice_->DismissGameInvite({}, data.id, MISSION_ID);
+  // The invitation is taken out by what it is, and the list filled again from the pending ones: the rows keep no
+  // index of their own.
+  std::erase_if(pending_, [&](const GameInvitationData& each) { return each.id == data.id; });
+  if (list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
+  RefreshInvitations();
+  invitationsAvailable.Invoke(static_cast<int>(pending_.size()));
+  if (pending_.empty() && exposer_->root->IsActiveSelf()) RequestClose();
+}
+
+}  // namespace zedivi::social

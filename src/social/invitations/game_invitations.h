@@ -1,0 +1,131 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/components/component_disposable.h"
+#include "lists/item_async_list.h"
+#include "social/gift_services.h"
+#include "social/invitations/game_invitation_data.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+#include "web/web_callback.h"
+
+namespace zedivi::ui {
+class ScreenHost;
+class FullscreenPopupScript;
+class SpinnerScript;
+}  // namespace zedivi::ui
+namespace zedivi::users {
+struct IWantToShowPlayerProfileSetter;
+}
+
+// The friends' invitations to a seat in their private rooms: a count on the top menu, and the panel that lists them.
+
+namespace zedivi::social {
+
+struct IGameInvitationsService {
+  virtual ~IGameInvitationsService() = default;
+  virtual void ReceiveInvitationData(std::vector<GameInvitationData> invites) = 0;
+  virtual void AcceptInvitation(int index, GameInvitationData data) = 0;
+  virtual void RequestDismissInvitation(int index, GameInvitationData data) = 0;
+};
+
+/// One invitation: who, to which game, and the three answers.
+class GameInvitationExposer final : public ComponentDisposable {
+ public:
+  void SetGameInvitationData(int index, GameInvitationData data);
+  void SetPlayerName(const std::string& userName);
+
+  Ref<ui::UserAvatarExposer> avatar;
+  Ref<Text> text;
+  /// The picture of each variant.
+  std::vector<std::pair<int, Ref<Node>>> variantIcons;
+  Ref<ui::KitButton> dismissButton, acceptButton, profileButton;
+  int index = 0;
+  GameInvitationData model;
+
+ private:
+  void MyInitialize() override;
+  std::string Uid() const { return model.playerInformation ? model.playerInformation->UId : ""; }
+
+  Inject<users::ISingleUserUpdatedStream> userUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarUpdateStream_;
+};
+
+class GameInvitationItemList final
+    : public lists::ItemAsyncList<GameInvitationExposer, GameInvitationData, lists::NoConfig, lists::NoConfig> {
+ public:
+  /// Set while the panel slides: the rows keep their places.
+  bool userAnimation = false;
+
+ private:
+  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<GameInvitationData>&) override {}
+  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+  }
+};
+
+/// The panel's parts, as built.
+class CanvasGameInvitationsExposer final : public Component {
+ public:
+  Ref<Node> root, top, content;
+  Ref<ui::KitButton> closeButton;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<ui::PopupModalConfig> confirmSuppressInvitationPopup;
+};
+
+/// The pending invitations, at most one a room, the badge's count, and the panel's opening and closing. It lives on the
+/// scene's root, so that it outlives the panel's closing.
+class GameInvitationsController final : public ComponentDisposable, public IGameInvitationsService {
+ public:
+  static constexpr int64_t MISSION_ID = 1;
+  static constexpr Seconds kSlideTime{0.5};
+
+  void ReceiveInvitationData(std::vector<GameInvitationData> invites) override;
+  void AcceptInvitation(int index, GameInvitationData data) override;
+  void RequestDismissInvitation(int index, GameInvitationData data) override;
+  void DismissInvitation(const GameInvitationData& data);
+  void RefreshInvitations();
+  void RequestClose();
+  /// Nothing to show, nothing opens; asked before the invitations are known, as a launch by a notification is, it
+  /// waits for the next that come.
+  void Open() {
+    openWhenReceived_ = pending_.empty();
+    if (!pending_.empty()) exposer_->root->SetActive(true);
+  }
+  const std::vector<GameInvitationData>& Pending() const { return pending_; }
+
+  /// The room configuration to select, then the room to join.
+  Event<int, std::string> joinPrivateRoom;
+  /// The count of invitations, for the game modes' notice.
+  Event<int> invitationsAvailable;
+
+ private:
+  void MyInitialize() override;
+  void ShowGameInvitations();
+  Task<> Opening();
+  Task<> ClosingTask();
+  Task<> Slide(bool in);
+
+  Inject<CanvasGameInvitationsExposer> exposer_;
+  Inject<GameInvitationItemList> list_;
+  Inject<Node> badgeRoot_{"LobbyMenuTop/GameInvites/Root"};
+  Inject<Text> badgeText_{"LobbyMenuTop/GameInvites/InvitationText"};
+  Inject<IDismissGameInviteService> webservice_;
+  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  bool openWhenReceived_ = false;
+  Inject<ui::IPopupManager> popupManager_;
+  std::vector<GameInvitationData> pending_;
+  bool closing_ = false;
+  Vec2 topHome_, contentHome_;
+};
+
+/// Builds "GameInvitations", a full-size panel of the host, closed at first, with its controller; and the count on
+/// `menuRow`, whose tap opens the panel.
+GameInvitationsController& InstallGameInvitations(ui::ScreenHost& host, Node& menuRow);
+
+}  // namespace zedivi::social

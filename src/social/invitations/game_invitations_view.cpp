@@ -1,0 +1,128 @@
+#include "engine/async/waits.h"
+#include "foundation/localization/localize.h"
+#include "lists/recycling_list.h"
+#include "social/invitations/dismiss_when_drag_down.h"
+#include "social/invitations/game_invitations.h"
+#include "ui/back_button.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+#include "ui/widgets/badge.h"
+#include "users/profile_requests.h"
+
+namespace zedivi::social {
+namespace {
+
+using namespace ui;
+
+constexpr float kHeaderHeight = 96;
+constexpr float kRowHeight = 104;
+constexpr float kButtonWidth = 190;
+/// How far the rows are pulled down to close the panel.
+constexpr float kDragDownLimit = 96;
+/// The variants of the rooms, with the pictures of their rows.
+constexpr std::pair<int, const char*> kVariants[] = {
+    {1, "variants/zedivi"}, {2, "variants/coinche"}, {6, "variants/atnt"}};
+
+Node& BuildInvitationRow(Node& parent) {
+  Shape& back = Plate(parent, "Invitation", theme::kRowShape, TopBand(kRowHeight));
+  Node& row = back.GetNode();
+  auto& exposer = row.Add<GameInvitationExposer>();
+  auto& profile = IconButton(row, "Profile", "", MiddleLeft({12, 0}, {80, 80}));
+  profile.face->GetNode().SetActive(false);
+  exposer.profileButton = profile;
+  exposer.avatar = BuildUserAvatar(profile.GetNode(), Stretch());
+  for (const auto& [variant, picture] : kVariants) {
+    exposer.variantIcons.emplace_back(
+        variant, Picture(row, fmt::format("Variant{}", variant), picture, MiddleLeft({104, 0}, {72, 72})).GetNode());
+  }
+  constexpr float buttons = 2 * kButtonWidth + 3 * theme::kSpace;
+  exposer.text = Label(
+      row, "Text", "",
+      {{.font = Font::Bold, .size = 22, .wrap = true, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
+      Stretch({190, 8, buttons, 8}), TextAlign::Left);
+  exposer.dismissButton =
+      TextButton(row, "Dismiss", Localize("GAME_INVITATION_DISMISS"), ButtonLook::Secondary,
+                 MiddleRight({2 * theme::kSpace + kButtonWidth, 0}, {kButtonWidth, theme::kTouchTarget}));
+  exposer.acceptButton = TextButton(row, "Join", Localize("GAME_INVITATION_JOIN"), ButtonLook::Primary,
+                                    MiddleRight({theme::kSpace, 0}, {kButtonWidth, theme::kTouchTarget}));
+  return row;
+}
+
+/// Fills a row and answers its buttons until it is given another invitation.
+Task<> FillInvitationRow(int index, Ref<GameInvitationExposer> row, GameInvitationData model, lists::NoConfig,
+                         CancellationToken token, Ref<IGameInvitationsService> service,
+                         Ref<users::IWantToShowPlayerProfileSetter> profiles, Ref<users::IUsersAvatarService> avatars) {
+  row->SetGameInvitationData(index, model);
+  const std::string uid = model.playerInformation ? model.playerInformation->UId : "";
+  row->SetPlayerName(model.playerInformation ? model.playerInformation->Name : "");
+  if (const auto avatar = avatars->GetUserAvatarInfo(uid)) row->avatar->SetAvatarInfo(*avatar);
+  while (!token.IsCancellationRequested()) {
+    const int clicked =
+        co_await WhenAny(row->dismissButton->Clicked().NextAsync(token), row->acceptButton->Clicked().NextAsync(token),
+                         row->profileButton->Clicked().NextAsync(token));
+    if (clicked == 0) service->RequestDismissInvitation(row->index, row->model);
+    if (clicked == 1) service->AcceptInvitation(row->index, row->model);
+    if (clicked == 2) profiles->Show(uid);
+  }
+}
+
+}  // namespace
+
+GameInvitationsController& InstallGameInvitations(ScreenHost& host, Node& menuRow) {
+  auto& fullscreen = host.AddPanel({.name = "GameInvitations"});
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  auto& exposer = node.Add<CanvasGameInvitationsExposer>();
+  exposer.root = node;
+  exposer.fullscreenPopupScript = fullscreen;
+  exposer.confirmSuppressInvitationPopup =
+      AddQuestion(node, "GAME_INVITATION_DISMISS_QUESTION", "COMMON_NO", "COMMON_YES");
+
+  Node& top = HeaderBand(node, kHeaderHeight);
+  exposer.top = top;
+  AddHeaderTitle(top, icons::kCards, Localize("GAME_INVITATIONS_TITLE"), 480);
+  exposer.closeButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+
+  Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + 16,
+                                                    theme::kScreenMargin + 8, theme::kScreenMargin}));
+  exposer.content = content;
+  auto& list = lists::AddListWindow(content, "List", Stretch()).Add<GameInvitationItemList>();
+  list.rowHeight = kRowHeight;
+  Container& context = node.Context();
+  lists::BindRows<GameInvitationItemList>(
+      content.AddContext(),
+      [&context](int index, Ref<GameInvitationExposer> row, GameInvitationData model, lists::NoConfig config,
+                 CancellationToken token) {
+        return FillInvitationRow(
+            index, row, std::move(model), config, std::move(token), context.Resolve<IGameInvitationsService>(),
+            context.Resolve<users::IWantToShowPlayerProfileSetter>(), context.Resolve<users::IUsersAvatarService>());
+      },
+      BuildInvitationRow);
+
+  // Pulling the rows down far enough closes the panel.
+  auto& dragDown = list.GetNode().Add<DismissWhenDragDownScript>();
+  dragDown.limit = list.GetNode().AddChild("DragDownLimit", TopBand(0, kDragDownLimit));
+  dragDown.visibleItem = list.content;
+  list.onValueChanged.Connect(dragDown, [&dragDown](Vec2) { dragDown.CheckBounds(); });
+
+  // The count on the top menu, shown while an invitation waits; its tap opens the panel.
+  auto& badgeButton = IconButton(menuRow, "GameInvites", icons::kCards, Centered(kKnobSize));
+  Node& badgeRoot = badgeButton.GetNode();
+  auto& badge = BuildBadge(badgeRoot);
+  badge.SetCount(1);
+  badgeButton.Clicked().Connect(exposer, [&node] { node.SetActive(true); });
+  badgeRoot.SetActive(false);
+
+  Node& sceneRoot = host.GetNode();
+  auto& controller = sceneRoot.Add<GameInvitationsController>();
+  dragDown.OnDraggedDown.Connect(controller, &GameInvitationsController::RequestClose);
+  context.BindInstance(exposer);
+  context.BindInstance(list);
+  context.BindInstance(badgeRoot).WithId("LobbyMenuTop/GameInvites/Root");
+  context.BindInstance(*badge.label).WithId("LobbyMenuTop/GameInvites/InvitationText");
+  context.BindInstance<IGameInvitationsService>(controller);
+  return controller;
+}
+
+}  // namespace zedivi::social

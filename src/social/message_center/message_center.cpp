@@ -1,0 +1,598 @@
+#include "social/message_center/message_center.h"
+
+#include <algorithm>
+
+#include "engine/anim/tween.h"
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/io/text.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/localization/localize.h"
+#include "foundation/streams/rx_extensions.h"
+#include "shop/iap/iap_helper.h"
+#include "shop/iap/iap_manager.h"
+#include "social/friends/friend_invitations.h"
+#include "social/gift_services.h"
+#include "ui/icons.h"
+
+namespace zedivi::social {
+namespace {
+
+using Kind = Gift::GiftEnum;
+
+constexpr Seconds kColorFade{0.3};
+constexpr Seconds kGainTime{0.3};
+constexpr Seconds kGainRest{0.15};
+constexpr Vec2 kGainFrom{0, 0}, kGainTo{0, 40};
+/// Half a second between two taps on the rows, whichever they are.
+constexpr Seconds kClickThrottle{0.5};
+/// A wheel with nothing to say of its next spin counts down a day.
+constexpr int kDefaultWheelWait = 86400;
+
+std::string Title(std::string_view key) { return ToUpper(Localize(key)); }
+
+}  // namespace
+
+const GiftRowColors& GiftsExposer::ColorsFor(Gift::GiftEnum kind, int index) {
+  if (kind == Kind::GoogleConnect) return GoogleConnectColors;
+  if (kind == Kind::AppleConnect) return AppleConnectColors;
+  return index % 2 != 0 ? OddColors : EvenColors;
+}
+
+void GiftsExposer::MyInitialize() {
+  wheelReachable = static_cast<bool>(wheelOfFortuneService_);
+  singleUserUpdatedStream_
+      ->Filter([this](const users::UserInformationPtr& user) {
+        return currentExposedGift_ && user->UId == currentExposedGift_->Uid();
+      })
+      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { SetGiverInfos(user); });
+  avatarSpriteInfoUpdatedStream_
+      ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
+        return currentExposedGift_ && info->Uid == currentExposedGift_->Uid();
+      })
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { SetGiverImage(info); });
+}
+
+void GiftsExposer::SetExposedGift(std::shared_ptr<Gift> exposed, int index) {
+  EndAnimationHandler();
+  IsAnimationOver = false;
+  currentGiftIndex_ = index;
+  currentExposedGift_ = std::move(exposed);
+  Reset();
+  SetGiftView();
+}
+
+void GiftsExposer::GiftClickedHandler() { sendGiftClicked_.Invoke(*this); }
+
+void GiftsExposer::EndAnimationHandler() {
+  if (isDestroyed) return;
+  IsAnimationOver = true;
+  if (GetNode().IsActiveInHierarchy()) exposedTransform->SetSiblingIndex(0);
+  if (!currentExposedGift_) return;
+  Reset();
+  SetGiftView();
+}
+
+void GiftsExposer::OnDisabled() {
+  if (!IsAnimationOver) EndAnimationHandler();
+  currentExposedGift_.reset();
+}
+
+void GiftsExposer::OnDestroyed() {
+  colorAnimation_.Renew();
+  ComponentDisposable::OnDestroyed();
+}
+
+void GiftsExposer::Reset() {
+  for (const auto& node : {btn, iconChips, iconGift, iconVideo, nbChips, apple, google, facebook, giver, vavuReminder,
+                           multiPass, video, wheelFree, wheelPremium, timerContainer}) {
+    node->SetActive(false);
+  }
+  canvasGroupIconGift->SetAlpha(1);
+  canvasGroupIconVideo->SetAlpha(1);
+}
+
+void GiftsExposer::SetColors() {
+  colorAnimation_.Renew();
+  const auto& colors = ColorsFor(currentExposedGift_->GiftType, currentGiftIndex_);
+  TweenColor(colorAnimation_, *backgroundGift, colors.back, kColorFade);
+  TweenColor(colorAnimation_, *middleGift, colors.middle, kColorFade);
+  TweenColor(colorAnimation_, *textTitle, colors.title, kColorFade);
+  TweenColor(colorAnimation_, *textName, colors.text, kColorFade);
+}
+
+void GiftsExposer::ShowCountdown(std::string_view textKey, int seconds) {
+  textTimer->SetText(Localize(textKey));
+  timer->Initialize(Seconds(seconds), Seconds(currentExposedGift_->ReceivedTime));
+}
+
+void GiftsExposer::SetGameAsGiver(std::string_view nameKey) {
+  textName->SetText(Localize(nameKey));
+  imageGiver->SetAvatar(LoadSprite("rewards/gift"));
+  imageGiver->SetDefaultFrame();
+}
+
+void GiftsExposer::SetGiftView() {
+  SetColors();
+  const Gift& gift = *currentExposedGift_;
+  const auto show = [](std::initializer_list<Ref<Node>> nodes) {
+    for (const auto& node : nodes) node->SetActive(true);
+  };
+  const auto partner = [&](std::string_view title, std::string_view text, const char* amountKey, Ref<Node> icon) {
+    textTitle->SetText(Title(title));
+    textName->SetText(Localize(text, {{"%NB_CHIPS%", LocalizeNumber(config->GetInt(amountKey))}}));
+    show({btn, iconGift, icon});
+  };
+  switch (gift.GiftType) {
+    case Kind::FacebookConnect:
+      return partner("MC_FACEBOOK_GIFT_TITLE", "MC_FACEBOOK_GIFT_TEXT", FacebookIncentiveKey, facebook);
+    case Kind::GoogleConnect: return partner("MC_GOOGLE_GIFT_TITLE", "MC_GOOGLE_GIFT_TEXT", GoogleIncentiveKey, google);
+    case Kind::AppleConnect: return partner("MC_APPLE_GIFT_TITLE", "MC_APPLE_GIFT_TEXT", AppleIncentiveKey, apple);
+    case Kind::DailyGift:
+      textTitle->SetText(Title("MC_DAILY_GIFT"));
+      SetGameAsGiver("MC_DAILY_GIFT_USER_NAME");
+      if (gift.IsAvailable) {
+        show({btn});
+      } else {
+        show({timerContainer});
+        ShowCountdown("MC_DAILY_GIFT_NEXT", gift.NextInSeconds);
+      }
+      return show({iconGift, giver});
+    case Kind::WheelOfFortune: return SetWheelOfFortune();
+    case Kind::MultipassGift:
+      textTitle->SetText(
+          ToUpper(Localize("MC_MULTIPASS_GIFT", {{"%NB_CLAIM%", LocalizeNumber(gift.TotalClaimCount)}})));
+      textName->SetText(LocalizeNumber(gift.RemainingClaimCount) + "/" + LocalizeNumber(gift.TotalClaimCount));
+      ShowCountdown("MC_MULTIPASS_NEXT", gift.NextInSeconds);
+      show({gift.IsAvailable ? btn : timerContainer, iconGift, multiPass});
+      return;
+    case Kind::ReminderGift:
+      textTitle->SetText(Title("MC_REMINDER_GIFT_TITLE"));
+      textName->SetText(Localize("MC_REMINDER_GIFT_NAME"));
+      return show({btn, iconGift, vavuReminder});
+    case Kind::MysteryGift:
+    case Kind::InviteFriendGift:
+      textTitle->SetText(
+          Title(gift.GiftType == Kind::MysteryGift ? "MC_MYSTERY_GIFT_TITLE" : "MC_INVITE_FRIEND_GIFT_TITLE"));
+      SetGiverInfos(usersInformationService_->GetUserInformation(gift.Uid()));
+      SetGiverImage(usersAvatarService_->GetUserAvatarInfo(gift.Uid()));
+      return show({btn, iconGift, giver});
+    case Kind::RefundGift:
+      textTitle->SetText(Title("MC_REFUND_GIFT_TITLE"));
+      SetGameAsGiver("MC_REFUND_GIFT_USER_NAME");
+      return show({btn, iconGift, giver});
+    case Kind::MovieTicket:
+      textTitle->SetText(Title("MC_VIDEO_GIFT_TITLE"));
+      textName->SetText(Localize("MC_VIDEO_GIFT_TEXT"));
+      return show({btn, iconVideo, video});
+    case Kind::FacebookShareGift:
+      textTitle->SetText(Title("MC_FACEBOOK_SHARE_GIFT_TITLE"));
+      textName->SetText(Localize("MC_FACEBOOK_SHARE_GIFT_TEXT"));
+      return show({btn, iconGift, facebook});
+  }
+  LogWarning("Gift Type Not Recognized : {0}", static_cast<int>(gift.GiftType));
+}
+
+void GiftsExposer::SetWheelOfFortune() {
+  const auto* wheel = dynamic_cast<const WheelOfFortuneGift*>(currentExposedGift_.get());
+  if (!wheel) {
+    LogWarning("Gift Type Not Recognized : {0}", static_cast<int>(currentExposedGift_->GiftType));
+    return;
+  }
+  textTimer->SetText(Localize("MC_WHEEL_OF_FORTUNE_NEXT_SPIN"));
+  if (wheel->Free && wheel->Free->IsAvailable) {
+    textTitle->SetText(Title("MC_WHEEL_OF_FORTUNE_TITLE"));
+    textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
+    for (const auto& node : {iconGift, wheelFree}) node->SetActive(true);
+    btn->SetActive(wheelReachable);
+    return;
+  }
+  if (wheel->Premium && wheel->Premium->IsAvailable) {
+    const auto& premium = *wheel->Premium;
+    textTitle->SetText(Title("MC_WHEEL_OF_FORTUNE_PREMIUM_TITLE"));
+    textName->SetText(premium.MaxCount < 2 ? Localize("MC_WHEEL_OF_FORTUNE_PREMIUM_SPIN")
+                                           : Localize("MC_WHEEL_OF_FORTUNE_PREMIUM_SPIN_MULTIPLE",
+                                                      {{"{0}", LocalizeNumber(premium.RemainingCount)},
+                                                       {"{1}", LocalizeNumber(premium.MaxCount)}}));
+    for (const auto& node : {iconGift, wheelPremium}) node->SetActive(true);
+    btn->SetActive(wheelReachable);
+    return;
+  }
+  int next = kDefaultWheelWait;
+  if (wheel->Free) {
+    next = wheel->Free->NextInSeconds;
+  } else {
+    LogDebug("No next wheel of fortune to show, set next to 24h");
+  }
+  textTitle->SetText(Title("MC_WHEEL_OF_FORTUNE_TITLE"));
+  textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
+  for (const auto& node : {iconGift, wheelFree, timerContainer}) node->SetActive(true);
+  timer->Initialize(Seconds(next), Seconds(wheel->ReceivedTime));
+}
+
+Task<> GiftsExposer::LaunchAnimationClicked(CancellationToken token) {
+  if (!currentExposedGift_) {
+    LogError("Launch animation clicked called, but no currentExposed gift!");
+    co_return;
+  }
+  if (currentExposedGift_->GiftType == Kind::WheelOfFortune && currentExposedGift_->IsAvailable) {
+    SetWheelOfFortune();
+    co_return;
+  }
+  textNbChips->SetText("+" + LocalizeNumber(currentExposedGift_->ChipsAmount));
+  co_await GainChipsAnimation(std::move(token));
+}
+
+Task<> GiftsExposer::GainChipsAnimation(CancellationToken token) {
+  canvasGroupNbChips->SetAlpha(0);
+  canvasGroupIconChips->SetAlpha(0);
+  transformNbChips->SetAnchoredPosition(kGainFrom);
+  btn->SetActive(false);
+  nbChips->SetActive(true);
+  iconChips->SetActive(true);
+  constexpr auto jump = OnCancel::JumpToEnd;
+  std::vector<Task<>> moves;
+  moves.push_back(TweenAlpha(*this, *canvasGroupIconChips, 1, kGainTime).Wait(token, jump));
+  moves.push_back(TweenAlpha(*this, *canvasGroupIconGift, 0, kGainTime).Wait(token, jump));
+  moves.push_back(TweenAlpha(*this, *canvasGroupIconVideo, 0, kGainTime).Wait(token, jump));
+  moves.push_back(TweenAlpha(*this, *canvasGroupNbChips, 1, kGainTime).Wait(token, jump));
+  moves.push_back(TweenAnchoredPosition(*this, *transformNbChips, kGainTo, kGainTime).Wait(token, jump));
+  co_await WhenAll(std::move(moves));
+  co_await DelayUnscaled(kGainRest);
+  EndAnimationHandler();
+}
+
+bool GiftsExposer::ShowsSender() const {
+  return currentExposedGift_ && (currentExposedGift_->GiftType == Kind::InviteFriendGift ||
+                                 currentExposedGift_->GiftType == Kind::MysteryGift);
+}
+
+void GiftsExposer::SetGiverInfos(const users::UserInformationPtr& user) {
+  if (!ShowsSender()) return;
+  if (!user) LogWarning("User null in Gifts exposer for {0}", static_cast<int>(currentExposedGift_->GiftType));
+  textName->SetText(user ? user->Name : "");
+}
+
+void GiftsExposer::SetGiverImage(const users::AvatarSpriteInfoPtr& info) {
+  if (ShowsSender() && info) imageGiver->SetAvatarInfo(*info);
+}
+
+void GiftsManagerList::RemoveItem(const std::shared_ptr<Gift>& gift) {
+  if (std::erase(Data.List, gift) > 0) Data.NotifyListChangedExternally();
+}
+
+std::vector<Ref<GiftsExposer>> GiftsManagerList::LiveRows() const {
+  std::vector<Ref<GiftsExposer>> rows;
+  for (const lists::ViewHolder* view : VisibleViews()) {
+    const auto& row = static_cast<const Holder*>(view)->Exposer;
+    if (row->IsActiveAndNotDestroyed() && row->GetExposedGift()) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<Ref<GiftsExposer>> GiftsDismissableList::GetAllConcerned(
+    const std::vector<std::shared_ptr<Gift>>& gifts) const {
+  std::vector<Ref<GiftsExposer>> rows = list->LiveRows();
+  std::erase_if(rows, [&](const Ref<GiftsExposer>& row) { return !std::ranges::count(gifts, row->GetExposedGift()); });
+  return rows;
+}
+
+void GiftsDismissableList::Dismiss(const std::shared_ptr<Gift>& gift) {
+  if (isDismissing_) {
+    nextToDismiss_.push_back(gift);
+    return;
+  }
+  const auto rows = GetAllConcerned({gift});
+  if (rows.empty() || !IsActiveAndEnabled()) {
+    // Out of sight: it only leaves the models.
+    list->RemoveItem(gift);
+    return;
+  }
+  isDismissing_ = true;
+  StartRoutine(DismissRoutine(rows.front(), gift));
+}
+
+Task<> GiftsDismissableList::DismissRoutine(Ref<GiftsExposer> row, std::shared_ptr<Gift> gift) {
+  Node& node = row->GetNode();
+  const Vec2 from = node.AnchoredPosition();
+  co_await TweenAnchoredPosition(*this, node, {-node.Size().x - 40, from.y}, kSwipeTime)
+      .SetEase(Ease::In)
+      .Wait(Token(), OnCancel::JumpToEnd);
+  node.SetAnchoredPosition(from);
+  list->RemoveItem(gift);
+  isDismissing_ = false;
+  if (nextToDismiss_.empty()) co_return;
+  auto next = std::move(nextToDismiss_.back());
+  nextToDismiss_.pop_back();
+  Dismiss(next);
+}
+
+void GiftsDismissableList::OnEnabled() {
+  isDismissing_ = false;
+  nextToDismiss_.clear();
+}
+
+Observable<Ref<GiftsExposer>> GiftClickedStream::Describe() {
+  return ThrottleFirstUnscaled(giftsExposer_->rowClicked.Observe(), kClickThrottle);
+}
+
+void GiftsActionsScript::EnableAcceptAllButton() {
+  acceptAllButton->GetNode().SetActive(true);
+  sendGiftsButton->GetNode().SetActive(false);
+  buttonPanel->SetActive(true);
+}
+
+void GiftsActionsScript::EnableSendGiftsButton() {
+  sendGiftsButton->GetNode().SetActive(true);
+  acceptAllButton->GetNode().SetActive(false);
+  buttonPanel->SetActive(true);
+}
+
+std::vector<std::shared_ptr<Gift>> OrderGifts(const GiftsCollection& c, float receivedTime, int videos, int shares) {
+  std::vector<std::shared_ptr<Gift>> gifts;
+  auto wheel = std::make_shared<WheelOfFortuneGift>();
+  if (!c.WheelOfFortuneFree->IdGift.empty() || c.WheelOfFortuneFree->NextInSeconds > 0) {
+    wheel->Free = c.WheelOfFortuneFree;
+  }
+  if (c.WheelOfFortunePremium->ProductId > 0 && !c.WheelOfFortunePremium->Rewards.empty()) {
+    wheel->Premium = c.WheelOfFortunePremium;
+  }
+  if (wheel->IsActive()) {
+    wheel->ReceivedTime = receivedTime;
+    wheel->InitAvailability();
+    gifts.push_back(wheel);
+  }
+  for (const std::shared_ptr<Gift>& recurring : {std::shared_ptr<Gift>(c.Daily), std::shared_ptr<Gift>(c.Multipass)}) {
+    const bool held = !recurring->IdGift.empty() || (recurring == c.Daily && recurring->NextInSeconds > 0);
+    if (!held) continue;
+    recurring->ReceivedTime = receivedTime;
+    gifts.push_back(recurring);
+  }
+  const auto append = [&gifts](const auto& list) { gifts.insert(gifts.end(), list.begin(), list.end()); };
+  append(c.ReminderGifts);
+  append(c.Mysterys);
+  append(c.Refunds);
+  append(c.InviteFriend);
+  for (int video = 0; video < videos; ++video) gifts.push_back(std::make_shared<MovieTicketGift>());
+  for (int share = 0; share < shares; ++share) gifts.push_back(std::make_shared<social::FacebookShareGift>());
+  return gifts;
+}
+
+void GiftsScript::GetMessages() {
+  // Also while the panel is closed, for the counts.
+  FetchMessages().Forget(Disposable);
+}
+
+Task<> GiftsScript::FetchMessages() {
+  if (std::exchange(getMessageOnGoing_, true)) co_return;
+  const bool shown = IsActiveAndEnabled();
+  if (shown) showSpinner.Invoke(true);
+  const auto answer = co_await giftsService_->GetMessages(Token());
+  getMessageOnGoing_ = false;
+  if (shown) showSpinner.Invoke(false);
+  if (answer.IsErr()) {
+    SetNbGifts();
+    co_return;
+  }
+  const GiftsCollection& c = answer.Value();
+  if (c.WheelOfFortunePremium->IsAvailable &&
+      !co_await IsWheelPremiumProductAvailable(c.WheelOfFortunePremium->ProductId, Token())) {
+    c.WheelOfFortunePremium->SetUnavailable();
+  }
+  const auto receivedTime = static_cast<float>(UnscaledTime().count());
+  acceptAllEnabled_ = c.AcceptAllEnable;
+  InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
+                Seconds(receivedTime));
+  if (config->GetBoolean(kFacebookUserKey)) {
+    facebookGiftRemaining_ = c.Share.RemainingShareCount;
+    facebookGiftRewardAmount_ = c.Share.RewardAmount;
+  }
+  allGifts_ = OrderGifts(c, receivedTime, nbVideosAds_, facebookGiftRemaining_);
+  // The Google sign-in's incentive comes first, while the account is not linked to it.
+  constexpr int kGoogleLinkType = 2;
+  if (googleLoginVisible && googleLoginVisible() && config->GetInt(GiftsExposer::GoogleIncentiveKey) > 0 &&
+      (config->GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0) {
+    allGifts_.insert(allGifts_.begin(), std::make_shared<GoogleConnectGift>());
+  }
+  if (IsActiveAndEnabled()) {
+    UpdateActionsMenu();
+    managerGiftList->ResetAllItems(allGifts_);
+  }
+  SetNbGifts();
+  giftsReceived.Invoke();
+}
+
+Task<bool> GiftsScript::IsWheelPremiumProductAvailable(int productId, CancellationToken token) {
+  const std::string storeId = iapHelper_->GetProductThirdPartyId(productId);
+  if (iapManager_->GetProduct(storeId)) co_return true;
+  // Waited for from before the request, which may answer at once.
+  auto added = initShopStream_.FirstAsync(token);
+  InitWheelPremiumProduct(storeId);
+  co_return co_await added;
+}
+
+void GiftsScript::InitWheelPremiumProduct(const std::string& storeId) {
+  iapManager_->AddAdditionalProduct(
+      {{storeId, sdk::StoreProductType::Consumable}}, [this] { initShopStream_.OnNext(true); },
+      [this, storeId](sdk::InitializationFailureReason reason) {
+        LogError("#WheelOfFortuneController# -  Error while adding product \"{0}\": {1}", storeId,
+                 static_cast<int>(reason));
+        initShopStream_.OnNext(false);
+      });
+}
+
+void GiftsScript::SetNbGifts() { nbGiftsChanged.Invoke(AvailableCount()); }
+
+int GiftsScript::AvailableCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(allGifts_, [](const auto& gift) { return FuncIsGiftAvailable(*gift); }));
+}
+
+void GiftsScript::InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start) {
+  if (isDestroyed) return;
+  piggyBankTimer->Initialize(Seconds(timeLeft), start);
+  maxPiggyBank_ = maxToTake;
+  nbWaitingGifts_ = waiting;
+  SetPiggyBank(currentTaken);
+}
+
+float GiftsScript::PiggyBankFill(int taken, int quota) {
+  return quota <= 0 ? 0 : std::clamp(static_cast<float>(taken) / static_cast<float>(quota), 0.f, 1.f);
+}
+
+void GiftsScript::SetPiggyBank(int n) {
+  currentPiggyBank_ = n;
+  piggyBankText->SetText(Localize("MC_PIGGY_BANK_REMAINING_GIFTS",
+                                  {{"%TAKEN%", LocalizeNumber(n)}, {"%TOTAL%", LocalizeNumber(maxPiggyBank_)}}));
+  piggyBankBar->SetScale({PiggyBankFill(n, maxPiggyBank_), 1});
+  CheckIsFull();
+}
+
+void GiftsScript::UpdatePiggyBank(int increase) {
+  if (isDestroyed) return;
+  SetPiggyBank(std::clamp(currentPiggyBank_ + increase, 0, std::max(0, maxPiggyBank_)));
+}
+
+void GiftsScript::CheckIsFull() {
+  if (!piggyBankStrip->IsActiveInHierarchy()) return;
+  if (currentPiggyBank_ < maxPiggyBank_) {
+    fullAlreadyShown_ = false;
+    return;
+  }
+  if (std::exchange(fullAlreadyShown_, true)) return;
+  popupPiggyBankFull->UpText1 =
+      Localize("POPUP_PIGGY_BANK_FULL_DESC", {{"%NB_GIFTS%", std::to_string(nbWaitingGifts_)}});
+  ShowPopup(*popupPiggyBankFull);
+}
+
+void CanvasMessagesCenterScript::MyInitialize() {
+  giftsButton->Clicked().Connect(Disposable, [this] { ToGifts(); });
+  friendsRequestsButton->Clicked().Connect(Disposable, [this] { ToFriendsRequests(); });
+  // Where nothing can carry an invitation, there is no button to press.
+  friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
+  friendInviteButton->Clicked().Connect(Disposable, [this] { OnInviteFriendsClicked(); });
+  infoButton->GetNode().SetActive(ShowInfosGiftsMessageCenter.HasListeners());
+  infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
+  giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
+  giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
+}
+
+void CanvasMessagesCenterScript::OnEnabled() {
+  giftsScript->GetMessages();
+  friendInvitationsPanelScript->GetMessages();
+  askSendGiftsPossible.Invoke();
+  SetState(startState_);
+  // A road that nothing in the lobby takes yet shows no button.
+  shopButton->GetNode().SetActive(goToShop.HasListeners());
+  StartRoutine(WaitForQuit());
+}
+
+void CanvasMessagesCenterScript::OnDisabled() {
+  ShowSpinnerhandler(false);
+  switch (destination_) {
+    case GoToOnClose::Shop: goToShop.Invoke(); break;
+    case GoToOnClose::None: break;
+    default:
+      LogError("Unknown destination CanvasMessageCenter {0} - Default to GameMode", static_cast<int>(destination_));
+  }
+  checkInterstitialAds.Invoke();
+  startState_ = MessagesCenterState::Gifts;
+}
+
+void CanvasMessagesCenterScript::GetMessages() {
+  if (!config->GetBoolean(kOnlineModeKey)) return;
+  giftsScript->GetMessages();
+  friendInvitationsPanelScript->GetMessages();
+}
+
+void CanvasMessagesCenterScript::ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback,
+                                                       const std::string& id, bool accept) {
+  replyService_->ReplyFriendInvitation(std::move(callback), id, accept);
+}
+
+void CanvasMessagesCenterScript::IncreaseCriticalAnimation() {
+  ++criticalHolds_;
+  inputGroup->interactable = false;
+  increaseCriticalAnimationEvent.Invoke();
+}
+
+void CanvasMessagesCenterScript::DecreaseCriticalAnimation() {
+  if (criticalHolds_ == 0) return;
+  if (--criticalHolds_ == 0) inputGroup->interactable = true;
+  decreaseCriticalAnimationEvent.Invoke();
+}
+
+void CanvasMessagesCenterScript::SetNbGifts(int nb) {
+  nbGifts_ = nb;
+  UpdateNbMessages();
+}
+
+void CanvasMessagesCenterScript::SetNbFriendInvitations(int nb) {
+  nbFriendsRequest_ = nb;
+  UpdateNbMessages();
+}
+
+void CanvasMessagesCenterScript::SetNbSuggestions(int nb) {
+  nbFriendsSuggestions_ = nb;
+  UpdateNbMessages();
+}
+
+void CanvasMessagesCenterScript::OnAnswerSendGiftPossible(bool possible) {
+  sendGiftsPossible_ = possible;
+  if (IsActiveAndEnabled()) giftsScript->SendGiftPossible(possible);
+}
+
+void CanvasMessagesCenterScript::RequestExitMessageCenter() {
+  destination_ = GoToOnClose::None;
+  ExitMessageCenterComplete();
+}
+
+void CanvasMessagesCenterScript::RequestExitAndGoToShop() {
+  destination_ = GoToOnClose::Shop;
+  ExitMessageCenterComplete();
+}
+
+void CanvasMessagesCenterScript::SetState(MessagesCenterState state) {
+  SetHeader(state);
+  state_ = state;
+  giftsPanel->SetActive(state == MessagesCenterState::Gifts);
+  friendsRequestsPanel->SetActive(state == MessagesCenterState::FriendsRequests);
+  giftsButton->SetInteractable(state != MessagesCenterState::Gifts);
+  friendsRequestsButton->SetInteractable(state != MessagesCenterState::FriendsRequests);
+  giftsButton->SetSelected(state == MessagesCenterState::Gifts);
+  friendsRequestsButton->SetSelected(state == MessagesCenterState::FriendsRequests);
+}
+
+void CanvasMessagesCenterScript::SetHeader(MessagesCenterState state) {
+  switch (state) {
+    case MessagesCenterState::FriendsRequests:
+      titleText->SetText(Localize(PopupTitleFriendRequestsKey));
+      titleIcon->SetText(ui::icons::kAddFriend);
+      return;
+    case MessagesCenterState::Gifts:
+      titleText->SetText(Localize(PopupTitleGiftsKey));
+      titleIcon->SetText(ui::icons::kGift);
+      return;
+    default: LogError("MessagesCenterState not supported: {0}", static_cast<int>(state));
+  }
+}
+
+void CanvasMessagesCenterScript::UpdateNbMessages() {
+  sendNbGifts.Invoke(nbGifts_);
+  sendNbFriendsRequest.Invoke(nbFriendsSuggestions_ + nbFriendsRequest_);
+  sendNbMessages.Invoke(nbFriendsSuggestions_ + nbFriendsRequest_ + nbGifts_);
+}
+
+Task<> CanvasMessagesCenterScript::WaitForQuit() {
+  while (true) {
+    const int index = co_await WhenAny(fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(),
+                                       quitButton->Clicked().NextAsync(), shopButton->Clicked().NextAsync());
+    // The back key waits for the claims under way.
+    if (criticalHolds_ > 0) continue;
+    // Closing deactivates the panel, which ends this loop.
+    index == 2 ? RequestExitAndGoToShop() : RequestExitMessageCenter();
+    co_await NextFrame();
+  }
+}
+
+}  // namespace zedivi::social

@@ -1,0 +1,404 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/canvas/canvas.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/streams/streams.h"
+#include "lists/item_async_list.h"
+#include "social/records/gifts.h"
+#include "ui/back_button.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/spinner.h"
+#include "ui/widgets/timer.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+#include "web/web_callback.h"
+
+namespace zedivi::analytics {
+struct IEventLogger;
+}
+namespace zedivi::progression {
+struct IWheelOfFortuneService;
+}
+namespace zedivi::shop {
+struct IIAPManager;
+struct IIAPHelper;
+}  // namespace zedivi::shop
+namespace zedivi::ui {
+class ScreenHost;
+}
+
+namespace zedivi::social {
+
+struct IGiftsService;
+struct IFriendInvitationReplyService;
+class CanvasMessagesCenterScript;
+class FriendInvitationsPanelScript;
+class FacebookGiftManagerScript;
+
+/// The tab that the message center shows.
+enum class MessagesCenterState { None = 0, Gifts = 1, FriendsRequests = 2 };
+/// Where the lobby goes once the message center has closed.
+enum class GoToOnClose { None = 0, Shop = 1 };
+
+/// The colours of a gift row: its back, its middle band, its title and its text.
+struct GiftRowColors {
+  Color back, middle, title, text;
+};
+
+/// One row of the gifts tab, bound again to whichever gift the list gives it.
+class GiftsExposer final : public ComponentDisposable {
+ public:
+  static constexpr char FacebookIncentiveKey[] = "FB_IncentiveChipsAmount";
+  static constexpr char GoogleIncentiveKey[] = "Google_IncentiveChipsAmount";
+  static constexpr char AppleIncentiveKey[] = "Apple_IncentiveChipsAmount";
+  static constexpr GiftRowColors GoogleConnectColors{kWhite, kBlack, {0.11373f, 0.12941f, 0.22745f, 1}, kBlack};
+  static constexpr GiftRowColors AppleConnectColors{kWhite, kBlack, kBlack, kBlack};
+  static constexpr GiftRowColors EvenColors{
+      {0.08627f, 0.21176f, 0.4f, 1}, {0.11373f, 0.12941f, 0.22745f, 1}, kWhite, kWhite};
+  static constexpr GiftRowColors OddColors{
+      {0.054902f, 0.16863f, 0.34118f, 1}, {0.11373f, 0.12941f, 0.22745f, 1}, kWhite, kWhite};
+
+  /// The colours of a row of this kind at this place in the list.
+  static const GiftRowColors& ColorsFor(Gift::GiftEnum kind, int index);
+
+  void SetExposedGift(std::shared_ptr<Gift> exposed, int index);
+  const std::shared_ptr<Gift>& GetExposedGift() const { return currentExposedGift_; }
+  /// This row's taps, also while its claim button is hidden.
+  Event<GiftsExposer&>& SendGiftClicked() { return sendGiftClicked_; }
+  bool IsActiveAndNotDestroyed() const { return !isDestroyed && GetNode().IsActiveInHierarchy() && IsEnabled(); }
+  Node& ExposedTransform() const { return *exposedTransform; }
+
+  void GiftClickedHandler();
+  void EndTimerDailyGiftHandler() { timerDailyGiftOverEvent.Invoke(); }
+  void EndAnimationHandler();
+  /// Shows the chips that the claimed gift gave; a wheel that can still spin only shows itself again.
+  Task<> LaunchAnimationClicked(CancellationToken token);
+
+  bool IsAnimationOver = false;
+  /// Whether a wheel row offers its spin: only while something in the lobby opens the wheel.
+  bool wheelReachable = false;
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<Node> btn, iconChips, iconGift, iconVideo, nbChips, apple, google, facebook, giver, vavuReminder, multiPass,
+      video, timerContainer, wheelFree, wheelPremium;
+  Ref<Shape> backgroundGift, middleGift;
+  Ref<Text> textTitle, textTimer, textNbChips, textName;
+  Ref<ui::UserAvatarExposer> imageGiver;
+  Ref<ui::TimerScript> timer;
+  Ref<ui::KitButton> button;
+  Ref<Node> exposedTransform, transformNbChips;
+  Ref<CanvasGroup> canvasGroupNbChips, canvasGroupIconGift, canvasGroupIconVideo, canvasGroupIconChips;
+  Event<> timerDailyGiftOverEvent;
+
+ private:
+  void MyInitialize() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+  void Reset();
+  void SetGiftView();
+  void SetWheelOfFortune();
+  void SetColors();
+  void ShowCountdown(std::string_view textKey, int seconds);
+  void SetGiverInfos(const users::UserInformationPtr& user);
+  void SetGiverImage(const users::AvatarSpriteInfoPtr& info);
+  void SetGameAsGiver(std::string_view nameKey);
+  bool ShowsSender() const;
+  Task<> GainChipsAnimation(CancellationToken token);
+
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
+  InjectOptional<progression::IWheelOfFortuneService> wheelOfFortuneService_;
+  Event<GiftsExposer&> sendGiftClicked_;
+  std::shared_ptr<Gift> currentExposedGift_;
+  int currentGiftIndex_ = 0;
+  Lifetime colorAnimation_;
+};
+
+/// The gifts tab's rows.
+class GiftsManagerList final
+    : public lists::ItemAsyncList<GiftsExposer, std::shared_ptr<Gift>, lists::NoConfig, lists::NoConfig> {
+ public:
+  void ResetAllItems(std::vector<std::shared_ptr<Gift>> gifts) { RepopulateList(std::move(gifts)); }
+  /// Takes one gift out of the rows, leaving the others where they are.
+  void RemoveItem(const std::shared_ptr<Gift>& gift);
+  /// The rows in sight, each with the gift that it shows.
+  std::vector<Ref<GiftsExposer>> LiveRows() const;
+
+  /// Every row's taps.
+  Event<Ref<GiftsExposer>> rowClicked;
+
+ private:
+  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<std::shared_ptr<Gift>>&) override {}
+  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+  }
+};
+
+/// Swipes claimed rows out of the list, one at a time; those that come meanwhile wait, the latest first.
+class GiftsDismissableList final : public ComponentDisposable {
+ public:
+  static constexpr Seconds kSwipeTime{0.28};
+
+  /// The live rows that show one of these gifts.
+  std::vector<Ref<GiftsExposer>> GetAllConcerned(const std::vector<std::shared_ptr<Gift>>& gifts) const;
+  void Dismiss(const std::shared_ptr<Gift>& gift);
+
+  Ref<GiftsManagerList> list;
+
+ private:
+  void OnEnabled() override;
+  Task<> DismissRoutine(Ref<GiftsExposer> row, std::shared_ptr<Gift> gift);
+
+  bool isDismissing_ = false;
+  std::vector<std::shared_ptr<Gift>> nextToDismiss_;
+};
+
+/// The rows' taps, at most one every half second across all of them.
+struct IGiftClickedStream : virtual IObservable<Ref<GiftsExposer>> {};
+
+class GiftClickedStream final : public AbstractHotStream<Ref<GiftsExposer>, IGiftClickedStream> {
+  Observable<Ref<GiftsExposer>> Describe() override;
+
+  Inject<GiftsManagerList> giftsExposer_;
+};
+
+/// The buttons under the gifts: collect them all, or send some.
+class GiftsActionsScript final : public Component {
+ public:
+  void EnableAcceptAllButton();
+  void EnableSendGiftsButton();
+  void DisableAllButtons() { buttonPanel->SetActive(false); }
+
+  Ref<ui::KitButton> acceptAllButton, sendGiftsButton;
+  Ref<Node> buttonPanel;
+};
+
+/// The gifts that a fetch shows, in the order of their rows: the wheel, the daily gift, the multipass, then the
+/// reminders, the friends' gifts, the refunds and the invitations' gifts, then the videos and the shares.
+std::vector<std::shared_ptr<Gift>> OrderGifts(const GiftsCollection& collection, float receivedTime, int videos,
+                                              int shares);
+
+/// The gifts tab: its list and the piggy bank, the share of friends' gifts that may be taken in a period; and the
+/// claims, each kind on its own road, whose answers are gathered into one batch before the rows show their chips.
+class GiftsScript final : public ComponentDisposable {
+ public:
+  static constexpr int NoChipsMenuUpdate = -1;
+  static constexpr int MaskAcceptAll = 1992;
+  static constexpr int MaskDismiss = -89;
+  static constexpr int MaskSendGift = 1920;
+
+  static bool IsKindIn(const Gift& gift, int mask) { return (static_cast<int>(gift.GiftType) & mask) != 0; }
+  static bool FuncAcceptAll(const Gift& gift);
+  static bool FuncIsGiftAvailable(const Gift& gift) { return gift.IsAvailable; }
+  static bool PredicateIsGiftComplete(const Gift& gift) { return !gift.IsAvailable; }
+  static bool PredicateToSendGift(const Gift& gift);
+  static std::shared_ptr<Gift> FoundGiftId(const std::vector<std::shared_ptr<Gift>>& gifts, std::string_view id);
+  /// The text of a refused multipass claim, or none when it says nothing.
+  static std::optional<std::string_view> MultipassErrorKey(int claimResult);
+
+  void GetMessages();
+  void SendGiftPossible(bool possible);
+  void SetNbAvailableAdsVideo(int nbVideo);
+  void InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start);
+  void SetPiggyBank(int n);
+  void UpdatePiggyBank(int increase);
+  /// How full the piggy bank's bar is drawn, from 0 to 1; empty when there is no quota.
+  static float PiggyBankFill(int taken, int quota);
+  int AvailableCount() const;
+  /// The gifts claimed and not yet answered.
+  const std::vector<std::shared_ptr<Gift>>& Batch() const { return allAcceptedGift_; }
+
+  void ReceiveClickedGift(GiftsExposer& row);
+  void AcceptAllHandler();
+  void HandleSendRequestGifts(std::vector<std::shared_ptr<Gift>> gifts);
+  void OnMovieTicketChipsEarned(int nbChipsGain);
+  void OnMovieTicketValidationFailed();
+  void OnMovieTicketSkippedOrFailedToLoadOnClick();
+  /// The end of a share: the shares left after a success, nothing after a failure.
+  void FacebookGiftHandler(std::optional<int> remainingShare);
+  /// Fills the list again once it has hidden.
+  void ResetGiftsList();
+  void UpdateActionsMenu();
+
+  Ref<CanvasMessagesCenterScript> canvasMessagesCenter;
+  Ref<GiftsManagerList> managerGiftList;
+  Ref<GiftsDismissableList> giftDismissList;
+  Ref<GiftsActionsScript> giftsActionsScript;
+  Ref<ui::KitButton> acceptAllButton;
+  /// The list's fade, which hides it while it is filled again.
+  Ref<CanvasGroup> giftsAnimator;
+  Ref<Text> piggyBankText;
+  Ref<Node> piggyBankBar;
+  Ref<ui::TimerScript> piggyBankTimer;
+  /// The strip, whose popup "full" shows only while it is in sight.
+  Ref<Node> piggyBankStrip;
+  Ref<ui::PopupConfig> popupPiggyBankFull, popupMultipassError;
+  Ref<FacebookGiftManagerScript> facebookGiftManager;
+  /// Whether the lobby offers the Google sign-in, which the lobby tells.
+  Function<bool()> googleLoginVisible;
+  AbstractConfigAsset* config = &MainConfig();
+  /// The number of gifts that can be claimed, after each change.
+  Event<int> nbGiftsChanged;
+  Event<> giftsReceived;
+  /// Shows or hides the spinner while the gifts are fetched.
+  Event<bool> showSpinner;
+  /// Claims that a push may answer: the moment to ask for its permission.
+  Event<> giftPermissionCheck;
+
+ private:
+  Task<> FetchMessages();
+  /// Whether the store knows the premium spin's product, which it is asked to learn when it does not.
+  Task<bool> IsWheelPremiumProductAvailable(int productId, CancellationToken token);
+  void InitWheelPremiumProduct(const std::string& storeId);
+  /// The wheel's screen, beside the batch: its row shows what the visit left.
+  Task<> AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift);
+  void MyInitialize() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  /// Tells once a filling that the piggy bank is full.
+  void CheckIsFull();
+  void ShowPopup(ui::PopupConfig& popup);
+  void SetNbGifts();
+
+  /// The gifts of the batch that a call claims, in the batch's order.
+  std::shared_ptr<Gift> FirstInBatch(Gift::GiftEnum kind) const;
+  /// Takes gifts out of the batch unclaimed: they keep their rows and can be claimed again.
+  void LeaveBatch(const std::vector<std::shared_ptr<Gift>>& gifts);
+  /// Once a call has been answered, what it left unclaimed leaves the batch, so that the batch can end.
+  void LeaveBatchIfIncomplete(const std::vector<std::shared_ptr<Gift>>& gifts);
+  /// Whether the answers of a batch that has ended since should be dropped.
+  bool Stale(int run) const { return run != batchRun_; }
+  Task<> DailyGiftTask(std::shared_ptr<Gift> gift, int run);
+  Task<> MysteryGiftTask(std::vector<std::shared_ptr<Gift>> gifts, int run);
+  Task<> ReminderGiftTask(std::vector<std::shared_ptr<Gift>> gifts, int run);
+  Task<> RefundOrInviteAnswerTask(std::shared_ptr<Gift> gift, int run);
+  Task<> MultipassGiftTask(std::shared_ptr<Gift> gift, int run);
+  void CheckAllGiftAnswer(int newChipsAmount);
+  Task<> PlayGiftsAnimation(int newChipsAmount);
+  void AnimationGiftExposerOver();
+  void EndBatch();
+  Task<> HideAndRefill();
+
+  Inject<IGiftsService> giftsService_;
+  InjectOptional<progression::IWheelOfFortuneService> wheelOfFortuneService_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<shop::IIAPHelper> iapHelper_;
+  /// How the store took the premium spin's product.
+  Subject<bool> initShopStream_;
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<IGiftClickedStream> giftClickedStream_;
+  Inject<analytics::IEventLogger> eventLogger_;
+  bool fullAlreadyShown_ = false;
+  std::vector<std::shared_ptr<Gift>> allGifts_;
+  std::vector<std::shared_ptr<Gift>> allAcceptedGift_;
+  bool sendGiftsPossible_ = false;
+  bool acceptAllEnabled_ = false;
+  bool getMessageOnGoing_ = false;
+  int currentPiggyBank_ = 0, maxPiggyBank_ = 0, nbWaitingGifts_ = 0;
+  int nbVideosAds_ = 0;
+  int facebookGiftRemaining_ = 0, facebookGiftRewardAmount_ = 0;
+  /// The batch holds the input and the spinner from its first gift to its end.
+  bool batchHeld_ = false, batchAnimating_ = false;
+  /// The latest balance that the batch's answers gave.
+  int batchBalance_ = NoChipsMenuUpdate;
+  int batchRun_ = 0;
+};
+
+/// The message center: the gifts to claim and the friend requests, under one header, with the count of each tab.
+class CanvasMessagesCenterScript final : public ComponentDisposable {
+ public:
+  static constexpr char PopupTitleGiftsKey[] = "MC_POPUP_TITLE_GIFTS";
+  static constexpr char PopupTitleFriendRequestsKey[] = "MC_POPUP_TITLE_FRIEND_REQUESTS";
+  /// The setting that names the help's section on chips and gifts.
+  static constexpr char ChipsFAQIdKey[] = "chipsFAQId";
+
+  MessagesCenterState State() const { return state_; }
+  bool IsOpen() const { return GetNode().IsActiveSelf(); }
+  /// Opens on the tab set as the start one, then the gifts again.
+  void Open() { GetNode().SetActive(true); }
+
+  void SetStartState(MessagesCenterState start) { startState_ = start; }
+  void SetStartStateToFriendsRequest() { startState_ = MessagesCenterState::FriendsRequests; }
+  void ToGifts() { SetState(MessagesCenterState::Gifts); }
+  void ToFriendsRequests() { SetState(MessagesCenterState::FriendsRequests); }
+  /// Fetches both tabs while the panel is closed, for the counts.
+  void GetMessages();
+  void SetNbGifts(int nb);
+  void SetNbFriendInvitations(int nb);
+  void SetNbSuggestions(int nb);
+  void OnAnswerSendGiftPossible(bool possible);
+  void RequestExitMessageCenter();
+  void RequestExitAndGoToShop();
+  void ExitMessageCenterComplete() { GetNode().SetActive(false); }
+  void ShowSpinnerhandler(bool show) { spinnerTopMost_->ShowSpinner(show); }
+  void ShowPopup(ui::PopupConfig& popup) { popupManager_->ShowPopup(popup); }
+  /// Holds the panel's input, and the lobby's, while a claim runs.
+  void IncreaseCriticalAnimation();
+  void DecreaseCriticalAnimation();
+  void UpdateChipsAmount(int newNbChips) { updateChipsAmount.Invoke(newNbChips); }
+  void FacebookConnect() { facebookConnect.Invoke(); }
+  void GoogleConnect() { googleConnect.Invoke(); }
+  void AppleConnect() { appleConnect.Invoke(); }
+  void ShowVideoAds() { showVideoAds.Invoke(); }
+  void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
+  void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
+  void OnShowMessagesCenterGiftsInfo() { ShowInfosGiftsMessageCenter.Invoke(config->GetString(ChipsFAQIdKey)); }
+  void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& id,
+                             bool accept);
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<Text> titleText, titleIcon;
+  Ref<GiftsScript> giftsScript;
+  Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
+  Ref<Node> giftsPanel, friendsRequestsPanel;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton, infoButton;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// The panel's input, off while a claim holds it.
+  Ref<CanvasGroup> inputGroup;
+  Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
+  /// Raised as the panel has closed: the shop to open, and the moment for an interstitial.
+  Event<> goToShop, checkInterstitialAds;
+  Event<int> sendNbMessages, sendNbGifts, sendNbFriendsRequest;
+  /// The chips balance that a claim gave, for the lobby's counter.
+  Event<int> updateChipsAmount;
+  Event<> facebookConnect, showVideoAds, goToSendGifts;
+  /// A partner's incentive row: the sign-in that switches the account to it.
+  Event<> googleConnect, appleConnect;
+  /// The invitation to play that the player's friends are sent.
+  Event<> InviteFriends;
+  /// The help's section on chips and gifts, by its id.
+  Event<std::string> ShowInfosGiftsMessageCenter;
+
+ private:
+  void MyInitialize() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void SetState(MessagesCenterState state);
+  void SetHeader(MessagesCenterState state);
+  void UpdateNbMessages();
+  Task<> WaitForQuit();
+
+  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  Inject<ui::IPopupManager> popupManager_;
+  Inject<IFriendInvitationReplyService> replyService_;
+  int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
+  int criticalHolds_ = 0;
+  bool sendGiftsPossible_ = false;
+  GoToOnClose destination_ = GoToOnClose::None;
+  MessagesCenterState startState_ = MessagesCenterState::Gifts;
+  MessagesCenterState state_ = MessagesCenterState::None;
+  Lifetime quit_;
+};
+
+/// Builds "MessagesCenter", a full-size panel of the host, closed at first, and binds it.
+CanvasMessagesCenterScript& InstallMessagesCenter(ui::ScreenHost& host);
+
+}  // namespace zedivi::social

@@ -1,0 +1,223 @@
+#include "engine/canvas/layout/line_layout.h"
+#include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
+#include "lists/recycling_list.h"
+#include "social/friends/friend_invitations.h"
+#include "social/friends/friend_suggestions.h"
+#include "social/message_center/message_center.h"
+#include "social/message_center/share_gift.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+#include "ui/theme.h"
+#include "ui/widgets/badge.h"
+
+namespace zedivi::social {
+namespace {
+
+using namespace ui;
+
+constexpr float kHeaderHeight = 96;
+constexpr float kTabsHeight = 72;
+constexpr float kStripHeight = 64;
+constexpr float kRowHeight = 104;
+constexpr float kIconSide = 84;
+constexpr float kTextLeft = 196;
+constexpr float kActionWidth = 230;
+/// White, so that the row's tint is its colour.
+constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, theme::kGoldEdge, {}, theme::kCardShadow};
+constexpr ShapeStyle kIconWell{theme::kRowRadius, kWhite};
+
+Node& Glyph(Node& parent, std::string name, const char* glyph, const Placement& placement,
+            Color color = theme::kIvory) {
+  Node& node = parent.AddChild(std::move(name), placement);
+  Icon(node, glyph, Stretch(), color);
+  return node;
+}
+
+Node& BuildGiftRow(Node& parent) {
+  Shape& back = Plate(parent, "Gift", kTintedRow, TopBand(kRowHeight));
+  Node& row = back.GetNode();
+  auto& exposer = row.Add<GiftsExposer>();
+  exposer.exposedTransform = row;
+  exposer.backgroundGift = back;
+  row.Add<HitArea>();
+  row.Add<Button>().onClick.Connect(exposer, &GiftsExposer::GiftClickedHandler);
+
+  Shape& well = Decoration(row, "Icon", kIconWell, MiddleLeft({10, 0}, {kIconSide, kIconSide}));
+  exposer.middleGift = well;
+  Node& icons = well.GetNode();
+  exposer.iconGift = Glyph(icons, "GiftIcon", icons::kGift, Stretch(14), theme::kGold);
+  exposer.canvasGroupIconGift = exposer.iconGift->Add<CanvasGroup>();
+  exposer.iconVideo = Glyph(icons, "VideoIcon", icons::kVideo, Stretch(14), theme::kGold);
+  exposer.canvasGroupIconVideo = exposer.iconVideo->Add<CanvasGroup>();
+  exposer.iconChips = Picture(icons, "Chips", "chips/chip", Stretch(16)).GetNode();
+  exposer.canvasGroupIconChips = exposer.iconChips->Add<CanvasGroup>();
+
+  // Who or what the gift comes from.
+  Node& from = row.AddChild("From", MiddleLeft({108, 0}, {76, 76}));
+  Node& giver = Decoration(from, "Giver", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
+  exposer.giver = giver;
+  exposer.imageGiver = BuildUserAvatar(giver, Stretch(3));
+  exposer.vavuReminder = Glyph(from, "Reminder", icons::kNotifications, Stretch(10));
+  exposer.multiPass = Glyph(from, "Multipass", icons::kCards, Stretch(10));
+  exposer.video = Glyph(from, "Video", icons::kPlay, Stretch(10));
+  exposer.facebook = Glyph(from, "Social", icons::kSocialAccount, Stretch(10));
+  // The partners' rows are white.
+  exposer.google = Glyph(from, "Games", icons::kGamesAccount, Stretch(10), theme::kInk);
+  exposer.apple = Glyph(from, "Device", icons::kDeviceAccount, Stretch(10), theme::kInk);
+  exposer.wheelFree = Glyph(from, "Wheel", icons::kRefresh, Stretch(10), theme::kGold);
+  exposer.wheelPremium = Glyph(from, "PremiumWheel", icons::kStar, Stretch(10), theme::kGold);
+
+  exposer.textTitle =
+      Label(row, "Title", "",
+            {{.font = Font::Black, .size = 24, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
+            Stretch({kTextLeft, 14, kActionWidth + 20, kRowHeight / 2}), TextAlign::Left);
+  exposer.textName = Label(row, "Name", "", theme::kName, Stretch({kTextLeft, kRowHeight / 2, kActionWidth + 20, 12}),
+                           TextAlign::Left);
+
+  Node& action = row.AddChild("Action", MiddleRight({16, 0}, {kActionWidth, theme::kTouchTarget}));
+  auto& claim = TextButton(action, "Claim", Localize("MC_CLAIM"), ButtonLook::Primary, Stretch());
+  exposer.button = claim;
+  exposer.btn = claim.GetNode();
+  claim.Clicked().Connect(exposer, &GiftsExposer::GiftClickedHandler);
+  // The chips won rise in the button's place.
+  Node& amount = action.AddChild("Gain", BottomBand(44));
+  exposer.nbChips = amount;
+  exposer.transformNbChips = amount;
+  exposer.canvasGroupNbChips = amount.Add<CanvasGroup>();
+  exposer.textNbChips = Label(amount, "Amount", "", {{.font = Font::Black, .size = 32}, theme::kMint}, Stretch());
+  Node& countdown = action.AddChild("Countdown", Stretch());
+  exposer.timerContainer = countdown;
+  exposer.textTimer = Label(countdown, "Next", "", theme::kCaption, TopBand(26));
+  exposer.timer = BuildTimer<TimerScript>(countdown, "Timer", BottomBand(36), theme::kButtonText);
+  exposer.timer->TimerOverEvent().Connect(exposer, &GiftsExposer::EndTimerDailyGiftHandler);
+  return row;
+}
+
+lists::UpdateItemViewFromItemModelAsyncFunc<GiftsExposer, std::shared_ptr<Gift>, lists::NoConfig> FillGiftRow() {
+  return
+      [](int index, Ref<GiftsExposer> row, std::shared_ptr<Gift> gift, lists::NoConfig, CancellationToken) -> Task<> {
+        row->SetExposedGift(std::move(gift), index);
+        co_return;
+      };
+}
+
+/// The strip under the list: the piggy bank, then the tab's one action.
+void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
+  Node& strip = Plate(parent, "PiggyBank", theme::kRowShape, BottomBand(kStripHeight)).GetNode();
+  gifts.piggyBankStrip = strip;
+  gifts.popupPiggyBankFull = AddNotice(strip, "POPUP_PIGGY_BANK_FULL_TITLE", "");
+  gifts.popupMultipassError = AddNotice(strip, "MC_MULTIPASS_POPUP_ERROR_TITLE", "");
+  constexpr float actions = kActionWidth + 24;
+  // On two lines where a 4:3 screen leaves it too little room for one.
+  theme::LabelStyle remaining = theme::kName;
+  remaining.text.wrap = true;
+  gifts.piggyBankText = Label(strip, "Remaining", "", remaining, Stretch({20, 0, actions + 340, 0}), TextAlign::Left);
+  Node& track = Decoration(strip, "Track", {kFullyRound, theme::kPanelFill, theme::kGoldEdge},
+                           MiddleRight({actions + 160, 0}, {160, 18}))
+                    .GetNode();
+  Node& bar = Decoration(track, "Bar", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
+  bar.SetPivot({0, 0.5f});
+  gifts.piggyBankBar = bar;
+  Node& next = strip.AddChild("Next", MiddleRight({actions, 0}, {140, 40}));
+  gifts.piggyBankTimer = BuildTimer<TimerScript>(next, "Timer", Stretch(), theme::kButtonText);
+
+  Node& panel = strip.AddChild("Actions", MiddleRight({6, 0}, {kActionWidth, kStripHeight - 8}));
+  auto& buttons = panel.Add<GiftsActionsScript>();
+  buttons.buttonPanel = panel;
+  buttons.acceptAllButton = TextButton(panel, "AcceptAll", Localize("MC_ACCEPT_ALL"), ButtonLook::Primary, Stretch());
+  buttons.sendGiftsButton = TextButton(panel, "SendButton", Localize("MC_SEND_GIFTS"), ButtonLook::Primary, Stretch());
+  panel.SetActive(false);
+  gifts.giftsActionsScript = buttons;
+  gifts.acceptAllButton = buttons.acceptAllButton;
+}
+
+GiftsScript& BuildGiftsTab(Node& content) {
+  Node& tab = content.AddChild("GiftsTab", Stretch());
+  auto& gifts = tab.Add<GiftsScript>();
+  Node& lists = tab.AddChild("Gifts", Stretch({0, 0, 0, kStripHeight + 12}));
+  gifts.giftsAnimator = lists.Add<CanvasGroup>();
+  auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<GiftsManagerList>();
+  lists::BindRows<GiftsManagerList>(lists.AddContext(), FillGiftRow(), [&list](Node& parent) -> Node& {
+    Node& row = BuildGiftRow(parent);
+    row.Get<GiftsExposer>()->SendGiftClicked().Connect(
+        list, [&list](GiftsExposer& clicked) { list.rowClicked.Invoke(Ref<GiftsExposer>(clicked)); });
+    return row;
+  });
+  list.rowHeight = kRowHeight;
+  list.emptyState = Label(lists, "NoGift", Localize("MC_NO_GIFT"), theme::kBody, Stretch()).GetNode();
+  gifts.managerGiftList = list;
+  auto& dismiss = lists.Add<GiftsDismissableList>();
+  dismiss.list = list;
+  gifts.giftDismissList = dismiss;
+  BuildPiggyBank(tab, gifts);
+  auto& share = tab.Add<FacebookGiftManagerScript>();
+  share.facebookGiftSuccessPopupConfig = AddNotice(tab, "", "POPUP_FACEBOOK_GIFT_SHARING_SUCCESS_DESC");
+  share.facebookGiftErrorPopupConfig =
+      AddNotice(tab, "POPUP_FACEBOOK_GIFT_SHARING_ERROR_TITLE", "POPUP_FACEBOOK_GIFT_SHARING_ERROR_DESC");
+  gifts.facebookGiftManager = share;
+  return gifts;
+}
+
+/// A tab's button, with its count on its corner.
+KitButton& TabButton(Node& tabs, std::string name, const char* glyph, std::string_view key, Event<int>& count) {
+  auto& button =
+      TextButton(tabs, std::move(name), Localize(key), ButtonLook::Secondary, Centered({300, kTabsHeight - 8}));
+  AddLeadingIcon(button, glyph);
+  auto& badge = BuildBadge(button.GetNode());
+  count.Connect(badge, &BadgeScript::SetCount);
+  return button;
+}
+
+}  // namespace
+
+CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
+  auto& fullscreen = host.AddPanel({.name = "MessagesCenter"});
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  auto& center = node.Add<CanvasMessagesCenterScript>();
+  center.fullscreenPopupScript = fullscreen;
+  center.inputGroup = node.Add<CanvasGroup>();
+
+  Node& top = HeaderBand(node, kHeaderHeight);
+  const HeaderTitle title = AddHeaderTitle(top, icons::kGift, "", 420);
+  center.titleIcon = title.icon;
+  center.titleText = title.text;
+  center.shopButton = IconButton(top, "Shop", icons::kShop, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
+  center.infoButton = IconButton(top, "Info", icons::kInfo,
+                                 MiddleLeft({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize));
+  center.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
+  center.friendInviteButton =
+      IconButton(top, "Invite", icons::kAddFriend,
+                 MiddleRight({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize));
+
+  Node& tabs = Row(node, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 8), theme::kSpace);
+  center.giftsButton = TabButton(tabs, "GiftsButton", icons::kGift, "MC_TAB_GIFTS", center.sendNbGifts);
+  center.friendsRequestsButton =
+      TabButton(tabs, "RequestsButton", icons::kAddFriend, "MC_TAB_FRIEND_REQUESTS", center.sendNbFriendsRequest);
+
+  Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
+                                                    theme::kScreenMargin + 8, theme::kScreenMargin}));
+  auto& gifts = BuildGiftsTab(content);
+  center.giftsScript = gifts;
+  gifts.canvasMessagesCenter = center;
+  center.giftsPanel = gifts.GetNode();
+  auto& requests = BuildFriendInvitationsTab(content);
+  requests.canvasMessagesCenter = center;
+  center.friendInvitationsPanelScript = requests;
+  center.friendsRequestsPanel = requests.GetNode();
+  auto& suggestions = node.Add<FriendInvitationsSuggestionsScript>();
+  requests.requestFriendsInvitationsSuggestions.Connect(suggestions,
+                                                        &FriendInvitationsSuggestionsScript::GetSuggestions);
+  requests.sendFriendInvitationSuggestion.Connect(suggestions,
+                                                  &FriendInvitationsSuggestionsScript::SendFacebookInvitation);
+  requests.declineFriendInvitationSuggestion.Connect(suggestions,
+                                                     &FriendInvitationsSuggestionsScript::RemoveSuggestion);
+
+  node.Context().BindInstance(center);
+  node.Context().BindInstance(*gifts.managerGiftList);
+  BindStream<GiftClickedStream>(node.Context());
+  return center;
+}
+
+}  // namespace zedivi::social

@@ -1,0 +1,71 @@
+#include "social/message_center/share_gift.h"
+
+#include "engine/core/log.h"
+#include "engine/io/json.h"
+#include "foundation/localization/localize.h"
+#include "social/gift_services.h"
+#include "web/transport/http_exchange.h"
+
+namespace zedivi::social {
+namespace {
+
+bool IsObject(const std::string& text) {
+  const auto json = Json::TryParse(text);
+  return json && json->IsObject();
+}
+
+}  // namespace
+
+void FacebookGiftManagerScript::ShareGift(int reward, ShareCallback callback) {
+  callback_ = std::move(callback);
+  rewardValue_ = reward;
+  const int run = ++run_;
+  if (!facebook_->IsLoggedIn()) return ShowPopupAndCallCallback(std::nullopt);
+  facebook_->PostFreeGift(*this, reward, [this, run](std::string error, std::string text) {
+    if (run == run_) FacebookCallback(error, text);
+  });
+}
+
+void FacebookGiftManagerScript::FacebookCallback(const std::string& error, const std::string& text) {
+  LogDebug("FBGift result: {0}", text);
+  if (error.empty() && IsObject(text)) {
+    const int run = run_;
+    webservice_->ValidateShareRewardGift({*this, [this, run](const web::HttpExchange& request) {
+                                            if (run == run_) WSCallback(request);
+                                          }});
+    return;
+  }
+  if (!error.empty()) {
+    LogError("FBGift ERROR : {0}", error);
+  } else {
+    LogError("FBGift AppRequest ERROR : result was ill formatted : {0}", text);
+  }
+  ShowPopupAndCallCallback(std::nullopt);
+}
+
+void FacebookGiftManagerScript::WSCallback(const web::HttpExchange& request) {
+  if (request.IsSuccess()) {
+    const auto json = Json::TryParse(request.Text());
+    if (!json || !json->IsObject()) {
+      LogError("FBGift WS ERROR : result was ill formatted : {0}", request.Text());
+    } else if (const auto remaining = (*json)["rsc"].ToInt()) {
+      return ShowPopupAndCallCallback(static_cast<int>(*remaining));
+    }
+  }
+  LogError("FBGift WS ERROR : {0}", request.error.value_or(""));
+  ShowPopupAndCallCallback(std::nullopt);
+}
+
+void FacebookGiftManagerScript::ShowPopupAndCallCallback(std::optional<int> remaining) {
+  if (remaining) {
+    facebookGiftSuccessPopupConfig->UpText0 =
+        Localize(POPUP_FACEBOOK_GIFT_SHARING_SUCCESS_TITLE_KEY,
+                 {{POPUP_FACEBOOK_GIFT_SHARING_SUCCESS_GIFT_AMOUNT_KEY, std::to_string(rewardValue_)}});
+    popupManager_->ShowPopup(*facebookGiftSuccessPopupConfig);
+  } else {
+    popupManager_->ShowPopup(*facebookGiftErrorPopupConfig);
+  }
+  if (auto callback = std::exchange(callback_, {})) callback(remaining);
+}
+
+}  // namespace zedivi::social

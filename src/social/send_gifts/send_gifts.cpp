@@ -1,0 +1,246 @@
+#include "social/send_gifts/send_gifts.h"
+
+#include <algorithm>
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/io/json_record.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/localization/localize.h"
+#include "social/gift_services.h"
+#include "ui/back_button.h"
+
+namespace zedivi::social {
+namespace {
+
+constexpr Seconds kFillDelay{0.1};
+constexpr int kGroupSize = 3;
+/// The group of the gifts sent from this screen.
+constexpr char kScreenGroupId[] = "-1";
+
+}  // namespace
+
+void GiftUserExposer::MyInitialize() {
+  singleUserUpdatedStream_
+      ->Filter([this](const users::UserInformationPtr& user) {
+        return exposedGiftUser_ && user->UId == exposedGiftUser_->Uid;
+      })
+      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { Name->SetText(user->Name); });
+  avatarSpriteInfoUpdatedStream_
+      ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
+        return exposedGiftUser_ && info->Uid == exposedGiftUser_->Uid;
+      })
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { Avatar->SetAvatarInfo(*info); });
+}
+
+void GiftUserExposer::SetGiftUser(GiftUserPtr user) {
+  exposedGiftUser_ = std::move(user);
+  const auto information = usersInformationService_->GetUserInformation(exposedGiftUser_->Uid);
+  Name->SetText(information ? information->Name : "");
+  if (const auto avatar = usersAvatarService_->GetUserAvatarInfo(exposedGiftUser_->Uid)) Avatar->SetAvatarInfo(*avatar);
+  UpdateCheck();
+}
+
+void GiftUserExposer::UpdateCheck() {
+  const bool selected = exposedGiftUser_ && exposedGiftUser_->Selected;
+  Checked->SetActive(selected);
+  Unchecked->SetActive(!selected);
+}
+
+void GiftUserGroupExposer::SetGroup(std::vector<GiftUserPtr> group) {
+  for (size_t index = 0; index < GiftUserExposerList.size(); ++index) {
+    GiftUserExposer& row = *GiftUserExposerList[index];
+    row.SetActive(index < group.size());
+    if (index < group.size()) row.SetGiftUser(group[index]);
+  }
+}
+
+void DismissSendGiftListManager::AddItem(std::vector<GiftUserPtr> group) {
+  Data.List.push_back(std::move(group));
+  MarkFilled();
+  Data.NotifyListChangedExternally();
+}
+
+void DismissSendGiftListManager::UpdateChecks() {
+  for (const lists::ViewHolder* view : VisibleViews()) {
+    for (const auto& row : static_cast<const Holder*>(view)->Exposer->GiftUserExposerList) row->UpdateCheck();
+  }
+}
+
+void SendGiftsMenuScript::SetMenuState(SendGiftMenuState state) {
+  const auto look = [&](const std::string& key, bool interactable) {
+    SendGiftsButton->SetInteractable(interactable);
+    SendGiftsButton->SetLabel(Localize(key));
+  };
+  switch (state) {
+    case SendGiftMenuState::SendGiftOff: return look(SendGiftTextKey, false);
+    case SendGiftMenuState::SendGiftOn: return look(SendGiftTextKey, true);
+    case SendGiftMenuState::NoFriendOn: return look(NoFriendTextKey, true);
+    case SendGiftMenuState::NoFacebookOn: return look(NoFacebookTextKey, true);
+  }
+}
+
+void SendGiftsScript::MyInitialize() {
+  baseButtonScale->Clicked().Connect(Disposable, [this] { CloseSendGiftsRequest(); });
+  baseButtonSend->Clicked().Connect(Disposable, [this] { HandleSend(); });
+  baseSelectAll->Clicked().Connect(Disposable, [this] { HandleSelectAll(); });
+  fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { CloseSendGiftsRequest(); });
+}
+
+void SendGiftsScript::OnEnabled() {
+  Clean();
+  Init();
+}
+
+void SendGiftsScript::OnDisabled() {
+  spinnerTopMost_->ShowSpinner(false);
+  friends_.reset();
+  Clean();
+}
+
+void SendGiftsScript::Clean() {
+  SendGiftList->SetActive(false);
+  NoGiftUserMessage->SetActive(false);
+}
+
+void SendGiftsScript::Init() {
+  if (GetNode().IsActiveInHierarchy()) spinnerTopMost_->ShowSpinner(true);
+  if (checkFriendsPermission.HasListeners()) {
+    checkFriendsPermission.Invoke([this](bool) { GetGiftUsers(); });
+  } else {
+    GetGiftUsers();
+  }
+}
+
+void SendGiftsScript::GetGiftUsers() {
+  sendGifts_.Cancel();
+  sendGiftMessage_.clear();
+  if (!Config->GetBoolean(kOnlineModeKey)) return;
+  HandleGetGiftUsersAsync().Forget(Disposable);
+}
+
+Task<> SendGiftsScript::HandleGetGiftUsersAsync() {
+  const auto answer = co_await webservice_->GetGiftUsers(Token());
+  if (GetNode().IsActiveInHierarchy()) spinnerTopMost_->ShowSpinner(false);
+  friends_.reset();
+  if (answer.IsOk()) {
+    try {
+      std::vector<GiftUserPtr> users;
+      for (GiftUser& user : ReadJson<ListGiftsUsers>(answer.Value()).users) {
+        users.push_back(std::make_shared<GiftUser>(std::move(user)));
+      }
+      friends_ = std::move(users);
+    } catch (const std::exception&) {
+      // An unreadable list reads as nobody.
+    }
+  }
+  OnGetGiftUsers.Invoke(friends_ ? static_cast<int>(friends_->size()) : 0);
+  friends_ && !friends_->empty() ? ShowAllFriends() : ShowNoGiftsToSend();
+}
+
+void SendGiftsScript::ShowNoGiftsToSend() {
+  SendGiftsPossible.Invoke(false);
+  SendGiftList->SetActive(false);
+  NoGiftUserMessage->SetActive(true);
+  ActivateMenu(SendGiftMenuState::NoFriendOn);
+  // With no road to invite friends, a press would do nothing.
+  Menu->GetNode().SetActive(WantMoreFriend.HasListeners());
+  baseSelectAll->GetNode().SetActive(false);
+}
+
+void SendGiftsScript::ShowAllFriends() {
+  SendGiftsPossible.Invoke(true);
+  NoGiftUserMessage->SetActive(false);
+  if (!GetNode().IsActiveInHierarchy()) return;
+  SendGiftListManager->ClearAllItems();
+  RefreshSelectAll();
+  SendGiftList->SetActive(true);
+  Menu->GetNode().SetActive(true);
+  baseSelectAll->GetNode().SetActive(true);
+  ActivateMenu(SendGiftMenuState::SendGiftOn);
+  StartRoutine(FillColumns());
+}
+
+Task<> SendGiftsScript::FillColumns() {
+  co_await DelayUnscaled(kFillDelay);
+  const auto& users = *friends_;
+  for (size_t index = 0; index < users.size(); index += kGroupSize) {
+    const auto end = users.begin() + static_cast<ptrdiff_t>(std::min(users.size(), index + kGroupSize));
+    SendGiftListManager->AddItem({users.begin() + static_cast<ptrdiff_t>(index), end});
+  }
+}
+
+int SendGiftsScript::SelectedCount() const {
+  if (!friends_) return 0;
+  return static_cast<int>(std::ranges::count_if(*friends_, [](const auto& user) { return user->Selected; }));
+}
+
+void SendGiftsScript::RefreshSelectAll() {
+  const bool some = friends_ && SelectedCount() < static_cast<int>(friends_->size());
+  SelectAllUnselectedIcon->SetActive(some);
+  SelectAllSelectedIcon->SetActive(!some);
+}
+
+void SendGiftsScript::ActivateMenu(SendGiftMenuState state) { Menu->SetMenuState(state); }
+
+void SendGiftsScript::HandleUserClicked(GiftUserExposer& row) {
+  const auto& user = row.ExposedGiftUser();
+  if (!user) return;
+  user->Selected = !user->Selected;
+  row.UpdateCheck();
+  RefreshSelectAll();
+  ActivateMenu(SelectedCount() > 0 ? SendGiftMenuState::SendGiftOn : SendGiftMenuState::SendGiftOff);
+}
+
+void SendGiftsScript::HandleSelectAll() {
+  if (!friends_) return;
+  const bool all = SelectedCount() == static_cast<int>(friends_->size());
+  for (const auto& user : *friends_) user->Selected = !all;
+  SendGiftListManager->UpdateChecks();
+  RefreshSelectAll();
+  ActivateMenu(SelectedCount() > 0 ? SendGiftMenuState::SendGiftOn : SendGiftMenuState::SendGiftOff);
+}
+
+void SendGiftsScript::HandleSend() {
+  if (!Config->GetBoolean(kOnlineModeKey)) {
+    LogWarning("Try to send gift while offline");
+    return;
+  }
+  if (!friends_ || friends_->empty()) {
+    WantMoreFriend.Invoke();
+    return;
+  }
+  CheckIOSPushNotification.Invoke();
+  spinnerTopMost_->ShowSpinner(true);
+  SendGiftsUsers group{.UIds = {}, .GroupId = kScreenGroupId};
+  for (const auto& user : *friends_) {
+    if (user->Selected) group.UIds.push_back(user->Uid);
+  }
+  sendGiftMessage_.push_back(std::move(group));
+  // Linked to the screen's lifetime: a new fetch, or the screen's end, stops it.
+  SendGiftsTask(sendGifts_.Renew()).Forget(Disposable);
+}
+
+Task<> SendGiftsScript::SendGiftsTask(CancellationToken token) {
+  if (sendGiftMessage_.empty()) {
+    spinnerTopMost_->ShowSpinner(false);
+    co_return;
+  }
+  while (!sendGiftMessage_.empty()) {
+    SendGiftsUsers& group = sendGiftMessage_.front();
+    while (group.Count() > MaxBatchSendGifts) {
+      SendGiftsUsers batch{.UIds = group.GetRange(0, MaxBatchSendGifts), .GroupId = group.GroupId};
+      group.RemoveRange(0, MaxBatchSendGifts);
+      const auto sent = co_await webservice_->SendGifts({std::move(batch)}, token);
+      if (isDestroyed || token.IsCancellationRequested()) co_return;
+      sent.LogIfException();
+    }
+    const auto sent = co_await webservice_->SendGifts({sendGiftMessage_.front()}, token);
+    if (isDestroyed || token.IsCancellationRequested()) co_return;
+    sent.LogIfException();
+    sendGiftMessage_.erase(sendGiftMessage_.begin());
+  }
+  GetGiftUsers();
+}
+
+}  // namespace zedivi::social

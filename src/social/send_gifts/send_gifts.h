@@ -1,0 +1,143 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/components/component_disposable.h"
+#include "foundation/config/config_asset.h"
+#include "lists/item_async_list.h"
+#include "social/records/send_gifts_records.h"
+#include "ui/kit.h"
+#include "ui/widgets/spinner.h"
+#include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/users_information_service.h"
+
+namespace zedivi::ui {
+class ScreenHost;
+class FullscreenPopupScript;
+}  // namespace zedivi::ui
+
+// The screen that sends free gifts: the players who may receive one now, all chosen at first.
+
+namespace zedivi::social {
+
+struct IGiftsService;
+using GiftUserPtr = std::shared_ptr<GiftUser>;
+
+/// One recipient, with its check mark.
+class GiftUserExposer final : public ComponentDisposable {
+ public:
+  void SetGiftUser(GiftUserPtr user);
+  const GiftUserPtr& ExposedGiftUser() const { return exposedGiftUser_; }
+  void UpdateCheck();
+  bool Active() const { return GetNode().IsActiveSelf(); }
+  void SetActive(bool active) { GetNode().SetActive(active); }
+
+  Ref<Text> Name;
+  Ref<ui::UserAvatarExposer> Avatar;
+  Ref<Node> Checked, Unchecked;
+  Event<GiftUserExposer&> clicked;
+
+ private:
+  void MyInitialize() override;
+
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
+  GiftUserPtr exposedGiftUser_;
+};
+
+/// Up to three recipients side by side: one line of the list.
+class GiftUserGroupExposer final : public Component {
+ public:
+  void SetGroup(std::vector<GiftUserPtr> group);
+
+  std::vector<Ref<GiftUserExposer>> GiftUserExposerList;
+  Event<GiftUserExposer&> giftUserExposerClicked;
+};
+
+class DismissSendGiftListManager final
+    : public lists::ItemAsyncList<GiftUserGroupExposer, std::vector<GiftUserPtr>, lists::NoConfig, lists::NoConfig> {
+ public:
+  void AddItem(std::vector<GiftUserPtr> group);
+  void ClearAllItems() { RepopulateList({}); }
+  /// Every check mark in sight, again.
+  void UpdateChecks();
+
+ private:
+  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<std::vector<GiftUserPtr>>&) override {}
+  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+  }
+};
+
+/// The send button: its look says what a press does.
+class SendGiftsMenuScript final : public Component {
+ public:
+  enum class SendGiftMenuState { SendGiftOff = 0, SendGiftOn = 1, NoFriendOn = 2, NoFacebookOn = 3 };
+
+  void SetMenuState(SendGiftMenuState state);
+
+  Ref<ui::KitButton> SendGiftsButton;
+  std::string SendGiftTextKey, NoFriendTextKey, NoFacebookTextKey;
+};
+
+class SendGiftsScript final : public ComponentDisposable {
+ public:
+  using SendGiftMenuState = SendGiftsMenuScript::SendGiftMenuState;
+  static constexpr int MaxBatchSendGifts = 25;
+
+  /// Also while the screen is closed, to learn whether gifts can be sent.
+  void Init();
+  void GetGiftUsers();
+  void HandleUserClicked(GiftUserExposer& row);
+  void HandleSelectAll();
+  void HandleSend();
+  void Open() { GetNode().SetActive(true); }
+  void CloseSendGiftsRequest() { CloseComplete(); }
+  void CloseComplete() { GetNode().SetActive(false); }
+  void ActivateMenu(SendGiftMenuState state);
+
+  AbstractConfigAsset* Config = &MainConfig();
+  Ref<DismissSendGiftListManager> SendGiftListManager;
+  Ref<Node> SendGiftList;
+  Ref<SendGiftsMenuScript> Menu;
+  Ref<Node> SelectAllSelectedIcon, SelectAllUnselectedIcon;
+  Ref<Node> NoGiftUserMessage;
+  Ref<ui::KitButton> baseButtonScale, baseButtonSend, baseSelectAll;
+  Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// Answered with whether the social network's friends may be read; without a listener the list is fetched at once.
+  Event<Function<void(bool)>> checkFriendsPermission;
+  Event<int> OnGetGiftUsers;
+  Event<bool> SendGiftsPossible;
+  /// A press with nobody to send to. Without a listener that button is not offered.
+  Event<> WantMoreFriend;
+  Event<> CheckIOSPushNotification;
+
+ private:
+  void MyInitialize() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void Clean();
+  Task<> HandleGetGiftUsersAsync();
+  void ShowNoGiftsToSend();
+  void ShowAllFriends();
+  Task<> FillColumns();
+  void RefreshSelectAll();
+  int SelectedCount() const;
+  Task<> SendGiftsTask(CancellationToken token);
+
+  Inject<IGiftsService> webservice_;
+  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  std::optional<std::vector<GiftUserPtr>> friends_;
+  std::vector<SendGiftsUsers> sendGiftMessage_;
+  CancellationSource sendGifts_;
+};
+
+/// Builds "SendGifts", a full-size panel of the host, closed at first.
+SendGiftsScript& InstallSendGifts(ui::ScreenHost& host);
+
+}  // namespace zedivi::social

@@ -32,6 +32,22 @@ inline constexpr char kDiarySeparatorImage[] = "Lobby/Clubs/MyClub/Diary/DiaryBu
 
 using Entry = std::shared_ptr<const chat::IInnerGroupMessageVisitable>;
 
+/// Every journal entry, as it arrives.
+struct IJournalEntryStream : virtual IObservable<Entry> {};
+class JournalEntryStream final : public AbstractHotStream<Entry, IJournalEntryStream> {
+  Observable<Entry> Describe() override;
+  template <class Kind>
+  using KindStream = Inject<chat::IKindStream<Kind>>;
+  JournalKinds::Each<KindStream> kinds_;
+};
+
+/// The player's leaving the club, a frame later, as the journal empties.
+struct IJournalEmptiedStream : virtual IObservable<Unit> {};
+class JournalEmptiedStream final : public AbstractBasicStream<Unit, IJournalEmptiedStream> {
+  Observable<Unit> Describe() override { return left_->DelayFrames(1); }
+  Inject<INoMoreInClubNotificationStream> left_;
+};
+
 /// An entry's view; its parts come from its own context.
 class DiaryBubbleExposer final : public Component, public lists::IPopable {
  public:
@@ -90,9 +106,7 @@ class RefreshDiaryMessageGraphicalItemController final : public AbstractControll
   std::vector<Entry> messages_;
   std::set<DiaryBubbleExposer*> seenDiaryBubbleExposers_;
   std::unique_ptr<Lifetime> firstItem_;
-  template <class Kind>
-  using KindStream = Inject<chat::IKindStream<Kind>>;
-  JournalKinds::Each<KindStream> kinds_;
+  Inject<IJournalEntryStream> entries_;
   Inject<lists::IWantToRefreshGraphicalItemStream> wantToRefresh_;
   Inject<lists::IIndexTranslationSetter> translation_;
   Inject<lists::IResetListSetter> reset_;

@@ -124,7 +124,7 @@ void AddClubs(LobbyParts& parts) {
   BindSpinnerSource<clubs::editor::IClubsCoatOfArmEditorRequestSaveCoatOfArmStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::editor::IClubsCoatOfArmEditorSaveAnswerStream, kHideSpinnerSource>(context);
 
-  screen.entry->onClick.Connect(*screen.root,
+  screen.entry->onClick.Connect(*screen.entry,
                                 [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });
   auto& links = context.Resolve<lobby::DeeplinkManagerScript>();
   links.showClubs.Connect(links,

@@ -1,8 +1,14 @@
 #include "clubs/clubs_installer.h"
 
+#include "clubs/chat_section/chat_view.h"
+#include "clubs/coat_of_arms/creation/club_creation.h"
+#include "clubs/coat_of_arms/editing/club_editing.h"
+#include "clubs/coat_of_arms/editing/club_privacy.h"
+#include "clubs/coat_of_arms/editor/editor_controllers.h"
 #include "clubs/config/config_controllers.h"
 #include "clubs/discovery/discovery_installer.h"
 #include "clubs/discovery/search.h"
+#include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/main_menu.h"
 #include "clubs/members/members.h"
@@ -11,69 +17,42 @@
 #include "clubs/my_club/tabs.h"
 #include "clubs/requests/join_requests.h"
 #include "clubs/requests/recruit_requests.h"
+#include "clubs/shops/shops_installer.h"
 #include "clubs/top/top.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs {
 
 void ClubsInstallerSO::InstallBindings(Container& container) {
   discovery::InstallClubInformation(container);
-  BindStream<CanEditClubStream>(container);
   BindStream<MyClubMyRoleStream>(container);
-  BindStream<WantToOpenMembersStream>(container);
-  BindStream<WantToOpenEditClubStream>(container);
-  BindStream<WantToOpenChatStream>(container);
-  BindStream<WantToOpenActionStream>(container);
-  BindStream<OpenMembersStream>(container);
-  BindStream<OpenEditClubStream>(container);
-  BindController<OpenChatStream>(container);
-  BindStream<OpenActionStream>(container);
-  BindStream<CanChangeSectionStream>(container);
+  // The members' fetch hears the members tab's openings, from the screen's building on.
+  AddOutlet<IOpenMembersStream>(container);
   BindStream<MyClubBoosterCountStream>(container);
   BindStream<MyClubFilteredBoosterListStream>(container);
   BindStream<MyClubBoosterCumulativeMultiplierStream>(container);
   BindStream<MyClubOverviewBoosterShortestTimeLeftStream>(container);
   BindStream<MyClubMemberCountStream>(container);
-  BindController<MyClubSectionsController>(container);
   BindStream<MyClubCoatOfArmStream>(container);
   BindStream<MyClubOverviewActiveBoostersStream>(container);
   BindController<GetMyClubOverviewRequestController>(container);
   BindStream<MyClubOverviewSuccessStream>(container);
-  BindStream<MyClubOverviewCanEditDescriptionStream>(container);
   BindController<MyClubCoatOfArmController>(container);
-  BindController<MyClubAnimatorControllerController>(container);
-  BindController<MyClubHeaderACController>(container);
-  BindController<BoosterCumulativeMultiplierVisibilityController>(container);
-  BindController<BoosterCumulativeMultiplierTextController>(container);
-
-  discovery::SearchClubInstaller::InstallBindings(container);
 
   using namespace main_menu;
-  BindController<main_menu::WantToOpenMyClubStream>(container);
-  BindController<WantToOpenSearchStream>(container);
-  BindController<WantToOpenLeaderboardStream>(container);
-  BindController<OpenMyClubStream>(container);
-  BindController<OpenSearchStream>(container);
-  BindController<OpenLeaderBoardStream>(container);
-  BindController<main_menu::CanChangeSectionStream>(container);
-  BindController<SectionChangeStream>(container);
-  BindController<SectionChangeAndInAClubClubStream>(container);
-  BindController<MainSectionsController>(container);
-  BindController<TopMenuTitleAndIconController>(container);
-  BindController<ArrowMenuController>(container);
   BindController<WantToGoToClubFromMenuStream>(container);
   BindStream<WantToGoToClubsStream>(container);
   BindStream<WantToGoToClubFromAgendaStream>(container);
   BindStream<WantToOpenClubsCanvasStream>(container);
-  BindStream<WantToCloseClubsCanvasStream>(container);
-  BindController<ClubsRootObjectController>(container);
+  AddOutlet<IMyClubSectionOpeningStream>(container);
+  AddOutlet<IClubsScreenEnabledStream>(container);
 
   BindStream<MaxClubDescriptionLengthStream>(container);
   BindStream<MaxClubNameLengthCountStream>(container);
   BindStream<MinClubNameLengthCountStream>(container);
   BindController<MaxMemberCountStream>(container);
   BindStream<MaximumChatMessageLengthStream>(container);
-  BindStream<MaximumChatMessageLengthReplayStream>(container);
   BindStream<ClubBadgeValueStream>(container);
   BindController<ShowClubsBadgeController>(container);
   BindStream<ClubsWantToUpdateConfigStream>(container);
@@ -93,6 +72,33 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   JoinRequestsInstaller::InstallBindings(container);
   RecruitRequestsInstaller::InstallBindings(container);
   ClubsTopInstallerSO::InstallBindings(container);
+  discovery::SearchClubInstaller::InstallBindings(container);
+
+  // What the screen reads of the lobby's streams that gave before it was built.
+  KeepLatest<IMyClubOverViewStream>(container);
+  KeepLatest<IMyClubOverviewSuccessStream>(container);
+  KeepLatest<IMyClubMyRoleStream>(container);
+  KeepLatest<IMyClubCoatOfArmStream>(container);
+  KeepLatest<IMyClubLicenceCountStream>(container);
+  KeepLatest<IMyClubBoosterCountStream>(container);
+  KeepLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
+  KeepLatest<IMyClubOverviewActiveBoostersStream>(container);
+  KeepLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
+  KeepLatest<IClubsConfigStream>(container);
+  KeepLatest<IMaxClubDescriptionLengthStream>(container);
+  KeepLatest<IMaxClubNameLengthCountStream>(container);
+  KeepLatest<IMinClubNameLengthCountStream>(container);
+  KeepLatest<IMaxMemberCountStream>(container);
+  KeepLatest<IClubsConfigCreateClubPriceStream>(container);
+  KeepLatest<IClubsConfigDisplayTopresentationStream>(container);
+  KeepLatest<IClubsSearchCoolDownStream>(container);
+  KeepLatest<IClubsConfigFriendCountEnabledStream>(container);
+  KeepLatest<IMaximumChatMessageLengthStream>(container);
+  KeepLatest<IClubsMembersDicoStream>(container);
+  KeepLatest<IOnlineGroupMembersSetStream>(container);
+  KeepLatest<IOnlineGroupMembersCountStream>(container);
+  KeepLatest<INbWaitingRecruitRequestStream>(container);
+  KeepLatest<INbJoinRequestWaitingStream>(container);
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {
@@ -131,7 +137,6 @@ void UserMessageInstaller::InstallBindings(Container& container) {
   BindController<UserKickedFromClubByAdminPopupController>(container);
   BindController<UserKickedFromClubByLicenceUpdatePopupController>(container);
   BindController<ClubAcknowledgeNewStatusController>(container);
-  BindController<OnlineMembersCountTextController>(container);
   BindStream<ClientGetPrefencesStream>(container);
 }
 
@@ -139,22 +144,9 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsMembersDicoStream>(container);
   BindStream<ClubsMembersRoleUpdatedStream>(container);
   BindStream<ClubsMembersRequestStream>(container);
-  BindStream<ClubsMembersRequestUserInfo>(container);
-  BindStream<ClubsMembersRequestMemberMenuStream>(container);
-  BindStream<ClubsMembersCurrentUserStream>(container);
-  BindController<ClubMembersAnimatorControllerController>(container);
-  BindController<ClubMembersListController>(container);
+  AddOutlet<IClubsMembersRequestUserInfo>(container);
   BindController<ClubMembersRequestController>(container);
   BindStream<ClubsMembersFetchEndedStream>(container);
-  BindController<ClubMembersMyClubmemberExposerController>(container);
-  BindController<ClubsMembersMemberMenuController>(container);
-  BindStream<ClubsMembersMemberMenuIsActiveStream>(container);
-  BindStream<ClubsMembersActionDisbandClubStream>(container);
-  BindStream<ClubsMembersActionKickFromClubStream>(container);
-  BindStream<ClubsMembersActionDemoteDeputyStream>(container);
-  BindStream<ClubsMembersActionPromoteDeputyStream>(container);
-  BindStream<ClubsMembersActionTransferPresidencyStream>(container);
-  BindStream<ClubsMembersActionQuitClubStream>(container);
   container.Bind<Sprite>(LoadSprite("clubs/role_president")).WithId(kPresidentSprite);
   container.Bind<Sprite>(LoadSprite("clubs/role_assistant")).WithId(kAssistantSprite);
   container.Bind<Sprite>(LoadSprite("clubs/role_not_a_member")).WithId(kNotAMemberSprite);
@@ -164,9 +156,109 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindController<ClubsMembersKickAnswerWithTargetStream>(container);
   BindController<ClubsMembersActionQuitClubAnswerStream>(container);
   BindController<ClubsMembersActionDisbandClubAnswerStream>(container);
+}
+
+void InstallMembersSection(Container& container) {
+  BindStream<ClubsMembersRequestUserInfo>(container);
+  FeedOutlet<IClubsMembersRequestUserInfo>(container);
+  BindStream<ClubsMembersRequestMemberMenuStream>(container);
+  BindStream<ClubsMembersCurrentUserStream>(container);
+  BindController<ClubMembersAnimatorControllerController>(container);
+  BindController<ClubMembersListController>(container);
+  BindController<ClubMembersMyClubmemberExposerController>(container);
+  BindController<ClubsMembersMemberMenuController>(container);
+  BindStream<ClubsMembersMemberMenuIsActiveStream>(container);
+  BindStream<ClubsMembersActionDisbandClubStream>(container);
+  BindStream<ClubsMembersActionKickFromClubStream>(container);
+  BindStream<ClubsMembersActionDemoteDeputyStream>(container);
+  BindStream<ClubsMembersActionPromoteDeputyStream>(container);
+  BindStream<ClubsMembersActionTransferPresidencyStream>(container);
+  BindStream<ClubsMembersActionQuitClubStream>(container);
   BindController<ClubsMembersMembersActionsController>(container);
   BindController<ClubsMembersMembersActionsAnswersController>(container);
   BindController<ToLicencePackShopButtonTextController>(container);
+}
+
+void InstallClubsScreenPanel(Container& container) {
+  ReadLatest<IMyClubOverViewStream>(container);
+  ReadLatest<IMyClubOverviewSuccessStream>(container);
+  ReadLatest<IMyClubMyRoleStream>(container);
+  ReadLatest<IMyClubCoatOfArmStream>(container);
+  ReadLatest<IMyClubLicenceCountStream>(container);
+  ReadLatest<IMyClubBoosterCountStream>(container);
+  ReadLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
+  ReadLatest<IMyClubOverviewActiveBoostersStream>(container);
+  ReadLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
+  ReadLatest<IClubsConfigStream>(container);
+  ReadLatest<IMaxClubDescriptionLengthStream>(container);
+  ReadLatest<IMaxClubNameLengthCountStream>(container);
+  ReadLatest<IMinClubNameLengthCountStream>(container);
+  ReadLatest<IMaxMemberCountStream>(container);
+  ReadLatest<IClubsConfigCreateClubPriceStream>(container);
+  ReadLatest<IClubsConfigDisplayTopresentationStream>(container);
+  ReadLatest<IClubsSearchCoolDownStream>(container);
+  ReadLatest<IClubsConfigFriendCountEnabledStream>(container);
+  ReadLatest<IMaximumChatMessageLengthStream>(container);
+  BindStream<MaximumChatMessageLengthReplayStream>(container);
+  ReadLatest<IClubsMembersDicoStream>(container);
+  ReadLatest<IOnlineGroupMembersSetStream>(container);
+  ReadLatest<IOnlineGroupMembersCountStream>(container);
+  ReadLatest<INbWaitingRecruitRequestStream>(container);
+  ReadLatest<INbJoinRequestWaitingStream>(container);
+
+  chat_section::InstallChatSection(container);
+  journal::InstallJournalSection(container);
+  BindStream<MyClubOverviewCanEditDescriptionStream>(container);
+  BindStream<CanEditClubStream>(container);
+  BindStream<WantToOpenMembersStream>(container);
+  BindStream<WantToOpenEditClubStream>(container);
+  BindStream<WantToOpenChatStream>(container);
+  BindStream<WantToOpenActionStream>(container);
+  BindStream<OpenMembersStream>(container);
+  FeedOutlet<IOpenMembersStream>(container);
+  BindStream<OpenEditClubStream>(container);
+  BindController<OpenChatStream>(container);
+  BindStream<OpenActionStream>(container);
+  BindStream<CanChangeSectionStream>(container);
+  BindController<MyClubSectionsController>(container);
+  BindController<MyClubCoatOfArmImageController>(container);
+  BindController<MyClubAnimatorControllerController>(container);
+  BindController<MyClubHeaderACController>(container);
+  BindController<BoosterCumulativeMultiplierVisibilityController>(container);
+  BindController<BoosterCumulativeMultiplierTextController>(container);
+
+  discovery::InstallSearchSection(container);
+
+  using namespace main_menu;
+  BindController<main_menu::WantToOpenMyClubStream>(container);
+  BindController<WantToOpenSearchStream>(container);
+  BindController<WantToOpenLeaderboardStream>(container);
+  BindController<OpenMyClubStream>(container);
+  BindController<OpenSearchStream>(container);
+  BindController<OpenLeaderBoardStream>(container);
+  BindController<main_menu::CanChangeSectionStream>(container);
+  BindController<SectionChangeStream>(container);
+  BindController<SectionChangeAndInAClubClubStream>(container);
+  BindController<MainSectionsController>(container);
+  BindController<TopMenuTitleAndIconController>(container);
+  BindController<ArrowMenuController>(container);
+  BindStream<WantToCloseClubsCanvasStream>(container);
+  BindController<ClubsRootObjectController>(container);
+  BindStream<MyClubSectionOpeningStream>(container);
+  FeedOutlet<IMyClubSectionOpeningStream>(container);
+  BindStream<ClubsScreenEnabledStream>(container);
+  FeedOutlet<IClubsScreenEnabledStream>(container);
+
+  BindController<OnlineMembersCountTextController>(container);
+  InstallJoinRequestsTab(container);
+  InstallRecruitRequestsTab(container);
+  InstallClubsTopSection(container);
+  creation::InstallClubCreationSection(container);
+  editing::InstallClubEditingSection(container);
+  editing::InstallClubPrivacySection(container);
+  editor::InstallCoatOfArmEditorOpener(container);
+  InstallMembersSection(container);
+  shops::InstallShopOpeners(container);
 }
 
 void InGameClubsInstallerSO::InstallBindings(Container& container) {

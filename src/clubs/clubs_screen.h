@@ -13,13 +13,13 @@ namespace zedivi::clubs {
 
 /// What the lobby wires of the clubs screen.
 struct ClubsScreen {
-  Ref<Node> root;
   Ref<Node> launch;
   /// The burger menu's club entry.
   Ref<Button> entry;
 };
 
-/// The clubs screen, the launch panel and the burger menu's entry, with their objects bound in the host's context.
+/// The clubs screen, built late in a context of its own, the launch panel and the burger menu's entry, with their
+/// objects bound in the host's context.
 ClubsScreen InstallClubsScreen(ui::ScreenHost& host);
 
 }  // namespace zedivi::clubs

@@ -5,6 +5,7 @@
 #include "animbind/my_club_header_ac.h"
 #include "animbind/my_club_journal_controller.h"
 #include "clubs/chat_section/chat_view.h"
+#include "clubs/clubs_installer.h"
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/creation/club_creation_view.h"
 #include "clubs/coat_of_arms/editing/club_editing_view.h"
@@ -204,8 +205,7 @@ void BuildPopups(Node& root) {
       .WithId(kErrorUnlockClubsPopupConfig);
 }
 
-Node& BuildScreen(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "Clubs"});
+void BuildScreen(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(main_menu::kRootTransform);
@@ -227,8 +227,7 @@ Node& BuildScreen(ScreenHost& host) {
   BuildTabs(top);
 
   AddBoundAnimator<ClubsMainAnimator>(root);
-  BuildPopups(root);
-  return root;
+  InstallClubsScreenPanel(context);
 }
 
 Node& BuildLaunch(ScreenHost& host) {
@@ -266,7 +265,10 @@ Node& BuildLaunch(ScreenHost& host) {
 
 ClubsScreen InstallClubsScreen(ScreenHost& host) {
   ClubsScreen screen;
-  screen.root = BuildScreen(host);
+  const LazyPanel panel = host.AddLazyPanel({.name = "Clubs"}, BuildScreen);
+  host.Root().Context().Bind<main_menu::ClubsScreenPanel>(panel);
+  // The notices of the player's membership and the unlock's failure show from the lobby's start.
+  BuildPopups(host.Root());
   screen.launch = BuildLaunch(host);
   BuildJoinRequestsCanvas(host);
   BuildRecruitRequestsCanvas(host);

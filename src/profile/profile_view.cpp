@@ -1,5 +1,6 @@
 #include "profile/profile_view.h"
 
+#include "engine/canvas/layout/layout.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
@@ -257,6 +258,9 @@ void AddPopups(Node& node, PlayerProfileScript& view, PlayerCurrentProfileScript
 void BuildActions(Node& top, PlayerProfileScript& view) {
   Node& band = top.AddChild("Actions", BottomBand(kTabsHeight, -kTabsHeight - 8, theme::kScreenMargin + 8));
   view.actionsContainer = band;
+  // One row: on a narrow screen the club gives up width before anything overlaps it.
+  band.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceSmall, .align = {0, 0.5f}});
+  constexpr LayoutWish kClubWidth{.preferred = 420, .min = 160};
 
   Node& club = Plate(band, "Club", theme::kRowShape, TopLeft({0, 0}, {420, kTabsHeight})).GetNode();
   view.clubsArea = club;
@@ -265,11 +269,18 @@ void BuildActions(Node& top, PlayerProfileScript& view) {
   Icon(coat, icons::kClub, Stretch(8));
   view.clubIconPlate = coat;
   view.clubIcon = Picture(club, "Coat", "", MiddleLeft({4, 0}, {56, 56}));
-  view.clubName = Label(club, "Name", "", theme::kSmallName, Stretch({68, 0, 12, 0}), TextAlign::Left);
+  // A long club name takes two lines rather than being cut.
+  TextStyle clubName = theme::kSmallName.text;
+  clubName.wrap = true;
+  clubName.lineSpacing = 0.95f;
+  view.clubName = Label(club, "Name", "", {clubName, theme::kIvory}, Stretch({68, 2, 12, 2}), TextAlign::Left);
   Node& noClub = Plate(band, "NoClub", theme::kRowShape, TopLeft({0, 0}, {420, kTabsHeight})).GetNode();
   view.noClubArea = noClub;
   Icon(noClub, icons::kClub, MiddleLeft({16, 0}, {40, 40}), theme::kMuted);
   Label(noClub, "Text", Localize("PROFILE_NO_CLUB"), theme::kCaption, Stretch({68, 0, 12, 0}), TextAlign::Left);
+  club.Add<LayoutElement>(kClubWidth);
+  noClub.Add<LayoutElement>(kClubWidth);
+  band.AddChild("Space", TopLeft({}, {0, kTabsHeight})).Add<LayoutElement>(LayoutWish{.preferred = 0, .flexible = 1});
 
   const auto marker = [&band](std::string name, std::string_view key, const Placement& placement) -> Node& {
     Node& node = Plate(band, std::move(name), theme::kRowShape, placement).GetNode();
@@ -286,6 +297,9 @@ void BuildActions(Node& top, PlayerProfileScript& view) {
   view.textFriend = friendButton.label;
   view.buttonHandleFriend = friendButton;
   view.buttonInvitationSent = marker("InvitationSent", "PROFILE_INVITATION_SENT", friendPlace);
+  for (Node* node : {&friendButton.GetNode(), view.buttonInvitationSent.Get()}) {
+    node->Add<LayoutElement>(LayoutWish{.preferred = 300, .min = 240});
+  }
 
   const Placement recruitPlace = TopRight({80, 0}, {240, kTabsHeight});
   auto& recruit = TextButton(band, "Recruit", Localize("PROFILE_RECRUIT"), ButtonLook::Secondary, recruitPlace);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"
+#include "foundation/streams/panel_streams.h"
 #include "ui/kit.h"
 
 namespace zedivi::ui {
@@ -69,7 +70,7 @@ FullscreenPopupScript& LazyPanel::Built() const {
   if (state.panel) return *state.panel;
   FullscreenPopupScript& panel = Instantiate([&state]() -> FullscreenPopupScript& {
     Node& node = *state.node;
-    node.AddContext();
+    node.AddContext().Bind<PanelStart>();
     FullscreenPopupScript& built = MakePanel(node, state.entry);
     // Kept before the builder runs, so that what it opens at once does not build it again.
     state.panel = built;
@@ -78,6 +79,7 @@ FullscreenPopupScript& LazyPanel::Built() const {
     return built;
   });
   state.build = {};
+  panel.GetNode().Context().Resolve<PanelStart>().Started();
   return panel;
 }
 

@@ -3,6 +3,7 @@
 #include "clubs/club_services.h"
 #include "clubs/records/coat_of_arm.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/streams/panel_streams.h"
 #include "support/engine_test.h"
 
 namespace zedivi::clubs::creation {
@@ -118,7 +119,12 @@ struct CreationPanel : EngineTest {
       context.BindInstance(overviews).As<IMyClubOverViewStream>();
       context.BindInstance(successes).As<IMyClubOverviewSuccessStream>();
       InstallClubCreation(context);
+      // The section's own, as the clubs screen builds them after the lobby's start.
+      Container& section = root.AddChild("Section").AddContext();
+      section.Bind<PanelStart>();
+      InstallClubCreationSection(section);
     });
+    root.Find("Section")->Context().Resolve<PanelStart>().Started();
     scene = &root;
     root.Context().Resolve<ICreateClubAnswerStream>().Subscribe(
         owner, [this](CreateClubStatus status) { statuses.push_back(static_cast<int>(status)); });

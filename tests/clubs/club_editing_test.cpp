@@ -85,6 +85,7 @@ struct EditSection : EngineTest {
       screenEvents = &root.AddChild("Screen").Add<animbind::ClubsMainAnimatorDispatcher>();
       context.BindInstance(*screenEvents);
       InstallClubEditing(context);
+      InstallClubEditingSection(context);
     });
   }
 

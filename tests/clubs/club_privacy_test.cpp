@@ -53,6 +53,7 @@ struct PrivacySwitch : EngineTest {
       context.BindInstance(overviews).As<IMyClubOverviewSuccessStream>();
       context.BindInstance(roles).As<IMyClubMyRoleStream>();
       InstallClubPrivacy(context);
+      InstallClubPrivacySection(context);
     });
   }
 

@@ -39,6 +39,19 @@ TEST_F(Cards, AHandAlternatesColoursAndRunsFromWeakToStrong) {
   }
 }
 
+TEST_F(Cards, AHandFoldsDownAndComesBackHoldingTheMessagesWhileItComes) {
+  CardPanelScript& hand = *views->hands[0];
+  const float home = hand.GetNode().WorldPosition().y;
+  hand.SetExpanded(false);
+  RunFor(1s);
+  EXPECT_LT(hand.GetNode().WorldPosition().y, home - 50);
+  hand.SetExpanded(true);
+  Frames(2);
+  EXPECT_EQ(Holds(), 1);
+  ExpectHoldsReleased();
+  EXPECT_NEAR(hand.GetNode().WorldPosition().y, home, 0.5f);
+}
+
 TEST_F(Cards, TheBiddingPanelsLeaveTheSideFansAndNamesClearOnAnyScreen) {
   Deal(kHand);
   ExpectHoldsReleased();

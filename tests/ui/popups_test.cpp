@@ -1,3 +1,5 @@
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 #include "ui/popups/popup_views.h"
 #include "ui/screen_host.h"
 #include "ui/ui_test.h"
@@ -445,6 +447,74 @@ TEST_F(BackKey, ALazyPanelIsBuiltOnceAtItsFirstOpeningInAContextOfItsOwn) {
   lazy.Open();
   EXPECT_EQ(builds, 1);
   EXPECT_THROW(LazyPanel().Built(), std::logic_error);
+}
+
+struct IProbeStream : virtual IObservable<int> {};
+struct IProbeLinesStream : virtual IObservable<int> {};
+struct IProbeResetStream : virtual IObservable<Unit> {};
+struct IProbeDoubledStream : virtual IObservable<int> {};
+
+/// In the panel, bound before the listener that hears it, as a stream of a late screen is.
+class ProbeDoubledStream final : public AbstractHotStream<int, IProbeDoubledStream> {
+  Observable<int> Describe() override {
+    return latest_->Map([](int value) { return 2 * value; });
+  }
+  Inject<IProbeStream> latest_;
+};
+
+class ProbeListener final : public AbstractController {
+ public:
+  std::vector<int> doubled, lines;
+
+ private:
+  void InitializeController() override {
+    doubled_->Subscribe(*this, [this](int value) { doubled.push_back(value); });
+    lines_->Subscribe(*this, [this](int value) { lines.push_back(value); });
+  }
+  Inject<IProbeDoubledStream> doubled_;
+  Inject<IProbeLinesStream> lines_;
+};
+
+TEST_F(BackKey, ALatePanelHearsWhatItsSceneKeptOnceAllOfItListensAndLaterSubscribersOnlyWhatIsNew) {
+  SubjectStream<int, IProbeStream> latest;
+  SubjectStream<int, IProbeLinesStream> lines;
+  SubjectStream<Unit, IProbeResetStream> resets;
+  Open([&](Node& scene) {
+    Container& context = scene.Context();
+    context.BindInstance(latest).As<IProbeStream>();
+    context.BindInstance(lines).As<IProbeLinesStream>();
+    context.BindInstance(resets).As<IProbeResetStream>();
+    KeepLatest<IProbeStream>(context);
+    KeepAll<IProbeLinesStream, IProbeResetStream>(context);
+  });
+  auto& host = root->Add<ScreenHost>();
+  host.backKey = back;
+  const LazyPanel lazy = host.AddLazyPanel({.name = "Lazy"}, [](FullscreenPopupScript& panel) {
+    Container& context = panel.GetNode().Context();
+    ReadLatest<IProbeStream>(context);
+    ReadAll<IProbeLinesStream, IProbeResetStream>(context);
+    BindStream<ProbeDoubledStream>(context);
+    BindController<ProbeListener>(context);
+  });
+  latest.OnNext(1);
+  latest.OnNext(2);
+  lines.OnNext(10);
+  resets.OnNext(Unit());
+  lines.OnNext(11);
+  lines.OnNext(12);
+
+  Container& panel = lazy.Built().GetNode().Context();
+  auto& listener = panel.Resolve<ProbeListener>();
+  EXPECT_THAT(listener.doubled, ElementsAre(4)) << "The latest, through a stream that connected before it was heard";
+  EXPECT_THAT(listener.lines, ElementsAre(11, 12)) << "Every line since the latest reset, in order";
+
+  std::vector<int> later;
+  panel.Resolve<IProbeStream>().Subscribe(owner, [&](int value) { later.push_back(value); });
+  latest.OnNext(3);
+  lines.OnNext(13);
+  EXPECT_THAT(listener.doubled, ElementsAre(4, 6));
+  EXPECT_THAT(listener.lines, ElementsAre(11, 12, 13));
+  EXPECT_THAT(later, ElementsAre(3)) << "A subscriber after the start hears what is new, as of the scene's own stream";
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ constexpr auto kLocation = VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP;
 }  // namespace
 
 Observable<VideoAdFreeProductLocationType> WantToGetVideoAdFreeProductAvailabilityStream::Describe() {
-  std::vector<Observable<VideoAdFreeProductLocationType>> locations{
-      clubsMainAnimatorDispatcher_->OnSectionsMyClubOpeningEnter.Observe().MapTo(kLocation)};
+  std::vector<Observable<VideoAdFreeProductLocationType>> locations{myClubOpenings_->MapTo(kLocation)};
   if (boosterShopClosedWithoutPurchaseStream_)
     locations.push_back(boosterShopClosedWithoutPurchaseStream_->MapTo(kLocation));
   const Observable<bool> inClub = myClubOverViewStream_->Map([](const clubs::IGetMyClubOverviewAnswer& overview) {

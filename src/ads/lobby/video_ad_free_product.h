@@ -6,7 +6,7 @@
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/rewarded_video_records.h"
 #include "ads/wrapper/wrapper_contracts.h"
-#include "animbind/clubs_main_animator.h"
+#include "clubs/main_menu/sections.h"
 #include "engine/core/event.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -67,7 +67,7 @@ class WantToGetVideoAdFreeProductAvailabilityStream final
     : public AbstractBasicStream<VideoAdFreeProductLocationType, IWantToGetVideoAdFreeProductAvailabilityStream> {
   Observable<VideoAdFreeProductLocationType> Describe() override;
 
-  Inject<animbind::ClubsMainAnimatorDispatcher> clubsMainAnimatorDispatcher_;
+  Inject<clubs::main_menu::IMyClubSectionOpeningStream> myClubOpenings_;
   InjectOptional<clubs::IBoosterShopClosedWithoutPurchaseStream> boosterShopClosedWithoutPurchaseStream_;
   Inject<clubs::IMyClubOverViewStream> myClubOverViewStream_;
   InjectOptional<Node> clubsCreationSuccessRoot_{kClubsCreationSuccessRoot};

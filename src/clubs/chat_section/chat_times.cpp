@@ -6,6 +6,7 @@
 #include "engine/io/text.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::chat_section {
 namespace {
@@ -97,11 +98,16 @@ void ClubChatInputFieldsController::InitializeController() {
 
 void InstallChatTimes(Container& context) {
   BindStream<ChatAllTimesStream>(context);
-  // Before the reference, so that it hears each opening before the newest seen time does.
-  BindStream<InsertNewMessagesSeparatorStream>(context);
+  AddOutlet<IChatLastTimeSeeStream>(context);
   BindStream<ChatReferenceTimeStream>(context);
-  BindStream<ChatLastTimeSeeStream>(context);
   BindStream<ChatNbUnreadStream>(context);
+}
+
+void InstallChatTimesOnScreen(Container& context) {
+  // Before the newest seen time, so that it hears each opening before the reference moves.
+  BindStream<InsertNewMessagesSeparatorStream>(context);
+  BindStream<ChatLastTimeSeeStream>(context);
+  FeedOutlet<IChatLastTimeSeeStream>(context);
   BindController<ClubsChatBadgeController>(context);
 }
 

@@ -111,7 +111,9 @@ class ClubChatInputFieldsController final : public AbstractController {
   Inject<ui::InputFieldManager> sticky_{kStickyNewsSubmitInputFieldManager};
 };
 
-/// The chat's times, counts, badge and the text sender, into the lobby's context.
+/// The chat's times and unread count, into the lobby's context.
 void InstallChatTimes(Container& context);
+/// What the clubs screen adds: the new messages' marker, the seen time and the tab's badge.
+void InstallChatTimesOnScreen(Container& context);
 
 }  // namespace zedivi::clubs::chat_section

@@ -6,6 +6,7 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 #include "lists/reactive/reactive_list.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -97,10 +98,19 @@ void BuildChatTabBadge(Node& tab) {
 
 void ChatMenuInstallerSO::InstallBindings(Container& context) {
   InstallChatTimes(context);
+  BindStream<ChatBubbleUserInfoRequestStream>(context);
+  AddOutlet<chat::IClientGroupMessageToSendStream>(context);
+  BindStream<StickyNewsShownStream>(context);
+  KeepAll<chat::IChatMessageStream, INoMoreInClubNotificationStream>(context);
+}
+
+void InstallChatSection(Container& context) {
+  ReadAll<chat::IChatMessageStream, INoMoreInClubNotificationStream>(context);
+  InstallChatTimesOnScreen(context);
   BindController<ClubChatAnimatorController>(context);
   BindController<ClubChatInputFieldsController>(context);
-  BindStream<ChatBubbleUserInfoRequestStream>(context);
   BindStream<ClientGroupMessageToSendStream>(context);
+  FeedOutlet<chat::IClientGroupMessageToSendStream>(context);
   InstallStickyNews(context);
 }
 

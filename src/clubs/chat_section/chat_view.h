@@ -25,9 +25,13 @@ void BuildChatSection(Node& chat);
 /// The unread badge, over the chat tab's corner.
 void BuildChatTabBadge(Node& tab);
 
-/// The chat's streams, its controllers and the text sender, into the lobby's context.
+/// What the lobby holds of the chat from its start: its times and unread count, the sticky news and the messages
+/// that the screen shows once built, and the texts that it sends.
 struct ChatMenuInstallerSO {
   static void InstallBindings(Container& context);
 };
+
+/// The chat section's own, in the clubs screen's context.
+void InstallChatSection(Container& context);
 
 }  // namespace zedivi::clubs::chat_section

@@ -7,15 +7,18 @@
 
 namespace zedivi::clubs::chat_section {
 
+Observable<std::optional<std::string>> StickyNewsShownStream::Describe() {
+  using Shown = std::optional<std::string>;
+  return rx::Merge(deleted_->Map([](const chat::StickyNewsDeleted&) { return Shown(); }),
+                   left_->Map([](Unit) { return Shown(); }),
+                   updated_->Map([](const chat::StickyNewsUpdated& news) { return Shown(news.Content); }));
+}
+
 void StickyNewsBubbleController::InitializeController() {
-  const auto show = [this](bool shown) {
-    bubble_->SetActive(shown);
-    fake_->SetActive(shown);
-  };
-  rx::Merge(deleted_->MapTo(false), left_->MapTo(false)).Subscribe(*this, show);
-  updated_->Subscribe(*this, [this, show](const chat::StickyNewsUpdated& news) {
-    show(true);
-    label_->SetText(news.Content);
+  shown_->Subscribe(*this, [this](const std::optional<std::string>& news) {
+    bubble_->SetActive(news.has_value());
+    fake_->SetActive(news.has_value());
+    if (news) label_->SetText(*news);
   });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
 #include "clubs/config/config_streams.h"
@@ -29,11 +32,19 @@ struct IWantToShowDeleteStickyNewsConfirmationPopupStream : virtual IObservable<
 struct IUserAcceptedOnDeleteStickyConfirmationPopupStream : virtual IObservable<Unit> {};
 struct IWantToDeleteStickyNewsStream : virtual IObservable<Unit> {};
 
-class StickyNewsBubbleController final : public AbstractController {
-  void InitializeController() override;
+/// The sticky news as the club's messages last said: its text, or none once it is deleted or the player has left.
+struct IStickyNewsShownStream : virtual IObservable<std::optional<std::string>> {};
+class StickyNewsShownStream final
+    : public AbstractReplayLastStream<std::optional<std::string>, IStickyNewsShownStream> {
+  Observable<std::optional<std::string>> Describe() override;
   Inject<chat::IStickyNewsUpdatedStream> updated_;
   Inject<chat::IStickyNewsDeletedStream> deleted_;
   Inject<INoMoreInClubNotificationStream> left_;
+};
+
+class StickyNewsBubbleController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IStickyNewsShownStream> shown_;
   Inject<Node> bubble_{kStickyNews};
   Inject<Node> fake_{kFakeStickyNews};
   Inject<Text> label_{kStickyNews};

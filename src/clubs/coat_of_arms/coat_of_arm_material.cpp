@@ -99,11 +99,6 @@ void CoatOfArmMaterial::SetInt(std::string_view property, int value) {
   slot.container = value != 0;
 }
 
-Color CoatOfArmMaterial::GetColor(std::string_view property) const {
-  if (property.ends_with(CoatOfArmHelpers::LayerColor)) property.remove_suffix(CoatOfArmHelpers::LayerColor.size());
-  return layers_.find(property)->second.color;
-}
-
 Bitmap CoatOfArmMaterial::Compose() const {
   std::vector<const Layer*> drawn;
   for (std::string_view name : kDrawOrder) {

@@ -32,8 +32,6 @@ class CoatOfArmMaterial {
   /// "<layer>IsContainer".
   void SetInt(std::string_view property, int value);
 
-  Color GetColor(std::string_view property) const;
-
   /// Composes the picture again if a layer changed since the last time, and shows it in every image that shows this
   /// material.
   void Apply();

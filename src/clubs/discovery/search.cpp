@@ -3,6 +3,7 @@
 #include "clubs/discovery/club_information.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::discovery {
 
@@ -208,6 +209,13 @@ void SearchClubJoinRequestAnswerController::InitializeController() {
 }
 
 void SearchClubInstaller::InstallBindings(Container& container) {
+  // Set by another club's information, which asks to join.
+  BindStream<ClubJoinRequestAnswerStream>(container);
+  AddOutlet<ISearchWebRequestSend>(container);
+  AddOutlet<ISearchClubResultStream>(container);
+}
+
+void InstallSearchSection(Container& container) {
   BindController<SearchClubAnimatorControllerController>(container);
   BindController<SearchClubController>(container);
   BindController<SearchClubListController>(container);
@@ -219,8 +227,8 @@ void SearchClubInstaller::InstallBindings(Container& container) {
   BindController<SearchClubShowClubInformationController>(container);
   BindController<SearchClubOverviewRequestController>(container);
   BindController<SearchClubJoinRequestAnswerController>(container);
-  BindStream<ClubJoinRequestAnswerStream>(container);
   BindStream<SearchClubResultStream>(container);
+  FeedOutlet<ISearchClubResultStream>(container);
   BindStream<WantToSearchByDateStream>(container);
   BindStream<WantToSearchByFriendStream>(container);
   BindStream<WantToSearchByNameStream>(container);
@@ -230,6 +238,7 @@ void SearchClubInstaller::InstallBindings(Container& container) {
   BindStream<ShowSearchClubsResultStream>(container);
   BindStream<SearchIntervalBetweenRequestStream>(container);
   BindStream<SearchWebRequestSend>(container);
+  FeedOutlet<ISearchWebRequestSend>(container);
   BindStream<SearchClubsOpennedStream>(container);
   BindStream<SearchClubsClosedStream>(container);
   BindStream<SearchClubResultMyClubStream>(container);

@@ -218,9 +218,12 @@ class SearchClubJoinRequestAnswerController final : public AbstractController {
 /// The message of the join error popup for a status.
 std::string JoinErrorKey(SendJoinClubEnum status);
 
-/// The search section's classes, in the order in which they start.
+/// What the lobby hears of the search from its start: its requests and results, for the spinner.
 struct SearchClubInstaller {
   static void InstallBindings(Container& container);
 };
+
+/// The search section's classes, in the clubs screen's context, in the order in which they start.
+void InstallSearchSection(Container& container);
 
 }  // namespace zedivi::clubs::discovery

@@ -9,6 +9,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::journal {
 namespace {
@@ -112,13 +113,24 @@ void ClubsJournalBoostersController::InitializeController() {
 
 void JournalInstallerSO::InstallBindings(Container& context) {
   BindStream<DiaryAllTimesStream>(context);
-  BindStream<DiaryLastTimeSeeStream>(context);
+  AddOutlet<IDiaryLastTimeSeeStream>(context);
   BindStream<DiaryUnreadCountsStream>(context);
   BindStream<DiaryNbUnreadStream>(context);
+  BindStream<DiaryBubbleExposerStream>(context);
+  BindStream<JournalEntryStream>(context);
+  BindStream<JournalEmptiedStream>(context);
+  KeepAll<IJournalEntryStream, IJournalEmptiedStream>(context);
+  KeepLatest<IDiaryNbUnreadStream>(context);
+}
+
+void InstallJournalSection(Container& context) {
+  ReadAll<IJournalEntryStream, IJournalEmptiedStream>(context);
+  ReadLatest<IDiaryNbUnreadStream>(context);
+  BindStream<DiaryLastTimeSeeStream>(context);
+  FeedOutlet<IDiaryLastTimeSeeStream>(context);
   BindController<ClubsJournalAnimatorControllerController>(context);
   BindController<ClubsJournalBoostersController>(context);
   BindController<ClubsJournalBadgeController>(context);
-  BindStream<DiaryBubbleExposerStream>(context);
 }
 
 }  // namespace zedivi::clubs::journal

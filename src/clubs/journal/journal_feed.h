@@ -97,9 +97,12 @@ class ClubsJournalBoostersController final : public AbstractController {
   Inject<Node> timerRoot_{kBoostersInfos};
 };
 
-/// The journal's streams and controllers, into the lobby's context.
+/// What the lobby holds of the journal from its start: its entries, their times and the unread count.
 struct JournalInstallerSO {
   static void InstallBindings(Container& context);
 };
+
+/// The journal section's own, in the clubs screen's context.
+void InstallJournalSection(Container& context);
 
 }  // namespace zedivi::clubs::journal

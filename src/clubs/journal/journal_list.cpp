@@ -21,8 +21,6 @@ constexpr Color kHidden{0, 0, 0, 0};
 
 }  // namespace
 
-bool DiaryBubbleExposer::AvatarInteractable() const { return AvatarButton->Get<Button>()->IsInteractable(); }
-
 void DiaryBubbleExposer::SetAvatarInteractable(bool interactable) {
   AvatarButton->Get<Button>()->SetInteractable(interactable);
 }
@@ -79,7 +77,7 @@ void DiaryBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive(lists::IPopable& 
   bubble->RectTransform->SetExtraSize({0, kMinHeight});
 }
 
-void RefreshDiaryMessageGraphicalItemController::InitializeController() {
+Observable<Entry> JournalEntryStream::Describe() {
   std::vector<Observable<Entry>> sources;
   std::apply(
       [&sources](auto&... streams) {
@@ -91,7 +89,11 @@ void RefreshDiaryMessageGraphicalItemController::InitializeController() {
          ...);
       },
       kinds_);
-  chat::BatchesFrom(rx::Merge(sources), Seconds(0.2))
+  return rx::Merge(sources);
+}
+
+void RefreshDiaryMessageGraphicalItemController::InitializeController() {
+  chat::BatchesFrom(*entries_, Seconds(0.2))
       .WithLatestFrom(*mustPush_, [](const std::vector<Entry>& batch, bool push) { return std::pair{batch, push}; })
       .Subscribe(*this,
                  [this](const std::pair<std::vector<Entry>, bool>& batch) { AddElement(batch.first, batch.second); });

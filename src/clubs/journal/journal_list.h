@@ -32,10 +32,25 @@ inline constexpr char kDiarySeparatorImage[] = "Lobby/Clubs/MyClub/Diary/DiaryBu
 
 using Entry = std::shared_ptr<const chat::IInnerGroupMessageVisitable>;
 
+/// Every journal entry, as it arrives.
+struct IJournalEntryStream : virtual IObservable<Entry> {};
+class JournalEntryStream final : public AbstractHotStream<Entry, IJournalEntryStream> {
+  Observable<Entry> Describe() override;
+  template <class Kind>
+  using KindStream = Inject<chat::IKindStream<Kind>>;
+  JournalKinds::Each<KindStream> kinds_;
+};
+
+/// The player's leaving the club, a frame later, as the journal empties.
+struct IJournalEmptiedStream : virtual IObservable<Unit> {};
+class JournalEmptiedStream final : public AbstractBasicStream<Unit, IJournalEmptiedStream> {
+  Observable<Unit> Describe() override { return left_->DelayFrames(1); }
+  Inject<INoMoreInClubNotificationStream> left_;
+};
+
 /// An entry's view; its parts come from its own context.
 class DiaryBubbleExposer final : public Component, public lists::IPopable {
  public:
-  bool AvatarInteractable() const;
   void SetAvatarInteractable(bool interactable);
   /// Opens the profile of the entry's player, when it names one.
   void OnAvatarClicked();
@@ -80,7 +95,6 @@ class RefreshDiaryMessageGraphicalItemController final : public AbstractControll
   /// Inserts the batch before the entries, the batch's last first; gives the batch back.
   const std::vector<Entry>& AddElement(const std::vector<Entry>& list, bool mustPush);
   void Refresh(lists::IPopable& item);
-  size_t Count() const { return messages_.size(); }
 
  private:
   void InitializeController() override;
@@ -92,9 +106,7 @@ class RefreshDiaryMessageGraphicalItemController final : public AbstractControll
   std::vector<Entry> messages_;
   std::set<DiaryBubbleExposer*> seenDiaryBubbleExposers_;
   std::unique_ptr<Lifetime> firstItem_;
-  template <class Kind>
-  using KindStream = Inject<chat::IKindStream<Kind>>;
-  JournalKinds::Each<KindStream> kinds_;
+  Inject<IJournalEntryStream> entries_;
   Inject<lists::IWantToRefreshGraphicalItemStream> wantToRefresh_;
   Inject<lists::IIndexTranslationSetter> translation_;
   Inject<lists::IResetListSetter> reset_;

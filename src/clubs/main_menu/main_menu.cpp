@@ -87,10 +87,12 @@ void TopMenuTitleAndIconController::InitializeController() {
 }
 
 Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
-  return unlocked_->SwitchMap([this](bool unlocked) {
-    if (!unlocked) return rx::Empty<Unit>();
-    return goToClubs_->AsObservable().Merge(launch_->BecameDisabled().First());
-  });
+  return unlocked_
+      ->SwitchMap([this](bool unlocked) {
+        if (!unlocked) return rx::Empty<Unit>();
+        return goToClubs_->AsObservable().Merge(launch_->BecameDisabled().First());
+      })
+      .Do([this](Unit) { screen_->panel.Built(); });
 }
 
 Observable<Unit> WantToCloseClubsCanvasStream::Describe() {

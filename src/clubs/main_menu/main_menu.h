@@ -9,6 +9,7 @@
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/tabs.h"
 
 // The clubs screen: opening and closing it, its tabs and which section it shows, and its top menu.
@@ -118,12 +119,30 @@ class TopMenuTitleAndIconController final : public AbstractController {
   Inject<Text> score_{kTopScore};
 };
 
+/// The clubs screen, built at its first opening.
+struct ClubsScreenPanel {
+  ui::LazyPanel panel;
+};
+
 /// The wishes to go to the clubs while they are open to the player, and the launch panel's closing after an unlock.
+/// The screen is built before a wish reaches anyone, so that its own controllers hear the wish that opens it.
 class WantToOpenClubsCanvasStream final : public AbstractHotStream<Unit, IWantToOpenClubsCanvasStream> {
   Observable<Unit> Describe() override;
   Inject<IClubsUnlockStream> unlocked_;
   Inject<IWantToGoToClubsStream> goToClubs_;
   Inject<ui::FullscreenPopupScript> launch_{kLaunchTransform};
+  Inject<ClubsScreenPanel> screen_;
+};
+
+class ClubsScreenEnabledStream final : public AbstractBasicStream<Unit, IClubsScreenEnabledStream> {
+  Observable<Unit> Describe() override { return fullscreen_->BecameEnabled(); }
+  Inject<ui::FullscreenPopupScript> fullscreen_{kRootFullScreenPopup};
+};
+
+/// Each opening of the player's club on the screen.
+class MyClubSectionOpeningStream final : public AbstractBasicStream<Unit, IMyClubSectionOpeningStream> {
+  Observable<Unit> Describe() override { return dispatcher_->OnSectionsMyClubOpeningEnter.Observe(); }
+  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
 };
 
 /// The close button, the back key, and the purchases that lack chips (the shop takes over).

@@ -17,6 +17,10 @@ enum class ClubsMainSection { Chat = 0, EditClub = 1, Members = 2, Actions = 3, 
 namespace zedivi::clubs::main_menu {
 
 struct IWantToOpenClubsCanvasStream : virtual IObservable<Unit> {};
+/// Each opening of the player's club on the screen, heard from the lobby's start.
+struct IMyClubSectionOpeningStream : virtual IObservable<Unit> {};
+/// Each time that the screen becomes enabled, heard from the lobby's start.
+struct IClubsScreenEnabledStream : virtual IObservable<Unit> {};
 struct IWantToCloseClubsCanvasStream : virtual IObservable<Unit> {};
 /// Further reasons to close the clubs screen, from the parts that it holds.
 struct IClubsCanvasCloseTriggerStream : virtual IObservable<Unit> {};

@@ -38,8 +38,9 @@ void NoticeGateController<Notice>::InitializeController() {
     } else if (flag_) {
       present_ = *flag_;
     }
-    if (root_->IsActiveAndEnabled()) return Consume(notice);
-    root_->BecameEnabled().First().Subscribe(*this, [this, notice] { Consume(notice); });
+    const ui::LazyPanel& screen = screen_->panel;
+    if (screen.IsBuilt() && screen.Built().IsActiveAndEnabled()) return Consume(notice);
+    enabled_->First().Subscribe(*this, [this, notice] { Consume(notice); });
   });
 }
 

@@ -5,6 +5,7 @@
 #include "clubs/chat/chat_streams.h"
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
+#include "clubs/main_menu/main_menu.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/requests/request_counts.h"
 #include "foundation/streams/controller.h"
@@ -92,7 +93,9 @@ class NoticeGateController final : public AbstractController {
   Inject<INoMoreInClubNotificationStream> noMoreInClub_;
   Inject<ConsumeNoticeStream<Notice>> consumed_;
   Inject<PresentedNoticeStream<Notice>> presented_;
-  Inject<ui::FullscreenPopupScript> root_{"Clubs/RootTransform/FullScreenPopup"};
+  /// The clubs screen, which shows only once built.
+  Inject<main_menu::ClubsScreenPanel> screen_;
+  Inject<main_menu::IClubsScreenEnabledStream> enabled_;
 };
 
 /// The notices to discard on the chat server: every consumed one.

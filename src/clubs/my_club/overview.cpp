@@ -127,6 +127,9 @@ void MyClubCoatOfArmController::InitializeController() {
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
     receive_->SetCoatOfArm({std::make_shared<CoatOfArm>(answer.Id, answer.CoatOfArm)});
   });
+}
+
+void MyClubCoatOfArmImageController::InitializeController() {
   overviews_->Map([](const IGetMyClubOverviewAnswer& answer) { return answer.Id; })
       .Pairwise()
       .Subscribe(*this, [this](const std::pair<int64_t, int64_t>& ids) {

@@ -101,11 +101,17 @@ class MyClubCoatOfArmStream final : public AbstractHotStream<std::shared_ptr<Coa
   Inject<ICoatOfArmAllCoatOfArmStream> known_;
 };
 
-/// Hands the club's coat of arms to the service, and has it drawn in the header while the header shows.
+/// Hands the club's coat of arms to the service, from the lobby's start.
 class MyClubCoatOfArmController final : public AbstractController {
   void InitializeController() override;
   Inject<IMyClubOverviewSuccessStream> overviews_;
   Inject<ICoatOfArmReceiveCoatOfArmSetter> receive_;
+};
+
+/// Has the club's coat of arms drawn in the clubs screen's header while the header shows.
+class MyClubCoatOfArmImageController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IMyClubOverviewSuccessStream> overviews_;
   Inject<ICoatOfArmImageHighRequestSetter> request_;
   Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> release_;
   Inject<Image> image_{kMyClubCoatOfArmsImage};

@@ -244,15 +244,20 @@ void JoinRequestsListController::Fill() {
 }
 
 void JoinRequestsInstaller::InstallBindings(Container& container) {
-  BindController<JoinRequestsBadgeIconController>(container);
   AddOutlet<IJoinRequestsUserInformationStream>(container);
   BindStream<JoinRequestWaitingStream>(container);
   BindStream<NbJoinRequestWaitingStream>(container);
   AddOutlet<IJoinRequestAnswerStream>(container);
   AddOutlet<IJoinRequestsBuyLicenceStream>(container);
   BindStream<ValidateJoinRequestAnswerStream>(container);
-  BindStream<WantToGoToJoinRequestsStream>(container);
+  AddOutlet<IWantToGoToJoinRequestsStream>(container);
   CanvasReads::Keep(container);
+}
+
+void InstallJoinRequestsTab(Container& container) {
+  BindController<JoinRequestsBadgeIconController>(container);
+  BindStream<WantToGoToJoinRequestsStream>(container);
+  FeedOutlet<IWantToGoToJoinRequestsStream>(container);
 }
 
 void InstallJoinRequestsCanvas(Container& container) {

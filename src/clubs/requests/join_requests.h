@@ -171,8 +171,8 @@ struct JoinRequestsCanvas {
   ui::LazyPanel panel;
 };
 
-/// Runs from the lobby's start: the screen is built before the click reaches anyone, so that its own controllers
-/// hear the click that opens it.
+/// Runs with the clubs screen: the requests' screen is built before the click reaches anyone, so that its own
+/// controllers hear the click that opens it.
 class WantToGoToJoinRequestsStream final : public AbstractHotStream<Unit, IWantToGoToJoinRequestsStream> {
   Observable<Unit> Describe() override {
     return button_->OnClickAsObservable().Do([this](Unit) { canvas_->panel.Built(); });
@@ -237,10 +237,13 @@ class JoinRequestsListController final : public AbstractController {
   Inject<JoinRequestsListManager> list_{kJoinRequestsList};
 };
 
-/// What the lobby holds from its start: the waiting requests, their counts and badges, and the way to the screen.
+/// What the lobby holds from its start: the waiting requests and their counts.
 struct JoinRequestsInstaller {
   static void InstallBindings(Container& container);
 };
+
+/// In the clubs screen's context: the badges on its tabs and the way to the requests' screen.
+void InstallJoinRequestsTab(Container& container);
 
 /// The screen's own, in its context: its list, its rows' wishes and the staff's decisions.
 void InstallJoinRequestsCanvas(Container& container);

@@ -253,8 +253,6 @@ void RecruitRequestButtonController::InitializeController() {
 }
 
 void RecruitRequestsInstaller::InstallBindings(Container& container) {
-  BindController<RecruitRequestNotificationController>(container);
-  BindController<RecruitRequestButtonController>(container);
   BindStream<RecruitRequestVerdictStream>(container);
   BindStream<ListRecruitRequestsStream>(container);
   BindStream<ConsumeRecruitRequestStream>(container);
@@ -263,8 +261,15 @@ void RecruitRequestsInstaller::InstallBindings(Container& container) {
   AddOutlet<IRecruitRequestUserAnswerStream>(container);
   AddOutlet<IRecruitRequestUserInformationStream>(container);
   BindStream<ValidateRecruitUserRequestAnswerStream>(container);
-  BindStream<RecruitButtonClickStream>(container);
+  AddOutlet<IRecruitButtonClickStream>(container);
   KeepLatest<IListRecruitRequestsStream>(container);
+}
+
+void InstallRecruitRequestsTab(Container& container) {
+  BindController<RecruitRequestNotificationController>(container);
+  BindController<RecruitRequestButtonController>(container);
+  BindStream<RecruitButtonClickStream>(container);
+  FeedOutlet<IRecruitButtonClickStream>(container);
 }
 
 void InstallRecruitRequestsCanvas(Container& container) {

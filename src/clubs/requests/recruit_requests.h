@@ -88,12 +88,10 @@ class RecruitRequestExposer final : public ComponentDisposable, public zedivi::l
   void OnAcceptRefuseClicked(bool accept);
   void ClickAvatarHandler();
   void ClickCoatOfArmHandler();
-  void ActivateAcceptRefuse(bool active) { buttonsAcceptRefuseContainer->SetActive(active); }
 
   Ref<Text> title, textName, textTimeStamp;
   Ref<ui::UserAvatarExposer> imageAvatar;
   Ref<Image> imageCoatOfArm;
-  Ref<Node> buttonsAcceptRefuseContainer;
   Event<std::string> RequestUserInformation;
   Event<int64_t> RequestClubProfile;
   Event<RecruitRequestAnswer> Answered;
@@ -197,7 +195,7 @@ struct RecruitRequestsCanvas {
   ui::LazyPanel panel;
 };
 
-/// The recruit button's clicks. It runs from the lobby's start: the canvas is built before a click reaches anyone, so
+/// The recruit button's clicks. It runs with the clubs screen: the canvas is built before a click reaches anyone, so
 /// that its own controllers hear the click that opens it.
 struct IRecruitButtonClickStream : virtual IObservable<Unit> {};
 class RecruitButtonClickStream final : public AbstractHotStream<Unit, IRecruitButtonClickStream> {
@@ -274,11 +272,13 @@ class RecruitRequestButtonController final : public AbstractController {
   Inject<Node> button_{kRecruitButton};
 };
 
-/// What the lobby holds from its start: the pending invitations, their counts and badges, the verdicts, and the way
-/// to the canvas.
+/// What the lobby holds from its start: the pending invitations, their counts and the verdicts.
 struct RecruitRequestsInstaller {
   static void InstallBindings(Container& container);
 };
+
+/// In the clubs screen's context: the badges of the search's tab and button, and the way to the canvas.
+void InstallRecruitRequestsTab(Container& container);
 
 /// The canvas's own, in its context: its list, its rows' wishes and the player's answers.
 void InstallRecruitRequestsCanvas(Container& container);

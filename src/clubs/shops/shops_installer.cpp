@@ -18,8 +18,7 @@ using BoosterInfosReads =
 }  // namespace
 
 void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) {
-  BindController<BoosterShopOpenButtonController>(container);
-  BindStream<WantToOpenBoostersShopStream>(container);
+  AddOutlet<IWantToOpenBoostersShopStream>(container);
   // Heard from the lobby's start: by the spinner, the ads and the clubs screen's closing.
   AddOutlet<IBoostersListFailedStream>(container);
   AddOutlet<IBuyBoosterChipsAnswerStream>(container);
@@ -56,7 +55,7 @@ void InstallBoostersShopCanvas(Container& container) {
 }
 
 void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) {
-  BindStream<WantToOpenLicencePackShopStream>(container);
+  AddOutlet<IWantToOpenLicencePackShopStream>(container);
   // Heard from the lobby's start: by the spinner and the clubs screen's closing.
   AddOutlet<ILicencePackListFailedStream>(container);
   AddOutlet<IBuyLicencePackAnswerStream>(container);
@@ -90,7 +89,7 @@ void InstallLicencePackShopCanvas(Container& container) {
 }
 
 void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {
-  BindStream<BoosterInfosOpenClickStream>(container);
+  AddOutlet<IBoosterInfosOpenClickStream>(container);
   AddOutlet<IBoosterInfosShopClickStream>(container);
   BoosterInfosReads::Keep(container);
 }
@@ -102,6 +101,16 @@ void InstallBoosterInfosCanvas(Container& container) {
   BindController<BoosterInfosShopButtonController>(container);
   BindStream<BoosterInfosShopClickStream>(container);
   FeedOutlet<IBoosterInfosShopClickStream>(container);
+}
+
+void InstallShopOpeners(Container& container) {
+  BindController<BoosterShopOpenButtonController>(container);
+  BindStream<WantToOpenBoostersShopStream>(container);
+  FeedOutlet<IWantToOpenBoostersShopStream>(container);
+  BindStream<WantToOpenLicencePackShopStream>(container);
+  FeedOutlet<IWantToOpenLicencePackShopStream>(container);
+  BindStream<BoosterInfosOpenClickStream>(container);
+  FeedOutlet<IBoosterInfosOpenClickStream>(container);
 }
 
 }  // namespace zedivi::clubs::shops

@@ -4,16 +4,14 @@
 
 namespace zedivi::clubs::shops {
 
-/// What the lobby holds of the boosters shop from its start: what opens it and shows its entry points, and the
-/// streams of the shop that the lobby hears.
+/// What the lobby holds of the boosters shop from its start: the streams of the shop that the lobby hears.
 struct ClubsBoostersShopInstallerSO {
   static void InstallBindings(Container& container);
 };
 /// The boosters shop's own, in its context and in their start order: its catalogue, its list and its purchases.
 void InstallBoostersShopCanvas(Container& container);
 
-/// What the lobby holds of the licence-pack shop from its start: what opens it, and the streams of the shop that the
-/// lobby hears.
+/// What the lobby holds of the licence-pack shop from its start: the streams of the shop that the lobby hears.
 struct ClubsLicencePackShopInstallerSO {
   static void InstallBindings(Container& container);
 };
@@ -27,5 +25,9 @@ struct ClubsBoostersInfosInstallerSO {
 };
 /// The boosters information's own, in its context: its controller, its opening stream and its button to the shop.
 void InstallBoosterInfosCanvas(Container& container);
+
+/// In the clubs screen's context: its buttons that open the two shops and the boosters information, and the boosters
+/// shop's entry points in its header.
+void InstallShopOpeners(Container& container);
 
 }  // namespace zedivi::clubs::shops

@@ -5,6 +5,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 #include "ui/theme.h"
 
 namespace zedivi::clubs {
@@ -154,6 +155,11 @@ void ClubsTopPresentationController::InitializeController() {
 }
 
 void ClubsTopInstallerSO::InstallBindings(Container& container) {
+  AddOutlet<IWantToRequestClubsTopStream>(container);
+  AddOutlet<IGetClubsTopAnswerStream>(container);
+}
+
+void InstallClubsTopSection(Container& container) {
   BindController<ClubsTopAnimatorControllerController>(container);
   BindController<ClubsTopListController>(container);
   BindController<ClubsTopRequestController>(container);
@@ -161,7 +167,9 @@ void ClubsTopInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsTopClosedStream>(container);
   BindStream<ClubsTopOpennedStream>(container);
   BindStream<GetClubsTopAnswerStream>(container);
+  FeedOutlet<IGetClubsTopAnswerStream>(container);
   BindStream<WantToRequestClubsTopStream>(container);
+  FeedOutlet<IWantToRequestClubsTopStream>(container);
   BindStream<WantToShowClubInfoFromClubsTop>(container);
   BindStream<WantToOpenClubsTopPresentation>(container);
   BindStream<WantToCloseClubsTopPresentation>(container);

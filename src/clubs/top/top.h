@@ -212,8 +212,12 @@ class ClubsTopPresentationController final : public AbstractController {
   Inject<IClubsConfigDisplayTopPresentationSetter> flag_;
 };
 
+/// What the lobby hears of the top from its start: its requests and answers, for the spinner.
 struct ClubsTopInstallerSO {
   static void InstallBindings(Container& container);
 };
+
+/// The top section's classes and its presentation's, in the clubs screen's context.
+void InstallClubsTopSection(Container& container);
 
 }  // namespace zedivi::clubs

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
@@ -21,6 +23,12 @@
 //   InformationReads::Keep(scene);
 //   InformationReads::Read(panelContext);
 //
+// A panel that shows a history (a chat, a journal) reads every item since the latest of a reset stream (the player's
+// leaving the club) in place of the latest:
+//
+//   KeepAll<IChatMessageStream, INoMoreInClubNotificationStream>(scene);
+//   ReadAll<IChatMessageStream, INoMoreInClubNotificationStream>(panelContext);
+//
 // What the scene hears from its start of a stream that the panel's nodes make goes through an outlet, which the
 // scene binds under the stream's interface and which the panel's own stream of that interface feeds:
 //
@@ -30,9 +38,36 @@
 
 namespace zedivi::inline foundation {
 
+/// In a panel's context, told once its objects have all been injected and woken. The readers below give what the
+/// scene kept to what subscribed until then, once every one of them listens, as the scene's own streams heard it
+/// after the scene's start; what subscribes later hears only the newer items, as of the scene's streams.
+class PanelStart final {
+ public:
+  void Started() {
+    if (std::exchange(started_, true)) return;
+    signal_.OnNext(Unit());
+  }
+  bool HasStarted() const { return started_; }
+
+  /// What was kept, to a subscriber from before the start, and from then on the newer items.
+  template <class T>
+  Observable<T> Read(Observable<T> kept, Observable<T> live) {
+    return rx::Defer(
+        [this, kept, live] { return started_ ? live : signal_.First().FlatMap([kept](Unit) { return kept; }); });
+  }
+
+ private:
+  bool started_ = false;
+  Subject<Unit> signal_;
+};
+
 /// Runs from the scene's start and gives each new subscriber the latest item.
 template <class Interface, class T>
 class LatestKeeper final : public AbstractReplayLastStream<T> {
+ public:
+  Observable<T> Live() const { return source_->AsObservable(); }
+
+ private:
   Observable<T> Describe() override { return source_->AsObservable(); }
   Inject<Interface> source_;
 };
@@ -43,9 +78,10 @@ class LatestReader final : public AbstractBasicStream<T, Interface> {
   Observable<T> Describe() override {
     const auto keepers = keepers_.Get();
     if (keepers.empty()) throw std::logic_error("A panel reads the latest of a stream that its scene does not keep");
-    return keepers.front()->AsObservable();
+    return start_->Read(keepers.front()->AsObservable(), keepers.front()->Live());
   }
   InjectAll<LatestKeeper<Interface, T>> keepers_;
+  Inject<PanelStart> start_;
 };
 
 template <class Interface, class T = typename Interface::Item>
@@ -56,6 +92,47 @@ void KeepLatest(Container& scene) {
 template <class Interface, class T = typename Interface::Item>
 void ReadLatest(Container& panel) {
   BindStream<LatestReader<Interface, T>>(panel);
+}
+
+/// Runs from the scene's start, and gives each new subscriber the items kept since the latest reset, in their order,
+/// then the newer ones.
+template <class Interface, class T, class Reset>
+class HistoryKeeper final : public AbstractController {
+ public:
+  Observable<T> Kept() const {
+    return rx::Defer([this] { return rx::From(kept_).Concat(live_); });
+  }
+  Observable<T> Live() const { return live_.AsObservable(); }
+
+ private:
+  void InitializeController() override {
+    reset_->Subscribe(*this, [this] { kept_.clear(); });
+    source_->Subscribe(*this, [this](const T& item) {
+      kept_.push_back(item);
+      live_.OnNext(item);
+    });
+  }
+  std::vector<T> kept_;
+  Subject<T> live_;
+  Inject<Interface> source_;
+  Inject<Reset> reset_;
+};
+
+template <class Interface, class T, class Reset>
+class HistoryReader final : public AbstractBasicStream<T, Interface> {
+  Observable<T> Describe() override { return start_->Read(keeper_->Kept(), keeper_->Live()); }
+  Inject<HistoryKeeper<Interface, T, Reset>> keeper_;
+  Inject<PanelStart> start_;
+};
+
+template <class Interface, class Reset, class T = typename Interface::Item>
+void KeepAll(Container& scene) {
+  scene.Bind<HistoryKeeper<Interface, T, Reset>>();
+}
+
+template <class Interface, class Reset, class T = typename Interface::Item>
+void ReadAll(Container& panel) {
+  BindStream<HistoryReader<Interface, T, Reset>>(panel);
 }
 
 /// The streams that one panel reads of its scene, kept and read in the order named.

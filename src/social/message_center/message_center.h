@@ -73,7 +73,6 @@ class GiftsExposer final : public ComponentDisposable {
   /// This row's taps, also while its claim button is hidden.
   Event<GiftsExposer&>& SendGiftClicked() { return sendGiftClicked_; }
   bool IsActiveAndNotDestroyed() const { return !isDestroyed && GetNode().IsActiveInHierarchy() && IsEnabled(); }
-  Node& ExposedTransform() const { return *exposedTransform; }
 
   void GiftClickedHandler();
   void EndTimerDailyGiftHandler() { timerDailyGiftOverEvent.Invoke(); }

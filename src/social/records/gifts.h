@@ -35,7 +35,6 @@ struct Gift {
   void SetComplete(int chips);
   void SetComplete(int chips, int next);
   void SetComplete(int chips, int next, int remaining);
-  void SetAvailable(bool available) { IsAvailable = available; }
   /// The giver's user id.
   std::string Uid() const { return std::to_string(uid); }
 

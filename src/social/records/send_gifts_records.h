@@ -32,8 +32,6 @@ struct GiftUser {
 
 /// The answer of "GetGiftUsers", in the order shown.
 struct ListGiftsUsers {
-  int Count() const { return static_cast<int>(users.size()); }
-
   std::vector<GiftUser> users;
 
   void Fields(auto& field) { field("users", users); }

@@ -7,6 +7,7 @@
 #include "engine/io/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::creation {
 
@@ -55,11 +56,16 @@ void CreateClubRandomCoatOfArmController::InitializeController() {
         {*this, [this](const std::optional<std::shared_ptr<CoatOfArm>>& coa) {
            if (coa && *coa) clubRandomCoatOfArmAnswerSetter_->SetRandomCoatOfArm(*coa);
          }});
-    FollowImage();
   });
 }
 
-void CreateClubRandomCoatOfArmController::FollowImage() {
+void CreateClubRandomCoatOfArmImageController::InitializeController() {
+  myClubOverViewStream_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
+    if (overview.Status != MyClubOverviewAnswer::Success) FollowImage();
+  });
+}
+
+void CreateClubRandomCoatOfArmImageController::FollowImage() {
   image_ = std::make_unique<Lifetime>();
   Image& image = *imageRandomCoatOfArm_;
   const auto request = [this, &image] {
@@ -169,11 +175,20 @@ void CreateClubAnimatorControllerController::InitializeController() {
 }
 
 void InstallClubCreation(Container& container) {
-  BindStream<WantToCreateClubStream>(container);
+  AddOutlet<IWantToCreateClubStream>(container);
   BindStream<CreateClubAnswerStream>(container);
   BindStream<CreateClubRandomCoatOfArmAnswerStream>(container);
-  BindController<CreateClubRequestController>(container);
   BindController<CreateClubRandomCoatOfArmController>(container);
+  BindStream<CreateClubOverviewTriggerStream>(container);
+  KeepLatest<ICreateClubRandomCoatOfArmAnswerStream>(container);
+}
+
+void InstallClubCreationSection(Container& container) {
+  BindStream<WantToCreateClubStream>(container);
+  FeedOutlet<IWantToCreateClubStream>(container);
+  ReadLatest<ICreateClubRandomCoatOfArmAnswerStream>(container);
+  BindController<CreateClubRequestController>(container);
+  BindController<CreateClubRandomCoatOfArmImageController>(container);
   BindController<CreateClubSuccessController>(container);
   BindController<CreateClubErrorPopupController>(container);
   BindController<ClubNameInputCharacterLimitController>(container);
@@ -181,7 +196,6 @@ void InstallClubCreation(Container& container) {
   BindController<ClubSaveButtonController>(container);
   BindController<CreateClubAnimatorControllerController>(container);
   BindStream<CreateClubCloseClubsCanvasStream>(container);
-  BindStream<CreateClubOverviewTriggerStream>(container);
 }
 
 void InstallClubCreationSuccess(Container& container) {

@@ -78,16 +78,23 @@ class CreateClubRequestController final : public AbstractController {
   std::unique_ptr<Lifetime> clicks_;
 };
 
-/// A new random coat of arms at each overview that names no club, drawn in the panel's image while it is shown.
+/// A new random coat of arms at each overview that names no club, from the lobby's start.
 class CreateClubRandomCoatOfArmController final : public AbstractController {
   void InitializeController() override;
-  void FollowImage();
 
   Inject<IMyClubOverViewStream> myClubOverViewStream_;
   Inject<ICreateClubRandomCoatOfArmAnswerSetter> clubRandomCoatOfArmAnswerSetter_;
   Inject<ICreateClubRandomCoatOfArmAnswerStream> clubRandomCoatOfArmAnswerStream_;
   Inject<ICoatOfArmReceiveCoatOfArmSetter> coatOfArmReceiveCoatOfArmSetter_;
   Inject<IGetRandomCoatOfArmService> getRandomCoatOfArmService_;
+};
+
+/// The random coat of arms drawn in the creation's image while it is shown.
+class CreateClubRandomCoatOfArmImageController final : public AbstractController {
+  void InitializeController() override;
+  void FollowImage();
+
+  Inject<IMyClubOverViewStream> myClubOverViewStream_;
   Inject<ICoatOfArmImageHighRequestSetter> coatOfArmImageHighRequestSetter_;
   Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> coatOfArmDecreaseClubMaterialHighUseSetter_;
   Inject<Image> imageRandomCoatOfArm_{"Clubs/CreateClub/ClubRandomCoatOfArm"};
@@ -183,7 +190,9 @@ class CreateClubOverviewTriggerStream final : public AbstractBasicStream<Unit, I
   Inject<ICreateClubAnswerStream> answers_;
 };
 
-/// The creation's streams and controllers, in the clubs installer's order.
+/// What the lobby hears of the creation from its start: its requests, for the spinner, and its answers.
 void InstallClubCreation(Container& container);
+/// The creation section's own, in the clubs screen's context.
+void InstallClubCreationSection(Container& container);
 
 }  // namespace zedivi::clubs::creation

@@ -3,6 +3,7 @@
 #include "engine/io/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::editing {
 
@@ -107,8 +108,12 @@ void EditClubAnimatorControllerController::InitializeController() {
 }
 
 void InstallClubEditing(Container& container) {
-  BindController<WantToEditClubStream>(container);
   BindController<EditClubAnswerStream>(container);
+  BindStream<EditClubOverviewTriggerStream>(container);
+}
+
+void InstallClubEditingSection(Container& container) {
+  BindController<WantToEditClubStream>(container);
   BindController<EditClubIdController>(container);
   BindController<ClubDescriptionInputDefaultTextController>(container);
   BindController<ClubDescriptionInputCharacterLimitController>(container);
@@ -119,7 +124,6 @@ void InstallClubEditing(Container& container) {
   BindController<EditClubErrorPopupController>(container);
   BindController<ClubCoatOfArmEditController>(container);
   BindController<EditClubAnimatorControllerController>(container);
-  BindStream<EditClubOverviewTriggerStream>(container);
 }
 
 }  // namespace zedivi::clubs::editing

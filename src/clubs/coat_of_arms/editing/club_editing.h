@@ -147,7 +147,9 @@ class EditClubOverviewTriggerStream final : public AbstractBasicStream<Unit, IMy
   Inject<IEditClubAnswerStream> answers_;
 };
 
-/// The edit section's streams and controllers, in the clubs installer's order.
+/// What the lobby hears of the edits from its start: their answers, which ask for the overview again.
 void InstallClubEditing(Container& container);
+/// The edit section's own streams and controllers, in the clubs screen's context.
+void InstallClubEditingSection(Container& container);
 
 }  // namespace zedivi::clubs::editing

@@ -3,6 +3,7 @@
 #include "clubs/club_services.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::editing {
 
@@ -57,16 +58,19 @@ void SetClubIsPrivateErrorPopupController::InitializeController() {
 }
 
 void InstallClubPrivacy(Container& container) {
+  BindStream<SetClubPrivateAnswerStream>(container);
+  BindStream<SetClubPrivateOverviewTriggerStream>(container);
+}
+
+void InstallClubPrivacySection(Container& container) {
   BindController<EditClubIsPrivateIsEnabledStream>(container);
   BindController<ClubIsPrivateToggleButtonDefaultValueStream>(container);
   BindController<ClubIsPrivateToggleButtonEnabledStream>(container);
   BindController<WantToSetClubPrivateStream>(container);
-  BindStream<SetClubPrivateAnswerStream>(container);
   BindController<ClubIsPrivateToggleButtonDefaultValueController>(container);
   BindController<ClubIsPrivateToggleButtonEnabledController>(container);
   BindController<SetClubPrivateRequestController>(container);
   BindController<SetClubIsPrivateErrorPopupController>(container);
-  BindStream<SetClubPrivateOverviewTriggerStream>(container);
 }
 
 }  // namespace zedivi::clubs::editing

@@ -100,7 +100,9 @@ class SetClubPrivateOverviewTriggerStream final : public AbstractBasicStream<Uni
   Inject<ISetClubPrivateAnswerStream> answers_;
 };
 
-/// The privacy switch's streams and controllers, in the clubs installer's order.
+/// What the lobby hears of the privacy switch from its start: its answers, which ask for the overview again.
 void InstallClubPrivacy(Container& container);
+/// The privacy switch's own streams and controllers, in the clubs screen's context.
+void InstallClubPrivacySection(Container& container);
 
 }  // namespace zedivi::clubs::editing

@@ -218,12 +218,17 @@ void ClubsCoatOfArmEditorListController::Initialize() {
 }
 
 void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) {
-  BindStream<ClubsCoatOfArmEditorFromClubsStream>(container);
+  AddOutlet<IClubsCoatOfArmEditorFromClubsStream>(container);
   AddOutlet<IClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);
   AddOutlet<IClubsCoatOfArmEditorSaveAnswerStream>(container);
   KeepLatest<IMyClubMyRoleStream>(container);
   KeepLatest<IMyClubCoatOfArmStream>(container);
   KeepLatest<IMyClubOverviewSuccessStream>(container);
+}
+
+void InstallCoatOfArmEditorOpener(Container& container) {
+  BindStream<ClubsCoatOfArmEditorFromClubsStream>(container);
+  FeedOutlet<IClubsCoatOfArmEditorFromClubsStream>(container);
 }
 
 void InstallCoatOfArmEditorPanel(Container& container) {

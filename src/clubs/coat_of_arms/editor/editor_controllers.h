@@ -128,10 +128,13 @@ class ClubsCoatOfArmEditorListController final : public Lifetime, public IInitia
   CoatOfArmEdit shownCopy_;
 };
 
-/// What the lobby holds from its start: the clubs screen's way to the editor, and what it hears of the saves.
+/// What the lobby holds from its start: what the clubs screen asks of the editor, and what it hears of the saves.
 struct ClubsCoatOfArmEditorSO {
   static void InstallBindings(Container& container);
 };
+
+/// In the clubs screen's context: its taps that open the editor.
+void InstallCoatOfArmEditorOpener(Container& container);
 
 /// The editor's own streams and controllers, in its panel's context.
 void InstallCoatOfArmEditorPanel(Container& container);

@@ -10,12 +10,12 @@
 namespace zedivi::web {
 
 void InstallWeb(Container& project) {
-  project.Bind<ServerTimeService>().WithoutSelf();
-  project.Bind<ObservableHttpRequestService>().WithoutSelf();
-  project.Bind<ObservableEngineWebRequestAssetBundleService>().WithoutSelf();
+  BindStream<ServerTimeService>(project);
+  BindStream<ObservableHttpRequestService>(project);
+  BindStream<ObservableEngineWebRequestAssetBundleService>(project);
   BindController<InternetAvailableController>(project);
-  project.Bind<TaskHttpService>().WithoutSelf();
-  project.Bind<TaskHttpByteService>().WithoutSelf();
+  BindStream<TaskHttpService>(project);
+  BindStream<TaskHttpByteService>(project);
   project.Bind<TaskClient>();
 }
 

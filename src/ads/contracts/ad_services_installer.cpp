@@ -4,6 +4,7 @@
 #include "ads/contracts/interstitial_service.h"
 #include "ads/contracts/rewarded_service.h"
 #include "engine/di/container.h"
+#include "foundation/streams/bindings.h"
 
 namespace zedivi::ads {
 
@@ -13,19 +14,19 @@ void AdServicesInstaller::InstallBindings(Container& container) {
   using namespace interstitial;
   container.Bind<InterstitialController>();
   container.Bind<ShowInterstitialStream>();
-  container.Bind<InterstitialErrorStream>().WithoutSelf();
-  container.Bind<InterstitialShownStream>().WithoutSelf();
-  container.Bind<InterstitialHiddenStream>().WithoutSelf();
-  container.Bind<InterstitialFetchedStream>().WithoutSelf();
+  BindStream<InterstitialErrorStream>(container);
+  BindStream<InterstitialShownStream>(container);
+  BindStream<InterstitialHiddenStream>(container);
+  BindStream<InterstitialFetchedStream>(container);
 
   using namespace rewarded;
   container.Bind<RewardedController>();
   container.Bind<ShowRewardedStream>();
-  container.Bind<RewardedErrorStream>().WithoutSelf();
-  container.Bind<RewardedShownStream>().WithoutSelf();
-  container.Bind<RewardedHiddenStream>().WithoutSelf();
-  container.Bind<RewardedFetchedStream>().WithoutSelf();
-  container.Bind<RewardedCompletedStream>().WithoutSelf();
+  BindStream<RewardedErrorStream>(container);
+  BindStream<RewardedShownStream>(container);
+  BindStream<RewardedHiddenStream>(container);
+  BindStream<RewardedFetchedStream>(container);
+  BindStream<RewardedCompletedStream>(container);
 }
 
 }  // namespace zedivi::ads

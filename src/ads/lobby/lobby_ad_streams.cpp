@@ -60,7 +60,7 @@ void AdLobbyInstaller::InstallBindings(Container& container) {
   BindStream<WantToShowInterstitialStream>(container);
   BindStream<AdInterstitialCompleteStream>(container);
   BindStream<AdPubIsShowingStream>(container);
-  container.Bind<GetFirebaseRewardedTagInfoForAdService>().WithoutSelf();
+  BindStream<GetFirebaseRewardedTagInfoForAdService>(container);
   container.BindFactory<Property<wrapper::BannerFetchingIsAllowed>>([](Container& context) {
     return std::make_unique<Property<wrapper::BannerFetchingIsAllowed>>(
         wrapper::BannerFetchingIsAllowed{!context.Resolve<IStopAdsController>().StopAds()});
@@ -78,7 +78,7 @@ void AdInGameInstaller::InstallBindings(Container& container) {
   BindStream<BannerVisibilityStream>(container);
   BindStream<WantToShowInterstitialDummyStream>(container);
   BindStream<WantToShowRewardedDummyStream>(container);
-  container.Bind<GetFirebaseRewardedTagInfoForAdService>().WithoutSelf();
+  BindStream<GetFirebaseRewardedTagInfoForAdService>(container);
 }
 
 }  // namespace zedivi::ads

@@ -7,6 +7,7 @@
 #include "ads/mediation/initialization.h"
 #include "engine/core/application.h"
 #include "engine/di/container.h"
+#include "foundation/streams/bindings.h"
 #include "sdk/device.h"
 #include "sdk/kits.h"
 
@@ -14,28 +15,28 @@ namespace zedivi::ads::mediation {
 
 void AppLovinInstaller::InstallBindings(Container& container) {
   container.Bind<DeviceCapability>(TheHost().Settings().assetFolder, sdk::Kit<sdk::IDeviceHardware>().Model());
-  container.Bind<AppLovinBannerClickedStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinBannerErrorStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinBannerLoadedStream>().WithoutSelf().Lazy();
+  BindStream<AppLovinBannerClickedStream>(container).Lazy();
+  BindStream<AppLovinBannerErrorStream>(container).Lazy();
+  BindStream<AppLovinBannerLoadedStream>(container).Lazy();
   container.Bind<AppLovinBannerController>();
 
-  container.Bind<AppLovinInterstitialCachedStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinInterstitialClickedStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinInterstitialErrorStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinInterstitialHiddenStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinInterstitialShownStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinInterstitialSkippedStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinInterstitialController>().WithoutSelf();
+  BindStream<AppLovinInterstitialCachedStream>(container).Lazy();
+  BindStream<AppLovinInterstitialClickedStream>(container).Lazy();
+  BindStream<AppLovinInterstitialErrorStream>(container).Lazy();
+  BindStream<AppLovinInterstitialHiddenStream>(container).Lazy();
+  BindStream<AppLovinInterstitialShownStream>(container).Lazy();
+  BindStream<AppLovinInterstitialSkippedStream>(container).Lazy();
+  BindStream<AppLovinInterstitialController>(container);
 
-  container.Bind<AppLovinRewardedClickedStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinRewardedCompletedStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinRewardedErrorStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinRewardedFetchedStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinRewardedFetchErrorStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinRewardedHiddenStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinRewardedShownStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinRewardedSkippedStream>().WithoutSelf().Lazy();
-  container.Bind<AppLovinRewardedController>().WithoutSelf();
+  BindStream<AppLovinRewardedClickedStream>(container).Lazy();
+  BindStream<AppLovinRewardedCompletedStream>(container).Lazy();
+  BindStream<AppLovinRewardedErrorStream>(container).Lazy();
+  BindStream<AppLovinRewardedFetchedStream>(container).Lazy();
+  BindStream<AppLovinRewardedFetchErrorStream>(container).Lazy();
+  BindStream<AppLovinRewardedHiddenStream>(container).Lazy();
+  BindStream<AppLovinRewardedShownStream>(container).Lazy();
+  BindStream<AppLovinRewardedSkippedStream>(container).Lazy();
+  BindStream<AppLovinRewardedController>(container);
 
   container.Bind<AppLovinImpressionStream>();
   container.Bind<AppLovinInitializationService>();

@@ -77,7 +77,7 @@ constexpr void (*kReaders[])(std::string_view) = {
     ReadRecord<zedivi::shell::InitStartUpAnswer>,
     ReadRecord<InitLobby>,
     ReadRecord<zedivi::lobby::UserRoomInfo>,
-    ReadRecord<zedivi::lobby::GameMissionsJson>,
+    ReadRecord<std::vector<zedivi::lobby::MissionJson>>,
     ReadRecord<zedivi::social::GiftsCollection>,
     ReadRecord<zedivi::social::MultipassGiftAnswer>,
     ReadRecord<zedivi::shop::ShopInfos>,

@@ -82,10 +82,10 @@ void AddGrandSlamLeaderboard(LobbyParts& parts, Function<void(int)>& toLeaderboa
   board.showFaq.Connect(board, [&context](const std::string& section) {
     context.Resolve<signin::SupportService>().ShowFAQSection(section);
   });
+  // Every room the lobby was last given: the tabs switch the variant, and a ticket bought on any of them needs its
+  // variant's room.
   const auto open = [&board, &logic](int variantId) {
-    std::vector<protocol::GameRoomConfig5> rooms;
-    if (auto room = logic.GetRoomConfigGrandSlam(variantId); room.IsOk()) rooms.push_back(room.Value());
-    board.ReceiveGameRoomConfig(std::move(rooms));
+    board.ReceiveGameRoomConfig(logic.RoomConfigs);
     board.RequestGrandSlamStatus(variantId);
   };
   toLeaderboard = open;

@@ -283,6 +283,26 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// The leaderboard opens on Zedivi; the ticket bought on another tab is that tab's variant's.
+TEST_F(GrandSlamJourney, ATicketBoughtOnTheCoincheTabLeadsToCoinchesPopup) {
+  Launch({"grandslam on 1 2"});
+  player().Tap("Burger");
+  player().Tap("Online/GrandSlam");
+  BoardShown(player());
+  player().Tap("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab2");
+  BoardShown(player());
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Description/Name"), "Coinche Grand Slam");
+
+  player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play");
+  player().WaitUntil("the popup", [&] { return player().CanTap("GrandSlam/Panel/Header/Close"); });
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("Subscribe"), 1u);
+  EXPECT_EQ(Me().chips, 4000);
+  EXPECT_EQ(player().Read(kTitle), "Coinche Grand Slam");
+  EXPECT_EQ(player().Read(kProgression), "0/5");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GrandSlamJourney, QuittingWhileThePlayersStatusIsUpClosesOnlyTheStatus) {
   Launch({"grandslam on 1 2"});
   player().Tap("Burger");

@@ -14,6 +14,7 @@ namespace zedivi {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr char kQuit[] = "CanvasShop/Header/Close";
 
@@ -443,6 +444,31 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   player().RunFor(2s);
   player().Click({640, 360});
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 35000; });
+}
+
+// The buy throttle drops a request within a second of the one before: the offer then waits for nothing.
+TEST_F(ShopOfferJourney, ABuyThatTheThrottleDropsLeavesNoSpinnerOverTheLobby) {
+  Launch({}, {kOffer}, false);
+  auto& store = *driver->Kits().store;
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  const int started = store.purchasesStarted;
+  store.outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
+  player().Tap("€4.99");
+  player().Tap("TopMenu/Buttons/Offer");
+  player().Tap("€4.99");
+  ASSERT_EQ(store.purchasesStarted, started + 1) << "the second buy came after the throttle's second";
+  // The cancelled purchase's own line.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UserCancelled")));
+  player().RunFor(3s);
+  for (const Node* node : drive::Sight().Find("SpinnerTopMost")) EXPECT_NE(node->Parent(), Scenes().Root());
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  player().Tap("TopMenu/Buttons/Offer");
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  player().Tap("€9.99");
+  player().Wait("+30,000 chips");
+  EXPECT_EQ(store.purchasesStarted, started + 2);
 }
 
 TEST_F(ShopOfferJourney, AFailedOrDeferredPurchaseClosesTheOfferAndItsButtonGoesWithItsWindow) {

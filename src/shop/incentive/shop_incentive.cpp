@@ -186,8 +186,14 @@ Task<> PopupShopIncentiveController::PopupLife() {
                            purchaseFailedProductStream_->FirstAsync(buying.Token()),
                            deferredPurchaseStream_->FirstAsync(buying.Token()));
     spinnerTopMost_->ShowSpinner(true);
-    wantToBuyChipsProductSetter_->SetProduct(chosen);
-    co_await outcome;
+    bool started = false;
+    {
+      const Subscription starts = startPurchaseStream_->Subscribe([&started](int) { started = true; });
+      wantToBuyChipsProductSetter_->SetProduct(chosen);
+    }
+    // A request that the buy throttle drops, within a second of another purchase, starts nothing: no outcome would
+    // ever end the wait, and the spinner would stay over the lobby.
+    if (started) co_await outcome;
     buying.Cancel();
     spinnerTopMost_->ShowSpinner(false);
   }

@@ -9,6 +9,7 @@
 #include "shop/chips/buy_product.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
+#include "shop/iap/purchase_start.h"
 #include "shop/iap_initialized.h"
 
 namespace zedivi::ui {
@@ -77,6 +78,7 @@ class PopupShopIncentiveController final
   Inject<IIAPHelper> iapHelper_;
   Inject<IObservable<IAPInitializedInfo>> iapInitializedStream_;
   Inject<IWantToBuyChipsProductSetter> wantToBuyChipsProductSetter_;
+  Inject<IStartPurchaseStream> startPurchaseStream_;
   Inject<IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
   Inject<IObservable<PurchaseFailedProduct>> purchaseFailedProductStream_;
   Inject<IObservable<DeferredPurchase>> deferredPurchaseStream_;

@@ -159,6 +159,23 @@ TEST(RasterTest, ValuesAreInterpolatedAtPixelCentres) {
   }
 }
 
+// Blocks of transparent texels are skipped, but not where filtering reaches a texel of the next block.
+TEST(RasterTest, TransparentBlocksShowTheTexelsBesideThem) {
+  Bitmap bitmap(16, 16);
+  for (const int x : {8, 15}) *reinterpret_cast<uint32_t*>(bitmap.At(x, 7)) = 0xFFFFFFFF;
+  const Texture texture(bitmap);
+  ASSERT_EQ(texture.clear, (std::vector<uint8_t>{0, 0, 1, 1}));
+  Rasterizer rasterizer(1);
+  Picture picture(32, 32);
+  AddQuad(rasterizer, {0, 0}, {32, 32}, ~0u, &texture);
+  rasterizer.Fill(picture.Target());
+  std::set<std::pair<int, int>> drawn;
+  for (int y = 13; y <= 16; ++y) {
+    for (const int x : {15, 16, 17, 18, 29, 30, 31}) drawn.insert({x, y});
+  }
+  EXPECT_EQ(picture.Drawn(), drawn);
+}
+
 TEST(RasterTest, ThreadsDrawTheSamePicture) {
   Texture texture(3, 3);
   for (size_t i = 0; i < texture.texels.size(); ++i) texture.texels[i] = 0x80402010u * static_cast<uint32_t>(i + 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -63,25 +64,45 @@ uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
   return redBlue | alphaGreen << 8;
 }
 
-/// Between the four texels nearest to (s, t), in texels from the first one's centre, 16 bits of fraction.
-uint32_t Sample(const Texture& texture, int32_t s, int32_t t) {
-  s = std::clamp(s, 0, (texture.width - 1) << 16);
-  t = std::clamp(t, 0, (texture.height - 1) << 16);
-  const int x = s >> 16, y = t >> 16;
-  const int right = x + (x < texture.width - 1);
-  const uint32_t* row = texture.texels.data() + static_cast<ptrdiff_t>(y) * texture.width;
-  const uint32_t* below = y < texture.height - 1 ? row + texture.width : row;
-  const uint32_t fx = s >> 8 & 255;
-  return Lerp(Lerp(row[x], row[right], fx), Lerp(below[x], below[right], fx), t >> 8 & 255);
-}
+/// Samples a texture between the four texels nearest to a point given in texels from the first one's centre, with 16
+/// bits of fraction; its edges repeat outward.
+class Sampler {
+ public:
+  explicit Sampler(const Texture& texture)
+      : texels_(texture.texels.data()),
+        clear_(texture.clear.empty() ? nullptr : texture.clear.data()),
+        width_(texture.width),
+        height_(texture.height),
+        blocksAcross_((texture.width + (1 << Texture::kBlockShift) - 1) >> Texture::kBlockShift) {}
+
+  /// Null where nothing shows.
+  [[gnu::always_inline]] std::optional<uint32_t> At(int32_t s, int32_t t) const {
+    s = std::clamp(s, 0, (width_ - 1) << 16);
+    t = std::clamp(t, 0, (height_ - 1) << 16);
+    const int x = s >> 16, y = t >> 16;
+    if (clear_ && clear_[(y >> Texture::kBlockShift) * blocksAcross_ + (x >> Texture::kBlockShift)]) {
+      return std::nullopt;
+    }
+    const int right = x + (x < width_ - 1);
+    const uint32_t* row = texels_ + static_cast<ptrdiff_t>(y) * width_;
+    const uint32_t* below = y < height_ - 1 ? row + width_ : row;
+    const uint32_t fx = s >> 8 & 255;
+    return Lerp(Lerp(row[x], row[right], fx), Lerp(below[x], below[right], fx), t >> 8 & 255);
+  }
+
+ private:
+  const uint32_t* texels_;
+  const uint8_t* clear_;
+  int width_, height_, blocksAcross_;
+};
 
 uint32_t Channel(int32_t fixed) { return static_cast<uint32_t>(std::clamp(fixed >> 16, 0, 255)); }
 
 /// A value across a triangle: its value at the picture's origin and its change for a pixel right and down.
 struct Plane {
   double at = 0, dx = 0, dy = 0;
-  int32_t Start(double x, double y) const { return static_cast<int32_t>(std::lround(at + dx * x + dy * y)); }
-  int32_t Step() const { return static_cast<int32_t>(std::lround(dx)); }
+  int32_t Start(double x, double y) const { return static_cast<int32_t>(std::lrint(at + dx * x + dy * y)); }
+  int32_t Step() const { return static_cast<int32_t>(std::lrint(dx)); }
 };
 
 }  // namespace
@@ -91,6 +112,18 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
   for (uint32_t& texel : texels) {
     texel = uint32_t{byte[3]} << 24 | uint32_t{byte[0]} << 16 | uint32_t{byte[1]} << 8 | byte[2];
     byte += 4;
+  }
+  const int side = 1 << kBlockShift;
+  const int across = (width + side - 1) / side, down = (height + side - 1) / side;
+  clear.assign(size_t(across) * down, 1);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (texels[size_t(y) * width + x] >> 24 == 0) continue;
+      // A texel shows in its own block, and in those left of and above it through filtering.
+      for (int by = std::max(0, (y - 1) / side); by <= y / side; ++by) {
+        for (int bx = std::max(0, (x - 1) / side); bx <= x / side; ++bx) clear[size_t(by) * across + bx] = 0;
+      }
+    }
   }
 }
 
@@ -131,7 +164,7 @@ class Rasterizer::Helper {
 };
 
 Rasterizer::Rasterizer(int threads) {
-  if (threads <= 0) threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  if (threads <= 0) threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
   for (int i = 1; i < threads; ++i) helpers_.push_back(std::make_unique<Helper>(*this));
 }
 
@@ -244,6 +277,8 @@ void Rasterizer::DrawTriangle(const Triangle& triangle, int bandTop, int bandBot
     t = plane(v0.v, v1.v, v2.v, kOne * texture->height, -kOne / 2);
   }
 
+  static const Texture kNone;
+  const Sampler sampler(texture ? *texture : kNone);
   const Edge longEdge(v0.x, v0.y, v2.x, v2.y);
   const Edge upper(v0.x, v0.y, v1.x, v1.y), lower(v1.x, v1.y, v2.x, v2.y);
   const uint32_t premultipliedRedBlue = (color & 0xFF00FF) * alpha + 0x800080;
@@ -287,7 +322,9 @@ void Rasterizer::DrawTriangle(const Triangle& triangle, int bandTop, int bandBot
       }
     } else if (plain && color == 0xFFFFFFFF) {
       for (; pixel != end; ++pixel, u += du, v += dv) {
-        const uint32_t texel = Sample(*texture, u, v), texelAlpha = texel >> 24;
+        const std::optional<uint32_t> sample = sampler.At(u, v);
+        if (!sample) continue;
+        const uint32_t texel = *sample, texelAlpha = texel >> 24;
         if (texelAlpha == 255) {
           *pixel = texel;
         } else if (texelAlpha != 0) {
@@ -296,7 +333,9 @@ void Rasterizer::DrawTriangle(const Triangle& triangle, int bandTop, int bandBot
       }
     } else {
       for (; pixel != end; ++pixel, u += du, v += dv, r += dr, g += dg, b += db, a += da) {
-        const uint32_t texel = Sample(*texture, u, v);
+        const std::optional<uint32_t> sample = sampler.At(u, v);
+        if (!sample) continue;
+        const uint32_t texel = *sample;
         const uint32_t cr = plain ? color >> 16 & 255 : Channel(r), cg = plain ? color >> 8 & 255 : Channel(g);
         const uint32_t cb = plain ? color & 255 : Channel(b), ca = plain ? alpha : Channel(a);
         const uint32_t coverage = Mul(texel >> 24, ca);

@@ -18,13 +18,20 @@ struct Texture {
   Texture() = default;
   /// A transparent texture.
   Texture(int width, int height) : width(width), height(height), texels(size_t(width) * height) {}
+  /// Also marks its clear blocks.
   explicit Texture(const Bitmap& bitmap);
 
-  size_t Bytes() const { return texels.size() * sizeof(uint32_t); }
+  size_t Bytes() const { return texels.size() * sizeof(uint32_t) + clear.size(); }
+
+  /// Blocks of this many texels a side.
+  static constexpr int kBlockShift = 3;
 
   int width = 0;
   int height = 0;
   std::vector<uint32_t> texels;
+  /// For each block, row by row, whether it and the texels just right of and below it are all transparent, so that
+  /// nothing sampled there shows. Empty when not known.
+  std::vector<uint8_t> clear;
 };
 
 /// Where a picture is drawn: 0xAARRGGBB or 0x00RRGGBB words (the top byte is always written 0xFF), rows from the top.
@@ -52,7 +59,7 @@ struct PixelBox {
 /// shared edge, by exactly one of the two triangles, the one that has the edge at its top or left), colour and
 /// texture coordinates are interpolated across, the texture is sampled between its four nearest texels with its
 /// edges repeated outward, the vertex colour modulates the texel, and the result is blended over what is there by its
-/// alpha. Triangles are drawn in the order added; a frame's rows are shared among a few threads.
+/// alpha. Triangles are drawn in the order added; a frame's rows are shared among up to eight threads.
 class Rasterizer {
  public:
   struct Vertex {

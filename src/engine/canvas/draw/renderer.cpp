@@ -28,7 +28,7 @@ float TexelsPerPixel(const Mesh& mesh, const Mesh::Run& run, size_t endIndex, co
 
 }  // namespace
 
-Renderer::Renderer(bool fills) : fills_(fills) {}
+Renderer::Renderer(bool fills, int threads) : fills_(fills), rasterizer_(threads) {}
 
 Renderer::~Renderer() = default;
 

@@ -15,8 +15,8 @@ namespace zedivi::inline engine {
 class Renderer {
  public:
   /// With `fills` false, the triangles are gathered and never filled, which leaves the rest of a frame's work to
-  /// measure.
-  explicit Renderer(bool fills = true);
+  /// measure. `threads` are the rasterizer's.
+  explicit Renderer(bool fills = true, int threads = 0);
   ~Renderer();
 
   GlyphAtlas& Glyphs() { return glyphs_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -174,6 +175,46 @@ TEST(RasterTest, TransparentBlocksShowTheTexelsBesideThem) {
     for (const int x : {15, 16, 17, 18, 29, 30, 31}) drawn.insert({x, y});
   }
   EXPECT_EQ(picture.Drawn(), drawn);
+}
+
+// Long spans are drawn several pixels at a time; each pixel is checked against the formulas.
+TEST(RasterTest, LongSpansFilterTintAndBlend) {
+  Texture texture(5, 3);
+  for (size_t i = 0; i < texture.texels.size(); ++i) texture.texels[i] = 0x9E3779B9u * static_cast<uint32_t>(i + 7);
+  Picture picture(64, 4);
+  for (size_t i = 0; i < picture.pixels.size(); ++i)
+    picture.pixels[i] = 0xFF000000 | static_cast<uint32_t>(i * 0x010305);
+  const std::vector<uint32_t> under = picture.pixels;
+  const uint32_t color = 0xC0FFA040;
+  Rasterizer rasterizer(1);
+  AddQuad(rasterizer, {0.3f, 0.2f}, {61.7f, 3.9f}, color, &texture);
+  rasterizer.Fill(picture.Target());
+
+  const auto channel = [](uint32_t word, int shift) { return static_cast<double>(word >> shift & 255); };
+  int worst = 0;
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 62; ++x) {
+      const double s = std::clamp((x + 0.5 - 0.3) / 61.4 * 5 - 0.5, 0.0, 4.0);
+      const double t = std::clamp((y + 0.5 - 0.2) / 3.7 * 3 - 0.5, 0.0, 2.0);
+      const int x0 = std::min(static_cast<int>(s), 3), y0 = std::min(static_cast<int>(t), 1);
+      const auto texel = [&](int dx, int dy, int shift) {
+        return channel(texture.texels[size_t(y0 + dy) * 5 + x0 + dx], shift);
+      };
+      const auto filtered = [&](int shift) {
+        const double fx = s - x0, fy = t - y0;
+        return (texel(0, 0, shift) * (1 - fx) + texel(1, 0, shift) * fx) * (1 - fy) +
+               (texel(0, 1, shift) * (1 - fx) + texel(1, 1, shift) * fx) * fy;
+      };
+      const double alpha = filtered(24) * channel(color, 24) / 255 / 255;
+      for (const int shift : {0, 8, 16}) {
+        const double expected = filtered(shift) * channel(color, shift) / 255 * alpha +
+                                channel(under[size_t(y) * 64 + x], shift) * (1 - alpha);
+        worst = std::max(worst, static_cast<int>(std::abs(channel(picture.At(x, y), shift) - expected) + 0.5));
+      }
+    }
+  }
+  EXPECT_LE(worst, 3);
+  EXPECT_EQ(picture.At(63, 2), under[2 * 64 + 63]) << "past the right edge";
 }
 
 TEST(RasterTest, ThreadsDrawTheSamePicture) {

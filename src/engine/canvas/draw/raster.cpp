@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <thread>
 #include <utility>
 
@@ -64,6 +67,31 @@ uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
   return redBlue | alphaGreen << 8;
 }
 
+#if defined(__x86_64__)
+/// x/255 in each half of each word, rounded, as `Mul` does.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i WideDivide(__m256i product) {
+  product = _mm256_add_epi16(product, _mm256_set1_epi32(0x00800080));
+  return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+}
+
+/// `Lerp` of eight words, with `f` in each half of each word.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i WideLerp(__m256i a, __m256i b, __m256i f) {
+  const __m256i bytes = _mm256_set1_epi32(0x00FF00FF), round = _mm256_set1_epi32(0x00800080);
+  const __m256i g = _mm256_sub_epi16(_mm256_set1_epi32(0x01000100), f);
+  const __m256i redBlue =
+      _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, bytes), g),
+                                                          _mm256_mullo_epi16(_mm256_and_si256(b, bytes), f)),
+                                         round),
+                        8);
+  const __m256i alphaGreen = _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(a, 8), bytes), g),
+                                        _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(b, 8), bytes), f)),
+                       round),
+      8);
+  return _mm256_or_si256(redBlue, _mm256_slli_epi32(alphaGreen, 8));
+}
+#endif
+
 /// Samples a texture between the four texels nearest to a point given in texels from the first one's centre, with 16
 /// bits of fraction; its edges repeat outward.
 class Sampler {
@@ -90,11 +118,96 @@ class Sampler {
     return Lerp(Lerp(row[x], row[right], fx), Lerp(below[x], below[right], fx), t >> 8 & 255);
   }
 
+#if defined(__x86_64__)
+  /// Draws a span of one colour over the texture, eight pixels at a time, as the narrow loop would; gives how many
+  /// pixels it drew, a multiple of eight.
+  [[gnu::target("avx2")]] int WideSpan(uint32_t* pixel, int count, int32_t s, int32_t ds, int32_t t, int32_t dt,
+                                       uint32_t color) const {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i across = _mm256_add_epi32(_mm256_set1_epi32(s), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(ds)));
+    __m256i down = _mm256_add_epi32(_mm256_set1_epi32(t), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dt)));
+    const __m256i stepAcross = _mm256_set1_epi32(ds * 8), stepDown = _mm256_set1_epi32(dt * 8);
+    const __m256i zero = _mm256_setzero_si256(), lastS = _mm256_set1_epi32((width_ - 1) << 16);
+    const __m256i lastT = _mm256_set1_epi32((height_ - 1) << 16), lastColumn = _mm256_set1_epi32(width_ - 1);
+    const __m256i lastRow = _mm256_set1_epi32(height_ - 1), width = _mm256_set1_epi32(width_);
+    const __m256i bytes = _mm256_set1_epi32(0x00FF00FF), fraction = _mm256_set1_epi32(255);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+    const bool tinted = color != 0xFFFFFFFF;
+    const __m256i colorRedBlue = _mm256_set1_epi32(static_cast<int>(color & 0xFF00FF));
+    const __m256i colorAlphaGreen = _mm256_set1_epi32(static_cast<int>(color >> 8 & 0xFF00FF));
+    const auto texels = reinterpret_cast<const int*>(texels_);
+    int drawn = 0;
+    for (; drawn + 8 <= count; drawn += 8, pixel += 8) {
+      const __m256i sc = _mm256_min_epi32(_mm256_max_epi32(across, zero), lastS);
+      const __m256i tc = _mm256_min_epi32(_mm256_max_epi32(down, zero), lastT);
+      across = _mm256_add_epi32(across, stepAcross);
+      down = _mm256_add_epi32(down, stepDown);
+      const __m256i x = _mm256_srai_epi32(sc, 16), y = _mm256_srai_epi32(tc, 16);
+      if (clear_ && AllClear(x, y)) continue;
+      const __m256i right =
+          _mm256_sub_epi32(_mm256_min_epi32(_mm256_add_epi32(x, _mm256_set1_epi32(1)), lastColumn), x);
+      const __m256i below = _mm256_and_si256(_mm256_cmpgt_epi32(lastRow, y), width);
+      const __m256i first = _mm256_add_epi32(_mm256_mullo_epi32(y, width), x);
+      const __m256i under = _mm256_add_epi32(first, below);
+      __m256i fx = _mm256_and_si256(_mm256_srli_epi32(sc, 8), fraction);
+      __m256i fy = _mm256_and_si256(_mm256_srli_epi32(tc, 8), fraction);
+      fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+      fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+      const __m256i top = WideLerp(_mm256_i32gather_epi32(texels, first, 4),
+                                   _mm256_i32gather_epi32(texels, _mm256_add_epi32(first, right), 4), fx);
+      const __m256i bottom = WideLerp(_mm256_i32gather_epi32(texels, under, 4),
+                                      _mm256_i32gather_epi32(texels, _mm256_add_epi32(under, right), 4), fx);
+      const __m256i texel = WideLerp(top, bottom, fy);
+      __m256i redBlue = _mm256_and_si256(texel, bytes);
+      __m256i alphaGreen = _mm256_and_si256(_mm256_srli_epi32(texel, 8), bytes);
+      if (tinted) {
+        redBlue = WideDivide(_mm256_mullo_epi16(redBlue, colorRedBlue));
+        alphaGreen = WideDivide(_mm256_mullo_epi16(alphaGreen, colorAlphaGreen));
+      }
+      __m256i alpha = _mm256_srli_epi32(alphaGreen, 16);
+      if (_mm256_testz_si256(alpha, alpha)) continue;
+      alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+      const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi32(0x00FF00FF), alpha);
+      const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixel));
+      const __m256i oldRedBlue = _mm256_and_si256(old, bytes);
+      const __m256i oldGreen = _mm256_and_si256(_mm256_srli_epi32(old, 8), bytes);
+      const __m256i newRedBlue =
+          WideDivide(_mm256_add_epi16(_mm256_mullo_epi16(redBlue, alpha), _mm256_mullo_epi16(oldRedBlue, rest)));
+      const __m256i newGreen =
+          WideDivide(_mm256_add_epi16(_mm256_mullo_epi16(alphaGreen, alpha), _mm256_mullo_epi16(oldGreen, rest)));
+      const __m256i green = _mm256_slli_epi32(_mm256_and_si256(newGreen, _mm256_set1_epi32(255)), 8);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixel),
+                          _mm256_or_si256(opaque, _mm256_or_si256(newRedBlue, green)));
+    }
+    return drawn;
+  }
+#endif
+
  private:
+#if defined(__x86_64__)
+  /// The eight samples fall in clear blocks of one row of blocks.
+  [[gnu::target("avx2")]] bool AllClear(__m256i x, __m256i y) const {
+    const int firstX = _mm256_extract_epi32(x, 0), lastX = _mm256_extract_epi32(x, 7);
+    const int row = _mm256_extract_epi32(y, 0) >> Texture::kBlockShift;
+    if (row != _mm256_extract_epi32(y, 7) >> Texture::kBlockShift) return false;
+    const int from = std::min(firstX, lastX) >> Texture::kBlockShift,
+              to = std::max(firstX, lastX) >> Texture::kBlockShift;
+    for (int block = from; block <= to; ++block) {
+      if (!clear_[row * blocksAcross_ + block]) return false;
+    }
+    return true;
+  }
+#endif
+
   const uint32_t* texels_;
   const uint8_t* clear_;
   int width_, height_, blocksAcross_;
 };
+
+#if defined(__x86_64__)
+/// Spans are drawn eight pixels at a time where the processor can.
+const bool kWide = __builtin_cpu_supports("avx2");
+#endif
 
 uint32_t Channel(int32_t fixed) { return static_cast<uint32_t>(std::clamp(fixed >> 16, 0, 255)); }
 
@@ -314,6 +427,14 @@ void Rasterizer::DrawTriangle(const Triangle& triangle, int bandTop, int bandBot
     const int32_t dr = red.Step(), dg = green.Step(), db = blue.Step(), da = opacity.Step();
     const int32_t du = s.Step(), dv = t.Step();
 
+#if defined(__x86_64__)
+    if (texture && plain && kWide) {
+      const int drawn = sampler.WideSpan(pixel, static_cast<int>(end - pixel), u, du, v, dv, color);
+      pixel += drawn;
+      u += drawn * du;
+      v += drawn * dv;
+    }
+#endif
     if (!texture) {
       for (; pixel != end; ++pixel, r += dr, g += dg, b += db, a += da) {
         const uint32_t coverage = Channel(a);

@@ -129,7 +129,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   auto binding = animbind::AddAnimator<animbind::ClubsInformationsMainController>(root);
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
-  InstallClubInformationCanvas(context);
+  ClubInformationCanvasInstaller::InstallBindings(context);
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ void BuildTabs(Node& root) {
   triangle.thisTransform = marker;
   triangle.timeTravel = theme::kPageTurn.duration;
   context.BindInstance(triangle).WithId(main_menu::kTriangleManager);
+  auto& labelSize = tabs.Add<SharedTextSize>();
   for (const Tab& tab : kTabs) {
     auto& button =
         TextButton(tabs, tab.name, Localize(tab.key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 10}));
@@ -129,6 +130,7 @@ void BuildTabs(Node& root) {
     button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kTabWidth, .min = 120});
     Text& icon = AddLeadingIcon(button, tab.glyph);
     button.face->GetNode().Add<TabFace>(icon.GetNode(), *button.label);
+    labelSize.Add(*button.label);
     BindButton(button, tab.id);
     if (std::string_view(tab.id) == main_menu::kEditClubsButton) {
       context.BindInstance(*button.label).WithId(main_menu::kEditClubsLabel);

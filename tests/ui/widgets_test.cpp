@@ -266,7 +266,7 @@ TEST_F(Widgets, TheTabsOfARowShareTheSizeOfTheirLongestLabelAndGrowBackWithTheRo
   const float full = theme::kSmallName.text.size;
   EXPECT_THAT(sizes(), testing::Each(full));
   // Too narrow for the long one: all three take the size at which it fits.
-  tabs->GetNode().SetSize({420, 64});
+  tabs->GetNode().SetSize({560, 64});
   Frames();
   const auto narrow = sizes();
   EXPECT_LT(narrow[1], full);

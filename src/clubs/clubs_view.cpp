@@ -53,7 +53,9 @@ class TabFace final : public LayoutGroup {
     if (axis != 0) return;
     const bool both = GetNode().Size().x >= kRoomForBoth;
     if (icon_->IsActiveSelf() != both) icon_->SetActive(both);
-    label_->GetNode().SetPlacement(both ? Stretch({68, 0, 28, 0}) : Stretch({8, 0, 8, 0}));
+    // The picture keeps to the tab's edge, so that the longest word of a row ("Discussion") still fits beside it.
+    if (both) icon_->SetPlacement(LeftBand(40, 12));
+    label_->GetNode().SetPlacement(both ? Stretch({56, 0, 8, 0}) : Stretch({8, 0, 8, 0}));
   }
 
   Ref<Node> icon_;

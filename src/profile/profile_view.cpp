@@ -341,11 +341,12 @@ PlayerProfileScript& BuildSheet(FullscreenPopupScript& fullscreen) {
 
 }  // namespace
 
-PlayerProfileScript& BuildOtherProfile(ScreenHost& host) {
-  PlayerProfileScript& view = BuildSheet(host.AddPanel({.name = "PlayerProfileOther"}));
-  BuildActions(*view.top, view);
-  AddOtherPopups(view.GetNode(), view);
-  return view;
+OtherProfilePanel AddOtherProfile(ScreenHost& host) {
+  return {host.AddLazyPanel({.name = "PlayerProfileOther"}, [](FullscreenPopupScript& fullscreen) {
+    PlayerProfileScript& view = BuildSheet(fullscreen);
+    BuildActions(*view.top, view);
+    AddOtherPopups(view.GetNode(), view);
+  })};
 }
 
 PopupConfig& AddRecruitFailedPopup(Node& owner) { return AddNotice(owner, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", ""); }

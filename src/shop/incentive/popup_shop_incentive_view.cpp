@@ -86,7 +86,6 @@ PopupShopIncentive& BuildPopupShopIncentive(Node& layer) {
   view.closeButton = CloseButton(root);
 
   node.SetActive(false);
-  node.Context().BindInstance(view);
   return view;
 }
 

@@ -226,6 +226,7 @@ Task<> PlayerProfileCurrentPlayerController::ShowFriends() {
 void PlayerProfileCurrentPlayerController::ShowTrophies() {
   auto& own = *currentPlayerProfileScript_;
   const size_t count = userTrophiesList_.size();
+  own.trophiesEmpty->SetActive(count == 0);
   for (size_t index = count; index < trophyListExposers_.size(); ++index) {
     trophyListExposers_[index]->GetNode().SetActive(false);
   }

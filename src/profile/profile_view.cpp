@@ -147,6 +147,8 @@ Node& BuildTrophies(Node& content, PlayerCurrentProfileScript& own) {
   Node& rows = ScrollingContent(container, "List", Stretch());
   rows.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .align = {0.5f, 1}, .stretch = true});
   own.trophiesListContent = rows;
+  own.trophiesEmpty = Label(container, "Empty", Localize("PROFILE_TROPHIES_EMPTY"), theme::kBody, Stretch()).GetNode();
+  own.trophiesEmpty->SetActive(false);
   own.playerProfileTrophyExposer = [](Node& parent) -> PlayerProfileTrophyExposer& {
     Node& row = Plate(parent, "Trophy", theme::kRowShape, TopBand(kRowHeight)).GetNode();
     auto& trophy = row.Add<PlayerProfileTrophyExposer>();

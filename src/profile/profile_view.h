@@ -153,6 +153,8 @@ class PlayerCurrentProfileScript final : public Component {
   /// Makes one trophy row under `trophiesListContent`.
   Function<PlayerProfileTrophyExposer&(Node& parent)> playerProfileTrophyExposer;
   Ref<Node> trophiesListContent;
+  /// Shown in place of the rows when there is no trophy to show, as the other lists do.
+  Ref<Node> trophiesEmpty;
   Ref<Node> transactionsListContainer;
   Ref<PlayerProfileTransactionList> transactionList;
   Ref<Node> transactionEmpty;

@@ -20,8 +20,9 @@ constexpr Color ColorImage[] = {Color::Hex(0x61B405), Color::Hex(0x00D6D1)};
 std::string ShopPriceText(double price, shop::PriceType money, const std::string& currencyCode) {
   const auto& localization = LocalizationManager::Instance();
   if (money != shop::PriceType::RealMoney) return localization.GetNumberStringFormat(std::round(price));
-  return localization.GetNumberStringFormat(price, 2, true) +
-         (currencyCode.empty() ? std::string() : localization.GetLocalizationCurrency(currencyCode));
+  // As the store writes its own prices, so that the game writes them one way.
+  return FormatPrice(price, currencyCode.empty() ? std::string() : localization.GetLocalizationCurrency(currencyCode),
+                     localization.GetCulture());
 }
 
 std::string DiscountText(float discount) { return fmt::format("- {0}%", static_cast<int>(std::nearbyint(discount))); }

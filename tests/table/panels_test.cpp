@@ -125,7 +125,7 @@ TEST_F(Panels, TheOpenRoundsVeilTheTableAndATapBesideThemFoldsThem) {
     EXPECT_FALSE(player.CanTap("Player1")) << size.width;
     player.Click(TheScreen().ToPixel(views->panels[1]->GetNode().WorldPosition()));
     player.WaitGone("ScoreVeil");
-    EXPECT_TRUE(views->score->anim->GetBool("Reduced"));
+    EXPECT_TRUE(views->score->anim->ReducedGet());
     EXPECT_TRUE(player.CanTap("Player1"));
   }
   // Hidden while open, as at the end of a game.

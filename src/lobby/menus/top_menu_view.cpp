@@ -74,7 +74,7 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   burger.appVersion = Label(column, "Version", "", theme::kCaption, Centered({100, 28}));
 
   auto [receiver, events] = AddAnimator<BurgerMenuController>(root);
-  burger.animator = receiver->animator;
+  burger.animator = receiver;
   view.burger = burger;
   view.burgerEvents = events;
   view.settings = settings;
@@ -115,7 +115,7 @@ void BuildBurgerButton(Node& row, BurgerPanelScript& burger) {
   Node& face = button.face->GetNode();
   Label(face, "Bars", icons::kMenu, theme::kIcon);
   Label(face, "Cross", icons::kClose, theme::kIcon);
-  burger.buttonAnimator = AddAnimator<BurgerMenuController>(face).receiver->animator;
+  burger.buttonAnimator = AddAnimator<BurgerMenuController>(face).receiver;
   button.button->onClick.Connect(burger, &BurgerPanelScript::ToggleMenu);
   // What waits in the clubs.
   auto& badge = BuildBadge(button.GetNode());

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "animbind/score_panel_controller.h"
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "engine/core/frame.h"
@@ -97,7 +96,7 @@ void ScoreListScript::AddScore(const RoundRecord& round) {
 
 void ScorePanelScript::Show() {
   // One that is shown already plays no animation, so nothing would release the hold.
-  if (GetNode().IsActiveSelf() && anim->GetBool("Shown")) return;
+  if (GetNode().IsActiveSelf() && anim->ShownGet()) return;
   hold_.Take();
   // One that is on its way out starts afresh.
   GetNode().SetActive(false);
@@ -190,7 +189,7 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   panel.Clean();
 
   auto [receiver, events] = animbind::AddAnimator<animbind::ScorePanelController>(node);
-  panel.anim = receiver->animator;
+  panel.anim = receiver;
   panel.Shown.Connect(panel, [receiver](bool shown) { receiver->ShownSet(shown); });
   panel.Reduced.Connect(panel, [receiver](bool reduced) { receiver->ReducedSet(reduced); });
   events->OnBaseLayerReducedEnter.Connect(panel, [&panel] { panel.GoInFront(false); });

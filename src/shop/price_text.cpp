@@ -5,11 +5,9 @@
 namespace zedivi::shop {
 
 std::string PriceText(double amount, std::string_view currencyCode, Culture culture) {
-  const std::string number = FormatNumber(amount, culture, 2, false);
-  if (currencyCode.empty()) return number;
+  if (currencyCode.empty()) return FormatNumber(amount, culture, 2, false);
   const std::string sign = LocalizationManager::Instance().GetLocalizationCurrency(currencyCode);
-  if (sign == currencyCode) return number + "\u00A0" + sign;
-  return culture == Culture::French ? number + "\u00A0" + sign : sign + number;
+  return FormatPrice(amount, sign, culture);
 }
 
 std::string PriceText(double amount, std::string_view currencyCode) {

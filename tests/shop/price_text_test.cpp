@@ -22,7 +22,7 @@ TEST_F(PriceText_, WritesEachLanguagesFormWithTwoDecimals) {
       {5, "EUR", Culture::French, "5,00\u00A0€"},
       {1800, "EUR", Culture::English, "€1,800.00"},
       {1800, "EUR", Culture::French, "1\u00A0800,00\u00A0€"},
-      {4.99, "CHF", Culture::English, "4.99\u00A0CHF"},
+      {4.99, "CHF", Culture::English, "CHF\u00A04.99"},
       {4.99, "", Culture::French, "4,99"},
   };
   for (const auto& c : cases) {

@@ -68,6 +68,7 @@ TEST(Culture, FormatsNumbers) {
   EXPECT_EQ(FormatPrice(4.99, "€", English), "€4.99");
   EXPECT_EQ(FormatPrice(1234.5, "€", French), "1\u00A0234,50\u00A0€");
   EXPECT_EQ(FormatPrice(5, "", French), "5,00");
+  EXPECT_EQ(FormatPrice(5, "USD", English), "USD\u00A05.00");
 }
 
 TEST(Culture, FormatsAndParsesDates) {

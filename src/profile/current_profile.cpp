@@ -64,6 +64,7 @@ int LeavingTabOf(PlayerProfileState state) {
 void PlayerProfileCurrentPlayerController::InitializeController() {
   PlayerProfileAbstractController::InitializeController();
   PlayerProfileScript& view = playerProfileScript();
+  WireView(view);
   stateMachine.AsObservable().Skip(1).Subscribe(*this, [this](PlayerProfileState state) { OnState(state); });
   static constexpr PlayerProfileEvent kClicks[] = {StatsMenuClicked, FriendsMenuClicked, TrophiesMenuClicked,
                                                    TransactionMenuClicked, OptionsMenuClicked};

@@ -9,7 +9,7 @@ std::string PriceText(double amount, std::string_view currencyCode, Culture cult
   if (currencyCode.empty()) return number;
   const std::string sign = LocalizationManager::Instance().GetLocalizationCurrency(currencyCode);
   if (sign == currencyCode) return number + "\u00A0" + sign;
-  return culture == Culture::French ? number + "\u00A0" + sign : sign + number;
+  return FormatPrice(amount, sign, culture);
 }
 
 std::string PriceText(double amount, std::string_view currencyCode) {

@@ -9,9 +9,8 @@
 namespace zedivi::shop {
 
 /// A price in money as the game writes it everywhere, the store's products and the clubs' alike: "€4.99" in English,
-/// "4,99 €" in French, and the code after the number for a currency without a
-/// sign ("4.99 CHF"), with a no-break space before whatever follows the number. Always two decimals, as the stores
-/// write them.
+/// "4,99 €" in French, and the code after the number for a currency without a sign ("4.99 CHF"), with a no-break
+/// space before whatever follows the number. Always two decimals, as the stores write them.
 std::string PriceText(double amount, std::string_view currencyCode, Culture culture);
 
 /// The same in the game's current language.

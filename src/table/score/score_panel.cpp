@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/anim/tween.h"
-#include "engine/async/waits.h"
 #include "engine/core/frame.h"
 #include "foundation/localization/localization_manager.h"
 #include "table/bidding/contract_history.h"
@@ -142,8 +141,7 @@ void ScorePanelScript::SetJackpot(int value) {
 
 void ScorePanelScript::InterpoJackpotTo(int amount) {
   CancelInterpoJackpot();
-  CountChips([this] { return chipsAmount_; }, [this](int value) { SetJackpot(value); }, amount, ChipsAnimationTime)
-      .Forget(counting_);
+  CountChips(counting_, chipsAmount_, amount, ChipsAnimationTime, [this](int value) { SetJackpot(value); });
 }
 
 void ScorePanelScript::SetReduced(bool value) {
@@ -200,12 +198,14 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   return panel;
 }
 
-Task<> CountChips(Function<int()> shown, Function<void(int)> show, int target, Seconds time) {
-  for (Seconds elapsed = DeltaTime(); elapsed < time; elapsed += DeltaTime()) {
-    show(static_cast<int>(std::ceil(std::lerp(shown(), target, elapsed / time))));
-    co_await NextFrame();
-  }
-  show(target);
+Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<void(int)> show) {
+  // The tween carries the progress only: a float cannot hold a large amount exactly.
+  return TweenValue(owner, 0, 1, time,
+                    [from, target, show](float progress) {
+                      show(static_cast<int>(std::ceil(std::lerp(1.0 * from, 1.0 * target, 1.0 * progress))));
+                    })
+      .SetEase(Ease::OutExpo)
+      .OnComplete([target, show] { show(target); });
 }
 
 void SendBetsToJackpotScript::AddBet(Node& bet) { bets_.push_back({bet, bet.AnchoredPosition()}); }

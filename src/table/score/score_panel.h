@@ -3,7 +3,7 @@
 #include <array>
 
 #include "animbind/score_panel_controller.h"
-#include "engine/async/task.h"
+#include "engine/anim/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
@@ -113,8 +113,8 @@ class ScorePanelScript final : public Component {
 
 ScorePanelScript& BuildScorePanel(Node& parent);
 
-/// Counts from what `shown` gives to the target: fast at first, and there by the end of the time.
-Task<> CountChips(Function<int()> shown, Function<void(int)> show, int target, Seconds time);
+/// Counts from `from` to the target: fast at first, and there at the end of the time, whatever the frame rate.
+Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<void(int)> show);
 
 /// Flies the players' stakes to the jackpot.
 class SendBetsToJackpotScript final : public Component {

@@ -231,7 +231,7 @@ void BuildScreen(FullscreenPopupScript& fullscreen) {
   BuildTabs(top);
 
   AddBoundAnimator<ClubsMainAnimator>(root);
-  InstallClubsScreenPanel(context);
+  ClubsScreenPanelInstaller::InstallBindings(context);
 }
 
 Node& BuildLaunch(ScreenHost& host) {

@@ -16,10 +16,17 @@ namespace zedivi::profile {
 using enum PlayerProfileState;
 using enum PlayerProfileEvent;
 
-void PlayerProfileAbstractController::InitializeController() {
-  PlayerProfileScript& view = playerProfileScript();
+void PlayerProfileAbstractController::WireView(PlayerProfileScript& view) {
   view.buttonClose->Clicked().Connect(*this, [this] { Raise(WantToClose); });
   view.fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, [this] { Raise(WantToClose); });
+  view.buttonLeagueHistory->Clicked().Connect(*this, [this] {
+    if (statusSeason == DataStatus::Receive) {
+      profileHistory->History().ReceiveSeasonHistory(seasonHistory, endSeason);
+    }
+  });
+}
+
+void PlayerProfileAbstractController::InitializeController() {
   wantToShowPlayerProfileStream
       ->Filter([this](const users::PlayerProfileShowParameters& request) { return CheckIfShowProfile(request); })
       .Subscribe(*this, [this](const users::PlayerProfileShowParameters& request) {
@@ -34,11 +41,6 @@ void PlayerProfileAbstractController::InitializeController() {
         return info && currentPlayerShown && info->Uid == currentPlayerShown->UId;
       })
       .Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& info) { UpdateUserAvatar(info); });
-  view.buttonLeagueHistory->Clicked().Connect(*this, [this] {
-    if (statusSeason == DataStatus::Receive) {
-      profileHistory->History().ReceiveSeasonHistory(seasonHistory, endSeason);
-    }
-  });
   removeFriendConfirmedStream->Subscribe(
       *this, [this](const users::RemoveFriendConfirmed& confirmed) { RemoveFriendConfirm(confirmed); });
 }

@@ -271,6 +271,12 @@ TEST_F(Ceilings, TheFileKeepsEachRevenueExactlyAndSurvivesDamage) {
   EXPECT_EQ(CeilingDataSerialization::Deserialize(twice).size(), 2u);
   EXPECT_EQ(TakeErrors().size(), 1u) << "an ad unit twice";
 
+  // No ceiling could ever be worked out for a unit of no known type, and the file would keep it for good.
+  auto unknownType = image;
+  unknownType[1 + 12 + 3 + 8] = 7;
+  EXPECT_EQ(CeilingDataSerialization::Deserialize(unknownType).size(), 1u);
+  EXPECT_EQ(TakeErrors().size(), 1u) << "an unknown ad type";
+
   auto otherVersion = image;
   otherVersion[0] = 2;
   EXPECT_THAT(CeilingDataSerialization::Deserialize(otherVersion), IsEmpty());

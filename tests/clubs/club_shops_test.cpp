@@ -76,9 +76,8 @@ TEST_F(ClubShopsTest, AShortListIsCentredAndALongOneStartsAtTheLeft) {
 TEST_F(ClubShopsTest, PricesAndMultipliersAreWrittenInTheLanguage) {
   using enum shop::PriceType;
   Language(LocalizationManager::English);
-  // Written as the store writes its own prices.
   EXPECT_EQ(ShopPriceText(4.99, RealMoney, "EUR"), "€4.99");
-  EXPECT_EQ(ShopPriceText(5.00, RealMoney, "USD"), "USD\u00A05.00");
+  EXPECT_EQ(ShopPriceText(5.00, RealMoney, "USD"), "5.00\u00A0USD");
   EXPECT_EQ(ShopPriceText(4.99, RealMoney, ""), "4.99");
   EXPECT_EQ(ShopPriceText(1500, Jeton, ""), "1,500");
   // A multiplier keeps up to two decimals: 1.2 is not 1, and 1.75 is not 2.

@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include "clubs/club_services.h"
 #include "clubs/coat_of_arms/coat_of_arm_asset_manager.h"
 #include "clubs/coat_of_arms/coat_of_arm_fetch.h"
@@ -124,6 +127,26 @@ TEST(CoatOfArmCompositor, TintsLayersClipsThemToTheShapeAndLaysTheBorderOver) {
   material.SetTextureScale("_Layer1", {1, 0.5f});
   material.Apply();
   EXPECT_EQ(PixelOf(material.Picture(), 0, 0), kClear);
+}
+
+TEST(CoatOfArmCompositor, OffsetsAndScalesOutOfAnyRangeTakeTheNearestEdge) {
+  // The server's "ox" of 1e10 once made a pixel's place overflow an int; 1e39 reads as an infinite float, and an
+  // infinite offset over an infinite scale is no number.
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const Sprite leftHalf = Mask(4, [](int x, int) { return x < 2; });
+  const std::tuple<Vec2, Vec2, Rgba> cases[] = {{{1e10f, 0}, {1, 1}, kClear},
+                                                {{-1e10f, 0}, {1, 1}, kRed},
+                                                {{0, 0}, {3e38f, 1}, kClear},
+                                                {{kInfinity, 0}, {-kInfinity, 1}, kRed}};
+  for (const auto& [offset, scale, colour] : cases) {
+    CoatOfArmMaterial material;
+    material.SetColor("_Layer1Color", Color::Hex(0xFF0000));
+    material.SetTexture("_Layer1", leftHalf);
+    material.SetTextureOffset("_Layer1", offset);
+    material.SetTextureScale("_Layer1", scale);
+    material.Apply();
+    EXPECT_EQ(PixelOf(material.Picture(), 3, 1), colour) << offset.x << ' ' << scale.x;
+  }
 }
 
 TEST_F(CoatOfArmPictures, ComposedOnlyWhenALayerChangedAndFollowedByEveryImageShowingIt) {

@@ -1,8 +1,9 @@
-// Feeds arbitrary bytes to the club chat's readers: a frame, its body as each of the server's records, and the
-// envelopes that it carries as each kind of group and user message.
+// Feeds arbitrary bytes to the club chat's readers: a frame, its body as each of the server's records, the envelopes
+// that it carries as each kind of group and user message, and the read marks among the player's preferences.
 
 #include <vector>
 
+#include "clubs/chat/chat_streams.h"
 #include "clubs/chat/frames.h"
 #include "clubs/chat/group_messages.h"
 #include "clubs/chat/kind_streams.h"
@@ -52,7 +53,7 @@ void ReadFrame(const ServerMessage& frame) {
   Read<OnlineGroupMembers>(*body);
   Read<GroupMemberBecomeOnline>(*body);
   Read<GroupMemberBecomeOffline>(*body);
-  Read<UserPreferences>(*body);
+  ReadMarker(Read<UserPreferences>(*body), kLastReadChatMessageTimestamp, "Fuzz");
   Read<GroupMessageHistory>(*body).ToString();
   for (const Message& envelope : Read<GroupMessageHistory>(*body).Messages) Kinds::ReadAll(envelope);
   for (const Message& envelope : Read<UserMessageHistory>(*body).Messages) Kinds::ReadAll(envelope);

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the readers of the files that the game finds on the disk: a `--config` file, the
-// preferences, the analytics' preferences, the list of purchased products, and a downloaded or saved localization file.
-// The first byte chooses the reader; the rest is the file.
+// preferences, the analytics' preferences, the list of purchased products, a downloaded or saved localization file, the
+// ads' price ceilings, and the last player's token as the preferences keep it. The first byte chooses the reader; the
+// rest is the file.
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "ads/mediation/ceilings.h"
 #include "analytics/batch/batch_files.h"
 #include "analytics/batch/preferences.h"
 #include "engine/core/application.h"
@@ -19,10 +21,15 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "shop/iap/save_data.h"
+#include "signin/protected_values.h"
 
 namespace {
 
 using namespace zedivi;
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
 
 /// A folder of its own for the run, removed at its end.
 const std::filesystem::path& Folder() {
@@ -91,8 +98,24 @@ void ReadLocalization(std::span<const uint8_t> bytes) {
   localization.GetDate(1767225600);
 }
 
-constexpr void (*kReaders[])(std::span<const uint8_t>) = {ReadConfig, ReadPreferences, ReadAnalyticsPreferences,
-                                                          ReadPurchases, ReadLocalization};
+/// Whatever the file held, every unit that it gives has a ceiling or none, and the table is written as it was read.
+void ReadCeilings(std::span<const uint8_t> bytes) {
+  using ads::mediation::CeilingDataSerialization;
+  const auto table = CeilingDataSerialization::Deserialize({bytes.begin(), bytes.end()});
+  for (const auto& [unit, data] : table) ads::mediation::CeilingOf(data);
+  Require(CeilingDataSerialization::Deserialize(CeilingDataSerialization::Serialize(table)) == table);
+}
+
+void ReadProtectedToken(std::span<const uint8_t> bytes) {
+  const std::string text(AsChars(bytes));
+  signin::Unprotect(text);
+  const std::string stored = signin::Protect(text);
+  Require(stored.empty() || signin::Unprotect(stored) == text);
+}
+
+constexpr void (*kReaders[])(std::span<const uint8_t>) = {ReadConfig,        ReadPreferences,  ReadAnalyticsPreferences,
+                                                          ReadPurchases,     ReadLocalization, ReadCeilings,
+                                                          ReadProtectedToken};
 
 }  // namespace
 

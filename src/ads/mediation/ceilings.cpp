@@ -74,12 +74,16 @@ CeilingTable CeilingDataSerialization::Deserialize(const std::vector<uint8_t>& b
   Reader reader{bytes, 1};
   try {
     while (reader.at < bytes.size()) {
-      const auto type = static_cast<AdType>(reader.Take<uint8_t>());
+      const int type = reader.Take<uint8_t>();
+      // A unit of another type would have no ceiling ever, and go on from file to file.
+      if (type > static_cast<int>(AdType::MRec)) {
+        throw std::runtime_error(fmt::format("the price ceilings' file holds the unknown ad type {}", type));
+      }
       const auto length = reader.Take<uint16_t>();
       if (bytes.size() - reader.at < length) throw std::runtime_error("the price ceilings' file ends inside an id");
       std::string adUnit(reinterpret_cast<const char*>(bytes.data() + reader.at), length);
       reader.at += length;
-      CeilingData data{type, {}, reader.Take<uint64_t>()};
+      CeilingData data{static_cast<AdType>(type), {}, reader.Take<uint64_t>()};
       const auto count = reader.Take<uint8_t>();
       for (int i = 0; i < count; ++i) data.BidHistory.push_back(reader.Take<int32_t>() / kPrecision);
       if (!table.emplace(adUnit, std::move(data)).second) {

@@ -24,10 +24,14 @@ struct Premultiplied {
   }
 };
 
+/// A pixel coordinate brought within a pixel of a side of `size` pixels, where it samples the same. The server's
+/// offsets and scales can put it anywhere, or make it no number, which takes the first edge.
+float NearSide(float at, int size) { return at >= -1 ? std::min(at, static_cast<float>(size)) : -1; }
+
 /// The texture at a point of its own rectangle, 0 to 1 from the bottom left, filtered; outside it, its nearest edge.
 Premultiplied Sample(const Bitmap& texture, float u, float v) {
-  const float x = u * static_cast<float>(texture.width) - 0.5f;
-  const float y = (1 - v) * static_cast<float>(texture.height) - 0.5f;
+  const float x = NearSide(u * static_cast<float>(texture.width) - 0.5f, texture.width);
+  const float y = NearSide((1 - v) * static_cast<float>(texture.height) - 0.5f, texture.height);
   const int left = static_cast<int>(std::floor(x));
   const int top = static_cast<int>(std::floor(y));
   const float fx = x - static_cast<float>(left);

@@ -133,7 +133,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   auto binding = animbind::AddAnimator<animbind::ClubsInformationsMainController>(root);
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
-  InstallClubInformationCanvas(context);
+  ClubInformationCanvasInstaller::InstallBindings(context);
 }
 
 }  // namespace

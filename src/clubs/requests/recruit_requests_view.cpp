@@ -66,7 +66,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   root.SetActive(false);
 
   context.BindInstance(AddNotice(root, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", "")).WithId(kRecruitFailedPopup);
-  InstallRecruitRequestsCanvas(context);
+  RecruitRequestsCanvasInstaller::InstallBindings(context);
 }
 
 }  // namespace

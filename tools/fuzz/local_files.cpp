@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the readers of the files that the game finds on the disk: a `--config` file, the
 // preferences, the analytics' preferences, the list of purchased products, a downloaded or saved localization file, the
-// ads' price ceilings, and the last player's token as the preferences keep it. The first byte chooses the reader; the
-// rest is the file.
+// ads' price ceilings, the last player's token as the preferences keep it, and a `--set` assignment. The first byte
+// chooses the reader; the rest is the file.
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,17 +52,25 @@ void Write(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void ReadConfig(std::span<const uint8_t> bytes) {
-  // As `--config` does: the file over the shipped settings, which the game then reads by their keys.
-  const std::filesystem::path file = Folder() / "config.json";
-  Write(file, bytes);
+/// The shipped settings under those of the command line, which the game then reads by their keys.
+void LoadConfig(const ConfigOverrides& overrides) {
   try {
-    const auto config = LoadShippedConfig({.files = {file}, .assignments = {"GrandSlamGameNumber=5"}});
+    const auto config = LoadShippedConfig(overrides);
     config->GetString("FBPicUrl");
     config->GetInt("GrandSlamGameNumber");
   } catch (const ConfigError&) {
   }
 }
+
+void ReadConfig(std::span<const uint8_t> bytes) {
+  // As `--config` does.
+  const std::filesystem::path file = Folder() / "config.json";
+  Write(file, bytes);
+  LoadConfig({.files = {file}, .assignments = {"GrandSlamGameNumber=5"}});
+}
+
+/// As `--set` does, with the whole input as KEY=VALUE.
+void ReadAssignment(std::span<const uint8_t> bytes) { LoadConfig({.assignments = {std::string(AsChars(bytes))}}); }
 
 void ReadPreferences(std::span<const uint8_t> bytes) {
   const std::filesystem::path file = Folder() / "prefs" / "preferences.json";
@@ -113,9 +121,9 @@ void ReadProtectedToken(std::span<const uint8_t> bytes) {
   Require(stored.empty() || signin::Unprotect(stored) == text);
 }
 
-constexpr void (*kReaders[])(std::span<const uint8_t>) = {ReadConfig,        ReadPreferences,  ReadAnalyticsPreferences,
-                                                          ReadPurchases,     ReadLocalization, ReadCeilings,
-                                                          ReadProtectedToken};
+constexpr void (*kReaders[])(std::span<const uint8_t>) = {
+    ReadConfig,       ReadPreferences, ReadAnalyticsPreferences, ReadPurchases,
+    ReadLocalization, ReadCeilings,    ReadProtectedToken,       ReadAssignment};
 
 }  // namespace
 

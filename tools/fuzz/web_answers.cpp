@@ -1,4 +1,5 @@
-// Feeds arbitrary text to the JSON parsers and to the readers of the web services' answers.
+// Feeds arbitrary text to the JSON parsers, to the readers of the web services' answers, and to the reader of their
+// "Date" header, which sets the server's time.
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "clubs/records/licence_packs.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/io/culture.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
 #include "lobby/game_records.h"
@@ -147,6 +149,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 /// The input goes to every reader if it is JSON, and else the object that it describes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input = AsChars({data, size});
+  ParseDate(input, "r");
   WriteBody(input);
   Json::TryParse(input);
   std::optional<Json> json = Json::TryParseRelaxed(input);

@@ -243,7 +243,7 @@ std::shared_ptr<IEventLogger> EventLoggerBuilder::Build(const std::string& apiKe
   return std::make_shared<EventLogger>(CollectorSettings{host, apiKey, isProductionMode}, std::move(properties));
 }
 
-void InstallAnalytics(Container& project) {
+void EventLoggerInstaller::InstallBindings(Container& project) {
   project.BindFactory<IEventLogger>([](Container&) {
     return EventLoggerBuilder::Build(MainConfig().GetString(analytics::kAnalyticsApiKeyKey), true);
   });

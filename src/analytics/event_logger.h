@@ -71,7 +71,9 @@ struct EventLoggerBuilder {
 };
 
 /// The project context's share: the one logger and the pool.
-void InstallAnalytics(Container& project);
+struct EventLoggerInstaller {
+  static void InstallBindings(Container& project);
+};
 
 }  // namespace analytics
 }  // namespace zedivi

@@ -33,7 +33,7 @@ void WireProfile(const GameScene& scene, ui::ScreenHost& host) {
   signin::AddAccountServices(root, scene.popups);
   profile::InstallPlayerProfile(host);
   context.BindInstance(ui::BuildSpinner(root, "SpinnerTopMost")).WithId("SpinnerTopMost");
-  context.Bind<game::ShowInGameSpinnerTopMostStream>().WithoutSelf();
+  BindStream<game::ShowInGameSpinnerTopMostStream>(context);
   BindController<game::SpinnerInGameTopMostController>(context);
   BindController<ProfileSpinnerAtTable>(context);
 }

@@ -62,18 +62,18 @@ void AddClubs(LobbyParts& parts) {
   clubs::editor::InstallCoatOfArmEditor(*parts.host);
   BindStream<ClubInitLobbyAnswerStream>(context);
   BindStream<ClubsSignInOverStream>(context);
-  clubs::chat::InstallMainChat(context);
-  clubs::chat::InstallChatConnection(context);
+  clubs::chat::MainChatInstaller::InstallBindings(context);
+  clubs::chat::ChatConnectionInstaller::InstallBindings(context);
   clubs::chat_section::ChatMenuInstallerSO::InstallBindings(context);
   clubs::journal::JournalInstallerSO::InstallBindings(context);
   // The coats of arms, before the clubs that show them.
   clubs::CoatOfArmInstallerSO::InstallBindings(context);
   clubs::ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   clubs::ClubsInstallerSO::InstallBindings(context);
-  clubs::creation::InstallClubCreation(context);
-  clubs::creation::InstallClubCreationSuccess(context);
-  clubs::editing::InstallClubEditing(context);
-  clubs::editing::InstallClubPrivacy(context);
+  clubs::creation::ClubCreationInstaller::InstallBindings(context);
+  clubs::creation::ClubCreationSuccessInstaller::InstallBindings(context);
+  clubs::editing::ClubEditingInstaller::InstallBindings(context);
+  clubs::editing::ClubPrivacyInstaller::InstallBindings(context);
   clubs::editor::ClubsCoatOfArmEditorSO::InstallBindings(context);
   clubs::UserMessageInstaller::InstallBindings(context);
   clubs::ClubsMembersInstallerSO::InstallBindings(context);

@@ -63,35 +63,46 @@ void AddGrandSlamPopup(LobbyParts& parts, std::shared_ptr<Function<void(int)>> t
   });
 }
 
-/// The leaderboards: the running one from the strip, the burger's entry and the popup, and a result at the start.
+/// The leaderboards, built at their first opening: the running one from the strip, the burger's entry and the popup,
+/// and a result at the start.
 void AddGrandSlamLeaderboard(LobbyParts& parts, Function<void(int)>& toLeaderboard) {
   Container& context = parts.root.Context();
-  auto& board = BuildGrandSlamLeaderboard(*parts.host);
-  BindController<GrandSlamLeaderboardTabActivationController>(context);
   auto& logic = *parts.logic;
-  board.notEnoughChipsPopup = logic.notEnoughChipsPopup;
-  board.roomUnavailablePopup = logic.roomUnavailablePopup;
+  // What the lobby heard before the screen was built.
+  auto latest = std::make_shared<std::shared_ptr<GrandSlamInformation>>();
+  // Run at the first opening, once the scene's parts have gone: it keeps what it needs of them.
+  const auto wire = [logic = parts.logic, &context, latest](CanvasGrandSlamLeaderboard& board) {
+    board.notEnoughChipsPopup = logic->notEnoughChipsPopup;
+    board.roomUnavailablePopup = logic->roomUnavailablePopup;
+    if (*latest) board.ReceiveGrandSlamInfo(*latest);
+    board.nextState.Connect(*logic, [logic] { logic->NextState(false); });
+    board.reinitLobby.Connect(*logic, &lobby::LobbyLogicScript::Reinit);
+    board.selectRoom.Connect(
+        *logic, [logic](const protocol::GameRoomConfig5& room) { logic->OnSetSeletectedRoomConfig(room, 0); });
+    board.goToShop.Connect(*logic, [logic] { logic->GoToShop.Invoke(); });
+    board.showFaq.Connect(board, [&context](const std::string& section) {
+      context.Resolve<signin::SupportService>().ShowFAQSection(section);
+    });
+    board.goToGrandSlam.Connect(board, [logic](int variantId) { logic->grandSlamRoomClicked.Invoke(variantId); });
+  };
+  const GrandSlamLeaderboardPanel panel = progression::AddGrandSlamLeaderboard(*parts.host, wire);
   context.Resolve<ICurrentGrandSlamInfoStream>().Subscribe(
-      board, [&board](const std::shared_ptr<GrandSlamInformation>& info) { board.ReceiveGrandSlamInfo(info); });
-  logic.OnGrandSlamResult.Connect(board, &CanvasGrandSlamLeaderboard::RequestGrandSlamResult);
-  board.nextState.Connect(logic, [&logic] { logic.NextState(false); });
-  board.reinitLobby.Connect(logic, &lobby::LobbyLogicScript::Reinit);
-  board.selectRoom.Connect(
-      logic, [&logic](const protocol::GameRoomConfig5& room) { logic.OnSetSeletectedRoomConfig(room, 0); });
-  board.goToShop.Connect(logic, [&logic] { logic.GoToShop.Invoke(); });
-  board.showFaq.Connect(board, [&context](const std::string& section) {
-    context.Resolve<signin::SupportService>().ShowFAQSection(section);
-  });
+      logic, [panel, latest](const std::shared_ptr<GrandSlamInformation>& info) {
+        *latest = info;
+        if (auto* board = panel.IfBuilt()) board->ReceiveGrandSlamInfo(info);
+      });
+  logic.OnGrandSlamResult.Connect(
+      logic, [panel](int grandSlamId, int variantId) { panel.Board().RequestGrandSlamResult(grandSlamId, variantId); });
   // Every room the lobby was last given: the tabs switch the variant, and a ticket bought on any of them needs its
   // variant's room.
-  const auto open = [&board, &logic](int variantId) {
+  const auto open = [panel, &logic](int variantId) {
+    CanvasGrandSlamLeaderboard& board = panel.Board();
     board.ReceiveGameRoomConfig(logic.RoomConfigs);
     board.RequestGrandSlamStatus(variantId);
   };
   toLeaderboard = open;
-  board.goToGrandSlam.Connect(board, [&logic](int variantId) { logic.grandSlamRoomClicked.Invoke(variantId); });
   if (auto* strip = parts.chooser.panel->GetNode().Find("CompetitionStrip")) {
-    strip->Get<InfoEventAndLeagueScript>()->onGoToGrandSlam.Connect(board, [open] { open(1); });
+    strip->Get<InfoEventAndLeagueScript>()->onGoToGrandSlam.Connect(logic, [open] { open(1); });
   }
   // The burger's entry while a Grand Slam runs and no event does.
   Button& entry =
@@ -100,22 +111,22 @@ void AddGrandSlamLeaderboard(LobbyParts& parts, Function<void(int)>& toLeaderboa
   auto shown = std::make_shared<std::pair<bool, bool>>(false, false);
   const auto update = [&entry, shown] { entry.GetNode().SetActive(shown->first && !shown->second); };
   context.Resolve<ICurrentGrandSlamInfoStream>().Subscribe(
-      board, [shown, update](const std::shared_ptr<GrandSlamInformation>& info) {
+      entry, [shown, update](const std::shared_ptr<GrandSlamInformation>& info) {
         shown->first = info && !info->ActiveVariants().empty();
         update();
       });
-  logic.SendGameEventInformation.Connect(board, [shown, update](const GameEventInformation& info) {
+  logic.SendGameEventInformation.Connect(entry, [shown, update](const GameEventInformation& info) {
     shown->second = info.Id != GameEventInformation::UNKNOWN_EVENT_ID;
     update();
   });
-  entry.onClick.Connect(board, [open] { open(1); });
+  entry.onClick.Connect(entry, [open] { open(1); });
 }
 
 }  // namespace
 
 void AddGrandSlam(LobbyParts& parts) {
   Container& context = parts.root.Context();
-  // The leaderboard's tab controller comes with the leaderboard's screen, below.
+  // The leaderboard's tab controller comes with the leaderboard's screen, built late.
   GrandSlamInstaller::InstallStreams(context);
 
   // One information for the whole lobby: the popup completes it variant by variant, and the rooms read it.

@@ -63,8 +63,8 @@ void AddLeagues(LobbyParts& parts) {
   context.BindInstance(leaderboard);
   BuildLeaguesScreen(*parts.host);
   LeaguesInstaller::InstallBindings(context);
-  context.Bind<LeaguesSpinnerRequests<true>>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kShowSpinnerSource);
-  context.Bind<LeaguesSpinnerRequests<false>>().WithoutSelf().As<IObservable<Unit>>().WithId(lobby::kHideSpinnerSource);
+  BindStream<LeaguesSpinnerRequests<true>>(context).As<IObservable<Unit>>().WithId(lobby::kShowSpinnerSource);
+  BindStream<LeaguesSpinnerRequests<false>>(context).As<IObservable<Unit>>().WithId(lobby::kHideSpinnerSource);
 
   auto& logic = *parts.logic;
   leaderboard.reinitLobby.Connect(logic, &lobby::LobbyLogicScript::Reinit);

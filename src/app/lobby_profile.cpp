@@ -1,4 +1,5 @@
 #include "app/lobby_parts.h"
+#include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/spinner_top_most.h"
 #include "profile/other_profile.h"
@@ -36,11 +37,11 @@ class ProfileListAnswers final : public AbstractBasicStream<Unit> {
 
 /// The profile's waits show the spinner over everything; a recruitment waits from its intent to its answer.
 void AddProfileSpinner(Container& context) {
-  context.Bind<ProfileSpinnerRequests<true>>().WithoutSelf().As<IObservable<Unit>>().WithId(kShowSpinnerSource);
-  context.Bind<ProfileSpinnerRequests<false>>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
+  BindStream<ProfileSpinnerRequests<true>>(context).As<IObservable<Unit>>().WithId(kShowSpinnerSource);
+  BindStream<ProfileSpinnerRequests<false>>(context).As<IObservable<Unit>>().WithId(kHideSpinnerSource);
   lobby::BindSpinnerSource<users::IPlayerProfileRecruitPlayerStream, kShowSpinnerSource>(context);
   lobby::BindSpinnerSource<profile::ISendRecruitUserAnswerStream, kHideSpinnerSource>(context);
-  context.Bind<ProfileListAnswers>().WithoutSelf().As<IObservable<Unit>>().WithId(kHideSpinnerSource);
+  BindStream<ProfileListAnswers>(context).As<IObservable<Unit>>().WithId(kHideSpinnerSource);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void AddSignIn(LobbyParts& parts) {
 void WireStart(LobbyParts& parts) {
   auto& logic = *parts.logic;
   Animator& graph = *parts.start.receiver->animator;
-  AddOnEnter<CheckWebGlBehaviour>(graph, "CheckLogin");
+  AddOnEnter<CheckWebGlBehaviour>(graph, "CheckLogin").receiver = parts.start.receiver;
   auto& login = AddOnEnter<CheckAlreadyDoneLoginBehaviour>(graph, "CheckLogin");
   login.loginDoneTrigger = "LoginDone";
   login.loginNotDoneTrigger = "LoginNotDone";

@@ -52,8 +52,10 @@ void AddFlashSaleIcon(Node& button) {
 /// The special offer: its popup among the others, and its button in the top menu while it runs.
 void AddShopIncentive(LobbyParts& parts) {
   Node& layer = *parts.popups->GetNode().Parent();
-  auto& view = shop::BuildPopupShopIncentive(layer);
-  parts.popups->AddView({ui::TypePopup::ShopPromotion}, [&view]() -> ui::IPopupBase& { return view; });
+  // Built the first time that the offer shows.
+  parts.popups->AddView({ui::TypePopup::ShopPromotion}, [views = Ref<Node>(layer)]() -> ui::IPopupBase& {
+    return shop::BuildPopupShopIncentive(*views);
+  });
   auto& config = ui::AddNotice(layer, "", "", ui::TypePopup::ShopPromotion);
   config.HideOnclick = false;
   Container& context = parts.root.Context();

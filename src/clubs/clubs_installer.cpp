@@ -25,7 +25,7 @@
 namespace zedivi::clubs {
 
 void ClubsInstallerSO::InstallBindings(Container& container) {
-  discovery::InstallClubInformation(container);
+  discovery::ClubInformationInstaller::InstallBindings(container);
   BindStream<MyClubMyRoleStream>(container);
   // The members' fetch hears the members tab's openings, from the screen's building on.
   AddOutlet<IOpenMembersStream>(container);
@@ -158,7 +158,7 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) {
   BindController<ClubsMembersActionDisbandClubAnswerStream>(container);
 }
 
-void InstallMembersSection(Container& container) {
+void MembersSectionInstaller::InstallBindings(Container& container) {
   BindStream<ClubsMembersRequestUserInfo>(container);
   FeedOutlet<IClubsMembersRequestUserInfo>(container);
   BindStream<ClubsMembersRequestMemberMenuStream>(container);
@@ -167,6 +167,7 @@ void InstallMembersSection(Container& container) {
   BindController<ClubMembersListController>(container);
   BindController<ClubMembersMyClubmemberExposerController>(container);
   BindController<ClubsMembersMemberMenuController>(container);
+  BindController<ClubsMembersMemberMenuBackKey>(container);
   BindStream<ClubsMembersMemberMenuIsActiveStream>(container);
   BindStream<ClubsMembersActionDisbandClubStream>(container);
   BindStream<ClubsMembersActionKickFromClubStream>(container);
@@ -179,7 +180,7 @@ void InstallMembersSection(Container& container) {
   BindController<ToLicencePackShopButtonTextController>(container);
 }
 
-void InstallClubsScreenPanel(Container& container) {
+void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMyClubOverViewStream>(container);
   ReadLatest<IMyClubOverviewSuccessStream>(container);
   ReadLatest<IMyClubMyRoleStream>(container);
@@ -206,8 +207,8 @@ void InstallClubsScreenPanel(Container& container) {
   ReadLatest<INbWaitingRecruitRequestStream>(container);
   ReadLatest<INbJoinRequestWaitingStream>(container);
 
-  chat_section::InstallChatSection(container);
-  journal::InstallJournalSection(container);
+  chat_section::ChatSectionInstaller::InstallBindings(container);
+  journal::JournalSectionInstaller::InstallBindings(container);
   BindStream<MyClubOverviewCanEditDescriptionStream>(container);
   BindStream<CanEditClubStream>(container);
   BindStream<WantToOpenMembersStream>(container);
@@ -227,7 +228,7 @@ void InstallClubsScreenPanel(Container& container) {
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
 
-  discovery::InstallSearchSection(container);
+  discovery::SearchSectionInstaller::InstallBindings(container);
 
   using namespace main_menu;
   BindController<main_menu::WantToOpenMyClubStream>(container);
@@ -250,15 +251,15 @@ void InstallClubsScreenPanel(Container& container) {
   FeedOutlet<IClubsScreenEnabledStream>(container);
 
   BindController<OnlineMembersCountTextController>(container);
-  InstallJoinRequestsTab(container);
-  InstallRecruitRequestsTab(container);
-  InstallClubsTopSection(container);
-  creation::InstallClubCreationSection(container);
-  editing::InstallClubEditingSection(container);
-  editing::InstallClubPrivacySection(container);
-  editor::InstallCoatOfArmEditorOpener(container);
-  InstallMembersSection(container);
-  shops::InstallShopOpeners(container);
+  JoinRequestsTabInstaller::InstallBindings(container);
+  RecruitRequestsTabInstaller::InstallBindings(container);
+  ClubsTopSectionInstaller::InstallBindings(container);
+  creation::ClubCreationSectionInstaller::InstallBindings(container);
+  editing::ClubEditingSectionInstaller::InstallBindings(container);
+  editing::ClubPrivacySectionInstaller::InstallBindings(container);
+  editor::CoatOfArmEditorOpenerInstaller::InstallBindings(container);
+  MembersSectionInstaller::InstallBindings(container);
+  shops::ShopOpenersInstaller::InstallBindings(container);
 }
 
 void InGameClubsInstallerSO::InstallBindings(Container& container) {

@@ -19,9 +19,13 @@ struct ClubsMembersInstallerSO {
   static void InstallBindings(Container& container);
 };
 /// The clubs screen's own streams and controllers, in its context: what fills its sections and answers its taps.
-void InstallClubsScreenPanel(Container& container);
+struct ClubsScreenPanelInstaller {
+  static void InstallBindings(Container& container);
+};
 /// The members section's own, in the clubs screen's context: the list, the member menu and the actions.
-void InstallMembersSection(Container& container);
+struct MembersSectionInstaller {
+  static void InstallBindings(Container& container);
+};
 /// At the table, links to the clubs are ignored.
 struct InGameClubsInstallerSO {
   static void InstallBindings(Container& container);

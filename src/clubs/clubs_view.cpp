@@ -53,7 +53,9 @@ class TabFace final : public LayoutGroup {
     if (axis != 0) return;
     const bool both = GetNode().Size().x >= kRoomForBoth;
     if (icon_->IsActiveSelf() != both) icon_->SetActive(both);
-    label_->GetNode().SetPlacement(both ? Stretch({68, 0, 28, 0}) : Stretch({8, 0, 8, 0}));
+    // The picture keeps to the tab's edge, so that the longest word of a row ("Discussion") still fits beside it.
+    if (both) icon_->SetPlacement(LeftBand(40, 12));
+    label_->GetNode().SetPlacement(both ? Stretch({56, 0, 8, 0}) : Stretch({8, 0, 8, 0}));
   }
 
   Ref<Node> icon_;
@@ -122,6 +124,7 @@ void BuildTabs(Node& root) {
   triangle.thisTransform = marker;
   triangle.timeTravel = theme::kPageTurn.duration;
   context.BindInstance(triangle).WithId(main_menu::kTriangleManager);
+  auto& labelSize = tabs.Add<SharedTextSize>();
   for (const Tab& tab : kTabs) {
     auto& button =
         TextButton(tabs, tab.name, Localize(tab.key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 10}));
@@ -129,6 +132,7 @@ void BuildTabs(Node& root) {
     button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kTabWidth, .min = 120});
     Text& icon = AddLeadingIcon(button, tab.glyph);
     button.face->GetNode().Add<TabFace>(icon.GetNode(), *button.label);
+    labelSize.Add(*button.label);
     BindButton(button, tab.id);
     if (std::string_view(tab.id) == main_menu::kEditClubsButton) {
       context.BindInstance(*button.label).WithId(main_menu::kEditClubsLabel);
@@ -227,7 +231,7 @@ void BuildScreen(FullscreenPopupScript& fullscreen) {
   BuildTabs(top);
 
   AddBoundAnimator<ClubsMainAnimator>(root);
-  InstallClubsScreenPanel(context);
+  ClubsScreenPanelInstaller::InstallBindings(context);
 }
 
 Node& BuildLaunch(ScreenHost& host) {

@@ -80,7 +80,7 @@ class PlayerNameFromGlobalSeatIdResolver final : public Implements<IPlayerNameFr
 }  // namespace
 
 void InGameInstaller::InstallBindings(Container& container) {
-  InstallSettlementStreams(container);
+  SettlementStreamsInstaller::InstallBindings(container);
   container.Bind<AllTrumpNoTrumpModeActivatedStream>();
   container.Bind<PlayerNameFromLocalSeatIdResolver>();
   container.Bind<PlayerNameFromGlobalSeatIdResolver>();

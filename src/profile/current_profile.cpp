@@ -64,6 +64,7 @@ int LeavingTabOf(PlayerProfileState state) {
 void PlayerProfileCurrentPlayerController::InitializeController() {
   PlayerProfileAbstractController::InitializeController();
   PlayerProfileScript& view = playerProfileScript();
+  WireView(view);
   stateMachine.AsObservable().Skip(1).Subscribe(*this, [this](PlayerProfileState state) { OnState(state); });
   static constexpr PlayerProfileEvent kClicks[] = {StatsMenuClicked, FriendsMenuClicked, TrophiesMenuClicked,
                                                    TransactionMenuClicked, OptionsMenuClicked};
@@ -226,6 +227,7 @@ Task<> PlayerProfileCurrentPlayerController::ShowFriends() {
 void PlayerProfileCurrentPlayerController::ShowTrophies() {
   auto& own = *currentPlayerProfileScript_;
   const size_t count = userTrophiesList_.size();
+  own.trophiesEmpty->SetActive(count == 0);
   for (size_t index = count; index < trophyListExposers_.size(); ++index) {
     trophyListExposers_[index]->GetNode().SetActive(false);
   }

@@ -27,9 +27,11 @@ bool ReportTaken(const std::string& text) {
 
 }  // namespace
 
-void PlayerProfileOtherPlayerController::InitializeController() {
-  PlayerProfileAbstractController::InitializeController();
-  PlayerProfileScript& view = playerProfileScript();
+PlayerProfileScript& PlayerProfileOtherPlayerController::playerProfileScript() {
+  if (view_.Get()) return *view_;
+  PlayerProfileScript& view = panel_->View();
+  view_ = view;
+  WireView(view);
   view.buttonRecruit->Clicked().Connect(*this, [this] {
     if (currentPlayerShown) recruitPlayerSubject_->OnNext(currentPlayerShown->UId);
   });
@@ -37,6 +39,11 @@ void PlayerProfileOtherPlayerController::InitializeController() {
     if (currentPlayerShown) ReportPlayerHandler(currentPlayerShown->UId);
   });
   view.buttonHandleFriend->Clicked().Connect(*this, &PlayerProfileOtherPlayerController::FriendHandler);
+  return view;
+}
+
+void PlayerProfileOtherPlayerController::InitializeController() {
+  PlayerProfileAbstractController::InitializeController();
   playerProfileStream_
       ->Filter([this](const users::PlayerProfile& profile) {
         return currentPlayerShown && profile.UserUid == currentPlayerShown->UId;
@@ -187,7 +194,10 @@ void PlayerProfileOtherPlayerController::ShowClub(const clubs::ClubOverview& ove
 
 void PlayerProfileRecruitController::InitializeController() {
   playerProfileStream_->Subscribe(*this, [this](const users::PlayerProfile& profile) {
-    PlayerProfileScript& view = *playerProfileOtherScript_;
+    // Another player's profile is built before it loads: a profile loaded before is the player's own.
+    PlayerProfileScript* other = otherProfile_->IfBuilt();
+    if (!other) return;
+    PlayerProfileScript& view = *other;
     view.recruitSent->SetActive(false);
     view.buttonRecruit->GetNode().SetActive(profile.UserUid != config_->GetString(PersistentData::UidKey) &&
                                             profile.CanBeRecruitedByClub);
@@ -216,7 +226,7 @@ void PlayerProfileRecruitController::InitializeController() {
 
 void PlayerProfileRecruitController::HandleAnswer(clubs::SendRecruitUserRequestStatus status,
                                                   const users::PlayerProfile& profile) {
-  PlayerProfileScript& view = *playerProfileOtherScript_;
+  PlayerProfileScript& view = otherProfile_->View();
   view.buttonRecruit->GetNode().SetActive(false);
   if (status == clubs::SendRecruitUserRequestStatus::Success) return view.recruitSent->SetActive(true);
   auto& popup = *popupRecruitClubAnswerFailed_;

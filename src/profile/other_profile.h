@@ -44,7 +44,8 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
 
  private:
   void InitializeController() override;
-  PlayerProfileScript& playerProfileScript() override { return *playerOtherProfileScript_; }
+  /// Builds the view at the first need, and wires it.
+  PlayerProfileScript& playerProfileScript() override;
   bool CheckIfShowProfile(const users::PlayerProfileShowParameters& parameters) override;
   void SetActionButtons() override;
   std::optional<TweenSequence> GetAnimationScreen(PlayerProfileState state) override;
@@ -58,7 +59,8 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   Task<> GetClubOverviewTask(int64_t clubId);
   void ShowClub(const clubs::ClubOverview& overview);
 
-  Inject<PlayerProfileScript> playerOtherProfileScript_{"PlayerProfile/Other"};
+  Inject<OtherProfilePanel> panel_;
+  Ref<PlayerProfileScript> view_;
   Inject<PlayerProfileRecruitPlayerSubject> recruitPlayerSubject_;
   Inject<users::IPlayerProfileStream> playerProfileStream_;
   Inject<IRequestedClubOverviewStream> requestedClubOverviewStream_;
@@ -101,7 +103,7 @@ class PlayerProfileRecruitController final : public AbstractController {
   Inject<ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<users::IUsersInformationService> usersInformationService_;
-  Inject<PlayerProfileScript> playerProfileOtherScript_{"PlayerProfile/Other"};
+  Inject<OtherProfilePanel> otherProfile_;
   Inject<ui::PopupConfig> popupRecruitClubAnswerFailed_{"Recruit/PopupRecruitClubAnswerFailed"};
 };
 

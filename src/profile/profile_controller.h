@@ -68,6 +68,8 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   virtual void RemoveFriendConfirm(const users::RemoveFriendConfirmed& confirmed) = 0;
 
   void Raise(PlayerProfileEvent machineEvent) { stateMachine.HandleTransitionEvent(machineEvent); }
+  /// Connects the buttons that every profile's view has: the player's own at the start, another's once it is built.
+  void WireView(PlayerProfileScript& view);
   void HideAllScreens();
 
   Inject<AbstractConfigAsset> config;

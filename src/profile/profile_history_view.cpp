@@ -26,8 +26,9 @@ ProfileSeasonHistoryExposer& BuildSeasonRow(Node& slot) {
   Node& row = RowPlate(slot);
   auto& exposer = row.Add<ProfileSeasonHistoryExposer>();
   exposer.leagueImage = LeaguePicture(row, MiddleLeft({12, 0}, {56, 56}));
-  exposer.title = Label(row, "Week", "", theme::kName, Stretch({80, 0, 300, 0}), TextAlign::Left);
-  exposer.score = Label(row, "Score", "", theme::kName, MiddleRight({84, 0}, {200, 36}), TextAlign::Right);
+  // The score keeps to its figures, so that the week's name has room beside the description on a 4:3 screen.
+  exposer.title = Label(row, "Week", "", theme::kName, Stretch({80, 0, 222, 0}), TextAlign::Left);
+  exposer.score = Label(row, "Score", "", theme::kName, MiddleRight({84, 0}, {130, 36}), TextAlign::Right);
   exposer.progression.emplace_back(row.AddChild("None", MiddleRight({20, 0}, {48, 48})));
   exposer.progression.emplace_back(Icon(row, icons::kUp, MiddleRight({20, 0}, {48, 48}), theme::kMint).GetNode());
   exposer.progression.emplace_back(Icon(row, icons::kRemove, MiddleRight({20, 0}, {48, 48}), theme::kMist).GetNode());

@@ -50,9 +50,8 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
   PlayerCurrentProfileScript& own = BuildCurrentProfile(host, PlayerProfileFriendsUpdateItemView::Create(context));
   context.BindInstance(own);
-  PlayerProfileScript& other = BuildOtherProfile(host);
-  context.BindInstance(other).WithId("PlayerProfile/Other");
-  context.BindInstance(AddRecruitFailedPopup(other.GetNode())).WithId("Recruit/PopupRecruitClubAnswerFailed");
+  context.Bind<OtherProfilePanel>(AddOtherProfile(host));
+  context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId("Recruit/PopupRecruitClubAnswerFailed");
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
   BindController<PlayerProfileOtherPlayerController>(context)

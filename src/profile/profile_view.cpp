@@ -55,13 +55,14 @@ void BuildHeader(Node& top, PlayerProfileScript& view) {
       Decoration(top, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({24, -20}, {80, 80})).GetNode();
   view.imageUser = BuildUserAvatar(portrait, Stretch(3));
 
-  // The field and its pencil leave room for the league's button on a 4:3 screen.
-  Node& field = top.AddChild("Nickname", TopLeft({124, 14}, {300, 58}));
+  // The field holds a name of thirteen wide letters, and with its pencil leaves room for the league's button on a 4:3
+  // screen.
+  Node& field = top.AddChild("Nickname", TopLeft({124, 14}, {324, 58}));
   view.inputFieldRoot = field;
   Node& editing = field.AddChild("Editing", Stretch());
   view.editNicknameTextRoot = editing;
   view.inputFieldManager = BuildInputField(editing, "Field", "", Stretch());
-  auto& pencil = IconButton(top, "EditNickname", icons::kEdit, TopLeft({430, 11}, kKnobSize));
+  auto& pencil = IconButton(top, "EditNickname", icons::kEdit, TopLeft({452, 11}, kKnobSize));
   view.buttonEditNickname = pencil;
   view.imageEditNickname = pencil.GetNode();
   view.textIdUser = Label(top, "UserId", "", theme::kCaption, TopLeft({128, 74}, {300, 26}), TextAlign::Left);
@@ -147,6 +148,8 @@ Node& BuildTrophies(Node& content, PlayerCurrentProfileScript& own) {
   Node& rows = ScrollingContent(container, "List", Stretch());
   rows.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .align = {0.5f, 1}, .stretch = true});
   own.trophiesListContent = rows;
+  own.trophiesEmpty = Label(container, "Empty", Localize("PROFILE_TROPHIES_EMPTY"), theme::kBody, Stretch()).GetNode();
+  own.trophiesEmpty->SetActive(false);
   own.playerProfileTrophyExposer = [](Node& parent) -> PlayerProfileTrophyExposer& {
     Node& row = Plate(parent, "Trophy", theme::kRowShape, TopBand(kRowHeight)).GetNode();
     auto& trophy = row.Add<PlayerProfileTrophyExposer>();
@@ -339,11 +342,12 @@ PlayerProfileScript& BuildSheet(FullscreenPopupScript& fullscreen) {
 
 }  // namespace
 
-PlayerProfileScript& BuildOtherProfile(ScreenHost& host) {
-  PlayerProfileScript& view = BuildSheet(host.AddPanel({.name = "PlayerProfileOther"}));
-  BuildActions(*view.top, view);
-  AddOtherPopups(view.GetNode(), view);
-  return view;
+OtherProfilePanel AddOtherProfile(ScreenHost& host) {
+  return {host.AddLazyPanel({.name = "PlayerProfileOther"}, [](FullscreenPopupScript& fullscreen) {
+    PlayerProfileScript& view = BuildSheet(fullscreen);
+    BuildActions(*view.top, view);
+    AddOtherPopups(view.GetNode(), view);
+  })};
 }
 
 PopupConfig& AddRecruitFailedPopup(Node& owner) { return AddNotice(owner, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", ""); }

@@ -11,6 +11,7 @@
 #include "ui/buttons/radio_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/user_avatar.h"
@@ -153,6 +154,8 @@ class PlayerCurrentProfileScript final : public Component {
   /// Makes one trophy row under `trophiesListContent`.
   Function<PlayerProfileTrophyExposer&(Node& parent)> playerProfileTrophyExposer;
   Ref<Node> trophiesListContent;
+  /// Shown in place of the rows when there is no trophy to show, as the other lists do.
+  Ref<Node> trophiesEmpty;
   Ref<Node> transactionsListContainer;
   Ref<PlayerProfileTransactionList> transactionList;
   Ref<Node> transactionEmpty;
@@ -170,9 +173,19 @@ class PlayerCurrentProfileScript final : public Component {
 PlayerCurrentProfileScript& BuildCurrentProfile(ui::ScreenHost& host,
                                                 PlayerProfileFriendsList::UpdateFunc friendsUpdate);
 
-/// Builds another player's profile, a full-size panel of the host over the player's own: the statistics only, with
-/// the actions about that player where the own profile has its tabs.
-PlayerProfileScript& BuildOtherProfile(ui::ScreenHost& host);
+/// Another player's profile as the scene holds it, built at its first opening.
+struct OtherProfilePanel {
+  /// Builds it if need be.
+  PlayerProfileScript& View() const { return *panel.Built().GetNode().Get<PlayerProfileScript>(); }
+  /// Null until it is built.
+  PlayerProfileScript* IfBuilt() const { return panel.IsBuilt() ? &View() : nullptr; }
+
+  ui::LazyPanel panel;
+};
+
+/// Adds another player's profile, a full-size panel of the host over the player's own, built at its first opening:
+/// the statistics only, with the actions about that player where the own profile has its tabs.
+OtherProfilePanel AddOtherProfile(ui::ScreenHost& host);
 
 /// The popup of a refused recruitment, which names the player.
 ui::PopupConfig& AddRecruitFailedPopup(Node& owner);

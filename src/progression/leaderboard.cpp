@@ -176,7 +176,7 @@ void LeaderboardScript::RequestGrandSlamStatus(int variantId) {
   const auto cached = currentGrandSlam_.find(variantId);
   if (fetched != timeGrandSlam_.end() && now - fetched->second <= grandSlamCacheTime &&
       cached != currentGrandSlam_.end()) {
-    return canvasGrandSlamLeaderboard_->ReceiveGrandSlamCurrent(variantId, cached->second);
+    return canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamCurrent(variantId, cached->second);
   }
   FetchGrandSlamStatus(variantId).Forget(*this);
 }
@@ -188,19 +188,19 @@ Task<> LeaderboardScript::FetchGrandSlamStatus(int variantId) {
     LogError("#Leaderboard# The Grand Slam's leaderboard of variant {0} cannot be had: {1}", variantId,
              answer.Error().Message());
     errorPopup_->Show();
-    co_return canvasGrandSlamLeaderboard_->GrandSlamLeaderboardFailed();
+    co_return canvasGrandSlamLeaderboard_->Board().GrandSlamLeaderboardFailed();
   }
   GrandSlamLeaderboardSlots slots = std::move(answer.Value());
   slots.Sort();
   timeGrandSlam_[variantId] = static_cast<float>(UnscaledTime().count());
   currentGrandSlam_[variantId] = slots;
-  canvasGrandSlamLeaderboard_->ReceiveGrandSlamCurrent(variantId, currentGrandSlam_[variantId]);
+  canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamCurrent(variantId, currentGrandSlam_[variantId]);
 }
 
 void LeaderboardScript::RequestGrandSlamResult(int grandSlamId, int variantId) {
   if (const auto slam = resultGrandSlam_.find(grandSlamId); slam != resultGrandSlam_.end()) {
     if (const auto variant = slam->second.find(variantId); variant != slam->second.end()) {
-      return canvasGrandSlamLeaderboard_->ReceiveGrandSlamResult(grandSlamId, variantId, variant->second);
+      return canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamResult(grandSlamId, variantId, variant->second);
     }
   }
   FetchGrandSlamResult(grandSlamId, variantId).Forget(*this);
@@ -212,12 +212,12 @@ Task<> LeaderboardScript::FetchGrandSlamResult(int grandSlamId, int variantId) {
     LogError("#Leaderboard# The Grand Slam's result {0} of variant {1} cannot be had: {2}", grandSlamId, variantId,
              answer.Error().Message());
     errorPopup_->Show();
-    co_return canvasGrandSlamLeaderboard_->GrandSlamLeaderboardFailed();
+    co_return canvasGrandSlamLeaderboard_->Board().GrandSlamLeaderboardFailed();
   }
   GrandSlamLeaderboardSlots slots = std::move(answer.Value());
   slots.Sort();
   auto& stored = resultGrandSlam_[grandSlamId][variantId] = std::move(slots);
-  canvasGrandSlamLeaderboard_->ReceiveGrandSlamResult(grandSlamId, variantId, stored);
+  canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamResult(grandSlamId, variantId, stored);
 }
 
 void LeaderboardScript::InvalidateGrandSlamLeaderboard(int variantId) {

@@ -17,7 +17,7 @@ struct IWebserviceErrorPopup;
 
 namespace zedivi::progression {
 
-class CanvasGrandSlamLeaderboard;
+struct GrandSlamLeaderboardPanel;
 
 /// Whoever needs the season's settings from the lobby's start.
 struct ILeaguesConfigReceiver {
@@ -114,7 +114,8 @@ class LeaderboardScript final : public Component {
   InjectAll<ILeaguesConfigReceiver> leaguesConfigReceivers_;
   Inject<web::IWebserviceErrorPopup> errorPopup_;
   Inject<IEventScreens> eventScreens_;
-  Inject<CanvasGrandSlamLeaderboard> canvasGrandSlamLeaderboard_;
+  /// Built by the request that precedes every answer.
+  Inject<GrandSlamLeaderboardPanel> canvasGrandSlamLeaderboard_;
 
   std::array<std::optional<League>, kSlots> leagues_;
   std::array<std::optional<League>, kSlots> leaguesResult_;

@@ -52,6 +52,10 @@ class AndroidBackButtonManagerScript final : public Component {
   /// Wherever it is in the stack.
   void RemoveFullscreenPopup(FullscreenPopupScript& panel);
   bool AllowBanner() const;
+  /// Whether nothing covers that panel: what opens inside a panel folds at the back key only while it is on top.
+  bool IsTopPanel(const FullscreenPopupScript& panel) const {
+    return !fullscreenPopupStack_.empty() && &*fullscreenPopupStack_.back() == &panel;
+  }
   void SetDisable(bool disable) { backButtonEnabled_ = !disable; }
 
   Ref<AndroidBackButtonPressedPopupScript> quitPopup;

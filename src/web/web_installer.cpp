@@ -9,7 +9,7 @@
 
 namespace zedivi::web {
 
-void InstallWeb(Container& project) {
+void WebInstaller::InstallBindings(Container& project) {
   BindStream<ServerTimeService>(project);
   BindStream<ObservableHttpRequestService>(project);
   BindStream<ObservableEngineWebRequestAssetBundleService>(project);

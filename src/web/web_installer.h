@@ -8,6 +8,8 @@ class Node;
 namespace zedivi::web {
 
 /// The project context's share: the server clock, the transports and the network's availability.
-void InstallWeb(Container& project);
+struct WebInstaller {
+  static void InstallBindings(Container& project);
+};
 
 }  // namespace zedivi::web

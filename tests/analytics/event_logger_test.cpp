@@ -27,7 +27,7 @@ struct Analytics : EngineTest {
     for (const auto& [key, value] : server.Settings()) {
       if (withCollector && key.starts_with("Analytics")) MainConfig().SetString(key, value);
     }
-    Scenes().BuildProject([](Node& root) { InstallAnalytics(root.Context()); });
+    Scenes().BuildProject([](Node& root) { EventLoggerInstaller::InstallBindings(root.Context()); });
     logger = Scenes().Project().Resolve<IEventLogger>();
   }
 

@@ -117,7 +117,7 @@ TEST_F(Kits, ARefusedImpressionDoesNotStopTheNext) {
   using Impressions = SubjectStream<analytics::AppLovinRevenueInfo, analytics::IAppLovinAdImpressionStream>;
   Container container;
   container.Bind<Impressions>();
-  InstallAnalytics(container);
+  EventLoggerInstaller::InstallBindings(container);
   FirebaseTagInstallerSO::InstallBindings(container);
   container.Start();
   for (const bool refused : {true, false}) {

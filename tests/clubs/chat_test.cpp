@@ -77,8 +77,8 @@ struct Chat : EngineTest {
       context.Bind<Discards>();
       context.Bind<OnlineAsks>();
       context.Bind<PreferenceAsks>();
-      InstallMainChat(context);
-      InstallChatConnection(context);
+      MainChatInstaller::InstallBindings(context);
+      ChatConnectionInstaller::InstallBindings(context);
     });
   }
 

@@ -118,11 +118,11 @@ struct CreationPanel : EngineTest {
       context.BindInstance(maxDescription).As<IMaxClubDescriptionLengthStream>();
       context.BindInstance(overviews).As<IMyClubOverViewStream>();
       context.BindInstance(successes).As<IMyClubOverviewSuccessStream>();
-      InstallClubCreation(context);
+      ClubCreationInstaller::InstallBindings(context);
       // The section's own, as the clubs screen builds them after the lobby's start.
       Container& section = root.AddChild("Section").AddContext();
       section.Bind<PanelStart>();
-      InstallClubCreationSection(section);
+      ClubCreationSectionInstaller::InstallBindings(section);
     });
     root.Find("Section")->Context().Resolve<PanelStart>().Started();
     scene = &root;

@@ -84,8 +84,8 @@ struct EditSection : EngineTest {
       context.BindInstance(*myClubEvents);
       screenEvents = &root.AddChild("Screen").Add<animbind::ClubsMainAnimatorDispatcher>();
       context.BindInstance(*screenEvents);
-      InstallClubEditing(context);
-      InstallClubEditingSection(context);
+      ClubEditingInstaller::InstallBindings(context);
+      ClubEditingSectionInstaller::InstallBindings(context);
     });
   }
 

@@ -52,8 +52,8 @@ struct PrivacySwitch : EngineTest {
       context.BindInstance(calls).As<ISetClubPrivateService, ui::IPopupManager>();
       context.BindInstance(overviews).As<IMyClubOverviewSuccessStream>();
       context.BindInstance(roles).As<IMyClubMyRoleStream>();
-      InstallClubPrivacy(context);
-      InstallClubPrivacySection(context);
+      ClubPrivacyInstaller::InstallBindings(context);
+      ClubPrivacySectionInstaller::InstallBindings(context);
     });
   }
 

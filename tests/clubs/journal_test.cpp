@@ -28,7 +28,7 @@ struct DiaryVisitor : EngineTest {
     Scenes().BuildProject([&](Node& root) {
       Container& context = root.Context();
       context.BindInstance(config);
-      web::InstallWeb(context);
+      web::WebInstaller::InstallBindings(context);
       users::UsersDataInstaller::InstallBindings(context);
       context.Bind<Requests>();
       for (const char* id : {kSpriteClubBooster, kSpriteClubLicence, kSpriteClubChange, kSpriteClubPeriod}) {

@@ -84,7 +84,7 @@ TEST_F(Helpers, ABareJsonArrayIsRead) {
 
 TEST_F(Helpers, EmoticonsBecomeSpriteTags) {
   Container container;
-  EmojiInstaller::Install(container);
+  EmojiInstaller::InstallBindings(container);
   container.Start();
   const auto& emoji = container.Resolve<IEmojiConverterService>();
   for (int index = 0; index < 11; ++index) {

@@ -41,7 +41,7 @@ TEST_F(Services, LogsAreUploadedOnlyWhenSentByHand) {
     upload = root.Add<LogglyUploadService>();
     root.Context().BindInstance(*upload);
     root.Context().BindInstance(MainConfig());
-    LoggingInstaller::Install(root.Context());
+    LoggingInstaller::InstallBindings(root.Context());
   });
   EXPECT_THAT(upload->DefaultTags(), ElementsAre("", "ANDROID"));
   std::vector<std::string> received;

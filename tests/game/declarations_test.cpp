@@ -39,7 +39,7 @@ class Settlement : public EngineTest {
       for (const char* id : {"DeclareButton", "DeclareSkipButton"}) {
         context.BindInstance(ui::TextButton(root, id, "", {}, Stretch())).As<ui::IBaseButton>().WithId(id);
       }
-      InstallSettlementStreams(context);
+      SettlementStreamsInstaller::InstallBindings(context);
       root.Add<InGameRoomConfigScript>().DeclarationSettlementTimeout = 3;
     });
     rooms.OnNext(root.Get<InGameRoomConfigScript>());

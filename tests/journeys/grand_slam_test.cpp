@@ -309,7 +309,7 @@ TEST_F(GrandSlamJourney, QuittingWhileThePlayersStatusIsUpClosesOnlyTheStatus) {
   player().Tap("Online/GrandSlam");
   BoardShown(player());
   // No button of the lobby opens the player's status: it is shown as whatever opens it would.
-  auto& board = Scenes().Root()->Context().Resolve<progression::CanvasGrandSlamLeaderboard>();
+  auto& board = Scenes().Root()->Context().Resolve<progression::GrandSlamLeaderboardPanel>().Board();
   using Entry = progression::GrandSlamUserStatus::VariantsUserInfos;
   board.userStatusPopup->ShowUserStatus(
       {.TypeIdGrandSlam = 1,

@@ -39,8 +39,8 @@ TEST_F(WebSockets, TheStreamsFollowTheNewestAddress) {
   container.Bind<Addresses>();
   container.Bind<Frames>();
   container.Bind<Texts>();
-  InstallWebSocketStreams(container);
-  InstallWebSocketControllers(container);
+  WebSocketStreamsInstaller::InstallBindings(container);
+  WebSocketControllersInstaller::InstallBindings(container);
   container.Start();
   auto& frames = container.Resolve<Frames>();
   std::string events;

@@ -79,7 +79,7 @@ TEST_F(ShellScriptsTest, TheLoadingLineCountsRetries) {
 TEST_F(ShellScriptsTest, ASceneCanForgetThePlayersItKnew) {
   Scenes().BuildProject([](Node& root) {
     root.Context().BindInstance(MainConfig());
-    web::InstallWeb(root.Context());
+    web::WebInstaller::InstallBindings(root.Context());
     users::UsersDataInstaller::InstallBindings(root.Context());
   });
   auto& players = Scenes().Project().Resolve<users::IUsersInformationService>();

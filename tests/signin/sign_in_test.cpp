@@ -33,8 +33,8 @@ void SignInTest::Start() {
     Container& project = root.Context();
     project.BindInstance(MainConfig());
     project.Bind<PersistentData>();
-    web::InstallWeb(project);
-    analytics::InstallAnalytics(project);
+    web::WebInstaller::InstallBindings(project);
+    analytics::EventLoggerInstaller::InstallBindings(project);
     users::UsersDataInstaller::InstallBindings(project);
     InstallSignIn(root);
   });

@@ -22,10 +22,10 @@ TableTest::TableTest(Function<void(TableViews&)> more) {
   TheScreen().Resize({1280, 720});
   Scenes().BuildProject([](Node& root) {
     root.Context().BindInstance(MainConfig());
-    shell::InstallAssetsManager(root.Context());
-    web::InstallWeb(root.Context());
+    shell::AssetsInstaller::InstallBindings(root.Context());
+    web::WebInstaller::InstallBindings(root.Context());
     users::UsersDataInstaller::InstallBindings(root.Context());
-    EmojiInstaller::Install(root.Context());
+    EmojiInstaller::InstallBindings(root.Context());
   });
   LoadScene([this, more](Node& root) {
     Build(root);

@@ -72,7 +72,7 @@ class SaveEmail : public UiTest {
     server.OnCall("SaveUserEmail", [this](const standin::Call&) { return reply; });
     Scenes().BuildProject([](Node& project) {
       project.Context().BindInstance(MainConfig());
-      web::InstallWeb(project.Context());
+      web::WebInstaller::InstallBindings(project.Context());
       users::UsersDataInstaller::InstallBindings(project.Context());
       project.Context().Bind<PersistentData>();
     });

@@ -2,6 +2,7 @@
 #include "ads/banner_visibility_stream.h"
 #include "animbind/popup_special_shopi_os_ac.h"
 #include "animbind/radio_button_controller.h"
+#include "engine/canvas/text/text_layout.h"
 #include "engine/rx/subject.h"
 #include "ui/animator_helpers.h"
 #include "ui/ui_test.h"
@@ -9,6 +10,7 @@
 #include "ui/widgets/input_disabler.h"
 #include "ui/widgets/page_bubble.h"
 #include "ui/widgets/scene_helpers.h"
+#include "ui/widgets/tabs.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
 
@@ -249,6 +251,30 @@ TEST_F(Widgets, ThePageBubbleFollowsTheListAndFadesWhenItRests) {
   }
   RunFor(1s);
   EXPECT_EQ(bubble->text->GetColor().a, 0);
+}
+
+TEST_F(Widgets, TheTabsOfARowShareTheSizeOfTheirLongestLabelAndGrowBackWithTheRoom) {
+  Ref<TabsScript> tabs;
+  Open([&](Node& scene) {
+    tabs = BuildTabs(scene, "Bar", {"Chat", "A much longer label", "Top"}, MiddleLeft({0, 0}, {900, 64}));
+  });
+  const auto sizes = [&] {
+    std::vector<float> fitted;
+    for (const auto& label : tabs->labels) fitted.push_back(label->Layout().fontSize);
+    return fitted;
+  };
+  const float full = theme::kSmallName.text.size;
+  EXPECT_THAT(sizes(), testing::Each(full));
+  // Too narrow for the long one: all three take the size at which it fits.
+  tabs->GetNode().SetSize({560, 64});
+  Frames();
+  const auto narrow = sizes();
+  EXPECT_LT(narrow[1], full);
+  EXPECT_THAT(narrow, testing::Each(narrow[1]));
+  EXPECT_FALSE(tabs->labels[1]->Layout().cut);
+  tabs->GetNode().SetSize({900, 64});
+  Frames();
+  EXPECT_THAT(sizes(), testing::Each(full));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct Users : EngineTest {
     config.SetBool("OnlineMode", true);
     Scenes().BuildProject([&](Node& root) {
       root.Context().BindInstance(config);
-      web::InstallWeb(root.Context());
+      web::WebInstaller::InstallBindings(root.Context());
       UsersDataInstaller::InstallBindings(root.Context());
     });
     users = Scenes().Project().Resolve<IUsersInformationService>();

@@ -36,7 +36,7 @@ WebTest::WebTest() {
   MainConfig().SetString("BaseWebServiceURL", server.Settings().at("BaseWebServiceURL"));
   MainConfig().SetString("UserToken", "7.secret");
   Scenes().BuildProject([](Node& root) {
-    InstallWeb(root.Context());
+    WebInstaller::InstallBindings(root.Context());
     // The error popup's closing reads whether the player has signed in.
     root.Context().Bind<PersistentData>();
   });

@@ -87,8 +87,8 @@ void FrameDuringADeal(benchmark::State& state) {
   OfflineGame game;
   MainConfig().SetInt("OfflineGameRoomType", 2);
   std::vector<double> frames, processor;
-  // With no device, the triangles are gathered and never filled.
-  Renderer renderer(nullptr);
+  // The triangles are gathered and never filled.
+  Renderer renderer(false);
   for (auto _ : state) {
     game.Load(Const::LevelInGame);
     // The table's first second in a window, in which the pictures are prepared.

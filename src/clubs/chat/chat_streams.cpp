@@ -308,8 +308,8 @@ int64_t ReadMarker(const UserPreferences& preferences, std::string_view key, std
   return 0;
 }
 
-void InstallMainChat(Container& container) {
-  net::InstallWebSocketStreams(container);
+void MainChatInstaller::InstallBindings(Container& container) {
+  net::WebSocketStreamsInstaller::InstallBindings(container);
 
   BindStream<AuthenticationRequestStream>(container);
   BindStream<SubscribeGroupRequestStream>(container);
@@ -344,7 +344,7 @@ void InstallMainChat(Container& container) {
   BindStream<LastDiaryChatMessageTimestampStream>(container);
   BindStream<LastReadChatMessageTimestampStream>(container);
 
-  net::InstallWebSocketControllers(container);
+  net::WebSocketControllersInstaller::InstallBindings(container);
 
   BindStream<UserHistoryKindStream<ClubRecruitRequest>>(container);
   BindStream<UserNotificationKindStream<ClubRecruitRequest>>(container);
@@ -400,7 +400,7 @@ void InstallMainChat(Container& container) {
   notices(static_cast<UserKickedFromClubByLicenceUpdate*>(nullptr));
 }
 
-void InstallChatConnection(Container& container) {
+void ChatConnectionInstaller::InstallBindings(Container& container) {
   BindStream<ClubChatServerUrlStream>(container);
   BindStream<UserTokenFromConfigStream>(container);
   BindStream<ApiKeyFromConfigStream>(container);

@@ -76,8 +76,12 @@ struct ILastDiaryChatMessageTimestampStream : virtual IObservable<int64_t> {};
 int64_t ReadMarker(const UserPreferences& preferences, std::string_view key, std::string_view streamName);
 
 /// The whole chat client: the socket, the senders, the received frames, the markers and every message kind.
-void InstallMainChat(Container& container);
+struct MainChatInstaller {
+  static void InstallBindings(Container& container);
+};
 /// Where the chat server is, the credentials and the player's group, from the club side.
-void InstallChatConnection(Container& container);
+struct ChatConnectionInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs::chat

@@ -96,14 +96,14 @@ void ClubChatInputFieldsController::InitializeController() {
   }
 }
 
-void InstallChatTimes(Container& context) {
+void ChatTimesInstaller::InstallBindings(Container& context) {
   BindStream<ChatAllTimesStream>(context);
   AddOutlet<IChatLastTimeSeeStream>(context);
   BindStream<ChatReferenceTimeStream>(context);
   BindStream<ChatNbUnreadStream>(context);
 }
 
-void InstallChatTimesOnScreen(Container& context) {
+void ChatTimesOnScreenInstaller::InstallBindings(Container& context) {
   // Before the newest seen time, so that it hears each opening before the reference moves.
   BindStream<InsertNewMessagesSeparatorStream>(context);
   BindStream<ChatLastTimeSeeStream>(context);

@@ -112,8 +112,12 @@ class ClubChatInputFieldsController final : public AbstractController {
 };
 
 /// The chat's times and unread count, into the lobby's context.
-void InstallChatTimes(Container& context);
+struct ChatTimesInstaller {
+  static void InstallBindings(Container& context);
+};
 /// What the clubs screen adds: the new messages' marker, the seen time and the tab's badge.
-void InstallChatTimesOnScreen(Container& context);
+struct ChatTimesOnScreenInstaller {
+  static void InstallBindings(Container& context);
+};
 
 }  // namespace zedivi::clubs::chat_section

@@ -97,21 +97,21 @@ void BuildChatTabBadge(Node& tab) {
 }
 
 void ChatMenuInstallerSO::InstallBindings(Container& context) {
-  InstallChatTimes(context);
+  ChatTimesInstaller::InstallBindings(context);
   BindStream<ChatBubbleUserInfoRequestStream>(context);
   AddOutlet<chat::IClientGroupMessageToSendStream>(context);
   BindStream<StickyNewsShownStream>(context);
   KeepAll<chat::IChatMessageStream, INoMoreInClubNotificationStream>(context);
 }
 
-void InstallChatSection(Container& context) {
+void ChatSectionInstaller::InstallBindings(Container& context) {
   ReadAll<chat::IChatMessageStream, INoMoreInClubNotificationStream>(context);
-  InstallChatTimesOnScreen(context);
+  ChatTimesOnScreenInstaller::InstallBindings(context);
   BindController<ClubChatAnimatorController>(context);
   BindController<ClubChatInputFieldsController>(context);
   BindStream<ClientGroupMessageToSendStream>(context);
   FeedOutlet<chat::IClientGroupMessageToSendStream>(context);
-  InstallStickyNews(context);
+  StickyNewsInstaller::InstallBindings(context);
 }
 
 }  // namespace zedivi::clubs::chat_section

@@ -32,6 +32,8 @@ struct ChatMenuInstallerSO {
 };
 
 /// The chat section's own, in the clubs screen's context.
-void InstallChatSection(Container& context);
+struct ChatSectionInstaller {
+  static void InstallBindings(Container& context);
+};
 
 }  // namespace zedivi::clubs::chat_section

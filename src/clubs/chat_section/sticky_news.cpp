@@ -61,7 +61,7 @@ void StickyNewsDeleteSenderController::InitializeController() {
   wishes_->Subscribe(*this, [this](Unit) { service_->DeleteStickyNews({}); });
 }
 
-void InstallStickyNews(Container& context) {
+void StickyNewsInstaller::InstallBindings(Container& context) {
   BindController<WantToShowDeleteStickyNewsConfirmationPopupController>(context);
   BindStream<WantToShowDeleteStickyNewsConfirmationPopupStream>(context);
   BindStream<UserAcceptedOnDeleteStickyConfirmationPopupStream>(context);

@@ -110,6 +110,8 @@ class StickyNewsDeleteSenderController final : public AbstractController {
   Inject<IDeleteStickyNewsService> service_;
 };
 
-void InstallStickyNews(Container& context);
+struct StickyNewsInstaller {
+  static void InstallBindings(Container& context);
+};
 
 }  // namespace zedivi::clubs::chat_section

@@ -60,7 +60,6 @@ Sprite Swatch() {
 }  // namespace
 
 void CoatOfArmEditorRequestController::InitializeController() {
-  swatch_ = Swatch();
   coatOfArmAssetsBundlesStream_->Subscribe(*this, [this](const CoatOfArmBundles& bundles) {
     bundles_ = bundles;
     DrawAll();
@@ -82,6 +81,8 @@ void CoatOfArmEditorRequestController::DrawAll() {
     Image* image = entry.ImageEditor.Get();
     if (!image || !entry.AssetEditor) continue;
     if (entry.AssetEditor->GetAssetType() == CoatOfArmAsset::CoatOfArmsAssetType::Color) {
+      // Drawn at the first colour, which only the editor shows.
+      if (!swatch_) swatch_ = Swatch();
       image->SetSprite(swatch_);
       image->SetColor(entry.AssetEditor->GetColor());
       continue;

@@ -18,7 +18,8 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kPanelSize{1040, 600};
+/// Within the screen's sides, so that a 4:3 screen keeps the whole panel.
+constexpr Insets kPanelInsets{24, 20, 24, 20};
 constexpr float kHeaderHeight = 176;
 constexpr float kSlotHeight = 84;
 constexpr int kSlotsPerGroup = 3;
@@ -86,8 +87,11 @@ void BuildHeader(Node& panel) {
                      .GetNode();
   context.BindInstance(shield.AddChild("Drawing", Stretch(6)).Add<Image>()).WithId(kInfoCoatOfArm);
 
-  Text& name = Label(panel, "Name", "", theme::kHeading, Stretch({156, 24, 96, 0}), TextAlign::Left);
-  name.GetNode().SetPlacement(TopLeft({156, 20}, {700, 40}));
+  // From the coat of arms to the close button, and the description to the counts, however wide the screen.
+  const auto line = [](float top, float height, float right) {
+    return Placement{{0, 1}, {1, 1}, {0, 1}, {156, -top}, {-156 - right, height}};
+  };
+  Text& name = Label(panel, "Name", "", theme::kHeading, line(20, 40, 96), TextAlign::Left);
   name.SetRich(false);
   context.BindInstance(name).WithId(kInfoName);
   Text& id = Label(panel, "ClubId", "", theme::kCaption, TopLeft({156, 62}, {200, 26}), TextAlign::Left);
@@ -98,7 +102,7 @@ void BuildHeader(Node& panel) {
         Centered({240, 26}), TextAlign::Left);
   privacy.SetActive(false);
   context.BindInstance(privacy).WithId(kInfoPrivacy);
-  Text& description = Label(panel, "Description", "", theme::kBody, TopLeft({156, 92}, {580, 68}), TextAlign::Left);
+  Text& description = Label(panel, "Description", "", theme::kBody, line(92, 68, 300), TextAlign::Left);
   description.SetRich(false);
   context.BindInstance(description).WithId(kInfoDescription);
 
@@ -115,7 +119,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(root).WithId(kInfoCanvas);
   context.BindInstance(fullscreen).WithId(kInfoFullscreen);
   Veil(root);
-  Node& panel = Plate(root, "Panel", theme::kPopupShape, Centered(kPanelSize)).GetNode();
+  Node& panel = Plate(root, "Panel", theme::kPopupShape, Stretch(kPanelInsets)).GetNode();
   BuildHeader(panel);
   BuildMembers(panel);
   auto& close = IconButton(panel, "ButtonClose", icons::kClose, TopRight({12, 12}, kKnobSize));
@@ -129,7 +133,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   auto binding = animbind::AddAnimator<animbind::ClubsInformationsMainController>(root);
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
-  InstallClubInformationCanvas(context);
+  ClubInformationCanvasInstaller::InstallBindings(context);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace zedivi::clubs::discovery {
 
 using InformationReads = PanelReads<IClubsConfigStream, IMyClubOverViewStream>;
 
-void InstallClubInformation(Container& container) {
+void ClubInformationInstaller::InstallBindings(Container& container) {
   BindStream<ClubsOverviewStream>(container);
   BindStream<ClubsListOverviewStream>(container);
   AddOutlet<IClubsInformationRequestUserInfo>(container);
@@ -22,7 +22,7 @@ void InstallClubInformation(Container& container) {
   InformationReads::Keep(container);
 }
 
-void InstallClubInformationCanvas(Container& container) {
+void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
   InformationReads::Read(container);
   BindStream<ClubsInformationRequestUserInfo>(container);
   FeedOutlet<IClubsInformationRequestUserInfo>(container);

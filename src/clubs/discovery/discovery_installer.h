@@ -7,8 +7,12 @@
 namespace zedivi::clubs::discovery {
 
 /// Another club's information: its requests and caches. The clubs' installer starts with them.
-void InstallClubInformation(Container& container);
+struct ClubInformationInstaller {
+  static void InstallBindings(Container& container);
+};
 /// The canvas's own, in its context: its views, its texts, its coat of arms and its join button.
-void InstallClubInformationCanvas(Container& container);
+struct ClubInformationCanvasInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs::discovery

@@ -17,7 +17,8 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kPanelSize{880, 580};
+/// Within the screen's sides, so that a 4:3 screen keeps the whole panel.
+constexpr Insets kPanelInsets{24, 30, 24, 30};
 constexpr float kTopHeight = 112;
 constexpr int kRowHeight = 96;
 constexpr int kRowViews = 7;
@@ -45,7 +46,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(root).WithId(kHistoryRoot);
   context.BindInstance(fullscreen).WithId(kHistoryRoot);
   Veil(root);
-  Node& panel = Plate(root, "Panel", theme::kPopupShape, Centered(kPanelSize)).GetNode();
+  Node& panel = Plate(root, "Panel", theme::kPopupShape, Stretch(kPanelInsets)).GetNode();
 
   Node& top = panel.AddChild("Top", TopBand(kTopHeight));
   Node& avatar = Decoration(top, "Avatar", {kFullyRound, theme::kGoldFill}, MiddleLeft({24, 0}, {76, 76})).GetNode();

@@ -215,7 +215,7 @@ void SearchClubInstaller::InstallBindings(Container& container) {
   AddOutlet<ISearchClubResultStream>(container);
 }
 
-void InstallSearchSection(Container& container) {
+void SearchSectionInstaller::InstallBindings(Container& container) {
   BindController<SearchClubAnimatorControllerController>(container);
   BindController<SearchClubController>(container);
   BindController<SearchClubListController>(container);

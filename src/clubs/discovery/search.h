@@ -224,6 +224,8 @@ struct SearchClubInstaller {
 };
 
 /// The search section's classes, in the clubs screen's context, in the order in which they start.
-void InstallSearchSection(Container& container);
+struct SearchSectionInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs::discovery

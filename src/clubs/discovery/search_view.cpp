@@ -13,6 +13,7 @@
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
 #include "ui/theme.h"
+#include "ui/widgets/tabs.h"
 
 namespace zedivi::clubs::discovery {
 namespace {
@@ -21,7 +22,7 @@ using namespace ui;
 
 constexpr float kBarHeight = 72;
 constexpr float kRowHeight = 88;
-constexpr float kKindWidth = 220;
+constexpr float kKindWidth = 240;
 /// Two more than the tallest screen shows.
 constexpr int kRowViews = 9;
 
@@ -78,10 +79,14 @@ void BuildBar(Node& section) {
        kKindWidth + theme::kSpaceSmall},
       {"NewClubsButton", kNewClubsButton, icons::kAdd, "CLUB_SEARCH_KIND_NEW", 0},
   };
+  // The two kinds read as a pair: one size for both words, the picture close to the edge to leave them room.
+  auto& labelSize = bar.Add<SharedTextSize>();
   for (const Kind& kind : kKinds) {
     auto& button = TextButton(bar, kind.name, Localize(kind.key), ButtonLook::Secondary,
                               MiddleRight({kind.right, 0}, {kKindWidth, kBarHeight - 8}));
-    AddLeadingIcon(button, kind.glyph);
+    AddLeadingIcon(button, kind.glyph).GetNode().SetPlacement(LeftBand(40, 12));
+    button.label->GetNode().SetPlacement(Stretch({56, 0, 12, 0}));
+    labelSize.Add(*button.label);
     BindButton(button, kind.id);
     Decoration(button.GetNode(), "Mark", {3, theme::kGoldFill}, BottomBand(6)).GetNode().SetActive(false);
   }

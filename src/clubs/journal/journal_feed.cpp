@@ -123,7 +123,7 @@ void JournalInstallerSO::InstallBindings(Container& context) {
   KeepLatest<IDiaryNbUnreadStream>(context);
 }
 
-void InstallJournalSection(Container& context) {
+void JournalSectionInstaller::InstallBindings(Container& context) {
   ReadAll<IJournalEntryStream, IJournalEmptiedStream>(context);
   ReadLatest<IDiaryNbUnreadStream>(context);
   BindStream<DiaryLastTimeSeeStream>(context);

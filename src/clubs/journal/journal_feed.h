@@ -103,6 +103,8 @@ struct JournalInstallerSO {
 };
 
 /// The journal section's own, in the clubs screen's context.
-void InstallJournalSection(Container& context);
+struct JournalSectionInstaller {
+  static void InstallBindings(Container& context);
+};
 
 }  // namespace zedivi::clubs::journal

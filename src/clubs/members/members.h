@@ -10,6 +10,7 @@
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
 #include "clubs/config/config_streams.h"
+#include "clubs/main_menu/main_menu.h"
 #include "clubs/members/role_icons.h"
 #include "clubs/my_club/contracts.h"
 #include "engine/canvas/shape.h"
@@ -18,6 +19,7 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "lists/item_async_list.h"
+#include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/user_avatar.h"
@@ -104,6 +106,8 @@ class MyClubMembersListManager final
   }
   /// Each row's tap on its menu button.
   Event<MemberMenuStruct> requestMemberMenu;
+  /// The back key folds the open menu.
+  Event<> foldMenu;
   /// Each row's ask for the name of a member whose data has not arrived.
   Event<std::string> requestUserInformation;
   /// The rows' shared state: the player's own record, who is online, and the recent-connection threshold.
@@ -255,6 +259,17 @@ class ClubsMembersMemberMenuController final : public AbstractController {
   Inject<ui::IBaseButton> kick_{kKickButton};
   Inject<ui::IBaseButton> quit_{kQuitButton};
   std::unique_ptr<Lifetime> placement_ = std::make_unique<Lifetime>();
+};
+
+/// The back key folds the open menu before it closes the clubs, unless a panel covers them.
+class ClubsMembersMemberMenuBackKey final : public AbstractController {
+  void InitializeController() override;
+  Inject<IClubsMembersMemberMenuIsActiveStream> open_;
+  Inject<MyClubMembersListManager> list_{kMembersList};
+  Inject<Node> menu_{kMemberMenu};
+  Inject<ui::FullscreenPopupScript> clubs_{main_menu::kRootFullScreenPopup};
+  Inject<ui::AndroidBackButtonManagerScript> backKey_;
+  bool openNow_ = false;
 };
 
 // The actions.

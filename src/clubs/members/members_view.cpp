@@ -16,6 +16,7 @@ using namespace ui;
 
 constexpr float kRowHeight = 88;
 constexpr float kMenuWidth = 300;
+constexpr float kMenuButtonHeight = 56;
 constexpr float kLicenceHeight = 48;
 
 MyClubMembersListManager* ListOf(Node& row) {
@@ -93,7 +94,8 @@ void BuildMenu(Node& members, Container& context) {
       {kQuitButton, "QuitClub", "MYCLUB_MEMBERS_MENU_QUIT", ButtonLook::Secondary},
   };
   for (const Action& action : kActions) {
-    auto& button = TextButton(menu, action.name, Localize(action.key), action.look, Centered({kMenuWidth - 24, 56}));
+    auto& button = TextButton(menu, action.name, Localize(action.key), action.look,
+                              Centered({kMenuWidth - 24, kMenuButtonHeight}));
     context.BindInstance(button).As<IBaseButton>().WithId(action.id);
   }
 }
@@ -114,7 +116,13 @@ void BuildMembersSection(Node& members) {
 
   Node& area = members.AddChild("Area", Stretch({0, kLicenceHeight + 4, 0, 0}));
   context.BindInstance(area.AddChild("LimitUp", TopBand(1))).WithId(kLimitUp);
-  context.BindInstance(area.AddChild("LimitDown", BottomBand(1))).WithId(kLimitDown);
+  // The menu hangs from 20 under its row, and is lifted to stand 20 over the lower marker: the marker lies that much
+  // under the tallest menu's height, so that a menu opened on the lowest rows stays whole.
+  constexpr float kTallestMenu = 12 + 3 * kMenuButtonHeight + 2 * theme::kSpaceSmall + 12;
+  context
+      .BindInstance(
+          area.AddChild("LimitDown", BottomBand(1, kTallestMenu - ClubsMembersMemberMenuController::DecalYPos)))
+      .WithId(kLimitDown);
   Node& lists = area.AddChild("Members", Stretch());
   lists::BindRows<MyClubMembersListManager>(lists.AddContext(), FillMemberRow(), BuildMemberRow);
   auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<MyClubMembersListManager>();

@@ -254,13 +254,13 @@ void JoinRequestsInstaller::InstallBindings(Container& container) {
   CanvasReads::Keep(container);
 }
 
-void InstallJoinRequestsTab(Container& container) {
+void JoinRequestsTabInstaller::InstallBindings(Container& container) {
   BindController<JoinRequestsBadgeIconController>(container);
   BindStream<WantToGoToJoinRequestsStream>(container);
   FeedOutlet<IWantToGoToJoinRequestsStream>(container);
 }
 
-void InstallJoinRequestsCanvas(Container& container) {
+void JoinRequestsCanvasInstaller::InstallBindings(Container& container) {
   CanvasReads::Read(container);
   BindController<CanvasJoinRequestsController>(container);
   BindController<JoinRequestsListController>(container);

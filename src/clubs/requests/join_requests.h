@@ -243,9 +243,13 @@ struct JoinRequestsInstaller {
 };
 
 /// In the clubs screen's context: the badges on its tabs and the way to the requests' screen.
-void InstallJoinRequestsTab(Container& container);
+struct JoinRequestsTabInstaller {
+  static void InstallBindings(Container& container);
+};
 
 /// The screen's own, in its context: its list, its rows' wishes and the staff's decisions.
-void InstallJoinRequestsCanvas(Container& container);
+struct JoinRequestsCanvasInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs

@@ -64,7 +64,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   root.SetActive(false);
 
   context.BindInstance(AddNotice(root, "CLUB_JOIN_REQUEST_TITLE", "")).WithId(kPopupValidateJoinRequestError);
-  InstallJoinRequestsCanvas(context);
+  JoinRequestsCanvasInstaller::InstallBindings(context);
 }
 
 }  // namespace

@@ -265,14 +265,14 @@ void RecruitRequestsInstaller::InstallBindings(Container& container) {
   KeepLatest<IListRecruitRequestsStream>(container);
 }
 
-void InstallRecruitRequestsTab(Container& container) {
+void RecruitRequestsTabInstaller::InstallBindings(Container& container) {
   BindController<RecruitRequestNotificationController>(container);
   BindController<RecruitRequestButtonController>(container);
   BindStream<RecruitButtonClickStream>(container);
   FeedOutlet<IRecruitButtonClickStream>(container);
 }
 
-void InstallRecruitRequestsCanvas(Container& container) {
+void RecruitRequestsCanvasInstaller::InstallBindings(Container& container) {
   ReadLatest<IListRecruitRequestsStream>(container);
   BindController<RecruitRequestListController>(container);
   BindController<ValidateRecruitRequestAnswerController>(container);

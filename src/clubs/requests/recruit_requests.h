@@ -278,9 +278,13 @@ struct RecruitRequestsInstaller {
 };
 
 /// In the clubs screen's context: the badges of the search's tab and button, and the way to the canvas.
-void InstallRecruitRequestsTab(Container& container);
+struct RecruitRequestsTabInstaller {
+  static void InstallBindings(Container& container);
+};
 
 /// The canvas's own, in its context: its list, its rows' wishes and the player's answers.
-void InstallRecruitRequestsCanvas(Container& container);
+struct RecruitRequestsCanvasInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs

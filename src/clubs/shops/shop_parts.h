@@ -7,6 +7,7 @@
 
 #include "engine/async/task.h"
 #include "engine/async/waits.h"
+#include "engine/canvas/screen.h"
 #include "engine/rx/subject.h"
 #include "foundation/result/result.h"
 #include "foundation/streams/controller.h"
@@ -156,10 +157,13 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
   void InitializeController() override {
     lists_->Subscribe(*this, [this](const std::vector<typename Manager::Item>& models) {
       manager_->ResetItems();
-      Rect offsets = limitLeft_->Offsets();
-      offsets.min.x = CenterScrollIfNeeded(canvas_->Size().x, static_cast<int>(models.size()));
-      limitLeft_->SetOffsets(offsets);
+      count_ = static_cast<int>(models.size());
+      PlaceList();
       manager_->AddRangeItem(models);
+    });
+    // A new window size centres the list again, once the canvas has its new width.
+    TheScreen().resized.Observe().DelayFrames(1).Subscribe(*this, [this] {
+      if (count_ > 0) PlaceList();
     });
     realMoney_->Subscribe(*this, [this](const std::vector<int>& ids) {
       const Ref<ShopListController> self(this);
@@ -172,6 +176,13 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
     });
   }
 
+  void PlaceList() {
+    Rect offsets = limitLeft_->Offsets();
+    offsets.min.x = CenterScrollIfNeeded(canvas_->Size().x, count_);
+    limitLeft_->SetOffsets(offsets);
+  }
+
+  int count_ = 0;
   Inject<Manager> manager_;
   Inject<Views> views_;
   Inject<ListsStream> lists_;

@@ -27,7 +27,7 @@ void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) {
   BindStream<BuyBoosterCloseClubsCanvasStream>(container);
 }
 
-void InstallBoostersShopCanvas(Container& container) {
+void BoostersShopCanvasInstaller::InstallBindings(Container& container) {
   BindController<BoostersShopAnimatorControllerController>(container);
   BindController<BoostersShopListController>(container);
   BindController<GetBoostersListAnswerStream>(container);
@@ -64,7 +64,7 @@ void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) {
   LicenceShopReads::Keep(container);
 }
 
-void InstallLicencePackShopCanvas(Container& container) {
+void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {
   LicenceShopReads::Read(container);
   BindController<LicencePackShopAnimatorControllerController>(container);
   BindController<LicencePackShopListController>(container);
@@ -94,7 +94,7 @@ void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {
   BoosterInfosReads::Keep(container);
 }
 
-void InstallBoosterInfosCanvas(Container& container) {
+void BoosterInfosCanvasInstaller::InstallBindings(Container& container) {
   BoosterInfosReads::Read(container);
   BindController<CanvasBoostersInfosController>(container);
   BindStream<CanvasBoosterInfosOpenStream>(container);
@@ -103,7 +103,7 @@ void InstallBoosterInfosCanvas(Container& container) {
   FeedOutlet<IBoosterInfosShopClickStream>(container);
 }
 
-void InstallShopOpeners(Container& container) {
+void ShopOpenersInstaller::InstallBindings(Container& container) {
   BindController<BoosterShopOpenButtonController>(container);
   BindStream<WantToOpenBoostersShopStream>(container);
   FeedOutlet<IWantToOpenBoostersShopStream>(container);

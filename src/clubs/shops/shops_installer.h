@@ -9,14 +9,18 @@ struct ClubsBoostersShopInstallerSO {
   static void InstallBindings(Container& container);
 };
 /// The boosters shop's own, in its context and in their start order: its catalogue, its list and its purchases.
-void InstallBoostersShopCanvas(Container& container);
+struct BoostersShopCanvasInstaller {
+  static void InstallBindings(Container& container);
+};
 
 /// What the lobby holds of the licence-pack shop from its start: the streams of the shop that the lobby hears.
 struct ClubsLicencePackShopInstallerSO {
   static void InstallBindings(Container& container);
 };
 /// The licence-pack shop's own, in its context and in their start order: its catalogue, its list and its purchases.
-void InstallLicencePackShopCanvas(Container& container);
+struct LicencePackShopCanvasInstaller {
+  static void InstallBindings(Container& container);
+};
 
 /// What the lobby holds of the boosters information from its start: the clicks that open it, the one of its button to
 /// the shop, and the latest of what it shows.
@@ -24,10 +28,14 @@ struct ClubsBoostersInfosInstallerSO {
   static void InstallBindings(Container& container);
 };
 /// The boosters information's own, in its context: its controller, its opening stream and its button to the shop.
-void InstallBoosterInfosCanvas(Container& container);
+struct BoosterInfosCanvasInstaller {
+  static void InstallBindings(Container& container);
+};
 
 /// In the clubs screen's context: its buttons that open the two shops and the boosters information, and the boosters
 /// shop's entry points in its header.
-void InstallShopOpeners(Container& container);
+struct ShopOpenersInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs::shops

@@ -133,7 +133,7 @@ void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(AddNotice(frame.root, "CLUB_BUY_BOOSTER_SUCCESS_POPUP_TITLE", ""))
       .WithId(kPopupBuyBoosterSuccess);
   context.BindInstance(AddNotice(frame.root, "CLUB_BUY_BOOSTER_FAILED_POPUP_TITLE", "")).WithId(kPopupBuyBoosterFailed);
-  InstallBoostersShopCanvas(context);
+  BoostersShopCanvasInstaller::InstallBindings(context);
 }
 
 void BuildBoostersShop(ScreenHost& host) {
@@ -191,7 +191,7 @@ void BuildBoosterInfosCanvas(FullscreenPopupScript& fullscreen) {
   BindButton(shop, kInfosShopButton);
 
   AddBoundAnimator<animbind::CanvasBoosterInfosController>(root);
-  InstallBoosterInfosCanvas(context);
+  BoosterInfosCanvasInstaller::InstallBindings(context);
 }
 
 void BuildBoosterInfos(ScreenHost& host) {
@@ -242,7 +242,7 @@ void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
       .WithId(kPopupBuyLicencePackSuccess);
   context.BindInstance(AddNotice(frame.root, "CLUB_BUY_LICENCEPACK_FAILED_POPUP_TITLE", ""))
       .WithId(kPopupBuyLicencePackFailed);
-  InstallLicencePackShopCanvas(context);
+  LicencePackShopCanvasInstaller::InstallBindings(context);
 }
 
 void BuildLicencePackShop(ScreenHost& host) {

@@ -159,7 +159,7 @@ void ClubsTopInstallerSO::InstallBindings(Container& container) {
   AddOutlet<IGetClubsTopAnswerStream>(container);
 }
 
-void InstallClubsTopSection(Container& container) {
+void ClubsTopSectionInstaller::InstallBindings(Container& container) {
   BindController<ClubsTopAnimatorControllerController>(container);
   BindController<ClubsTopListController>(container);
   BindController<ClubsTopRequestController>(container);

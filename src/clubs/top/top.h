@@ -218,6 +218,8 @@ struct ClubsTopInstallerSO {
 };
 
 /// The top section's classes and its presentation's, in the clubs screen's context.
-void InstallClubsTopSection(Container& container);
+struct ClubsTopSectionInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs

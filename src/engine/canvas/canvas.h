@@ -13,7 +13,7 @@ namespace zedivi::inline engine {
 /// order counts as 0.
 class Canvas final : public Component {
  public:
-  explicit Canvas(std::optional<int> sortOrder = {}) : sortOrder_(sortOrder) {}
+  explicit Canvas(std::optional<int> sortOrder = {}) : sortOrder_(sortOrder) { role_ = CanvasRole::Canvas; }
 
   std::optional<int> SortOrder() const { return sortOrder_; }
   void SetSortOrder(std::optional<int> order);
@@ -25,7 +25,7 @@ class Canvas final : public Component {
 /// Fades the subtree, or switches its input off.
 class CanvasGroup final : public Component {
  public:
-  explicit CanvasGroup(float alpha = 1) : alpha_(alpha) {}
+  explicit CanvasGroup(float alpha = 1) : alpha_(alpha) { role_ = CanvasRole::Group; }
 
   float Alpha() const { return alpha_; }
   /// A group at alpha 0 still stops the pointer, unless `takesPointer` is off.
@@ -41,7 +41,10 @@ class CanvasGroup final : public Component {
 };
 
 /// Shows and hits the subtree only inside the node's rectangle.
-class RectMask final : public Component {};
+class RectMask final : public Component {
+ public:
+  RectMask() { role_ = CanvasRole::Mask; }
+};
 
 /// False under an enabled group that is not interactable.
 bool GroupsAllowInput(const Node& node);

@@ -15,18 +15,25 @@ void Collect(const Node& node, DrawItem inherited, const Rect& screen, DrawList&
   bool masks = false;
   for (const auto& owned : node.Components()) {
     Component* component = owned.get();
-    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-      if (graphic->IsActiveAndEnabled()) list.push_back({graphic});
-    } else if (const auto* canvas = dynamic_cast<Canvas*>(component)) {
-      if (!canvas->IsEnabled()) return list.resize(first);
-      if (canvas->SortOrder()) inherited.sortOrder = *canvas->SortOrder(), inherited.clip = screen;
-    } else if (!component->IsEnabled()) {
-      continue;
-    } else if (const auto* group = dynamic_cast<CanvasGroup*>(component)) {
-      inherited.alpha *= group->Alpha();
-      inherited.takesPointer &= group->takesPointer;
-    } else {
-      masks |= dynamic_cast<RectMask*>(component) != nullptr;
+    switch (component->Role()) {
+      case Component::CanvasRole::Graphic:
+        if (component->IsActiveAndEnabled()) list.push_back({static_cast<Graphic*>(component)});
+        break;
+      case Component::CanvasRole::Canvas:
+        if (const auto* canvas = static_cast<const Canvas*>(component); !canvas->IsEnabled()) {
+          return list.resize(first);
+        } else if (canvas->SortOrder()) {
+          inherited.sortOrder = *canvas->SortOrder(), inherited.clip = screen;
+        }
+        break;
+      case Component::CanvasRole::Group:
+        if (const auto* group = static_cast<const CanvasGroup*>(component); group->IsEnabled()) {
+          inherited.alpha *= group->Alpha();
+          inherited.takesPointer &= group->takesPointer;
+        }
+        break;
+      case Component::CanvasRole::Mask: masks |= component->IsEnabled(); break;
+      case Component::CanvasRole::None: break;
     }
   }
   for (size_t own = first; own < list.size(); ++own) {

@@ -23,6 +23,8 @@ struct MeshContext {
 /// it is drawn, and kept until it changes.
 class Graphic : public Component {
  public:
+  Graphic() { role_ = CanvasRole::Graphic; }
+
   Color GetColor() const { return color_; }
   void SetColor(Color color);
   void SetAlpha(float alpha);

@@ -136,16 +136,17 @@ std::vector<RefBase> Container::Find(const std::type_info& type, const std::stri
                                      const std::type_info* consumer) {
   for (; indexed_ < bindings_.size(); ++indexed_) {
     Binding* binding = bindings_[indexed_].get();
-    for (const auto& contract : binding->contracts)
-      index_.emplace(*contract.type, std::pair(binding, contract.convert));
+    for (const auto& contract : binding->contracts) index_[*contract.type].emplace_back(binding, contract.convert);
   }
 
   std::vector<std::pair<Binding*, void*(*)(void*)>> general, personal;
-  for (auto [entry, end] = index_.equal_range(type); entry != end; ++entry) {
-    const Binding* binding = entry->second.first;
-    if (binding->id != id || (binding->consumer && (!consumer || *binding->consumer != *consumer))) continue;
-    auto& matches = binding->consumer ? personal : general;
-    if (matches.empty() || matches.back().first != binding) matches.push_back(entry->second);
+  if (const auto contracts = index_.find(type); contracts != index_.end()) {
+    for (const auto& entry : contracts->second) {
+      const Binding* binding = entry.first;
+      if (binding->id != id || (binding->consumer && (!consumer || *binding->consumer != *consumer))) continue;
+      auto& matches = binding->consumer ? personal : general;
+      if (matches.empty() || matches.back().first != binding) matches.push_back(entry);
+    }
   }
   const auto& matches = personal.empty() ? general : personal;
   if (matches.size() > 1 && need != Dependency::Need::All) {

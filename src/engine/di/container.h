@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/di/inject.h"
@@ -183,7 +184,8 @@ class Container : public Lifetime {
 
   Ref<Container> parent_;
   std::vector<std::unique_ptr<Binding>> bindings_;
-  std::multimap<std::type_index, std::pair<Binding*, void* (*)(void*)>> index_;
+  /// Each type's contracts, in binding order.
+  std::unordered_map<std::type_index, std::vector<std::pair<Binding*, void* (*)(void*)>>> index_;
   size_t indexed_ = 0;
   std::vector<Binding*> toInject_;
   std::vector<Binding*> toNotify_;

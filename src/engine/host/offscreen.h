@@ -4,8 +4,7 @@
 
 namespace zedivi::inline engine {
 
-/// Draws the application's picture with no window, through the same renderer as the window's. Nothing of the graphics
-/// stack is loaded until the first call.
+/// Draws the application's picture with no window, with the same renderer as the window's.
 Bitmap CaptureScreen();
 
 }  // namespace zedivi::inline engine

@@ -88,6 +88,8 @@ WindowHost::WindowHost(HostSettings settings, const std::string& title)
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+  // The game draws its own pixels, so the window's are the system's plain ones, with no graphics driver behind them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
   // With no display SDL falls back on a driver that shows nothing.
   const std::string driver = SDL_GetCurrentVideoDriver();
@@ -97,9 +99,8 @@ WindowHost::WindowHost(HostSettings settings, const std::string& title)
 
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-  SDL_Renderer* renderer = window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (!renderer) FailToOpen(SDL_GetError());
-  renderer_ = std::make_unique<Renderer>(renderer);
+  if (!window_) FailToOpen(SDL_GetError());
+  renderer_ = std::make_unique<Renderer>();
   speaker_ = MakeDeviceSpeaker();
   SDL_SetWindowMinimumSize(window_.get(), 480, 270);
   SDL_ShowWindow(window_.get());
@@ -116,9 +117,7 @@ void WindowHost::Run(Application& application, const Action& start) {
   start();
   bool painted = false;
   const Subscription drawing = OnPhase(Phase::Draw, [&] {
-    if (application.IsPaused() || !Painter(*renderer_).PaintIfStale()) return;
-    renderer_->Present();
-    painted = true;
+    if (!application.IsPaused()) painted = Paint();
   });
   Seconds rest{};
   for (Seconds frame = Now(); !application.QuitRequested();) {
@@ -146,6 +145,37 @@ void WindowHost::Run(Application& application, const Action& start) {
     frame = Now();
     if (due > untilFrame) rest = frame - waited;
   }
+}
+
+bool WindowHost::Paint() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) {
+    // Lost, as while the window changes size: it is asked for again on the next frame.
+    if (!surfaceLost_) LogWarning("The window has no pixels to draw into: {}", SDL_GetError());
+    surfaceLost_ = true;
+    RequestRedraw();
+    return false;
+  }
+  surfaceLost_ = false;
+  const uint32_t format = surface->format->format;
+  const bool direct =
+      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface);
+  renderer_->DrawInto(
+      direct ? PixelTarget{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4}
+             : PixelTarget{});
+  if (!Painter(*renderer_).PaintIfStale()) return false;
+  const PixelTarget& picture = renderer_->Picture();
+  if (picture.pixels != surface->pixels) {
+    // Another format, or a size that the window has not caught up with: what both share is copied.
+    if (SDL_LockSurface(surface) != 0) return false;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_ConvertPixels(std::min(picture.width, surface->w), std::min(picture.height, surface->h),
+                      SDL_PIXELFORMAT_ARGB8888, picture.pixels, static_cast<int>(picture.pitch * 4), format,
+                      surface->pixels, surface->pitch);
+    SDL_UnlockSurface(surface);
+  }
+  if (SDL_UpdateWindowSurface(window_.get()) != 0) RequestRedraw();
+  return true;
 }
 
 Seconds WindowHost::WaitForFrame(Seconds last, Seconds period) {
@@ -204,7 +234,6 @@ void WindowHost::Handle(const SDL_Event& event, Application& application) {
       if (dropped.find("://") != dropped.npos) application.linkOpened.Invoke(dropped);
       return;
     }
-    case SDL_RENDER_DEVICE_RESET: renderer_->DropTextures(); return RequestRedraw();
   }
 }
 

@@ -46,6 +46,8 @@ class WindowHost final : public Host {
   void Handle(const SDL_Event& event, Application& application);
   void HandleWindowEvent(int kind, Application& application);
   void FitScreen();
+  /// Draws into the window's pixels and shows them, if something visible changed; true if it did.
+  bool Paint();
   Seconds WaitForFrame(Seconds last, Seconds period);
   /// Until an event comes, which it handles, or that much time has passed.
   void WaitForEvent(Seconds longest, Application& application);
@@ -56,6 +58,8 @@ class WindowHost final : public Host {
   std::unique_ptr<Speaker> speaker_;
   /// Above 1 on a dense display, whose pointer is not reported in pixels.
   float pixelsPerPoint_ = 1;
+  /// The window's pixels could not be had, which was logged.
+  bool surfaceLost_ = false;
   /// Pushed by other threads.
   uint32_t wakeEvent_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -34,7 +35,15 @@ class Component : public Lifetime {
   /// The owner of the routines, for a timer or tween that should stop with them.
   Lifetime& Routines() { return routines_; }
 
+  /// What the canvas's components are to the walk that draws and hits the tree, which reads it in place of asking
+  /// each component's type.
+  enum class CanvasRole : uint8_t { None, Graphic, Canvas, Group, Mask };
+  CanvasRole Role() const { return role_; }
+
  protected:
+  /// Set by the canvas's components, in their constructors.
+  CanvasRole role_ = CanvasRole::None;
+
   /// After the `Inject` members of everything built with it are filled; on inactive nodes too.
   virtual void MyInitialize() {}
   /// When the node is first active.

@@ -60,6 +60,6 @@ void LoggingController::InitializeController() {
                                 Split(mainConfig_->GetString(kMandatoryTagsKey), ','));
 }
 
-void LoggingInstaller::Install(Container& container) { BindController<LoggingController>(container); }
+void LoggingInstaller::InstallBindings(Container& container) { BindController<LoggingController>(container); }
 
 }  // namespace zedivi::inline foundation

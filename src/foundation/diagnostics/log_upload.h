@@ -53,7 +53,7 @@ class LoggingController final : public AbstractController {
 
 struct LoggingInstaller {
   /// The context must also hold the scene's `LogglyUploadService`.
-  static void Install(Container& container);
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace zedivi::inline foundation

@@ -8,7 +8,7 @@ std::string VisualStateLocalizationManager::Get(const std::string& key, const st
   return LocalizationManager::Instance().Get(key, parameters.size() == 1 ? parameters.front() : "");
 }
 
-void LocalizationInstaller::Install(Container& container) {
+void LocalizationInstaller::InstallBindings(Container& container) {
   container.Bind<VisualStateLocalizationManager>().WithoutSelf();
 }
 

@@ -21,7 +21,7 @@ class VisualStateLocalizationManager final : public Implements<IVisualStateLocal
 };
 
 struct LocalizationInstaller {
-  static void Install(Container& container);
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace zedivi::inline foundation

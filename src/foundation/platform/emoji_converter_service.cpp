@@ -37,6 +37,6 @@ Result<std::string, ArgumentOutOfRangeException> EmojiConverterService::GetEmoji
   return Answer::Ok(emoji[index]);
 }
 
-void EmojiInstaller::Install(Container& container) { container.Bind<EmojiConverterService>().WithoutSelf(); }
+void EmojiInstaller::InstallBindings(Container& container) { container.Bind<EmojiConverterService>().WithoutSelf(); }
 
 }  // namespace zedivi::inline foundation

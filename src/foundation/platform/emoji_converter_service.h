@@ -25,7 +25,7 @@ class EmojiConverterService final : public Implements<IEmojiConverterService> {
 };
 
 struct EmojiInstaller {
-  static void Install(Container& container);
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace zedivi::inline foundation

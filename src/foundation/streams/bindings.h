@@ -2,7 +2,8 @@
 
 #include "engine/di/container.h"
 
-// The binding shapes that installers use. An installer is a function: `void InstallChat(Container&)`.
+// The binding shapes that installers use. An installer is a struct named after what it binds, whose
+// `static void InstallBindings(Container&)` binds it in the order in which it starts: `MainChatInstaller`.
 
 namespace zedivi::inline foundation {
 

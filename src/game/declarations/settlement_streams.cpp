@@ -79,7 +79,7 @@ class DeclareSkipRequestStream final : public AbstractHotStream<Unit, IDeclareSk
 
 }  // namespace
 
-void InstallSettlementStreams(Container& container) {
+void SettlementStreamsInstaller::InstallBindings(Container& container) {
   BindStream<DeclarationSettlementStartedStream>(container);
   BindStream<DeclarationSettlementCountdownStartValueStream>(container);
   BindStream<DeclarationSettlementCountDownStream>(container);

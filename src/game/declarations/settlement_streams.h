@@ -7,6 +7,8 @@ class Container;
 namespace zedivi::game {
 
 /// The streams that time a settlement, and those of the player's two answers to an offer.
-void InstallSettlementStreams(Container& container);
+struct SettlementStreamsInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::game

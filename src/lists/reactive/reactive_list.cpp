@@ -44,7 +44,9 @@ void PopablePool::Despawn(IPopable& item) {
   free_.emplace_back(item);
 }
 
-void InstallReactiveList(Container& context, ListDirection direction) {
+template <ListDirection Direction>
+void InfiniteRxScrollListInstaller<Direction>::InstallBindings(Container& context) {
+  constexpr ListDirection direction = Direction;
   using Drag = ContainerPositionStream;
   using Lock = DoNotAllowHorizontalScrollContainerPositionStream;
   using Cap = ClampContainerPositionMovementWithMinElementSizeStream;
@@ -64,6 +66,9 @@ void InstallReactiveList(Container& context, ListDirection direction) {
   BindController<PopController>(context, direction);
 }
 
+template struct InfiniteRxScrollListInstaller<ListDirection::TopDown>;
+template struct InfiniteRxScrollListInstaller<ListDirection::BottomUp>;
+
 Container& BuildReactiveList(Node& parent, std::string name, const Placement& placement, ListDirection direction) {
   Node& mask = AddListWindow(parent, std::move(name), placement);
   // The list polls the pointer; this ends the press of a row's button when a drag begins.
@@ -76,7 +81,11 @@ Container& BuildReactiveList(Node& parent, std::string name, const Placement& pl
   for (const char* id : {kPopMinId, kPopMaxId, kDepopMinId, kDepopMaxId}) {
     context.BindInstance(container.AddChild("Detector", Centered({}))).WithId(id);
   }
-  InstallReactiveList(context, direction);
+  if (direction == ListDirection::TopDown) {
+    TopDownInfiniteRxScrollListInstaller::InstallBindings(context);
+  } else {
+    BottomUpInfiniteRxScrollListInstaller::InstallBindings(context);
+  }
   return context;
 }
 

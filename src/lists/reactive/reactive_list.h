@@ -31,7 +31,12 @@ class PopablePool final : public Lifetime, public Implements<IPopablePool>, publ
 };
 
 /// Binds the list's streams and controllers; the context must hold its six nodes.
-void InstallReactiveList(Container& context, ListDirection direction);
+template <ListDirection Direction>
+struct InfiniteRxScrollListInstaller {
+  static void InstallBindings(Container& context);
+};
+using TopDownInfiniteRxScrollListInstaller = InfiniteRxScrollListInstaller<ListDirection::TopDown>;
+using BottomUpInfiniteRxScrollListInstaller = InfiniteRxScrollListInstaller<ListDirection::BottomUp>;
 
 /// Builds a list in a context of its own, and gives that context for the user's bindings.
 Container& BuildReactiveList(Node& parent, std::string name, const Placement& placement, ListDirection direction);

@@ -17,8 +17,8 @@ void BurgerPanelScript::MyInitialize() {
 
 void BurgerPanelScript::ToggleMenu() {
   open_ = !open_;
-  animator->SetBool("Open", open_);
-  buttonAnimator->SetBool("Open", open_);
+  animator->OpenSet(open_);
+  buttonAnimator->OpenSet(open_);
   if (open_ && soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/anim/animator.h"
+#include "animbind/burger_menu_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
@@ -29,7 +29,7 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
 
   Ref<Text> appVersion, profilText;
   Ref<ui::UserAvatarExposer> profilAvatar;
-  Ref<Animator> animator, buttonAnimator;
+  Ref<animbind::BurgerMenuControllerReceiver> animator, buttonAnimator;
   Ref<Button> toSupportButton;
   Ref<CanvasLobbyMenuTopScript> canvasLobbyMenuTopScript;
   /// Where the added rows go: with the entries hidden offline, or after them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/container.h"
+#include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/widgets/spinner.h"
@@ -36,7 +37,7 @@ class SpinnerSource final : public AbstractBasicStream<Unit> {
 /// Binds `Source`'s events under `Id`: `kShowSpinnerSource` or `kHideSpinnerSource`.
 template <class Source, const char* Id>
 void BindSpinnerSource(Container& context) {
-  context.Bind<SpinnerSource<Source, Id>>().WithoutSelf().template As<IObservable<Unit>>().WithId(Id);
+  BindStream<SpinnerSource<Source, Id>>(context).template As<IObservable<Unit>>().WithId(Id);
 }
 
 using ShowSpinnerTopMostStream = SpinnerSourcesStream<IShowSpinnerTopMostStream, kShowSpinnerSource>;

@@ -19,6 +19,21 @@ constexpr float kBarMargin = 36;
 /// The bar's background goes on under a notch.
 constexpr float kOverhang = 200;
 
+/// Hides the name where the buttons leave it too little room for a few letters (a 4:3 screen with every button), rather
+/// than showing a column of ellipses. The portrait beside it still opens the profile, which shows the name.
+class NameNeedsRoom final : public Component {
+ public:
+  explicit NameNeedsRoom(Text& name) : name_(name) {}
+
+ private:
+  static constexpr float kMinRoom = 64;
+  void OnResized() override {
+    if (name_) name_->SetAlpha(GetNode().Size().x >= kMinRoom ? 1.f : 0.f);
+  }
+
+  Ref<Text> name_;
+};
+
 UserAvatarExposer& BuildPortrait(Node& parent, float margin, float side) {
   Node& ring = Decoration(parent, "Portrait", {kFullyRound, theme::kGoldFill, {}, {}, theme::kCardShadow},
                           MiddleLeft({margin, 0}, {side, side}))
@@ -59,7 +74,7 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   burger.appVersion = Label(column, "Version", "", theme::kCaption, Centered({100, 28}));
 
   auto [receiver, events] = AddAnimator<BurgerMenuController>(root);
-  burger.animator = receiver->animator;
+  burger.animator = receiver;
   view.burger = burger;
   view.burgerEvents = events;
   view.settings = settings;
@@ -100,7 +115,7 @@ void BuildBurgerButton(Node& row, BurgerPanelScript& burger) {
   Node& face = button.face->GetNode();
   Label(face, "Bars", icons::kMenu, theme::kIcon);
   Label(face, "Cross", icons::kClose, theme::kIcon);
-  burger.buttonAnimator = AddAnimator<BurgerMenuController>(face).receiver->animator;
+  burger.buttonAnimator = AddAnimator<BurgerMenuController>(face).receiver;
   button.button->onClick.Connect(burger, &BurgerPanelScript::ToggleMenu);
   // What waits in the clubs.
   auto& badge = BuildBadge(button.GetNode());
@@ -139,6 +154,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
              theme::kIvory},
             MiddleLeft({}, {320, 60}), TextAlign::Left);
   menu.playerName->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 0, .min = 0, .flexible = 1});
+  menu.playerName->GetNode().Add<NameNeedsRoom>(*menu.playerName);
   BuildShopIncentiveButton(row, menu);
   Node& chips = BuildChipsCounter(row, menu);
   auto& shopButton = IconButton(row, "Shop", icons::kShop, Centered(kKnobSize));

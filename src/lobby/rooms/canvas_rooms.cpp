@@ -60,19 +60,19 @@ void CanvasRoomsScript::HandleOnModeShowSet() {
 }
 
 void CanvasRoomsScript::ChangeModeAnimation() {
-  for (const auto& animator : RoomPagesAnimators) animator->SetBool("Visible", true);
+  for (const auto& animator : RoomPagesAnimators) animator->VisibleSetTrue();
   LayOutRooms();
 }
 
 void CanvasRoomsScript::AnimatorOperation() {
   if (!ModeMenuAnimator->GetNode().IsActiveInHierarchy()) return;
   switch (GameMode->CurrentVariantId()) {
-    case kZedivi: return ModeMenuAnimator->SetBool("ZediviModeSelected", true);
-    case kCoinche: return ModeMenuAnimator->SetBool("CoincheModeSelected", true);
-    case kAllTrump: return ModeMenuAnimator->SetBool("AllTrumpNoTrumpDeclarationsModeSelected", true);
+    case kZedivi: return ModeMenuAnimator->ZediviModeSelectedSetTrue();
+    case kCoinche: return ModeMenuAnimator->CoincheModeSelectedSetTrue();
+    case kAllTrump: return ModeMenuAnimator->AllTrumpNoTrumpDeclarationsModeSelectedSetTrue();
   }
-  ModeMenuAnimator->SetBool("ZediviModeSelected", false);
-  ModeMenuAnimator->SetBool("CoincheModeSelected", false);
+  ModeMenuAnimator->ZediviModeSelectedSetFalse();
+  ModeMenuAnimator->CoincheModeSelectedSetFalse();
 }
 
 CanvasRoomsScript::Rooms CanvasRoomsScript::GetRoomConfigs(int variantId) const {
@@ -121,14 +121,14 @@ void CanvasRoomsScript::VanishRooms(int roomConfigId) {
 }
 
 void CanvasRoomsScript::ResetRooms() {
-  for (const auto& animator : RoomPagesAnimators) animator->SetTrigger("Reset");
+  for (const auto& animator : RoomPagesAnimators) animator->ResetSet();
 }
 
 void CanvasRoomsScript::GoToGame() {
   if (!Config->GetBoolean(kOnlineModeKey)) return LoadInGameScene();
   if (!RoomScrollPanelReceiver->IsActiveAndEnabled()) return;
   RoomScrollPanelReceiver->GoToGameSet();
-  ModeMenuAnimator->SetTrigger("RoomClicked");
+  ModeMenuAnimator->RoomClickedSet();
 }
 
 void CanvasRoomsScript::MenuTopHiddenHandler() {

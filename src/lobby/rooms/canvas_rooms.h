@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "animbind/room_page_fade_controller.h"
+#include "animbind/rooms_mode_menu_controller.h"
 #include "animbind/rooms_scroll_panel_animator.h"
 #include "engine/canvas/button.h"
 #include "foundation/components/component_disposable.h"
@@ -43,8 +45,8 @@ class CanvasRoomsScript final : public ComponentDisposable {
   /// Shown only while there are rooms to show.
   std::vector<Ref<Node>> Content;
   std::vector<Ref<HorizontalRoomExposerScript>> RoomPages;
-  std::vector<Ref<Animator>> RoomPagesAnimators;
-  Ref<Animator> ModeMenuAnimator;
+  std::vector<Ref<animbind::RoomPageFadeControllerReceiver>> RoomPagesAnimators;
+  Ref<animbind::RoomsModeMenuControllerReceiver> ModeMenuAnimator;
   Ref<animbind::RoomsScrollPanelAnimatorReceiver> RoomScrollPanelReceiver;
   /// What the pages take to fade before another variant's rooms are laid out.
   Seconds HideAnimationDuration{0.14};

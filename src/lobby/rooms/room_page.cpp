@@ -122,8 +122,8 @@ void HorizontalRoomExposerScript::OnRoomClick() {
 }
 
 void HorizontalRoomExposerScript::Vanish(int configId) {
-  if (!room_ || room_->RoomConfigId != configId || !roomAnimator->IsActiveAndEnabled()) return;
-  roomAnimator->SetTrigger("Clicked");
+  if (!room_ || room_->RoomConfigId != configId || !roomAnimator->animator->IsActiveAndEnabled()) return;
+  roomAnimator->ClickedSet();
   if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/anim/animator.h"
+#include "animbind/room_page_controller.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
@@ -40,7 +40,7 @@ class HorizontalRoomExposerScript final : public Component, public lists::IExpos
   void Vanish(int configId);
 
   Ref<Node> mainContainer, regularInfoContainer, betAndRewardContainer, freeGameContainer, grandSlamInfoContainer;
-  Ref<Animator> roomAnimator;
+  Ref<animbind::RoomPageControllerReceiver> roomAnimator;
   Ref<Text> exposedTitle, exposedPlay, exposedBet, exposedReward, grandSlamText;
   Ref<Image> header, exposedIcon, grandSlamIcon, grandSlamIconLocked;
   Ref<Graphic> freeGameBackground, grandSlamInfoBackground;

@@ -63,7 +63,7 @@ HorizontalRoomExposerScript& BuildRoomPage(Node& content) {
   Node& card = Plate(node, "Card", theme::kPopupShape).GetNode();
   card.SetActive(false);
   page.mainContainer = card;
-  page.roomAnimator = animbind::AddAnimator<animbind::RoomPageController>(card).receiver->animator;
+  page.roomAnimator = animbind::AddAnimator<animbind::RoomPageController>(card).receiver;
   page.header = Picture(card, "Header", "", TopBand(68));
   // Lettering that darkens off centre stays readable on a light ground.
   Node& plaque =

@@ -46,7 +46,7 @@ Node& BuildModeMenu(Node& root, CanvasRoomsScript& canvas) {
   canvas.modeAllTrumpNoTrumpDeclarationsButton->GetNode().SetActive(false);
 
   auto [receiver, events] = AddAnimator<RoomsModeMenuController>(strip);
-  canvas.ModeMenuAnimator = receiver->animator;
+  canvas.ModeMenuAnimator = receiver;
   const auto arrow = AddAnimator<SubTopArrowMovement>(mark).receiver;
   const auto marks = [&](int position, Event<>& first, Event<>& fromOne, Event<>& fromOther) {
     for (Event<>* entered : {&first, &fromOne, &fromOther}) {
@@ -54,7 +54,7 @@ Node& BuildModeMenu(Node& root, CanvasRoomsScript& canvas) {
     }
     for (Event<>* changed : {&fromOne, &fromOther}) {
       changed->Connect(canvas, [&canvas] {
-        for (const auto& page : canvas.RoomPagesAnimators) page->SetBool("Visible", false);
+        for (const auto& page : canvas.RoomPagesAnimators) page->VisibleSetFalse();
       });
     }
   };
@@ -104,7 +104,7 @@ void BuildCarousel(Node& panel, CanvasRoomsScript& canvas) {
     auto& page = BuildRoomPage(*scroll.content);
     scroll.PosIndexScroll.Connect(page, &HorizontalRoomExposerScript::ReceiveCurrentlSelected);
     canvas.RoomPages.emplace_back(page);
-    canvas.RoomPagesAnimators.push_back(AddAnimator<RoomPageFadeController>(page.GetNode()).receiver->animator);
+    canvas.RoomPagesAnimators.push_back(AddAnimator<RoomPageFadeController>(page.GetNode()).receiver);
   }
 
   auto& list = panel.Add<HorizontalRoomListManagerScript>();

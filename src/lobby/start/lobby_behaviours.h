@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "animbind/lobby_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
@@ -27,7 +28,11 @@ class CheckAlreadyDoneLoginBehaviour final : public DoSomethingBehaviour {
 
 /// The game never runs in a browser.
 class CheckWebGlBehaviour final : public DoSomethingBehaviour {
-  void DoSomething(Animator& animator, const StateInfo&, int) override { animator.SetBool("IsWebGl", false); }
+ public:
+  Ref<animbind::LobbyControllerReceiver> receiver;
+
+ private:
+  void DoSomething(Animator&, const StateInfo&, int) override { receiver->IsWebGlSetFalse(); }
 };
 
 }  // namespace zedivi::lobby

@@ -95,7 +95,7 @@ class HandlerInitializationController final : public AbstractController {
 
 }  // namespace
 
-void InstallWebSocketControllers(Container& container) {
+void WebSocketControllersInstaller::InstallBindings(Container& container) {
   BindController<OpenWebSocketController>(container);
   BindController<BinaryMessageSenderController>(container);
   BindController<StringMessageSenderController>(container);

@@ -66,7 +66,7 @@ void WebSocketHelper::CloseAndClean(WebSocket* socket) {
   if (socket->IsOpen()) socket->Close();
 }
 
-void InstallWebSocketStreams(Container& container) {
+void WebSocketStreamsInstaller::InstallBindings(Container& container) {
   container.Bind<AutoCreateAsSoonAsWeHaveUriWebSocketStream>();
   BindStream<BinaryMessageStream>(container);
   BindStream<SocketCloseStream>(container);

@@ -45,8 +45,12 @@ struct WebSocketHelper {
   static void CloseAndClean(WebSocket* socket);
 };
 
-void InstallWebSocketStreams(Container& container);
+struct WebSocketStreamsInstaller {
+  static void InstallBindings(Container& container);
+};
 /// After the streams, the user's own included.
-void InstallWebSocketControllers(Container& container);
+struct WebSocketControllersInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::net

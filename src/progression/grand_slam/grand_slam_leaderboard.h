@@ -19,13 +19,13 @@
 #include "protocol/messages/room_config.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_config.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
 
 namespace zedivi::ui {
 struct IChipsAmountAnimator;
 struct IPopupManager;
-class ScreenHost;
 }  // namespace zedivi::ui
 namespace zedivi::web {
 struct IWebserviceErrorPopup;
@@ -207,7 +207,20 @@ struct GrandSlamLeaderboardListInstaller {
   static void InstallBindings(Container& context);
 };
 
-/// Builds the screen "GrandSlamLeaderboard" as a panel of `host`, and binds it and its list in the host's context.
-CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(ui::ScreenHost& host);
+/// The leaderboards' screen as the lobby holds it, built at its first opening.
+struct GrandSlamLeaderboardPanel {
+  /// Builds it if need be.
+  CanvasGrandSlamLeaderboard& Board() const { return *panel.Built().GetNode().Get<CanvasGrandSlamLeaderboard>(); }
+  /// Null until it is built.
+  CanvasGrandSlamLeaderboard* IfBuilt() const { return panel.IsBuilt() ? &Board() : nullptr; }
+
+  ui::LazyPanel panel;
+};
+
+/// Adds the screen "GrandSlamLeaderboard" as a panel of `host` built at its first opening, and binds the panel in the
+/// host's context; the screen, its list and its tabs' controller are bound in the panel's own. `wire` connects the
+/// built screen to the scene, before it wakes.
+GrandSlamLeaderboardPanel AddGrandSlamLeaderboard(ui::ScreenHost& host,
+                                                  Function<void(CanvasGrandSlamLeaderboard&)> wire);
 
 }  // namespace zedivi::progression

@@ -1,6 +1,7 @@
 #include "engine/async/waits.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
 #include "lists/recycling_list.h"
 #include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "ui/icons.h"
@@ -149,10 +150,11 @@ void GrandSlamLeaderboardListInstaller::InstallBindings(Container& context) {
       BuildRow);
 }
 
-CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "GrandSlamLeaderboard"});
+namespace {
+
+CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
-  Container& context = host.Root().Context();
+  Container& context = node.Context();
   auto& screen = node.Add<CanvasGrandSlamLeaderboard>();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
 
@@ -220,9 +222,19 @@ CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(ScreenHost& host) {
       animbind::AddAnimator<animbind::GrandSlamLeaderboardMenuZediviCoinche>(*top.Find("Tabs/TabMenu")).receiver;
   screen.timerEnd->TimerOverEvent().Connect(screen, &CanvasGrandSlamLeaderboard::TimerGrandSlamOver);
   fullscreen.onCloseFullscreenPopup.Connect(screen, &CanvasGrandSlamLeaderboard::RequestQuitLeaderboard);
-  node.SetActive(false);
   context.BindInstance(screen);
+  BindController<GrandSlamLeaderboardTabActivationController>(context);
   return screen;
+}
+
+}  // namespace
+
+GrandSlamLeaderboardPanel AddGrandSlamLeaderboard(ScreenHost& host, Function<void(CanvasGrandSlamLeaderboard&)> wire) {
+  const LazyPanel panel = host.AddLazyPanel(
+      {.name = "GrandSlamLeaderboard"},
+      [wire = std::move(wire)](FullscreenPopupScript& fullscreen) { wire(BuildGrandSlamLeaderboard(fullscreen)); });
+  host.Root().Context().Bind<GrandSlamLeaderboardPanel>(panel);
+  return {panel};
 }
 
 }  // namespace zedivi::progression

@@ -276,38 +276,45 @@ void CanvasGrandSlamScript::TakeChips(int cost) {
   chips_->AnimateChipsAmount(balance);
 }
 
-void CanvasGrandSlamScript::Subscribe() {
+std::optional<CanvasGrandSlamScript::Entry> CanvasGrandSlamScript::ReadEntry(fmt::format_string<int> noInfo,
+                                                                             fmt::format_string<int> noStatus) {
   const protocol::GameRoomConfig5* room = FindGrandSlamRoom();
-  if (!room) return LogError("No room config received for canvas grand slam script");
-  const int chips = config->GetInt(PersistentData::NbChipsKey);
-  if (RoomConfigHelper::IsRoomLocked(*room, chips, config->GetInt(kNbGamesKey))) return GrandSlamLocked(*room);
-  GrandSlamInformation::VariantInfo info;
-  GrandSlamInformation::UserGamesStatus status;
-  if (!grandSlamInformation_->TryGetVariantInfo(selectedVariantId_, info))
-    return LogError("Current variant info {0} is null!", selectedVariantId_);
-  if (!grandSlamInformation_->TryGetUserGamesStatus(selectedVariantId_, status))
-    return LogError("Current user status is null for {0}", selectedVariantId_);
-  if (chips < TicketCost(info, status)) return ShowPopup(*notEnoughChipsPopup);
+  if (!room) {
+    LogError("No room config received for canvas grand slam script");
+    return std::nullopt;
+  }
+  Entry entry{.chips = config->GetInt(PersistentData::NbChipsKey)};
+  if (RoomConfigHelper::IsRoomLocked(*room, entry.chips, config->GetInt(kNbGamesKey))) {
+    GrandSlamLocked(*room);
+    return std::nullopt;
+  }
+  if (!grandSlamInformation_->TryGetVariantInfo(selectedVariantId_, entry.info)) {
+    LogError(noInfo, int{selectedVariantId_});
+    return std::nullopt;
+  }
+  if (!grandSlamInformation_->TryGetUserGamesStatus(selectedVariantId_, entry.status)) {
+    LogError(noStatus, int{selectedVariantId_});
+    return std::nullopt;
+  }
+  return entry;
+}
+
+void CanvasGrandSlamScript::Subscribe() {
+  const auto entry = ReadEntry("Current variant info {0} is null!", "Current user status is null for {0}");
+  if (!entry) return;
+  if (entry->chips < TicketCost(entry->info, entry->status)) return ShowPopup(*notEnoughChipsPopup);
   // The purchase is seen through even if the popup goes meanwhile.
   CallSubscribe(CancellationToken()).Forget(*webservice_);
 }
 
 void CanvasGrandSlamScript::ToRoomPressed() {
-  const protocol::GameRoomConfig5* room = FindGrandSlamRoom();
-  if (!room) return LogError("No room config received for canvas grand slam script");
-  const int chips = config->GetInt(PersistentData::NbChipsKey);
-  if (RoomConfigHelper::IsRoomLocked(*room, chips, config->GetInt(kNbGamesKey))) return GrandSlamLocked(*room);
-  GrandSlamInformation::VariantInfo info;
-  GrandSlamInformation::UserGamesStatus status;
-  if (!grandSlamInformation_->TryGetVariantInfo(selectedVariantId_, info))
-    return LogError("Variant info for variant {0} is null", selectedVariantId_);
-  if (!grandSlamInformation_->TryGetUserGamesStatus(selectedVariantId_, status))
-    return LogError("UserGamesStatus for variant {0} is null", selectedVariantId_);
+  const auto entry = ReadEntry("Variant info for variant {0} is null", "UserGamesStatus for variant {0} is null");
+  if (!entry) return;
   // A ticket already held plays whatever the balance; only a renewal is paid.
-  const bool renew = status.PlayerStatus == UserStatus::CanRenewTicket;
-  if (renew && chips < TicketCost(info, status)) return ShowPopup(*notEnoughChipsPopup);
+  const bool renew = entry->status.PlayerStatus == UserStatus::CanRenewTicket;
+  if (renew && entry->chips < TicketCost(entry->info, entry->status)) return ShowPopup(*notEnoughChipsPopup);
   toRoom_ = true;
-  SetConfigGrandSlamParametersForInGamePopups(status);
+  SetConfigGrandSlamParametersForInGamePopups(entry->status);
   if (renew) return CallSubscribe(cancellation_.Token()).Forget(*this);
   joinGameRoom.Invoke();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "animbind/grand_slam_controller.h"
@@ -142,6 +143,15 @@ class CanvasGrandSlamScript final : public Component {
   void GrandSlamLocked(const protocol::GameRoomConfig5& room);
   /// The chips counter and the stored balance both show the balance after a ticket.
   void TakeChips(int cost);
+  /// What a tap on the ticket reads: the player's balance, the variant's information and the player's status.
+  struct Entry {
+    int chips = 0;
+    GrandSlamInformation::VariantInfo info;
+    GrandSlamInformation::UserGamesStatus status;
+  };
+  /// None when the room is missing or locked, or when the variant's information or the player's status is not known
+  /// (each logged with its own message, which takes the variant).
+  std::optional<Entry> ReadEntry(fmt::format_string<int> noInfo, fmt::format_string<int> noStatus);
   void Subscribe();
   void ToRoomPressed();
   Task<> RequestGamesStatus();

@@ -35,16 +35,17 @@ Exposer& BuildRowBase(Node& parent, const char* name, float rightSpace) {
   exposer.imageBack = back;
   row.Add<HitArea>();
   exposer.buttonShowProfile = row.Add<Button>();
-  exposer.textPosition = Label(row, "Rank", "", theme::kHeading, MiddleLeft({12, 0}, {96, 44}), TextAlign::Left);
+  // "#100" and "100,000 pts" at most: the name between them takes the longest that a name shows even on a 4:3 screen.
+  exposer.textPosition = Label(row, "Rank", "", theme::kHeading, MiddleLeft({12, 0}, {70, 44}), TextAlign::Left);
   Node& portrait =
-      Decoration(row, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({112, 0}, {56, 56})).GetNode();
+      Decoration(row, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({86, 0}, {56, 56})).GetNode();
   exposer.imageAvatar = BuildUserAvatar(portrait, Stretch(2));
   exposer.textName =
       Label(row, "Name", "",
             {{.font = Font::Bold, .size = 22, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
-            Stretch({184, 0, rightSpace + 170, 0}), TextAlign::Left);
+            Stretch({156, 0, rightSpace + 136, 0}), TextAlign::Left);
   exposer.textScore =
-      Label(row, "Score", "", theme::kName, MiddleRight({rightSpace + 16, 0}, {160, 40}), TextAlign::Right);
+      Label(row, "Score", "", theme::kName, MiddleRight({rightSpace + 16, 0}, {116, 40}), TextAlign::Right);
   return exposer;
 }
 

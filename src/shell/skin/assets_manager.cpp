@@ -204,7 +204,7 @@ Json IAssetsManager::GetSkinParameterWithVariant(int idSkin, const std::string& 
   return GetSkinParameter(idSkin, parameterName);
 }
 
-void InstallAssetsManager(Container& project) {
+void AssetsInstaller::InstallBindings(Container& project) {
   project.Bind<SignalStream<UpdateAssetsSignal>>().As<IObservable<UpdateAssetsSignal>>();
   project.Bind<SignalStream<SkinDownloadProgressSignal>>().As<IObservable<SkinDownloadProgressSignal>>();
   BindController<AssetsManager>(project);

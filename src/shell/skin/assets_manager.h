@@ -82,6 +82,8 @@ class IAssetsManager {
 };
 
 /// Binds `IAssetsManager`, and an `IObservable` of each of the two signals.
-void InstallAssetsManager(Container& project);
+struct AssetsInstaller {
+  static void InstallBindings(Container& project);
+};
 
 }  // namespace zedivi::shell

@@ -4,6 +4,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/panel_streams.h"
 #include "lobby/game_services.h"
 #include "shell/tutorial/tutorial_streams.h"
 #include "ui/back_button.h"
@@ -18,11 +19,16 @@ struct GameVariantAndShouldSetActive {
   bool operator==(const GameVariantAndShouldSetActive&) const = default;
 };
 
-/// Shows the canvas on a request, and hides it once its closing has played.
+/// Shows the canvas on a request, and hides it once its closing has played. It lives in the canvas's context.
 class TutorialController final : public AbstractController {
+ public:
+  /// One of the scene's requests.
+  void Display(GameVariant variant) { requests_.OnNext(variant); }
+
+ private:
   void InitializeController() override {
     using Wish = GameVariantAndShouldSetActive;
-    wantToDisplayTutorialStream_->Map([](GameVariant variant) { return Wish{true, variant}; })
+    requests_.Map([](GameVariant variant) { return Wish{true, variant}; })
         .Merge(canvasTutorialControllerDispatcher_->OnBaseLayerClosingExit.Observe().MapTo(Wish()))
         .DistinctUntilChanged()
         .Subscribe(*this, [this](Wish wish) {
@@ -46,7 +52,7 @@ class TutorialController final : public AbstractController {
     });
   }
 
-  Inject<IWantToDisplayTutorialStream> wantToDisplayTutorialStream_;
+  Subject<GameVariant> requests_;
   Inject<TutorialScript> tutorialScript_;
   Inject<ui::IBaseButton> closeButton_{kTutorialClose};
   Inject<Node> canvasTutorial_{kTutorialRoot};
@@ -56,6 +62,44 @@ class TutorialController final : public AbstractController {
   Inject<Node> gameVariant6Step1ATNTImage_{kTutorialATNTImage};
   Inject<Node> gameVariant6Step1TASAImage_{kTutorialTASAImage};
 };
+
+/// In the scene: builds the tutorial's canvas at the first request, in a context of its own on the node that holds its
+/// place, and hands it every request.
+class TutorialOpener final : public AbstractController {
+ public:
+  explicit TutorialOpener(Node& canvas) : canvas_(canvas) {}
+
+ private:
+  void InitializeController() override {
+    wantToDisplayTutorialStream_->Subscribe(*this, [this](GameVariant variant) { Built().Display(variant); });
+  }
+
+  TutorialController& Built() {
+    if (controller_.Get()) return *controller_;
+    Node& canvas = *canvas_;
+    Instantiate([&canvas] {
+      Container& context = canvas.AddContext();
+      BuildTutorialCanvas(canvas);
+      BindStream<TutorialHiddenStream>(context);
+      FeedOutlet<ITutorialHiddenStream>(context);
+      BindController<TutorialController>(context);
+    });
+    controller_ = canvas.Context().Resolve<TutorialController>();
+    return *controller_;
+  }
+
+  Ref<Node> canvas_;
+  Ref<TutorialController> controller_;
+  Inject<IWantToDisplayTutorialStream> wantToDisplayTutorialStream_;
+};
+
+/// The tutorial's empty canvas, over the other panels, and what opens it.
+void AddTutorialOpener(Node& root) {
+  Node& canvas = root.AddChild("CanvasTutorial");
+  canvas.SetActive(false);
+  AddOutlet<ITutorialHiddenStream>(root.Context());
+  BindController<TutorialOpener>(root.Context(), std::ref(canvas));
+}
 
 class CallValidateTutorialDisplayController final : public AbstractController {
   void InitializeController() override {
@@ -75,7 +119,6 @@ class CallValidateTutorialDisplayController final : public AbstractController {
 };
 
 void TutorialLobbyInstaller(Container& container) {
-  BindController<TutorialController>(container);
   BindController<CallValidateTutorialDisplayController>(container);
   BindStream<lobby::DisplayGameModeStream>(container);
   BindStream<AlreadyDisplayedVariantTutorialFromServerStream>(container);
@@ -89,7 +132,6 @@ void TutorialLobbyInstaller(Container& container) {
 }
 
 void TutorialInGameInstaller(Container& container) {
-  BindController<TutorialController>(container);
   BindStream<WantToDisplayInGameTutorialStream>(container);
   BindStream<WantToDisplayTutorialByClickingOptionReplayButton>(container);
 }
@@ -97,12 +139,12 @@ void TutorialInGameInstaller(Container& container) {
 }  // namespace
 
 void InstallLobbyTutorial(Node& root) {
-  BuildTutorialCanvas(root);
+  AddTutorialOpener(root);
   TutorialLobbyInstaller(root.Context());
 }
 
 void InstallTableTutorial(Node& root) {
-  BuildTutorialCanvas(root);
+  AddTutorialOpener(root);
   TutorialInGameInstaller(root.Context());
 }
 

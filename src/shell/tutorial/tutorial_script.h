@@ -49,7 +49,8 @@ class TutorialScript final : public Component {
   Ref<Node> currentStepTransform_;
 };
 
-/// "CanvasTutorial", inactive, with all that the tutorial's controller needs bound in the parent's context.
-TutorialScript& BuildTutorialCanvas(Node& parent);
+/// Fills "CanvasTutorial", an inactive node with a context of its own, and binds there all that the tutorial's
+/// controller needs.
+TutorialScript& BuildTutorialCanvas(Node& root);
 
 }  // namespace zedivi::shell

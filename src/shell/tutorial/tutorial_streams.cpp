@@ -56,8 +56,8 @@ Observable<GameVariant> WantToDisplayTutorialStream::Describe() {
 }
 
 Observable<GameVariant> GameVariantTutorialClosedStream::Describe() {
-  return canvasTutorial_->BecameDisabled().WithLatestFrom(*wantToDisplayTutorialStream_,
-                                                          [](Unit, GameVariant variant) { return variant; });
+  return tutorialHidden_->WithLatestFrom(*wantToDisplayTutorialStream_,
+                                         [](Unit, GameVariant variant) { return variant; });
 }
 
 Observable<GameVariant> WantToCallValidateTutorialDisplayServiceStream::Describe() {

@@ -24,6 +24,9 @@ struct IWantToDisplayTutorialStream : virtual IObservable<GameVariant> {};
 struct IGameVariantTutorialClosedStream : virtual IObservable<GameVariant> {};
 struct IWantToCallValidateTutorialDisplayServiceStream : virtual IObservable<GameVariant> {};
 struct IRulesMenuChoiceStream : virtual IObservable<GameVariant> {};
+/// Each time the tutorial's canvas goes. The canvas is built at the first request, and the scene hears it through an
+/// outlet.
+struct ITutorialHiddenStream : virtual IObservable<Unit> {};
 
 struct IValidateTutorialDisplayAnswerStream : virtual IObservable<lobby::ValidateTutorialDisplayAnswer> {
   virtual void SetAnswer(const lobby::ValidateTutorialDisplayAnswer& answer) = 0;
@@ -80,11 +83,18 @@ class WantToDisplayInGameTutorialStream final : public AbstractHotStream<GameVar
   Inject<IWantToDisplayTutorialByClickingOptionReplayButton> wantToDisplayTutorialByClickingOptionReplayButton_;
 };
 
+/// In the canvas's context.
+class TutorialHiddenStream final : public AbstractHotStream<Unit, ITutorialHiddenStream> {
+  Observable<Unit> Describe() override { return canvasTutorial_->BecameDisabled(); }
+
+  Inject<TutorialScript> canvasTutorial_;
+};
+
 /// The latest request, each time the canvas goes.
 class GameVariantTutorialClosedStream final : public AbstractHotStream<GameVariant, IGameVariantTutorialClosedStream> {
   Observable<GameVariant> Describe() override;
 
-  Inject<TutorialScript> canvasTutorial_;
+  Inject<ITutorialHiddenStream> tutorialHidden_;
   Inject<IWantToDisplayTutorialStream> wantToDisplayTutorialStream_;
 };
 

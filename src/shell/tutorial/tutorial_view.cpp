@@ -100,9 +100,8 @@ void WirePageTurning(Node& sheet, Node& pages, TutorialScript& script) {
 
 }  // namespace
 
-TutorialScript& BuildTutorialCanvas(Node& parent) {
-  Container& container = parent.Context();
-  Node& root = parent.AddChild("CanvasTutorial");
+TutorialScript& BuildTutorialCanvas(Node& root) {
+  Container& container = root.Context();
   // Over the other panels, since one of them may have opened it.
   root.Add<Canvas>(ui::kPanelOrder + 1);
   ui::Plate(root, "Veil", {.fill = theme::kNight.WithAlpha(0.94f)});

@@ -9,7 +9,8 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kPanelSize{860, 520};
+/// Narrower than a 4:3 screen, with the side margins.
+constexpr Vec2 kPanelSize{800, 520};
 constexpr float kHeaderHeight = 112;
 constexpr Gradient kLeft{Color::Hex(0x1E5445), Color::Hex(0x0F342B)};
 constexpr Gradient kRight{Color::Hex(0x5A1A2A), Color::Hex(0x3A0F1C)};
@@ -86,7 +87,6 @@ PopupShopIncentive& BuildPopupShopIncentive(Node& layer) {
   view.closeButton = CloseButton(root);
 
   node.SetActive(false);
-  node.Context().BindInstance(view);
   return view;
 }
 

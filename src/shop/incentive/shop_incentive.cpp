@@ -34,9 +34,15 @@ void LogOffer(LogLevel level, fmt::format_string<Args...> format, Args&&... args
 
 }  // namespace
 
-void PopupShopIncentiveController::InitializeController() {
-  InitializeOffer().Forget(*this);
-  view_->RequestShow().Subscribe(*this, [this] { PopupLife().Forget(*this); });
+void PopupShopIncentiveController::InitializeController() { InitializeOffer().Forget(*this); }
+
+PopupShopIncentive& PopupShopIncentiveController::View() {
+  if (view_.Get()) return *view_;
+  auto& view = popups_->View<PopupShopIncentive>(ui::TypePopup::ShopPromotion);
+  view_ = view;
+  view.RequestShow().Subscribe(*this, [this] { PopupLife().Forget(*this); });
+  if (productsKnown_) view.SetProducts(shopProductChips_);
+  return view;
 }
 
 void PopupShopIncentiveController::Dispose() {
@@ -77,7 +83,8 @@ Task<> PopupShopIncentiveController::InitializeOffer() {
             LogOffer(LogLevel::Error, "Impossible to find product id \"{0}\"", product->Id);
           }
         }
-        controller->view_->SetProducts(controller->shopProductChips_);
+        controller->productsKnown_ = true;
+        if (auto* view = controller->view_.Get()) view->SetProducts(controller->shopProductChips_);
         controller->EndInitActions();
       },
       [self](sdk::InitializationFailureReason reason) {
@@ -160,12 +167,12 @@ void PopupShopIncentiveController::ShowShopIncentiveFromButton() {
 void PopupShopIncentiveController::ShowPopup(const Window& window) {
   if (window.opensNew) StoreMoment(kShopIncentiveFirstTimeShowKey, Now());
   UpdateTimeLeft(window.timeLeft);
-  view_->SetTimePromotion(window.timeLeft, UnscaledNow());
+  View().SetTimePromotion(window.timeLeft, UnscaledNow());
   popupManager_->ShowPopup(*popupConfig_);
 }
 
 Task<> PopupShopIncentiveController::PopupLife() {
-  auto& view = *view_;
+  auto& view = View();
   view.PrepareToShow();
   view.GetNode().SetActive(true);
   co_await view.ShowPopupTask(Token());
@@ -201,7 +208,7 @@ Task<> PopupShopIncentiveController::PopupLife() {
 }
 
 Task<> PopupShopIncentiveController::HidePopupTask() {
-  auto& view = *view_;
+  auto& view = View();
   co_await view.HidePopupTask(Token());
   StoreMoment(kShopIncentiveLastTimeShowKey, Now());
   view.GetNode().SetActive(false);

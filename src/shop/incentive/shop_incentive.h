@@ -11,6 +11,7 @@
 #include "shop/iap/iap_manager.h"
 #include "shop/iap/purchase_start.h"
 #include "shop/iap_initialized.h"
+#include "ui/popups/popup_manager.h"
 
 namespace zedivi::ui {
 struct IPopupManager;
@@ -67,13 +68,16 @@ class PopupShopIncentiveController final
   Window TimeLeft(std::chrono::sys_seconds now) const;
   void UpdateTimeLeft(float timeLeft);
   void ShowPopup(const Window& window);
+  /// The popup's view, which the popup manager builds the first time that it is asked for; it is then given the
+  /// products if they are known.
+  PopupShopIncentive& View();
   Task<> PopupLife();
   Task<> HidePopupTask();
 
   Inject<ui::PopupConfig> popupConfig_{"ShopPromotionPopupConfig"};
   Inject<ui::IPopupManager> popupManager_;
   Inject<IShopIncentivesStream> shopIncentivesStream_;
-  Inject<PopupShopIncentive> view_;
+  Inject<ui::PopupManager> popups_;
   Inject<IIAPManager> iapManager_;
   Inject<IIAPHelper> iapHelper_;
   Inject<IObservable<IAPInitializedInfo>> iapInitializedStream_;
@@ -86,6 +90,8 @@ class PopupShopIncentiveController final
   Inject<AbstractConfigAsset> config_;
 
   bool success_ = false;
+  bool productsKnown_ = false;
+  Ref<PopupShopIncentive> view_;
   std::vector<std::shared_ptr<ShopProductChips>> shopProductChips_;
   ShopIncentivesJson configIncentiveJson_;
   bool isDisposed_ = false;

@@ -14,7 +14,10 @@ using namespace ui;
 constexpr float kHeaderHeight = 96;
 constexpr float kBarHeight = 84;
 constexpr float kLineHeight = 96;
-constexpr float kAvatarSide = 72;
+constexpr float kAvatarSide = 64;
+constexpr float kAvatarLeft = 16;
+/// Past the widest frame, which overhangs the avatar on every side, and a gap.
+constexpr float kNameLeft = kAvatarLeft + kAvatarSide * (1 + theme::kAvatarFrameScale) / 2 + theme::kSpaceSmall;
 constexpr float kLettersHeight = 44;
 
 Node& BuildRecipient(Node& line, int index) {
@@ -24,7 +27,7 @@ Node& BuildRecipient(Node& line, int index) {
   auto& row = cell.Add<GiftUserExposer>();
   cell.Add<HitArea>();
   cell.Add<Button>().onClick.Connect(row, [&row] { row.clicked.Invoke(row); });
-  Node& avatar = cell.AddChild("Avatar", MiddleLeft({10, 0}, {kAvatarSide, kAvatarSide}));
+  Node& avatar = cell.AddChild("Avatar", MiddleLeft({kAvatarLeft, 0}, {kAvatarSide, kAvatarSide}));
   row.Avatar = BuildUserAvatar(avatar, Stretch());
   // A third of a narrow screen leaves a long name two lines rather than a cut one.
   row.Name = Label(cell, "Name", "",
@@ -35,7 +38,7 @@ Node& BuildRecipient(Node& line, int index) {
                      .ellipsis = true,
                      .lineSpacing = 0.95f},
                     theme::kIvory},
-                   Stretch({kAvatarSide + 22, 6, 60, 6}), TextAlign::Left);
+                   Stretch({kNameLeft, 6, 60, 6}), TextAlign::Left);
   row.Checked = Icon(cell, icons::kChecked, MiddleRight({16, 0}, {40, 40}), theme::kGold).GetNode();
   row.Unchecked = Icon(cell, icons::kUnchecked, MiddleRight({16, 0}, {40, 40}), theme::kMist).GetNode();
   return cell;

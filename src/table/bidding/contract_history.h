@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/animator.h"
+#include "animbind/contract_history_controller.h"
 #include "table/seats/bubble.h"
 
 namespace zedivi::table {
@@ -36,7 +36,7 @@ class ContractHistoryScript final : public Component {
   }
   void ShowHistoryElement(int seatId, const std::string& text, int color = ContractHistoryBubbleScript::kNoColor);
   /// Makes room for the last trick.
-  void HasLastTrick(bool has) const { animator->SetBool("HasLastTrick", has); }
+  void HasLastTrick(bool has) const { animator->HasLastTrickSet(has); }
   /// Writes the contract again with its seat's new name.
   void PlayerReplacedHandler(int seatId);
   /// The deal's final contract, until the next reset.
@@ -45,7 +45,7 @@ class ContractHistoryScript final : public Component {
   /// Since the last bid, coinche or reset.
   int PassCount = 0;
   std::vector<Ref<ContractHistoryBubbleScript>> bubbles;
-  Ref<Animator> animator;
+  Ref<animbind::ContractHistoryControllerReceiver> animator;
 
  private:
   std::string BuildMessage(const ContractModel& contract) const;

@@ -15,7 +15,7 @@ constexpr int kCardsPerLayer = 8;
 
 void DeckScript::SetCards(int number) {
   numCards_ = number;
-  DeckAnimator->SetInt("NbCards", (number + kCardsPerLayer - 1) / kCardsPerLayer);
+  DeckAnimator->NbCardsSet((number + kCardsPerLayer - 1) / kCardsPerLayer);
 }
 
 void DeckScript::Draw(Node& card, float scale) {
@@ -28,7 +28,7 @@ void DeckScript::Draw(Node& card, float scale) {
 
 void DeckScript::ShowDeck() {
   GetNode().SetActive(true);
-  DeckAnimator->SetTrigger("Show");
+  DeckAnimator->ShowSet();
 }
 
 void DeckScript::SetCardSkin(const Sprite& back) {
@@ -47,7 +47,7 @@ DeckScript& BuildDeck(Node& parent) {
     deck.deckCards.push_back(card);
   }
   auto [receiver, events] = animbind::AddAnimator<animbind::DeckController>(node);
-  deck.DeckAnimator = receiver->animator;
+  deck.DeckAnimator = receiver;
   events->OnBaseLayerShowingExit.Connect(deck, &DeckScript::OnDeckShown);
   return deck;
 }

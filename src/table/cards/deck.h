@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/animator.h"
+#include "animbind/deck_controller.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "game/providers.h"
@@ -24,7 +24,7 @@ class DeckScript final : public Component {
   void ResetDeck() { GetNode().SetActive(false); }
   void SetCardSkin(const Sprite& back);
 
-  Ref<Animator> DeckAnimator;
+  Ref<animbind::DeckControllerReceiver> DeckAnimator;
   std::vector<Ref<Image>> deckCards;
   Event<> shown;
 

@@ -43,7 +43,7 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   verdictText->SetColor(outcome.won ? theme::kOnGold : theme::kIvory);
   const bool grandSlam = outcome.type & GrandSlam;
   grandSlam ? ShowGrandSlamTexts() : ShowClassicTexts();
-  topFlexibleAnimator->SetTrigger("play");
+  topFlexibleAnimator->playSet();
   classicRewardChipsIconObject->SetActive(!grandSlam && MovedChips());
   quitButton->SetLabel(Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
   ourTeamScoreText->SetText(
@@ -213,7 +213,7 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   popup.classicTopText = ui::Label(panel, "Top", "", theme::kName, Centered({0, 30}));
   popup.topFlexibleAnimator =
       animbind::AddAnimator<animbind::NewEndGamePopupTopFlexibleAnimatorController>(popup.classicTopText->GetNode())
-          .receiver->animator;
+          .receiver;
 
   Node& reward = ui::Row(panel, "Reward", Centered({0, 34}), theme::kSpaceSmall);
   popup.classicRewardChipsIconObject = ui::Picture(reward, "Chip", "chips/chip", Centered({32, 32})).GetNode();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "animbind/new_end_game_popup_controller.h"
+#include "animbind/new_end_game_popup_top_flexible_animator_controller.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "game/providers.h"
@@ -56,7 +57,7 @@ class NewEndPopupScript final : public Component {
   Ref<Text> verdictText, classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;
   Ref<Node> classicRewardChipsIconObject;
   /// Unrolls `classicTopText`.
-  Ref<Animator> topFlexibleAnimator;
+  Ref<animbind::NewEndGamePopupTopFlexibleAnimatorControllerReceiver> topFlexibleAnimator;
   std::vector<Ref<Text>> playerNameTexts;
   std::vector<Ref<ui::UserAvatarExposer>> playersAvatarExposer;
   /// Each player's league, shown once the leagues are known; a computer player's is "unranked".

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "animbind/score_panel_controller.h"
 #include "engine/anim/tween.h"
-#include "engine/async/waits.h"
 #include "engine/core/frame.h"
 #include "foundation/localization/localization_manager.h"
 #include "table/bidding/contract_history.h"
@@ -97,7 +95,7 @@ void ScoreListScript::AddScore(const RoundRecord& round) {
 
 void ScorePanelScript::Show() {
   // One that is shown already plays no animation, so nothing would release the hold.
-  if (GetNode().IsActiveSelf() && anim->GetBool("Shown")) return;
+  if (GetNode().IsActiveSelf() && anim->ShownGet()) return;
   hold_.Take();
   // One that is on its way out starts afresh.
   GetNode().SetActive(false);
@@ -143,8 +141,7 @@ void ScorePanelScript::SetJackpot(int value) {
 
 void ScorePanelScript::InterpoJackpotTo(int amount) {
   CancelInterpoJackpot();
-  CountChips([this] { return chipsAmount_; }, [this](int value) { SetJackpot(value); }, amount, ChipsAnimationTime)
-      .Forget(counting_);
+  CountChips(counting_, chipsAmount_, amount, ChipsAnimationTime, [this](int value) { SetJackpot(value); });
 }
 
 void ScorePanelScript::SetReduced(bool value) {
@@ -190,7 +187,7 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   panel.Clean();
 
   auto [receiver, events] = animbind::AddAnimator<animbind::ScorePanelController>(node);
-  panel.anim = receiver->animator;
+  panel.anim = receiver;
   panel.Shown.Connect(panel, [receiver](bool shown) { receiver->ShownSet(shown); });
   panel.Reduced.Connect(panel, [receiver](bool reduced) { receiver->ReducedSet(reduced); });
   events->OnBaseLayerReducedEnter.Connect(panel, [&panel] { panel.GoInFront(false); });
@@ -201,12 +198,14 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   return panel;
 }
 
-Task<> CountChips(Function<int()> shown, Function<void(int)> show, int target, Seconds time) {
-  for (Seconds elapsed = DeltaTime(); elapsed < time; elapsed += DeltaTime()) {
-    show(static_cast<int>(std::ceil(std::lerp(shown(), target, elapsed / time))));
-    co_await NextFrame();
-  }
-  show(target);
+Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<void(int)> show) {
+  // The tween carries the progress only: a float cannot hold a large amount exactly.
+  return TweenValue(owner, 0, 1, time,
+                    [from, target, show](float progress) {
+                      show(static_cast<int>(std::ceil(std::lerp(1.0 * from, 1.0 * target, 1.0 * progress))));
+                    })
+      .SetEase(Ease::OutExpo)
+      .OnComplete([target, show] { show(target); });
 }
 
 void SendBetsToJackpotScript::AddBet(Node& bet) { bets_.push_back({bet, bet.AnchoredPosition()}); }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/anim/animator.h"
-#include "engine/async/task.h"
+#include "animbind/score_panel_controller.h"
+#include "engine/anim/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
@@ -85,7 +85,7 @@ class ScorePanelScript final : public Component {
   void CancelInterpoJackpot() { counting_.Renew(); }
 
   void SetReduced(bool value);
-  void UIReduceExpandHandler() { SetReduced(!anim->GetBool("Reduced")); }
+  void UIReduceExpandHandler() { SetReduced(!anim->ReducedGet()); }
   /// The rounds' list is open, in front of the veiled table.
   bool Expanded() const { return veil && veil->IsActiveSelf(); }
   /// Over the seats' panels, with the table veiled behind it, or back under them. A tap on the veil reduces it.
@@ -95,7 +95,7 @@ class ScorePanelScript final : public Component {
   Ref<ScoreListScript> ScoreList;
   Ref<Node> jackPotContainer;
   Ref<Text> jackpotText;
-  Ref<Animator> anim;
+  Ref<animbind::ScorePanelControllerReceiver> anim;
   Ref<Node> veil;
   std::string lockeyUs = "INGAME_SCORE_US";
   std::string lockeyThem = "INGAME_SCORE_THEM";
@@ -113,8 +113,8 @@ class ScorePanelScript final : public Component {
 
 ScorePanelScript& BuildScorePanel(Node& parent);
 
-/// Counts from what `shown` gives to the target: fast at first, and there by the end of the time.
-Task<> CountChips(Function<int()> shown, Function<void(int)> show, int target, Seconds time);
+/// Counts from `from` to the target: fast at first, and there at the end of the time, whatever the frame rate.
+Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<void(int)> show);
 
 /// Flies the players' stakes to the jackpot.
 class SendBetsToJackpotScript final : public Component {

@@ -13,8 +13,7 @@ void MenuTopInGameScript::SetChipsAmount(int amount) {
 
 void MenuTopInGameScript::AnimateChipsAmount(int amount) {
   counting_.Renew();
-  CountChips([this] { return chipsAmount_; }, [this](int value) { SetChipsAmount(value); }, amount, ANIMATION_TIME)
-      .Forget(counting_);
+  CountChips(counting_, chipsAmount_, amount, ANIMATION_TIME, [this](int value) { SetChipsAmount(value); });
 }
 
 void MenuTopInGameScript::Show() {

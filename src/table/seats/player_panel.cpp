@@ -105,8 +105,8 @@ void PlayerPanelScript::OnClick() const {
 }
 
 void PlayerPanelScript::SetHalo(bool hasHalo) {
-  haloAnimator->SetBool("HasHalo", hasHalo);
-  if (hasHalo) haloAnimator->SetTrigger("BumpHalo");
+  haloAnimator->HasHaloSet(hasHalo);
+  if (hasHalo) haloAnimator->BumpHaloSet();
 }
 
 void PlayerPanelScript::SetTimer(int pTimeOutSeconds) {
@@ -114,18 +114,18 @@ void PlayerPanelScript::SetTimer(int pTimeOutSeconds) {
   timeOutSeconds_ = pTimeOutSeconds;
   lastTick_ = 0;
   if (pTimeOutSeconds > 0) {
-    timerAnimator->SetFloat("Frequency", 1.f / pTimeOutSeconds);
-    timerAnimator->ResetTrigger("KillTimer");
-    timerAnimator->SetTrigger("PlayTimer");
+    timerAnimator->FrequencySet(1.f / pTimeOutSeconds);
+    timerAnimator->KillTimerReset();
+    timerAnimator->PlayTimerSet();
   } else if (wasRunning) {
-    timerAnimator->ResetTrigger("PlayTimer");
-    timerAnimator->SetTrigger("KillTimer");
+    timerAnimator->PlayTimerReset();
+    timerAnimator->KillTimerSet();
   }
 }
 
 float PlayerPanelScript::GetTimerCompletion() const {
-  if (timeOutSeconds_ <= 0 || !timerAnimator->IsIn("InProgress")) return -1;
-  return std::min<float>(timerAnimator->CurrentState().normalizedTime, 1);
+  if (timeOutSeconds_ <= 0 || !timerAnimator->animator->IsIn("InProgress")) return -1;
+  return std::min<float>(timerAnimator->animator->CurrentState().normalizedTime, 1);
 }
 
 void PlayerPanelScript::OnUpdate() {
@@ -163,12 +163,12 @@ Task<> PlayerPanelScript::CountUp(bool winningPlayer) {
   const Seconds interval = incrementScoreAnimationDuration / (pointsTarget_ - from);
   const Seconds start = GameTime();
   SetPoints(from + 1);
-  if (winningPlayer) pointsAnimator->SetTrigger("Bump");
+  if (winningPlayer) pointsAnimator->BumpSet();
   while (points_ < pointsTarget_) {
     co_await NextFrame();
     SetPoints(std::min(pointsTarget_, from + 1 + static_cast<int>((GameTime() - start) / interval)));
   }
-  pointsAnimator->SetTrigger("StopBump");
+  pointsAnimator->StopBumpSet();
 }
 
 void PlayerPanelScript::ResetScore() {

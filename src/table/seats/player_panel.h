@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "animbind/halo_controller.h"
 #include "animbind/player_panel_controller.h"
+#include "animbind/points_bump_controller.h"
+#include "animbind/turn_timer_controller.h"
 #include "engine/canvas/shape.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/streams.h"
@@ -84,7 +87,9 @@ class PlayerPanelScript final : public Component {
   Ref<Image> coatOfArmImage;
   Ref<Arc> timerArc;
   Ref<animbind::PlayerPanelControllerReceiver> playerPanelAnimatorReceiver;
-  Ref<Animator> haloAnimator, timerAnimator, pointsAnimator;
+  Ref<animbind::HaloControllerReceiver> haloAnimator;
+  Ref<animbind::TurnTimerControllerReceiver> timerAnimator;
+  Ref<animbind::PointsBumpControllerReceiver> pointsAnimator;
 
   SubjectStream<game::LocalPlayerSeatAndName, game::ILocalPlayerSeatAndNameStream> names;
   SubjectStream<game::LocalPlayerSeatAndAvatar, game::ILocalPlayerSeatAndAvatarStream> avatars;

@@ -16,12 +16,12 @@ constexpr ShapeStyle kDisc{kFullyRound, kWhite, {}, {}, theme::kCardShadow};
 
 void BuildPortrait(Node& body, PlayerPanelScript& panel) {
   Node& halo = ui::Picture(body, "Halo", "table/halo", Centered({170, 170})).GetNode();
-  panel.haloAnimator = AddAnimator<animbind::HaloController>(halo).receiver->animator;
+  panel.haloAnimator = AddAnimator<animbind::HaloController>(halo).receiver;
 
   Node& timer = body.AddChild("Timer", Centered(kAvatarSize + Vec2{20, 20}));
   ui::Decoration(timer, "Track", {kFullyRound, theme::kNight});
   panel.timerArc = timer.AddChild("Left", Stretch(2)).Add<Arc>(6.f);
-  panel.timerAnimator = AddAnimator<animbind::TurnTimerController>(timer).receiver->animator;
+  panel.timerAnimator = AddAnimator<animbind::TurnTimerController>(timer).receiver;
 
   panel.ring = ui::Decoration(body, "Ring", kDisc);
   panel.avatarImage = ui::BuildUserAvatar(body, Stretch(4));
@@ -46,7 +46,7 @@ void BuildBadges(Node& body, PlayerPanelScript& panel) {
                                   Centered({panel.localSeatId >= 2 ? 46.f : -46.f, -26}, {50, 30}))
                        .GetNode();
   panel.pointsTxt = ui::Label(*panel.pointsGO, "Value", "", theme::kBadgeText.In(theme::kGold));
-  panel.pointsAnimator = AddAnimator<animbind::PointsBumpController>(*panel.pointsGO).receiver->animator;
+  panel.pointsAnimator = AddAnimator<animbind::PointsBumpController>(*panel.pointsGO).receiver;
 
   const Vec2 betPlace = panel.localSeatId == 0 ? Vec2{0, 70} : panel.localSeatId == 2 ? Vec2{124, 0} : Vec2{0, -104};
   panel.betTxt = ui::ChipsAmount(body, "Bet", Centered(betPlace, {130, 32}), theme::kSmallName);

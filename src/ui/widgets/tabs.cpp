@@ -8,7 +8,47 @@ namespace {
 
 constexpr Color TabInk(bool selected) { return selected ? theme::kOnGold : theme::kMist; }
 
+/// Tells its text's group that the text was resized.
+class SharedTextSizeMember final : public Component {
+ public:
+  explicit SharedTextSizeMember(SharedTextSize& group) : group_(group) {}
+
+ private:
+  void OnResized() override {
+    if (group_) group_->Fit();
+  }
+
+  Ref<SharedTextSize> group_;
+};
+
 }  // namespace
+
+void SharedTextSize::Add(Text& text) {
+  members_.push_back({text, text.Style().size});
+  text.GetNode().Add<SharedTextSizeMember>(*this);
+  Fit();
+}
+
+void SharedTextSize::Fit() {
+  // Text widths grow with the size, so each text's own fit is its full size scaled to its room; a little is kept
+  // back for the rounding of the glyphs' advances.
+  constexpr float kSlack = 0.98f;
+  float shared = 0;
+  for (const Member& member : members_) shared = std::max(shared, member.fullSize);
+  for (const Member& member : members_) {
+    if (!member.text) continue;
+    const float room = member.text->GetNode().Size().x;
+    const float width = member.text->Measure(member.text->GetText()).x;
+    if (room <= 0 || width <= 0) continue;
+    const float full = width * member.fullSize / member.text->Style().size;
+    shared = std::min(shared, full <= room ? member.fullSize : member.fullSize * room / full * kSlack);
+  }
+  for (const Member& member : members_) {
+    // Never under the smallest size that the text's style allows: below it, a text is cut as it would be alone.
+    const float size = member.text ? std::max(shared, member.text->Style().minSize) : 0;
+    if (member.text && member.text->Style().size != size) member.text->SetFontSize(size);
+  }
+}
 
 void TriangleManager::GoToPos(int index) {
   if (index < 0 || index >= std::ssize(pos) || index == indexPos_) return;
@@ -57,6 +97,7 @@ TabsScript& BuildTabs(Node& parent, std::string name, const std::vector<std::str
   script.marker = pill.Add<TriangleManager>();
   script.marker->thisTransform = pill;
   script.marker->timeTravel = theme::kPageTurn.duration;
+  auto& labelSize = node.Add<SharedTextSize>();
 
   for (int index = 0; index < std::ssize(titles); ++index) {
     Node& tab = rail.AddChild("Tab" + std::to_string(index), Region({index * share, 0}, {(index + 1) * share, 1}));
@@ -65,6 +106,7 @@ TabsScript& BuildTabs(Node& parent, std::string name, const std::vector<std::str
     script.marker->pos.emplace_back(tab);
     script.labels.emplace_back(
         Label(tab, "Label", titles[index], {theme::kSmallName.text, TabInk(index == 0)}, Stretch({6, 0, 6, 0})));
+    labelSize.Add(*script.labels.back());
   }
   return script;
 }

@@ -35,6 +35,21 @@ class TriangleManager final : public Component {
   Seconds startMove_{};
 };
 
+/// Texts that read as one row, such as the labels of tabs, set at one size: the largest at which each fits its
+/// rectangle. A text's style, as it is added, gives its full size; each is fitted again when one is resized.
+class SharedTextSize final : public Component {
+ public:
+  void Add(Text& text);
+  void Fit();
+
+ private:
+  struct Member {
+    Ref<Text> text;
+    float fullSize;
+  };
+  std::vector<Member> members_;
+};
+
 /// A row of tabs, of which the first starts selected.
 class TabsScript final : public BaseButtonSound {
  public:

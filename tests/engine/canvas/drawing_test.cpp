@@ -114,7 +114,7 @@ TEST_F(DrawingTest, ABlurredShadowFollowsItsProfileAllRoundItsShape) {
   EXPECT_LE(worst, 8) << "levels away from the profile";
 }
 
-TEST_F(DrawingTest, TextSurvivesAFullAtlasAndANewRenderer) {
+TEST_F(DrawingTest, TextSurvivesAFullAtlasAndANewSize) {
   TheScreen().Resize({1000, 640});
   Node& root = LoadScene();
   root.AddChild("Probe", TopLeft({}, {100, 40})).Add<Text>("Atout");
@@ -172,13 +172,12 @@ TEST_F(DrawingTest, AnImageCoversWhatItsTypeSays) {
   }
 }
 
-/// Textures made by SDL's software renderer, whose sizes tell which copy of a picture is drawn.
+/// The textures' sizes tell which copy of a picture is drawn.
 class TextureCacheTest : public EngineTest {
  protected:
   int Width(const Sprite& sprite, float texelsPerPixel, bool exact = false) {
-    int width = 0;
-    SDL_QueryTexture(cache.Get(sprite, texelsPerPixel, exact), nullptr, nullptr, &width, nullptr);
-    return width;
+    const Texture* texture = cache.Get(sprite, texelsPerPixel, exact);
+    return texture ? texture->width : 0;
   }
 
   /// Waits for the loader's thread; true if a stand-in had been drawn for what it made.
@@ -191,9 +190,7 @@ class TextureCacheTest : public EngineTest {
     return awaited;
   }
 
-  SdlOwner<SDL_Surface> target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
-  SdlOwner<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(target.get()), SDL_DestroyRenderer};
-  TextureCache cache{renderer.get()};
+  TextureCache cache;
   Sprite picture = Sprite::FromBitmap(Stripes(400));
 };
 

@@ -174,7 +174,7 @@ void CreateClubAnimatorControllerController::InitializeController() {
       .Subscribe(*this, [this](bool value) { createClubAnimatorReceiver_->ActivatedSet(value); });
 }
 
-void InstallClubCreation(Container& container) {
+void ClubCreationInstaller::InstallBindings(Container& container) {
   AddOutlet<IWantToCreateClubStream>(container);
   BindStream<CreateClubAnswerStream>(container);
   BindStream<CreateClubRandomCoatOfArmAnswerStream>(container);
@@ -183,7 +183,7 @@ void InstallClubCreation(Container& container) {
   KeepLatest<ICreateClubRandomCoatOfArmAnswerStream>(container);
 }
 
-void InstallClubCreationSection(Container& container) {
+void ClubCreationSectionInstaller::InstallBindings(Container& container) {
   BindStream<WantToCreateClubStream>(container);
   FeedOutlet<IWantToCreateClubStream>(container);
   ReadLatest<ICreateClubRandomCoatOfArmAnswerStream>(container);
@@ -198,7 +198,7 @@ void InstallClubCreationSection(Container& container) {
   BindStream<CreateClubCloseClubsCanvasStream>(container);
 }
 
-void InstallClubCreationSuccess(Container& container) {
+void ClubCreationSuccessInstaller::InstallBindings(Container& container) {
   BindController<CanvasClubsCreationSuccessRootController>(container);
   BindController<CanvasClubsCreationSuccessAnimatorControllerController>(container);
 }

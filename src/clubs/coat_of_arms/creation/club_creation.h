@@ -191,8 +191,12 @@ class CreateClubOverviewTriggerStream final : public AbstractBasicStream<Unit, I
 };
 
 /// What the lobby hears of the creation from its start: its requests, for the spinner, and its answers.
-void InstallClubCreation(Container& container);
+struct ClubCreationInstaller {
+  static void InstallBindings(Container& container);
+};
 /// The creation section's own, in the clubs screen's context.
-void InstallClubCreationSection(Container& container);
+struct ClubCreationSectionInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs::creation

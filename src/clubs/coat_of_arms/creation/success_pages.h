@@ -49,6 +49,8 @@ class CanvasClubsCreationSuccessAnimatorControllerController final : public Abst
 };
 
 /// The two controllers of the pages.
-void InstallClubCreationSuccess(Container& container);
+struct ClubCreationSuccessInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs::creation

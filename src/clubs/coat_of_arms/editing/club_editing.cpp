@@ -107,12 +107,12 @@ void EditClubAnimatorControllerController::InitializeController() {
       .Subscribe(*this, [this](bool shown) { editClubAnimatorReceiver_->ActivatedSet(shown); });
 }
 
-void InstallClubEditing(Container& container) {
+void ClubEditingInstaller::InstallBindings(Container& container) {
   BindController<EditClubAnswerStream>(container);
   BindStream<EditClubOverviewTriggerStream>(container);
 }
 
-void InstallClubEditingSection(Container& container) {
+void ClubEditingSectionInstaller::InstallBindings(Container& container) {
   BindController<WantToEditClubStream>(container);
   BindController<EditClubIdController>(container);
   BindController<ClubDescriptionInputDefaultTextController>(container);

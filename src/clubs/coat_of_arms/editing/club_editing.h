@@ -148,8 +148,12 @@ class EditClubOverviewTriggerStream final : public AbstractBasicStream<Unit, IMy
 };
 
 /// What the lobby hears of the edits from its start: their answers, which ask for the overview again.
-void InstallClubEditing(Container& container);
+struct ClubEditingInstaller {
+  static void InstallBindings(Container& container);
+};
 /// The edit section's own streams and controllers, in the clubs screen's context.
-void InstallClubEditingSection(Container& container);
+struct ClubEditingSectionInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs::editing

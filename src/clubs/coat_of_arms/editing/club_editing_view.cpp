@@ -33,27 +33,33 @@ void BuildEditClubSection(Node& edit) {
   Node& pencil = ui::Decoration(start, "Pencil", theme::kKnobShape, BottomRight({0, 0}, {56, 56})).GetNode();
   ui::Icon(pencil, ui::icons::kEdit, Stretch(), theme::kGold);
 
+  // The form's column fills what the coat of arms leaves, the buttons on its right, so that a 4:3 screen keeps them.
   constexpr float kColumn = 272;
-  Text& id = ui::Label(panel, "ClubId", "", theme::kCaption, TopLeft({kColumn, 16}, {520, 30}), TextAlign::Left);
+  constexpr float kMargin = 24;
+  constexpr float kButtonWidth = 200;
+  const auto line = [](float top, float height, float right) {
+    return Placement{{0, 1}, {1, 1}, {0, 1}, {kColumn, -top}, {-kColumn - right, height}};
+  };
+  Text& id = ui::Label(panel, "ClubId", "", theme::kCaption, line(16, 30, kMargin), TextAlign::Left);
   context.BindInstance(id).WithId(kClubId);
-  ui::Label(panel, "DescriptionTitle", Localize("CLUB_EDITION_DESCRIPTION"), theme::kName,
-            TopLeft({kColumn, 56}, {520, 32}), TextAlign::Left);
+  ui::Label(panel, "DescriptionTitle", Localize("CLUB_EDITION_DESCRIPTION"), theme::kName, line(56, 32, kMargin),
+            TextAlign::Left);
   ui::InputFieldManager& input =
       ui::BuildInputField(panel, "ClubDescriptionInput", Localize("CLUB_EDITION_DESCRIPTION_PLACEHOLDER"),
-                          TopLeft({kColumn, 96}, {560, 64}));
+                          line(96, 64, kMargin + kButtonWidth + theme::kSpace));
   context.BindInstance(input.InputField()).WithId(kClubDescriptionInput);
   ui::KitButton& save = ui::TextButton(panel, "EditButton", Localize("CLUB_EDITION_SAVE"), ui::ButtonLook::Primary,
-                                       TopLeft({kColumn + 580, 96}, {200, 64}));
+                                       TopRight({kMargin, 96}, {kButtonWidth, 64}));
   context.BindInstance(save).As<ui::IBaseButton>().WithId(kEditButton);
   Text& notice = ui::Label(panel, "EditDisableByAdmin", Localize("CLUB_EDITION_DISABLED_BY_ADMIN"), theme::kCaption,
-                           TopLeft({kColumn, 168}, {760, 30}), TextAlign::Left);
+                           line(168, 30, kMargin), TextAlign::Left);
   notice.GetNode().SetActive(false);
   context.BindInstance(notice).WithId(kEditDisableByAdmin);
 
-  ui::Label(panel, "PrivateTitle", Localize("CLUB_EDITION_PRIVATE"), theme::kName, TopLeft({kColumn, 220}, {400, 56}),
-            TextAlign::Left);
+  ui::Label(panel, "PrivateTitle", Localize("CLUB_EDITION_PRIVATE"), theme::kName,
+            line(220, 56, kMargin + kButtonWidth + theme::kSpace), TextAlign::Left);
   auto& toggle = ui::BuildIconSwitch(panel, "ClubIsPrivateToggleButton", ui::icons::kClose, ui::icons::kCheck,
-                                     TopLeft({kColumn + 420, 216}, {128, 64}));
+                                     TopRight({kMargin + (kButtonWidth - 128) / 2, 216}, {128, 64}));
   auto& toggleButton = toggle.GetNode().Add<ui::BaseButton>();
   toggleButton.button = toggle.GetNode().Get<Button>();
   context.BindInstance(toggle).WithId(kClubIsPrivateToggleButton);

@@ -57,12 +57,12 @@ void SetClubIsPrivateErrorPopupController::InitializeController() {
   });
 }
 
-void InstallClubPrivacy(Container& container) {
+void ClubPrivacyInstaller::InstallBindings(Container& container) {
   BindStream<SetClubPrivateAnswerStream>(container);
   BindStream<SetClubPrivateOverviewTriggerStream>(container);
 }
 
-void InstallClubPrivacySection(Container& container) {
+void ClubPrivacySectionInstaller::InstallBindings(Container& container) {
   BindController<EditClubIsPrivateIsEnabledStream>(container);
   BindController<ClubIsPrivateToggleButtonDefaultValueStream>(container);
   BindController<ClubIsPrivateToggleButtonEnabledStream>(container);

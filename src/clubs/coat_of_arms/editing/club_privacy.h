@@ -101,8 +101,12 @@ class SetClubPrivateOverviewTriggerStream final : public AbstractBasicStream<Uni
 };
 
 /// What the lobby hears of the privacy switch from its start: its answers, which ask for the overview again.
-void InstallClubPrivacy(Container& container);
+struct ClubPrivacyInstaller {
+  static void InstallBindings(Container& container);
+};
 /// The privacy switch's own streams and controllers, in the clubs screen's context.
-void InstallClubPrivacySection(Container& container);
+struct ClubPrivacySectionInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs::editing

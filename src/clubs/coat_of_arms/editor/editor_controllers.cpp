@@ -226,12 +226,12 @@ void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) {
   KeepLatest<IMyClubOverviewSuccessStream>(container);
 }
 
-void InstallCoatOfArmEditorOpener(Container& container) {
+void CoatOfArmEditorOpenerInstaller::InstallBindings(Container& container) {
   BindStream<ClubsCoatOfArmEditorFromClubsStream>(container);
   FeedOutlet<IClubsCoatOfArmEditorFromClubsStream>(container);
 }
 
-void InstallCoatOfArmEditorPanel(Container& container) {
+void CoatOfArmEditorPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMyClubMyRoleStream>(container);
   ReadLatest<IMyClubCoatOfArmStream>(container);
   ReadLatest<IMyClubOverviewSuccessStream>(container);

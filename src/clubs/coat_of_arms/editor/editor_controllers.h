@@ -134,9 +134,13 @@ struct ClubsCoatOfArmEditorSO {
 };
 
 /// In the clubs screen's context: its taps that open the editor.
-void InstallCoatOfArmEditorOpener(Container& container);
+struct CoatOfArmEditorOpenerInstaller {
+  static void InstallBindings(Container& container);
+};
 
 /// The editor's own streams and controllers, in its panel's context.
-void InstallCoatOfArmEditorPanel(Container& container);
+struct CoatOfArmEditorPanelInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::clubs::editor

@@ -209,7 +209,7 @@ void BuildEditor(ui::FullscreenPopupScript& fullscreen) {
   context.BindInstance(success).WithId(kPopupSaveSuccess);
   ui::PopupConfig& error = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_ERROR_TITLE", "");
   context.BindInstance(error).WithId(kPopupSaveError);
-  InstallCoatOfArmEditorPanel(context);
+  CoatOfArmEditorPanelInstaller::InstallBindings(context);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/canvas/draw/glyph_atlas.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstring>
 
@@ -23,8 +21,7 @@ int NextGeneration() {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer)
-    : renderer_(renderer), texture_(nullptr, SDL_DestroyTexture), generation_(NextGeneration()) {}
+GlyphAtlas::GlyphAtlas() : generation_(NextGeneration()) {}
 
 const GlyphAtlas::Entry& GlyphAtlas::Letter(Font font, char32_t character, float pixelSize, int phase) {
   const uint64_t key = SizeKey(pixelSize) << 32 | uint64_t{character} << 8 | static_cast<int>(font) << 4 | phase;
@@ -45,7 +42,7 @@ void GlyphAtlas::Reset(bool grow) {
   } else if (grow && width_ < kMaxSide) {
     width_ *= 2;
   }
-  texture_.reset();
+  texture_ = {};
   letters_.clear();
   emoji_.clear();
   shelves_.clear();
@@ -75,15 +72,17 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphPicture& glyph) {
     shelf = {freeY_, 0};
     freeY_ += shelfHeight;
   }
-  const SDL_Rect place{shelf.used, shelf.y, framed.width, framed.height};
+  const struct {
+    int x, y, w, h;
+  } place{shelf.used, shelf.y, framed.width, framed.height};
   shelf.used += framed.width;
 
-  if (!texture_) {
-    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_));
-    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+  if (texture_.texels.empty()) texture_ = Texture(width_, height_);
+  const Texture pixels(framed);
+  for (int y = 0; y < place.h; ++y) {
+    std::memcpy(&texture_.texels[size_t(place.y + y) * width_ + place.x], &pixels.texels[size_t(y) * place.w],
+                sizeof(uint32_t) * place.w);
   }
-  SDL_UpdateTexture(texture_.get(), &place, framed.bytes.data(), 4 * framed.width);
 
   const Vec2 min{glyph.left - 0.5f, glyph.top - bitmap.height - 0.5f};
   const Vec2 texel{1.0f / width_, 1.0f / height_};

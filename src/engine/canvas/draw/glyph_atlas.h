@@ -4,11 +4,8 @@
 #include <unordered_map>
 
 #include "engine/assets/fonts.h"
-#include "engine/assets/sdl_support.h"
+#include "engine/canvas/draw/raster.h"
 #include "engine/core/geometry.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace zedivi::inline engine {
 
@@ -21,12 +18,13 @@ class GlyphAtlas {
     Vec2 uvMin, uvMax;
   };
 
-  explicit GlyphAtlas(SDL_Renderer* renderer);
+  GlyphAtlas();
 
   const Entry& Letter(Font font, char32_t character, float pixelSize, int phase);
   const Entry& Emoji(const std::string& sequence, float pixelSize);
 
-  SDL_Texture* Texture() const { return texture_.get(); }
+  /// Empty until a glyph is stored; it keeps its place in memory until the next `Reset`.
+  const Texture& Pixels() const { return texture_; }
   /// Changes when the entries given so far stop being valid, and is never the same for two atlases.
   int Generation() const { return generation_; }
 
@@ -38,8 +36,7 @@ class GlyphAtlas {
  private:
   Entry Store(const GlyphPicture& glyph);
 
-  SDL_Renderer* renderer_;
-  SdlOwner<SDL_Texture> texture_;
+  Texture texture_;
   /// A game's texts take about a sixth of a square of 1024.
   int width_ = 1024;
   int height_ = 256;

@@ -1,7 +1,5 @@
 #include "engine/canvas/draw/renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +7,7 @@ namespace zedivi::inline engine {
 namespace {
 
 float Saturate(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
-Uint8 ToByte(float value) { return static_cast<Uint8>(Saturate(value) * 255 + 0.5f); }
+uint32_t ToByte(float value) { return static_cast<uint32_t>(Saturate(value) * 255 + 0.5f); }
 
 float Area(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)); }
 
@@ -30,84 +28,72 @@ float TexelsPerPixel(const Mesh& mesh, const Mesh::Run& run, size_t endIndex, co
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer, SDL_DestroyRenderer), glyphs_(renderer), textures_(renderer) {}
+Renderer::Renderer(bool fills, int threads) : fills_(fills), rasterizer_(threads) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::Begin(PictureSize size, bool exact) {
   size_ = size;
   exact_ = exact;
-  clip_ = {};
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
+  if (target_.pixels && target_.width == size.width && target_.height == size.height) {
+    picture_ = target_;
+    own_ = {};
+  } else {
+    own_.resize(size_t(size.width) * size.height);
+    picture_ = {own_.data(), size.width, size.height, size.width};
+  }
+  if (!fills_) return;
+  for (int y = 0; y < size.height; ++y) std::fill_n(picture_.Row(y), size.width, 0xFF000000);
 }
 
 void Renderer::Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const Rect& clip) {
-  if (clip != clip_) {
-    Flush();
-    clip_ = clip;
-    const int left = std::lround(clip.min.x), top = size_.height - std::lround(clip.max.y);
-    const int right = std::lround(clip.max.x), bottom = size_.height - std::lround(clip.min.y);
-    const SDL_Rect box{left, top, right - left, bottom - top};
-    SDL_RenderSetClipRect(renderer_.get(), &box);
-  }
+  const int left = std::lround(clip.min.x), top = size_.height - std::lround(clip.max.y);
+  const int right = std::lround(clip.max.x), bottom = size_.height - std::lround(clip.min.y);
+  const PixelBox box{left, top, right, bottom};
 
   for (size_t index = 0; index < mesh.runs.size(); ++index) {
     const Mesh::Run& run = mesh.runs[index];
     const size_t end = index + 1 < mesh.runs.size() ? mesh.runs[index + 1].firstIndex : mesh.indices.size();
     if (end == run.firstIndex) continue;
-    SDL_Texture* texture = run.glyphs ? glyphs_.Texture() : nullptr;
+    const Texture* texture = run.glyphs ? &glyphs_.Pixels() : nullptr;
     if (run.sprite) texture = textures_.Get(run.sprite, TexelsPerPixel(mesh, run, end, toPixels), exact_);
-    if (!texture && (run.glyphs || run.sprite != Sprite())) continue;
-    if (texture != texture_) Flush();
-    texture_ = texture;
+    if (!texture && run.sprite != Sprite()) continue;
 
     const std::span<const int> indices(mesh.indices.data() + run.firstIndex, end - run.firstIndex);
     const auto [lowest, highest] = std::ranges::minmax(indices);
-    const int shift = static_cast<int>(vertices_.size()) - lowest;
-    for (const int vertex : indices) indices_.push_back(vertex + shift);
+    indices_.clear();
+    vertices_.clear();
+    for (const int vertex : indices) indices_.push_back(vertex - lowest);
     for (int i = lowest; i <= highest; ++i) {
       const auto& [position, color, uv] = mesh.vertices[i];
       const Vec2 point = toPixels * position;
-      vertices_.push_back(
-          {{point.x, size_.height - point.y},
-           {ToByte(color.r * tint.r), ToByte(color.g * tint.g), ToByte(color.b * tint.b), ToByte(color.a * tint.a)},
-           {Saturate(uv.x), 1 - Saturate(uv.y)}});
+      const uint32_t word = ToByte(color.a * tint.a) << 24 | ToByte(color.r * tint.r) << 16 |
+                            ToByte(color.g * tint.g) << 8 | ToByte(color.b * tint.b);
+      vertices_.push_back({point.x, size_.height - point.y, word, Saturate(uv.x), 1 - Saturate(uv.y)});
     }
+    rasterizer_.Add(vertices_, indices_, texture, box);
   }
 }
 
-void Renderer::Flush() {
-  if (indices_.empty()) return;
-  SDL_RenderGeometry(renderer_.get(), texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
-  vertices_.clear();
-  indices_.clear();
-}
-
 void Renderer::End() {
-  Flush();
+  rasterizer_.Fill(fills_ ? picture_ : PixelTarget{});
+  vertices_ = {};
+  indices_ = {};
   textures_.EndFrame();
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
-
-Bitmap Renderer::ReadPixels() {
-  Bitmap picture(size_.width, size_.height);
-  const SDL_Rect all{0, 0, size_.width, size_.height};
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, picture.bytes.data(), 4 * size_.width);
-  for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = 255;
+Bitmap Renderer::ReadPixels() const {
+  Bitmap picture(picture_.width, picture_.height);
+  uint8_t* byte = picture.bytes.data();
+  for (int y = 0; y < picture_.height; ++y) {
+    for (const uint32_t *pixel = picture_.Row(y), *end = pixel + picture_.width; pixel != end; ++pixel, byte += 4) {
+      byte[0] = *pixel >> 16 & 255;
+      byte[1] = *pixel >> 8 & 255;
+      byte[2] = *pixel & 255;
+      byte[3] = 255;
+    }
+  }
   return picture;
-}
-
-void Renderer::DropTextures() {
-  glyphs_.Reset(false);
-  textures_.Clear();
-  standInsOf = {nullptr, -1};
 }
 
 }  // namespace zedivi::inline engine

@@ -4,51 +4,52 @@
 #include <optional>
 
 #include "engine/canvas/draw/glyph_atlas.h"
+#include "engine/canvas/draw/raster.h"
 #include "engine/canvas/draw/texture_cache.h"
 #include "engine/canvas/mesh.h"
 
-struct SDL_Vertex;
-
 namespace zedivi::inline engine {
 
-/// Rasterises meshes, one call for each stretch of triangles that share a texture and a clip. Pixels count from the
+/// Draws meshes on the processor, into the window's pixels or a picture of its own. Positions come in pixels from the
 /// bottom left.
 class Renderer {
  public:
-  /// Takes ownership.
-  explicit Renderer(SDL_Renderer* renderer);
+  /// With `fills` false, the triangles are gathered and never filled, which leaves the rest of a frame's work to
+  /// measure. `threads` are the rasterizer's.
+  explicit Renderer(bool fills = true, int threads = 0);
   ~Renderer();
 
   GlyphAtlas& Glyphs() { return glyphs_; }
   TextureCache& Textures() { return textures_; }
+
+  /// The next pictures are drawn there, as long as they have its size; others into a picture of the renderer's own.
+  void DrawInto(const PixelTarget& target) { target_ = target; }
 
   /// Clears the picture. With `exact`, every picture is drawn at its own size, with no stand-in.
   void Begin(PictureSize size, bool exact);
   void Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const Rect& clip);
   void End();
 
-  /// Shows the finished picture.
-  void Present();
-  Bitmap ReadPixels();
-
-  /// For when the graphics device has lost them; the stand-ins are made again.
-  void DropTextures();
+  /// Where the last picture was drawn: the target given, or the renderer's own.
+  const PixelTarget& Picture() const { return picture_; }
+  Bitmap ReadPixels() const;
 
   /// The scene whose pictures have stand-ins.
   std::pair<const void*, int> standInsOf{nullptr, -1};
 
  private:
-  void Flush();
-
-  SdlOwner<SDL_Renderer> renderer_;
+  bool fills_;
   GlyphAtlas glyphs_;
   TextureCache textures_;
+  Rasterizer rasterizer_;
   PictureSize size_;
   bool exact_ = false;
 
-  Rect clip_;
-  SDL_Texture* texture_ = nullptr;
-  std::vector<SDL_Vertex> vertices_;
+  PixelTarget target_;
+  PixelTarget picture_;
+  std::vector<uint32_t> own_;
+  /// A run's vertices, as the rasterizer takes them.
+  std::vector<Rasterizer::Vertex> vertices_;
   std::vector<int> indices_;
 };
 

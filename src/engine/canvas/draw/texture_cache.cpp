@@ -1,7 +1,5 @@
 #include "engine/canvas/draw/texture_cache.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -135,7 +133,7 @@ class PictureLoader {
   BackgroundThread thread_{[this] { Work(); }};
 };
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache() = default;
 
 TextureCache::~TextureCache() = default;
 
@@ -144,29 +142,30 @@ PictureLoader& TextureCache::Loader() {
   return *loader_;
 }
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite, float texelsPerPixel, bool exact) {
+const Texture* TextureCache::Get(const Sprite& sprite, float texelsPerPixel, bool exact) {
   const PictureSize size = sprite.PixelSize();
   const Key key{sprite.Id(), LevelFor(size, texelsPerPixel)};
   const auto [found, added] = Emplace(key);
   Entry& entry = found->second;
   entry.lastFrame = frame_;
-  if (entry.ready) return entry.texture.get();
+  const auto shown = [](Entry& of) { return of.texture.texels.empty() ? nullptr : &of.texture; };
+  if (entry.ready) return shown(entry);
 
   if (!exact) {
     if (Entry* standIn = NearestReady(key.first, key.second)) {
       if (added) Loader().Add({key, sprite.Name(), sprite.Source(), size, true});
       entry.awaited = true;
       standIn->lastFrame = frame_;
-      return standIn->texture.get();
+      return shown(*standIn);
     }
   }
   // Nothing else can show: it is made now, and whatever the loader makes of it later is dropped.
   Store(entry, Texels(sprite.ReadPixels(), size, key.second));
-  return entry.texture.get();
+  return shown(entry);
 }
 
 std::pair<std::map<TextureCache::Key, TextureCache::Entry>::iterator, bool> TextureCache::Emplace(Key key) {
-  return entries_.try_emplace(key, Entry{.texture = {nullptr, SDL_DestroyTexture}});
+  return entries_.try_emplace(key);
 }
 
 TextureCache::Entry* TextureCache::NearestReady(uint64_t id, int level) {
@@ -182,12 +181,7 @@ TextureCache::Entry* TextureCache::NearestReady(uint64_t id, int level) {
 void TextureCache::Store(Entry& entry, const Bitmap& bitmap) {
   entry.ready = true;
   if (bitmap.bytes.empty()) return;
-  entry.texture.reset(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-  entry.bytes = bitmap.bytes.size();
-  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.bytes.data(), 4 * bitmap.width);
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  entry.texture = Texture(bitmap);
 }
 
 void TextureCache::PrepareStandIns(const std::vector<Sprite>& sprites) {
@@ -248,13 +242,13 @@ void TextureCache::EndFrame() {
     } else if (shownFiner == key.first) {
       at = entries_.erase(at);
     } else {
-      idle += entry.bytes;
+      idle += entry.texture.Bytes();
       dropped.push_back(at++);
     }
   }
   std::ranges::sort(dropped, {}, [](const auto& at) { return at->second.lastFrame; });
   for (auto at = dropped.begin(); idle > kIdleBytes * TheRunSettings().keptPictures; ++at) {
-    idle -= (*at)->second.bytes;
+    idle -= (*at)->second.texture.Bytes();
     entries_.erase(*at);
   }
   ++frame_;

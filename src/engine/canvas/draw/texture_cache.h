@@ -5,11 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/sdl_support.h"
 #include "engine/assets/sprite.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/canvas/draw/raster.h"
 
 namespace zedivi::inline engine {
 
@@ -23,12 +20,12 @@ class PictureLoader;
 /// in the background for each picture of the scene.
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer);
+  TextureCache();
   ~TextureCache();
 
   /// `texelsPerPixel` is how many of the sprite's pixels fall across one of the screen's. Null if it cannot be read.
   /// With `exact`, never a stand-in.
-  SDL_Texture* Get(const Sprite& sprite, float texelsPerPixel, bool exact);
+  const Texture* Get(const Sprite& sprite, float texelsPerPixel, bool exact);
 
   /// Makes small copies of these pictures in the background, and forgets those of others.
   void PrepareStandIns(const std::vector<Sprite>& sprites);
@@ -43,8 +40,7 @@ class TextureCache {
  private:
   using Key = std::pair<uint64_t, int>;
   struct Entry {
-    SdlOwner<SDL_Texture> texture;
-    size_t bytes = 0;
+    Texture texture;
     uint64_t lastFrame = 0;
     /// Otherwise it is being prepared.
     bool ready = false;
@@ -60,7 +56,6 @@ class TextureCache {
   Entry* NearestReady(uint64_t id, int level);
   PictureLoader& Loader();
 
-  SDL_Renderer* renderer_;
   /// By sprite and level of size.
   std::map<Key, Entry> entries_;
   uint64_t frame_ = 0;

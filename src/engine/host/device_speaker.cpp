@@ -63,8 +63,9 @@ std::shared_ptr<const Samples> DecodeWhole(const SoundClip& clip, std::string& e
     error = SDL_GetError();
     return nullptr;
   }
+  // A few frames at a high rate may come to none at the device's, and an empty list has no place to copy to.
   auto samples = std::make_shared<Samples>(converter.len_cvt / 4 * 2);
-  std::memcpy(samples->data(), bytes.data(), samples->size() * sizeof(int16_t));
+  if (!samples->empty()) std::memcpy(samples->data(), bytes.data(), samples->size() * sizeof(int16_t));
   return samples;
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kEntrySize{560, theme::kTouchTarget + 8};
 constexpr float kEntryMinWidth = 320;
+constexpr Vec2 kEntrySize{kEntryMinWidth, theme::kTouchTarget + 8};
 constexpr float kChevronWidth = 32;
 
 struct Entry {
@@ -26,8 +26,8 @@ struct Entry {
 /// chevron on the right.
 Entry AddEntry(Node& strip, std::string name) {
   auto& button = TextButton(strip, std::move(name), "", ButtonLook::Secondary, Centered(kEntrySize));
-  // On a screen narrower than the two bars, both give up some of their width.
-  button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kEntrySize.x, .min = kEntryMinWidth});
+  // The entries share the strip's whole width.
+  button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kEntryMinWidth, .min = kEntryMinWidth, .flexible = 1});
   button.label->GetNode().SetActive(false);
   // A flat bar in place of the raised face: the whole entry sinks a little when pressed.
   button.face->GetNode().SetActive(false);
@@ -51,9 +51,11 @@ Entry AddEntry(Node& strip, std::string name) {
 }  // namespace
 
 InfoEventAndLeagueScript& BuildCompetitionStrip(Node& parent) {
-  // As wide as the parent allows, the plates gathered in its middle.
-  const Placement band{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {-2 * theme::kScreenMargin, kEntrySize.y}};
-  Node& strip = Row(parent, "CompetitionStrip", band, theme::kSpace);
+  // Across the whole parent, which lays it out in its column, within the screen's margins.
+  Node& strip = Row(parent, "CompetitionStrip", Centered(kEntrySize), theme::kSpace);
+  strip.Get<RowLayout>()->SetStyle(
+      {.spacing = theme::kSpace, .padding = {.left = theme::kScreenMargin, .right = theme::kScreenMargin}});
+  strip.Add<LayoutElement>(LayoutWish{.flexible = 1}, LayoutWish{.preferred = kEntrySize.y});
   auto& script = strip.Add<InfoEventAndLeagueScript>();
   script.canvasRect = parent;
 

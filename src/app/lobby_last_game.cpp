@@ -55,10 +55,19 @@ void AddOnGoingGame(LobbyParts& parts) {
 void AddPendingResult(LobbyParts& parts) {
   using Manager = PendingGameResultManagerScript;
   auto& states = *parts.start.events;
-  auto& graph = *parts.start.receiver;
   auto& manager = parts.root.Add<Manager>();
   manager.pendingGameResultModel = parts.root.Add<PendingGameResultModel>();
-  manager.view = BuildPendingResult(parts.root, *manager.pendingGameResultModel);
+  // Its place among the panels, filled at the first result shown.
+  Node& place = parts.root.AddChild("PendingResult");
+  place.SetActive(false);
+  auto& graph = *parts.start.receiver;
+  manager.buildView = [&manager, &place, &graph]() -> PendingGameResultViewScript& {
+    auto& view = Instantiate(
+        [&]() -> PendingGameResultViewScript& { return BuildPendingResult(place, *manager.pendingGameResultModel); });
+    view.onWinContinueClicked.Connect(graph, &StartGraph::PendingGameResultWinAcceptedSet);
+    view.onLoseContinueClicked.Connect(graph, &StartGraph::PendingGameResultLoseAcceptedSet);
+    return view;
+  };
 
   parts.logic->onPendingGameResultAvailable.Connect(graph, &StartGraph::PendingGameResultAvailableSet);
   states.OnBaseLayer_PendingGameResultManagementGetPendingGameResultEnter.Connect(
@@ -68,8 +77,6 @@ void AddPendingResult(LobbyParts& parts) {
   manager.requestFailed.Connect(graph, &StartGraph::GetPendingGameResultErrorSet);
 
   states.OnBaseLayer_PendingGameResultManagementShowPendingGameResultEnter.Connect(manager, &Manager::ShowPopupHandler);
-  manager.view->onWinContinueClicked.Connect(graph, &StartGraph::PendingGameResultWinAcceptedSet);
-  manager.view->onLoseContinueClicked.Connect(graph, &StartGraph::PendingGameResultLoseAcceptedSet);
   states.OnBaseLayer_PendingGameResultManagementIncrementChipsAnimationEnter.Connect(
       manager, &Manager::SendChipsAnimationHandler);
   manager.onChipsOnAnimationDone.Connect(graph, &StartGraph::PendingGameResultAnimationDoneSet);

@@ -145,27 +145,21 @@ class FrameListGridCellExposer final : public Component {
   void Reset();
 };
 
-class GridAvatarList final : public lists::GridItemAsyncList<AvatarListGridCellExposer, CellModelPtr, std::string> {
+/// A grid of the menu's cells, each updated for the player whose menu it is.
+template <class Exposer>
+class PlayerGridList final : public lists::GridItemAsyncList<Exposer, CellModelPtr, std::string> {
  public:
   void SetCurrentUser(std::string uid) { currentUserUid_ = std::move(uid); }
 
  private:
+  using Cell = typename lists::GridItemAsyncList<Exposer, CellModelPtr, std::string>::Cell;
   void CallUpdateViewFunction(Cell& cell, CancellationToken token) override {
-    StartUpdate(cell, currentUserUid_, token);
+    this->StartUpdate(cell, currentUserUid_, token);
   }
   std::string currentUserUid_;
 };
-
-class GridFrameList final : public lists::GridItemAsyncList<FrameListGridCellExposer, CellModelPtr, std::string> {
- public:
-  void SetCurrentUser(std::string uid) { currentUserUid_ = std::move(uid); }
-
- private:
-  void CallUpdateViewFunction(Cell& cell, CancellationToken token) override {
-    StartUpdate(cell, currentUserUid_, token);
-  }
-  std::string currentUserUid_;
-};
+using GridAvatarList = PlayerGridList<AvatarListGridCellExposer>;
+using GridFrameList = PlayerGridList<FrameListGridCellExposer>;
 
 /// The menu's view.
 class CustomAvatarMenuExposer final : public Component {

@@ -12,6 +12,19 @@
 #include "profile/profile_services.h"
 
 namespace zedivi::profile {
+namespace {
+
+/// The counts that the season's answer and the career's both give, under the same names.
+template <class Answer>
+void SetCounts(users::ProfileStats& stats, const Answer& answer) {
+  stats.VictoryCount = answer.Wins;
+  stats.Lose = answer.Loses;
+  stats.VictoryPercent = static_cast<float>(answer.Wins * 100.0 / std::max(1, answer.Wins + answer.Loses));
+  stats.VictoryStreak = answer.BestWinStreak;
+  stats.CapotsCount = answer.Capots;
+}
+
+}  // namespace
 
 using enum PlayerProfileState;
 using enum PlayerProfileEvent;
@@ -170,11 +183,7 @@ Task<bool> PlayerProfileAbstractController::ReadSeason(std::string uid, Cancella
     if (answer.IsErr()) co_return Failed(kError);
     const progression::LeagueSeasonJson& season = answer.Value();
     endSeason = season.EndDate;
-    seasonStats.VictoryCount = season.Wins;
-    seasonStats.Lose = season.Loses;
-    seasonStats.VictoryPercent = static_cast<float>(season.Wins * 100.0 / std::max(1, season.Wins + season.Loses));
-    seasonStats.VictoryStreak = season.BestWinStreak;
-    seasonStats.CapotsCount = season.Capots;
+    SetCounts(seasonStats, season);
     seasonHistory.clear();
     for (const auto& period : season.SeasonHistory) seasonHistory.emplace_back(period);
     seasonStats.LeagueId = seasonHistory.empty() ? users::LeagueId::None : seasonHistory.back().Id;
@@ -193,12 +202,7 @@ Task<bool> PlayerProfileAbstractController::ReadHistory(std::string uid, Cancell
   try {
     const auto answer = co_await webservice->GetHistoricalStats(uid, token);
     if (answer.IsErr()) co_return Failed(kError);
-    const auto& stats = answer.Value().Statistics;
-    historyStats.VictoryCount = stats.Wins;
-    historyStats.Lose = stats.Loses;
-    historyStats.VictoryPercent = static_cast<float>(stats.Wins * 100.0 / std::max(1, stats.Wins + stats.Loses));
-    historyStats.VictoryStreak = stats.BestWinStreak;
-    historyStats.CapotsCount = stats.Capots;
+    SetCounts(historyStats, answer.Value().Statistics);
     leagueHistory.clear();
     historyStats.LeagueId = users::LeagueId::Bronze;
     for (const auto& past : answer.Value().SeasonHistories) {

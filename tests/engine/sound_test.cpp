@@ -187,6 +187,8 @@ TEST_F(SoundTest, DamagedClipsAreRefusedOrPlayWhatCanBeRead) {
       {"samples before their format", changed(wav, 12, "data"), false},
       {"24-bit samples", changed(wav, 34, "\x18"), false},
       {"no channels", changed(wav, 22, std::string_view("\0", 1)), false},
+      {"sixteen million samples a second", changed(wav, 24, std::string_view("\x40\xE1\xF6\0", 4)), false},
+      {"one sample a second", changed(wav, 24, std::string_view("\x01\0\0\0", 4)), false},
       {"a format longer than the file", changed(wav, 16, "\xF0\xFF\xFF\xFF"), false},
       {"a length left open", EncodeWav(Tone(0.1, 8000, 1, 440), 8000, 1, 0xFFFFFFFF), true},
       {"cut samples", cut(wav, 100), true},

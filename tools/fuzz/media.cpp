@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the readers of pictures and sounds: the PNG and JPEG pictures that come from the network
 // (avatars, the pictures and sounds of bundles) or that the game kept in its data folder, and the WAV and Ogg Vorbis
-// decoder that plays sounds. The first byte chooses the reader; the rest is the file.
+// decoder that plays sounds, as the device plays them, as an effect and as music. The first byte chooses the reader;
+// the rest is the file.
 
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/assets/sound.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
+#include "engine/host/device_speaker.h"
 #include "engine/host/sound_decoder.h"
 
 namespace {
@@ -51,6 +53,8 @@ void ReadSound(std::span<const uint8_t> bytes) {
     }
     if (!decoder->Rewind()) break;
   }
+  static const std::unique_ptr<Speaker> speaker = MakeDeviceSpeaker();
+  for (const bool loop : {false, true}) speaker->Stop(speaker->Play(clip, 1, loop));
 }
 
 constexpr void (*kReaders[])(std::span<const uint8_t>) = {ReadPicture, ReadSound};
@@ -59,6 +63,8 @@ constexpr void (*kReaders[])(std::span<const uint8_t>) = {ReadPicture, ReadSound
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetLogPrinted(false);
+  // A device that takes the sound and plays it nowhere.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   return 0;
 }
 

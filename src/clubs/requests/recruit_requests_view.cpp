@@ -34,7 +34,8 @@ RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   exposer.title->SetRich(false);
   Node& avatar = Decoration(row, "Avatar", {kFullyRound, theme::kGoldFill}, MiddleLeft({100, 0}, {36, 36})).GetNode();
   exposer.imageAvatar = BuildUserAvatar(avatar, Stretch(2));
-  avatar.Add<HitArea>();
+  // A small picture beside the name, with a touch target's room about it.
+  avatar.Add<HitArea>().minHitSize = kKnobSize;
   avatar.Add<Button>().onClick.Connect(exposer, &RecruitRequestExposer::ClickAvatarHandler);
   exposer.textName =
       Label(row, "Name", "", theme::kSmallName, Stretch({144, 38, 300, kRowHeight - 74}), TextAlign::Left);

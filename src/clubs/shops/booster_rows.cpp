@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
-#include "shop/price_text.h"
 
 namespace zedivi::clubs::shops {
 namespace {
@@ -21,7 +20,8 @@ constexpr Color ColorImage[] = {Color::Hex(0x61B405), Color::Hex(0x00D6D1)};
 std::string ShopPriceText(double price, shop::PriceType money, const std::string& currencyCode) {
   const auto& localization = LocalizationManager::Instance();
   if (money != shop::PriceType::RealMoney) return localization.GetNumberStringFormat(std::round(price));
-  return shop::PriceText(price, currencyCode);
+  return localization.GetNumberStringFormat(price, 2, true) +
+         (currencyCode.empty() ? std::string() : localization.GetLocalizationCurrency(currencyCode));
 }
 
 std::string DiscountText(float discount) { return fmt::format("- {0}%", static_cast<int>(std::nearbyint(discount))); }

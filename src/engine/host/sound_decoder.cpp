@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -13,6 +15,11 @@ namespace zedivi::inline engine {
 namespace {
 
 using Stream = SdlOwner<SDL_RWops>;
+
+/// The sample rates of real sounds. Beyond them the device's converter fails inside SDL (sixteen million a second) or
+/// asks for gigabytes (one a second turns 6 kB of samples into 2 GB at the device's rate).
+constexpr int kLowestRate = 1000;
+constexpr int kHighestRate = 384000;
 
 Stream OpenStream(const SoundClip::Source& source) {
   SDL_RWops* stream = source.bytes.empty()
@@ -166,6 +173,10 @@ std::unique_ptr<SoundDecoder> SoundDecoder::Open(std::shared_ptr<const SoundClip
     decoder = std::move(vorbis);
   } else {
     error = "neither a WAV nor an Ogg file";
+  }
+  const int rate = decoder ? decoder->GetFormat().rate : 0;
+  if (error.empty() && (rate < kLowestRate || rate > kHighestRate)) {
+    error = fmt::format("a sound of {} samples a second", rate);
   }
   if (!error.empty()) return nullptr;
   decoder->source_ = std::move(source);

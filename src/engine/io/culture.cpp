@@ -110,14 +110,6 @@ std::string FormatNumber(double number, Culture culture, int decimals, bool hide
   return (number < 0 && units > 0 ? "-" : "") + whole + (fraction.empty() ? "" : french ? "," : ".") + fraction;
 }
 
-std::string FormatPrice(double amount, std::string_view symbol, Culture culture) {
-  const std::string number = FormatNumber(amount, culture, 2, false);
-  if (symbol.empty()) return number;
-  if (culture == Culture::French) return number + "\u00A0" + std::string(symbol);
-  const bool code = std::ranges::all_of(symbol, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
-  return std::string(symbol) + (code ? "\u00A0" : "") + number;
-}
-
 std::string FormatDate(chrono::sys_seconds time, std::string_view pattern, Culture culture) {
   const chrono::sys_days day = chrono::floor<chrono::days>(time);
   const chrono::year_month_day date(day);

@@ -21,11 +21,6 @@ Culture CultureOf(std::string_view language);
 /// zeros of the decimals, and the decimal separator with the last of them.
 std::string FormatNumber(double number, Culture culture, int decimals = 0, bool hideZeros = true);
 
-/// A price as a device's store writes it, always with two decimals: "€1.99" in English, "1,99 €" in French (a
-/// no-break space before the symbol). A currency's code stands apart in English too ("USD 5.00"). Without a symbol,
-/// the number alone.
-std::string FormatPrice(double amount, std::string_view symbol, Culture culture);
-
 /// Writes a time as it stands: add the zone's offset first for a local one. The pattern's letters are d, dd, ddd, dddd
 /// (day, weekday), M to MMMM (month), yy, yyyy, H, HH, h, hh, m, mm, s, ss and tt (AM or PM); anything else, and
 /// anything between single quotes, is copied. A pattern of one letter names a form of the culture: "d" the short date,

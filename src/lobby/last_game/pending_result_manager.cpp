@@ -127,13 +127,18 @@ void PendingGameResultManagerScript::CheckUserInfos() const {
   if (teams.TeamsPlayersUserInfoReceived()) onWSParsingOK.Invoke();
 }
 
-void PendingGameResultManagerScript::ShowPopupHandler() const { view->Show(config->GetString(PersistentData::UidKey)); }
+void PendingGameResultManagerScript::ShowPopupHandler() {
+  if (!view.Get()) view = buildView();
+  view->Show(config->GetString(PersistentData::UidKey));
+}
 
 void PendingGameResultManagerScript::SendChipsAnimationHandler() const {
   chipsAmountManager_->AnimateChipsAmount(pendingGameResultModel->NewChipsBalance);
   onChipsOnAnimationDone.Invoke();
 }
 
-void PendingGameResultManagerScript::HideGameResultHandler() const { view->Hide(); }
+void PendingGameResultManagerScript::HideGameResultHandler() const {
+  if (auto* shown = view.Get()) shown->Hide();
+}
 
 }  // namespace zedivi::lobby

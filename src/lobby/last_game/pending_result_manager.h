@@ -31,13 +31,16 @@ class PendingGameResultManagerScript final : public Component {
  public:
   void RequestGetPendingGameResultWS();
   void ParseGetPendingGameResultWS(const web::HttpExchange& request);
-  void ShowPopupHandler() const;
+  void ShowPopupHandler();
   void SendChipsAnimationHandler() const;
   void HideGameResultHandler() const;
   void UserFullyReceived(const users::UserInformationPtr& userInfo) const;
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<PendingGameResultModel> pendingGameResultModel;
+  /// Builds the view, at the first result shown.
+  Function<PendingGameResultViewScript&()> buildView;
+  /// Empty until then.
   Ref<PendingGameResultViewScript> view;
   /// Either may come more than once for one answer.
   Event<std::string> onWSParsingError;

@@ -116,9 +116,7 @@ void PendingGameResultViewScript::Show(const std::string& myUid) {
   GetNode().SetActive(true);
 }
 
-PendingGameResultViewScript& BuildPendingResult(Node& parent, PendingGameResultModel& model) {
-  Node& root = parent.AddChild("PendingResult");
-  root.SetActive(false);
+PendingGameResultViewScript& BuildPendingResult(Node& root, PendingGameResultModel& model) {
   root.Add<Canvas>(kPanelOrder);
   auto& view = root.Add<PendingGameResultViewScript>();
   view.pendingGameResultModel = model;

@@ -55,7 +55,7 @@ class PendingGameResultViewScript final : public Component {
   Ref<Node> winDesc, winFreeDesc, loseDesc, grandSlamDesc, winBtn, loseBtn;
 };
 
-/// "PendingResult", inactive at first. Either of its two buttons is named "Continue".
-PendingGameResultViewScript& BuildPendingResult(Node& parent, PendingGameResultModel& model);
+/// Fills "PendingResult", an inactive node that holds the view's place. Either of its two buttons is named "Continue".
+PendingGameResultViewScript& BuildPendingResult(Node& root, PendingGameResultModel& model);
 
 }  // namespace zedivi::lobby

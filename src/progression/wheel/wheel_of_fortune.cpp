@@ -18,7 +18,6 @@
 #include "foundation/streams/bindings.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
-#include "shop/price_text.h"
 #include "social/gift_services.h"
 #include "social/message_center/message_center.h"
 #include "ui/chips_amount_animator.h"
@@ -167,7 +166,7 @@ Task<Result<WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOfFortune(
         const int first = co_await WhenAny(
             RequestCloseMenu(sub.Token()),
             ShowGivenWheel(view.premiumWheelSingleExposer, values, Text("ANIMATION_WHEEL_OF_FORTUNE_PREMIUM_DESC"),
-                           shop::PriceText(*product), true, sub.Token()));
+                           product->localizedPriceString, true, sub.Token()));
         sub.Cancel();
         if (first == 0) co_return co_await closeOk();
       }

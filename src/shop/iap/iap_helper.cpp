@@ -7,7 +7,6 @@
 
 #include "foundation/streams/bindings.h"
 #include "shop/iap/iap_manager.h"
-#include "shop/price_text.h"
 #include "shop/products.h"
 #include "shop/setting_keys.h"
 
@@ -29,7 +28,8 @@ int IAPHelper::GetProductIdFromThirdParty(const std::string& thirdParty) {
 }
 
 void IAPHelper::InitProduct(ShopProductBase& productBase, const sdk::StoreProduct& product) {
-  productBase.SetPriceInfo(PriceText(product), static_cast<float>(product.LocalizedPrice()), product.isoCurrencyCode);
+  productBase.SetPriceInfo(product.localizedPriceString, static_cast<float>(product.LocalizedPrice()),
+                           product.isoCurrencyCode);
 }
 
 void IAPHelperInstallerSO::InstallBindings(Container& container) {

@@ -114,7 +114,7 @@ TEST_F(DrawingTest, ABlurredShadowFollowsItsProfileAllRoundItsShape) {
   EXPECT_LE(worst, 8) << "levels away from the profile";
 }
 
-TEST_F(DrawingTest, TextSurvivesAFullAtlasAndANewRenderer) {
+TEST_F(DrawingTest, TextSurvivesAFullAtlasAndANewSize) {
   TheScreen().Resize({1000, 640});
   Node& root = LoadScene();
   root.AddChild("Probe", TopLeft({}, {100, 40})).Add<Text>("Atout");

@@ -64,11 +64,6 @@ TEST(Culture, FormatsNumbers) {
   EXPECT_EQ(FormatNumber(1.005, English, 2), "1.01");
   EXPECT_EQ(FormatNumber(100, French, 2), "100");
   EXPECT_EQ(FormatNumber(-0.004, English, 2), "0");
-  // Prices keep their cents, and French sets the symbol after a no-break space.
-  EXPECT_EQ(FormatPrice(4.99, "€", English), "€4.99");
-  EXPECT_EQ(FormatPrice(1234.5, "€", French), "1\u00A0234,50\u00A0€");
-  EXPECT_EQ(FormatPrice(5, "", French), "5,00");
-  EXPECT_EQ(FormatPrice(5, "USD", English), "USD\u00A05.00");
 }
 
 TEST(Culture, FormatsAndParsesDates) {

@@ -180,8 +180,9 @@ struct SimulatedStore final : sdk::IStore {
   /// As a device's store writes it, in the device's language: "€1.99" in English, "1,99 €" in French.
   static std::string PriceText(const Price& price) {
     const Culture culture = CultureOf(sdk::Kit<sdk::IDeviceLocale>().LocaleString());
+    const std::string number = FormatNumber(static_cast<double>(price.micros) / 1'000'000, culture, 2, false);
     const std::string symbol = price.currency == "EUR" ? "€" : price.currency == "USD" ? "$" : price.currency;
-    return FormatPrice(static_cast<double>(price.micros) / 1'000'000, symbol, culture);
+    return culture == Culture::French ? number + "\u00A0" + symbol : symbol + number;
   }
 
   /// The product as the catalogue sells it, registered or not.

@@ -27,19 +27,21 @@ void BuildCreateClubSection(Node& create) {
   coatOfArm.takesPointer = false;
   context.BindInstance(coatOfArm).WithId(kClubRandomCoatOfArm);
 
+  // The form's column fills what the coat of arms leaves, so that a 4:3 screen keeps it whole.
   constexpr float kColumn = 272;
-  ui::Label(panel, "Title", Localize("CLUB_CREATION_TITLE"), theme::kTitle, TopLeft({kColumn, 12}, {760, 40}),
-            TextAlign::Left);
-  ui::Label(panel, "NameTitle", Localize("CLUB_CREATION_NAME"), theme::kName, TopLeft({kColumn, 60}, {520, 32}),
-            TextAlign::Left);
-  ui::InputFieldManager& name = ui::BuildInputField(panel, "ClubNameInput", Localize("CLUB_CREATION_NAME_PLACEHOLDER"),
-                                                    TopLeft({kColumn, 96}, {560, 56}));
+  constexpr float kMargin = 24;
+  const auto line = [](float top, float height) {
+    return Placement{{0, 1}, {1, 1}, {0, 1}, {kColumn, -top}, {-kColumn - kMargin, height}};
+  };
+  ui::Label(panel, "Title", Localize("CLUB_CREATION_TITLE"), theme::kTitle, line(12, 40), TextAlign::Left);
+  ui::Label(panel, "NameTitle", Localize("CLUB_CREATION_NAME"), theme::kName, line(60, 32), TextAlign::Left);
+  ui::InputFieldManager& name =
+      ui::BuildInputField(panel, "ClubNameInput", Localize("CLUB_CREATION_NAME_PLACEHOLDER"), line(96, 56));
   context.BindInstance(name.InputField()).WithId(kClubNameInput);
-  ui::Label(panel, "DescriptionTitle", Localize("CLUB_EDITION_DESCRIPTION"), theme::kName,
-            TopLeft({kColumn, 164}, {520, 32}), TextAlign::Left);
-  ui::InputFieldManager& description =
-      ui::BuildInputField(panel, "ClubDescriptionInput", Localize("CLUB_EDITION_DESCRIPTION_PLACEHOLDER"),
-                          TopLeft({kColumn, 200}, {560, 64}));
+  ui::Label(panel, "DescriptionTitle", Localize("CLUB_EDITION_DESCRIPTION"), theme::kName, line(164, 32),
+            TextAlign::Left);
+  ui::InputFieldManager& description = ui::BuildInputField(
+      panel, "ClubDescriptionInput", Localize("CLUB_EDITION_DESCRIPTION_PLACEHOLDER"), line(200, 64));
   context.BindInstance(description.InputField()).WithId(kClubDescriptionInput);
 
   ui::KitButton& button =

@@ -56,8 +56,8 @@ struct PixelBox {
 };
 
 /// Fills triangles on the processor, the way a graphics card would: a pixel is drawn when its centre is inside (on a
-/// shared edge, by exactly one of the two triangles, the one that has the edge at its top or left), colour and
-/// texture coordinates are interpolated across, the texture is sampled between its four nearest texels with its
+/// shared edge, by exactly one of the two triangles, the one that has the edge on its left or at its bottom), colour
+/// and texture coordinates are interpolated across, the texture is sampled between its four nearest texels with its
 /// edges repeated outward, the vertex colour modulates the texel, and the result is blended over what is there by its
 /// alpha. Triangles are drawn in the order added; a frame's rows are shared among up to eight threads.
 class Rasterizer {

@@ -10,8 +10,9 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kEntrySize{500, theme::kTouchTarget + 4};
 constexpr float kEntryMinWidth = 320;
+constexpr Vec2 kEntrySize{kEntryMinWidth, theme::kTouchTarget + 8};
+constexpr float kChevronWidth = 32;
 
 struct Entry {
   KitButton& button;
@@ -21,30 +22,40 @@ struct Entry {
   Text& result;
 };
 
-/// A tappable plate: a picture on the left, its caption over the time it has left.
+/// A tappable bar on the panels' colour: a picture on the left, its caption in gold over the time it has left, and a
+/// chevron on the right.
 Entry AddEntry(Node& strip, std::string name) {
   auto& button = TextButton(strip, std::move(name), "", ButtonLook::Secondary, Centered(kEntrySize));
-  // On a screen narrower than the two plates, both give up some of their width.
-  button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kEntrySize.x, .min = kEntryMinWidth});
+  // The entries share the strip's whole width.
+  button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kEntryMinWidth, .min = kEntryMinWidth, .flexible = 1});
   button.label->GetNode().SetActive(false);
+  // A flat bar in place of the raised face: the whole entry sinks a little when pressed.
+  button.face->GetNode().SetActive(false);
   Node& face = button.GetNode();
-  Node& icon = face.AddChild("Icon", MiddleLeft({10, 0}, {56, 56}));
-  Node& texts = face.AddChild("Texts", Stretch({78, 4, 12, 4}));
+  Decoration(face, "Bar", theme::kPanelShape, Stretch());
+  Node& icon = face.AddChild("Icon", MiddleLeft({12, 0}, {52, 52}));
+  Node& texts = face.AddChild("Texts", Stretch({76, 4, kChevronWidth + 12, 4}));
   auto& caption =
-      Label(texts, "Caption", "", {{.font = Font::Black, .size = 20, .minSize = 18, .ellipsis = true}, theme::kIvory},
-            TopBand(30));
-  auto& timer = BuildTimer<TimerScript>(texts, "Timer", BottomBand(30), theme::kCaption);
-  auto& result = Label(texts, "Result", "", theme::kCaption, BottomBand(30));
+      Label(texts, "Caption", "", {{.font = Font::Black, .size = 22, .minSize = 18, .ellipsis = true}, theme::kGold},
+            TopBand(32), TextAlign::Left);
+  Node& time = texts.AddChild("Time", BottomBand(30));
+  Icon(time, icons::kTimer, MiddleLeft({0, 0}, {26, 26}), theme::kMist);
+  auto& timer = BuildTimer<TimerScript>(time, "Timer", Stretch({32, 0, 0, 0}), theme::kCaption.In(theme::kIvory));
+  timer.GetNode().Get<RowLayout>()->SetStyle({.spacing = theme::kSpaceSmall, .align = {0, 0.5f}});
+  auto& result = Label(time, "Result", "", theme::kCaption.In(theme::kIvory), Stretch({32, 0, 0, 0}), TextAlign::Left);
   result.GetNode().SetActive(false);
+  Icon(face, icons::kNext, MiddleRight({8, 0}, {kChevronWidth, 40}), theme::kGold);
   return {button, icon, caption, timer, result};
 }
 
 }  // namespace
 
 InfoEventAndLeagueScript& BuildCompetitionStrip(Node& parent) {
-  // As wide as the parent allows, the plates gathered in its middle.
-  const Placement band{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {-2 * theme::kScreenMargin, kEntrySize.y}};
-  Node& strip = Row(parent, "CompetitionStrip", band, theme::kSpace);
+  // Across the whole parent, which lays it out in its column, within the screen's margins.
+  Node& strip = Row(parent, "CompetitionStrip", Centered(kEntrySize), theme::kSpace);
+  strip.Get<RowLayout>()->SetStyle(
+      {.spacing = theme::kSpace, .padding = {.left = theme::kScreenMargin, .right = theme::kScreenMargin}});
+  strip.Add<LayoutElement>(LayoutWish{.flexible = 1}, LayoutWish{.preferred = kEntrySize.y});
   auto& script = strip.Add<InfoEventAndLeagueScript>();
   script.canvasRect = parent;
 

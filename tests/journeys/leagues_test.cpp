@@ -123,13 +123,13 @@ TEST_F(LeaguesJourney, TheStripCountsDownThePreSeasonThenTheSeason) {
   Launch({"league preseason 5"});
   ExpectChooser();
   player().Wait("CompetitionStrip/League");
-  EXPECT_EQ(player().Read("League/Texts/Timer/Minutes/Value"), "00");
+  EXPECT_EQ(player().Read("League/Texts/Time/Timer/Minutes/Value"), "00");
   player().RunFor(6s);
   Stage("season-countdown");
   // The season of three days has begun.
-  EXPECT_FALSE(player().Sees("League/Texts/Result"));
-  EXPECT_EQ(player().Read("League/Texts/Timer/Days/Value"), "2");
-  EXPECT_EQ(player().Read("League/Texts/Timer/Hours/Value"), "23");
+  EXPECT_FALSE(player().Sees("League/Texts/Time/Result"));
+  EXPECT_EQ(player().Read("League/Texts/Time/Timer/Days/Value"), "2");
+  EXPECT_EQ(player().Read("League/Texts/Time/Timer/Hours/Value"), "23");
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -21,6 +21,7 @@ constexpr float kHeaderHeight = 96;
 constexpr float kTitleEnds = theme::kScreenMargin + 2 * kKnobSize.x + 2 * theme::kSpaceSnug;
 constexpr float kTopHeight = 104;
 constexpr float kRowHeight = 76;
+constexpr Vec2 kEmptySize{760, 276};
 constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, {}, {}, theme::kCardShadow};
 
 /// What the screens of events do for the leaderboard service.
@@ -158,11 +159,14 @@ CanvasEventInfosScript& BuildLeaderboard(ScreenHost& host, Container& context) {
   Node& body = frame.content.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
   Node& list = body.AddChild("Rows", Stretch());
   screen.list = BuildList<RankedUserList>(list, context);
-  Node& empty = body.AddChild("Empty", Stretch());
+  // In place of the ranking: a panel that asks the player to join, under the event's trophy.
+  Node& empty = Plate(body, "Empty", theme::kPanelShape, TopCenter({0, 16}, kEmptySize)).GetNode();
   empty.SetActive(false);
   auto& emptyInfo = empty.Add<InfoCurrentEventEmptyScript>();
-  emptyInfo.title = Label(empty, "Title", "", theme::kTitle, TopBand(48, 24, 24));
-  emptyInfo.description = Label(empty, "Description", "", theme::kBody, TopBand(80, 80, 24));
+  Node& badge = Decoration(empty, "Badge", theme::kKnobShape, TopCenter({0, 24}, {88, 88})).GetNode();
+  Label(badge, "Icon", icons::kTrophy, theme::kIcon.Sized(48).In(theme::kGold), Stretch());
+  emptyInfo.title = Label(empty, "Title", "", theme::kTitle, TopBand(44, 128, 24));
+  emptyInfo.description = Label(empty, "Description", "", theme::kBody, TopBand(72, 180, 32));
   screen.emptyInfo = emptyInfo;
   return screen;
 }

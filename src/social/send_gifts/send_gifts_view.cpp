@@ -29,7 +29,7 @@ Node& BuildRecipient(Node& line, int index) {
   cell.Add<Button>().onClick.Connect(row, [&row] { row.clicked.Invoke(row); });
   Node& avatar = cell.AddChild("Avatar", MiddleLeft({kAvatarLeft, 0}, {kAvatarSide, kAvatarSide}));
   row.Avatar = BuildUserAvatar(avatar, Stretch());
-  // A third of a narrow screen leaves a long name two lines rather than a cut one.
+  // A third of a narrow screen leaves a long name two lines rather than a cut one, and no more than two.
   row.Name = Label(cell, "Name", "",
                    {{.font = Font::Bold,
                      .size = 22,
@@ -38,7 +38,7 @@ Node& BuildRecipient(Node& line, int index) {
                      .ellipsis = true,
                      .lineSpacing = 0.95f},
                     theme::kIvory},
-                   Stretch({kNameLeft, 6, 60, 6}), TextAlign::Left);
+                   Stretch({kNameLeft, 20, 60, 20}), TextAlign::Left);
   row.Checked = Icon(cell, icons::kChecked, MiddleRight({16, 0}, {40, 40}), theme::kGold).GetNode();
   row.Unchecked = Icon(cell, icons::kUnchecked, MiddleRight({16, 0}, {40, 40}), theme::kMist).GetNode();
   return cell;

@@ -14,6 +14,10 @@
 namespace zedivi::profile {
 namespace {
 
+constexpr char kProfileError[] = "Error network get profile";
+constexpr char kSeasonError[] = "Error in current season stats";
+constexpr char kHistoryError[] = "Error in historical stats";
+
 /// The counts that the season's answer and the career's both give, under the same names.
 template <class Answer>
 void SetCounts(users::ProfileStats& stats, const Answer& answer) {
@@ -124,9 +128,9 @@ Task<> PlayerProfileAbstractController::LoadProfile(std::string uid, Cancellatio
   UpdateUserAvatar(usersAvatarService->GetUserAvatarInfo(uid));
   status = statusSeason = statusHistory = DataStatus::Waiting;
   Task<users::UserInformationPtr> information = usersInformationService->GetUserInformationTask(uid, token);
-  Task<bool> profile = ReadProfile(uid, token);
-  Task<bool> season = ReadSeason(uid, token);
-  Task<bool> history = ReadHistory(uid, token);
+  Task<bool> profile = Guarded(kProfileError, ReadProfile(uid, token));
+  Task<bool> season = Guarded(kSeasonError, ReadSeason(uid, token));
+  Task<bool> history = Guarded(kHistoryError, ReadHistory(uid, token));
   users::UserInformationPtr user;
   try {
     user = co_await information;
@@ -160,63 +164,50 @@ bool PlayerProfileAbstractController::Failed(const char* message) {
   return false;
 }
 
-Task<bool> PlayerProfileAbstractController::ReadProfile(std::string uid, CancellationToken token) {
-  constexpr char kError[] = "Error network get profile";
+Task<bool> PlayerProfileAbstractController::Guarded(const char* error, Task<bool> read) {
   try {
-    const auto answer = co_await playerProfileServices->GetUserProfile(uid, token);
-    if (answer.IsErr() || answer.Value().Error) co_return Failed(kError);
-    currentProfile = answer.Value();
-    status = DataStatus::Receive;
-    co_return true;
+    co_return co_await std::move(read);
   } catch (const OperationCanceled&) {
     throw;
-  } catch (const std::exception& error) {
-    LogError("{0}: {1}", kError, error.what());
+  } catch (const std::exception& failure) {
+    LogError("{0}: {1}", error, failure.what());
   }
-  co_return Failed(kError);
+  co_return Failed(error);
+}
+
+Task<bool> PlayerProfileAbstractController::ReadProfile(std::string uid, CancellationToken token) {
+  const auto answer = co_await playerProfileServices->GetUserProfile(uid, token);
+  if (answer.IsErr() || answer.Value().Error) co_return Failed(kProfileError);
+  currentProfile = answer.Value();
+  status = DataStatus::Receive;
+  co_return true;
 }
 
 Task<bool> PlayerProfileAbstractController::ReadSeason(std::string uid, CancellationToken token) {
-  constexpr char kError[] = "Error in current season stats";
-  try {
-    const auto answer = co_await webservice->GetCurrentSeasonStats(uid, token);
-    if (answer.IsErr()) co_return Failed(kError);
-    const progression::LeagueSeasonJson& season = answer.Value();
-    endSeason = season.EndDate;
-    SetCounts(seasonStats, season);
-    seasonHistory.clear();
-    for (const auto& period : season.SeasonHistory) seasonHistory.emplace_back(period);
-    seasonStats.LeagueId = seasonHistory.empty() ? users::LeagueId::None : seasonHistory.back().Id;
-    statusSeason = DataStatus::Receive;
-    co_return true;
-  } catch (const OperationCanceled&) {
-    throw;
-  } catch (const std::exception& error) {
-    LogError("{0}: {1}", kError, error.what());
-  }
-  co_return Failed(kError);
+  const auto answer = co_await webservice->GetCurrentSeasonStats(uid, token);
+  if (answer.IsErr()) co_return Failed(kSeasonError);
+  const progression::LeagueSeasonJson& season = answer.Value();
+  endSeason = season.EndDate;
+  SetCounts(seasonStats, season);
+  seasonHistory.clear();
+  for (const auto& period : season.SeasonHistory) seasonHistory.emplace_back(period);
+  seasonStats.LeagueId = seasonHistory.empty() ? users::LeagueId::None : seasonHistory.back().Id;
+  statusSeason = DataStatus::Receive;
+  co_return true;
 }
 
 Task<bool> PlayerProfileAbstractController::ReadHistory(std::string uid, CancellationToken token) {
-  constexpr char kError[] = "Error in historical stats";
-  try {
-    const auto answer = co_await webservice->GetHistoricalStats(uid, token);
-    if (answer.IsErr()) co_return Failed(kError);
-    SetCounts(historyStats, answer.Value().Statistics);
-    leagueHistory.clear();
-    historyStats.LeagueId = users::LeagueId::Bronze;
-    for (const auto& past : answer.Value().SeasonHistories) {
-      leagueHistory.emplace_back(past);
-      historyStats.LeagueId = std::max(historyStats.LeagueId, past.LeagueId);
-    }
-    statusHistory = DataStatus::Receive;
-    co_return true;
-  } catch (const OperationCanceled&) {
-    throw;
-  } catch (const std::exception& error) {
-    LogError("{0}: {1}", kError, error.what());
+  const auto answer = co_await webservice->GetHistoricalStats(uid, token);
+  if (answer.IsErr()) co_return Failed(kHistoryError);
+  SetCounts(historyStats, answer.Value().Statistics);
+  leagueHistory.clear();
+  historyStats.LeagueId = users::LeagueId::Bronze;
+  for (const auto& past : answer.Value().SeasonHistories) {
+    leagueHistory.emplace_back(past);
+    historyStats.LeagueId = std::max(historyStats.LeagueId, past.LeagueId);
   }
-  co_return Failed(kError);
+  statusHistory = DataStatus::Receive;
+  co_return true;
 }
 
 void PlayerProfileAbstractController::FillStatistics() {

@@ -102,6 +102,8 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
  private:
   void OnState(PlayerProfileState state);
   Task<> LoadProfile(std::string uid, CancellationToken token);
+  /// The read's answer, or false, logged and told, when it throws: only a cancel goes through.
+  Task<bool> Guarded(const char* error, Task<bool> read);
   Task<bool> ReadProfile(std::string uid, CancellationToken token);
   Task<bool> ReadSeason(std::string uid, CancellationToken token);
   Task<bool> ReadHistory(std::string uid, CancellationToken token);

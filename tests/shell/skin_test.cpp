@@ -29,7 +29,8 @@ class SkinTest : public EngineTest {
     skin.AddText("Openning", R"({"name": "Openning", "length": 5, "loop": false, "tracks": [], "events": []})");
     skin.AddText("SkinParameters", R"({"Name": "Winter", "Size": {"width": 1, "height": 2},
         "Size_gold": {"width": 30, "height": 40}, "Place": {"x": 5, "y": 6}, "HalfPlace": {"x": 5},
-        "Tint": {"r": 255, "g": 0, "b": 0, "a": 255}, "BadTint": {"r": 300, "g": 0, "b": 0, "a": 255}})");
+        "Tint": {"r": 255, "g": 0, "b": 0, "a": 255}, "BadTint": {"r": 300, "g": 0, "b": 0, "a": 255},
+        "Huge": {"width": 1e300, "height": 40}, "Deep": {"width": 30, "height": -1e6}, "Far": {"x": 1e300, "y": 6}})");
     standin::PublishWithManifest(server, "/skin/7/Android/Android", {{"4.skin", skin}});
     MainConfig().SetString("AssetsAdress", server.UrlOf("/"));
 
@@ -92,7 +93,7 @@ TEST_F(SkinTest, AResetSilencesADownloadAndASkinNeedsNoManifest) {
 }
 
 TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
-  Ref<Image> chip, badge, crest;
+  Ref<Image> chip, badge, crest, huge, deep;
   LoadScene([&](Node& root) {
     chip = ui::Picture(root, "Chip", "", Centered({9, 9}, {48, 48}));
     chip->GetNode().Add<SkinnableImageComponent>("chips/chip").PositionInformation = "HalfPlace";
@@ -108,6 +109,13 @@ TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
     fallBack.defaultResourceName = "rewards/crown";
     fallBack.fallbackResourceName = "rewards/trophy";
     fallBack.fallBackSize = {70, 80};
+
+    for (auto [image, size] : {std::pair{&huge, "Huge"}, {&deep, "Deep"}}) {
+      *image = ui::Picture(root, size, "", Centered({48, 48}));
+      auto& skinned = (*image)->GetNode().Add<SkinnableImageComponent>("Badge_gold");
+      skinned.SizeInformation = size;
+      skinned.PositionInformation = "Far";
+    }
   });
   Frames();
   EXPECT_EQ(badge->GetSprite(), LoadSprite("rewards/gift"));
@@ -120,6 +128,11 @@ TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
   EXPECT_EQ(badge->GetNode().GetPlacement(), Centered({5, 6}, {30, 40}));
   EXPECT_EQ(crest->GetSprite(), LoadSprite("rewards/trophy"));
   EXPECT_EQ(crest->GetNode().Size(), (Vec2{70, 80}));
+  for (const Image* image : {&*huge, &*deep}) {
+    EXPECT_EQ(image->GetSprite(), SkinSprite("Badge_gold")) << image->GetNode().Name();
+    EXPECT_EQ(image->GetNode().GetPlacement(), Centered({48, 48})) << image->GetNode().Name();
+  }
+  EXPECT_TRUE(WasLogged("\"Deep\" of skin 4 is no size on a screen"));
 
   Wear(kAbsentSkin);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("asset bundle")));

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "engine/assets/bundle_download.h"
 #include "engine/assets/remote_assets.h"
 #include "engine/io/files.h"
@@ -53,6 +55,31 @@ TEST_F(BundleTest, NoDamagedByteGivesAWrongAsset) {
     } catch (const AssetError&) {
     }
   }
+}
+
+TEST_F(BundleTest, AnEntryThatClaimsMoreThanItHoldsTakesNoMemoryForIt) {
+  std::vector<uint8_t> lying = BundleWriter().AddText("a", "some text").Bytes();
+  // Both headers of the entry claim 200 MiB once unpacked.
+  const auto claim = [&](uint32_t signature, size_t sizeOffset) {
+    for (size_t at = 0; at + sizeOffset + 4 <= lying.size(); ++at) {
+      if (static_cast<uint32_t>(lying[at] | lying[at + 1] << 8 | lying[at + 2] << 16 | lying[at + 3] << 24) !=
+          signature)
+        continue;
+      for (int i = 0; i < 4; ++i) lying[at + sizeOffset + i] = static_cast<uint8_t>((200u << 20) >> (8 * i));
+      return;
+    }
+    FAIL() << "no header";
+  };
+  claim(0x04034b50, 22);
+  claim(0x02014b50, 24);
+  const auto peakKiB = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  };
+  const long before = peakKiB();
+  EXPECT_THROW(Bundle{lying}, AssetError);
+  EXPECT_LT(peakKiB() - before, 64 << 10);
 }
 
 TEST_F(BundleTest, KeepsOneEditionOfEachAddressOnDisk) {

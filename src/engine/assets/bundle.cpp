@@ -1,5 +1,7 @@
 #include "engine/assets/bundle.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/assets/zip_library.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr size_t kMaxUnpackedSize = 256 << 20;
 constexpr size_t kHashSize = 16;
+constexpr size_t kReadSize = 1 << 20;
 
 }  // namespace
 
@@ -67,13 +70,17 @@ Bundle::Bundle(std::span<const uint8_t> bytes) {
     if (!file || zip->stat_index(archive.get(), i, 0, &entry) != 0) throw AssetError("The bundle is damaged");
     if (entry.size > room) throw AssetError("The bundle is too large");
     room -= entry.size;
-    std::vector<uint8_t> content(entry.size);
-    // The entry's checksum is only compared by the read that meets its end.
-    uint8_t extra = 0;
-    if (zip->fread(file.get(), content.data(), content.size()) != static_cast<zip_int64_t>(content.size()) ||
-        zip->fread(file.get(), &extra, 1) != 0) {
-      throw AssetError("The bundle is damaged");
+    // The declared size is only a claim: memory grows with what the entry really holds, and the checksum is only
+    // compared by the read that meets its end.
+    std::vector<uint8_t> content;
+    for (zip_int64_t read = 1; read != 0;) {
+      const size_t held = content.size();
+      content.resize(held + std::min<zip_uint64_t>(entry.size - held, kReadSize) + 1);
+      read = zip->fread(file.get(), content.data() + held, content.size() - held);
+      if (read < 0 || held + static_cast<zip_uint64_t>(read) > entry.size) throw AssetError("The bundle is damaged");
+      content.resize(held + static_cast<size_t>(read));
     }
+    if (content.size() != entry.size) throw AssetError("The bundle is damaged");
     entries_[entry.name] = std::move(content);
   }
 }

@@ -47,7 +47,6 @@ class PanelStart final {
     if (std::exchange(started_, true)) return;
     signal_.OnNext(Unit());
   }
-  bool HasStarted() const { return started_; }
 
   /// What was kept, to a subscriber from before the start, and from then on the newer items.
   template <class T>

@@ -18,7 +18,6 @@ class PopablePool final : public Lifetime, public Implements<IPopablePool>, publ
   IPopable& Spawn() override;
   void Despawn(IPopable& item) override;
   void Initialize() override;
-  int NumInactive() const { return static_cast<int>(free_.size()); }
 
  private:
   IPopable& Make();

@@ -1,5 +1,7 @@
 #include "shell/skin/skinnable.h"
 
+#include <cmath>
+
 #include "engine/anim/animator.h"
 #include "engine/assets/sound_source.h"
 #include "engine/canvas/image.h"
@@ -11,10 +13,22 @@
 namespace zedivi::shell {
 namespace {
 
-/// The two members of a parameter, or the fallback unless both are numbers.
-Vec2 PairOr(const Json& parameter, const char* first, const char* second, Vec2 fallback) {
-  const auto x = parameter[first].ToDouble(), y = parameter[second].ToDouble();
-  return x && y ? Vec2{static_cast<float>(*x), static_cast<float>(*y)} : fallback;
+/// What a skin's size or place may be: skins come from a server, and a number beyond any screen is a damaged file.
+constexpr double kFarthest = 16384;
+
+enum class Pair { Size, Place };
+
+/// The two members of a size or of a place, or the fallback unless both are numbers. A size is the node's extra size,
+/// which a stretched picture may have below zero. A damaged pair is logged, and the view keeps what it had.
+Vec2 PairOr(const Json& parameter, Pair pair, Vec2 fallback, const std::string& name, int skin) {
+  const bool size = pair == Pair::Size;
+  const auto x = parameter[size ? "width" : "x"].ToDouble(), y = parameter[size ? "height" : "y"].ToDouble();
+  if (!x || !y) return fallback;
+  if (std::abs(*x) > kFarthest || std::abs(*y) > kFarthest) {
+    LogWarning("\"{}\" of skin {} is no {} on a screen", name, skin, size ? "size" : "place");
+    return fallback;
+  }
+  return {static_cast<float>(*x), static_cast<float>(*y)};
 }
 
 }  // namespace
@@ -40,11 +54,12 @@ bool SkinnableImageComponent::SetFromAssetManager(int bundleKey, const std::stri
 bool SkinnableImageComponent::Apply(int bundleKey, const std::string& assetName) {
   const auto sprite = assetsManager_->GetWithVariant<Sprite>(bundleKey, assetName, variant);
   if (sprite.IsErr()) return false;
-  const auto parameter = [&](const std::string& name) {
-    return assetsManager_->GetSkinParameterWithVariant(bundleKey, name, variant);
+  const auto parameter = [&](const std::string& name, Pair pair, Vec2 fallback) {
+    return PairOr(assetsManager_->GetSkinParameterWithVariant(bundleKey, name, variant), pair, fallback, name,
+                  bundleKey);
   };
-  SetSprite(sprite.Value(), PairOr(parameter(SizeInformation), "width", "height", GetNode().ExtraSize()),
-            PairOr(parameter(PositionInformation), "x", "y", GetNode().AnchoredPosition()));
+  SetSprite(sprite.Value(), parameter(SizeInformation, Pair::Size, GetNode().ExtraSize()),
+            parameter(PositionInformation, Pair::Place, GetNode().AnchoredPosition()));
   return true;
 }
 
@@ -78,7 +93,8 @@ bool SkinnableTextComponent::SetFromAssetManager(int bundleKey, const std::strin
       fmt::format("SKIN_NAME_{}", assetsManager_->CurrentIdSkin()), value.ToText().value_or("")));
   const Vec2 lift{0, compensatePositionY};
   const Json position = assetsManager_->GetSkinParameter(bundleKey, PositionInformation);
-  GetNode().SetAnchoredPosition(PairOr(position, "x", "y", GetNode().AnchoredPosition() - lift) + lift);
+  GetNode().SetAnchoredPosition(
+      PairOr(position, Pair::Place, GetNode().AnchoredPosition() - lift, PositionInformation, bundleKey) + lift);
   return true;
 }
 

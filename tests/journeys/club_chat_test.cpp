@@ -289,7 +289,7 @@ TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) 
       has("Joining changed by the team | The game's team opened the club to everyone.");
     } else {
       has("Annonce épinglée | Hugo a épinglé une annonce pour le club. (avatar)");
-      has("Booster du club | Hugo a lancé un booster : +10 % de points pendant 2 h.");
+      has("Booster du club | Hugo a lancé un booster : +10\u00a0% de points pendant 2 h.");
       has("Fin de la période de classement | Le club termine 11ème avec 12\u00a0345 points.");
       has("Nouveau membre | Léa a rejoint le club. Bienvenue ! (avatar)");
     }

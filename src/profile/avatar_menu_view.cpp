@@ -94,9 +94,6 @@ AvatarCategoryButtonExposer& BuildCategoryButton(Node& parent) {
   exposer.text = button.label;
   button.label->GetNode().SetPlacement(Stretch({64, 0, 16, 0}));
   exposer.icon = FittedPicture(button.face->GetNode(), "Icon", MiddleLeft({14, 0}, {40, 40}));
-  exposer.selected =
-      Decoration(button.face->GetNode(), "Selected", {theme::kButtonRadius, theme::kGold.WithAlpha(0.25f)}, Stretch())
-          .GetNode();
   return exposer;
 }
 

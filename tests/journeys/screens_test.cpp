@@ -58,7 +58,8 @@ const ScreenCase kScreens[] = {
     {"Event", {"event on"}, {"CompetitionStrip/Competition"}, {"EventLeaderboard/Header/Close"}},
     {"GrandSlam", {"grandslam on 1"}, {"CompetitionStrip/Competition"}, {"GrandSlamLeaderboard/Top/Close"}},
     // The clubs, as their president.
-    {"Clubs", {kPresident}, {"Burger", "Online/Clubs"}, {kClubs}},
+    // A name of the longest length, in wide letters, at the title's size.
+    {"Clubs", {kPresident, "club name WWWWWWWWWW WWWWWWWWW"}, {"Burger", "Online/Clubs"}, {kClubs}},
     {"MemberMenu", {kPresident}, {"Burger", "Online/Clubs", "MembersButton", "Member/MenuButton"}, {kClubs, kMenu}},
     // A panel opened over the open menu closes first.
     {"ApplicationsOverTheMemberMenu",

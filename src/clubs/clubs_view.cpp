@@ -40,6 +40,9 @@ constexpr float kHeaderHeight = 96;
 constexpr float kTabsHeight = 72;
 constexpr float kTabWidth = 200;
 constexpr float kMyClubHeaderHeight = 56;
+/// The header holds only the title and the close button: the title takes the room that a name of the longest length
+/// in wide letters needs at the title's size, which still leaves the button its place on a 4:3 screen.
+constexpr float kTitleWidth = 720;
 
 /// A tab too narrow for its picture and its word, as on a 4:3 screen, keeps the word alone.
 class TabFace final : public LayoutGroup {
@@ -77,7 +80,8 @@ void BindButton(KitButton& button, std::string id) {
 /// The club's coat of arms, its name and its score; or, without a club, the way to find one.
 void BuildTitle(Node& header) {
   Container& context = header.Context();
-  Node& named = header.AddChild("BlasonAndName", MiddleLeft({theme::kScreenMargin, 0}, {420, kHeaderHeight - 16}));
+  Node& named =
+      header.AddChild("BlasonAndName", MiddleLeft({theme::kScreenMargin, 0}, {kTitleWidth, kHeaderHeight - 16}));
   context.BindInstance(named).WithId(main_menu::kBlasonAndName);
   Node& shield = Decoration(named, "CoatOfArms", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge},
                             MiddleLeft({0, 0}, {64, 72}))
@@ -93,7 +97,7 @@ void BuildTitle(Node& header) {
   Text& score = Label(named, "TopScore", "", theme::kSmallName, Stretch({80, 44, 0, 6}), TextAlign::Left);
   context.BindInstance(score).WithId(main_menu::kTopScore);
 
-  Node& none = header.AddChild("NoClub", MiddleLeft({theme::kScreenMargin, 0}, {420, kHeaderHeight - 16}));
+  Node& none = header.AddChild("NoClub", MiddleLeft({theme::kScreenMargin, 0}, {kTitleWidth, kHeaderHeight - 16}));
   context.BindInstance(none).WithId(main_menu::kNoClub);
   Icon(none, icons::kClub, MiddleLeft({0, 0}, {56, 56}), theme::kMist);
   Label(none, "Text", Localize("CLUB_MYCLUB_NO_CLUB"), theme::kName, Stretch({72, 0, 0, 0}), TextAlign::Left);

@@ -102,12 +102,12 @@ class AvatarCategoryButtonExposer final : public Component {
  public:
   void Init(const std::string& catName, const Sprite& sprite, float sizeX, float sizeY, bool isSelected);
   void SetActive(bool active) { GetNode().SetActive(active); }
-  void SetSelected(bool isSelected) { selected->SetActive(isSelected); }
+  /// Gold, as every current tab is.
+  void SetSelected(bool isSelected) { button->SetSelected(isSelected); }
 
   Ref<Image> icon;
   Ref<Text> text;
   Ref<ui::KitButton> button;
-  Ref<Node> selected;
 };
 
 class AvatarListGridCellExposer final : public Component {

@@ -93,10 +93,10 @@ AvatarCategoryButtonExposer& BuildCategoryButton(Node& parent) {
   exposer.button = button;
   exposer.text = button.label;
   button.label->GetNode().SetPlacement(Stretch({64, 0, 16, 0}));
-  exposer.icon = FittedPicture(button.face->GetNode(), "Icon", MiddleLeft({14, 0}, {40, 40}));
-  exposer.selected =
-      Decoration(button.face->GetNode(), "Selected", {theme::kButtonRadius, theme::kGold.WithAlpha(0.25f)}, Stretch())
-          .GetNode();
+  // On a disc of the night's colour, so that a gold picture (the frames') still shows on the current tab's gold.
+  Node& disc =
+      Decoration(button.face->GetNode(), "Disc", {kFullyRound, theme::kNight}, MiddleLeft({10, 0}, {48, 48})).GetNode();
+  exposer.icon = FittedPicture(disc, "Icon", Centered({40, 40}));
   return exposer;
 }
 

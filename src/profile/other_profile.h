@@ -8,6 +8,7 @@
 #include "clubs/records/joining.h"
 #include "foundation/streams/streams.h"
 #include "profile/profile_controller.h"
+#include "ui/back_button.h"
 #include "users/profile_requests.h"
 
 namespace zedivi::profile {
@@ -69,6 +70,7 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   InjectOptional<clubs::ICoatOfArmImageHighRequestSetter> coatOfArmImageHighRequestSetter_;
   InjectOptional<clubs::ICoatOfArmDecreaseClubMaterialHighUseSetter> coatOfArmDecreaseClubMaterialHighUseSetter_;
   Inject<IReportAbuseService> reportAbuseService_;
+  Inject<ui::AndroidBackButtonManagerScript> backKey_;
 };
 
 /// The answers to the user's invitations of players into their club.

@@ -270,6 +270,8 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 2u);
   EXPECT_TRUE(player().Sees("+20,000"));
   EXPECT_TRUE(player().Sees("40"));
+  // A place that wins nothing shows no reward.
+  EXPECT_FALSE(player().Sees("+0"));
   // Coinche's tab: its own leaderboard; back on Zedivi's within the cache time, no new call.
   player().Tap("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab2");
   BoardShown(player());

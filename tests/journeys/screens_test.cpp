@@ -32,6 +32,15 @@ const ScreenCase kScreens[] = {
     {"Options", {}, {"Burger", "Online/Options"}, {"PlayerProfile/Top/Close"}},
     {"Profile", {}, {"Portrait"}, {"PlayerProfile/Top/Close"}},
     {"AvatarMenu", {}, {"Portrait", "EditAvatar"}, {"PlayerProfile/Top/Close", "CustomAvatarMenu/Header/Close"}},
+    {"OtherProfile",
+     {},
+     {"Portrait", "Tab1", "ShowProfile"},
+     {"PlayerProfile/Top/Close", "PlayerProfileOther/Top/Close"}},
+    {"LeagueHistory",
+     {},
+     {"Portrait", "PlayerProfile/Top/League"},
+     {"PlayerProfile/Top/Close", "ProfileHistory/Top/Quit"}},
+    {"Invitations", {"invite 1002 room-a 105"}, {"GameInvites"}, {"GameInvitations/Header/Close"}},
     {"Shop", {}, {"Shop"}, {"CanvasShop/Header/Close"}},
     {"ShopFromTheCounter", {}, {"Chips/More"}, {"CanvasShop/Header/Close"}},
     {"Gifts", {}, {"Gift"}, {"MessagesCenter/Header/Close"}},
@@ -49,7 +58,8 @@ const ScreenCase kScreens[] = {
     {"Event", {"event on"}, {"CompetitionStrip/Competition"}, {"EventLeaderboard/Header/Close"}},
     {"GrandSlam", {"grandslam on 1"}, {"CompetitionStrip/Competition"}, {"GrandSlamLeaderboard/Top/Close"}},
     // The clubs, as their president.
-    {"Clubs", {kPresident}, {"Burger", "Online/Clubs"}, {kClubs}},
+    // A name of the longest length, in wide letters, at the title's size.
+    {"Clubs", {kPresident, "club name WWWWWWWWWW WWWWWWWWW"}, {"Burger", "Online/Clubs"}, {kClubs}},
     {"MemberMenu", {kPresident}, {"Burger", "Online/Clubs", "MembersButton", "Member/MenuButton"}, {kClubs, kMenu}},
     // A panel opened over the open menu closes first.
     {"ApplicationsOverTheMemberMenu",
@@ -156,6 +166,26 @@ TEST_P(ScreensJourney, AResizedWindowKeepsTheScreenWhole) {
     EXPECT_NEAR(rect.Height(), seen.rect.Height(), 1) << seen.path;
   }
   EXPECT_GT(matched.size(), before.size() / 2);
+}
+
+// A back pressed in the very frame that another player's profile is asked for, before its panel shows, is held: it
+// closed the player's own profile beneath, and the other one then opened over the lobby.
+using BackKeyJourney = Journey;
+
+TEST_F(BackKeyJourney, AsAnotherProfileOpensItClosesNothingBeneath) {
+  ReachOnlineLobby();
+  player().Tap("Portrait");
+  player().Tap("Tab1");
+  player().Tap("ShowProfile");
+  player().Back();
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().RunFor(2s);
+  EXPECT_TRUE(player().Sees("PlayerProfile/Top/Close"));
+  player().Back();
+  player().WaitGone("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("PlayerProfile/Top/Close"));
+  EXPECT_FALSE(player().Sees(kQuitQuestion));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensJourney, testing::ValuesIn(kScreens),

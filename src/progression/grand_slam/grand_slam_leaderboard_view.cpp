@@ -42,8 +42,10 @@ Node& BuildRow(Node& parent) {
   exposer.imageUserAvatar = BuildUserAvatar(portrait, Stretch(2));
   exposer.textUserName = Label(row, "Name", "", theme::kName, Stretch({172, 0, 400, 0}), TextAlign::Left);
   exposer.textScore = Label(row, "Score", "", theme::kName, MiddleRight({210, 0}, {160, 40}), TextAlign::Right);
+  // A rank that wins nothing shows no reward, rather than a gain of "+0".
   Node& reward = row.AddChild("Reward", MiddleRight({16, 0}, {180, 40}));
-  exposer.rewardsContainer.emplace_back(&Picture(reward, "Chip", "chips/chip", MiddleLeft({0, 0}, {32, 32})).GetNode());
+  exposer.rewardsContainer.emplace_back(&reward);
+  Picture(reward, "Chip", "chips/chip", MiddleLeft({0, 0}, {32, 32}));
   exposer.textReward = Label(reward, "Amount", "", {{.font = Font::Black, .size = 22}, theme::kGold},
                              Stretch({38, 0, 0, 0}), TextAlign::Left);
   return row;

@@ -18,7 +18,9 @@ using namespace ui;
 
 constexpr float kHeaderHeight = 96;
 constexpr float kTabsHeight = 72;
-constexpr float kStripHeight = 64;
+/// The strip's button is a full touch target, with the same room around it on every side.
+constexpr float kStripInset = 8;
+constexpr float kStripHeight = theme::kTouchTarget + 2 * kStripInset;
 constexpr float kRowHeight = 104;
 constexpr float kIconSide = 84;
 constexpr float kTextLeft = 196;
@@ -122,7 +124,7 @@ void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   Node& next = strip.AddChild("Next", MiddleRight({actions, 0}, {140, 40}));
   gifts.piggyBankTimer = BuildTimer<TimerScript>(next, "Timer", Stretch(), theme::kButtonText);
 
-  Node& panel = strip.AddChild("Actions", MiddleRight({6, 0}, {kActionWidth, kStripHeight - 8}));
+  Node& panel = strip.AddChild("Actions", MiddleRight({kStripInset, 0}, {kActionWidth, theme::kTouchTarget}));
   auto& buttons = panel.Add<GiftsActionsScript>();
   buttons.buttonPanel = panel;
   buttons.acceptAllButton = TextButton(panel, "AcceptAll", Localize("MC_ACCEPT_ALL"), ButtonLook::Primary, Stretch());

@@ -234,5 +234,33 @@ TEST(RasterTest, ThreadsDrawTheSamePicture) {
   EXPECT_EQ(draw(4), draw(1));
 }
 
+// A block is clear exactly when every texel that a sample in it reads, its own and those right of and below it, is
+// transparent.
+TEST(RasterTest, ClearBlocksAreThoseWhoseSamplesReadOnlyTransparentTexels) {
+  for (const auto [width, height] : {std::pair{1, 1}, {8, 8}, {9, 17}, {16, 16}, {23, 5}}) {
+    for (const int seed : {1, 2, 3}) {
+      Bitmap bitmap(width, height);
+      for (int i = 0; i < seed; ++i) bitmap.At((i * 7 + seed * 5) % width, (i * 3 + seed * 11) % height)[3] = 1;
+      const Texture texture(bitmap);
+      const int side = 1 << Texture::kBlockShift, across = (width + side - 1) / side;
+      ASSERT_EQ(texture.clear.size(), size_t(across) * ((height + side - 1) / side));
+      for (size_t block = 0; block < texture.clear.size(); ++block) {
+        const int bx = static_cast<int>(block) % across, by = static_cast<int>(block) / across;
+        bool seen = false;
+        for (int y = by * side; y < std::min(by * side + side, height); ++y) {
+          for (int x = bx * side; x < std::min(bx * side + side, width); ++x) {
+            for (const int read : {0, 1, 2, 3}) {
+              const int rx = std::min(x + read % 2, width - 1), ry = std::min(y + read / 2, height - 1);
+              seen |= texture.texels[size_t(ry) * width + rx] >> 24 != 0;
+            }
+          }
+        }
+        EXPECT_EQ(texture.clear[block] != 0, !seen)
+            << width << "x" << height << ", seed " << seed << ", block " << block;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zedivi

@@ -228,15 +228,22 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
   }
   const int side = 1 << kBlockShift;
   const int across = (width + side - 1) / side, down = (height + side - 1) / side;
-  clear.assign(size_t(across) * down, 1);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (texels[size_t(y) * width + x] >> 24 == 0) continue;
-      // A texel shows in its own block, and in those left of and above it through filtering.
-      for (int by = std::max(0, (y - 1) / side); by <= y / side; ++by) {
-        for (int bx = std::max(0, (x - 1) / side); bx <= x / side; ++bx) clear[size_t(by) * across + bx] = 0;
+  clear.resize(size_t(across) * down);
+  // A texel shows in its own block, and in those left of and above it through filtering: a block is clear when its
+  // texels and the first column and row past it are all transparent. Most blocks of most pictures end at their first
+  // texel.
+  const auto isClear = [&](int bx, int by) {
+    const int right = std::min((bx + 1) * side, width - 1), bottom = std::min((by + 1) * side, height - 1);
+    for (int y = by * side; y <= bottom; ++y) {
+      const uint32_t* row = texels.data() + size_t(y) * width;
+      for (int x = bx * side; x <= right; ++x) {
+        if (row[x] >> 24 != 0) return false;
       }
     }
+    return true;
+  };
+  for (int by = 0; by < down; ++by) {
+    for (int bx = 0; bx < across; ++bx) clear[size_t(by) * across + bx] = isClear(bx, by);
   }
 }
 

@@ -268,7 +268,7 @@ class Rasterizer::Helper {
       if (thread_.stopping) return;
       done = started_;
       lock.unlock();
-      owner_.FillBands();
+      owner_.Work();
       {
         const std::lock_guard finished(owner_.mutex_);
         --owner_.running_;
@@ -294,66 +294,114 @@ void Rasterizer::Add(std::span<const Vertex> vertices, std::span<const int> indi
                      PixelBox clip) {
   if (clip.left >= clip.right || clip.top >= clip.bottom || (texture && texture->texels.empty())) return;
   const auto first = static_cast<uint32_t>(vertices_.size());
-  for (const Vertex& vertex : vertices) {
-    const auto fixed = [](float at) {
-      return static_cast<int32_t>(std::lround(std::clamp(at, -kFarthest, kFarthest) * kSub));
-    };
-    vertices_.push_back({fixed(vertex.x), fixed(vertex.y), vertex.color, vertex.u, vertex.v});
-  }
   const auto batch = static_cast<uint32_t>(batches_.size());
-  batches_.push_back({texture, clip});
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  batches_.push_back({texture, clip, first, static_cast<uint32_t>(triangles_.size())});
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     triangles_.push_back({first + indices[i], first + indices[i + 1], first + indices[i + 2], batch});
   }
 }
 
 void Rasterizer::Fill(const PixelTarget& target) {
-  target_ = target;
   if (target.pixels && !triangles_.empty()) {
-    bands_.resize((target.height + kBandRows - 1) / kBandRows);
-    for (size_t index = 0; index < triangles_.size(); ++index) {
-      const Triangle& triangle = triangles_[index];
-      const FixedVertex &a = vertices_[triangle.a], &b = vertices_[triangle.b], &c = vertices_[triangle.c];
-      const PixelBox& clip = batches_[triangle.batch].clip;
-      const int top = std::max({FirstCentreBelow(std::min({a.y, b.y, c.y})), clip.top, 0});
-      const int bottom = std::min({FirstCentreBelow(std::max({a.y, b.y, c.y})), clip.bottom, target.height});
-      const int left = std::max({FirstCentreFrom(std::min({a.x, b.x, c.x})), clip.left, 0});
-      const int right = std::min({FirstCentreFrom(std::max({a.x, b.x, c.x})), clip.right, target.width});
-      if (top >= bottom || left >= right) continue;
-      for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
-        bands_[band].push_back(static_cast<uint32_t>(index));
-      }
-    }
-    nextBand_ = 0;
+    target_ = target;
+    bands_ = (target.height + kBandRows - 1) / kBandRows;
     const size_t helpers = triangles_.size() >= kSharedFrom ? helpers_.size() : 0;
+    Divide(helpers + 1);
+    if (fixed_.size() < vertices_.size()) fixed_.resize(vertices_.size());
+    nextPart_ = 0;
+    nextBand_ = 0;
     {
       const std::lock_guard lock(mutex_);
+      settingUp_ = static_cast<int>(helpers) + 1;
       running_ = static_cast<int>(helpers);
     }
     for (size_t i = 0; i < helpers; ++i) helpers_[i]->Start();
-    FillBands();
+    Work();
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return running_ == 0; });
   }
-  // A still screen draws nothing, so what a frame needed is given back.
-  vertices_ = {};
-  triangles_ = {};
-  batches_ = {};
-  bands_ = {};
+  vertices_.clear();
+  triangles_.clear();
+  batches_.clear();
 }
 
-void Rasterizer::FillBands() {
-  for (int band; (band = nextBand_++) < static_cast<int>(bands_.size());) FillBand(band);
+void Rasterizer::Release() {
+  vertices_ = {};
+  fixed_ = {};
+  triangles_ = {};
+  batches_ = {};
+  parts_ = {};
+}
+
+// Each part takes whole batches, whose triangles use only their own vertices, and about as many triangles as the
+// others.
+void Rasterizer::Divide(size_t parts) {
+  if (parts_.size() < parts) parts_.resize(parts);
+  partsUsed_ = parts;
+  size_t batch = 0;
+  for (size_t part = 0; part < parts; ++part) {
+    parts_[part].firstBatch = batch;
+    const size_t until = triangles_.size() * (part + 1) / parts;
+    while (batch < batches_.size() && (part + 1 == parts || batches_[batch].firstTriangle < until)) ++batch;
+    parts_[part].endBatch = batch;
+  }
+}
+
+void Rasterizer::Work() {
+  for (size_t part; (part = nextPart_++) < partsUsed_;) SetUp(parts_[part]);
+  {
+    std::unique_lock lock(mutex_);
+    if (--settingUp_ == 0) {
+      setUp_.notify_all();
+    } else {
+      setUp_.wait(lock, [this] { return settingUp_ == 0; });
+    }
+  }
+  for (int band; (band = nextBand_++) < bands_;) FillBand(band);
+}
+
+void Rasterizer::SetUp(Part& part) {
+  part.bands.resize(bands_);
+  for (std::vector<uint32_t>& band : part.bands) band.clear();
+  const auto fixed = [](float at) {
+    return static_cast<int32_t>(std::lround(std::clamp(at, -kFarthest, kFarthest) * kSub));
+  };
+  for (size_t index = part.firstBatch; index < part.endBatch; ++index) {
+    const Batch& batch = batches_[index];
+    const bool last = index + 1 == batches_.size();
+    const size_t endVertex = last ? vertices_.size() : batches_[index + 1].firstVertex;
+    const size_t endTriangle = last ? triangles_.size() : batches_[index + 1].firstTriangle;
+    for (size_t at = batch.firstVertex; at < endVertex; ++at) {
+      const Vertex& vertex = vertices_[at];
+      fixed_[at] = {fixed(vertex.x), fixed(vertex.y), vertex.color, vertex.u, vertex.v};
+    }
+    const PixelBox& clip = batch.clip;
+    for (size_t at = batch.firstTriangle; at < endTriangle; ++at) {
+      const Triangle& triangle = triangles_[at];
+      const FixedVertex &a = fixed_[triangle.a], &b = fixed_[triangle.b], &c = fixed_[triangle.c];
+      const int top = std::max({FirstCentreBelow(std::min({a.y, b.y, c.y})), clip.top, 0});
+      const int bottom = std::min({FirstCentreBelow(std::max({a.y, b.y, c.y})), clip.bottom, target_.height});
+      const int left = std::max({FirstCentreFrom(std::min({a.x, b.x, c.x})), clip.left, 0});
+      const int right = std::min({FirstCentreFrom(std::max({a.x, b.x, c.x})), clip.right, target_.width});
+      if (top >= bottom || left >= right) continue;
+      for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
+        part.bands[band].push_back(static_cast<uint32_t>(at));
+      }
+    }
+  }
 }
 
 void Rasterizer::FillBand(int band) {
   const int top = band * kBandRows, bottom = std::min(top + kBandRows, target_.height);
-  for (const uint32_t index : bands_[band]) DrawTriangle(triangles_[index], top, bottom);
+  for (size_t part = 0; part < partsUsed_; ++part) {
+    for (const uint32_t index : parts_[part].bands[band]) DrawTriangle(triangles_[index], top, bottom);
+  }
 }
 
 void Rasterizer::DrawTriangle(const Triangle& triangle, int bandTop, int bandBottom) {
   const Batch& batch = batches_[triangle.batch];
-  const FixedVertex* corner[] = {&vertices_[triangle.a], &vertices_[triangle.b], &vertices_[triangle.c]};
+  const FixedVertex* corner[] = {&fixed_[triangle.a], &fixed_[triangle.b], &fixed_[triangle.c]};
   std::ranges::sort(corner, {}, [](const FixedVertex* vertex) { return vertex->y; });
   const FixedVertex &v0 = *corner[0], &v1 = *corner[1], &v2 = *corner[2];
   const int64_t area = int64_t{v1.x - v0.x} * (v2.y - v0.y) - int64_t{v2.x - v0.x} * (v1.y - v0.y);

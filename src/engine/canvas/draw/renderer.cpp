@@ -77,9 +77,13 @@ void Renderer::Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const 
 
 void Renderer::End() {
   rasterizer_.Fill(fills_ ? picture_ : PixelTarget{});
+  textures_.EndFrame();
+}
+
+void Renderer::Release() {
+  rasterizer_.Release();
   vertices_ = {};
   indices_ = {};
-  textures_.EndFrame();
 }
 
 Bitmap Renderer::ReadPixels() const {

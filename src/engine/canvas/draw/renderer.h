@@ -29,6 +29,8 @@ class Renderer {
   void Begin(PictureSize size, bool exact);
   void Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const Rect& clip);
   void End();
+  /// Gives back the memory that drawing took, which the next frames would have used again: for a screen at rest.
+  void Release();
 
   /// Where the last picture was drawn: the target given, or the renderer's own.
   const PixelTarget& Picture() const { return picture_; }

@@ -27,6 +27,14 @@ constexpr size_t kSharedFrom = 64;
 /// Interpolated values carry 16 bits of fraction.
 constexpr double kOne = 65536;
 
+/// A vertex's place on the grid, rounded half away from zero as `std::lround` does, without a call to the library: a
+/// float and a half are exact in a double. One that is not a number goes to the origin.
+int32_t ToGrid(float at) {
+  if (std::isnan(at)) return 0;
+  const double scaled = static_cast<double>(std::clamp(at, -kFarthest, kFarthest)) * kSub;
+  return static_cast<int32_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
+
 int64_t CeilDiv(int64_t num, int64_t den) { return num >= 0 ? (num + den - 1) / den : -(-num / den); }
 
 /// The first column whose pixels' centres lie at or right of `fixed`.
@@ -364,9 +372,6 @@ void Rasterizer::Work() {
 void Rasterizer::SetUp(Part& part) {
   part.bands.resize(bands_);
   for (std::vector<uint32_t>& band : part.bands) band.clear();
-  const auto fixed = [](float at) {
-    return static_cast<int32_t>(std::lround(std::clamp(at, -kFarthest, kFarthest) * kSub));
-  };
   for (size_t index = part.firstBatch; index < part.endBatch; ++index) {
     const Batch& batch = batches_[index];
     const bool last = index + 1 == batches_.size();
@@ -374,7 +379,7 @@ void Rasterizer::SetUp(Part& part) {
     const size_t endTriangle = last ? triangles_.size() : batches_[index + 1].firstTriangle;
     for (size_t at = batch.firstVertex; at < endVertex; ++at) {
       const Vertex& vertex = vertices_[at];
-      fixed_[at] = {fixed(vertex.x), fixed(vertex.y), vertex.color, vertex.u, vertex.v};
+      fixed_[at] = {ToGrid(vertex.x), ToGrid(vertex.y), vertex.color, vertex.u, vertex.v};
     }
     const PixelBox& clip = batch.clip;
     for (size_t at = batch.firstTriangle; at < endTriangle; ++at) {

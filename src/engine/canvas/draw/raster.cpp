@@ -299,14 +299,16 @@ Rasterizer::Rasterizer(int threads) {
 Rasterizer::~Rasterizer() = default;
 
 void Rasterizer::Add(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
-                     PixelBox clip) {
+                     PixelBox clip, int base) {
   if (clip.left >= clip.right || clip.top >= clip.bottom || (texture && texture->texels.empty())) return;
   const auto first = static_cast<uint32_t>(vertices_.size());
   const auto batch = static_cast<uint32_t>(batches_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   batches_.push_back({texture, clip, first, static_cast<uint32_t>(triangles_.size())});
+  // Unsigned, so that it wraps back into `vertices` once the index is added.
+  const uint32_t offset = first - static_cast<uint32_t>(base);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    triangles_.push_back({first + indices[i], first + indices[i + 1], first + indices[i + 2], batch});
+    triangles_.push_back({offset + indices[i], offset + indices[i + 1], offset + indices[i + 2], batch});
   }
 }
 

@@ -75,9 +75,10 @@ class Rasterizer {
   explicit Rasterizer(int threads = 0);
   ~Rasterizer();
 
-  /// The texture, which must outlive the next `Fill`, is null for triangles of the vertex colour alone. Indices point
-  /// into `vertices`, three a triangle. They are only recorded: `Fill` places them, on all its threads.
-  void Add(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, PixelBox clip);
+  /// The texture, which must outlive the next `Fill`, is null for triangles of the vertex colour alone. Indices, less
+  /// `base`, point into `vertices`, three a triangle. They are only recorded: `Fill` places them, on all its threads.
+  void Add(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, PixelBox clip,
+           int base = 0);
   bool IsEmpty() const { return triangles_.empty(); }
 
   /// Draws everything added since the last call, then forgets it. The memory it took is kept for the next frame.

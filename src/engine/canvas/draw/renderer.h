@@ -52,7 +52,6 @@ class Renderer {
   std::vector<uint32_t> own_;
   /// A run's vertices, as the rasterizer takes them.
   std::vector<Rasterizer::Vertex> vertices_;
-  std::vector<int> indices_;
 };
 
 }  // namespace zedivi::inline engine

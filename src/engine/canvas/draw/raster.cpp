@@ -24,6 +24,8 @@ constexpr float kFarthest = 1 << 14;
 constexpr int kBandRows = 16;
 /// Fewer triangles are drawn by the calling thread alone.
 constexpr size_t kSharedFrom = 64;
+/// A thread that has set up its parts gives way this many times to those still setting up theirs before it sleeps.
+constexpr int kSpins = 64;
 /// Interpolated values carry 16 bits of fraction.
 constexpr double kOne = 65536;
 
@@ -320,10 +322,10 @@ void Rasterizer::Fill(const PixelTarget& target) {
     Divide(helpers + 1);
     if (fixed_.size() < vertices_.size()) fixed_.resize(vertices_.size());
     nextPart_ = 0;
+    partsDone_ = 0;
     nextBand_ = 0;
     {
       const std::lock_guard lock(mutex_);
-      settingUp_ = static_cast<int>(helpers) + 1;
       running_ = static_cast<int>(helpers);
     }
     for (size_t i = 0; i < helpers; ++i) helpers_[i]->Start();
@@ -359,14 +361,19 @@ void Rasterizer::Divide(size_t parts) {
 }
 
 void Rasterizer::Work() {
-  for (size_t part; (part = nextPart_++) < partsUsed_;) SetUp(parts_[part]);
-  {
-    std::unique_lock lock(mutex_);
-    if (--settingUp_ == 0) {
+  for (size_t part; (part = nextPart_++) < partsUsed_;) {
+    SetUp(parts_[part]);
+    if (++partsDone_ == partsUsed_) {
+      // Under the lock, so that no thread misses the call between its look and its wait.
+      const std::lock_guard lock(mutex_);
       setUp_.notify_all();
-    } else {
-      setUp_.wait(lock, [this] { return settingUp_ == 0; });
     }
+  }
+  // The parts still being set up are on threads that run, and take about as long as the one just done.
+  for (int tries = 0; partsDone_ < partsUsed_ && tries < kSpins; ++tries) std::this_thread::yield();
+  if (partsDone_ < partsUsed_) {
+    std::unique_lock lock(mutex_);
+    setUp_.wait(lock, [this] { return partsDone_ == partsUsed_; });
   }
   for (int band; (band = nextBand_++) < bands_;) FillBand(band);
 }

@@ -112,7 +112,8 @@ class Rasterizer {
   class Helper;
 
   void Divide(size_t parts);
-  /// What each thread does in a `Fill`: the parts' set-up, then, once all are set up, the bands.
+  /// What each thread does in a `Fill`: the parts' set-up, then, once all are set up, the bands. A thread that starts
+  /// late finds the parts taken and waits for no one.
   void Work();
   void SetUp(Part& part);
   void FillBand(int band);
@@ -127,13 +128,12 @@ class Rasterizer {
   int bands_ = 0;
   PixelTarget target_;
   std::atomic<size_t> nextPart_ = 0;
+  std::atomic<size_t> partsDone_ = 0;
   std::atomic<int> nextBand_ = 0;
 
   std::mutex mutex_;
   std::condition_variable setUp_;
   std::condition_variable finished_;
-  /// The threads of this `Fill` that are still setting up.
-  int settingUp_ = 0;
   /// The helpers of this `Fill` that have not finished.
   int running_ = 0;
   std::vector<std::unique_ptr<Helper>> helpers_;

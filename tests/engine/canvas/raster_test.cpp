@@ -226,7 +226,7 @@ void AddMany(Rasterizer& rasterizer, const Texture& texture, int count, int heig
   }
 }
 
-// Threads share the set-up and the rows; a rasterizer keeps its memory from one frame to the next, and nothing of
+// Threads share the rows; a rasterizer keeps its memory from one frame to the next, and nothing of
 // what a frame drew, or of the frames that only gathered triangles, shows in the next.
 TEST(RasterTest, ThreadsAndFramesDrawTheSamePicture) {
   Texture texture(3, 3);

@@ -24,8 +24,6 @@ constexpr float kFarthest = 1 << 14;
 constexpr int kBandRows = 16;
 /// Fewer triangles are drawn by the calling thread alone.
 constexpr size_t kSharedFrom = 64;
-/// A thread that has set up its parts gives way this many times to those still setting up theirs before it sleeps.
-constexpr int kSpins = 64;
 /// Interpolated values carry 16 bits of fraction.
 constexpr double kOne = 65536;
 
@@ -278,7 +276,7 @@ class Rasterizer::Helper {
       if (thread_.stopping) return;
       done = started_;
       lock.unlock();
-      owner_.Work();
+      owner_.FillBands();
       {
         const std::lock_guard finished(owner_.mutex_);
         --owner_.running_;
@@ -306,7 +304,7 @@ void Rasterizer::Add(std::span<const Vertex> vertices, std::span<const int> indi
   const auto first = static_cast<uint32_t>(vertices_.size());
   const auto batch = static_cast<uint32_t>(batches_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  batches_.push_back({texture, clip, first, static_cast<uint32_t>(triangles_.size())});
+  batches_.push_back({texture, clip});
   // Unsigned, so that it wraps back into `vertices` once the index is added.
   const uint32_t offset = first - static_cast<uint32_t>(base);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -317,19 +315,15 @@ void Rasterizer::Add(std::span<const Vertex> vertices, std::span<const int> indi
 void Rasterizer::Fill(const PixelTarget& target) {
   if (target.pixels && !triangles_.empty()) {
     target_ = target;
-    bands_ = (target.height + kBandRows - 1) / kBandRows;
-    const size_t helpers = triangles_.size() >= kSharedFrom ? helpers_.size() : 0;
-    Divide(helpers + 1);
-    if (fixed_.size() < vertices_.size()) fixed_.resize(vertices_.size());
-    nextPart_ = 0;
-    partsDone_ = 0;
+    SetUp();
     nextBand_ = 0;
+    const size_t helpers = triangles_.size() >= kSharedFrom ? helpers_.size() : 0;
     {
       const std::lock_guard lock(mutex_);
       running_ = static_cast<int>(helpers);
     }
     for (size_t i = 0; i < helpers; ++i) helpers_[i]->Start();
-    Work();
+    FillBands();
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return running_ == 0; });
   }
@@ -343,74 +337,39 @@ void Rasterizer::Release() {
   fixed_ = {};
   triangles_ = {};
   batches_ = {};
-  parts_ = {};
+  bands_ = {};
 }
 
-// Each part takes whole batches, whose triangles use only their own vertices, and about as many triangles as the
-// others.
-void Rasterizer::Divide(size_t parts) {
-  if (parts_.size() < parts) parts_.resize(parts);
-  partsUsed_ = parts;
-  size_t batch = 0;
-  for (size_t part = 0; part < parts; ++part) {
-    parts_[part].firstBatch = batch;
-    const size_t until = triangles_.size() * (part + 1) / parts;
-    while (batch < batches_.size() && (part + 1 == parts || batches_[batch].firstTriangle < until)) ++batch;
-    parts_[part].endBatch = batch;
+void Rasterizer::SetUp() {
+  if (fixed_.size() < vertices_.size()) fixed_.resize(vertices_.size());
+  for (size_t at = 0; at < vertices_.size(); ++at) {
+    const Vertex& vertex = vertices_[at];
+    fixed_[at] = {ToGrid(vertex.x), ToGrid(vertex.y), vertex.color, vertex.u, vertex.v};
+  }
+  bands_.resize((target_.height + kBandRows - 1) / kBandRows);
+  for (std::vector<uint32_t>& band : bands_) band.clear();
+  for (size_t index = 0; index < triangles_.size(); ++index) {
+    const Triangle& triangle = triangles_[index];
+    const FixedVertex &a = fixed_[triangle.a], &b = fixed_[triangle.b], &c = fixed_[triangle.c];
+    const PixelBox& clip = batches_[triangle.batch].clip;
+    const int top = std::max({FirstCentreBelow(std::min({a.y, b.y, c.y})), clip.top, 0});
+    const int bottom = std::min({FirstCentreBelow(std::max({a.y, b.y, c.y})), clip.bottom, target_.height});
+    const int left = std::max({FirstCentreFrom(std::min({a.x, b.x, c.x})), clip.left, 0});
+    const int right = std::min({FirstCentreFrom(std::max({a.x, b.x, c.x})), clip.right, target_.width});
+    if (top >= bottom || left >= right) continue;
+    for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
+      bands_[band].push_back(static_cast<uint32_t>(index));
+    }
   }
 }
 
-void Rasterizer::Work() {
-  for (size_t part; (part = nextPart_++) < partsUsed_;) {
-    SetUp(parts_[part]);
-    if (++partsDone_ == partsUsed_) {
-      // Under the lock, so that no thread misses the call between its look and its wait.
-      const std::lock_guard lock(mutex_);
-      setUp_.notify_all();
-    }
-  }
-  // The parts still being set up are on threads that run, and take about as long as the one just done.
-  for (int tries = 0; partsDone_ < partsUsed_ && tries < kSpins; ++tries) std::this_thread::yield();
-  if (partsDone_ < partsUsed_) {
-    std::unique_lock lock(mutex_);
-    setUp_.wait(lock, [this] { return partsDone_ == partsUsed_; });
-  }
-  for (int band; (band = nextBand_++) < bands_;) FillBand(band);
-}
-
-void Rasterizer::SetUp(Part& part) {
-  part.bands.resize(bands_);
-  for (std::vector<uint32_t>& band : part.bands) band.clear();
-  for (size_t index = part.firstBatch; index < part.endBatch; ++index) {
-    const Batch& batch = batches_[index];
-    const bool last = index + 1 == batches_.size();
-    const size_t endVertex = last ? vertices_.size() : batches_[index + 1].firstVertex;
-    const size_t endTriangle = last ? triangles_.size() : batches_[index + 1].firstTriangle;
-    for (size_t at = batch.firstVertex; at < endVertex; ++at) {
-      const Vertex& vertex = vertices_[at];
-      fixed_[at] = {ToGrid(vertex.x), ToGrid(vertex.y), vertex.color, vertex.u, vertex.v};
-    }
-    const PixelBox& clip = batch.clip;
-    for (size_t at = batch.firstTriangle; at < endTriangle; ++at) {
-      const Triangle& triangle = triangles_[at];
-      const FixedVertex &a = fixed_[triangle.a], &b = fixed_[triangle.b], &c = fixed_[triangle.c];
-      const int top = std::max({FirstCentreBelow(std::min({a.y, b.y, c.y})), clip.top, 0});
-      const int bottom = std::min({FirstCentreBelow(std::max({a.y, b.y, c.y})), clip.bottom, target_.height});
-      const int left = std::max({FirstCentreFrom(std::min({a.x, b.x, c.x})), clip.left, 0});
-      const int right = std::min({FirstCentreFrom(std::max({a.x, b.x, c.x})), clip.right, target_.width});
-      if (top >= bottom || left >= right) continue;
-      for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
-        part.bands[band].push_back(static_cast<uint32_t>(at));
-      }
-    }
-  }
+void Rasterizer::FillBands() {
+  for (int band; (band = nextBand_++) < static_cast<int>(bands_.size());) FillBand(band);
 }
 
 void Rasterizer::FillBand(int band) {
   const int top = band * kBandRows, bottom = std::min(top + kBandRows, target_.height);
-  for (size_t part = 0; part < partsUsed_; ++part) {
-    for (const uint32_t index : parts_[part].bands[band]) DrawTriangle(triangles_[index], top, bottom);
-  }
+  for (const uint32_t index : bands_[band]) DrawTriangle(triangles_[index], top, bottom);
 }
 
 void Rasterizer::DrawTriangle(const Triangle& triangle, int bandTop, int bandBottom) {

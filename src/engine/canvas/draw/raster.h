@@ -59,7 +59,7 @@ struct PixelBox {
 /// shared edge, by exactly one of the two triangles, the one that has the edge on its left or at its bottom), colour
 /// and texture coordinates are interpolated across, the texture is sampled between its four nearest texels with its
 /// edges repeated outward, the vertex colour modulates the texel, and the result is blended over what is there by its
-/// alpha. Triangles are drawn in the order added; their set-up and a frame's rows are shared among up to eight threads.
+/// alpha. Triangles are drawn in the order added; a frame's rows are shared among up to eight threads.
 class Rasterizer {
  public:
   struct Vertex {
@@ -76,7 +76,7 @@ class Rasterizer {
   ~Rasterizer();
 
   /// The texture, which must outlive the next `Fill`, is null for triangles of the vertex colour alone. Indices, less
-  /// `base`, point into `vertices`, three a triangle. They are only recorded: `Fill` places them, on all its threads.
+  /// `base`, point into `vertices`, three a triangle. They are only recorded: `Fill` places them.
   void Add(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, PixelBox clip,
            int base = 0);
   bool IsEmpty() const { return triangles_.empty(); }
@@ -99,23 +99,12 @@ class Rasterizer {
   struct Batch {
     const Texture* texture;
     PixelBox clip;
-    uint32_t firstVertex;
-    uint32_t firstTriangle;
-  };
-  /// Consecutive batches that one thread sets up: their vertices placed on the grid, and their triangles listed by
-  /// the bands of rows that they reach.
-  struct Part {
-    size_t firstBatch = 0;
-    size_t endBatch = 0;
-    std::vector<std::vector<uint32_t>> bands;
   };
   class Helper;
 
-  void Divide(size_t parts);
-  /// What each thread does in a `Fill`: the parts' set-up, then, once all are set up, the bands. A thread that starts
-  /// late finds the parts taken and waits for no one.
-  void Work();
-  void SetUp(Part& part);
+  /// Places the vertices on the grid and lists each triangle in the bands of rows that it reaches.
+  void SetUp();
+  void FillBands();
   void FillBand(int band);
   void DrawTriangle(const Triangle& triangle, int top, int bottom);
 
@@ -123,16 +112,13 @@ class Rasterizer {
   std::vector<FixedVertex> fixed_;
   std::vector<Triangle> triangles_;
   std::vector<Batch> batches_;
-  std::vector<Part> parts_;
-  size_t partsUsed_ = 0;
-  int bands_ = 0;
+
+  /// Each band of rows lists the triangles that reach it.
+  std::vector<std::vector<uint32_t>> bands_;
   PixelTarget target_;
-  std::atomic<size_t> nextPart_ = 0;
-  std::atomic<size_t> partsDone_ = 0;
   std::atomic<int> nextBand_ = 0;
 
   std::mutex mutex_;
-  std::condition_variable setUp_;
   std::condition_variable finished_;
   /// The helpers of this `Fill` that have not finished.
   int running_ = 0;

@@ -139,6 +139,8 @@ void WindowHost::Run(Application& application, const Action& start) {
       frame = WaitForFrame(frame, period);
       continue;
     }
+    // A screen at rest holds nothing for drawing; the frames in a row before it used the same memory again.
+    if (due > untilFrame) renderer_->Release();
     // However low the frame rate, input is answered at once.
     const Seconds waited = Now();
     WaitForEvent(std::max(due, untilFrame), application);

@@ -217,21 +217,70 @@ TEST(RasterTest, LongSpansFilterTintAndBlend) {
   EXPECT_EQ(picture.At(63, 2), under[2 * 64 + 63]) << "past the right edge";
 }
 
-TEST(RasterTest, ThreadsDrawTheSamePicture) {
+// Many triangles, of several batches and both kinds, over a picture of 61 by `height`.
+void AddMany(Rasterizer& rasterizer, const Texture& texture, int count, int height) {
+  for (int i = 0; i < count; ++i) {
+    const float x = static_cast<float>(i % 13) * 4.3f, y = static_cast<float>(i % 29) * 3.1f;
+    AddQuad(rasterizer, {x, y}, {x + 9.7f, y + 11.2f}, {0x80FF0000, 0xC000FF00, 0x400000FF, 0xFFFFFFFF},
+            i % 2 ? &texture : nullptr, {i % 5, i % 7, 61, height - 7});
+  }
+}
+
+// Threads share the rows; a rasterizer keeps its memory from one frame to the next, and nothing of
+// what a frame drew, or of the frames that only gathered triangles, shows in the next.
+TEST(RasterTest, ThreadsAndFramesDrawTheSamePicture) {
   Texture texture(3, 3);
   for (size_t i = 0; i < texture.texels.size(); ++i) texture.texels[i] = 0x80402010u * static_cast<uint32_t>(i + 1);
-  const auto draw = [&](int threads) {
-    Rasterizer rasterizer(threads);
-    Picture picture(61, 97);
-    for (int i = 0; i < 200; ++i) {
-      const float x = static_cast<float>(i % 13) * 4.3f, y = static_cast<float>(i % 29) * 3.1f;
-      AddQuad(rasterizer, {x, y}, {x + 9.7f, y + 11.2f}, {0x80FF0000, 0xC000FF00, 0x400000FF, 0xFFFFFFFF},
-              i % 2 ? &texture : nullptr, {i % 5, i % 7, 61, 90});
-    }
+  const auto draw = [&](Rasterizer& rasterizer, int count, int height) {
+    Picture picture(61, height);
+    AddMany(rasterizer, texture, count, height);
     rasterizer.Fill(picture.Target());
     return picture.pixels;
   };
-  EXPECT_EQ(draw(4), draw(1));
+  const auto once = [&](int threads, int count, int height) {
+    Rasterizer rasterizer(threads);
+    return draw(rasterizer, count, height);
+  };
+  const auto large = once(1, 200, 97), small = once(1, 9, 40);
+  EXPECT_EQ(once(4, 200, 97), large);
+
+  Rasterizer reused(4);
+  EXPECT_EQ(draw(reused, 200, 97), large);
+  EXPECT_EQ(draw(reused, 9, 40), small) << "a smaller frame after a larger one";
+  AddMany(reused, texture, 300, 97);
+  reused.Fill({});
+  EXPECT_TRUE(reused.IsEmpty());
+  EXPECT_EQ(draw(reused, 200, 97), large) << "after a frame with nowhere to draw";
+  reused.Release();
+  EXPECT_EQ(draw(reused, 9, 40), small) << "after the memory was given back";
+}
+
+// A block is clear exactly when every texel that a sample in it reads, its own and those right of and below it, is
+// transparent.
+TEST(RasterTest, ClearBlocksAreThoseWhoseSamplesReadOnlyTransparentTexels) {
+  for (const auto [width, height] : {std::pair{1, 1}, {8, 8}, {9, 17}, {16, 16}, {23, 5}}) {
+    for (const int seed : {1, 2, 3}) {
+      Bitmap bitmap(width, height);
+      for (int i = 0; i < seed; ++i) bitmap.At((i * 7 + seed * 5) % width, (i * 3 + seed * 11) % height)[3] = 1;
+      const Texture texture(bitmap);
+      const int side = 1 << Texture::kBlockShift, across = (width + side - 1) / side;
+      ASSERT_EQ(texture.clear.size(), size_t(across) * ((height + side - 1) / side));
+      for (size_t block = 0; block < texture.clear.size(); ++block) {
+        const int bx = static_cast<int>(block) % across, by = static_cast<int>(block) / across;
+        bool seen = false;
+        for (int y = by * side; y < std::min(by * side + side, height); ++y) {
+          for (int x = bx * side; x < std::min(bx * side + side, width); ++x) {
+            for (const int read : {0, 1, 2, 3}) {
+              const int rx = std::min(x + read % 2, width - 1), ry = std::min(y + read / 2, height - 1);
+              seen |= texture.texels[size_t(ry) * width + rx] >> 24 != 0;
+            }
+          }
+        }
+        EXPECT_EQ(texture.clear[block] != 0, !seen)
+            << width << "x" << height << ", seed " << seed << ", block " << block;
+      }
+    }
+  }
 }
 
 }  // namespace

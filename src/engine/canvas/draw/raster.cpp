@@ -27,6 +27,14 @@ constexpr size_t kSharedFrom = 64;
 /// Interpolated values carry 16 bits of fraction.
 constexpr double kOne = 65536;
 
+/// A vertex's place on the grid, rounded half away from zero as `std::lround` does, without a call to the library: a
+/// float and a half are exact in a double. One that is not a number goes to the origin.
+int32_t ToGrid(float at) {
+  if (std::isnan(at)) return 0;
+  const double scaled = static_cast<double>(std::clamp(at, -kFarthest, kFarthest)) * kSub;
+  return static_cast<int32_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
+
 int64_t CeilDiv(int64_t num, int64_t den) { return num >= 0 ? (num + den - 1) / den : -(-num / den); }
 
 /// The first column whose pixels' centres lie at or right of `fixed`.
@@ -228,15 +236,22 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
   }
   const int side = 1 << kBlockShift;
   const int across = (width + side - 1) / side, down = (height + side - 1) / side;
-  clear.assign(size_t(across) * down, 1);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (texels[size_t(y) * width + x] >> 24 == 0) continue;
-      // A texel shows in its own block, and in those left of and above it through filtering.
-      for (int by = std::max(0, (y - 1) / side); by <= y / side; ++by) {
-        for (int bx = std::max(0, (x - 1) / side); bx <= x / side; ++bx) clear[size_t(by) * across + bx] = 0;
+  clear.resize(size_t(across) * down);
+  // A texel shows in its own block, and in those left of and above it through filtering: a block is clear when its
+  // texels and the first column and row past it are all transparent. Most blocks of most pictures end at their first
+  // texel.
+  const auto isClear = [&](int bx, int by) {
+    const int right = std::min((bx + 1) * side, width - 1), bottom = std::min((by + 1) * side, height - 1);
+    for (int y = by * side; y <= bottom; ++y) {
+      const uint32_t* row = texels.data() + size_t(y) * width;
+      for (int x = bx * side; x <= right; ++x) {
+        if (row[x] >> 24 != 0) return false;
       }
     }
+    return true;
+  };
+  for (int by = 0; by < down; ++by) {
+    for (int bx = 0; bx < across; ++bx) clear[size_t(by) * across + bx] = isClear(bx, by);
   }
 }
 
@@ -284,39 +299,23 @@ Rasterizer::Rasterizer(int threads) {
 Rasterizer::~Rasterizer() = default;
 
 void Rasterizer::Add(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
-                     PixelBox clip) {
+                     PixelBox clip, int base) {
   if (clip.left >= clip.right || clip.top >= clip.bottom || (texture && texture->texels.empty())) return;
   const auto first = static_cast<uint32_t>(vertices_.size());
-  for (const Vertex& vertex : vertices) {
-    const auto fixed = [](float at) {
-      return static_cast<int32_t>(std::lround(std::clamp(at, -kFarthest, kFarthest) * kSub));
-    };
-    vertices_.push_back({fixed(vertex.x), fixed(vertex.y), vertex.color, vertex.u, vertex.v});
-  }
   const auto batch = static_cast<uint32_t>(batches_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   batches_.push_back({texture, clip});
+  // Unsigned, so that it wraps back into `vertices` once the index is added.
+  const uint32_t offset = first - static_cast<uint32_t>(base);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    triangles_.push_back({first + indices[i], first + indices[i + 1], first + indices[i + 2], batch});
+    triangles_.push_back({offset + indices[i], offset + indices[i + 1], offset + indices[i + 2], batch});
   }
 }
 
 void Rasterizer::Fill(const PixelTarget& target) {
-  target_ = target;
   if (target.pixels && !triangles_.empty()) {
-    bands_.resize((target.height + kBandRows - 1) / kBandRows);
-    for (size_t index = 0; index < triangles_.size(); ++index) {
-      const Triangle& triangle = triangles_[index];
-      const FixedVertex &a = vertices_[triangle.a], &b = vertices_[triangle.b], &c = vertices_[triangle.c];
-      const PixelBox& clip = batches_[triangle.batch].clip;
-      const int top = std::max({FirstCentreBelow(std::min({a.y, b.y, c.y})), clip.top, 0});
-      const int bottom = std::min({FirstCentreBelow(std::max({a.y, b.y, c.y})), clip.bottom, target.height});
-      const int left = std::max({FirstCentreFrom(std::min({a.x, b.x, c.x})), clip.left, 0});
-      const int right = std::min({FirstCentreFrom(std::max({a.x, b.x, c.x})), clip.right, target.width});
-      if (top >= bottom || left >= right) continue;
-      for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
-        bands_[band].push_back(static_cast<uint32_t>(index));
-      }
-    }
+    target_ = target;
+    SetUp();
     nextBand_ = 0;
     const size_t helpers = triangles_.size() >= kSharedFrom ? helpers_.size() : 0;
     {
@@ -328,11 +327,40 @@ void Rasterizer::Fill(const PixelTarget& target) {
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return running_ == 0; });
   }
-  // A still screen draws nothing, so what a frame needed is given back.
+  vertices_.clear();
+  triangles_.clear();
+  batches_.clear();
+}
+
+void Rasterizer::Release() {
   vertices_ = {};
+  fixed_ = {};
   triangles_ = {};
   batches_ = {};
   bands_ = {};
+}
+
+void Rasterizer::SetUp() {
+  if (fixed_.size() < vertices_.size()) fixed_.resize(vertices_.size());
+  for (size_t at = 0; at < vertices_.size(); ++at) {
+    const Vertex& vertex = vertices_[at];
+    fixed_[at] = {ToGrid(vertex.x), ToGrid(vertex.y), vertex.color, vertex.u, vertex.v};
+  }
+  bands_.resize((target_.height + kBandRows - 1) / kBandRows);
+  for (std::vector<uint32_t>& band : bands_) band.clear();
+  for (size_t index = 0; index < triangles_.size(); ++index) {
+    const Triangle& triangle = triangles_[index];
+    const FixedVertex &a = fixed_[triangle.a], &b = fixed_[triangle.b], &c = fixed_[triangle.c];
+    const PixelBox& clip = batches_[triangle.batch].clip;
+    const int top = std::max({FirstCentreBelow(std::min({a.y, b.y, c.y})), clip.top, 0});
+    const int bottom = std::min({FirstCentreBelow(std::max({a.y, b.y, c.y})), clip.bottom, target_.height});
+    const int left = std::max({FirstCentreFrom(std::min({a.x, b.x, c.x})), clip.left, 0});
+    const int right = std::min({FirstCentreFrom(std::max({a.x, b.x, c.x})), clip.right, target_.width});
+    if (top >= bottom || left >= right) continue;
+    for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
+      bands_[band].push_back(static_cast<uint32_t>(index));
+    }
+  }
 }
 
 void Rasterizer::FillBands() {
@@ -346,7 +374,7 @@ void Rasterizer::FillBand(int band) {
 
 void Rasterizer::DrawTriangle(const Triangle& triangle, int bandTop, int bandBottom) {
   const Batch& batch = batches_[triangle.batch];
-  const FixedVertex* corner[] = {&vertices_[triangle.a], &vertices_[triangle.b], &vertices_[triangle.c]};
+  const FixedVertex* corner[] = {&fixed_[triangle.a], &fixed_[triangle.b], &fixed_[triangle.c]};
   std::ranges::sort(corner, {}, [](const FixedVertex* vertex) { return vertex->y; });
   const FixedVertex &v0 = *corner[0], &v1 = *corner[1], &v2 = *corner[2];
   const int64_t area = int64_t{v1.x - v0.x} * (v2.y - v0.y) - int64_t{v2.x - v0.x} * (v1.y - v0.y);

@@ -75,13 +75,16 @@ class Rasterizer {
   explicit Rasterizer(int threads = 0);
   ~Rasterizer();
 
-  /// The texture, which must outlive the next `Fill`, is null for triangles of the vertex colour alone. Indices point
-  /// into `vertices`, three a triangle.
-  void Add(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, PixelBox clip);
+  /// The texture, which must outlive the next `Fill`, is null for triangles of the vertex colour alone. Indices, less
+  /// `base`, point into `vertices`, three a triangle. They are only recorded: `Fill` places them.
+  void Add(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, PixelBox clip,
+           int base = 0);
   bool IsEmpty() const { return triangles_.empty(); }
 
-  /// Draws everything added since the last call, then forgets it and the memory it took.
+  /// Draws everything added since the last call, then forgets it. The memory it took is kept for the next frame.
   void Fill(const PixelTarget& target);
+  /// Gives back the memory that frames took, as the screen comes to rest.
+  void Release();
 
  private:
   struct FixedVertex {
@@ -99,11 +102,14 @@ class Rasterizer {
   };
   class Helper;
 
+  /// Places the vertices on the grid and lists each triangle in the bands of rows that it reaches.
+  void SetUp();
   void FillBands();
   void FillBand(int band);
   void DrawTriangle(const Triangle& triangle, int top, int bottom);
 
-  std::vector<FixedVertex> vertices_;
+  std::vector<Vertex> vertices_;
+  std::vector<FixedVertex> fixed_;
   std::vector<Triangle> triangles_;
   std::vector<Batch> batches_;
 
@@ -114,6 +120,7 @@ class Rasterizer {
 
   std::mutex mutex_;
   std::condition_variable finished_;
+  /// The helpers of this `Fill` that have not finished.
   int running_ = 0;
   std::vector<std::unique_ptr<Helper>> helpers_;
 };

@@ -50,6 +50,7 @@ void Renderer::Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const 
   const int left = std::lround(clip.min.x), top = size_.height - std::lround(clip.max.y);
   const int right = std::lround(clip.max.x), bottom = size_.height - std::lround(clip.min.y);
   const PixelBox box{left, top, right, bottom};
+  const bool tinted = tint != kWhite;
 
   for (size_t index = 0; index < mesh.runs.size(); ++index) {
     const Mesh::Run& run = mesh.runs[index];
@@ -61,25 +62,27 @@ void Renderer::Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const 
 
     const std::span<const int> indices(mesh.indices.data() + run.firstIndex, end - run.firstIndex);
     const auto [lowest, highest] = std::ranges::minmax(indices);
-    indices_.clear();
     vertices_.clear();
-    for (const int vertex : indices) indices_.push_back(vertex - lowest);
+    vertices_.reserve(size_t(highest - lowest) + 1);
     for (int i = lowest; i <= highest; ++i) {
-      const auto& [position, color, uv] = mesh.vertices[i];
+      const auto& [position, meshColor, uv] = mesh.vertices[i];
       const Vec2 point = toPixels * position;
-      const uint32_t word = ToByte(color.a * tint.a) << 24 | ToByte(color.r * tint.r) << 16 |
-                            ToByte(color.g * tint.g) << 8 | ToByte(color.b * tint.b);
+      const Color color = tinted ? meshColor * tint : meshColor;
+      const uint32_t word = ToByte(color.a) << 24 | ToByte(color.r) << 16 | ToByte(color.g) << 8 | ToByte(color.b);
       vertices_.push_back({point.x, size_.height - point.y, word, Saturate(uv.x), 1 - Saturate(uv.y)});
     }
-    rasterizer_.Add(vertices_, indices_, texture, box);
+    rasterizer_.Add(vertices_, indices, texture, box, lowest);
   }
 }
 
 void Renderer::End() {
   rasterizer_.Fill(fills_ ? picture_ : PixelTarget{});
-  vertices_ = {};
-  indices_ = {};
   textures_.EndFrame();
+}
+
+void Renderer::Release() {
+  rasterizer_.Release();
+  vertices_ = {};
 }
 
 Bitmap Renderer::ReadPixels() const {

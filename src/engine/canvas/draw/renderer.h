@@ -29,6 +29,8 @@ class Renderer {
   void Begin(PictureSize size, bool exact);
   void Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const Rect& clip);
   void End();
+  /// Gives back the memory that drawing took, which the next frames would have used again: for a screen at rest.
+  void Release();
 
   /// Where the last picture was drawn: the target given, or the renderer's own.
   const PixelTarget& Picture() const { return picture_; }
@@ -50,7 +52,6 @@ class Renderer {
   std::vector<uint32_t> own_;
   /// A run's vertices, as the rasterizer takes them.
   std::vector<Rasterizer::Vertex> vertices_;
-  std::vector<int> indices_;
 };
 
 }  // namespace zedivi::inline engine

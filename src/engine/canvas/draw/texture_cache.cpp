@@ -64,9 +64,15 @@ Bitmap Texels(Bitmap bitmap, PictureSize size, int level) {
   return bitmap;
 }
 
+/// The texture of a level, empty if the picture cannot be read.
+Texture TextureAt(Bitmap bitmap, PictureSize size, int level) {
+  bitmap = Texels(std::move(bitmap), size, level);
+  return bitmap.bytes.empty() ? Texture() : Texture(bitmap);
+}
+
 }  // namespace
 
-/// Prepares textures' pixels on its own thread, the most urgent first. What it makes changes only what is drawn, and
+/// Prepares textures on its own thread, the most urgent first. What it makes changes only what is drawn, and
 /// not when, so virtual time does not wait for it.
 class PictureLoader {
  public:
@@ -80,7 +86,7 @@ class PictureLoader {
   struct Done {
     std::pair<uint64_t, int> key;
     std::string name;
-    Bitmap bitmap;
+    Texture texture;
   };
 
   void Add(Job job) {
@@ -121,9 +127,9 @@ class PictureLoader {
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
       lock.unlock();
-      Bitmap bitmap = Texels(job.source.Read(), job.size, job.key.second);
+      Texture texture = TextureAt(job.source.Read(), job.size, job.key.second);
       lock.lock();
-      done_.push_back({job.key, std::move(job.name), std::move(bitmap)});
+      done_.push_back({job.key, std::move(job.name), std::move(texture)});
     }
   }
 
@@ -160,7 +166,7 @@ const Texture* TextureCache::Get(const Sprite& sprite, float texelsPerPixel, boo
     }
   }
   // Nothing else can show: it is made now, and whatever the loader makes of it later is dropped.
-  Store(entry, Texels(sprite.ReadPixels(), size, key.second));
+  Store(entry, TextureAt(sprite.ReadPixels(), size, key.second));
   return shown(entry);
 }
 
@@ -178,10 +184,9 @@ TextureCache::Entry* TextureCache::NearestReady(uint64_t id, int level) {
   return nearest;
 }
 
-void TextureCache::Store(Entry& entry, const Bitmap& bitmap) {
+void TextureCache::Store(Entry& entry, Texture texture) {
   entry.ready = true;
-  if (bitmap.bytes.empty()) return;
-  entry.texture = Texture(bitmap);
+  entry.texture = std::move(texture);
 }
 
 void TextureCache::PrepareStandIns(const std::vector<Sprite>& sprites) {
@@ -216,11 +221,11 @@ void TextureCache::PrepareStandIns(const std::vector<Sprite>& sprites) {
 bool TextureCache::TakePrepared() {
   if (!loader_) return false;
   bool awaited = false;
-  for (const auto& [key, name, bitmap] : loader_->TakeDone()) {
+  for (auto& [key, name, texture] : loader_->TakeDone()) {
     const auto found = entries_.find(key);
     if (found == entries_.end() || found->second.ready) continue;
-    if (bitmap.bytes.empty()) LogError("The picture {} cannot be read", name);
-    Store(found->second, bitmap);
+    if (texture.texels.empty()) LogError("The picture {} cannot be read", name);
+    Store(found->second, std::move(texture));
     awaited |= found->second.awaited;
   }
   return awaited;

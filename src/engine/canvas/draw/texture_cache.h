@@ -51,7 +51,7 @@ class TextureCache {
   };
 
   std::pair<std::map<Key, Entry>::iterator, bool> Emplace(Key key);
-  void Store(Entry& entry, const Bitmap& bitmap);
+  void Store(Entry& entry, Texture texture);
   /// The ready texture of the same sprite whose size is nearest, finer first.
   Entry* NearestReady(uint64_t id, int level);
   PictureLoader& Loader();

@@ -41,8 +41,8 @@ Task<> Relay(TaskBase task, SinkPtr sink) {
 
 }  // namespace
 
-Sink::Sink(OnNext next, OnError error, Action completed)
-    : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)) {}
+Sink::Sink(OnNext next, OnError error, Action completed, std::shared_ptr<Sink> down)
+    : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)), down_(std::move(down)) {}
 
 void Sink::Next(Value value) {
   if (next_) next_(value);
@@ -50,26 +50,35 @@ void Sink::Next(Value value) {
 
 void Sink::Error(std::exception_ptr error) {
   const OnError report = error_;
+  const SinkPtr down = down_;
   Close();
-  if (report) report(std::move(error));
+  if (report) {
+    report(std::move(error));
+  } else if (down) {
+    down->Error(std::move(error));
+  }
 }
 
 void Sink::Complete() {
   const Action report = completed_;
+  const SinkPtr down = down_;
   Close();
-  if (report) report();
+  if (report) {
+    report();
+  } else if (down) {
+    down->Complete();
+  }
 }
 
 void Sink::Close() {
   // Released last, as they may hold the only reference to this sink.
-  const auto callbacks = std::tuple(std::move(next_), std::move(error_), std::move(completed_));
+  const auto held = std::tuple(std::move(next_), std::move(error_), std::move(completed_), std::move(down_));
   End();
 }
 
 SinkPtr Feed(const Source& source, const SinkPtr& down, Sink::OnNext next, Action completed) {
-  if (!completed) completed = [down] { down->Complete(); };
-  const auto up = std::make_shared<Sink>(
-      std::move(next), [down](std::exception_ptr error) { down->Error(std::move(error)); }, std::move(completed));
+  // The error, and the completion unless it is handled, go on to `down` without a callback of their own.
+  const auto up = std::make_shared<Sink>(std::move(next), nullptr, std::move(completed), down);
   up->Hold(down->OnEnd([up] { up->Close(); }));
   if (!up->HasEnded()) source(up);
   return up;
@@ -207,7 +216,7 @@ Source Share(Source source, Boxer boxer, size_t replayed) {
     sink->Hold(Subscription([run] {
       if (--run->subscribers == 0) run->connection.Dispose();
     }));
-    run->hub->AsSource()(sink);
+    run->hub->Add(sink);
     if (first) run->connection = run->hub->Connect(source);
   };
 }

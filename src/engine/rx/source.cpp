@@ -7,22 +7,6 @@
 namespace zedivi::inline engine::rx_detail {
 namespace {
 
-/// The last sink of a pipeline: a subscriber's exception is logged, and an error that it does not handle is thrown.
-SinkPtr Terminal(Sink::OnNext next, Sink::OnError error, Action completed, const CancellationToken& owner) {
-  return std::make_shared<Sink>(
-      [next, owner](Value value) {
-        if (!owner.IsCancellationRequested()) Guarded([&] { next(value); });
-      },
-      [error, owner](std::exception_ptr failure) {
-        if (owner.IsCancellationRequested()) return;
-        if (!error) std::rethrow_exception(failure);
-        Guarded([&] { error(failure); });
-      },
-      [completed, owner] {
-        if (completed && !owner.IsCancellationRequested()) Guarded(completed);
-      });
-}
-
 Task<> Relay(TaskBase task, SinkPtr sink) {
   struct Awaiter : task_detail::AwaiterBase {
     using AwaiterBase::AwaiterBase;
@@ -44,15 +28,30 @@ Task<> Relay(TaskBase task, SinkPtr sink) {
 Sink::Sink(OnNext next, OnError error, Action completed, std::shared_ptr<Sink> down)
     : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)), down_(std::move(down)) {}
 
+Sink::Sink(Subscriber subscriber, OnNext next, OnError error, Action completed)
+    : next_(std::move(next)),
+      error_(std::move(error)),
+      completed_(std::move(completed)),
+      owner_(std::move(subscriber.owner)),
+      subscriber_(true) {}
+
 void Sink::Next(Value value) {
-  if (next_) next_(value);
+  if (!next_) return;
+  if (!subscriber_) return next_(value);
+  if (!owner_.IsCancellationRequested()) Guarded([&] { next_(value); });
 }
 
 void Sink::Error(std::exception_ptr error) {
+  const bool open = !HasEnded();
   const OnError report = error_;
   const SinkPtr down = down_;
+  const CancellationToken owner = owner_;
   Close();
-  if (report) {
+  if (subscriber_) {
+    if (!open || owner.IsCancellationRequested()) return;
+    if (!report) std::rethrow_exception(error);
+    Guarded([&] { report(error); });
+  } else if (report) {
     report(std::move(error));
   } else if (down) {
     down->Error(std::move(error));
@@ -62,8 +61,11 @@ void Sink::Error(std::exception_ptr error) {
 void Sink::Complete() {
   const Action report = completed_;
   const SinkPtr down = down_;
+  const CancellationToken owner = owner_;
   Close();
-  if (report) {
+  if (subscriber_) {
+    if (report && !owner.IsCancellationRequested()) Guarded(report);
+  } else if (report) {
     report();
   } else if (down) {
     down->Complete();
@@ -72,7 +74,8 @@ void Sink::Complete() {
 
 void Sink::Close() {
   // Released last, as they may hold the only reference to this sink.
-  const auto held = std::tuple(std::move(next_), std::move(error_), std::move(completed_), std::move(down_));
+  const auto held =
+      std::tuple(std::move(next_), std::move(error_), std::move(completed_), std::move(down_), std::move(owner_));
   End();
 }
 
@@ -85,7 +88,7 @@ SinkPtr Feed(const Source& source, const SinkPtr& down, Sink::OnNext next, Actio
 }
 
 Subscription Subscribe(const Source& source, Sink::OnNext next, Sink::OnError error, Action completed) {
-  const auto sink = Terminal(std::move(next), std::move(error), std::move(completed), {});
+  const auto sink = std::make_shared<Sink>(Sink::Subscriber{}, std::move(next), std::move(error), std::move(completed));
   Subscription subscription([sink] { sink->Close(); });
   source(sink);
   return subscription;
@@ -93,7 +96,8 @@ Subscription Subscribe(const Source& source, Sink::OnNext next, Sink::OnError er
 
 void Subscribe(const Source& source, Lifetime& owner, Sink::OnNext next, Sink::OnError error, Action completed) {
   if (owner.HasEnded()) return;
-  const auto sink = Terminal(std::move(next), std::move(error), std::move(completed), owner.Token());
+  const auto sink =
+      std::make_shared<Sink>(Sink::Subscriber{owner.Token()}, std::move(next), std::move(error), std::move(completed));
   sink->Hold(owner.OnEnd([sink] { sink->Close(); }));
   source(sink);
 }

@@ -31,6 +31,13 @@ class Sink final : public Lifetime {
   /// An error or a completion that it does not handle goes on to `down`, if it has one.
   Sink(OnNext next, OnError error, Action completed, std::shared_ptr<Sink> down = {});
 
+  /// The last sink of a pipeline, a subscriber's: nothing reaches it once its owner's token is cancelled, what its
+  /// callbacks throw is logged, and an error that it does not handle is thrown.
+  struct Subscriber {
+    CancellationToken owner;
+  };
+  Sink(Subscriber subscriber, OnNext next, OnError error, Action completed);
+
   void Next(Value value);
   void Error(std::exception_ptr error);
   void Complete();
@@ -41,6 +48,8 @@ class Sink final : public Lifetime {
   OnError error_;
   Action completed_;
   std::shared_ptr<Sink> down_;
+  CancellationToken owner_;
+  bool subscriber_ = false;
 };
 using SinkPtr = std::shared_ptr<Sink>;
 using Source = Function<void(const SinkPtr&)>;

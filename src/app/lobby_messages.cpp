@@ -156,11 +156,11 @@ void AddMessagesCenter(LobbyParts& parts) {
   auto& requests = *center.friendInvitationsPanelScript;
   // Opened over the center, which asks it whether gifts can be sent.
   auto& send = social::InstallSendGifts(*parts.host);
-  center.askSendGiftsPossible.Connect(send, &social::SendGiftsScript::Init);
-  logic.RequestGiftUser.Connect(send, &social::SendGiftsScript::Init);
+  center.askSendGiftsPossible.Connect(send, &social::SendGiftsEntryScript::Init);
+  logic.RequestGiftUser.Connect(send, &social::SendGiftsEntryScript::Init);
   parts.start.events->OnBaseLayerRequestOtherInfosEnter.Connect(logic, [&logic] { logic.RequestGiftUsers(); });
   send.SendGiftsPossible.Connect(center, &social::CanvasMessagesCenterScript::OnAnswerSendGiftPossible);
-  center.goToSendGifts.Connect(send, &social::SendGiftsScript::Open);
+  center.goToSendGifts.Connect(send, &social::SendGiftsEntryScript::Open);
   if (auto* permission = root.Get<lobby::CheckPushNotificationPermissionScript>()) {
     for (Event<>* check : {&center.giftsScript->giftPermissionCheck, &requests.friendInvitationsPermissionCheck,
                            &send.CheckIOSPushNotification}) {

@@ -139,10 +139,11 @@ void AddScreens(LobbyParts& parts) {
 }
 
 void AddSignIn(LobbyParts& parts) {
-  auto [manager, partnerScreen, firstLoginPopup, confirmation] = signin::BuildSignIn(parts.root, *parts.popups);
+  auto [manager, partnerScreen, buildPartnerScreen, firstLoginPopup, confirmation] =
+      signin::BuildSignIn(parts.root, *parts.popups);
   auto& navigation = *parts.navigation;
   auto& host = *parts.host;
-  navigation.FacebookLoginCanvas = host.AddScreen(partnerScreen);
+  navigation.FacebookLoginCanvas = host.AddLazyScreen(partnerScreen, std::move(buildPartnerScreen));
   navigation.FirstLoginPopup = host.AddScreen(firstLoginPopup);
   navigation.LoginChangeAccountConfirmationPopup = host.AddScreen(confirmation.GetNode(), ui::AtStart::AsBuilt);
   manager.ShowFacebookCanvasLoginEvent.Connect(navigation, &NavigationScript::ToFacebookLogin);

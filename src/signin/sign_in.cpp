@@ -225,7 +225,6 @@ SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   BindStream<lobby::WebServiceLoginSucceededStream>(context);
   BindStream<lobby::LoginOverStream>(context);
   BindStream<lobby::IsInstallStream>(context);
-  PartnerLoginInstaller::InstallBindings(context);
 
   Node& node = parent.AddChild("SignIn");
   auto& manager = node.Add<LoginManager>();
@@ -244,8 +243,8 @@ SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   flow.OnEnter("Online", analytics, [&analytics] { analytics.RegisterUIdAndSendLoginEvent(); });
   AddAccountServices(node, popups);
 
-  return {manager, BuildPartnerLogin(parent, manager), BuildFirstLogin(parent).GetNode(),
-          BuildSwitchAccountConfirmation(parent, manager)};
+  return {manager, AddPartnerLoginCanvas(parent), [&manager](Node& canvas) { BuildPartnerLogin(canvas, manager); },
+          BuildFirstLogin(parent).GetNode(), BuildSwitchAccountConfirmation(parent, manager)};
 }
 
 }  // namespace zedivi::signin

@@ -15,12 +15,15 @@ namespace zedivi::signin {
 void InstallSignIn(Node& projectRoot);
 
 /// What the lobby has to wire. The three screens start inactive, and its navigation shows each on the manager's event.
+/// The partners' screen is built at its first showing.
 struct SignIn {
   /// Raises `AtLoginEnd` when the lobby may start. Back from a game nothing is asked, and only `loginOverEvent` is
   /// raised.
   LoginManager& manager;
-  /// For `ShowFacebookCanvasLoginEvent`; the navigation then publishes a `NavigationToFacebookLogin`.
+  /// For `ShowFacebookCanvasLoginEvent`; the navigation then publishes a `NavigationToFacebookLogin`. Empty until
+  /// `buildPartnerScreen` fills it, in a context of its own on it, before it first shows.
   Node& partnerScreen;
+  Function<void(Node&)> buildPartnerScreen;
   /// For `ShowFirstConnectionPopupEvent`.
   Node& firstLoginPopup;
   /// For `ShowLoginChangeAccountConfirmationPopupEvent`; the navigation leaves it on `answered`.

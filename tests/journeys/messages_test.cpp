@@ -693,6 +693,22 @@ TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {
   EXPECT_FALSE(Spinning());
 }
 
+TEST_F(MessagesJourney, AListUnreadableBeforeTheSendScreenWasEverOpenedOffersNoSending) {
+  Launch({"gift daily off"});
+  Do("standin garbage GetGiftUsers always");
+  OpenCenter("send-unreadable-center");
+  player().Tap("AcceptAll");
+  player().Wait("+300");
+  AnswerPushQuestion();
+  WaitForTheBatch();
+  player().RunFor(2s);
+  // Nobody to send to: the send screen does not open over the center, which offers no sending either.
+  EXPECT_FALSE(player().Sees("SendGifts"));
+  EXPECT_FALSE(player().Sees("Send free gifts"));
+  EXPECT_FALSE(Spinning());
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+}
+
 /// The titles of the diary's notifications in sight, from the top.
 std::vector<std::string> News(drive::Player& player) { return TextsInSight(player, "", "/Notification/Title"); }
 

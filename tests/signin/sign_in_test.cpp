@@ -1,5 +1,7 @@
 #include "signin/sign_in_test.h"
 
+#include <utility>
+
 #include "analytics/event_logger.h"
 #include "foundation/session/const.h"
 #include "foundation/session/persistent_data.h"
@@ -22,6 +24,7 @@ struct Navigation final : Component, Subject<NavigationToFacebookLogin> {
   }
 
   Ref<Node> current;
+  bool partnerScreenBuilt = false;
 };
 
 }  // namespace
@@ -71,8 +74,16 @@ void SignInTest::BuildLobby(Node& root) {
 
   const SignIn signIn = BuildSignIn(root, popups);
   auto& manager = signIn.manager;
+  // Built as the lobby's host builds it, at its first showing.
   manager.ShowFacebookCanvasLoginEvent.Connect(root, [&navigation, signIn] {
-    navigation.To(&signIn.partnerScreen);
+    Node& screen = signIn.partnerScreen;
+    if (!std::exchange(navigation.partnerScreenBuilt, true)) {
+      Instantiate([&] {
+        screen.AddContext();
+        signIn.buildPartnerScreen(screen);
+      });
+    }
+    navigation.To(&screen);
     navigation.OnNext({});
   });
   manager.ShowFirstConnectionPopupEvent.Connect(root,

@@ -29,6 +29,8 @@ namespace {
 using core_detail::Scope;
 
 void Append(Scope& scope, Scope::Callbacks Scope::* list, Action callback, Subscription held = {}) {
+  // Most lifetimes own a few things: room for two at once spares a step of growing.
+  if ((scope.*list).empty()) (scope.*list).reserve(2);
   (scope.*list).push_back({++scope.lastId, std::move(callback), std::move(held)});
 }
 

@@ -14,6 +14,34 @@ std::string Describe(const std::type_info& type, const std::string& id, const st
          (consumer ? ", which " + TypeName(*consumer) + " needs" : "");
 }
 
+using Match = std::pair<di_detail::Binding*, void* (*)(void*)>;
+
+/// The bindings that one lookup matched. Nearly every lookup matches one, which needs no block of its own.
+class Matches {
+ public:
+  bool empty() const { return count_ == 0; }
+  size_t size() const { return count_; }
+  di_detail::Binding* LastBinding() const { return count_ > 1 ? more_.back().first : first_.first; }
+  void Add(const Match& match) {
+    if (count_++ == 0) {
+      first_ = match;
+    } else {
+      more_.push_back(match);
+    }
+  }
+  template <class Visit>
+  void ForEach(const Visit& visit) const {
+    if (count_ == 0) return;
+    visit(first_);
+    for (const Match& match : more_) visit(match);
+  }
+
+ private:
+  size_t count_ = 0;
+  Match first_{};
+  std::vector<Match> more_;
+};
+
 }  // namespace
 
 DependencyCollector::DependencyCollector() : outer_(std::exchange(collector, this)) {}
@@ -139,13 +167,13 @@ std::vector<RefBase> Container::Find(const std::type_info& type, const std::stri
     for (const auto& contract : binding->contracts) index_[*contract.type].emplace_back(binding, contract.convert);
   }
 
-  std::vector<std::pair<Binding*, void*(*)(void*)>> general, personal;
+  Matches general, personal;
   if (const auto contracts = index_.find(type); contracts != index_.end()) {
     for (const auto& entry : contracts->second) {
       const Binding* binding = entry.first;
       if (binding->id != id || (binding->consumer && (!consumer || *binding->consumer != *consumer))) continue;
       auto& matches = binding->consumer ? personal : general;
-      if (matches.empty() || matches.back().first != binding) matches.push_back(entry);
+      if (matches.empty() || matches.LastBinding() != binding) matches.Add(entry);
     }
   }
   const auto& matches = personal.empty() ? general : personal;
@@ -154,10 +182,11 @@ std::vector<RefBase> Container::Find(const std::type_info& type, const std::stri
   }
 
   std::vector<RefBase> found;
-  for (const auto& [binding, convert] : matches) {
+  matches.ForEach([&](const Match& match) {
+    const auto& [binding, convert] = match;
     Construct(*binding);
     found.push_back(binding->object.Retargeted(convert(binding->object.Address())));
-  }
+  });
   if (!toInject_.empty()) InjectConstructed();
 
   if (parent_ && (found.empty() || need == Dependency::Need::All)) {

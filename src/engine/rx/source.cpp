@@ -7,22 +7,6 @@
 namespace zedivi::inline engine::rx_detail {
 namespace {
 
-/// The last sink of a pipeline: a subscriber's exception is logged, and an error that it does not handle is thrown.
-SinkPtr Terminal(Sink::OnNext next, Sink::OnError error, Action completed, const CancellationToken& owner) {
-  return std::make_shared<Sink>(
-      [next, owner](Value value) {
-        if (!owner.IsCancellationRequested()) Guarded([&] { next(value); });
-      },
-      [error, owner](std::exception_ptr failure) {
-        if (owner.IsCancellationRequested()) return;
-        if (!error) std::rethrow_exception(failure);
-        Guarded([&] { error(failure); });
-      },
-      [completed, owner] {
-        if (completed && !owner.IsCancellationRequested()) Guarded(completed);
-      });
-}
-
 Task<> Relay(TaskBase task, SinkPtr sink) {
   struct Awaiter : task_detail::AwaiterBase {
     using AwaiterBase::AwaiterBase;
@@ -41,42 +25,70 @@ Task<> Relay(TaskBase task, SinkPtr sink) {
 
 }  // namespace
 
-Sink::Sink(OnNext next, OnError error, Action completed)
-    : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)) {}
+Sink::Sink(OnNext next, OnError error, Action completed, std::shared_ptr<Sink> down)
+    : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)), down_(std::move(down)) {}
+
+Sink::Sink(Subscriber subscriber, OnNext next, OnError error, Action completed)
+    : next_(std::move(next)),
+      error_(std::move(error)),
+      completed_(std::move(completed)),
+      owner_(std::move(subscriber.owner)),
+      subscriber_(true) {}
 
 void Sink::Next(Value value) {
-  if (next_) next_(value);
+  if (!next_) return;
+  if (!subscriber_) return next_(value);
+  if (!owner_.IsCancellationRequested()) Guarded([&] { next_(value); });
 }
 
 void Sink::Error(std::exception_ptr error) {
+  const bool open = !HasEnded();
   const OnError report = error_;
+  const SinkPtr down = down_;
+  const CancellationToken owner = owner_;
   Close();
-  if (report) report(std::move(error));
+  if (subscriber_) {
+    if (!open || owner.IsCancellationRequested()) return;
+    if (!report) std::rethrow_exception(error);
+    Guarded([&] { report(error); });
+  } else if (report) {
+    report(std::move(error));
+  } else if (down) {
+    down->Error(std::move(error));
+  }
 }
 
 void Sink::Complete() {
   const Action report = completed_;
+  const SinkPtr down = down_;
+  const CancellationToken owner = owner_;
   Close();
-  if (report) report();
+  if (subscriber_) {
+    if (report && !owner.IsCancellationRequested()) Guarded(report);
+  } else if (report) {
+    report();
+  } else if (down) {
+    down->Complete();
+  }
 }
 
 void Sink::Close() {
   // Released last, as they may hold the only reference to this sink.
-  const auto callbacks = std::tuple(std::move(next_), std::move(error_), std::move(completed_));
+  const auto held =
+      std::tuple(std::move(next_), std::move(error_), std::move(completed_), std::move(down_), std::move(owner_));
   End();
 }
 
 SinkPtr Feed(const Source& source, const SinkPtr& down, Sink::OnNext next, Action completed) {
-  if (!completed) completed = [down] { down->Complete(); };
-  const auto up = std::make_shared<Sink>(
-      std::move(next), [down](std::exception_ptr error) { down->Error(std::move(error)); }, std::move(completed));
+  // The error, and the completion unless it is handled, go on to `down` without a callback of their own.
+  const auto up = std::make_shared<Sink>(std::move(next), nullptr, std::move(completed), down);
   up->Hold(down->OnEnd([up] { up->Close(); }));
   if (!up->HasEnded()) source(up);
   return up;
 }
 
 Subscription Subscribe(const Source& source, Sink::OnNext next, Sink::OnError error, Action completed) {
-  const auto sink = Terminal(std::move(next), std::move(error), std::move(completed), {});
+  const auto sink = std::make_shared<Sink>(Sink::Subscriber{}, std::move(next), std::move(error), std::move(completed));
   Subscription subscription([sink] { sink->Close(); });
   source(sink);
   return subscription;
@@ -84,7 +96,8 @@ Subscription Subscribe(const Source& source, Sink::OnNext next, Sink::OnError er
 
 void Subscribe(const Source& source, Lifetime& owner, Sink::OnNext next, Sink::OnError error, Action completed) {
   if (owner.HasEnded()) return;
-  const auto sink = Terminal(std::move(next), std::move(error), std::move(completed), owner.Token());
+  const auto sink =
+      std::make_shared<Sink>(Sink::Subscriber{owner.Token()}, std::move(next), std::move(error), std::move(completed));
   sink->Hold(owner.OnEnd([sink] { sink->Close(); }));
   source(sink);
 }
@@ -207,7 +220,7 @@ Source Share(Source source, Boxer boxer, size_t replayed) {
     sink->Hold(Subscription([run] {
       if (--run->subscribers == 0) run->connection.Dispose();
     }));
-    run->hub->AsSource()(sink);
+    run->hub->Add(sink);
     if (first) run->connection = run->hub->Connect(source);
   };
 }

@@ -28,7 +28,15 @@ class Sink final : public Lifetime {
   using OnNext = Function<void(Value)>;
   using OnError = Function<void(std::exception_ptr)>;
 
-  Sink(OnNext next, OnError error, Action completed);
+  /// An error or a completion that it does not handle goes on to `down`, if it has one.
+  Sink(OnNext next, OnError error, Action completed, std::shared_ptr<Sink> down = {});
+
+  /// The last sink of a pipeline, a subscriber's: nothing reaches it once its owner's token is cancelled, what its
+  /// callbacks throw is logged, and an error that it does not handle is thrown.
+  struct Subscriber {
+    CancellationToken owner;
+  };
+  Sink(Subscriber subscriber, OnNext next, OnError error, Action completed);
 
   void Next(Value value);
   void Error(std::exception_ptr error);
@@ -39,6 +47,9 @@ class Sink final : public Lifetime {
   OnNext next_;
   OnError error_;
   Action completed_;
+  std::shared_ptr<Sink> down_;
+  CancellationToken owner_;
+  bool subscriber_ = false;
 };
 using SinkPtr = std::shared_ptr<Sink>;
 using Source = Function<void(const SinkPtr&)>;
@@ -101,6 +112,8 @@ class Hub : public std::enable_shared_from_this<Hub> {
   explicit Hub(Boxer boxer = nullptr, size_t replayed = 0) : boxer_(boxer), replayed_(replayed) {}
 
   Source AsSource();
+  /// What `AsSource` does for a sink, without a source of its own.
+  void Add(const SinkPtr& sink);
   void Next(Value value);
   /// As `Next`, but gives way to an item pushed from inside it: every sink ends on the newest.
   void Supersede(Box value);
@@ -112,8 +125,6 @@ class Hub : public std::enable_shared_from_this<Hub> {
   const Box& Latest() const { return replay_.back(); }
 
  private:
-  void Add(const SinkPtr& sink);
-
   Boxer boxer_;
   size_t replayed_;
   std::vector<Box> replay_;

@@ -76,6 +76,7 @@ void Lifecycle::Wake(Batch batch) {
   std::erase_if(batch.components, gone);
   std::erase_if(batch.contexts, gone);
   std::vector<Component*> components;
+  components.reserve(batch.components.size());
   for (const auto& component : batch.components) components.push_back(component.Get());
   SortByCreation(components);
 

@@ -31,6 +31,8 @@ Node::~Node() {
 std::string Node::Path() const { return parent_ ? parent_->Path() + '/' + name_ : name_; }
 
 Node& Node::AddChild(std::string name, const Placement& placement) {
+  // Most nodes that have children have a few: room for four at once spares the steps of growing one by one.
+  if (children_.empty()) children_.reserve(4);
   Node& child = *children_.emplace_back(new Node(std::move(name), this, placement));
   ChildrenChanged();
   return child;
@@ -131,6 +133,7 @@ void Node::Destroy() {
 }
 
 void Node::Adopt(Component* component, Construction& construction) {
+  if (components_.empty()) components_.reserve(4);
   components_.emplace_back(component);
   component->dependencies_ = std::move(construction.found);
   Global<Lifecycle>().Added(*component);

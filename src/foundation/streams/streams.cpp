@@ -24,7 +24,7 @@ void ConnectedStream::Initialize() {
 }
 
 void ConnectedStream::Attach(const SinkPtr& sink) {
-  if (stream_ || HasEnded()) return hub_->AsSource()(sink);
+  if (stream_ || HasEnded()) return hub_->Add(sink);
   const Source described = DescribeUntyped();
   stream_ = hub_->AsSource();
   stream_(sink);

@@ -39,10 +39,10 @@ std::string InWords(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
+void OpenPrivacyPolicy() { OpenUrlService::OpenUrl(Localize("PRIVACY_POLICY_URL")); }
+
 void WebPrivacyPolicyController::InitializeController() {
-  for (auto* button : confidentiality_.Get()) {
-    button->OnClickAsObservable().Subscribe(*this, [] { OpenUrlService::OpenUrl(Localize("PRIVACY_POLICY_URL")); });
-  }
+  for (auto* button : confidentiality_.Get()) button->OnClickAsObservable().Subscribe(*this, OpenPrivacyPolicy);
 }
 
 void WebPrivacyPolicyInstaller::InstallBindings(Container& container) {

@@ -17,6 +17,9 @@ class BaseButtonScale;
 
 namespace zedivi::signin {
 
+/// In the browser, in the player's language.
+void OpenPrivacyPolicy();
+
 /// Opens the privacy policy from every button that the scene binds under its id.
 class WebPrivacyPolicyController final : public AbstractController {
  public:

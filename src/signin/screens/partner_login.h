@@ -25,7 +25,10 @@ struct PartnerLoginInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// The screen and its warning, inactive, with their parts bound in the parent's context.
-Node& BuildPartnerLogin(Node& parent, LoginManager& loginManager);
+/// The screen's empty canvas, inactive: it waits for `BuildPartnerLogin` at its first showing.
+Node& AddPartnerLoginCanvas(Node& parent);
+/// Fills the canvas with the screen and its warning, and binds their parts and controllers in the canvas's own
+/// context, which must see the scene's `LoginManager`, navigation and partner buttons' visibility.
+void BuildPartnerLogin(Node& canvas, LoginManager& loginManager);
 
 }  // namespace zedivi::signin

@@ -43,8 +43,8 @@ void BuildShowcase(Node& half, LoginManager& loginManager) {
   Link(links, "KnowMore", "LOGIN_KNOW_MORE", Region({0, 0}, {0.57f, 1}))
       .Clicked()
       .Connect(loginManager, &LoginManager::ShowKnowMore);
-  auto& privacy = Link(links, "Privacy", "PRIVACY_POLICY", Region({0.57f, 0}, {1, 1}));
-  half.Context().BindInstance<BaseButtonScale>(privacy).WithId(WebPrivacyPolicyController::kButtonId);
+  // The scene's controller of the privacy buttons started before this screen was built.
+  Link(links, "Privacy", "PRIVACY_POLICY", Region({0.57f, 0}, {1, 1})).Clicked().Connect(half, OpenPrivacyPolicy);
 }
 
 void BuildChoices(Node& content) {
@@ -100,9 +100,15 @@ animbind::LoginWarningPopupControllerReceiver& BuildWarning(Node& root) {
 
 }  // namespace
 
-Node& BuildPartnerLogin(Node& parent, LoginManager& loginManager) {
+Node& AddPartnerLoginCanvas(Node& parent) {
   Node& root = parent.AddChild("PartnerLogin");
   root.Add<Canvas>(kPanelOrder);
+  root.SetActive(false);
+  return root;
+}
+
+void BuildPartnerLogin(Node& root, LoginManager& loginManager) {
+  PartnerLoginInstaller::InstallBindings(root.Context());
   auto [receiver, events] = animbind::AddAnimator<animbind::PartnerLoginController>(root);
   root.Context().BindInstance(root).WithId("PartnerLogin/Root");
   root.Context().BindInstance(*receiver);
@@ -115,8 +121,6 @@ Node& BuildPartnerLogin(Node& parent, LoginManager& loginManager) {
   // The warning's guest button hides only the screen.
   auto& warning = BuildWarning(root);
   events->OnBaseLayerWillBeHiddenEnter.Connect(warning, [&warning] { warning.HideSet(); });
-  root.SetActive(false);
-  return root;
 }
 
 }  // namespace zedivi::signin

@@ -20,6 +20,32 @@ constexpr char kScreenGroupId[] = "-1";
 
 }  // namespace
 
+std::optional<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer) {
+  if (!answer.IsOk()) return std::nullopt;
+  try {
+    std::vector<GiftUserPtr> users;
+    for (GiftUser& user : ReadJson<ListGiftsUsers>(answer.Value()).users) {
+      users.push_back(std::make_shared<GiftUser>(std::move(user)));
+    }
+    return users;
+  } catch (const std::exception&) {
+    // An unreadable list reads as nobody.
+    return std::nullopt;
+  }
+}
+
+void SendGiftsEntryScript::Init() {
+  if (screen) return screen->Init();
+  if (!Config->GetBoolean(kOnlineModeKey)) return;
+  AskSendGiftsPossible().Forget(Disposable);
+}
+
+Task<> SendGiftsEntryScript::AskSendGiftsPossible() {
+  const auto users = ReadGiftUsers(co_await webservice_->GetGiftUsers(Token()));
+  // An answer that comes once the screen is built is the screen's to give.
+  if (!screen) SendGiftsPossible.Invoke(users && !users->empty());
+}
+
 void GiftUserExposer::MyInitialize() {
   singleUserUpdatedStream_
       ->Filter([this](const users::UserInformationPtr& user) {
@@ -122,18 +148,7 @@ void SendGiftsScript::GetGiftUsers() {
 Task<> SendGiftsScript::HandleGetGiftUsersAsync() {
   const auto answer = co_await webservice_->GetGiftUsers(Token());
   if (GetNode().IsActiveInHierarchy()) spinnerTopMost_->ShowSpinner(false);
-  friends_.reset();
-  if (answer.IsOk()) {
-    try {
-      std::vector<GiftUserPtr> users;
-      for (GiftUser& user : ReadJson<ListGiftsUsers>(answer.Value()).users) {
-        users.push_back(std::make_shared<GiftUser>(std::move(user)));
-      }
-      friends_ = std::move(users);
-    } catch (const std::exception&) {
-      // An unreadable list reads as nobody.
-    }
-  }
+  friends_ = ReadGiftUsers(answer);
   OnGetGiftUsers.Invoke(friends_ ? static_cast<int>(friends_->size()) : 0);
   friends_ && !friends_->empty() ? ShowAllFriends() : ShowNoGiftsToSend();
 }

@@ -9,15 +9,11 @@
 #include "lists/item_async_list.h"
 #include "social/records/send_gifts_records.h"
 #include "ui/kit.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
-
-namespace zedivi::ui {
-class ScreenHost;
-class FullscreenPopupScript;
-}  // namespace zedivi::ui
 
 // The screen that sends free gifts: the players who may receive one now, all chosen at first.
 
@@ -137,7 +133,34 @@ class SendGiftsScript final : public ComponentDisposable {
   CancellationSource sendGifts_;
 };
 
-/// Builds "SendGifts", a full-size panel of the host, closed at first.
-SendGiftsScript& InstallSendGifts(ui::ScreenHost& host);
+/// The players who may receive a gift now, from the server's answer; none when it is an error or unreadable.
+std::optional<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer);
+
+/// The screen's face in the scene from its start. Until the screen is first opened it answers on its own whether gifts
+/// can be sent; then the screen answers, and its events come out here.
+class SendGiftsEntryScript final : public ComponentDisposable {
+ public:
+  /// Also while the screen is closed, to learn whether gifts can be sent.
+  void Init();
+  /// Builds the screen at the first opening.
+  void Open() const { panel.Open(); }
+
+  AbstractConfigAsset* Config = &MainConfig();
+  ui::LazyPanel panel;
+  /// Set as the screen is built.
+  Ref<SendGiftsScript> screen;
+  Event<bool> SendGiftsPossible;
+  /// A press with nobody to send to. Without a listener at the screen's building that button is not offered.
+  Event<> WantMoreFriend;
+  Event<> CheckIOSPushNotification;
+
+ private:
+  Task<> AskSendGiftsPossible();
+
+  Inject<IGiftsService> webservice_;
+};
+
+/// Adds "SendGifts", a full-size panel of the host, closed at first and built at its first opening.
+SendGiftsEntryScript& InstallSendGifts(ui::ScreenHost& host);
 
 }  // namespace zedivi::social

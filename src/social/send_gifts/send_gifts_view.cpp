@@ -64,10 +64,7 @@ FillLine() {
   };
 }
 
-}  // namespace
-
-SendGiftsScript& InstallSendGifts(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "SendGifts"});
+SendGiftsScript& BuildSendGifts(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& screen = node.Add<SendGiftsScript>();
@@ -122,6 +119,22 @@ SendGiftsScript& InstallSendGifts(ScreenHost& host) {
 
   node.Context().BindInstance(screen);
   return screen;
+}
+
+}  // namespace
+
+SendGiftsEntryScript& InstallSendGifts(ScreenHost& host) {
+  auto& entry = host.Root().Add<SendGiftsEntryScript>();
+  entry.panel = host.AddLazyPanel({.name = "SendGifts"}, [&entry](FullscreenPopupScript& fullscreen) {
+    SendGiftsScript& screen = BuildSendGifts(fullscreen);
+    entry.screen = screen;
+    screen.SendGiftsPossible.Connect(entry, [&entry](bool possible) { entry.SendGiftsPossible.Invoke(possible); });
+    screen.CheckIOSPushNotification.Connect(entry, [&entry] { entry.CheckIOSPushNotification.Invoke(); });
+    if (entry.WantMoreFriend.HasListeners()) {
+      screen.WantMoreFriend.Connect(entry, [&entry] { entry.WantMoreFriend.Invoke(); });
+    }
+  });
+  return entry;
 }
 
 }  // namespace zedivi::social

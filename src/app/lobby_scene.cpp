@@ -245,6 +245,7 @@ void BuildLobbyScene(Node& root) {
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
   AddLeagues(parts);
+  AddAchievements(parts);
   AddEvents(parts);
   AddGrandSlam(parts);
   AddWheelOfFortune(parts);

@@ -3,6 +3,7 @@
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
 #include "journeys/table_journey.h"
+#include "lobby/menus/top_menu.h"
 #include "progression/events/event_screens.h"
 #include "standin/kits/simulated_facebook.h"
 #include "standin/kits/simulated_kits.h"
@@ -525,6 +526,39 @@ TEST_F(LeaguesAtTheTable, OfflineNothingIsAsked) {
   player().RunFor(1s);
   Stage("result-offline");
   EXPECT_THAT(Leagues(), IsEmpty());
+}
+
+// The menu's entry to the achievements is gone, but its wish still opens them: the popup is built at the first, and
+// each opening asks the server again.
+TEST_F(LeaguesJourney, TheMenusWishBuildsTheAchievementsAndEachOpeningAsksAgain) {
+  Launch({R"(profile achievements [{"id":2,"cid":1,"cv":10,"tv":1500,"o":1},{"id":8,"cid":2,"cv":1,"tv":3,"o":1}])"});
+  ExpectChooser();
+  Node& popup = *Scenes().Root()->Find("Achievements");
+  EXPECT_EQ(popup.ChildCount(), 0);
+  auto& menu = *Scenes().Root()->GetAllInChildren<lobby::CanvasLobbyMenuTopScript>().at(0);
+  const size_t asked = Calls("GetUserAchievements");
+  for (const char* stage : {"achievements", "achievements-again"}) {
+    menu.GoToAchievements();
+    player().Wait("Achievements/Top/Close");
+    player().Wait(Localize("ACHIEVEMENT_NAME_2"));
+    player().RunFor(1s);
+    Stage(stage);
+    ExpectUsable();
+    EXPECT_FALSE(player().Sees(Localize("ACHIEVEMENT_NAME_8")));
+    player().Tap("Achievements/Top/TabBar/Tabs/Rail/Tab2");
+    player().Wait(Localize("ACHIEVEMENT_NAME_8"));
+    player().Back();
+    player().WaitGone("Achievements/Top/Close");
+    // Nothing else closed.
+    WaitForChooser();
+  }
+  EXPECT_EQ(Calls("GetUserAchievements"), asked + 2);
+  EXPECT_EQ(TimesLogged("Menu doesn't exit anymore"), 2);
+  // The own profile hears the answers too, and says that it did not ask.
+  for (const std::string& error : TakeErrors()) {
+    EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("Menu doesn't exit anymore"),
+                                      testing::HasSubstr("Receive trophies list but was not waiting")));
+  }
 }
 
 }  // namespace

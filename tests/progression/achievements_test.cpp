@@ -36,10 +36,9 @@ class Achievements_ : public EngineTest {
       auto& repo = scene.Add<AchievementRepositoryScript>();
       repo.LoadArt();
       context.BindInstance(repo);
-      BuildAchievementsPopup(host);
-      AchievementsInstaller::InstallBindings(context);
       context.BindInstance(answers);
       context.BindInstance(wantToGo);
+      InstallAchievementsPopup(host);
     });
     Frames(2);
   }
@@ -47,7 +46,9 @@ class Achievements_ : public EngineTest {
     EXPECT_THAT(LocalizationManager::Instance().MissingKeys(), IsEmpty());
     EngineTest::TearDown();
   }
-  Container& Context() { return root->Context(); }
+  /// The popup's own, once it is built.
+  Container& Context() { return Popup().Context(); }
+  bool Built() { return root->Context().Resolve<AchievementsPopup>().panel.IsBuilt(); }
   Node& Popup() { return *root->Find("Achievements"); }
   GetUserAchievementsItemExposer& Row(int index) {
     return *Popup().Find("ScrollRect/Panel/Achievement" + std::to_string(index))->Get<GetUserAchievementsItemExposer>();
@@ -80,6 +81,9 @@ const Achievements kAll{{.Id = 5, .CategoryId = 1, .CounterValue = 7, .TriggerVa
                         {.Id = 8, .CategoryId = 2, .CounterValue = 1, .TriggerValue = 3, .Order = 1}};
 
 TEST_F(Achievements_, TheMenusRequestOpensOnTheClassicTabAndEachTabShowsItsOwnInOrder) {
+  // Nothing of it is built before the first request, which builds it and opens it.
+  EXPECT_FALSE(Built());
+  EXPECT_EQ(Popup().ChildCount(), 0);
   wantToGo.OnNext();
   Frames(2);
   EXPECT_TRUE(Popup().IsActiveSelf());

@@ -38,6 +38,11 @@ void CanvasLobbyMenuTopScript::OpenHelpShift() const {
   requestHelpShiftFAQ.Invoke();
 }
 
+void CanvasLobbyMenuTopScript::GoToAchievements() const {
+  if (goToAchievementsEvent_.HasListeners()) goToAchievementsEvent_.Invoke();
+  LogError("Menu doesn't exit anymore");
+}
+
 void CanvasLobbyMenuTopScript::SetGiftsNumber(int n) {
   nbMessages_ = n;
   giftsNotification->SetCount(n);

@@ -12,8 +12,17 @@
 
 namespace zedivi::lobby {
 
+/// The menu's wish to see the achievements, as listeners of an event.
+class IGoToAchievementsEvent {
+ public:
+  virtual Event<>& GoToAchievementsEvent() = 0;
+
+ protected:
+  ~IGoToAchievementsEvent() = default;
+};
+
 /// The bar over the lobby: who is playing, and the ways to the other screens.
-class CanvasLobbyMenuTopScript final : public ComponentDisposable {
+class CanvasLobbyMenuTopScript final : public ComponentDisposable, public Implements<IGoToAchievementsEvent> {
  public:
   /// Shows the signed-in player, and follows that player's changes from then on.
   void SetUserInfo();
@@ -26,6 +35,9 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable {
   void DecreaseMessagesNumber(int d) { SetGiftsNumber(nbMessages_ - d); }
   void IncreaseCriticalAnimationCount() const { increaseCriticalAnimationCount.Invoke(); }
   void DecreaseCriticalAnimationCount() const { decreaseCriticalAnimationCount.Invoke(); }
+  /// Tells the listeners of `GoToAchievementsEvent`; the menu itself no longer has an entry for them.
+  void GoToAchievements() const;
+  Event<>& GoToAchievementsEvent() override { return goToAchievementsEvent_; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<ui::UserAvatarExposer> playerAvatar;
@@ -52,6 +64,7 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable {
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
   users::UserInformationPtr currentUsersInfo_;
   int nbMessages_ = 0;
+  Event<> goToAchievementsEvent_;
 };
 
 /// A count on a panel's button, hidden at 0.

@@ -199,6 +199,12 @@ void HideAchievementPopupController::HidePopup() {
   for (auto* exposer : exposers_.Get()) exposer->rectTransform->SetActive(false);
 }
 
+void AchievementsPopupBuilder::InitializeController() {
+  keptWishes_->Subscribe(*this, [this](Unit) {
+    if (!popup_->panel.IsBuilt()) popup_->panel.Built();
+  });
+}
+
 void AchievementsInstaller::InstallBindings(Container& container) {
   BindController<ShowAchievementPopupController>(container);
   BindController<LoadAchievementPopupDataController>(container);

@@ -6,16 +6,14 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/panel_streams.h"
 #include "foundation/streams/streams.h"
 #include "progression/achievement_repository.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/tabs.h"
 #include "users/profile_requests.h"
-
-namespace zedivi::ui {
-class ScreenHost;
-}
 
 // The achievements popup: the player's achievements in three tabs, classic, the tour's and the leagues'.
 
@@ -270,11 +268,28 @@ class HideAchievementPopupController final : public AbstractController {
   Inject<IAchievementPopupAnimationCompleteStream> achievementPopupAnimationCompleteStream_;
 };
 
+/// The popup's controllers and streams, in the popup's own context beside its views, which are bound there under
+/// their ids.
 struct AchievementsInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Builds the popup as a full-size panel of `host` and binds its views in the host's context under their ids.
-void BuildAchievementsPopup(ui::ScreenHost& host);
+/// The popup as the scene holds it, built at the first wish to see it.
+struct AchievementsPopup {
+  ui::LazyPanel panel;
+};
+
+/// Builds the popup at the first wish, once the scene has kept it: the popup's own controller then hears that wish
+/// and opens it.
+class AchievementsPopupBuilder final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<LatestKeeper<IWantToGoToAchievementsStream, Unit>> keptWishes_;
+  Inject<AchievementsPopup> popup_;
+};
+
+/// Adds the popup to `host` as a full-size panel built at the first item of the scene's
+/// `IWantToGoToAchievementsStream`, which the scene binds.
+void InstallAchievementsPopup(ui::ScreenHost& host);
 
 }  // namespace zedivi::progression

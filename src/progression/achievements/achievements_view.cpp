@@ -6,6 +6,8 @@
 #include "engine/canvas/shape.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/panel_streams.h"
 #include "progression/achievements/achievements.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -83,10 +85,7 @@ void BuildCard(Node& panel, int index, Container& context) {
   context.BindInstance(row);
 }
 
-}  // namespace
-
-void BuildAchievementsPopup(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "Achievements"});
+void BuildAchievementsPopup(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   Container& context = node.Context();
   context.BindInstance(fullscreen).WithId(kAchievementsRootId);
@@ -118,7 +117,18 @@ void BuildAchievementsPopup(ScreenHost& host) {
   const auto animator = animbind::AddAnimator<animbind::AchievementPopupController>(node);
   context.BindInstance(*animator.receiver);
   context.BindInstance(*animator.events);
-  node.SetActive(false);
+  AchievementsInstaller::InstallBindings(context);
+  // The wish that built it opens it.
+  ReadLatest<IWantToGoToAchievementsStream>(context);
+}
+
+}  // namespace
+
+void InstallAchievementsPopup(ScreenHost& host) {
+  Container& scene = host.Root().Context();
+  KeepLatest<IWantToGoToAchievementsStream>(scene);
+  scene.Bind<AchievementsPopup>(host.AddLazyPanel({.name = "Achievements"}, BuildAchievementsPopup));
+  BindController<AchievementsPopupBuilder>(scene);
 }
 
 }  // namespace zedivi::progression

@@ -34,7 +34,7 @@ class ProfileJourney : public Journey {
     ExpectUsable();
   }
   static ui::TabsScript& Tabs() {
-    return *Scenes().Root()->Context().Resolve<profile::PlayerCurrentProfileScript>().playerProfileScript->tabs;
+    return *Scenes().Root()->Context().Resolve<profile::OwnProfilePanel>().View().playerProfileScript->tabs;
   }
 };
 

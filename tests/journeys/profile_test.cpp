@@ -162,6 +162,24 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   Stage("tutorial");
 }
 
+// The sheet is built at its first opening: switches turned in the burger before then show as they are, so that a tap
+// on one asks for the other state.
+TEST_F(ProfileJourney, TheOptionsBuiltAfterTheBurgersSwitchesTurnedShowThem) {
+  Launch();
+  player().Tap("Burger");
+  player().Tap("Music");
+  player().Tap("Sounds");
+  player().RunFor(1s);
+  ASSERT_EQ(Prefs().GetInt("MusicActivated", 1), 0);
+  ASSERT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
+  player().Tap("Online/Options");
+  Opened("options-after-burger");
+  player().Tap("Music");
+  player().RunFor(1s);
+  EXPECT_EQ(Prefs().GetInt("MusicActivated", 1), 1);
+  EXPECT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
+}
+
 TEST_F(ProfileJourney, WhereTheConsentAppliesItsButtonOpensTheNetworksFormUnderASpinnerOfThreeSeconds) {
   Launch();
   player().Tap("Burger");

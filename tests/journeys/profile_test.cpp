@@ -157,6 +157,9 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   player().RunFor(1s);
   EXPECT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
   player().DragBy("Options/Column", {0, -400});
+  // The privacy button opens the policy once, though the sheet was built after the scene's other privacy buttons.
+  player().Tap("Privacy");
+  EXPECT_EQ(TimesLogged("Opening " + Localize("PRIVACY_POLICY_URL")), 1);
   player().Tap("tutorialZedivi");
   player().Wait("Two teams of two");
   Stage("tutorial");

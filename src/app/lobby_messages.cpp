@@ -9,7 +9,7 @@
 #include "lobby/prompts/permissions.h"
 #include "net/handler_scripts.h"
 #include "net/messengers.h"
-#include "profile/profile_view.h"
+#include "profile/profile_streams.h"
 #include "shop/chips/canvas_shop.h"
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
@@ -107,11 +107,11 @@ class SocialAppRequests final : public social::ISocialAppRequests {
 /// The toast of friends who come online, fed by the relationship channel; the player's option is the profile's switch.
 void AddFriendsOnline(LobbyParts& parts) {
   Node& root = parts.root;
-  // The profile is built later: its switch is looked for as the option's stream is first subscribed.
+  // The profile is installed later: its switch's requests are looked for as the option's stream is first subscribed.
   auto option = rx::Defer([&root]() -> Observable<bool> {
-    auto* own = root.Context().TryResolve<profile::PlayerCurrentProfileScript>();
-    if (!own || !own->radioButtonFriendsNotificationScript) return {};
-    return own->radioButtonFriendsNotificationScript->ESetOn.Observe();
+    auto* requests = root.Context().TryResolve<profile::IFriendsOnlineOptionStream>();
+    if (!requests) return {};
+    return *requests;
   });
   users::FriendsNotificationCommonInstaller::InstallBindings(root.Context(), std::move(option));
   social::InstallFriendOnlineNotification(root, *parts.screens);

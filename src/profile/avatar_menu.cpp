@@ -111,11 +111,6 @@ void FrameListGridCellExposer::SetSelected() {
   button->SetInteractable(true);
 }
 
-Observable<Unit> WantToOpenMenuCustomAvatarStream::Describe() {
-  if (!currentPlayerProfileScript_) return subject_.AsObservable();
-  return currentPlayerProfileScript_->editAvatarScreenButton->onClick.Observe().AsUnit().Merge(subject_.AsObservable());
-}
-
 CustomisationItemState MenuCustomAvatarController::GetVisualStateFromModel(int currentUserFrameId,
                                                                            LeagueId currentUserLeague,
                                                                            const users::FrameJson& frame) {

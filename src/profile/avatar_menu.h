@@ -180,16 +180,15 @@ class CustomAvatarMenuExposer final : public Component {
 
 struct IWantToOpenMenuCustomAvatarStream : virtual IObservable<Unit> {};
 
-/// The profile's avatar button and the links ask for the menu here.
+/// The own profile's portrait and the links ask for the menu here.
 class WantToOpenMenuCustomAvatarStream final
     : public AbstractHotStream<Unit, IWantToOpenMenuCustomAvatarStream, users::IWantToOpenCustomAvatarSetter> {
  public:
   void OpenCustomAvatar() override { subject_.OnNext(); }
 
  private:
-  Observable<Unit> Describe() override;
+  Observable<Unit> Describe() override { return subject_.AsObservable(); }
 
-  InjectOptional<class PlayerCurrentProfileScript> currentPlayerProfileScript_;
   Subject<Unit> subject_;
 };
 

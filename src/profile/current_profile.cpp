@@ -63,21 +63,7 @@ int LeavingTabOf(PlayerProfileState state) {
 
 void PlayerProfileCurrentPlayerController::InitializeController() {
   PlayerProfileAbstractController::InitializeController();
-  PlayerProfileScript& view = playerProfileScript();
-  WireView(view);
   stateMachine.AsObservable().Skip(1).Subscribe(*this, [this](PlayerProfileState state) { OnState(state); });
-  static constexpr PlayerProfileEvent kClicks[] = {StatsMenuClicked, FriendsMenuClicked, TrophiesMenuClicked,
-                                                   TransactionMenuClicked, OptionsMenuClicked};
-  // The tabs mark a tap at once; a tap that the machine drops, during a slide or a wait, puts the mark back.
-  view.tabs->onSelected.Connect(*this, [this, &view](int tab) {
-    Raise(kClicks[tab]);
-    const int shown = TabOf(CurrentState());
-    view.tabs->Select(shown >= 0 ? shown : markedTab_);
-  });
-  view.buttonEditNickname->Clicked().Connect(*this, &PlayerProfileCurrentPlayerController::EditNicknameHandler);
-  currentPlayerProfileScript_->buttonInviteFriends->Clicked().Connect(*this, [this] {
-    if (shareApplicationOnFacebookScript_) shareApplicationOnFacebookScript_->ShareApplication();
-  });
   getUserAchievementsAnswerStream_->Subscribe(*this, [this](const std::vector<users::GetUserAchievementsItem>& items) {
     if (statusTrophies_ != DataStatus::Waiting) return LogError("Receive trophies list but was not waiting !!!!");
     userTrophiesList_ = items;
@@ -92,7 +78,34 @@ void PlayerProfileCurrentPlayerController::InitializeController() {
     statusTransaction_ = DataStatus::Receive;
     Raise(DataReceived);
   });
+  // The network's word is unknown until it has started, which the scene's ads tell; a view built later asks then.
+  if (adInitializedInfoStream_) {
+    adInitializedInfoStream_->Subscribe(*this, [this](ads::wrapper::AdInitializedInfo) {
+      if (own_) InitConsentButton();
+    });
+  }
+}
+
+PlayerCurrentProfileScript& PlayerProfileCurrentPlayerController::Own() {
+  if (own_) return *own_;
+  PlayerCurrentProfileScript& own = panel_->View();
+  own_ = own;
+  PlayerProfileScript& view = *own.playerProfileScript;
+  WireView(view);
+  static constexpr PlayerProfileEvent kClicks[] = {StatsMenuClicked, FriendsMenuClicked, TrophiesMenuClicked,
+                                                   TransactionMenuClicked, OptionsMenuClicked};
+  // The tabs mark a tap at once; a tap that the machine drops, during a slide or a wait, puts the mark back.
+  view.tabs->onSelected.Connect(*this, [this, &view](int tab) {
+    Raise(kClicks[tab]);
+    const int shown = TabOf(CurrentState());
+    view.tabs->Select(shown >= 0 ? shown : markedTab_);
+  });
+  view.buttonEditNickname->Clicked().Connect(*this, &PlayerProfileCurrentPlayerController::EditNicknameHandler);
+  own.buttonInviteFriends->Clicked().Connect(*this, [this] {
+    if (shareApplicationOnFacebookScript_) shareApplicationOnFacebookScript_->ShareApplication();
+  });
   BindOptions();
+  return own;
 }
 
 bool PlayerProfileCurrentPlayerController::CheckIfShowProfile(const users::PlayerProfileShowParameters& parameters) {
@@ -142,7 +155,7 @@ void PlayerProfileCurrentPlayerController::OnState(PlayerProfileState state) {
 }
 
 void PlayerProfileCurrentPlayerController::PlaceList(int tab, MenuPosition position) {
-  auto& view = *currentPlayerProfileScript_;
+  auto& view = Own();
   const Ref<Node> containers[] = {view.friendListContainer, view.trophiesListContainer, view.transactionsListContainer};
   AnimationHelper::SetMenuAnchoredPosition(*containers[tab - 1], position);
 }
@@ -178,7 +191,7 @@ Task<> PlayerProfileCurrentPlayerController::RequestFriends() {
 
 std::optional<TweenSequence> PlayerProfileCurrentPlayerController::GetAnimationScreen(PlayerProfileState state) {
   PlayerProfileScript& view = playerProfileScript();
-  auto& own = *currentPlayerProfileScript_;
+  auto& own = Own();
   const Ref<Node> screens[] = {view.screenStats, view.screenFriends, view.screenTrophy, view.screenTransaction,
                                view.screenOptions};
   switch (state) {
@@ -218,14 +231,14 @@ void PlayerProfileCurrentPlayerController::RemoveFriendConfirm(const users::Remo
 }
 
 Task<> PlayerProfileCurrentPlayerController::ShowFriends() {
-  auto& list = *currentPlayerProfileScript_->playerProfileFriendsList;
+  auto& list = *Own().playerProfileFriendsList;
   list.GetNode().SetActive(true);
   co_await WaitUntil([&list] { return list.Data.IsAdapterReady(); }, Token());
   list.RepopulateList(friendsList_);
 }
 
 void PlayerProfileCurrentPlayerController::ShowTrophies() {
-  auto& own = *currentPlayerProfileScript_;
+  auto& own = Own();
   const size_t count = userTrophiesList_.size();
   own.trophiesEmpty->SetActive(count == 0);
   for (size_t index = count; index < trophyListExposers_.size(); ++index) {
@@ -247,7 +260,7 @@ void PlayerProfileCurrentPlayerController::ShowTrophies() {
 }
 
 Task<> PlayerProfileCurrentPlayerController::ShowTransactions() {
-  auto& own = *currentPlayerProfileScript_;
+  auto& own = Own();
   const bool any = !getTransactionHistoryModel_.TransList.empty();
   own.transactionEmpty->SetActive(!any);
   own.transactionList->GetNode().SetActive(any);
@@ -264,7 +277,7 @@ void PlayerProfileCurrentPlayerController::EditNicknameHandler() {
   if (Prefs().Has(key)) return field.StartEditing();
   Prefs().SetInt(key, 1);
   Prefs().Save();
-  auto& info = *currentPlayerProfileScript_->editNicknameInfoPopupConfig;
+  auto& info = *Own().editNicknameInfoPopupConfig;
   info.onClose.RemoveAllListeners();
   info.onClose.Connect(*this, [&field](auto&&...) { field.StartEditing(); });
   popupManager->ShowPopup(info);
@@ -272,7 +285,7 @@ void PlayerProfileCurrentPlayerController::EditNicknameHandler() {
 
 Task<> PlayerProfileCurrentPlayerController::SendNewNickname(std::string newNickname) {
   using Code = users::UpdateUserNicknameResponseCode;
-  auto& own = *currentPlayerProfileScript_;
+  auto& own = Own();
   TextField& field = playerProfileScript().inputFieldManager->InputField();
   field.SetInteractable(false);
   ShowSpinner(true);
@@ -316,7 +329,7 @@ void PlayerProfileCurrentPlayerController::ResetPlayerNickname() {
 }
 
 void PlayerProfileCurrentPlayerController::SetActionButtons() {
-  auto& own = *currentPlayerProfileScript_;
+  auto& own = Own();
   PlayerProfileScript& view = playerProfileScript();
   const std::string uid = config->GetString(PersistentData::UidKey);
   // Nothing tells yet whether the account takes friends' notifications.
@@ -340,7 +353,7 @@ void PlayerProfileCurrentPlayerController::SetActionButtons() {
 }
 
 void PlayerProfileCurrentPlayerController::BindOptions() {
-  auto& own = *currentPlayerProfileScript_;
+  auto& own = Own();
   PlayerProfileScript& view = playerProfileScript();
   updateMusicPreferenceStream_->Subscribe(*this, [&own](bool on) { own.radioButtonMusicScript->SetAnimOn(on); });
   own.radioButtonMusicScript->ESetOn.Connect(*this, [this](bool on) { updateMusicPreferenceSetter_->UpdateMusic(on); });
@@ -362,16 +375,12 @@ void PlayerProfileCurrentPlayerController::BindOptions() {
   own.yourConsent->Clicked().Observe().ThrottleFirst(kConsentClickThrottle).Subscribe(*this, [this] {
     ShowSpinnerConsent(Token()).Forget(*this);
   });
-  // The network's word is unknown until it has started, which the scene's ads tell.
   InitConsentButton();
-  if (adInitializedInfoStream_) {
-    adInitializedInfoStream_->Subscribe(*this, [this](ads::wrapper::AdInitializedInfo) { InitConsentButton(); });
-  }
 }
 
 void PlayerProfileCurrentPlayerController::InitConsentButton() {
   const bool applies = adInitializationService_->CanUpdateConsent().value_or(false);
-  currentPlayerProfileScript_->yourConsent->GetNode().SetActive(applies);
+  Own().yourConsent->GetNode().SetActive(applies);
 }
 
 Task<> PlayerProfileCurrentPlayerController::ShowSpinnerConsent(CancellationToken token) {

@@ -127,12 +127,14 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
 
  private:
   void InitializeController() override;
-  PlayerProfileScript& playerProfileScript() override { return *currentPlayerProfileScript_->playerProfileScript; }
+  PlayerProfileScript& playerProfileScript() override { return *Own().playerProfileScript; }
   bool CheckIfShowProfile(const users::PlayerProfileShowParameters& parameters) override;
   void SetActionButtons() override;
   std::optional<TweenSequence> GetAnimationScreen(PlayerProfileState state) override;
   void RemoveFriendConfirm(const users::RemoveFriendConfirmed& confirmed) override;
 
+  /// Builds the view at the first need, and wires it.
+  PlayerCurrentProfileScript& Own();
   void OnState(PlayerProfileState state);
   void PlaceList(int tab, MenuPosition position);
   void RequestList(int tab);
@@ -148,7 +150,8 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   void InitConsentButton();
   Task<> ShowSpinnerConsent(CancellationToken token);
 
-  Inject<PlayerCurrentProfileScript> currentPlayerProfileScript_;
+  Inject<OwnProfilePanel> panel_;
+  Ref<PlayerCurrentProfileScript> own_;
   Inject<shop::IGetTransactionHistoryAnswerStream> getTransactionHistoryAnswerStream_;
   Inject<users::IGetUserAchievementsAnswerStream> getUserAchievementsAnswerStream_;
   /// The trophies' pictures, where the scene has them.

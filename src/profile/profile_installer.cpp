@@ -48,8 +48,9 @@ struct PlayerProfileFriendsUpdateItemView {
 
 void InstallPlayerProfile(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
-  PlayerCurrentProfileScript& own = BuildCurrentProfile(host, PlayerProfileFriendsUpdateItemView::Create(context));
-  context.BindInstance(own);
+  context.Bind<OwnProfilePanel>(AddCurrentProfile(host, PlayerProfileFriendsUpdateItemView::Create(context)));
+  context.Bind<OptionsReplayChoiceStream>();
+  context.Bind<FriendsOnlineOptionStream>();
   context.Bind<OtherProfilePanel>(AddOtherProfile(host));
   context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId("Recruit/PopupRecruitClubAnswerFailed");
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));

@@ -3,6 +3,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/streams.h"
 #include "profile/profile_controller.h"
+#include "shell/tutorial/tutorial_streams.h"
 #include "users/profile_requests.h"
 #include "users/profile_services.h"
 
@@ -49,5 +50,14 @@ class GetUserAchievementsAnswerStream final
  private:
   Inject<users::IAchievementService> achievementService_;
 };
+
+// The player's own profile is built at its first opening, and its options give what they are asked to these, which the
+// scene's streams hear from its start.
+
+/// The friends-online switch's requests.
+struct IFriendsOnlineOptionStream : virtual IObservable<bool> {};
+class FriendsOnlineOptionStream final : public SubjectStream<bool, IFriendsOnlineOptionStream> {};
+/// The variants whose tutorial the options' replay buttons ask for.
+class OptionsReplayChoiceStream final : public SubjectStream<protocol::GameVariant, shell::ILateReplayChoiceStream> {};
 
 }  // namespace zedivi::profile

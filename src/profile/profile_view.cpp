@@ -5,6 +5,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
+#include "profile/profile_streams.h"
 #include "progression/achievement_repository.h"
 #include "shell/tutorial/tutorial.h"
 #include "signin/account/support.h"
@@ -233,12 +234,19 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   own.logoutGoogleButton = OptionButton(google, "Logout", "PROFILE_OPTIONS_SIGN_OUT_GOOGLE", icons::kWebAccount);
 
   own.deleteAccount = OptionButton(column, "DeleteAccount", "ACCOUNT_DELETE", icons::kDelete, ButtonLook::Danger);
-  for (const auto& [id, key] : {std::pair{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI"},
-                                std::pair{shell::kTutorialCoincheButton, "PROFILE_OPTIONS_TUTORIAL_COINCHE"}}) {
-    column.Context().BindInstance(OptionButton(column, id, key, icons::kTutorial)).As<IBaseButton>().WithId(id);
+  auto& replays = column.Context().Resolve<OptionsReplayChoiceStream>();
+  for (const auto& [id, key, variant] :
+       {std::tuple{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI", protocol::GameVariant::Zedivi},
+        std::tuple{shell::kTutorialCoincheButton, "PROFILE_OPTIONS_TUTORIAL_COINCHE",
+                   protocol::GameVariant::Coinche}}) {
+    OptionButton(column, id, key, icons::kTutorial).Clicked().Connect(screen, [&replays, variant] {
+      replays.OnNext(variant);
+    });
   }
-  auto& privacy = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
-  column.Context().BindInstance<BaseButtonScale>(privacy).WithId(signin::WebPrivacyPolicyController::kButtonId);
+  // The scene's controller of the privacy buttons has started before the profile is built.
+  OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy)
+      .Clicked()
+      .Connect(screen, signin::OpenPrivacyPolicy);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);
   own.yourConsent = OptionButton(column, "Consent", "PROFILE_OPTIONS_CONSENT", icons::kPrivacy);
   return screen;
@@ -340,6 +348,32 @@ PlayerProfileScript& BuildSheet(FullscreenPopupScript& fullscreen) {
   return view;
 }
 
+/// The player's own sheet in a panel's node: the tabs and their screens, the options, the popups.
+void BuildCurrentProfile(FullscreenPopupScript& fullscreen, PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
+  PlayerProfileScript& view = BuildSheet(fullscreen);
+  Node& node = view.GetNode();
+  Node& content = *view.content;
+  auto& own = node.Add<PlayerCurrentProfileScript>();
+  own.playerProfileScript = view;
+  Node& portrait = *view.imageUser->GetNode().Parent();
+  portrait.Add<HitArea>();
+  own.editAvatarScreenButton = portrait.Add<Button>();
+  auto& avatarMenu = node.Context().Resolve<users::IWantToOpenCustomAvatarSetter>();
+  own.editAvatarScreenButton->onClick.Connect(node, [&avatarMenu] { avatarMenu.OpenCustomAvatar(); });
+  Node& badge =
+      Decoration(portrait, "EditAvatar", {kFullyRound, theme::kRaisedFill}, BottomRight({-6, -6}, {34, 34})).GetNode();
+  Label(badge, "Icon", icons::kEdit, theme::kSmallIcon.Sized(20), Stretch());
+  BuildProfileTabs(*view.top, view);
+  view.screenFriends = BuildFriends(content, own, std::move(friendsUpdate));
+  view.screenTrophy = BuildTrophies(content, own);
+  view.screenTransaction = BuildTransactions(content, own);
+  view.screenOptions = BuildOptions(content, view, own);
+  auto& friendsOnline = node.Context().Resolve<FriendsOnlineOptionStream>();
+  own.radioButtonFriendsNotificationScript->ESetOn.Connect(node,
+                                                           [&friendsOnline](bool on) { friendsOnline.OnNext(on); });
+  AddPopups(node, view, own);
+}
+
 }  // namespace
 
 OtherProfilePanel AddOtherProfile(ScreenHost& host) {
@@ -388,25 +422,10 @@ void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievements
   }
 }
 
-PlayerCurrentProfileScript& BuildCurrentProfile(ScreenHost& host, PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
-  PlayerProfileScript& view = BuildSheet(host.AddPanel({.name = "PlayerProfile"}));
-  Node& node = view.GetNode();
-  Node& content = *view.content;
-  auto& own = node.Add<PlayerCurrentProfileScript>();
-  own.playerProfileScript = view;
-  Node& portrait = *view.imageUser->GetNode().Parent();
-  portrait.Add<HitArea>();
-  own.editAvatarScreenButton = portrait.Add<Button>();
-  Node& badge =
-      Decoration(portrait, "EditAvatar", {kFullyRound, theme::kRaisedFill}, BottomRight({-6, -6}, {34, 34})).GetNode();
-  Label(badge, "Icon", icons::kEdit, theme::kSmallIcon.Sized(20), Stretch());
-  BuildProfileTabs(*view.top, view);
-  view.screenFriends = BuildFriends(content, own, std::move(friendsUpdate));
-  view.screenTrophy = BuildTrophies(content, own);
-  view.screenTransaction = BuildTransactions(content, own);
-  view.screenOptions = BuildOptions(content, view, own);
-  AddPopups(node, view, own);
-  return own;
+OwnProfilePanel AddCurrentProfile(ScreenHost& host, PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
+  return {host.AddLazyPanel({.name = "PlayerProfile"}, [friendsUpdate](FullscreenPopupScript& fullscreen) {
+    BuildCurrentProfile(fullscreen, friendsUpdate);
+  })};
 }
 
 }  // namespace zedivi::profile

@@ -169,9 +169,21 @@ class PlayerCurrentProfileScript final : public Component {
   Ref<Button> editAvatarScreenButton;
 };
 
-/// Builds the player's own profile, a full-size panel of the host, whose friends' rows `friendsUpdate` fills.
-PlayerCurrentProfileScript& BuildCurrentProfile(ui::ScreenHost& host,
-                                                PlayerProfileFriendsList::UpdateFunc friendsUpdate);
+/// The player's own profile as the scene holds it, built at its first opening.
+struct OwnProfilePanel {
+  /// Builds it if need be.
+  PlayerCurrentProfileScript& View() const { return *panel.Built().GetNode().Get<PlayerCurrentProfileScript>(); }
+  /// Null until it is built.
+  PlayerCurrentProfileScript* IfBuilt() const { return panel.IsBuilt() ? &View() : nullptr; }
+
+  ui::LazyPanel panel;
+};
+
+/// Adds the player's own profile, a full-size panel of the host built at its first opening, whose friends' rows
+/// `friendsUpdate` fills. Its options' replay buttons, friends-online switch and portrait give their requests to the
+/// scene's `OptionsReplayChoiceStream`, `FriendsOnlineOptionStream` and `users::IWantToOpenCustomAvatarSetter`; its
+/// privacy button opens the policy itself.
+OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host, PlayerProfileFriendsList::UpdateFunc friendsUpdate);
 
 /// Another player's profile as the scene holds it, built at its first opening.
 struct OtherProfilePanel {

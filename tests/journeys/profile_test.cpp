@@ -34,7 +34,7 @@ class ProfileJourney : public Journey {
     ExpectUsable();
   }
   static ui::TabsScript& Tabs() {
-    return *Scenes().Root()->Context().Resolve<profile::PlayerCurrentProfileScript>().playerProfileScript->tabs;
+    return *Scenes().Root()->Context().Resolve<profile::OwnProfilePanel>().View().playerProfileScript->tabs;
   }
 };
 
@@ -157,9 +157,30 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   player().RunFor(1s);
   EXPECT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
   player().DragBy("Options/Column", {0, -400});
+  // The privacy button opens the policy once, though the sheet was built after the scene's other privacy buttons.
+  player().Tap("Privacy");
+  EXPECT_EQ(TimesLogged("Opening " + Localize("PRIVACY_POLICY_URL")), 1);
   player().Tap("tutorialZedivi");
   player().Wait("Two teams of two");
   Stage("tutorial");
+}
+
+// The sheet is built at its first opening: switches turned in the burger before then show as they are, so that a tap
+// on one asks for the other state.
+TEST_F(ProfileJourney, TheOptionsBuiltAfterTheBurgersSwitchesTurnedShowThem) {
+  Launch();
+  player().Tap("Burger");
+  player().Tap("Music");
+  player().Tap("Sounds");
+  player().RunFor(1s);
+  ASSERT_EQ(Prefs().GetInt("MusicActivated", 1), 0);
+  ASSERT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
+  player().Tap("Online/Options");
+  Opened("options-after-burger");
+  player().Tap("Music");
+  player().RunFor(1s);
+  EXPECT_EQ(Prefs().GetInt("MusicActivated", 1), 1);
+  EXPECT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
 }
 
 TEST_F(ProfileJourney, WhereTheConsentAppliesItsButtonOpensTheNetworksFormUnderASpinnerOfThreeSeconds) {

@@ -55,6 +55,22 @@ TEST_F(TableProfileJourney, PanelsOpenProfilesAndAReportCountsForTheProfileAndTh
   player().WaitGone("PlayerProfile/Top/Close");
 }
 
+// The own profile is built at the table's first opening of it; its options' replay buttons still reach the table's
+// tutorial.
+TEST_F(TableProfileJourney, TheOwnOptionsReplayATutorialAtTheTable) {
+  GoOnline();
+  Do("goto table zedivi");
+  player().Tap("Player0");
+  player().Wait("PlayerProfile/Top/Close");
+  player().RunFor(1s);
+  player().Tap("Tab4");
+  player().RunFor(1s);
+  player().DragBy("Options/Column", {0, -400});
+  player().Tap("tutorialCoinche");
+  player().Wait("CanvasTutorial");
+  Stage("tutorial-from-table-options");
+}
+
 TEST_F(TableProfileJourney, AFriendsRowOfThePlayWithFriendsPanelOpensTheirProfile) {
   GoOnline();
   Do("goto lobby");

@@ -17,7 +17,7 @@ Observable<GameVariant> NotIn(const IObservable<GameVariant>& variants, const IO
       .Map([](Wanted variant) { return *variant; });
 }
 
-/// A variant's replay buttons: the profile's options, and a table's.
+/// The replay buttons that the scene binds under a variant's id.
 Observable<GameVariant> Clicks(const std::vector<ui::IBaseButton*>& buttons, GameVariant variant) {
   std::vector<Observable<GameVariant>> clicks;
   for (ui::IBaseButton* button : buttons) clicks.push_back(button->OnClickAsObservable().MapTo(variant));
@@ -47,7 +47,7 @@ Observable<GameVariant> WantToDisplayTutorialByClickingOptionReplayButton::Descr
   std::vector<Observable<GameVariant>> choices{Clicks(tutorialZedivi_.Get(), GameVariant::Zedivi),
                                                Clicks(tutorialCoinche_.Get(), GameVariant::Coinche),
                                                Clicks(tutorialTASA_.Get(), GameVariant::AllTrumpNoTrumpDeclaration)};
-  for (IRulesMenuChoiceStream* menu : rulesMenu_.Get()) choices.push_back(*menu);
+  for (ILateReplayChoiceStream* late : lateChoices_.Get()) choices.push_back(*late);
   return rx::Merge(choices);
 }
 

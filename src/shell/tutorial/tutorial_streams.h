@@ -23,7 +23,9 @@ struct IWantToDisplayTutorialByClickingOptionReplayButton : virtual IObservable<
 struct IWantToDisplayTutorialStream : virtual IObservable<GameVariant> {};
 struct IGameVariantTutorialClosedStream : virtual IObservable<GameVariant> {};
 struct IWantToCallValidateTutorialDisplayServiceStream : virtual IObservable<GameVariant> {};
-struct IRulesMenuChoiceStream : virtual IObservable<GameVariant> {};
+/// The variants chosen on replay buttons that are built at their first opening: the offline lobby's rules menu and the
+/// player's own profile's options.
+struct ILateReplayChoiceStream : virtual IObservable<GameVariant> {};
 /// Each time the tutorial's canvas goes. The canvas is built at the first request, and the scene hears it through an
 /// outlet.
 struct ITutorialHiddenStream : virtual IObservable<Unit> {};
@@ -58,7 +60,7 @@ class WantToDisplayTutorialByDisplayingGameModeStream final
 };
 
 /// The variants chosen in the offline lobby's rules menu, whose buttons are built at its first opening.
-class RulesMenuChoiceStream final : public SubjectStream<GameVariant, IRulesMenuChoiceStream> {};
+class RulesMenuChoiceStream final : public SubjectStream<GameVariant, ILateReplayChoiceStream> {};
 
 class WantToDisplayTutorialByClickingOptionReplayButton final
     : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByClickingOptionReplayButton> {
@@ -67,7 +69,7 @@ class WantToDisplayTutorialByClickingOptionReplayButton final
   InjectAll<ui::IBaseButton> tutorialZedivi_{kTutorialZediviButton};
   InjectAll<ui::IBaseButton> tutorialCoinche_{kTutorialCoincheButton};
   InjectAll<ui::IBaseButton> tutorialTASA_{kTutorialTASAButton};
-  InjectAll<IRulesMenuChoiceStream> rulesMenu_;
+  InjectAll<ILateReplayChoiceStream> lateChoices_;
 };
 
 class WantToDisplayTutorialStream final : public AbstractHotStream<GameVariant, IWantToDisplayTutorialStream> {

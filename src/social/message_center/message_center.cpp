@@ -432,7 +432,6 @@ void GiftsScript::Adopt(const KeptGifts& kept) {
   nbVideosAds_ = kept.videos;
   facebookGiftRemaining_ = kept.shareRemaining;
   facebookGiftRewardAmount_ = kept.shareReward;
-  sendGiftsPossible_ = kept.sendGiftsPossible;
 }
 
 void GiftsScript::SetNbGifts() { nbGiftsChanged.Invoke(AvailableCount()); }

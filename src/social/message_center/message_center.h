@@ -208,7 +208,6 @@ struct KeptGifts {
   Seconds piggyStart{0};
   int videos = 0;
   int shareRemaining = 0, shareReward = 0;
-  bool sendGiftsPossible = false;
 };
 
 /// The gifts tab: its list and the piggy bank, the share of friends' gifts that may be taken in a period; and the
@@ -432,6 +431,7 @@ class MessagesCenterEntryScript final : public ComponentDisposable {
   void GetMessages();
   /// Opens on that tab, building the center at its first opening.
   void Open(MessagesCenterState start);
+  /// For the center once built; it asks again at each opening.
   void OnAnswerSendGiftPossible(bool possible);
   void SetNbAvailableAdsVideo(int nbVideo);
   void OnMovieTicketChipsEarned(int nbChipsGain);

@@ -120,8 +120,7 @@ void MessagesCenterEntryScript::UpdateCount() const {
 }
 
 void MessagesCenterEntryScript::OnAnswerSendGiftPossible(bool possible) {
-  if (screen) return screen->OnAnswerSendGiftPossible(possible);
-  kept_.sendGiftsPossible = possible;
+  if (screen) screen->OnAnswerSendGiftPossible(possible);
 }
 
 void MessagesCenterEntryScript::SetNbAvailableAdsVideo(int nbVideo) {

@@ -712,7 +712,7 @@ TEST_F(MessagesJourney, AListUnreadableBeforeTheSendScreenWasEverOpenedOffersNoS
 }
 
 TEST_F(MessagesJourney, TheStartsAnswerComingOnceTheCenterIsOpenFillsItWithoutAnotherFetch) {
-  Launch({"gift reminder", "gift daily off", "stall GetMessages 1 20"});
+  Launch({"gift reminder", "gift daily off", "stall GetMessages 1 10"});
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift/Badge"));
   player().Tap("TopMenu/Buttons/Gift");
   player().Wait("MessagesCenter/Header/Close");
@@ -723,6 +723,7 @@ TEST_F(MessagesJourney, TheStartsAnswerComingOnceTheCenterIsOpenFillsItWithoutAn
   EXPECT_THAT(Rows("Title"), IsEmpty());
   player().WaitUntil("the start's answer", [&] { return Rows("Title").size() >= 3; });
   Stage("answered");
+  EXPECT_EQ(Calls("GetMessages"), 1u);
   EXPECT_EQ(Rows("Title").front(), "WHEEL OF FORTUNE");
   EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "4");
   EXPECT_FALSE(Spinning());

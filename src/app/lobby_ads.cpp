@@ -56,15 +56,15 @@ void WireMovieTicket(LobbyParts& parts) {
   Container& context = parts.root.Context();
   auto& ticket = context.Resolve<ads::CheckCanShowEarnChipsVideoScript>();
   parts.logic->sendAdsInfo.Connect(ticket, &ads::CheckCanShowEarnChipsVideoScript::ReceiveAdsInfo);
-  auto& center = context.Resolve<social::CanvasMessagesCenterScript>();
-  auto& gifts = *center.giftsScript;
+  auto& center = context.Resolve<social::MessagesCenterEntryScript>();
   center.showVideoAds.Connect(ticket, &ads::CheckCanShowEarnChipsVideoScript::ShowAds);
-  ticket.NbVideoAdsAvailable.Connect(gifts, &social::GiftsScript::SetNbAvailableAdsVideo);
-  ticket.ChipsEarned.Connect(gifts, &social::GiftsScript::OnMovieTicketChipsEarned);
+  ticket.NbVideoAdsAvailable.Connect(center, &social::MessagesCenterEntryScript::SetNbAvailableAdsVideo);
+  ticket.ChipsEarned.Connect(center, &social::MessagesCenterEntryScript::OnMovieTicketChipsEarned);
   ticket.ChipsEarned.Connect(ticket, &ads::CheckCanShowEarnChipsVideoScript::ShowPopupEarnChipsVideoConfirmed);
-  ticket.WaitingForWebServiceTimedOut.Connect(gifts, &social::GiftsScript::OnMovieTicketValidationFailed);
+  ticket.WaitingForWebServiceTimedOut.Connect(center,
+                                              &social::MessagesCenterEntryScript::OnMovieTicketValidationFailed);
   for (Event<>* ended : {&ticket.OnRewardedVideoClosed, &ticket.OnRewardedVideoFailedToLoad}) {
-    ended->Connect(gifts, &social::GiftsScript::OnMovieTicketSkippedOrFailedToLoadOnClick);
+    ended->Connect(center, &social::MessagesCenterEntryScript::OnMovieTicketSkippedOrFailedToLoadOnClick);
   }
 }
 

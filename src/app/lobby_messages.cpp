@@ -129,7 +129,7 @@ void AddMessagesCenter(LobbyParts& parts) {
   auto& center = social::InstallMessagesCenter(*parts.host);
   auto& menu = *parts.top.menu;
   auto& logic = *parts.logic;
-  logic.RequestReceivedGiftEvent.Connect(center, &social::CanvasMessagesCenterScript::GetMessages);
+  logic.RequestReceivedGiftEvent.Connect(center, &social::MessagesCenterEntryScript::GetMessages);
   center.sendNbMessages.Connect(menu, &lobby::CanvasLobbyMenuTopScript::SetGiftsNumber);
   center.increaseCriticalAnimationEvent.Connect(*parts.inputDisabler,
                                                 &ui::InputDisablerScript::IncreaseCriticalAnimationCount);
@@ -139,7 +139,7 @@ void AddMessagesCenter(LobbyParts& parts) {
   center.checkInterstitialAds.Connect(
       center, [&root] { root.Context().Resolve<ads::CheckInterstitialAdsMessageCenter>().CheckInterstialAds(); });
   // A partner's incentive row switches the account to that partner, as the account's own buttons do.
-  center.giftsScript->googleLoginVisible = [&root] {
+  center.googleLoginVisible = [&root] {
     return root.Context().Resolve<signin::IPartnerButtonVisibilityService>().GoogleLoginVisible();
   };
   const auto signIn = [&root](void (signin::IChangeLoginController::*connect)()) {
@@ -153,17 +153,15 @@ void AddMessagesCenter(LobbyParts& parts) {
   });
   center.updateChipsAmount.Connect(
       center, [&root](int chips) { root.Context().Resolve<lobby::ChipsAmountController>().AnimateChipsAmount(chips); });
-  auto& requests = *center.friendInvitationsPanelScript;
   // Opened over the center, which asks it whether gifts can be sent.
   auto& send = social::InstallSendGifts(*parts.host);
   center.askSendGiftsPossible.Connect(send, &social::SendGiftsEntryScript::Init);
   logic.RequestGiftUser.Connect(send, &social::SendGiftsEntryScript::Init);
   parts.start.events->OnBaseLayerRequestOtherInfosEnter.Connect(logic, [&logic] { logic.RequestGiftUsers(); });
-  send.SendGiftsPossible.Connect(center, &social::CanvasMessagesCenterScript::OnAnswerSendGiftPossible);
+  send.SendGiftsPossible.Connect(center, &social::MessagesCenterEntryScript::OnAnswerSendGiftPossible);
   center.goToSendGifts.Connect(send, &social::SendGiftsEntryScript::Open);
   if (auto* permission = root.Get<lobby::CheckPushNotificationPermissionScript>()) {
-    for (Event<>* check : {&center.giftsScript->giftPermissionCheck, &requests.friendInvitationsPermissionCheck,
-                           &send.CheckIOSPushNotification}) {
+    for (Event<>* check : {&center.permissionCheck, &send.CheckIOSPushNotification}) {
       check->Connect(*permission, &lobby::CheckPushNotificationPermissionScript::CheckPushNotificationPermission);
     }
   }
@@ -187,14 +185,11 @@ void AddMessagesCenter(LobbyParts& parts) {
   diary.showSpinner.Connect(*parts.spinnerTopMost, &ui::SpinnerScript::ShowSpinner);
   diary.sendInsideLink.Connect(links, &lobby::DeeplinkManagerScript::CheckInGameLink);
   AddGameInvitations(parts, links);
-  requests.showProfile.Connect(requests, [&root](const std::string& uid) {
+  center.showProfile.Connect(center, [&root](const std::string& uid) {
     root.Context().Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
   });
 
-  const auto openGifts = [&center] {
-    center.SetStartState(social::MessagesCenterState::Gifts);
-    center.Open();
-  };
+  const auto openGifts = [&center] { center.Open(social::MessagesCenterState::Gifts); };
   menu.goToGift.Connect(center, openGifts);
   links.showMysteryGift.Connect(center, openGifts);
   // The notifications of gifts open the gifts, that of a friend request the requests.
@@ -203,10 +198,8 @@ void AddMessagesCenter(LobbyParts& parts) {
                             &pushes->OnAppOpenedMessageCenter, &pushes->OnAppOpenedWithWheelOfFortune}) {
       opened->Connect(center, openGifts);
     }
-    pushes->onAppOpenedWithFriendRequest.Connect(center, [&center] {
-      center.SetStartStateToFriendsRequest();
-      center.Open();
-    });
+    pushes->onAppOpenedWithFriendRequest.Connect(
+        center, [&center] { center.Open(social::MessagesCenterState::FriendsRequests); });
   }
   // Invitations to play go through the device's share sheet; where there is none, nothing offers them.
   if (users::ShareWrapperScript::IsAvailable()) {

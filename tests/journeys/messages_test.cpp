@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/canvas/input/input.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
+#include "player/sight.h"
 #include "social/message_center/message_center.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -707,6 +709,55 @@ TEST_F(MessagesJourney, AListUnreadableBeforeTheSendScreenWasEverOpenedOffersNoS
   EXPECT_FALSE(player().Sees("Send free gifts"));
   EXPECT_FALSE(Spinning());
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+}
+
+TEST_F(MessagesJourney, TheStartsAnswerComingOnceTheCenterIsOpenFillsItWithoutAnotherFetch) {
+  Launch({"gift reminder", "gift daily off", "stall GetMessages 1 10"});
+  EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift/Badge"));
+  player().Tap("TopMenu/Buttons/Gift");
+  player().Wait("MessagesCenter/Header/Close");
+  player().RunFor(1s);
+  Stage("opened-before-the-answer");
+  // The start's fetch is under way: the opening asks for no other, and shows what the start's answer gives.
+  EXPECT_EQ(Calls("GetMessages"), 1u);
+  EXPECT_THAT(Rows("Title"), IsEmpty());
+  player().WaitUntil("the start's answer", [&] { return Rows("Title").size() >= 3; });
+  Stage("answered");
+  EXPECT_EQ(Calls("GetMessages"), 1u);
+  EXPECT_EQ(Rows("Title").front(), "WHEEL OF FORTUNE");
+  EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "4");
+  EXPECT_FALSE(Spinning());
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Gift/Badge/Count"), "4");
+}
+
+TEST_F(MessagesJourney, ABackKeyInTheFrameThatBuildsTheCenterClosesIt) {
+  Launch({"player friendRequests [1004]"});
+  player().WaitUntil("the badge", [&] { return player().Read("TopMenu/Buttons/Gift/Badge/Count") == "5"; });
+  const std::optional<Vec2> point = drive::Sight().TapPoint(player().Wait("TopMenu/Buttons/Gift"));
+  ASSERT_TRUE(point);
+  const size_t fetched = Calls("GetMessages");
+  // The press's end opens the center, which builds it, and the back key comes with it.
+  TheInput().Push({InputEvent::Kind::Down, *point});
+  player().Frames(1);
+  TheInput().Push({InputEvent::Kind::Up, *point});
+  TheInput().Push({InputEvent::Kind::Leave});
+  TheInput().Push({.kind = InputEvent::Kind::Key, .key = Key::Back});
+  player().Frames(1);
+  ExpectLobby();
+  // It had opened, and fetched as it did; the back key closed it and asked nothing of the lobby.
+  EXPECT_EQ(Calls("GetMessages"), fetched + 1);
+  EXPECT_FALSE(player().Sees(Localize("LOBBY_QUIT_QUESTION")));
+  EXPECT_FALSE(Spinning());
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Gift/Badge/Count"), "5");
+  // Built once, it opens again with the counts that the start gave it.
+  player().Tap("TopMenu/Buttons/Gift");
+  Opened("reopened");
+  EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "4");
+  EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "1");
+  player().Back();
+  ExpectLobby();
 }
 
 /// The titles of the diary's notifications in sight, from the top.

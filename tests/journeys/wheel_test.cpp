@@ -7,6 +7,7 @@
 #include "progression/wheel/wheel_of_fortune_service.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
+#include "social/message_center/message_center.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/web/web_area.h"
@@ -171,9 +172,13 @@ TEST_F(WheelJourney, AStoreThatNeverAnswersStillLetsTheScreenCloseAndALateConfir
   EXPECT_FALSE(player().Sees(kClose));
   EXPECT_TRUE(player().CanTap("ZediviTile"));
 
+  // The message center has never been opened: its part in the lobby fetches the gifts again for the badge.
+  const size_t fetched = Calls("GetMessages");
   Store().Release();
   player().WaitUntil("the restore popup", [&] { return player().Sees(Localize("SHOP_POPUP_WHEEL_RESTORED_TITLE")); });
   Stage("restored");
+  player().WaitUntil("the gifts fetched again", [&] { return Calls("GetMessages") == fetched + 1; });
+  EXPECT_FALSE(The<social::MessagesCenterEntryScript>().panel.IsBuilt());
   EXPECT_TRUE(WasLogged("Purchase flow not in progress"));
   EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), Me().chips);
   TakeErrors();

@@ -82,7 +82,7 @@ void WheelOfFortuneController::OnConfirmedTransaction(const shop::TransactionPar
   chipsAmountController_->AnimateChipsAmount(transaction.NbChips);
   popupConfigBuyWheelPremiumRestoreConfirmed_->UpText1 = Number(transaction.ChipsGain);
   popupManager_->ShowPopup(*popupConfigBuyWheelPremiumRestoreConfirmed_);
-  if (canvasMessagesCenterScript_) canvasMessagesCenterScript_->GetMessages();
+  if (messagesCenter_) messagesCenter_->GetMessages();
 }
 
 Task<Result<WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOfFortune(social::WheelOfFortuneGift gift,

@@ -26,7 +26,7 @@ namespace zedivi::analytics {
 struct IEventLogger;
 }
 namespace zedivi::social {
-class CanvasMessagesCenterScript;
+class MessagesCenterEntryScript;
 struct IGiftsService;
 }  // namespace zedivi::social
 namespace zedivi::ui {
@@ -175,7 +175,7 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   Inject<ui::PopupConfig> popupConfigBuyWheelPremiumRestoreConfirmed_{"PopupConfigBuyWheelPremiumRestoreConfirmed"};
   Inject<shop::IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
   Inject<IObservable<shop::PurchaseFailedProduct>> purchaseFailedProductStream_;
-  InjectOptional<social::CanvasMessagesCenterScript> canvasMessagesCenterScript_;
+  InjectOptional<social::MessagesCenterEntryScript> messagesCenter_;
   Inject<ui::PopupManager> popups_;
   Inject<analytics::IEventLogger> eventLogger_;
   InjectOptional<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};

@@ -233,7 +233,15 @@ void FriendInvitationsPanelScript::GetMessages() {
 }
 
 Task<> FriendInvitationsPanelScript::RequestFriendInvitationsTask() {
-  const auto answer = co_await friendsService_->GetFriendsAsync(Token());
+  ReceiveFriendInvitations(co_await friendsService_->GetFriendsAsync(Token()));
+}
+
+void FriendInvitationsPanelScript::Adopt(std::vector<FriendInvitationPtr> invitations, bool answered) {
+  allFriendInvitations_ = std::move(invitations);
+  if (answered) noFriendInvitationMessageDisplay->SetActive(allFriendInvitations_.empty());
+}
+
+void FriendInvitationsPanelScript::ReceiveFriendInvitations(const Result<users::FriendsJson>& answer) {
   if (answer.IsOk()) {
     allFriendInvitations_.clear();
     for (const auto& json : answer.Value().Invitations) {

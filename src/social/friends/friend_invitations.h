@@ -9,6 +9,7 @@
 #include "engine/io/json.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/result/result.h"
 #include "lists/item_async_list.h"
 #include "social/records/facebook_friend.h"
 #include "ui/kit.h"
@@ -148,6 +149,10 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   static ReplyOutcome ReadReply(std::string_view text);
 
   void GetMessages();
+  /// Lists a fetch's requests, or says that it failed, then asks for the suggestions.
+  void ReceiveFriendInvitations(const Result<users::FriendsJson>& answer);
+  /// Takes the requests that the scene fetched before the center was built, once an answer has come.
+  void Adopt(std::vector<FriendInvitationPtr> invitations, bool answered);
   void ReceiveFriendSuggestions(std::vector<Json> suggestions);
   void ReceiveAcceptFriendInvitation(FriendInvitationExposer& row);
   void ReceiveDeclineFriendInvitation(FriendInvitationExposer& row);

@@ -107,12 +107,7 @@ void GiftsScript::UpdateActionsMenu() {
 
 void GiftsScript::SetNbAvailableAdsVideo(int nbVideo) {
   nbVideosAds_ = nbVideo;
-  const auto videos = std::ranges::count(allGifts_, Kind::MovieTicket, &Gift::GiftType);
-  if (videos != nbVideo) {
-    std::erase_if(allGifts_, [](const auto& gift) { return gift->GiftType == Kind::MovieTicket; });
-    for (int video = 0; video < nbVideo; ++video) allGifts_.push_back(std::make_shared<MovieTicketGift>());
-  }
-  std::ranges::stable_sort(allGifts_, {}, [](const auto& gift) { return static_cast<int>(gift->GiftType); });
+  SetMovieTickets(allGifts_, nbVideo);
   if (IsActiveAndEnabled()) managerGiftList->ResetAllItems(allGifts_);
   SetNbGifts();
 }

@@ -358,27 +358,53 @@ std::vector<std::shared_ptr<Gift>> OrderGifts(const GiftsCollection& c, float re
   return gifts;
 }
 
+std::vector<std::shared_ptr<Gift>> GiftsOfAnswer(const GiftsCollection& c, float receivedTime, int videos, int shares,
+                                                 bool googleRow) {
+  auto gifts = OrderGifts(c, receivedTime, videos, shares);
+  if (googleRow) gifts.insert(gifts.begin(), std::make_shared<GoogleConnectGift>());
+  return gifts;
+}
+
+bool OffersGoogleRow(const Function<bool()>& googleLoginVisible, const AbstractConfigAsset& config) {
+  constexpr int kGoogleLinkType = 2;
+  return googleLoginVisible && googleLoginVisible() && config.GetInt(GiftsExposer::GoogleIncentiveKey) > 0 &&
+         (config.GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0;
+}
+
+void SetMovieTickets(std::vector<std::shared_ptr<Gift>>& gifts, int count) {
+  const auto videos = std::ranges::count(gifts, Kind::MovieTicket, &Gift::GiftType);
+  if (videos != count) {
+    std::erase_if(gifts, [](const auto& gift) { return gift->GiftType == Kind::MovieTicket; });
+    for (int video = 0; video < count; ++video) gifts.push_back(std::make_shared<MovieTicketGift>());
+  }
+  std::ranges::stable_sort(gifts, {}, [](const auto& gift) { return static_cast<int>(gift->GiftType); });
+}
+
+int CountAvailable(const std::vector<std::shared_ptr<Gift>>& gifts) {
+  return static_cast<int>(std::ranges::count_if(gifts, [](const auto& gift) { return gift->IsAvailable; }));
+}
+
 void GiftsScript::GetMessages() {
   // Also while the panel is closed, for the counts.
   FetchMessages().Forget(Disposable);
 }
 
 Task<> GiftsScript::FetchMessages() {
-  if (std::exchange(getMessageOnGoing_, true)) co_return;
+  if (entry_->FetchingGifts()) co_return;
   const bool shown = IsActiveAndEnabled();
   if (shown) showSpinner.Invoke(true);
-  const auto answer = co_await giftsService_->GetMessages(Token());
-  getMessageOnGoing_ = false;
+  const auto answer = co_await entry_->GetGifts(Token());
   if (shown) showSpinner.Invoke(false);
+  if (answer.IsOk()) co_await entry_->CheckWheelPremium(answer.Value().WheelOfFortunePremium, Token());
+  Receive(answer);
+}
+
+void GiftsScript::Receive(const Result<GiftsCollection>& answer) {
   if (answer.IsErr()) {
     SetNbGifts();
-    co_return;
+    return;
   }
   const GiftsCollection& c = answer.Value();
-  if (c.WheelOfFortunePremium->IsAvailable &&
-      !co_await IsWheelPremiumProductAvailable(c.WheelOfFortunePremium->ProductId, Token())) {
-    c.WheelOfFortunePremium->SetUnavailable();
-  }
   const auto receivedTime = static_cast<float>(UnscaledTime().count());
   acceptAllEnabled_ = c.AcceptAllEnable;
   InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
@@ -387,13 +413,8 @@ Task<> GiftsScript::FetchMessages() {
     facebookGiftRemaining_ = c.Share.RemainingShareCount;
     facebookGiftRewardAmount_ = c.Share.RewardAmount;
   }
-  allGifts_ = OrderGifts(c, receivedTime, nbVideosAds_, facebookGiftRemaining_);
-  // The Google sign-in's incentive comes first, while the account is not linked to it.
-  constexpr int kGoogleLinkType = 2;
-  if (googleLoginVisible && googleLoginVisible() && config->GetInt(GiftsExposer::GoogleIncentiveKey) > 0 &&
-      (config->GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0) {
-    allGifts_.insert(allGifts_.begin(), std::make_shared<GoogleConnectGift>());
-  }
+  allGifts_ = GiftsOfAnswer(c, receivedTime, nbVideosAds_, facebookGiftRemaining_,
+                            OffersGoogleRow(googleLoginVisible, *config));
   if (IsActiveAndEnabled()) {
     UpdateActionsMenu();
     managerGiftList->ResetAllItems(allGifts_);
@@ -402,31 +423,20 @@ Task<> GiftsScript::FetchMessages() {
   giftsReceived.Invoke();
 }
 
-Task<bool> GiftsScript::IsWheelPremiumProductAvailable(int productId, CancellationToken token) {
-  const std::string storeId = iapHelper_->GetProductThirdPartyId(productId);
-  if (iapManager_->GetProduct(storeId)) co_return true;
-  // Waited for from before the request, which may answer at once.
-  auto added = initShopStream_.FirstAsync(token);
-  InitWheelPremiumProduct(storeId);
-  co_return co_await added;
-}
-
-void GiftsScript::InitWheelPremiumProduct(const std::string& storeId) {
-  iapManager_->AddAdditionalProduct(
-      {{storeId, sdk::StoreProductType::Consumable}}, [this] { initShopStream_.OnNext(true); },
-      [this, storeId](sdk::InitializationFailureReason reason) {
-        LogError("#WheelOfFortuneController# -  Error while adding product \"{0}\": {1}", storeId,
-                 static_cast<int>(reason));
-        initShopStream_.OnNext(false);
-      });
+void GiftsScript::Adopt(const KeptGifts& kept) {
+  allGifts_ = kept.gifts;
+  acceptAllEnabled_ = kept.acceptAllEnabled;
+  if (kept.piggyBankKnown) {
+    InitPiggyBank(kept.piggyTaken, kept.piggyQuota, kept.piggyWaiting, kept.piggyTimeLeft, kept.piggyStart);
+  }
+  nbVideosAds_ = kept.videos;
+  facebookGiftRemaining_ = kept.shareRemaining;
+  facebookGiftRewardAmount_ = kept.shareReward;
 }
 
 void GiftsScript::SetNbGifts() { nbGiftsChanged.Invoke(AvailableCount()); }
 
-int GiftsScript::AvailableCount() const {
-  return static_cast<int>(
-      std::ranges::count_if(allGifts_, [](const auto& gift) { return FuncIsGiftAvailable(*gift); }));
-}
+int GiftsScript::AvailableCount() const { return CountAvailable(allGifts_); }
 
 void GiftsScript::InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start) {
   if (isDestroyed) return;
@@ -534,6 +544,13 @@ void CanvasMessagesCenterScript::SetNbFriendInvitations(int nb) {
 
 void CanvasMessagesCenterScript::SetNbSuggestions(int nb) {
   nbFriendsSuggestions_ = nb;
+  UpdateNbMessages();
+}
+
+void CanvasMessagesCenterScript::SeedCounts(int gifts, int requests, int suggestions) {
+  nbGifts_ = gifts;
+  nbFriendsRequest_ = requests;
+  nbFriendsSuggestions_ = suggestions;
   UpdateNbMessages();
 }
 

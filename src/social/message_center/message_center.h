@@ -9,10 +9,12 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/streams.h"
 #include "lists/item_async_list.h"
+#include "social/gift_services.h"
 #include "social/records/gifts.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
@@ -30,15 +32,16 @@ namespace zedivi::shop {
 struct IIAPManager;
 struct IIAPHelper;
 }  // namespace zedivi::shop
-namespace zedivi::ui {
-class ScreenHost;
+namespace zedivi::users {
+struct IFriendsService;
 }
 
 namespace zedivi::social {
 
-struct IGiftsService;
 struct IFriendInvitationReplyService;
+struct FriendInvitation;
 class CanvasMessagesCenterScript;
+class MessagesCenterEntryScript;
 class FriendInvitationsPanelScript;
 class FacebookGiftManagerScript;
 
@@ -184,6 +187,28 @@ class GiftsActionsScript final : public Component {
 /// reminders, the friends' gifts, the refunds and the invitations' gifts, then the videos and the shares.
 std::vector<std::shared_ptr<Gift>> OrderGifts(const GiftsCollection& collection, float receivedTime, int videos,
                                               int shares);
+/// The rows of an answer: those of `OrderGifts`, after the Google sign-in's incentive when it is offered.
+std::vector<std::shared_ptr<Gift>> GiftsOfAnswer(const GiftsCollection& collection, float receivedTime, int videos,
+                                                 int shares, bool googleRow);
+/// Whether the Google sign-in's incentive comes first: the lobby offers that sign-in, the incentive is set, and the
+/// account is not linked to it yet.
+bool OffersGoogleRow(const Function<bool()>& googleLoginVisible, const AbstractConfigAsset& config);
+/// Makes the movie tickets `count`, then sorts the rows by kind, as each new count of videos does.
+void SetMovieTickets(std::vector<std::shared_ptr<Gift>>& gifts, int count);
+/// The gifts that can be claimed now.
+int CountAvailable(const std::vector<std::shared_ptr<Gift>>& gifts);
+
+/// What the gifts tab shows first, as the scene kept it from its fetches before the center was built.
+struct KeptGifts {
+  std::vector<std::shared_ptr<Gift>> gifts;
+  bool acceptAllEnabled = false;
+  /// The piggy bank of the latest answer, if one came.
+  bool piggyBankKnown = false;
+  int piggyTaken = 0, piggyQuota = 0, piggyWaiting = 0, piggyTimeLeft = 0;
+  Seconds piggyStart{0};
+  int videos = 0;
+  int shareRemaining = 0, shareReward = 0;
+};
 
 /// The gifts tab: its list and the piggy bank, the share of friends' gifts that may be taken in a period; and the
 /// claims, each kind on its own road, whose answers are gathered into one batch before the rows show their chips.
@@ -204,6 +229,10 @@ class GiftsScript final : public ComponentDisposable {
   static std::optional<std::string_view> MultipassErrorKey(int claimResult);
 
   void GetMessages();
+  /// Shows a fetch's answer, or keeps the rows after an error; the premium spin has been asked of the store.
+  void Receive(const Result<GiftsCollection>& answer);
+  /// Takes what the scene kept before the center was built.
+  void Adopt(const KeptGifts& kept);
   void SendGiftPossible(bool possible);
   void SetNbAvailableAdsVideo(int nbVideo);
   void InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start);
@@ -254,9 +283,6 @@ class GiftsScript final : public ComponentDisposable {
 
  private:
   Task<> FetchMessages();
-  /// Whether the store knows the premium spin's product, which it is asked to learn when it does not.
-  Task<bool> IsWheelPremiumProductAvailable(int productId, CancellationToken token);
-  void InitWheelPremiumProduct(const std::string& storeId);
   /// The wheel's screen, beside the batch: its row shows what the visit left.
   Task<> AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift);
   void MyInitialize() override;
@@ -286,12 +312,10 @@ class GiftsScript final : public ComponentDisposable {
   void EndBatch();
   Task<> HideAndRefill();
 
+  /// The scene's part, which runs the fetches, one at a time.
+  Inject<MessagesCenterEntryScript> entry_;
   Inject<IGiftsService> giftsService_;
   InjectOptional<progression::IWheelOfFortuneService> wheelOfFortuneService_;
-  Inject<shop::IIAPManager> iapManager_;
-  Inject<shop::IIAPHelper> iapHelper_;
-  /// How the store took the premium spin's product.
-  Subject<bool> initShopStream_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<IGiftClickedStream> giftClickedStream_;
   Inject<analytics::IEventLogger> eventLogger_;
@@ -300,7 +324,6 @@ class GiftsScript final : public ComponentDisposable {
   std::vector<std::shared_ptr<Gift>> allAcceptedGift_;
   bool sendGiftsPossible_ = false;
   bool acceptAllEnabled_ = false;
-  bool getMessageOnGoing_ = false;
   int currentPiggyBank_ = 0, maxPiggyBank_ = 0, nbWaitingGifts_ = 0;
   int nbVideosAds_ = 0;
   int facebookGiftRemaining_ = 0, facebookGiftRewardAmount_ = 0;
@@ -333,6 +356,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void SetNbGifts(int nb);
   void SetNbFriendInvitations(int nb);
   void SetNbSuggestions(int nb);
+  /// The counts that the scene kept before the center was built, told to the tabs and the top menu.
+  void SeedCounts(int gifts, int requests, int suggestions);
   void OnAnswerSendGiftPossible(bool possible);
   void RequestExitMessageCenter();
   void RequestExitAndGoToShop();
@@ -397,7 +422,72 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Lifetime quit_;
 };
 
-/// Builds "MessagesCenter", a full-size panel of the host, closed at first, and binds it.
-CanvasMessagesCenterScript& InstallMessagesCenter(ui::ScreenHost& host);
+/// The message center's face in the scene from its start, bound there. Until the center is first opened it fetches the
+/// gifts and the friend requests itself, for the top menu's count, and keeps what the center shows first; then the
+/// center does, and its events come out here.
+class MessagesCenterEntryScript final : public ComponentDisposable {
+ public:
+  /// Fetches both tabs, for the counts; offline, nothing.
+  void GetMessages();
+  /// Opens on that tab, building the center at its first opening.
+  void Open(MessagesCenterState start);
+  /// For the center once built; it asks again at each opening.
+  void OnAnswerSendGiftPossible(bool possible);
+  void SetNbAvailableAdsVideo(int nbVideo);
+  void OnMovieTicketChipsEarned(int nbChipsGain);
+  void OnMovieTicketValidationFailed();
+  void OnMovieTicketSkippedOrFailedToLoadOnClick();
+  /// Takes the center just built: hands it what was kept, and passes its events on.
+  void Attach(CanvasMessagesCenterScript& center);
+
+  /// Whether a fetch of the gifts is under way: then no other starts.
+  bool FetchingGifts() const { return fetchingGifts_; }
+  /// The gifts' fetch, its answer as it comes.
+  Task<Result<GiftsCollection>> GetGifts(CancellationToken token);
+  /// A premium spin that the store cannot sell, which it is asked to learn when it does not know it, is unavailable.
+  Task<> CheckWheelPremium(std::shared_ptr<WheelOfFortunePremium> premium, CancellationToken token);
+
+  AbstractConfigAsset* config = &MainConfig();
+  ui::LazyPanel panel;
+  /// Set as the center is built.
+  Ref<CanvasMessagesCenterScript> screen;
+  /// Whether the lobby offers the Google sign-in, which the lobby tells.
+  Function<bool()> googleLoginVisible;
+  /// The count of the top menu's badge: the gifts to claim and the friend requests.
+  Event<int> sendNbMessages;
+  /// Without a listener at the center's building, its buttons for these are not offered.
+  Event<> goToShop, InviteFriends;
+  Event<std::string> ShowInfosGiftsMessageCenter;
+  Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent, checkInterstitialAds;
+  Event<int> updateChipsAmount;
+  Event<> facebookConnect, googleConnect, appleConnect, showVideoAds, goToSendGifts;
+  /// Claims or answers that a push may answer: the moment to ask for its permission.
+  Event<> permissionCheck;
+  Event<std::string> showProfile;
+
+ private:
+  Task<> FetchGiftsForCount();
+  Task<> FetchRequestsForCount();
+  void KeepGifts(const Result<GiftsCollection>& answer);
+  void UpdateCount() const;
+  Task<bool> IsWheelPremiumProductAvailable(int productId, CancellationToken token);
+  void InitWheelPremiumProduct(const std::string& storeId);
+
+  Inject<IGiftsService> giftsService_;
+  Inject<users::IFriendsService> friendsService_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<shop::IIAPHelper> iapHelper_;
+  /// How the store took the premium spin's product.
+  Subject<bool> initShopStream_;
+  bool fetchingGifts_ = false;
+  KeptGifts kept_;
+  std::vector<std::shared_ptr<FriendInvitation>> invitations_;
+  bool requestsAnswered_ = false;
+  int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
+};
+
+/// Adds "MessagesCenter", a full-size panel of the host, closed at first and built at its first opening, and binds
+/// its part in the scene.
+MessagesCenterEntryScript& InstallMessagesCenter(ui::ScreenHost& host);
 
 }  // namespace zedivi::social

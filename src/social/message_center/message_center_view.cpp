@@ -171,10 +171,7 @@ KitButton& TabButton(Node& tabs, std::string name, const char* glyph, std::strin
   return button;
 }
 
-}  // namespace
-
-CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "MessagesCenter"});
+CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& center = node.Add<CanvasMessagesCenterScript>();
@@ -220,6 +217,17 @@ CanvasMessagesCenterScript& InstallMessagesCenter(ScreenHost& host) {
   node.Context().BindInstance(*gifts.managerGiftList);
   BindStream<GiftClickedStream>(node.Context());
   return center;
+}
+
+}  // namespace
+
+MessagesCenterEntryScript& InstallMessagesCenter(ScreenHost& host) {
+  auto& entry = host.Root().Add<MessagesCenterEntryScript>();
+  host.Root().Context().BindInstance(entry);
+  entry.panel = host.AddLazyPanel({.name = "MessagesCenter"}, [&entry](FullscreenPopupScript& fullscreen) {
+    entry.Attach(BuildMessagesCenter(fullscreen));
+  });
+  return entry;
 }
 
 }  // namespace zedivi::social

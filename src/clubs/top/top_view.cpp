@@ -3,7 +3,7 @@
 #include "animbind/canvas_explain100_controller.h"
 #include "animbind/club_top_animator_controller.h"
 #include "clubs/top/top.h"
-#include "engine/canvas/layout/layout.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"

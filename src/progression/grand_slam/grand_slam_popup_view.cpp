@@ -1,4 +1,4 @@
-#include "engine/canvas/layout/layout.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "progression/grand_slam/grand_slam_popup.h"
 #include "ui/kit.h"

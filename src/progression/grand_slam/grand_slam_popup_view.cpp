@@ -126,8 +126,9 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(FullscreenPopupScript& fullscreen) {
   Text& infoLabel = Label(banner, "InfoLabel", "", theme::kCaption, MiddleRight({16, 12}, {260, 22}), TextAlign::Right);
   Text& infoValue = Label(banner, "InfoValue", "", theme::kName, MiddleRight({16, -12}, {260, 26}), TextAlign::Right);
 
-  Node& content = panel.AddChild("Content", Stretch({(kPanelSize.x - kContentWidth) / 2, kHeaderHeight + kBannerHeight + 8,
-                                                     (kPanelSize.x - kContentWidth) / 2, 64}));
+  Node& content =
+      panel.AddChild("Content", Stretch({(kPanelSize.x - kContentWidth) / 2, kHeaderHeight + kBannerHeight + 8,
+                                         (kPanelSize.x - kContentWidth) / 2, 64}));
   auto& participation = BuildParticipation(content);
   auto& summary = BuildSummary(content);
   Node& footer = panel.AddChild("Footer", BottomBand(56, 6, 16));

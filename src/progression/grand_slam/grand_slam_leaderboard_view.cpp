@@ -1,5 +1,5 @@
 #include "engine/async/waits.h"
-#include "engine/canvas/layout/layout.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -164,9 +164,12 @@ CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(FullscreenPopupScript& ful
   Node& top = Plate(node, "Top", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow},
                     TopBand(kHeaderHeight + kTabsHeight + 16))
                   .GetNode();
-  screen.textTitle = Label(top, "Title", "", theme::kTitle, TopBand(44, 8, 120));
+  // The title over the time left, centred together in the header: alone once the results replace the time.
+  Node& heading = top.AddChild("Heading", TopBand(kHeaderHeight, 0, 120));
+  heading.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceTiny, .stretch = true});
+  screen.textTitle = Label(heading, "Title", "", theme::kTitle, Centered({0, 44}));
   // The label and the time side by side, centred together.
-  Node& timer = Row(top, "Ends", TopCenter({0, 54}, {420, 34}), theme::kSpaceSnug);
+  Node& timer = Row(heading, "Ends", Centered({0, 34}), theme::kSpaceSnug);
   screen.timerContainer = timer;
   Label(timer, "Label", Localize("GAME_MODE_GRAND_SLAM_END_IN"), theme::kCaption, Centered({0, 34}))
       .GetNode()

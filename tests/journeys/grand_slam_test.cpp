@@ -247,7 +247,7 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   Stage("board-not-entered");
   EXPECT_EQ(Calls("GetGrandSlamUserStatus"), 1u);
   EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 1u);
-  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Top/Title"), "Grand Slam leaderboard");
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Top/Heading/Title"), "Grand Slam leaderboard");
   EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Description/Top"), "The best 12 share the pot");
   // Not entered: the ticket's offer in place of the rows, and no all-trump tab while that variant is off.
   EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab6"));
@@ -391,8 +391,8 @@ TEST_F(GrandSlamJourney, AResultWaitingAtTheStartShowsItsLeaderboardThenTheStart
   Stage("result-fr-small");
   EXPECT_EQ(Calls("GetGrandSlamUserResult"), 1u);
   EXPECT_EQ(Calls("GetGrandSlamLeaderboardResult"), 1u);
-  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Top/Title"), "Résultats du Grand Chelem");
-  EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Ends"));
+  EXPECT_EQ(player().Read("GrandSlamLeaderboard/Top/Heading/Title"), "Résultats du Grand Chelem");
+  EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Heading/Ends"));
   ExpectUsable();
   player().Tap(kBoardClose);
   WaitForChooser();

@@ -607,7 +607,7 @@ TEST_F(HistoryJourney, GivenThePastSeasonsThePanelListsThemInPlaceOfTheWeeks) {
 TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {
   Launch({}, {.locale = "fr_FR"});
   OpenHistory("season-empty-fr");
-  EXPECT_TRUE(player().Sees("Aucune semaine de cette saison n'est encore terminée."));
+  EXPECT_TRUE(player().Sees("Aucune semaine de cette saison n’est encore terminée."));
   EXPECT_TRUE(Column("Week").empty());
   player().Back();
   player().WaitGone(kQuit);

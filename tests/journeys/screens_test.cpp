@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/screen.h"
 #include "journeys/journey.h"
 
@@ -57,6 +58,11 @@ const ScreenCase kScreens[] = {
     {"League", {"league on"}, {"CompetitionStrip/League"}, {"Leagues/Top/Header/Close"}},
     {"Event", {"event on"}, {"CompetitionStrip/Competition"}, {"EventLeaderboard/Header/Close"}},
     {"GrandSlam", {"grandslam on 1"}, {"CompetitionStrip/Competition"}, {"GrandSlamLeaderboard/Top/Close"}},
+    // The ticket bought from the leaderboard opens the Grand Slam's own panel in its place.
+    {"GrandSlamTicket",
+     {"grandslam on 1 2"},
+     {"CompetitionStrip/Competition", "Coinche", "Ticket: 1,000"},
+     {"GrandSlam/Panel/Header/Close"}},
     // The clubs, as their president.
     // A name of the longest length, in wide letters, at the title's size.
     {"Clubs", {kPresident, "club name WWWWWWWWWW WWWWWWWWW"}, {"Burger", "Online/Clubs"}, {kClubs}},
@@ -98,7 +104,7 @@ class ScreensJourney : public Journey, public testing::WithParamInterface<Screen
     player().RunFor(6s);
   }
 
-  /// Every text and button in sight lies within the window.
+  /// Every text and button in sight lies within the window, and a button of a panel within that panel.
   void ExpectInside(const std::string& when) {
     const PictureSize pixels = TheScreen().Pixels();
     for (const drive::SeenNode& seen : player().Screen()) {
@@ -109,6 +115,30 @@ class ScreensJourney : public Journey, public testing::WithParamInterface<Screen
       EXPECT_GE(seen.rect.min.y, -1) << when << ": " << seen.path;
       EXPECT_LE(seen.rect.max.x, pixels.width + 1) << when << ": " << seen.path;
       EXPECT_LE(seen.rect.max.y, pixels.height + 1) << when << ": " << seen.path;
+      if (seen.tap) ExpectWithinPanel(*seen.node, when);
+    }
+  }
+
+  /// A button of a popup's panel lies on it: a knob that overhangs its edge looks misplaced. A list that scrolls within
+  /// the panel cuts its rows at its own edge.
+  static void ExpectWithinPanel(Node& node, const std::string& when) {
+    const Node* panel = node.Parent();
+    while (panel && panel->Name() != "Panel") {
+      if (panel->Get<RectMask>()) return;
+      panel = panel->Parent();
+    }
+    if (!panel) return;
+    const auto corners = [](const Node& of) {
+      const Rect local = of.LocalRect();
+      return std::pair{of.ToWorld(local.min), of.ToWorld(local.max)};
+    };
+    const auto [low, high] = corners(*panel);
+    const auto [from, to] = corners(node);
+    for (const Vec2 point : {from, to}) {
+      EXPECT_GE(point.x, std::min(low.x, high.x) - 1) << when << ": " << node.Name() << " overhangs its panel";
+      EXPECT_LE(point.x, std::max(low.x, high.x) + 1) << when << ": " << node.Name() << " overhangs its panel";
+      EXPECT_GE(point.y, std::min(low.y, high.y) - 1) << when << ": " << node.Name() << " overhangs its panel";
+      EXPECT_LE(point.y, std::max(low.y, high.y) + 1) << when << ": " << node.Name() << " overhangs its panel";
     }
   }
 };

@@ -3,6 +3,7 @@
 #include "animbind/canvas_explain100_controller.h"
 #include "animbind/club_top_animator_controller.h"
 #include "clubs/top/top.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
@@ -54,9 +55,12 @@ void BuildClubsTopSection(Node& section) {
   Node& head = top.AddChild("LeftDesc", TopBand(kHeadHeight));
   Text& period = Label(head, "Periode", "", theme::kTitle, Stretch({0, 0, 300, 0}), TextAlign::Left);
   context.BindInstance(period).WithId(kTopPeriod);
+  // The clock and the time left together, against the right edge.
   Node& countdown = Row(head, "EndTimer", MiddleRight({0, 0}, {280, 44}), theme::kSpaceSmall);
+  countdown.Get<RowLayout>()->SetStyle({.spacing = theme::kSpaceSmall, .align = {1, 0.5f}});
   Icon(countdown, icons::kTimer, Centered({32, 32}), theme::kGold);
-  auto& timer = BuildTimer<TimerV3Script>(countdown.AddChild("Countdown", Centered({220, 40})), "Timer", Stretch());
+  auto& timer = BuildTimer<TimerV3Script>(countdown, "Timer", Centered({0, 40}));
+  timer.GetNode().Add<SizeToContent>(ContentFit::Width);
   context.BindInstance(timer).WithId(kTopEndTimer);
   context.BindInstance(countdown).WithId(kTopEndTimer);
 

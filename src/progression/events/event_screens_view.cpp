@@ -1,4 +1,5 @@
 #include "engine/async/waits.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
@@ -155,6 +156,8 @@ CanvasEventInfosScript& BuildLeaderboard(ScreenHost& host, Container& context) {
   top.timer =
       BuildTimer<TimerV3Script>(caption->GetNode().Parent()->AddChild("Countdown", TopRight({16, 8}, {230, 40})),
                                 "Timer", Stretch(), theme::kButtonText);
+  // Against the banner's right edge.
+  top.timer->GetNode().Get<RowLayout>()->SetStyle({.spacing = theme::kSpaceSmall, .align = {1, 0.5f}});
   screen.topInfo = top;
   Node& body = frame.content.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
   Node& list = body.AddChild("Rows", Stretch());

@@ -1,4 +1,5 @@
 #include "engine/async/waits.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -163,12 +164,18 @@ CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(FullscreenPopupScript& ful
   Node& top = Plate(node, "Top", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow},
                     TopBand(kHeaderHeight + kTabsHeight + 16))
                   .GetNode();
-  screen.textTitle = Label(top, "Title", "", theme::kTitle, TopBand(44, 8, 120));
-  Node& timer = top.AddChild("Ends", TopCenter({0, 54}, {420, 34}));
+  // The title over the time left, centred together in the header: alone once the results replace the time.
+  Node& heading = top.AddChild("Heading", TopBand(kHeaderHeight, 0, 120));
+  heading.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceTiny, .stretch = true});
+  screen.textTitle = Label(heading, "Title", "", theme::kTitle, Centered({0, 44}));
+  // The label and the time side by side, centred together.
+  Node& timer = Row(heading, "Ends", Centered({0, 34}), theme::kSpaceSnug);
   screen.timerContainer = timer;
-  Label(timer, "Label", Localize("GAME_MODE_GRAND_SLAM_END_IN"), theme::kCaption, LeftHalf({0, 0, 6, 0}),
-        TextAlign::Right);
-  screen.timerEnd = BuildTimer<TimerScript>(timer, "Timer", RightHalf({6, 0, 0, 0}));
+  Label(timer, "Label", Localize("GAME_MODE_GRAND_SLAM_END_IN"), theme::kCaption, Centered({0, 34}))
+      .GetNode()
+      .Add<SizeToContent>(ContentFit::Width);
+  screen.timerEnd = BuildTimer<TimerScript>(timer, "Timer", Centered({0, 34}));
+  screen.timerEnd->GetNode().Add<SizeToContent>(ContentFit::Width);
   screen.quitButton = IconButton(top, "Close", icons::kClose,
                                  TopRight({theme::kScreenMargin, (kHeaderHeight - kKnobSize.y) / 2}, kKnobSize));
   screen.infoButton = IconButton(top, "Info", icons::kInfo,

@@ -1,3 +1,4 @@
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "progression/grand_slam/grand_slam_popup.h"
 #include "ui/kit.h"
@@ -9,7 +10,9 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kPanelSize{760, 470};
+constexpr Vec2 kPanelSize{760, 486};
+/// Tall enough to hold the close knob within the panel, above the banner.
+constexpr float kHeaderHeight = 72;
 constexpr float kBannerHeight = 64;
 // Seven tiles, the longest ticket, fit beside the variant's picture.
 constexpr Vec2 kTileSize{84, 104};
@@ -34,8 +37,11 @@ GrandSlamSummaryItemScript& BuildTile(Node& parent, std::string name, const Plac
         Label(node, "Score", "", {{.font = Font::Bold, .size = 20, .minSize = theme::kMinTextSize}, theme::kIvory},
               BottomBand(kTileScoreHeight));
   } else {
-    tile.background = Picture(node, "Background", "", MiddleLeft({0, 0}, {kTotalHeight, kTotalHeight}));
-    tile.score = Label(node, "Score", "", theme::kHeading, Stretch({kTotalHeight + 12, 0, 0, 0}), TextAlign::Left);
+    // The picture and the score centred together, whatever the score's length.
+    node.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceSnug});
+    tile.background = Picture(node, "Background", "", Centered({kTotalHeight, kTotalHeight}));
+    tile.score = Label(node, "Score", "", theme::kHeading, Centered({0, kTotalHeight}), TextAlign::Left);
+    tile.score->GetNode().Add<SizeToContent>(ContentFit::Width);
   }
   return tile;
 }
@@ -74,9 +80,12 @@ GrandSlamSummaryScript& BuildSummary(Node& parent) {
   summary.wingLeft = Icon(total, icons::kStar, MiddleLeft({-56, 0}, {48, 48}), theme::kGold).GetNode();
   summary.wingRight = Icon(total, icons::kStar, MiddleRight({-56, 0}, {48, 48}), theme::kGold).GetNode();
   summary.totalScore = BuildTile(total, "Tile", Stretch(), false);
-  Node& progression = node.AddChild("Progression", TopCenter({0, kTileSize.y + kTotalHeight + 10}, {300, 26}));
-  summary.chipsProgression = Picture(progression, "Chip", "chips/chip", MiddleLeft({0, 0}, {28, 28}));
-  summary.progressionText = Label(progression, "Text", "", theme::kName, Stretch({34, 0, 0, 0}));
+  // The chip shows beside a price only; the text stays centred without it.
+  Node& progression =
+      Row(node, "Progression", TopCenter({0, kTileSize.y + kTotalHeight + 10}, {300, 26}), theme::kSpaceSmall);
+  summary.chipsProgression = Picture(progression, "Chip", "chips/chip", Centered({28, 28}));
+  summary.progressionText = Label(progression, "Text", "", theme::kName, Centered({0, 26}));
+  summary.progressionText->GetNode().Add<SizeToContent>(ContentFit::Width);
   auto& play = TextButton(node, "Play", "", ButtonLook::Primary, BottomCenter({0, 8}, {320, 56}));
   summary.playButton = play;
   summary.playButtonText = play.label;
@@ -96,25 +105,30 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(FullscreenPopupScript& fullscreen) {
   Node& panel =
       Plate(root, "Panel", {theme::kRowRadius, theme::kPanelFill, {}, {}, theme::kPanelShadow}, Centered(kPanelSize))
           .GetNode();
-  Node& header = panel.AddChild("Header", TopBand(52));
+  Node& header = panel.AddChild("Header", TopBand(kHeaderHeight));
   Node& title = header.AddChild("Titles", Stretch({24, 0, 80, 0}));
-  Text& titleText = Label(title, "Title", "", theme::kTitle, TopBand(32, 6), TextAlign::Left);
-  Node& subtitle = title.AddChild("Subtitle", BottomBand(18));
+  Text& titleText = Label(title, "Title", "", theme::kTitle, TopBand(32, 14), TextAlign::Left);
+  Node& subtitle = title.AddChild("Subtitle", BottomBand(18, 6));
   Text& subtitleText = Label(subtitle, "Text", "", theme::kCaption, Stretch(), TextAlign::Left);
   auto& close = IconButton(header, "Close", icons::kClose, MiddleRight({8, 0}, kKnobSize));
 
-  Shape& bannerBackground = Decoration(panel, "Banner", {.radius = 12}, TopBand(kBannerHeight, 56, 12));
+  Shape& bannerBackground = Decoration(panel, "Banner", {.radius = 12}, TopBand(kBannerHeight, kHeaderHeight, 12));
   Node& banner = bannerBackground.GetNode();
   Icon(banner, icons::kTrophy, MiddleLeft({16, 0}, {48, 48}), theme::kGold);
-  Node& ends = banner.AddChild("Ends", MiddleLeft({72, 0}, {260, 40}));
-  Label(ends, "Label", Localize("GAME_MODE_GRAND_SLAM_END_IN"), theme::kCaption, Stretch({0, 0, 150, 0}),
-        TextAlign::Left);
-  auto& timer = BuildTimer<TimerScript>(ends, "Timer", Stretch({110, 0, 0, 0}));
+  // The time just after its label.
+  Node& ends = Row(banner, "Ends", MiddleLeft({72, 0}, {260, 40}), theme::kSpaceSnug);
+  ends.Get<RowLayout>()->SetStyle({.spacing = theme::kSpaceSnug, .align = {0, 0.5f}});
+  Label(ends, "Label", Localize("GAME_MODE_GRAND_SLAM_END_IN"), theme::kCaption, Centered({0, 40}), TextAlign::Left)
+      .GetNode()
+      .Add<SizeToContent>(ContentFit::Width);
+  auto& timer = BuildTimer<TimerScript>(ends, "Timer", Centered({0, 40}));
+  timer.GetNode().Add<SizeToContent>(ContentFit::Width);
   Text& infoLabel = Label(banner, "InfoLabel", "", theme::kCaption, MiddleRight({16, 12}, {260, 22}), TextAlign::Right);
   Text& infoValue = Label(banner, "InfoValue", "", theme::kName, MiddleRight({16, -12}, {260, 26}), TextAlign::Right);
 
-  Node& content = panel.AddChild("Content", Stretch({(kPanelSize.x - kContentWidth) / 2, 56 + kBannerHeight + 8,
-                                                     (kPanelSize.x - kContentWidth) / 2, 64}));
+  Node& content =
+      panel.AddChild("Content", Stretch({(kPanelSize.x - kContentWidth) / 2, kHeaderHeight + kBannerHeight + 8,
+                                         (kPanelSize.x - kContentWidth) / 2, 64}));
   auto& participation = BuildParticipation(content);
   auto& summary = BuildSummary(content);
   Node& footer = panel.AddChild("Footer", BottomBand(56, 6, 16));

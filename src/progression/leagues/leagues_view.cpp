@@ -103,7 +103,10 @@ Node& AddPage(Node& content, std::string name, Ref<Node>& sub) {
 Ref<TimerV3Script> AddCountdown(Node& page, std::string_view key) {
   Node& strip = Plate(page, "Countdown", theme::kRowShape, TopBand(kInfoHeight - 8)).GetNode();
   Label(strip, "Caption", Localize(key), theme::kCaption, Stretch({20, 0, 260, 0}), TextAlign::Left);
-  return BuildTimer<TimerV3Script>(strip, "Timer", MiddleRight({20, 0}, {220, 40}), theme::kButtonText);
+  auto& timer = BuildTimer<TimerV3Script>(strip, "Timer", MiddleRight({20, 0}, {220, 40}), theme::kButtonText);
+  // Against the strip's right edge, as its caption is against the left one.
+  timer.GetNode().Get<RowLayout>()->SetStyle({.spacing = theme::kSpaceSmall, .align = {1, 0.5f}});
+  return timer;
 }
 
 Node& EmptyPanel(Node& parent, std::string_view titleKey) {
@@ -304,7 +307,10 @@ void BuildLeaguesCanvas(FullscreenPopupScript& fullscreen) {
   canvas.screenMyGroup = AddPage(content, "MyGroup", canvas.subScreenMyGroup);
   canvas.screenFriends = AddPage(content, "Friends", canvas.subScreenFriends);
   canvas.screenTop100 = AddPage(content, "Top100", canvas.subScreenTop100);
-  canvas.screenResult = AddPage(content, "Result", canvas.subScreenResult);
+  // The results show no tabs: they rise into the tabs' room rather than leave it blank.
+  Node& result = AddPage(content, "Result", canvas.subScreenResult);
+  result.SetPlacement(Stretch({0, -(kTabsHeight + 12), 0, 0}));
+  canvas.screenResult = result;
   BuildMyGroup(content, canvas);
   BuildFriends(canvas);
   BuildTop100(*canvas.screenTop100, canvas);

@@ -41,6 +41,9 @@ void PlayerProfileAbstractController::WireView(PlayerProfileScript& view) {
       profileHistory->History().ReceiveSeasonHistory(seasonHistory, endSeason);
     }
   });
+  view.buttonPastSeasons->Clicked().Connect(*this, [this] {
+    if (statusHistory == DataStatus::Receive) profileHistory->History().ReceiveLeagueHistory(leagueHistory);
+  });
 }
 
 void PlayerProfileAbstractController::InitializeController() {

@@ -100,6 +100,9 @@ Node& BuildStats(Node& content, PlayerProfileScript& view) {
       BuildStatsBlock(screen, "Season", "PROFILE_SEASON", Region({0, 0.5f}, {1, 1}, {0, 0, 0, 6}));
   view.historicalStatsExposer =
       BuildStatsBlock(screen, "AllTime", "PROFILE_ALL_TIME", Region({0, 0}, {1, 0.5f}, {0, 6, 0, 0}));
+  view.buttonPastSeasons =
+      TextButton(view.historicalStatsExposer->GetNode(), "PastSeasons", Localize("PROFILE_HISTORY_LEAGUES_TITLE"),
+                 ButtonLook::Secondary, TopRight({12, 8}, {240, 64}));
   return screen;
 }
 

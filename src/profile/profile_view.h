@@ -113,6 +113,8 @@ class PlayerProfileScript final : public Component {
   Ref<Node> imageEditNickname;
   Ref<ui::KitButton> buttonEditNickname;
   Ref<ui::KitButton> buttonLeagueHistory;
+  /// Opens the past seasons' leagues, in the all-time block.
+  Ref<ui::KitButton> buttonPastSeasons;
   /// The club's areas: only another player's profile shows them.
   Ref<Node> clubsArea, noClubArea;
   Ref<StatsExposer> seasonStatsExposer, historicalStatsExposer;

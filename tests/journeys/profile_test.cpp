@@ -586,22 +586,33 @@ TEST_F(HistoryJourney, TheBadgeShowsTheSeasonsWeeksNewestFirstWithHowTheLeagueMo
   EXPECT_TRUE(player().CanTap(kClose));
 }
 
-// Nothing in the lobby opens the seasons' history; given one, the same panel lists the seasons in place of the weeks.
-TEST_F(HistoryJourney, GivenThePastSeasonsThePanelListsThemInPlaceOfTheWeeks) {
-  Launch();
-  OpenHistory("season");
-  player().Back();
-  player().WaitGone(kQuit);
-  player().RunFor(1s);
-  users::HistoricalStatsJson::SeasonHistory season{.LeagueId = users::LeagueId::Gold, .UserRank = 3};
-  auto& history = *Scenes().Root()->GetAllInChildren<profile::CanvasProfileHistory>().at(0);
-  history.ReceiveLeagueHistory({progression::LeagueHistory(season)});
+// The all-time block's button opens the same panel on the past seasons, in place of the weeks.
+TEST_F(HistoryJourney, TheAllTimeButtonListsThePastSeasonsInPlaceOfTheWeeks) {
+  Launch({R"(profile pastSeasons [{"lid":2,"urk":12,"lk":"AUTUMN_2026"},)"
+          R"({"lid":3,"urk":3,"lk":"WINTER_2026"}])"});
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("AllTime/PastSeasons");
   player().Wait(kQuit);
   player().RunFor(1s);
   Stage("seasons");
-  EXPECT_TRUE(player().Sees("Past seasons"));
-  EXPECT_TRUE(player().Sees("Rank 3"));
+  ExpectUsable();
+  EXPECT_EQ(player().Read("ProfileHistory/Top/Title"), "Past seasons");
+  EXPECT_EQ(Column("Rank"), (std::vector<std::string>{"Rank 12", "Rank 3"}));
+  EXPECT_TRUE(player().Sees("Autumn 2026"));
+  EXPECT_EQ(player().Read("Description/League"), "Gold");
+  EXPECT_EQ(player().Read("Description/Title"), "BEST LEAGUE REACHED");
   EXPECT_TRUE(Column("Week").empty());
+  // The back key closes it alone, and the weeks are still the league's button's.
+  player().Back();
+  player().WaitGone(kQuit);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kClose));
+  player().Tap("PlayerProfile/Top/League");
+  player().Wait(kQuit);
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("ProfileHistory/Top/Title"), "This season's weeks");
+  EXPECT_TRUE(Column("Rank").empty());
 }
 
 TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {

@@ -225,8 +225,8 @@ void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
 
 void BuildCustomAvatarMenu(ScreenHost& host) {
   Container& context = host.Root().Context();
-  context.Bind<CustomAvatarMenuPanel>(CustomAvatarMenuPanel{
-      host.AddLazyPanel({.name = "CustomAvatarMenu"}, [](FullscreenPopupScript& fullscreen) { BuildMenu(fullscreen); })});
+  context.Bind<CustomAvatarMenuPanel>(CustomAvatarMenuPanel{host.AddLazyPanel(
+      {.name = "CustomAvatarMenu"}, [](FullscreenPopupScript& fullscreen) { BuildMenu(fullscreen); })});
   MenuCustomAvatarInstaller::InstallBindings(context);
 }
 

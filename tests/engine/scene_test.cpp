@@ -123,6 +123,30 @@ TEST_F(SceneTest, APoolMakesNothingBeforeItsFirstUseThenFillsToItsInitialSizeAnd
   EXPECT_EQ(std::tuple(*taken.front(), pool.made, pool.NumInactive()), std::tuple(-3, 4, 0));
 }
 
+TEST_F(SceneTest, AListDropsATargetThatDiedAndKeepsTheOthers) {
+  struct Word : Lifetime {
+    explicit Word(std::string text) : text(std::move(text)) {}
+    std::string text;
+  };
+  struct Reader {
+    Inject<Word> first{"first"};
+    InjectAll<Word> all;
+  };
+  auto near = std::make_unique<Word>("near");
+  Word far("far");
+  Container container;
+  container.BindInstance(*near).WithId("first");
+  container.BindInstance(*near);
+  container.BindInstance(far);
+  container.Start();
+  const auto reader = container.Create<Reader>();
+  ASSERT_EQ(reader->all.Get().size(), 2u);
+
+  near.reset();
+  EXPECT_EQ(reader->first.Get(), nullptr);
+  EXPECT_THAT(reader->all.Get(), testing::ElementsAre(&far));
+}
+
 TEST_F(SceneTest, ARoutineDiesWithItsActivationAndAllWorkWithTheScene) {
   Node& root = LoadScene();
   Probe& probe = Instantiate([&]() -> Probe& { return root.AddChild("a").Add<Probe>(); });

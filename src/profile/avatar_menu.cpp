@@ -140,15 +140,12 @@ void MenuCustomAvatarController::InitializeController() {
       }
     }
   });
-  auto& view = *customAvatarMenuExposer_;
-  view.gridAvatarList->GetNode().SetActive(false);
-  view.gridFrameList->GetNode().SetActive(false);
 }
 
 Task<> MenuCustomAvatarController::MenuCustomAvatarLifeHandler(CancellationToken token) {
   try {
     if (!co_await MenuCustomAvatarOpening(token)) {
-      auto& view = *customAvatarMenuExposer_;
+      auto& view = View();
       view.GetNode().SetActive(false);
       view.gridAvatarList->GetNode().SetActive(false);
       isClose_ = true;
@@ -178,7 +175,7 @@ Task<> MenuCustomAvatarController::MenuCustomAvatarLifeHandler(CancellationToken
 
 void MenuCustomAvatarController::Recover() {
   spinnerScript_->ShowSpinner(false);
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   view.GetNode().SetActive(false);
   view.gridAvatarList->GetNode().SetActive(false);
   view.gridFrameList->GetNode().SetActive(false);
@@ -197,7 +194,7 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForAction(Cancellat
 }
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitFoRequestExit(CancellationToken token) {
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   co_await WhenAny(view.fullScreenPopupScript->onCloseFullscreenPopup.NextAsync(token),
                    view.closeButton->Clicked().NextAsync(token));
   co_return Close;
@@ -214,7 +211,7 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestCustomAva
 }
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestPartnerAvatar(CancellationToken token) {
-  co_await customAvatarMenuExposer_->profileButton->Clicked().NextAsync(token);
+  co_await View().profileButton->Clicked().NextAsync(token);
   co_return SelectPartnerAvatar;
 }
 
@@ -224,7 +221,7 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestFrame(Can
 }
 
 Task<bool> MenuCustomAvatarController::MenuCustomAvatarOpening(CancellationToken token) {
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   currentCategory_ = 0;
   AnimationHelper::InitBeforeOpen(*view.header, *view.contentArea);
   view.GetNode().SetActive(true);
@@ -310,7 +307,7 @@ Task<bool> MenuCustomAvatarController::MenuCustomAvatarOpening(CancellationToken
 
 Task<> MenuCustomAvatarController::InitializeMenuButtons(
     std::vector<std::pair<std::string, users::CustomisationIconConfig>> allConfig, CancellationToken token) {
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   while (avatarCategoryButtonExposers_.size() < allConfig.size()) {
     const int index = static_cast<int>(avatarCategoryButtonExposers_.size());
     AvatarCategoryButtonExposer& button = view.avatarCategoryButtonTemplate(*view.menuTransform);
@@ -333,13 +330,13 @@ Task<> MenuCustomAvatarController::InitializeMenuButtons(
 }
 
 void MenuCustomAvatarController::ResetHeaderButton() {
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   for (const Ref<Node>& button : {view.facebookButton, view.googleButton, view.appleButton}) button->SetActive(false);
   view.profileButton->GetNode().SetActive(false);
 }
 
 Task<> MenuCustomAvatarController::InitializeHeader(std::string uid, CancellationToken token) {
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   ResetHeaderButton();
   using signin::LoginType;
   const std::tuple<LoginType, Ref<Node>, Ref<Image>> partners[] = {
@@ -364,11 +361,11 @@ Task<> MenuCustomAvatarController::SetPartnerSprite(std::string uid, Ref<Image> 
 }
 
 void MenuCustomAvatarController::InitializeUserAvatar(const users::AvatarSpriteInfoPtr& avatarSpriteInfo) {
-  if (avatarSpriteInfo) customAvatarMenuExposer_->userAvatar->SetAvatarInfo(*avatarSpriteInfo);
+  if (avatarSpriteInfo) View().userAvatar->SetAvatarInfo(*avatarSpriteInfo);
 }
 
 Task<> MenuCustomAvatarController::PopulateList(CancellationToken token) {
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   const CustomisationCategory& category = allCategory_.at(currentCategory_);
   const bool avatars = category.PictureType == CustomItemType::Avatar;
   if (!avatars && category.PictureType != CustomItemType::Frame) {
@@ -413,7 +410,7 @@ Task<> MenuCustomAvatarController::SelectPartnerAvatarAction(CancellationToken t
 
 Task<> MenuCustomAvatarController::SelectFrameAction(CancellationToken token) {
   using enum CustomisationItemState;
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   switch (frameClickedInfo_.State) {
     case Available: co_await UpdateFrame(frameClickedInfo_.Id, token); break;
     case NotPurchased: co_await RequestPurchaseFrame(frameClickedInfo_, token); break;
@@ -428,19 +425,19 @@ Task<> MenuCustomAvatarController::UpdateFrame(int frameId, CancellationToken to
   const auto status = co_await UnlessCanceled(usersCustomisationService_->UpdateFrame(frameId, token));
   spinnerScript_->ShowSpinner(false);
   if (!status) throw OperationCanceled();
-  if (*status != users::FrameUpdateStatus::Ok) popupManager_->ShowPopup(*customAvatarMenuExposer_->popupErrorUnknown);
+  if (*status != users::FrameUpdateStatus::Ok) popupManager_->ShowPopup(*View().popupErrorUnknown);
 }
 
 Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, CancellationToken token) {
   using enum users::FramePurchaseStatus;
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   if (config_->GetInt(PersistentData::NbChipsKey) < info.Price) {
     popupManager_->ShowPopup(*view.popupErrorNotEnoughChips);
     co_return;
   }
   popups_->View<ui::PopupPurchaseFrame>(ui::TypePopup::RequestPurchaseFrame)
       .SetUserAvatarAndFrame(currentUserAvatar_ ? currentUserAvatar_->Avatar : Sprite(), info.sprite, info.Price);
-  if (co_await popupManager_->Ask(*popupPurchaseFrameConfig_, token) != ui::PopupAnswer::Yes) co_return;
+  if (co_await popupManager_->Ask(*view.popupPurchaseFrame, token) != ui::PopupAnswer::Yes) co_return;
   spinnerScript_->ShowSpinner(true);
   const auto answer = co_await UnlessCanceled(usersCustomisationService_->PurchaseFrame(info.Id, token));
   spinnerScript_->ShowSpinner(false);
@@ -470,14 +467,14 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
 }
 
 void MenuCustomAvatarController::InformLockFrame(const FrameClickedInfo& info) {
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   if (info.UnlockType != CustomisationUnlockType::MinLeague) return popupManager_->ShowPopup(*view.popupErrorUnknown);
   view.popupErrorMinLeague->KeyValueToReplace = {{"%LEAGUE_NAME%", leagueRepoScript_->GetLeagueName(info.UnlockValue)}};
   popupManager_->ShowPopup(*view.popupErrorMinLeague);
 }
 
 Task<> MenuCustomAvatarController::MenuCustomAvatarClosing(CancellationToken token) {
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   co_await AnimationHelper::GetClosingTask(*view.header, *view.contentArea, AnimationHelper::DefaultDuration, token);
   view.GetNode().SetActive(false);
   view.gridAvatarList->GetNode().SetActive(false);
@@ -491,7 +488,7 @@ void MenuCustomAvatarController::CleanAfterClose() {
   if (mustCleanAvatar_) usersAvatarService_->ClearPartnerSprite(toCleanAvatar_);
   mustCleanAvatar_ = false;
   toCleanAvatar_ = Sprite();
-  auto& view = *customAvatarMenuExposer_;
+  auto& view = View();
   view.gridAvatarList->RepopulateList({});
   view.gridFrameList->RepopulateList({});
   subTask_.End();

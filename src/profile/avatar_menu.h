@@ -19,6 +19,7 @@
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_purchase_frame.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
@@ -32,9 +33,6 @@ struct IActiveLoginsService;
 }
 namespace zedivi::lobby {
 class ChipsAmountController;
-}
-namespace zedivi::ui {
-class ScreenHost;
 }
 
 // The menu in which the player chooses their picture, a custom avatar or a partner account's, and the frame around it.
@@ -176,6 +174,15 @@ class CustomAvatarMenuExposer final : public Component {
   /// Makes one category button under `menuTransform`.
   Function<AvatarCategoryButtonExposer&(Node& parent)> avatarCategoryButtonTemplate;
   Ref<ui::PopupConfig> popupErrorNotEnoughChips, popupErrorMinLeague, popupErrorUnknown;
+  Ref<ui::PopupModalConfig> popupPurchaseFrame;
+};
+
+/// The menu as the scene holds it, built at its first opening.
+struct CustomAvatarMenuPanel {
+  /// Builds it if need be.
+  CustomAvatarMenuExposer& View() const { return *panel.Built().GetNode().Get<CustomAvatarMenuExposer>(); }
+
+  ui::LazyPanel panel;
 };
 
 struct IWantToOpenMenuCustomAvatarStream : virtual IObservable<Unit> {};
@@ -243,7 +250,9 @@ class MenuCustomAvatarController final : public AbstractController {
   /// After an error that is not the end of the controller: the menu closes, and opens again at the next request.
   void Recover();
 
-  Inject<CustomAvatarMenuExposer> customAvatarMenuExposer_;
+  CustomAvatarMenuExposer& View() const { return menu_->View(); }
+
+  Inject<CustomAvatarMenuPanel> menu_;
   Inject<IWantToOpenMenuCustomAvatarStream> wantToOpenMenuCustomAvatarStream_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::IUsersCustomisationService> usersCustomisationService_;
@@ -259,7 +268,6 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<IUsersLeagueService> webservice_;
   InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
   Inject<ui::IPopupManager> popupManager_;
-  Inject<ui::PopupModalConfig> popupPurchaseFrameConfig_{"PopupPurchaseFrameConfig"};
   Inject<ui::PopupManager> popups_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
 
@@ -299,7 +307,8 @@ struct MenuCustomAvatarInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Builds the menu, a full-size panel of the host, with its grids and popups, and installs it.
+/// Adds the menu, a full-size panel of the host built with its grids and popups at its first opening, and installs its
+/// controller, its stream, its loader and its click channels in the host's scene.
 void BuildCustomAvatarMenu(ui::ScreenHost& host);
 
 }  // namespace zedivi::profile

@@ -135,6 +135,61 @@ Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell,
   co_await WaitUntilCanceled(token);
 }
 
+/// The menu's nodes in its panel's node; the grids wait hidden for a category.
+void BuildMenu(FullscreenPopupScript& fullscreen) {
+  Node& node = fullscreen.GetNode();
+  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  auto& view = node.Add<CustomAvatarMenuExposer>();
+  view.fullScreenPopupScript = fullscreen;
+
+  Node& header = node.AddChild("Header", TopBand(kHeaderHeight));
+  view.header = header;
+  Plate(header, "Background", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, Stretch());
+  Node& portrait =
+      Decoration(header, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({32, 0}, {96, 96})).GetNode();
+  view.userAvatar = BuildUserAvatar(portrait, Stretch(3));
+  view.facebookButton = PartnerButton(header, "Facebook", view.facebookAvatar);
+  view.googleButton = PartnerButton(header, "Google", view.googleAvatar);
+  view.appleButton = PartnerButton(header, "Apple", view.appleAvatar);
+  view.profileButton = TextButton(header, "UsePartner", Localize("AVATAR_MENU_USE_PARTNER_PICTURE"),
+                                  ButtonLook::Secondary, MiddleLeft({236, 0}, {280, theme::kTouchTarget}));
+  view.closeButton = IconButton(header, "Close", icons::kClose, MiddleRight({24, 0}, kKnobSize));
+  Node& categories = Row(header, "Categories", MiddleRight({112, 0}, {460, theme::kTouchTarget}), theme::kSpaceSmall);
+  view.menuTransform = categories;
+  view.avatarCategoryButtonTemplate = BuildCategoryButton;
+
+  constexpr float margin = theme::kScreenMargin + 8;
+  Node& content = node.AddChild("Content", Stretch({margin, kHeaderHeight + 16, margin, theme::kScreenMargin}));
+  view.contentArea = content;
+  Container& grids = content.AddContext();
+  Ref<Container> scope = grids;
+  lists::BindRows<GridAvatarList>(grids, [scope](int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
+                                                 std::string uid, CancellationToken token) {
+    return FillAvatarCell(scope, index, std::move(cell), std::move(model), std::move(uid), std::move(token));
+  });
+  lists::BindRows<GridFrameList>(grids, [scope](int, Ref<FrameListGridCellExposer> cell, CellModelPtr model,
+                                                std::string, CancellationToken token) {
+    return FillFrameCell(scope, std::move(cell), std::move(model), std::move(token));
+  });
+  auto& avatars = lists::AddListWindow(content, "AvatarGrid", Stretch()).Add<GridAvatarList>();
+  avatars.cellTemplate = BuildAvatarCell;
+  avatars.cellWidth = avatars.rowHeight = kCell;
+  view.gridAvatarList = avatars;
+  avatars.GetNode().SetActive(false);
+  auto& frames = lists::AddListWindow(content, "FrameGrid", Stretch()).Add<GridFrameList>();
+  frames.cellTemplate = BuildFrameCell;
+  frames.cellWidth = kCell;
+  frames.rowHeight = kCell + 40;
+  view.gridFrameList = frames;
+  frames.GetNode().SetActive(false);
+
+  view.popupErrorNotEnoughChips = AddNotice(node, "AVATAR_MENU_ERROR_TITLE", "AVATAR_MENU_NOT_ENOUGH_CHIPS");
+  view.popupErrorMinLeague = AddNotice(node, "AVATAR_MENU_ERROR_TITLE", "AVATAR_MENU_MIN_LEAGUE");
+  view.popupErrorUnknown = AddNotice(node, "AVATAR_MENU_ERROR_TITLE", "AVATAR_MENU_UNKNOWN_ERROR", TypePopup::Error);
+  view.popupPurchaseFrame =
+      AddQuestion(node, "AVATAR_MENU_PURCHASE_QUESTION", "COMMON_NO", "COMMON_YES", TypePopup::RequestPurchaseFrame);
+}
+
 }  // namespace
 
 const Sprite* MenuFrameUpdateItemView::GetLockSprite(const progression::LeagueRepoScript& leagueRepoScript,
@@ -170,61 +225,9 @@ void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
 
 void BuildCustomAvatarMenu(ScreenHost& host) {
   Container& context = host.Root().Context();
-  auto& fullscreen = host.AddPanel({.name = "CustomAvatarMenu"});
-  Node& node = fullscreen.GetNode();
-  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
-  auto& view = node.Add<CustomAvatarMenuExposer>();
-  view.fullScreenPopupScript = fullscreen;
-  context.BindInstance(view);
-
-  Node& header = node.AddChild("Header", TopBand(kHeaderHeight));
-  view.header = header;
-  Plate(header, "Background", {.fill = theme::kPanelFill, .shadow = theme::kPanelShadow}, Stretch());
-  Node& portrait =
-      Decoration(header, "Portrait", {kFullyRound, theme::kGoldFill}, MiddleLeft({32, 0}, {96, 96})).GetNode();
-  view.userAvatar = BuildUserAvatar(portrait, Stretch(3));
-  view.facebookButton = PartnerButton(header, "Facebook", view.facebookAvatar);
-  view.googleButton = PartnerButton(header, "Google", view.googleAvatar);
-  view.appleButton = PartnerButton(header, "Apple", view.appleAvatar);
-  view.profileButton = TextButton(header, "UsePartner", Localize("AVATAR_MENU_USE_PARTNER_PICTURE"),
-                                  ButtonLook::Secondary, MiddleLeft({236, 0}, {280, theme::kTouchTarget}));
-  view.closeButton = IconButton(header, "Close", icons::kClose, MiddleRight({24, 0}, kKnobSize));
-  Node& categories = Row(header, "Categories", MiddleRight({112, 0}, {460, theme::kTouchTarget}), theme::kSpaceSmall);
-  view.menuTransform = categories;
-  view.avatarCategoryButtonTemplate = BuildCategoryButton;
-
-  constexpr float margin = theme::kScreenMargin + 8;
-  Node& content = node.AddChild("Content", Stretch({margin, kHeaderHeight + 16, margin, theme::kScreenMargin}));
-  view.contentArea = content;
-  Container& grids = content.AddContext();
-  Ref<Container> scope = grids;
-  lists::BindRows<GridAvatarList>(grids, [scope](int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
-                                                 std::string uid, CancellationToken token) {
-    return FillAvatarCell(scope, index, std::move(cell), std::move(model), std::move(uid), std::move(token));
-  });
-  lists::BindRows<GridFrameList>(grids, [scope](int, Ref<FrameListGridCellExposer> cell, CellModelPtr model,
-                                                std::string, CancellationToken token) {
-    return FillFrameCell(scope, std::move(cell), std::move(model), std::move(token));
-  });
-  auto& avatars = lists::AddListWindow(content, "AvatarGrid", Stretch()).Add<GridAvatarList>();
-  avatars.cellTemplate = BuildAvatarCell;
-  avatars.cellWidth = avatars.rowHeight = kCell;
-  view.gridAvatarList = avatars;
-  auto& frames = lists::AddListWindow(content, "FrameGrid", Stretch()).Add<GridFrameList>();
-  frames.cellTemplate = BuildFrameCell;
-  frames.cellWidth = kCell;
-  frames.rowHeight = kCell + 40;
-  view.gridFrameList = frames;
-
-  view.popupErrorNotEnoughChips = AddNotice(node, "AVATAR_MENU_ERROR_TITLE", "AVATAR_MENU_NOT_ENOUGH_CHIPS");
-  view.popupErrorMinLeague = AddNotice(node, "AVATAR_MENU_ERROR_TITLE", "AVATAR_MENU_MIN_LEAGUE");
-  view.popupErrorUnknown = AddNotice(node, "AVATAR_MENU_ERROR_TITLE", "AVATAR_MENU_UNKNOWN_ERROR", TypePopup::Error);
-  auto& purchase =
-      AddQuestion(node, "AVATAR_MENU_PURCHASE_QUESTION", "COMMON_NO", "COMMON_YES", TypePopup::RequestPurchaseFrame);
-  context.BindInstance<PopupModalConfig>(purchase).WithId("PopupPurchaseFrameConfig");
-
+  context.Bind<CustomAvatarMenuPanel>(CustomAvatarMenuPanel{host.AddLazyPanel(
+      {.name = "CustomAvatarMenu"}, [](FullscreenPopupScript& fullscreen) { BuildMenu(fullscreen); })});
   MenuCustomAvatarInstaller::InstallBindings(context);
-  node.SetActive(false);
 }
 
 }  // namespace zedivi::profile

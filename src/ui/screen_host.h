@@ -124,6 +124,8 @@ class LazyPanel {
   LazyPanel() = default;
 
   bool IsBuilt() const { return state_ && state_->panel; }
+  /// The node that holds its place, empty until it is built: what the scene looks at to tell whether it shows.
+  Node& GetNode() const { return *state_->node; }
   /// Builds it, once: its components are injected and woken before this returns. It stays inactive.
   FullscreenPopupScript& Built() const;
   /// Builds it if need be, then activates it.

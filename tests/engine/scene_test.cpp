@@ -1,3 +1,4 @@
+#include "engine/di/memory_pool.h"
 #include "support/engine_test.h"
 
 namespace zedivi {
@@ -102,6 +103,48 @@ TEST_F(SceneTest, BindingsByIdConsumerListAndLaziness) {
   EXPECT_FALSE(reader->absent);
   EXPECT_THAT(reader->words.Get(),
               testing::ElementsAre(testing::Pointee(std::string("near")), testing::Pointee(std::string("far"))));
+}
+
+TEST_F(SceneTest, APoolMakesNothingBeforeItsFirstUseThenFillsToItsInitialSizeAndGrows) {
+  struct Numbers final : MemoryPool<int> {
+    Numbers() : MemoryPool(3) {}
+    std::unique_ptr<int> Create() override { return std::make_unique<int>(++made); }
+    void OnDespawned(int& number) override { number = -number; }
+    int made = 0;
+  };
+  Numbers pool;
+  EXPECT_EQ(std::pair(pool.made, pool.NumInactive()), std::pair(0, 0));
+  int& first = pool.Spawn();
+  EXPECT_EQ(std::tuple(first, pool.made, pool.NumInactive()), std::tuple(3, 3, 2));
+  pool.Despawn(first);
+  EXPECT_EQ(std::pair(first, pool.NumInactive()), std::pair(-3, 3));
+  std::vector<int*> taken;
+  for (int i = 0; i < 4; ++i) taken.push_back(&pool.Spawn());
+  EXPECT_EQ(std::tuple(*taken.front(), pool.made, pool.NumInactive()), std::tuple(-3, 4, 0));
+}
+
+TEST_F(SceneTest, AListDropsATargetThatDiedAndKeepsTheOthers) {
+  struct Word : Lifetime {
+    explicit Word(std::string text) : text(std::move(text)) {}
+    std::string text;
+  };
+  struct Reader {
+    Inject<Word> first{"first"};
+    InjectAll<Word> all;
+  };
+  auto near = std::make_unique<Word>("near");
+  Word far("far");
+  Container container;
+  container.BindInstance(*near).WithId("first");
+  container.BindInstance(*near);
+  container.BindInstance(far);
+  container.Start();
+  const auto reader = container.Create<Reader>();
+  ASSERT_EQ(reader->all.Get().size(), 2u);
+
+  near.reset();
+  EXPECT_EQ(reader->first.Get(), nullptr);
+  EXPECT_THAT(reader->all.Get(), testing::ElementsAre(&far));
 }
 
 TEST_F(SceneTest, ARoutineDiesWithItsActivationAndAllWorkWithTheScene) {

@@ -57,8 +57,8 @@ TEST_F(ClubsAtTheTable, TheBestClubShowsOnTheFeltAndEachMembersClubOnTheirPanelU
   Stage("game over");
   auto& active = Get<clubs::ICoatOfArmAllActiveMaterialStream>();
   EXPECT_THAT(active.Current(), IsEmpty()) << "every use of the game is released";
-  EXPECT_EQ(Get<MemoryPool<clubs::CoatOfArmMaterialPoolElem>>("CoatOfArmPoolLow").NumInactive(), 20);
-  EXPECT_EQ(Get<MemoryPool<clubs::CoatOfArmMaterialPoolElem>>("CoatOfArmPoolHigh").NumInactive(), 3);
+  EXPECT_EQ(Get<MemoryPool<clubs::CoatOfArmMaterialPoolElem>>("CoatOfArmPoolLow").NumActive(), 0);
+  EXPECT_EQ(Get<MemoryPool<clubs::CoatOfArmMaterialPoolElem>>("CoatOfArmPoolHigh").NumActive(), 0);
 }
 
 }  // namespace

@@ -205,8 +205,8 @@ TEST_F(CoatOfArmsEditor, OpenedAndClosedQuicklyItEndsClosedAndLetsEverythingGo) 
   Container& lobby = Scenes().Root()->Context();
   EXPECT_THAT(lobby.Resolve<clubs::ICoatOfArmAllActiveMaterialStream>().Current(), testing::IsEmpty());
   using Pool = MemoryPool<clubs::CoatOfArmMaterialPoolElem>;
-  EXPECT_EQ(lobby.Resolve<Pool>(clubs::CoatOfArmHighQuality::kPoolId).NumInactive(), 3);
-  EXPECT_EQ(lobby.Resolve<Pool>(clubs::CoatOfArmLowQuality::kPoolId).NumInactive(), 20);
+  EXPECT_EQ(lobby.Resolve<Pool>(clubs::CoatOfArmHighQuality::kPoolId).NumActive(), 0);
+  EXPECT_EQ(lobby.Resolve<Pool>(clubs::CoatOfArmLowQuality::kPoolId).NumActive(), 0);
 }
 
 TEST_F(CoatOfArmsEditor, ThePacksComeOnceAVersionAndAreReadFromTheDiskAtTheNextStart) {

@@ -13,6 +13,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr char kTutorialTASAButton[] = "tutorialTASA";
+constexpr std::pair<const char*, GameVariant> kReplays[] = {
+    {kTutorialZediviButton, GameVariant::Zedivi},
+    {kTutorialCoincheButton, GameVariant::Coinche},
+    {kTutorialTASAButton, GameVariant::AllTrumpNoTrumpDeclaration}};
+
 struct Reports : lobby::IValidateTutorialDisplayService {
   void ValidateTutorialDisplay(web::AnswerCallback<lobby::ValidateTutorialDisplayAnswer> callback,
                                GameVariant variant) override {
@@ -25,11 +31,15 @@ struct Reports : lobby::IValidateTutorialDisplayService {
 
 class TutorialTest : public ui::UiTest {
  protected:
+  /// The replay buttons as a scene makes them: each gives its variant to a stream of late choices.
   static void AddReplayButtons(Node& root) {
+    Container& context = root.Context();
+    context.Bind<RulesMenuChoiceStream>();
     Node& row = ui::Row(root, "Replays", Centered({800, 64}));
-    for (const char* id : {kTutorialZediviButton, kTutorialCoincheButton, kTutorialTASAButton}) {
-      auto& button = ui::TextButton(row, id, "", ui::ButtonLook::Secondary, Centered(ui::kButtonSize));
-      root.Context().BindInstance(button).As<ui::IBaseButton>().WithId(id);
+    for (const auto& [id, variant] : kReplays) {
+      ui::TextButton(row, id, "", ui::ButtonLook::Secondary, Centered(ui::kButtonSize))
+          .Clicked()
+          .Connect(root, [&context, variant] { context.Resolve<RulesMenuChoiceStream>().OnNext(variant); });
     }
   }
 

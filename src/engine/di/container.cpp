@@ -160,8 +160,8 @@ void* Container::One(const std::type_info& type, const std::string& id, Dependen
   return object;
 }
 
-std::vector<RefBase> Container::Find(const std::type_info& type, const std::string& id, Dependency::Need need,
-                                     const std::type_info* consumer) {
+Targets Container::Find(const std::type_info& type, const std::string& id, Dependency::Need need,
+                        const std::type_info* consumer) {
   for (; indexed_ < bindings_.size(); ++indexed_) {
     Binding* binding = bindings_[indexed_].get();
     for (const auto& contract : binding->contracts) index_[*contract.type].emplace_back(binding, contract.convert);
@@ -181,7 +181,7 @@ std::vector<RefBase> Container::Find(const std::type_info& type, const std::stri
     throw std::logic_error("More than one binding for " + Describe(type, id, consumer));
   }
 
-  std::vector<RefBase> found;
+  Targets found;
   matches.ForEach([&](const Match& match) {
     const auto& [binding, convert] = match;
     Construct(*binding);
@@ -190,7 +190,7 @@ std::vector<RefBase> Container::Find(const std::type_info& type, const std::stri
   if (!toInject_.empty()) InjectConstructed();
 
   if (parent_ && (found.empty() || need == Dependency::Need::All)) {
-    std::ranges::move(parent_->Find(type, id, need, consumer), std::back_inserter(found));
+    parent_->Find(type, id, need, consumer).ForEach([&found](const RefBase& target) { found.push_back(target); });
   }
   if (found.empty() && need == Dependency::Need::One) {
     throw std::logic_error("No binding for " + Describe(type, id, consumer));

@@ -179,8 +179,8 @@ class Container : public Lifetime {
   void Construct(Binding& binding);
   void InjectConstructed();
   void* One(const std::type_info& type, const std::string& id, Dependency::Need need);
-  std::vector<RefBase> Find(const std::type_info& type, const std::string& id, Dependency::Need need,
-                            const std::type_info* consumer);
+  Targets Find(const std::type_info& type, const std::string& id, Dependency::Need need,
+               const std::type_info* consumer);
 
   Ref<Container> parent_;
   std::vector<std::unique_ptr<Binding>> bindings_;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -29,6 +30,32 @@ struct Implements : Interfaces... {
   using DeclaredInterfaces = TypeList<Interfaces...>;
 };
 
+/// What a lookup found, nearest context first. Nearly every lookup finds one, which is kept without a block of its own.
+class Targets {
+ public:
+  bool empty() const { return !any_; }
+  /// Null when empty.
+  const RefBase& front() const { return first_; }
+  void push_back(RefBase target) {
+    if (std::exchange(any_, true)) {
+      more_.push_back(std::move(target));
+    } else {
+      first_ = std::move(target);
+    }
+  }
+  template <class F>
+  void ForEach(F&& each) const {
+    if (!any_) return;
+    each(first_);
+    for (const RefBase& target : more_) each(target);
+  }
+
+ private:
+  bool any_ = false;
+  RefBase first_;
+  std::vector<RefBase> more_;
+};
+
 /// A member that a container fills. It signs up with whoever is constructing its object: a container, or a node.
 class Dependency {
  public:
@@ -42,7 +69,7 @@ class Dependency {
   void* Target() const { return targets_.empty() ? nullptr : targets_.front().Address(); }
   void* CheckedTarget() const;
 
-  std::vector<RefBase> targets_;
+  Targets targets_;
 
  private:
   friend class Container;
@@ -97,9 +124,9 @@ class InjectAll : public Dependency {
 
   std::vector<T*> Get() const {
     std::vector<T*> alive;
-    for (const auto& target : targets_) {
+    targets_.ForEach([&alive](const RefBase& target) {
       if (target) alive.push_back(static_cast<T*>(target.Address()));
-    }
+    });
     return alive;
   }
 };

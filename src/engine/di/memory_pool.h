@@ -7,20 +7,18 @@
 
 namespace zedivi::inline engine {
 
-/// Objects made ahead and handed out again: filled when its context starts, growing when empty. The pool owns what
-/// it made; what is handed out stays valid until the pool ends.
+/// Objects made ahead and handed out again: filled to its initial size at its first use, so that a scene that never
+/// asks for one makes none, and growing when empty. The pool owns what it made; what is handed out stays valid until
+/// the pool ends.
 template <class T>
-class MemoryPool : public IInitializable {
+class MemoryPool {
  public:
   explicit MemoryPool(int initialSize) : initialSize_(initialSize) {}
   virtual ~MemoryPool() = default;
 
-  void Initialize() override {
-    while (static_cast<int>(all_.size()) < initialSize_) Make();
-  }
-
   /// A pooled object, or a new one when none is left.
   T& Spawn() {
+    while (static_cast<int>(all_.size()) < initialSize_) Make();
     if (inactive_.empty()) Make();
     T* object = inactive_.back();
     inactive_.pop_back();
@@ -34,6 +32,8 @@ class MemoryPool : public IInitializable {
   }
 
   int NumInactive() const { return static_cast<int>(inactive_.size()); }
+  /// Handed out and not yet taken back.
+  int NumActive() const { return static_cast<int>(all_.size() - inactive_.size()); }
 
  protected:
   virtual std::unique_ptr<T> Create() = 0;

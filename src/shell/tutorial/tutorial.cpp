@@ -8,6 +8,7 @@
 #include "lobby/game_services.h"
 #include "shell/tutorial/tutorial_streams.h"
 #include "ui/back_button.h"
+#include "ui/buttons/base_buttons.h"
 
 namespace zedivi::shell {
 namespace {

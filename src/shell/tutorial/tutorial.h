@@ -7,14 +7,13 @@ namespace zedivi::ui {
 class ScreenHost;
 }
 
-// Each builds the tutorial over a scene that has the back key. A scene offers to replay a variant's tutorial by binding
-// a `ui::IBaseButton` under one of the ids below.
+// Each builds the tutorial over a scene that has the back key. A scene offers to replay a variant's tutorial through a
+// stream of `ILateReplayChoiceStream` (`tutorial_streams.h`); its replay buttons are named as below.
 
 namespace zedivi::shell {
 
 inline constexpr char kTutorialZediviButton[] = "tutorialZedivi";
 inline constexpr char kTutorialCoincheButton[] = "tutorialCoinche";
-inline constexpr char kTutorialTASAButton[] = "tutorialTASA";
 
 /// Also opens it with the rooms of a variant that the account has not learnt yet, and tells the server afterwards.
 void InstallLobbyTutorial(Node& root);

@@ -17,13 +17,6 @@ Observable<GameVariant> NotIn(const IObservable<GameVariant>& variants, const IO
       .Map([](Wanted variant) { return *variant; });
 }
 
-/// The replay buttons that the scene binds under a variant's id.
-Observable<GameVariant> Clicks(const std::vector<ui::IBaseButton*>& buttons, GameVariant variant) {
-  std::vector<Observable<GameVariant>> clicks;
-  for (ui::IBaseButton* button : buttons) clicks.push_back(button->OnClickAsObservable().MapTo(variant));
-  return rx::Merge(clicks);
-}
-
 }  // namespace
 
 Observable<GameVariants> AlreadyDisplayedVariantTutorialFromServerStream::Describe() {
@@ -44,9 +37,7 @@ Observable<GameVariant> WantToDisplayTutorialByDisplayingGameModeStream::Describ
 }
 
 Observable<GameVariant> WantToDisplayTutorialByClickingOptionReplayButton::Describe() {
-  std::vector<Observable<GameVariant>> choices{Clicks(tutorialZedivi_.Get(), GameVariant::Zedivi),
-                                               Clicks(tutorialCoinche_.Get(), GameVariant::Coinche),
-                                               Clicks(tutorialTASA_.Get(), GameVariant::AllTrumpNoTrumpDeclaration)};
+  std::vector<Observable<GameVariant>> choices;
   for (ILateReplayChoiceStream* late : lateChoices_.Get()) choices.push_back(*late);
   return rx::Merge(choices);
 }

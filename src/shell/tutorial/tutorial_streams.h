@@ -7,7 +7,6 @@
 #include "lobby/start/lobby_streams.h"
 #include "shell/tutorial/tutorial.h"
 #include "shell/tutorial/tutorial_script.h"
-#include "ui/buttons/base_buttons.h"
 
 // When a tutorial is asked for, and when it counts as seen. Only the server remembers that beyond one lobby visit.
 
@@ -66,9 +65,6 @@ class WantToDisplayTutorialByClickingOptionReplayButton final
     : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByClickingOptionReplayButton> {
   Observable<GameVariant> Describe() override;
 
-  InjectAll<ui::IBaseButton> tutorialZedivi_{kTutorialZediviButton};
-  InjectAll<ui::IBaseButton> tutorialCoinche_{kTutorialCoincheButton};
-  InjectAll<ui::IBaseButton> tutorialTASA_{kTutorialTASAButton};
   InjectAll<ILateReplayChoiceStream> lateChoices_;
 };
 

@@ -200,7 +200,6 @@ void ClubCreationSectionInstaller::InstallBindings(Container& container) {
 
 void ClubCreationSuccessInstaller::InstallBindings(Container& container) {
   BindController<CanvasClubsCreationSuccessRootController>(container);
-  BindController<CanvasClubsCreationSuccessAnimatorControllerController>(container);
 }
 
 }  // namespace zedivi::clubs::creation

@@ -8,11 +8,10 @@ void CanvasClubsCreationSuccessRootController::InitializeController() {
     // A later success starts the wait again; the first overview of a club ends it.
     wait_ = std::make_unique<Lifetime>();
     myClubOverviewSuccessStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer&) {
-      rootTransform_->SetActive(true);
+      pages_->panel.Open();
       wait_.reset();
     });
   });
-  dispatcher_->OnBaseLayerClubCreationClosingExit.Connect(*this, [this] { rootTransform_->SetActive(false); });
 }
 
 void CanvasClubsCreationSuccessAnimatorControllerController::InitializeController() {
@@ -33,6 +32,7 @@ void CanvasClubsCreationSuccessAnimatorControllerController::InitializeControlle
   dispatcher.OnBaseLayerClubCreationSuccessFirstEnter.Connect(*this, reset);
   dispatcher.OnBaseLayerClubCreationSuccessSecondEnter.Connect(*this, reset);
   dispatcher.OnBaseLayerClubCreationSuccessThirdEnter.Connect(*this, reset);
+  dispatcher.OnBaseLayerClubCreationClosingExit.Connect(*this, [this] { rootTransform_->SetActive(false); });
 }
 
 }  // namespace zedivi::clubs::creation

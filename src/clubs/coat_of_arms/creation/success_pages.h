@@ -9,6 +9,7 @@
 #include "foundation/streams/controller.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/swipe_listener.h"
 
 // The three pages that welcome a new president, once the overview names the club just created.
@@ -22,18 +23,23 @@ inline constexpr char kSuccessSwipeListener[] = "Clubs/ClubsCreationSuccess/Swip
 inline constexpr const char* kSuccessButtons[] = {
     "Clubs/ClubsCreationSuccess1/Button", "Clubs/ClubsCreationSuccess2/Button", "Clubs/ClubsCreationSuccess3/Button"};
 
-/// Shows the pages at the first overview of a club that follows a created one, and puts them away once closed.
+/// The pages as the scene holds them, built at their first showing.
+struct SuccessPagesPanel {
+  ui::LazyPanel panel;
+};
+
+/// In the scene: shows the pages at the first overview of a club that follows a created one.
 class CanvasClubsCreationSuccessRootController final : public AbstractController {
   void InitializeController() override;
 
   Inject<ICreateClubAnswerStream> createClubAnswerStream_;
   Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
-  Inject<Node> rootTransform_{kSuccessRoot};
-  Inject<animbind::CanvasClubsCreationSuccessControllerDispatcher> dispatcher_{kSuccessAnimator};
+  Inject<SuccessPagesPanel> pages_;
   std::unique_ptr<Lifetime> wait_;
 };
 
-/// Pages forward with each page's button and a left swipe, back with a right swipe and the back key.
+/// In the pages' context: forward with each page's button and a left swipe, back with a right swipe and the back key;
+/// the pages go once their closing has played.
 class CanvasClubsCreationSuccessAnimatorControllerController final : public AbstractController {
   void InitializeController() override;
 
@@ -46,9 +52,10 @@ class CanvasClubsCreationSuccessAnimatorControllerController final : public Abst
   Inject<ui::IBaseButton> nextButton3_{kSuccessButtons[2]};
   Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kSuccessFullscreenPopup};
   Inject<ui::SwipeListener> swipeListener_{kSuccessSwipeListener};
+  Inject<Node> rootTransform_{kSuccessRoot};
 };
 
-/// The two controllers of the pages.
+/// The controller that shows the pages.
 struct ClubCreationSuccessInstaller {
   static void InstallBindings(Container& container);
 };

@@ -7,6 +7,7 @@
 #include "clubs/coat_of_arms/creation/success_pages.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -53,22 +54,27 @@ void BuildPage(Node& pages, int index, const char* glyph) {
 }  // namespace
 
 void InstallClubCreationSuccessPages(ui::ScreenHost& host) {
-  ui::FullscreenPopupScript& fullscreen = host.AddPanel({.name = "ClubsCreationSuccess"});
-  Node& root = fullscreen.GetNode();
-  Container& context = root.Context();
-  context.BindInstance(root).WithId(kSuccessRoot);
-  context.BindInstance(fullscreen).WithId(kSuccessFullscreenPopup);
-  ui::Veil(root);
-  Node& window = ui::Plate(root, "Window", theme::kPopupShape, Centered({720, 560})).GetNode();
-  Node& pages = window.AddChild("Pages", Stretch());
-  pages.Add<HitArea>();
-  context.BindInstance(pages.Add<ui::SwipeListener>()).WithId(kSuccessSwipeListener);
-  BuildPage(pages, 0, ui::icons::kClub);
-  BuildPage(pages, 1, ui::icons::kFriends);
-  BuildPage(pages, 2, ui::icons::kTrophy);
-  auto binding = animbind::AddAnimator<animbind::CanvasClubsCreationSuccessController>(root);
-  context.BindInstance(*binding.receiver).WithId(kSuccessAnimator);
-  context.BindInstance(*binding.events).WithId(kSuccessAnimator);
+  const ui::LazyPanel panel =
+      host.AddLazyPanel({.name = "ClubsCreationSuccess"}, [](ui::FullscreenPopupScript& fullscreen) {
+        Node& root = fullscreen.GetNode();
+        Container& context = root.Context();
+        context.BindInstance(fullscreen).WithId(kSuccessFullscreenPopup);
+        ui::Veil(root);
+        Node& window = ui::Plate(root, "Window", theme::kPopupShape, Centered({720, 560})).GetNode();
+        Node& pages = window.AddChild("Pages", Stretch());
+        pages.Add<HitArea>();
+        context.BindInstance(pages.Add<ui::SwipeListener>()).WithId(kSuccessSwipeListener);
+        BuildPage(pages, 0, ui::icons::kClub);
+        BuildPage(pages, 1, ui::icons::kFriends);
+        BuildPage(pages, 2, ui::icons::kTrophy);
+        auto binding = animbind::AddAnimator<animbind::CanvasClubsCreationSuccessController>(root);
+        context.BindInstance(*binding.receiver).WithId(kSuccessAnimator);
+        context.BindInstance(*binding.events).WithId(kSuccessAnimator);
+        BindController<CanvasClubsCreationSuccessAnimatorControllerController>(context);
+      });
+  // The scene's other parts see whether the pages show.
+  host.Root().Context().BindInstance(panel.GetNode()).WithId(kSuccessRoot);
+  host.Root().Context().Bind<SuccessPagesPanel>(SuccessPagesPanel{panel});
 }
 
 }  // namespace zedivi::clubs::creation

@@ -162,15 +162,8 @@ void BuildMenu(FullscreenPopupScript& fullscreen) {
   Node& content = node.AddChild("Content", Stretch({margin, kHeaderHeight + 16, margin, theme::kScreenMargin}));
   view.contentArea = content;
   Container& grids = content.AddContext();
-  Ref<Container> scope = grids;
-  lists::BindRows<GridAvatarList>(grids, [scope](int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
-                                                 std::string uid, CancellationToken token) {
-    return FillAvatarCell(scope, index, std::move(cell), std::move(model), std::move(uid), std::move(token));
-  });
-  lists::BindRows<GridFrameList>(grids, [scope](int, Ref<FrameListGridCellExposer> cell, CellModelPtr model,
-                                                std::string, CancellationToken token) {
-    return FillFrameCell(scope, std::move(cell), std::move(model), std::move(token));
-  });
+  lists::BindRows<GridAvatarList>(grids, MenuCustomAvatarUpdateItemView::Create(grids));
+  lists::BindRows<GridFrameList>(grids, MenuFrameUpdateItemView::Create(grids));
   auto& avatars = lists::AddListWindow(content, "AvatarGrid", Stretch()).Add<GridAvatarList>();
   avatars.cellTemplate = BuildAvatarCell;
   avatars.cellWidth = avatars.rowHeight = kCell;

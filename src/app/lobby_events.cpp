@@ -49,13 +49,13 @@ void AddEvents(LobbyParts& parts) {
   screens.leaderboard.toInfo.Connect(screens.leaderboard, help);
   screens.result.toInfo.Connect(screens.result, help);
   logic.SendGameEventInformation.Connect(leaderboard, &LeaderboardScript::ReceiveGameEventInformation);
-  logic.SendGameEventInformation.Connect(screens.leaderboard, &CanvasEventInfosScript::ReceiveEventInformation);
+  logic.SendGameEventInformation.Connect(screens.leaderboard, &EventLeaderboardEntryScript::ReceiveEventInformation);
   logic.SendGameEventInformation.Connect(screens.gift, &GiftEventMenuScript::ReceiveEventGiftInformation);
   logic.SendGameEventInformation.Connect(strip, &InfoEventAndLeagueScript::ReceiveEventInformation);
 
   // The start's announcements: the last event's result, then the running event's gift.
   logic.OnEventResult.Connect(leaderboard, &LeaderboardScript::RequestEventResult);
-  Node& result = screens.result.GetNode();
+  Node& result = screens.result.panel.GetNode();
   screens.result.requestGoHomeEvent.Connect(logic, [&result, &logic] {
     result.SetActive(false);
     logic.NextState(false);
@@ -80,16 +80,16 @@ void AddEvents(LobbyParts& parts) {
 
   // The ways to the running event's leaderboard: the strip, the burger's entry while an event runs, the links.
   auto& board = screens.leaderboard;
-  strip.onGoToEvent.Connect(board, &CanvasEventInfosScript::Open);
+  strip.onGoToEvent.Connect(board, &EventLeaderboardEntryScript::Open);
   Button& entry =
       parts.host->AddMenuRow({"Event", ui::icons::kTrophy, "BURGER_MENU_ZEDIVI_TOUR", ui::RowShown::Online}).button;
   entry.GetNode().SetActive(false);
   logic.SendGameEventInformation.Connect(board, [&entry](const GameEventInformation& info) {
     entry.GetNode().SetActive(info.Id != GameEventInformation::UNKNOWN_EVENT_ID);
   });
-  entry.onClick.Connect(board, &CanvasEventInfosScript::Open);
+  entry.onClick.Connect(board, &EventLeaderboardEntryScript::Open);
   auto& links = context.Resolve<lobby::DeeplinkManagerScript>();
-  links.showEventPrizes.Connect(board, &CanvasEventInfosScript::Open);
+  links.showEventPrizes.Connect(board, &EventLeaderboardEntryScript::Open);
 }
 
 }  // namespace zedivi::app

@@ -11,6 +11,7 @@
 #include "progression/events.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
@@ -224,14 +225,47 @@ class GiftEventMenuScript final : public ComponentDisposable {
   std::optional<GameEventInformation> infoGameEvent_;
 };
 
+/// The scene's side of the running event's leaderboard, whose panel is built at its first opening: it keeps the
+/// latest event for the screen, and passes the service's answers on once the screen is there.
+class EventLeaderboardEntryScript final : public Component {
+ public:
+  void ReceiveEventInformation(const GameEventInformation& info);
+  void Open() const { panel.Open(); }
+  void GoHome() const;
+  void LeaderboardEventReceived() const;
+  void LeaderboardEventFailed() const;
+
+  ui::LazyPanel panel;
+  /// Empty until the panel is built.
+  Ref<CanvasEventInfosScript> screen;
+  std::optional<GameEventInformation> latestEvent;
+  /// The help's section on events, by its id: the screen's button shows only if the scene listens.
+  Event<std::string> toInfo;
+};
+
+/// The scene's side of a finished event's result, whose panel is built at its first showing and passes on its
+/// requests from then.
+class EventResultEntryScript final : public Component {
+ public:
+  void Open() const { panel.Open(); }
+
+  ui::LazyPanel panel;
+  /// The screen's own events, as `CanvasEventResultScript` gives them.
+  Event<> requestGoHomeEvent;
+  Event<int> rewardReceived;
+  /// The help's section on events, by its id: the screen's button shows only if the scene listens.
+  Event<std::string> toInfo;
+};
+
 struct EventScreens {
-  CanvasEventInfosScript& leaderboard;
-  CanvasEventResultScript& result;
+  EventLeaderboardEntryScript& leaderboard;
+  EventResultEntryScript& result;
   GiftEventMenuScript& gift;
 };
 
 /// Builds the event's leaderboard "EventLeaderboard", its result "EventResult" and its gift "EventGift", full-size
-/// panels of the host, closed at first, and binds them with their lists.
+/// panels of the host, closed at first, and binds them with their lists; the leaderboard's and the result's nodes wait
+/// for their first showing.
 EventScreens BuildEventScreens(ui::ScreenHost& host);
 
 }  // namespace zedivi::progression

@@ -32,11 +32,11 @@ class EventScreensScript final : public Component, public IEventScreens {
   void LeaderboardEventFailed() override { leaderboard->LeaderboardEventFailed(); }
   void ShowEventResult() override {
     leaderboard->GoHome();
-    result->GetNode().SetActive(true);
+    result->Open();
   }
 
-  Ref<CanvasEventInfosScript> leaderboard;
-  Ref<CanvasEventResultScript> result;
+  Ref<EventLeaderboardEntryScript> leaderboard;
+  Ref<EventResultEntryScript> result;
 };
 
 Node& BuildRow(Node& parent) {
@@ -112,8 +112,7 @@ struct Frame {
   Node& content;
 };
 
-Frame BuildFrame(ScreenHost& host, std::string name) {
-  auto& fullscreen = host.AddPanel({.name = std::move(name)});
+Frame BuildFrame(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   Node& header =
@@ -138,8 +137,8 @@ Node& TopBlock(Node& content, Ref<Image>& trophy, Ref<Text>& title, Ref<Text>& s
   return top;
 }
 
-CanvasEventInfosScript& BuildLeaderboard(ScreenHost& host, Container& context) {
-  Frame frame = BuildFrame(host, "EventLeaderboard");
+CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Container& context) {
+  Frame frame = BuildFrame(fullscreen);
   auto& screen = frame.node.Add<CanvasEventInfosScript>();
   screen.fullscreenPopupScript = frame.fullscreen;
   screen.title = frame.title;
@@ -174,8 +173,8 @@ CanvasEventInfosScript& BuildLeaderboard(ScreenHost& host, Container& context) {
   return screen;
 }
 
-CanvasEventResultScript& BuildResult(ScreenHost& host, Container& context) {
-  Frame frame = BuildFrame(host, "EventResult");
+CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Container& context) {
+  Frame frame = BuildFrame(fullscreen);
   auto& screen = frame.node.Add<CanvasEventResultScript>();
   screen.fullscreenPopupScript = frame.fullscreen;
   screen.title = frame.title;
@@ -214,17 +213,49 @@ GiftEventMenuScript& BuildGift(ScreenHost& host) {
 
 }  // namespace
 
+void EventLeaderboardEntryScript::ReceiveEventInformation(const GameEventInformation& info) {
+  latestEvent = info;
+  if (screen) screen->ReceiveEventInformation(info);
+}
+
+void EventLeaderboardEntryScript::GoHome() const {
+  if (screen) screen->GoHome();
+}
+
+void EventLeaderboardEntryScript::LeaderboardEventReceived() const {
+  if (screen) screen->LeaderboardEventReceived();
+}
+
+void EventLeaderboardEntryScript::LeaderboardEventFailed() const {
+  if (screen) screen->LeaderboardEventFailed();
+}
+
 EventScreens BuildEventScreens(ScreenHost& host) {
   Container& context = host.Root().Context();
-  auto& leaderboard = BuildLeaderboard(host, context);
-  auto& result = BuildResult(host, context);
+  auto& leaderboard = host.Root().Add<EventLeaderboardEntryScript>();
+  leaderboard.panel = host.AddLazyPanel({.name = "EventLeaderboard"}, [&leaderboard,
+                                                                       &context](FullscreenPopupScript& fullscreen) {
+    auto& screen = BuildLeaderboard(fullscreen, context);
+    if (leaderboard.latestEvent) screen.ReceiveEventInformation(*leaderboard.latestEvent);
+    if (leaderboard.toInfo.HasListeners()) {
+      screen.toInfo.Connect(screen, [&leaderboard](const std::string& section) { leaderboard.toInfo.Invoke(section); });
+    }
+    leaderboard.screen = screen;
+  });
+  auto& result = host.Root().Add<EventResultEntryScript>();
+  result.panel = host.AddLazyPanel({.name = "EventResult"}, [&result, &context](FullscreenPopupScript& fullscreen) {
+    auto& screen = BuildResult(fullscreen, context);
+    screen.requestGoHomeEvent.Connect(screen, [&result] { result.requestGoHomeEvent.Invoke(); });
+    screen.rewardReceived.Connect(screen, [&result](int reward) { result.rewardReceived.Invoke(reward); });
+    if (result.toInfo.HasListeners()) {
+      screen.toInfo.Connect(screen, [&result](const std::string& section) { result.toInfo.Invoke(section); });
+    }
+  });
   auto& gift = BuildGift(host);
   auto& screens = host.Root().Add<EventScreensScript>();
   screens.leaderboard = leaderboard;
   screens.result = result;
   context.BindInstance(screens).As<IEventScreens>();
-  context.BindInstance(leaderboard);
-  context.BindInstance(result);
   context.BindInstance(gift);
   return {leaderboard, result, gift};
 }

@@ -17,15 +17,15 @@ namespace {
 using namespace lobby;
 
 void AddAdminMessage(LobbyParts& parts) {
-  // The message comes early in the start; its screen keeps it out of sight until its turn.
+  // The message comes early in the start; its screen, built at its turn, keeps it out of sight until then.
   Node& screen = parts.root.AddChild("AdminMessageScreen");
-  screen.SetActive(false);
-  parts.navigation->AdminMessageCanvas = parts.host->AddScreen(screen);
-  auto& panel = BuildAdminMessage(screen);
+  auto& entry = parts.root.Add<AdminMessageEntryScript>();
+  parts.navigation->AdminMessageCanvas =
+      parts.host->AddLazyScreen(screen, [&entry](Node& canvas) { entry.Attach(BuildAdminMessage(canvas)); });
   auto& logic = *parts.logic;
-  logic.adminMessageReceived.Connect(panel, &AdminMessageScript::HandleAdminMessage);
+  logic.adminMessageReceived.Connect(entry, &AdminMessageEntryScript::HandleAdminMessage);
   logic.ShowAdminMessage.Connect(*parts.navigation, &NavigationScript::ToAdminMessage);
-  panel.AdminMessageClose.Connect(logic, [&logic] { logic.NextState(true); });
+  entry.AdminMessageClose.Connect(logic, [&logic] { logic.NextState(true); });
 }
 
 void AddIncentiveLogin(LobbyParts& parts) {

@@ -31,6 +31,19 @@ void AdminMessageScript::HandlePassButtonClicked() {
   animatorReceiver->OpenSetFalse();
 }
 
+void AdminMessageEntryScript::HandleAdminMessage(const lobby::InitLobby::AdminMessage& adminMessage) {
+  if (panel_) return panel_->HandleAdminMessage(adminMessage);
+  latest_ = adminMessage;
+  if (adminMessage.id < 1) AdminMessageClose.Invoke();
+}
+
+void AdminMessageEntryScript::Attach(AdminMessageScript& panel) {
+  panel_ = panel;
+  panel.AdminMessageClose.Connect(panel, [this] { AdminMessageClose.Invoke(); });
+  if (latest_ && latest_->id >= 1) panel.HandleAdminMessage(*latest_);
+  latest_.reset();
+}
+
 AdminMessageScript& BuildAdminMessage(Node& parent) {
   using namespace ui;
   Node& root = parent.AddChild("AdminMessage");

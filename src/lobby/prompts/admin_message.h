@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "animbind/canvas_admin_message_controller.h"
 #include "lobby/start/init_lobby.h"
 #include "ui/kit.h"
@@ -31,6 +33,22 @@ class AdminMessageScript final : public Component {
 
   Inject<webservice::Webservice> webservice_;
   int messageId_ = 0;
+};
+
+/// In the scene, while the message's screen waits for its first showing: it tells the start at once that there is no
+/// message, keeps the one there is, and gives it to the screen's script once that is built.
+class AdminMessageEntryScript final : public Component {
+ public:
+  void HandleAdminMessage(const lobby::InitLobby::AdminMessage& adminMessage);
+  /// The screen's script, just built: it gets the message kept, and each later one.
+  void Attach(AdminMessageScript& panel);
+
+  /// As `AdminMessageScript::AdminMessageClose`.
+  Event<> AdminMessageClose;
+
+ private:
+  std::optional<lobby::InitLobby::AdminMessage> latest_;
+  Ref<AdminMessageScript> panel_;
 };
 
 /// "AdminMessage", inactive until it is given a message, with its button "Ok".

@@ -12,10 +12,8 @@ namespace {
 
 using signin::UserAccountLinkType;
 
-Node& BuildPanel(Node& root, const char* id) {
+CanvasIncentiveLoginScript& BuildPanel(Node& node) {
   using namespace ui;
-  Node& node = root.AddChild(id);
-  node.SetActive(false);
   node.Add<Canvas>(kPanelOrder);
   const auto [receiver, events] = animbind::AddAnimator<animbind::CanvasLoginScreenController>(node);
   auto& script = node.Add<CanvasIncentiveLoginScript>();
@@ -39,8 +37,7 @@ Node& BuildPanel(Node& root, const char* id) {
   };
   script.buttonGoogleLogin = partner("Google", "LOGIN_WITH_GOOGLE");
   script.buttonAppleLogin = partner("Apple", "LOGIN_WITH_APPLE");
-  root.Context().BindInstance(script).WithId(id);
-  return node;
+  return script;
 }
 
 }  // namespace
@@ -58,23 +55,25 @@ void IncentiveLoginController::InitializeController() {
   if (popupBuyShopConfirmed_) {
     popupBuyShopConfirmed_->AddOnCloseFunction(*this, [this] { ShowRecommendedLoginAfterPurchase(); }, true);
   }
-  auto& first = *firstCanvasIncentiveLoginAfterGameScript_;
-  auto& extra = *extraCanvasIncentiveLoginAfterGameScript_;
-  auto& purchase = *canvasIncentiveLoginAfterPurchaseScript_;
-  first.BecameEnabled().Subscribe(*this, [this] {
-    Prefs().SetInt(LastNbGamesRecommendedLoginShown, config_->GetInt(lobby::kNbGamesKey));
-    Prefs().Save();
-  });
-  for (auto* panel : {&first, &extra, &purchase}) {
-    ui::Show(*panel->buttonAppleLogin, false);
-    ui::Show(*panel->buttonGoogleLogin, partnerButtonVisibilityService_->GoogleLoginVisible());
-    panel->buttonGoogleLogin->onClick.Connect(*this, [this] { changeLoginController_->TryToConnectWithGoogle(); });
-    panel->backgroundButton->onClick.Connect(*this, [panel] { panel->fullscreenPopupScript->CloseFullscreenPopup(); });
-    panel->HandleCloseIncentiveLoginEvent.Connect(*this, [this, afterPurchase = panel == &purchase] {
-      afterPurchase ? navigationScript_->CloseLoginRecommendationAfterPurchasePopup()
-                    : lobbyLogicScript_->NextState(false);
+}
+
+void IncentiveLoginController::Attach(Panel which, CanvasIncentiveLoginScript& panel) {
+  panels_[which] = panel;
+  if (which == First) {
+    panel.BecameEnabled().Subscribe(*this, [this] {
+      Prefs().SetInt(LastNbGamesRecommendedLoginShown, config_->GetInt(lobby::kNbGamesKey));
+      Prefs().Save();
     });
   }
+  ui::Show(*panel.buttonAppleLogin, false);
+  ui::Show(*panel.buttonGoogleLogin, partnerButtonVisibilityService_->GoogleLoginVisible());
+  panel.buttonGoogleLogin->onClick.Connect(*this, [this] { changeLoginController_->TryToConnectWithGoogle(); });
+  panel.backgroundButton->onClick.Connect(*this, [&panel] { panel.fullscreenPopupScript->CloseFullscreenPopup(); });
+  panel.HandleCloseIncentiveLoginEvent.Connect(*this, [this, afterPurchase = which == Purchase] {
+    afterPurchase ? navigationScript_->CloseLoginRecommendationAfterPurchasePopup()
+                  : lobbyLogicScript_->NextState(false);
+  });
+  panel.confirmationText->SetText(texts_[which]);
 }
 
 bool IncentiveLoginController::CanOfferGoogle() const {
@@ -93,10 +92,9 @@ bool IncentiveLoginController::IsSkipped() const {
 bool IncentiveLoginController::ShouldShowRecommendedLogin() {
   if (sceneUnloadedController_->LastSceneUnloaded() != Const::LevelInGame) return false;
   if (!CanOfferGoogle() || IsSkipped() || config_->GetInt(GoogleIncentiveKey) < 1) return false;
-  Fill(*firstCanvasIncentiveLoginAfterGameScript_, ShouldShowExtraRecommendedLogin()
-                                                       ? "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_1"
-                                                       : "LOGIN_RECOMMEND_PARTNER_CONNECTION_GUEST");
-  Fill(*extraCanvasIncentiveLoginAfterGameScript_, "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_2");
+  Fill(First, ShouldShowExtraRecommendedLogin() ? "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_1"
+                                                : "LOGIN_RECOMMEND_PARTNER_CONNECTION_GUEST");
+  Fill(Extra, "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_2");
   return true;
 }
 
@@ -107,21 +105,27 @@ bool IncentiveLoginController::ShouldShowExtraRecommendedLogin() {
 void IncentiveLoginController::ShowRecommendedLoginAfterPurchase() {
   if (popupBuyShopConfirmed_ && popupManager_->IsPopupWaitingOrShowing(*popupBuyShopConfirmed_)) return;
   if (!CanOfferGoogle()) return;
-  Fill(*canvasIncentiveLoginAfterPurchaseScript_, "LOGIN_RECOMMEND_PARTNER_CONNECTION_GUEST_AFTER_PURCHASE");
+  Fill(Purchase, "LOGIN_RECOMMEND_PARTNER_CONNECTION_GUEST_AFTER_PURCHASE");
   navigationScript_->ToLoginRecommendationAfterPurchasePopup();
 }
 
-void IncentiveLoginController::Fill(CanvasIncentiveLoginScript& panel, std::string_view key) const {
-  panel.confirmationText->SetText(Localize(key, {{"%PARTNER_NAME%", Localize("LOGIN_RECOMMEND_PARTNER_GOOGLE")},
-                                                 {"%NB_CHIPS%", LocalizeNumber(config_->GetInt(GoogleIncentiveKey))}}));
+void IncentiveLoginController::Fill(Panel which, std::string_view key) {
+  texts_[which] = Localize(key, {{"%PARTNER_NAME%", Localize("LOGIN_RECOMMEND_PARTNER_GOOGLE")},
+                                 {"%NB_CHIPS%", LocalizeNumber(config_->GetInt(GoogleIncentiveKey))}});
+  if (panels_[which]) panels_[which]->confirmationText->SetText(texts_[which]);
 }
 
 void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation) {
   Node& root = host.Root();
-  navigation.LoginRecommendationPopup = host.AddScreen(BuildPanel(root, IncentiveLoginController::kFirstPanel));
-  navigation.LoginExtraRecommendationPopup = host.AddScreen(BuildPanel(root, IncentiveLoginController::kExtraPanel));
-  navigation.LoginRecommendationAfterPurchasePopup =
-      host.AddScreen(BuildPanel(root, IncentiveLoginController::kPurchasePanel));
+  const auto lazy = [&host, &root](IncentiveLoginController::Panel which) {
+    Node& node = root.AddChild(IncentiveLoginController::kPanelIds[which]);
+    return host.AddLazyScreen(node, [which, &root](Node& canvas) {
+      root.Context().Resolve<IncentiveLoginController>().Attach(which, BuildPanel(canvas));
+    });
+  };
+  navigation.LoginRecommendationPopup = lazy(IncentiveLoginController::First);
+  navigation.LoginExtraRecommendationPopup = lazy(IncentiveLoginController::Extra);
+  navigation.LoginRecommendationAfterPurchasePopup = lazy(IncentiveLoginController::Purchase);
   BindController<IncentiveLoginController>(root.Context());
 }
 

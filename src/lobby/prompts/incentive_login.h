@@ -43,24 +43,27 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   static constexpr char kExtraPanel[] = "CanvasLoginExtraIncentiveConnectionAfterGamePopup";
   static constexpr char kPurchasePanel[] = "CanvasIncentiveLoginAfterPurchasePopup";
 
+  /// The panels, in the order of their ids.
+  enum Panel { First, Extra, Purchase, PanelCount };
+  static constexpr const char* kPanelIds[PanelCount] = {kFirstPanel, kExtraPanel, kPurchasePanel};
+
   /// When true, the panels' texts are ready too.
   bool ShouldShowRecommendedLogin() override;
   bool ShouldShowExtraRecommendedLogin() override;
   void ShowRecommendedLoginAfterPurchase();
+  /// A panel just built at its first showing: it is wired, and given the text that it was meant to show.
+  void Attach(Panel which, CanvasIncentiveLoginScript& panel);
 
  private:
   void InitializeController() override;
   bool CanOfferGoogle() const;
   bool IsSkipped() const;
-  void Fill(CanvasIncentiveLoginScript& panel, std::string_view key) const;
+  void Fill(Panel which, std::string_view key);
 
   Inject<signin::IChangeLoginController> changeLoginController_;
   Inject<AbstractConfigAsset> config_;
   Inject<shell::ISceneUnloadedController> sceneUnloadedController_;
   Inject<IInitLobbyAnswerStream> initLobbyAnswerStream_;
-  Inject<CanvasIncentiveLoginScript> firstCanvasIncentiveLoginAfterGameScript_{kFirstPanel};
-  Inject<CanvasIncentiveLoginScript> extraCanvasIncentiveLoginAfterGameScript_{kExtraPanel};
-  Inject<CanvasIncentiveLoginScript> canvasIncentiveLoginAfterPurchaseScript_{kPurchasePanel};
   /// Absent from a lobby without a shop.
   InjectOptional<ui::PopupConfig> popupBuyShopConfirmed_{"PopupBuyShopConfirmed"};
   Inject<LobbyLogicScript> lobbyLogicScript_;
@@ -68,9 +71,13 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   Inject<signin::IPartnerButtonVisibilityService> partnerButtonVisibilityService_;
   Inject<ui::IPopupManager> popupManager_;
   int incentiveLoginFrequency_ = -1;
+  /// Each panel's text, kept until the panel is built; and the panels built.
+  std::string texts_[PanelCount];
+  Ref<CanvasIncentiveLoginScript> panels_[PanelCount];
 };
 
-/// Builds the three panels ("Google", "No") as screens of the navigation, and binds them with their controller.
+/// Adds the three panels ("Google", "No") as screens of the navigation, each built at its first showing, and binds
+/// their controller.
 void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation);
 
 }  // namespace zedivi::lobby

@@ -139,12 +139,12 @@ void AddScreens(LobbyParts& parts) {
 }
 
 void AddSignIn(LobbyParts& parts) {
-  auto [manager, partnerScreen, buildPartnerScreen, firstLoginPopup, confirmation] =
+  auto [manager, partnerScreen, buildPartnerScreen, firstLoginPopup, buildFirstLoginPopup, confirmation] =
       signin::BuildSignIn(parts.root, *parts.popups);
   auto& navigation = *parts.navigation;
   auto& host = *parts.host;
   navigation.FacebookLoginCanvas = host.AddLazyScreen(partnerScreen, std::move(buildPartnerScreen));
-  navigation.FirstLoginPopup = host.AddScreen(firstLoginPopup);
+  navigation.FirstLoginPopup = host.AddLazyScreen(firstLoginPopup, std::move(buildFirstLoginPopup));
   navigation.LoginChangeAccountConfirmationPopup = host.AddScreen(confirmation.GetNode(), ui::AtStart::AsBuilt);
   manager.ShowFacebookCanvasLoginEvent.Connect(navigation, &NavigationScript::ToFacebookLogin);
   manager.ShowFirstConnectionPopupEvent.Connect(navigation, &NavigationScript::ToFirstLoginPopup);

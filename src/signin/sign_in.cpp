@@ -243,8 +243,12 @@ SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   flow.OnEnter("Online", analytics, [&analytics] { analytics.RegisterUIdAndSendLoginEvent(); });
   AddAccountServices(node, popups);
 
-  return {manager, AddPartnerLoginCanvas(parent), [&manager](Node& canvas) { BuildPartnerLogin(canvas, manager); },
-          BuildFirstLogin(parent).GetNode(), BuildSwitchAccountConfirmation(parent, manager)};
+  return {manager,
+          AddPartnerLoginCanvas(parent),
+          [&manager](Node& canvas) { BuildPartnerLogin(canvas, manager); },
+          AddFirstLoginCanvas(parent),
+          [](Node& canvas) { BuildFirstLogin(canvas); },
+          BuildSwitchAccountConfirmation(parent, manager)};
 }
 
 }  // namespace zedivi::signin

@@ -15,7 +15,7 @@ namespace zedivi::signin {
 void InstallSignIn(Node& projectRoot);
 
 /// What the lobby has to wire. The three screens start inactive, and its navigation shows each on the manager's event.
-/// The partners' screen is built at its first showing.
+/// The partners' screen and the first login's are built at their first showing.
 struct SignIn {
   /// Raises `AtLoginEnd` when the lobby may start. Back from a game nothing is asked, and only `loginOverEvent` is
   /// raised.
@@ -24,8 +24,9 @@ struct SignIn {
   /// `buildPartnerScreen` fills it, in a context of its own on it, before it first shows.
   Node& partnerScreen;
   Function<void(Node&)> buildPartnerScreen;
-  /// For `ShowFirstConnectionPopupEvent`.
+  /// For `ShowFirstConnectionPopupEvent`. Empty until `buildFirstLoginPopup` fills it, as `partnerScreen`.
   Node& firstLoginPopup;
+  Function<void(Node&)> buildFirstLoginPopup;
   /// For `ShowLoginChangeAccountConfirmationPopupEvent`; the navigation leaves it on `answered`.
   CanvasLoginConfirmSwitchAccountScript& switchAccountConfirmation;
 };

@@ -25,6 +25,7 @@ struct Navigation final : Component, Subject<NavigationToFacebookLogin> {
 
   Ref<Node> current;
   bool partnerScreenBuilt = false;
+  bool firstLoginBuilt = false;
 };
 
 }  // namespace
@@ -74,20 +75,23 @@ void SignInTest::BuildLobby(Node& root) {
 
   const SignIn signIn = BuildSignIn(root, popups);
   auto& manager = signIn.manager;
-  // Built as the lobby's host builds it, at its first showing.
-  manager.ShowFacebookCanvasLoginEvent.Connect(root, [&navigation, signIn] {
-    Node& screen = signIn.partnerScreen;
-    if (!std::exchange(navigation.partnerScreenBuilt, true)) {
-      Instantiate([&] {
-        screen.AddContext();
-        signIn.buildPartnerScreen(screen);
-      });
-    }
-    navigation.To(&screen);
+  // Built as the lobby's host builds them, at their first showing.
+  const auto build = [](bool& built, Node& screen, const Function<void(Node&)>& builder) {
+    if (std::exchange(built, true)) return;
+    Instantiate([&] {
+      screen.AddContext();
+      builder(screen);
+    });
+  };
+  manager.ShowFacebookCanvasLoginEvent.Connect(root, [&navigation, signIn, build] {
+    build(navigation.partnerScreenBuilt, signIn.partnerScreen, signIn.buildPartnerScreen);
+    navigation.To(&signIn.partnerScreen);
     navigation.OnNext({});
   });
-  manager.ShowFirstConnectionPopupEvent.Connect(root,
-                                                [&navigation, signIn] { navigation.To(&signIn.firstLoginPopup); });
+  manager.ShowFirstConnectionPopupEvent.Connect(root, [&navigation, signIn, build] {
+    build(navigation.firstLoginBuilt, signIn.firstLoginPopup, signIn.buildFirstLoginPopup);
+    navigation.To(&signIn.firstLoginPopup);
+  });
   manager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(
       root, [&navigation, signIn] { navigation.To(&signIn.switchAccountConfirmation.GetNode()); });
   signIn.switchAccountConfirmation.answered.Connect(root, [&navigation] { navigation.To(nullptr); });

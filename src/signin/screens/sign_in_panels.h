@@ -52,8 +52,10 @@ class CanvasLoginConfirmSwitchAccountScript final : public Component {
   std::optional<bool> answer_;
 };
 
-// Both start inactive, and open when they are activated.
-CanvasFirstLoginScript& BuildFirstLogin(Node& parent);
+/// "FirstLogin", empty and inactive until `BuildFirstLogin` fills it; it opens when it is activated.
+Node& AddFirstLoginCanvas(Node& parent);
+CanvasFirstLoginScript& BuildFirstLogin(Node& root);
+// It starts inactive, and opens when it is activated.
 CanvasLoginConfirmSwitchAccountScript& BuildSwitchAccountConfirmation(Node& parent, LoginManager& loginManager);
 
 }  // namespace zedivi::signin

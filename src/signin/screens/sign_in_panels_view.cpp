@@ -8,9 +8,14 @@ namespace zedivi::signin {
 
 using namespace ui;
 
-CanvasFirstLoginScript& BuildFirstLogin(Node& parent) {
+Node& AddFirstLoginCanvas(Node& parent) {
   Node& root = parent.AddChild("FirstLogin");
   root.Add<Canvas>(kPanelOrder);
+  root.SetActive(false);
+  return root;
+}
+
+CanvasFirstLoginScript& BuildFirstLogin(Node& root) {
   auto& script = root.Add<CanvasFirstLoginScript>();
   auto& modal = BuildPopupModalV2(root, "Welcome");
   modal.GetNode().Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(modal, &PopupModalV2::Hide);
@@ -33,7 +38,6 @@ CanvasFirstLoginScript& BuildFirstLogin(Node& parent) {
   script.textMain = modal.textMain;
   script.textButton = ChipsAmount(panel, "WelcomePack", Centered({300, 52}), {theme::kScore.text, theme::kGold});
   script.closeButton = modal.acceptButton;
-  root.SetActive(false);
   return script;
 }
 

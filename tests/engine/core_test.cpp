@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/async/worker.h"
@@ -16,6 +19,85 @@ struct Listener : Lifetime {
   void Hear(int value) { heard.push_back(value); }
   std::vector<int> heard;
 };
+
+// Copies of a Function share one callable, be it small or large, stateless or changed by its calls.
+TEST(Function, CopiesActAsOneCallableWhateverItsSize) {
+  int calls = 0;
+  const std::array<int*, 6> many{&calls, &calls, &calls, &calls, &calls, &calls};
+  auto fill = [](const Function<int()>& first) {
+    Function<int()> copy = first;
+    Function<int()> moved = std::move(copy);
+    EXPECT_FALSE(copy);
+    Function<int()> assigned;
+    assigned = moved;
+    return std::vector<int>{first(), moved(), assigned(), first()};
+  };
+  EXPECT_THAT(fill([&calls] { return ++calls; }), ElementsAre(1, 2, 3, 4));
+  calls = 0;
+  EXPECT_THAT(fill([many] { return *many[0] += 1; }), ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(fill([count = 0]() mutable { return ++count; }), ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(fill([count = 0, many]() mutable { return ++count + (many[5] - many[0]); }), ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(fill(+[] { return 7; }), ElementsAre(7, 7, 7, 7));
+}
+
+TEST(Function, ACallableMayReplaceTheFunctionThatRunsItAndKeepsItsCaptures) {
+  int small = 0;
+  int large = 0;
+  const std::array<int*, 6> many{&large, &large, &large, &large, &large, &large};
+  Function<void()> run;
+  run = [&run, &small, step = 2] {
+    run = [&small, step = 100] { small += step; };
+    small += step;
+  };
+  run();
+  run();
+  EXPECT_EQ(small, 102);
+  run = [&run, many] {
+    run = nullptr;
+    for (int* value : many) *value += 1;
+  };
+  run();
+  EXPECT_EQ(large, 6);
+  EXPECT_FALSE(run);
+  EXPECT_THROW(run(), std::bad_function_call);
+}
+
+TEST(Function, ACallableThatCopiesWithEffectsIsNeverCopiedAndEndsOnceAfterItsLastCopy) {
+  struct Counted {
+    int* ends;
+    bool throws = false;
+    Counted(int* ends) : ends(ends) {}
+    Counted(const Counted& other) : ends(other.ends), throws(other.throws) {
+      if (throws) throw std::runtime_error("copied");
+    }
+    Counted(Counted&& other) noexcept : ends(std::exchange(other.ends, nullptr)), throws(other.throws) {}
+    ~Counted() {
+      if (ends) ++*ends;
+    }
+    int operator()() const { return 5; }
+  };
+  int ends = 0;
+  {
+    Counted counted(&ends);
+    counted.throws = true;
+    EXPECT_THROW(Function<int()>{counted}, std::runtime_error);
+    Function<int()> first = std::move(counted);
+    Function<int()> second = first;
+    Function<int()> third;
+    third = second;
+    first = nullptr;
+    EXPECT_EQ(second() + third(), 10);
+    EXPECT_EQ(ends, 0);
+  }
+  EXPECT_EQ(ends, 1);
+}
+
+TEST(Function, EmptyCallablesMakeAnEmptyFunction) {
+  EXPECT_FALSE(Function<int()>{std::function<int()>{}});
+  EXPECT_FALSE(Function<long()>{Function<int()>{}});
+  EXPECT_TRUE(Function<long()>{Function<int()>{[] { return 1; }}});
+  EXPECT_THROW(Function<int()>{}(), std::bad_function_call);
+}
 
 TEST_F(Core, AnOwnerMayEndInsideItsOwnCallback) {
   Event<int> event;

@@ -1,9 +1,12 @@
+#include <malloc.h>
+
 #include <array>
 #include <functional>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/async/worker.h"
+#include "engine/core/block_cache.h"
 #include "engine/core/hand_over.h"
 #include "support/engine_test.h"
 
@@ -19,6 +22,47 @@ struct Listener : Lifetime {
   void Hear(int value) { heard.push_back(value); }
   std::vector<int> heard;
 };
+
+// A freed block comes back for the requests that it holds, and only those; large blocks and those over the cache's
+// capacity go back to the C library, and clearing frees every block kept (the leak checker sees any left).
+TEST(BlockCache, HandsBackWhatItKeptForTheSizesItHolds) {
+  BlockCache cache;
+  void* forty = std::malloc(40);
+  void* small = std::malloc(1);
+  ASSERT_TRUE(cache.Keep(forty));
+  EXPECT_EQ(cache.Take(41), nullptr);
+  EXPECT_EQ(cache.Take(24), nullptr);
+  EXPECT_EQ(cache.Take(33), forty);
+  EXPECT_EQ(cache.Take(40), nullptr);
+  EXPECT_EQ(cache.Bytes(), 0u);
+
+  void* large = std::malloc(BlockCache::kLargest + 16);
+  EXPECT_FALSE(cache.Keep(large));
+  std::free(large);
+  // A block is kept only if it holds the least size (the sanitizer's allocator gives a byte for a byte).
+  const bool kept_small = cache.Keep(small);
+  EXPECT_EQ(kept_small, malloc_usable_size(small) >= 24);
+  if (kept_small) EXPECT_EQ(cache.Take(0), small);
+  std::free(small);
+
+  std::vector<void*> kept;
+  for (;;) {
+    void* block = std::malloc(BlockCache::kLargest);
+    if (!cache.Keep(block)) {
+      std::free(block);
+      break;
+    }
+    kept.push_back(block);
+  }
+  EXPECT_EQ(kept.size(), BlockCache::kCapacity / BlockCache::kLargest);
+  EXPECT_LE(cache.Bytes(), BlockCache::kCapacity);
+  EXPECT_EQ(cache.Take(BlockCache::kLargest), kept.back());
+  std::free(kept.back());
+  cache.Keep(forty);
+  cache.Clear();
+  EXPECT_EQ(cache.Bytes(), 0u);
+  EXPECT_EQ(cache.Take(40), nullptr);
+}
 
 // Copies of a Function share one callable, be it small or large, stateless or changed by its calls.
 TEST(Function, CopiesActAsOneCallableWhateverItsSize) {

@@ -1,0 +1,106 @@
+#include "engine/core/block_cache.h"
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+namespace zedivi::inline engine {
+
+namespace {
+
+constexpr std::size_t Usable(std::size_t size_class) { return 16 * (size_class + 2) - 8; }
+
+}  // namespace
+
+void* BlockCache::Take(std::size_t size) noexcept {
+  if (size > kLargest) return nullptr;
+  const std::size_t size_class = size <= Usable(0) ? 0 : (size + 8 + 15) / 16 - 2;
+  Free* block = heads_[size_class];
+  if (!block) return nullptr;
+  heads_[size_class] = block->next;
+  bytes_ -= Usable(size_class);
+  return block;
+}
+
+bool BlockCache::Keep(void* block) noexcept {
+  // Rounded down: a block is filed under the largest size that it can hold whole.
+  const std::size_t usable = malloc_usable_size(block);
+  if (usable < Usable(0)) return false;
+  const std::size_t size_class = (usable + 8) / 16 - 2;
+  if (size_class >= kClasses || bytes_ + Usable(size_class) > kCapacity) return false;
+  heads_[size_class] = new (block) Free{heads_[size_class]};
+  bytes_ += Usable(size_class);
+  return true;
+}
+
+void BlockCache::Clear() noexcept {
+  for (Free*& head : heads_) {
+    while (head) std::free(std::exchange(head, head->next));
+  }
+  bytes_ = 0;
+}
+
+}  // namespace zedivi::inline engine
+
+// The program's `new` and `delete` keep each thread's small blocks in a `BlockCache`. Not under the address
+// sanitizer, which must see every block freed to find its uses after the free.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEDIVI_SANITIZED_HEAP 1
+#endif
+#endif
+
+#ifndef ZEDIVI_SANITIZED_HEAP
+
+namespace {
+
+struct ThreadBlocks {
+  zedivi::BlockCache cache;
+  bool armed = false;
+  bool ended = false;
+};
+
+constinit thread_local ThreadBlocks thread_blocks;
+
+// Frees the thread's kept blocks when it ends; whatever it frees after that goes straight back.
+struct ThreadEnd {
+  ~ThreadEnd() {
+    thread_blocks.ended = true;
+    thread_blocks.cache.Clear();
+  }
+  void Arm() { armed = true; }
+  bool armed = false;
+};
+
+thread_local ThreadEnd thread_end;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* block = thread_blocks.cache.Take(size)) return block;
+  for (;;) {
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    std::new_handler handler = std::get_new_handler();
+    if (!handler) throw std::bad_alloc();
+    handler();
+  }
+}
+
+void operator delete(void* block) noexcept {
+  if (!block) return;
+  ThreadBlocks& blocks = thread_blocks;
+  if (!blocks.ended) {
+    if (!blocks.armed) {
+      blocks.armed = true;
+      thread_end.Arm();
+    }
+    if (blocks.cache.Keep(block)) return;
+  }
+  std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+
+#endif

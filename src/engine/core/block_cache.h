@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+
+namespace zedivi::inline engine {
+
+/// The small blocks that one thread has freed, by size, handed out again at its next requests of that size.
+///
+/// A scene's build and its freeing ask for and give back tens of thousands of small blocks; the C library's allocator
+/// keeps only a few of each size at hand and spends half of a build sorting and merging the rest. Every block kept
+/// here is still a block of the C library's, so that one freed with `free`, or by another thread, is never wrong.
+class BlockCache {
+ public:
+  /// Usable sizes of 24 to 1,016 bytes, in steps of 16, as the C library cuts its blocks.
+  static constexpr std::size_t kLargest = 1016;
+  static constexpr std::size_t kClasses = (kLargest + 8) / 16 - 1;
+  /// What one thread keeps at most; beyond it blocks go back to the C library.
+  static constexpr std::size_t kCapacity = std::size_t{2} << 20;
+
+  /// A kept block of at least `size` bytes, or nullptr.
+  void* Take(std::size_t size) noexcept;
+  /// Keeps a block that `malloc` gave; false when it is too large or the cache full, and the caller frees it.
+  bool Keep(void* block) noexcept;
+  /// Frees every kept block.
+  void Clear() noexcept;
+
+  std::size_t Bytes() const { return bytes_; }
+
+ private:
+  struct Free {
+    Free* next;
+  };
+
+  Free* heads_[kClasses] = {};
+  std::size_t bytes_ = 0;
+};
+
+}  // namespace zedivi::inline engine

@@ -27,7 +27,16 @@ struct Listener : Lifetime {
 // capacity go back to the C library, and clearing frees every block kept (the leak checker sees any left).
 TEST(BlockCache, HandsBackWhatItKeptForTheSizesItHolds) {
   BlockCache cache;
-  void* forty = std::malloc(40);
+  // The C library sometimes hands out a block larger than asked; those are set aside.
+  std::vector<void*> aside;
+  auto exactly = [&aside](std::size_t size) {
+    for (;;) {
+      void* block = std::malloc(size);
+      if (malloc_usable_size(block) < size + 16) return block;
+      aside.push_back(block);
+    }
+  };
+  void* forty = exactly(40);
   void* small = std::malloc(1);
   ASSERT_TRUE(cache.Keep(forty));
   EXPECT_EQ(cache.Take(41), nullptr);
@@ -46,18 +55,21 @@ TEST(BlockCache, HandsBackWhatItKeptForTheSizesItHolds) {
   std::free(small);
 
   std::vector<void*> kept;
-  for (;;) {
-    void* block = std::malloc(BlockCache::kLargest);
-    if (!cache.Keep(block)) {
-      std::free(block);
-      break;
+  void* refused = nullptr;
+  while (!refused) {
+    void* block = exactly(BlockCache::kLargest);
+    if (cache.Keep(block)) {
+      kept.push_back(block);
+    } else {
+      refused = block;
     }
-    kept.push_back(block);
   }
   EXPECT_EQ(kept.size(), BlockCache::kCapacity / BlockCache::kLargest);
   EXPECT_LE(cache.Bytes(), BlockCache::kCapacity);
   EXPECT_EQ(cache.Take(BlockCache::kLargest), kept.back());
   std::free(kept.back());
+  std::free(refused);
+  for (void* block : aside) std::free(block);
   cache.Keep(forty);
   cache.Clear();
   EXPECT_EQ(cache.Bytes(), 0u);

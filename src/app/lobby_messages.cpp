@@ -173,11 +173,11 @@ void AddMessagesCenter(LobbyParts& parts) {
   auto& links = parts.root.Context().Resolve<lobby::DeeplinkManagerScript>();
   // The diary, from its button on the top menu, whose count is the unread news; online only, like the gifts.
   auto& diary = social::InstallDiary(*parts.host);
-  logic.requestDiary.Connect(diary, &social::CanvasDiaryScript::RequestDiary);
+  logic.requestDiary.Connect(diary, &social::DiaryEntryScript::RequestDiary);
   Node& buttons = *parts.top.menu->GetNode().Find("Buttons");
   auto& diaryButton = ui::IconButton(buttons, "News", ui::icons::kNotifications, Centered(ui::kKnobSize));
   diaryButton.GetNode().SetSiblingIndex(buttons.Find("Gift")->SiblingIndex());
-  diaryButton.Clicked().Connect(diary, &social::CanvasDiaryScript::Open);
+  diaryButton.Clicked().Connect(diary, &social::DiaryEntryScript::Open);
   auto& unread = ui::BuildBadge(diaryButton.GetNode());
   diary.updateNbUnreadNotification.Connect(unread, &ui::BadgeScript::SetCount);
   parts.top.menu->BecameEnabled().Subscribe(

@@ -166,10 +166,7 @@ void AddMessagesCenter(LobbyParts& parts) {
     }
   }
   // The shop is built after the center: it is found when the center closes towards it.
-  center.goToShop.Connect(center, [&root] {
-    auto& shop = root.Context().Resolve<shop::CanvasShopScript>();
-    shop.GoToShopTask(shop.Token()).Forget(shop);
-  });
+  center.goToShop.Connect(center, [&root] { root.Context().Resolve<shop::ChipsShopEntryScript>().GoToShop(); });
   auto& links = parts.root.Context().Resolve<lobby::DeeplinkManagerScript>();
   // The diary, from its button on the top menu, whose count is the unread news; online only, like the gifts.
   auto& diary = social::InstallDiary(*parts.host);

@@ -166,18 +166,15 @@ void AddMessagesCenter(LobbyParts& parts) {
     }
   }
   // The shop is built after the center: it is found when the center closes towards it.
-  center.goToShop.Connect(center, [&root] {
-    auto& shop = root.Context().Resolve<shop::CanvasShopScript>();
-    shop.GoToShopTask(shop.Token()).Forget(shop);
-  });
+  center.goToShop.Connect(center, [&root] { root.Context().Resolve<shop::ChipsShopEntryScript>().GoToShop(); });
   auto& links = parts.root.Context().Resolve<lobby::DeeplinkManagerScript>();
   // The diary, from its button on the top menu, whose count is the unread news; online only, like the gifts.
   auto& diary = social::InstallDiary(*parts.host);
-  logic.requestDiary.Connect(diary, &social::CanvasDiaryScript::RequestDiary);
+  logic.requestDiary.Connect(diary, &social::DiaryEntryScript::RequestDiary);
   Node& buttons = *parts.top.menu->GetNode().Find("Buttons");
   auto& diaryButton = ui::IconButton(buttons, "News", ui::icons::kNotifications, Centered(ui::kKnobSize));
   diaryButton.GetNode().SetSiblingIndex(buttons.Find("Gift")->SiblingIndex());
-  diaryButton.Clicked().Connect(diary, &social::CanvasDiaryScript::Open);
+  diaryButton.Clicked().Connect(diary, &social::DiaryEntryScript::Open);
   auto& unread = ui::BuildBadge(diaryButton.GetNode());
   diary.updateNbUnreadNotification.Connect(unread, &ui::BadgeScript::SetCount);
   parts.top.menu->BecameEnabled().Subscribe(

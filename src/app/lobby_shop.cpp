@@ -1,6 +1,7 @@
 #include "app/lobby_parts.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
+#include "lobby/menus/chips_amount_controller.h"
 #include "shop/chest/canvas_animation.h"
 #include "shop/chips/buy_product.h"
 #include "shop/chips/canvas_shop.h"
@@ -78,7 +79,10 @@ void AddShop(LobbyParts& parts) {
   shop::BuildCanvasAnimationFullScreen(root);
 
   auto& shop = shop::InstallShop(*parts.host);
-  const auto open = [&shop] { shop.GoToShopTask(shop.Token()).Forget(shop); };
+  shop.built.Connect(shop, [&context](shop::CanvasShopScript& built) {
+    context.Resolve<lobby::ChipsAmountController>().AddLabel(*built.balance);
+  });
+  const auto open = [&shop] { shop.GoToShop(); };
   auto& menu = *parts.top.menu;
   menu.goToShop.Connect(shop, open);
   parts.logic->GoToShop.Connect(shop, open);

@@ -12,6 +12,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Counts the openings of the chips shop.
+struct ChipsShop final : Lifetime, Implements<shop::IOpenChipsShop> {
+  void OpenChipsShop() override { ++opened; }
+  int opened = 0;
+};
+
 class FakeButton final : public Lifetime, public Implements<ui::IBaseButton> {
  public:
   Task<> OnClickAsync(CancellationToken) override { co_await clicks.FirstAsync(); }
@@ -95,9 +101,7 @@ struct CreationPanel : EngineTest {
       context.BindInstance(*image).WithId("Clubs/CreateClub/ClubRandomCoatOfArm");
       popup = &ui::AddNotice(root, "", "");
       context.BindInstance(*popup).WithId("CreateClubErrorPopup");
-      shop = &root.AddChild("Shop");
-      shop->SetActive(false);
-      context.BindInstance(*shop).WithId("CanvasShop/Root");
+      context.BindInstance<shop::IOpenChipsShop>(shop);
       myClub = &root.AddChild("MyClub");
       myClub->SetActive(false);
       auto panel = animbind::AddAnimator<animbind::CreateClubAnimator>(myClub->AddChild("Panel"));
@@ -166,7 +170,7 @@ struct CreationPanel : EngineTest {
   Image* image = nullptr;
   Values<main_menu::ISectionChangeStream, ClubsMainSection> sections;
   ui::PopupConfig* popup = nullptr;
-  Node* shop = nullptr;
+  ChipsShop shop;
   Node* myClub = nullptr;
   animbind::CreateClubAnimatorReceiver* receiver = nullptr;
   animbind::ClubsMainAnimatorDispatcher* screenEvents = nullptr;
@@ -195,14 +199,13 @@ TEST_F(CreationPanel, AClubCostsItsPriceAndAPlayerShortOfChipsMakesNoCall) {
 
   // Closed or backed out of, the popup of status 8 opens the shop; the popups of other statuses have no action.
   popup->CallOnCloseEvent();
-  EXPECT_TRUE(shop->IsActiveSelf());
-  shop->SetActive(false);
+  EXPECT_EQ(shop.opened, 1);
   MainConfig().SetInt("NbChips", 10000);
   calls.answer = CreateClubStatus::ErrorNameInvalid;
   Click();
   popup->CallOnCloseEvent();
   popup->CallOnBackEvent();
-  EXPECT_FALSE(shop->IsActiveSelf());
+  EXPECT_EQ(shop.opened, 1);
   calls.answer = CreateClubStatus::Success;
 
   // The overview that follows a success names no club.

@@ -471,6 +471,26 @@ TEST_F(ShopOfferJourney, ABuyThatTheThrottleDropsLeavesNoSpinnerOverTheLobby) {
   EXPECT_EQ(store.purchasesStarted, started + 2);
 }
 
+// The shop is built at its first opening: a pack bought from the offer before then still asks for its catalogue again,
+// and the shop opened afterwards shows the balance that the counter reached.
+TEST_F(ShopOfferJourney, AnOfferBoughtBeforeTheShopWasOpenedRefillsItsCatalogueAndItsBalance) {
+  Launch({}, {kOffer}, false);
+  player().Wait(kOfferClose);
+  player().RunFor(1s);
+  const size_t before = Calls("GetAndroidProducts");
+  player().Tap("€9.99");
+  player().Wait("+30,000 chips");
+  player().RunFor(2s);
+  player().Click({640, 360});
+  player().WaitUntil("the counter at the new balance", [&] { return Counter() == 35000; });
+  EXPECT_EQ(Calls("GetAndroidProducts"), before + 1);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop-after-offer");
+  EXPECT_EQ(player().Read("CanvasShop/Header/Balance/Amount"), "35,000");
+}
+
 TEST_F(ShopOfferJourney, AFailedOrDeferredPurchaseClosesTheOfferAndItsButtonGoesWithItsWindow) {
   Launch({},
          {R"(lobby pi {"ascd":0,"dd":60,"cd":600,"pids":[{"Id":1113,"Price":"4.99","Currency":"EUR",)"

@@ -7,6 +7,7 @@
 #include "analytics/event_logger.h"
 #include "clubs/shops/booster_rows.h"
 #include "foundation/config/config_asset.h"
+#include "shop/chips/shop_chips.h"
 #include "shop/iap/confirm_purchase.h"
 #include "shop/iap/iap_records.h"
 #include "shop/iap/purchase_start.h"
@@ -18,7 +19,6 @@ namespace zedivi::clubs::shops {
 
 inline constexpr char kPopupBuyBoosterSuccess[] = "PopupBuyBoosterSuccess";
 inline constexpr char kPopupBuyBoosterFailed[] = "PopupBuyBoosterFailed";
-inline constexpr char kCanvasShopRoot[] = "CanvasShop/Root";
 
 /// A multiplier with up to two decimals, as 1.2 or 1.75, in the language's format.
 std::string MultiplierText(float multiplier);
@@ -121,7 +121,7 @@ class BoostersShopBuyProductController final : public AbstractController {
   Inject<shop::IStartPurchase> startPurchase_;
   Inject<ui::PopupConfig> success_{kPopupBuyBoosterSuccess};
   Inject<ui::PopupConfig> failed_{kPopupBuyBoosterFailed};
-  Inject<Node> chipsShop_{kCanvasShopRoot};
+  Inject<shop::IOpenChipsShop> chipsShop_;
   Inject<analytics::IEventLogger> eventLogger_;
   std::unique_ptr<Lifetime> realMoneyWait_;
 };

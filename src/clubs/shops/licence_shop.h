@@ -256,7 +256,7 @@ class LicencePackShopBuyProductController final : public AbstractController {
   Inject<shop::IStartPurchase> startPurchase_;
   Inject<ui::PopupConfig> success_{kPopupBuyLicencePackSuccess};
   Inject<ui::PopupConfig> failed_{kPopupBuyLicencePackFailed};
-  Inject<Node> chipsShop_{"CanvasShop/Root"};
+  Inject<shop::IOpenChipsShop> chipsShop_;
   Inject<analytics::IEventLogger> eventLogger_;
 };
 

@@ -12,14 +12,14 @@ void FetchStoreProducts(shop::IIAPManager& manager, shop::IIAPHelper& helper, co
       products, [told] { (*told)(true); }, [told](sdk::InitializationFailureReason) { (*told)(false); });
 }
 
-void ShowFailedPopup(ui::IPopupManager& popups, ui::PopupConfig& popup, Lifetime& owner, Node& chipsShop,
-                     const std::string& key, bool toChipsShop) {
+void ShowFailedPopup(ui::IPopupManager& popups, ui::PopupConfig& popup, Lifetime& owner,
+                     shop::IOpenChipsShop& chipsShop, const std::string& key, bool toChipsShop) {
   popup.UpText1 = key;
   popup.RemoveCloseFunction();
   popup.RemoveBackFunction();
   if (toChipsShop) {
-    popup.AddOnCloseFunction(owner, [&chipsShop] { chipsShop.SetActive(true); }, true);
-    popup.AddOnBackFunction(owner, [&chipsShop] { chipsShop.SetActive(true); }, true);
+    popup.AddOnCloseFunction(owner, [&chipsShop] { chipsShop.OpenChipsShop(); }, true);
+    popup.AddOnBackFunction(owner, [&chipsShop] { chipsShop.OpenChipsShop(); }, true);
   }
   popups.ShowPopup(popup);
 }

@@ -13,6 +13,7 @@
 #include "foundation/streams/controller.h"
 #include "lists/collection_managers.h"
 #include "lists/dismiss_scroll.h"
+#include "shop/chips/shop_chips.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -196,7 +197,7 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
 };
 
 /// The failed popup with a text. Only a want of chips leads, once it is closed or backed out of, to the chips shop.
-void ShowFailedPopup(ui::IPopupManager& popups, ui::PopupConfig& popup, Lifetime& owner, Node& chipsShop,
-                     const std::string& key, bool toChipsShop);
+void ShowFailedPopup(ui::IPopupManager& popups, ui::PopupConfig& popup, Lifetime& owner,
+                     shop::IOpenChipsShop& chipsShop, const std::string& key, bool toChipsShop);
 
 }  // namespace zedivi::clubs::shops

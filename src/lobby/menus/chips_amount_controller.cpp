@@ -13,8 +13,17 @@ void ChipsAmountController::InitializeController() {
 
 void ChipsAmountController::SetChipsAmount(int amount) {
   chipsAmount_ = amount;
+  written_ = true;
   const std::string text = LocalizeNumber(amount);
   for (Text* label : allText_.Get()) label->SetText(text);
+  for (const Ref<Text>& label : lateText_) {
+    if (Text* shown = label.Get()) shown->SetText(text);
+  }
+}
+
+void ChipsAmountController::AddLabel(Text& label) {
+  lateText_.emplace_back(label);
+  if (written_) label.SetText(LocalizeNumber(chipsAmount_));
 }
 
 void ChipsAmountController::AnimateChipsAmount(int amount) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/anim/tween.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
@@ -19,11 +21,15 @@ class ChipsAmountController final : public AbstractController, public Implements
   void AnimateChipsAmount(int amount) override;
   /// The value on screen, also in the middle of a count.
   int ChipsAmount() const { return chipsAmount_; }
+  /// A label of a panel built after the start: it shows the balance written last, and every one after.
+  void AddLabel(Text& label);
 
  private:
   void InitializeController() override;
 
   InjectAll<Text> allText_{"NbChips"};
+  std::vector<Ref<Text>> lateText_;
+  bool written_ = false;
   InjectOptional<shop::IUpdateChipsAmountFromShopStream> updateChipsAmountFromShopStream_;
   int chipsAmount_ = 0;
   Tween count_;

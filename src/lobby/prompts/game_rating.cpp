@@ -25,14 +25,18 @@ Task<bool> GameRatingController::RequestRateGame(CancellationToken token) {
   co_return true;
 }
 
+CanvasRatePopupScript& GameRatingController::View() const {
+  return panel_->panel.Built().GetNode().Context().Resolve<CanvasRatePopupScript>();
+}
+
 void GameRatingController::SetUp() {
-  auto& view = *canvasRatePopupScript_;
+  auto& view = View();
   for (const auto& star : view.starsImages) star->SetColor(view.colorEmptyStar);
   view.bottomRateButton->SetInteractable(false);
 }
 
 Task<> GameRatingController::LifeTask() {
-  auto& view = *canvasRatePopupScript_;
+  auto& view = View();
   ui::Show(view, true);
   view.canvasRatePopupControllerReceiver->ShowSet();
 
@@ -56,7 +60,7 @@ Task<> GameRatingController::LifeTask() {
 }
 
 void GameRatingController::ChooseStars(int count) {
-  auto& view = *canvasRatePopupScript_;
+  auto& view = View();
   colorTweens_.Renew();
   for (int index = 0; const auto& star : view.starsImages) {
     TweenColor(colorTweens_, *star, index++ < count ? view.colorFullStar : view.colorEmptyStar, kStarFade);

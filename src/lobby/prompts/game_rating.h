@@ -9,6 +9,7 @@
 #include "lobby/start/launch_prompts.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 
 namespace zedivi::ui {
@@ -33,6 +34,11 @@ class CanvasRatePopupScript final : public Component {
   Ref<ui::KitButton> bottomRateButton;
 };
 
+/// The rating's panel, built the first time that the server proposes a rating.
+struct RatePopupPanel {
+  ui::LazyPanel panel;
+};
+
 /// Asks for stars when the server proposes it. Enough of them lead to the store's review; any number earns the reward.
 class GameRatingController final : public AbstractController, public Implements<IRequestRateGameService> {
  public:
@@ -40,6 +46,8 @@ class GameRatingController final : public AbstractController, public Implements<
 
  private:
   void InitializeController() override {}
+  /// Builds the panel if need be.
+  CanvasRatePopupScript& View() const;
   void SetUp();
   Task<> LifeTask();
   void ChooseStars(int count);
@@ -51,13 +59,13 @@ class GameRatingController final : public AbstractController, public Implements<
   Inject<IGameRatingService> gameRatingService_;
   Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
   Inject<ChipsAmountController> chipsAmountController_;
-  Inject<CanvasRatePopupScript> canvasRatePopupScript_;
+  Inject<RatePopupPanel> panel_;
   int nbStarGiven_ = 0;
   Lifetime colorTweens_;
 };
 
-/// Builds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), a full-size panel of the host, and binds it with its
-/// controller.
+/// Adds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), a full-size panel of the host built at its first showing,
+/// and binds its controller.
 void InstallGameRating(ui::ScreenHost& host);
 
 }  // namespace zedivi::lobby

@@ -9,8 +9,7 @@ using namespace ui;
 
 constexpr int kStars = 5;
 
-CanvasRatePopupScript& BuildRatePopup(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "RatePopup"});
+void BuildRatePopup(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   auto& view = node.Add<CanvasRatePopupScript>();
   const auto [receiver, events] = animbind::AddAnimator<animbind::CanvasRatePopupController>(node);
@@ -33,14 +32,14 @@ CanvasRatePopupScript& BuildRatePopup(ScreenHost& host) {
   }
   view.bottomRateButton = TextButton(Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 4})), "Rate",
                                      Localize("RATE_POPUP_BUTTON"), ButtonLook::Primary, Centered(kButtonSize));
-  return view;
+  node.Context().BindInstance(view);
 }
 
 }  // namespace
 
 void InstallGameRating(ScreenHost& host) {
   Container& context = host.Root().Context();
-  context.BindInstance(BuildRatePopup(host));
+  context.Bind<RatePopupPanel>(RatePopupPanel{host.AddLazyPanel({.name = "RatePopup"}, BuildRatePopup)});
   BindController<GameRatingController>(context);
 }
 

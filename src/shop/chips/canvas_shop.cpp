@@ -21,13 +21,13 @@ bool RefillsTheShop(const TransactionParameters& transaction) {
 void CanvasShopScript::MyInitialize() {
   shopProductReceivedStream_->Subscribe(*this, [this](const ShopInfos& catalogue) { HandleShopReceived(catalogue); });
   flashSalesEndTimeStream_->Subscribe(*this, [this](float endTime) { InitFlashSale(endTime); });
-  confirmedTransactionParametersStream_->Subscribe(*this, [this](const TransactionParameters& transaction) {
-    if (!RefillsTheShop(transaction)) return;
-    ShowSpinner(true);
-    purchaseDone_ = true;
-    wantToRequestShopSetter_->RequestShop(false);
-  });
   quitButton->Clicked().Connect(*this, [this] { HandleQuitClicked(); });
+}
+
+void CanvasShopScript::RefillAfterPurchase() {
+  ShowSpinner(true);
+  purchaseDone_ = true;
+  wantToRequestShopSetter_->RequestShop(false);
 }
 
 Task<> CanvasShopScript::GoToShopTask(CancellationToken token) {
@@ -127,6 +127,22 @@ void CanvasShopScript::InitFlashSale(float endTime) {
   if (!flashSales_) return;
   flashSalesDesc->SetText(LocalizationManager::Instance().Get(FlashSalesKey));
   timer->Initialize(Seconds(endTime), Seconds(0));
+}
+
+void ChipsShopEntryScript::MyInitialize() {
+  confirmedTransactionParametersStream_->Subscribe(*this, [this](const TransactionParameters& transaction) {
+    if (RefillsTheShop(transaction)) Screen().RefillAfterPurchase();
+  });
+}
+
+CanvasShopScript& ChipsShopEntryScript::Screen() {
+  panel.Built();
+  return *screen;
+}
+
+void ChipsShopEntryScript::GoToShop() {
+  auto& shop = Screen();
+  shop.GoToShopTask(shop.Token()).Forget(shop);
 }
 
 void CanvasShopScript::ShowSpinner(bool show) {

@@ -8,18 +8,11 @@
 #include "shop/chips/shop_rows.h"
 #include "shop/iap/confirm_purchase.h"
 #include "shop/incentive/shop_incentive.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/timer.h"
 
-namespace zedivi::ui {
-class ScreenHost;
-class FullscreenPopupScript;
-}  // namespace zedivi::ui
-
 namespace zedivi::shop {
-
-/// The root of the chips shop is bound under this id: activating it opens the shop.
-inline constexpr char kCanvasShopRootId[] = "CanvasShop/Root";
 
 /// The lobby's chips shop: its products in a list, and during a flash sale a strip that counts down. Each opening asks
 /// for a fresh catalogue, and the first one slides the screen in.
@@ -36,8 +29,12 @@ class CanvasShopScript final : public ComponentDisposable, public ICanvasShop {
   bool IsShown() const override { return IsActiveAndEnabled(); }
   void HideLoading() override { ShowSpinner(false); }
   bool IsOpen() const { return isOpen_; }
+  /// A purchase that changes the catalogue: it is asked for again, with the spinner, also while the shop is hidden.
+  void RefillAfterPurchase();
 
   Ref<Text> flashSalesDesc;
+  /// The player's chips, which the lobby's counter writes.
+  Ref<Text> balance;
   Ref<ui::TimerScript> timer;
   Ref<Node> flashSalesContainer, top, main, bottom;
   Ref<ui::KitButton> quitButton;
@@ -59,7 +56,6 @@ class CanvasShopScript final : public ComponentDisposable, public ICanvasShop {
   Inject<ShopProductList> shopList_{"ShopProductList"};
   Inject<IShopProductReceivedStream> shopProductReceivedStream_;
   Inject<IFlashSalesEndTimeStream> flashSalesEndTimeStream_;
-  Inject<IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
 
   std::vector<std::shared_ptr<ShopProductBase>> allProducts_;
   float flashSalesEnd_ = 0;
@@ -73,7 +69,36 @@ class CanvasShopScript final : public ComponentDisposable, public ICanvasShop {
   Lifetime slides_;
 };
 
-/// Builds the chips shop as a full-size panel of the lobby, inactive, and binds it and its list.
-CanvasShopScript& InstallShop(ui::ScreenHost& host);
+/// The chips shop's face in the lobby from its start, bound there as itself, `ICanvasShop` and `IOpenChipsShop`. The
+/// shop is built at its first opening, or at a purchase that changes its catalogue before then, which it hears here.
+class ChipsShopEntryScript final : public ComponentDisposable, public ICanvasShop, public IOpenChipsShop {
+ public:
+  /// Waits a frame, then shows the shop.
+  void GoToShop();
+  void OpenChipsShop() override { Screen().GetNode().SetActive(true); }
+  void HandleQuitClicked() override {
+    if (screen) screen->HandleQuitClicked();
+  }
+  bool IsShown() const override { return screen && screen->IsShown(); }
+  void HideLoading() override {
+    if (screen) screen->HideLoading();
+  }
+  /// Builds the shop if need be.
+  CanvasShopScript& Screen();
+
+  ui::LazyPanel panel;
+  /// Set as the shop is built.
+  Ref<CanvasShopScript> screen;
+  /// Raised once the shop is built, before it opens.
+  Event<CanvasShopScript&> built;
+
+ private:
+  void MyInitialize() override;
+
+  Inject<IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
+};
+
+/// Adds the chips shop as a full-size panel of the lobby, built at its first opening, and binds its entry.
+ChipsShopEntryScript& InstallShop(ui::ScreenHost& host);
 
 }  // namespace zedivi::shop

@@ -81,8 +81,9 @@ Node& BuildShopProductRow(Node& parent) {
   return row;
 }
 
-CanvasShopScript& InstallShop(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "CanvasShop"});
+namespace {
+
+CanvasShopScript& BuildShop(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   Felt(node);
@@ -100,7 +101,7 @@ CanvasShopScript& InstallShop(ScreenHost& host) {
   Picture(balance, "Chip", "chips/chip", Centered({38, 38}));
   auto& amount = Label(balance, "Amount", "", {{.font = Font::Black, .size = 26}, theme::kIvory}, Centered({80, 40}));
   amount.GetNode().Add<SizeToContent>(ContentFit::Width);
-  node.Context().BindInstance(amount).WithId("NbChips");
+  shop.balance = amount;
   shop.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin + 8, 0}, kKnobSize));
 
   Node& main = node.AddChild("Main", Stretch({0, kHeaderHeight + 8, 0, 0}));
@@ -127,9 +128,23 @@ CanvasShopScript& InstallShop(ScreenHost& host) {
   strip.SetActive(false);
 
   node.Context().BindInstance(shop);
-  node.Context().BindInstance<ICanvasShop>(shop);
-  node.Context().BindInstance(node).WithId(kCanvasShopRootId);
   return shop;
+}
+
+}  // namespace
+
+ChipsShopEntryScript& InstallShop(ScreenHost& host) {
+  auto& entry = host.Root().Add<ChipsShopEntryScript>();
+  Container& context = host.Root().Context();
+  context.BindInstance(entry);
+  context.BindInstance<ICanvasShop>(entry);
+  context.BindInstance<IOpenChipsShop>(entry);
+  entry.panel = host.AddLazyPanel({.name = "CanvasShop"}, [&entry](FullscreenPopupScript& fullscreen) {
+    CanvasShopScript& shop = BuildShop(fullscreen);
+    entry.screen = shop;
+    entry.built.Invoke(shop);
+  });
+  return entry;
 }
 
 }  // namespace zedivi::shop

@@ -62,6 +62,12 @@ struct ICanvasShop {
   virtual void HideLoading() = 0;
 };
 
+/// Opens the chips shop at once; the lobby binds it.
+struct IOpenChipsShop {
+  virtual ~IOpenChipsShop() = default;
+  virtual void OpenChipsShop() = 0;
+};
+
 /// Loads the chips catalogue, has the store register and price it, and publishes it sorted. It also shows the lobby's
 /// flash-sale icons until the sale ends.
 class ShopChipsController final : public AbstractController,

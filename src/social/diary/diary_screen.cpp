@@ -79,20 +79,16 @@ std::vector<DiaryNotificationPtr> CanvasDiaryScript::Filtered(const Diary& diary
   return shown;
 }
 
-void CanvasDiaryScript::MyInitialize() {
-  quitButton->Clicked().Connect(Disposable, [this] { RequestQuitDiary(); });
-  fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { RequestQuitDiary(); });
-  for (const auto& [category, button] : categoryButtons) {
-    button->Clicked().Connect(Disposable, [this, category] { SetCategoryFilter(category); });
-  }
-}
-
-void CanvasDiaryScript::RequestDiary() {
+void DiaryEntryScript::RequestDiary() {
   if (!config->GetBoolean(kOnlineModeKey) || std::exchange(fetching_, true)) return;
-  webservice_->GetDiary({*this, &CanvasDiaryScript::OnDiary});
+  webservice_->GetDiary({*this, &DiaryEntryScript::OnDiary});
 }
 
-void CanvasDiaryScript::OnDiary(const web::HttpExchange& request) {
+void DiaryEntryScript::CountUnread() {
+  if (currentDiary_) updateNbUnreadNotification.Invoke(CanvasDiaryScript::UnreadCount(*currentDiary_));
+}
+
+void DiaryEntryScript::OnDiary(const web::HttpExchange& request) {
   fetching_ = false;
   std::unique_ptr<Diary> diary;
   if (request.IsSuccess()) {
@@ -102,10 +98,11 @@ void CanvasDiaryScript::OnDiary(const web::HttpExchange& request) {
       LogError("Diary answer could not be read: {0}", error.what());
     }
   }
+  const bool shown = screen && screen->IsActiveAndEnabled();
   if (!diary) {
     // The spinner that the opening showed goes with the screen; the next opening asks again.
     showSpinner.Invoke(false);
-    if (IsActiveAndEnabled()) RequestQuitDiary();
+    if (shown) screen->RequestQuitDiary();
     return;
   }
   // A read marked here stays, whatever the feed says.
@@ -117,32 +114,41 @@ void CanvasDiaryScript::OnDiary(const web::HttpExchange& request) {
   }
   currentDiary_ = std::move(diary);
   std::ranges::sort(currentDiary_->Lines, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
-  updateNbUnreadNotification.Invoke(UnreadCount(*currentDiary_));
-  if (IsActiveAndEnabled()) InitDiary();
+  CountUnread();
+  if (shown) screen->InitDiary();
+}
+
+void CanvasDiaryScript::MyInitialize() {
+  quitButton->Clicked().Connect(Disposable, [this] { RequestQuitDiary(); });
+  fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { RequestQuitDiary(); });
+  for (const auto& [category, button] : categoryButtons) {
+    button->Clicked().Connect(Disposable, [this, category] { SetCategoryFilter(category); });
+  }
 }
 
 void CanvasDiaryScript::OnEnabled() {
-  showSpinner.Invoke(!currentDiary_);
+  const bool known = entry->Current() != nullptr;
+  entry->showSpinner.Invoke(!known);
   canChangeFilter_ = true;
-  if (currentDiary_) {
+  if (known) {
     InitDiary();
   } else {
-    RequestDiary();
+    entry->RequestDiary();
   }
   receiverCanvasDiary->OpenSet(true);
 }
 
-void CanvasDiaryScript::OnDisabled() { showSpinner.Invoke(false); }
+void CanvasDiaryScript::OnDisabled() { entry->showSpinner.Invoke(false); }
 
 void CanvasDiaryScript::InitDiary() {
   currentFilter_ = -1;
   canChangeFilter_ = true;
   SetCategoryFilter(0);
-  showSpinner.Invoke(false);
+  entry->showSpinner.Invoke(false);
 }
 
 void CanvasDiaryScript::SetCategoryFilter(int category) {
-  if (!canChangeFilter_ || category == currentFilter_ || !currentDiary_) return;
+  if (!canChangeFilter_ || category == currentFilter_ || !entry->Current()) return;
   currentFilter_ = category;
   ShowFilter();
   // A list in sight fades out first; the graph calls back once it is hidden.
@@ -161,8 +167,9 @@ void CanvasDiaryScript::ShowFilter() {
 }
 
 void CanvasDiaryScript::NotificationInvisibleEnter() {
-  if (!currentDiary_) return;
-  notificationManager->SetNotifications(Filtered(*currentDiary_, currentFilter_));
+  const Diary* diary = entry->Current();
+  if (!diary) return;
+  notificationManager->SetNotifications(Filtered(*diary, currentFilter_));
   receiverCanvasDiary->NotificationSet(true);
 }
 
@@ -170,12 +177,12 @@ void CanvasDiaryScript::ClickedNotificationHandler(const DiaryNotificationPtr& n
   if (!notification->IsRead()) {
     notification->SetIsRead(true);
     hasBeenRead_.push_back(notification->Id);
-    updateNbUnreadNotification.Invoke(UnreadCount(*currentDiary_));
+    entry->CountUnread();
   }
   if (notification->Link.empty()) return;
   const std::string link = notification->Link;
   RequestQuitDiary();
-  sendInsideLink.Invoke(link);
+  entry->sendInsideLink.Invoke(link);
 }
 
 void CanvasDiaryScript::RequestQuitDiary() {

@@ -11,13 +11,9 @@
 #include "lists/item_async_list.h"
 #include "social/records/diary.h"
 #include "ui/kit.h"
+#include "ui/screen_host.h"
 #include "users/avatars/sprite_repositories.h"
 #include "web/web_callback.h"
-
-namespace zedivi::ui {
-class ScreenHost;
-class FullscreenPopupScript;
-}  // namespace zedivi::ui
 
 // The diary: the operators' news, by category, each marked read once the player has tapped it.
 
@@ -65,7 +61,38 @@ class DiaryNotificationListManager final
   }
 };
 
-/// The diary's screen: the feed, its category controls, and the reads reported as it closes.
+class CanvasDiaryScript;
+
+/// The diary's face in the lobby from its start, bound there: it fetches the news and counts the unread ones for the
+/// top menu's badge, and keeps them for the screen, which is built at its first opening.
+class DiaryEntryScript final : public ComponentDisposable {
+ public:
+  /// Fetches the news, unless one fetch is under way; offline, nothing.
+  void RequestDiary();
+  /// Opens the screen, building it at its first opening.
+  void Open() const { panel.Open(); }
+  /// The news last read, none before the first answer.
+  const Diary* Current() const { return currentDiary_.get(); }
+  /// Tells the badge how many of the news are unread.
+  void CountUnread();
+
+  AbstractConfigAsset* config = &MainConfig();
+  ui::LazyPanel panel;
+  /// Set as the screen is built.
+  Ref<CanvasDiaryScript> screen;
+  Event<bool> showSpinner;
+  Event<int> updateNbUnreadNotification;
+  Event<std::string> sendInsideLink;
+
+ private:
+  void OnDiary(const web::HttpExchange& request);
+
+  Inject<IDiaryService> webservice_;
+  std::unique_ptr<Diary> currentDiary_;
+  bool fetching_ = false;
+};
+
+/// The diary's screen: the feed that its entry keeps, its category controls, and the reads reported as it closes.
 class CanvasDiaryScript final : public ComponentDisposable {
  public:
   /// The categories that the controls offer, after "all" (0).
@@ -75,16 +102,16 @@ class CanvasDiaryScript final : public ComponentDisposable {
   /// The notifications of one category, or of all (0), in the feed's order.
   static std::vector<DiaryNotificationPtr> Filtered(const Diary& diary, int category);
 
-  void RequestDiary();
   void SetCategoryFilter(int category);
   void ClickedNotificationHandler(const DiaryNotificationPtr& notification);
   void RequestQuitDiary();
   void NotificationInvisibleEnter();
   void CanChangeCategoryFilter(bool can) { canChangeFilter_ = can; }
   void QuitDiaryComplete() { GetNode().SetActive(false); }
-  void Open() { GetNode().SetActive(true); }
+  /// Shows the entry's news from the start of the list, with all the categories.
+  void InitDiary();
 
-  AbstractConfigAsset* config = &MainConfig();
+  Ref<DiaryEntryScript> entry;
   Ref<DiaryNotificationListManager> notificationManager;
   /// The list's fade: it hides while the category changes.
   /// The graph: `Open` for the screen, `Notification` for its list.
@@ -92,27 +119,20 @@ class CanvasDiaryScript final : public ComponentDisposable {
   Ref<ui::KitButton> quitButton;
   std::vector<std::pair<int, Ref<ui::KitButton>>> categoryButtons;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
-  Event<bool> showSpinner;
-  Event<int> updateNbUnreadNotification;
-  Event<std::string> sendInsideLink;
 
  private:
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnDiary(const web::HttpExchange& request);
-  void InitDiary();
   void ShowFilter();
 
   Inject<IDiaryService> webservice_;
-  std::unique_ptr<Diary> currentDiary_;
   int currentFilter_ = -1;
   bool canChangeFilter_ = false;
-  bool fetching_ = false;
   std::vector<std::string> hasBeenRead_;
 };
 
-/// Builds "Diary", a full-size panel of the host, closed at first.
-CanvasDiaryScript& InstallDiary(ui::ScreenHost& host);
+/// Adds "Diary", a full-size panel of the host built at its first opening, and binds its entry in the host's scene.
+DiaryEntryScript& InstallDiary(ui::ScreenHost& host);
 
 }  // namespace zedivi::social

@@ -53,13 +53,11 @@ FillNotification() {
   };
 }
 
-}  // namespace
-
-CanvasDiaryScript& InstallDiary(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "Diary"});
+CanvasDiaryScript& BuildDiary(FullscreenPopupScript& fullscreen, DiaryEntryScript& entry) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& diary = node.Add<CanvasDiaryScript>();
+  diary.entry = entry;
   diary.fullscreenPopupScript = fullscreen;
   auto& sprites = node.Add<users::SpriteDownloadedRepoScript>();
 
@@ -104,6 +102,16 @@ CanvasDiaryScript& InstallDiary(ScreenHost& host) {
 
   node.Context().BindInstance(diary);
   return diary;
+}
+
+}  // namespace
+
+DiaryEntryScript& InstallDiary(ScreenHost& host) {
+  auto& entry = host.Root().Add<DiaryEntryScript>();
+  host.Root().Context().BindInstance(entry);
+  entry.panel = host.AddLazyPanel(
+      {.name = "Diary"}, [&entry](FullscreenPopupScript& fullscreen) { entry.screen = BuildDiary(fullscreen, entry); });
+  return entry;
 }
 
 }  // namespace zedivi::social

@@ -114,9 +114,9 @@ void CreateClubErrorPopupController::Show(int status) {
   popup.RemoveBackFunction();
   if (status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {
     // Closed or backed out of, the popup opens the chips shop.
-    Node& shop = *canvasShop_;
-    popup.AddOnCloseFunction(*this, [&shop] { shop.SetActive(true); }, true);
-    popup.AddOnBackFunction(*this, [&shop] { shop.SetActive(true); }, true);
+    shop::IOpenChipsShop& shop = *chipsShop_;
+    popup.AddOnCloseFunction(*this, [&shop] { shop.OpenChipsShop(); }, true);
+    popup.AddOnBackFunction(*this, [&shop] { shop.OpenChipsShop(); }, true);
   }
   popupManager_->ShowPopup(popup);
 }

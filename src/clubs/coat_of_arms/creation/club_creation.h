@@ -18,6 +18,7 @@
 #include "engine/canvas/text_field.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
+#include "shop/chips/shop_chips.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/popups/popup_manager.h"
@@ -121,7 +122,7 @@ class CreateClubErrorPopupController final : public AbstractController {
 
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popupConfig_{kCreateClubErrorPopup};
-  Inject<Node> canvasShop_{"CanvasShop/Root"};
+  Inject<shop::IOpenChipsShop> chipsShop_;
   Inject<ICreateClubAnswerStream> createClubAnswerStream_;
   Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
   Inject<IMyClubOverViewStream> myClubOverViewStream_;

@@ -50,7 +50,7 @@ void AddEvents(LobbyParts& parts) {
   screens.result.toInfo.Connect(screens.result, help);
   logic.SendGameEventInformation.Connect(leaderboard, &LeaderboardScript::ReceiveGameEventInformation);
   logic.SendGameEventInformation.Connect(screens.leaderboard, &EventLeaderboardEntryScript::ReceiveEventInformation);
-  logic.SendGameEventInformation.Connect(screens.gift, &GiftEventMenuScript::ReceiveEventGiftInformation);
+  logic.SendGameEventInformation.Connect(screens.gift, &GiftEventEntryScript::ReceiveEventGiftInformation);
   logic.SendGameEventInformation.Connect(strip, &InfoEventAndLeagueScript::ReceiveEventInformation);
 
   // The start's announcements: the last event's result, then the running event's gift.
@@ -67,8 +67,8 @@ void AddEvents(LobbyParts& parts) {
     chips.SetChipsAmount(balance);
   });
   // The gift is one of the navigation's screens, which the start's turn shows.
-  Node& gift = screens.gift.GetNode();
-  parts.navigation->EventGiftCanvas = parts.host->AddScreen(gift);
+  Node& gift = *screens.gift.screen.Canvas();
+  parts.navigation->EventGiftCanvas = screens.gift.screen;
   logic.GoToEventGiftEvt.Connect(*parts.navigation, &lobby::NavigationScript::ToEventGift);
   screens.gift.InformGiftEventClose.Connect(logic, [&gift, &logic] {
     gift.SetActive(false);

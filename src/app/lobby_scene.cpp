@@ -139,18 +139,20 @@ void AddScreens(LobbyParts& parts) {
 }
 
 void AddSignIn(LobbyParts& parts) {
-  auto [manager, partnerScreen, buildPartnerScreen, firstLoginPopup, buildFirstLoginPopup, confirmation] =
-      signin::BuildSignIn(parts.root, *parts.popups);
+  auto [manager, partnerScreen, buildPartnerScreen, firstLoginPopup, buildFirstLoginPopup, confirmation,
+        buildConfirmation] = signin::BuildSignIn(parts.root, *parts.popups);
   auto& navigation = *parts.navigation;
   auto& host = *parts.host;
   navigation.FacebookLoginCanvas = host.AddLazyScreen(partnerScreen, std::move(buildPartnerScreen));
   navigation.FirstLoginPopup = host.AddLazyScreen(firstLoginPopup, std::move(buildFirstLoginPopup));
-  navigation.LoginChangeAccountConfirmationPopup = host.AddScreen(confirmation.GetNode(), ui::AtStart::AsBuilt);
+  navigation.LoginChangeAccountConfirmationPopup =
+      host.AddLazyScreen(confirmation, [build = std::move(buildConfirmation), &navigation](Node& canvas) {
+        build(canvas).answered.Connect(navigation, &NavigationScript::CloseLoginConfirmationPopup);
+      });
   manager.ShowFacebookCanvasLoginEvent.Connect(navigation, &NavigationScript::ToFacebookLogin);
   manager.ShowFirstConnectionPopupEvent.Connect(navigation, &NavigationScript::ToFirstLoginPopup);
   manager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(
       navigation, &NavigationScript::ToLoginChangeAccountConfirmationPopup);
-  confirmation.answered.Connect(navigation, &NavigationScript::CloseLoginConfirmationPopup);
 
   auto& loading = *parts.loadingText;
   manager.ShowLoadingEvent.Connect(loading, [&loading] { ui::Show(loading, true); });

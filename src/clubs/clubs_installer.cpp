@@ -66,6 +66,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsConfigFriendCountEnabledStream>(container);
   BindController<ClubsUnlockController>(container);
   BindController<ShowClubsLaunchController>(container);
+  BindController<ClubsUnlockerStream>(container);
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
 

@@ -238,14 +238,10 @@ void BuildScreen(FullscreenPopupScript& fullscreen) {
   ClubsScreenPanelInstaller::InstallBindings(context);
 }
 
-Node& BuildLaunch(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "ClubsLaunch"});
+void BuildLaunch(FullscreenPopupScript& fullscreen, ShowClubsLaunchController& controller) {
   Node& root = fullscreen.GetNode();
-  Container& context = root.Context();
-  context.BindInstance(fullscreen).WithId(main_menu::kLaunchTransform);
   Veil(root);
   auto& script = root.Add<CanvasClubLaunchScript>();
-  context.BindInstance(script);
   Node& panel = DialogPanel(root, 620);
   Icon(panel, icons::kClub, Centered({72, 72}), theme::kGold);
   script.title = Paragraph(panel, "Title", "", theme::kTitle);
@@ -266,7 +262,7 @@ Node& BuildLaunch(ScreenHost& host) {
   auto binding = AddAnimator<CanvasClubLaunchController>(root);
   script.receiver = binding.receiver;
   binding.events->OnBaseLayerClubLaunchClosedTransitionExit.Connect(root, [&root] { root.SetActive(false); });
-  return root;
+  controller.Attach(script, fullscreen);
 }
 
 }  // namespace
@@ -277,7 +273,11 @@ ClubsScreen InstallClubsScreen(ScreenHost& host) {
   host.Root().Context().Bind<main_menu::ClubsScreenPanel>(panel);
   // The notices of the player's membership and the unlock's failure show from the lobby's start.
   BuildPopups(host.Root());
-  screen.launch = BuildLaunch(host);
+  const LazyPanel launch = host.AddLazyPanel({.name = "ClubsLaunch"}, [&scene = host.Root()](auto& fullscreen) {
+    BuildLaunch(fullscreen, scene.Context().Resolve<ShowClubsLaunchController>());
+  });
+  host.Root().Context().Bind<ClubsLaunchPanel>(launch);
+  screen.launch = launch.GetNode();
   BuildJoinRequestsCanvas(host);
   BuildRecruitRequestsCanvas(host);
   BuildClubsTopPresentation(host);

@@ -248,7 +248,10 @@ SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
           [&manager](Node& canvas) { BuildPartnerLogin(canvas, manager); },
           AddFirstLoginCanvas(parent),
           [](Node& canvas) { BuildFirstLogin(canvas); },
-          BuildSwitchAccountConfirmation(parent, manager)};
+          AddSwitchAccountCanvas(parent),
+          [&manager](Node& canvas) -> CanvasLoginConfirmSwitchAccountScript& {
+            return BuildSwitchAccountConfirmation(canvas, manager);
+          }};
 }
 
 }  // namespace zedivi::signin

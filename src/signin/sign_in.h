@@ -15,7 +15,7 @@ namespace zedivi::signin {
 void InstallSignIn(Node& projectRoot);
 
 /// What the lobby has to wire. The three screens start inactive, and its navigation shows each on the manager's event.
-/// The partners' screen and the first login's are built at their first showing.
+/// Each is built at its first showing.
 struct SignIn {
   /// Raises `AtLoginEnd` when the lobby may start. Back from a game nothing is asked, and only `loginOverEvent` is
   /// raised.
@@ -27,8 +27,10 @@ struct SignIn {
   /// For `ShowFirstConnectionPopupEvent`. Empty until `buildFirstLoginPopup` fills it, as `partnerScreen`.
   Node& firstLoginPopup;
   Function<void(Node&)> buildFirstLoginPopup;
-  /// For `ShowLoginChangeAccountConfirmationPopupEvent`; the navigation leaves it on `answered`.
-  CanvasLoginConfirmSwitchAccountScript& switchAccountConfirmation;
+  /// For `ShowLoginChangeAccountConfirmationPopupEvent`. Empty until `buildSwitchAccountConfirmation` fills it, as
+  /// `partnerScreen`; the navigation leaves it on the `answered` of the script that the builder gives.
+  Node& switchAccountConfirmation;
+  Function<CanvasLoginConfirmSwitchAccountScript&(Node&)> buildSwitchAccountConfirmation;
 };
 
 /// The lobby's sign-in, which starts with the scene. It binds the three login streams, the last player's scripts,

@@ -26,6 +26,7 @@ struct Navigation final : Component, Subject<NavigationToFacebookLogin> {
   Ref<Node> current;
   bool partnerScreenBuilt = false;
   bool firstLoginBuilt = false;
+  bool switchAccountBuilt = false;
 };
 
 }  // namespace
@@ -92,9 +93,12 @@ void SignInTest::BuildLobby(Node& root) {
     build(navigation.firstLoginBuilt, signIn.firstLoginPopup, signIn.buildFirstLoginPopup);
     navigation.To(&signIn.firstLoginPopup);
   });
-  manager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(
-      root, [&navigation, signIn] { navigation.To(&signIn.switchAccountConfirmation.GetNode()); });
-  signIn.switchAccountConfirmation.answered.Connect(root, [&navigation] { navigation.To(nullptr); });
+  manager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(root, [&navigation, signIn, build] {
+    build(navigation.switchAccountBuilt, signIn.switchAccountConfirmation, [&navigation, signIn](Node& canvas) {
+      signIn.buildSwitchAccountConfirmation(canvas).answered.Connect(canvas, [&navigation] { navigation.To(nullptr); });
+    });
+    navigation.To(&signIn.switchAccountConfirmation);
+  });
   manager.AtLoginEnd.Connect(root, [this] { ++loginEnds; });
 }
 

@@ -78,10 +78,30 @@ void UserCanBeBoostedController::InitializeController() {
   });
 }
 
+const BoostVideoPopupView& BoostVideoPopupSlot::Built() {
+  if (!view_) {
+    // Taken before the builder runs, as the popup is built once.
+    const Function<BoostVideoPopupView(Node&)> builder = std::move(build);
+    build = {};
+    view_ = Instantiate([&] { return builder(GetNode()); });
+  }
+  return *view_;
+}
+
+const BoostVideoPopupView& BoostVideoPopupController::View() {
+  if (slot_->IsBuilt()) return slot_->Built();
+  const BoostVideoPopupView& view = slot_->Built();
+  view.notNow->SetLabel(Localize("BOOST_VIDEO_ASK_BTN_NOT_NOW"));
+  view.yes->SetLabel(Localize("BOOST_VIDEO_ASK_BTN_YES"));
+  view.continueButton->SetLabel(Localize("BOOST_VIDEO_ASK_BTN_CONTINUE"));
+  view.yes->OnClickAsObservable().Subscribe(*this, [this](Unit) { yesClicked_->Click(); });
+  view.notNow->OnClickAsObservable().Subscribe(*this, [this](Unit) { notNowClicked_->Click(); });
+  view.continueButton->OnClickAsObservable().Subscribe(*this, [this](Unit) { continueClicked_->Click(); });
+  view.dispatcher->OnBaseLayerHidingExit.Connect(*this, [this] { HidingOver(); });
+  return view;
+}
+
 void BoostVideoPopupController::InitializeController() {
-  notNowText_->SetText(Localize("BOOST_VIDEO_ASK_BTN_NOT_NOW"));
-  yesText_->SetText(Localize("BOOST_VIDEO_ASK_BTN_YES"));
-  continueText_->SetText(Localize("BOOST_VIDEO_ASK_BTN_CONTINUE"));
   config_->Subscribe(*this, [this](const BoostVideoConfigModel& model) { latestConfig_ = model; });
   rooms_->Filter([](const RoomCanBeBoostedStruct& room) { return OffersBoost(room); })
       .Subscribe(*this, [this](const RoomCanBeBoostedStruct&) {
@@ -100,8 +120,9 @@ void BoostVideoPopupController::InitializeController() {
     lobbyLogicScript_->CallConfirmRoom();
   });
   notNowClicks_->Subscribe(*this, [this](Unit) {
-    notNow_->SetInteractable(false);
-    yes_->SetInteractable(false);
+    const BoostVideoPopupView& view = View();
+    view.notNow->SetInteractable(false);
+    view.yes->SetInteractable(false);
     spinner_->ShowSpinner(true);
   });
   declined_->Subscribe(*this, [this](bool succeeded) {
@@ -110,31 +131,32 @@ void BoostVideoPopupController::InitializeController() {
     lobbyLogicScript_->CallConfirmRoom();
     if (!succeeded) LogError("DeclineEventScoreBonus WS failed");
   });
-  dispatcher_->OnBaseLayerHidingExit.Connect(*this, [this] { HidingOver(); });
 }
 
 void BoostVideoPopupController::Show(bool asking, int boostCount) {
+  const BoostVideoPopupView& view = View();
   showing_ = true;
-  title_->SetText(Localize(asking ? "BOOST_VIDEO_ASK_TITLE" : "BOOST_VIDEO_DONE_TITLE"));
-  description_->SetText(Localize(asking ? "BOOST_VIDEO_ASK_DESC" : "BOOST_VIDEO_DONE_DESC"));
-  yes_->SetActive(asking);
-  notNow_->SetActive(asking);
-  continue_->SetActive(!asking);
-  for (auto* button : {&*yes_, &*notNow_, &*continue_}) button->SetInteractable(true);
-  subDescription_->SetText(asking ? FormatComposite(Localize("BOOST_VIDEO_SUBDESC"), boostCount) : std::string());
-  receiver_->GetNode().SetActive(true);
-  receiver_->ShowSet();
+  view.title->SetText(Localize(asking ? "BOOST_VIDEO_ASK_TITLE" : "BOOST_VIDEO_DONE_TITLE"));
+  view.description->SetText(Localize(asking ? "BOOST_VIDEO_ASK_DESC" : "BOOST_VIDEO_DONE_DESC"));
+  view.yes->SetActive(asking);
+  view.notNow->SetActive(asking);
+  view.continueButton->SetActive(!asking);
+  for (auto* button : {&*view.yes, &*view.notNow, &*view.continueButton}) button->SetInteractable(true);
+  view.subDescription->SetText(asking ? FormatComposite(Localize("BOOST_VIDEO_SUBDESC"), boostCount) : std::string());
+  view.receiver->GetNode().SetActive(true);
+  view.receiver->ShowSet();
 }
 
 void BoostVideoPopupController::Hide() {
+  const BoostVideoPopupView& view = View();
   showing_ = false;
   // A second tap while it hides does nothing.
-  for (auto* button : {&*yes_, &*notNow_, &*continue_}) button->SetInteractable(false);
-  receiver_->HideSet();
+  for (auto* button : {&*view.yes, &*view.notNow, &*view.continueButton}) button->SetInteractable(false);
+  view.receiver->HideSet();
 }
 
 void BoostVideoPopupController::HidingOver() {
-  if (!showing_) receiver_->GetNode().SetActive(false);
+  if (!showing_) View().receiver->GetNode().SetActive(false);
 }
 
 void BoostVideoNotAvailableController::InitializeController() {
@@ -191,9 +213,9 @@ void BoostVideoInstaller::InstallBindings(Container& container) {
   BindStream<RoomCanBeBoostedStream>(container);
   BindStream<WantToGetUserRoomInfoStream>(container);
   BindStream<RoomSelectedAndValidatedStream>(container);
-  BindStream<BtnContinueClickedStream>(container);
-  BindStream<BtnNotNowClickedStream>(container);
-  BindStream<BtnYesClickedStream>(container);
+  BindController<BtnContinueClickedStream>(container);
+  BindController<BtnNotNowClickedStream>(container);
+  BindController<BtnYesClickedStream>(container);
   BindStream<WantToGetEventScoreBoostRewardStream>(container);
   BindStream<GetBoostRewardStream>(container);
   BindStream<BoostRewardSucceedStream>(container);

@@ -9,9 +9,11 @@
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/wrapper/wrapper_contracts.h"
 #include "animbind/boost_video_popup_ac.h"
+#include "engine/core/function.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/spinner.h"
 
@@ -103,18 +105,15 @@ class RoomCanBeBoostedStream final : public AbstractHotStream<RoomCanBeBoostedSt
   Inject<wrapper::IAdIsRewardedVideoReadyController> rewardedReady_;
 };
 
-/// The clicks of a button bound under its id.
-template <class Interface, const char* Id>
-class ButtonClickedStream final : public AbstractHotStream<Unit, Interface> {
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
-  Inject<ui::IBaseButton> button_{Id};
+/// The clicks of one of the offer's buttons, which the popup passes on once it is built.
+template <class Interface>
+class ButtonClickedStream final : public SubjectStream<Unit, Interface> {
+ public:
+  void Click() { this->OnNext(Unit()); }
 };
-inline constexpr char kBoostBtnYes[] = "BoostVideo/BtnYes";
-inline constexpr char kBoostBtnNotNow[] = "BoostVideo/BtnNotNow";
-inline constexpr char kBoostBtnContinue[] = "BoostVideo/BtnContinue";
-using BtnYesClickedStream = ButtonClickedStream<IBtnYesClickedStream, kBoostBtnYes>;
-using BtnNotNowClickedStream = ButtonClickedStream<IBtnNotNowClickedStream, kBoostBtnNotNow>;
-using BtnContinueClickedStream = ButtonClickedStream<IBtnContinueClickedStream, kBoostBtnContinue>;
+using BtnYesClickedStream = ButtonClickedStream<IBtnYesClickedStream>;
+using BtnNotNowClickedStream = ButtonClickedStream<IBtnNotNowClickedStream>;
+using BtnContinueClickedStream = ButtonClickedStream<IBtnContinueClickedStream>;
 
 class WantToShowBoostVideoAdStream final : public AbstractBasicStream<Unit, IWantToShowBoostVideoAdStream> {
   Observable<Unit> Describe() override { return *yes_; }
@@ -198,6 +197,27 @@ class UserCanBeBoostedController final : public AbstractController,
   Property<bool> userCanBeBoosted_{false};
 };
 
+/// The offer's popup, as built.
+struct BoostVideoPopupView {
+  Ref<Text> title, description, subDescription;
+  Ref<ui::KitButton> notNow, yes, continueButton;
+  Ref<animbind::BoostVideoPopupACReceiver> receiver;
+  Ref<animbind::BoostVideoPopupACDispatcher> dispatcher;
+};
+
+/// The offer's popup on its empty node, from the scene's start; its nodes wait for its first showing.
+class BoostVideoPopupSlot final : public Component {
+ public:
+  /// Builds it, once: its components are injected and woken before this returns. It stays inactive.
+  const BoostVideoPopupView& Built();
+  bool IsBuilt() const { return view_.has_value(); }
+
+  Function<BoostVideoPopupView(Node&)> build;
+
+ private:
+  std::optional<BoostVideoPopupView> view_;
+};
+
 /// The offer and the done popup.
 class BoostVideoPopupController final : public AbstractController {
  public:
@@ -207,18 +227,10 @@ class BoostVideoPopupController final : public AbstractController {
  private:
   void InitializeController() override;
   void HidingOver();
+  /// The popup, built at the first showing and wired then.
+  const BoostVideoPopupView& View();
 
-  Inject<Text> title_{"BoostVideo/TitleTxt"};
-  Inject<Text> description_{"BoostVideo/DescTxt"};
-  Inject<Text> subDescription_{"BoostVideo/SubDescTxt"};
-  Inject<Text> notNowText_{"BoostVideo/BtnNotNowTxt"};
-  Inject<Text> yesText_{"BoostVideo/BtnYesTxt"};
-  Inject<Text> continueText_{"BoostVideo/BtnContinueTxt"};
-  Inject<ui::IBaseButton> notNow_{kBoostBtnNotNow};
-  Inject<ui::IBaseButton> yes_{kBoostBtnYes};
-  Inject<ui::IBaseButton> continue_{kBoostBtnContinue};
-  Inject<animbind::BoostVideoPopupACReceiver> receiver_;
-  Inject<animbind::BoostVideoPopupACDispatcher> dispatcher_;
+  Inject<BoostVideoPopupSlot> slot_;
   Inject<IRoomChoice> lobbyLogicScript_;
   Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
   Inject<IRoomCanBeBoostedStream> rooms_;
@@ -226,6 +238,9 @@ class BoostVideoPopupController final : public AbstractController {
   Inject<IBtnYesClickedStream> yesClicks_;
   Inject<IBtnNotNowClickedStream> notNowClicks_;
   Inject<IBtnContinueClickedStream> continueClicks_;
+  Inject<BtnYesClickedStream> yesClicked_;
+  Inject<BtnNotNowClickedStream> notNowClicked_;
+  Inject<BtnContinueClickedStream> continueClicked_;
   Inject<IBoostRewardSucceedStream> succeeded_;
   Inject<IDeclineUserBoostStream> declined_;
   std::optional<BoostVideoConfigModel> latestConfig_;

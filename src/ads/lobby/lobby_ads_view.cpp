@@ -14,33 +14,36 @@
 namespace zedivi::ads {
 namespace {
 
-void BuildBoostVideoPopup(Node& parent) {
+BoostVideoPopupView BuildBoostVideoPopup(Node& root) {
   using namespace ui;
-  Container& context = parent.Context();
-  Node& root = parent.AddChild("BoostVideoPopup");
-  root.SetActive(false);
   root.Add<Canvas>(kPopupOrder);
+  BoostVideoPopupView view;
   const auto [receiver, events] = animbind::AddAnimator<animbind::BoostVideoPopupAC>(root);
-  context.BindInstance(*receiver);
-  context.BindInstance(*events);
+  view.receiver = *receiver;
+  view.dispatcher = *events;
 
   Node& panel = Dialog(root);
   Icon(panel, icons::kVideo, Centered({56, 56}), theme::kGold).SetStyle({.font = Font::Icons, .size = 56});
-  const auto text = [&](const char* id, const char* name, const theme::LabelStyle& style) {
-    context.BindInstance(Paragraph(panel, name, "", style)).WithId(id);
-  };
-  text("BoostVideo/TitleTxt", "Title", theme::kTitle);
-  text("BoostVideo/DescTxt", "Description", theme::kBody);
-  text("BoostVideo/SubDescTxt", "Remaining", theme::kCaption);
+  view.title = Paragraph(panel, "Title", "", theme::kTitle);
+  view.description = Paragraph(panel, "Description", "", theme::kBody);
+  view.subDescription = Paragraph(panel, "Remaining", "", theme::kCaption);
   Node& buttons = Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 8}));
-  const auto button = [&](const char* id, const char* textId, const char* name, ButtonLook look) {
-    auto& made = TextButton(buttons, name, "", look, Centered(kButtonSize));
-    context.BindInstance(made).As<IBaseButton>().WithId(id);
-    context.BindInstance(*made.label).WithId(textId);
+  const auto button = [&](const char* name, ButtonLook look) -> KitButton& {
+    return TextButton(buttons, name, "", look, Centered(kButtonSize));
   };
-  button(kBoostBtnNotNow, "BoostVideo/BtnNotNowTxt", "NotNow", ButtonLook::Secondary);
-  button(kBoostBtnYes, "BoostVideo/BtnYesTxt", "Yes", ButtonLook::Primary);
-  button(kBoostBtnContinue, "BoostVideo/BtnContinueTxt", "Continue", ButtonLook::Primary);
+  view.notNow = button("NotNow", ButtonLook::Secondary);
+  view.yes = button("Yes", ButtonLook::Primary);
+  view.continueButton = button("Continue", ButtonLook::Primary);
+  return view;
+}
+
+/// The boost's popup, empty until its first showing.
+void AddBoostVideoPopup(Node& parent) {
+  Node& root = parent.AddChild("BoostVideoPopup");
+  root.SetActive(false);
+  auto& slot = root.Add<BoostVideoPopupSlot>();
+  slot.build = BuildBoostVideoPopup;
+  parent.Context().BindInstance(slot);
 }
 
 /// The movie ticket's face, with its confirmation, its retry and its time-out popups.
@@ -71,7 +74,7 @@ void BuildVideoAdFreeProductPopups(Node& parent) {
 
 void BuildLobbyAdViews(Node& root) {
   Container& context = root.Context();
-  BuildBoostVideoPopup(root);
+  AddBoostVideoPopup(root);
   BuildMovieTicket(root);
   BuildVideoAdFreeProductPopups(root);
   auto& failed = ui::AddNotice(root, "BOOST_VIDEO_FAILED_TITLE", "BOOST_VIDEO_FAILED_DESC", ui::TypePopup::Error);

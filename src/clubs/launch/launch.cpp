@@ -25,9 +25,18 @@ void ShowClubsBadgeController::InitializeController() {
 }
 
 void ShowClubsLaunchController::InitializeController() {
-  config_->Subscribe(*this, [this](const ClubsConfig& config) { panel_->Init(config); });
+  config_->Subscribe(*this, [this](const ClubsConfig& config) {
+    latest_ = config;
+    if (panel_) panel_->Init(config);
+  });
   unlocked_->SwitchMap([this](bool unlocked) { return unlocked ? rx::Empty<Unit>() : goToClubs_->AsObservable(); })
-      .Subscribe(*this, [this] { launch_->GetNode().SetActive(true); });
+      .Subscribe(*this, [this] { launch_->panel.Open(); });
+}
+
+void ShowClubsLaunchController::Attach(CanvasClubLaunchScript& panel, ui::FullscreenPopupScript& fullscreen) {
+  panel_ = panel;
+  if (latest_) panel.Init(*latest_);
+  fullscreen.BecameDisabled().Subscribe(*this, [this] { closed_.OnNext(Unit()); });
 }
 
 void CanvasClubLaunchScript::MyInitialize() {
@@ -56,7 +65,7 @@ void CanvasClubLaunchScript::OnEnabled() {
 }
 
 void CanvasClubLaunchScript::Unlock() {
-  if (Enough()) OnNext();
+  if (Enough()) unlocker_->Unlock();
 }
 
 }  // namespace zedivi::clubs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "animbind/canvas_club_launch_controller.h"
 #include "clubs/club_chat/unread_counts.h"
 #include "clubs/config/config_streams.h"
@@ -9,6 +11,7 @@
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
+#include "ui/screen_host.h"
 
 // The ways into the clubs: the burger menu's entry and the links, the launch panel while the clubs are locked, and the
 // count of what waits for the player there.
@@ -31,12 +34,6 @@ struct IWantToGoToClubFromAgendaSetter {
 };
 /// Every wish to go to the clubs, whatever its origin.
 struct IWantToGoToClubsStream : virtual IObservable<Unit> {};
-
-/// Fills the launch panel from the configuration.
-struct IClubsConfigInitialized {
-  virtual ~IClubsConfigInitialized() = default;
-  virtual void Init(const ClubsConfig& config) = 0;
-};
 
 struct IClubBadgeValueStream : virtual IObservable<int> {};
 
@@ -85,22 +82,42 @@ class ShowClubsBadgeController final : public AbstractController {
   Inject<Text> bigText_{kClubBadgeBigText};
 };
 
-/// While the clubs are locked, the wishes to go to them show the launch panel.
+/// The launch panel, built at its first showing.
+struct ClubsLaunchPanel {
+  ui::LazyPanel panel;
+};
+
+/// The launch panel's unlock, heard from the lobby's start.
+class ClubsUnlockerStream final : public SubjectStream<Unit, IClubsUnlockerStream> {
+ public:
+  void Unlock() { OnNext(Unit()); }
+};
+
+class CanvasClubLaunchScript;
+
+/// While the clubs are locked, the wishes to go to them show the launch panel. It keeps the latest configuration for
+/// the panel, and tells when the panel closes.
 class ShowClubsLaunchController final : public AbstractController {
+ public:
+  /// The panel just built: it shows the configuration kept, and each one after it.
+  void Attach(CanvasClubLaunchScript& panel, ui::FullscreenPopupScript& fullscreen);
+  const IObservable<Unit>& Closed() { return closed_; }
+
+ private:
   void InitializeController() override;
   Inject<IClubsConfigStream> config_;
   Inject<IClubsUnlockStream> unlocked_;
   Inject<IWantToGoToClubsStream> goToClubs_;
-  Inject<IClubsConfigInitialized> panel_;
-  Inject<ui::FullscreenPopupScript> launch_{"Clubs/ClubsRootLaunchTransform"};
+  Inject<ClubsLaunchPanel> launch_;
+  std::optional<ClubsConfig> latest_;
+  Ref<CanvasClubLaunchScript> panel_;
+  Subject<> closed_;
 };
 
 /// The launch panel: the games played against those needed, and the unlock once there are enough.
-class CanvasClubLaunchScript final : public Component,
-                                     public Subject<Unit>,
-                                     public Implements<IClubsConfigInitialized, IClubsUnlockerStream> {
+class CanvasClubLaunchScript final : public Component {
  public:
-  void Init(const ClubsConfig& config) override;
+  void Init(const ClubsConfig& config);
   void Exit() { receiver->OpenSet(false); }
   void Unlock();
 
@@ -116,6 +133,7 @@ class CanvasClubLaunchScript final : public Component,
 
   ClubsConfig config_;
   Inject<IClubsUnlockStream> unlocked_;
+  Inject<ClubsUnlockerStream> unlocker_;
 };
 
 }  // namespace zedivi::clubs

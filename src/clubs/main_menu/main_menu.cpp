@@ -90,7 +90,7 @@ Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
   return unlocked_
       ->SwitchMap([this](bool unlocked) {
         if (!unlocked) return rx::Empty<Unit>();
-        return goToClubs_->AsObservable().Merge(launch_->BecameDisabled().First());
+        return goToClubs_->AsObservable().Merge(launch_->Closed().First());
       })
       .Do([this](Unit) { screen_->panel.Built(); });
 }

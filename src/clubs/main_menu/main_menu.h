@@ -2,6 +2,7 @@
 
 #include "animbind/clubs_main_animator.h"
 #include "clubs/config/config_streams.h"
+#include "clubs/launch/launch.h"
 #include "clubs/main_menu/sections.h"
 #include "clubs/my_club/contracts.h"
 #include "engine/canvas/text.h"
@@ -23,7 +24,6 @@ namespace zedivi::clubs::main_menu {
 inline constexpr char kRootTransform[] = "Clubs/RootTransform";
 inline constexpr char kRootFullScreenPopup[] = "Clubs/RootTransform/FullScreenPopup";
 inline constexpr char kCloseButton[] = "Clubs/CloseButton";
-inline constexpr char kLaunchTransform[] = "Clubs/ClubsRootLaunchTransform";
 inline constexpr char kSearchButton[] = "Clubs/SearchButton";
 inline constexpr char kLeaderboardButton[] = "Clubs/LeaderboardButton";
 inline constexpr char kChatButton[] = "Clubs/ChatButton";
@@ -130,7 +130,7 @@ class WantToOpenClubsCanvasStream final : public AbstractHotStream<Unit, IWantTo
   Observable<Unit> Describe() override;
   Inject<IClubsUnlockStream> unlocked_;
   Inject<IWantToGoToClubsStream> goToClubs_;
-  Inject<ui::FullscreenPopupScript> launch_{kLaunchTransform};
+  Inject<ShowClubsLaunchController> launch_;
   Inject<ClubsScreenPanel> screen_;
 };
 

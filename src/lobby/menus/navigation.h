@@ -69,7 +69,6 @@ class NavigationScript final : public Component,
   rx_detail::Source Untyped() const override { return navigationToFacebookLogin_.Untyped(); }
 
   // The screens that the operations above name, each set by its own folder from `ui::ScreenHost::AddScreen`.
-  // `LoginChangeAccountConfirmationPopup` and `NoFriendPopup` register as built, and start hidden in the scene.
   ui::Screen GameModeCanvas, GameRoomsCanvas, EventGiftCanvas, AdminMessageCanvas, NoFriendPopup;
   ui::Screen FacebookLoginCanvas, LoginEducationalPopup, FirstLoginPopup, LoginChangeAccountConfirmationPopup;
   ui::Screen LoginRecommendationPopup, LoginExtraRecommendationPopup, LoginRecommendationAfterPurchasePopup;

@@ -233,15 +233,24 @@ void CanvasEventResultScript::OnDisabled() { list->GetNode().SetActive(false); }
 void GiftEventMenuScript::MyInitialize() {
   quitButton->Clicked().Connect(*this, &GiftEventMenuScript::CloseGiftEvent);
   continueButton->Clicked().Connect(*this, &GiftEventMenuScript::ContinueClickedHandler);
+  initialized_ = true;
+  // What it was given as it was built.
+  if (infoGameEvent_) ReceiveEventGiftInformation(*infoGameEvent_);
 }
 
 void GiftEventMenuScript::ReceiveEventGiftInformation(const GameEventInformation& info) {
   infoGameEvent_ = info;
-  if (info.Id <= 0) return;
+  if (info.Id <= 0 || !initialized_) return;
   headerSubtitleText->SetText(
       Localize(Masters(info.AchievementCategoryId, "EVENT_GIFT_HEADER_SUBTITLE_MASTERS", "EVENT_GIFT_HEADER_SUBTITLE"),
                {{"%CITY%", info.Name}}));
   eventImage->SetSprite(achievements_->GetAchievementSprite(info.AchievementId));
+}
+
+void GiftEventEntryScript::ReceiveEventGiftInformation(const GameEventInformation& info) {
+  // The panel keeps the text of the last event with a gift.
+  if (info.Id > 0) latestGift = info;
+  if (panel) panel->ReceiveEventGiftInformation(info);
 }
 
 }  // namespace zedivi::progression

@@ -223,6 +223,23 @@ class GiftEventMenuScript final : public ComponentDisposable {
 
   Inject<AchievementRepositoryScript> achievements_;
   std::optional<GameEventInformation> infoGameEvent_;
+  bool initialized_ = false;
+};
+
+/// The scene's side of the running event's gift, one of the navigation's screens, whose panel is built at its first
+/// showing: it keeps the latest event that comes with a gift for the panel, and passes on the panel's events.
+class GiftEventEntryScript final : public Component {
+ public:
+  void ReceiveEventGiftInformation(const GameEventInformation& info);
+
+  /// Its empty canvas, until its first showing.
+  ui::Screen screen;
+  /// Empty until the panel is built.
+  Ref<GiftEventMenuScript> panel;
+  std::optional<GameEventInformation> latestGift;
+  /// The panel's own events, as `GiftEventMenuScript` gives them.
+  Event<bool> LobbyMenuTopEvent;
+  Event<> InformGiftEventClose;
 };
 
 /// The scene's side of the running event's leaderboard, whose panel is built at its first opening: it keeps the
@@ -260,12 +277,12 @@ class EventResultEntryScript final : public Component {
 struct EventScreens {
   EventLeaderboardEntryScript& leaderboard;
   EventResultEntryScript& result;
-  GiftEventMenuScript& gift;
+  GiftEventEntryScript& gift;
 };
 
-/// Builds the event's leaderboard "EventLeaderboard", its result "EventResult" and its gift "EventGift", full-size
-/// panels of the host, closed at first, and binds them with their lists; the leaderboard's and the result's nodes wait
-/// for their first showing.
+/// Builds the event's leaderboard "EventLeaderboard", its result "EventResult", full-size panels of the host, and its
+/// gift "EventGift", a screen of the host, all closed at first, and binds them with their lists; their nodes wait for
+/// their first showing.
 EventScreens BuildEventScreens(ui::ScreenHost& host);
 
 }  // namespace zedivi::progression

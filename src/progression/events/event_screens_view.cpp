@@ -1,4 +1,5 @@
 #include "engine/async/waits.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
@@ -195,9 +196,9 @@ CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Containe
   return screen;
 }
 
-GiftEventMenuScript& BuildGift(ScreenHost& host) {
-  auto& fullscreen = host.AddPanel({.name = "EventGift"});
-  Node& node = fullscreen.GetNode();
+GiftEventMenuScript& BuildGift(Node& node) {
+  node.Add<Canvas>(kPanelOrder);
+  auto& fullscreen = node.Add<FullscreenPopupScript>();
   Veil(node);
   Node& panel = Dialog(node, 620);
   auto& gift = node.Add<GiftEventMenuScript>();
@@ -251,12 +252,18 @@ EventScreens BuildEventScreens(ScreenHost& host) {
       screen.toInfo.Connect(screen, [&result](const std::string& section) { result.toInfo.Invoke(section); });
     }
   });
-  auto& gift = BuildGift(host);
+  auto& gift = host.Root().Add<GiftEventEntryScript>();
+  gift.screen = host.AddLazyScreen(host.Root().AddChild("EventGift"), [&gift](Node& canvas) {
+    auto& panel = BuildGift(canvas);
+    if (gift.latestGift) panel.ReceiveEventGiftInformation(*gift.latestGift);
+    panel.LobbyMenuTopEvent.Connect(panel, [&gift](bool shown) { gift.LobbyMenuTopEvent.Invoke(shown); });
+    panel.InformGiftEventClose.Connect(panel, [&gift] { gift.InformGiftEventClose.Invoke(); });
+    gift.panel = panel;
+  });
   auto& screens = host.Root().Add<EventScreensScript>();
   screens.leaderboard = leaderboard;
   screens.result = result;
   context.BindInstance(screens).As<IEventScreens>();
-  context.BindInstance(gift);
   return {leaderboard, result, gift};
 }
 

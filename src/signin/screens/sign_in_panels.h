@@ -55,7 +55,9 @@ class CanvasLoginConfirmSwitchAccountScript final : public Component {
 /// "FirstLogin", empty and inactive until `BuildFirstLogin` fills it; it opens when it is activated.
 Node& AddFirstLoginCanvas(Node& parent);
 CanvasFirstLoginScript& BuildFirstLogin(Node& root);
-// It starts inactive, and opens when it is activated.
-CanvasLoginConfirmSwitchAccountScript& BuildSwitchAccountConfirmation(Node& parent, LoginManager& loginManager);
+/// "SwitchAccount", empty and inactive until `BuildSwitchAccountConfirmation` fills it, at the manager's first
+/// question; it opens when it is activated.
+Node& AddSwitchAccountCanvas(Node& parent);
+CanvasLoginConfirmSwitchAccountScript& BuildSwitchAccountConfirmation(Node& root, LoginManager& loginManager);
 
 }  // namespace zedivi::signin

@@ -41,9 +41,14 @@ CanvasFirstLoginScript& BuildFirstLogin(Node& root) {
   return script;
 }
 
-CanvasLoginConfirmSwitchAccountScript& BuildSwitchAccountConfirmation(Node& parent, LoginManager& loginManager) {
+Node& AddSwitchAccountCanvas(Node& parent) {
   Node& root = parent.AddChild("SwitchAccount");
   root.Add<Canvas>(kPanelOrder);
+  root.SetActive(false);
+  return root;
+}
+
+CanvasLoginConfirmSwitchAccountScript& BuildSwitchAccountConfirmation(Node& root, LoginManager& loginManager) {
   auto [receiver, events] = animbind::AddAnimator<animbind::CanvasLoginScreenController>(root);
   auto& script = root.Add<CanvasLoginConfirmSwitchAccountScript>();
   script.animatorReceiver = receiver;
@@ -61,16 +66,18 @@ CanvasLoginConfirmSwitchAccountScript& BuildSwitchAccountConfirmation(Node& pare
   auto& yes = TextButton(buttons, "Yes", Localize("LOGIN_SWITCH_YES"), ButtonLook::Primary, Centered({260, 64}));
   yes.Clicked().Connect(script, [&script] { script.Answer(true); });
 
-  loginManager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(script, [&loginManager, &message, &yes] {
+  const auto ask = [&loginManager, &message, &yes] {
     const bool lost = loginManager.flow->WillDestroyStoredAccountGet();
     message.SetText(Localize(lost ? "LOGIN_SWITCH_LOST_DESC" : "LOGIN_SWITCH_DESC"));
     yes.SetLook(lost ? ButtonLook::Danger : ButtonLook::Primary);
-  });
+  };
+  // Built at the first question, which it shows; the later ones fill it again.
+  ask();
+  loginManager.ShowLoginChangeAccountConfirmationPopupEvent.Connect(script, ask);
   script.answered.Connect(loginManager, [&loginManager](bool accepted) {
     accepted ? loginManager.AcceptLoginConfirmAccountChangePopup()
              : loginManager.CancelLoginConfirmAccountChangePopup();
   });
-  root.SetActive(false);
   return script;
 }
 

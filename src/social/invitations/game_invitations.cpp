@@ -34,14 +34,16 @@ void GameInvitationExposer::SetPlayerName(const std::string& userName) {
   text->SetText(Localize(fmt::format("GAME_INVITATION_LONG_{}", model.gameVariant), {{"%PLAYER%", userName}}));
 }
 
-void GameInvitationsController::MyInitialize() {
-  CanvasGameInvitationsExposer& panel = *exposer_;
+void GameInvitationsController::MyInitialize() { badgeRoot_->SetActive(false); }
+
+void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, GameInvitationItemList& list) {
+  exposer_ = panel;
+  list_ = list;
   topHome_ = panel.top->AnchoredPosition();
   contentHome_ = panel.content->AnchoredPosition();
   panel.BecameEnabled().Subscribe(Disposable, [this](Unit) { StartRoutine(Opening()); });
   panel.closeButton->Clicked().Connect(Disposable, [this] { RequestClose(); });
   panel.fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { RequestClose(); });
-  badgeRoot_->SetActive(false);
 }
 
 void GameInvitationsController::ReceiveInvitationData(std::vector<GameInvitationData> invites) {
@@ -49,10 +51,10 @@ void GameInvitationsController::ReceiveInvitationData(std::vector<GameInvitation
     if (std::ranges::count(pending_, invite.roomID, &GameInvitationData::roomID)) continue;
     pending_.push_back(std::move(invite));
   }
-  if (list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
+  if (list_ && list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
   RefreshInvitations();
   invitationsAvailable.Invoke(static_cast<int>(pending_.size()));
-  if (std::exchange(openWhenReceived_, false) && !pending_.empty()) exposer_->root->SetActive(true);
+  if (std::exchange(openWhenReceived_, false) && !pending_.empty()) panel.Open();
 }
 
 void GameInvitationsController::RefreshInvitations() {
@@ -122,10 +124,10 @@ void GameInvitationsController::DismissInvitation(const GameInvitationData& data
   // The invitation is taken out by what it is, and the list filled again from the pending ones: the rows keep no
   // index of their own.
   std::erase_if(pending_, [&](const GameInvitationData& each) { return each.id == data.id; });
-  if (list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
+  if (list_ && list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
   RefreshInvitations();
   invitationsAvailable.Invoke(static_cast<int>(pending_.size()));
-  if (pending_.empty() && exposer_->root->IsActiveSelf()) RequestClose();
+  if (pending_.empty() && panel.GetNode().IsActiveSelf()) RequestClose();
 }
 
 }  // namespace zedivi::social

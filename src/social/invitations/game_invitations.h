@@ -9,6 +9,7 @@
 #include "social/invitations/game_invitation_data.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
@@ -79,7 +80,8 @@ class CanvasGameInvitationsExposer final : public Component {
 };
 
 /// The pending invitations, at most one a room, the badge's count, and the panel's opening and closing. It lives on the
-/// scene's root, so that it outlives the panel's closing.
+/// scene's root, so that it outlives the panel's closing, and it holds the invitations from the start: the panel is
+/// built at its first opening.
 class GameInvitationsController final : public ComponentDisposable, public IGameInvitationsService {
  public:
   static constexpr int64_t MISSION_ID = 1;
@@ -95,14 +97,17 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   /// waits for the next that come.
   void Open() {
     openWhenReceived_ = pending_.empty();
-    if (!pending_.empty()) exposer_->root->SetActive(true);
+    if (!pending_.empty()) panel.Open();
   }
+  /// The panel just built, wired to this.
+  void Attach(CanvasGameInvitationsExposer& exposer, GameInvitationItemList& list);
   const std::vector<GameInvitationData>& Pending() const { return pending_; }
 
   /// The room configuration to select, then the room to join.
   Event<int, std::string> joinPrivateRoom;
   /// The count of invitations, for the game modes' notice.
   Event<int> invitationsAvailable;
+  ui::LazyPanel panel;
 
  private:
   void MyInitialize() override;
@@ -111,8 +116,9 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   Task<> ClosingTask();
   Task<> Slide(bool in);
 
-  Inject<CanvasGameInvitationsExposer> exposer_;
-  Inject<GameInvitationItemList> list_;
+  /// Empty until the panel is built.
+  Ref<CanvasGameInvitationsExposer> exposer_;
+  Ref<GameInvitationItemList> list_;
   Inject<Node> badgeRoot_{"LobbyMenuTop/GameInvites/Root"};
   Inject<Text> badgeText_{"LobbyMenuTop/GameInvites/InvitationText"};
   Inject<IDismissGameInviteService> webservice_;
@@ -124,8 +130,8 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   Vec2 topHome_, contentHome_;
 };
 
-/// Builds "GameInvitations", a full-size panel of the host, closed at first, with its controller; and the count on
-/// `menuRow`, whose tap opens the panel.
+/// Adds "GameInvitations", a full-size panel of the host, built at its first opening, with its controller; and the
+/// count on `menuRow`, whose tap opens the panel.
 GameInvitationsController& InstallGameInvitations(ui::ScreenHost& host, Node& menuRow);
 
 }  // namespace zedivi::social

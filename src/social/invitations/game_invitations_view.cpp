@@ -67,10 +67,7 @@ Task<> FillInvitationRow(int index, Ref<GameInvitationExposer> row, GameInvitati
   }
 }
 
-}  // namespace
-
-GameInvitationsController& InstallGameInvitations(ScreenHost& host, Node& menuRow) {
-  auto& fullscreen = host.AddPanel({.name = "GameInvitations"});
+void BuildGameInvitations(FullscreenPopupScript& fullscreen, GameInvitationsController& controller) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& exposer = node.Add<CanvasGameInvitationsExposer>();
@@ -105,20 +102,28 @@ GameInvitationsController& InstallGameInvitations(ScreenHost& host, Node& menuRo
   dragDown.limit = list.GetNode().AddChild("DragDownLimit", TopBand(0, kDragDownLimit));
   dragDown.visibleItem = list.content;
   list.onValueChanged.Connect(dragDown, [&dragDown](Vec2) { dragDown.CheckBounds(); });
+  dragDown.OnDraggedDown.Connect(controller, &GameInvitationsController::RequestClose);
+  controller.Attach(exposer, list);
+}
+
+}  // namespace
+
+GameInvitationsController& InstallGameInvitations(ScreenHost& host, Node& menuRow) {
+  Node& sceneRoot = host.GetNode();
+  auto& controller = sceneRoot.Add<GameInvitationsController>();
+  controller.panel = host.AddLazyPanel({.name = "GameInvitations"}, [&controller](FullscreenPopupScript& fullscreen) {
+    BuildGameInvitations(fullscreen, controller);
+  });
 
   // The count on the top menu, shown while an invitation waits; its tap opens the panel.
   auto& badgeButton = IconButton(menuRow, "GameInvites", icons::kCards, Centered(kKnobSize));
   Node& badgeRoot = badgeButton.GetNode();
   auto& badge = BuildBadge(badgeRoot);
   badge.SetCount(1);
-  badgeButton.Clicked().Connect(exposer, [&node] { node.SetActive(true); });
+  badgeButton.Clicked().Connect(controller, [&controller] { controller.panel.Open(); });
   badgeRoot.SetActive(false);
 
-  Node& sceneRoot = host.GetNode();
-  auto& controller = sceneRoot.Add<GameInvitationsController>();
-  dragDown.OnDraggedDown.Connect(controller, &GameInvitationsController::RequestClose);
-  context.BindInstance(exposer);
-  context.BindInstance(list);
+  Container& context = sceneRoot.Context();
   context.BindInstance(badgeRoot).WithId("LobbyMenuTop/GameInvites/Root");
   context.BindInstance(*badge.label).WithId("LobbyMenuTop/GameInvites/InvitationText");
   context.BindInstance<IGameInvitationsService>(controller);

@@ -29,14 +29,14 @@ void Screen::Build() const {
 
 bool Screen::IsShown() const { return canvas_ && host_->navigation->IsCurrent(canvas_); }
 
-Screen ScreenHost::AddScreen(Node& canvas, AtStart atStart) {
-  screens_.push_back({canvas, atStart});
+Screen ScreenHost::AddScreen(Node& canvas) {
+  screens_.push_back(canvas);
   return {*this, canvas};
 }
 
 Screen ScreenHost::AddLazyScreen(Node& canvas, Function<void(Node&)> build) {
   canvas.SetActive(false);
-  screens_.push_back({canvas, AtStart::Hidden});
+  screens_.push_back(canvas);
   return {*this, canvas, std::make_shared<Screen::Late>(Screen::Late{std::move(build)})};
 }
 
@@ -86,8 +86,8 @@ FullscreenPopupScript& LazyPanel::Built() const {
 void LazyPanel::Open() const { Built().GetNode().SetActive(true); }
 
 void ScreenHost::HideScreens() const {
-  for (const auto& [canvas, atStart] : screens_) {
-    if (atStart == AtStart::Hidden && canvas) canvas->SetActive(false);
+  for (const auto& canvas : screens_) {
+    if (canvas) canvas->SetActive(false);
   }
 }
 

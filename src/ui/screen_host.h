@@ -38,9 +38,6 @@ namespace zedivi::ui {
 class BadgeScript;
 class ScreenHost;
 
-/// Whether the start of the scene hides a screen, or leaves it as it was built.
-enum class AtStart { Hidden, AsBuilt };
-
 /// A screen that the host switches to, as the screen's own folder keeps it. An empty one stands for no screen.
 class Screen {
  public:
@@ -150,7 +147,7 @@ class ScreenHost final : public Component {
  public:
   Node& Root() { return GetNode(); }
 
-  Screen AddScreen(Node& canvas, AtStart atStart = AtStart::Hidden);
+  Screen AddScreen(Node& canvas);
   /// A screen whose canvas, empty and hidden, waits for its first showing: `build` then fills it, in a context of its
   /// own on the canvas, which sees the scene's bindings while the scene's never see its. What must hear the scene from
   /// its start stays in the scene, and reaches the screen once it is built.
@@ -173,12 +170,7 @@ class ScreenHost final : public Component {
   Ref<IMenuRows> menu;
 
  private:
-  struct Entry {
-    Ref<Node> canvas;
-    AtStart atStart;
-  };
-
-  std::vector<Entry> screens_;
+  std::vector<Ref<Node>> screens_;
 };
 
 /// The scene's host and its back key, each bound in the root's context. The scene wires

@@ -247,13 +247,9 @@ TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   auto& host = The<ui::ScreenHost>();
   auto& navigation = The<NavigationScript>();
   std::vector<std::string> heard;
-  const auto screen = [&](const std::string& name, ui::AtStart atStart) -> std::pair<Node&, ui::Screen> {
-    Node& canvas = host.Root().AddChild(name);
-    ui::Label(canvas, "Title", name, ui::theme::kTitle);
-    return {canvas, host.AddScreen(canvas, atStart)};
-  };
-  auto [friendsCanvas, friends] = screen("Friends", ui::AtStart::Hidden);
-  Node& kept = screen("Kept", ui::AtStart::AsBuilt).first;
+  Node& friendsCanvas = host.Root().AddChild("Friends");
+  ui::Label(friendsCanvas, "Title", "Friends", ui::theme::kTitle);
+  const ui::Screen friends = host.AddScreen(friendsCanvas);
   auto open = std::make_shared<bool>(false);
   host.AddBackTarget(ui::BackPlace::Folding, {[open] { return *open; },
                                               [&, open] {
@@ -266,8 +262,6 @@ TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
 
   navigation.HideAllMenu();
   EXPECT_FALSE(friendsCanvas.IsActiveSelf());
-  EXPECT_TRUE(kept.IsActiveSelf()) << "It starts as it was built";
-  kept.SetActive(false);
   navigation.ToGameMode();
   navigation.ToGameRooms();
 

@@ -486,7 +486,14 @@ TEST_F(ShopOfferJourney, AnOfferBoughtBeforeTheShopWasOpenedRefillsItsCatalogueA
   EXPECT_EQ(Calls("GetAndroidProducts"), before + 1);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
 
+  // The catalogue asked for while the shop was hidden left its opening to the first showing: it slides in.
+  Do("standin stall GetAndroidProducts 1 2");
   player().Tap("TopMenu/Buttons/Shop");
+  player().Wait(Localize("SHOP_POPUP_LOADING"));
+  for (const auto& seen : player().Screen()) {
+    if (seen.path.ends_with("CanvasShop/Header/Balance/Amount"))
+      EXPECT_LT(seen.rect.max.y, 0) << "still above the screen";
+  }
   Opened("shop-after-offer");
   EXPECT_EQ(player().Read("CanvasShop/Header/Balance/Amount"), "35,000");
 }

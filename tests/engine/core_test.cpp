@@ -64,7 +64,7 @@ TEST(BlockCache, HandsBackWhatItKeptForTheSizesItHolds) {
       refused = block;
     }
   }
-  EXPECT_EQ(kept.size(), BlockCache::kCapacity / BlockCache::kLargest);
+  EXPECT_EQ(kept.size(), BlockCache::kCapacity / (BlockCache::kLargest + 8));
   EXPECT_LE(cache.Bytes(), BlockCache::kCapacity);
   EXPECT_EQ(cache.Take(BlockCache::kLargest), kept.back());
   std::free(kept.back());

@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "drive/table_player.h"
 #include "engine/canvas/draw/painter.h"
+#include "engine/core/block_cache.h"
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
 
@@ -66,10 +67,12 @@ void LobbyTableLobbyTrips(benchmark::State& state) {
     game.Load(Const::LevelInGame);
     game.Load(Const::LevelLobby);
   };
+  // The blocks that the engine keeps for its next requests are in use for the C library; nothing holds them.
+  const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(KeptBlockBytes()); };
   trip();
-  const auto before = static_cast<double>(mallinfo2().uordblks);
+  const double before = inUse();
   for (auto _ : state) trip();
-  state.counters["heap_growth_bytes"] = static_cast<double>(mallinfo2().uordblks) - before;
+  state.counters["heap_growth_bytes"] = inUse() - before;
 }
 BENCHMARK(LobbyTableLobbyTrips)->Unit(benchmark::kMillisecond)->Iterations(50);
 

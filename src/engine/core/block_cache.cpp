@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -20,7 +21,7 @@ void* BlockCache::Take(std::size_t size) noexcept {
   Free* block = heads_[size_class];
   if (!block) return nullptr;
   heads_[size_class] = block->next;
-  bytes_ -= Usable(size_class);
+  Count(Bytes() - block->bytes);
   return block;
 }
 
@@ -29,9 +30,11 @@ bool BlockCache::Keep(void* block) noexcept {
   const std::size_t usable = malloc_usable_size(block);
   if (usable < Usable(0)) return false;
   const std::size_t size_class = (usable + 8) / 16 - 2;
-  if (size_class >= kClasses || bytes_ + Usable(size_class) > kCapacity) return false;
-  heads_[size_class] = new (block) Free{heads_[size_class]};
-  bytes_ += Usable(size_class);
+  // Counted as the C library counts a block in use: with its size's word before it.
+  const std::size_t bytes = usable + 8;
+  if (size_class >= kClasses || Bytes() + bytes > kCapacity) return false;
+  heads_[size_class] = new (block) Free{heads_[size_class], bytes};
+  Count(Bytes() + bytes);
   return true;
 }
 
@@ -39,7 +42,7 @@ void BlockCache::Clear() noexcept {
   for (Free*& head : heads_) {
     while (head) std::free(std::exchange(head, head->next));
   }
-  bytes_ = 0;
+  Count(0);
 }
 
 }  // namespace zedivi::inline engine
@@ -60,23 +63,44 @@ struct ThreadBlocks {
   zedivi::BlockCache cache;
   bool armed = false;
   bool ended = false;
+  // The threads' caches, listed for `KeptBlockBytes`.
+  ThreadBlocks* previous = nullptr;
+  ThreadBlocks* next = nullptr;
 };
 
 constinit thread_local ThreadBlocks thread_blocks;
+constinit std::mutex threads_mutex;
+constinit ThreadBlocks* threads = nullptr;
 
-// Frees the thread's kept blocks when it ends; whatever it frees after that goes straight back.
+// Lists the thread's cache, and when the thread ends frees its kept blocks; whatever it frees after that goes straight
+// back.
 struct ThreadEnd {
+  void Arm() {
+    const std::scoped_lock lock(threads_mutex);
+    thread_blocks.next = std::exchange(threads, &thread_blocks);
+    if (thread_blocks.next) thread_blocks.next->previous = &thread_blocks;
+  }
   ~ThreadEnd() {
+    {
+      const std::scoped_lock lock(threads_mutex);
+      (thread_blocks.previous ? thread_blocks.previous->next : threads) = thread_blocks.next;
+      if (thread_blocks.next) thread_blocks.next->previous = thread_blocks.previous;
+    }
     thread_blocks.ended = true;
     thread_blocks.cache.Clear();
   }
-  void Arm() { armed = true; }
-  bool armed = false;
 };
 
 thread_local ThreadEnd thread_end;
 
 }  // namespace
+
+std::size_t zedivi::KeptBlockBytes() noexcept {
+  const std::scoped_lock lock(threads_mutex);
+  std::size_t bytes = 0;
+  for (const ThreadBlocks* blocks = threads; blocks; blocks = blocks->next) bytes += blocks->cache.Bytes();
+  return bytes;
+}
 
 void* operator new(std::size_t size) {
   if (void* block = thread_blocks.cache.Take(size)) return block;
@@ -102,5 +126,9 @@ void operator delete(void* block) noexcept {
 }
 
 void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+
+#else
+
+std::size_t zedivi::KeptBlockBytes() noexcept { return 0; }
 
 #endif

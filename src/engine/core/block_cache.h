@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 namespace zedivi::inline engine {
@@ -24,15 +25,23 @@ class BlockCache {
   /// Frees every kept block.
   void Clear() noexcept;
 
-  std::size_t Bytes() const { return bytes_; }
+  /// The bytes kept, each block with the C library's word of its size, which another thread may read.
+  std::size_t Bytes() const { return bytes_.load(std::memory_order_relaxed); }
 
  private:
   struct Free {
     Free* next;
+    std::size_t bytes;
   };
 
+  void Count(std::size_t bytes) { bytes_.store(bytes, std::memory_order_relaxed); }
+
   Free* heads_[kClasses] = {};
-  std::size_t bytes_ = 0;
+  /// Written by its own thread only.
+  std::atomic<std::size_t> bytes_ = 0;
 };
+
+/// The bytes that every thread's cache keeps now: the C library counts them in use, though nothing holds them.
+std::size_t KeptBlockBytes() noexcept;
 
 }  // namespace zedivi::inline engine

@@ -64,8 +64,8 @@ TEST(BlockCache, HandsBackWhatItKeptForTheSizesItHolds) {
       refused = block;
     }
   }
-  EXPECT_EQ(kept.size(), BlockCache::kCapacity / (BlockCache::kLargest + 8));
-  EXPECT_LE(cache.Bytes(), BlockCache::kCapacity);
+  EXPECT_EQ(kept.size(), BlockCache::kCapacity / BlockCache::kLargest);
+  EXPECT_EQ(cache.Bytes(), kept.size() * (BlockCache::kLargest + 8)) << "as the C library counts them";
   EXPECT_EQ(cache.Take(BlockCache::kLargest), kept.back());
   std::free(kept.back());
   std::free(refused);

@@ -67,12 +67,15 @@ void LobbyTableLobbyTrips(benchmark::State& state) {
     game.Load(Const::LevelInGame);
     game.Load(Const::LevelLobby);
   };
-  // The blocks that the engine keeps for its next requests are in use for the C library; nothing holds them.
+  // Measured with the C library's own counts: the blocks that the engine keeps for its next requests are in use for
+  // it, though nothing holds them, and which of them go back to it changes from trip to trip.
+  KeepFreedBlocks(false);
   const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(KeptBlockBytes()); };
   trip();
   const double before = inUse();
   for (auto _ : state) trip();
   state.counters["heap_growth_bytes"] = inUse() - before;
+  KeepFreedBlocks(true);
 }
 BENCHMARK(LobbyTableLobbyTrips)->Unit(benchmark::kMillisecond)->Iterations(50);
 

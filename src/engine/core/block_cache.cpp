@@ -21,6 +21,7 @@ void* BlockCache::Take(std::size_t size) noexcept {
   Free* block = heads_[size_class];
   if (!block) return nullptr;
   heads_[size_class] = block->next;
+  held_ -= Usable(size_class);
   Count(Bytes() - block->bytes);
   return block;
 }
@@ -30,9 +31,10 @@ bool BlockCache::Keep(void* block) noexcept {
   const std::size_t usable = malloc_usable_size(block);
   if (usable < Usable(0)) return false;
   const std::size_t size_class = (usable + 8) / 16 - 2;
+  if (size_class >= kClasses || held_ + Usable(size_class) > kCapacity) return false;
+  held_ += Usable(size_class);
   // Counted as the C library counts a block in use: with its size's word before it.
   const std::size_t bytes = usable + 8;
-  if (size_class >= kClasses || Bytes() + bytes > kCapacity) return false;
   heads_[size_class] = new (block) Free{heads_[size_class], bytes};
   Count(Bytes() + bytes);
   return true;
@@ -42,6 +44,7 @@ void BlockCache::Clear() noexcept {
   for (Free*& head : heads_) {
     while (head) std::free(std::exchange(head, head->next));
   }
+  held_ = 0;
   Count(0);
 }
 
@@ -69,6 +72,7 @@ struct ThreadBlocks {
 };
 
 constinit thread_local ThreadBlocks thread_blocks;
+constinit std::atomic<bool> keeping = true;
 constinit std::mutex threads_mutex;
 constinit ThreadBlocks* threads = nullptr;
 
@@ -95,6 +99,8 @@ thread_local ThreadEnd thread_end;
 
 }  // namespace
 
+void zedivi::KeepFreedBlocks(bool keep) noexcept { keeping.store(keep, std::memory_order_relaxed); }
+
 std::size_t zedivi::KeptBlockBytes() noexcept {
   const std::scoped_lock lock(threads_mutex);
   std::size_t bytes = 0;
@@ -115,7 +121,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* block) noexcept {
   if (!block) return;
   ThreadBlocks& blocks = thread_blocks;
-  if (!blocks.ended) {
+  if (!blocks.ended && keeping.load(std::memory_order_relaxed)) {
     if (!blocks.armed) {
       blocks.armed = true;
       thread_end.Arm();
@@ -130,5 +136,6 @@ void operator delete(void* block, std::size_t) noexcept { operator delete(block)
 #else
 
 std::size_t zedivi::KeptBlockBytes() noexcept { return 0; }
+void zedivi::KeepFreedBlocks(bool) noexcept {}
 
 #endif

@@ -15,7 +15,8 @@ class BlockCache {
   /// Usable sizes of 24 to 1,016 bytes, in steps of 16, as the C library cuts its blocks.
   static constexpr std::size_t kLargest = 1016;
   static constexpr std::size_t kClasses = (kLargest + 8) / 16 - 1;
-  /// What one thread keeps at most; beyond it blocks go back to the C library.
+  /// What one thread keeps at most, in the sizes that its blocks are filed under; beyond it blocks go back to the C
+  /// library.
   static constexpr std::size_t kCapacity = std::size_t{2} << 20;
 
   /// A kept block of at least `size` bytes, or nullptr.
@@ -37,11 +38,15 @@ class BlockCache {
   void Count(std::size_t bytes) { bytes_.store(bytes, std::memory_order_relaxed); }
 
   Free* heads_[kClasses] = {};
+  std::size_t held_ = 0;
   /// Written by its own thread only.
   std::atomic<std::size_t> bytes_ = 0;
 };
 
 /// The bytes that every thread's cache keeps now: the C library counts them in use, though nothing holds them.
 std::size_t KeptBlockBytes() noexcept;
+/// Whether `delete` keeps freed blocks (it does from the start). Without it the heap's counts are the C library's own,
+/// as a measure of what the program holds needs; the blocks already kept are still handed out.
+void KeepFreedBlocks(bool keep) noexcept;
 
 }  // namespace zedivi::inline engine

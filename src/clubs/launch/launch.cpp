@@ -35,7 +35,7 @@ void ShowClubsLaunchController::InitializeController() {
 
 void ShowClubsLaunchController::Attach(CanvasClubLaunchScript& panel, ui::FullscreenPopupScript& fullscreen) {
   panel_ = panel;
-  if (latest_) panel.Init(*latest_);
+  if (latest_) panel_->Init(*latest_);
   fullscreen.BecameDisabled().Subscribe(*this, [this] { closed_.OnNext(Unit()); });
 }
 

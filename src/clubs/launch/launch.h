@@ -35,6 +35,12 @@ struct IWantToGoToClubFromAgendaSetter {
 /// Every wish to go to the clubs, whatever its origin.
 struct IWantToGoToClubsStream : virtual IObservable<Unit> {};
 
+/// Fills the launch panel from the configuration.
+struct IClubsConfigInitialized {
+  virtual ~IClubsConfigInitialized() = default;
+  virtual void Init(const ClubsConfig& config) = 0;
+};
+
 struct IClubBadgeValueStream : virtual IObservable<int> {};
 
 /// The burger menu's club entry.
@@ -110,14 +116,15 @@ class ShowClubsLaunchController final : public AbstractController {
   Inject<IWantToGoToClubsStream> goToClubs_;
   Inject<ClubsLaunchPanel> launch_;
   std::optional<ClubsConfig> latest_;
+  /// Filled through its `IClubsConfigInitialized`.
   Ref<CanvasClubLaunchScript> panel_;
   Subject<> closed_;
 };
 
 /// The launch panel: the games played against those needed, and the unlock once there are enough.
-class CanvasClubLaunchScript final : public Component {
+class CanvasClubLaunchScript final : public Component, public IClubsConfigInitialized {
  public:
-  void Init(const ClubsConfig& config);
+  void Init(const ClubsConfig& config) override;
   void Exit() { receiver->OpenSet(false); }
   void Unlock();
 

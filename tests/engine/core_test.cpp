@@ -44,6 +44,12 @@ TEST(BlockCache, HandsBackWhatItKeptForTheSizesItHolds) {
   EXPECT_EQ(cache.Take(33), forty);
   EXPECT_EQ(cache.Take(40), nullptr);
   EXPECT_EQ(cache.Bytes(), 0u);
+  // Given the size asked for, a block is filed as the C library's block for it, whatever its header says.
+  ASSERT_TRUE(cache.Keep(forty, 33));
+  EXPECT_EQ(cache.Bytes(), 48u);
+  EXPECT_EQ(cache.Take(41), nullptr);
+  EXPECT_EQ(cache.Take(40), forty);
+  EXPECT_FALSE(cache.Keep(forty, BlockCache::kLargest + 1));
 
   void* large = std::malloc(BlockCache::kLargest + 16);
   EXPECT_FALSE(cache.Keep(large));

@@ -12,15 +12,19 @@ namespace zedivi::inline engine {
 namespace {
 
 constexpr std::size_t Usable(std::size_t size_class) { return 16 * (size_class + 2) - 8; }
+// The class whose blocks hold a request of `size` bytes: the C library's smallest block for it.
+constexpr std::size_t ClassOf(std::size_t size) { return size <= Usable(0) ? 0 : (size + 8 + 15) / 16 - 2; }
 
 }  // namespace
 
 void* BlockCache::Take(std::size_t size) noexcept {
   if (size > kLargest) return nullptr;
-  const std::size_t size_class = size <= Usable(0) ? 0 : (size + 8 + 15) / 16 - 2;
+  const std::size_t size_class = ClassOf(size);
   Free* block = heads_[size_class];
   if (!block) return nullptr;
   heads_[size_class] = block->next;
+  // The next block of the size was freed a while ago and has left the nearest caches: the next request waits less.
+  __builtin_prefetch(block->next, 1);
   held_ -= Usable(size_class);
   Count(Bytes() - block->bytes);
   return block;
@@ -30,11 +34,19 @@ bool BlockCache::Keep(void* block) noexcept {
   // Rounded down: a block is filed under the largest size that it can hold whole.
   const std::size_t usable = malloc_usable_size(block);
   if (usable < Usable(0)) return false;
-  const std::size_t size_class = (usable + 8) / 16 - 2;
+  // Counted as the C library counts a block in use: with its size's word before it.
+  return File(block, (usable + 8) / 16 - 2, usable + 8);
+}
+
+bool BlockCache::Keep(void* block, std::size_t size) noexcept {
+  if (size > kLargest) return false;
+  const std::size_t size_class = ClassOf(size);
+  return File(block, size_class, Usable(size_class) + 8);
+}
+
+bool BlockCache::File(void* block, std::size_t size_class, std::size_t bytes) noexcept {
   if (size_class >= kClasses || held_ + Usable(size_class) > kCapacity) return false;
   held_ += Usable(size_class);
-  // Counted as the C library counts a block in use: with its size's word before it.
-  const std::size_t bytes = usable + 8;
   heads_[size_class] = new (block) Free{heads_[size_class], bytes};
   Count(Bytes() + bytes);
   return true;
@@ -118,7 +130,11 @@ void* operator new(std::size_t size) {
   }
 }
 
-void operator delete(void* block) noexcept {
+namespace {
+
+// With the size of the request when the caller knows it, which spares reading the block's header.
+template <class... Size>
+void Delete(void* block, Size... size) noexcept {
   if (!block) return;
   ThreadBlocks& blocks = thread_blocks;
   if (!blocks.ended && keeping.load(std::memory_order_relaxed)) {
@@ -126,12 +142,16 @@ void operator delete(void* block) noexcept {
       blocks.armed = true;
       thread_end.Arm();
     }
-    if (blocks.cache.Keep(block)) return;
+    if (blocks.cache.Keep(block, size...)) return;
   }
   std::free(block);
 }
 
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+}  // namespace
+
+void operator delete(void* block) noexcept { Delete(block); }
+
+void operator delete(void* block, std::size_t size) noexcept { Delete(block, size); }
 
 #else
 

@@ -23,6 +23,9 @@ class BlockCache {
   void* Take(std::size_t size) noexcept;
   /// Keeps a block that `malloc` gave; false when it is too large or the cache full, and the caller frees it.
   bool Keep(void* block) noexcept;
+  /// Keeps a block that was asked for with `size` bytes, as `Take` or `malloc` gave it, without asking the C library
+  /// its size: it holds at least what the C library gives for that size, and is filed and counted as that.
+  bool Keep(void* block, std::size_t size) noexcept;
   /// Frees every kept block.
   void Clear() noexcept;
 
@@ -36,6 +39,7 @@ class BlockCache {
   };
 
   void Count(std::size_t bytes) { bytes_.store(bytes, std::memory_order_relaxed); }
+  bool File(void* block, std::size_t size_class, std::size_t bytes) noexcept;
 
   Free* heads_[kClasses] = {};
   std::size_t held_ = 0;

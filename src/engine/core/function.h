@@ -14,10 +14,18 @@ namespace core_detail {
 class SharedCallable {
  public:
   SharedCallable() = default;
-  SharedCallable(const SharedCallable& other);
-  SharedCallable(SharedCallable&& other) noexcept;
-  SharedCallable& operator=(SharedCallable other) noexcept;
-  ~SharedCallable();
+  SharedCallable(const SharedCallable& other) : block_(other.block_) {
+    if (block_) block_->references.fetch_add(1, std::memory_order_relaxed);
+  }
+  // Moves and the end of an empty one, the most frequent by far, are inline.
+  SharedCallable(SharedCallable&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  SharedCallable& operator=(SharedCallable other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+  ~SharedCallable() {
+    if (block_) Release();
+  }
 
   explicit operator bool() const { return block_ != nullptr; }
 
@@ -29,6 +37,7 @@ class SharedCallable {
   };
 
   Block& Checked() const;
+  void Release() noexcept;
 
   Block* block_ = nullptr;
 };

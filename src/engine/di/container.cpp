@@ -1,6 +1,10 @@
 #include "engine/di/container.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -160,16 +164,73 @@ void* Container::One(const std::type_info& type, const std::string& id, Dependen
   return object;
 }
 
+namespace {
+
+size_t HashOf(const std::type_info& type) {
+  struct Remembered {
+    const std::type_info* type;
+    size_t hash;
+  };
+  // Direct-mapped, one table a thread; a collision only hashes the name again.
+  constinit static thread_local Remembered remembered[2048] = {};
+  Remembered& slot = remembered[(reinterpret_cast<uintptr_t>(&type) >> 4) % std::size(remembered)];
+  if (slot.type != &type) slot = {&type, type.hash_code()};
+  return slot.hash;
+}
+
+}  // namespace
+
+size_t Container::TypeIndex::Position(const std::type_info& type, uint32_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (!slot.type || (slot.hash == hash && (slot.type == &type || *slot.type == type))) return at;
+  }
+}
+
+void Container::TypeIndex::Reserve(size_t more) {
+  // Kept at most half full, so that a search ends soon at an empty slot.
+  if (2 * (lists_.size() + more) <= slots_.size()) return;
+  size_t size = std::max<size_t>(16, slots_.size());
+  while (size < 2 * (lists_.size() + more)) size *= 2;
+  const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+  for (const Slot& slot : old) {
+    if (slot.type) slots_[Position(*slot.type, slot.hash)] = slot;
+  }
+}
+
+Container::TypeIndex::Contracts& Container::TypeIndex::operator[](const std::type_info& type) {
+  Reserve(1);
+  const auto hash = static_cast<uint32_t>(HashOf(type));
+  Slot& slot = slots_[Position(type, hash)];
+  if (!slot.type) {
+    slot = {&type, hash, static_cast<uint32_t>(lists_.size())};
+    lists_.emplace_back();
+  }
+  return lists_[slot.list];
+}
+
+const Container::TypeIndex::Contracts* Container::TypeIndex::Find(const std::type_info& type) const {
+  if (slots_.empty()) return nullptr;
+  const Slot& slot = slots_[Position(type, static_cast<uint32_t>(HashOf(type)))];
+  return slot.type ? &lists_[slot.list] : nullptr;
+}
+
 Targets Container::Find(const std::type_info& type, const std::string& id, Dependency::Need need,
                         const std::type_info* consumer) {
+  if (indexed_ < bindings_.size()) {
+    size_t contracts = 0;
+    for (size_t at = indexed_; at < bindings_.size(); ++at) contracts += bindings_[at]->contracts.size();
+    index_.Reserve(contracts);
+  }
   for (; indexed_ < bindings_.size(); ++indexed_) {
     Binding* binding = bindings_[indexed_].get();
     for (const auto& contract : binding->contracts) index_[*contract.type].emplace_back(binding, contract.convert);
   }
 
   Matches general, personal;
-  if (const auto contracts = index_.find(type); contracts != index_.end()) {
-    for (const auto& entry : contracts->second) {
+  if (const auto* contracts = index_.Find(type)) {
+    for (const auto& entry : *contracts) {
       const Binding* binding = entry.first;
       if (binding->id != id || (binding->consumer && (!consumer || *binding->consumer != *consumer))) continue;
       auto& matches = binding->consumer ? personal : general;

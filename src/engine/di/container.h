@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -184,8 +185,29 @@ class Container : public Lifetime {
 
   Ref<Container> parent_;
   std::vector<std::unique_ptr<Binding>> bindings_;
-  /// Each type's contracts, in binding order.
-  std::unordered_map<std::type_index, std::vector<std::pair<Binding*, void* (*)(void*)>>> index_;
+  /// Each type's contracts, in binding order: an open table, since a build looks up thousands of types. A type is
+  /// hashed by its name, remembered by its address since names are long to hash, and compared by the name, since a
+  /// type may have more than one address.
+  class TypeIndex {
+   public:
+    using Contracts = std::vector<std::pair<Binding*, void* (*)(void*)>>;
+    Contracts& operator[](const std::type_info& type);
+    const Contracts* Find(const std::type_info& type) const;
+    /// Makes room for `more` types at once.
+    void Reserve(size_t more);
+
+   private:
+    struct Slot {
+      const std::type_info* type = nullptr;
+      uint32_t hash = 0;
+      /// In `lists_`.
+      uint32_t list = 0;
+    };
+    size_t Position(const std::type_info& type, uint32_t hash) const;
+    std::vector<Slot> slots_;
+    std::vector<Contracts> lists_;
+  };
+  TypeIndex index_;
   size_t indexed_ = 0;
   std::vector<Binding*> toInject_;
   std::vector<Binding*> toNotify_;

@@ -34,8 +34,9 @@ bool BlockCache::Keep(void* block) noexcept {
   // Rounded down: a block is filed under the largest size that it can hold whole.
   const std::size_t usable = malloc_usable_size(block);
   if (usable < Usable(0)) return false;
+  const std::size_t size_class = (usable + 8) / 16 - 2;
   // Counted as the C library counts a block in use: with its size's word before it.
-  return File(block, (usable + 8) / 16 - 2, usable + 8);
+  return size_class < kClasses && File(block, size_class, usable + 8);
 }
 
 bool BlockCache::Keep(void* block, std::size_t size) noexcept {
@@ -45,7 +46,7 @@ bool BlockCache::Keep(void* block, std::size_t size) noexcept {
 }
 
 bool BlockCache::File(void* block, std::size_t size_class, std::size_t bytes) noexcept {
-  if (size_class >= kClasses || held_ + Usable(size_class) > kCapacity) return false;
+  if (held_ + Usable(size_class) > kCapacity) return false;
   held_ += Usable(size_class);
   heads_[size_class] = new (block) Free{heads_[size_class], bytes};
   Count(Bytes() + bytes);
@@ -74,10 +75,11 @@ void BlockCache::Clear() noexcept {
 
 namespace {
 
+enum class State : unsigned char { kNew, kKeeping, kEnded };
+
 struct ThreadBlocks {
   zedivi::BlockCache cache;
-  bool armed = false;
-  bool ended = false;
+  State state = State::kNew;
   // The threads' caches, listed for `KeptBlockBytes`.
   ThreadBlocks* previous = nullptr;
   ThreadBlocks* next = nullptr;
@@ -102,12 +104,20 @@ struct ThreadEnd {
       (thread_blocks.previous ? thread_blocks.previous->next : threads) = thread_blocks.next;
       if (thread_blocks.next) thread_blocks.next->previous = thread_blocks.previous;
     }
-    thread_blocks.ended = true;
+    thread_blocks.state = State::kEnded;
     thread_blocks.cache.Clear();
   }
 };
 
 thread_local ThreadEnd thread_end;
+
+// False once the thread has ended.
+bool StartKeeping() noexcept {
+  if (thread_blocks.state == State::kEnded) return false;
+  thread_blocks.state = State::kKeeping;
+  thread_end.Arm();
+  return true;
+}
 
 }  // namespace
 
@@ -132,19 +142,20 @@ void* operator new(std::size_t size) {
 
 namespace {
 
+// A thread's first kept block lists its cache, and a thread that has ended or is told not to keep frees.
+template <class... Size>
+[[gnu::noinline]] void DeleteSlowly(void* block, Size... size) noexcept {
+  if (keeping.load(std::memory_order_relaxed) && StartKeeping() && thread_blocks.cache.Keep(block, size...)) return;
+  std::free(block);
+}
+
 // With the size of the request when the caller knows it, which spares reading the block's header.
 template <class... Size>
 void Delete(void* block, Size... size) noexcept {
   if (!block) return;
   ThreadBlocks& blocks = thread_blocks;
-  if (!blocks.ended && keeping.load(std::memory_order_relaxed)) {
-    if (!blocks.armed) {
-      blocks.armed = true;
-      thread_end.Arm();
-    }
-    if (blocks.cache.Keep(block, size...)) return;
-  }
-  std::free(block);
+  if (blocks.state != State::kKeeping || !keeping.load(std::memory_order_relaxed)) return DeleteSlowly(block, size...);
+  if (!blocks.cache.Keep(block, size...)) std::free(block);
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ Bitmap CoatOfArmMaterial::Compose() const {
   const int height = drawn.front()->pixels.height;
   const Layer& shape = layers_.find(CoatOfArmHelpers::LayerShape)->second;
   const bool clipped = shape.container && !shape.pixels.bytes.empty();
+  const Layer* border = &layers_.find(CoatOfArmHelpers::LayerBorder)->second;
 
   Bitmap result(width, height);
   for (int y = 0; y < height; ++y) {
@@ -128,7 +129,7 @@ Bitmap CoatOfArmMaterial::Compose() const {
             Sample(layer->pixels, u * layer->scale.x + layer->offset.x, v * layer->scale.y + layer->offset.y);
         if (layer == &shape) {
           shapeAlpha = mask.a;
-        } else if (clipped && layer != &layers_.find(CoatOfArmHelpers::LayerBorder)->second) {
+        } else if (clipped && layer != border) {
           mask = {mask.r * shapeAlpha, mask.g * shapeAlpha, mask.b * shapeAlpha, mask.a * shapeAlpha};
         }
         const Color tint = layer->color;

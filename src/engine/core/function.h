@@ -74,6 +74,12 @@ class Function<R(Args...)> : public core_detail::SharedCallable {
 
   R operator()(Args... args) const {
     const SharedCallable keep = *this;
+    return CallHeld(static_cast<Args&&>(args)...);
+  }
+
+  /// Calls without keeping a reference of its own for the call, for a Function that nothing can reassign or destroy
+  /// meanwhile, such as a local that the caller has moved it into.
+  R CallHeld(Args... args) const {
     Block& block = Checked();
     return reinterpret_cast<R (*)(Block&, Args&&...)>(block.call)(block, static_cast<Args&&>(args)...);
   }

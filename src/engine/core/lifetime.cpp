@@ -62,7 +62,7 @@ void Close(const std::shared_ptr<Scope> scope) {
     for (size_t i = 0; i < list->size(); ++i) {
       Action callback = std::move((*list)[i].callback);
       (*list)[i].callback = nullptr;
-      if (callback) Guarded(callback);
+      if (callback) Guarded([&] { callback.CallHeld(); });
       Subscription held = std::move((*list)[i].held);
       Guarded([&] { held.Dispose(); });
     }

@@ -13,13 +13,13 @@ class [[nodiscard]] Subscription {
   explicit Subscription(Action end) : end_(std::move(end)) {}
   Subscription(Subscription&&) noexcept = default;
   Subscription& operator=(Subscription&& other) noexcept {
-    if (const Action old = std::exchange(end_, std::move(other.end_))) old();
+    if (const Action old = std::exchange(end_, std::move(other.end_))) old.CallHeld();
     return *this;
   }
   ~Subscription() { Dispose(); }
 
   void Dispose() {
-    if (const Action end = std::move(end_)) end();
+    if (const Action end = std::move(end_)) end.CallHeld();
   }
 
   /// False once disposed.

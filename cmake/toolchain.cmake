@@ -19,6 +19,9 @@ set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer
 # Identical code folding merges the copies of a function that templates leave, when nothing takes their address.
 # Relative relocations are packed, which leaves 0.1 MB of them to read at start in place of 0.9 MB.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections -Wl,--icf=safe -Wl,-z,pack-relative-relocs")
+# The sanitizers' programs start once a test: at a fixed address they have no 770,000 relocations to apply first, and
+# an empty start takes 93 ms of processor in place of 106.
+set(CMAKE_EXE_LINKER_FLAGS_CHECK "-no-pie")
 
 # The standard library's own stable_sort calls a deprecated function.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter

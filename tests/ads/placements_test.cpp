@@ -137,8 +137,9 @@ TEST_F(Capping, ShowsThenSkipsThenStopsAtTheLimit) {
   EXPECT_EQ(Decide(9), "S--S--S--");
   EXPECT_EQ(Decide(3), "---") << "three requests in the period";
   EXPECT_EQ(Prefs().GetInt("InterstitialPrerollView"), 3);
-  EXPECT_TRUE(WasLogged("Preroll: interstitial shown"));
-  EXPECT_TRUE(WasLogged("Preroll: no interstitial"));
+  // Debug lines, which a release build leaves out.
+  EXPECT_EQ(WasLogged("Preroll: interstitial shown"), kDebugBuild);
+  EXPECT_EQ(WasLogged("Preroll: no interstitial"), kDebugBuild);
 }
 
 TEST_F(Capping, AnOccasionWithoutAnAdCountsNothing) {

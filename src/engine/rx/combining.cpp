@@ -29,7 +29,9 @@ void ConcatFrom(const Sources& sources, size_t index, const SinkPtr& down) {
 Source Merge(Sources sources) {
   return [sources](const SinkPtr& down) {
     const Action finished = CountDown(down, std::make_shared<size_t>(sources.size() + 1));
-    for (const auto& source : sources) Feed(source, down, Forward(down), finished);
+    // One forwarding callback, which the sources' sinks share.
+    const Sink::OnNext forward = Forward(down);
+    for (const auto& source : sources) Feed(source, down, forward, finished);
     finished();
   };
 }

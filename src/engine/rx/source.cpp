@@ -76,13 +76,21 @@ void Sink::Close() {
   // Released last, as they may hold the only reference to this sink.
   const auto held =
       std::tuple(std::move(next_), std::move(error_), std::move(completed_), std::move(down_), std::move(owner_));
+  link_.Dispose();
   End();
+}
+
+void Sink::CloseWith(const std::shared_ptr<Sink>& sink, Lifetime& owner) {
+  if (sink->HasEnded()) return;
+  // The owner's entry keeps the sink until either ends.
+  Subscription link = owner.OnEnd([sink] { sink->Close(); });
+  if (!sink->HasEnded()) sink->link_ = std::move(link);
 }
 
 SinkPtr Feed(const Source& source, const SinkPtr& down, Sink::OnNext next, Action completed) {
   // The error, and the completion unless it is handled, go on to `down` without a callback of their own.
   const auto up = std::make_shared<Sink>(std::move(next), nullptr, std::move(completed), down);
-  up->Hold(down->OnEnd([up] { up->Close(); }));
+  Sink::CloseWith(up, *down);
   if (!up->HasEnded()) source(up);
   return up;
 }
@@ -98,7 +106,7 @@ void Subscribe(const Source& source, Lifetime& owner, Sink::OnNext next, Sink::O
   if (owner.HasEnded()) return;
   const auto sink =
       std::make_shared<Sink>(Sink::Subscriber{owner.Token()}, std::move(next), std::move(error), std::move(completed));
-  sink->Hold(owner.OnEnd([sink] { sink->Close(); }));
+  Sink::CloseWith(sink, owner);
   source(sink);
 }
 

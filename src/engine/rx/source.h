@@ -43,6 +43,10 @@ class Sink final : public Lifetime {
   void Complete();
   void Close();
 
+  /// Ties the end of `sink` to that of `owner`, which closes it, as the first thing that the sink holds: kept apart
+  /// from the rest, since most sinks hold nothing else.
+  static void CloseWith(const std::shared_ptr<Sink>& sink, Lifetime& owner);
+
  private:
   OnNext next_;
   OnError error_;
@@ -50,6 +54,7 @@ class Sink final : public Lifetime {
   std::shared_ptr<Sink> down_;
   CancellationToken owner_;
   bool subscriber_ = false;
+  Subscription link_;
 };
 using SinkPtr = std::shared_ptr<Sink>;
 using Source = Function<void(const SinkPtr&)>;

@@ -28,7 +28,8 @@ class AnimatorSystem : public Lifetime {
       Animator* animator = active[i].Get();
       if (animator && animator->IsActiveAndEnabled()) {
         animator->machine_->Update(elapsed[animator->clock == Clock::Unscaled]);
-        if (!animator->machine_->IsStill()) RequestFrame();
+        // Whether it is still is only asked while no frame is: a deal's frame has forty animators to ask.
+        if (!NextFrameRequested() && !animator->machine_->IsStill()) RequestFrame();
       } else {
         anyStopped = true;
       }

@@ -29,13 +29,12 @@ class TweenSystem : public Lifetime {
     }
   }
 
-  /// A copy, which killing cannot disturb.
-  std::vector<MotionPtr> On(const Node& node) const {
-    std::vector<MotionPtr> found;
-    for (const MotionPtr& motion : running) {
-      if (!motion->over && !motion->inSequence && motion->node && motion->node->Get() == &node) found.push_back(motion);
-    }
-    return found;
+  bool AnyOn(const Node& node) const {
+    return std::ranges::any_of(running, [&](const MotionPtr& motion) { return Moves(*motion, node); });
+  }
+
+  static bool Moves(const Motion& motion, const Node& node) {
+    return !motion.over && !motion.inSequence && motion.node && motion.node->Get() == &node;
   }
 
   std::vector<MotionPtr> running;
@@ -144,9 +143,15 @@ Tween Tween::OnComplete(Action callback) const {
 
 Tween Tween::Replace() const {
   if (!IsActive() || !motion_->node || !*motion_->node) return *this;
-  for (const MotionPtr& other : Global<TweenSystem>().On(**motion_->node)) {
-    if (other != motion_ && other->aspect == motion_->aspect) other->Finish(false);
+  const Node& node = **motion_->node;
+  // Gathered first: ending one may start others.
+  std::vector<MotionPtr> replaced;
+  for (const MotionPtr& other : Global<TweenSystem>().running) {
+    if (other != motion_ && other->aspect == motion_->aspect && TweenSystem::Moves(*other, node)) {
+      replaced.push_back(other);
+    }
   }
+  for (const MotionPtr& other : replaced) other->Finish(false);
   return *this;
 }
 
@@ -199,6 +204,6 @@ TweenSequence TweenSequence::AppendCallback(Action callback) const {
   return Append(Tween(std::make_shared<Motion>()).OnComplete(std::move(callback)));
 }
 
-bool HasTweens(const Node& node) { return !Global<TweenSystem>().On(node).empty(); }
+bool HasTweens(const Node& node) { return Global<TweenSystem>().AnyOn(node); }
 
 }  // namespace zedivi::inline engine

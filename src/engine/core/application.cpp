@@ -226,6 +226,8 @@ void RequestFrame(Seconds within) {
   if (loop) loop->frameWanted = std::min(loop->frameWanted, loop->unscaledTime + std::max(within, Seconds{}));
 }
 
+bool NextFrameRequested() { return loop && loop->frameWanted <= loop->unscaledTime; }
+
 void RequestRedraw() {
   if (loop) loop->redraw = true;
 }

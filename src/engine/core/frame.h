@@ -41,6 +41,8 @@ Subscription AfterFrames(int frames, Action callback);
 /// Says that work moves on from frame to frame, and wants a frame within that much unscaled time (the next one, by
 /// default). The host waits for input or for the earliest timer once a frame ends with nothing asked for.
 void RequestFrame(Seconds within = {});
+/// Whether the next frame is already asked for, which spares the work of finding out whether to ask.
+bool NextFrameRequested();
 
 /// Says that something visible has changed; a frame without it draws nothing.
 void RequestRedraw();

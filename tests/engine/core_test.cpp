@@ -208,6 +208,23 @@ TEST_F(Core, AnOwnerEndsWhatItHoldsOnceInOrderAndSkipsWhatWasDroppedMeanwhile) {
   EXPECT_THAT(ended, ElementsAre(5));
 }
 
+TEST_F(Core, DroppingMostOfALongListInAnyOrderLeavesTheRestToEndInOrder) {
+  std::vector<int> ended;
+  Lifetime owner;
+  owner.Hold(Subscription([&] { ended.push_back(-1); }));
+  std::vector<Subscription> callbacks;
+  for (int i = 0; i < 40; ++i) callbacks.push_back(owner.OnEnd([&ended, i] { ended.push_back(i); }));
+  // The middle first, the last ones, then the first ones again, past the point where the dropped ones are taken out.
+  for (int i : {5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 39, 38, 36, 1, 3, 0, 2, 4}) {
+    callbacks[i].Dispose();
+  }
+  callbacks[5].Dispose();  // Once more: nothing.
+  callbacks.push_back(owner.OnEnd([&] { ended.push_back(40); }));
+  callbacks[37].Dispose();
+  owner.End();
+  EXPECT_THAT(ended, ElementsAre(-1, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 40));
+}
+
 TEST_F(Core, AThrowingListenerIsLoggedAndTheOthersRun) {
   Event<int> event;
   Listener listener;

@@ -16,7 +16,12 @@ struct core_detail::Scope {
     // A held subscription is kept as it is, not in a callback of its own.
     Subscription held;
   };
-  using Callbacks = std::vector<Entry>;
+  struct Callbacks {
+    std::vector<Entry> entries;
+    // Entries in the middle whose subscription has ended: they are taken out together once they are half of the list,
+    // since taking each out at once moved all those after it (a table's scene ends thousands, one by one).
+    size_t ended = 0;
+  };
 
   bool ended = false;
   uint64_t lastId = 0;
@@ -29,9 +34,10 @@ namespace {
 using core_detail::Scope;
 
 void Append(Scope& scope, Scope::Callbacks Scope::* list, Action callback, Subscription held = {}) {
+  auto& entries = (scope.*list).entries;
   // Most lifetimes own a few things: room for two at once spares a step of growing.
-  if ((scope.*list).empty()) (scope.*list).reserve(2);
-  (scope.*list).push_back({++scope.lastId, std::move(callback), std::move(held)});
+  if (entries.empty()) entries.reserve(2);
+  entries.push_back({++scope.lastId, std::move(callback), std::move(held)});
 }
 
 Subscription Enlist(const std::shared_ptr<Scope>& scope, Scope::Callbacks Scope::* list, Action callback) {
@@ -43,14 +49,26 @@ Subscription Enlist(const std::shared_ptr<Scope>& scope, Scope::Callbacks Scope:
   return Subscription([weak = std::weak_ptr(scope), list, id = scope->lastId] {
     const auto scope = weak.lock();
     if (!scope) return;
-    auto& entries = (*scope).*list;
+    auto& [entries, ended] = (*scope).*list;
     const auto entry = std::ranges::lower_bound(entries, id, {}, &Scope::Entry::id);
-    if (entry == entries.end() || entry->id != id) return;
+    if (entry == entries.end() || entry->id != id || !entry->callback) return;
     // Taken out before it is destroyed: destroying the callback may come back to this list. While the scope closes,
     // its entry stays, empty, so that the closing loop keeps its place.
     const Action taken = std::move(entry->callback);
     entry->callback = nullptr;
-    if (!scope->ended) entries.erase(entry);
+    if (scope->ended) return;
+    if (entry + 1 != entries.end()) {
+      if (++ended * 2 <= entries.size()) return;
+      std::erase_if(entries, [](const Scope::Entry& each) { return !each.callback && !each.held; });
+      ended = 0;
+      return;
+    }
+    entries.pop_back();
+    // The ended entries just before the last one go with it.
+    while (ended > 0 && !entries.empty() && !entries.back().callback && !entries.back().held) {
+      entries.pop_back();
+      --ended;
+    }
   });
 }
 
@@ -58,7 +76,7 @@ void Close(const std::shared_ptr<Scope> scope) {
   if (!scope || scope->ended) return;
   scope->ended = true;
   // Nothing is added once the scope has ended, and what is removed meanwhile only leaves an empty entry.
-  for (auto* list : {&scope->owned, &scope->tokenHolders}) {
+  for (auto* list : {&scope->owned.entries, &scope->tokenHolders.entries}) {
     for (size_t i = 0; i < list->size(); ++i) {
       Action callback = std::move((*list)[i].callback);
       (*list)[i].callback = nullptr;
@@ -66,7 +84,7 @@ void Close(const std::shared_ptr<Scope> scope) {
       Subscription held = std::move((*list)[i].held);
       Guarded([&] { held.Dispose(); });
     }
-    Scope::Callbacks().swap(*list);
+    std::vector<Scope::Entry>().swap(*list);
   }
 }
 

@@ -72,6 +72,14 @@ Container::~Container() {
   for (auto& binding : std::views::reverse(bindings_)) binding->storage.reset();
 }
 
+void di_detail::Binding::AddContract(const std::type_info& type, void* (*convert)(void*)) {
+  contracts.push_back({&type, convert});
+}
+
+void di_detail::Binding::DropContract(const std::type_info& type) {
+  std::erase_if(contracts, [&](const Contract& contract) { return *contract.type == type; });
+}
+
 di_detail::Binding& Container::Add() { return *bindings_.emplace_back(std::make_unique<Binding>()); }
 
 std::vector<Dependency*> Container::Collect(const Action& construct) {

@@ -38,6 +38,10 @@ struct Binding {
   IInitializable* initializable = nullptr;
   IDisposable* disposable = nullptr;
 
+  // Out of line, so that each bound type's binder stays a few calls.
+  void AddContract(const std::type_info& type, void* (*convert)(void*));
+  void DropContract(const std::type_info& type);
+
   template <class T>
   void Own(std::shared_ptr<T> made) {
     object = RefBase(made.get(), LifetimeOf(made.get()));
@@ -63,12 +67,12 @@ class Binder {
 
   template <class... Contracts>
   Binder& As() {
-    (binding_.contracts.push_back({&typeid(Contracts*), Convert<Contracts>}), ...);
+    (binding_.AddContract(typeid(Contracts*), Convert<Contracts>), ...);
     return *this;
   }
 
   Binder& WithoutSelf() {
-    std::erase_if(binding_.contracts, [](const auto& contract) { return *contract.type == typeid(T*); });
+    binding_.DropContract(typeid(T*));
     return *this;
   }
 

@@ -56,6 +56,10 @@ Dependency::Dependency(const std::type_info& type, std::string id, Need need)
   if (collector) collector->found.push_back(this);
 }
 
+Dependency::Dependency(const std::type_info& type, Need need) : type_(type), need_(need) {
+  if (collector) collector->found.push_back(this);
+}
+
 Dependency::~Dependency() {
   if (collector) std::erase(collector->found, this);
 }

@@ -59,37 +59,39 @@ struct Binding {
 template <class T>
 class Binder {
  public:
-  explicit Binder(di_detail::Binding& binding) : binding_(binding) {
+  // The binder's steps are made where they are called: as functions of their own they were some 3,000 copies, one for
+  // each bound type and step, that a scene's build ran once each.
+  [[gnu::always_inline]] explicit Binder(di_detail::Binding& binding) : binding_(binding) {
     binding.concrete = &typeid(T);
     As<T>();
     if constexpr (requires { typename T::DeclaredInterfaces; }) AsAll(typename T::DeclaredInterfaces());
   }
 
   template <class... Contracts>
-  Binder& As() {
+  [[gnu::always_inline]] Binder& As() {
     (binding_.AddContract(typeid(Contracts*), Convert<Contracts>), ...);
     return *this;
   }
 
-  Binder& WithoutSelf() {
+  [[gnu::always_inline]] Binder& WithoutSelf() {
     binding_.DropContract(typeid(T*));
     return *this;
   }
 
-  Binder& WithId(std::string id) {
+  [[gnu::always_inline]] Binder& WithId(std::string id) {
     binding_.id = std::move(id);
     return *this;
   }
 
   /// Made when first asked for, not when the context starts.
-  Binder& Lazy() {
+  [[gnu::always_inline]] Binder& Lazy() {
     binding_.lazy = true;
     return *this;
   }
 
   /// Seen by that class alone, which prefers it to any other.
   template <class Consumer>
-  Binder& For() {
+  [[gnu::always_inline]] Binder& For() {
     binding_.consumer = &typeid(Consumer);
     return *this;
   }
@@ -101,7 +103,7 @@ class Binder {
   }
 
   template <class... Contracts>
-  void AsAll(TypeList<Contracts...>) {
+  [[gnu::always_inline]] void AsAll(TypeList<Contracts...>) {
     As<Contracts...>();
   }
 

@@ -62,6 +62,9 @@ class Dependency {
   enum class Need { One, Optional, All };
 
   Dependency(const std::type_info& type, std::string id, Need need);
+  /// Without an id: a member's constructor is then this call alone, made where the member is, in place of a function
+  /// of its own for each type (a scene's build ran some 900 of them).
+  Dependency(const std::type_info& type, Need need);
   Dependency(const Dependency&) = delete;
   ~Dependency();
 
@@ -95,7 +98,7 @@ class DependencyCollector {
 template <class T>
 class Inject : public Dependency {
  public:
-  Inject() : Dependency(typeid(T*), {}, Need::One) {}
+  [[gnu::always_inline]] Inject() : Dependency(typeid(T*), Need::One) {}
   Inject(std::string id) : Dependency(typeid(T*), std::move(id), Need::One) {}
 
   T* operator->() const { return static_cast<T*>(CheckedTarget()); }
@@ -104,6 +107,7 @@ class Inject : public Dependency {
   explicit operator bool() const { return Target() != nullptr; }
 
  protected:
+  [[gnu::always_inline]] explicit Inject(Need need) : Dependency(typeid(T*), need) {}
   Inject(std::string id, Need need) : Dependency(typeid(T*), std::move(id), need) {}
 };
 
@@ -111,7 +115,7 @@ class Inject : public Dependency {
 template <class T>
 class InjectOptional : public Inject<T> {
  public:
-  InjectOptional() : InjectOptional("") {}
+  [[gnu::always_inline]] InjectOptional() : Inject<T>(Dependency::Need::Optional) {}
   InjectOptional(std::string id) : Inject<T>(std::move(id), Dependency::Need::Optional) {}
 };
 
@@ -119,7 +123,7 @@ class InjectOptional : public Inject<T> {
 template <class T>
 class InjectAll : public Dependency {
  public:
-  InjectAll() : InjectAll("") {}
+  [[gnu::always_inline]] InjectAll() : Dependency(typeid(T*), Need::All) {}
   InjectAll(std::string id) : Dependency(typeid(T*), std::move(id), Need::All) {}
 
   std::vector<T*> Get() const {

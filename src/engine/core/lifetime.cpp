@@ -20,7 +20,7 @@ struct core_detail::Scope {
     std::vector<Entry> entries;
     // Entries in the middle whose subscription has ended: they are taken out together once they are half of the list,
     // since taking each out at once moved all those after it (a table's scene ends thousands, one by one).
-    size_t ended = 0;
+    size_t emptied = 0;
   };
 
   bool ended = false;
@@ -49,7 +49,7 @@ Subscription Enlist(const std::shared_ptr<Scope>& scope, Scope::Callbacks Scope:
   return Subscription([weak = std::weak_ptr(scope), list, id = scope->lastId] {
     const auto scope = weak.lock();
     if (!scope) return;
-    auto& [entries, ended] = (*scope).*list;
+    auto& [entries, emptied] = (*scope).*list;
     const auto entry = std::ranges::lower_bound(entries, id, {}, &Scope::Entry::id);
     if (entry == entries.end() || entry->id != id || !entry->callback) return;
     // Taken out before it is destroyed: destroying the callback may come back to this list. While the scope closes,
@@ -58,16 +58,16 @@ Subscription Enlist(const std::shared_ptr<Scope>& scope, Scope::Callbacks Scope:
     entry->callback = nullptr;
     if (scope->ended) return;
     if (entry + 1 != entries.end()) {
-      if (++ended * 2 <= entries.size()) return;
+      if (++emptied * 2 <= entries.size()) return;
       std::erase_if(entries, [](const Scope::Entry& each) { return !each.callback && !each.held; });
-      ended = 0;
+      emptied = 0;
       return;
     }
     entries.pop_back();
-    // The ended entries just before the last one go with it.
-    while (ended > 0 && !entries.empty() && !entries.back().callback && !entries.back().held) {
+    // The emptied entries just before the last one go with it.
+    while (emptied > 0 && !entries.empty() && !entries.back().callback && !entries.back().held) {
       entries.pop_back();
-      --ended;
+      --emptied;
     }
   });
 }

@@ -34,7 +34,7 @@ class TweenSystem : public Lifetime {
   }
 
   static bool Moves(const Motion& motion, const Node& node) {
-    return !motion.over && !motion.inSequence && motion.node && motion.node->Get() == &node;
+    return !motion.over && !motion.inSequence && motion.node && motion.node->PointsAt(&node);
   }
 
   std::vector<MotionPtr> running;

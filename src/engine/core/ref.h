@@ -33,6 +33,8 @@ class RefBase {
 
   explicit operator bool() const { return Address() != nullptr; }
   void* Address() const { return !exists_ || *exists_ ? target_ : nullptr; }
+  /// Whether it points at that living object; it reads whether its target still lives only when the address matches.
+  bool PointsAt(const void* target) const { return target && target_ == target && Address(); }
   /// Another face of the same object.
   RefBase Retargeted(void* target) const {
     RefBase other = *this;

@@ -3,15 +3,17 @@ and saves, and starts it again each time. Every start must get going, no file of
 and once a guest has been made, even if the game was killed before it kept the answer, every later start signs in
 as that same player.
 
-Then the game without a window, played by commands with a simulated store that keeps its unfinished purchases across
+Beside it, the game without a window, played by commands with a simulated store that keeps its unfinished purchases across
 processes, is killed in the middle of buying a chips pack: after the store is paid and before the game hears of it,
 before the confirmation is sent, after it is sent, after it is answered, and before the purchase is finished. The next
-start must give the chips once and finish the purchase, with the shop not opened. Last, it is killed while it claims the gifts, spins the wheel, and saves the avatar,
-a nickname and the club chat's read marks: the next start must get going, and show the chips that the server holds.
+start must give the chips once and finish the purchase, with the shop not opened. And beside both, another is killed
+while it claims the gifts, spins the wheel, and saves the avatar, a nickname and the club chat's read marks: the next
+start must get going, and show the chips that the server holds.
 
 usage: kill_while_saving.py GAME STANDIN DRIVE. ZEDIVI_SEED=N replays a run; the seed is printed first.
 """
 
+import concurrent.futures
 import json
 import os
 import random
@@ -455,16 +457,27 @@ def main():
     for variable in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"):
         os.environ.pop(variable, None)
     work = tempfile.mkdtemp()
+    # The three trials share nothing, neither the stand-in nor the data folder nor the store, and mostly wait for the
+    # game: they run side by side, each with chances of its own that the seed gives.
+    trials = {"starts": run, "purchases": run_purchases, "saves": run_saves}
     try:
-        chance = random.Random(seed)
-        run(chance, programs, work)
-        run_purchases(chance, programs, work)
-        run_saves(chance, programs, work)
-    except Failure as failure:
-        print(f"kill_while_saving: {failure}\nZEDIVI_SEED={seed} replays it", flush=True)
-        return 1
+        with concurrent.futures.ThreadPoolExecutor(len(trials)) as pool:
+            running = {
+                name: pool.submit(trial, random.Random(f"{seed} {name}"), programs, work)
+                for name, trial in trials.items()
+            }
+            failures = []
+            for name, future in running.items():
+                try:
+                    future.result()
+                except Failure as failure:
+                    failures.append(f"{name}: {failure}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        print("\n".join(f"kill_while_saving: {failure}" for failure in failures), flush=True)
+        print(f"ZEDIVI_SEED={seed} replays it", flush=True)
+        return 1
     print("kill_while_saving: passed", flush=True)
     return 0
 

@@ -50,7 +50,10 @@ std::vector<protocol::GameRoomConfig5> MakeRooms() {
 
 /// A client that is told this version has nothing to download.
 std::string ShippedTextsVersion() {
-  return Json::Parse(ReadTextFile(DefaultAssetFolder() / "localization" / "messages-en_US.json"))["version"].AsText();
+  // The game's own file, read once a process rather than for each stand-in that a test program starts.
+  static const std::string version =
+      Json::Parse(ReadTextFile(DefaultAssetFolder() / "localization" / "messages-en_US.json"))["version"].AsText();
+  return version;
 }
 
 users::FrameJson Frame(int id, int price, LeagueId leastLeague) {

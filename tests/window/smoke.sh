@@ -141,8 +141,9 @@ kill "$listener"
 listener=
 
 # The offline table at 1280 x 720: the Zedivi tile once the lobby shows it, then the start popup's Play once the table
-# shows it. Play takes no tap while the popup is still coming in, so a tap is made again for as long as the popup
-# stays; what the test waits for is the game's start in the log, however slowly a loaded machine gets there.
+# shows it. Play takes no tap while the popup is still coming in, so a tap is made again each half second for as long
+# as the popup stays; what the test waits for is the game's start in the log, however slowly a loaded machine gets
+# there.
 lobby_tile=(265,300=26a37d 610,300=33a885)
 start_popup=(600,480=fad67e 800,520=e9af43)
 to_table() {
@@ -154,7 +155,7 @@ to_table() {
     ((SECONDS < deadline)) || fail "no game started at the table"
     if ./shows "$window" 0 "${start_popup[@]}"; then
       click 640 506
-      for ((waited = 0; waited < 20; waited++)); do
+      for ((waited = 0; waited < 5; waited++)); do
         ! grep -q 'StartingGame' output || break
         sleep 0.1
       done

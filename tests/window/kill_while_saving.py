@@ -3,12 +3,12 @@ and saves, and starts it again each time. Every start must get going, no file of
 and once a guest has been made, even if the game was killed before it kept the answer, every later start signs in
 as that same player.
 
-Beside it, the game without a window, played by commands with a simulated store that keeps its unfinished purchases across
-processes, is killed in the middle of buying a chips pack: after the store is paid and before the game hears of it,
-before the confirmation is sent, after it is sent, after it is answered, and before the purchase is finished. The next
-start must give the chips once and finish the purchase, with the shop not opened. And beside both, another is killed
-while it claims the gifts, spins the wheel, and saves the avatar, a nickname and the club chat's read marks: the next
-start must get going, and show the chips that the server holds.
+Beside it, the game without a window, played by commands with a simulated store that keeps its unfinished purchases
+across processes, is killed in the middle of buying a chips pack: after the store is paid and before the game hears of
+it, before the confirmation is sent, after it is sent, after it is answered, and before the purchase is finished. The
+next start must give the chips once and finish the purchase, with the shop not opened. And beside both, another is
+killed while it claims the gifts, spins the wheel, and saves the avatar, a nickname and the club chat's read marks:
+the next start must get going, and show the chips that the server holds.
 
 usage: kill_while_saving.py GAME STANDIN DRIVE. ZEDIVI_SEED=N replays a run; the seed is printed first.
 """

@@ -12,8 +12,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(sanitizers "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
 # The sanitizers' build is optimised a little: its tests take a fifth of the processor time that they take unoptimised.
-set(CMAKE_CXX_FLAGS_CHECK
-    "-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers} -fsanitize-address-outline-instrumentation")
+# Its checks of each memory access are written in place, not called: the tests take a ninth less time, and the build
+# a twenty-fifth more.
+set(CMAKE_CXX_FLAGS_CHECK "-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers}")
 set(CMAKE_CXX_FLAGS_COVERAGE "-O0 -fprofile-instr-generate -fcoverage-mapping")
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer-no-link")
 # Identical code folding merges the copies of a function that templates leave, when nothing takes their address.

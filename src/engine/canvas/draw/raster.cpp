@@ -300,13 +300,27 @@ Rasterizer::~Rasterizer() = default;
 
 void Rasterizer::Add(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
                      PixelBox clip, int base) {
-  if (clip.left >= clip.right || clip.top >= clip.bottom || (texture && texture->texels.empty())) return;
-  const auto first = static_cast<uint32_t>(vertices_.size());
+  if (!Accepts(texture, clip)) return;
+  std::ranges::copy(vertices, NewVertices(vertices.size()).begin());
+  AddTriangles(indices, texture, clip, base);
+}
+
+bool Rasterizer::Accepts(const Texture* texture, PixelBox clip) {
+  return clip.left < clip.right && clip.top < clip.bottom && (!texture || !texture->texels.empty());
+}
+
+std::span<Rasterizer::Vertex> Rasterizer::NewVertices(size_t count) {
+  newVertices_ = vertices_.size();
+  vertices_.resize(newVertices_ + count);
+  return {vertices_.data() + newVertices_, count};
+}
+
+void Rasterizer::AddTriangles(std::span<const int> indices, const Texture* texture, PixelBox clip, int base) {
   const auto batch = static_cast<uint32_t>(batches_.size());
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   batches_.push_back({texture, clip});
-  // Unsigned, so that it wraps back into `vertices` once the index is added.
-  const uint32_t offset = first - static_cast<uint32_t>(base);
+  // Unsigned, so that it wraps back into the new vertices once the index is added.
+  const uint32_t offset = static_cast<uint32_t>(newVertices_) - static_cast<uint32_t>(base);
+  triangles_.reserve(triangles_.size() + indices.size() / 3);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     triangles_.push_back({offset + indices[i], offset + indices[i + 1], offset + indices[i + 2], batch});
   }

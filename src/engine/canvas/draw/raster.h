@@ -79,6 +79,11 @@ class Rasterizer {
   /// `base`, point into `vertices`, three a triangle. They are only recorded: `Fill` places them.
   void Add(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, PixelBox clip,
            int base = 0);
+  /// As `Add`, for a caller that writes the vertices in place: `Accepts` says whether anything would be drawn,
+  /// `NewVertices` gives room for them, and `AddTriangles` records the indices, less `base`, into those last made.
+  static bool Accepts(const Texture* texture, PixelBox clip);
+  std::span<Vertex> NewVertices(size_t count);
+  void AddTriangles(std::span<const int> indices, const Texture* texture, PixelBox clip, int base);
   bool IsEmpty() const { return triangles_.empty(); }
 
   /// Draws everything added since the last call, then forgets it. The memory it took is kept for the next frame.
@@ -109,6 +114,8 @@ class Rasterizer {
   void DrawTriangle(const Triangle& triangle, int top, int bottom);
 
   std::vector<Vertex> vertices_;
+  /// Where the vertices of the next `AddTriangles` begin.
+  size_t newVertices_ = 0;
   std::vector<FixedVertex> fixed_;
   std::vector<Triangle> triangles_;
   std::vector<Batch> batches_;

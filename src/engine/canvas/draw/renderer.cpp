@@ -60,18 +60,19 @@ void Renderer::Draw(const Mesh& mesh, const Affine& toPixels, Color tint, const 
     if (run.sprite) texture = textures_.Get(run.sprite, TexelsPerPixel(mesh, run, end, toPixels), exact_);
     if (!texture && run.sprite != Sprite()) continue;
 
+    if (!Rasterizer::Accepts(texture, box)) continue;
     const std::span<const int> indices(mesh.indices.data() + run.firstIndex, end - run.firstIndex);
     const auto [lowest, highest] = std::ranges::minmax(indices);
-    vertices_.clear();
-    vertices_.reserve(size_t(highest - lowest) + 1);
-    for (int i = lowest; i <= highest; ++i) {
+    // Written straight into the rasterizer's own list.
+    Rasterizer::Vertex* out = rasterizer_.NewVertices(size_t(highest - lowest) + 1).data();
+    for (int i = lowest; i <= highest; ++i, ++out) {
       const auto& [position, meshColor, uv] = mesh.vertices[i];
       const Vec2 point = toPixels * position;
       const Color color = tinted ? meshColor * tint : meshColor;
       const uint32_t word = ToByte(color.a) << 24 | ToByte(color.r) << 16 | ToByte(color.g) << 8 | ToByte(color.b);
-      vertices_.push_back({point.x, size_.height - point.y, word, Saturate(uv.x), 1 - Saturate(uv.y)});
+      *out = {point.x, size_.height - point.y, word, Saturate(uv.x), 1 - Saturate(uv.y)};
     }
-    rasterizer_.Add(vertices_, indices, texture, box, lowest);
+    rasterizer_.AddTriangles(indices, texture, box, lowest);
   }
 }
 
@@ -80,10 +81,7 @@ void Renderer::End() {
   textures_.EndFrame();
 }
 
-void Renderer::Release() {
-  rasterizer_.Release();
-  vertices_ = {};
-}
+void Renderer::Release() { rasterizer_.Release(); }
 
 Bitmap Renderer::ReadPixels() const {
   Bitmap picture(picture_.width, picture_.height);

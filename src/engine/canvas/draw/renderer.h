@@ -50,8 +50,6 @@ class Renderer {
   PixelTarget target_;
   PixelTarget picture_;
   std::vector<uint32_t> own_;
-  /// A run's vertices, as the rasterizer takes them.
-  std::vector<Rasterizer::Vertex> vertices_;
 };
 
 }  // namespace zedivi::inline engine

@@ -15,9 +15,9 @@ class BlockCache {
   /// Usable sizes of 24 to 1,016 bytes, in steps of 16, as the C library cuts its blocks.
   static constexpr std::size_t kLargest = 1016;
   static constexpr std::size_t kClasses = (kLargest + 8) / 16 - 1;
-  /// What one thread keeps at most, in the sizes that its blocks are filed under; beyond it blocks go back to the C
-  /// library.
-  static constexpr std::size_t kCapacity = std::size_t{2} << 20;
+  /// What one thread keeps at most, in the sizes that its blocks are filed under: about what freeing a scene gives
+  /// back, so that the next one's build is served from it. Beyond it blocks go back to the C library.
+  static constexpr std::size_t kCapacity = std::size_t{4} << 20;
 
   /// A kept block of at least `size` bytes, or nullptr.
   void* Take(std::size_t size) noexcept;

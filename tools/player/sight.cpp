@@ -120,12 +120,26 @@ bool Sight::Reaches(Vec2 point, Node& node) const {
   const Graphic* graphic = HitTest(all_, point);
   if (!graphic) return false;
   Node& hit = graphic->GetNode();
-  if (const Node* receiver = PressReceiver(hit)) {
+  if (const Node* receiver = ReceiverOf(hit)) {
     // A handler further up that happens to catch the press is not the one that the node belongs to.
-    const auto* own = dynamic_cast<const Component*>(node.GetInParents<IPressHandler>());
-    return receiver->IsUnder(node) || (own && &own->GetNode() == receiver);
+    return receiver->IsUnder(node) || PressNodeOf(node) == receiver;
   }
-  return hit.IsUnder(node) && !hit.GetInParents<IPressHandler>();
+  return hit.IsUnder(node) && !PressNodeOf(hit);
+}
+
+const Node* Sight::ReceiverOf(Node& hit) const {
+  const auto [known, added] = receivers_.try_emplace(&hit, nullptr);
+  if (added) known->second = PressReceiver(hit);
+  return known->second;
+}
+
+const Node* Sight::PressNodeOf(const Node& node) const {
+  const auto [known, added] = press_nodes_.try_emplace(&node, nullptr);
+  if (added) {
+    const auto* handler = dynamic_cast<const Component*>(node.GetInParents<IPressHandler>());
+    known->second = handler ? &handler->GetNode() : nullptr;
+  }
+  return known->second;
 }
 
 std::optional<Vec2> Sight::TapPoint(Node& node) const {

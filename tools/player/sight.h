@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/canvas/draw_list.h"
@@ -47,9 +48,15 @@ class Sight {
 
  private:
   bool Reaches(Vec2 point, Node& node) const;
+  /// What a press on the node would reach, as the input finds it; and the node, this one or a parent, of the nearest
+  /// press handler. A look asks both of the same nodes many times, and the scene does not change while it lasts.
+  const Node* ReceiverOf(Node& hit) const;
+  const Node* PressNodeOf(const Node& node) const;
 
   DrawList all_;
   DrawList visible_;
+  mutable std::unordered_map<const Node*, const Node*> receivers_;
+  mutable std::unordered_map<const Node*, const Node*> press_nodes_;
 };
 
 }  // namespace zedivi::drive

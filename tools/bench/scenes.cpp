@@ -67,13 +67,16 @@ void LobbyTableLobbyTrips(benchmark::State& state) {
     game.Load(Const::LevelInGame);
     game.Load(Const::LevelLobby);
   };
-  // Measured with the C library's own counts: the blocks that the engine keeps for its next requests are in use for
-  // it, though nothing holds them, and which of them go back to it changes from trip to trip.
+  // Timed as the game runs them, the engine keeping its freed blocks for its next requests.
+  trip();
+  for (auto _ : state) trip();
+  // The heap's growth over as many trips again, measured with the C library's own counts: the blocks that the engine
+  // keeps are in use for it, though nothing holds them, and which of them go back to it changes from trip to trip.
   KeepFreedBlocks(false);
   const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(KeptBlockBytes()); };
   trip();
   const double before = inUse();
-  for (auto _ : state) trip();
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) trip();
   state.counters["heap_growth_bytes"] = inUse() - before;
   KeepFreedBlocks(true);
 }

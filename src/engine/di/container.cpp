@@ -77,6 +77,8 @@ Container::~Container() {
 }
 
 void di_detail::Binding::AddContract(const std::type_info& type, void* (*convert)(void*)) {
+  // Most bindings are a type and an interface or three: room for four at the first, in place of growing one by one.
+  if (contracts.empty()) contracts.reserve(4);
   contracts.push_back({&type, convert});
 }
 

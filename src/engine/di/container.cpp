@@ -18,6 +18,19 @@ std::string Describe(const std::type_info& type, const std::string& id, const st
          (consumer ? ", which " + TypeName(*consumer) + " needs" : "");
 }
 
+// Counts a construction under way for as long as it lasts: a Subscription would take a block for its callback, and a
+// scene's build constructs a thousand bindings.
+class Constructing {
+ public:
+  explicit Constructing(int& depth) : depth_(depth) { ++depth_; }
+  Constructing(const Constructing&) = delete;
+  Constructing& operator=(const Constructing&) = delete;
+  ~Constructing() { --depth_; }
+
+ private:
+  int& depth_;
+};
+
 using Match = std::pair<di_detail::Binding*, void* (*)(void*)>;
 
 /// The bindings that one lookup matched. Nearly every lookup matches one, which needs no block of its own.
@@ -97,8 +110,7 @@ std::vector<Dependency*> Container::Collect(const Action& construct) {
 void Container::Construct(Binding& binding) {
   const auto construct = std::move(binding.construct);
   if (!construct) return;
-  ++constructing_;
-  const Subscription leave([this] { --constructing_; });
+  const Constructing constructing(constructing_);
   binding.dependencies = Collect([&] { construct(binding, *this); });
   toInject_.push_back(&binding);
 }
@@ -107,8 +119,7 @@ void Container::InjectConstructed() {
   if (constructing_ > 0) return;
   {
     // What is made lazily meanwhile joins this round.
-    ++constructing_;
-    const Subscription leave([this] { --constructing_; });
+    const Constructing constructing(constructing_);
     while (!toInject_.empty()) {
       for (Binding* binding : std::exchange(toInject_, {})) {
         Fill(std::exchange(binding->dependencies, {}), *binding->concrete);
@@ -128,8 +139,7 @@ void Container::Start() {
 
 void Container::ConstructAndInject() {
   {
-    ++constructing_;
-    const Subscription leave([this] { --constructing_; });
+    const Constructing constructing(constructing_);
     for (size_t i = 0; i < bindings_.size(); ++i) {
       if (!bindings_[i]->lazy) Construct(*bindings_[i]);
     }

@@ -31,33 +31,8 @@ class Constructing {
   int& depth_;
 };
 
-using Match = std::pair<di_detail::Binding*, void* (*)(void*)>;
-
-/// The bindings that one lookup matched. Nearly every lookup matches one, which needs no block of its own.
-class Matches {
- public:
-  bool empty() const { return count_ == 0; }
-  size_t size() const { return count_; }
-  di_detail::Binding* LastBinding() const { return count_ > 1 ? more_.back().first : first_.first; }
-  void Add(const Match& match) {
-    if (count_++ == 0) {
-      first_ = match;
-    } else {
-      more_.push_back(match);
-    }
-  }
-  template <class Visit>
-  void ForEach(const Visit& visit) const {
-    if (count_ == 0) return;
-    visit(first_);
-    for (const Match& match : more_) visit(match);
-  }
-
- private:
-  size_t count_ = 0;
-  Match first_{};
-  std::vector<Match> more_;
-};
+using di_detail::Match;
+using di_detail::Matches;
 
 }  // namespace
 
@@ -249,17 +224,17 @@ Targets Container::Find(const std::type_info& type, const std::string& id, Depen
   }
   for (; indexed_ < bindings_.size(); ++indexed_) {
     Binding* binding = bindings_[indexed_].get();
-    for (const auto& contract : binding->contracts) index_[*contract.type].emplace_back(binding, contract.convert);
+    for (const auto& contract : binding->contracts) index_[*contract.type].Add({binding, contract.convert});
   }
 
   Matches general, personal;
   if (const auto* contracts = index_.Find(type)) {
-    for (const auto& entry : *contracts) {
+    contracts->ForEach([&](const Match& entry) {
       const Binding* binding = entry.first;
-      if (binding->id != id || (binding->consumer && (!consumer || *binding->consumer != *consumer))) continue;
+      if (binding->id != id || (binding->consumer && (!consumer || *binding->consumer != *consumer))) return;
       auto& matches = binding->consumer ? personal : general;
       if (matches.empty() || matches.LastBinding() != binding) matches.Add(entry);
-    }
+    });
   }
   const auto& matches = personal.empty() ? general : personal;
   if (matches.size() > 1 && need != Dependency::Need::All) {

@@ -53,6 +53,35 @@ struct Binding {
   }
 };
 
+using Match = std::pair<Binding*, void* (*)(void*)>;
+
+/// Bindings in the order given: those that a type is bound to, or that one lookup matched. Nearly every type and
+/// lookup has one, which needs no block of its own.
+class Matches {
+ public:
+  bool empty() const { return count_ == 0; }
+  size_t size() const { return count_; }
+  Binding* LastBinding() const { return count_ > 1 ? more_.back().first : first_.first; }
+  void Add(const Match& match) {
+    if (count_++ == 0) {
+      first_ = match;
+    } else {
+      more_.push_back(match);
+    }
+  }
+  template <class Visit>
+  void ForEach(const Visit& visit) const {
+    if (count_ == 0) return;
+    visit(first_);
+    for (const Match& match : more_) visit(match);
+  }
+
+ private:
+  size_t count_ = 0;
+  Match first_{};
+  std::vector<Match> more_;
+};
+
 }  // namespace di_detail
 
 /// The options of a binding. It starts bound as `T` and as each interface that `T` declares through `Implements`.
@@ -196,7 +225,7 @@ class Container : public Lifetime {
   /// type may have more than one address.
   class TypeIndex {
    public:
-    using Contracts = std::vector<std::pair<Binding*, void* (*)(void*)>>;
+    using Contracts = di_detail::Matches;
     Contracts& operator[](const std::type_info& type);
     const Contracts* Find(const std::type_info& type) const;
     /// Makes room for `more` types at once.

@@ -332,8 +332,7 @@ void PlayerProfileCurrentPlayerController::SetActionButtons() {
   auto& own = Own();
   PlayerProfileScript& view = playerProfileScript();
   const std::string uid = config->GetString(PersistentData::UidKey);
-  // Nothing tells yet whether the account takes friends' notifications.
-  own.friendNotificationContainer->SetActive(false);
+  own.friendNotificationContainer->SetActive(isActiveProvider_ && isActiveProvider_->IsActive());
   view.inputFieldManager->SetEnabled(true);
   TextField& field = view.inputFieldManager->InputField();
   field.readOnly = false;
@@ -360,6 +359,19 @@ void PlayerProfileCurrentPlayerController::BindOptions() {
   updateSoundEffectsPreferenceStream_->Subscribe(*this, [&own](bool on) { own.radioButtonSoundScript->SetAnimOn(on); });
   own.radioButtonSoundScript->ESetOn.Connect(
       *this, [this](bool on) { updateSoundEffectsPreferenceSetter_->UpdateSounds(on); });
+  // The switch shows the stored choice each time it comes into view, and every change the player asks for.
+  if (acceptFriendOnlineNotificationProvider_) {
+    own.radioButtonFriendsNotificationScript->SetAnimOn(
+        acceptFriendOnlineNotificationProvider_->AcceptFriendOnlineNotification());
+    own.radioButtonFriendsNotificationScript->BecameEnabled().Subscribe(*this, [this, &own](Unit) {
+      own.radioButtonFriendsNotificationScript->SetAnimOn(
+          acceptFriendOnlineNotificationProvider_->AcceptFriendOnlineNotification());
+    });
+  }
+  if (acceptFriendOnlineNotificationStream_) {
+    acceptFriendOnlineNotificationStream_->Subscribe(
+        *this, [&own](bool on) { own.radioButtonFriendsNotificationScript->SetAnimOn(on); });
+  }
   using signin::LoginType;
   own.loginFacebookButton->Clicked().Connect(*this, [this] { changeLoginController_->TryToConnectWithFacebook(); });
   own.loginGoogleButton->Clicked().Connect(*this, [this] { changeLoginController_->TryToConnectWithGoogle(); });

@@ -14,6 +14,7 @@
 #include "profile/profile_state_machine.h"
 #include "profile/profile_view.h"
 #include "progression/league.h"
+#include "social/friend_online/friend_online.h"
 #include "ui/popups/popup_manager.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/friends_service.h"
@@ -162,6 +163,8 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   Inject<users::IUpdateMusicPreferenceSetter> updateMusicPreferenceSetter_;
   InjectOptional<users::IAcceptFriendOnlineNotificationProvider> acceptFriendOnlineNotificationProvider_;
   InjectOptional<users::IAcceptFriendOnlineNotificationStream> acceptFriendOnlineNotificationStream_;
+  /// Whether the server announces friends coming online to this account; where it is absent, the option stays hidden.
+  InjectOptional<social::IIsActiveProvider> isActiveProvider_;
   Inject<signin::IChangeLoginController> changeLoginController_;
   Inject<users::IRequestUserAchievementsSetter> requestUserAchievementsSetter_;
   Inject<shop::IRequestTransactionHistorySetter> requestTransactionHistorySetter_;

@@ -1,4 +1,5 @@
 #include "engine/io/preferences.h"
+#include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "lobby/ads/banner_gate.h"
 #include "standin/stand_in.h"
@@ -95,6 +96,48 @@ TEST_F(FriendsOnlineJourney, NothingIsToldWhenTheServerOrThePlayerHasThemOff) {
     ExpectNoToast(5s);
     TearDown();
   }
+}
+
+// The profile's options show the switch where the server announces friends, with the stored choice; turning it off
+// by taps keeps the toasts away, and the choice is shown again after a restart.
+TEST_F(FriendsOnlineJourney, TheOptionsSwitchTurnsTheToastsOffAndShowsTheStoredChoice) {
+  for (const char* locale : {"en_US", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    Launch({kSettings}, {.locale = locale});
+    const std::string label = Localize("PROFILE_OPTIONS_FRIENDS_ONLINE");
+    player().Tap("Burger");
+    player().Tap("Online/Options");
+    player().Wait(label);
+    player().RunFor(0.5s);
+    EXPECT_TRUE(player().Sees("FriendsNotification/Switch/Knob/Tick"));
+    player().Tap("FriendsNotification");
+    player().RunFor(1s);
+    EXPECT_EQ(Prefs().GetInt("AcceptFriendOnlineNotification", 1), 0);
+    EXPECT_FALSE(player().Sees("FriendsNotification/Switch/Knob/Tick"));
+    Do("back");
+    ComesOnline(5002);
+    ExpectNoToast(5s);
+
+    Start();
+    WaitForChooser();
+    player().Tap("Burger");
+    player().Tap("Online/Options");
+    player().Wait(label);
+    player().RunFor(0.5s);
+    EXPECT_FALSE(player().Sees("FriendsNotification/Switch/Knob/Tick"));
+    player().Tap("FriendsNotification");
+    player().RunFor(1s);
+    EXPECT_EQ(Prefs().GetInt("AcceptFriendOnlineNotification", 0), 1);
+    TearDown();
+  }
+}
+
+TEST_F(FriendsOnlineJourney, TheOptionsHideTheSwitchWhereTheServerHasTheToastsOff) {
+  Launch({R"(lobby ofn {"ia":false,"dbn":5,"dbsun":60,"ndd":3})"});
+  player().Tap("Burger");
+  player().Tap("Online/Options");
+  player().Wait("Music");
+  EXPECT_FALSE(player().Sees(Localize("PROFILE_OPTIONS_FRIENDS_ONLINE")));
 }
 
 TEST_F(FriendsOnlineJourney, TheToastInFrenchOnASmallScreen) {

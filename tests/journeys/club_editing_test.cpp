@@ -58,6 +58,22 @@ TEST_F(ClubEditing, ThePresidentChangesTheDescriptionAndMakesTheClubPrivate) {
   EXPECT_THAT(Bodies("SetClubPrivate")[0], testing::HasSubstr(R"("isPrivate":true)"));
 }
 
+// The server may stop the description from being changed after the overview said it could: the edit's answer turns
+// editing off at once.
+TEST_F(ClubEditing, AnEditAnsweredThatTheDescriptionIsOffTurnsEditingOff) {
+  Open("president");
+  Do("standin club editable off");
+  player().Tap(kInput);
+  player().Type(" Venez !");
+  player().Tap(kSave);
+  player().RunFor(2s);
+  if (player().CanTap("Ok")) player().Tap("Ok");
+  player().RunFor(1s);
+  Stage("deactivated");
+  EXPECT_FALSE(player().Sees(kSave));
+  EXPECT_FALSE(player().CanTap(kInput));
+}
+
 TEST_F(ClubEditing, AMemberReadsTheSectionAndSwitchesNothing) {
   Open("member");
   Stage("member");

@@ -97,10 +97,10 @@ Observable<int> MyClubLicenceCountStream::Describe() {
 }
 
 Observable<bool> MyClubOverviewCanEditDescriptionStream::Describe() {
-  std::vector<Observable<bool>> sources{
-      overviews_->Map([](const IGetMyClubOverviewAnswer& answer) { return answer.CanEditDescription; })};
-  for (const auto* deactivated : deactivated_.Get()) sources.push_back(deactivated->MapTo(false));
-  return rx::Merge(sources);
+  return rx::Merge(
+      overviews_->Map([](const IGetMyClubOverviewAnswer& answer) { return answer.CanEditDescription; }),
+      edits_->Filter([](EditClubStatus status) { return status == EditClubStatus::ErrorDescriptionDesactivated; })
+          .MapTo(false));
 }
 
 Observable<bool> CanEditClubStream::Describe() {

@@ -75,14 +75,12 @@ class MyClubLicenceCountStream final : public AbstractHotStream<int, IMyClubLice
   Inject<chat::IClubLicenceCancelledByAdminNotificationStream> cancelledByAdmin_;
 };
 
-/// False once an edit says that the description may no longer be changed.
-struct IEditClubDescriptionDeactivatedStream : virtual IObservable<Unit> {};
-
 class MyClubOverviewCanEditDescriptionStream final
     : public AbstractHotStream<bool, IMyClubOverviewCanEditDescriptionStream> {
   Observable<bool> Describe() override;
   Inject<IMyClubOverviewSuccessStream> overviews_;
-  InjectAll<IEditClubDescriptionDeactivatedStream> deactivated_;
+  /// An edit answered that the description may no longer be changed turns editing off until the next overview.
+  Inject<IEditClubAnswerStream> edits_;
 };
 
 /// Built at its first subscriber, shared while it has any.

@@ -331,7 +331,7 @@ void InstallClubsArea(StandIn& standIn) {
       "club newcomers ID president|assistant|member | join ID president|assistant|member | leave | config KEY VALUE | "
       "booster UID PERCENT SECONDS "
       "collective|personal | licences N | member UID president|assistant|member | fill N | name TEXT | description "
-      "TEXT | "
+      "TEXT | editable on|off | "
       "show",
       [&clubs, &world, &standIn](const Words& words) {
         const std::string what = words.at(0);
@@ -370,6 +370,9 @@ void InstallClubsArea(StandIn& standIn) {
               member.nickname = fmt::format("{} {}", kNames[index % std::size(kNames)], index / std::size(kNames) + 1);
               clubs.Place(member.id, club->id, Role::Member);
             }
+          } else if (what == "editable") {
+            // An administrator may stop the club's description from being changed.
+            club->canEditDescription = ChoiceAt<bool>(words, 1, {{"on", true}, {"off", false}});
           } else if (what == "name" || what == "description") {
             (what == "name" ? club->name : club->description) = Join(std::span(words).subspan(1), " ");
           } else if (what != "show") {

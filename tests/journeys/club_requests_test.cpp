@@ -124,10 +124,11 @@ TEST_F(ClubRequestsJourney, ThePresidentAcceptsAnApplicantWhoLeavesWithTheServer
   EXPECT_FALSE(player().Sees("MembersButton/Badge"));
 }
 
-TEST_F(ClubRequestsJourney, AClubWithMoreMembersThanLicencesHasNoPlaceLeft) {
+// Licences lapse and members stay: the places left are then counted below zero.
+TEST_F(ClubRequestsJourney, AClubWithMoreMembersThanLicencesCountsItsPlacesBelowZero) {
   Launch({"club newcomers 42 president", "club licences 4"});
   OpenApplications();
-  EXPECT_EQ(player().Read("Content/Head/Desc"), "Places left in the club: 0");
+  EXPECT_EQ(player().Read("Content/Head/Desc"), "Places left in the club: -2");
   EXPECT_EQ(player().Read("Content/Head/BuyLicence"), "Licences: 4");
 }
 

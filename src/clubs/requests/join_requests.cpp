@@ -215,8 +215,8 @@ void CanvasJoinRequestsController::InitializeController() {
   members_->CombineLatest(*licences_, [](int members, int licences) { return std::pair{members, licences}; })
       .Subscribe(*this, [this](std::pair<int, int> counts) {
         const auto [members, licences] = counts;
-        // A club can hold more members than licences (licences lapse, members stay): no place is left then.
-        const int left = std::max(0, licences - members);
+        // A club can hold more members than licences (licences lapse, members stay): the count is then negative.
+        const int left = licences - members;
         desc_->SetText(Localize("CLUB_JOIN_REQUEST_DESCRIPTION", {{"%COUNT%", LocalizeNumber(left)}}));
         buyLicence_->SetText(
             Localize("CLUB_JOIN_REQUEST_BUY_LICENCE_BUTTON", {{"%LICENCE_COUNT%", LocalizeNumber(licences)}}));

@@ -15,9 +15,12 @@
 namespace zedivi::clubs {
 
 bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
-  if (member.Role == Role::NotAMember || viewer.Role == Role::NotAMember) return false;
-  return member.Uid == viewer.Uid || viewer.Role == Role::President ||
-         (viewer.Role == Role::Assistant && member.Role == Role::Member);
+  // As the menu opens: a plain member opens only their own row, an assistant also the plain members', anyone else
+  // (the president, and a viewer whose role the server has not said) every row.
+  if (member.Role == Role::NotAMember) return false;
+  if (member.Uid == viewer.Uid) return true;
+  if (viewer.Role == Role::Assistant) return member.Role == Role::Member;
+  return viewer.Role != Role::Member;
 }
 
 // A row.
@@ -296,7 +299,7 @@ Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
                      [](const ClubMember& menu, const ClubMember& viewer) {
                        if (menu.Uid == viewer.Uid) return menu;
                        if (viewer.Role == Role::Assistant) return menu.Role == Role::Member ? menu : EmptyClubMember;
-                       if (viewer.Role == Role::Member || viewer.Role == Role::NotAMember) return EmptyClubMember;
+                       if (viewer.Role == Role::Member) return EmptyClubMember;
                        return menu;
                      })
       .Map([](const ClubMember& shown) { return shown.Uid; })

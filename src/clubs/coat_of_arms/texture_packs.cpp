@@ -86,7 +86,8 @@ Observable<uint32_t> NumberedVersions(const ICoatOfArmAssetsVersionStream& versi
   return versions
       .Filter([logged](const std::string& text) {
         const bool numbered = CoatOfArmHelpers::ParseVersion(text).has_value();
-        if (!numbered && logged) LogError("CoatOfArms - The version of the texture packs is no number: \"{}\"", text);
+        if (!numbered && logged && !text.empty())
+          LogError("CoatOfArms - The version of the texture packs is no number: \"{}\"", text);
         return numbered;
       })
       .Map([](const std::string& text) { return *CoatOfArmHelpers::ParseVersion(text); })

@@ -25,7 +25,8 @@ Task<> ClubsUpdateConfigController::Fetch(CancellationToken token) {
     co_return;
   }
   setter_->SetClubsConfig(config);
-  if (config.CoatOfArmsVersion) coatOfArmAssetsVersionSetter_->SetCoatOfArmAssetsVersion(*config.CoatOfArmsVersion);
+  // A configuration without a version says that there is none: the packs of an earlier version are no longer asked.
+  coatOfArmAssetsVersionSetter_->SetCoatOfArmAssetsVersion(config.CoatOfArmsVersion.value_or(""));
 }
 
 void ClubsConfigurationController::InitializeController() {

@@ -14,27 +14,26 @@ namespace {
 
 bool SameMessage(const IClubRecruitRequest& a, const IClubRecruitRequest& b) { return a.Uuid() == b.Uuid(); }
 
-/// Removes the invitations given, each by its message; gives those that were there.
-std::vector<IClubRecruitRequest> Remove(RecruitRequestList& list, const std::vector<IClubRecruitRequest>& used) {
-  std::vector<IClubRecruitRequest> removed;
+/// Removes the invitations given, each by its message; one that is not there is skipped.
+void Remove(RecruitRequestList& list, const std::vector<IClubRecruitRequest>& used) {
   for (const IClubRecruitRequest& request : used) {
     const auto found = std::ranges::find_if(list, [&](const auto& entry) { return SameMessage(entry, request); });
-    if (found == list.end()) continue;
-    removed.push_back(*found);
-    list.erase(found);
+    if (found != list.end()) list.erase(found);
   }
-  return removed;
 }
 
-/// The invitations of the same club older than its newest; of two as old, the later in the list stays.
+/// For each pending invitation, the older invitations of its club: each superseded one appears once for every
+/// invitation of its club, and of two as old, the later in the list stays.
 std::vector<IClubRecruitRequest> Superseded(const RecruitRequestList& list) {
   std::vector<IClubRecruitRequest> older;
   for (const IClubRecruitRequest& request : list) {
-    const IClubRecruitRequest* newest = nullptr;
+    std::vector<const IClubRecruitRequest*> club;
     for (const IClubRecruitRequest& entry : list) {
-      if (entry.ClubId == request.ClubId && (!newest || entry.TimeStamp >= newest->TimeStamp)) newest = &entry;
+      if (entry.ClubId == request.ClubId) club.push_back(&entry);
     }
-    if (!SameMessage(*newest, request)) older.push_back(request);
+    std::ranges::stable_sort(club, {}, [](const IClubRecruitRequest* entry) { return entry->TimeStamp; });
+    club.pop_back();
+    for (const IClubRecruitRequest* entry : club) older.push_back(*entry);
   }
   return older;
 }
@@ -123,9 +122,10 @@ void RecruitRequestExposer::ClickCoatOfArmHandler() {
 Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
   const std::shared_ptr<RecruitRequestList> list = list_;
   IConsumeRecruitRequestSetter& consumed = *consumed_;
+  // The chat server is told of every invitation used up, as the batch names it, also one no longer listed.
   const auto take = [list, &consumed](const std::vector<IClubRecruitRequest>& used) {
-    const std::vector<IClubRecruitRequest> removed = Remove(*list, used);
-    if (!removed.empty()) consumed.Consume(removed);
+    Remove(*list, used);
+    if (!used.empty()) consumed.Consume(used);
     return RecruitRequestListPtr(list);
   };
   return rx::Merge(

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <regex>
+#include <set>
 
 #include "engine/canvas/image.h"
 #include "journeys/journey.h"
@@ -192,6 +193,28 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   player().Tap(kJoin);
   player().RunFor(1s);
   EXPECT_TRUE(player().Sees("This club is private: it only takes the players it invites."));
+}
+
+// However many members a club has, scrolling its information shows each of them once.
+TEST_F(ClubSearchJourney, AClubsInformationScrollsThroughEveryMember) {
+  ReachOnlineLobby({"club newcomers 42 member"});
+  Do("standin club fill 100");
+  Do("standin club leave");
+  player().RunFor(1s);
+  OpenClubs();
+  player().RunFor(1s);
+  Search(kSearchTab);
+  OpenClub("Les As");
+  EXPECT_EQ(Info("Counts/Members"), "105/30 members");
+  std::set<std::string> names;
+  for (int drag = 0; drag < 80; ++drag) {
+    for (const std::string& name : TextsInSight(player(), "ClubsInformation/Panel/MemberList/", "/Name"))
+      names.insert(name);
+    player().DragBy("ClubsInformation/Panel/MemberList", {-300, 0});
+    player().RunFor(0.3s);
+  }
+  Stage("members-end");
+  EXPECT_EQ(names.size(), 105u);
 }
 
 TEST_F(ClubSearchJourney, TheJoinButtonFollowsTheClubAndThePlayersOwn) {

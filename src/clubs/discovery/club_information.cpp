@@ -1,6 +1,7 @@
 #include "clubs/discovery/club_information.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "clubs/members/members.h"
 #include "clubs/records/coat_of_arm.h"
@@ -147,28 +148,48 @@ void ClubsInformationsMembersGroupExposer::SetExposedGroup(std::vector<ClubMembe
   }
 }
 
+void ClubsInformationsManagerList::MyInitialize() {
+  scrollRect->onValueChanged.Connect(*this, [this](Vec2) { Reposition(); });
+}
+
 void ClubsInformationsManagerList::SetAllMembers(std::vector<std::vector<ClubMember>> allMember) {
   items_ = std::move(allMember);
-  for (int i = 0; i < std::ssize(groups); ++i) {
-    ClubsInformationsMembersGroupExposer& view = *groups[i];
-    const bool shown = i < std::ssize(items_);
-    view.GetNode().SetActive(shown);
-    if (shown) view.SetExposedGroup(items_[i]);
-  }
-  if (std::ssize(items_) > std::ssize(groups)) {
-    LogWarning("The club's information shows {} of its {} groups of members", groups.size(), items_.size());
-  }
+  shown_.assign(groups.size(), -1);
   CheckScrollSize();
+  Reposition();
+}
+
+void ClubsInformationsManagerList::Reposition() {
+  if (items_.empty() && shown_.empty()) return;
+  shown_.resize(groups.size(), -1);
+  const float scrolled = -scrollRect->content->AnchoredPosition().x;
+  const int views = std::ssize(groups), count = std::ssize(items_);
+  // One view to spare on the left, so that a group half out of sight is still drawn.
+  const int first = std::clamp(static_cast<int>(std::floor(scrolled / sizeElem)) - 1, 0, std::max(0, count - views));
+  for (int i = 0; i < views; ++i) {
+    ClubsInformationsMembersGroupExposer& view = *groups[i];
+    // A view keeps its group while that group stays in the window, so that a scroll rebinds only what comes in.
+    const int index = first + (i - first % views + views) % views;
+    const bool shown = index < count;
+    view.GetNode().SetActive(shown);
+    if (!shown) {
+      shown_[i] = -1;
+      continue;
+    }
+    Node& node = *view.exposedTransform;
+    node.SetAnchoredPosition({static_cast<float>(index) * sizeElem, node.AnchoredPosition().y});
+    if (std::exchange(shown_[i], index) != index) view.SetExposedGroup(items_[index]);
+  }
 }
 
 void ClubsInformationsManagerList::ResetItems() {
   for (const auto& view : groups) view->GetNode().SetActive(false);
+  shown_.assign(groups.size(), -1);
 }
 
 void ClubsInformationsManagerList::CheckScrollSize() {
   Node& content = *scrollRect->content;
-  const auto shown = std::min(items_.size(), groups.size());
-  content.SetSize({decal + sizeElem * static_cast<float>(shown), content.Size().y});
+  content.SetSize({decal + sizeElem * static_cast<float>(items_.size()), content.Size().y});
 }
 
 Observable<std::string> ClubsInformationRequestUserInfo::Describe() {

@@ -161,7 +161,8 @@ class ClubsInformationsMembersGroupExposer final : public Component {
   std::vector<ClubMember> currentGroup_;
 };
 
-/// The groups side by side in the members' scroll view, which is as wide as they are.
+/// The groups side by side in the members' scroll view, which is as wide as all of them: its few group views show
+/// the groups in sight and move to the others as the view scrolls, however many members the club has.
 class ClubsInformationsManagerList final : public Component {
  public:
   void SetAllMembers(std::vector<std::vector<ClubMember>> allMember);
@@ -175,7 +176,13 @@ class ClubsInformationsManagerList final : public Component {
   float decal = 16;
 
  private:
+  void MyInitialize() override;
+  /// Gives each group view the group at its place, from the first in sight.
+  void Reposition();
+
   std::vector<std::vector<ClubMember>> items_;
+  /// The group that each view shows, -1 for none.
+  std::vector<int> shown_;
 };
 
 /// Merges the members' wishes for names and avatars.

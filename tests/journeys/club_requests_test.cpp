@@ -286,13 +286,14 @@ TEST_F(InvitationsJourney, ThePlayerRefusesOneClubAndJoinsAnotherAndEveryInvitat
   EXPECT_EQ(player().Read("SearchButton/Badge/Count"), "2");
   Stage("button");
 
-  // A newer invitation of the same club takes the older one's place; a message delivered again changes nothing.
+  // A newer invitation of the same club takes the older one's place, which is discarded once for each of the club's
+  // two; a message delivered again changes nothing.
   Do("standin requests invite 42 1002");
   player().RunFor(1s);
-  ASSERT_EQ(Discarded().size(), 1u);
+  ASSERT_EQ(Discarded().size(), 2u);
   Do("standin chat again");
   player().RunFor(1s);
-  EXPECT_EQ(Discarded().size(), 1u);
+  EXPECT_EQ(Discarded().size(), 2u);
   EXPECT_EQ(player().Read("RecuitClubButton/Badge/Count"), "2");
 
   OpenInvitations();
@@ -306,7 +307,7 @@ TEST_F(InvitationsJourney, ThePlayerRefusesOneClubAndJoinsAnotherAndEveryInvitat
   ASSERT_EQ(Validations().size(), 1u);
   EXPECT_EQ(Validations()[0]["clubId"].ToInt(), 7);
   EXPECT_EQ(Validations()[0]["accept"].ToBool(), false);
-  EXPECT_EQ(Discarded().size(), 2u);
+  EXPECT_EQ(Discarded().size(), 3u);
 
   TapOnRow("Les As", "AcceptRefuse/Accept");
   player().WaitGone("CanvasClubsRecruitRequests/Sheet");
@@ -314,7 +315,7 @@ TEST_F(InvitationsJourney, ThePlayerRefusesOneClubAndJoinsAnotherAndEveryInvitat
   EXPECT_EQ(player().Read("Clubs/TopMenu/Header/BlasonAndName/TopTitle"), "Les As");
   EXPECT_FALSE(player().Sees("RecuitClubButton"));
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
-  EXPECT_EQ(Discarded().size(), 3u);
+  EXPECT_EQ(Discarded().size(), 4u);
   Stage("joined");
 }
 

@@ -114,6 +114,21 @@ TEST_F(ClubsJourney, ACloseDuringTheOpeningStillPutsTheScreenAwayAndItOpensAgain
   player().Wait("Members/Area/Members/List");
 }
 
+// A viewer whose role the server gives as no member's opens the menu as the president does; what it offers is only
+// what such a viewer is given, none of the president's.
+TEST_F(ClubsJourney, AViewerWithoutARoleOpensAnotherMembersMenu) {
+  Launch({"club newcomers 42 none"});
+  OpenFromMenu();
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  ASSERT_FALSE(Rows("Name").empty());
+  TapRowMenu(0);
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("MemberMenu/Menu"));
+  for (const std::string& button : MenuButtons()) EXPECT_EQ(button, "KickFromClub");
+}
+
 TEST_F(ClubsJourney, APresidentPromotesAMemberAndTheRowFollowsTheClubsMessage) {
   Launch({"club newcomers 42 president"}, {.locale = "fr_FR"});
   OpenFromMenu();

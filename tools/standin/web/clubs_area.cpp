@@ -152,7 +152,10 @@ Json Delete(ClubWorld& clubs, const Account& me) {
 
 Role RoleAt(const Words& words, size_t index) {
   return ChoiceAt<Role>(words, index,
-                        {{"president", Role::President}, {"assistant", Role::Assistant}, {"member", Role::Member}});
+                        {{"president", Role::President},
+                         {"assistant", Role::Assistant},
+                         {"member", Role::Member},
+                         {"none", Role::NotAMember}});
 }
 
 }  // namespace
@@ -328,7 +331,8 @@ void InstallClubsArea(StandIn& standIn) {
 
   standIn.OnCommand(
       "club",
-      "club newcomers ID president|assistant|member | join ID president|assistant|member | leave | config KEY VALUE | "
+      "club newcomers ID president|assistant|member|none | join ID president|assistant|member|none | leave | config "
+      "KEY VALUE | "
       "booster UID PERCENT SECONDS "
       "collective|personal | licences N | member UID president|assistant|member | fill N | name TEXT | description "
       "TEXT | editable on|off | "

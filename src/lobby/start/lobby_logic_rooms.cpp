@@ -113,15 +113,24 @@ Result<social::GameInvitationData> LobbyLogicScript::ParseGameInvitation(const l
 }
 
 void LobbyLogicScript::MenuToGoAfterInit() {
-  if (sceneUnloadedController_->LastSceneUnloaded() == Const::LevelInGame) return MenuToGoAfterInGame().Forget(*this);
-  MenuToGoByDefault();
+  switch (sceneUnloadedController_->LastSceneUnloaded()) {
+    case Const::LevelInGame: return MenuToGoAfterInGame().Forget(*this);
+    case Const::LevelLoading: return MenuToGoAfterLoading();
+    // The lobby loaded again over itself: no shop incentive then.
+    default: return MenuToGoByDefault();
+  }
 }
 
-void LobbyLogicScript::MenuToGoByDefault() {
+void LobbyLogicScript::MenuToGoAfterLoading() {
   CheckDeepLink();
   if (!popupAtLaunch_ && shopIncentive_ && !(popupManager_ && popupManager_->PopupOpen())) {
     shopIncentive_->RequestShowShopIncentivePopup(false);
   }
+  navigationScript_->ToGameMode();
+}
+
+void LobbyLogicScript::MenuToGoByDefault() {
+  CheckDeepLink();
   navigationScript_->ToGameMode();
 }
 

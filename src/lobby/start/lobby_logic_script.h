@@ -160,6 +160,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Task<> RequestMissionContents();
   const protocol::GameRoomConfig5* FindRoom(int roomConfigId) const;
   void MenuToGoAfterInit();
+  void MenuToGoAfterLoading();
   void MenuToGoByDefault();
   Task<> MenuToGoAfterInGame();
   void CheckDeepLink();

@@ -36,6 +36,10 @@ const LateCase kLate[] = {
     {"OtherProfile", {}, {}, {"Portrait", "Tab1", "ShowProfile"}, "PlayerProfileOther/Top/Close"},
     {"LeagueHistory", {}, {}, {"Portrait", "PlayerProfile/Top/League"}, "ProfileHistory/Top/Quit"},
     {"Invitations", {"invite 1002 room-a 105"}, {}, {"GameInvites"}, "GameInvitations/Header/Close"},
+    {"Options", {}, {}, {"Burger", "Online/Options"}, "PlayerProfile/Top/Close"},
+    // These two show by themselves as the lobby starts.
+    {"AdminMessage", {"admin Tonight the tables close at midnight."}, {}, {}, "AdminMessage/Panel/Buttons/Ok"},
+    {"EventResult", {"event on", "event join", "event end 3"}, {}, {}, "EventResult/Header/Title"},
     {"Shop", {}, {}, {"Shop"}, "CanvasShop/Header/Close"},
     {"Gifts", {}, {}, {"Gift"}, "MessagesCenter/Header/Close"},
     {"Requests", {}, {}, {"Gift", "RequestsButton"}, "MessagesCenter/Header/Close"},
@@ -56,6 +60,26 @@ const LateCase kLate[] = {
      {R"(chat group member_joined {"clubId":42,"memberId":1003})"},
      {"Burger", "Online/Clubs", "ActionsButton"},
      "Boosters/Infos"},
+    {"ClubsLaunch",
+     {"club config dcp true", "club config pc 3", "club config gc 10"},
+     {},
+     {"Burger", "Online/Clubs"},
+     "ClubsLaunch/Panel/Progress/Count"},
+    {"BoosterInformation",
+     {"club booster 1001 100 3600 collective"},
+     {},
+     {"Burger", "Online/Clubs", "ActionsButton", "Journal/Boosters/BoosterCurrent"},
+     "ClubsBooster/Panel"},
+    {"RecruitRequests",
+     {"club newcomers 0 member"},
+     {"requests invite 42 1001", "requests invite 7 1006"},
+     {"Burger", "Online/Clubs", "RecuitClubButton"},
+     "CanvasClubsRecruitRequests/Sheet"},
+    {"JoinHistory",
+     {kPresident},
+     {"requests join 1012"},
+     {"Burger", "Online/Clubs", "MembersButton", "Members/ClubApplications", "JoinRequest/History"},
+     "CanvasUserClubJoinHistory/Panel"},
     {"ClubMembers", {kPresident}, {}, {"Burger", "Online/Clubs", "MembersButton"}, "Member/MenuButton"},
     {"JoinRequests",
      {kPresident},
@@ -110,7 +134,7 @@ class LateScreensJourney : public Journey, public testing::WithParamInterface<La
     }
     Start();
     PlayAsGuest();
-    WaitForChooser();
+    if (!screen.taps.empty()) WaitForChooser();
     for (const std::string& line : screen.before) Do("standin " + line);
     player().RunFor(3s);
     for (const std::string& target : screen.taps) player().Tap(target);

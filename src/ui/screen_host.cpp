@@ -37,7 +37,9 @@ Screen ScreenHost::AddScreen(Node& canvas) {
 Screen ScreenHost::AddLazyScreen(Node& canvas, Function<void(Node&)> build) {
   canvas.SetActive(false);
   screens_.push_back(canvas);
-  return {*this, canvas, std::make_shared<Screen::Late>(Screen::Late{std::move(build)})};
+  const Screen screen(*this, canvas, std::make_shared<Screen::Late>(Screen::Late{std::move(build)}));
+  lateScreens_.push_back(screen);
+  return screen;
 }
 
 namespace {
@@ -60,8 +62,10 @@ FullscreenPopupScript& ScreenHost::AddPanel(const PanelEntry& entry) {
 LazyPanel ScreenHost::AddLazyPanel(PanelEntry entry, Function<void(FullscreenPopupScript&)> build) {
   Node& node = Root().AddChild(entry.name);
   node.SetActive(false);
-  return LazyPanel(std::make_shared<LazyPanel::State>(
+  const LazyPanel panel(std::make_shared<LazyPanel::State>(
       LazyPanel::State{.node = node, .entry = std::move(entry), .build = std::move(build)}));
+  latePanels_.push_back(panel);
+  return panel;
 }
 
 FullscreenPopupScript& LazyPanel::Built() const {
@@ -89,6 +93,12 @@ void ScreenHost::HideScreens() const {
   for (const auto& canvas : screens_) {
     if (canvas) canvas->SetActive(false);
   }
+}
+
+void ScreenHost::BuildEveryLate() const {
+  // By index and by copy: a builder may add late ones of its own.
+  for (size_t index = 0; index < lateScreens_.size(); ++index) Screen(lateScreens_[index]).Build();
+  for (size_t index = 0; index < latePanels_.size(); ++index) LazyPanel(latePanels_[index]).Built();
 }
 
 ScreenHost& BuildScreenHost(Node& root, PopupManager& popups, std::string quitQuestionKey) {

@@ -164,6 +164,9 @@ class ScreenHost final : public Component {
 
   /// Deactivates the screens that start hidden, in the order that they were added.
   void HideScreens() const;
+  /// Builds every screen and panel added late, in the order that they were added, as a scene that built them at its
+  /// start would have them. What a screen shows and sends must not depend on when it was built: tests compare the two.
+  void BuildEveryLate() const;
 
   Ref<AndroidBackButtonManagerScript> backKey;
   Ref<IScreenSwitch> navigation;
@@ -171,6 +174,8 @@ class ScreenHost final : public Component {
 
  private:
   std::vector<Ref<Node>> screens_;
+  std::vector<Screen> lateScreens_;
+  std::vector<LazyPanel> latePanels_;
 };
 
 /// The scene's host and its back key, each bound in the root's context. The scene wires

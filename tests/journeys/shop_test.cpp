@@ -227,9 +227,8 @@ TEST_F(ShopJourney, APackBoughtShowsTheChestThenTheCounterCountsToTheNewBalance)
   const auto validations = driver->StandIn().Calls("ValidateGooglePurchaseWithCurrency");
   ASSERT_EQ(validations.size(), 1u);
   EXPECT_EQ(standin::TextOf(validations[0].body["paidAmount"]), "1.99");
-  // The chest waits for a press, with the back key off.
+  // The chest waits for a press.
   player().RunFor(3s);
-  player().Back();
   EXPECT_TRUE(player().Sees("+5,000 chips"));
   EXPECT_EQ(Counter(), 5000);
   player().Click({640, 360});
@@ -238,6 +237,29 @@ TEST_F(ShopJourney, APackBoughtShowsTheChestThenTheCounterCountsToTheNewBalance)
   Stage("credited");
   EXPECT_EQ(store.finished.size(), 1u);
   EXPECT_FALSE(player().Sees("First purchase"));
+}
+
+TEST_F(ShopJourney, TheBackKeyOpensThePausedChestAsATapDoesAndClosesNothingElse) {
+  Launch();
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop");
+  player().Tap("€1.99");
+  player().Wait("+5,000 chips");
+  // Pressed as the chest opens, before it pauses for the player: the pause ends at once.
+  player().RunFor(0.2s);
+  EXPECT_EQ(Counter(), 5000);
+  player().Back();
+  player().RunFor(3s);
+  EXPECT_EQ(Counter(), 10000);
+  player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; });
+  player().WaitGone("+5,000 chips");
+  // The press went to the chest: the shop beneath is still open, and no quit question came.
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees(kQuit));
+  EXPECT_FALSE(player().Sees("Quit the game?"));
+  // The back key works again once the chest is gone.
+  player().Back();
+  player().WaitGone(kQuit);
 }
 
 /// The store's start, and the server's answers to a paid pack.

@@ -47,7 +47,8 @@ Observable<TimeList> DiaryAllTimesStream::Describe() {
 Observable<int64_t> DiaryLastTimeSeeStream::Describe() {
   auto& panel = *panel_;
   auto& screen = *screen_;
-  // The feed replays nothing: the latest list is kept here, as the openings need it.
+  // The feed replays nothing: the latest list is kept here, as the openings need it. The scene keeps the list that
+  // came before the section was built, which this hears first.
   const auto latest = std::make_shared<std::optional<TimeList>>();
   const Observable<TimeList> times = times_->AsObservable().Do([latest](const TimeList& list) { *latest = list; });
   const Observable<Unit> closings =
@@ -121,11 +122,13 @@ void JournalInstallerSO::InstallBindings(Container& context) {
   BindStream<JournalEmptiedStream>(context);
   KeepAll<IJournalEntryStream, IJournalEmptiedStream>(context);
   KeepLatest<IDiaryNbUnreadStream>(context);
+  KeepLatest<IDiaryAllTimesStream>(context);
 }
 
 void JournalSectionInstaller::InstallBindings(Container& context) {
   ReadAll<IJournalEntryStream, IJournalEmptiedStream>(context);
   ReadLatest<IDiaryNbUnreadStream>(context);
+  ReadLatest<IDiaryAllTimesStream>(context);
   BindStream<DiaryLastTimeSeeStream>(context);
   FeedOutlet<IDiaryLastTimeSeeStream>(context);
   BindController<ClubsJournalAnimatorControllerController>(context);

@@ -46,6 +46,10 @@ Task<> CanvasAnimationFullScreenController::ShowAnimation(AnimationParameters pa
 
 Task<> CanvasAnimationFullScreenController::AnimationTask(AnimationParameters parameters, AnimationLength length,
                                                           CancellationToken token) {
+  // The back key, switched off for the scene meanwhile, goes on as a press does. It has no hold that lasts to the
+  // pause, so one pressed while the chest opens is kept for it: else a player who pressed it would wait for ever.
+  backPressed_ = false;
+  TheInput().onBack.Connect(backKey_, [this] { backPressed_ = true; });
   if (length != AnimationLength::End) {
     try {
       co_await ShowBaseAnimation(token);
@@ -109,7 +113,7 @@ Task<> CanvasAnimationFullScreenController::ChestShopAnimation(const AnimationPa
     co_await Delay(script.MiddlePause(), token);
     timeline.Pause();
     // A tap is down and up within one frame: a press seen in the frame counts as held.
-    co_await WaitUntil([] { return TheInput().AnyPressed() || TheInput().PointerHeld(); }, token);
+    co_await WaitUntil([this] { return backPressed_ || TheInput().AnyPressed() || TheInput().PointerHeld(); }, token);
     timeline.Play();
     co_await WaitUntil([&timeline] { return !timeline.IsPlaying(); }, token);
   } catch (const OperationCanceled&) {
@@ -131,6 +135,8 @@ void CanvasAnimationFullScreenController::Reset() {
   script.ParticleForceField().SetActive(false);
   script.ChestShop().SetActive(false);
   state_ = AnimationState::None;
+  backKey_.Renew();
+  backPressed_ = false;
 }
 
 void CanvasAnimationFullScreenController::CancelOperation() {

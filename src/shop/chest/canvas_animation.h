@@ -75,6 +75,9 @@ class CanvasAnimationFullScreenController final : public AbstractController, pub
   Inject<ui::AndroidBackButtonManagerScript> backButton_;
   AnimationState state_ = AnimationState::None;
   std::unique_ptr<CancellationSource> animationToken_;
+  /// Whether the back key was pressed since the animation began, which it hears until the reset.
+  bool backPressed_ = false;
+  Lifetime backKey_;
   Lifetime coins_;
 };
 

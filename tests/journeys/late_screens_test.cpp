@@ -1,0 +1,186 @@
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
+#include "journeys/journey.h"
+#include "standin/stand_in.h"
+#include "ui/screen_host.h"
+
+// The screens and panels that the lobby builds at their first showing show and send what they would had the lobby
+// built them with itself: everything that came before the first opening is kept for them.
+
+namespace zedivi {
+namespace {
+
+constexpr char kPresident[] = "club newcomers 42 president";
+
+struct LateCase {
+  const char* name;
+  /// Set up before the game starts.
+  std::vector<std::string> scenario;
+  /// Delivered in the lobby, before the first opening.
+  std::vector<std::string> before;
+  std::vector<std::string> taps;
+  /// What shows once it is open.
+  std::string shown;
+};
+
+void PrintTo(const LateCase& screen, std::ostream* out) { *out << screen.name; }
+
+const LateCase kLate[] = {
+    {"Rooms", {}, {}, {"ZediviTile"}, "Rooms/Carousel"},
+    {"Profile", {}, {}, {"Portrait"}, "PlayerProfile/Top/Close"},
+    {"AvatarMenu", {}, {}, {"Portrait", "EditAvatar"}, "CustomAvatarMenu/Header/Close"},
+    {"OtherProfile", {}, {}, {"Portrait", "Tab1", "ShowProfile"}, "PlayerProfileOther/Top/Close"},
+    {"LeagueHistory", {}, {}, {"Portrait", "PlayerProfile/Top/League"}, "ProfileHistory/Top/Quit"},
+    {"Invitations", {"invite 1002 room-a 105"}, {}, {"GameInvites"}, "GameInvitations/Header/Close"},
+    {"Options", {}, {}, {"Burger", "Online/Options"}, "PlayerProfile/Top/Close"},
+    // These two show by themselves as the lobby starts.
+    {"AdminMessage", {"admin Tonight the tables close at midnight."}, {}, {}, "AdminMessage/Panel/Buttons/Ok"},
+    {"EventResult", {"event on", "event join", "event end 3"}, {}, {}, "EventResult/Header/Title"},
+    {"Shop", {}, {}, {"Shop"}, "CanvasShop/Header/Close"},
+    {"Gifts", {}, {}, {"Gift"}, "MessagesCenter/Header/Close"},
+    {"Requests", {}, {}, {"Gift", "RequestsButton"}, "MessagesCenter/Header/Close"},
+    {"Wheel", {}, {}, {"Gift", "WHEEL OF FORTUNE"}, "WheelOfFortune/Header/Close"},
+    {"News", {}, {}, {"News"}, "Diary/Header/Close"},
+    {"League", {"league on"}, {}, {"CompetitionStrip/League"}, "Leagues/Top/Header/Close"},
+    {"Event", {"event on"}, {}, {"CompetitionStrip/Competition"}, "EventLeaderboard/Header/Close"},
+    {"GrandSlam", {"grandslam on 1"}, {}, {"CompetitionStrip/Competition"}, "GrandSlamLeaderboard/Top/Close"},
+    {"GrandSlamTicket",
+     {"grandslam on 1 2"},
+     {},
+     {"CompetitionStrip/Competition", "Coinche", "Ticket: 1,000"},
+     "GrandSlam/Panel/Header/Close"},
+    // The club's past comes with the lobby, long before the clubs screen first opens.
+    {"ClubChat", {"chat seed 42 5"}, {}, {"Burger", "Online/Clubs"}, "Clubs/TopMenu/Header/CloseButton"},
+    {"ClubJournal",
+     {"chat seed 42 5"},
+     {R"(chat group member_joined {"clubId":42,"memberId":1003})"},
+     {"Burger", "Online/Clubs", "ActionsButton"},
+     "Boosters/Infos"},
+    {"ClubsLaunch",
+     {"club config dcp true", "club config pc 3", "club config gc 10"},
+     {},
+     {"Burger", "Online/Clubs"},
+     "ClubsLaunch/Panel/Progress/Count"},
+    {"BoosterInformation",
+     {"club booster 1001 100 3600 collective"},
+     {},
+     {"Burger", "Online/Clubs", "ActionsButton", "Journal/Boosters/BoosterCurrent"},
+     "ClubsBooster/Panel"},
+    {"RecruitRequests",
+     {"club newcomers 0 member"},
+     {"requests invite 42 1001", "requests invite 7 1006"},
+     {"Burger", "Online/Clubs", "RecuitClubButton"},
+     "CanvasClubsRecruitRequests/Sheet"},
+    {"JoinHistory",
+     {kPresident},
+     {"requests join 1012"},
+     {"Burger", "Online/Clubs", "MembersButton", "Members/ClubApplications", "JoinRequest/History"},
+     "CanvasUserClubJoinHistory/Panel"},
+    {"ClubMembers", {kPresident}, {}, {"Burger", "Online/Clubs", "MembersButton"}, "Member/MenuButton"},
+    {"JoinRequests",
+     {kPresident},
+     {},
+     {"Burger", "Online/Clubs", "MembersButton", "Member/MenuButton", "Members/ClubApplications"},
+     "CanvasClubsJoinRequests/Sheet/Top/Close"},
+    {"LicenceShop",
+     {kPresident},
+     {},
+     {"Burger", "Online/Clubs", "MembersButton", "Members/LicencePack/BuyButton"},
+     "CanvasLicencePackShop/Panel/Top/ButtonClose"},
+    {"BoostersShop",
+     {kPresident},
+     {},
+     {"Burger", "Online/Clubs", "ActionsButton", "Journal/Boosters/BuyButton"},
+     "CanvasBoostersShop/Panel/Top/ButtonClose"},
+    {"CoatOfArmsEditor",
+     {kPresident},
+     {},
+     {"Burger", "Online/Clubs", "EditClubsButton", "ClubStartCoatOfArmsButton"},
+     "CoatOfArmsEditor/Window/Close"},
+    {"ClubInformation",
+     {kPresident},
+     {},
+     {"Burger", "Online/Clubs", "SearchButton", "SearchClub/Results/List"},
+     "ClubsInformation/Panel/ButtonClose"},
+};
+
+class LateScreensJourney : public Journey, public testing::WithParamInterface<LateCase> {
+ protected:
+  /// What a visit showed and sent.
+  struct Visit {
+    /// Each text in sight, under its node's path.
+    std::multiset<std::string> shown;
+    /// Each call and message that the servers received, with its body.
+    std::multiset<std::string> sent;
+  };
+
+  /// Opens the screen by taps, with everything late built as the lobby starts when `early`.
+  Visit Open(bool early) {
+    const LateCase& screen = GetParam();
+    Prepare({.online = true});
+    Do("standin player tutorialsSeen [1,2,6]");
+    for (const std::string& line : screen.scenario) Do("standin " + line);
+    Lifetime hook;
+    if (early) {
+      driver->starting.Connect(hook, [&hook] {
+        Scenes().sceneLoaded.Connect(hook, [](int index) {
+          if (index == Const::LevelLobby) Scenes().Root()->Context().Resolve<ui::ScreenHost>().BuildEveryLate();
+        });
+      });
+    }
+    Start();
+    PlayAsGuest();
+    if (!screen.taps.empty()) WaitForChooser();
+    for (const std::string& line : screen.before) Do("standin " + line);
+    player().RunFor(3s);
+    for (const std::string& target : screen.taps) player().Tap(target);
+    player().Wait(screen.shown);
+    player().RunFor(6s);
+    Visit visit;
+    for (const drive::SeenNode& seen : player().Screen()) {
+      // Clocks tick on their own.
+      if (seen.text.empty() || seen.path.find("Timer") != std::string::npos) continue;
+      visit.shown.insert(seen.path + ": " + seen.text);
+    }
+    for (const standin::LoggedCall& call : driver->StandIn().Calls()) {
+      const std::string name = call.kind + " " + call.path + " ";
+      // The players asked for in one frame go in one call: each counts alone.
+      if (const Json& players = call.body["userIds"]; players.IsArray()) {
+        for (const Json& uid : players.Items()) visit.sent.insert(name + uid.Dump());
+        continue;
+      }
+      visit.sent.insert(name + call.body.Dump());
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << (early ? "built at the start" : "built late");
+    hook.End();
+    driver->Stop();
+    driver.reset();
+    return visit;
+  }
+
+  /// What one of the two has and the other has not.
+  static std::vector<std::string> Apart(const std::multiset<std::string>& from, const std::multiset<std::string>& to) {
+    std::vector<std::string> apart;
+    std::ranges::set_difference(from, to, std::back_inserter(apart));
+    return apart;
+  }
+};
+
+TEST_P(LateScreensJourney, ShowsAndSendsWhatItWouldBuiltAtTheStart) {
+  const Visit early = Open(true);
+  const Visit late = Open(false);
+  EXPECT_THAT(Apart(early.shown, late.shown), testing::IsEmpty()) << "shown only when built at the start";
+  EXPECT_THAT(Apart(late.shown, early.shown), testing::IsEmpty()) << "shown only when built late";
+  EXPECT_THAT(Apart(early.sent, late.sent), testing::IsEmpty()) << "sent only when built at the start";
+  EXPECT_THAT(Apart(late.sent, early.sent), testing::IsEmpty()) << "sent only when built late";
+}
+
+INSTANTIATE_TEST_SUITE_P(Late, LateScreensJourney, testing::ValuesIn(kLate),
+                         [](const testing::TestParamInfo<LateCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zedivi

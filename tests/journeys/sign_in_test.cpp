@@ -47,7 +47,11 @@ struct SignInJourney : Journey {
     const std::map<std::string, std::pair<std::string, std::string>> partners = {
         {"Google", {"Google/Login", "Google/Logout"}}, {"Facebook", {"LoginFacebook/Button", "LogoutFacebook/Button"}}};
     const auto partner = partners.find(button);
-    if (partner == partners.end()) return player().Tap(button);
+    if (partner == partners.end()) {
+      // The options' lower rows are reached by scrolling.
+      if (!player().CanTap(button)) player().DragBy("Options/Column", {0, -400});
+      return player().Tap(button);
+    }
     player().Tap(player().CanTap(partner->second.first) ? partner->second.first : partner->second.second);
   }
 

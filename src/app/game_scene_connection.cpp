@@ -65,6 +65,9 @@ Checker& WireWatchdog(const GameScene& scene, ui::InputDisablerScript& inputDisa
   for (const auto end : {LocalMessageID::DISCONNECT, LocalMessageID::SEND_FAILED, LocalMessageID::CONNECTION_KO}) {
     On(scene, end).Connect(game, [&game] { game.ConnectionNotDisconnected = false; });
   }
+  // No seat is coming on a connection that has ended: what shows then is the popup that says so.
+  auto& spinner = scene.spinner;
+  On(scene, LocalMessageID::DISCONNECT).Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
   return checker;
 }
 

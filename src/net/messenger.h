@@ -65,6 +65,8 @@ class AbstractMessengerSO : public Lifetime {
   virtual void InitNetwork() = 0;
   virtual void Connect() = 0;
   virtual void Disconnect() = 0;
+  /// Ends the connection as a failing network would: its handlers hear `DISCONNECT`.
+  virtual void DropConnection() = 0;
   virtual void SendRequest(protocol::ToServerPtr message) = 0;
   virtual void FlushMessages() = 0;
 

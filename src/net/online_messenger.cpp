@@ -53,6 +53,13 @@ void BaseMessengerSO::Disconnect() {
   if (networkService_) networkService_->Close();
 }
 
+void BaseMessengerSO::DropConnection() {
+  // A connection that has already ended has been reported.
+  if (!networkService_ || !networkService_->IsConnected()) return;
+  Disconnect();
+  AppendLocalActionMessage(LocalMessageID::DISCONNECT);
+}
+
 void BaseMessengerSO::SendRequest(protocol::ToServerPtr message) {
   if (!networkService_) return;
   MessageTraffic().Invoke(*message);

@@ -20,6 +20,7 @@ class BaseMessengerSO : public QueuedMessenger {
   void InitNetwork() override;
   void Connect() override;
   void Disconnect() override;
+  void DropConnection() override;
   void SendRequest(protocol::ToServerPtr message) override;
 
  private:

@@ -150,4 +150,9 @@ void QueuedMessenger::FlushMessages() {
   QueuedMessages().clear();
 }
 
+void QueuedMessenger::DropConnection() {
+  Disconnect();
+  localMessagesToProcess.push_back(LocalMessageID::DISCONNECT);
+}
+
 }  // namespace zedivi::net

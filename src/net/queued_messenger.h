@@ -29,6 +29,7 @@ class QueuedMessenger : public AbstractMessengerSO {
   int32_t CanDequeue() const override { return canDequeue_; }
   void SetCanDequeue(int32_t value) override;
   void FlushMessages() override;
+  void DropConnection() override;
 
   const std::string name;
   AbstractConfigAsset* config = &MainConfig();

@@ -47,6 +47,7 @@ class OnlineOfflineSwitchableMessengerSO final : public AbstractMessengerSO {
   void InitNetwork() override { Current().InitNetwork(); }
   void Connect() override { Current().Connect(); }
   void Disconnect() override { Current().Disconnect(); }
+  void DropConnection() override { Current().DropConnection(); }
   void SendRequest(protocol::ToServerPtr message) override { Current().SendRequest(std::move(message)); }
   void FlushMessages() override { Current().FlushMessages(); }
 

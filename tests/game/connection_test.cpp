@@ -150,6 +150,19 @@ TEST_F(Watchdog, ClosingTheWarningOpensANewGracePeriod) {
   EXPECT_THAT(messenger.requests, SizeIs(2));
 }
 
+TEST_F(Watchdog, ASilenceThatOutlastsTheWarningsIsALoss) {
+  // Closing the warning opens a grace period, but the silence is still counted from the last sign of life.
+  for (int closed = 0; closed < 2; ++closed) {
+    RunFor(5s);
+    ClosePopup();
+  }
+  EXPECT_FALSE(popups->IsPopupWaitingOrShowing(*checker->popupErrorConnectionLost));
+  RunFor(8s);
+  EXPECT_TRUE(popups->IsPopupShowing(*checker->popupErrorConnectionLost));
+  ClosePopup();
+  EXPECT_EQ(logins.restarts, 1);
+}
+
 TEST_F(Watchdog, NeitherALongAnimationNorAPauseIsSilence) {
   messenger.RaiseCanDequeue();
   Speak();

@@ -91,20 +91,44 @@ TEST_F(LobbyPrompts, ALostResultInFrench) {
   ExpectChooser();
 }
 
-class BadPendingResult : public LobbyPrompts, public testing::WithParamInterface<const char*> {};
-
-TEST_P(BadPendingResult, DoesNotHoldTheLobbyUp) {
-  Launch({"pending won", GetParam()});
+// The server has paid the result when it answers, so the answer's balance is the lobby's, whatever the popup makes
+// of it: the popup's own player found in neither team, say, shows a loss.
+TEST_F(LobbyPrompts, AResultShownAsALossStillGivesTheServersBalance) {
+  Launch(
+      {"pending won",
+       R"(answer GetPendingGameResult {"ncb":4321,"t":[{"s":1012,"gs":1,"ca":180,"p":[{"pid":"77","lid":0,"es":0,"esbp":0,"ai":false},{"pid":"8","lid":0,"es":0,"esbp":0,"ai":true}]},{"s":764,"gs":2,"ca":0,"p":[{"pid":"1001","lid":0,"es":0,"esbp":0,"ai":false},{"pid":"7","lid":0,"es":0,"esbp":0,"ai":true}]}]})"});
   SignIn();
-  player().WaitUntil("the chooser", [&] { return player().Sees("ZediviTile"); });
-  EXPECT_FALSE(player().Sees("PendingResult"));
+  See("PendingResult", "result");
+  player().Back();
+  ExpectChooser();
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Chips/Amount"), LocalizeNumber(4321));
+  EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), 4321);
   TakeErrors();
 }
 
+struct BadAnswer {
+  const char* scenario;
+  /// What the lobby's count shows once the chooser is there.
+  int chips;
+};
+
+class BadPendingResult : public LobbyPrompts, public testing::WithParamInterface<BadAnswer> {};
+
+TEST_P(BadPendingResult, DoesNotHoldTheLobbyUp) {
+  Launch({"pending won", GetParam().scenario});
+  SignIn();
+  player().WaitUntil("the chooser", [&] { return player().Sees("ZediviTile"); });
+  EXPECT_FALSE(player().Sees("PendingResult"));
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Chips/Amount"), LocalizeNumber(GetParam().chips));
+  TakeErrors();
+}
+
+// A failed call has paid nothing; an answer whose teams cannot be read still gives the balance.
 INSTANTIATE_TEST_SUITE_P(Answers, BadPendingResult,
-                         testing::Values("fail GetPendingGameResult always",
-                                         R"(answer GetPendingGameResult {"ncb":1,"t":[{"s":1},{}]})",
-                                         R"(answer GetPendingGameResult {"ncb":1,"t":null})"));
+                         testing::Values(BadAnswer{"fail GetPendingGameResult always", 5000},
+                                         BadAnswer{R"(answer GetPendingGameResult {"ncb":1,"t":[{"s":1},{}]})", 1},
+                                         BadAnswer{R"(answer GetPendingGameResult {"ncb":1,"t":null})", 1}));
 
 TEST_F(LobbyPrompts, AnOnGoingGameRefusedByTheBackKey) {
   Launch();

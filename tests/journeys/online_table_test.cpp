@@ -155,6 +155,24 @@ TEST_F(OnlineTable, AWarningShowsWhileTheServerIsSilent) {
   Leave();
 }
 
+// A connection that stays open and says nothing, whether its first bytes were nonsense or the server stopped, is
+// given up: the table does not wait under its spinner for ever, and the next table is joined.
+TEST_F(OnlineTable, AConnectionThatShowsNoLifeIsGivenUp) {
+  for (const auto& [fault, clearedAtTheWarning] : {std::pair{"garbage game 1", true}, {"stall game", false}}) {
+    Do("goto lobby");
+    StandIn(fault);
+    Do("goto table zedivi");
+    ExpectPopup("POPUP_CONNECTION_ISSUE_TITLE", fault);
+    if (clearedAtTheWarning) StandIn("clear");
+    player().Wait(Localize("POPUP_CONNECTION_LOST_TITLE"), 30s);
+    EXPECT_FALSE(player().Sees(Localize("INGAME_LOADING"))) << fault;
+    player().Tap("Ok");
+    WaitForScene(Const::LevelLoading);
+    StandIn("clear");
+    SitDown("Zedivi");
+  }
+}
+
 TEST_F(OnlineTable, AComputerStandsInForAPlayerWhoIsAway) {
   SitDown("Zedivi");
   WaitForOwnCard();

@@ -13,7 +13,7 @@ namespace zedivi::game {
 void ConnectionLostCheckerScript::Init() {
   StopChecking();
   if (!config->GetBoolean(kConnectionAvailableKey)) return;
-  lastMessageTime_ = TimeReference();
+  lastMessageTime_ = lastLifeTime_ = TimeReference();
   CheckLoop().Forget(checking_);
   playerExit_ = false;
 }
@@ -36,13 +36,14 @@ Task<> ConnectionLostCheckerScript::CheckLoop() {
 }
 
 void ConnectionLostCheckerScript::UpdateLastMessageTime() {
-  lastMessageTime_ = TimeReference();
+  lastMessageTime_ = lastLifeTime_ = TimeReference();
   pingSent_ = false;
   CheckConnection();
 }
 
 void ConnectionLostCheckerScript::CheckConnection() {
   if (connectionDefinitivelyLost_) return;
+  if (TimeReference() - lastLifeTime_ > lostTimeOut) return GiveUp();
   const Seconds silence = TimeReference() - lastMessageTime_;
   if (suspicious_) {
     if (silence <= timeOut) WithdrawWarning();
@@ -77,6 +78,13 @@ void ConnectionLostCheckerScript::WithdrawWarning() {
     popupManager_->CancelPopup(*popupErrorConnectionIssue);
   }
   OnConnectionIsRestored.Invoke();
+}
+
+void ConnectionLostCheckerScript::GiveUp() {
+  LogWarning("The game server has shown no life for {} s: the connection is given up", lostTimeOut.count());
+  StopChecking();
+  // The loss is then reported as any other, and `InformConnectionLost` follows.
+  messenger->DropConnection();
 }
 
 void ConnectionLostCheckerScript::OnHideSuspiciousPopupCallback() {

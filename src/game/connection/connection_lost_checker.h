@@ -14,7 +14,8 @@ class InputDisablerScript;
 namespace zedivi::game {
 
 /// Watches an online game's connection: it pings a silent server, warns when the silence lasts, and restarts the
-/// application once the connection is lost.
+/// application once the connection is lost. A silence that outlasts `lostTimeOut` ends the connection as lost: a
+/// connection that says nothing for that long will not speak again, and the warning would otherwise stay for ever.
 class ConnectionLostCheckerScript final : public Component {
  public:
   void Init();
@@ -40,6 +41,8 @@ class ConnectionLostCheckerScript final : public Component {
   Seconds manualCheckTimeOut{3};
   Seconds timeOut{5};
   Seconds checkInterval{1};
+  /// Counted from the last sign of life, which closing the warning does not move.
+  Seconds lostTimeOut{20};
 
   Event<> OnConnectionBecomeSuspicious, OnConnectionIsRestored;
 
@@ -53,12 +56,14 @@ class ConnectionLostCheckerScript final : public Component {
   void SendClientPing();
   void WarnOfSilence();
   void WithdrawWarning();
+  void GiveUp();
   void OnHideSuspiciousPopupCallback();
   void OnHidePopupCallback();
 
   Inject<signin::IChangeLoginController> changeLoginController_;
   Inject<ui::IPopupManager> popupManager_;
   Seconds lastMessageTime_{};
+  Seconds lastLifeTime_{};
   bool suspicious_ = false;
   bool pingSent_ = false;
   bool connectionDefinitivelyLost_ = false;

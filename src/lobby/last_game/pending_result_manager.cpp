@@ -36,9 +36,16 @@ void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::Http
 
   auto& model = *pendingGameResultModel;
   model.NewChipsBalance = answer.NewChipsBalance.value;
+  // The prize is already in the server's balance, whatever the popup will show of it.
+  config->SetInt(PersistentData::NbChipsKey, model.NewChipsBalance);
+  balanceCounted_ = false;
   model.grandSlam = GetGrandSlamFromJsonDictionary(answer);
   model.teams = GetTeamsFromJsonDictionary(answer).value_or(PendingGameResultTeams());
-  if (!model.teams.successfullyInitialized) return RaiseError(false, "Something wrong happened in parsing Teams");
+  if (!model.teams.successfullyInitialized) {
+    // No popup will show the result, so nothing else would count to it.
+    CountToNewBalance();
+    return RaiseError(false, "Something wrong happened in parsing Teams");
+  }
   model.teams.ApplyOnPlayers([this](const PendingGameResultPlayer& player) {
     if (!player.ai) UserFullyReceived(player.userInfo);
   });
@@ -132,13 +139,20 @@ void PendingGameResultManagerScript::ShowPopupHandler() {
   view->Show(config->GetString(PersistentData::UidKey));
 }
 
-void PendingGameResultManagerScript::SendChipsAnimationHandler() const {
-  chipsAmountManager_->AnimateChipsAmount(pendingGameResultModel->NewChipsBalance);
+void PendingGameResultManagerScript::SendChipsAnimationHandler() {
+  CountToNewBalance();
   onChipsOnAnimationDone.Invoke();
 }
 
-void PendingGameResultManagerScript::HideGameResultHandler() const {
+void PendingGameResultManagerScript::HideGameResultHandler() {
   if (auto* shown = view.Get()) shown->Hide();
+  // A loss, or a win that the popup takes for one, changes the balance all the same.
+  CountToNewBalance();
+}
+
+void PendingGameResultManagerScript::CountToNewBalance() {
+  if (std::exchange(balanceCounted_, true)) return;
+  chipsAmountManager_->AnimateChipsAmount(pendingGameResultModel->NewChipsBalance);
 }
 
 }  // namespace zedivi::lobby

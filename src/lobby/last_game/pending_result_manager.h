@@ -26,14 +26,15 @@ struct PendingResultTeamJson;
 struct PendingResultPlayerJson;
 class PendingGameResultViewScript;
 
-/// Fetches the pending result into the model, and tells the lobby's start how that went.
+/// Fetches the pending result into the model, and tells the lobby's start how that went. The answer's balance is the
+/// server's: the lobby's count takes it on every road out of the result, not only after a win's count.
 class PendingGameResultManagerScript final : public Component {
  public:
   void RequestGetPendingGameResultWS();
   void ParseGetPendingGameResultWS(const web::HttpExchange& request);
   void ShowPopupHandler();
-  void SendChipsAnimationHandler() const;
-  void HideGameResultHandler() const;
+  void SendChipsAnimationHandler();
+  void HideGameResultHandler();
   void UserFullyReceived(const users::UserInformationPtr& userInfo) const;
 
   AbstractConfigAsset* config = &MainConfig();
@@ -49,6 +50,8 @@ class PendingGameResultManagerScript final : public Component {
 
  private:
   void CheckUserInfos() const;
+  /// Counts to the answer's balance, unless a count to it has begun.
+  void CountToNewBalance();
   void RaiseError(bool logWarning, const std::string& desc) const;
   /// Reports the first key that is missing, of the keys and whether each was there.
   bool HasKeys(std::initializer_list<std::pair<const char*, bool>> keys, std::string_view container = {}) const;
@@ -59,6 +62,7 @@ class PendingGameResultManagerScript final : public Component {
   Inject<webservice::Webservice> webservice_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<ChipsAmountController> chipsAmountManager_;
+  bool balanceCounted_ = true;
 };
 
 }  // namespace zedivi::lobby

@@ -17,7 +17,7 @@ bool InScene(int index) { return Scenes().CurrentIndex() == index; }
 /// The names of the buttons that close a screen, a panel or a sheet.
 constexpr std::string_view kClosers[] = {"Close", "CloseButton", "ButtonClose", "Quit", "ButtonQuit"};
 /// The answers that decline what a popup offers, or that only acknowledge it, by their names or texts.
-constexpr const char* kAnswers[] = {"Ok", "OK", "Continue", "Close", "Reactivate", "Later", "Stay"};
+constexpr const char* kAnswers[] = {"Ok", "OK", "Continue", "Close", "Reactivate", "Later", "NotNow", "Stay"};
 
 bool IsCloser(const Node& node) { return std::ranges::find(kClosers, node.Name()) != std::end(kClosers); }
 

@@ -7,6 +7,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
+#include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 
 namespace zedivi::drive {
@@ -91,6 +92,8 @@ class Wayfinder {
   /// Signs in as a guest and declines what a popup offers. The loading scene's "Yes" goes on with this version; an
   /// account about to be deleted is taken back, as its player would.
   bool Decline() {
+    // In every language, not only where the button reads "Reactivate".
+    if (player_.Sees(Localize("ACCOUNT_REACTIVATE_QUESTION")) && TapAny({"Yes"})) return true;
     if (TapAny(SignInAnswers())) return true;
     return TapWhere("the welcome gift", [](const Node& node) {
       return node.Name() == "Collect" && node.Path().find("/Welcome/") != std::string::npos;

@@ -1,15 +1,18 @@
 #include "drive/table_player.h"
+#include "engine/canvas/screen.h"
 #include "engine/io/files.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
 #include "standin/collector.h"
+#include "standin/stand_in.h"
 #include "standin/world.h"
 
 // Random input, after which a game must still be playable to its end. A test's name holds the seed that replays it;
-// `ZEDIVI_SEEDS` and `ZEDIVI_INPUTS` ask for a longer run.
+// `ZEDIVI_SEEDS` (a count, or a range FROM-TO, the end left out) and `ZEDIVI_INPUTS` ask for a longer run.
 
 namespace zedivi {
 namespace {
@@ -23,14 +26,23 @@ int Wanted(const char* variable, int usual) {
   return text ? ParseInt(text).value() : usual;
 }
 
+/// The seeds that `ZEDIVI_SEEDS` asks for, so that several processes can share a long run.
+auto Seeds(int usual) {
+  const char* text = std::getenv("ZEDIVI_SEEDS");
+  const std::string range = text ? text : std::to_string(usual);
+  const size_t dash = range.find('-');
+  if (dash == std::string::npos) return testing::Range(0, ParseInt(range).value());
+  return testing::Range(ParseInt(range.substr(0, dash)).value(), ParseInt(range.substr(dash + 1)).value());
+}
+
 class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
  protected:
   /// The seed alone replays a failure only with as many inputs, in a run with as many seeds.
   void TearDown() override {
     Journey::TearDown();
     if (!HasFailure()) return;
-    fmt::print("Replay it with ZEDIVI_SEEDS={} ZEDIVI_INPUTS={} --gtest_filter={}.{}\n", GetParam() + 1, Inputs(),
-               testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
+    fmt::print("Replay it with ZEDIVI_SEEDS={}-{} ZEDIVI_INPUTS={} --gtest_filter={}.{}\n", GetParam(), GetParam() + 1,
+               Inputs(), testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
                testing::UnitTest::GetInstance()->current_test_info()->name());
   }
 
@@ -136,7 +148,7 @@ TEST_P(MonkeyJourney, SurvivesAServerThatFailsAtRandom) {
   EXPECT_THAT(TakeErrors(), testing::Each(kNoUncaughtException));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, MonkeyJourney, testing::Range(0, Wanted("ZEDIVI_SEEDS", 4)));
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyJourney, Seeds(4));
 
 /// The shop's special offer, shown at the lobby's first start.
 constexpr char kOffer[] =
@@ -215,7 +227,10 @@ class ScreenMonkeyJourney : public MonkeyJourney {
   /// Every other round of the screens is in French, where the chest's road, which goes by the price, is closed.
   bool English() const { return (GetParam() / Roads().size()) % 2 == 0; }
 
-  void StartInTheLobby() {
+  void StartInTheLobby() { StartInTheLobby({ItsRoad()}); }
+
+  /// With the lines of every road to come.
+  void StartInTheLobby(const std::vector<Road>& roads) {
     const int seed = GetParam();
     drive::DriveOptions options{
         .online = true, .seed = static_cast<uint64_t>(seed), .locale = English() ? "en_US" : "fr_FR"};
@@ -234,11 +249,13 @@ class ScreenMonkeyJourney : public MonkeyJourney {
     for (const char* line : {"player 1001 nickname ", "club name ", "club description "}) {
       scenario.push_back(line + std::string(kMarkup));
     }
-    for (const std::string& line : ItsRoad().scenario) {
-      if (line.starts_with('-')) {
-        std::erase(scenario, line.substr(1));
-      } else if (!line.starts_with('+')) {
-        scenario.push_back(line);
+    for (const Road& road : roads) {
+      for (const std::string& line : road.scenario) {
+        if (line.starts_with('-')) {
+          std::erase(scenario, line.substr(1));
+        } else if (!line.starts_with('+')) {
+          scenario.push_back(line);
+        }
       }
     }
     // Not up to the chooser: a popup at the start may be the screen.
@@ -247,11 +264,13 @@ class ScreenMonkeyJourney : public MonkeyJourney {
     for (const std::string& line : scenario) Do("standin " + line);
     Start();
     PlayAsGuest();
-    for (const std::string& line : ItsRoad().scenario) {
-      if (line.starts_with('+')) Do("standin " + line.substr(1));
+    for (const Road& road : roads) {
+      for (const std::string& line : road.scenario) {
+        if (line.starts_with('+')) Do("standin " + line.substr(1));
+      }
     }
     // A chat line that looks like markup.
-    if (ItsRoad().screen != "recruits") {
+    if (std::ranges::none_of(roads, [](const Road& road) { return road.screen == "recruits"; })) {
       Do(R"(standin chat group chat_message {"senderId":"1001","content":")" + std::string(kMarkup) + "\"}");
     }
     player().RunFor(2s);
@@ -260,7 +279,8 @@ class ScreenMonkeyJourney : public MonkeyJourney {
   /// Follows the road as far as it goes, answering the popups on the way: whatever stands in the way is the
   /// monkey's.
   /// Gives the step where the road was closed, if it was.
-  std::optional<std::string> Open() {
+  std::optional<std::string> Open() { return Open(ItsRoad()); }
+  std::optional<std::string> Open(const Road& road) {
     const auto reached = [&](const std::string& target) {
       for (int look = 0; look < 20 && !player().CanTap(target); ++look) {
         // The burger menu's lower entries are below the fold.
@@ -274,11 +294,11 @@ class ScreenMonkeyJourney : public MonkeyJourney {
       }
       return player().Sees(target);
     };
-    for (const std::string& step : ItsRoad().taps) {
+    for (const std::string& step : road.taps) {
       if (!reached(step) || !TapUnlessCovered(step.c_str())) return step;
       player().RunFor(1s);
     }
-    if (!ItsRoad().shows.empty() && !reached(ItsRoad().shows)) return ItsRoad().shows;
+    if (!road.shows.empty() && !reached(road.shows)) return road.shows;
     return std::nullopt;
   }
 
@@ -334,13 +354,14 @@ class ScreenMonkeyJourney : public MonkeyJourney {
   }
 
   /// No spinner stays once the server is sound again, and something takes a tap.
-  void ExpectAWorkingScreen() {
+  void ExpectAWorkingScreen() { ExpectAWorkingScreen(ItsRoad().screen); }
+  void ExpectAWorkingScreen(const std::string& screen) {
     Do("standin clear");
     player().RunFor(30s);
     // Neither of the scene's spinners, the one over everything and the other.
     for (const char* spinner : {"SpinnerTopMost", "Spinner"}) {
       for (const Node* node : drive::Sight().Find(spinner)) {
-        EXPECT_NE(node->Parent(), Scenes().Root()) << spinner << " stays over the " << ItsRoad().screen;
+        EXPECT_NE(node->Parent(), Scenes().Root()) << spinner << " stays over the " << screen;
       }
     }
     ExpectAWayOn();
@@ -387,7 +408,93 @@ TEST_P(ScreenMonkeyJourney, SurvivesAServerAndAChatThatFailAtRandom) {
   EXPECT_THAT(TakeErrors(), testing::Each(kNoUncaughtException));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, ScreenMonkeyJourney, testing::Range(0, Wanted("ZEDIVI_SEEDS", 3)));
+INSTANTIATE_TEST_SUITE_P(Seed, ScreenMonkeyJourney, Seeds(3));
+
+/// The links that a player may be given, whole, garbled or repeating a key.
+std::vector<std::string> OddLinks() {
+  std::vector<std::string> links;
+  for (const char* path :
+       {"shop", "messagecenter", "earn-free-chips", "game-invites", "custom-avatar", "club", "events",
+        "eventgift/?eventId=7&eventId=8", "eventgift/?eventId=", "duderivo/?duderivoId=%zz", "ingamelink/?link=/shop",
+        "ingamelink/?link=%2F%2E%2E", "leaguegift/?seasonId=1&&=&", "\xFF\xFE?=", ""}) {
+    links.push_back(kLinkScheme + path);
+  }
+  links.push_back("https://example.invalid/");
+  return links;
+}
+
+/// Three screens a seed, each reached by taps from the lobby after the one before: on each, the monkey taps, double
+/// taps, drags, presses back, loses the focus, resizes the window, opens links and types odd texts into the fields, as
+/// the server's faults come and go, and the game restarts now and then. Once the server is sound: no spinner stays, the
+/// lobby shows the server's chips, and a game is played to its end.
+class ScreenWalkJourney : public ScreenMonkeyJourney {
+ protected:
+  static constexpr int kScreens = 3;
+  int Inputs() const override { return Wanted("ZEDIVI_INPUTS", 120); }
+
+  std::vector<Road> ItsRoads() const {
+    std::vector<Road> roads;
+    for (int screen = 0; screen < kScreens; ++screen) {
+      roads.push_back(Roads()[(GetParam() * kScreens + screen) % Roads().size()]);
+    }
+    return roads;
+  }
+
+  /// The faults come and go between bursts of input, the chat's socket is closed now and then, and the game restarts.
+  void Meddle() {
+    switch (player().Random(8)) {
+      case 0: Do(fmt::format("standin chaos 0.{} {}", 1 + player().Random(3), player().Random(1000))); break;
+      case 1:
+      case 2: Do("standin clear"); break;
+      case 3: Do(player().Random(2) ? "standin chat close" : "standin chat drop"); break;
+      case 4: Do("restart"); break;
+      default: break;
+    }
+  }
+
+  int ServerChips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
+
+  void ExpectTheServersChips() {
+    std::string shown;
+    player().WaitUntil(
+        "the lobby's chips to be the server's",
+        [&] {
+          shown = player().CanTap("ZediviTile") ? player().Read("TopMenu/Buttons/Chips/Amount") : "";
+          return shown == LocalizeNumber(ServerChips());
+        },
+        60s);
+  }
+};
+
+TEST_P(ScreenWalkJourney, WalksTheScreensUnderFaultsAndRestarts) {
+  const std::vector<Road> roads = ItsRoads();
+  StartInTheLobby(roads);
+  const drive::Mischief mischief{.more = true, .links = OddLinks()};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.screen);
+    Do("standin clear");
+    Do("goto lobby");
+    TheScreen().Resize(driver->Options().size);
+    Open(road);
+    for (int done = 0; done < Inputs(); done += 40) {
+      player().Monkey(std::min(40, Inputs() - done), mischief);
+      Meddle();
+    }
+    TheScreen().Resize(driver->Options().size);
+    ExpectAWorkingScreen(road.screen);
+  }
+  Do("goto lobby");
+  // A start that the faults failed may have gone on offline, as its popup offers: the player starts again.
+  if (!player().Sees("TopMenu/Buttons/Chips/Amount")) {
+    Do("restart");
+    Do("goto lobby");
+  }
+  ExpectTheServersChips();
+  FinishAGame();
+  EXPECT_THAT(TakeErrors(), testing::Each(kNoUncaughtException));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, ScreenWalkJourney, Seeds(2));
 
 using DamagedDataJourney = Journey;
 

@@ -4,7 +4,10 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/screen.h"
+#include "foundation/session/const.h"
 #include "journeys/journey.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
 
 // Every screen of the lobby that a tap reaches, the clubs' with theirs: the back key closes the top one only, and a
 // window resized while one is open keeps it whole.
@@ -96,6 +99,8 @@ const ScreenCase kScreens[] = {
 
 class ScreensJourney : public Journey, public testing::WithParamInterface<ScreenCase> {
  protected:
+  int ServerChips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
+
   void Open() {
     ReachOnlineLobby(GetParam().scenario);
     for (const std::string& target : GetParam().taps) player().Tap(target);
@@ -196,6 +201,38 @@ TEST_P(ScreensJourney, AResizedWindowKeepsTheScreenWhole) {
     EXPECT_NEAR(rect.Height(), seen.rect.Height(), 1) << seen.path;
   }
   EXPECT_GT(matched.size(), before.size() / 2);
+}
+
+// The test player's way to the lobby closes what a player opened, by its close button or the back key, and claims and
+// buys nothing on its way: the gifts' center lists gifts to collect, and the Grand Slam's panel offers tickets.
+TEST_P(ScreensJourney, TheWayToTheLobbyClosesItAndTakesNothing) {
+  Open();
+  const int chips = ServerChips();
+  Do("goto lobby");
+  for (const std::string& layer : GetParam().layers) EXPECT_FALSE(player().Sees(layer)) << layer;
+  EXPECT_TRUE(player().CanTap("ZediviTile"));
+  EXPECT_EQ(ServerChips(), chips);
+}
+
+using WayfinderJourney = ScreensJourney;
+
+// After a purchase, the chest waits for a tap anywhere.
+TEST_F(WayfinderJourney, TheWayToTheLobbyLeavesThePurchasesChest) {
+  ReachOnlineLobby();
+  player().Tap("TopMenu/Buttons/Shop");
+  player().Tap("\u20ac1.99");
+  player().Wait("CanvasAnimationFullScreen/Shadow");
+  Do("goto lobby");
+  EXPECT_FALSE(player().Sees("CanvasAnimationFullScreen/Shadow"));
+  EXPECT_TRUE(player().CanTap("ZediviTile"));
+}
+
+// The carousel opens on the Grand Slam's room while one runs: the way to a table passes it by, and buys no ticket.
+TEST_F(WayfinderJourney, TheWayToATablePassesTheGrandSlamBy) {
+  ReachOnlineLobby({"grandslam on 1 2"});
+  Do("goto table zedivi");
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelInGame);
+  EXPECT_EQ(Calls("Subscribe"), 0u);
 }
 
 // A back pressed in the very frame that another player's profile is asked for, before its panel shows, is held: it

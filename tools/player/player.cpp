@@ -4,6 +4,7 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/text_field.h"
 #include "engine/core/application.h"
 #include "engine/host/offscreen.h"
 #include "engine/io/files.h"
@@ -158,18 +159,23 @@ Vec2 Player::RandomPixel() {
   return {static_cast<float>(Random(size.width)), static_cast<float>(Random(size.height))};
 }
 
-void Player::Monkey(int inputs) {
+Vec2 Player::AimedPixel(Vec2 anywhere) {
+  const Sight sight;
+  std::vector<Vec2> points;
+  for (Node* node : sight.InputNodes()) {
+    if (const auto point = sight.TapPoint(*node)) points.push_back(*point);
+  }
+  return points.empty() ? anywhere : TheScreen().ToPixel(points[Random(static_cast<int>(points.size()))]);
+}
+
+void Player::Monkey(int inputs, const Mischief& mischief) {
+  const int kinds = mischief.more || !mischief.links.empty() ? 120 : 100;
   for (int i = 0; i < inputs; ++i) {
-    const int roll = Random(100);
+    const int roll = Random(kinds);
     const Vec2 anywhere = RandomPixel();
     if (roll < 65) {
       // Most taps are aimed, or little would ever be hit.
-      const Sight sight;
-      std::vector<Vec2> points;
-      for (Node* node : sight.InputNodes()) {
-        if (const auto point = sight.TapPoint(*node)) points.push_back(*point);
-      }
-      Click(points.empty() ? anywhere : TheScreen().ToPixel(points[Random(static_cast<int>(points.size()))]));
+      Click(AimedPixel(anywhere));
     } else if (roll < 78) {
       Click(anywhere);
     } else if (roll < 88) {
@@ -177,12 +183,51 @@ void Player::Monkey(int inputs) {
       Drag(anywhere, to, 1 + Random(15));
     } else if (roll < 97) {
       Back();
-    } else {
+    } else if (roll < 100) {
       Focus(false);
       Frames(Random(120));
       Focus(true);
+    } else {
+      Mischievous(mischief, anywhere);
     }
     Frames(Random(Random(5) == 0 ? 90 : 12));
+  }
+}
+
+void Player::Mischievous(const Mischief& mischief, Vec2 anywhere) {
+  // Texts that a careless or a malicious player types: empty, far too long, in other scripts, with emoji, control
+  // characters, markup, format specifiers and quotes.
+  static const std::string kOddTexts[] = {
+      "",
+      std::string(300, 'W'),
+      "\U0001F44D\U0001F3FD\U0001F1EB\U0001F1F7 \u200b\u202e\u0645\u0631\u062d\u0628\u0627",
+      "<b>x</b><color=red>{0}</color> %s%n%d {}",
+      "'; DROP TABLE users; --\"\\",
+      "\t\r\x01\x7f tab",
+      "line\nline\b\b\b",
+  };
+  static constexpr PictureSize kSizes[] = {{800, 360}, {1280, 720}, {2400, 1080}, {1024, 768}, {360, 800}};
+  const int roll = Random(mischief.links.empty() ? 3 : 4);
+  if (!mischief.more || roll == 3) {
+    if (!mischief.links.empty()) OpenLink(mischief.links[Random(static_cast<int>(mischief.links.size()))]);
+  } else if (roll == 0) {
+    const Vec2 point = AimedPixel(anywhere);
+    Click(point);
+    Click(point);
+  } else if (roll == 1) {
+    TheScreen().Resize(kSizes[Random(std::size(kSizes))]);
+    Frames();
+  } else {
+    const Sight sight;
+    std::vector<Node*> fields;
+    for (Node* node : sight.InputNodes()) {
+      if (node->Get<TextField>() && sight.TapPoint(*node)) fields.push_back(node);
+    }
+    if (fields.empty()) return;
+    Node& field = *fields[Random(static_cast<int>(fields.size()))];
+    Click(TheScreen().ToPixel(*sight.TapPoint(field)));
+    Type(kOddTexts[Random(std::size(kOddTexts))]);
+    if (Random(2) == 0) Press(Key::Enter);
   }
 }
 

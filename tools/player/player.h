@@ -17,6 +17,14 @@ struct PlayerError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// What a monkey may do beyond taps, drags, back keys and focus changes.
+struct Mischief {
+  /// Double taps, resizes of the window, and odd texts typed into the fields in sight.
+  bool more = false;
+  /// Opened now and then, one at random.
+  std::vector<std::string> links;
+};
+
 /// Uses the running application as a person would: by looking at the screen, and through the pointer and keys.
 /// A target is a node's name, the end of its path, or a shown text. Points are pixels from the top left.
 class Player {
@@ -58,8 +66,9 @@ class Player {
   void Focus(bool focused);
   void OpenLink(const std::string& url);
 
-  /// Random taps, drags, back keys and focus changes, at random intervals. Ends with the focus on.
-  void Monkey(int inputs);
+  /// Random taps, drags, back keys and focus changes, at random intervals, and what `mischief` adds. Ends with the
+  /// focus on. Without mischief, a seed gives the inputs that it always gave.
+  void Monkey(int inputs, const Mischief& mischief = {});
   /// From 0 to `count` - 1, apart from the application's own randomness.
   int Random(int count) { return static_cast<int>(random_() % count); }
 
@@ -71,6 +80,9 @@ class Player {
  private:
   void TapFirst(const std::string& what, const Function<std::vector<Node*>(const Sight&)>& find, Seconds limit);
   Vec2 RandomPixel();
+  /// One of the points in sight where a tap reaches a node that takes input, or anywhere.
+  Vec2 AimedPixel(Vec2 anywhere);
+  void Mischievous(const Mischief& mischief, Vec2 anywhere);
 
   Action runFrame_;
   std::mt19937_64 random_;

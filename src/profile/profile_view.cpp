@@ -393,7 +393,8 @@ void PlayerProfileTransactionExposer::SetTransactionItem(const shop::Transaction
   transactionItem = item;
   date->SetText(item.Date);
   description->SetText(item.Desc);
-  const std::string amount = LocalizationManager::Instance().GetNumberStringFormat(std::abs(item.ChipsAmount));
+  const std::string amount =
+      LocalizationManager::Instance().GetNumberStringFormat(std::abs(static_cast<double>(item.ChipsAmount)));
   const bool loss = item.ChipsAmount < 1;
   value->SetColor(loss ? colorLoss : colorGain);
   value->SetText((loss ? "-" : "+") + amount);

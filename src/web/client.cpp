@@ -1,6 +1,7 @@
 #include "web/client.h"
 
 #include "engine/core/log.h"
+#include "engine/io/json.h"
 #include "engine/io/text.h"
 #include "web/collaborators.h"
 #include "web/endpoints.h"
@@ -88,7 +89,12 @@ Task<> WebClient::RunRequest(HttpRequest request, RequestCallback callback, Canc
   const HttpExchange exchange = co_await Exchange(std::move(request), kCallbackRoad, serverTimeService_.Get(), token);
   if (token.IsCancellationRequested()) co_return;
   if (!exchange.IsSuccess()) Guarded([this] { webserviceErrorPopup_->Show(); });
-  callback(exchange);
+  try {
+    callback(exchange);
+  } catch (const JsonError& error) {
+    // A callback that reads the text itself and meets a body that does not read: it fails as the typed readers do.
+    ReportUnreadable(exchange, error);
+  }
 }
 
 Task<Result<std::string>> WebClient::PostRequestAsync(std::string url, const std::string& jsonData,
@@ -115,9 +121,14 @@ void WebClient::ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer,
   try {
     read(text);
   } catch (const std::exception& error) {
-    LogError("Unreadable answer for url \"{}\": {}", request.request.url, error.what());
-    if (request.IsSuccess()) Guarded([this] { webserviceErrorPopup_->Show(); });
+    ReportUnreadable(request, error);
   }
+}
+
+void WebClient::ReportUnreadable(const HttpExchange& request, const std::exception& error) {
+  LogError("Unreadable answer for url \"{}\": {}", request.request.url, error.what());
+  // An answer with an error status has had its popup already.
+  if (request.IsSuccess()) Guarded([this] { webserviceErrorPopup_->Show(); });
 }
 
 }  // namespace zedivi::web

@@ -79,7 +79,7 @@ HttpRequest BuildWww(std::string url, const std::string& jsonData);
 /// The one client of the web services, in each scene that calls them. A call goes one of two roads:
 /// - the task road ends with a result, shows no popup, and throws when its token is cancelled;
 /// - the callback road shows the error popup when its last try fails, and then still calls back, exactly once, unless
-///   the scene has ended.
+///   the scene has ended. A callback that cannot read the answer's JSON fails as an unreadable answer does.
 class WebClient final : public Component {
  public:
   /// Whether the text of an answer with an error status is still read as the record.
@@ -102,6 +102,8 @@ class WebClient final : public Component {
 
  private:
   Task<> RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token);
+  /// Logs why, and shows the error popup unless the answer's status has shown it already.
+  void ReportUnreadable(const HttpExchange& request, const std::exception& error);
 
   Inject<IWebserviceErrorPopup> webserviceErrorPopup_;
   Inject<ITaskWWWService> taskWWWService_;

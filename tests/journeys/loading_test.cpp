@@ -90,10 +90,14 @@ TEST_F(LoadingJourney, ARefusedVersionLeadsToTheStore) {
   EXPECT_THAT(driver->GetHost().openedUrls, ElementsAre("market://details?id=com.tavelogames.zedivi"));
 }
 
-TEST_F(LoadingJourney, AFailedStartUpCallGoesOffline) {
-  StartOnline({"fail InitStartup"});
-  EXPECT_FALSE(ReachesLobbyOnline());
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("init start up")));
+TEST_F(LoadingJourney, AFailedOrUnreadableStartUpCallGoesOffline) {
+  for (const char* fault : {"fail InitStartup", "garbage InitStartup"}) {
+    SCOPED_TRACE(fault);
+    StartOnline({fault});
+    EXPECT_FALSE(ReachesLobbyOnline());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("init start up")));
+    TearDown();
+  }
 }
 
 TEST_F(LoadingJourney, AStalledStartUpCallWarnsAndThenGoesOfflineByItself) {

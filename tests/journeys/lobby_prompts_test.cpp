@@ -233,14 +233,17 @@ TEST_F(LobbyPrompts, APushLaunchClaimsItsChallenge) {
 TEST_F(LobbyPrompts, HostileLinksSendNothing) {
   Launch();
   Do("goto lobby");
+  // A link that repeats a key is refused whole: not even the error popup of its kind shows.
   for (const char* link : {"endgamegift/?userId=1,admin:1&postId=p&signature=s", "ingamelink/?link=file:///etc/passwd",
-                           "endgamegift/?userId=1&postId=p&signature=s&userId=2"}) {
+                           "endgamegift/?userId=1&postId=p&signature=s&userId=2", "eventgift/?eventId=7&eventId=8"}) {
     player().OpenLink(kLinkScheme + link);
   }
   ExpectChooser();
-  EXPECT_EQ(Calls("GetEndGameGiftResult"), 0);
+  EXPECT_EQ(Calls("GetEndGameGiftResult") + Calls("GetEventGiftResult"), 0);
   EXPECT_THAT(static_cast<VirtualHost&>(TheHost()).openedUrls, IsEmpty());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("repeats userId")));
+  EXPECT_TRUE(WasLogged("A link repeats userId"));
+  EXPECT_TRUE(WasLogged("A link repeats eventId"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(LobbyPrompts, OnlyOurOwnPagesAndWebTargetsAreFetched) {

@@ -110,7 +110,8 @@ TEST_F(ProfileJourney, TheTrophiesAreThePlayersOwnWithTheirPictures) {
 
 TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   Launch({"player friends [1003]", R"(player transactions [{"Date":"01/12/2026","Desc":"Gift","ChipsAmount":1},)"
-                                   R"({"Date":"02/12/2026","Desc":"Table","ChipsAmount":-150}])"});
+                                   R"({"Date":"02/12/2026","Desc":"Table","ChipsAmount":-150},)"
+                                   R"({"Date":"03/12/2026","Desc":"Odd","ChipsAmount":-2147483648}])"});
   // The message center counts the friend requests as the lobby starts.
   player().WaitUntil("the start's requests", [&] { return Calls("GetFriends") == 1; });
   player().Tap("Portrait");
@@ -129,6 +130,8 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   player().Wait("Transaction/Value");
   EXPECT_THAT(player().Screen(), testing::Contains(testing::Field(&drive::SeenNode::text, "-150")));
   EXPECT_THAT(player().Screen(), testing::Contains(testing::Field(&drive::SeenNode::text, "+1")));
+  // The server's smallest number shows as it is.
+  EXPECT_THAT(player().Screen(), testing::Contains(testing::Field(&drive::SeenNode::text, "-2,147,483,648")));
   player().Tap("Tab1");
   player().Tap("Tab3");
   Opened("transactions-again");

@@ -164,6 +164,22 @@ TEST_F(RoadsTest, TypedCallbacksTakeAnUnreadableAnswerForAFailure) {
   EXPECT_EQ(popup.shown, 4);
 }
 
+TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerFailsAsTheTypedOnesDo) {
+  int called = 0;
+  const auto read = [&](const HttpExchange& request) {
+    ++called;
+    Json::Parse(request.Text());
+  };
+  for (const char* text : {"{} extra", "{\"a\":"}) {
+    Answer("GetMobileNotifications", 200, text);
+    web->GetDiary({owner, read});
+    RunFor(1s);
+  }
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(popup.shown, 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unreadable answer"), HasSubstr("Unreadable answer")));
+}
+
 TEST_F(RoadsTest, ABareIdThatIsNotDecimalSendsNothing) {
   for (const std::string id : {"1, admin:true", "", "1.5", "0x10", "1}"}) {
     EXPECT_TRUE(Await(web->GetEventGiftResult({.userId = id}, {})).IsErr());

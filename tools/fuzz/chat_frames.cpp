@@ -65,7 +65,7 @@ void ReadFrame(const ServerMessage& frame) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetLogPrinted(false);
-  static VirtualHost host(HostSettings{});
+  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
   static Application application(host);
   return 0;
 }

@@ -65,7 +65,7 @@ void Draw(CoatOfArmMaterialPoolElem& material, const std::shared_ptr<CoatOfArm>&
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetLogPrinted(false);
-  static VirtualHost host(HostSettings{});
+  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
   static Application application(host);
   return 0;
 }

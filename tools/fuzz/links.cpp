@@ -30,7 +30,7 @@ struct Page final : web::ITaskWWWService {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetLogPrinted(false);
-  static VirtualHost host(HostSettings{});
+  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
   static Application application(host);
   return 0;
 }
@@ -49,10 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Container container;
   container.BindInstance<web::ITaskWWWService>(page);
   const auto client = container.Create<web::TaskClient>();
-  try {
-    lobby::DecodeLink(address, &MainConfig(), client.get(), {}).TakeResult();
-  } catch (const std::exception&) {
-    // An argument given twice.
-  }
+  // As the lobby calls it: a bad link is refused, and anything that escapes is a crash.
+  lobby::DecodeLink(address, &MainConfig(), client.get(), {}).TakeResult();
   return 0;
 }

@@ -47,7 +47,7 @@ void ReadAnswer(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetLogPrinted(false);
-  static VirtualHost host(HostSettings{});
+  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
   static Application application(host);
   return 0;
 }

@@ -1,35 +1,50 @@
-// Feeds arbitrary text to the JSON parsers, to the readers of the web services' answers, and to the reader of their
-// "Date" header, which sets the server's time.
+// Feeds arbitrary text to the JSON parsers, to the readers of the web services' answers and what the game first does
+// with each, and to the reader of their "Date" header, which sets the server's time.
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "ads/rewarded_video_records.h"
+#include "clubs/records/boosters.h"
+#include "clubs/records/coat_of_arm.h"
 #include "clubs/records/configuration.h"
 #include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
 #include "clubs/records/licence_packs.h"
+#include "clubs/records/members.h"
+#include "clubs/records/my_club.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/culture.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "foundation/helpers/json_helper.h"
 #include "lobby/game_records.h"
+#include "lobby/links/claim_results.h"
 #include "lobby/start/init_lobby.h"
 #include "lobby/start/missions.h"
 #include "progression/events.h"
 #include "progression/grand_slam.h"
 #include "progression/league.h"
+#include "progression/progression_records.h"
 #include "progression/ranked_user.h"
 #include "shell/loading/start_up.h"
 #include "shop/products.h"
+#include "shop/transaction_history.h"
 #include "social/records/diary.h"
 #include "social/records/facebook_friend.h"
 #include "social/records/gifts.h"
+#include "social/records/link_gifts.h"
+#include "social/send_gifts/send_gifts.h"
 #include "users/frame_shop_records.h"
 #include "users/friends_records.h"
+#include "users/player_profile.h"
+#include "users/profile_requests.h"
 #include "users/user_records.h"
 #include "web/bodies.h"
+#include "web/reading.h"
 #include "web/records/push.h"
+#include "web/records/user_token.h"
 
 namespace {
 
@@ -57,6 +72,30 @@ void Use(ShopInfos& shop) {
 void Use(clubs::GetBoostersListAnswer& answer) {
   for (const auto& booster : answer.Boosters) {
     for (auto& level : booster->PriceList) level.CalculateDiscount(booster->PriceList[0]);
+  }
+}
+
+void Use(GetTransactionHistoryModel& history) { history.ToString(); }
+/// The teams and their players are read one by one, as the pending result's manager reads them.
+void Use(PendingGameResultJson& result) {
+  for (const Json& item : result.Teams.value.Items()) {
+    const auto team = FromJson<PendingResultTeamJson>(item);
+    for (const Json& player : team.Players.value.Items()) FromJson<PendingResultPlayerJson>(player);
+  }
+}
+
+/// A claim's answer gives a result of either kind, and a text that is no answer gives nothing.
+void ReadClaim(std::string_view text) {
+  if (const auto answer = ReadClaimAnswer(std::string(text))) {
+    ResultOfClaim(ClaimKind::Gift, answer->Status, "fuzz");
+    ResultOfClaim(ClaimKind::Challenge, answer->Status, "fuzz");
+  }
+}
+
+/// The players whom a gift can go to; an unreadable list is nobody.
+void ReadGiftUsers(std::string_view text) {
+  if (const auto users = social::ReadGiftUsers(Result<std::string>::Ok(std::string(text)))) {
+    for (const auto& user : *users) Require(user && user->Selected);
   }
 }
 
@@ -97,6 +136,57 @@ constexpr void (*kReaders[])(std::string_view) = {
     ReadRecord<clubs::GetLicencePackListAnswer>,
     ReadRecord<clubs::GetClubsCoatOfArmAnswer>,
     ReadRecord<clubs::GetCoatOfArmAssetsAnswer>,
+    ReadRecord<clubs::GetClubsTopAnswer>,
+    ReadRecord<clubs::GetBestClubInfoAnswer>,
+    ReadRecord<clubs::GetUsersClubAnswer>,
+    ReadRecord<clubs::ClubOverview>,
+    ReadRecord<clubs::SearchClubResult>,
+    ReadRecord<clubs::GetUserClubJoinHistoryRequestAnswer>,
+    ReadRecord<clubs::SendJoinRequestAnswer>,
+    ReadRecord<clubs::ValidateJoinClubAnswer>,
+    ReadRecord<clubs::SendRecruitUserRequestAnswer>,
+    ReadRecord<clubs::ValidateRecruitUserRequestAnswer>,
+    ReadRecord<clubs::UnlockClubsAnswer>,
+    ReadRecord<clubs::ValidateTopPresentationAnswer>,
+    ReadRecord<clubs::MembersClubAnswer>,
+    ReadRecord<clubs::MembersActionsAnswerUpdateRole>,
+    ReadRecord<clubs::MembersActionsAnswerKickFromClub>,
+    ReadRecord<clubs::MembersActionsAnswerQuitClub>,
+    ReadRecord<clubs::MembersActionsAnswerDeleteClub>,
+    ReadRecord<clubs::CreateClubAnswer>,
+    ReadRecord<clubs::EditClubAnswer>,
+    ReadRecord<clubs::SetClubPrivateAnswer>,
+    ReadRecord<clubs::UpdateStickyNewsAnswer>,
+    ReadRecord<clubs::DeleteStickyNewsAnswer>,
+    ReadRecord<clubs::AcknowledgeStatusAnswer>,
+    ReadRecord<clubs::SaveCoatOfArmAnswer>,
+    ReadRecord<clubs::BuyBoosterAnswer>,
+    ReadRecord<clubs::BuyLicencePackAnswer>,
+    ReadRecord<zedivi::social::WheelOfFortuneAnswer>,
+    ReadRecord<zedivi::social::DailyGiftAnswer>,
+    ReadRecord<zedivi::social::MysteryGiftAnswer>,
+    ReadRecord<zedivi::social::RefundOrInviteGiftAnswer>,
+    ReadRecord<zedivi::social::ReminderGiftAnswer>,
+    ReadRecord<zedivi::shop::InitPurchaseAnswer>,
+    ReadRecord<GetTransactionHistoryModel>,
+    ReadRecord<PendingGameResultJson>,
+    ReadRecord<CanUserRateGameAnswer>,
+    ReadRecord<ValidateGameRatingAnswer>,
+    ReadRecord<ValidateTutorialDisplayAnswer>,
+    ReadRecord<GamePlayCountJson>,
+    ReadRecord<GameOptions>,
+    ReadRecord<GrandSlamUserStatus>,
+    ReadRecord<GrandSlamSubscribeAnswer>,
+    ReadRecord<UsersLeagueJson>,
+    ReadRecord<LeagueSeasonJson>,
+    ReadRecord<ads::BoostRewardAnswer>,
+    ReadRecord<ads::GetVideoAdFreeProductAvailabilityAnswer>,
+    ReadRecord<ads::GetVideoAdFreeProductRewardAnswer>,
+    ReadRecord<ads::DeclineVideoAdFreeProductAnswer>,
+    ReadRecord<users::HistoricalStatsJson>,
+    ReadRecord<users::FriendsJson>,
+    ReadRecord<WebserviceStatusAnswer>,
+    [](std::string_view text) { JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(text); },
     [](std::string_view text) { ReadPushNotification(text); },
     [](std::string_view text) { FacebookFriend{Json::Parse(text)}; },
     [](std::string_view text) { progression::LeagueHistory{Json::Parse(text)}; },
@@ -110,10 +200,18 @@ constexpr void (*kReaders[])(std::string_view) = {
     },
 };
 
+/// Readers that the game calls as they are, which must take any text without throwing.
+constexpr void (*kSafeReaders[])(std::string_view) = {
+    ReadClaim,
+    ReadGiftUsers,
+    [](std::string_view text) { Read<zedivi::shell::InitStartUpAnswer>(TextResult::Ok(std::string(text))); },
+};
+
 /// The keys of lists and of numbers that are computed with, which the fuzzer would be slow to guess.
-constexpr std::string_view kKeys[] = {"l",  "rl", "m",   "pl",    "t",    "c",           "pt",       "sh", "coa",
-                                      "bs", "s",  "e",   "ra",    "w",    "r",           "p",        "q",  "rs",
-                                      "cp", "id", "uid", "start", "name", "ProductList", "OfferType"};
+constexpr std::string_view kKeys[] = {
+    "l",         "rl", "m",  "pl",    "t",  "c",         "pt",          "sh",  "coa", "bs",    "s",    "e",
+    "ra",        "w",  "r",  "p",     "q",  "rs",        "cp",          "id",  "uid", "start", "name", "ProductList",
+    "OfferType", "cb", "ca", "users", "ia", "TransList", "ChipsAmount", "ncb", "gs",  "v",     "vid"};
 
 /// Makes a well-formed object of any bytes: two choose each member's key and value.
 Json BuildObject(std::span<const uint8_t>& choices, int depth) {
@@ -141,7 +239,7 @@ Json BuildObject(std::span<const uint8_t>& choices, int depth) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetLogPrinted(false);
-  static VirtualHost host(HostSettings{});
+  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
   static Application application(host);
   return 0;
 }
@@ -163,8 +261,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
       read(text);
     } catch (const JsonError&) {
-      // The one way in which a bad answer may fail.
+      // The one way in which a bad answer may fail: the shared reader makes it the call's failure.
     }
+  }
+  for (const auto read : kSafeReaders) {
+    read(input);
+    read(text);
   }
   return 0;
 }

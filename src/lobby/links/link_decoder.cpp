@@ -68,7 +68,11 @@ DecodedLink Read(const RegexMatch& match) {
       continue;
     }
     LogDebug("Trying to match Classic deep Link - KeyValue : {} = {}", pair[0], pair[1]);
-    if (!link.allParams.emplace(pair[0], pair[1]).second) throw std::invalid_argument("A link repeats " + pair[0]);
+    // Which of two values the sender meant is anyone's guess: such a link is refused whole.
+    if (!link.allParams.emplace(pair[0], pair[1]).second) {
+      LogWarning("Deeplink Decoder : A link repeats {}, it is refused", pair[0]);
+      return {};
+    }
   }
   return link;
 }

@@ -15,14 +15,14 @@ class TaskClient;
 namespace zedivi::lobby {
 
 struct DecodedLink {
-  /// Empty when the address is no link of the game's.
+  /// Empty when the address is no link of the game's, or a refused one.
   std::string code;
   /// As they stand in the link, still escaped.
   std::map<std::string, std::string> allParams;
 };
 
 /// Reads a link in the game's own scheme, in Facebook's, or out of the shared page that it names, which `client`
-/// fetches with one GET. Throws when an argument comes twice.
+/// fetches with one GET. A link that gives an argument twice is refused with a warning.
 Task<DecodedLink> DecodeLink(std::string url, const AbstractConfigAsset* config, web::TaskClient* client,
                              CancellationToken token);
 

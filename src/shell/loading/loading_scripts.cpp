@@ -7,7 +7,6 @@
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "engine/io/json_record.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
@@ -33,6 +32,7 @@
 #include "web/bodies.h"
 #include "web/client.h"
 #include "web/endpoints.h"
+#include "web/reading.h"
 
 namespace zedivi::shell {
 namespace {
@@ -138,20 +138,20 @@ class LoadingSceneAsyncController final : public AbstractController {
     co_await LoadLobby();
   }
 
-  /// Nothing when the call failed; an answer that cannot be read throws.
+  /// Nothing when the call failed or its answer cannot be read.
   Task<std::optional<StartUp>> InitStartUpService() {
     const auto moment = Moment("Loading - InitStartup");
     Say("LOADING_LABEL_SKINFILE");
     const std::string body = web::FormBody(R"({{ "version":"{version}","platform":{platform}}})",
                                            InitStartUpRequest{ApplicationVersion(), web::kPlatform});
     LogDebug("#InitStartup# Request \"{}\"", body);
-    const auto text = co_await taskClient_->Post(kInitStartup, body, 1, Token());
-    if (text.IsErr()) {
-      LogError("Error answer init start up: {}", text.Error().Message());
+    const auto read = web::Read<shell::InitStartUpAnswer>(co_await taskClient_->Post(kInitStartup, body, 1, Token()));
+    if (read.IsErr()) {
+      LogError("Error answer init start up: {}", read.Error().Message());
       co_return std::nullopt;
     }
 
-    const auto answer = ReadJson<shell::InitStartUpAnswer>(text.Value());
+    const shell::InitStartUpAnswer& answer = read.Value();
     auto& config = MainConfig();
     config.SetString(shell::kAssetsAdressKey, answer.resourceUrl);
     assetsManager_->SetCurrentSkinInformation(answer.skinId, ParseSkinVersion(answer.skinVersion), false);

@@ -5,6 +5,7 @@
 #include "table/bidding/contract_history.h"
 #include "table/bidding/contract_panels.h"
 #include "table/menu_buttons.h"
+#include "table/popups/start_popup.h"
 #include "table/setting_keys.h"
 #include "table/table_test.h"
 #include "ui/icons.h"
@@ -235,6 +236,28 @@ TEST_F(Panels, TheAuctionsLinesStayInSightAsTheyMoveUp) {
     for (const auto& line : auction.bubbles) EXPECT_EQ(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << frame;
   }
   EXPECT_EQ(auction.bubbles.front()->txt->GetText(), "Seat 1 : 81");
+}
+
+TEST_F(Panels, WhileTheTableWaitsForPlayersItsPointsLightInTurnAgainAndAgain) {
+  StartGamePopupScript& popup = *views->startPopup;
+  popup.GetNode().SetActive(true);
+  popup.Deactivate();
+  Node& points = *popup.waitPoints;
+  const auto lit = [&] {
+    int count = 0;
+    for (const char* point : {"Point1", "Point2", "Point3"}) count += points.Find(point)->Scale().x > 0.5f ? 1 : 0;
+    return count;
+  };
+  std::vector<int> seen;
+  for (int step = 0; step < 60; ++step) {
+    RunFor(0.05s);
+    if (seen.empty() || seen.back() != lit()) seen.push_back(lit());
+  }
+  EXPECT_THAT(seen, testing::ElementsAre(0, 1, 2, 3, 0, 1, 2, 3, 0, 1));
+  popup.StartCountdown(3);
+  EXPECT_FALSE(points.IsActiveInHierarchy());
+  RunFor(1s);
+  EXPECT_FALSE(points.IsActiveInHierarchy());
 }
 
 TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {

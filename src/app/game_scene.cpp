@@ -47,6 +47,7 @@ void WireController(const GameScene& scene) {
   game.PlayerCardPanel = view.hands[0];
   game.OthersCardPanel = {view.hands.begin() + 1, view.hands.end()};
   game.spinnerCaption = scene.spinner.textSpinner;
+  game.canvasRect = view.GetNode();
   game.ShowDeck.Connect(*view.deck, &table::DeckScript::ShowDeck);
   game.ShowPopup.Connect(scene.popups, &ui::PopupManager::ShowPopup);
 }

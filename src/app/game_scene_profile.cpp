@@ -1,6 +1,7 @@
 #include "app/game_scene_wiring.h"
 #include "foundation/streams/bindings.h"
 #include "game/in_game_spinner.h"
+#include "lobby/ads/banner_gate.h"
 #include "profile/profile_installer.h"
 #include "shop/chips/transaction_history.h"
 #include "signin/sign_in.h"
@@ -36,6 +37,12 @@ void WireProfile(const GameScene& scene, ui::ScreenHost& host) {
   BindStream<game::ShowInGameSpinnerTopMostStream>(context);
   BindController<game::SpinnerInGameTopMostController>(context);
   BindController<ProfileSpinnerAtTable>(context);
+
+  // The table's banner gate, which the game's controller feeds.
+  auto& banner = root.Add<lobby::AdBannerGameModeScript>();
+  banner.canvasRect = scene.view.GetNode();
+  context.BindInstance(banner);
+  host.backKey->fullscreenPopupVisible.Connect(banner, &lobby::AdBannerGameModeScript::FullscreenPopupVisible);
 }
 
 }  // namespace zedivi::app

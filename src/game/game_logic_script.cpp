@@ -1,5 +1,7 @@
 #include "game/game_logic_script.h"
 
+#include <cmath>
+
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -10,10 +12,12 @@
 #include "foundation/session/const.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/end_game_sm_script.h"
+#include "lobby/ads/banner_gate.h"
 #include "net/dispatcher_scripts.h"
 #include "net/setting_keys.h"
 #include "table/score/top_menu.h"
 #include "table/seats/player_panel.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::game {
 namespace {
@@ -25,10 +29,7 @@ constexpr Seconds kRoundResultTime{4};
 }  // namespace
 
 void GameLogicScript::MyInitialize() {
-  distributeCards1Stream_->Subscribe(*this, [this] {
-    trumpIsOnlyProposed_ = true;
-    dealt_ = true;
-  });
+  distributeCards1Stream_->Subscribe(*this, [this] { trumpIsOnlyProposed_ = true; });
   rx::Merge(*acceptedTrumpStream_, *selectedTrumpStream_).Subscribe(*this, [this] { trumpIsOnlyProposed_ = false; });
 }
 
@@ -42,6 +43,10 @@ void GameLogicScript::OnStart() {
   rx::Merge(beforeRestart_->AsUnit(), beforeRestartWithoutUserCleaning_->AsUnit()).Subscribe(*this, [this] {
     messenger->Disconnect();
   });
+  // A profile opened over the table gives the banner its context.
+  profilesVisible_->Subscribe(*this, [this](bool visible) { adBanner_->ContextVisibilityChangedHandler(visible); });
+  adBanner_->SetMaxBannerWidth(static_cast<int16_t>(std::lround(canvasRect->Size().x)));
+  adBanner_->ConfigShowHandler(true);
   if (!messenger) return;
   for (const auto [id, catchingUp] :
        {std::pair{net::LocalMessageID::STARTSYNCING, true}, std::pair{net::LocalMessageID::STOPSYNCING, false}}) {
@@ -132,8 +137,8 @@ void GameLogicScript::CloseCurrentPopup() {
 }
 
 void GameLogicScript::ShowUIConfirmQuitPopup() {
-  // Asked on every road out. Before the first deal nothing is at stake yet, and the question says so.
-  UIQuitGameConfimPopupModal->UpText1 = gameStarted_ || dealt_ ? "INGAME_QUIT_CONFIRM" : "INGAME_QUIT_BEFORE_DEAL";
+  // Before the start nothing is at stake: the player leaves at once.
+  if (!gameStarted_) return UIQuitClicked();
   UIQuitGameConfimPopupModal->AddOnAnswer(*this, [this](bool accepted) {
     if (accepted) UIQuitClicked();
   });

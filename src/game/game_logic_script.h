@@ -18,6 +18,12 @@ class Text;
 namespace zedivi::inline foundation {
 class SoundManagerScript;
 }
+namespace zedivi::lobby {
+class AdBannerGameModeScript;
+}
+namespace zedivi::users {
+struct IPlayerProfilesVisibleStream;
+}
 namespace zedivi::table {
 class CardPanelScript;
 class CardStackScript;
@@ -56,10 +62,7 @@ class GameLogicScript final
   std::vector<std::string> AllPlayersUid() const override;
   Result<SeatedPlayer, ArgumentOutOfRangeException> GetPlayerInfoFromSeatId(int seatId) const override;
   bool GameStarted() const override { return gameStarted_; }
-  void SetGameStarted(bool started) {
-    gameStarted_ = started;
-    dealt_ = dealt_ && started;
-  }
+  void SetGameStarted(bool started) { gameStarted_ = started; }
   /// Null, with an error, before the room is joined.
   const protocol::GameType* GetGameVariant() const;
   /// The prize of a full table, or -1.
@@ -135,6 +138,8 @@ class GameLogicScript final
   Ref<table::CardPanelScript> PlayerCardPanel;
   std::vector<Ref<table::CardPanelScript>> OthersCardPanel;
   Ref<Text> spinnerCaption;
+  /// The table's whole canvas, which the banner must fit.
+  Ref<Node> canvasRect;
   /// Each may be empty.
   Ref<Node> PlayWithFriendCanvas, NoFriendCanvas, currentPopup;
   /// The one question about leaving, whichever way the player asks to.
@@ -170,6 +175,8 @@ class GameLogicScript final
   Inject<ISelectedTrumpStream> selectedTrumpStream_;
   Inject<IObservable<signin::BeforeRestart>> beforeRestart_;
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaning_;
+  Inject<lobby::AdBannerGameModeScript> adBanner_;
+  Inject<users::IPlayerProfilesVisibleStream> profilesVisible_;
   Inject<EndGameSMScript> endGameSM_;
   Inject<SoundManagerScript> soundManager_;
   Inject<table::CardStackScript> cardStack_;
@@ -184,8 +191,6 @@ class GameLogicScript final
   Inject<table::TrickReturnMachine> trickReturn_;
 
   bool gameStarted_ = false;
-  /// A deal of this game has begun: offline, the first one comes before the game's start.
-  bool dealt_ = false;
   bool isGameEnded_ = false;
   /// Between a Zedivi deal and the take: the turned card only proposes a trump.
   bool trumpIsOnlyProposed_ = false;

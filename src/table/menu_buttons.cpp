@@ -13,10 +13,18 @@ KitButton& BuildHomeButton(Node& parent) {
   KitButton& home = ui::IconButton(frame, "Home", ui::icons::kHome, Stretch());
   const auto look = animbind::AddAnimator<animbind::QuitBtnController>(frame).receiver;
   home.button->onStateChanged.Connect(*look, [look](ButtonState state) {
-    // In the order of the button's states. Of several in one frame, the last holds.
-    constexpr const char* kTriggers[] = {"Normal", "Highlighted", "Pressed", "Disabled"};
-    for (const char* trigger : kTriggers) look->animator->ResetTrigger(trigger);
-    look->animator->SetTrigger(kTriggers[static_cast<int>(state)]);
+    // Of several states in one frame, the last holds.
+    using Receiver = animbind::QuitBtnControllerReceiver;
+    static constexpr struct {
+      void (Receiver::*set)();
+      void (Receiver::*reset)();
+    } kStates[] = {{&Receiver::NormalSet, &Receiver::NormalReset},
+                   {&Receiver::HighlightedSet, &Receiver::HighlightedReset},
+                   {&Receiver::PressedSet, &Receiver::PressedReset},
+                   {&Receiver::DisabledSet, &Receiver::DisabledReset}};
+    Receiver& receiver = *look;
+    for (const auto& each : kStates) (receiver.*each.reset)();
+    (receiver.*kStates[static_cast<int>(state)].set)();
   });
   return home;
 }

@@ -207,33 +207,40 @@ TEST_F(OfflineTable, LeavingInMidDealLeavesNothingForTheNextGame) {
   ExpectTheServersTotals();
 }
 
-TEST_F(OfflineTable, EveryRoadOutOfTheTableAsksTheSameQuestion) {
+TEST_F(OfflineTable, EveryRoadOutLeavesAtOnceBeforeTheStartAndAsksTheSameQuestionAfterIt) {
+  const auto leaveBy = [&](bool backKey) {
+    if (backKey) return player().Back();
+    player().Tap("Home");
+    player().Tap("Leave");
+  };
   Open("Zedivi", 5000);
-  // Before the first deal, when nothing is lost yet; then in the first deal, which comes before the game's start.
+  // Offline the game starts with its second round: the whole first one is left unasked.
   for (const char* moment : {"", "DistributeCards1"}) {
-    SCOPED_TRACE(moment);
-    if (*moment != 0) {
-      player().Tap("Play");
-      PlayUntilMessage(moment);
-    }
-    const char* cost =
-        *moment != 0 ? "The game will count as lost." : "The game has not started yet: leaving costs nothing.";
     for (bool backKey : {false, true}) {
-      if (backKey) {
-        player().Back();
-      } else {
-        player().Tap("Home");
-        player().Tap("Leave");
+      SCOPED_TRACE(fmt::format("{} {}", moment, backKey ? "back key" : "home"));
+      if (*moment != 0) {
+        player().Tap("Play");
+        PlayUntilMessage(moment);
       }
-      player().Wait("Leave the table?");
-      EXPECT_TRUE(player().Sees(cost));
-      // Staying is the gold button; the cross stays too.
-      EXPECT_EQ(player().Wait("Stay").Get<Text>()->GetColor(), ui::theme::kOnGold);
-      EXPECT_NE(player().Wait("Leave").Get<Text>()->GetColor(), ui::theme::kOnGold);
-      player().Tap(backKey ? "Close" : "Stay");
-      player().WaitGone("Leave the table?");
-      EXPECT_TRUE(player().Sees("Player0"));
+      leaveBy(backKey);
+      WaitForScene(Const::LevelLobby);
+      SitDown("Zedivi");
     }
+  }
+
+  player().Tap("Play");
+  PlayUntilMessage("StartGame");
+  for (bool backKey : {false, true}) {
+    SCOPED_TRACE(backKey ? "back key" : "home");
+    leaveBy(backKey);
+    player().Wait("Leave the table?");
+    EXPECT_TRUE(player().Sees("The game will count as lost."));
+    // Staying is the gold button; the cross stays too.
+    EXPECT_EQ(player().Wait("Stay").Get<Text>()->GetColor(), ui::theme::kOnGold);
+    EXPECT_NE(player().Wait("Leave").Get<Text>()->GetColor(), ui::theme::kOnGold);
+    player().Tap(backKey ? "Close" : "Stay");
+    player().WaitGone("Leave the table?");
+    EXPECT_TRUE(player().Sees("Player0"));
   }
   Leave();
 }

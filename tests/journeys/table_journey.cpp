@@ -15,8 +15,12 @@ void TableJourney::Leave() {
   player().Frames(20);
   Stage("home");
   player().Tap("Leave");
-  Stage("leaving");
-  player().Tap("Yes");
+  // Before the game's start the table is left unasked.
+  player().Frames(30);
+  if (player().Sees("Leave the table?")) {
+    Stage("leaving");
+    player().Tap("Yes");
+  }
   WaitForScene(Const::LevelLobby);
 }
 

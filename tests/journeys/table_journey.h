@@ -12,7 +12,7 @@ class TableJourney : public Journey {
  protected:
   /// From the lobby to the start popup of "Zedivi", "Coinche" or "AllTrump".
   void SitDown(const std::string& game);
-  /// By the home button, back to the lobby.
+  /// By the home button, back to the lobby, answering the question if the game asks it.
   void Leave();
   void PlayUntil(const std::string& target);
   void PlayUntilMessage(const std::string& name);

@@ -1,8 +1,12 @@
 #include "journeys/table_journey.h"
+#include "lobby/ads/banner_gate.h"
 #include "standin/stand_in.h"
 
 namespace zedivi {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr char kOther[] = "PlayerProfileOther/Top/Close";
 
@@ -84,6 +88,31 @@ TEST_F(TableProfileJourney, AFriendsRowOfThePlayWithFriendsPanelOpensTheirProfil
   player().RunFor(1s);
   Stage("friend-from-invitations");
   EXPECT_EQ(player().Read("PlayerProfileOther/Top/UserId"), "ID: 1003");
+}
+
+// The table's banner gate follows the profiles over the table: the slot opens as a profile begins to open, and
+// closes once its panel, which takes no banner, covers the table; the same as it closes.
+TEST_F(TableProfileJourney, TheBannerGateHearsTheProfilesOverTheTable) {
+  for (const auto& [locale, label] : {std::pair{"en_US", "View profile"}, {"fr_FR", "Voir le profil"}}) {
+    SCOPED_TRACE(locale);
+    LaunchOnline({}, {.locale = locale});
+    Do("goto table zedivi");
+    std::vector<bool> slot;
+    Lifetime listening;
+    const IObservable<bool>& gate = The<lobby::AdBannerGameModeScript>();
+    gate.Subscribe(listening, [&slot](bool open) { slot.push_back(open); });
+    player().Tap("Player1");
+    EXPECT_EQ(player().Read("PlayerShortCut/Content/Slide/Panel/Profile"), label);
+    EXPECT_THAT(slot, IsEmpty());
+    player().Tap("PlayerShortCut/Content/Slide/Panel/Profile");
+    player().Wait(kOther);
+    player().RunFor(1s);
+    EXPECT_THAT(slot, ElementsAre(true, false));
+    player().Tap(kOther);
+    player().WaitGone(kOther);
+    player().RunFor(1s);
+    EXPECT_THAT(slot, ElementsAre(true, false, true, false));
+  }
 }
 
 TEST_F(TableProfileJourney, OfflineTheOwnPanelTakesNoTap) {

@@ -2,8 +2,10 @@
 #include "engine/core/frame.h"
 #include "foundation/config/config_asset.h"
 #include "protocol/messages/zedivi.h"
+#include "table/bidding/contract_history.h"
 #include "table/bidding/contract_panels.h"
 #include "table/menu_buttons.h"
+#include "table/popups/start_popup.h"
 #include "table/setting_keys.h"
 #include "table/table_test.h"
 #include "ui/icons.h"
@@ -199,6 +201,63 @@ TEST_F(Panels, TheLastTrickChangesOnceTheOldOneHasFaded) {
   RunFor(1s);
   EXPECT_FALSE(wins(1));
   EXPECT_TRUE(wins(3));
+}
+
+TEST_F(Panels, ABubblePopsInFadesAfterItsTimeAndComesBackIfShownAgainMeanwhile) {
+  ContractHistoryBubbleScript& bubble = *Seated(1).bubble;
+  const auto alpha = [&] { return bubble.GetNode().Get<CanvasGroup>()->Alpha(); };
+  bubble.Show(1, "Merci", ContractHistoryBubbleScript::kNoColor, 2s, false);
+  RunFor(0.3s);
+  EXPECT_EQ(alpha(), 1);
+  EXPECT_EQ(bubble.GetNode().Scale(), (Vec2{1, 1}));
+  RunFor(1.6s);
+  EXPECT_EQ(alpha(), 1);
+  RunFor(0.4s);
+  EXPECT_FALSE(bubble.GetNode().IsActiveSelf());
+
+  bubble.Show(1, "Merci", ContractHistoryBubbleScript::kNoColor, 2s, false);
+  RunFor(2.05s);
+  EXPECT_GT(alpha(), 0);
+  EXPECT_LT(alpha(), 1);
+  bubble.Show(1, "Bravo", ContractHistoryBubbleScript::kNoColor, ContractHistoryBubbleScript::kForever, false);
+  RunFor(3s);
+  EXPECT_TRUE(bubble.GetNode().IsActiveSelf());
+  EXPECT_EQ(alpha(), 1);
+}
+
+// Once the history is full each answer moves the others up a line: those stay in sight all the while.
+TEST_F(Panels, TheAuctionsLinesStayInSightAsTheyMoveUp) {
+  ContractHistoryScript& auction = *views->contractHistory;
+  for (int answer = 0; answer < 4; ++answer) auction.ShowHistoryElement(1, fmt::format("Seat 1 : {}", 80 + answer));
+  RunFor(1s);
+  auction.ShowHistoryElement(1, "Seat 1 : 100");
+  for (int frame = 0; frame < 20; ++frame) {
+    Frames(1);
+    for (const auto& line : auction.bubbles) EXPECT_EQ(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << frame;
+  }
+  EXPECT_EQ(auction.bubbles.front()->txt->GetText(), "Seat 1 : 81");
+}
+
+TEST_F(Panels, WhileTheTableWaitsForPlayersItsPointsLightInTurnAgainAndAgain) {
+  StartGamePopupScript& popup = *views->startPopup;
+  popup.GetNode().SetActive(true);
+  popup.Deactivate();
+  Node& points = *popup.waitPoints;
+  const auto lit = [&] {
+    int count = 0;
+    for (const char* point : {"Point1", "Point2", "Point3"}) count += points.Find(point)->Scale().x > 0.5f ? 1 : 0;
+    return count;
+  };
+  std::vector<int> seen;
+  for (int step = 0; step < 60; ++step) {
+    RunFor(0.05s);
+    if (seen.empty() || seen.back() != lit()) seen.push_back(lit());
+  }
+  EXPECT_THAT(seen, testing::ElementsAre(0, 1, 2, 3, 0, 1, 2, 3, 0, 1));
+  popup.StartCountdown(3);
+  EXPECT_FALSE(points.IsActiveInHierarchy());
+  RunFor(1s);
+  EXPECT_FALSE(points.IsActiveInHierarchy());
 }
 
 TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
 
 namespace zedivi::lobby {
 
@@ -21,6 +23,12 @@ void AdBannerGameModeScript::ContextVisibilityChangedHandler(bool visible) {
 }
 
 void AdBannerGameModeScript::MyInitialize() {
+  if (!friendToast_) {
+    if (Scenes().CurrentIndex() == Const::LevelLobby) {
+      LogError("Value cannot be null. Parameter name: friendOnlineNotificationCanvasAnimationControllerDispatcher");
+    }
+    return;
+  }
   friendToast_->OnBaseLayerFriendOnlineNotificationCanvasOpenEnter.Observe()
       .MapTo(true)
       .Merge(friendToast_->OnBaseLayerFriendOnlineNotificationCanvasClosedEnter.Observe().MapTo(false))

@@ -38,7 +38,8 @@ class AdBannerGameModeScript final : public Component, public Implements<ads::IA
   void RefreshShow();
 
   Inject<ui::AndroidBackButtonManagerScript> androidBackButtonManagerScript_;
-  Inject<animbind::FriendOnlineNotificationCanvasAnimationControllerDispatcher> friendToast_{
+  /// The lobby's toast; the table has none.
+  InjectOptional<animbind::FriendOnlineNotificationCanvasAnimationControllerDispatcher> friendToast_{
       "FriendOnlineNotification"};
   bool configShow_ = false;
   bool maxWidthShow_ = false;

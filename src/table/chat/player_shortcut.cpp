@@ -118,7 +118,7 @@ PlayerShortCutPanelScript& BuildPlayerShortCut(Node& parent) {
   panel.avatarImage = ui::BuildUserAvatar(card, Centered({104, 104}));
   const Placement row = Centered({292, theme::kTouchTarget});
   panel.playerNameText = ui::Label(card, "Name", "", theme::kName.Sized(26), Centered({292, 36}));
-  ui::TextButton(card, "Profile", Localize("PLAYER_SHORTCUT_PANEL_PROFILE"), ButtonLook::Secondary, row)
+  ui::TextButton(card, "Profile", Localize("PLAYER_SHORTCUT_PANEL_SHOW_PROFILE"), ButtonLook::Secondary, row)
       .Clicked()
       .Connect(panel, &Panel::ShowProfile);
   panel.friendButton = ui::TextButton(card, "Friend", "", ButtonLook::Primary, row);

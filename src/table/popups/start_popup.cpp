@@ -1,5 +1,6 @@
 #include "table/popups/start_popup.h"
 
+#include "animbind/points_controller.h"
 #include "animbind/start_popup_controller.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr std::array TitleKeys{"GAME_MODE_MISE_SOLO", "GAME_MODE_MISE_PRUDENTE", "GAME_MODE_MISE_SERIEUSE",
                                "GAME_MODE_MISE_VIP",  "GAME_MODE_MISE_DINGUE",   "GAME_MODE_MISE_RECONNECTED"};
 constexpr int kOfflineRoom = -1;
+/// How long the three points stay lit before they light again.
+constexpr Seconds kPointsRest{0.3};
 /// A Grand Slam game under this index does not know its number.
 constexpr int kUnnumberedRoom = 4;
 
@@ -22,6 +25,28 @@ Text& AddStake(Node& parent, std::string name, const char* captionKey, const Pla
   Node& column = parent.AddChild(std::move(name), placement);
   ui::Label(column, "Caption", Localize(captionKey), theme::kCaption, TopBand(24));
   return ui::ChipsAmount(column, "Chips", BottomBand(40));
+}
+
+/// Under the text of the wait, and lit again and again by its graph while it shows.
+Node& AddWaitPoints(Node& wait, Lifetime& owner) {
+  constexpr float kSize = 8;
+  constexpr float kGap = 10;
+  Node& points = wait.AddChild("Points", BottomCenter({0, 2}, {3 * kSize + 2 * kGap, kSize}));
+  for (int point = 0; point < 3; ++point) {
+    ui::Decoration(points, fmt::format("Point{}", point + 1), {kFullyRound, theme::kGoldFill},
+                   At({0, 0.5f}, {kSize / 2 + point * (kSize + kGap), 0}, {kSize, kSize}));
+  }
+  points.SetActive(false);
+  const auto events = animbind::AddAnimator<animbind::PointsController>(points).events;
+  events->OnBaseLayerThreePointsEnter.Connect(owner, [&owner, &points] {
+    After(owner, kPointsRest, [&points] {
+      if (!points.IsActiveSelf()) return;
+      // From the start of the graph, which lights none.
+      points.SetActive(false);
+      points.SetActive(true);
+    });
+  });
+  return points;
 }
 
 }  // namespace
@@ -74,6 +99,7 @@ void StartGamePopupScript::Activate() {
 void StartGamePopupScript::Deactivate() {
   StopCountdown();
   txtWait->SetText(Localize("INGAME_WAIT"));
+  waitPoints->SetActive(true);
   SetWaiting(true);
 }
 
@@ -81,6 +107,7 @@ void StartGamePopupScript::StartCountdown(int seconds) {
   if (seconds < 1) return Activate();
   txtWait->SetText(Localize(roomConfig_->HiddenFaces ? "STARTPOPUP_WAIT_BUTTON_HIDDEN_FACES" : "INGAME_START_IN",
                             {{"%count%", std::to_string(seconds)}}));
+  waitPoints->SetActive(false);
   StopCountdown();
   After(Routines(), 1s, [this, seconds] { StartCountdown(seconds - 1); });
 }
@@ -107,6 +134,7 @@ StartGamePopupScript& BuildStartPopup(Node& parent) {
   popup.txtBetValue = AddStake(*popup.innerOnline, "Bet", "INGAME_START_POPUP_BET", LeftHalf());
   popup.txtGainValue = AddStake(*popup.innerOnline, "Gain", "INGAME_START_POPUP_GAIN", RightHalf());
   popup.txtWait = ui::Label(node, "Wait", "", theme::kButtonText, Centered(ui::kButtonSize));
+  popup.waitPoints = AddWaitPoints(popup.txtWait->GetNode(), popup);
   popup.btnInvite = ui::TextButton(node, "InviteFriends", Localize("INGAME_INVITE_BUTTON"), ButtonLook::Secondary,
                                    Centered(ui::kButtonSize));
   popup.btnInvite->Clicked().Connect(popup, [&popup] { popup.Invite.Invoke(); });

@@ -25,6 +25,8 @@ class StartGamePopupScript final : public Component {
   Ref<Image> imgIcon;
   Ref<Text> txtTitle, txtSubtitle, txtBetValue, txtGainValue, txtWait;
   Ref<Node> innerOnline;
+  /// Three points that light one after the other while the table waits for its players.
+  Ref<Node> waitPoints;
   Ref<ui::KitButton> btnInvite, btnPlay;
   Event<> Invite, Play, ShowEvent, HideEvent;
 

@@ -1,6 +1,5 @@
 #include "table/seats/bubble.h"
 
-#include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "engine/canvas/text/rich_text.h"
 #include "foundation/localization/localization_manager.h"
@@ -10,7 +9,7 @@
 namespace zedivi::table {
 
 void ContractHistoryBubbleScript::Show(int seatId, const std::string& text, int cardColor, Seconds timeOut,
-                                       bool isContractMessage, bool playAnimation) {
+                                       bool isContractMessage) {
   CancelAnimation();
   seatId_ = seatId;
   text_ = text;
@@ -24,15 +23,17 @@ void ContractHistoryBubbleScript::Show(int seatId, const std::string& text, int 
   ui::Show(*icon, cardColor >= 0);
   if (cardColor >= 0) icon->SetSprite(colorRepo_->GetSpriteByColorValue(cardColor, true));
   GetNode().SetActive(true);
-  StartRoutine(Animate(timeOut, playAnimation));
+  animator->IsVisibleSetTrue();
+  if (timeOut >= 0s) StartRoutine(FadeAfter(timeOut));
 }
 
-Task<> ContractHistoryBubbleScript::Animate(Seconds timeOut, bool fadeIn) {
-  canvasGroup->SetAlpha(fadeIn ? 0 : 1);
-  if (fadeIn) co_await TweenAlpha(Routines(), *canvasGroup, 1, ShowDuration).SetEase(Ease::OutExpo).Wait();
-  if (timeOut < 0s) co_return;
+Task<> ContractHistoryBubbleScript::FadeAfter(Seconds timeOut) {
   co_await Delay(timeOut);
-  TweenAlpha(Routines(), *canvasGroup, 0, HideDuration).OnComplete([this] { Hide(); });
+  animator->IsVisibleSetFalse();
+}
+
+void ContractHistoryBubbleScript::OnFaded() {
+  if (!animator->IsVisibleGet()) Hide();
 }
 
 void ContractHistoryBubbleScript::ShowChatMessage(int seatId, int id) {
@@ -73,7 +74,9 @@ ContractHistoryBubbleScript& BuildBubble(Node& parent, const Placement& placemen
   node.Add<SizeToContent>(ContentFit::Width);
 
   auto& bubble = node.Add<ContractHistoryBubbleScript>();
-  bubble.canvasGroup = node.Add<CanvasGroup>();
+  auto [receiver, events] = animbind::AddAnimator<animbind::BubbleController>(node);
+  bubble.animator = receiver;
+  events->OnBaseLayerFadingDoneEnter.Connect(bubble, &ContractHistoryBubbleScript::OnFaded);
   bubble.txt = ui::Label(node, "Text", "", theme::kButtonText.Sized(textSize), Centered({0, placement.size.y}));
   bubble.txt->GetNode().Add<SizeToContent>(ContentFit::Width);
   bubble.icon = ui::Picture(node, "Suit", "", Centered(Vec2{1, 1} * (textSize + 8)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animbind/bubble_controller.h"
 #include "engine/async/task.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -12,24 +13,25 @@ class IEmojiConverterService;
 
 namespace zedivi::table {
 
-/// One line in a seat's colour, with a suit sign if wanted. A chat phrase waits while a bid is showing.
+/// One line in a seat's colour, with a suit sign if wanted. A chat phrase waits while a bid is showing. Its graph
+/// pops it in and fades it out.
 class ContractHistoryBubbleScript final : public Component {
  public:
-  static constexpr Seconds ShowDuration{0.5};
-  static constexpr Seconds HideDuration{0.9};
   static constexpr int kNoColor = -1;
   static constexpr Seconds kForever{-1};
 
-  /// The text is shown as it stands, whatever tags it holds.
-  void Show(int seatId, const std::string& text, int cardColor, Seconds timeOut, bool isContractMessage,
-            bool playAnimation = true);
+  /// The text is shown as it stands, whatever tags it holds. A bubble already in sight changes in place.
+  void Show(int seatId, const std::string& text, int cardColor, Seconds timeOut, bool isContractMessage);
   void ShowChatMessage(int seatId, int id);
   void ShowDeclarationMessage(int seatId, int id);
+  /// At once.
   void Hide();
   void CopyTo(ContractHistoryBubbleScript& other) const { other.Show(seatId_, text_, cardColor_, kForever, true); }
   void CancelAnimation() { StopAllRoutines(); }
+  /// The end of a fade: the bubble goes, unless it was shown again meanwhile.
+  void OnFaded();
 
-  Ref<CanvasGroup> canvasGroup;
+  Ref<animbind::BubbleControllerReceiver> animator;
   Ref<Text> txt;
   Ref<Image> icon;
   /// May be empty.
@@ -38,7 +40,7 @@ class ContractHistoryBubbleScript final : public Component {
   Seconds showChatMessageDuration{2.5};
 
  private:
-  Task<> Animate(Seconds timeOut, bool fadeIn);
+  Task<> FadeAfter(Seconds timeOut);
 
   Inject<ICardColorRepo> colorRepo_;
   Inject<IPlayerColorRepo> playerRepo_;

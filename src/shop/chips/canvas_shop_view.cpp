@@ -31,8 +31,8 @@ constexpr ShapeStyle kFreeBadge{kFullyRound, theme::kGoldFill, {2, theme::kIvory
 constexpr theme::LabelStyle kAmount{{.font = Font::Black, .size = 36, .minSize = theme::kMinTextSize}, theme::kGold};
 constexpr theme::LabelStyle kBannerText{{.font = Font::Black, .size = 18, .minSize = 14}, theme::kIvory};
 constexpr theme::LabelStyle kFreeText{{.font = Font::Black, .size = 20, .minSize = 14}, theme::kOnGold};
-constexpr theme::LabelStyle kFreeCaption{{.font = Font::Bold, .size = 14, .minSize = theme::kMinTextSize},
-                                         theme::kOnGold};
+constexpr theme::LabelStyle kFreeCaption{
+    {.font = Font::Bold, .size = theme::kMinTextSize, .minSize = theme::kMinTextSize}, theme::kOnGold};
 
 }  // namespace
 
@@ -73,10 +73,10 @@ Node& BuildShopProductRow(Node& parent) {
   exposer.offerText->GetNode().Add<SizeToContent>(ContentFit::Width);
 
   // The share of the pack that is given, named as such.
-  Node& free = Decoration(row, "Free", kFreeBadge, BottomLeft({kPictureWidth - 64, 8}, {84, 50})).GetNode();
+  Node& free = Decoration(row, "Free", kFreeBadge, BottomLeft({kPictureWidth - 70, 6}, {92, 56})).GetNode();
   exposer.freeContainer = free;
   exposer.freeText = Label(free, "Percent", "", kFreeText, TopBand(28, 3));
-  Label(free, "Caption", Localize("SHOP_PRODUCT_FREE_CHIPS"), kFreeCaption, BottomBand(18, 5));
+  Label(free, "Caption", Localize("SHOP_PRODUCT_FREE_CHIPS"), kFreeCaption, BottomBand(22, 4));
 
   auto& price = TextButton(row, "Buy", "", ButtonLook::Primary, MiddleRight({22, 0}, {kPriceWidth, 68}));
   exposer.buttonShop = price;

@@ -73,7 +73,7 @@ Node& BuildShopProductRow(Node& parent) {
   exposer.offerText->GetNode().Add<SizeToContent>(ContentFit::Width);
 
   // The share of the pack that is given, named as such.
-  Node& free = Decoration(row, "Free", kFreeBadge, BottomLeft({kPictureWidth - 70, 6}, {92, 56})).GetNode();
+  Node& free = Decoration(row, "Free", kFreeBadge, BottomLeft({kPictureWidth - 84, 6}, {92, 56})).GetNode();
   exposer.freeContainer = free;
   exposer.freeText = Label(free, "Percent", "", kFreeText, TopBand(28, 3));
   Label(free, "Caption", Localize("SHOP_PRODUCT_FREE_CHIPS"), kFreeCaption, BottomBand(22, 4));

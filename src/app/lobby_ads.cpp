@@ -10,6 +10,7 @@
 #include "foundation/streams/controller.h"
 #include "lobby/start/lobby_streams.h"
 #include "shell/scene_hooks.h"
+#include "shop/chips/stop_ads_period.h"
 #include "social/message_center/message_center.h"
 #include "web/transport/server_time.h"
 
@@ -51,6 +52,15 @@ class StopAdsFromStartController final : public AbstractController {
   Inject<ads::IStopAdsSetter> setter_;
 };
 
+/// The end of the period without ads, as each start-up answer gives it, for the shop.
+class StopAdsEndFromStart final : public AbstractBasicStream<int64_t, shop::IStopAdsEndStream> {
+  Observable<int64_t> Describe() override {
+    return answers_->Map([](const lobby::InitLobby& answer) { return answer.saet; });
+  }
+
+  Inject<lobby::IInitLobbyAnswerStream> answers_;
+};
+
 /// The movie tickets are gifts of the message center: it offers them, plays them and hears how each ended.
 void WireMovieTicket(LobbyParts& parts) {
   Container& context = parts.root.Context();
@@ -77,6 +87,8 @@ void AddLobbyAds(LobbyParts& parts) {
   context.Bind<LobbyRoomChoice>().WithoutSelf();
   context.Bind<SceneLeftLast>().WithoutSelf();
   BindController<StopAdsFromStartController>(context);
+  BindStream<StopAdsEndFromStart>(context);
+  BindStream<shop::StopAdsPeriodStream>(context);
   WireMovieTicket(parts);
 }
 

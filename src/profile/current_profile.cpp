@@ -1,3 +1,4 @@
+#include "animbind/transaction_history_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
@@ -128,6 +129,7 @@ void PlayerProfileCurrentPlayerController::OnState(PlayerProfileState state) {
     return;
   }
   if (state == LoadingToClose) return resetLists();
+  if (LeavingTabOf(state) == kTransactionsTab || state == TransactionsToClosed) ShowTransactionHistory(false);
   if (const auto arrival = ListArrivalOf(state)) {
     const DataStatus list[] = {statusFriends_, statusTrophies_, statusTransaction_};
     const bool received = list[arrival->tab - 1] == DataStatus::Receive;
@@ -154,8 +156,20 @@ void PlayerProfileCurrentPlayerController::OnState(PlayerProfileState state) {
   }
 }
 
+void PlayerProfileCurrentPlayerController::ShowTransactionHistory(bool shown) {
+  auto& history = *Own().transactionHistory;
+  if (shown) {
+    history.CloseReset();
+    history.OpenSet();
+  } else {
+    history.OpenReset();
+    history.CloseSet();
+  }
+}
+
 void PlayerProfileCurrentPlayerController::PlaceList(int tab, MenuPosition position) {
   auto& view = Own();
+  if (tab == kTransactionsTab && position == MenuPosition::Middle) ShowTransactionHistory(true);
   const Ref<Node> containers[] = {view.friendListContainer, view.trophiesListContainer, view.transactionsListContainer};
   AnimationHelper::SetMenuAnchoredPosition(*containers[tab - 1], position);
 }
@@ -261,6 +275,7 @@ void PlayerProfileCurrentPlayerController::ShowTrophies() {
 
 Task<> PlayerProfileCurrentPlayerController::ShowTransactions() {
   auto& own = Own();
+  ShowTransactionHistory(true);
   const bool any = !getTransactionHistoryModel_.TransList.empty();
   own.transactionEmpty->SetActive(!any);
   own.transactionList->GetNode().SetActive(any);

@@ -138,6 +138,8 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   PlayerCurrentProfileScript& Own();
   void OnState(PlayerProfileState state);
   void PlaceList(int tab, MenuPosition position);
+  /// The history's graph: in as its list arrives, out as its tab is left.
+  void ShowTransactionHistory(bool shown);
   void RequestList(int tab);
   Task<> RequestFriends();
   Task<> ShowFriends();

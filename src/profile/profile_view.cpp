@@ -1,5 +1,7 @@
 #include "profile/profile_view.h"
 
+#include "animbind/transaction_history_controller.h"
+
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localization_manager.h"
@@ -172,6 +174,7 @@ Node& BuildTransactions(Node& content, PlayerCurrentProfileScript& own) {
   Node& screen = AddScreen(content, "Transactions");
   Node& container = screen.AddChild("Container", Stretch());
   own.transactionsListContainer = container;
+  own.transactionHistory = animbind::AddAnimator<animbind::TransactionHistoryController>(container).receiver;
   lists::BindRows<PlayerProfileTransactionList>(
       container.AddContext(),
       [](int, Ref<PlayerProfileTransactionExposer> row, shop::TransactionHistoryItem item, std::optional<int>,

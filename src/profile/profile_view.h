@@ -26,6 +26,10 @@ namespace zedivi::progression {
 class AchievementRepositoryScript;
 }
 
+namespace zedivi::animbind {
+class TransactionHistoryControllerReceiver;
+}
+
 namespace zedivi::profile {
 
 /// One block of statistics: the season's or all time's.
@@ -159,6 +163,8 @@ class PlayerCurrentProfileScript final : public Component {
   /// Shown in place of the rows when there is no trophy to show, as the other lists do.
   Ref<Node> trophiesEmpty;
   Ref<Node> transactionsListContainer;
+  /// The graph of `transactionsListContainer`: the history fades in as it arrives, and out as its tab is left.
+  Ref<animbind::TransactionHistoryControllerReceiver> transactionHistory;
   Ref<PlayerProfileTransactionList> transactionList;
   Ref<Node> transactionEmpty;
   Ref<ui::RadioButtonScript> radioButtonMusicScript, radioButtonSoundScript, radioButtonFriendsNotificationScript;

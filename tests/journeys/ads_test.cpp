@@ -608,6 +608,15 @@ TEST_F(VideoAdFreeProduct, AWatchedVideoClaimsTheProduct) {
   EXPECT_EQ(Calls("DeclineVideoAdFreeProduct"), 0u);
 }
 
+TEST_F(VideoAdFreeProduct, AProductWithoutItsOwnTextIsProposedInGeneralWords) {
+  Launch({"player videoAdFreeProducts 2", "player videoAdFreeProductId 7"});
+  WaitForLoadedAds();
+  OpenClub();
+  player().Wait(kProposal);
+  EXPECT_TRUE(player().Sees("Watch a video and your club gets a free product. Left today: 2"));
+  EXPECT_FALSE(player().Sees("VIDEO_AD_FREE_PRODUCT_PROPOSAL_LOCATION_1_PRODUCT_ID_7_CONTENT_V2"));
+}
+
 TEST_F(VideoAdFreeProduct, ARefusedClaimOrASkippedVideoShowsTheFailedPopup) {
   // The server has none left by the time of the claim.
   Launch({"player videoAdFreeProducts 1"});

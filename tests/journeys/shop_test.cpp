@@ -1,9 +1,14 @@
+#include "engine/anim/animator.h"
+#include "engine/assets/sprite.h"
 #include "engine/io/preferences.h"
+#include "engine/io/text.h"
 #include "engine/scene/scenes.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "journeys/table_journey.h"
 #include "lobby/menus/chips_amount_controller.h"
+#include "shop/chips/shop_rows.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/web/web_area.h"
@@ -48,6 +53,45 @@ class ShopJourney : public Journey {
     return icon && icon->IsActiveInHierarchy();
   }
   int Counter() { return Scenes().Root()->Context().Resolve<lobby::ChipsAmountController>().ChipsAmount(); }
+
+  /// A row of the shop as the player sees it.
+  struct SeenRow {
+    std::string amount, price, banner;
+    int pile = -1;
+    Node* row = nullptr;
+  };
+  /// The rows of packs, from the top, with the pile each one shows.
+  std::vector<SeenRow> Packs() {
+    std::vector<std::pair<float, SeenRow>> rows;
+    for (const auto& seen : player().Screen()) {
+      if (!seen.path.ends_with("/Text/Amount") || seen.text.empty() || seen.text[0] < '0' || seen.text[0] > '9') {
+        continue;
+      }
+      auto* exposer = seen.node->Parent()->Parent()->Get<shop::ShopProductExposer>();
+      if (!exposer) continue;
+      SeenRow found{.amount = seen.text, .price = exposer->priceText->GetText(), .row = &exposer->GetNode()};
+      if (exposer->offerContainer->IsActiveSelf()) found.banner = exposer->offerText->GetText();
+      for (int pile = 0; pile < 6; ++pile) {
+        if (exposer->mainImage->GetSprite() == LoadSprite(fmt::format("chips/pile_{}", pile))) found.pile = pile;
+      }
+      rows.emplace_back(seen.rect.min.y, found);
+    }
+    std::ranges::sort(rows, {}, &std::pair<float, SeenRow>::first);
+    std::vector<SeenRow> packs;
+    for (auto& [y, row] : rows) packs.push_back(row);
+    return packs;
+  }
+  /// Chips for a euro, from the texts "80,000" and "€19.99".
+  static double ChipsPerEuro(const SeenRow& row) {
+    std::string digits, price;
+    for (char c : row.amount) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    for (char c : row.price) {
+      if ((c >= '0' && c <= '9') || c == '.') price += c;
+    }
+    return std::stod(digits) / std::stod(price);
+  }
 };
 
 TEST_F(ShopJourney, TheTopMenuOpensTheShopWhichListsTheStopAdsFirstThenThePacksByChips) {
@@ -141,8 +185,23 @@ TEST_F(ShopJourney, ATapAfterTheThrottleStartsASecondPurchaseAndTheHistoryListsT
   player().Tap("Portrait");
   player().Wait("PlayerProfile/Top/Close");
   player().RunFor(1s);
+  // The history comes in through its graph.
+  Animator* history = nullptr;
+  const Function<void(Node&)> look = [&](Node& node) {
+    if (node.Parent() && node.Parent()->Name() == "Transactions" && node.Name() == "Container") {
+      history = node.Get<Animator>();
+    }
+    for (const auto& child : node.Children()) look(*child);
+  };
+  look(*Scenes().Root());
+  ASSERT_NE(history, nullptr);
+  int opened = 0;
+  history->OnEnter("Open", *history, [&] { ++opened; });
   player().Tap("Tab3");
   player().Wait("Transaction/Value");
+  player().RunFor(1s);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(history->IsIn("AnimationCompleted"));
   EXPECT_THAT(player().Screen(), testing::Contains(testing::Field(&drive::SeenNode::text, "+5,000")));
   EXPECT_GE(Calls("GetTransactionHistory"), 1u);
   // The second chest, asked for while the first plays, is refused; the counter still ends at the balance.
@@ -260,6 +319,90 @@ TEST_F(ShopJourney, TheBackKeyOpensThePausedChestAsATapDoesAndClosesNothingElse)
   // The back key works again once the chest is gone.
   player().Back();
   player().WaitGone(kQuit);
+}
+
+TEST_F(ShopJourney, EachPackKeepsItsPictureAfterTheFirstPurchaseAndTheBestValueGivesTheMostChipsForAEuro) {
+  // Tall enough for every pack at once.
+  Launch({.size = {1280, 1400}});
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop");
+  const auto before = Packs();
+  ASSERT_EQ(before.size(), 6u);
+  EXPECT_EQ(before[0].banner, "First purchase");
+  std::map<std::string, int> piles;
+  for (const auto& pack : before) piles[pack.amount] = pack.pile;
+
+  // The click plays the press of the row's graph before the purchase.
+  Node* five = before[1].row;
+  ASSERT_EQ(before[1].amount, "5,000");
+  Animator* graph = five->Find("Main")->Get<Animator>();
+  ASSERT_NE(graph, nullptr);
+  int presses = 0;
+  graph->OnEnter("Pressed", *five->Get<shop::ShopProductExposer>(), [&] { ++presses; });
+  player().Tap("€1.99");
+  EXPECT_GE(presses, 1);
+  player().Wait("+5,000 chips");
+  player().RunFor(2s);
+  player().Click({640, 360});
+  player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; });
+  player().WaitGone("+5,000 chips");
+  player().RunFor(2s);
+  Stage("after the first purchase");
+
+  // The first purchase's offer goes, and its pile keeps its usual price; every pack keeps its own picture.
+  const auto after = Packs();
+  ASSERT_EQ(after.size(), 6u);
+  EXPECT_FALSE(player().Sees("First purchase"));
+  EXPECT_EQ(after[0].amount, "3,000");
+  for (const auto& pack : after) EXPECT_EQ(pack.pile, piles[pack.amount]) << pack.amount;
+  const auto best = std::ranges::find(after, std::string("Best value"), &SeenRow::banner);
+  ASSERT_NE(best, after.end());
+  for (const auto& pack : after) EXPECT_LE(ChipsPerEuro(pack), ChipsPerEuro(*best)) << pack.amount;
+
+  // A catalogue loaded again leaves the rows that show its products as they are, whatever their new price.
+  driver->Kits().store->catalogue["zedivi.product.1112"] = {2'490'000};
+  player().Tap(kQuit);
+  player().WaitGone(kQuit);
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("again");
+  EXPECT_TRUE(player().Sees("€1.99"));
+  EXPECT_FALSE(player().Sees("€2.49"));
+  TakeErrors();
+}
+
+TEST_F(ShopJourney, ABoughtEndOfAdsSaysItRunsUntilWhenTheServerSaysAndIsNotBoughtAgain) {
+  Launch();
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop");
+  auto& store = *driver->Kits().store;
+  player().Tap("€2.99");
+  player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
+  player().Tap("OK");
+  player().WaitGone(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
+  player().Wait(Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE"));
+  player().RunFor(1s);
+  Stage("stop-ads bought");
+  // Its end is the server's, which the next start tells.
+  EXPECT_TRUE(player().Sees(Localize("SHOP_PRODUCT_STOP_ADS_DESC")));
+  EXPECT_FALSE(player().Sees("€2.99"));
+  EXPECT_FALSE(player().CanTap(Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE")));
+  const int started = store.purchasesStarted;
+  const auto seen = player().Screen();
+  const auto active = std::ranges::find(seen, Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE"), &drive::SeenNode::text);
+  ASSERT_NE(active, seen.end());
+  player().Click(active->rect.Center());
+  player().RunFor(2s);
+  EXPECT_EQ(store.purchasesStarted, started);
+
+  Start();
+  WaitForChooser();
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop after a start");
+  const int64_t end = driver->StandIn().Shared<standin::World>().Me().saet;
+  const std::string until = LocalizationManager::Instance().GetDate(static_cast<int32_t>(end));
+  EXPECT_TRUE(player().Sees(ReplaceAll(Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE_UNTIL"), "%DATE%", until))) << until;
+  EXPECT_TRUE(player().Sees(Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE")));
+  TakeErrors();
 }
 
 /// The store's start, and the server's answers to a paid pack.
@@ -611,6 +754,47 @@ TEST_F(ShopOfferAfterGame, APlayerBelowTheLimitIsOffered) { EXPECT_TRUE(OfferedA
 class ShopAcrossAGame : public TableJourney {
  protected:
   int Counter() { return Scenes().Root()->Context().Resolve<lobby::ChipsAmountController>().ChipsAmount(); }
+
+  /// A row of the shop as the player sees it.
+  struct SeenRow {
+    std::string amount, price, banner;
+    int pile = -1;
+    Node* row = nullptr;
+  };
+  /// The rows of packs, from the top, with the pile each one shows.
+  std::vector<SeenRow> Packs() {
+    std::vector<std::pair<float, SeenRow>> rows;
+    for (const auto& seen : player().Screen()) {
+      if (!seen.path.ends_with("/Text/Amount") || !seen.text.starts_with(char('0' + seen.text[0] - '0'))) continue;
+      if (seen.text.empty() || seen.text[0] < '0' || seen.text[0] > '9') continue;
+      Node* row = seen.node->Parent()->Parent();
+      SeenRow found{.amount = seen.text, .row = row};
+      found.price = row->Find("Buy")->Find("Label") ? row->Find("Buy")->Find("Label")->Get<Text>()->GetText() : "";
+      if (Node* offer = row->Find("Offer"); offer && offer->IsActiveSelf()) {
+        found.banner = offer->Find("Text")->Get<Text>()->GetText();
+      }
+      const Sprite& shown = row->Find("Main")->Find("Picture")->Get<Image>()->GetSprite();
+      for (int pile = 0; pile < 6; ++pile) {
+        if (shown == LoadSprite(fmt::format("chips/pile_{}", pile))) found.pile = pile;
+      }
+      rows.emplace_back(seen.rect.min.y, found);
+    }
+    std::ranges::sort(rows, {}, &std::pair<float, SeenRow>::first);
+    std::vector<SeenRow> packs;
+    for (auto& [y, row] : rows) packs.push_back(row);
+    return packs;
+  }
+  /// Chips for a euro, from the texts "80,000" and "€19.99".
+  static double ChipsPerEuro(const SeenRow& row) {
+    std::string digits, price;
+    for (char c : row.amount) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    for (char c : row.price) {
+      if ((c >= '0' && c <= '9') || c == '.') price += c;
+    }
+    return std::stod(digits) / std::stod(price);
+  }
 };
 
 TEST_F(ShopAcrossAGame, AConfirmationLeftForAGameIsCreditedOnceAtTheNextOpeningAndTheStoreIsNotStartedAgain) {

@@ -406,19 +406,23 @@ TEST_F(Purchase, TheHistoryListsThePurchase) {
   EXPECT_EQ(histories[0].Items()[0].Desc, "Chips pack");
   EXPECT_EQ(histories[0].Items()[0].ChipsAmount, 5000);
 
-  // A success that cannot be read is an empty history, so that whoever waits for it goes on.
+  // An answer that cannot be read publishes nothing, as a request that failed does, with the error popup.
   Command("garbage GetTransactionHistory");
   request.RequestTransactionHistory();
-  ASSERT_TRUE(RunUntil([&] { return histories.size() == 2; }));
-  EXPECT_TRUE(histories[1].Items().empty());
-  EXPECT_EQ(histories[1].ToString(), "Items:");
-
+  RunFor(2s);
+  EXPECT_EQ(histories.size(), 1u);
   Command("fail GetTransactionHistory 3");
   request.RequestTransactionHistory();
   ASSERT_TRUE(RunUntil([&] { return popup.shown == 1; }));
   RunFor(2s);
-  EXPECT_EQ(histories.size(), 2u);
+  EXPECT_EQ(histories.size(), 1u);
   TakeErrors();
+
+  // The next answer is heard again; a history without transactions is one with no items.
+  Command("player transactions []");
+  request.RequestTransactionHistory();
+  ASSERT_TRUE(RunUntil([&] { return histories.size() == 2; }));
+  EXPECT_EQ(histories[1].ToString(), "Items:");
 }
 
 TEST_F(Purchase, TheCatalogueIsPricedByTheStoreSortedAndNumbered) {

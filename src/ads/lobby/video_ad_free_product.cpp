@@ -8,6 +8,7 @@
 #include "clubs/records/my_club.h"
 #include "clubs/shops/contracts.h"
 #include "engine/scene/node.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
@@ -55,6 +56,8 @@ void WantToShowVideoAdFreeProductPopupController::ShowPopup(const VideoAdFreePro
   auto& popup = *popupConfigAsk_;
   popup.UpText1 = "VIDEO_AD_FREE_PRODUCT_PROPOSAL_LOCATION_" + std::to_string(static_cast<int>(product.LocationType)) +
                   "_PRODUCT_ID_" + std::to_string(product.ProductId) + "_CONTENT_V2";
+  // A product that the server offers before its own text exists is proposed in general words, never by its key.
+  if (LocalizationManager::Instance().TryGet(popup.UpText1).IsErr()) popup.UpText1 = kGeneralProposalKey;
   popup.SetKeyValueToReplace({{"%REMAINING_COUNT%", std::to_string(product.Quantity)}});
   popup.UpText2.clear();
   popup.AddOnAnswer(*this, [this](bool answer) { PopupCallback(answer); });

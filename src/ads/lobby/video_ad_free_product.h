@@ -109,6 +109,9 @@ inline constexpr char kVideoAdFreeProductSucceededPopupConfig[] = "VideoAdFreePr
 /// Proposes each product; the player's answer is its event.
 class WantToShowVideoAdFreeProductPopupController final : public AbstractController {
  public:
+  /// The proposal of a product that has no text of its own.
+  static constexpr char kGeneralProposalKey[] = "VIDEO_AD_FREE_PRODUCT_PROPOSAL_CONTENT_V2";
+
   void ShowPopup(const VideoAdFreeProduct& product);
   void PopupCallback(bool answer);
 

@@ -1,3 +1,4 @@
+#include "animbind/shop_product.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
@@ -30,6 +31,8 @@ constexpr ShapeStyle kFreeBadge{kFullyRound, theme::kGoldFill, {2, theme::kIvory
 constexpr theme::LabelStyle kAmount{{.font = Font::Black, .size = 36, .minSize = theme::kMinTextSize}, theme::kGold};
 constexpr theme::LabelStyle kBannerText{{.font = Font::Black, .size = 18, .minSize = 14}, theme::kIvory};
 constexpr theme::LabelStyle kFreeText{{.font = Font::Black, .size = 20, .minSize = 14}, theme::kOnGold};
+constexpr theme::LabelStyle kFreeCaption{
+    {.font = Font::Bold, .size = theme::kMinTextSize, .minSize = theme::kMinTextSize}, theme::kOnGold};
 
 }  // namespace
 
@@ -48,11 +51,13 @@ Node& BuildShopProductRow(Node& parent) {
     exposer.chipsSprites.push_back(LoadSprite(fmt::format("chips/pile_{}", pile)));
   exposer.stopAdsEnSprite = LoadSprite("shop/stop_ads_en");
   exposer.stopAdsFrSprite = LoadSprite("shop/stop_ads_fr");
-  exposer.mainNormalSize = {160, 121};
+  // The piles' pictures keep their proportions and fit the row, the crown of the largest included.
+  exposer.mainNormalSize = {138, 104};
   exposer.mainStopAdsSize = {140, 98};
 
   Node& main = row.AddChild("Main", MiddleLeft({14, 0}, {kPictureWidth, kRowHeight - 12}));
   exposer.mainContainer = main;
+  exposer.receiver = animbind::AddAnimator<animbind::ShopProduct>(main).receiver;
   exposer.mainImage = Picture(main, "Picture", "chips/pile_0", Centered(exposer.mainNormalSize));
 
   Node& text = row.AddChild("Text", Stretch({kTextLeft, 14, kPriceWidth + 40, 12}));
@@ -67,9 +72,11 @@ Node& BuildShopProductRow(Node& parent) {
   exposer.offerText = Label(offer, "Text", "", kBannerText, Centered({160, 28}));
   exposer.offerText->GetNode().Add<SizeToContent>(ContentFit::Width);
 
-  Node& free = Decoration(row, "Free", kFreeBadge, BottomLeft({kPictureWidth - 46, 10}, {76, 40})).GetNode();
+  // The share of the pack that is given, named as such.
+  Node& free = Decoration(row, "Free", kFreeBadge, BottomLeft({kPictureWidth - 84, 6}, {92, 56})).GetNode();
   exposer.freeContainer = free;
-  exposer.freeText = Label(free, "Percent", "", kFreeText);
+  exposer.freeText = Label(free, "Percent", "", kFreeText, TopBand(28, 3));
+  Label(free, "Caption", Localize("SHOP_PRODUCT_FREE_CHIPS"), kFreeCaption, BottomBand(22, 4));
 
   auto& price = TextButton(row, "Buy", "", ButtonLook::Primary, MiddleRight({22, 0}, {kPriceWidth, 68}));
   exposer.buttonShop = price;

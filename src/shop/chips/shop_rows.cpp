@@ -2,19 +2,55 @@
 
 #include <algorithm>
 
+#include "animbind/shop_product.h"
 #include "engine/core/log.h"
+#include "engine/io/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "shop/chips/buy_product.h"
 
 namespace zedivi::shop {
 
+void ShopProductExposer::MyInitialize() {
+  buttonShop->button->onStateChanged.Connect(*this, [this](ButtonState state) {
+    // A quick tap goes through several looks in one frame, and only the last may stay set.
+    receiver->NormalReset();
+    receiver->HighlightedReset();
+    receiver->PressedReset();
+    receiver->DisabledReset();
+    switch (state) {
+      case ButtonState::Normal: return receiver->NormalSet();
+      case ButtonState::Hovered: return receiver->HighlightedSet();
+      case ButtonState::Pressed: return receiver->PressedSet();
+      case ButtonState::Disabled: return receiver->DisabledSet();
+    }
+  });
+  Animator& animator = *receiver->animator;
+  animator.clock = Clock::Unscaled;
+  animator.OnEnter("Pressed", *this, [this] {
+    // The press that consumed the click, and not the end of the finger's own press, which the click restarts.
+    if (clickAsked_ && !receiver->ClickedGet()) {
+      clickAsked_ = false;
+      clickPressing_ = true;
+    }
+  });
+  auto& events = *animator.GetNode().Get<animbind::ShopProductDispatcher>();
+  events.OnBaseLayerPressedExit.Connect(*this, [this] {
+    if (std::exchange(clickPressing_, false)) clickPlayed_.Invoke();
+  });
+  if (stopAdsPeriodStream_) {
+    stopAdsPeriodStream_->Subscribe(*this, [this](const StopAdsPeriod& period) { SetStopAdsPeriod(period); });
+  }
+}
+
 void ShopProductExposer::SetProduct(std::shared_ptr<ShopProductBase> product, bool /*flashSales*/) {
+  if (product && currentProduct_ && product->Id == currentProduct_->Id) return;
   currentProduct_ = std::move(product);
   offerContainer->SetActive(false);
   freeContainer->SetActive(false);
   if (!currentProduct_) return;
   priceText->SetText(currentProduct_->GetStringPrice());
+  buttonShop->button->SetInteractable(true);
   switch (currentProduct_->ShopType()) {
     case ShopType::Classic: return SetChips(static_cast<const ShopProductChips&>(*currentProduct_));
     case ShopType::StopAds: return SetStopAds();
@@ -62,10 +98,24 @@ void ShopProductExposer::SetStopAds() {
   auto& localization = LocalizationManager::Instance();
   backgroundImage->SetFill(stopAdsBackgroundColor);
   chipsAmount->SetText(localization.Get("SHOP_PRODUCT_STOP_ADS_TITLE"));
-  chipsName->SetText(localization.Get("SHOP_PRODUCT_STOP_ADS_DESC"));
   mainImage->GetNode().SetSize(mainStopAdsSize);
   mainImage->SetSprite(localization.LanguageIsEnglish() ? stopAdsEnSprite : stopAdsFrSprite);
   buttonShop->SetLook(priceStopAdsColor);
+  const bool active = stopAdsPeriod_.active;
+  std::string desc = localization.Get("SHOP_PRODUCT_STOP_ADS_DESC");
+  if (active && stopAdsPeriod_.end > 0) {
+    desc = ReplaceAll(localization.Get("SHOP_PRODUCT_STOP_ADS_ACTIVE_UNTIL"), "%DATE%",
+                      localization.GetDate(static_cast<int32_t>(stopAdsPeriod_.end)));
+  }
+  chipsName->SetText(desc);
+  // Bought already, it is not bought again by a tap that says nothing.
+  priceText->SetText(active ? localization.Get("SHOP_PRODUCT_STOP_ADS_ACTIVE") : currentProduct_->GetStringPrice());
+  buttonShop->button->SetInteractable(!active);
+}
+
+void ShopProductExposer::SetStopAdsPeriod(const StopAdsPeriod& period) {
+  stopAdsPeriod_ = period;
+  if (currentProduct_ && currentProduct_->ShopType() == ShopType::StopAds) SetStopAds();
 }
 
 Task<> ShopProductExposer::OnClickAsync(CancellationToken token) {
@@ -73,8 +123,10 @@ Task<> ShopProductExposer::OnClickAsync(CancellationToken token) {
 }
 
 Task<> ShopProductExposer::PlayClickAnimation(CancellationToken token) {
-  co_await PunchScale(*this, *mainContainer, {-0.2f, -0.2f}, Seconds(0.3), 10, 1)
-      .Wait(std::move(token), OnCancel::JumpToEnd);
+  clickAsked_ = true;
+  clickPressing_ = false;
+  receiver->ClickedSet();
+  co_await clickPlayed_.NextAsync(std::move(token));
 }
 
 Task<> UpdateIemViewFromItemModelAsyncFunc::Fill(Ref<ShopProductExposer> row, std::shared_ptr<ShopProductBase> product,

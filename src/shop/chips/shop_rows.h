@@ -8,6 +8,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "lists/item_async_list.h"
+#include "shop/chips/stop_ads_period.h"
 #include "shop/products.h"
 #include "ui/kit.h"
 
@@ -18,6 +19,10 @@ namespace zedivi::inline foundation {
 class SoundManagerScript;
 }
 
+namespace zedivi::animbind {
+class ShopProductReceiver;
+}
+
 namespace zedivi::shop {
 
 struct IWantToBuyChipsProductSetter;
@@ -26,8 +31,11 @@ struct IWantToBuyChipsProductSetter;
 class ShopProductExposer final : public Component, public lists::IGetRootRectTransform {
  public:
   Node& RootRectTransform() const override { return *root; }
-  /// Fills the row from the product, each time: a catalogue loaded again may change its price or its offer.
+  /// Fills the row from the product, unless it already shows one of that id: a catalogue loaded again leaves its rows
+  /// as they are.
   void SetProduct(std::shared_ptr<ShopProductBase> product, bool flashSales);
+  /// A period that runs says so on the end of ads' row, which then takes no press.
+  void SetStopAdsPeriod(const StopAdsPeriod& period);
   /// Ends at the next click of the buy button.
   Task<> OnClickAsync(CancellationToken token);
   Task<> PlayClickAnimation(CancellationToken token);
@@ -46,13 +54,22 @@ class ShopProductExposer final : public Component, public lists::IGetRootRectTra
   Ref<Text> priceText, chipsAmount, chipsName, offerText, freeText;
   Ref<Node> offerContainer, freeContainer;
   Ref<ui::KitButton> buttonShop;
+  /// The graph of `mainContainer`: the buy button's looks, and the press that a click plays.
+  Ref<animbind::ShopProductReceiver> receiver;
 
  private:
+  void MyInitialize() override;
   void SetChips(const ShopProductChips& product);
   void SetStopAds();
   void OnDestroyed() override { currentProduct_.reset(); }
 
   std::shared_ptr<ShopProductBase> currentProduct_;
+  StopAdsPeriod stopAdsPeriod_;
+  InjectOptional<IStopAdsPeriodStream> stopAdsPeriodStream_;
+  /// A click waits for the press that it asked for, and not for the end of one that the finger began.
+  bool clickAsked_ = false;
+  bool clickPressing_ = false;
+  Event<> clickPlayed_;
 };
 
 /// The rows of the chips shop, the end of advertisements first.

@@ -20,11 +20,12 @@ std::string GetTransactionHistoryModel::ToString() const {
 }
 
 void GetTransactionHistoryAnswerStream::RequestTransactionHistory() {
-  transactionHistoryService_->GetTransactionHistory(
-      {*this, [this](const web::HttpExchange& request) {
-         if (!request.IsSuccess()) return;
-         OnNext(TryReadJson<GetTransactionHistoryModel>(request.Text()).value_or(GetTransactionHistoryModel()));
-       }});
+  transactionHistoryService_->GetTransactionHistory({*this, [this](const web::HttpExchange& request) {
+                                                       if (!request.IsSuccess()) return;
+                                                       if (auto history =
+                                                               TryReadJson<GetTransactionHistoryModel>(request.Text()))
+                                                         OnNext(*history);
+                                                     }});
 }
 
 void TransactionHistoryInstaller::InstallBindings(Container& container) {

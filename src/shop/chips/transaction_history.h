@@ -11,8 +11,7 @@ struct ITransactionHistoryService;
 
 namespace zedivi::shop {
 
-/// One history for each answer. A successful answer that cannot be read is an empty history, so that whoever waits
-/// for it stops waiting.
+/// One history for each answer that can be read; one that cannot, or a request that failed, publishes nothing.
 class GetTransactionHistoryAnswerStream final
     : public SubjectStream<GetTransactionHistoryModel, IGetTransactionHistoryAnswerStream,
                            IRequestTransactionHistorySetter> {

@@ -47,6 +47,7 @@ struct SimulatedStore final : sdk::IStore {
   /// premium spin of the wheel. Erasing the last pack, 1118, makes one pack that the store does not know.
   std::map<std::string, Price> catalogue{
       {"zedivi.product.1111", {990'000}},
+      {"zedivi.product.1110", {1'490'000}},
       {"zedivi.product.1112", {1'990'000}},
       {"zedivi.product.1113", {4'990'000}},
       {"zedivi.product.1114", {9'990'000}},

@@ -9,7 +9,6 @@ namespace zedivi::standin {
 namespace {
 
 constexpr int kMovieTicketChips = 500;
-constexpr int kVideoAdFreeProductId = 12;
 
 }  // namespace
 
@@ -35,7 +34,7 @@ void InstallAdsArea(StandIn& standIn) {
   using ads::VideoAdFreeProductRewardType;
   OnPlayerCall(standIn, "Ad/GetVideoAdFreeProductAvailability", [](Account& me, const Json&) {
     return ToJson(ads::GetVideoAdFreeProductAvailabilityAnswer{
-        {{ads::VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP, kVideoAdFreeProductId, me.videoAdFreeProducts}}});
+        {{ads::VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP, me.videoAdFreeProductId, me.videoAdFreeProducts}}});
   });
   OnPlayerCall(standIn, "Lobby/GetVideoAdFreeProductReward", [](Account& me, const Json&) {
     if (me.videoAdFreeProducts <= 0)

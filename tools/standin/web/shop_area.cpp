@@ -19,12 +19,15 @@ struct Pack {
   int freePercent = 0;
 };
 
-/// 1111 is offered only until a first purchase.
+/// 1111 is offered only until a first purchase, and 1110, the same pile at its usual price, only after it. The best
+/// value is the pack that gives the most chips for a euro.
 constexpr Pack kPacks[] = {
-    {1111, 3000, "0.99", "Npu"},         {1112, 5000, "1.99", "Normal"},   {1113, 12000, "4.99", "Popular", 20},
-    {1114, 30000, "9.99", "SuperOffer"}, {1117, 80000, "19.99", "Normal"}, {1118, 200000, "49.99", "Normal"},
+    {1111, 3000, "0.99", "Npu"},          {1110, 3000, "1.49", "Normal"},  {1112, 5000, "1.99", "Normal"},
+    {1113, 12000, "4.99", "Popular", 20}, {1114, 30000, "9.99", "Normal"}, {1117, 80000, "19.99", "SuperOffer"},
+    {1118, 200000, "49.99", "Normal"},
 };
 constexpr int kFirstPurchasePack = 1111;
+constexpr int kUsualFirstPack = 1110;
 constexpr int kStopAds = 1201;
 constexpr int kStopAdsSeconds = 30 * 86400;
 constexpr int kMultipass = 1301;
@@ -43,7 +46,7 @@ Json Catalogue(World& world, const Shop& shop, Account& me) {
   shop::ShopInfos catalogue{.ShopType = "classic"};
   if (world.lobby.fsrs > 0) catalogue.FlashSale = {.Id = 1, .RemainingSec = static_cast<int>(world.lobby.fsrs)};
   for (const Pack& pack : kPacks) {
-    if (pack.id == kFirstPurchasePack && shop.buyers.contains(me.id)) continue;
+    if (pack.id == (shop.buyers.contains(me.id) ? kFirstPurchasePack : kUsualFirstPack)) continue;
     auto product = std::make_shared<shop::ShopProductChips>();
     product->Id = pack.id;
     product->Price = pack.price;

@@ -356,7 +356,9 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   // The shipped settings name no section on events: the help's front page.
   player().Tap("EventLeaderboard/Header/Info");
   EXPECT_THAT(driver->GetHost().openedUrls, testing::ElementsAre("https://zedivi.example/en/help"));
-  player().Back();
+  // Nothing to see yet: the empty panel's own button goes home, through the screen's fade.
+  player().Tap("Empty/Home");
+  EXPECT_TRUE(player().Sees(kEventTitle));
   player().WaitGone(kEventTitle);
 
   Do("standin event join");
@@ -436,6 +438,35 @@ TEST_F(LeaguesJourney, AnEventsResultInFrench) {
   player().Back();
   ExpectChooser();
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AnEventsResultTurnsFromThePlayersFiguresToTheRankingAndBackThenFadesAway) {
+  for (const auto& [locale, stats, ranking] : {std::tuple{"en_US", "My result", "Ranking"},
+                                                std::tuple{"fr_FR", "Mon résultat", "Classement"}}) {
+    SCOPED_TRACE(locale);
+    Launch({"event on", "event join", "event end 3"}, {.locale = locale});
+    player().Wait("EventResult/Header/Title");
+    player().RunFor(1s);
+    EXPECT_EQ(player().Read("Switch/Stats"), stats);
+    // The player's figures first, the ranking out of sight.
+    EXPECT_TRUE(player().Sees("TopResult/Top/Title"));
+    EXPECT_FALSE(player().Sees("EventResult/Content/Pages/Rows/List"));
+    player().Tap(ranking);
+    player().Wait("EventResult/Content/Pages/Rows/List");
+    player().RunFor(1s);
+    Stage(std::string("event-result-ranking-") + locale);
+    ExpectUsable();
+    EXPECT_FALSE(player().Sees("TopResult/Top/Title"));
+    player().Tap(stats);
+    player().Wait("TopResult/Top/Title");
+    EXPECT_FALSE(player().Sees("EventResult/Content/Pages/Rows/List"));
+    // Closing fades the screen before it goes: it is still there just after the tap.
+    player().Tap("EventResult/Header/Close");
+    EXPECT_TRUE(player().Sees("EventResult/Header/Title"));
+    player().WaitGone("EventResult/Header/Title");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    TearDown();
+  }
 }
 
 TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNetwork) {

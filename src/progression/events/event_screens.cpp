@@ -135,6 +135,7 @@ void CanvasEventInfosScript::MyInitialize() {
 }
 
 void CanvasEventInfosScript::OnEnabled() {
+  listReceiver->HideSetTrue();
   ShowSpinner(true);
   leaderboardScript_->RequestEventLeaderboard();
 }
@@ -164,6 +165,8 @@ void CanvasEventInfosScript::LeaderboardEventReceived() {
   const bool listed = !users.empty() && indexPlayer >= 0;
   list->GetNode().SetActive(listed);
   emptyInfo->GetNode().SetActive(false);
+  listReceiver->EmptySet(!listed);
+  listReceiver->HideSetFalse();
   if (listed) {
     list->RepopulateList(users, Sticky(indexPlayer));
   } else {
@@ -186,11 +189,35 @@ void CanvasEventInfosScript::LeaderboardEventFailed() {
 }
 
 void CanvasEventResultScript::MyInitialize() {
-  closeButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToHome);
+  const auto hide = [this] {
+    popupReceiver->HideSet();
+    animatorReceiver->HideSet();
+  };
+  closeButton->Clicked().Connect(*this, hide);
+  statsButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToUserStat);
+  rankingButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToRanking);
   shareButton->Clicked().Connect(*this, &CanvasEventResultScript::AskShare);
   infoButton->GetNode().SetActive(toInfo.HasListeners());
   infoButton->Clicked().Connect(*this, &CanvasEventResultScript::ToInfo);
-  fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, &CanvasEventResultScript::GoToHome);
+  fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, hide);
+}
+
+void CanvasEventResultScript::GoToUserStat() {
+  topReceiver->StatsSet(true);
+  animatorReceiver->SwitchSet();
+}
+
+void CanvasEventResultScript::GoToRanking() {
+  topReceiver->StatsSet(false);
+  animatorReceiver->SwitchSet();
+}
+
+void CanvasEventResultScript::ShowPage() {
+  const bool stats = topReceiver->StatsGet();
+  statsPage->SetActive(stats);
+  rankingPage->SetActive(!stats);
+  statsButton->SetSelected(stats);
+  rankingButton->SetSelected(!stats);
 }
 
 void CanvasEventResultScript::AskShare() {
@@ -206,6 +233,7 @@ void CanvasEventResultScript::AskShare() {
 
 void CanvasEventResultScript::OnEnabled() {
   alreadyShare_ = false;
+  ShowPage();
   shareButton->GetNode().SetActive(share_ && share_->CanShare());
   const auto& result = leaderboardScript_->ResultEventInformation();
   if (!result) {

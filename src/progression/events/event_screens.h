@@ -6,6 +6,11 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
+#include "animbind/event_info_list_controller.h"
+#include "animbind/event_info_menu_controller.h"
+#include "animbind/event_result_menu_controller.h"
+#include "animbind/event_result_menu_top_controller.h"
+#include "animbind/event_result_popup_controller.h"
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"
 #include "progression/events.h"
@@ -135,7 +140,8 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   /// The leaderboard cannot be had: the screen closes.
   void LeaderboardEventFailed();
   void Open() { GetNode().SetActive(true); }
-  void GoHome() { GetNode().SetActive(false); }
+  /// The graph fades the screen out, and its end closes it.
+  void GoHome() { animatorReceiver->HideSetTrue(); }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> title, subtitle;
@@ -144,6 +150,9 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   Ref<InfoCurrentEventEmptyScript> emptyInfo;
   Ref<RankedUserList> list;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<animbind::EventInfoMenuControllerReceiver> animatorReceiver;
+  /// The ranking's block: hidden while it waits, then shown on the list or on the empty panel.
+  Ref<animbind::EventInfoListControllerReceiver> listReceiver;
   /// The help's section on events, by its id.
   Event<std::string> toInfo;
 
@@ -172,6 +181,12 @@ struct IEventResultShare {
 class CanvasEventResultScript final : public ComponentDisposable {
  public:
   void GoToHome() { requestGoHomeEvent.Invoke(); }
+  /// The graph fades the player's figures or the ranking out, shows the other and fades it in.
+  void GoToUserStat();
+  void GoToRanking();
+  void SwitchScreen() { animatorReceiver->SwitchSet(); }
+  /// Shows the page that the top bar names, as the graph has faded the content out.
+  void ShowPage();
   void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
   /// Once per showing, and only for a player signed in to the social network.
   void AskShare();
@@ -183,7 +198,14 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Ref<ui::KitButton> closeButton, infoButton;
   /// Shown only where a share can be made.
   Ref<ui::KitButton> shareButton;
+  /// The top bar's two sides, and the pages that they show.
+  Ref<ui::KitButton> statsButton, rankingButton;
+  Ref<Node> statsPage, rankingPage;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<animbind::EventResultMenuControllerReceiver> animatorReceiver;
+  Ref<animbind::EventResultMenuTopControllerReceiver> topReceiver;
+  /// The player's figures, which pop in with the screen and go with it.
+  Ref<animbind::EventResultPopupControllerReceiver> popupReceiver;
   /// The screen is done with: the lobby closes it and goes on.
   Event<> requestGoHomeEvent;
   /// The chips that the result adds to the balance shown.

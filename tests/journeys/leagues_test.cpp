@@ -231,12 +231,15 @@ TEST_F(LeaguesJourney, AFetchThatFailsClosesTheScreenWithThePopup) {
 
 TEST_F(LeaguesJourney, APeriodsResultAtTheStartPaysAndTheStartGoesOn) {
   Launch({"league on 2", "league end up"});
-  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  player().Wait("Leagues/Content/Result/Sliding/Pages/Outcome/Title");
   Settled("result");
   EXPECT_EQ(Calls("GetLeagueGroupResult"), 1u);
   EXPECT_EQ(player().Read("Outcome/Title"), "Promoted! Welcome to the Gold league");
   EXPECT_EQ(player().Read("Outcome/Description"), "You win 2,000 chips. And a new trophy!");
   EXPECT_EQ(player().Read(kTitle), "My group · Silver league");
+  // A season without a period yet has no history to show.
+  EXPECT_EQ(Calls("GetCurrentSeasonStats"), 1u);
+  EXPECT_FALSE(player().Sees("SeasonHistory"));
   const int chips = driver->StandIn().Shared<standin::World>().Me().chips;
   EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), chips);
   player().Tap("Leagues/Top/Header/Close");
@@ -294,7 +297,7 @@ TEST_F(LeaguesJourney, EachResultOfTheStartThatFailsIsGarbledOrStallsLetsTheStar
 
 TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
   Launch({"league on 2", "league end down"}, {.size = {800, 360}, .locale = "fr_FR"});
-  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  player().Wait("Leagues/Content/Result/Sliding/Pages/Outcome/Title");
   Settled("result-fr-small");
   EXPECT_EQ(player().Read("Outcome/Title"), "Vous descendez en Ligue Bronze");
   player().Tap("Leagues/Top/Header/Close");
@@ -311,6 +314,33 @@ TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
 }
 
 constexpr char kEventTitle[] = "EventLeaderboard/Header/Title";
+
+TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
+  constexpr char kPeriods[] = R"(profile periods [{"p":1,"lid":1,"s":1200},{"p":2,"lid":2,"s":2400},{"p":3,"lid":3,"s":900}])";
+  for (const auto& [locale, history, back, period, score] :
+       {std::tuple{"en_US", "Season history", "Result", "Period 3", "2,400"},
+        std::tuple{"fr_FR", "Historique de la saison", "Résultat", "Période 3", "2 400"}}) {
+    SCOPED_TRACE(locale);
+    Launch({"league on 2", "league end up", kPeriods}, {.size = {800, 360}, .locale = locale});
+    Settled(std::string("result-") + locale);
+    player().Tap(history);
+    player().Wait(period);
+    player().RunFor(1s);
+    Stage(std::string("season-history-") + locale);
+    ExpectUsable();
+    EXPECT_TRUE(player().Sees(score));
+    EXPECT_FALSE(player().Sees("Outcome/Title"));
+    EXPECT_EQ(player().Read("History/Header/Result"), back);
+    player().Tap("History/Header/Result");
+    player().Wait("Outcome/Title");
+    player().RunFor(1s);
+    EXPECT_FALSE(player().Sees(period));
+    player().Tap("Leagues/Top/Header/Close");
+    Closed();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    TearDown();
+  }
+}
 
 TEST_F(LeaguesJourney, AStartWithEverythingWaiting) {
   Launch({"league on 2", "league end up", "event on", "event join", "event end 1", "event on gift"});
@@ -331,7 +361,7 @@ TEST_F(LeaguesJourney, AStartWithEverythingWaiting) {
   EXPECT_EQ(player().Read("EventGift/Panel/Subtitle"), "The Zedivi Tour stops in Lyon: play to climb its ranking.");
   player().Tap("Continue");
 
-  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  player().Wait("Leagues/Content/Result/Sliding/Pages/Outcome/Title");
   Settled("league-result");
   EXPECT_EQ(player().Read("Outcome/Title"), "Promoted! Welcome to the Gold league");
   const int chips = driver->StandIn().Shared<standin::World>().Me().chips;

@@ -211,6 +211,8 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
       UpdateTitleSubTitleSequence(Result, kTitleFade);
       AnimationHelper::InitBeforeOpen(*canvas.top, *canvas.content, *canvas.screenResult);
       AnimationHelper::SetMenuAnchoredPosition(*canvas.subScreenResult, MenuPosition::Middle);
+      // Once the page is there to ask.
+      canvas.seasonHistory->Refresh();
       break;
     case MyGroupWaitService:
       if (FreshMyGroup()) {

@@ -9,6 +9,7 @@
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"
 #include "progression/league.h"
+#include "progression/leagues/league_history.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -144,6 +145,8 @@ class CanvasLeaguesScript final : public Component {
   Ref<Image> imageLeagueEmptyResult, imageLeagueResult;
   Ref<Node> containerEmptyResult, listContainerResult;
   Ref<Text> textSubTitleResult, textSubDescResult, textEmptyResult;
+  /// The result's other side, the season's periods.
+  Ref<LeagueSeasonHistoryScript> seasonHistory;
 
   Ref<LeaguesRankedUserListManager> listMyGroupManager, listFriendsManager, listTop100Manager, listResultManager;
 };

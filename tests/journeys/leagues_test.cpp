@@ -376,7 +376,7 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   Launch({"event on masters"});
   ExpectChooser();
   player().Tap("CompetitionStrip/Competition");
-  player().Wait("EventLeaderboard/Content/Body/Empty/Title");
+  player().Wait("EventLeaderboard/Content/Viewport/Pages/Ranking/Body/Empty/Title");
   player().RunFor(1s);
   Stage("event-empty");
   EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
@@ -402,6 +402,19 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_EQ(player().Read("TopInfo/Top/Subtitle"), "The top 10 win chips");
   EXPECT_TRUE(player().Sees("#12"));
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  // The rewards and the rules slide in beside the ranking, and the ranking back.
+  player().Tap("EventLeaderboard/Content/Tabs/Rewards");
+  player().Wait("4 - 10");
+  player().RunFor(1s);
+  Stage("event-rewards");
+  EXPECT_FALSE(player().Sees("#12"));
+  player().Tap("EventLeaderboard/Content/Tabs/Rules");
+  player().Wait("Pages/Rules/Panel/Text");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("4 - 10"));
+  player().Tap("EventLeaderboard/Content/Tabs/Ranking");
+  player().Wait("#12");
+  player().RunFor(1s);
   player().Tap("Hugo");
   player().Wait("PlayerProfileOther/Top/Close");
   player().RunFor(1s);
@@ -456,6 +469,35 @@ TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
   Stage("event-result-garbled");
   EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
   EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(LeaguesJourney, TheEventsPagesInFrenchOnASmallScreen) {
+  Launch({"event on", "event join"}, {.size = {800, 360}, .locale = "fr_FR"});
+  ExpectChooser();
+  player().Tap("CompetitionStrip/Competition");
+  player().Wait("Invité 5001");
+  player().RunFor(1s);
+  Stage("event-ranking-fr-small");
+  ExpectUsable();
+  player().Tap("Récompenses");
+  player().Wait("2 - 3");
+  player().RunFor(1s);
+  Stage("event-rewards-fr-small");
+  ExpectUsable();
+  EXPECT_TRUE(player().Sees("4 - 10"));
+  player().Tap("Règles");
+  player().Wait("Pages/Rules/Panel/Text");
+  player().RunFor(1s);
+  Stage("event-rules-fr-small");
+  ExpectUsable();
+  player().Tap("EventLeaderboard/Header/Close");
+  player().WaitGone(kEventTitle);
+  // The screen opens again on its ranking.
+  player().Tap("CompetitionStrip/Competition");
+  player().Wait("Invité 5001");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Pages/Rules/Panel/Text"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(LeaguesJourney, AnEventsResultInFrench) {

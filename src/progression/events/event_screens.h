@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "foundation/components/component_disposable.h"
 #include "animbind/event_info_list_controller.h"
 #include "animbind/event_info_menu_controller.h"
+#include "animbind/event_info_menu_controller_new.h"
 #include "animbind/event_result_menu_controller.h"
 #include "animbind/event_result_menu_top_controller.h"
 #include "animbind/event_result_popup_controller.h"
@@ -134,6 +136,9 @@ inline constexpr char kEventFAQIdKey[] = "eventFAQId";
 /// The running event's leaderboard, fetched afresh at each opening.
 class CanvasEventInfosScript final : public ComponentDisposable {
  public:
+  /// In the order of their tabs.
+  enum class Page { Ranking, Rules, Rewards };
+
   void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
   void ReceiveEventInformation(const GameEventInformation& info) { gameEvent_ = info; }
   void LeaderboardEventReceived();
@@ -142,6 +147,9 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   void Open() { GetNode().SetActive(true); }
   /// The graph fades the screen out, and its end closes it.
   void GoHome() { animatorReceiver->HideSetTrue(); }
+  /// Slides from the page shown to that one, and the tabs' mark with it.
+  void ShowPage(Page page);
+  Page CurrentPage() const { return page_; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> title, subtitle;
@@ -151,6 +159,13 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   Ref<RankedUserList> list;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   Ref<animbind::EventInfoMenuControllerReceiver> animatorReceiver;
+  Ref<animbind::EventInfoMenuControllerNewReceiver> pagesReceiver;
+  /// By page.
+  std::array<Ref<ui::KitButton>, 3> pageButtons;
+  /// The rewards page: a line for each band, made as needed, or a text where the event gives nothing.
+  Function<RewardListSymbolScript&()> addRewardBand;
+  std::vector<Ref<RewardListSymbolScript>> rewardBands;
+  Ref<Node> noReward;
   /// The ranking's block: hidden while it waits, then shown on the list or on the empty panel.
   Ref<animbind::EventInfoListControllerReceiver> listReceiver;
   /// The help's section on events, by its id.
@@ -165,7 +180,11 @@ class CanvasEventInfosScript final : public ComponentDisposable {
 
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  void SelectTab();
+  void SetRewards(const LeaderboardEventInformation& info);
+
   std::optional<GameEventInformation> gameEvent_;
+  Page page_ = Page::Ranking;
   bool spinnerShown_ = false;
   bool forgetEvent_ = false;
 };

@@ -150,7 +150,41 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   screen.subtitle = frame.subtitle;
   screen.quitButton = frame.close;
   screen.infoButton = frame.info;
-  Node& topNode = frame.content.AddChild("TopInfo", TopBand(kTopHeight - 8));
+  // The three pages' tabs, under a mark that the screen's graph slides, over the pages that the pages' graph slides.
+  Node& tabs = frame.content.AddChild("Tabs", TopBand(kSwitchHeight));
+  const char* tabKeys[] = {"EVENT_LEADERBOARD_TAB_RANKING", "EVENT_LEADERBOARD_TAB_RULES",
+                           "EVENT_LEADERBOARD_TAB_REWARDS"};
+  const char* tabNames[] = {"Ranking", "Rules", "Rewards"};
+  for (int i = 0; i < 3; ++i) {
+    screen.pageButtons[i] = TextButton(tabs, tabNames[i], Localize(tabKeys[i]), ButtonLook::Secondary,
+                                       Region({i / 3.f, 0}, {(i + 1) / 3.f, 1}, {4, 4, 4, 6}));
+  }
+  Decoration(tabs, "Selection", {theme::kButtonRadius, theme::kGold.WithAlpha(0.2f), theme::kSelectedEdge},
+             Region({0, 0}, {1 / 3.f, 1}, {1, 1, 1, 3}));
+  Node& viewport = frame.content.AddChild("Viewport", Stretch({0, kSwitchHeight + 8, 0, 0}));
+  viewport.Add<RectMask>();
+  Node& pages = viewport.AddChild("Pages", Stretch());
+  screen.pagesReceiver = animbind::AddAnimator<animbind::EventInfoMenuControllerNew>(viewport).receiver;
+  Node& ranking = pages.AddChild("Ranking", Stretch());
+  Node& rules = pages.AddChild("Rules", Region({1, 0}, {2, 1}));
+  Node& rulesPanel = Plate(rules, "Panel", theme::kPanelShape, Stretch({0, 0, 0, 8})).GetNode();
+  Label(rulesPanel, "Text", Localize("EVENT_LEADERBOARD_RULES"), theme::kBody, Stretch(24), TextAlign::Left);
+  Node& rewards = pages.AddChild("Rewards", Region({2, 0}, {3, 1}));
+  Node& bands = ScrollingContent(rewards, "Bands", Stretch());
+  bands.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .align = {0.5f, 1}, .stretch = true});
+  screen.addRewardBand = [&bands]() -> RewardListSymbolScript& {
+    Node& line = Plate(bands, "Band", theme::kRowShape, TopBand(kRowHeight - 6)).GetNode();
+    auto& band = line.Add<RewardListSymbolScript>();
+    band.rankText = {Label(line, "Places", "", theme::kHeading, Stretch({24, 0, 240, 0}), TextAlign::Left)};
+    Node& reward = line.AddChild("Reward", MiddleRight({24, 0}, {200, 40}));
+    Picture(reward, "Chip", "chips/chip", MiddleLeft({0, 0}, {32, 32}));
+    band.rewardText = {Label(reward, "Amount", "", {{.font = Font::Black, .size = 22}, theme::kGold},
+                             Stretch({38, 0, 0, 0}), TextAlign::Left)};
+    return band;
+  };
+  screen.noReward = Label(rewards, "None", Localize("EVENT_LEADERBOARD_REWARDS_NONE"), theme::kBody, TopBand(60, 16, 24))
+                        .GetNode();
+  Node& topNode = ranking.AddChild("TopInfo", TopBand(kTopHeight - 8));
   auto& top = topNode.Add<EventTopInfoScript>();
   Ref<Text> caption;
   TopBlock(topNode, top.trophy, caption, top.subtitle);
@@ -163,7 +197,7 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   // Against the banner's right edge.
   top.timer->GetNode().Get<RowLayout>()->SetStyle({.spacing = theme::kSpaceSmall, .align = {1, 0.5f}});
   screen.topInfo = top;
-  Node& body = frame.content.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
+  Node& body = ranking.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
   screen.listReceiver = animbind::AddAnimator<animbind::EventInfoListController>(body).receiver;
   Node& list = body.AddChild("Rows", Stretch());
   screen.list = BuildList<RankedUserList>(list, context);

@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
@@ -114,6 +115,8 @@ TEST_F(LeaguesJourney, TheStripUnderTheChoiceOpensTheGroup) {
   EXPECT_EQ(player().Read("League/Texts/Caption"), "Gold league");
   EXPECT_FALSE(player().Sees("CompetitionStrip/Competition"));
   player().Tap("CompetitionStrip/League");
+  // The leagues' button bounces as the screen opens.
+  EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("League (LeagueMenuButtonController): BaseLayer.Clicked"));
   Settled("group-from-strip");
   EXPECT_EQ(player().Read(kTitle), "My group · Gold league");
   player().Back();

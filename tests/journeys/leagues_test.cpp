@@ -326,6 +326,8 @@ TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
     SCOPED_TRACE(locale);
     Launch({"league on 2", "league end up", kPeriods}, {.size = {800, 360}, .locale = locale});
     Settled(std::string("result-") + locale);
+    // The outcome has come in and rests.
+    EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("Outcome (GiftLeagueController): BaseLayer.FinalState"));
     player().Tap(history);
     player().Wait(period);
     player().RunFor(1s);
@@ -339,6 +341,8 @@ TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
     player().RunFor(1s);
     EXPECT_FALSE(player().Sees(period));
     player().Tap("Leagues/Top/Header/Close");
+    player().RunFor(0.1s);
+    EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("Outcome (GiftLeagueController): BaseLayer.ExitState"));
     Closed();
     EXPECT_THAT(TakeErrors(), IsEmpty());
     TearDown();

@@ -264,6 +264,8 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
       break;
     case Top100: SetButtonTop100(); break;
     case Result: setNextLobbyLogic_ = true; break;
+    // The period's outcome leaves with the screen.
+    case ClosingAnimation: canvas.outcome->ExitSet(); break;
     case MyGroupToFriends: place(canvas.subScreenFriends, FreshFriends(), MenuPosition::Right); break;
     case MyGroupToTop100:
     case FriendsToTop100: place(canvas.subScreenTop100, FreshTop100(), MenuPosition::Right); break;

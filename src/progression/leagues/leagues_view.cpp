@@ -1,6 +1,10 @@
 #include "progression/leagues/leagues_view.h"
 
+#include "animbind/gift_league_content_controller.h"
+#include "animbind/gift_league_controller.h"
+#include "animbind/gift_league_top_zone_controller.h"
 #include "animbind/league_season_result_controller.h"
+#include "ui/animator_helpers.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
@@ -202,6 +206,13 @@ void BuildResult(CanvasLeaguesScript& canvas, const LeagueRepoScript& repo) {
         Stretch({24, 8, 292, 8}), TextAlign::Left);
   auto& toResult = TextButton(top, "Result", Localize("LEAGUE_RESULT_BACK"), ButtonLook::Secondary,
                               MiddleRight({16, 0}, {260, theme::kTouchTarget}));
+  // The period's outcome comes in as a gift, its badge bouncing, and leaves with the screen; its two buttons, to the
+  // season and back, press as the gift's zones.
+  canvas.outcome = animbind::AddAnimator<animbind::GiftLeagueController>(head).receiver;
+  AnimateButton(*toHistory.button,
+                *animbind::AddAnimator<animbind::GiftLeagueTopZoneController>(toHistory.GetNode()).receiver->animator);
+  AnimateButton(*toResult.button,
+                *animbind::AddAnimator<animbind::GiftLeagueContentController>(toResult.GetNode()).receiver->animator);
   auto& season = sliding.Add<LeagueSeasonHistoryScript>();
   season.strip = BuildLeagueHistoryStrip(history, repo, TopBand(170, 112));
   season.historyButton = toHistory;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "animbind/gift_league_controller.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -145,6 +146,8 @@ class CanvasLeaguesScript final : public Component {
   Ref<Image> imageLeagueEmptyResult, imageLeagueResult;
   Ref<Node> containerEmptyResult, listContainerResult;
   Ref<Text> textSubTitleResult, textSubDescResult, textEmptyResult;
+  /// The period's outcome, which leaves as the screen closes.
+  Ref<animbind::GiftLeagueControllerReceiver> outcome;
   /// The result's other side, the season's periods.
   Ref<LeagueSeasonHistoryScript> seasonHistory;
 

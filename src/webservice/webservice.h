@@ -104,8 +104,7 @@ class Webservice final
           shop::IConfirmPurchaseService, shop::IChipsProductsService, shop::IPurchaseRecordService,
           social::IGiftsService, social::IFriendInvitationReplyService, social::IDiaryService,
           social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService,
-          progression::IWheelOfFortuneCalls, progression::ILeagueSeasonStatsService,
-          lobby::IGameMissionsService> {
+          progression::IWheelOfFortuneCalls, progression::ILeagueSeasonStatsService, lobby::IGameMissionsService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;

@@ -319,7 +319,8 @@ TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
 constexpr char kEventTitle[] = "EventLeaderboard/Header/Title";
 
 TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
-  constexpr char kPeriods[] = R"(profile periods [{"p":1,"lid":1,"s":1200},{"p":2,"lid":2,"s":2400},{"p":3,"lid":3,"s":900}])";
+  constexpr char kPeriods[] =
+      R"(profile periods [{"p":1,"lid":1,"s":1200},{"p":2,"lid":2,"s":2400},{"p":3,"lid":3,"s":900}])";
   for (const auto& [locale, history, back, period, score] :
        {std::tuple{"en_US", "Season history", "Result", "Period 3", "2,400"},
         std::tuple{"fr_FR", "Historique de la saison", "Résultat", "Période 3", "2 400"}}) {
@@ -520,8 +521,8 @@ TEST_F(LeaguesJourney, AnEventsResultInFrench) {
 }
 
 TEST_F(LeaguesJourney, AnEventsResultTurnsFromThePlayersFiguresToTheRankingAndBackThenFadesAway) {
-  for (const auto& [locale, stats, ranking] : {std::tuple{"en_US", "My result", "Ranking"},
-                                                std::tuple{"fr_FR", "Mon résultat", "Classement"}}) {
+  for (const auto& [locale, stats, ranking] :
+       {std::tuple{"en_US", "My result", "Ranking"}, std::tuple{"fr_FR", "Mon résultat", "Classement"}}) {
     SCOPED_TRACE(locale);
     Launch({"event on", "event join", "event end 3"}, {.locale = locale});
     player().Wait("EventResult/Header/Title");

@@ -147,18 +147,22 @@ void CanvasEventInfosScript::ShowPage(Page page) {
   };
   using Pages = animbind::EventInfoMenuControllerNewReceiver;
   if (page_ == Ranking) {
-    page == Rules ? move(&Pages::RankingToRulesSet, "RankingToRules") : move(&Pages::RankingToRewardSet, "RankingToReward");
+    page == Rules ? move(&Pages::RankingToRulesSet, "RankingToRules")
+                  : move(&Pages::RankingToRewardSet, "RankingToReward");
   } else if (page_ == Rules) {
-    page == Ranking ? move(&Pages::RulesToRankingSet, "RulesToRanking") : move(&Pages::RulesToRewardsSet, "RulesToRewards");
+    page == Ranking ? move(&Pages::RulesToRankingSet, "RulesToRanking")
+                    : move(&Pages::RulesToRewardsSet, "RulesToRewards");
   } else {
-    page == Ranking ? move(&Pages::RewardsToRankingSet, "RewardsToRanking") : move(&Pages::RewardsToRulesSet, "RewardsToRules");
+    page == Ranking ? move(&Pages::RewardsToRankingSet, "RewardsToRanking")
+                    : move(&Pages::RewardsToRulesSet, "RewardsToRules");
   }
   page_ = page;
   SelectTab();
 }
 
 void CanvasEventInfosScript::SelectTab() {
-  for (int i = 0; i < static_cast<int>(pageButtons.size()); ++i) pageButtons[i]->SetSelected(i == static_cast<int>(page_));
+  for (int i = 0; i < static_cast<int>(pageButtons.size()); ++i)
+    pageButtons[i]->SetSelected(i == static_cast<int>(page_));
 }
 
 void CanvasEventInfosScript::SetRewards(const LeaderboardEventInformation& info) {
@@ -166,7 +170,8 @@ void CanvasEventInfosScript::SetRewards(const LeaderboardEventInformation& info)
   while (rewardBands.size() < bands.size()) rewardBands.emplace_back(addRewardBand());
   for (size_t i = 0; i < rewardBands.size(); ++i) {
     rewardBands[i]->GetNode().SetActive(i < bands.size());
-    if (i < bands.size()) rewardBands[i]->SetRangeRankAndValue(bands[i].StartRank, bands[i].EndRank, bands[i].RewardAmount);
+    if (i < bands.size())
+      rewardBands[i]->SetRangeRankAndValue(bands[i].StartRank, bands[i].EndRank, bands[i].RewardAmount);
   }
   noReward->SetActive(bands.empty());
 }

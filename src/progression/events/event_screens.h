@@ -4,15 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "engine/canvas/image.h"
-#include "engine/canvas/text.h"
-#include "foundation/components/component_disposable.h"
 #include "animbind/event_info_list_controller.h"
 #include "animbind/event_info_menu_controller.h"
 #include "animbind/event_info_menu_controller_new.h"
 #include "animbind/event_result_menu_controller.h"
 #include "animbind/event_result_menu_top_controller.h"
 #include "animbind/event_result_popup_controller.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"
 #include "progression/events.h"

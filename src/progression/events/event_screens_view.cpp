@@ -182,8 +182,8 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
                              Stretch({38, 0, 0, 0}), TextAlign::Left)};
     return band;
   };
-  screen.noReward = Label(rewards, "None", Localize("EVENT_LEADERBOARD_REWARDS_NONE"), theme::kBody, TopBand(60, 16, 24))
-                        .GetNode();
+  screen.noReward =
+      Label(rewards, "None", Localize("EVENT_LEADERBOARD_REWARDS_NONE"), theme::kBody, TopBand(60, 16, 24)).GetNode();
   Node& topNode = ranking.AddChild("TopInfo", TopBand(kTopHeight - 8));
   auto& top = topNode.Add<EventTopInfoScript>();
   Ref<Text> caption;

@@ -94,9 +94,9 @@ void LeagueSeasonHistoryScript::SetProgressions(std::vector<LeagueHistory>& olde
     const LeagueId now = oldestFirst[index].Id;
     const LeagueId next = index + 1 < oldestFirst.size() ? oldestFirst[index + 1].Id : LeagueId::None;
     oldestFirst[index].Progression = now == LeagueId::None || next == LeagueId::None ? LeagueProgression::None
-                                     : now < next                                  ? LeagueProgression::Up
-                                     : next < now                                  ? LeagueProgression::Down
-                                                                                   : LeagueProgression::Stay;
+                                     : now < next                                    ? LeagueProgression::Up
+                                     : next < now                                    ? LeagueProgression::Down
+                                                                                     : LeagueProgression::Stay;
   }
 }
 

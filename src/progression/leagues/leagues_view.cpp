@@ -4,13 +4,13 @@
 #include "animbind/gift_league_controller.h"
 #include "animbind/gift_league_top_zone_controller.h"
 #include "animbind/league_season_result_controller.h"
-#include "ui/animator_helpers.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "lists/recycling_list.h"
 #include "progression/leagues/league_repo.h"
+#include "ui/animator_helpers.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -202,8 +202,8 @@ void BuildResult(CanvasLeaguesScript& canvas, const LeagueRepoScript& repo) {
   canvas.textEmptyResult = Label(empty, "Text", "", theme::kBody, BottomBand(80, 16, 24));
 
   Node& top = Plate(history, "Header", theme::kRowShape, TopBand(100)).GetNode();
-  Label(top, "Title", Localize("LEAGUE_RESULT_HISTORY"), {{.font = Font::Black, .size = 24, .minSize = 18}, theme::kGold},
-        Stretch({24, 8, 292, 8}), TextAlign::Left);
+  Label(top, "Title", Localize("LEAGUE_RESULT_HISTORY"),
+        {{.font = Font::Black, .size = 24, .minSize = 18}, theme::kGold}, Stretch({24, 8, 292, 8}), TextAlign::Left);
   auto& toResult = TextButton(top, "Result", Localize("LEAGUE_RESULT_BACK"), ButtonLook::Secondary,
                               MiddleRight({16, 0}, {260, theme::kTouchTarget}));
   // The period's outcome comes in as a gift, its badge bouncing, and leaves with the screen; its two buttons, to the

@@ -145,8 +145,10 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   /// The leaderboard cannot be had: the screen closes.
   void LeaderboardEventFailed();
   void Open() { GetNode().SetActive(true); }
-  /// The graph fades the screen out, and its end closes it.
-  void GoHome() { animatorReceiver->HideSetTrue(); }
+  /// The graph fades the screen out, and its end closes it. A closed screen keeps nothing for its next opening.
+  void GoHome() {
+    if (GetNode().IsActiveInHierarchy()) animatorReceiver->HideSetTrue();
+  }
   /// Slides from the page shown to that one, and the tabs' mark with it.
   void ShowPage(Page page);
   Page CurrentPage() const { return page_; }

@@ -1,3 +1,4 @@
+#include "animbind/league_menu_button_controller.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
@@ -77,6 +78,9 @@ InfoEventAndLeagueScript& BuildCompetitionStrip(Node& parent) {
   script.resultLeagueText = league.result;
   script.leagueIcon = Picture(league.icon, "Badge", "");
   league.button.Clicked().Connect(script, &InfoEventAndLeagueScript::GoToLeagueHandler);
+  // The leagues' button bounces at each click.
+  const auto bounce = animbind::AddAnimator<animbind::LeagueMenuButtonController>(league.button.GetNode()).receiver;
+  league.button.Clicked().Connect(league.button, [bounce] { bounce->ClickedSet(); });
   league.timer.TimerOverEvent().Connect(script, &InfoEventAndLeagueScript::LeagueTimeOver);
   // The end of a pre-season starts the season's countdown, which a redraw reads.
   league.timer.TimerOverEvent().Connect(script, &InfoEventAndLeagueScript::TimerOver);

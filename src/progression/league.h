@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/task.h"
 #include "engine/core/geometry.h"
+#include "foundation/result/result.h"
 #include "progression/progression_records.h"
 #include "progression/ranked_user.h"
 #include "users/player_profile.h"
@@ -105,6 +107,13 @@ class LeagueConfig {
 
  private:
   users::LeagueStatus status_ = users::LeagueStatus::UNKNOWN;
+};
+
+/// A player's current season, with its periods so far.
+struct ILeagueSeasonStatsService {
+  virtual ~ILeagueSeasonStatsService() = default;
+  virtual Task<Result<LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
+                                                               CancellationToken cancellationToken) = 0;
 };
 
 /// One past period or season of a player.

@@ -17,6 +17,7 @@
 #include "profile/profile_services.h"
 #include "progression/competition_calls.h"
 #include "progression/grand_slam.h"
+#include "progression/league.h"
 #include "progression/progression_records.h"
 #include "progression/wheel/wheel_of_fortune_service.h"
 #include "shop/purchase_services.h"
@@ -103,7 +104,7 @@ class Webservice final
           shop::IConfirmPurchaseService, shop::IChipsProductsService, shop::IPurchaseRecordService,
           social::IGiftsService, social::IFriendInvitationReplyService, social::IDiaryService,
           social::IDismissGameInviteService, ads::IEarnChipsVideoRewardService, social::IShareRewardGiftService,
-          progression::IWheelOfFortuneCalls, lobby::IGameMissionsService> {
+          progression::IWheelOfFortuneCalls, progression::ILeagueSeasonStatsService, lobby::IGameMissionsService> {
  public:
   using CallbackEvent = Event<WebCallback<>>;
   using UserInfoEvent = Event<users::UserInformationPtr>;

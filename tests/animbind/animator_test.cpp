@@ -125,6 +125,26 @@ TEST_F(FlowTest, WaitsFollowTheirSpeedAndTheTimeScale) {
   EXPECT_TRUE(animator->IsIn("Done"));
 }
 
+TEST_F(FlowTest, PlayLeavesTheStateAtTheNextRunAndIsLostWhereNothingRuns) {
+  Trace({"Idle", "Parked"});
+  Frames();
+  animator->Play("Parked");
+  EXPECT_THAT(trace, ElementsAre("+Idle"));
+  Frames();
+  EXPECT_THAT(trace, ElementsAre("+Idle", "-Idle", "+Parked"));
+  // The state's own transitions lead on from there.
+  receiver->NextSet();
+  Frames();
+  EXPECT_TRUE(animator->IsIn("Idle"));
+
+  node->SetActive(false);
+  animator->Play("Parked");
+  node->SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(animator->IsIn("Idle"));
+  EXPECT_THROW(animator->Play("Nowhere"), std::invalid_argument);
+}
+
 TEST_F(FlowTest, EndlessCycleGoesRoundOnceAFrame) {
   Trace({"Ping"});
   receiver->SpinSetTrue();

@@ -565,6 +565,24 @@ TEST_F(Graphs, AnEventsInformationShowsOnItsListOrItsEmptyStateAndItsPagesEndThe
     menu.receiver->HideSetTrue();
     menu.receiver->HideReset();
     EXPECT_FALSE(menu.receiver->HideGet());
+
+    // The pages and their moves, which only the screen plays, raise nothing; Hide leaves from any of them.
+    entered.clear();
+    screen.SetActive(true);
+    RunFor(1s);
+    Animator& animator = *menu.receiver->animator;
+    for (const auto& [move, page] : {std::pair{"RankingToReward", "Rewards"}, std::pair{"RewardsToRules", "Rules"},
+                                     std::pair{"RulesToRanking", "Ranking"}}) {
+      animator.Play(move);
+      Frames(2);
+      EXPECT_TRUE(animator.IsIn(move));
+      RunFor(1s);
+      EXPECT_TRUE(animator.IsIn(page));
+    }
+    EXPECT_EQ(entered, (std::vector<std::string>{"Show", "Shown"}));
+    menu.receiver->HideSetTrue();
+    RunFor(1s);
+    EXPECT_FALSE(screen.IsActiveSelf());
   }
   {
     auto pages = Load<EventInfoMenuControllerNew>();

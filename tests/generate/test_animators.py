@@ -25,9 +25,18 @@ class AnimatorFileTest(unittest.TestCase):
             ('animate.self.x = { to = 1, ease = "wobble" }', "unknown ease 'wobble'"),
             ("animate.self.x = { keys = [[1, 0]] }", "within the length"),
             ("clip_events = { Late = 1 }", "outside the length"),
+            ('[BaseLayer.Played]\nplayed = "yes"', "'played' must be true or false"),
         ]:
             with self.subTest(text), self.assertRaisesRegex(Fault, message):
                 Controller(START + text)
+
+    def test_a_played_state_and_what_follows_it_need_no_way_in(self):
+        played = Controller(START + '[BaseLayer.Page]\nplayed = true\nto = "Slide"\n[BaseLayer.Slide]\nto = "Idle"')
+        self.assertEqual(["BaseLayer.Idle", "BaseLayer.Page", "BaseLayer.Slide"], [s["path"] for s in played.states])
+        self.assertNotIn("played", played.graph()["states"][1])
+        # What only a played state would reach is reached; what nothing reaches still is not.
+        with self.assertRaisesRegex(Fault, "nothing leads to BaseLayer.Lost$"):
+            Controller(START + '[BaseLayer.Page]\nplayed = true\n[BaseLayer.Lost]\nto = "Page"')
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
@@ -168,7 +169,10 @@ TEST_F(GrandSlamJourney, ARefusedOrFailedTicketTakesNoChipsAndTheOfferStays) {
     }
     const int before = MainConfig().GetInt(PersistentData::NbChipsKey);
     player().Tap(kSubscribe);
+    // The ticket's button bounces as it is tapped.
+    EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("Subscribe (GrandSlamButtonController): BaseLayer.Clicked"));
     player().RunFor(3s);
+    EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("Subscribe (GrandSlamButtonController): BaseLayer.Idle"));
     Stage(std::string("subscribe-") + fault);
     EXPECT_TRUE(player().CanTap(kSubscribe));
     EXPECT_FALSE(player().Sees(kProgression));

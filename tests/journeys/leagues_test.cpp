@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
@@ -114,6 +115,8 @@ TEST_F(LeaguesJourney, TheStripUnderTheChoiceOpensTheGroup) {
   EXPECT_EQ(player().Read("League/Texts/Caption"), "Gold league");
   EXPECT_FALSE(player().Sees("CompetitionStrip/Competition"));
   player().Tap("CompetitionStrip/League");
+  // The leagues' button bounces as the screen opens.
+  EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("League (LeagueMenuButtonController): BaseLayer.Clicked"));
   Settled("group-from-strip");
   EXPECT_EQ(player().Read(kTitle), "My group · Gold league");
   player().Back();
@@ -231,12 +234,15 @@ TEST_F(LeaguesJourney, AFetchThatFailsClosesTheScreenWithThePopup) {
 
 TEST_F(LeaguesJourney, APeriodsResultAtTheStartPaysAndTheStartGoesOn) {
   Launch({"league on 2", "league end up"});
-  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  player().Wait("Leagues/Content/Result/Sliding/Pages/Outcome/Title");
   Settled("result");
   EXPECT_EQ(Calls("GetLeagueGroupResult"), 1u);
   EXPECT_EQ(player().Read("Outcome/Title"), "Promoted! Welcome to the Gold league");
   EXPECT_EQ(player().Read("Outcome/Description"), "You win 2,000 chips. And a new trophy!");
   EXPECT_EQ(player().Read(kTitle), "My group · Silver league");
+  // A season without a period yet has no history to show.
+  EXPECT_EQ(Calls("GetCurrentSeasonStats"), 1u);
+  EXPECT_FALSE(player().Sees("SeasonHistory"));
   const int chips = driver->StandIn().Shared<standin::World>().Me().chips;
   EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), chips);
   player().Tap("Leagues/Top/Header/Close");
@@ -294,7 +300,7 @@ TEST_F(LeaguesJourney, EachResultOfTheStartThatFailsIsGarbledOrStallsLetsTheStar
 
 TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
   Launch({"league on 2", "league end down"}, {.size = {800, 360}, .locale = "fr_FR"});
-  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  player().Wait("Leagues/Content/Result/Sliding/Pages/Outcome/Title");
   Settled("result-fr-small");
   EXPECT_EQ(player().Read("Outcome/Title"), "Vous descendez en Ligue Bronze");
   player().Tap("Leagues/Top/Header/Close");
@@ -311,6 +317,38 @@ TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
 }
 
 constexpr char kEventTitle[] = "EventLeaderboard/Header/Title";
+
+TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
+  constexpr char kPeriods[] =
+      R"(profile periods [{"p":1,"lid":1,"s":1200},{"p":2,"lid":2,"s":2400},{"p":3,"lid":3,"s":900}])";
+  for (const auto& [locale, history, back, period, score] :
+       {std::tuple{"en_US", "Season history", "Result", "Period 3", "2,400"},
+        std::tuple{"fr_FR", "Historique de la saison", "Résultat", "Période 3", "2 400"}}) {
+    SCOPED_TRACE(locale);
+    Launch({"league on 2", "league end up", kPeriods}, {.size = {800, 360}, .locale = locale});
+    Settled(std::string("result-") + locale);
+    // The outcome has come in and rests.
+    EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("Outcome (GiftLeagueController): BaseLayer.FinalState"));
+    player().Tap(history);
+    player().Wait(period);
+    player().RunFor(1s);
+    Stage(std::string("season-history-") + locale);
+    ExpectUsable();
+    EXPECT_TRUE(player().Sees(score));
+    EXPECT_FALSE(player().Sees("Outcome/Title"));
+    EXPECT_EQ(player().Read("History/Header/Result"), back);
+    player().Tap("History/Header/Result");
+    player().Wait("Outcome/Title");
+    player().RunFor(1s);
+    EXPECT_FALSE(player().Sees(period));
+    player().Tap("Leagues/Top/Header/Close");
+    player().RunFor(0.1s);
+    EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("Outcome (GiftLeagueController): BaseLayer.ExitState"));
+    Closed();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    TearDown();
+  }
+}
 
 TEST_F(LeaguesJourney, AStartWithEverythingWaiting) {
   Launch({"league on 2", "league end up", "event on", "event join", "event end 1", "event on gift"});
@@ -331,7 +369,7 @@ TEST_F(LeaguesJourney, AStartWithEverythingWaiting) {
   EXPECT_EQ(player().Read("EventGift/Panel/Subtitle"), "The Zedivi Tour stops in Lyon: play to climb its ranking.");
   player().Tap("Continue");
 
-  player().Wait("Leagues/Content/Result/Sliding/Outcome/Title");
+  player().Wait("Leagues/Content/Result/Sliding/Pages/Outcome/Title");
   Settled("league-result");
   EXPECT_EQ(player().Read("Outcome/Title"), "Promoted! Welcome to the Gold league");
   const int chips = driver->StandIn().Shared<standin::World>().Me().chips;
@@ -346,7 +384,7 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   Launch({"event on masters"});
   ExpectChooser();
   player().Tap("CompetitionStrip/Competition");
-  player().Wait("EventLeaderboard/Content/Body/Empty/Title");
+  player().Wait("EventLeaderboard/Content/Viewport/Pages/Ranking/Body/Empty/Title");
   player().RunFor(1s);
   Stage("event-empty");
   EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
@@ -356,7 +394,9 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   // The shipped settings name no section on events: the help's front page.
   player().Tap("EventLeaderboard/Header/Info");
   EXPECT_THAT(driver->GetHost().openedUrls, testing::ElementsAre("https://zedivi.example/en/help"));
-  player().Back();
+  // Nothing to see yet: the empty panel's own button goes home, through the screen's fade.
+  player().Tap("Empty/Home");
+  EXPECT_TRUE(player().Sees(kEventTitle));
   player().WaitGone(kEventTitle);
 
   Do("standin event join");
@@ -370,6 +410,19 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_EQ(player().Read("TopInfo/Top/Subtitle"), "The top 10 win chips");
   EXPECT_TRUE(player().Sees("#12"));
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  // The rewards and the rules slide in beside the ranking, and the ranking back.
+  player().Tap("EventLeaderboard/Content/Tabs/Rewards");
+  player().Wait("4 - 10");
+  player().RunFor(1s);
+  Stage("event-rewards");
+  EXPECT_FALSE(player().Sees("#12"));
+  player().Tap("EventLeaderboard/Content/Tabs/Rules");
+  player().Wait("Pages/Rules/Panel/Text");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("4 - 10"));
+  player().Tap("EventLeaderboard/Content/Tabs/Ranking");
+  player().Wait("#12");
+  player().RunFor(1s);
   player().Tap("Hugo");
   player().Wait("PlayerProfileOther/Top/Close");
   player().RunFor(1s);
@@ -426,6 +479,35 @@ TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
   EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
 }
 
+TEST_F(LeaguesJourney, TheEventsPagesInFrenchOnASmallScreen) {
+  Launch({"event on", "event join"}, {.size = {800, 360}, .locale = "fr_FR"});
+  ExpectChooser();
+  player().Tap("CompetitionStrip/Competition");
+  player().Wait("Invité 5001");
+  player().RunFor(1s);
+  Stage("event-ranking-fr-small");
+  ExpectUsable();
+  player().Tap("Récompenses");
+  player().Wait("2 - 3");
+  player().RunFor(1s);
+  Stage("event-rewards-fr-small");
+  ExpectUsable();
+  EXPECT_TRUE(player().Sees("4 - 10"));
+  player().Tap("Règles");
+  player().Wait("Pages/Rules/Panel/Text");
+  player().RunFor(1s);
+  Stage("event-rules-fr-small");
+  ExpectUsable();
+  player().Tap("EventLeaderboard/Header/Close");
+  player().WaitGone(kEventTitle);
+  // The screen opens again on its ranking.
+  player().Tap("CompetitionStrip/Competition");
+  player().Wait("Invité 5001");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Pages/Rules/Panel/Text"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(LeaguesJourney, AnEventsResultInFrench) {
   Launch({"event on", "event join", "event end 1"}, {.size = {800, 360}, .locale = "fr_FR"});
   player().Wait("EventResult/Header/Title");
@@ -436,6 +518,35 @@ TEST_F(LeaguesJourney, AnEventsResultInFrench) {
   player().Back();
   ExpectChooser();
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, AnEventsResultTurnsFromThePlayersFiguresToTheRankingAndBackThenFadesAway) {
+  for (const auto& [locale, stats, ranking] :
+       {std::tuple{"en_US", "My result", "Ranking"}, std::tuple{"fr_FR", "Mon résultat", "Classement"}}) {
+    SCOPED_TRACE(locale);
+    Launch({"event on", "event join", "event end 3"}, {.locale = locale});
+    player().Wait("EventResult/Header/Title");
+    player().RunFor(1s);
+    EXPECT_EQ(player().Read("Switch/Stats"), stats);
+    // The player's figures first, the ranking out of sight.
+    EXPECT_TRUE(player().Sees("TopResult/Top/Title"));
+    EXPECT_FALSE(player().Sees("EventResult/Content/Pages/Rows/List"));
+    player().Tap(ranking);
+    player().Wait("EventResult/Content/Pages/Rows/List");
+    player().RunFor(1s);
+    Stage(std::string("event-result-ranking-") + locale);
+    ExpectUsable();
+    EXPECT_FALSE(player().Sees("TopResult/Top/Title"));
+    player().Tap(stats);
+    player().Wait("TopResult/Top/Title");
+    EXPECT_FALSE(player().Sees("EventResult/Content/Pages/Rows/List"));
+    // Closing fades the screen before it goes: it is still there just after the tap.
+    player().Tap("EventResult/Header/Close");
+    EXPECT_TRUE(player().Sees("EventResult/Header/Title"));
+    player().WaitGone("EventResult/Header/Title");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    TearDown();
+  }
 }
 
 TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNetwork) {

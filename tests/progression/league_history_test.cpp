@@ -23,6 +23,21 @@ INSTANTIATE_TEST_SUITE_P(Jumps, IndexRatio,
                          testing::Values(Jump{0, 5, 0}, Jump{1, 5, 0}, Jump{3, 5, 0.5f}, Jump{5, 5, 1}, Jump{1, 1, 0},
                                          Jump{2, 1, 1}));
 
+TEST(LeagueSeasonHistory, EachPeriodIsMarkedWithWhereThePlayerWentAfterIt) {
+  using enum users::LeagueProgression;
+  using users::LeagueId;
+  std::vector<LeagueHistory> periods;
+  for (const LeagueId id : {LeagueId::Bronze, LeagueId::Silver, LeagueId::Silver, LeagueId::Bronze, LeagueId::None,
+                            LeagueId::Gold, LeagueId::Gold}) {
+    periods.emplace_back(LeagueHistoryJson{.LeagueId = id});
+  }
+  LeagueSeasonHistoryScript::SetProgressions(periods);
+  std::vector<users::LeagueProgression> marks;
+  for (const LeagueHistory& period : periods) marks.push_back(period.Progression);
+  // An unranked period has no move, to it or from it; the newest has none yet.
+  EXPECT_THAT(marks, testing::ElementsAre(Up, Stay, Down, None, None, Stay, None));
+}
+
 class LeagueHistoryStrip : public EngineTest {
  protected:
   LeagueHistoryStrip() : root(LoadScene()) {

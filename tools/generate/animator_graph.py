@@ -15,7 +15,7 @@ PROPERTIES = {
                                  "pivot_y", "rotation", "alpha", "fill", "active", "interactable"]}}
 SWITCHES = ("active", "interactable")
 CLIP_KEYS = {"length", "loop", "ease", "animate", "clip_events"}
-STATE_KEYS = CLIP_KEYS | {"clip", "speed", "to", "events", "flags", "set", "reset", "ignore"}
+STATE_KEYS = CLIP_KEYS | {"clip", "speed", "to", "events", "flags", "set", "reset", "ignore", "played"}
 MACHINE_KEYS = {"default", "any", "show_hide"}
 SHOW_HIDE_KEYS = {"when", "show", "hide", "states", "show_length", "hide_length", "show_ease", "hide_ease", "animate"}
 
@@ -276,14 +276,17 @@ class Controller:
         writes = [[self.parameter(name, ("trigger",), where), 0] for name in as_list(table.get("reset", []))]
         writes += [[self.parameter(name, ("trigger", "bool", "int", "float"), where), value + 0]
                    for key, body in table.get("set", {}).items() for name, value in repeat(key, body, self.each)]
+        require(isinstance(table.get("played", False), bool), f"{where}: 'played' must be true or false")
         return {"path": where, "key": "".join(path), "clip": clip, "speed": 1 if by_parameter else speed,
                 "speedParameter": self.parameter(speed, ("float",), where) if by_parameter else -1,
                 "transitions": transitions, "set": writes, "flags": table.get("flags", {}),
                 "ignore": [self.parameter(name, ("trigger",), where) for name in as_list(table.get("ignore", []))],
-                "events": [moment for moment in MOMENTS if moment in events]}
+                "events": [moment for moment in MOMENTS if moment in events], "played": table.get("played", False)}
 
     def check_reachable(self):
-        reached, pending = set(), [layer["default"] for layer in self.layers]
+        # A state that the code plays needs nothing in the graph to lead to it.
+        reached = set()
+        pending = [layer["default"] for layer in self.layers] + [i for i, s in enumerate(self.states) if s["played"]]
         while pending:
             if (state := pending.pop()) not in reached:
                 reached.add(state)
@@ -293,6 +296,6 @@ class Controller:
 
     def graph(self):
         """The form that `AnimatorGraph::Load` reads."""
-        states = [{k: v for k, v in state.items() if k not in ("key", "events", "flags")} for state in self.states]
+        states = [{k: v for k, v in state.items() if k not in ("key", "events", "flags", "played")} for state in self.states]
         return {"name": self.name, "parameters": self.parameters, "clips": self.clips, "states": states,
                 "layers": self.layers}

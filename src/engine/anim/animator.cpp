@@ -122,6 +122,11 @@ float Animator::GetFloat(ParameterId id) const {
   return index < 0 ? 0 : static_cast<float>(machine_->values[index]);
 }
 
+void Animator::Play(std::string_view state) {
+  const int index = StateIndex(state);
+  if (GetNode().IsActiveInHierarchy()) machine_->Play(index);
+}
+
 StateInfo Animator::CurrentState(int layer) const { return machine_->InfoOf(layer); }
 
 bool Animator::IsIn(std::string_view state) const {

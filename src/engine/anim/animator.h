@@ -43,6 +43,10 @@ class Animator final : public Component {
   int GetInt(ParameterId id) const;
   float GetFloat(ParameterId id) const;
 
+  /// Moves that state's layer there at its next run, as a transition would: the state that it leaves is exited first.
+  /// For a state that the graph marks `played`, which no parameter leads to. Lost on a node that is not active.
+  void Play(std::string_view state);
+
   StateInfo CurrentState(int layer = 0) const;
   /// Whether that state is its layer's current one.
   bool IsIn(std::string_view state) const;

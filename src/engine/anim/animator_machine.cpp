@@ -28,7 +28,7 @@ Animator::Machine::Machine(Animator& animator, std::shared_ptr<const AnimatorGra
 void Animator::Machine::Reset() {
   values.clear();
   for (const auto& parameter : graph->parameters) values.push_back(parameter.initial);
-  for (Layer& layer : layers_) layer.state = kStopped;
+  for (Layer& layer : layers_) layer.state = layer.played = kStopped;
   interrupted_ = true;
 }
 
@@ -39,9 +39,23 @@ void Animator::Machine::Write(int parameter, double value) {
   RequestFrame();
 }
 
+void Animator::Machine::Play(int state) {
+  // A state belongs to the layer whose name begins its path.
+  const std::string_view path = graph->states[state].path;
+  const std::string_view name = path.substr(0, path.find('.'));
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    const std::string_view other = graph->states[graph->layers[i]].path;
+    if (other.substr(0, other.find('.')) != name) continue;
+    layers_[i].played = state;
+    layers_[i].settled = false;
+    RequestFrame();
+    return;
+  }
+}
+
 bool Animator::Machine::IsStill() const {
   for (const Layer& layer : layers_) {
-    if (layer.state == kStopped || !layer.settled) return false;
+    if (layer.state == kStopped || !layer.settled || layer.played != kStopped) return false;
     const auto& clip = layer.player.Clip();
     if (clip && SpeedOf(layer) > 0 && (clip->loop || layer.player.Time() < clip->length)) return false;
     if (std::ranges::any_of(behaviours[layer.state], &StateBehaviour::WantsUpdates)) return false;
@@ -95,6 +109,11 @@ void Animator::Machine::Run(int index, double elapsed) {
   // The frame's time is spent only by a state that was already playing, and by those that follow from its end.
   bool spending = false;
   if (layer.state == kStopped) Enter(index, graph->layers[index]);
+  if (const int played = std::exchange(layer.played, kStopped); played != kStopped && !interrupted_) {
+    if (!layer.hadUpdate) CallUpdates(index);
+    if (!interrupted_) Call(index, &StateBehaviour::OnStateExit, false);
+    if (!interrupted_) Enter(index, played);
+  }
 
   while (!interrupted_) {
     if (enteredIn_[layer.state] == update_ && !spending) elapsed = 0;

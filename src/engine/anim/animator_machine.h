@@ -24,6 +24,8 @@ class Animator::Machine {
   void PoseDefaults();
   void Reset();
   void Write(int parameter, double value);
+  /// Has the state's layer enter it at its next run.
+  void Play(int state);
   StateInfo InfoOf(int layer) const;
   int StateOf(int layer) const { return layers_.at(layer).state; }
   std::shared_ptr<const AnimationClip> ClipAt(int index) const;
@@ -47,6 +49,8 @@ class Animator::Machine {
     bool hadUpdate = false;
     /// No transition can become due until a parameter changes.
     bool settled = false;
+    /// The state that `Play` asked for, or `kStopped`.
+    int played = kStopped;
   };
 
   void Run(int layer, double elapsed);

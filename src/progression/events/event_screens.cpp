@@ -132,9 +132,55 @@ void CanvasEventInfosScript::MyInitialize() {
   infoButton->GetNode().SetActive(toInfo.HasListeners());
   infoButton->Clicked().Connect(*this, &CanvasEventInfosScript::ToInfo);
   fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, &CanvasEventInfosScript::GoHome);
+  for (const Page page : {Page::Ranking, Page::Rules, Page::Rewards}) {
+    pageButtons[static_cast<int>(page)]->Clicked().Connect(*this, [this, page] { ShowPage(page); });
+  }
+}
+
+void CanvasEventInfosScript::ShowPage(Page page) {
+  if (page == page_) return;
+  // The move between the two, on the pages' graph and on the screen's.
+  using enum Page;
+  const auto move = [&](void (animbind::EventInfoMenuControllerNewReceiver::*slide)(), const char* state) {
+    ((*pagesReceiver).*slide)();
+    animatorReceiver->animator->Play(state);
+  };
+  using Pages = animbind::EventInfoMenuControllerNewReceiver;
+  if (page_ == Ranking) {
+    page == Rules ? move(&Pages::RankingToRulesSet, "RankingToRules")
+                  : move(&Pages::RankingToRewardSet, "RankingToReward");
+  } else if (page_ == Rules) {
+    page == Ranking ? move(&Pages::RulesToRankingSet, "RulesToRanking")
+                    : move(&Pages::RulesToRewardsSet, "RulesToRewards");
+  } else {
+    page == Ranking ? move(&Pages::RewardsToRankingSet, "RewardsToRanking")
+                    : move(&Pages::RewardsToRulesSet, "RewardsToRules");
+  }
+  page_ = page;
+  SelectTab();
+}
+
+void CanvasEventInfosScript::SelectTab() {
+  for (int i = 0; i < static_cast<int>(pageButtons.size()); ++i)
+    pageButtons[i]->SetSelected(i == static_cast<int>(page_));
+}
+
+void CanvasEventInfosScript::SetRewards(const LeaderboardEventInformation& info) {
+  const auto& bands = info.AllRewards;
+  while (rewardBands.size() < bands.size()) rewardBands.emplace_back(addRewardBand());
+  for (size_t i = 0; i < rewardBands.size(); ++i) {
+    rewardBands[i]->GetNode().SetActive(i < bands.size());
+    if (i < bands.size())
+      rewardBands[i]->SetRangeRankAndValue(bands[i].StartRank, bands[i].EndRank, bands[i].RewardAmount);
+  }
+  noReward->SetActive(bands.empty());
 }
 
 void CanvasEventInfosScript::OnEnabled() {
+  // Each opening starts on the ranking, as the graphs do.
+  page_ = Page::Ranking;
+  SelectTab();
+  listReceiver->HideSetTrue();
   ShowSpinner(true);
   leaderboardScript_->RequestEventLeaderboard();
 }
@@ -164,6 +210,8 @@ void CanvasEventInfosScript::LeaderboardEventReceived() {
   const bool listed = !users.empty() && indexPlayer >= 0;
   list->GetNode().SetActive(listed);
   emptyInfo->GetNode().SetActive(false);
+  listReceiver->EmptySet(!listed);
+  listReceiver->HideSetFalse();
   if (listed) {
     list->RepopulateList(users, Sticky(indexPlayer));
   } else {
@@ -178,6 +226,7 @@ void CanvasEventInfosScript::LeaderboardEventReceived() {
       Localize("EVENT_LEADERBOARD_HEADER_SUBTITLE", {{"%TOTAL_PLAYER_COUNT%", Number(info.TotalPlayers)}}));
   subtitle->GetNode().SetActive(true);
   topInfo->SetInfo(info);
+  SetRewards(info);
 }
 
 void CanvasEventInfosScript::LeaderboardEventFailed() {
@@ -186,11 +235,35 @@ void CanvasEventInfosScript::LeaderboardEventFailed() {
 }
 
 void CanvasEventResultScript::MyInitialize() {
-  closeButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToHome);
+  const auto hide = [this] {
+    popupReceiver->HideSet();
+    animatorReceiver->HideSet();
+  };
+  closeButton->Clicked().Connect(*this, hide);
+  statsButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToUserStat);
+  rankingButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToRanking);
   shareButton->Clicked().Connect(*this, &CanvasEventResultScript::AskShare);
   infoButton->GetNode().SetActive(toInfo.HasListeners());
   infoButton->Clicked().Connect(*this, &CanvasEventResultScript::ToInfo);
-  fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, &CanvasEventResultScript::GoToHome);
+  fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, hide);
+}
+
+void CanvasEventResultScript::GoToUserStat() {
+  topReceiver->StatsSet(true);
+  animatorReceiver->SwitchSet();
+}
+
+void CanvasEventResultScript::GoToRanking() {
+  topReceiver->StatsSet(false);
+  animatorReceiver->SwitchSet();
+}
+
+void CanvasEventResultScript::ShowPage() {
+  const bool stats = topReceiver->StatsGet();
+  statsPage->SetActive(stats);
+  rankingPage->SetActive(!stats);
+  statsButton->SetSelected(stats);
+  rankingButton->SetSelected(!stats);
 }
 
 void CanvasEventResultScript::AskShare() {
@@ -206,6 +279,7 @@ void CanvasEventResultScript::AskShare() {
 
 void CanvasEventResultScript::OnEnabled() {
   alreadyShare_ = false;
+  ShowPage();
   shareButton->GetNode().SetActive(share_ && share_->CanShare());
   const auto& result = leaderboardScript_->ResultEventInformation();
   if (!result) {

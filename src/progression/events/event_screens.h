@@ -1,8 +1,15 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
+#include "animbind/event_info_list_controller.h"
+#include "animbind/event_info_menu_controller.h"
+#include "animbind/event_info_menu_controller_new.h"
+#include "animbind/event_result_menu_controller.h"
+#include "animbind/event_result_menu_top_controller.h"
+#include "animbind/event_result_popup_controller.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
@@ -129,13 +136,22 @@ inline constexpr char kEventFAQIdKey[] = "eventFAQId";
 /// The running event's leaderboard, fetched afresh at each opening.
 class CanvasEventInfosScript final : public ComponentDisposable {
  public:
+  /// In the order of their tabs.
+  enum class Page { Ranking, Rules, Rewards };
+
   void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
   void ReceiveEventInformation(const GameEventInformation& info) { gameEvent_ = info; }
   void LeaderboardEventReceived();
   /// The leaderboard cannot be had: the screen closes.
   void LeaderboardEventFailed();
   void Open() { GetNode().SetActive(true); }
-  void GoHome() { GetNode().SetActive(false); }
+  /// The graph fades the screen out, and its end closes it. A closed screen keeps nothing for its next opening.
+  void GoHome() {
+    if (GetNode().IsActiveInHierarchy()) animatorReceiver->HideSetTrue();
+  }
+  /// Slides from the page shown to that one, and the tabs' mark with it.
+  void ShowPage(Page page);
+  Page CurrentPage() const { return page_; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> title, subtitle;
@@ -144,6 +160,16 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   Ref<InfoCurrentEventEmptyScript> emptyInfo;
   Ref<RankedUserList> list;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<animbind::EventInfoMenuControllerReceiver> animatorReceiver;
+  Ref<animbind::EventInfoMenuControllerNewReceiver> pagesReceiver;
+  /// By page.
+  std::array<Ref<ui::KitButton>, 3> pageButtons;
+  /// The rewards page: a line for each band, made as needed, or a text where the event gives nothing.
+  Function<RewardListSymbolScript&()> addRewardBand;
+  std::vector<Ref<RewardListSymbolScript>> rewardBands;
+  Ref<Node> noReward;
+  /// The ranking's block: hidden while it waits, then shown on the list or on the empty panel.
+  Ref<animbind::EventInfoListControllerReceiver> listReceiver;
   /// The help's section on events, by its id.
   Event<std::string> toInfo;
 
@@ -156,7 +182,11 @@ class CanvasEventInfosScript final : public ComponentDisposable {
 
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  void SelectTab();
+  void SetRewards(const LeaderboardEventInformation& info);
+
   std::optional<GameEventInformation> gameEvent_;
+  Page page_ = Page::Ranking;
   bool spinnerShown_ = false;
   bool forgetEvent_ = false;
 };
@@ -172,6 +202,12 @@ struct IEventResultShare {
 class CanvasEventResultScript final : public ComponentDisposable {
  public:
   void GoToHome() { requestGoHomeEvent.Invoke(); }
+  /// The graph fades the player's figures or the ranking out, shows the other and fades it in.
+  void GoToUserStat();
+  void GoToRanking();
+  void SwitchScreen() { animatorReceiver->SwitchSet(); }
+  /// Shows the page that the top bar names, as the graph has faded the content out.
+  void ShowPage();
   void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
   /// Once per showing, and only for a player signed in to the social network.
   void AskShare();
@@ -183,7 +219,14 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Ref<ui::KitButton> closeButton, infoButton;
   /// Shown only where a share can be made.
   Ref<ui::KitButton> shareButton;
+  /// The top bar's two sides, and the pages that they show.
+  Ref<ui::KitButton> statsButton, rankingButton;
+  Ref<Node> statsPage, rankingPage;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<animbind::EventResultMenuControllerReceiver> animatorReceiver;
+  Ref<animbind::EventResultMenuTopControllerReceiver> topReceiver;
+  /// The player's figures, which pop in with the screen and go with it.
+  Ref<animbind::EventResultPopupControllerReceiver> popupReceiver;
   /// The screen is done with: the lobby closes it and goes on.
   Event<> requestGoHomeEvent;
   /// The chips that the result adds to the balance shown.

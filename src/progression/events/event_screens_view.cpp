@@ -1,3 +1,5 @@
+#include "animbind/event_result_button_controller.h"
+#include "animbind/events_info_empty_home_button.h"
 #include "engine/async/waits.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout/line_layout.h"
@@ -6,6 +8,7 @@
 #include "lists/recycling_list.h"
 #include "progression/events/event_screens.h"
 #include "progression/leaderboard.h"
+#include "ui/animator_helpers.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -23,6 +26,7 @@ constexpr float kHeaderHeight = 96;
 constexpr float kTitleEnds = theme::kScreenMargin + 2 * kKnobSize.x + 2 * theme::kSpaceSnug;
 constexpr float kTopHeight = 104;
 constexpr float kRowHeight = 76;
+constexpr float kSwitchHeight = 52;
 constexpr Vec2 kEmptySize{760, 276};
 constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, {}, {}, theme::kCardShadow};
 
@@ -146,7 +150,41 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   screen.subtitle = frame.subtitle;
   screen.quitButton = frame.close;
   screen.infoButton = frame.info;
-  Node& topNode = frame.content.AddChild("TopInfo", TopBand(kTopHeight - 8));
+  // The three pages' tabs, under a mark that the screen's graph slides, over the pages that the pages' graph slides.
+  Node& tabs = frame.content.AddChild("Tabs", TopBand(kSwitchHeight));
+  const char* tabKeys[] = {"EVENT_LEADERBOARD_TAB_RANKING", "EVENT_LEADERBOARD_TAB_RULES",
+                           "EVENT_LEADERBOARD_TAB_REWARDS"};
+  const char* tabNames[] = {"Ranking", "Rules", "Rewards"};
+  for (int i = 0; i < 3; ++i) {
+    screen.pageButtons[i] = TextButton(tabs, tabNames[i], Localize(tabKeys[i]), ButtonLook::Secondary,
+                                       Region({i / 3.f, 0}, {(i + 1) / 3.f, 1}, {4, 4, 4, 6}));
+  }
+  Decoration(tabs, "Selection", {theme::kButtonRadius, theme::kGold.WithAlpha(0.2f), theme::kSelectedEdge},
+             Region({0, 0}, {1 / 3.f, 1}, {1, 1, 1, 3}));
+  Node& viewport = frame.content.AddChild("Viewport", Stretch({0, kSwitchHeight + 8, 0, 0}));
+  viewport.Add<RectMask>();
+  Node& pages = viewport.AddChild("Pages", Stretch());
+  screen.pagesReceiver = animbind::AddAnimator<animbind::EventInfoMenuControllerNew>(viewport).receiver;
+  Node& ranking = pages.AddChild("Ranking", Stretch());
+  Node& rules = pages.AddChild("Rules", Region({1, 0}, {2, 1}));
+  Node& rulesPanel = Plate(rules, "Panel", theme::kPanelShape, Stretch({0, 0, 0, 8})).GetNode();
+  Label(rulesPanel, "Text", Localize("EVENT_LEADERBOARD_RULES"), theme::kBody, Stretch(24), TextAlign::Left);
+  Node& rewards = pages.AddChild("Rewards", Region({2, 0}, {3, 1}));
+  Node& bands = ScrollingContent(rewards, "Bands", Stretch());
+  bands.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .align = {0.5f, 1}, .stretch = true});
+  screen.addRewardBand = [&bands]() -> RewardListSymbolScript& {
+    Node& line = Plate(bands, "Band", theme::kRowShape, TopBand(kRowHeight - 6)).GetNode();
+    auto& band = line.Add<RewardListSymbolScript>();
+    band.rankText = {Label(line, "Places", "", theme::kHeading, Stretch({24, 0, 240, 0}), TextAlign::Left)};
+    Node& reward = line.AddChild("Reward", MiddleRight({24, 0}, {200, 40}));
+    Picture(reward, "Chip", "chips/chip", MiddleLeft({0, 0}, {32, 32}));
+    band.rewardText = {Label(reward, "Amount", "", {{.font = Font::Black, .size = 22}, theme::kGold},
+                             Stretch({38, 0, 0, 0}), TextAlign::Left)};
+    return band;
+  };
+  screen.noReward =
+      Label(rewards, "None", Localize("EVENT_LEADERBOARD_REWARDS_NONE"), theme::kBody, TopBand(60, 16, 24)).GetNode();
+  Node& topNode = ranking.AddChild("TopInfo", TopBand(kTopHeight - 8));
   auto& top = topNode.Add<EventTopInfoScript>();
   Ref<Text> caption;
   TopBlock(topNode, top.trophy, caption, top.subtitle);
@@ -159,7 +197,8 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   // Against the banner's right edge.
   top.timer->GetNode().Get<RowLayout>()->SetStyle({.spacing = theme::kSpaceSmall, .align = {1, 0.5f}});
   screen.topInfo = top;
-  Node& body = frame.content.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
+  Node& body = ranking.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
+  screen.listReceiver = animbind::AddAnimator<animbind::EventInfoListController>(body).receiver;
   Node& list = body.AddChild("Rows", Stretch());
   screen.list = BuildList<RankedUserList>(list, context);
   // In place of the ranking: a panel that asks the player to join, under the event's trophy.
@@ -171,6 +210,15 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   emptyInfo.title = Label(empty, "Title", "", theme::kTitle, TopBand(44, 128, 24));
   emptyInfo.description = Label(empty, "Description", "", theme::kBody, TopBand(72, 180, 32));
   screen.emptyInfo = emptyInfo;
+  // Nothing to see yet: back to the lobby.
+  auto& home = TextButton(empty, "Home", icons::kHome, ButtonLook::Secondary, TopRight({12, 12}, kKnobSize));
+  home.label->SetStyle(theme::kIcon.text);
+  AnimateButton(*home.button,
+                *animbind::AddAnimator<animbind::EventsInfoEmptyHomeButton>(home.GetNode()).receiver->animator);
+  home.Clicked().Connect(screen, &CanvasEventInfosScript::GoHome);
+  const auto animator = animbind::AddAnimator<animbind::EventInfoMenuController>(frame.node);
+  screen.animatorReceiver = animator.receiver;
+  animator.events->OnBaseLayerHiddenEnter.Connect(screen, [&screen] { screen.GetNode().SetActive(false); });
   return screen;
 }
 
@@ -187,12 +235,34 @@ CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Containe
       IconButton(frame.close.GetNode().Parent()->AddChild(
                      "ShareAt", MiddleLeft({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize)),
                  "Share", icons::kShare, Stretch());
-  Node& topNode = frame.content.AddChild("TopResult", TopBand(kTopHeight - 8));
+  // The top bar: the player's figures on one side, the ranking on the other, under a sliding mark.
+  Node& bar = frame.content.AddChild("Switch", TopBand(kSwitchHeight));
+  const auto side = [&bar](std::string name, const char* key, const Placement& placement) -> KitButton& {
+    auto& button = TextButton(bar, std::move(name), Localize(key), ButtonLook::Secondary, placement);
+    const auto bounce = animbind::AddAnimator<animbind::EventResultButtonController>(button.GetNode()).receiver;
+    button.Clicked().Connect(button, [bounce] { bounce->ClickedSet(); });
+    return button;
+  };
+  screen.statsButton = side("Stats", "EVENT_RESULT_TAB_STATS", LeftHalf({4, 4, 4, 6}));
+  screen.rankingButton = side("Ranking", "EVENT_RESULT_TAB_TOP100", RightHalf({4, 4, 4, 6}));
+  Decoration(bar, "Selection", {theme::kButtonRadius, theme::kGold.WithAlpha(0.2f), theme::kSelectedEdge},
+             LeftHalf({1, 1, 1, 3}));
+  screen.topReceiver = animbind::AddAnimator<animbind::EventResultMenuTopController>(bar).receiver;
+  Node& pages = frame.content.AddChild("Pages", Stretch({0, kSwitchHeight + 8, 0, 0}));
+  Node& stats = pages.AddChild("Stats", Stretch());
+  screen.statsPage = stats;
+  Node& topNode = stats.AddChild("TopResult", TopBand(kTopHeight - 8));
   auto& top = topNode.Add<EventTopResultScript>();
   TopBlock(topNode, top.achievement, top.title, top.subtitle);
   screen.topResult = top;
-  Node& list = frame.content.AddChild("Rows", Stretch({0, kTopHeight, 0, 0}));
+  screen.popupReceiver = animbind::AddAnimator<animbind::EventResultPopupController>(topNode).receiver;
+  Node& list = pages.AddChild("Rows", Stretch());
+  screen.rankingPage = list;
   screen.list = BuildList<RewardUserList>(list, context);
+  const auto animator = animbind::AddAnimator<animbind::EventResultMenuController>(frame.node);
+  screen.animatorReceiver = animator.receiver;
+  animator.events->OnBaseLayerBeginSwitchDoneEnter.Connect(screen, &CanvasEventResultScript::ShowPage);
+  animator.events->OnBaseLayerHiddenEnter.Connect(screen, &CanvasEventResultScript::GoToHome);
   return screen;
 }
 

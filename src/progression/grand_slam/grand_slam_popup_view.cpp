@@ -1,3 +1,4 @@
+#include "animbind/grand_slam_button_controller.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "progression/grand_slam/grand_slam_popup.h"
@@ -23,6 +24,12 @@ constexpr float kTotalHeight = 56;
 constexpr float kContentWidth = kPanelSize.x - 24;
 constexpr int kTiles = 7;
 constexpr theme::LabelStyle kSmall{{.size = 18, .wrap = true, .minSize = theme::kMinTextSize}, theme::kIvory};
+
+/// A button of the Grand Slam, which bounces at each click.
+void Bounce(KitButton& button) {
+  const auto bounce = animbind::AddAnimator<animbind::GrandSlamButtonController>(button.GetNode()).receiver;
+  button.Clicked().Connect(button, [bounce] { bounce->ClickedSet(); });
+}
 
 /// A game's tile: its name above its picture, its score below. The total has no name, and its score stands beside
 /// its picture.
@@ -57,6 +64,7 @@ GrandSlamParticipationScript& BuildParticipation(Node& parent) {
                                            TopLeft({204, 8 + 44.f * i}, {520, 42}), TextAlign::Left));
   }
   auto& subscribe = TextButton(node, "Subscribe", "", ButtonLook::Primary, BottomCenter({100, 8}, {320, 60}));
+  Bounce(subscribe);
   panel.playButtonBackground = subscribe.GetNode().Add<Image>();
   panel.buyIn = subscribe.label;
   return panel;
@@ -87,6 +95,7 @@ GrandSlamSummaryScript& BuildSummary(Node& parent) {
   summary.progressionText = Label(progression, "Text", "", theme::kName, Centered({0, 26}));
   summary.progressionText->GetNode().Add<SizeToContent>(ContentFit::Width);
   auto& play = TextButton(node, "Play", "", ButtonLook::Primary, BottomCenter({0, 8}, {320, 56}));
+  Bounce(play);
   summary.playButton = play;
   summary.playButtonText = play.label;
   summary.playButtonBackground = play.GetNode().Add<Image>();

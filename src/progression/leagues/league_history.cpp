@@ -6,6 +6,7 @@
 #include "engine/assets/sprite.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
 #include "progression/leagues/league_repo.h"
 #include "ui/kit.h"
 #include "ui/theme.h"
@@ -62,6 +63,41 @@ int LeagueHistoryFiniteListManager::FirstShown() const {
 
 void LeagueHistoryFiniteListManager::OnLateUpdate() {
   if (visibleItems_ && FirstShown() != firstIndex_) Convert(FirstShown());
+}
+
+void LeagueSeasonHistoryScript::OnStart() {
+  historyButton->Clicked().Connect(*this, &LeagueSeasonHistoryScript::ShowHistory);
+  resultButton->Clicked().Connect(*this, &LeagueSeasonHistoryScript::ShowResult);
+}
+
+void LeagueSeasonHistoryScript::Refresh() {
+  ShowResult();
+  historyButton->GetNode().SetActive(false);
+  StartRoutine(Fetch(fetching_.Renew()));
+}
+
+Task<> LeagueSeasonHistoryScript::Fetch(CancellationToken token) {
+  const auto answer = co_await service_->GetCurrentSeasonStats(config->GetString(PersistentData::UidKey), token);
+  if (token.IsCancellationRequested() || answer.IsErr()) co_return;
+  std::vector<LeagueHistory> periods;
+  for (const LeagueHistoryJson& period : answer.Value().SeasonHistory) periods.emplace_back(period);
+  SetProgressions(periods);
+  const int count = static_cast<int>(periods.size());
+  strip->SetItems(std::move(periods));
+  strip->GoToIndex(count);
+  historyButton->GetNode().SetActive(count > 0);
+}
+
+void LeagueSeasonHistoryScript::SetProgressions(std::vector<LeagueHistory>& oldestFirst) {
+  using users::LeagueId, users::LeagueProgression;
+  for (size_t index = 0; index < oldestFirst.size(); ++index) {
+    const LeagueId now = oldestFirst[index].Id;
+    const LeagueId next = index + 1 < oldestFirst.size() ? oldestFirst[index + 1].Id : LeagueId::None;
+    oldestFirst[index].Progression = now == LeagueId::None || next == LeagueId::None ? LeagueProgression::None
+                                     : now < next                                    ? LeagueProgression::Up
+                                     : next < now                                    ? LeagueProgression::Down
+                                                                                     : LeagueProgression::Stay;
+  }
 }
 
 LeagueHistoryFiniteListManager& BuildLeagueHistoryStrip(Node& parent, const LeagueRepoScript& repo,

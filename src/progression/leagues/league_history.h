@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "animbind/league_season_result_controller.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
+#include "foundation/config/config_asset.h"
 #include "progression/league.h"
+#include "ui/kit.h"
 
 namespace zedivi::progression {
 
@@ -59,6 +62,30 @@ class LeagueHistoryFiniteListManager final : public Component {
 
   std::optional<std::vector<Ref<LeagueHistoryExposer>>> visibleItems_;
   int firstIndex_ = 0;
+};
+
+/// The second side of a period's result: the season's periods so far, the newest in sight. Its graph slides between
+/// the two sides.
+class LeagueSeasonHistoryScript final : public Component {
+ public:
+  /// Asks for the player's season, from the result's side; the way to the history shows once it holds a period.
+  void Refresh();
+  void ShowHistory() { receiver->ResultSetFalse(); }
+  void ShowResult() { receiver->ResultSetTrue(); }
+  /// Marks each period with where the player went after it; the newest has no mark yet.
+  static void SetProgressions(std::vector<LeagueHistory>& oldestFirst);
+
+  AbstractConfigAsset* config = &MainConfig();
+  Ref<LeagueHistoryFiniteListManager> strip;
+  Ref<ui::KitButton> historyButton, resultButton;
+  Ref<animbind::LeagueSeasonResultControllerReceiver> receiver;
+
+ private:
+  void OnStart() override;
+  Task<> Fetch(CancellationToken token);
+
+  Inject<ILeagueSeasonStatsService> service_;
+  CancellationSource fetching_;
 };
 
 /// Builds "LeagueHistory", a strip of the past periods in `parent`, with the pictures of `repo`.

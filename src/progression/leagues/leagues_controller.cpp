@@ -211,6 +211,8 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
       UpdateTitleSubTitleSequence(Result, kTitleFade);
       AnimationHelper::InitBeforeOpen(*canvas.top, *canvas.content, *canvas.screenResult);
       AnimationHelper::SetMenuAnchoredPosition(*canvas.subScreenResult, MenuPosition::Middle);
+      // Once the page is there to ask.
+      canvas.seasonHistory->Refresh();
       break;
     case MyGroupWaitService:
       if (FreshMyGroup()) {
@@ -262,6 +264,8 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
       break;
     case Top100: SetButtonTop100(); break;
     case Result: setNextLobbyLogic_ = true; break;
+    // The period's outcome leaves with the screen.
+    case ClosingAnimation: canvas.outcome->ExitSet(); break;
     case MyGroupToFriends: place(canvas.subScreenFriends, FreshFriends(), MenuPosition::Right); break;
     case MyGroupToTop100:
     case FriendsToTop100: place(canvas.subScreenTop100, FreshTop100(), MenuPosition::Right); break;

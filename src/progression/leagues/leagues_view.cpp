@@ -1,11 +1,16 @@
 #include "progression/leagues/leagues_view.h"
 
+#include "animbind/gift_league_content_controller.h"
+#include "animbind/gift_league_controller.h"
+#include "animbind/gift_league_top_zone_controller.h"
+#include "animbind/league_season_result_controller.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "lists/recycling_list.h"
 #include "progression/leagues/league_repo.h"
+#include "ui/animator_helpers.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -167,8 +172,12 @@ void BuildTop100(Node& screen, CanvasLeaguesScript& canvas) {
   canvas.containerEmptyTop100 = EmptyPanel(sliding, "LEAGUE_INFO_EMPTY_TOP100");
 }
 
-void BuildResult(CanvasLeaguesScript& canvas) {
-  Node& page = *canvas.subScreenResult;
+void BuildResult(CanvasLeaguesScript& canvas, const LeagueRepoScript& repo) {
+  Node& sliding = *canvas.subScreenResult;
+  // The result, and beside it, out of sight until the graph slides to it, the season's periods.
+  sliding.Add<RectMask>();
+  Node& page = sliding.AddChild("Pages", Stretch());
+  Node& history = page.AddChild("History", Region({1, 0}, {2, 1}));
   Node& head = Plate(page, "Outcome", theme::kRowShape, TopBand(100)).GetNode();
   canvas.imageLeagueResult = Picture(head, "League", "", MiddleLeft({12, 0}, {84, 84}));
   canvas.textSubTitleResult = Label(head, "Title", "", {{.font = Font::Black, .size = 24, .minSize = 18}, theme::kGold},
@@ -176,6 +185,12 @@ void BuildResult(CanvasLeaguesScript& canvas) {
   canvas.textSubTitleResult->GetNode().SetPlacement(Stretch({108, 8, 16, 52}));
   canvas.textSubDescResult =
       Label(head, "Description", "", theme::kCaption, Stretch({108, 48, 16, 8}), TextAlign::Left);
+  auto& toHistory = TextButton(head, "SeasonHistory", Localize("LEAGUE_RESULT_HISTORY"), ButtonLook::Secondary,
+                               MiddleRight({16, 0}, {260, theme::kTouchTarget}));
+  toHistory.GetNode().SetActive(false);
+  // The texts keep clear of the button.
+  canvas.textSubTitleResult->GetNode().SetPlacement(Stretch({108, 8, 292, 52}));
+  canvas.textSubDescResult->GetNode().SetPlacement(Stretch({108, 48, 292, 8}));
   Node& body = page.AddChild("Body", Stretch({0, 108, 0, 0}));
   Node& list = body.AddChild("Rows", Stretch());
   canvas.listContainerResult = list;
@@ -185,6 +200,25 @@ void BuildResult(CanvasLeaguesScript& canvas) {
   canvas.containerEmptyResult = empty;
   canvas.imageLeagueEmptyResult = Picture(empty, "League", "", TopCenter({0, 16}, {150, 150}));
   canvas.textEmptyResult = Label(empty, "Text", "", theme::kBody, BottomBand(80, 16, 24));
+
+  Node& top = Plate(history, "Header", theme::kRowShape, TopBand(100)).GetNode();
+  Label(top, "Title", Localize("LEAGUE_RESULT_HISTORY"),
+        {{.font = Font::Black, .size = 24, .minSize = 18}, theme::kGold}, Stretch({24, 8, 292, 8}), TextAlign::Left);
+  auto& toResult = TextButton(top, "Result", Localize("LEAGUE_RESULT_BACK"), ButtonLook::Secondary,
+                              MiddleRight({16, 0}, {260, theme::kTouchTarget}));
+  // The period's outcome comes in as a gift, its badge bouncing, and leaves with the screen; its two buttons, to the
+  // season and back, press as the gift's zones.
+  canvas.outcome = animbind::AddAnimator<animbind::GiftLeagueController>(head).receiver;
+  AnimateButton(*toHistory.button,
+                *animbind::AddAnimator<animbind::GiftLeagueTopZoneController>(toHistory.GetNode()).receiver->animator);
+  AnimateButton(*toResult.button,
+                *animbind::AddAnimator<animbind::GiftLeagueContentController>(toResult.GetNode()).receiver->animator);
+  auto& season = sliding.Add<LeagueSeasonHistoryScript>();
+  season.strip = BuildLeagueHistoryStrip(history, repo, TopBand(170, 112));
+  season.historyButton = toHistory;
+  season.resultButton = toResult;
+  season.receiver = animbind::AddAnimator<animbind::LeagueSeasonResultController>(sliding).receiver;
+  canvas.seasonHistory = season;
 }
 
 }  // namespace
@@ -314,7 +348,7 @@ void BuildLeaguesCanvas(FullscreenPopupScript& fullscreen) {
   BuildMyGroup(content, canvas);
   BuildFriends(canvas);
   BuildTop100(*canvas.screenTop100, canvas);
-  BuildResult(canvas);
+  BuildResult(canvas, node.Context().Resolve<LeagueRepoScript>());
   node.Context().BindInstance(canvas);
 }
 

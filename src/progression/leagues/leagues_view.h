@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "animbind/gift_league_controller.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -9,6 +10,7 @@
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"
 #include "progression/league.h"
+#include "progression/leagues/league_history.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -144,6 +146,10 @@ class CanvasLeaguesScript final : public Component {
   Ref<Image> imageLeagueEmptyResult, imageLeagueResult;
   Ref<Node> containerEmptyResult, listContainerResult;
   Ref<Text> textSubTitleResult, textSubDescResult, textEmptyResult;
+  /// The period's outcome, which leaves as the screen closes.
+  Ref<animbind::GiftLeagueControllerReceiver> outcome;
+  /// The result's other side, the season's periods.
+  Ref<LeagueSeasonHistoryScript> seasonHistory;
 
   Ref<LeaguesRankedUserListManager> listMyGroupManager, listFriendsManager, listTop100Manager, listResultManager;
 };

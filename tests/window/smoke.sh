@@ -122,6 +122,10 @@ close() {
 }
 
 open
+# A second game on the same data says that the first is open, and ends.
+status=0
+timeout 20 "$game" --home data >second 2>&1 || status=$?
+((status == 1)) && grep -q "the game is already open" second || fail "a second game on the same data gave status $status"
 close "while it loads"
 
 # A web service that takes the call and never answers.

@@ -108,10 +108,9 @@ TEST_F(HttpTest, ARedirectionToAnotherServerTakesNoBodyAndNoHeaderThere) {
   other.OnCall("Echo", echo);
   server.OnCall("Away", [&](const Call&) { return Reply{307, {{"Location", other.UrlOf("/Echo")}}}; });
   const std::vector<uint8_t> token = ToBytes(R"({"userToken":"secret"})");
-  for (const HttpRequest& request :
-       {HttpRequest{.url = server.UrlOf("/Away"), .method = "POST", .body = token},
-        HttpRequest{.url = server.UrlOf("/Away"), .headers = {{"X-Token", "secret"}}},
-        HttpRequest{.url = server.UrlOf("/Away"), .method = "DELETE"}}) {
+  for (const HttpRequest& request : {HttpRequest{.url = server.UrlOf("/Away"), .method = "POST", .body = token},
+                                     HttpRequest{.url = server.UrlOf("/Away"), .headers = {{"X-Token", "secret"}}},
+                                     HttpRequest{.url = server.UrlOf("/Away"), .method = "DELETE"}}) {
     const HttpResult result = Await(SendHttp(request, {}));
     EXPECT_EQ(result.state, HttpState::Failed) << request.method;
     EXPECT_EQ(result.error, "Refused a redirection to another server");
@@ -131,8 +130,8 @@ TEST_F(HttpTest, ARedirectionToAnotherServerTakesNoBodyAndNoHeaderThere) {
                {301, "PUT", "PUT {\"userToken\":\"secret\"}"}};
   for (const auto& [status, method, heard] : cases) {
     server.OnCall("Moved", [status](const Call&) { return Reply{status, {{"Location", "/Echo"}}}; });
-    const HttpResult result =
-        Await(SendHttp({.url = server.UrlOf("/Moved"), .method = method, .headers = {{"X-A", "b"}}, .body = token}, {}));
+    const HttpResult result = Await(
+        SendHttp({.url = server.UrlOf("/Moved"), .method = method, .headers = {{"X-A", "b"}}, .body = token}, {}));
     ASSERT_TRUE(result.IsSuccess()) << status << " " << result.Problem();
     EXPECT_EQ(result.response->Text(), heard) << status;
   }

@@ -259,9 +259,9 @@ using LastDiaryChatMessageTimestampStream =
 class ClubChatServerUrlStream final : public AbstractBasicStream<std::string, net::IWebSocketUriStream> {
   Observable<std::string> Describe() override {
     const auto setting = [this](std::string_view key) { return config_->HasKey(key) ? config_->GetString(key) : ""; };
-    const bool plainRefused = ToLower(setting(kBaseWebServiceURLKey)).starts_with("https:") &&
-                              !(config_->HasKey(kAllowUnencryptedChatServer) &&
-                                config_->GetBoolean(kAllowUnencryptedChatServer));
+    const bool plainRefused =
+        ToLower(setting(kBaseWebServiceURLKey)).starts_with("https:") &&
+        !(config_->HasKey(kAllowUnencryptedChatServer) && config_->GetBoolean(kAllowUnencryptedChatServer));
     return clubInitLobbyAnswerStream_
         ->Map([](const ClubInitLobbyAnswerSection& answer) { return answer.ChatServerUri; })
         .Filter([plainRefused](const std::string& address) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -140,8 +141,11 @@ class DeviceSpeaker final : public Speaker {
  public:
   ~DeviceSpeaker() override {
     if (closer_.joinable()) {
-      ending_ = true;
-      quiet_ = true;
+      {
+        const std::scoped_lock guard(opening_);
+        ending_ = true;
+        quiet_ = true;
+      }
       quiet_.notify_one();
       closer_.join();
     }
@@ -150,11 +154,25 @@ class DeviceSpeaker final : public Speaker {
   }
 
   Voice Play(const SoundClip& clip, float volume, bool loop) override {
-    if (!clip) return 0;
     const std::scoped_lock guard(opening_);
-    if (!Open()) return 0;
-    const Voice voice = loop && !music_ ? Stream(clip, volume) : Mixed(clip, volume, loop);
-    // The device starts once what it is to play is in place, so that its first block holds the sound's start.
+    if (!clip || available_ == false) return 0;
+    // What is to play is read before the device opens, which it then starts at once.
+    const bool asMusic = loop && !music_;
+    std::unique_ptr<Music> music = asMusic ? Streamed(clip, volume) : nullptr;
+    const std::shared_ptr<const Samples> samples = asMusic ? nullptr : EffectOf(clip);
+    if ((!music && !samples) || !Open()) return 0;
+    Voice voice = 0;
+    {
+      const DeviceLock lock(device_);
+      if (music) {
+        music_ = std::move(music);
+        voice = musicVoice_ = ++lastVoice_;
+      } else if (const auto free = std::ranges::find_if(channels_, std::not_fn(&Channel::IsPlaying));
+                 free != channels_.end()) {
+        *free = {.voice = ++lastVoice_, .samples = samples, .loop = loop, .volume = Loudness(volume)};
+        voice = free->voice;
+      }
+    }
     SDL_PauseAudioDevice(device_, 0);
     return voice;
   }
@@ -224,8 +242,8 @@ class DeviceSpeaker final : public Speaker {
   void CloseWhenQuiet() {
     for (;;) {
       quiet_.wait(false);
-      if (ending_) return;
       const std::scoped_lock guard(opening_);
+      if (ending_) return;
       quiet_ = false;
       bool stillQuiet = false;
       {
@@ -236,16 +254,8 @@ class DeviceSpeaker final : public Speaker {
     }
   }
 
-  Voice Mixed(const SoundClip& clip, float volume, bool loop) {
-    const std::shared_ptr<const Samples> samples = EffectOf(clip);
-    const DeviceLock lock(device_);
-    const auto free = std::ranges::find_if(channels_, [](const Channel& channel) { return !channel.IsPlaying(); });
-    if (!samples || free == channels_.end()) return 0;
-    *free = {.voice = ++lastVoice_, .samples = samples, .loop = loop, .volume = Loudness(volume)};
-    return free->voice;
-  }
-
-  Voice Stream(const SoundClip& clip, float volume) {
+  /// The music of a clip, ready to play; null when it cannot be read, which is logged.
+  static std::unique_ptr<Music> Streamed(const SoundClip& clip, float volume) {
     std::string error;
     auto music = std::make_unique<Music>();
     music->decoder = SoundDecoder::Open(clip.GetSource(), error);
@@ -253,12 +263,10 @@ class DeviceSpeaker final : public Speaker {
     if (music->decoder && !music->converter) error = SDL_GetError();
     if (!music->converter) {
       LogWarning("Cannot play {}: {}", clip.Name(), error);
-      return 0;
+      return nullptr;
     }
     music->volume = Loudness(volume);
-    const DeviceLock lock(device_);
-    music_ = std::move(music);
-    return musicVoice_ = ++lastVoice_;
+    return music;
   }
 
   std::shared_ptr<const Samples> EffectOf(const SoundClip& clip) {
@@ -326,7 +334,8 @@ class DeviceSpeaker final : public Speaker {
   int quietBlocks_ = 0;
   /// Set by the mixer once it has been quiet for long enough, and by the end.
   std::atomic<bool> quiet_ = false;
-  std::atomic<bool> ending_ = false;
+  /// Under `opening_`.
+  bool ending_ = false;
   std::thread closer_;
 };
 

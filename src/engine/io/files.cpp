@@ -107,7 +107,8 @@ FolderLock::FolderLock(const fs::path& folder) {
   }
   // The system drops the hold when the file closes, which the end of the process does too.
   int status = 0;
-  while ((status = flock(file_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
+  while ((status = flock(file_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
   if (status == 0) {
     state_ = State::Held;
     return;

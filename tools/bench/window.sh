@@ -112,7 +112,7 @@ for figure in window_ms memory cpu; do
   peer=$(best "$figure")
   declare -n of=$figure
   for screen in "Zedivi, lobby" "Zedivi, rooms, music off" "Zedivi, table"; do
-    printf '%-14s %-10s %8s: %s the best peer (%s), %s the empty window (%s)\n' "$screen" "$figure" \
+    printf '%-24s %-10s %8s: %s the best peer (%s), %s the empty window (%s)\n' "$screen" "$figure" \
       "${of[$screen]}" "$(ratio "${of[$screen]}" "$peer")" "$peer" \
       "$(ratio "${of[$screen]}" "${of[Empty SDL window]}")" "${of[Empty SDL window]}"
   done

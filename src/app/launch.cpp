@@ -85,6 +85,16 @@ int Launch(const std::vector<std::string>& arguments, const Function<void(Applic
 
     HostSettings settings = DesktopSettings(dataFolderName);
     if (!line.home.empty()) settings.dataFolder = line.home;
+    // One game at a time on a data folder: a second would write over the first one's preferences and saves.
+    const FolderLock lock(settings.dataFolder);
+    if (lock.GetState() == FolderLock::State::Taken) {
+      fmt::print(stderr, "zedivi: the game is already open on this computer ({} is in use)\n",
+                 settings.dataFolder.string());
+      return 1;
+    }
+    if (lock.GetState() == FolderLock::State::Unavailable) {
+      fmt::print(stderr, "zedivi: {}; nothing keeps a second game from opening on the same data\n", lock.Problem());
+    }
     RemoveStaleDrafts(settings.dataFolder);
     WindowHost host(std::move(settings), "Zedivi");
     Application application(host);

@@ -1,6 +1,8 @@
 #include "clubs/chat/chat_streams.h"
 #include "clubs/chat/kind_streams.h"
+#include "clubs/setting_keys.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/streams/streams.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
@@ -281,6 +283,22 @@ TEST_F(Chat, AnAddressThatIsNoWebSocketOneOpensNothing) {
   EXPECT_THAT(server.Calls("chat"), IsEmpty());
   EXPECT_TRUE(WasLogged("\"http://x\" is no ws or wss address"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Chat, UnderAnHttpsWebServiceAPlainAddressIsRefusedUnlessASettingAllowsIt) {
+  MainConfig().SetString(kBaseWebServiceURLKey, "HTTPS://web.test/");
+  Start();
+  Connect();
+  EXPECT_THAT(Frames(), IsEmpty());
+  EXPECT_TRUE(WasLogged("\"" + world.lobby.msip + "\" is not encrypted, as the web service is, ignored"));
+}
+
+TEST_F(Chat, ASettingLetsAPlainAddressServeUnderAnHttpsWebService) {
+  MainConfig().SetString(kBaseWebServiceURLKey, "https://web.test/");
+  MainConfig().SetBool(kAllowUnencryptedChatServer, true);
+  Start();
+  Connect();
+  EXPECT_THAT(Frames(), testing::Contains(testing::StartsWith("received 1")));
 }
 
 TEST_F(Chat, AMarkerThatIsNoNumberIsLoggedAndReadAsZero) {

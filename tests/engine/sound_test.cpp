@@ -166,6 +166,47 @@ TEST_F(SoundTest, TheDeviceHearsEffectsAndLoopedMusicOfBothFormats) {
   EXPECT_NEAR(runs[3].peak, 16384 * 0.25, 400);
 }
 
+TEST_F(SoundTest, TheDeviceClosesOnceQuietAndOpensAgainWithTheWholeOfTheNextSound) {
+  const auto heard = home.Path() / "heard.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+  // Each block is written a millisecond after the one before, so the quiet that closes the device passes at once.
+  setenv("SDL_DISKAUDIODELAY", "1", 1);
+  const Subscription restored([] { unsetenv("SDL_DISKAUDIODELAY"); });
+  const auto size = [&] { return FileExists(heard) ? file_size(heard) : 0; };
+  // Waits until the device has written nothing for a tenth of a second, which it does only once closed.
+  const auto waitForClosing = [&] {
+    for (uintmax_t last = size() + 1, tries = 0; size() != last && tries < 100; ++tries) {
+      last = size();
+      std::this_thread::sleep_for(100ms);
+    }
+  };
+  const SoundClip clip = SoundClip::Decode(EncodeWav(Tone(0.05, 44100, 2, 440), 44100, 2), "tone");
+  const auto speaker = MakeDeviceSpeaker();
+  for (const char* time : {"first", "second"}) {
+    SCOPED_TRACE(time);
+    const Voice voice = speaker->Play(clip, 1, false);
+    ASSERT_NE(voice, 0u);
+    waitForClosing();
+    EXPECT_FALSE(speaker->IsPlaying(voice));
+    // The device's file starts afresh at each opening: the tone is all of it, whole, and starts in the first blocks,
+    // after at most the one of silence that SDL may write before the device starts.
+    const std::vector<uint8_t> bytes = ReadFile(heard);
+    const std::vector<Stretch> runs = RunsOfSound(bytes);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NEAR(runs[0].frames, 0.05 * 44100, 10);
+    size_t start = 0;
+    while (start + 4 <= bytes.size() &&
+           std::ranges::all_of(std::span(bytes).subspan(start, 4), [](uint8_t byte) { return byte == 0; })) {
+      start += 4;
+    }
+    EXPECT_LE(start / 4, 2048u + 1);
+    // What follows the tone is silence, then nothing at all.
+    EXPECT_GT(bytes.size(), (2 * 2048 + 0.05 * 44100) * 4);
+    EXPECT_LT(bytes.size(), 100 * 2048 * 4);
+  }
+}
+
 TEST_F(SoundTest, DamagedClipsAreRefusedOrPlayWhatCanBeRead) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::vector<uint8_t> wav = EncodeWav(Tone(0.1, 8000, 1, 440), 8000, 1);

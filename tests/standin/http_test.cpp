@@ -99,6 +99,44 @@ TEST_F(HttpTest, FollowsRedirectionsOnlyToTheWeb) {
   EXPECT_EQ(Await(SendHttp({.url = file}, {})).state, HttpState::Failed);
 }
 
+TEST_F(HttpTest, ARedirectionToAnotherServerTakesNoBodyAndNoHeaderThere) {
+  StandIn other(host, {.withAreas = false});
+  const auto echo = [](const Call& call) {
+    return Reply::OfText(call.method + " " + std::string(call.body.begin(), call.body.end()));
+  };
+  server.OnCall("Echo", echo);
+  other.OnCall("Echo", echo);
+  server.OnCall("Away", [&](const Call&) { return Reply{307, {{"Location", other.UrlOf("/Echo")}}}; });
+  const std::vector<uint8_t> token = ToBytes(R"({"userToken":"secret"})");
+  for (const HttpRequest& request : {HttpRequest{.url = server.UrlOf("/Away"), .method = "POST", .body = token},
+                                     HttpRequest{.url = server.UrlOf("/Away"), .headers = {{"X-Token", "secret"}}},
+                                     HttpRequest{.url = server.UrlOf("/Away"), .method = "DELETE"}}) {
+    const HttpResult result = Await(SendHttp(request, {}));
+    EXPECT_EQ(result.state, HttpState::Failed) << request.method;
+    EXPECT_EQ(result.error, "Refused a redirection to another server");
+  }
+  EXPECT_THAT(other.Calls(), testing::IsEmpty());
+  EXPECT_EQ(Get("/Away").response->Text(), "GET ") << "a bare look goes where it is sent";
+
+  // On the same server a redirection is followed as a browser follows it.
+  const struct {
+    int status;
+    const char* method;
+    const char* heard;
+  } cases[] = {{307, "POST", "POST {\"userToken\":\"secret\"}"},
+               {308, "PUT", "PUT {\"userToken\":\"secret\"}"},
+               {302, "POST", "GET "},
+               {303, "PUT", "GET "},
+               {301, "PUT", "PUT {\"userToken\":\"secret\"}"}};
+  for (const auto& [status, method, heard] : cases) {
+    server.OnCall("Moved", [status](const Call&) { return Reply{status, {{"Location", "/Echo"}}}; });
+    const HttpResult result = Await(
+        SendHttp({.url = server.UrlOf("/Moved"), .method = method, .headers = {{"X-A", "b"}}, .body = token}, {}));
+    ASSERT_TRUE(result.IsSuccess()) << status << " " << result.Problem();
+    EXPECT_EQ(result.response->Text(), heard) << status;
+  }
+}
+
 TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
   StandIn impostor(host, {.withAreas = false, .identity = SelfSigned()});
   EXPECT_THAT(Await(SendHttp({.url = impostor.UrlOf("/Count")}, {})).error, HasSubstr("certificate"));

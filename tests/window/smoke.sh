@@ -10,7 +10,8 @@ listener=
 trap '[[ -z $pid ]] || kill -9 "$pid" 2>/dev/null; [[ -z $listener ]] || kill "$listener"; rm -rf "$home"' EXIT
 cd "$home"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
-export SDL_AUDIODRIVER=none
+# A sound device, SDL's dummy one, which wakes for every block of sound as a real one does.
+export SDL_AUDIODRIVER=dummy
 
 fail() {
   echo "smoke: $1" >&2
@@ -122,6 +123,10 @@ close() {
 }
 
 open
+# A second game on the same data says that the first is open, and ends.
+status=0
+timeout 20 "$game" --home data >second 2>&1 || status=$?
+((status == 1)) && grep -q "the game is already open" second || fail "a second game on the same data gave status $status"
 close "while it loads"
 
 # A web service that takes the call and never answers.
@@ -181,9 +186,12 @@ sleep 0.5
 close "over the table's popup"
 
 # A still lobby takes no processor, and a click after its rest is answered. It starts as on a new computer, where
-# the game also does the work that it does once.
+# the game also does the work that it does once, but with the music off: the music plays on at rest, and its device
+# with it.
 cpu_time() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
 rm -rf data
+mkdir data
+echo '{"MusicActivated": 0}' >data/preferences.json
 open
 sleep 5
 before=$(cpu_time)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a window, beside three desktop card games and an empty SDL window that draws, all measured the same
 # way: time to show, memory, and processor time at rest. Each program starts three times with a fresh home and no
-# network; the median of the three is shown.
+# network; the median of the three is shown. Each has a sound device, SDL's dummy one, which wakes for every block of
+# sound as a real device does.
 set -euo pipefail
 game=$(realpath "${1:?usage: window.sh GAME}")
 bench=$(dirname "$(realpath "$0")")
@@ -12,9 +13,9 @@ pid=
 trap '[[ -z $pid ]] || kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=none
+export SDL_AUDIODRIVER=dummy
 # Seconds of settling, then of rest.
-settle=5 rest=5
+settle=5 rest=10
 
 clang++-19 -O2 "$bench/window/empty.cpp" -lSDL2 -o empty
 
@@ -93,6 +94,10 @@ bench "pokerth" -- /usr/games/pokerth
 bench "lskat" -- /usr/games/lskat
 bench "sol" -- /usr/games/sol
 bench "Zedivi, lobby" -- "$game" --home data
+# With the music off: a tap on the Zedivi tile, whose click opens the sound device, which closes again once quiet.
+mkdir -p quiet
+echo '{"MusicActivated": 0}' >quiet/preferences.json
+bench "Zedivi, rooms, music off" -,-,3 436,400,1 -- "$game" --home quiet
 # Once the lobby is up, the Zedivi tile, then Play; the deal ends before the settling does.
 bench "Zedivi, table" -,-,3 436,400,2 640,490,4 -- "$game" --home data
 echo "load $(load) at the end"
@@ -106,8 +111,8 @@ best() {
 for figure in window_ms memory cpu; do
   peer=$(best "$figure")
   declare -n of=$figure
-  for screen in "Zedivi, lobby" "Zedivi, table"; do
-    printf '%-14s %-10s %8s: %s the best peer (%s), %s the empty window (%s)\n' "$screen" "$figure" \
+  for screen in "Zedivi, lobby" "Zedivi, rooms, music off" "Zedivi, table"; do
+    printf '%-24s %-10s %8s: %s the best peer (%s), %s the empty window (%s)\n' "$screen" "$figure" \
       "${of[$screen]}" "$(ratio "${of[$screen]}" "$peer")" "$peer" \
       "$(ratio "${of[$screen]}" "${of[Empty SDL window]}")" "${of[Empty SDL window]}"
   done

@@ -5,8 +5,10 @@
 #include "clubs/chat/kind_streams.h"
 #include "clubs/setting_keys.h"
 #include "engine/core/log.h"
+#include "engine/io/text.h"
 #include "engine/io/url.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
@@ -252,21 +254,34 @@ using LastDiaryChatMessageTimestampStream =
 // The club side's inputs.
 
 /// The chat server's address of each lobby answer that names one. An address that is not an absolute ws or wss one is
-/// logged and ignored.
+/// logged and ignored, and so is a ws one while the web service is reached over https, unless a setting allows it: the
+/// chat's first frame carries the player's token.
 class ClubChatServerUrlStream final : public AbstractBasicStream<std::string, net::IWebSocketUriStream> {
   Observable<std::string> Describe() override {
+    const auto setting = [this](std::string_view key) { return config_->HasKey(key) ? config_->GetString(key) : ""; };
+    const bool plainRefused =
+        ToLower(setting(kBaseWebServiceURLKey)).starts_with("https:") &&
+        !(config_->HasKey(kAllowUnencryptedChatServer) && config_->GetBoolean(kAllowUnencryptedChatServer));
     return clubInitLobbyAnswerStream_
         ->Map([](const ClubInitLobbyAnswerSection& answer) { return answer.ChatServerUri; })
-        .Filter([](const std::string& address) {
+        .Filter([plainRefused](const std::string& address) {
           if (address.empty()) return false;
           const std::optional<Url> url = Url::Parse(address);
-          if (url && (url->scheme == "ws" || url->scheme == "wss") && !url->host.empty()) return true;
-          LogWarning("Chat: the chat server's address \"{}\" is no ws or wss address, ignored", address);
-          return false;
+          if (!url || (url->scheme != "ws" && url->scheme != "wss") || url->host.empty()) {
+            LogWarning("Chat: the chat server's address \"{}\" is no ws or wss address, ignored", address);
+            return false;
+          }
+          if (url->scheme == "ws" && plainRefused) {
+            LogWarning("Chat: the chat server's address \"{}\" is not encrypted, as the web service is, ignored",
+                       address);
+            return false;
+          }
+          return true;
         })
         .Share();
   }
   Inject<IClubInitLobbyAnswerStream> clubInitLobbyAnswerStream_;
+  Inject<AbstractConfigAsset> config_;
 };
 
 /// A setting read once, at the first subscription, and given to each subscriber at the end of its frame.

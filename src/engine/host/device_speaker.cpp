@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/sdl_support.h"
@@ -21,6 +26,9 @@ constexpr int kChannels = 16;
 /// The device is fed 16-bit stereo at 44.1 kHz, in blocks of about 46 ms.
 constexpr int kRate = 44100;
 constexpr int kBlockFrames = 2048;
+/// After this many blocks of silence, about two seconds, the device is closed: even paused, its thread would wake for
+/// every block. What it had been given has long been heard, and a player who taps again soon finds it still open.
+constexpr int kQuietBlocks = 43;
 /// How much of a clip is read at a time.
 constexpr size_t kReadBytes = 16 << 10;
 
@@ -127,49 +135,79 @@ class DeviceLock {
 
 /// Effects are decoded whole when first played and mixed into one of the channels; one loop at a time is music.
 /// What the device's thread reads changes only under the device's lock, and that thread calls nothing of the game.
+/// The device is open only while something plays, and a little after: a thread of its own closes it once the mixer has
+/// been quiet for long enough, and the next sound opens it again.
 class DeviceSpeaker final : public Speaker {
  public:
   ~DeviceSpeaker() override {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (closer_.joinable()) {
+      {
+        const std::scoped_lock guard(opening_);
+        ending_ = true;
+        quiet_ = true;
+      }
+      quiet_.notify_one();
+      closer_.join();
+    }
+    Close();
+    if (available_.value_or(false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   Voice Play(const SoundClip& clip, float volume, bool loop) override {
-    if (!clip || !Open()) return 0;
-    if (loop && !music_) return Stream(clip, volume);
-    const std::shared_ptr<const Samples> samples = EffectOf(clip);
-    const DeviceLock lock(device_);
-    const auto free = std::ranges::find_if(channels_, [](const Channel& channel) { return !channel.IsPlaying(); });
-    if (!samples || free == channels_.end()) return 0;
-    *free = {.voice = ++lastVoice_, .samples = samples, .loop = loop, .volume = Loudness(volume)};
-    return free->voice;
+    const std::scoped_lock guard(opening_);
+    if (!clip || available_ == false) return 0;
+    // What is to play is read before the device opens, which it then starts at once.
+    const bool asMusic = loop && !music_;
+    std::unique_ptr<Music> music = asMusic ? Streamed(clip, volume) : nullptr;
+    const std::shared_ptr<const Samples> samples = asMusic ? nullptr : EffectOf(clip);
+    if ((!music && !samples) || !Open()) return 0;
+    Voice voice = 0;
+    {
+      const DeviceLock lock(device_);
+      if (music) {
+        music_ = std::move(music);
+        voice = musicVoice_ = ++lastVoice_;
+      } else if (const auto free = std::ranges::find_if(channels_, std::not_fn(&Channel::IsPlaying));
+                 free != channels_.end()) {
+        *free = {.voice = ++lastVoice_, .samples = samples, .loop = loop, .volume = Loudness(volume)};
+        voice = free->voice;
+      }
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return voice;
   }
 
   void Stop(Voice voice) override {
     std::unique_ptr<Music> stopped;
+    const std::scoped_lock guard(opening_);
     const DeviceLock lock(device_);
     if (IsMusic(voice)) stopped = std::move(music_);
     if (const auto channel = ChannelOf(voice)) channels_[*channel].samples.reset();
   }
 
   void SetVolume(Voice voice, float volume) override {
+    const std::scoped_lock guard(opening_);
     const DeviceLock lock(device_);
     if (IsMusic(voice)) music_->volume = Loudness(volume);
     if (const auto channel = ChannelOf(voice)) channels_[*channel].volume = Loudness(volume);
   }
 
   bool IsPlaying(Voice voice) const override {
+    const std::scoped_lock guard(opening_);
     const DeviceLock lock(device_);
     const auto channel = ChannelOf(voice);
     return IsMusic(voice) || (channel && channels_[*channel].IsPlaying());
   }
 
  private:
+  /// Opens the device, paused, unless it is open; false when there is none, which is said once.
   bool Open() {
-    if (open_) return *open_;
+    if (device_ != 0) return true;
+    if (available_ == false) return false;
     std::string error;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (!available_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = SDL_GetError();
+    } else {
       SDL_AudioSpec wanted{.freq = kRate,
                            .format = AUDIO_S16SYS,
                            .channels = 2,
@@ -178,22 +216,46 @@ class DeviceSpeaker final : public Speaker {
                            .userdata = this};
       mixed_.reserve(2 * kBlockFrames);
       musicSamples_.reserve(2 * kBlockFrames);
+      quietBlocks_ = 0;
       // SDL converts to whatever the device takes.
       device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-      if (device_ == 0) {
-        error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      }
-    } else {
-      error = SDL_GetError();
+      if (device_ == 0) error = SDL_GetError();
+      if (device_ == 0 && !available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    open_ = device_ != 0;
-    if (*open_) SDL_PauseAudioDevice(device_, 0);
-    if (!*open_) LogInfo("No sound device ({}): the game is silent.", error);
-    return *open_;
+    if (device_ != 0 && !closer_.joinable()) closer_ = std::thread([this] { CloseWhenQuiet(); });
+    if (device_ == 0 && !available_) LogInfo("No sound device ({}): the game is silent.", error);
+    if (device_ == 0 && available_ && !std::exchange(warnedReopening_, true)) {
+      LogWarning("The sound device did not open again ({}): the sounds are silent until it does.", error);
+    }
+    // A device that opened once and not again is the system's passing trouble: the next sound tries again.
+    if (!available_) available_ = device_ != 0;
+    return device_ != 0;
   }
 
-  Voice Stream(const SoundClip& clip, float volume) {
+  void Close() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+  }
+
+  /// On the closer's thread, which sleeps until the mixer says that it has been quiet.
+  void CloseWhenQuiet() {
+    for (;;) {
+      quiet_.wait(false);
+      const std::scoped_lock guard(opening_);
+      if (ending_) return;
+      quiet_ = false;
+      bool stillQuiet = false;
+      {
+        const DeviceLock lock(device_);
+        stillQuiet = quietBlocks_ >= kQuietBlocks && !IsSounding();
+      }
+      if (stillQuiet) Close();
+    }
+  }
+
+  /// The music of a clip, ready to play; null when it cannot be read, which is logged.
+  static std::unique_ptr<Music> Streamed(const SoundClip& clip, float volume) {
     std::string error;
     auto music = std::make_unique<Music>();
     music->decoder = SoundDecoder::Open(clip.GetSource(), error);
@@ -201,12 +263,10 @@ class DeviceSpeaker final : public Speaker {
     if (music->decoder && !music->converter) error = SDL_GetError();
     if (!music->converter) {
       LogWarning("Cannot play {}: {}", clip.Name(), error);
-      return 0;
+      return nullptr;
     }
     music->volume = Loudness(volume);
-    const DeviceLock lock(device_);
-    music_ = std::move(music);
-    return musicVoice_ = ++lastVoice_;
+    return music;
   }
 
   std::shared_ptr<const Samples> EffectOf(const SoundClip& clip) {
@@ -220,6 +280,9 @@ class DeviceSpeaker final : public Speaker {
 
   bool IsMusic(Voice voice) const { return music_ && voice == musicVoice_; }
 
+  /// Under the device's lock.
+  bool IsSounding() const { return music_ || std::ranges::any_of(channels_, &Channel::IsPlaying); }
+
   std::optional<size_t> ChannelOf(Voice voice) const {
     const auto found = std::ranges::find(channels_, voice, &Channel::voice);
     if (voice == 0 || found == channels_.end()) return {};
@@ -231,6 +294,11 @@ class DeviceSpeaker final : public Speaker {
 
   void MixInto(Uint8* out, int bytes) {
     const size_t count = bytes / sizeof(int16_t);
+    quietBlocks_ = IsSounding() ? 0 : quietBlocks_ + 1;
+    if (quietBlocks_ == kQuietBlocks) {
+      quiet_ = true;
+      quiet_.notify_one();
+    }
     mixed_.assign(count, 0.0f);
     for (Channel& channel : channels_) {
       for (size_t i = 0; i < count && channel.IsPlaying(); ++i) {
@@ -248,16 +316,27 @@ class DeviceSpeaker final : public Speaker {
     for (size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(std::clamp(mixed_[i], -32768.0f, 32767.0f));
   }
 
-  std::optional<bool> open_;
+  /// Whether the machine has a sound device; unknown until the first sound.
+  std::optional<bool> available_;
+  /// Opening and closing the device, and every call of the game, which may open it.
+  mutable std::mutex opening_;
+  /// 0 while closed.
   SDL_AudioDeviceID device_ = 0;
+  bool warnedReopening_ = false;
   Voice lastVoice_ = 0;
   std::array<Channel, kChannels> channels_;
   std::map<std::shared_ptr<const SoundClip::Source>, std::shared_ptr<const Samples>> effects_;
   std::unique_ptr<Music> music_;
   Voice musicVoice_ = 0;
-  /// The device's thread's own.
+  /// The device's thread's own, but for the closer's look under the device's lock.
   std::vector<float> mixed_;
   std::vector<int16_t> musicSamples_;
+  int quietBlocks_ = 0;
+  /// Set by the mixer once it has been quiet for long enough, and by the end.
+  std::atomic<bool> quiet_ = false;
+  /// Under `opening_`.
+  bool ending_ = false;
+  std::thread closer_;
 };
 
 }  // namespace

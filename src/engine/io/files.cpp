@@ -1,11 +1,13 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -88,6 +90,36 @@ void MakeFolder(const fs::path& path) {
   if (IsFolder(path)) return;
   if (path.has_parent_path() && path.parent_path() != path) MakeFolder(path.parent_path());
   if (mkdir(path.c_str(), S_IRWXU) != 0 && !(errno == EEXIST && IsFolder(path))) Fail("create", path);
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+  const fs::path path = folder / "instance.lock";
+  try {
+    MakeFolder(folder);
+  } catch (const FileError& error) {
+    problem_ = error.what();
+    return;
+  }
+  file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file_ < 0) {
+    problem_ = FileError({errno, std::generic_category()}, "open", path).what();
+    return;
+  }
+  // The system drops the hold when the file closes, which the end of the process does too.
+  int status = 0;
+  while ((status = flock(file_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (status == 0) {
+    state_ = State::Held;
+    return;
+  }
+  state_ = errno == EWOULDBLOCK ? State::Taken : State::Unavailable;
+  if (state_ == State::Unavailable) problem_ = FileError({errno, std::generic_category()}, "lock", path).what();
+  close(std::exchange(file_, -1));
+}
+
+FolderLock::~FolderLock() {
+  if (file_ >= 0) close(file_);
 }
 
 void RemoveFile(const fs::path& path) {

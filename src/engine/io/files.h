@@ -55,6 +55,33 @@ bool SetAsideDamagedFile(const std::filesystem::path& path, std::string_view rea
 /// The room left for the user on the storage that holds the path.
 std::optional<uint64_t> AvailableBytes(const std::filesystem::path& path);
 
+/// A hold on a folder that no other holder shares, another process's or this one's, until it is dropped or the process
+/// ends, however it ends. A program that it starts does not inherit it.
+class FolderLock {
+ public:
+  enum class State {
+    Held,
+    /// Someone else holds it.
+    Taken,
+    /// The folder or its lock file cannot be made.
+    Unavailable,
+  };
+
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  State GetState() const { return state_; }
+  /// Why it is unavailable.
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  int file_ = -1;
+  State state_ = State::Unavailable;
+  std::string problem_;
+};
+
 /// Whether a name from outside may be used in a path: up to 128 letters, digits, '.', '-' and '_', with no dot first.
 bool IsPlainName(std::string_view name);
 

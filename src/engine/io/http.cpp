@@ -50,7 +50,7 @@ bool IsOneLine(std::string_view text) { return text.find_first_of(std::string_vi
 }  // namespace
 
 struct HttpCall::Exchange {
-  explicit Exchange(const HttpRequest& request) : maxBodySize(request.maxBodySize) {
+  explicit Exchange(const HttpRequest& request) : request(request), maxBodySize(request.maxBodySize) {
     if (!curl) {
       outcome = {HttpState::Failed, kCurlMissing};
       return;
@@ -64,18 +64,15 @@ struct HttpCall::Exchange {
       outcome = {HttpState::Failed, "Invalid header"};
       return;
     }
-    curl->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kSchemes);
-    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url->scheme == "https" ? "https" : kSchemes);
-    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl->easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // Redirections are followed here, where it is known what the request carries and where they lead.
+    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kNever);
     curl->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
     curl->easy_setopt(easy, CURLOPT_USERAGENT, "Zedivi");
     curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodySize));
-    if (url->host == "127.0.0.1" || url->host == "localhost") curl->easy_setopt(easy, CURLOPT_PROXY, "");
     if (request.method == "POST" || !request.body.empty()) {
       curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
       curl->easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.empty() ? "" : AsChars(request.body).data());
@@ -88,8 +85,7 @@ struct HttpCall::Exchange {
     curl->easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
     curl->easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    pool->running[easy] = [this](CURLcode code) { End(code); };
-    if (curl->multi_add_handle(pool->multi, easy) != CURLM_OK) End(CURLE_FAILED_INIT);
+    Begin(*url, request.url);
   }
 
   ~Exchange() {
@@ -121,7 +117,54 @@ struct HttpCall::Exchange {
     return true;
   }
 
+  /// Starts the transfer to an address.
+  void Begin(const Url& url, const std::string& address) {
+    at = url;
+    curl->easy_setopt(easy, CURLOPT_URL, address.c_str());
+    curl->easy_setopt(easy, CURLOPT_PROXY, url.host == "127.0.0.1" || url.host == "localhost" ? "" : nullptr);
+    pool->running[easy] = [this](CURLcode code) { End(code); };
+    if (curl->multi_add_handle(pool->multi, easy) != CURLM_OK) End(CURLE_FAILED_INIT);
+  }
+
+  /// Whether the request's body or its own headers, which may hold a secret, would travel with it.
+  bool CarriesSomething() const {
+    return !request.body.empty() || !request.headers.empty() || (request.method != "GET" && request.method != "HEAD");
+  }
+
+  /// Sends the request on where the answer redirects it, as a browser would; true when it went on or failed.
+  /// Another server is sent only a bare request, so that a body or a token meant for this one never reaches it.
+  bool Redirected() {
+    long status = 0;
+    char* target = nullptr;
+    curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+    if (!target || (status != 301 && status != 302 && status != 303 && status != 307 && status != 308)) return false;
+    const std::optional<Url> next = Url::Parse(target);
+    const auto fail = [this](std::string error) {
+      outcome = {HttpState::Failed, std::move(error)};
+      return true;
+    };
+    if (++redirects > kMaxRedirects) return fail(curl->easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+    if (!next || (next->scheme != "https" && (next->scheme != "http" || at.scheme == "https"))) {
+      return fail(curl->easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));
+    }
+    const bool sameServer = EqualsIgnoreCase(next->host, at.host) &&
+                            (next->port == at.port || (at.port == 80 && next->scheme == "https" && next->port == 443));
+    if (!sameServer && CarriesSomething()) return fail("Refused a redirection to another server");
+    // A form posted to a page that moved, or one that names another to see, is followed by a plain look at it.
+    if (status == 303 ? request.method != "HEAD" : (status == 301 || status == 302) && request.method == "POST") {
+      curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+      curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
+    }
+    const std::string address = target;
+    curl->multi_remove_handle(pool->multi, easy);
+    response = {};
+    Begin(*next, address);
+    return true;
+  }
+
   void End(CURLcode code) {
+    if (code == CURLE_OK && Redirected()) return;
     if (code != CURLE_OK) {
       outcome = {HttpState::Failed, curl->easy_strerror(tooLarge ? CURLE_FILESIZE_EXCEEDED : code)};
       return;
@@ -160,6 +203,7 @@ struct HttpCall::Exchange {
     return size;
   }
 
+  const HttpRequest& request;
   /// Null when the library is not there, and so are `pool` and `easy`.
   const CurlLibrary* const curl = Curl();
   const std::shared_ptr<Pool> pool = curl ? Global<SharedPool>().pool : nullptr;
@@ -169,6 +213,9 @@ struct HttpCall::Exchange {
   bool tooLarge = false;
   /// 0 until it is connected.
   int localPort = 0;
+  /// Where the request is now.
+  Url at;
+  int redirects = 0;
   HttpResponse response;
   HttpResult outcome;
 };

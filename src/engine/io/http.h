@@ -21,7 +21,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
 
 struct HttpRequest {
-  /// http or https, like every address that it redirects to. Certificates are verified.
+  /// http or https, like every address that it redirects to, and never https to http. Certificates are verified. A
+  /// redirection to another server fails, unless the request is a bare look: a GET or HEAD with no body and no header.
   std::string url;
   std::string method = "GET";
   HttpHeaders headers;

@@ -29,6 +29,33 @@ class FilesTest : public EngineTest {
   const fs::path file = home.Path() / "preferences.json";
 };
 
+TEST_F(FilesTest, AFolderLockHasOneHolderAtATimeAcrossProcesses) {
+  const fs::path folder = home.Path() / "data";
+  using State = FolderLock::State;
+  {
+    const FolderLock first(folder);
+    ASSERT_EQ(first.GetState(), State::Held);
+    EXPECT_EQ(fs::status(folder / "instance.lock").permissions(), fs::perms(0600));
+    EXPECT_EQ(FolderLock(folder).GetState(), State::Taken) << "twice in one process";
+    EXPECT_EXIT(_exit(FolderLock(folder).GetState() == State::Taken ? 3 : 4), testing::ExitedWithCode(3), "");
+    // A program that the holder starts, a browser for one, does not inherit the hold, which would outlive the game.
+    EXPECT_NE(std::system("ls -l /proc/self/fd | grep -q instance.lock"), 0);
+  }
+  EXPECT_EQ(FolderLock(folder).GetState(), State::Held) << "dropped with its holder";
+  EXPECT_EXIT(
+      {
+        [[maybe_unused]] const auto* held = new FolderLock(folder);
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(FolderLock(folder).GetState(), State::Held) << "a holder that ended without a word let go";
+
+  WriteTextFile(home.Path() / "file", "");
+  const FolderLock impossible(home.Path() / "file" / "data");
+  EXPECT_EQ(impossible.GetState(), State::Unavailable);
+  EXPECT_THAT(impossible.Problem(), testing::HasSubstr("Could not create"));
+}
+
 TEST_F(FilesTest, FilesArePrivateAndReplacedWhole) {
   const fs::path path = home.Path() / "a" / "b" / "save.txt";
   WriteTextFile(path, "a longer first text");

@@ -116,6 +116,7 @@ void SendGiftsScript::MyInitialize() {
 void SendGiftsScript::OnEnabled() {
   Clean();
   Init();
+  animatorSendGiftsReceiver->OpenSetTrue();
 }
 
 void SendGiftsScript::OnDisabled() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animbind/send_gifts_canvas_controller.h"
 #include <memory>
 #include <optional>
 #include <vector>
@@ -93,7 +94,8 @@ class SendGiftsScript final : public ComponentDisposable {
   void HandleSelectAll();
   void HandleSend();
   void Open() { GetNode().SetActive(true); }
-  void CloseSendGiftsRequest() { CloseComplete(); }
+  /// Starts the closing's movement, whose end deactivates the screen.
+  void CloseSendGiftsRequest() { animatorSendGiftsReceiver->OpenSetFalse(); }
   void CloseComplete() { GetNode().SetActive(false); }
   void ActivateMenu(SendGiftMenuState state);
 
@@ -105,6 +107,7 @@ class SendGiftsScript final : public ComponentDisposable {
   Ref<Node> NoGiftUserMessage;
   Ref<ui::KitButton> baseButtonScale, baseButtonSend, baseSelectAll;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<animbind::SendGiftsCanvasControllerReceiver> animatorSendGiftsReceiver;
   /// Answered with whether the social network's friends may be read; without a listener the list is fetched at once.
   Event<Function<void(bool)>> checkFriendsPermission;
   Event<int> OnGetGiftUsers;

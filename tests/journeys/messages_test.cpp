@@ -7,6 +7,8 @@
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
 #include "player/sight.h"
+#include "social/friends/friend_invitations.h"
+#include "social/friends/friend_suggestions.h"
 #include "social/message_center/message_center.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -523,6 +525,8 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   player().Wait("You are now friends");
   AnswerPushQuestion();
   player().WaitUntil("Mathis gone", [&] { return Requests(player()).size() == 2; });
+  // The answer covers the row before it leaves.
+  WaitForTheBatch();
   const auto replies = driver->StandIn().Calls("ReplyFriendInvitation");
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(replies.back().body["uId"].ToText(), "1004");
@@ -530,9 +534,10 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "2");
 
   answer("Gaspard", "Decline");
-  player().Wait("Request declined");
+  WaitPastPushQuestion("Request declined");
   AnswerPushQuestionIfAsked();
   player().WaitUntil("Gaspard gone", [&] { return Requests(player()).size() == 1; });
+  WaitForTheBatch();
   EXPECT_EQ(driver->StandIn().Calls("ReplyFriendInvitation").back().body["accept"].ToBool(), false);
 
   // A garbled answer, then one past the friends limit: the popup says so, and the request stays.
@@ -587,6 +592,99 @@ TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkO
   EXPECT_THAT(deleted, ElementsAre("/987_654"));
   EXPECT_TRUE(WasLogged("Game Request Id Consumption"));
   TakeErrors();
+}
+
+/// The message center once built, and the states of its graphs.
+social::CanvasMessagesCenterScript& Center() {
+  return *Scenes().Root()->Context().Resolve<social::MessagesCenterEntryScript>().screen;
+}
+bool CenterIn(std::string_view state) { return Center().messagesCenterReceiver->animator->IsIn(state); }
+/// The graph of each friend request's row in sight, from the top.
+std::vector<Ref<social::FriendInvitationExposer>> RequestRows() {
+  auto rows = Center().friendInvitationsPanelScript->managerFriendInvitationsList->LiveRows();
+  std::ranges::sort(rows, {}, [](const auto& row) { return -row->GetNode().WorldPosition().y; });
+  return rows;
+}
+
+TEST_F(MessagesJourney, TheCenterTheListsAndTheRowsMoveByTheirGraphs) {
+  Launch({"player friendRequests [1004,1005,1006]"});
+  OpenCenter("graphs-gifts");
+  EXPECT_TRUE(CenterIn("Gifts"));
+  EXPECT_TRUE(Center().messagesCenterReceiver->GiftsGet());
+  EXPECT_TRUE(Center().messagesCenterReceiver->SendGiftsReceiveGet());
+  EXPECT_TRUE(player().Sees("GiftsTab"));
+  EXPECT_FALSE(player().Sees("RequestsTab"));
+
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] { return Requests(player()).size() == 3; });
+  player().RunFor(1s);
+  EXPECT_TRUE(CenterIn("FriendsRequests"));
+  EXPECT_EQ(Center().messagesCenterReceiver->StateGet(), 2);
+  EXPECT_TRUE(Center().messagesCenterReceiver->FriendsRequestsGet());
+  EXPECT_FALSE(player().Sees("GiftsTab"));
+  // The rows alternate their colours and show a player's request with its two answers.
+  const auto rows = RequestRows();
+  ASSERT_EQ(rows.size(), 3u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Animator& graph = *rows[i]->animatorReceiver->animator;
+    EXPECT_TRUE(graph.IsIn("ClassicFriendInvitation")) << i;
+    EXPECT_TRUE(graph.IsIn(i % 2 == 0 ? "FontColorLayer.ColorEven" : "FontColorLayer.ColorOdd")) << i;
+  }
+  EXPECT_THAT(TextsInSight(player(), "RequestsTab/", "/Request/Asks"), testing::SizeIs(3));
+  EXPECT_THAT(TextsInSight(player(), "RequestsTab/", "/Request/Reward"), IsEmpty());
+
+  // The answer's layer covers the row by its graph, whose end lets the row go.
+  Ref<social::FriendInvitationExposer> first = rows.front();
+  player().Click(InSight(player(), "RequestsTab/", "/Request/Decline").front().rect.Center());
+  player().WaitUntil("the answer", [&] { return first->animatorReceiver->animator->IsIn("DeclineInvitation"); });
+  EXPECT_TRUE(first->declineTransform->IsActiveInHierarchy());
+  EXPECT_FALSE(first->acceptButton->GetNode().IsActiveInHierarchy());
+  AnswerPushQuestionIfAsked();
+  WaitForTheBatch();
+  EXPECT_EQ(Requests(player()).size(), 2u);
+
+  // Closing plays the way out before the panel goes.
+  player().Tap("MessagesCenter/Header/Close");
+  player().RunFor(0.05s);
+  EXPECT_TRUE(CenterIn("ClosedTransition"));
+  EXPECT_TRUE(Center().GetNode().IsActiveSelf());
+  ExpectLobby();
+  EXPECT_FALSE(Center().GetNode().IsActiveSelf());
+}
+
+TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLanguages) {
+  for (const auto& [locale, text] :
+       {std::pair{"en_US", "Each friend who joins the game through your invitation earns you 500 chips."},
+        std::pair{"fr_FR", "Chaque ami qui rejoint le jeu grâce à votre invitation vous rapporte 500 jetons."}}) {
+    SCOPED_TRACE(locale);
+    drive::DriveOptions options{.locale = locale};
+    options.launch.config.assignments = {"SponsorshipValue=500"};
+    Launch({"player friendRequests [1004]"}, options);
+    OpenCenter(std::string("suggestion-") + locale);
+    // Nothing in the lobby suggests friends yet: the journey gives the center one, which its next opening lists.
+    Center().GetNode().Get<social::FriendInvitationsSuggestionsScript>()->friendsSuggestionsData.push_back(
+        Json::Object({{"id", "77"}, {"name", "Zoé"}, {"picture", Json::Object({{"data", Json::Object()}})}}));
+    player().Tap("MessagesCenter/Header/Close");
+    ExpectLobby();
+    player().Tap("TopMenu/Buttons/Gift");
+    Opened(std::string("suggestion-open-") + locale);
+    player().Tap("RequestsButton");
+    player().WaitUntil("the suggestion", [&] { return std::ranges::count(Requests(player()), "Zoé") == 1; });
+    player().RunFor(1s);
+    const auto rows = RequestRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows.back()->animatorReceiver->animator->IsIn("SuggestedFriendInvitation"));
+    EXPECT_THAT(TextsInSight(player(), "RequestsTab/", "/Request/Reward"), testing::SizeIs(1));
+    Stage(std::string("suggestion-row-") + locale);
+
+    player().Click(InSight(player(), "RequestsTab/", "/Request/Picture").back().rect.Center());
+    player().Wait(text);
+    Stage(std::string("suggestion-popup-") + locale);
+    ExpectUsable();
+    player().Tap("OK");
+    player().WaitGone(text);
+    TearDown();
+  }
 }
 
 TEST_F(MessagesJourney, FriendRequestsInFrenchOnASmallScreen) {

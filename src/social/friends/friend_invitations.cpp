@@ -92,6 +92,8 @@ void FriendInvitationExposer::ResetAnimator() {
   animatorReceiver->FriendInvitationTypeSet(
       static_cast<int>(currentExposedFriendInvitationInformation_->FriendInvitationType));
   animatorReceiver->ResetSet();
+  acceptButton->GetNode().SetActive(true);
+  declineButton->GetNode().SetActive(true);
 }
 
 void FriendInvitationExposer::LaunchAnimation(Function<void(FriendInvitationExposer&)> callback) {
@@ -102,11 +104,13 @@ void FriendInvitationExposer::LaunchAnimation(Function<void(FriendInvitationExpo
     return EndAnimationHandler();
   }
   // The graph's end of the answer calls back.
+  acceptButton->GetNode().SetActive(false);
+  declineButton->GetNode().SetActive(false);
   if (currentExposedFriendInvitationInformation_->IsAccepted) {
-    acceptTransform->SetSiblingIndex(-1);
+    acceptTransform->SetAsLastSibling();
     animatorReceiver->AcceptedSet();
   } else {
-    declineTransform->SetSiblingIndex(-1);
+    declineTransform->SetAsLastSibling();
     animatorReceiver->DeclinedSet();
   }
 }

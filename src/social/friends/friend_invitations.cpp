@@ -134,9 +134,9 @@ void FriendInvitationExposer::ClickOnPicture() {
     case Kind::Classic: return showProfile.Invoke(currentExposedFriendInvitationInformation_->Uid);
     case Kind::Suggested:
       // Under the notice's picture; its bottom is its button.
-      sponsorshipBenefitsInfoPopup->UpText1 = Localize(
-          "POPUP_FRIEND_INVITATIONS_SUGGESTION_INFO_TEXT",
-          {{"%SPONSORSHIP_REWARD%", LocalizeNumber(config->GetInt(kSponsorshipValueKey))}});
+      sponsorshipBenefitsInfoPopup->UpText1 =
+          Localize("POPUP_FRIEND_INVITATIONS_SUGGESTION_INFO_TEXT",
+                   {{"%SPONSORSHIP_REWARD%", LocalizeNumber(config->GetInt(kSponsorshipValueKey))}});
       return popupManager_->ShowPopup(*sponsorshipBenefitsInfoPopup);
   }
   LogError("Unrecognized type : {0}",

@@ -21,7 +21,6 @@ namespace {
 using Kind = Gift::GiftEnum;
 using Gifts = std::vector<std::shared_ptr<Gift>>;
 
-
 std::vector<std::string> IdsOf(const Gifts& gifts) {
   std::vector<std::string> ids;
   for (const auto& gift : gifts) ids.push_back(gift->IdGift);

@@ -202,8 +202,8 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
   center.friendsRequestsButton =
       TabButton(tabs, "RequestsButton", icons::kAddFriend, "MC_TAB_FRIEND_REQUESTS", center.sendNbFriendsRequest);
   // The gold line under the current tab, which the canvas's tabs move.
-  Node& under = node.AddChild(
-      "TabsUnderline", TopCenter({0, kHeaderHeight + kTabsHeight + 2}, {2 * kTabWidth + theme::kSpace, kUnderlineHeight}));
+  Node& under = node.AddChild("TabsUnderline", TopCenter({0, kHeaderHeight + kTabsHeight + 2},
+                                                         {2 * kTabWidth + theme::kSpace, kUnderlineHeight}));
   Node& line = Decoration(under, "Line", {kFullyRound, theme::kGoldFill}, Stretch({24, 0, 24, 0})).GetNode();
   auto [menuGraph, menuMoments] = animbind::AddAnimator<animbind::MessageCenterMenuController>(line);
 

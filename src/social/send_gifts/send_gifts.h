@@ -1,9 +1,9 @@
 #pragma once
 
-#include "animbind/send_gifts_canvas_controller.h"
 #include <memory>
 #include <optional>
 #include <vector>
+#include "animbind/send_gifts_canvas_controller.h"
 
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"

@@ -92,6 +92,8 @@ void FriendInvitationExposer::ResetAnimator() {
   animatorReceiver->FriendInvitationTypeSet(
       static_cast<int>(currentExposedFriendInvitationInformation_->FriendInvitationType));
   animatorReceiver->ResetSet();
+  background->SetColor(currentFriendInvitationIndex_ % 2 == 0 ? GiftsExposer::EvenColors.back
+                                                              : GiftsExposer::OddColors.back);
   acceptButton->GetNode().SetActive(true);
   declineButton->GetNode().SetActive(true);
 }

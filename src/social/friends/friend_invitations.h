@@ -74,6 +74,7 @@ class FriendInvitationExposer final : public ComponentDisposable {
   AbstractConfigAsset* config = &MainConfig();
   /// The row's graph: its kind's look, its colour and the answer's movement.
   Ref<animbind::FriendInvitationExposerControllerReceiver> animatorReceiver;
+  Ref<Shape> background;
   Ref<ui::UserAvatarExposer> imageGiver;
   Ref<Text> textName, textReward;
   Ref<ui::KitButton> acceptButton, declineButton;

@@ -36,6 +36,7 @@ Node& BuildFriendInvitationRow(Node& parent) {
   Shape& back = Plate(parent, "Request", kTintedRow, TopBand(kRowHeight));
   Node& row = back.GetNode();
   auto& exposer = row.Add<FriendInvitationExposer>();
+  exposer.background = back;
   exposer.sponsorshipBenefitsInfoPopup = AddNotice(row, "", "");
 
   auto& picture = IconButton(row, "Picture", "", MiddleLeft({14, 0}, {kAvatarSide, kAvatarSide}));

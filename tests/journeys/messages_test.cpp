@@ -495,6 +495,8 @@ TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
 
 /// The rows of the requests' tab, by name, from the top.
 std::vector<std::string> Requests(drive::Player& player) { return TextsInSight(player, "", "/Request/Name"); }
+/// The rows in sight, a row that leaves included until it has left.
+size_t RequestRows(const drive::Player& player) { return InSight(player, "", "/Request/Picture").size(); }
 
 TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsItsRow) {
   Launch({"player friendRequests [1004,1005,1006]"});
@@ -524,8 +526,8 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   answer("Mathis", "Accept");
   player().Wait("You are now friends");
   AnswerPushQuestion();
-  player().WaitUntil("Mathis gone", [&] { return Requests(player()).size() == 2; });
-  // The answer covers the row before it leaves.
+  // The answer covers the row before it leaves; a press is kept for the rows once the list has closed up.
+  player().WaitUntil("Mathis gone", [&] { return RequestRows(player()) == 2; });
   WaitForTheBatch();
   const auto replies = driver->StandIn().Calls("ReplyFriendInvitation");
   ASSERT_EQ(replies.size(), 1u);
@@ -536,7 +538,7 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   answer("Gaspard", "Decline");
   WaitPastPushQuestion("Request declined");
   AnswerPushQuestionIfAsked();
-  player().WaitUntil("Gaspard gone", [&] { return Requests(player()).size() == 1; });
+  player().WaitUntil("Gaspard gone", [&] { return RequestRows(player()) == 1; });
   WaitForTheBatch();
   EXPECT_EQ(driver->StandIn().Calls("ReplyFriendInvitation").back().body["accept"].ToBool(), false);
 
@@ -657,9 +659,8 @@ TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLang
        {std::pair{"en_US", "Each friend who joins the game through your invitation earns you 500 chips."},
         std::pair{"fr_FR", "Chaque ami qui rejoint le jeu grâce à votre invitation vous rapporte 500 jetons."}}) {
     SCOPED_TRACE(locale);
-    drive::DriveOptions options{.locale = locale};
-    options.launch.config.assignments = {"SponsorshipValue=500"};
-    Launch({"player friendRequests [1004]"}, options);
+    // The reward is the server's, told as the lobby starts.
+    Launch({"player friendRequests [1004]", "lobby ssga 500"}, {.locale = locale});
     OpenCenter(std::string("suggestion-") + locale);
     // Nothing in the lobby suggests friends yet: the journey gives the center one, which its next opening lists.
     Center().GetNode().Get<social::FriendInvitationsSuggestionsScript>()->friendsSuggestionsData.push_back(
@@ -679,6 +680,7 @@ TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLang
 
     player().Click(InSight(player(), "RequestsTab/", "/Request/Picture").back().rect.Center());
     player().Wait(text);
+    player().RunFor(1s);
     Stage(std::string("suggestion-popup-") + locale);
     ExpectUsable();
     player().Tap("OK");
@@ -791,6 +793,28 @@ TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {
   // The list could not be read: nobody to send to, so the center offers no sending.
   EXPECT_FALSE(player().Sees("SendGifts"));
   EXPECT_FALSE(Spinning());
+}
+
+TEST_F(MessagesJourney, ABackKeyInTheFrameThatOpensTheSendScreenClosesIt) {
+  Launch({"gift daily off"});
+  OpenCenter("send-back-center");
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  CloseSendScreen();
+  const std::optional<Vec2> point = drive::Sight().TapPoint(player().Wait("PiggyBank/Actions/SendButton"));
+  ASSERT_TRUE(point);
+  TheInput().Push({InputEvent::Kind::Down, *point});
+  player().Frames(1);
+  TheInput().Push({InputEvent::Kind::Up, *point});
+  TheInput().Push({InputEvent::Kind::Leave});
+  TheInput().Push({.kind = InputEvent::Kind::Key, .key = Key::Back});
+  player().Frames(1);
+  // The screen had opened and leaves nothing over the center, which stays open.
+  player().WaitUntil("the center", [&] { return player().CanTap("MessagesCenter/Header/Close"); });
+  EXPECT_FALSE(player().Sees("Send free gifts"));
+  player().Tap("PiggyBank/Actions/SendButton");
+  player().Wait("SendGifts/Header/Close");
+  CloseSendScreen();
 }
 
 TEST_F(MessagesJourney, AListUnreadableBeforeTheSendScreenWasEverOpenedOffersNoSending) {

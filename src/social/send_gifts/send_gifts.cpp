@@ -113,6 +113,12 @@ void SendGiftsScript::MyInitialize() {
   fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { CloseSendGiftsRequest(); });
 }
 
+void SendGiftsScript::CloseSendGiftsRequest() {
+  const Animator& graph = *animatorSendGiftsReceiver->animator;
+  if (!graph.IsIn("Open") && !graph.IsIn("CloseTransition")) return CloseComplete();
+  animatorSendGiftsReceiver->OpenSetFalse();
+}
+
 void SendGiftsScript::OnEnabled() {
   Clean();
   Init();

@@ -94,8 +94,9 @@ class SendGiftsScript final : public ComponentDisposable {
   void HandleSelectAll();
   void HandleSend();
   void Open() { GetNode().SetActive(true); }
-  /// Starts the closing's movement, whose end deactivates the screen.
-  void CloseSendGiftsRequest() { animatorSendGiftsReceiver->OpenSetFalse(); }
+  /// Starts the closing's movement, whose end deactivates the screen; a screen that its graph has not shown yet (the
+  /// back key in the frame that opens it) closes at once.
+  void CloseSendGiftsRequest();
   void CloseComplete() { GetNode().SetActive(false); }
   void ActivateMenu(SendGiftMenuState state);
 

@@ -654,6 +654,30 @@ TEST_F(MessagesJourney, TheCenterTheListsAndTheRowsMoveByTheirGraphs) {
   EXPECT_FALSE(Center().GetNode().IsActiveSelf());
 }
 
+TEST_F(MessagesJourney, AClaimsChipsAndTheButtonWhereNoGiftIsLeftBounceByTheirGraphs) {
+  Launch({"gift refund", "gift daily off"});
+  OpenCenter("bounces");
+  player().DragBy("GiftsTab/Gifts/List", {0, -800});
+  player().RunFor(1s);
+  const auto buttons = InSight(player(), "", "/Gift/Action/Claim");
+  ASSERT_FALSE(buttons.empty());
+  // The claim's button is in its row's action.
+  const Ref<Animator> row = *buttons.back().node->Parent()->Parent()->Get<Animator>();
+  player().Click(buttons.back().rect.Center());
+  player().WaitUntil("the chips", [&] { return row->IsIn("ShowChipsAnimation"); });
+  player().Wait("+500");
+  player().WaitUntil("the chips' end", [&] { return row->IsIn("EndAnimation"); });
+  WaitForTheBatch();
+
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  CloseSendScreen();
+  Node& send = player().Wait("PiggyBank/Actions/SendButton");
+  player().Tap("PiggyBank/Actions/SendButton");
+  EXPECT_TRUE(send.Get<Animator>()->IsIn("Clicked"));
+  CloseSendScreen();
+}
+
 TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLanguages) {
   for (const auto& [locale, text] :
        {std::pair{"en_US", "Each friend who joins the game through your invitation earns you 500 chips."},

@@ -1,4 +1,6 @@
 #include "animbind/canvas_messages_center_controller.h"
+#include "animbind/canvas_no_gift_button.h"
+#include "animbind/gift_exposer_controller.h"
 #include "animbind/gifts_panel_controller.h"
 #include "animbind/message_center_menu_controller.h"
 #include "engine/canvas/layout/line_layout.h"
@@ -98,6 +100,13 @@ Node& BuildGiftRow(Node& parent) {
   exposer.textTimer = Label(countdown, "Next", "", theme::kCaption, TopBand(26));
   exposer.timer = BuildTimer<TimerScript>(countdown, "Timer", BottomBand(36), theme::kButtonText);
   exposer.timer->TimerOverEvent().Connect(exposer, &GiftsExposer::EndTimerDailyGiftHandler);
+
+  // The row's graph bounces the chips as a claim shows them; the row draws its kind and colours itself.
+  auto graph = animbind::AddAnimator<animbind::GiftExposerController>(row).receiver;
+  exposer.canvasGroupIconChips->BecameEnabled().Subscribe(*graph, [&graph = *graph](Unit) {
+    graph.ResetSet();
+    graph.ShowChipsSet();
+  });
   return row;
 }
 
@@ -134,6 +143,9 @@ void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   buttons.buttonPanel = panel;
   buttons.acceptAllButton = TextButton(panel, "AcceptAll", Localize("MC_ACCEPT_ALL"), ButtonLook::Primary, Stretch());
   buttons.sendGiftsButton = TextButton(panel, "SendButton", Localize("MC_SEND_GIFTS"), ButtonLook::Primary, Stretch());
+  // The button that stands where no gift is left to claim bounces at each press.
+  auto bounce = animbind::AddAnimator<animbind::CanvasNoGiftButton>(buttons.sendGiftsButton->GetNode()).receiver;
+  buttons.sendGiftsButton->Clicked().Connect(*bounce, [&bounce = *bounce] { bounce.ClickedSet(); });
   panel.SetActive(false);
   gifts.giftsActionsScript = buttons;
   gifts.acceptAllButton = buttons.acceptAllButton;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
-#include "animbind/send_gifts_canvas_controller.h"
 
+#include "animbind/send_gifts_canvas_controller.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"

@@ -1,7 +1,8 @@
 #include "profile/profile_view.h"
 
+#include "animbind/friends_list_controller.h"
+#include "animbind/friends_list_menu_button_controller.h"
 #include "animbind/transaction_history_controller.h"
-
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localization_manager.h"
@@ -133,10 +134,18 @@ Node& BuildTransactionRow(Node& parent) {
   return row;
 }
 
-Node& BuildFriends(Node& content, PlayerCurrentProfileScript& own, PlayerProfileFriendsList::UpdateFunc update) {
+/// The friends' tab; `tabs` holds its button.
+Node& BuildFriends(Node& content, TabsScript& tabs, PlayerCurrentProfileScript& own,
+                   PlayerProfileFriendsList::UpdateFunc update) {
+  constexpr int kFriendsTab = 1;
   Node& screen = AddScreen(content, "Friends");
   Node& container = screen.AddChild("Container", Stretch());
   own.friendListContainer = container;
+  // The list comes in as its tab shows, and the tab's button bounces at each press.
+  animbind::AddAnimator<animbind::FriendsListController>(container);
+  Node& tab = *tabs.GetNode().Find("Rail/Tab" + std::to_string(kFriendsTab));
+  auto bounce = animbind::AddAnimator<animbind::FriendsListMenuButtonController>(tab).receiver;
+  tab.Get<Button>()->onClick.Connect(*bounce, [&bounce = *bounce] { bounce.ClickedSet(); });
   lists::BindRows<PlayerProfileFriendsList>(container.AddContext(), std::move(update), BuildFriendRow);
   auto& list = lists::AddListWindow(container, "List", Stretch({0, 0, 0, 80})).Add<PlayerProfileFriendsList>();
   list.rowHeight = kRowHeight;
@@ -370,7 +379,7 @@ void BuildCurrentProfile(FullscreenPopupScript& fullscreen, PlayerProfileFriends
       Decoration(portrait, "EditAvatar", {kFullyRound, theme::kRaisedFill}, BottomRight({-6, -6}, {34, 34})).GetNode();
   Label(badge, "Icon", icons::kEdit, theme::kSmallIcon.Sized(20), Stretch());
   BuildProfileTabs(*view.top, view);
-  view.screenFriends = BuildFriends(content, own, std::move(friendsUpdate));
+  view.screenFriends = BuildFriends(content, *view.tabs, own, std::move(friendsUpdate));
   view.screenTrophy = BuildTrophies(content, own);
   view.screenTransaction = BuildTransactions(content, own);
   view.screenOptions = BuildOptions(content, view, own);

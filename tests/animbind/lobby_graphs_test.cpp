@@ -184,8 +184,9 @@ TEST_F(Graphs, ALetterFollowsItsActiveFlagAndResetsToInactive) {
 }
 
 TEST_F(Graphs, TheMessageCenterClosesThroughItsTransitionFromEveryStateAndKeepsItsFlags) {
-  // How long it stays open, and on which tab.
-  const std::pair<Seconds, int> visits[] = {{Seconds(0.05), 0}, {Seconds(1), 0}, {Seconds(1), 1}, {Seconds(1), 2}};
+  // How long it stays open, and on which tab; a way out in the frame that opens it, before the graph has run, too.
+  const std::pair<Seconds, int> visits[] = {{Seconds(0.05), 0}, {Seconds(1), 0}, {Seconds(1), 1},
+                                            {Seconds(1), 2},    {Seconds(0), 1}, {Seconds(0), 2}};
   for (const auto& [openFor, tab] : visits) {
     auto center = Load<CanvasMessagesCenterController>();
     int gifts = 0, requests = 0, closings = 0;
@@ -196,12 +197,13 @@ TEST_F(Graphs, TheMessageCenterClosesThroughItsTransitionFromEveryStateAndKeepsI
     center.receiver->StateSet(tab);
     center.receiver->OpenSetTrue();
     center.receiver->GiftsSetTrue();
-    RunFor(openFor);
+    if (openFor > Seconds(0)) RunFor(openFor);
     center.receiver->OpenSetFalse();
     RunFor(1s);
     EXPECT_EQ(closings, 1) << tab;
-    EXPECT_EQ(gifts, tab == 1 ? 1 : 0);
-    EXPECT_EQ(requests, tab == 2 ? 1 : 0);
+    const bool shown = openFor > Seconds(0);
+    EXPECT_EQ(gifts, shown && tab == 1 ? 1 : 0);
+    EXPECT_EQ(requests, shown && tab == 2 ? 1 : 0);
     EXPECT_TRUE(center.receiver->animator->IsIn("Closed"));
     EXPECT_TRUE(center.receiver->GiftsGet());
   }

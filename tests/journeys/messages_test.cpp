@@ -7,6 +7,8 @@
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
 #include "player/sight.h"
+#include "social/friends/friend_invitations.h"
+#include "social/friends/friend_suggestions.h"
 #include "social/message_center/message_center.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -493,6 +495,8 @@ TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
 
 /// The rows of the requests' tab, by name, from the top.
 std::vector<std::string> Requests(drive::Player& player) { return TextsInSight(player, "", "/Request/Name"); }
+/// The rows in sight, a row that leaves included until it has left.
+size_t RequestRows(const drive::Player& player) { return InSight(player, "", "/Request/Picture").size(); }
 
 TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsItsRow) {
   Launch({"player friendRequests [1004,1005,1006]"});
@@ -522,7 +526,9 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   answer("Mathis", "Accept");
   player().Wait("You are now friends");
   AnswerPushQuestion();
-  player().WaitUntil("Mathis gone", [&] { return Requests(player()).size() == 2; });
+  // The answer covers the row before it leaves; a press is kept for the rows once the list has closed up.
+  player().WaitUntil("Mathis gone", [&] { return RequestRows(player()) == 2; });
+  WaitForTheBatch();
   const auto replies = driver->StandIn().Calls("ReplyFriendInvitation");
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(replies.back().body["uId"].ToText(), "1004");
@@ -530,9 +536,10 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "2");
 
   answer("Gaspard", "Decline");
-  player().Wait("Request declined");
+  WaitPastPushQuestion("Request declined");
   AnswerPushQuestionIfAsked();
-  player().WaitUntil("Gaspard gone", [&] { return Requests(player()).size() == 1; });
+  player().WaitUntil("Gaspard gone", [&] { return RequestRows(player()) == 1; });
+  WaitForTheBatch();
   EXPECT_EQ(driver->StandIn().Calls("ReplyFriendInvitation").back().body["accept"].ToBool(), false);
 
   // A garbled answer, then one past the friends limit: the popup says so, and the request stays.
@@ -587,6 +594,123 @@ TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkO
   EXPECT_THAT(deleted, ElementsAre("/987_654"));
   EXPECT_TRUE(WasLogged("Game Request Id Consumption"));
   TakeErrors();
+}
+
+/// The message center once built, and the states of its graphs.
+social::CanvasMessagesCenterScript& Center() {
+  return *Scenes().Root()->Context().Resolve<social::MessagesCenterEntryScript>().screen;
+}
+bool CenterIn(std::string_view state) { return Center().messagesCenterReceiver->animator->IsIn(state); }
+/// The graph of each friend request's row in sight, from the top.
+std::vector<Ref<social::FriendInvitationExposer>> RequestRows() {
+  auto rows = Center().friendInvitationsPanelScript->managerFriendInvitationsList->LiveRows();
+  std::ranges::sort(rows, {}, [](const auto& row) { return -row->GetNode().WorldPosition().y; });
+  return rows;
+}
+
+TEST_F(MessagesJourney, TheCenterTheListsAndTheRowsMoveByTheirGraphs) {
+  Launch({"player friendRequests [1004,1005,1006]"});
+  OpenCenter("graphs-gifts");
+  EXPECT_TRUE(CenterIn("Gifts"));
+  EXPECT_TRUE(Center().messagesCenterReceiver->GiftsGet());
+  EXPECT_TRUE(Center().messagesCenterReceiver->SendGiftsReceiveGet());
+  EXPECT_TRUE(player().Sees("GiftsTab"));
+  EXPECT_FALSE(player().Sees("RequestsTab"));
+
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] { return Requests(player()).size() == 3; });
+  player().RunFor(1s);
+  EXPECT_TRUE(CenterIn("FriendsRequests"));
+  EXPECT_EQ(Center().messagesCenterReceiver->StateGet(), 2);
+  EXPECT_TRUE(Center().messagesCenterReceiver->FriendsRequestsGet());
+  EXPECT_FALSE(player().Sees("GiftsTab"));
+  // The rows alternate their colours and show a player's request with its two answers.
+  const auto rows = RequestRows();
+  ASSERT_EQ(rows.size(), 3u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Animator& graph = *rows[i]->animatorReceiver->animator;
+    EXPECT_TRUE(graph.IsIn("ClassicFriendInvitation")) << i;
+    EXPECT_TRUE(graph.IsIn(i % 2 == 0 ? "FontColorLayer.ColorEven" : "FontColorLayer.ColorOdd")) << i;
+  }
+  EXPECT_THAT(TextsInSight(player(), "RequestsTab/", "/Request/Asks"), testing::SizeIs(3));
+  EXPECT_THAT(TextsInSight(player(), "RequestsTab/", "/Request/Reward"), IsEmpty());
+
+  // The answer's layer covers the row by its graph, whose end lets the row go.
+  Ref<social::FriendInvitationExposer> first = rows.front();
+  player().Click(InSight(player(), "RequestsTab/", "/Request/Decline").front().rect.Center());
+  player().WaitUntil("the answer", [&] { return first->animatorReceiver->animator->IsIn("DeclineInvitation"); });
+  EXPECT_TRUE(first->declineTransform->IsActiveInHierarchy());
+  EXPECT_FALSE(first->acceptButton->GetNode().IsActiveInHierarchy());
+  AnswerPushQuestionIfAsked();
+  WaitForTheBatch();
+  EXPECT_EQ(Requests(player()).size(), 2u);
+
+  // Closing plays the way out before the panel goes.
+  player().Tap("MessagesCenter/Header/Close");
+  player().RunFor(0.05s);
+  EXPECT_TRUE(CenterIn("ClosedTransition"));
+  EXPECT_TRUE(Center().GetNode().IsActiveSelf());
+  ExpectLobby();
+  EXPECT_FALSE(Center().GetNode().IsActiveSelf());
+}
+
+TEST_F(MessagesJourney, AClaimsChipsAndTheButtonWhereNoGiftIsLeftBounceByTheirGraphs) {
+  Launch({"gift refund", "gift daily off"});
+  OpenCenter("bounces");
+  player().DragBy("GiftsTab/Gifts/List", {0, -800});
+  player().RunFor(1s);
+  const auto buttons = InSight(player(), "", "/Gift/Action/Claim");
+  ASSERT_FALSE(buttons.empty());
+  // The claim's button is in its row's action.
+  const Ref<Animator> row = *buttons.back().node->Parent()->Parent()->Get<Animator>();
+  player().Click(buttons.back().rect.Center());
+  player().WaitUntil("the chips", [&] { return row->IsIn("ShowChipsAnimation"); });
+  player().Wait("+500");
+  player().WaitUntil("the chips' end", [&] { return row->IsIn("EndAnimation"); });
+  WaitForTheBatch();
+
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  CloseSendScreen();
+  Node& send = player().Wait("PiggyBank/Actions/SendButton");
+  player().Tap("PiggyBank/Actions/SendButton");
+  EXPECT_TRUE(send.Get<Animator>()->IsIn("Clicked"));
+  CloseSendScreen();
+}
+
+TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLanguages) {
+  for (const auto& [locale, text] :
+       {std::pair{"en_US", "Each friend who joins the game through your invitation earns you 500 chips."},
+        std::pair{"fr_FR", "Chaque ami qui rejoint le jeu grâce à votre invitation vous rapporte 500 jetons."}}) {
+    SCOPED_TRACE(locale);
+    // The reward is the server's, told as the lobby starts.
+    Launch({"player friendRequests [1004]", "lobby ssga 500"}, {.locale = locale});
+    OpenCenter(std::string("suggestion-") + locale);
+    // Nothing in the lobby suggests friends yet: the journey gives the center one, which its next opening lists.
+    Center().GetNode().Get<social::FriendInvitationsSuggestionsScript>()->friendsSuggestionsData.push_back(
+        Json::Object({{"id", "77"}, {"name", "Zoé"}, {"picture", Json::Object({{"data", Json::Object()}})}}));
+    player().Tap("MessagesCenter/Header/Close");
+    ExpectLobby();
+    player().Tap("TopMenu/Buttons/Gift");
+    Opened(std::string("suggestion-open-") + locale);
+    player().Tap("RequestsButton");
+    player().WaitUntil("the suggestion", [&] { return std::ranges::count(Requests(player()), "Zoé") == 1; });
+    player().RunFor(1s);
+    const auto rows = RequestRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows.back()->animatorReceiver->animator->IsIn("SuggestedFriendInvitation"));
+    EXPECT_THAT(TextsInSight(player(), "RequestsTab/", "/Request/Reward"), testing::SizeIs(1));
+    Stage(std::string("suggestion-row-") + locale);
+
+    player().Click(InSight(player(), "RequestsTab/", "/Request/Picture").back().rect.Center());
+    player().Wait(text);
+    player().RunFor(1s);
+    Stage(std::string("suggestion-popup-") + locale);
+    ExpectUsable();
+    player().Tap("OK");
+    player().WaitGone(text);
+    TearDown();
+  }
 }
 
 TEST_F(MessagesJourney, FriendRequestsInFrenchOnASmallScreen) {
@@ -693,6 +817,28 @@ TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {
   // The list could not be read: nobody to send to, so the center offers no sending.
   EXPECT_FALSE(player().Sees("SendGifts"));
   EXPECT_FALSE(Spinning());
+}
+
+TEST_F(MessagesJourney, ABackKeyInTheFrameThatOpensTheSendScreenClosesIt) {
+  Launch({"gift daily off"});
+  OpenCenter("send-back-center");
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  CloseSendScreen();
+  const std::optional<Vec2> point = drive::Sight().TapPoint(player().Wait("PiggyBank/Actions/SendButton"));
+  ASSERT_TRUE(point);
+  TheInput().Push({InputEvent::Kind::Down, *point});
+  player().Frames(1);
+  TheInput().Push({InputEvent::Kind::Up, *point});
+  TheInput().Push({InputEvent::Kind::Leave});
+  TheInput().Push({.kind = InputEvent::Kind::Key, .key = Key::Back});
+  player().Frames(1);
+  // The screen had opened and leaves nothing over the center, which stays open.
+  player().WaitUntil("the center", [&] { return player().CanTap("MessagesCenter/Header/Close"); });
+  EXPECT_FALSE(player().Sees("Send free gifts"));
+  player().Tap("PiggyBank/Actions/SendButton");
+  player().Wait("SendGifts/Header/Close");
+  CloseSendScreen();
 }
 
 TEST_F(MessagesJourney, AListUnreadableBeforeTheSendScreenWasEverOpenedOffersNoSending) {

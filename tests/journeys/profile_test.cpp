@@ -1,4 +1,5 @@
 #include "clubs/coat_of_arms/materials.h"
+#include "engine/anim/animator.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
@@ -116,11 +117,14 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   player().WaitUntil("the start's requests", [&] { return Calls("GetFriends") == 1; });
   player().Tap("Portrait");
   Opened("stats");
-  // A tab tapped while the sheet slides to another is dropped.
+  // A tab tapped while the sheet slides to another is dropped. The friends' tab bounces as it is pressed, and its
+  // list comes in as it shows.
   player().Tap("Tab1");
+  EXPECT_TRUE(player().Wait("Tab1").Get<Animator>()->IsIn("Clicked"));
   player().Tap("Tab2");
   Opened("friends");
   player().Wait("Friend/Name");
+  EXPECT_TRUE(player().Wait("Friends/Container").Get<Animator>()->IsIn("ShowPopup"));
   EXPECT_EQ(Calls("GetUserAchievements"), 0u);
   EXPECT_EQ(Tabs().Selected(), 1);
   player().Tap("Tab2");

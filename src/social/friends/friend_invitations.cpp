@@ -17,7 +17,6 @@ namespace {
 
 using Kind = FriendInvitationEnum;
 
-constexpr Seconds kListFade{0.2};
 constexpr char kSponsorshipValueKey[] = "SponsorshipValue";
 
 bool IsKindIn(const FriendInvitation& invitation, int mask) {
@@ -64,7 +63,6 @@ void FriendInvitationExposer::SetExposedFriendInvitation(FriendInvitationPtr inv
       textName->SetText(friendOf.Name);
       textReward->SetText(Localize("FRIEND_INVITATIONS_SUGGESTION_SPONSORSHIP_INFO",
                                    {{"%SPONSORSHIP_VALUE%", LocalizeNumber(config->GetInt(kSponsorshipValueKey))}}));
-      textReward->GetNode().SetActive(true);
       if (!friendOf.AvatarUrl.empty()) {
         [](Ref<FriendInvitationExposer> row, FriendInvitationPtr wanted, std::string url) -> Task<> {
           const Sprite picture = co_await row->usersAvatarService_->GetFacebookAvatar(std::move(url));
@@ -79,7 +77,6 @@ void FriendInvitationExposer::SetExposedFriendInvitation(FriendInvitationPtr inv
     case Kind::Classic: {
       const auto user = usersInformationService_->GetUserInformation(shown.Uid);
       textName->SetText(user ? user->Name : "");
-      textReward->GetNode().SetActive(false);
       if (const auto avatar = usersAvatarService_->GetUserAvatarInfo(shown.Uid)) imageGiver->SetAvatarInfo(*avatar);
       return;
     }
@@ -89,9 +86,12 @@ void FriendInvitationExposer::SetExposedFriendInvitation(FriendInvitationPtr inv
 
 void FriendInvitationExposer::ResetAnimator() {
   if (!currentExposedFriendInvitationInformation_ || !IsActiveAndEnabled()) return;
-  animation_.Renew();
-  acceptTransform->SetActive(false);
-  declineTransform->SetActive(false);
+  animatorReceiver->AcceptedReset();
+  animatorReceiver->DeclinedReset();
+  animatorReceiver->EvenSet(currentFriendInvitationIndex_ % 2 == 0);
+  animatorReceiver->FriendInvitationTypeSet(
+      static_cast<int>(currentExposedFriendInvitationInformation_->FriendInvitationType));
+  animatorReceiver->ResetSet();
   background->SetColor(currentFriendInvitationIndex_ % 2 == 0 ? GiftsExposer::EvenColors.back
                                                               : GiftsExposer::OddColors.back);
   acceptButton->GetNode().SetActive(true);
@@ -105,20 +105,16 @@ void FriendInvitationExposer::LaunchAnimation(Function<void(FriendInvitationExpo
     LogError("Launch animation clicked called, but no currentExposed friend invitation!");
     return EndAnimationHandler();
   }
-  const bool accepted = currentExposedFriendInvitationInformation_->IsAccepted;
-  (accepted ? acceptTransform : declineTransform)->SetSiblingIndex(-1);
-  StartRoutine(AnswerAnimation(accepted));
-}
-
-Task<> FriendInvitationExposer::AnswerAnimation(bool accepted) {
-  Node& layer = accepted ? *acceptTransform : *declineTransform;
+  // The graph's end of the answer calls back.
   acceptButton->GetNode().SetActive(false);
   declineButton->GetNode().SetActive(false);
-  layer.SetActive(true);
-  auto& group = *layer.Get<CanvasGroup>();
-  group.SetAlpha(0);
-  co_await TweenAlpha(animation_, group, 1, kAnswerTime).SetEase(Ease::Out).Wait();
-  EndAnimationHandler();
+  if (currentExposedFriendInvitationInformation_->IsAccepted) {
+    acceptTransform->SetAsLastSibling();
+    animatorReceiver->AcceptedSet();
+  } else {
+    declineTransform->SetAsLastSibling();
+    animatorReceiver->DeclinedSet();
+  }
 }
 
 void FriendInvitationExposer::EndAnimationHandler() {
@@ -139,8 +135,11 @@ void FriendInvitationExposer::ClickOnPicture() {
   switch (currentExposedFriendInvitationInformation_->FriendInvitationType) {
     case Kind::Classic: return showProfile.Invoke(currentExposedFriendInvitationInformation_->Uid);
     case Kind::Suggested:
-      // The sponsorship's explanation is the tab's; nothing fills the suggestions in this lobby.
-      return;
+      // Under the notice's picture; its bottom is its button.
+      sponsorshipBenefitsInfoPopup->UpText1 =
+          Localize("POPUP_FRIEND_INVITATIONS_SUGGESTION_INFO_TEXT",
+                   {{"%SPONSORSHIP_REWARD%", LocalizeNumber(config->GetInt(kSponsorshipValueKey))}});
+      return popupManager_->ShowPopup(*sponsorshipBenefitsInfoPopup);
   }
   LogError("Unrecognized type : {0}",
            static_cast<int>(currentExposedFriendInvitationInformation_->FriendInvitationType));
@@ -216,7 +215,6 @@ void FriendInvitationsPanelScript::OnDisabled() {
   animating_ = false;
   concerned_.clear();
   allDismissedFriendInvitations_.clear();
-  friendInvitationsPanelAnimator->SetAlpha(1);
   // A switch of tabs keeps the list.
   if (!canvasMessagesCenter->IsOpen()) allFriendInvitations_.clear();
 }
@@ -268,6 +266,7 @@ void FriendInvitationsPanelScript::ReceiveFriendSuggestions(std::vector<Json> su
       allFriendInvitations_, [](const auto& each) { return each->FriendInvitationType == Kind::Suggested; })));
   noFriendInvitationMessageDisplay->SetActive(allFriendInvitations_.empty());
   if (IsActiveAndEnabled()) canvasMessagesCenter->ShowSpinnerhandler(false);
+  canvasMessagesCenter->OnFriendSuggestionsReceived();
 }
 
 void FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation(FriendInvitationExposer& row) {
@@ -408,7 +407,8 @@ void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationEx
   if (allDismissedFriendInvitations_.size() == 1) {
     if (row) friendInvitationsDismissableList->Dismiss(*row);
   } else if (!allDismissedFriendInvitations_.empty()) {
-    StartRoutine(HideAndRefill());
+    // The list refills once its graph has hidden it.
+    friendInvitationsPanelAnimator->HiddenSetTrue();
   }
   allDismissedFriendInvitations_.clear();
   concerned_.clear();
@@ -428,15 +428,10 @@ void FriendInvitationsPanelScript::UpdateCounts() {
   canvasMessagesCenter->SetNbSuggestions(available(Kind::Suggested));
 }
 
-Task<> FriendInvitationsPanelScript::HideAndRefill() {
-  co_await TweenAlpha(Routines(), *friendInvitationsPanelAnimator, 0, kListFade).Wait(Token(), OnCancel::JumpToEnd);
-  ResetFriendInvitationsList();
-}
-
 void FriendInvitationsPanelScript::ResetFriendInvitationsList() {
   if (!IsActiveAndEnabled()) return;
   managerFriendInvitationsList->ResetAllItems(allFriendInvitations_);
-  TweenAlpha(Routines(), *friendInvitationsPanelAnimator, 1, kListFade);
+  friendInvitationsPanelAnimator->HiddenSetFalse();
 }
 
 }  // namespace zedivi::social

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "animbind/friend_invitation_exposer_controller.h"
+#include "animbind/friend_invitations_panel_controller.h"
 #include "engine/canvas/canvas.h"
 #include "engine/io/json.h"
 #include "foundation/components/component_disposable.h"
@@ -57,26 +59,29 @@ using FriendInvitationPtr = std::shared_ptr<FriendInvitation>;
 /// One row of the tab, bound again to whichever request the list gives it.
 class FriendInvitationExposer final : public ComponentDisposable {
  public:
-  static constexpr Seconds kAnswerTime{0.35};
-
   void SetExposedFriendInvitation(FriendInvitationPtr invitation, int index);
   const FriendInvitationPtr& GetExposedFriendInvitation() const { return currentExposedFriendInvitationInformation_; }
   void FriendInvitationClickedAccepted() { sendFriendInvitationAccepted.Invoke(*this); }
   void FriendInvitationClickedDeclined() { sendFriendInvitationDeclined.Invoke(*this); }
   /// Plays the answer, then calls back with the row; a second call before the end changes nothing.
   void LaunchAnimation(Function<void(FriendInvitationExposer&)> callback);
+  /// The end of the answer's movement, and of the row's filling.
   void EndAnimationHandler();
   void ClickOnPicture();
   bool IsActiveAndNotDestroyed() const { return !isDestroyed && IsActiveAndEnabled(); }
 
   bool IsAnimationOver = false;
   AbstractConfigAsset* config = &MainConfig();
+  /// The row's graph: its kind's look, its colour and the answer's movement.
+  Ref<animbind::FriendInvitationExposerControllerReceiver> animatorReceiver;
   Ref<Shape> background;
   Ref<ui::UserAvatarExposer> imageGiver;
   Ref<Text> textName, textReward;
   Ref<ui::KitButton> acceptButton, declineButton;
   /// What the answer shows over the row: accepted or declined.
   Ref<Node> acceptTransform, declineTransform;
+  /// The sponsorship's explanation, which a suggestion's picture shows.
+  Ref<ui::PopupConfig> sponsorshipBenefitsInfoPopup;
   Event<FriendInvitationExposer&> sendFriendInvitationAccepted, sendFriendInvitationDeclined;
   Event<std::string> showProfile;
 
@@ -85,8 +90,8 @@ class FriendInvitationExposer final : public ComponentDisposable {
   void OnEnabled() override { ResetAnimator(); }
   void OnDisabled() override;
   void ResetAnimator();
-  Task<> AnswerAnimation(bool accepted);
 
+  Inject<ui::IPopupManager> popupManager_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
@@ -94,7 +99,6 @@ class FriendInvitationExposer final : public ComponentDisposable {
   FriendInvitationPtr currentExposedFriendInvitationInformation_;
   int currentFriendInvitationIndex_ = 0;
   Function<void(FriendInvitationExposer&)> callBackAfterAnimation_;
-  Lifetime animation_;
 };
 
 class FriendInvitationsManagerList final
@@ -162,8 +166,8 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   Ref<CanvasMessagesCenterScript> canvasMessagesCenter;
   Ref<FriendInvitationsManagerList> managerFriendInvitationsList;
   Ref<FriendInvitationsDismissableList> friendInvitationsDismissableList;
-  /// The list's fade, which hides it while it is filled again.
-  Ref<CanvasGroup> friendInvitationsPanelAnimator;
+  /// The list's graph, which hides it while it is filled again.
+  Ref<animbind::FriendInvitationsPanelControllerReceiver> friendInvitationsPanelAnimator;
   Ref<Node> noFriendInvitationMessageDisplay;
   Ref<ui::PopupConfig> popupMaxBuddies, popupReplyTechnicalError, popupTechnicalError;
   AbstractConfigAsset* config = &MainConfig();
@@ -186,7 +190,6 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void CheckAllFriendInvitationsAnswer();
   void AnimationFriendExposerOver(FriendInvitationExposer* row);
   void UpdateCounts();
-  Task<> HideAndRefill();
 
   Inject<users::IFriendsService> friendsService_;
   InjectOptional<ISocialAppRequests> appRequests_;

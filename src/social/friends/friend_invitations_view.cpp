@@ -1,3 +1,7 @@
+#include "animbind/accept_button_controller.h"
+#include "animbind/accept_friend_request_button.h"
+#include "animbind/friend_invitation_exposer_controller.h"
+#include "animbind/friend_invitations_panel_controller.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
 #include "social/friends/friend_invitations.h"
@@ -33,6 +37,7 @@ Node& BuildFriendInvitationRow(Node& parent) {
   Node& row = back.GetNode();
   auto& exposer = row.Add<FriendInvitationExposer>();
   exposer.background = back;
+  exposer.sponsorshipBenefitsInfoPopup = AddNotice(row, "", "");
 
   auto& picture = IconButton(row, "Picture", "", MiddleLeft({14, 0}, {kAvatarSide, kAvatarSide}));
   picture.face->GetNode().SetActive(false);
@@ -56,6 +61,16 @@ Node& BuildFriendInvitationRow(Node& parent) {
                                     MiddleRight({theme::kSpace, 0}, {kButtonWidth, theme::kTouchTarget}));
   exposer.acceptTransform = AnswerLayer(row, "Accepted", "MC_FRIEND_REQUEST_ACCEPTED", icons::kAddFriend, theme::kMint);
   exposer.declineTransform = AnswerLayer(row, "Declined", "MC_FRIEND_REQUEST_DECLINED", icons::kClose, theme::kMist);
+
+  // Each answer's button gives under the finger.
+  auto pressed = animbind::AddAnimator<animbind::AcceptFriendRequestButton>(exposer.acceptButton->GetNode()).receiver;
+  exposer.acceptButton->Clicked().Connect(*pressed, [&button = *pressed] { button.ClickedSet(); });
+  auto squeezed = animbind::AddAnimator<animbind::AcceptButtonController>(exposer.declineButton->GetNode()).receiver;
+  exposer.declineButton->Clicked().Connect(*squeezed, [&button = *squeezed] { button.ClickSet(); });
+
+  auto [graph, moments] = animbind::AddAnimator<animbind::FriendInvitationExposerController>(row);
+  exposer.animatorReceiver = graph;
+  moments->OnBaseLayerEndAnimationEnter.Connect(exposer, &FriendInvitationExposer::EndAnimationHandler);
   return row;
 }
 
@@ -74,7 +89,10 @@ FriendInvitationsPanelScript& BuildFriendInvitationsTab(Node& content) {
   Node& tab = content.AddChild("RequestsTab", Stretch());
   auto& panel = tab.Add<FriendInvitationsPanelScript>();
   Node& lists = tab.AddChild("Requests", Stretch());
-  panel.friendInvitationsPanelAnimator = lists.Add<CanvasGroup>();
+  auto [listGraph, listMoments] = animbind::AddAnimator<animbind::FriendInvitationsPanelController>(lists);
+  panel.friendInvitationsPanelAnimator = listGraph;
+  listMoments->OnBaseLayerFriendInvitationsListHiddenEnter.Connect(
+      panel, &FriendInvitationsPanelScript::ResetFriendInvitationsList);
   auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<FriendInvitationsManagerList>();
   lists::BindRows<FriendInvitationsManagerList>(
       lists.AddContext(), FillFriendInvitationRow(), [&panel](Node& parent) -> Node& {

@@ -1,3 +1,4 @@
+#include "animbind/game_invitation_controller.h"
 #include "engine/async/waits.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
@@ -46,6 +47,10 @@ Node& BuildInvitationRow(Node& parent) {
                  MiddleRight({2 * theme::kSpace + kButtonWidth, 0}, {kButtonWidth, theme::kTouchTarget}));
   exposer.acceptButton = TextButton(row, "Join", Localize("GAME_INVITATION_JOIN"), ButtonLook::Primary,
                                     MiddleRight({theme::kSpace, 0}, {kButtonWidth, theme::kTouchTarget}));
+  // The chosen answer bounces.
+  auto choices = animbind::AddAnimator<animbind::GameInvitationController>(row).receiver;
+  exposer.acceptButton->Clicked().Connect(*choices, [&graph = *choices] { graph.AcceptSet(); });
+  exposer.dismissButton->Clicked().Connect(*choices, [&graph = *choices] { graph.RefuseSet(); });
   return row;
 }
 

@@ -21,8 +21,6 @@ namespace {
 using Kind = Gift::GiftEnum;
 using Gifts = std::vector<std::shared_ptr<Gift>>;
 
-constexpr Seconds kListFade{0.2};
-
 std::vector<std::string> IdsOf(const Gifts& gifts) {
   std::vector<std::string> ids;
   for (const auto& gift : gifts) ids.push_back(gift->IdGift);
@@ -83,7 +81,6 @@ void GiftsScript::OnDisabled() {
   const bool held = std::exchange(batchHeld_, false);
   EndBatch();
   if (held) canvasMessagesCenter->DecreaseCriticalAnimation();
-  giftsAnimator->SetAlpha(1);
   giftsActionsScript->DisableAllButtons();
   // A switch of tabs keeps the list.
   if (!canvasMessagesCenter->IsOpen()) allGifts_.clear();
@@ -421,7 +418,8 @@ void GiftsScript::AnimationGiftExposerOver() {
   if (noted.size() == 1) {
     giftDismissList->Dismiss(noted.front());
   } else if (noted.size() > 1) {
-    StartRoutine(HideAndRefill());
+    // The list refills once its graph has hidden it.
+    giftsAnimator->HiddenSetTrue();
   }
   UpdatePiggyBank(static_cast<int>(std::ranges::count(allAcceptedGift_, Kind::MysteryGift, &Gift::GiftType)));
   EndBatch();
@@ -440,15 +438,10 @@ void GiftsScript::EndBatch() {
   ++batchRun_;
 }
 
-Task<> GiftsScript::HideAndRefill() {
-  co_await TweenAlpha(Routines(), *giftsAnimator, 0, kListFade).Wait(Token(), OnCancel::JumpToEnd);
-  ResetGiftsList();
-}
-
 void GiftsScript::ResetGiftsList() {
   if (!IsActiveAndEnabled()) return;
   managerGiftList->ResetAllItems(allGifts_);
-  TweenAlpha(Routines(), *giftsAnimator, 1, kListFade);
+  giftsAnimator->HiddenSetFalse();
 }
 
 }  // namespace zedivi::social

@@ -402,6 +402,7 @@ Task<> GiftsScript::FetchMessages() {
 void GiftsScript::Receive(const Result<GiftsCollection>& answer) {
   if (answer.IsErr()) {
     SetNbGifts();
+    giftsReceived.Invoke();
     return;
   }
   const GiftsCollection& c = answer.Value();
@@ -485,6 +486,7 @@ void CanvasMessagesCenterScript::MyInitialize() {
   infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
+  giftsScript->giftsReceived.Connect(Disposable, [this] { OnGiftsReceived(); });
 }
 
 void CanvasMessagesCenterScript::OnEnabled() {
@@ -492,6 +494,7 @@ void CanvasMessagesCenterScript::OnEnabled() {
   friendInvitationsPanelScript->GetMessages();
   askSendGiftsPossible.Invoke();
   SetState(startState_);
+  messagesCenterReceiver->OpenSetTrue();
   // A road that nothing in the lobby takes yet shows no button.
   shopButton->GetNode().SetActive(goToShop.HasListeners());
   StartRoutine(WaitForQuit());
@@ -547,6 +550,14 @@ void CanvasMessagesCenterScript::SetNbSuggestions(int nb) {
   UpdateNbMessages();
 }
 
+void CanvasMessagesCenterScript::OnFriendSuggestionsReceived() {
+  if (IsActiveAndEnabled()) messagesCenterReceiver->FriendsRequestsSetTrue();
+}
+
+void CanvasMessagesCenterScript::OnGiftsReceived() {
+  if (IsActiveAndEnabled()) messagesCenterReceiver->GiftsSetTrue();
+}
+
 void CanvasMessagesCenterScript::SeedCounts(int gifts, int requests, int suggestions) {
   nbGifts_ = gifts;
   nbFriendsRequest_ = requests;
@@ -556,24 +567,26 @@ void CanvasMessagesCenterScript::SeedCounts(int gifts, int requests, int suggest
 
 void CanvasMessagesCenterScript::OnAnswerSendGiftPossible(bool possible) {
   sendGiftsPossible_ = possible;
-  if (IsActiveAndEnabled()) giftsScript->SendGiftPossible(possible);
+  if (!IsActiveAndEnabled()) return;
+  giftsScript->SendGiftPossible(possible);
+  messagesCenterReceiver->SendGiftsReceiveSetTrue();
 }
 
 void CanvasMessagesCenterScript::RequestExitMessageCenter() {
   destination_ = GoToOnClose::None;
-  ExitMessageCenterComplete();
+  messagesCenterReceiver->OpenSetFalse();
 }
 
 void CanvasMessagesCenterScript::RequestExitAndGoToShop() {
   destination_ = GoToOnClose::Shop;
-  ExitMessageCenterComplete();
+  messagesCenterReceiver->OpenSetFalse();
 }
 
 void CanvasMessagesCenterScript::SetState(MessagesCenterState state) {
   SetHeader(state);
   state_ = state;
-  giftsPanel->SetActive(state == MessagesCenterState::Gifts);
-  friendsRequestsPanel->SetActive(state == MessagesCenterState::FriendsRequests);
+  // The graph shows the tab's panel.
+  messagesCenterReceiver->StateSet(static_cast<int>(state));
   giftsButton->SetInteractable(state != MessagesCenterState::Gifts);
   friendsRequestsButton->SetInteractable(state != MessagesCenterState::FriendsRequests);
   giftsButton->SetSelected(state == MessagesCenterState::Gifts);
@@ -606,7 +619,7 @@ Task<> CanvasMessagesCenterScript::WaitForQuit() {
                                        quitButton->Clicked().NextAsync(), shopButton->Clicked().NextAsync());
     // The back key waits for the claims under way.
     if (criticalHolds_ > 0) continue;
-    // Closing deactivates the panel, which ends this loop.
+    // The end of the closing deactivates the panel, which ends this loop.
     index == 2 ? RequestExitAndGoToShop() : RequestExitMessageCenter();
     co_await NextFrame();
   }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "animbind/canvas_messages_center_controller.h"
+#include "animbind/gifts_panel_controller.h"
 #include "engine/canvas/canvas.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
@@ -261,8 +263,8 @@ class GiftsScript final : public ComponentDisposable {
   Ref<GiftsDismissableList> giftDismissList;
   Ref<GiftsActionsScript> giftsActionsScript;
   Ref<ui::KitButton> acceptAllButton;
-  /// The list's fade, which hides it while it is filled again.
-  Ref<CanvasGroup> giftsAnimator;
+  /// The list's graph, which hides it while it is filled again.
+  Ref<animbind::GiftsPanelControllerReceiver> giftsAnimator;
   Ref<Text> piggyBankText;
   Ref<Node> piggyBankBar;
   Ref<ui::TimerScript> piggyBankTimer;
@@ -275,6 +277,7 @@ class GiftsScript final : public ComponentDisposable {
   AbstractConfigAsset* config = &MainConfig();
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;
+  /// A fetch has been taken in, whether it succeeded or failed.
   Event<> giftsReceived;
   /// Shows or hides the spinner while the gifts are fetched.
   Event<bool> showSpinner;
@@ -310,7 +313,6 @@ class GiftsScript final : public ComponentDisposable {
   Task<> PlayGiftsAnimation(int newChipsAmount);
   void AnimationGiftExposerOver();
   void EndBatch();
-  Task<> HideAndRefill();
 
   /// The scene's part, which runs the fetches, one at a time.
   Inject<MessagesCenterEntryScript> entry_;
@@ -356,11 +358,14 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void SetNbGifts(int nb);
   void SetNbFriendInvitations(int nb);
   void SetNbSuggestions(int nb);
+  /// The friend requests' tab has had the suggestions that follow its fetch.
+  void OnFriendSuggestionsReceived();
   /// The counts that the scene kept before the center was built, told to the tabs and the top menu.
   void SeedCounts(int gifts, int requests, int suggestions);
   void OnAnswerSendGiftPossible(bool possible);
   void RequestExitMessageCenter();
   void RequestExitAndGoToShop();
+  /// The end of the closing's movement.
   void ExitMessageCenterComplete() { GetNode().SetActive(false); }
   void ShowSpinnerhandler(bool show) { spinnerTopMost_->ShowSpinner(show); }
   void ShowPopup(ui::PopupConfig& popup) { popupManager_->ShowPopup(popup); }
@@ -385,6 +390,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<Node> giftsPanel, friendsRequestsPanel;
   Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton, infoButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// The canvas's graph: its tab, its opening and closing, and what has arrived.
+  Ref<animbind::CanvasMessagesCenterControllerReceiver> messagesCenterReceiver;
   /// The panel's input, off while a claim holds it.
   Ref<CanvasGroup> inputGroup;
   Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
@@ -406,6 +413,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void OnEnabled() override;
   void OnDisabled() override;
   void SetState(MessagesCenterState state);
+  void OnGiftsReceived();
   void SetHeader(MessagesCenterState state);
   void UpdateNbMessages();
   Task<> WaitForQuit();

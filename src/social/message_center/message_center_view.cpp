@@ -1,3 +1,8 @@
+#include "animbind/canvas_messages_center_controller.h"
+#include "animbind/canvas_no_gift_button.h"
+#include "animbind/gift_exposer_controller.h"
+#include "animbind/gifts_panel_controller.h"
+#include "animbind/message_center_menu_controller.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -18,6 +23,8 @@ using namespace ui;
 
 constexpr float kHeaderHeight = 96;
 constexpr float kTabsHeight = 72;
+constexpr float kTabWidth = 300;
+constexpr float kUnderlineHeight = 6;
 /// The strip's button is a full touch target, with the same room around it on every side.
 constexpr float kStripInset = 8;
 constexpr float kStripHeight = theme::kTouchTarget + 2 * kStripInset;
@@ -93,6 +100,13 @@ Node& BuildGiftRow(Node& parent) {
   exposer.textTimer = Label(countdown, "Next", "", theme::kCaption, TopBand(26));
   exposer.timer = BuildTimer<TimerScript>(countdown, "Timer", BottomBand(36), theme::kButtonText);
   exposer.timer->TimerOverEvent().Connect(exposer, &GiftsExposer::EndTimerDailyGiftHandler);
+
+  // The row's graph bounces the chips as a claim shows them; the row draws its kind and colours itself.
+  auto graph = animbind::AddAnimator<animbind::GiftExposerController>(row).receiver;
+  exposer.canvasGroupIconChips->BecameEnabled().Subscribe(*graph, [&graph = *graph](Unit) {
+    graph.ResetSet();
+    graph.ShowChipsSet();
+  });
   return row;
 }
 
@@ -129,6 +143,9 @@ void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   buttons.buttonPanel = panel;
   buttons.acceptAllButton = TextButton(panel, "AcceptAll", Localize("MC_ACCEPT_ALL"), ButtonLook::Primary, Stretch());
   buttons.sendGiftsButton = TextButton(panel, "SendButton", Localize("MC_SEND_GIFTS"), ButtonLook::Primary, Stretch());
+  // The button that stands where no gift is left to claim bounces at each press.
+  auto bounce = animbind::AddAnimator<animbind::CanvasNoGiftButton>(buttons.sendGiftsButton->GetNode()).receiver;
+  buttons.sendGiftsButton->Clicked().Connect(*bounce, [&bounce = *bounce] { bounce.ClickedSet(); });
   panel.SetActive(false);
   gifts.giftsActionsScript = buttons;
   gifts.acceptAllButton = buttons.acceptAllButton;
@@ -138,7 +155,9 @@ GiftsScript& BuildGiftsTab(Node& content) {
   Node& tab = content.AddChild("GiftsTab", Stretch());
   auto& gifts = tab.Add<GiftsScript>();
   Node& lists = tab.AddChild("Gifts", Stretch({0, 0, 0, kStripHeight + 12}));
-  gifts.giftsAnimator = lists.Add<CanvasGroup>();
+  auto [listGraph, listMoments] = animbind::AddAnimator<animbind::GiftsPanelController>(lists);
+  gifts.giftsAnimator = listGraph;
+  listMoments->OnBaseLayerGiftsListHiddenEnter.Connect(gifts, &GiftsScript::ResetGiftsList);
   auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<GiftsManagerList>();
   lists::BindRows<GiftsManagerList>(lists.AddContext(), FillGiftRow(), [&list](Node& parent) -> Node& {
     Node& row = BuildGiftRow(parent);
@@ -164,7 +183,7 @@ GiftsScript& BuildGiftsTab(Node& content) {
 /// A tab's button, with its count on its corner.
 KitButton& TabButton(Node& tabs, std::string name, const char* glyph, std::string_view key, Event<int>& count) {
   auto& button =
-      TextButton(tabs, std::move(name), Localize(key), ButtonLook::Secondary, Centered({300, kTabsHeight - 8}));
+      TextButton(tabs, std::move(name), Localize(key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 8}));
   AddLeadingIcon(button, glyph);
   auto& badge = BuildBadge(button.GetNode());
   count.Connect(badge, &BadgeScript::SetCount);
@@ -194,6 +213,11 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
   center.giftsButton = TabButton(tabs, "GiftsButton", icons::kGift, "MC_TAB_GIFTS", center.sendNbGifts);
   center.friendsRequestsButton =
       TabButton(tabs, "RequestsButton", icons::kAddFriend, "MC_TAB_FRIEND_REQUESTS", center.sendNbFriendsRequest);
+  // The gold line under the current tab, which the canvas's tabs move.
+  Node& under = node.AddChild("TabsUnderline", TopCenter({0, kHeaderHeight + kTabsHeight + 2},
+                                                         {2 * kTabWidth + theme::kSpace, kUnderlineHeight}));
+  Node& line = Decoration(under, "Line", {kFullyRound, theme::kGoldFill}, Stretch({24, 0, 24, 0})).GetNode();
+  auto [menuGraph, menuMoments] = animbind::AddAnimator<animbind::MessageCenterMenuController>(line);
 
   Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
                                                     theme::kScreenMargin + 8, theme::kScreenMargin}));
@@ -212,6 +236,12 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
                                                   &FriendInvitationsSuggestionsScript::SendFacebookInvitation);
   requests.declineFriendInvitationSuggestion.Connect(suggestions,
                                                      &FriendInvitationsSuggestionsScript::RemoveSuggestion);
+
+  auto [graph, moments] = animbind::AddAnimator<animbind::CanvasMessagesCenterController>(node);
+  center.messagesCenterReceiver = graph;
+  moments->OnBaseLayerClosedTransitionExit.Connect(center, &CanvasMessagesCenterScript::ExitMessageCenterComplete);
+  moments->OnBaseLayerGiftsEnter.Connect(*menuGraph, [&menu = *menuGraph] { menu.StateSet(1); });
+  moments->OnBaseLayerFriendsRequestsEnter.Connect(*menuGraph, [&menu = *menuGraph] { menu.StateSet(2); });
 
   node.Context().BindInstance(center);
   node.Context().BindInstance(*gifts.managerGiftList);

@@ -113,9 +113,16 @@ void SendGiftsScript::MyInitialize() {
   fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { CloseSendGiftsRequest(); });
 }
 
+void SendGiftsScript::CloseSendGiftsRequest() {
+  const Animator& graph = *animatorSendGiftsReceiver->animator;
+  if (!graph.IsIn("Open") && !graph.IsIn("CloseTransition")) return CloseComplete();
+  animatorSendGiftsReceiver->OpenSetFalse();
+}
+
 void SendGiftsScript::OnEnabled() {
   Clean();
   Init();
+  animatorSendGiftsReceiver->OpenSetTrue();
 }
 
 void SendGiftsScript::OnDisabled() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "animbind/send_gifts_canvas_controller.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"
@@ -93,7 +94,9 @@ class SendGiftsScript final : public ComponentDisposable {
   void HandleSelectAll();
   void HandleSend();
   void Open() { GetNode().SetActive(true); }
-  void CloseSendGiftsRequest() { CloseComplete(); }
+  /// Starts the closing's movement, whose end deactivates the screen; a screen that its graph has not shown yet (the
+  /// back key in the frame that opens it) closes at once.
+  void CloseSendGiftsRequest();
   void CloseComplete() { GetNode().SetActive(false); }
   void ActivateMenu(SendGiftMenuState state);
 
@@ -105,6 +108,7 @@ class SendGiftsScript final : public ComponentDisposable {
   Ref<Node> NoGiftUserMessage;
   Ref<ui::KitButton> baseButtonScale, baseButtonSend, baseSelectAll;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  Ref<animbind::SendGiftsCanvasControllerReceiver> animatorSendGiftsReceiver;
   /// Answered with whether the social network's friends may be read; without a listener the list is fetched at once.
   Event<Function<void(bool)>> checkFriendsPermission;
   Event<int> OnGetGiftUsers;

@@ -117,6 +117,10 @@ SendGiftsScript& BuildSendGifts(FullscreenPopupScript& fullscreen) {
   screen.Menu = menu;
   screen.baseButtonSend = send;
 
+  auto [graph, moments] = animbind::AddAnimator<animbind::SendGiftsCanvasController>(node);
+  screen.animatorSendGiftsReceiver = graph;
+  moments->OnBaseLayerCloseTransitionExit.Connect(screen, &SendGiftsScript::CloseComplete);
+
   node.Context().BindInstance(screen);
   return screen;
 }

@@ -8,9 +8,9 @@
 
 namespace zedivi::table {
 
-void PlayWithFriendsMenuScript::Open(KitButton& tab, Node& screen) {
-  for (const auto& each : {zediviFriendsButton, inviteWithIdButton, shareIdButton}) {
-    each->SetLook(each.Get() == &tab ? ButtonLook::Primary : ButtonLook::Secondary);
+void PlayWithFriendsMenuScript::Open(animbind::PlayWithFriendsMenuButtonControllerReceiver& tab, Node& screen) {
+  for (const auto& each : {zediviFriendsHighlight, inviteWithIdHighlight, shareIdHighlight}) {
+    each->HighlightSet(each.Get() == &tab);
   }
   if (currentScreen_.Get() == &screen && !nextScreen_) return;
   nextScreen_ = screen;

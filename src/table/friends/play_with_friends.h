@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/event_logger.h"
+#include "animbind/play_with_friends_menu_button_controller.h"
 #include "animbind/play_with_friends_screen_controller.h"
 #include "game/friend_requests.h"
 #include "game/room_config.h"
@@ -13,10 +14,10 @@ namespace zedivi::table {
 class PlayWithFriendsMenuScript final : public Component {
  public:
   void ToZediviFriends() {
-    Open(*zediviFriendsButton, zediviFriendsCount_ > 0 ? *zediviFriendsPanel : *zediviNoFriendsPanel);
+    Open(*zediviFriendsHighlight, zediviFriendsCount_ > 0 ? *zediviFriendsPanel : *zediviNoFriendsPanel);
   }
-  void ToInviteWithId() { Open(*inviteWithIdButton, *inviteWithIdPanel); }
-  void ToShareId() { Open(*shareIdButton, *shareIdPanel); }
+  void ToInviteWithId() { Open(*inviteWithIdHighlight, *inviteWithIdPanel); }
+  void ToShareId() { Open(*shareIdHighlight, *shareIdPanel); }
   void ChooseFirstMenu() { onlineZediviFriendsCount_ > 0 ? ToZediviFriends() : ToShareId(); }
   void UpdateZediviFriendsCount(int count, int onlineCount);
   void HideAllScreens();
@@ -26,9 +27,12 @@ class PlayWithFriendsMenuScript final : public Component {
   Ref<Node> zediviFriendsPanel, zediviNoFriendsPanel, inviteWithIdPanel, shareIdPanel;
   Ref<Text> onlineFriendsNotifCount;
   Ref<animbind::PlayWithFriendsScreenControllerReceiver> screensReceiver;
+  /// Each tab's highlight, in the order of the tabs.
+  Ref<animbind::PlayWithFriendsMenuButtonControllerReceiver> zediviFriendsHighlight, inviteWithIdHighlight,
+      shareIdHighlight;
 
  private:
-  void Open(ui::KitButton& tab, Node& screen);
+  void Open(animbind::PlayWithFriendsMenuButtonControllerReceiver& tab, Node& screen);
 
   Ref<Node> currentScreen_, nextScreen_;
   int zediviFriendsCount_ = 0;

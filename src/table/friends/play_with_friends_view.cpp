@@ -1,4 +1,5 @@
 #include "animbind/play_with_friends_controller.h"
+#include "animbind/play_with_friends_menu_button_controller.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
 #include "net/dispatcher_scripts.h"
@@ -25,14 +26,24 @@ Node& AddScreen(Node& screens, std::string name, const char* explanationKey) {
 
 void BuildTabs(Node& frame, Menu& menu) {
   Node& tabs = ui::Row(frame, "Tabs", TopBand(60, 72));
-  const auto addTab = [&](std::string name, const char* key, void (Menu::*open)()) -> KitButton& {
+  using Highlight = animbind::PlayWithFriendsMenuButtonControllerReceiver;
+  const auto addTab = [&](std::string name, const char* key, void (Menu::*open)(), Ref<Highlight>& highlight) {
     auto& tab = ui::TextButton(tabs, std::move(name), Localize(key), ButtonLook::Secondary, Centered({200, 58}));
     tab.Clicked().Connect(menu, open);
-    return tab;
+    // A gold ring round the current tab, under its face.
+    Node& ring = ui::Decoration(tab.GetNode(), "Highlight",
+                                {theme::kButtonRadius + 4, theme::kGold.WithAlpha(0.3f), {3, theme::kGold}},
+                                Stretch({-5, -5, -5, theme::kButtonLip - 5}))
+                     .GetNode();
+    ring.SetSiblingIndex(0);
+    highlight = animbind::AddAnimator<animbind::PlayWithFriendsMenuButtonController>(tab.GetNode()).receiver;
+    return Ref<KitButton>(tab);
   };
-  menu.zediviFriendsButton = addTab("FriendsTab", "PLAY_WITH_FRIENDS_TAB_FRIENDS", &Menu::ToZediviFriends);
-  menu.inviteWithIdButton = addTab("ByIdTab", "PLAY_WITH_FRIENDS_TAB_BY_ID", &Menu::ToInviteWithId);
-  menu.shareIdButton = addTab("MyIdTab", "PLAY_WITH_FRIENDS_TAB_MY_ID", &Menu::ToShareId);
+  menu.zediviFriendsButton =
+      addTab("FriendsTab", "PLAY_WITH_FRIENDS_TAB_FRIENDS", &Menu::ToZediviFriends, menu.zediviFriendsHighlight);
+  menu.inviteWithIdButton =
+      addTab("ByIdTab", "PLAY_WITH_FRIENDS_TAB_BY_ID", &Menu::ToInviteWithId, menu.inviteWithIdHighlight);
+  menu.shareIdButton = addTab("MyIdTab", "PLAY_WITH_FRIENDS_TAB_MY_ID", &Menu::ToShareId, menu.shareIdHighlight);
   Node& badge =
       ui::Decoration(menu.zediviFriendsButton->GetNode(), "Online", theme::kBadgeShape, TopRight({-8, -10}, {32, 30}))
           .GetNode();

@@ -1,5 +1,6 @@
 #include "table/popups/start_popup.h"
 
+#include "animbind/play_with_friends_bounce_button_controller.h"
 #include "animbind/points_controller.h"
 #include "animbind/start_popup_controller.h"
 #include "engine/core/frame.h"
@@ -138,6 +139,8 @@ StartGamePopupScript& BuildStartPopup(Node& parent) {
   popup.btnInvite = ui::TextButton(node, "InviteFriends", Localize("INGAME_INVITE_BUTTON"), ButtonLook::Secondary,
                                    Centered(ui::kButtonSize));
   popup.btnInvite->Clicked().Connect(popup, [&popup] { popup.Invite.Invoke(); });
+  auto bounce = animbind::AddAnimator<animbind::PlayWithFriendsBounceButtonController>(popup.btnInvite->GetNode());
+  popup.btnInvite->Clicked().Connect(*bounce.receiver, [&graph = *bounce.receiver] { graph.ClickSet(); });
   popup.btnPlay =
       ui::TextButton(node, "Play", Localize("INGAME_PLAY_BUTTON"), ButtonLook::Primary, Centered(ui::kButtonSize));
   popup.btnPlay->Clicked().Connect(popup, &StartGamePopupScript::OnPlay);

@@ -137,9 +137,8 @@ class EventLogger final : public Lifetime, public IEventLogger {
     quietLoopCount_ = 0;
     if (uploader_.HasCollector()) {
       TaskHelper::RunLoopTask(500ms, living_, [this](int count) { return Saving(SaveBatchLoopAction(count)); });
-      TaskHelper::RunLoopTask(
-          {.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms}, living_,
-          [this] { return Saving(uploader_.SendBatchAsync()); });
+      TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
+                              living_, [this] { return Saving(uploader_.SendBatchAsync()); });
     }
     SaveBatchesSoon();
     SavePreferencesSoon();
@@ -229,7 +228,8 @@ class EventLogger final : public Lifetime, public IEventLogger {
       batchManager_.DiskErrorReported = true;
       LogError("[Quillo] - SaveCurrentBatchAsync - Cannot write batch: {}", MessageOf(outcome.error));
     }
-    if (prepared->closed && uploader_.HasCollector()) co_await uploader_.UploadPost(outcome.compressed, prepared->index, true, kCurrentSchema);
+    if (prepared->closed && uploader_.HasCollector())
+      co_await uploader_.UploadPost(outcome.compressed, prepared->index, true, kCurrentSchema);
     co_return prepared->closed;
   }
 

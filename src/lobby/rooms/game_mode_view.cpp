@@ -31,8 +31,8 @@ class ShrinkToFit final : public Component {
   void OnLateUpdate() override {
     Node& node = GetNode();
     // The banner's strip may take some of the tiles' height.
-    const float scale = std::min({1.f, (screen->Size().x - 2 * theme::kScreenMargin) / node.Size().x,
-                                  node.Parent()->Size().y / kTilesHeight});
+    const float scale = std::min(
+        {1.f, (screen->Size().x - 2 * theme::kScreenMargin) / node.Size().x, node.Parent()->Size().y / kTilesHeight});
     if (scale == node.Scale().x) return;
     node.SetScale(scale);
     TextStyle style = kSubtitle.text;

@@ -5,6 +5,7 @@
 #include "analytics/batch/batch_uploader.h"
 #include "analytics/setting_keys.h"
 #include "analytics/task_helper.h"
+#include "engine/async/waits.h"
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
 #include "engine/di/container.h"
@@ -110,11 +111,13 @@ class EventLogger final : public Lifetime, public IEventLogger {
 
  private:
   void Add(EventT event) {
-    if (uploader_.HasCollector()) batchManager_.AddEvent(std::move(event));
+    batchManager_.AddEvent(std::move(event));
+    SaveBatchesSoon();
   }
 
   void Set(UserPropertyT property) {
-    if (uploader_.HasCollector()) batchManager_.AddUserProperty(std::move(property));
+    batchManager_.AddUserProperty(std::move(property));
+    SaveBatchesSoon();
   }
 
   void UserActivity() {
@@ -129,16 +132,23 @@ class EventLogger final : public Lifetime, public IEventLogger {
   void Enable() {
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
     living_.Renew();
-    if (!uploader_.HasCollector()) return;
-    TaskHelper::RunLoopTask(500ms, living_, [this](int count) { return Saving(SaveBatchLoopAction(count)); });
-    TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
-                            living_, [this] { return Saving(uploader_.SendBatchAsync()); });
+    enabled_ = true;
+    savingBatches_ = false;
+    quietLoopCount_ = 0;
+    if (uploader_.HasCollector()) {
+      TaskHelper::RunLoopTask(500ms, living_, [this](int count) { return Saving(SaveBatchLoopAction(count)); });
+      TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
+                              living_, [this] { return Saving(uploader_.SendBatchAsync()); });
+    }
+    SaveBatchesSoon();
     SavePreferencesSoon();
   }
 
   void Disable() {
     living_.Renew();
     saving_.Renew();
+    enabled_ = false;
+    savingBatches_ = false;
     savingPreferences_ = false;
     SavePreferencesLoopAction();
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
@@ -157,9 +167,29 @@ class EventLogger final : public Lifetime, public IEventLogger {
     co_return co_await std::move(step);
   }
 
+  /// With no collector nothing is sent, and the batches wait on disk for a run that has one. The save loop then runs
+  /// only while the batch holds events, so that a quiet game has no work every half second.
+  void SaveBatchesSoon() {
+    if (uploader_.HasCollector() || !enabled_ || savingBatches_ || !batchManager_.HasEvents()) return;
+    savingBatches_ = true;
+    SaveWhileFilled().Forget(living_);
+  }
+
+  Task<> SaveWhileFilled() {
+    while (batchManager_.HasEvents()) {
+      co_await DelayUnscaled(500ms);
+      try {
+        co_await Saving(SaveBatchLoopAction(++quietLoopCount_));
+      } catch (const std::exception&) {
+        LogError("RunLoopTask - uncaught exception: {}", MessageOf(std::current_exception()));
+      }
+    }
+    savingBatches_ = false;
+  }
+
   /// The preferences loop runs only while something is left to save, so that a still game has no work every 10 ms.
   void SavePreferencesSoon() {
-    if (!uploader_.HasCollector() || savingPreferences_ || !batchManager_.preferences.IsUnsaved()) return;
+    if (savingPreferences_ || !batchManager_.preferences.IsUnsaved()) return;
     savingPreferences_ = true;
     TaskHelper::RunLoopTask(10ms, saving_, [this] {
       SavePreferencesLoopAction();
@@ -170,7 +200,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   }
 
   void SavePreferencesLoopAction() {
-    if (uploader_.HasCollector() && !batchManager_.preferences.Write()) batchManager_.DiskErrorReported = true;
+    if (!batchManager_.preferences.Write()) batchManager_.DiskErrorReported = true;
   }
 
   /// Batches start short, so that a brief run still sends something, and grow to ten seconds.
@@ -198,7 +228,8 @@ class EventLogger final : public Lifetime, public IEventLogger {
       batchManager_.DiskErrorReported = true;
       LogError("[Quillo] - SaveCurrentBatchAsync - Cannot write batch: {}", MessageOf(outcome.error));
     }
-    if (prepared->closed) co_await uploader_.UploadPost(outcome.compressed, prepared->index, true, kCurrentSchema);
+    if (prepared->closed && uploader_.HasCollector())
+      co_await uploader_.UploadPost(outcome.compressed, prepared->index, true, kCurrentSchema);
     co_return prepared->closed;
   }
 
@@ -212,6 +243,10 @@ class EventLogger final : public Lifetime, public IEventLogger {
   /// Owns the preferences loop while it runs.
   Lifetime saving_;
   bool savingPreferences_ = false;
+  bool enabled_ = false;
+  /// The save loop of a run without a collector, and its steps since the logger was last enabled.
+  bool savingBatches_ = false;
+  int quietLoopCount_ = 0;
 };
 
 class ParameterListPool final : public Implements<IParameterListPool> {

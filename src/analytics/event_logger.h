@@ -65,7 +65,7 @@ struct IParameterListPool {
 };
 
 struct EventLoggerBuilder {
-  /// The collector's address comes from the settings; without one, nothing is kept or sent.
+  /// The collector's address comes from the settings; without one, the batches are kept for a run that has one.
   static std::shared_ptr<IEventLogger> Build(const std::string& apiKey, bool isProductionMode,
                                              const std::string& userId = {}, const std::string& adid = {});
 };

@@ -44,6 +44,7 @@ void BuildProject(Node& root) {
   web::WebInstaller::InstallBindings(project);
   analytics::EventLoggerInstaller::InstallBindings(project);
   ads::ProjectAdsInstaller::InstallBindings(project);
+  analytics::FirebaseTagInstallerSO::InstallBindings(project);
   users::UsersDataInstaller::InstallBindings(project);
   social::WasRecentlyNotifiedToPlayerInstaller::InstallBindings(project);
   signin::InstallSignIn(root);

@@ -2,6 +2,7 @@
 #include "app/lobby_parts.h"
 #include "engine/async/waits.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/localization/localization_manager.h"
 #include "game/connection/connection_scripts.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/links/push_actions.h"
@@ -44,8 +45,12 @@ void AddDeepLinks(LobbyParts& parts) {
   };
   opensRooms(links.showGameRoomZedivi, protocol::GameType::VariantIdZediviClassic);
   opensRooms(links.showGameRoomCoinche, protocol::GameType::VariantIdZediviCoinche);
-  // The help has no sections, and a link's own words must not become an address to open.
-  links.showHelpshift.Connect(root, [&root] { root.Context().Resolve<signin::SupportService>().ShowFAQ(); });
+  // A link's words only choose among the help's own sections; one that the help lacks opens its front page.
+  links.showHelpshift.Connect(root, [&root](const std::string& section) {
+    auto& support = root.Context().Resolve<signin::SupportService>();
+    const bool known = LocalizationManager::Instance().TryGet("SUPPORT_FAQ_SECTION_" + section).IsOk();
+    known ? support.ShowFAQSection(section) : support.ShowFAQ();
+  });
 }
 
 void AddPushActions(LobbyParts& parts) {

@@ -189,6 +189,8 @@ void AddMessagesCenter(LobbyParts& parts) {
   const auto openGifts = [&center] { center.Open(social::MessagesCenterState::Gifts); };
   menu.goToGift.Connect(center, openGifts);
   links.showMysteryGift.Connect(center, openGifts);
+  // The free chips are earned in the gifts: the video's gift and those of the game.
+  links.showEarnFreeChips.Connect(center, openGifts);
   // The notifications of gifts open the gifts, that of a friend request the requests.
   if (auto* pushes = root.Get<lobby::PushFeatureOpenerScript>()) {
     for (Event<>* opened : {&pushes->OnAppOpenedWithDailyBonus, &pushes->OnAppOpenedWithFreeGift,

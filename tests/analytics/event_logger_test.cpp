@@ -155,12 +155,20 @@ TEST_F(Analytics, ThePreferencesAreSavedSoonAfterAChangeAndNotLookedAtOtherwise)
   EXPECT_EQ(savedCurrentBatch(), before + 1);
 }
 
-TEST_F(Analytics, WithoutACollectorNothingIsKeptOrSent) {
+TEST_F(Analytics, WithoutACollectorTheBatchesWaitOnDiskForARunThatHasOne) {
   Start(false);
   logger->Login("Guest");
+  logger->CustomEvent("offline", true);
   RunFor(30s);
   EXPECT_THAT(server.Calls(), testing::IsEmpty());
-  EXPECT_THAT(FileHelper().ListBatchFiles(10000), testing::IsEmpty());
+  EXPECT_THAT(FileHelper().ListBatchFiles(kCurrentSchema), testing::Not(testing::IsEmpty()));
+  // Once the batch is closed and saved, a quiet game asks for no work.
+  EXPECT_GT(Application::Current().NextWork() - UnscaledTime(), 5s);
+
+  Restart();
+  Start();
+  RunFor(20s);
+  EXPECT_THAT(CustomEventsReceived(), ElementsAre("offline"));
 }
 
 TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {

@@ -251,6 +251,17 @@ TEST_F(Ads, TheBannerShowsOnTheGameModeScreenOnly) {
   Launch({"lobby ssbt 1", "lobby ssbe true"});
   player().Wait("SimulatedBanner");
   Stage("banner");
+  // Its strip lifts the tiles above it, with room to spare.
+  player().RunFor(1s);
+  const auto rect = [&](const std::string& path) {
+    for (const auto& seen : player().Screen()) {
+      if (seen.path.ends_with(path)) return seen.rect;
+    }
+    ADD_FAILURE() << path << " is not on the screen";
+    return Rect{};
+  };
+  const float unit = static_cast<float>(driver->Options().size.height) / 640;
+  EXPECT_GE(rect("SimulatedBanner/Advertisement").min.y - rect("Row/ZediviTile").max.y, 90 * unit);
   player().Tap("ZediviTile");
   player().WaitGone("SimulatedBanner");
 }
@@ -423,6 +434,14 @@ TEST_F(Ceilings, TheBestRecentRevenueSetsItsUnitsCeilingWhichARestartRestores) {
 
   Restart();
   EXPECT_EQ(Ceiling(), "14") << "restored from the cache";
+}
+
+TEST_F(Ceilings, EachPaidImpressionIsTaggedForTheAttribution) {
+  Launch();
+  WaitForLoadedAds();
+  const size_t before = driver->Kits().attribution->revenues.size();
+  Pay({0.002, 0.01});
+  EXPECT_EQ(driver->Kits().attribution->revenues.size(), before + 2);
 }
 
 TEST_F(Ceilings, ADamagedCacheIsLoggedAndTheGameStarts) {

@@ -1,5 +1,6 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/application.h"
+#include "engine/core/host.h"
 #include "engine/di/container.h"
 #include "engine/io/url.h"
 #include "engine/scene/scenes.h"
@@ -347,6 +348,21 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
     push.CheckPushNotification(*web::ReadPushNotification(R"({"start":{"name":")" + action + R"("}})"));
   }
   EXPECT_EQ(opened, "bonus");
+}
+
+TEST_F(LobbyPrompts, TheHelpsLinksOpenTheirSectionAndFreeChipsTheGifts) {
+  Launch();
+  Do("goto lobby");
+  auto& links = The<lobby::DeeplinkManagerScript>();
+  auto& opened = dynamic_cast<VirtualHost&>(TheHost()).openedUrls;
+  opened.clear();
+  links.CheckInGameLink("/helpshift/leagues");
+  links.CheckInGameLink("/helpshift/../../elsewhere");
+  EXPECT_THAT(opened, ElementsAre("https://zedivi.example/en/help/leagues", "https://zedivi.example/en/help"));
+  EXPECT_FALSE(WasLogged("not found in trad"));
+  links.CheckInGameLink("/earn-free-chips");
+  player().Wait("MessagesCenter/Header/Close");
+  EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
 }
 
 TEST_F(LobbyPrompts, TheBannersSlotAndTheNoticeBeforeAnAdvertisement) {

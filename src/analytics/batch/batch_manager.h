@@ -23,6 +23,8 @@ class BatchManager {
   /// Nothing for a batch without events. Begins the next batch when asked to, or when this one has grown too large.
   std::optional<Prepared> PrepareBatchToWrite(bool createNext, size_t maxSizeToCreateNext);
 
+  bool HasEvents() const { return !batch_.Events.empty(); }
+
   Preferences preferences;
   /// The batch holds something that its file will not.
   bool DirtyWithFile = true;

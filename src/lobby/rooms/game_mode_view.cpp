@@ -1,3 +1,4 @@
+#include "ads/banner_area.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/animator/flow_behaviours.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 kTileSize{338, 328};
+constexpr float kTilesHeight = kTileSize.y + 24;
 
 constexpr theme::LabelStyle kSubtitle{{.size = 20, .minSize = theme::kMinTextSize}, theme::kIvory.WithAlpha(0.8f)};
 
@@ -28,7 +30,9 @@ class ShrinkToFit final : public Component {
  private:
   void OnLateUpdate() override {
     Node& node = GetNode();
-    const float scale = std::min(1.f, (screen->Size().x - 2 * theme::kScreenMargin) / node.Size().x);
+    // The banner's strip may take some of the tiles' height.
+    const float scale = std::min(
+        {1.f, (screen->Size().x - 2 * theme::kScreenMargin) / node.Size().x, node.Parent()->Size().y / kTilesHeight});
     if (scale == node.Scale().x) return;
     node.SetScale(scale);
     TextStyle style = kSubtitle.text;
@@ -84,7 +88,8 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
   glow.SetAlpha(0.15f);
   Picture(logo, "Title", "logo/title");
 
-  Node& tiles = root.AddChild("Tiles", Centered({100, kTileSize.y + 24}));
+  Node& tiles = root.AddChild("Tiles", Centered({100, kTilesHeight}));
+  tiles.Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = kTilesHeight, .min = kTilesHeight * 0.6f});
   Node& row = Row(tiles, "Row", Centered({0, 8}, kTileSize), theme::kSpaceLarge);
   row.Add<SizeToContent>(ContentFit::Width);
   auto& shrink = row.Add<ShrinkToFit>();
@@ -98,6 +103,8 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
   allTrump.GetNode().SetActive(false);
   root.Context().BindInstance(allTrump.GetNode()).WithId("GameModeAllTrumpNoTrumpObjects");
   Node& offlineNote = BuildOfflineNote(root);
+  // The banner shows on this screen only; its strip keeps the tiles above it.
+  ads::BuildBannerArea(root);
 
   auto [receiver, events] = animbind::AddAnimator<animbind::GameModePanelController>(root);
   AnswerFromSetting(*receiver->animator, "CheckConnectionAvailable", kConnectionAvailableKey);

@@ -40,6 +40,9 @@ class NoAdNetwork final : public IAdNetwork {
   void SetBannerBackgroundColor(const std::string&, std::array<float, 4>) override {}
   void UpdateBannerPosition(const std::string&, int) override {}
   void SetBannerAutoRefresh(const std::string&, bool) override {}
+  void ShowReport(NetworkReport, std::function<void(ReportEnd, const std::string&)> done) override {
+    done(ReportEnd::NotAvailable, "No ad network on this computer: there is nothing to show");
+  }
   bool IsTablet() override { return false; }
   float AdaptiveBannerHeight(float) override { return 0; }
 

@@ -51,6 +51,13 @@ struct NetworkStart {
 
 enum class NetworkFormat { Interstitial, Rewarded, Banner, MRec };
 
+/// The network's own inspection screens: of the creatives shown, and of the mediation.
+enum class NetworkReport { Creative, Mediation };
+
+/// How an inspection screen ended: closed after showing, closed before it had shown, failed to open, or absent from
+/// this device.
+enum class ReportEnd { Closed, Cancelled, Failed, NotAvailable };
+
 /// Hears the network. Its callbacks may come from any thread: a listener hands them over to the main thread itself.
 struct IAdNetworkListener {
   virtual ~IAdNetworkListener() = default;
@@ -102,6 +109,8 @@ class IAdNetwork {
   virtual void SetBannerBackgroundColor(const std::string& adUnit, std::array<float, 4> color) = 0;
   virtual void UpdateBannerPosition(const std::string& adUnit, int position) = 0;
   virtual void SetBannerAutoRefresh(const std::string& adUnit, bool enabled) = 0;
+  /// Opens an inspection screen; `done` hears how it ended, with the network's words, and may never be called.
+  virtual void ShowReport(NetworkReport report, std::function<void(ReportEnd, const std::string&)> done) = 0;
   virtual bool IsTablet() = 0;
   virtual float AdaptiveBannerHeight(float width) = 0;
 };

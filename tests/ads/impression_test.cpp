@@ -49,3 +49,33 @@ TEST_F(Impressions, EachPaidImpressionReachesEverySubscriberOnce) {
 
 }  // namespace
 }  // namespace zedivi::ads::mediation
+
+namespace zedivi::ads {
+namespace {
+
+TEST(BannerHeights, ScaleByTheDensityRoundedUpAndZeroWithoutAHeight) {
+  struct Case {
+    std::optional<int32_t> height;
+    float dpi;
+    int32_t pixels;
+  };
+  for (const Case& each :
+       {Case{std::nullopt, 320, 0}, Case{0, 320, 0}, Case{50, 0, 50}, Case{50, 320, 100}, Case{50, 401, 126}}) {
+    EXPECT_EQ(banner::AdBannerInfo::HeightInPixel(each.height, each.dpi), each.pixels)
+        << each.height.value_or(-1) << " at " << each.dpi;
+  }
+  const banner::AdBannerInfo none("banner", {}, {});
+  EXPECT_FALSE(none.HasHeight());
+  EXPECT_EQ(none.HeightInDp(), 0);
+  EXPECT_EQ(none.HeightInPixel(), 0);
+}
+
+TEST(RevenueRecords, TheOtherNetworksShapesPrintEachField) {
+  EXPECT_EQ((impression::AdMobRevenueInfo{"u", "banner", "n", "c", 12, "exact", "USD"}.ToString()),
+            "AdUnit: u, AdFormat: banner, NetworkName: n, CreativeIdentifier: c, Revenue: 12, Precision: exact, "
+            "CurrencyCode: USD");
+  EXPECT_EQ((impression::MopubRevenueImpressionInfo{"u", "{}"}.ToString()), "AdUnit: u, Payload: {}");
+}
+
+}  // namespace
+}  // namespace zedivi::ads

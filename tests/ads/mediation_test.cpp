@@ -105,6 +105,41 @@ TEST_F(Mediation, TheNetworkStartsOnceWithTheSettingsAndThenGetsTheUserId) {
   EXPECT_FALSE(Prefs().Has(kDeviceCapabilityResultKey));
 }
 
+// The network's inspection screens end as it says; the computer's has none and says so.
+TEST_F(Mediation, TheInspectionScreensSayHowTheyEnded) {
+  Start({});
+  using standin::AdReport;
+  network.reports = {AdReport::Shows, AdReport::Fails, AdReport::IsCancelled, AdReport::Stalls};
+  for (int each = 0; each < 2; ++each) {
+    Service().ShowSdkReport();
+    Service().ShowCreativeReport();
+  }
+  RunFor(5s);
+  EXPECT_THAT(network.reportsShown, ElementsAre(sdk::NetworkReport::Mediation, sdk::NetworkReport::Creative,
+                                                sdk::NetworkReport::Mediation, sdk::NetworkReport::Creative));
+  EXPECT_TRUE(WasLogged("Ad mediation report closed"));
+  EXPECT_TRUE(WasLogged("Ad creative report failed: The network has not started"));
+  EXPECT_TRUE(WasLogged("Ad mediation report cancelled"));
+  EXPECT_FALSE(WasLogged("Ad creative report closed")) << "the last one never answered";
+
+  auto desktop = sdk::IAdNetwork::Desktop();
+  AppLovinConfig(MainConfig(), *desktop, home.Path()).ShowSdkReport();
+  EXPECT_TRUE(WasLogged("Ad mediation report not available: No ad network on this computer: there is nothing to show"));
+}
+
+TEST_F(Mediation, TheSettingsUnitsAndEachShowsOwnHash) {
+  Start({});
+  const AdUnits units = AdUnits::FromConfig(context.Resolve<AppLovinConfig>());
+  EXPECT_EQ(units.ToString(), "BannerAdUnit: banner,InterstitialAdUnit: interstitial, RewardedAdUnit: rewarded")
+      << "read before the network has started";
+  auto& config = context.Resolve<AppLovinConfig>();
+  config.SelectAdUnitIds();
+  const std::string first = config.ShowRewarded("Boost"), second = config.ShowRewarded("Boost");
+  EXPECT_THAT(network.customData, ElementsAre(first, second));
+  EXPECT_NE(first, second);
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+}
+
 TEST_F(Mediation, ACachedCategoryDecidesTheStart) {
   struct Case {
     int category;

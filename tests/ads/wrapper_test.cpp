@@ -126,6 +126,20 @@ TEST_F(InterstitialResults, ADisplayFailureCompletesAndALoadFailureIsAnError) {
   context.Dispose();
 }
 
+TEST_F(RewardedResults, ThePlayerRelaysEachOriginToThoseListeningThen) {
+  RewardedVideoPlayer<int> player;
+  Lifetime owner;
+  std::vector<int> first, second;
+  player.Play(1);
+  player.Subscribe(owner, [&](int origin) { first.push_back(origin); });
+  player.Play(2);
+  player.Subscribe(owner, [&](int origin) { second.push_back(origin); });
+  player.Play(3);
+  EXPECT_THAT(first, ElementsAre(2, 3));
+  EXPECT_THAT(second, ElementsAre(3));
+  owner.End();
+}
+
 TEST(AdHelperNames, EachKindHasItsParameterAndAnUnknownOneNone) {
   const AdHelper helper;
   std::vector<std::string> names;

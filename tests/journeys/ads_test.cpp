@@ -10,6 +10,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/table_journey.h"
+#include "lobby/ads/interstitial_info.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
@@ -181,8 +182,10 @@ TEST_F(Ads, NotNowDeclinesAndGoesToTheTable) {
   EXPECT_EQ(Network().formats[sdk::NetworkFormat::Rewarded].showsAsked, 0);
 }
 
+// A boost video closed early is not a watched one: its popup, then the room's pre-roll, which may show one interstitial
+// with its notice, then the table.
 TEST_F(Ads, ASkippedBoostVideoGivesItsPopupThenThePrerollThenTheTable) {
-  Launch({R"(player es [{"bs":2,"bsc":3}])"});
+  Launch({R"(player es [{"bs":2,"bsc":3}])", R"(lobby iads {"pad":{"ipop":true,"sc":0,"max":5}})"});
   Do("ad show rewarded skipped");
   WaitForLoadedAds();
   PlayRoom("Room102");
@@ -190,8 +193,16 @@ TEST_F(Ads, ASkippedBoostVideoGivesItsPopupThenThePrerollThenTheTable) {
   player().Wait("Video stopped");
   Stage("boost skipped");
   EXPECT_EQ(driver->StandIn().Calls("GetEventScoreBoostReward").size(), 0u);
+  player().RunFor(3s);
+  EXPECT_FALSE(player().Sees(Localize("INTERSTITIAL_INFO_TITLE")));
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 0);
   player().Tap("Ok");
+  player().Wait(Localize("INTERSTITIAL_INFO_TITLE"));
+  EXPECT_FALSE(player().Sees("Video stopped"));
+  player().Wait("SimulatedAd");
+  player().Tap("SimulatedAd/Close");
   ExpectAtTableWithOneJoin();
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 1);
 }
 
 TEST_F(Ads, ASilentNetworkEndsTheBoostWithItsFailedPopup) {
@@ -224,6 +235,27 @@ TEST_F(Ads, BackFromAGameAnInterstitialShowsOnceTheStartIsHandled) {
   player().RunFor(1s);
   EXPECT_EQ(TimeScale(), 1.f);
   EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 1);
+}
+
+// The notice of an interstitial lies over the screens as a popup does: it waits until the special offer has gone.
+TEST_F(Ads, TheNoticeBeforeAnInterstitialAndThePopupsShowOneAtATime) {
+  Launch({R"(lobby pi {"ascd":300,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
+          R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})"});
+  constexpr char kOfferClose[] = "PopupShopIncentive/Panel/Close";
+  player().Tap("TopMenu/Buttons/Offer");
+  player().Wait(kOfferClose);
+  int requested = 0;
+  auto& notice = The<lobby::CanvasInterstitialInfoScript>();
+  notice.ShowInterstitialInfos([&] { ++requested; });
+  player().RunFor(8s);
+  EXPECT_FALSE(player().Sees(Localize("INTERSTITIAL_INFO_TITLE")));
+  EXPECT_EQ(requested, 0);
+  player().Tap(kOfferClose);
+  player().Wait(Localize("INTERSTITIAL_INFO_TITLE"));
+  EXPECT_FALSE(player().Sees(kOfferClose));
+  player().WaitGone(Localize("INTERSTITIAL_INFO_TITLE"), 8s);
+  EXPECT_EQ(requested, 1);
+  TakeErrors();
 }
 
 TEST_F(Ads, ClosingTheMessageCenterMayShowAnInterstitial) {

@@ -94,6 +94,36 @@ TEST_F(Popups, OneShownByACloseListenerSendsTheOldestToTheBack) {
   EXPECT_THAT(heard, ElementsAre("A closed", "Extra closed", "C closed", "B closed"));
 }
 
+// Something that lies over the screens as a popup does takes its turn: after the popups that show or wait, and the
+// popups asked meanwhile wait for its end. One dropped before its turn never starts.
+TEST_F(Popups, ATurnWaitsForThePopupsAndThePopupsAskedDuringItWaitForItsEnd) {
+  auto &first = Notice("First"), &queued = Notice("Queued"), &during = Notice("During");
+  Show({&first, &queued});
+  std::vector<std::string> turns;
+  Subscription withdrawn = popups->TakeTurn([&] { turns.push_back("withdrawn"); });
+  Subscription turn = popups->TakeTurn([&] { turns.push_back("turn"); });
+  withdrawn.Dispose();
+  for (const char* name : {"First", "Queued"}) {
+    player.Wait(name, 1s);
+    EXPECT_THAT(turns, IsEmpty());
+    player.Tap("Ok");
+    RunFor(1s);
+  }
+  EXPECT_THAT(turns, ElementsAre("turn"));
+  Show({&during});
+  RunFor(1s);
+  EXPECT_FALSE(player.Sees("During"));
+  EXPECT_TRUE(popups->IsPopupWaitingOrShowing(during));
+  turn.Dispose();
+  player.Wait("During", 1s);
+
+  // With nothing showing, the turn starts at once.
+  player.Tap("Ok");
+  RunFor(1s);
+  Subscription idle = popups->TakeTurn([&] { turns.push_back("idle"); });
+  EXPECT_THAT(turns, ElementsAre("turn", "idle"));
+}
+
 TEST_F(Popups, OneThatCannotShowOrHasDiedDoesNotHoldUpTheQueue) {
   Node& shortLived = root->AddChild("ShortLived");
   auto &viewless = AddNotice(*root, "", "", TypePopup::ForgottenType), &last = Notice("Last");

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
+
+#include "sdk/device.h"
+#include "sdk/kits.h"
 
 namespace zedivi::ads {
 namespace {
@@ -42,6 +46,22 @@ std::string AdFormatInfo::ToString() const {
 std::string banner::AdBannerInfo::ToString() const {
   return fmt::format("AdUnit: {}, height: {}, WaterfallInfo: {}, AdInfo: {}", AdUnit,
                      height ? std::to_string(*height) : "", Waterfall.ToString(), Ad.ToString());
+}
+
+int32_t banner::AdBannerInfo::HeightInPixel(std::optional<int32_t> height, float dpi) {
+  if (!height || *height == 0) return 0;
+  if (std::abs(dpi) < 1e-6f) return *height;
+  return static_cast<int32_t>(std::ceil(dpi * static_cast<float>(*height) / 160.0f));
+}
+
+int32_t banner::AdBannerInfo::HeightInPixel() const {
+  return HeightInPixel(height, height ? sdk::Kit<sdk::IDeviceHardware>().Dpi() : 0.f);
+}
+
+std::string impression::AdMobRevenueInfo::ToString() const {
+  return fmt::format(
+      "AdUnit: {}, AdFormat: {}, NetworkName: {}, CreativeIdentifier: {}, Revenue: {}, Precision: {}, CurrencyCode: {}",
+      AdUnit, AdFormat, NetworkName, CreativeIdentifier, Revenue, Precision, CurrencyCode);
 }
 
 std::string FormatError(const std::string& info, const std::string& error, const std::string& errorInfo, int32_t code,

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/rx/observable.h"
+
 // What the ad network reports of its ads, as the game keeps it. The text forms are for the log only.
 
 namespace zedivi::ads {
@@ -93,10 +95,46 @@ struct AdBannerInfo {
   AdBannerInfo(std::string adUnit, AdInfo adInfo, WaterfallInfo waterfallInfo, std::optional<int32_t> height = {})
       : AdUnit(std::move(adUnit)), height(height), Waterfall(std::move(waterfallInfo)), Ad(std::move(adInfo)) {}
 
+  /// 0 without a height.
+  int32_t HeightInDp() const { return height.value_or(0); }
+  bool HasHeight() const { return height.has_value(); }
+  /// The height scaled by the screen's dots per inch over 160, rounded up; the height itself when the screen does not
+  /// say its density.
+  int32_t HeightInPixel() const;
+  static int32_t HeightInPixel(std::optional<int32_t> height, float dpi);
+
   std::string ToString() const;
 };
 
 }  // namespace banner
+
+namespace impression {
+
+/// A paid impression in the shape of a second network, which no network of this game reports.
+struct AdMobRevenueInfo {
+  std::string AdUnit;
+  std::string AdFormat;
+  std::string NetworkName;
+  std::string CreativeIdentifier;
+  int64_t Revenue = 0;
+  std::string Precision;
+  std::string CurrencyCode;
+
+  std::string ToString() const;
+};
+
+/// A paid impression in the shape of a third network: its raw impression data.
+struct MopubRevenueImpressionInfo {
+  std::string AdUnit;
+  std::string Payload;
+
+  std::string ToString() const { return "AdUnit: " + AdUnit + ", Payload: " + Payload; }
+};
+
+struct IAdMobAdImpressionStream : virtual IObservable<AdMobRevenueInfo> {};
+struct IMoPubAdImpressionStream : virtual IObservable<MopubRevenueImpressionInfo> {};
+
+}  // namespace impression
 
 /// A failure of a load or a show, around the info of its format.
 template <class Info>

@@ -86,6 +86,9 @@ struct IAdInitializationService {
   virtual ~IAdInitializationService() = default;
   /// `forceLimitedDevice` asks for the mode meant for weak devices.
   virtual void InitializeAds(bool forceLimitedDevice) = 0;
+  /// The network's own screens, of the creatives shown and of the mediation.
+  virtual void ShowCreativeReport() = 0;
+  virtual void ShowSdkReport() = 0;
   virtual void UpdateConsent() = 0;
   /// Whether a consent form applies to the player; unknown until the network has started.
   virtual std::optional<bool> CanUpdateConsent() = 0;

@@ -39,6 +39,8 @@ class AppLovinInitializationService final
       public Implements<initialization::IAdInitializationService, initialization::IUserIdStream> {
  public:
   void InitializeAds(bool forceLimitedDevice) override;
+  void ShowCreativeReport() override { config_->ShowCreativeReport(); }
+  void ShowSdkReport() override { config_->ShowSdkReport(); }
   void UpdateConsent() override { config_->UpdateConsent(); }
   std::optional<bool> CanUpdateConsent() override { return config_->IsConsentFormApplicable(); }
   void SetUserId(const std::string& userId) override { userIdProperty_.SetAndNotify(userId); }

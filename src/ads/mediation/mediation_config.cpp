@@ -25,7 +25,7 @@ AppLovinConfig::AppLovinConfig(const AbstractConfigAsset& settings, sdk::IAdNetw
 
 void AppLovinConfig::InitializeAds(bool isLimitedDevice, const std::vector<std::string>& keywords) {
   ceilings_.InitializeAds();
-  actualConfig_ = Units;
+  SelectAdUnitIds();
   LimitedDevice = isLimitedDevice && UseDeviceLimitations;
   sdk::NetworkStart start{.sdkKey = SdkKey,
                           .ageRestricted = AgeRestricted,
@@ -53,7 +53,19 @@ void AppLovinConfig::UpdateConsent() {
   updateConsentLastRequest_ = now;
   network_.ShowConsentFlow([this](std::optional<std::string> error) {
     updateConsentLastRequest_.reset();
-    if (error) LogError("Cmp Error {}", *error);
+    if (error) LogError("Cmp Error {0}", *error);
+  });
+}
+
+void AppLovinConfig::ShowReport(sdk::NetworkReport report) {
+  const char* name = report == sdk::NetworkReport::Creative ? "creative" : "mediation";
+  network_.ShowReport(report, [name](sdk::ReportEnd end, const std::string& words) {
+    switch (end) {
+      case sdk::ReportEnd::Closed: return LogInfo("Ad {0} report closed", name);
+      case sdk::ReportEnd::Cancelled: return LogInfo("Ad {0} report cancelled: {1}", name, words);
+      case sdk::ReportEnd::Failed: return LogWarning("Ad {0} report failed: {1}", name, words);
+      case sdk::ReportEnd::NotAvailable: return LogInfo("Ad {0} report not available: {1}", name, words);
+    }
   });
 }
 
@@ -75,6 +87,29 @@ void AppLovinConfig::LoadBanner(banner::Position position, BannerFormat override
 void AppLovinConfig::ShowInterstitial(const std::string& adUnit, const std::string& placement,
                                       const std::string& hash) {
   network_.Show(sdk::NetworkFormat::Interstitial, adUnit, placement, hash);
+}
+
+std::string AppLovinConfig::ShowInterstitial(const std::string& placement) {
+  std::string hash = GenerateHash();
+  ShowInterstitial(InterstitialAdUnit(), placement, hash);
+  return hash;
+}
+
+std::string AppLovinConfig::ShowRewarded(const std::string& placement) {
+  std::string hash = GenerateHash();
+  ShowRewarded(RewardedAdUnit(), placement, hash);
+  return hash;
+}
+
+std::string AppLovinConfig::GenerateHash() { return NewGuid(); }
+
+AdUnits AdUnits::FromConfig(const AppLovinConfig& config) {
+  return {config.Units.BannerAdUnit, config.Units.InterstitialAdUnit, config.Units.RewardedAdUnit};
+}
+
+std::string AdUnits::ToString() const {
+  return "BannerAdUnit: " + BannerAdUnit + ",InterstitialAdUnit: " + InterstitialAdUnit +
+         ", RewardedAdUnit: " + RewardedAdUnit;
 }
 
 bool AppLovinConfig::IsInterstitialReady(const std::string& adUnit) {

@@ -22,6 +22,16 @@ struct AdUnitConfig {
   std::string RewardedAdUnit;
 };
 
+/// The three ad units of the settings, whether or not the network has started.
+struct AdUnits {
+  std::string BannerAdUnit;
+  std::string InterstitialAdUnit;
+  std::string RewardedAdUnit;
+
+  static AdUnits FromConfig(const class AppLovinConfig& config);
+  std::string ToString() const;
+};
+
 enum class LogLevelEnum { NONE = 0, DEBUG = 1 };
 enum class BannerFormat { Format320X50 = 0, Format728X90 = 1, None = 2 };
 
@@ -48,17 +58,24 @@ class AppLovinConfig {
   const std::string& InterstitialAdUnit() const { return actualConfig_.InterstitialAdUnit; }
   const std::string& RewardedAdUnit() const { return actualConfig_.RewardedAdUnit; }
 
+  /// The settings' units become the ones in use.
+  void SelectAdUnitIds() { actualConfig_ = Units; }
   void InitializeAds(bool isLimitedDevice, const std::vector<std::string>& keywords);
   /// Unknown until the network has started.
   std::optional<bool> IsConsentFormApplicable();
   void UpdateConsent();
+  void ShowCreativeReport() { ShowReport(sdk::NetworkReport::Creative); }
+  void ShowSdkReport() { ShowReport(sdk::NetworkReport::Mediation); }
 
   void LoadInterstitial();
   void LoadRewarded();
   /// Nothing on a limited device.
   void LoadBanner(banner::Position position, BannerFormat overrideSize);
+  /// Shows the interstitial of the unit in use under a new hash, which it gives.
+  std::string ShowInterstitial(const std::string& placement);
   void ShowInterstitial(const std::string& adUnit, const std::string& placement, const std::string& hash);
   bool IsInterstitialReady(const std::string& adUnit);
+  std::string ShowRewarded(const std::string& placement);
   void ShowRewarded(const std::string& adUnit, const std::string& placement, const std::string& hash);
   bool IsRewardedReady(const std::string& adUnit);
   void ShowBanner() { network_.ShowBanner(BannerAdUnit()); }
@@ -70,6 +87,8 @@ class AppLovinConfig {
   void StartBannerAutoRefresh(const std::string& adUnit) { network_.SetBannerAutoRefresh(adUnit, true); }
   void StopBannerAutoRefresh(const std::string& adUnit) { network_.SetBannerAutoRefresh(adUnit, false); }
 
+  /// A new random identifier of a show, 36 lower-case characters in groups of 8, 4, 4, 4 and 12.
+  static std::string GenerateHash();
   /// The network's user id: the SHA-256 of the user id in hexadecimal, "_-_", then that of the advertising id.
   static std::string CustomUserId(const std::string& userId, const std::string& adId);
   void SetIds(const std::string& userId, const std::string& adId);
@@ -78,6 +97,8 @@ class AppLovinConfig {
   sdk::IAdNetwork& Network() const { return network_; }
 
  private:
+  void ShowReport(sdk::NetworkReport report);
+
   sdk::IAdNetwork& network_;
   AdUnitConfig actualConfig_;
   std::optional<Seconds> updateConsentLastRequest_;

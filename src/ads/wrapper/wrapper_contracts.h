@@ -5,6 +5,7 @@
 
 #include "ads/banner_visibility_stream.h"
 #include "ads/contracts/ad_records.h"
+#include "engine/di/inject.h"
 #include "engine/rx/subject.h"
 
 // What the game hands the ad wrapper (its wishes and the loading permissions) and what the wrapper hands back (that
@@ -80,6 +81,22 @@ struct IAdRewardedResultStream : virtual IObservable<AdRewardedResult<T>> {};
 
 enum class AdInterstitialResultType { Completed = 0, Error = 1 };
 struct IAdInterstitialResultStream : virtual IObservable<AdInterstitialResultType> {};
+
+/// Relays the wishes to play a rewarded video, by their origin, to whoever listens now.
+template <class T>
+struct IRewardedVideoPlayer : virtual IObservable<T> {
+  virtual void Play(const T& origin) = 0;
+};
+
+template <class T>
+class RewardedVideoPlayer final : public Implements<IRewardedVideoPlayer<T>> {
+ public:
+  void Play(const T& origin) override { play_.OnNext(origin); }
+  rx_detail::Source Untyped() const override { return play_.Untyped(); }
+
+ private:
+  Subject<T> play_;
+};
 
 inline constexpr char kTimeoutAfterGotFocus[] = "TimeoutAfterGotFocus";
 inline constexpr char kTimeoutBeforeLostFocus[] = "TimeoutBeforeLostFocus";

@@ -10,9 +10,26 @@ void CanvasInterstitialInfoScript::ShowInterstitialInfos(Action showInterstitial
   if (!showInterstitial) return LogError("Callback null in ShowInterstitialInfos, show nothing!");
   showPubCalled_ = false;
   callCackShowInterstitial_ = std::move(showInterstitial);
+  if (turn_) {
+    // Shown again, or asked again while it waits for its turn.
+    if (opened_) Open();
+    return;
+  }
+  if (!popups_) return Open();
+  turn_ = popups_->TakeTurn([this] { Open(); });
+}
+
+void CanvasInterstitialInfoScript::Open() {
+  opened_ = true;
   GetNode().SetActive(true);
   StopAllRoutines();
   StartRoutine(WaitThenShow());
+}
+
+void CanvasInterstitialInfoScript::CloseCompleHandler() {
+  GetNode().SetActive(false);
+  opened_ = false;
+  turn_.Dispose();
 }
 
 Task<> CanvasInterstitialInfoScript::WaitThenShow() {
@@ -35,8 +52,14 @@ Task<> CanvasInterstitialInfoScript::CloseInCaseOfNoAd() {
 }
 
 void CanvasInterstitialInfoScript::AskCloseInterstitialInfo() {
+  if (!opened_) {
+    // Still waiting for the popups to be gone: it will not show.
+    callCackShowInterstitial_ = {};
+    turn_.Dispose();
+    return;
+  }
   if (showPubCalled_) StopAllRoutines();
-  if (!animatorReceiver->IsActiveAndEnabled()) return;
+  if (!animatorReceiver->IsActiveAndEnabled()) return CloseCompleHandler();
   // Closed before it has opened, it has no closing animation to wait for.
   animatorReceiver->OpenGet() ? animatorReceiver->OpenSetFalse() : CloseCompleHandler();
 }

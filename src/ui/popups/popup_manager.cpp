@@ -14,7 +14,7 @@ bool PopupManager::IsPopupWaitingOrShowing(const PopupConfig& config) const {
 }
 
 void PopupManager::ShowPopup(PopupConfig& config) {
-  if (currentPopupShow_) {
+  if (Busy()) {
     if (!config.IsUnique || !IsPopupWaitingOrShowing(config)) waitingPopup_.emplace_back(config);
     return;
   }
@@ -162,7 +162,35 @@ void PopupManager::HandleHideOver() {
   ShowNext();
 }
 
+Subscription PopupManager::TakeTurn(Action start) {
+  const auto turn = std::make_shared<Turn>(Turn{std::move(start)});
+  turns_.push_back(turn);
+  Subscription handle([manager = Ref<PopupManager>(*this), weak = std::weak_ptr<Turn>(turn)] {
+    const auto ended = weak.lock();
+    if (manager && ended) manager->EndTurn(*ended);
+  });
+  if (!Busy() && waitingPopup_.empty()) GiveTurn();
+  return handle;
+}
+
+void PopupManager::GiveTurn() {
+  if (heldTurn_ || turns_.empty()) return;
+  heldTurn_ = turns_.front();
+  turns_.pop_front();
+  if (const Action start = std::exchange(heldTurn_->start, {})) start();
+}
+
+void PopupManager::EndTurn(const Turn& turn) {
+  if (heldTurn_.get() != &turn) {
+    std::erase_if(turns_, [&](const auto& each) { return each.get() == &turn; });
+    return;
+  }
+  heldTurn_.reset();
+  ShowNext();
+}
+
 void PopupManager::ShowNext() {
+  if (heldTurn_) return;
   // If a close listener has shown a popup of its own, the oldest request goes to the back of the list.
   while (!waitingPopup_.empty()) {
     const auto next = waitingPopup_.front();
@@ -175,6 +203,8 @@ void PopupManager::ShowNext() {
   if (currentPopupShow_) return;
   GetNode().SetActive(false);
   LogDebug("Close all, put everything back");
+  // What waited for the popups to be gone comes after them.
+  GiveTurn();
 }
 
 }  // namespace zedivi::ui

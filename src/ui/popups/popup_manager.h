@@ -56,6 +56,13 @@ struct IPopupManager {
   /// asked shares its answer. The configuration's own listeners go on hearing it, and replacing them leaves the asking
   /// be.
   virtual Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) = 0;
+  /// For what lies over the screens as a popup does without being one (the notice before an advertisement): `start`
+  /// runs once no popup shows and none waits, possibly before this returns, and from then on the popups asked wait
+  /// until the handle is dropped. Dropping it before `start` has run withdraws the wait.
+  virtual Subscription TakeTurn(Action start) {
+    start();
+    return {};
+  }
 };
 
 class PopupManager final : public Component, public Implements<IPopupManager> {
@@ -68,6 +75,7 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   std::vector<Ref<PopupConfig>> WaitingPopups() const override { return {waitingPopup_.begin(), waitingPopup_.end()}; }
   void BackFromCurrentPopup() override;
   Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) override;
+  Subscription TakeTurn(Action start) override;
   void CloseCurrentPopup();
 
   /// The view of popups of some types, which `build` makes the first time that one of them shows or that `View` asks
@@ -97,6 +105,15 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
     bool closed = false;
   };
 
+  /// A turn asked by something that is not a popup.
+  struct Turn {
+    Action start;
+  };
+
+  void GiveTurn();
+  void EndTurn(const Turn& turn);
+  bool Busy() const { return currentPopupShow_ || heldTurn_; }
+
   void OnUpdate() override;
   void OnDestroyed() override;
   void HandleHideOver();
@@ -116,6 +133,8 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   std::map<TypePopup, std::shared_ptr<LateView>> views_;
   Ref<IPopupBase> currentPopupShow_;
   std::deque<Ref<PopupConfig>> waitingPopup_;
+  std::deque<std::shared_ptr<Turn>> turns_;
+  std::shared_ptr<Turn> heldTurn_;
   std::vector<std::unique_ptr<Asked>> asked_;
   Subscription settleClosed_;
   bool ending_ = false;

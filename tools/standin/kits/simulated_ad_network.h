@@ -31,6 +31,9 @@ enum class AdLoad { Loads, Fails, Stalls };
 /// close being reported; or nothing is displayed at all.
 enum class AdShow { Completes, IsSkipped, FailsToDisplay, CloseUnreported, NeverDisplays };
 
+/// How an inspection screen ends: shown then closed, failing to open, never answering, or cancelled before it shows.
+enum class AdReport { Shows, Fails, Stalls, IsCancelled };
+
 /// An ad network that answers from the game's own clock: each answer comes `answerDelay` after the call, and is told
 /// to the listeners from a thread of the network's own, as a real one does. By default every load succeeds and every
 /// show completes; a journey sets the outcomes of the next loads and shows by format. While an ad shows, the game has
@@ -46,6 +49,10 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   };
 
   std::map<sdk::NetworkFormat, Format> formats;
+  /// The outcomes of the next inspection screens, then `defaultReport`; the screens asked, in order.
+  std::deque<AdReport> reports;
+  AdReport defaultReport = AdReport::Shows;
+  std::vector<sdk::NetworkReport> reportsShown;
   /// What each impression pays.
   double revenue = 0.001;
   /// How long the network takes to start, to load, and to play an ad through.
@@ -198,6 +205,18 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   }
   void SetBannerAutoRefresh(const std::string& adUnit, bool enabled) override {
     bannerCalls.push_back(fmt::format("refresh {} {}", adUnit, enabled));
+  }
+  /// A screen that shows stays for `playTime`, as the player looks at it, then is closed.
+  void ShowReport(sdk::NetworkReport report, std::function<void(sdk::ReportEnd, const std::string&)> done) override {
+    reportsShown.push_back(report);
+    switch (Next(reports, defaultReport)) {
+      case AdReport::Shows: return After(answerDelay + playTime, [done] { done(sdk::ReportEnd::Closed, ""); });
+      case AdReport::Fails:
+        return After(answerDelay, [done] { done(sdk::ReportEnd::Failed, "The network has not started"); });
+      case AdReport::IsCancelled:
+        return After(answerDelay, [done] { done(sdk::ReportEnd::Cancelled, "Closed before it showed"); });
+      case AdReport::Stalls: return;
+    }
   }
   bool IsTablet() override { return tablet; }
   float AdaptiveBannerHeight(float) override { return tablet ? 90 : 50; }

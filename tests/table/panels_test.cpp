@@ -204,22 +204,29 @@ TEST_F(Panels, TheLastTrickChangesOnceTheOldOneHasFaded) {
 }
 
 TEST_F(Panels, ABubblePopsInFadesAfterItsTimeAndComesBackIfShownAgainMeanwhile) {
-  ContractHistoryBubbleScript& bubble = *Seated(1).bubble;
+  using Bubble = ContractHistoryBubbleScript;
+  Bubble& bubble = *Seated(1).bubble;
   const auto alpha = [&] { return bubble.GetNode().Get<CanvasGroup>()->Alpha(); };
-  bubble.Show(1, "Merci", ContractHistoryBubbleScript::kNoColor, 2s, false);
-  RunFor(0.3s);
-  EXPECT_EQ(alpha(), 1);
-  EXPECT_EQ(bubble.GetNode().Scale(), (Vec2{1, 1}));
-  RunFor(1.6s);
-  EXPECT_EQ(alpha(), 1);
-  RunFor(0.4s);
-  EXPECT_FALSE(bubble.GetNode().IsActiveSelf());
-
-  bubble.Show(1, "Merci", ContractHistoryBubbleScript::kNoColor, 2s, false);
-  RunFor(2.05s);
+  bubble.Show(1, "Merci", Bubble::kNoColor, 2s, false);
+  RunFor(Bubble::ShowDuration / 2);
   EXPECT_GT(alpha(), 0);
   EXPECT_LT(alpha(), 1);
-  bubble.Show(1, "Bravo", ContractHistoryBubbleScript::kNoColor, ContractHistoryBubbleScript::kForever, false);
+  RunFor(Bubble::ShowDuration);
+  EXPECT_EQ(alpha(), 1);
+  EXPECT_EQ(bubble.GetNode().Scale(), (Vec2{1, 1}));
+  RunFor(2s - 1.5 * Bubble::ShowDuration - 0.05s);
+  EXPECT_EQ(alpha(), 1);
+  RunFor(Bubble::HideDuration / 2);
+  EXPECT_GT(alpha(), 0);
+  EXPECT_LT(alpha(), 1);
+  RunFor(Bubble::HideDuration);
+  EXPECT_FALSE(bubble.GetNode().IsActiveSelf());
+
+  bubble.Show(1, "Merci", Bubble::kNoColor, 2s, false);
+  RunFor(2s + Bubble::HideDuration / 2);
+  EXPECT_GT(alpha(), 0);
+  EXPECT_LT(alpha(), 1);
+  bubble.Show(1, "Bravo", Bubble::kNoColor, Bubble::kForever, false);
   RunFor(3s);
   EXPECT_TRUE(bubble.GetNode().IsActiveSelf());
   EXPECT_EQ(alpha(), 1);

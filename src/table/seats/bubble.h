@@ -19,6 +19,9 @@ class ContractHistoryBubbleScript final : public Component {
  public:
   static constexpr int kNoColor = -1;
   static constexpr Seconds kForever{-1};
+  /// The fade-in and the fade-out, which its graph plays.
+  static constexpr Seconds ShowDuration{0.5};
+  static constexpr Seconds HideDuration{0.9};
 
   /// The text is shown as it stands, whatever tags it holds. A bubble already in sight changes in place.
   void Show(int seatId, const std::string& text, int cardColor, Seconds timeOut, bool isContractMessage);

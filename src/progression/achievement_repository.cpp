@@ -27,7 +27,8 @@ std::string AchievementRepositoryScript::GetAchievementName(int achievementId) {
 }
 
 std::string AchievementRepositoryScript::GetAchievementGoal(int achievementId, int triggerValue) {
-  return Localize(fmt::format("ACHIEVEMENT_GOAL_{0}", achievementId), {{"%VALUE%", Number(triggerValue)}});
+  return LocalizeCount(fmt::format("ACHIEVEMENT_GOAL_{0}", achievementId), triggerValue,
+                       {{"%VALUE%", Number(triggerValue)}});
 }
 
 std::string AchievementRepositoryScript::GetAchievementProgression(int categoryId, int counterValue, int triggerValue) {

@@ -92,6 +92,22 @@ TEST_F(Localization, AValueIsNeverTakenForAPlaceholder) {
   EXPECT_EQ(Localize("A", {{"%NAME%", "%N%"}, {"%N%", 5}}), "%N% won 5, %N%!");
 }
 
+TEST_F(Localization, ACountTakesItsSingularWhereTheLanguageReadsItAsOne) {
+  texts.ParseTrad({{"WON", "%N% games won"}, {"WON_ONE", "%N% game won"}, {"LEFT", "%N% left"}});
+  texts.ForceLanguage(LocalizationManager::English);
+  const auto won = [](int n) { return LocalizeCount("WON", n, {{"%N%", n}}); };
+  EXPECT_EQ(won(0), "0 games won");
+  EXPECT_EQ(won(1), "1 game won");
+  EXPECT_EQ(won(2), "2 games won");
+  // A text with one form serves every count.
+  EXPECT_EQ(LocalizeCount("LEFT", 1, {{"%N%", 1}}), "1 left");
+  texts.ForceLanguage(LocalizationManager::French);
+  EXPECT_EQ(won(0), "0 game won");
+  EXPECT_EQ(won(1), "1 game won");
+  EXPECT_EQ(won(2), "2 games won");
+  EXPECT_THAT(texts.MissingKeys(), testing::IsEmpty());
+}
+
 TEST_F(Localization, TheChosenLanguageWinsOverTheDevices) {
   const standin::SimulatedKits kits;
   kits.Install();

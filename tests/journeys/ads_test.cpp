@@ -139,7 +139,7 @@ TEST_F(Ads, TheBoostVideoIsWatchedClaimedAndTheRoomConfirmed) {
   PlayRoom("Room102");
   player().Wait("Boost your event score");
   Stage("boost offer");
-  EXPECT_TRUE(player().Sees("3 video(s) left for today"));
+  EXPECT_TRUE(player().Sees("3 videos left for today"));
   player().Tap("Yes");
   player().Wait("SimulatedAd");
   Stage("boost video");
@@ -169,7 +169,7 @@ TEST_F(Ads, ARefusedBoostClaimLeavesThePlayerInTheLobbyAndTheNextTapStartsOver) 
   WaitForLoadedAds();
   player().Tap("Room102/Card/Play");
   player().Wait("Boost your event score");
-  EXPECT_TRUE(player().Sees("3 video(s) left for today"));
+  EXPECT_TRUE(player().Sees("3 videos left for today"));
 }
 
 TEST_F(Ads, NotNowDeclinesAndGoesToTheTable) {

@@ -281,7 +281,7 @@ TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) 
     const bool english = std::string(locale) == "en_US";
     const auto has = [&](const std::string& entry) { EXPECT_THAT(entries, testing::Contains(entry)); };
     if (english) {
-      has("News pinned | Hugo pinned a news for the club. (avatar)");
+      has("Announcement pinned | Hugo pinned an announcement for the club. (avatar)");
       has("Club booster | Hugo started a booster: +10 % points for 2 h.");
       has("Ranking period over | The club finished 11th with 12,345 points.");
       has("Promotion | Camille made Hugo Deputy. (avatar)");

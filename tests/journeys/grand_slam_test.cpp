@@ -43,6 +43,8 @@ TEST_F(GrandSlamJourney, EachVariantsRoomOpensItsOfferAndATicketLeadsToTheSummar
   EXPECT_EQ(Calls("GetGrandSlamInfo"), 1u);
   EXPECT_EQ(player().Read(kTitle), "Zedivi Grand Slam");
   EXPECT_EQ(player().Read(std::string(kSubscribe) + "/Face/Label"), "Ticket: 1,000");
+  // As many winners as the leaderboard lists and rewards.
+  EXPECT_TRUE(player().Sees("The best 12 players win a share."));
   EXPECT_FALSE(player().Sees("GrandSlam/Panel/Footer/Leaderboard"));
   ExpectUsable();
 
@@ -255,6 +257,10 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Description/Top"), "The best 12 share the pot");
   // Not entered: the ticket's offer in place of the rows, and no all-trump tab while that variant is off.
   EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab6"));
+  // Two tabs in a frame of two: no empty third beside them.
+  const Rect frame = player().Wait("GrandSlamLeaderboard/Top/Tabs/TabMenu").WorldBounds();
+  const Rect coinche = player().Wait("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab2").WorldBounds();
+  EXPECT_NEAR(frame.max.x, coinche.max.x, frame.Width() * 0.02f);
   EXPECT_EQ(player().Read("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play/Face/Label"), "Ticket: 1,000");
   ExpectUsable();
 

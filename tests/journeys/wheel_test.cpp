@@ -57,9 +57,10 @@ class WheelJourney : public Journey {
     gift.InitAvailability();
     return gift;
   }
+  /// The spin button comes once the screen has slid in and the wheel has made its entrance, with no wait after.
   void Open() {
     shown_ = The<progression::IWheelOfFortuneService>().ShowWheelOfFortune(Gift(), {});
-    player().WaitUntil("the spin button", [&] { return player().CanTap(kSpin); });
+    player().WaitUntil("the spin button", [&] { return player().CanTap(kSpin); }, 2500ms);
   }
   /// Until the wheel has stopped and the coins have flown; then the player's press ends the spin.
   void SpinAndCollect(const std::string& stage) {

@@ -142,7 +142,8 @@ void BoostVideoPopupController::Show(bool asking, int boostCount) {
   view.notNow->SetActive(asking);
   view.continueButton->SetActive(!asking);
   for (auto* button : {&*view.yes, &*view.notNow, &*view.continueButton}) button->SetInteractable(true);
-  view.subDescription->SetText(asking ? FormatComposite(Localize("BOOST_VIDEO_SUBDESC"), boostCount) : std::string());
+  view.subDescription->SetText(
+      asking ? FormatComposite(LocalizeCount("BOOST_VIDEO_SUBDESC", boostCount, {}), boostCount) : std::string());
   view.receiver->GetNode().SetActive(true);
   view.receiver->ShowSet();
 }

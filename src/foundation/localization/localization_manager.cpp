@@ -55,6 +55,12 @@ std::string Localize(std::string_view key, std::initializer_list<Placeholder> pl
   return FillPlaceholders(Localize(key), placeholders);
 }
 
+std::string LocalizeCount(std::string_view key, double count, std::initializer_list<Placeholder> placeholders) {
+  auto& texts = LocalizationManager::Instance();
+  const bool one = texts.LanguageIsEnglish() ? count == 1 : count >= 0 && count < 2;
+  return FillPlaceholders(one ? texts.GetWithOrWithoutSuffix(key, "ONE") : texts.Get(key), placeholders);
+}
+
 std::string LocalizeNumber(double number) { return LocalizationManager::Instance().GetNumberStringFormat(number); }
 
 LocalizationManager& LocalizationManager::Instance() { return Global<LocalizationManager>(); }

@@ -87,7 +87,14 @@ Node& BuildTabs(Node& parent, CanvasGrandSlamLeaderboard& screen) {
       Plate(parent, "TabMenu", {theme::kRowRadius, theme::kNight, theme::kFaintEdge}, Centered({660, kTabsHeight}))
           .GetNode();
   auto& exposer = menu.Add<GrandSlamLeaderboardTabMenuExposer>();
-  Node& rail = menu.AddChild("Rail", Stretch(5));
+  // The frame holds the first two tabs and, while the all-trump tab shows, the room of a third: without it, the frame
+  // narrows to two tabs. The rail keeps the width of three and runs on over that room.
+  menu.Add<RowLayout>();
+  menu.Add<SizeToContent>(ContentFit::Width);
+  constexpr float kInset = 5, kRail = 660 - 2 * kInset, kPair = kInset * 2 + kRail * 2 / 3;
+  menu.AddChild("TwoTabs", Centered({kPair, kTabsHeight}));
+  Node& rail = menu.AddChild("Rail", MiddleLeft({kInset, 0}, {kRail, kTabsHeight - 2 * kInset}));
+  rail.Add<LayoutElement>().SetIgnored(true);
   Node& selection =
       Decoration(rail, "Selection", {theme::kPlateRadius, theme::kGoldFill}, Region({0, 0}, {0.333f, 1})).GetNode();
   (void)selection;
@@ -107,7 +114,7 @@ Node& BuildTabs(Node& parent, CanvasGrandSlamLeaderboard& screen) {
     exposer.triangleManager->pos.emplace_back(tab);
     if (variant == 6) exposer.atntButton = tab;
   }
-  exposer.atntFlexible = rail.AddChild("AtntSpace", Region({0.667f, 0}, {1, 1}));
+  exposer.atntFlexible = menu.AddChild("AtntSpace", Centered({660 - kPair, kTabsHeight}));
   exposer.atntFlexible->SetActive(false);
   menu.Context().BindInstance(exposer).WithId(kGrandSlamTabMenu);
   return menu;

@@ -349,8 +349,8 @@ void LeaguesUIController::SetTitleAndSubTitle(LeaguesMenuState state) {
       const int previous = static_cast<int>(league.PreviousLeague);
       return write(Localize(Key("LEAGUE_INFO_HEADER_TITLE_MYGROUP_", previous)),
                    league.MissedPeriodCount > 0
-                       ? Localize("LEAGUE_INFO_HEADER_SUBTITLE_RESULT_MISS_PERIODS",
-                                  {{"%MISS_PERIOD_COUNT%", LocalizeNumber(league.MissedPeriodCount)}})
+                       ? LocalizeCount("LEAGUE_INFO_HEADER_SUBTITLE_RESULT_MISS_PERIODS", league.MissedPeriodCount,
+                                       {{"%MISS_PERIOD_COUNT%", LocalizeNumber(league.MissedPeriodCount)}})
                        : Localize(Key("LEAGUE_INFO_HEADER_SUBTITLE_MYGROUP_", previous),
                                   {{"%NB_PLAYERS%", LocalizeNumber(league.GroupSize())}}));
     }
@@ -420,8 +420,8 @@ void LeaguesUIController::InitResultList() {
   canvas.containerEmptyResult->SetActive(empty);
   if (empty) {
     canvas.textEmptyResult->SetText(
-        Localize(Key("LEAGUE_INFO_RESULT_MISS_PERIODS_", static_cast<int>(league.PreviousLeague)),
-                 {{"%MISS_PERIOD_COUNT%", LocalizeNumber(league.MissedPeriodCount)}}));
+        LocalizeCount(Key("LEAGUE_INFO_RESULT_MISS_PERIODS_", static_cast<int>(league.PreviousLeague)),
+                      league.MissedPeriodCount, {{"%MISS_PERIOD_COUNT%", LocalizeNumber(league.MissedPeriodCount)}}));
     return;
   }
   InitList(league, *canvas.listResultManager);

@@ -56,6 +56,8 @@ WheelSingleExposer& BuildWheel(Node& parent, std::string name, std::string_view 
 WheelOfFortuneExposer& BuildWheelArea(Node& content) {
   Node& main = content.AddChild("Wheels", Stretch());
   auto& area = main.Add<WheelOfFortuneExposer>();
+  // The wheel moves aside as soon as its entrance has played, so that the spin button comes without a wait.
+  area.waitBeforeDecalWheel = Seconds{1};
   area.mainContainer = main;
   Node& size = main.AddChild("SizeContainer", Region(area.posAnchorMinWheelStart, area.posAnchorMaxWheelStart));
   area.sizeContainer = size;

@@ -321,6 +321,8 @@ struct GrandSlam {
 };
 
 constexpr int kGrandSlamLength = 5 * 86400;
+// Every rewarded place is listed, and the variant's figures say as much.
+constexpr int kGrandSlamWinners = World::kRegularCount;
 constexpr int kGrandSlamRoomOffset = 90;
 
 using GrandSlamStatus = progression::GrandSlamInformation::UserStatus;
@@ -346,7 +348,7 @@ void OpenGrandSlam(World& world, GrandSlam& slam, const std::vector<int>& varian
     gsi.StatusPerVariant.push_back({type->VariantId, GrandSlamStatus::CanBuyTicket});
     GrandSlamVariant& variant = slam.variants[type->VariantId];
     variant.info = {.Jackpot = 250000 * type->VariantId,
-                    .WinnersCount = 50,
+                    .WinnersCount = kGrandSlamWinners,
                     .ContestantsCount = 4312,
                     .TicketCost = 1000,
                     .GamesCount = 5};
@@ -405,7 +407,6 @@ void PlayGrandSlamGame(World& world, GrandSlam& slam, int variantId, int score) 
   }
 }
 
-constexpr int kGrandSlamWinners = 10;
 constexpr int kGrandSlamResultId = 11;
 
 int GrandSlamReward(int rank) { return rank <= kGrandSlamWinners ? 20000 / rank : 0; }
@@ -420,6 +421,7 @@ progression::GrandSlamLeaderboardSlots GrandSlamBoard(Account& me, int variantId
   if (entered && ownRank <= World::kRegularCount) {
     auto& own = *board.AllSlots.insert(board.AllSlots.begin() + (ownRank - 1), {});
     own.LeaderboardUser = {me.Uid(), board.AllSlots[ownRank].LeaderboardUser.Score + 5, 3, 5, 0};
+    board.AllSlots.resize(kGrandSlamWinners);
   }
   for (int i = 0; i < std::ssize(board.AllSlots); ++i) {
     board.AllSlots[i].Rank = i + 1;

@@ -103,11 +103,14 @@ class EventLogger final : public Lifetime, public IEventLogger {
     ReportUserActivity();
   }
 
-  void SetUserId(const std::string& value) override { Set({UserPropertyType::UserId, value}); }
-  void SetAdid(const std::string& value) override { Set({UserPropertyType::AdId, value}); }
-  void SetLoginService(const std::string& value) override { Set({UserPropertyType::LoginService, value}); }
+  void SetUserId(const std::string& value) override { Set(&BatchManager::AddUserId, value); }
+  void SetAdid(const std::string& value) override { Set(&BatchManager::AddAdid, value); }
+  void SetLoginService(const std::string& value) override { Set(&BatchManager::AddLoginService, value); }
   void RemoveLoginService() override { SetLoginService(""); }
-  void SetStockCoins(int32_t value) override { Set({UserPropertyType::StockCoins, int64_t{value}}); }
+  void SetStockCoins(int32_t value) override { Set(&BatchManager::AddStockCoins, int64_t{value}); }
+
+  /// The next saved batch tells the collector that the device's disk failed.
+  void ReportDiskFull() { batchManager_.DiskErrorReported = true; }
 
  private:
   void Add(EventT event) {
@@ -115,8 +118,9 @@ class EventLogger final : public Lifetime, public IEventLogger {
     SaveBatchesSoon();
   }
 
-  void Set(UserPropertyT property) {
-    batchManager_.AddUserProperty(std::move(property));
+  template <class Value>
+  void Set(void (BatchManager::*add)(Value), Value value) {
+    (batchManager_.*add)(std::move(value));
     SaveBatchesSoon();
   }
 
@@ -200,7 +204,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   }
 
   void SavePreferencesLoopAction() {
-    if (!batchManager_.preferences.Write()) batchManager_.DiskErrorReported = true;
+    if (!batchManager_.preferences.Write()) ReportDiskFull();
   }
 
   /// Batches start short, so that a brief run still sends something, and grow to ten seconds.
@@ -225,7 +229,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
     if (outcome.noFolder) {
       ApplicationObserver::LogErrorMessage("[Q] Cannot create folder");
     } else {
-      batchManager_.DiskErrorReported = true;
+      ReportDiskFull();
       LogError("[Quillo] - SaveCurrentBatchAsync - Cannot write batch: {}", MessageOf(outcome.error));
     }
     if (prepared->closed && uploader_.HasCollector())

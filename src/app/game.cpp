@@ -8,6 +8,7 @@
 #include "app/lobby_scene.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
+#include "foundation/diagnostics/log_upload.h"
 #include "foundation/io/io_service.h"
 #include "foundation/localization/visual_state_localization.h"
 #include "foundation/platform/emoji_converter_service.h"
@@ -15,7 +16,9 @@
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/native_back_stream.h"
+#include "lists/scroll_input.h"
 #include "shell/application_scripts.h"
+#include "shell/info_panels.h"
 #include "shell/loading/loading_scripts.h"
 #include "shell/scene_hooks.h"
 #include "shell/skin/assets_manager.h"
@@ -41,6 +44,7 @@ void BuildProject(Node& root) {
   shell::SceneLoaderInstaller::InstallBindings(project);
   root.Add<shell::QualityManagerScript>();
   root.Add<shell::RunInBackgroundScript>();
+  root.Add<lists::DragThresholdScript>();
   web::WebInstaller::InstallBindings(project);
   analytics::EventLoggerInstaller::InstallBindings(project);
   ads::ProjectAdsInstaller::InstallBindings(project);
@@ -53,6 +57,10 @@ void BuildProject(Node& root) {
 
 void BuildLoadingScene(Node& root) {
   root.Add<analytics::TaveloEmbraceSDKStartScript>();
+  root.Context().BindInstance(root.Add<LogglyUploadService>());
+  LoggingInstaller::InstallBindings(root.Context());
+  // Every start passes here, a new account's or another language's included: the other players are asked again.
+  root.Add<shell::UnloadUserInfoAndAvatarScript>();
   BindController<analytics::AdjustInitializationController>(root.Context());
   shell::BuildLoadingScene(root);
 }

@@ -56,7 +56,16 @@ void AddDeepLinks(LobbyParts& parts) {
 void AddPushActions(LobbyParts& parts) {
   using Challenge = CheckForDudeRivokedWhenPushNotificationWasClickedScript;
   auto& launched = parts.pushHandler->onApplicationLaunchedPushEvent;
-  launched.Connect(parts.root.Add<PushFeatureOpenerScript>(), &PushFeatureOpenerScript::CheckPushNotification);
+  const auto listen = [&]<class Opener>(void (Opener::*handler)(const web::PushTaveloDataBase&) const) {
+    launched.Connect(parts.root.Add<Opener>(), handler);
+  };
+  listen(&CheckForDailyBonusClickedWhenPushNotifWasClickedScript::CheckForDailyBonusClickedWhenPushNotifWasClicked);
+  listen(&CheckForFreeGiftClickedWhenPushNotifWasClickedScript::CheckForFreeGiftClickedWhenPushNotifWasClicked);
+  listen(
+      &CheckForFriendRequestClickedWhenPushNotifWasClickedScript::CheckForFriendRequestClickedWhenPushNotifWasClicked);
+  listen(&CheckForMessageCenterRequestWhenPushNotifWasClickedScript::CheckForDailyBonusClickedWhenPushNotifWasClicked);
+  listen(&CheckForWheelOfFortuneClickedWhenPushNotifWasClickedScript::
+             CheckForWheelOfFortuneClickedWhenPushNotifWasClicked);
   launched.Connect(AddClaimant<Challenge>(parts), &Challenge::CheckForDudeRivokedWhenPushNotificationWasClicked);
 }
 

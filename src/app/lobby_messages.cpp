@@ -191,15 +191,22 @@ void AddMessagesCenter(LobbyParts& parts) {
   links.showMysteryGift.Connect(center, openGifts);
   // The free chips are earned in the gifts: the video's gift and those of the game.
   links.showEarnFreeChips.Connect(center, openGifts);
-  // The notifications of gifts open the gifts, that of a friend request the requests.
-  if (auto* pushes = root.Get<lobby::PushFeatureOpenerScript>()) {
-    for (Event<>* opened : {&pushes->OnAppOpenedWithDailyBonus, &pushes->OnAppOpenedWithFreeGift,
-                            &pushes->OnAppOpenedMessageCenter, &pushes->OnAppOpenedWithWheelOfFortune}) {
-      opened->Connect(center, openGifts);
-    }
-    pushes->onAppOpenedWithFriendRequest.Connect(
-        center, [&center] { center.Open(social::MessagesCenterState::FriendsRequests); });
-  }
+  // The notifications of gifts open the gifts, that of a friend request the requests; the daily bonus's and the
+  // wheel's open their gift too, once the gifts have come.
+  const auto openGift = [&center](social::Gift::GiftEnum kind) {
+    center.Open(social::MessagesCenterState::Gifts);
+    center.screen->giftsScript->OpenOnceFetched(kind);
+  };
+  using namespace lobby;
+  root.Get<CheckForDailyBonusClickedWhenPushNotifWasClickedScript>()->OnAppOpenedWithDailyBonus.Connect(
+      center, [openGift] { openGift(social::Gift::GiftEnum::DailyGift); });
+  root.Get<CheckForFreeGiftClickedWhenPushNotifWasClickedScript>()->OnAppOpenedWithFreeGift.Connect(center, openGifts);
+  root.Get<CheckForFriendRequestClickedWhenPushNotifWasClickedScript>()->onAppOpenedWithFriendRequest.Connect(
+      center, [&center] { center.Open(social::MessagesCenterState::FriendsRequests); });
+  root.Get<CheckForMessageCenterRequestWhenPushNotifWasClickedScript>()->OnAppOpenedMessageCenter.Connect(center,
+                                                                                                          openGifts);
+  root.Get<CheckForWheelOfFortuneClickedWhenPushNotifWasClickedScript>()->OnAppOpenedWithWheelOfFortune.Connect(
+      center, [openGift] { openGift(social::Gift::GiftEnum::WheelOfFortune); });
   // Invitations to play go through the device's share sheet; where there is none, nothing offers them.
   if (users::ShareWrapperScript::IsAvailable()) {
     auto& share = center.GetNode().Add<users::ShareWrapperScript>();

@@ -60,6 +60,12 @@ void AddFrame(LobbyParts& parts) {
   auto& zone = root.Add<SafeZoneScript>();
   zone.rectTransform = parts.screens;
   zone.canvasScaler = &TheScreen();
+  // Of the bands that a notch or a system bar takes, the top one carries on the top bar, the others the hall.
+  auto& margins = root.Add<SafeZoneMarginsScript>();
+  margins.topRectTransform = ui::Decoration(root, "TopMargin", {.fill = ui::theme::kPanelFill}).GetNode();
+  margins.bottomRectTransform = root.AddChild("BottomMargin");
+  margins.leftRectTransform = root.AddChild("LeftMargin");
+  margins.rightRectTransform = root.AddChild("RightMargin");
 
   BuildSoundManager(root);
   parts.popups = ui::BuildPopups(root);

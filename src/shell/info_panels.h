@@ -9,21 +9,29 @@
 
 namespace zedivi::shell {
 
-/// Tells its animator that its button was clicked.
+/// What a panel's button tells its animator: a boolean parameter and its value.
 class InfoPanelScript : public Component {
  public:
-  void SetButtonClicked() const { panelAnimator->SetBool(ButtonClickedParameterValue, ButtonClickedValue); }
-
-  Ref<Animator> panelAnimator;
-  std::string ButtonClickedParameterValue;
+  std::string ButtonClickedParameterValue = "ButtonClicked";
   bool ButtonClickedValue = true;
+
+ protected:
+  void TellClicked(Animator& animator) const { animator.SetBool(ButtonClickedParameterValue, ButtonClickedValue); }
 };
 
-class OfflineInfoPanelScript final : public InfoPanelScript {};
+class OfflineInfoPanelScript final : public InfoPanelScript {
+ public:
+  void SetButtonClicked() const { TellClicked(*OfflinePanelAnimator); }
 
-/// Hides itself as soon as there is no maintenance.
+  Ref<Animator> OfflinePanelAnimator;
+};
+
+/// Hides itself as soon as there is no maintenance, and stays hidden.
 class MaintenanceInfoPanelScript final : public InfoPanelScript {
  public:
+  void SetButtonClicked() const { TellClicked(*MaintenancePanelAnimator); }
+
+  Ref<Animator> MaintenancePanelAnimator;
   std::string MaintenanceKey = kMaintenanceKey;
 
  private:

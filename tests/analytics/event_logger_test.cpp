@@ -1,5 +1,6 @@
 #include "analytics/event_logger.h"
 
+#include "analytics/batch/batch_manager.h"
 #include "analytics/batch/preferences.h"
 #include "analytics/batch_generated.h"
 #include "analytics/task_helper.h"
@@ -14,6 +15,7 @@ namespace zedivi::analytics {
 namespace {
 
 namespace data = ::Tavelo::Analytics::Data;
+namespace props = data::UserProperties;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -187,6 +189,33 @@ TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {
   EXPECT_THAT(order, ElementsAre("b=1105 2.1.0", "b=900 2.1.0", "b=500 2.0.0"));
   EXPECT_THAT(kits.monitoring->breadcrumbs,
               testing::IsSupersetOf({"[Q] Size limit Next 1105", "[Q] - Deleted 104", "[Q] - Deleted 105"}));
+}
+
+TEST_F(Analytics, EachKindOfUserPropertyIsToldOnceAndStartsTheNextBatch) {
+  BatchManager manager({});
+  manager.AddUserId("u1");
+  manager.AddUserId("u1");
+  manager.AddAdid("ad");
+  manager.AddLoginService("facebook");
+  manager.AddLoginService("");
+  manager.AddLoginService("");
+  manager.AddStockCoins(int64_t{1} << 40);
+  manager.AddEvent(CustomEventT{"any"});
+  const auto first = manager.PrepareBatchToWrite(true, 3072);
+  manager.AddEvent(CustomEventT{"any"});
+  const auto next = manager.PrepareBatchToWrite(true, 3072);
+
+  const auto told = data::UnPackBatch(first->bytes.data());
+  std::vector<props::UserPropertyType> changes;
+  for (const auto& change : told->user_property_changed) changes.push_back(change->user_property->type);
+  EXPECT_THAT(changes, ElementsAre(props::UserPropertyType::UserId, props::UserPropertyType::AdId,
+                                   props::UserPropertyType::LoginService, props::UserPropertyType::LoginService,
+                                   props::UserPropertyType::StockCoins));
+  const auto& kept = *data::GetBatch(next->bytes.data());
+  EXPECT_EQ(kept.user_property_changed(), nullptr);
+  ASSERT_EQ(kept.user_properties()->size(), 4u);
+  EXPECT_EQ(kept.user_properties()->Get(2)->login_service()->value()->str(), "");
+  EXPECT_EQ(kept.user_properties()->Get(3)->stock_coins()->value(), int64_t{1} << 40);
 }
 
 TEST_F(Analytics, AClosedBatchThatCannotBeWrittenIsSentAtOnce) {

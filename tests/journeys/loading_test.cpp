@@ -1,11 +1,14 @@
 #include "engine/canvas/image.h"
+#include "engine/canvas/input/input.h"
 #include "engine/di/container.h"
 #include "engine/scene/scenes.h"
+#include "foundation/diagnostics/log_upload.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
 #include "shell/skin/assets_manager.h"
 #include "table/cards/card_pool.h"
+#include "users/users_information_service.h"
 
 namespace zedivi {
 namespace {
@@ -35,6 +38,27 @@ TEST_F(LoadingJourney, WithNoServerTheLobbyComesWithinThreeSeconds) {
   Stage("offline");
   EXPECT_FALSE(ReachesLobbyOnline());
   EXPECT_LT(UnscaledTime(), 3s);
+}
+
+TEST_F(LoadingJourney, EachStartForgetsTheOtherPlayersAndReadsTheLogsTags) {
+  StartOnline({});
+  EXPECT_THAT(Scenes().Root()->Context().Resolve<LogglyUploadService>().DefaultTags(), ElementsAre("", "ANDROID"));
+  WaitForScene(Const::LevelLobby);
+  auto& players = Scenes().Project().Resolve<users::IUsersInformationService>();
+  const auto known = players.GetUserInformation("42");
+  ASSERT_EQ(players.GetUserInformation("42"), known);
+  Scenes().Load(Const::LevelLoading);
+  WaitForScene(Const::LevelLoading);
+  WaitForScene(Const::LevelLobby);
+  EXPECT_NE(players.GetUserInformation("42"), known);
+}
+
+TEST_F(LoadingJourney, ATallScreenNeedsALongerMoveToDrag) {
+  for (const auto& [height, threshold] : {std::pair{720, 10.f}, {1440, 13.f}}) {
+    Start({.size = {height * 16 / 9, height}});
+    player().RunFor(0.1s);
+    EXPECT_EQ(TheInput().dragThreshold, threshold) << height;
+  }
 }
 
 TEST_F(LoadingJourney, NewTextsAndSkinAreDownloadedOnce) {

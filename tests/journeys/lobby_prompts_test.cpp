@@ -285,6 +285,24 @@ TEST_F(LobbyPrompts, OnlyOurOwnPagesAndWebTargetsAreFetched) {
   }
 }
 
+TEST_F(LobbyPrompts, TheWheelsNotificationOpensTheWheelOverTheGifts) {
+  Launch();
+  driver->Kits().push->launchNotification = R"({"start":{"name":"FreeWheelOfFortune"}})";
+  SignIn();
+  player().Wait("WheelOfFortune/Content/Wheels/Texts/Spin");
+  EXPECT_TRUE(player().Sees("MessagesCenter/Header/Close"));
+}
+
+TEST_F(LobbyPrompts, TheDailyBonusNotificationClaimsTheDailyGift) {
+  Launch();
+  driver->Kits().push->launchNotification = R"({"start":{"name":"DailyBonus"}})";
+  SignIn();
+  player().Wait("MessagesCenter/Header/Close");
+  player().WaitUntil("the daily gift's claim", [&] { return Calls("AcceptDailyGift") == 1; });
+  EXPECT_EQ(Calls("AcceptFreeWheelOfFortuneGift"), 0);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(LobbyPrompts, ThePushQuestionSkipsSomeStartsAfterARefusal) {
   const auto phone = std::make_shared<Phone>();
   Launch({"lobby npsc 2"});
@@ -331,7 +349,7 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
   Lifetime test;
   std::string opened;
   auto& links = The<lobby::DeeplinkManagerScript>();
-  auto& push = *Scenes().Root()->Get<lobby::PushFeatureOpenerScript>();
+  auto& push = *Scenes().Root()->Get<lobby::CheckForDailyBonusClickedWhenPushNotifWasClickedScript>();
   links.showShop.Connect(test, [&] { opened += "shop"; });
   links.showFriendsInvite.Connect(test, [&] { opened += "invite"; });
   links.showProfile.Connect(test, [&](lobby::ProfileScreenRequest tab) { opened += std::to_string(int(tab)); });
@@ -345,7 +363,8 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
     EXPECT_EQ(std::exchange(opened, ""), screen) << link;
   }
   for (const std::string action : {"dailybonus", "DailyBonus", "FreeGift"}) {
-    push.CheckPushNotification(*web::ReadPushNotification(R"({"start":{"name":")" + action + R"("}})"));
+    push.CheckForDailyBonusClickedWhenPushNotifWasClicked(
+        *web::ReadPushNotification(R"({"start":{"name":")" + action + R"("}})"));
   }
   EXPECT_EQ(opened, "bonus");
 }

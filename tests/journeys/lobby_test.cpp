@@ -1,6 +1,8 @@
+#include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
 #include "engine/di/container.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "foundation/sound/sound_preferences.h"
@@ -261,6 +263,42 @@ TEST_F(LobbyJourney, AServerThatNeverAnswersTheLoginIsGivenUp) {
   player().Wait("No connection");
   player().Tap("OK");
   player().Wait("Offline: you play with the computer");
+}
+
+TEST_F(LobbyJourney, TheChoosersNotesFoldAwayAndMaintenancesStaysGoneOnceOver) {
+  for (const std::string locale : {"en_US", "fr_FR"}) {
+    const bool english = locale == "en_US";
+    Start({.size = english ? PictureSize{1280, 720} : PictureSize{800, 360},
+           .locale = locale,
+           .launch = {.config = {.assignments = {"Maintenance=true"}}}});
+    player().WaitUntil("the chooser", [&] { return player().CanTap("CoincheTile"); });
+    Settle("notes-" + locale);
+    ExpectUsable();
+    EXPECT_TRUE(player().Sees(Localize("GAME_MODE_MAINTENANCE_NOTE")));
+    player().Tap("OfflineNote/Row/Close");
+    player().RunFor(1s);
+    EXPECT_FALSE(player().CanTap("OfflineNote/Row/Close"));
+    EXPECT_TRUE(player().CanTap("MaintenanceNote/Row/Close"));
+  }
+  Node& maintenance = *player().Wait("MaintenanceNote/Row/Text").Parent()->Parent();
+  for (const bool on : {false, true}) {
+    MainConfig().SetBool("Maintenance", on);
+    player().RunFor(1s);
+    EXPECT_FALSE(maintenance.IsActiveSelf());
+  }
+}
+
+TEST_F(LobbyJourney, TheTopBarsColourReachesOverANotch) {
+  Start({});
+  player().WaitUntil("the chooser", [&] { return player().CanTap("CoincheTile"); });
+  Node& band = *Scenes().Root()->Find("TopMargin");
+  EXPECT_EQ(band.Size().y, 0);
+  TheScreen().Resize({1280, 720}, {.top = 45});
+  player().RunFor(1s);
+  // The band and the safe area share the height between them.
+  EXPECT_GT(band.Size().y, 40);
+  EXPECT_NEAR(band.Size().y + Scenes().Root()->Find("SafeArea")->Size().y, Scenes().CanvasSize().y, 0.5f);
+  EXPECT_TRUE(player().CanTap("CoincheTile"));
 }
 
 TEST_F(LobbyJourney, OfflineTheMenuTeachesTheRules) {

@@ -1102,17 +1102,24 @@ TEST_F(MessagesJourney, APushOfAFriendsInvitationJoinsItsRoomAndTheOtherPushesAn
   EXPECT_EQ(driver->StandIn().Calls("JoinPrivateGameRoomRequest").size(), 1u);
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("No room configuration 999")));
 
-  // The gifts' notifications open the gifts, a friend request's the requests.
-  for (const auto& [action, title] :
-       std::vector<std::pair<std::string, std::string>>{{"DailyBonus", "Gifts"},
-                                                        {"FreeGift", "Gifts"},
-                                                        {"MessageCenter", "Gifts"},
-                                                        {"FreeWheelOfFortune", "Gifts"},
-                                                        {"InviteFriend", "Friend requests"}}) {
+  // The gifts' notifications open the gifts, a friend request's the requests. The daily bonus's claims its gift and
+  // the wheel's opens the wheel over them, each claim asking first whether the player would be told of the next.
+  for (const auto& [action, title, over] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"DailyBonus", "Gifts", "Later"},
+           {"FreeGift", "Gifts", ""},
+           {"MessageCenter", "Gifts", ""},
+           {"FreeWheelOfFortune", "Gifts", "WheelOfFortune/Header/Close"},
+           {"InviteFriend", "Friend requests", ""}}) {
     SCOPED_TRACE(action);
     launchedBy(action);
     Opened("push-" + action);
     EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), title);
+    if (!over.empty()) {
+      player().Tap(over);
+      player().WaitGone(over);
+    }
+    player().RunFor(2s);
+    if (player().CanTap("Later")) player().Tap("Later");
     player().Tap("MessagesCenter/Header/Close");
     ExpectLobby();
   }

@@ -96,9 +96,9 @@ TEST_F(ShellScriptsTest, ScenesFollowByDelayAndByState) {
   Scenes().Register(1, "Second", [&](Node& root) {
     root.AddChild("Safe").AddChild("Sheet");
     panel = root.Add<OfflineInfoPanelScript>();
-    panel->panelAnimator = animbind::AddAnimator<animbind::CanvasTutorialController>(root).receiver->animator;
+    panel->OfflinePanelAnimator = animbind::AddAnimator<animbind::CanvasTutorialController>(root).receiver->animator;
     panel->ButtonClickedParameterValue = "Open";
-    panel->panelAnimator->AddBehaviour<LoadSceneAsyncBehaviour>("Open").SceneKey = "NextScene";
+    panel->OfflinePanelAnimator->AddBehaviour<LoadSceneAsyncBehaviour>("Open").SceneKey = "NextScene";
   });
   Scenes().Register(2, "Third", [](Node& root) { root.Add<LoadNextSceneAfterDelayScript>(0s); });
   MainConfig().SetString("NextScene", "Third");

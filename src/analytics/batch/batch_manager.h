@@ -18,8 +18,11 @@ class BatchManager {
   explicit BatchManager(std::vector<UserPropertyT> userProperties);
 
   void AddEvent(EventT event);
-  /// A value that did not change leaves no trace.
-  void AddUserProperty(UserPropertyT property);
+  // A value that did not change leaves no trace; a new one is kept for the next batches and told in this one.
+  void AddUserId(std::string value) { AddUserProperty({UserPropertyType::UserId, std::move(value)}); }
+  void AddAdid(std::string value) { AddUserProperty({UserPropertyType::AdId, std::move(value)}); }
+  void AddLoginService(std::string value) { AddUserProperty({UserPropertyType::LoginService, std::move(value)}); }
+  void AddStockCoins(int64_t value) { AddUserProperty({UserPropertyType::StockCoins, value}); }
   /// Nothing for a batch without events. Begins the next batch when asked to, or when this one has grown too large.
   std::optional<Prepared> PrepareBatchToWrite(bool createNext, size_t maxSizeToCreateNext);
 
@@ -32,6 +35,7 @@ class BatchManager {
 
  private:
   void CreateNewBatch();
+  void AddUserProperty(UserPropertyT property);
 
   BatchT batch_;
   std::vector<UserPropertyT> runtimeUserProperties_;

@@ -9,24 +9,19 @@
 
 namespace zedivi::lobby {
 
-void PushFeatureOpenerScript::CheckPushNotification(const web::PushTaveloDataBase& data) const {
-  struct Feature {
-    const char *action, *name, *received;
-    const Event<>& opened;
-  };
-  const Feature features[] = {
-      {"DailyBonus", "daily bonus", "DailyBonusReceived", OnAppOpenedWithDailyBonus},
-      {"FreeGift", "free gift", "FreeGiftReceived", OnAppOpenedWithFreeGift},
-      {"InviteFriend", "friend request", "InviteFriend received", onAppOpenedWithFriendRequest},
-      {"MessageCenter", "message center request", "MessageCenter request", OnAppOpenedMessageCenter},
-      {"FreeWheelOfFortune", "wheel of fortune", "WheelOfFortuneReceived", OnAppOpenedWithWheelOfFortune}};
-  for (const Feature& feature : features) {
-    LogInfo("Checking If Push Notification was a {}", feature.name);
-    if (!config->GetBoolean(kOnlineModeKey) || data.Action() != feature.action) continue;
-    LogDebug("{}", feature.received);
-    feature.opened.Invoke();
-  }
+template <const PushFeature& kFeature>
+void PushFeatureOpener<kFeature>::Open(const web::PushTaveloDataBase& data, const Event<>& opened) const {
+  kFeature.checkInEveryBuild ? LogInfo("{}", kFeature.checkLine) : LogDebug("{}", kFeature.checkLine);
+  if (!Config->GetBoolean(OnlineModeKey) || data.Action() != kFeature.action) return;
+  LogDebug("{}", kFeature.receivedLine);
+  opened.Invoke();
 }
+
+template class PushFeatureOpener<kDailyBonusPush>;
+template class PushFeatureOpener<kFreeGiftPush>;
+template class PushFeatureOpener<kFriendRequestPush>;
+template class PushFeatureOpener<kMessageCenterPush>;
+template class PushFeatureOpener<kWheelOfFortunePush>;
 
 void StartGameWhenPushInvitationWasClickedScript::TryToStartGameWhenPushInvitationWasClicked(
     const web::PushTaveloDataBase& data) {

@@ -12,14 +12,76 @@ class Webservice;
 
 namespace zedivi::lobby {
 
-/// Raises the event of the feature that the notification names.
-class PushFeatureOpenerScript final : public Component {
- public:
-  void CheckPushNotification(const web::PushTaveloDataBase& data) const;
+/// What one kind of notification opens: its action, and the lines that tell of it.
+struct PushFeature {
+  const char* action;
+  const char* checkLine;
+  /// Otherwise the check is told in debug builds only.
+  bool checkInEveryBuild;
+  const char* receivedLine;
+};
 
-  AbstractConfigAsset* config = &MainConfig();
-  Event<> OnAppOpenedWithDailyBonus, OnAppOpenedWithFreeGift, onAppOpenedWithFriendRequest;
-  Event<> OnAppOpenedMessageCenter, OnAppOpenedWithWheelOfFortune;
+inline constexpr PushFeature kDailyBonusPush{"DailyBonus", "Checking If Push Notification was a daily bonus", false,
+                                             "DailyBonusReceived"};
+inline constexpr PushFeature kFreeGiftPush{"FreeGift", "Checking If Push Notification was a free gift", true,
+                                           "FreeGiftReceived"};
+inline constexpr PushFeature kFriendRequestPush{"InviteFriend", "Checking If Push Notification was a friend request",
+                                                true, "InviteFriend received"};
+inline constexpr PushFeature kMessageCenterPush{
+    "MessageCenter", "Checking If Push Notification was a message center request", false, "MessageCenter request"};
+inline constexpr PushFeature kWheelOfFortunePush{
+    "FreeWheelOfFortune", "Checking If Push Notification was a wheel of fortune", true, "WheelOfFortuneReceived"};
+
+/// Online, raises `opened` for a notification of its feature's action, spelt exactly.
+template <const PushFeature& kFeature>
+class PushFeatureOpener : public Component {
+ public:
+  AbstractConfigAsset* Config = &MainConfig();
+  std::string OnlineModeKey = kOnlineModeKey;
+
+ protected:
+  void Open(const web::PushTaveloDataBase& data, const Event<>& opened) const;
+};
+
+class CheckForDailyBonusClickedWhenPushNotifWasClickedScript final : public PushFeatureOpener<kDailyBonusPush> {
+ public:
+  void CheckForDailyBonusClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
+    Open(data, OnAppOpenedWithDailyBonus);
+  }
+  Event<> OnAppOpenedWithDailyBonus;
+};
+
+class CheckForFreeGiftClickedWhenPushNotifWasClickedScript final : public PushFeatureOpener<kFreeGiftPush> {
+ public:
+  void CheckForFreeGiftClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
+    Open(data, OnAppOpenedWithFreeGift);
+  }
+  Event<> OnAppOpenedWithFreeGift;
+};
+
+class CheckForFriendRequestClickedWhenPushNotifWasClickedScript final : public PushFeatureOpener<kFriendRequestPush> {
+ public:
+  void CheckForFriendRequestClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
+    Open(data, onAppOpenedWithFriendRequest);
+  }
+  Event<> onAppOpenedWithFriendRequest;
+};
+
+/// Its handler bears the daily bonus's name.
+class CheckForMessageCenterRequestWhenPushNotifWasClickedScript final : public PushFeatureOpener<kMessageCenterPush> {
+ public:
+  void CheckForDailyBonusClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
+    Open(data, OnAppOpenedMessageCenter);
+  }
+  Event<> OnAppOpenedMessageCenter;
+};
+
+class CheckForWheelOfFortuneClickedWhenPushNotifWasClickedScript final : public PushFeatureOpener<kWheelOfFortunePush> {
+ public:
+  void CheckForWheelOfFortuneClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
+    Open(data, OnAppOpenedWithWheelOfFortune);
+  }
+  Event<> OnAppOpenedWithWheelOfFortune;
 };
 
 class LobbyLogicScript;

@@ -1,4 +1,5 @@
 #include "ads/banner_area.h"
+#include "animbind/info_panel_controller.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/animator/flow_behaviours.h"
@@ -7,6 +8,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "lobby/rooms/game_mode_panel.h"
+#include "shell/info_panels.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 
@@ -58,14 +60,23 @@ Button& BuildTile(ShrinkToFit& row, std::string name, std::string_view picture, 
   return button;
 }
 
-Node& BuildOfflineNote(Node& column) {
-  Node& note = Decoration(column, "OfflineNote", theme::kRowShape, Centered({700, 56})).GetNode();
-  Node& row = Row(note, "Row", Stretch());
-  Icon(row, icons::kRobot, Centered({36, 36}), theme::kGold);
-  Label(row, "Text", Localize("GAME_MODE_OFFLINE_NOTE"), theme::kSmallName, Centered({100, 36}))
+constexpr Vec2 kNoteSize{760, 56};
+
+/// A note over the tiles, which its button folds away through the note's graph.
+template <class Panel>
+Panel& BuildInfoNote(Node& column, std::string name, const char* glyph, std::string_view key,
+                     Ref<Animator> Panel::* animator) {
+  Node& note = Decoration(column, std::move(name), theme::kRowShape, Centered(kNoteSize)).GetNode();
+  Node& row = Row(note, "Row", Stretch({.left = 16, .right = 4}));
+  Icon(row, glyph, Centered({36, 36}), theme::kGold);
+  Label(row, "Text", Localize(key), theme::kSmallName, Centered({100, 36}))
       .GetNode()
       .Add<SizeToContent>(ContentFit::Width);
-  return note;
+  auto& close = IconButton(row, "Close", icons::kClose, Centered({kNoteSize.y, kNoteSize.y}));
+  auto& panel = note.Add<Panel>();
+  panel.*animator = animbind::AddAnimator<animbind::InfoPanelController>(note).receiver->animator;
+  close.Clicked().Connect(panel, &Panel::SetButtonClicked);
+  return panel;
 }
 
 void AnswerFromSetting(Animator& animator, std::string_view state, std::string key) {
@@ -102,7 +113,12 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
   allTrump.onClick.Connect(gameMode, &GameModeScript::SetAllTrumpNoTrumpDeclarationToShowFromMode);
   allTrump.GetNode().SetActive(false);
   root.Context().BindInstance(allTrump.GetNode()).WithId("GameModeAllTrumpNoTrumpObjects");
-  Node& offlineNote = BuildOfflineNote(root);
+  // The maintenance's note hides itself at its first frame without maintenance.
+  BuildInfoNote(root, "MaintenanceNote", icons::kMaintenance, "GAME_MODE_MAINTENANCE_NOTE",
+                &shell::MaintenanceInfoPanelScript::MaintenancePanelAnimator);
+  Node& offlineNote = BuildInfoNote(root, "OfflineNote", icons::kRobot, "GAME_MODE_OFFLINE_NOTE",
+                                    &shell::OfflineInfoPanelScript::OfflinePanelAnimator)
+                          .GetNode();
   // The banner shows on this screen only; its strip keeps the tiles above it.
   ads::BuildBannerArea(root);
 

@@ -400,6 +400,7 @@ Task<> GiftsScript::FetchMessages() {
 }
 
 void GiftsScript::Receive(const Result<GiftsCollection>& answer) {
+  const auto toOpen = std::exchange(toOpen_, std::nullopt);
   if (answer.IsErr()) {
     SetNbGifts();
     giftsReceived.Invoke();
@@ -422,6 +423,10 @@ void GiftsScript::Receive(const Result<GiftsCollection>& answer) {
   }
   SetNbGifts();
   giftsReceived.Invoke();
+  if (!toOpen || !IsActiveAndEnabled()) return;
+  const auto gift =
+      std::ranges::find_if(allGifts_, [&](const auto& each) { return each->GiftType == *toOpen && each->IsAvailable; });
+  if (gift != allGifts_.end()) HandleSendRequestGifts({*gift});
 }
 
 void GiftsScript::Adopt(const KeptGifts& kept) {

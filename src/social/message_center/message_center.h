@@ -235,6 +235,8 @@ class GiftsScript final : public ComponentDisposable {
   void Receive(const Result<GiftsCollection>& answer);
   /// Takes what the scene kept before the center was built.
   void Adopt(const KeptGifts& kept);
+  /// Once the next fetch has come, claims the first gift of that kind that can be claimed, as its row's tap would.
+  void OpenOnceFetched(Gift::GiftEnum kind) { toOpen_ = kind; }
   void SendGiftPossible(bool possible);
   void SetNbAvailableAdsVideo(int nbVideo);
   void InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start);
@@ -334,6 +336,7 @@ class GiftsScript final : public ComponentDisposable {
   /// The latest balance that the batch's answers gave.
   int batchBalance_ = NoChipsMenuUpdate;
   int batchRun_ = 0;
+  std::optional<Gift::GiftEnum> toOpen_;
 };
 
 /// The message center: the gifts to claim and the friend requests, under one header, with the count of each tab.

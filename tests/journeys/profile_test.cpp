@@ -271,10 +271,13 @@ TEST_F(ProfileJourney, ALinkOpensItsTabAndARemovedFriendLeavesTheList) {
   EXPECT_EQ(Calls("RemoveFriend"), 1u);
 }
 
+/// English on a wide screen, French on the smallest.
 class ProfileLanguages : public ProfileJourney, public testing::WithParamInterface<const char*> {
  protected:
   void Launch(std::initializer_list<std::string> scenario = {}) {
-    ProfileJourney::Launch(scenario, {.locale = GetParam()});
+    const bool french = GetParam() == std::string("fr_FR");
+    ProfileJourney::Launch(scenario,
+                           {.size = french ? PictureSize{800, 360} : PictureSize{1280, 720}, .locale = GetParam()});
   }
   void Opened(const std::string& stage) { ProfileJourney::Opened(stage + "-" + GetParam()); }
   static profile::PlayerCurrentProfileScript& Own() { return The<profile::OwnProfilePanel>().View(); }
@@ -324,7 +327,7 @@ TEST_P(ProfileLanguages, TheOptionsComeInByTheirGraphsWithTheDeletionLast) {
 TEST_P(ProfileLanguages, TheDeletionQuestionMakesCancelTheGoldButton) {
   Launch();
   OpenOptions();
-  player().DragBy("Options/Column", {0, -600});
+  player().DragBy("Options/Column", {0, -900});
   player().Tap("DeleteAccount");
   player().Wait(Localize("ACCOUNT_DELETE_YES"));
   Stage(std::string("delete-question-") + GetParam());
@@ -363,6 +366,22 @@ TEST_P(ProfileLanguages, TheNicknameTypedAfterThePencilReplacesTheOldOne) {
   player().Press(Key::End);
   player().Type("!");
   EXPECT_EQ(player().Read("Editing/Field"), "Camille!");
+}
+
+// A goal reads right for one as for many: no "(s)" on any trophy.
+TEST_P(ProfileLanguages, TheTrophiesGoalsNeedNoBracketedPlural) {
+  Launch({R"(profile achievements [{"id":1,"cid":1,"cv":0,"tv":1,"o":1},{"id":3,"cid":1,"cv":2,"tv":5,"o":2}])"});
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("Tab2");
+  player().Wait("Trophy/Goal");
+  player().RunFor(1s);
+  Stage(std::string("trophies-") + GetParam());
+  const auto goals = TextsInSight(player(), "Trophies", "Trophy/Goal");
+  ASSERT_EQ(goals.size(), 2u);
+  for (const std::string& goal : goals) EXPECT_THAT(goal, testing::Not(HasSubstr("(s)"))) << goal;
+  EXPECT_THAT(goals[0], HasSubstr("1"));
+  EXPECT_EQ(TextsInSight(player(), "Trophies", "Trophy/Progress").at(1), "2/5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProfileLanguages, testing::Values("en_US", "fr_FR"));

@@ -142,8 +142,16 @@ void AddMessagesCenter(LobbyParts& parts) {
   center.googleLoginVisible = [&root] {
     return root.Context().Resolve<signin::IPartnerButtonVisibilityService>().GoogleLoginVisible();
   };
-  const auto signIn = [&root](void (signin::IChangeLoginController::*connect)()) {
-    return [&root, connect] { (root.Context().Resolve<signin::IChangeLoginController>().*connect)(); };
+  // The switch restarts the game: the player is told so first, and may stay.
+  auto& restart =
+      ui::AddQuestion(root, "PARTNER_SIGN_IN_RESTART_QUESTION", "COMMON_CANCEL", "PARTNER_SIGN_IN_RESTART_YES");
+  const auto signIn = [&root, &restart, &popups = *parts.popups](void (signin::IChangeLoginController::*connect)()) {
+    return [&root, &restart, &popups, connect] {
+      restart.AddOnAnswer(root, [&root, connect](bool yes) {
+        if (yes) (root.Context().Resolve<signin::IChangeLoginController>().*connect)();
+      });
+      popups.ShowPopup(restart);
+    };
   };
   center.facebookConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithFacebook));
   center.googleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithGoogle));

@@ -22,7 +22,7 @@ using enum PlayerProfileEvent;
 
 namespace {
 
-constexpr int kFriendsTab = 1, kTrophiesTab = 2, kTransactionsTab = 3;
+constexpr int kFriendsTab = 1, kTrophiesTab = 2, kTransactionsTab = 3, kOptionsTab = 4;
 constexpr Seconds kConsentClickThrottle{3}, kConsentSpinnerTime{3};
 
 /// The list tab (1 to 3) that a slide arrives at, and whether it comes from a tab to its left.
@@ -121,6 +121,8 @@ void PlayerProfileCurrentPlayerController::OnState(PlayerProfileState state) {
     markedTab_ = tab;
     if (view.tabs->Selected() != tab) view.tabs->Select(tab);
   }
+  // The options' graph fades the tab out as it slides away, and in again at its next arrival.
+  if (state == OptionsToClosed || LeavingTabOf(state) == kOptionsTab) Own().optionsCanvas->Close();
   const auto resetLists = [this] { statusFriends_ = statusTrophies_ = statusTransaction_ = DataStatus::NotSend; };
   if (state == Loading) {
     view.buttonEditNickname->SetInteractable(true);
@@ -289,12 +291,17 @@ void PlayerProfileCurrentPlayerController::EditNicknameHandler() {
   if (!currentPlayerShown) return;
   const std::string key = fmt::format(EditNicknamePlayerPrefKeyFormat, currentPlayerShown->UId);
   TextField& field = playerProfileScript().inputFieldManager->InputField();
-  if (Prefs().Has(key)) return field.StartEditing();
+  // The pencil asks for a new name: the old one is selected, so that what is typed replaces it.
+  const auto edit = [&field] {
+    field.StartEditing();
+    field.SelectAll();
+  };
+  if (Prefs().Has(key)) return edit();
   Prefs().SetInt(key, 1);
   Prefs().Save();
   auto& info = *Own().editNicknameInfoPopupConfig;
   info.onClose.RemoveAllListeners();
-  info.onClose.Connect(*this, [&field](auto&&...) { field.StartEditing(); });
+  info.onClose.Connect(*this, [edit](auto&&...) { edit(); });
   popupManager->ShowPopup(info);
 }
 
@@ -406,8 +413,7 @@ void PlayerProfileCurrentPlayerController::BindOptions() {
 }
 
 void PlayerProfileCurrentPlayerController::InitConsentButton() {
-  const bool applies = adInitializationService_->CanUpdateConsent().value_or(false);
-  Own().yourConsent->GetNode().SetActive(applies);
+  Own().gdprOption->SetShown(adInitializationService_->CanUpdateConsent().value_or(false));
 }
 
 Task<> PlayerProfileCurrentPlayerController::ShowSpinnerConsent(CancellationToken token) {

@@ -219,6 +219,9 @@ RadioButtonScript& OptionSwitch(Node& column, std::string name, std::string_view
 
 Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfileScript& own) {
   Node& screen = AddScreen(content, "Options");
+  auto& canvas = screen.Add<CanvasOptionsScript>();
+  canvas.receiver = animbind::AddAnimator<animbind::CanvasOptionsController>(screen).receiver;
+  own.optionsCanvas = canvas;
   Node& column = ScrollingContent(screen, "Column", Stretch());
   column.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .padding = {.bottom = 16}, .align = {0.5f, 1}});
   own.radioButtonMusicScript = OptionSwitch(column, "Music", "OPTIONS_MUSIC", icons::kMusic);
@@ -248,7 +251,6 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   own.loginGoogleButton = OptionButton(google, "Login", "LOGIN_WITH_GOOGLE", icons::kWebAccount, ButtonLook::Paper);
   own.logoutGoogleButton = OptionButton(google, "Logout", "PROFILE_OPTIONS_SIGN_OUT_GOOGLE", icons::kWebAccount);
 
-  own.deleteAccount = OptionButton(column, "DeleteAccount", "ACCOUNT_DELETE", icons::kDelete, ButtonLook::Danger);
   auto& replays = column.Context().Resolve<OptionsReplayChoiceStream>();
   for (const auto& [id, key, variant] :
        {std::tuple{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI", protocol::GameVariant::Zedivi},
@@ -263,7 +265,18 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
       .Clicked()
       .Connect(screen, signin::OpenPrivacyPolicy);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);
-  own.yourConsent = OptionButton(column, "Consent", "PROFILE_OPTIONS_CONSENT", icons::kPrivacy);
+
+  Node& consent = column.AddChild("GdprOption", Centered({420, theme::kTouchTarget}));
+  own.yourConsent = OptionButton(consent, "Consent", "PROFILE_OPTIONS_CONSENT", icons::kPrivacy);
+  auto& gdpr = consent.Add<CanvasGdprOptionScript>();
+  const auto [receiver, events] = animbind::AddAnimator<animbind::CanvasGDPROptionController>(consent);
+  gdpr.receiver = receiver;
+  events->OnBaseLayerClosingExit.Connect(gdpr, &CanvasGdprOptionScript::Closed);
+  own.gdprOption = gdpr;
+  consent.SetActive(false);
+
+  // What cannot be undone comes last, away from the rows that are used every day.
+  own.deleteAccount = OptionButton(column, "DeleteAccount", "ACCOUNT_DELETE", icons::kDelete, ButtonLook::Danger);
   return screen;
 }
 
@@ -391,9 +404,28 @@ void BuildCurrentProfile(FullscreenPopupScript& fullscreen, PlayerProfileFriends
 
 }  // namespace
 
+void CanvasGdprOptionScript::SetShown(bool shown) {
+  shown_ = shown;
+  Node& node = GetNode();
+  if (shown) {
+    // Coming into the column, it opens as it is enabled.
+    if (node.IsActiveSelf()) receiver->OpenSetTrue();
+    return node.SetActive(true);
+  }
+  receiver->OpenSetFalse();
+  // Out of sight, or not yet opened, it has no closing to wait for.
+  if (!node.IsActiveInHierarchy() || receiver->animator->IsIn("Close")) node.SetActive(false);
+}
+
+void CanvasGdprOptionScript::Closed() {
+  if (!shown_) GetNode().SetActive(false);
+}
+
 OtherProfilePanel AddOtherProfile(ScreenHost& host) {
   return {host.AddLazyPanel({.name = "PlayerProfileOther"}, [](FullscreenPopupScript& fullscreen) {
     PlayerProfileScript& view = BuildSheet(fullscreen);
+    // Another player's name is read, not edited: it shows as a name, with no field around it.
+    view.inputFieldManager->GetNode().Get<Shape>()->SetEnabled(false);
     BuildActions(*view.top, view);
     AddOtherPopups(view.GetNode(), view);
   })};

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "animbind/canvas_gdpr_option_controller.h"
+#include "animbind/canvas_options_controller.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
@@ -102,6 +104,35 @@ class PlayerProfileTransactionList final
   }
 };
 
+/// The options tab's graph: it opens each time the tab comes into view, and the profile closes it as it leaves the
+/// tab.
+class CanvasOptionsScript final : public Component {
+ public:
+  void Close() { receiver->OpenSetFalse(); }
+
+  Ref<animbind::CanvasOptionsControllerReceiver> receiver;
+
+ private:
+  void OnEnabled() override { receiver->OpenSetTrue(); }
+};
+
+/// The consent option, which is in the column only where the ad network's consent applies: its graph brings it in
+/// and takes it out, and it leaves the column once it has gone.
+class CanvasGdprOptionScript final : public Component {
+ public:
+  void SetShown(bool shown);
+  bool Shown() const { return shown_; }
+  /// The end of the graph's closing.
+  void Closed();
+
+  Ref<animbind::CanvasGDPROptionControllerReceiver> receiver;
+
+ private:
+  void OnEnabled() override { receiver->OpenSet(shown_); }
+
+  bool shown_ = false;
+};
+
 /// The profile sheet that every profile shares: the header, the statistics, and the ways out.
 class PlayerProfileScript final : public Component {
  public:
@@ -170,6 +201,9 @@ class PlayerCurrentProfileScript final : public Component {
   Ref<ui::RadioButtonScript> radioButtonMusicScript, radioButtonSoundScript, radioButtonFriendsNotificationScript;
   Ref<Node> friendNotificationContainer;
   Ref<ui::KitButton> otherGames, deleteAccount, yourConsent;
+  Ref<CanvasOptionsScript> optionsCanvas;
+  /// The row of `yourConsent`.
+  Ref<CanvasGdprOptionScript> gdprOption;
   Ref<Node> optionsLoginFacebook, optionsLogoutFacebook;
   Ref<ui::PopupConfig> editNicknameSuccessPopupConfig, editNicknameTooShortPopupConfig, editNicknameTooLongPopupConfig,
       editNicknameInsultPopupConfig, editNicknameUnknownPopupConfig, editNicknameInfoPopupConfig;

@@ -160,7 +160,8 @@ void KitButton::Repaint() {
   static constexpr std::pair<ShapeStyle, Color> kLooks[] = {{theme::kGoldButton, theme::kOnGold},
                                                             {theme::kRaisedButton, theme::kIvory},
                                                             {theme::kRubyButton, theme::kIvory},
-                                                            {theme::kPaperButton, theme::kInk}};
+                                                            {theme::kPaperButton, theme::kInk},
+                                                            {theme::kDestructiveButton, theme::kIvory}};
   auto [style, ink] = kLooks[static_cast<int>(look_)];
   if (selected_) {
     std::tie(style, ink) = kLooks[static_cast<int>(ButtonLook::Primary)];

@@ -65,7 +65,8 @@ Node& Dialog(Node& root, float width = 560);
 /// The panel of `Dialog` alone, for a caller that makes its own veil first.
 Node& DialogPanel(Node& root, float width = 560);
 
-enum class ButtonLook { Primary, Secondary, Danger, Paper };
+/// `Destructive` is a secondary button edged in red: the way to what cannot be undone, where the gold one stays.
+enum class ButtonLook { Primary, Secondary, Danger, Paper, Destructive };
 
 /// A button that stands on a lip, sinks when pressed and fades when it is switched off.
 class KitButton final : public BaseButtonScale {
@@ -73,6 +74,7 @@ class KitButton final : public BaseButtonScale {
   /// Raised at the very click, with the sound.
   Event<>& Clicked();
   void SetLook(ButtonLook look);
+  ButtonLook Look() const { return look_; }
   /// A tab that shows it is the current one: gold, also while it takes no press.
   void SetSelected(bool selected);
   void SetLabel(std::string text) { label->SetText(std::move(text)); }

@@ -121,6 +121,8 @@ inline constexpr ShapeStyle kKnobShape{kFullyRound, kRaisedFill, {1.5f, kGold.Wi
 inline constexpr ShapeStyle kGoldButton{kButtonRadius, kGoldFill, kButtonEdge, {kButtonLip, Color::Hex(0x9A6414)}};
 inline constexpr ShapeStyle kRaisedButton{kButtonRadius, kRaisedFill, kButtonEdge, {kButtonLip, Color::Hex(0x061C17)}};
 inline constexpr ShapeStyle kRubyButton{kButtonRadius, kRubyFill, kButtonEdge, {kButtonLip, Color::Hex(0x741020)}};
+inline constexpr ShapeStyle kDestructiveButton{
+    kButtonRadius, kRaisedFill, {2, kRuby}, {kButtonLip, Color::Hex(0x061C17)}};
 inline constexpr ShapeStyle kPaperButton{kButtonRadius, kPaperFill, kButtonEdge, {kButtonLip, Color::Hex(0xA99E82)}};
 inline constexpr ShapeStyle kDisabledButton{kButtonRadius, kNight.WithAlpha(0.6f)};
 

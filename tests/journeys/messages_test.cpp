@@ -428,17 +428,34 @@ TEST_F(MessagesJourney, APremiumWheelThatTheStoreCannotSellIsNotOffered) {
   TakeErrors();
 }
 
-TEST_F(MessagesJourney, ThePartnersIncentiveRowAsksToSwitchTheAccount) {
-  Launch({"startup googleIncentiveReward 2000"});
-  OpenCenter("partner");
-  EXPECT_EQ(Rows("Title").front(), "CONNECT YOUR GAMES ACCOUNT");
-  EXPECT_EQ(Rows("Name").front(), "and win 2,000 chips");
-  Do("standin partner google google-player 1003");
-  Claim("CONNECT YOUR GAMES ACCOUNT");
-  player().Wait("Switch account?");
-  Stage("partner-switch");
-  player().Tap("Cancel");
-  TakeErrors();
+// The switch restarts the game, which the row says before it happens; staying keeps the lobby as it is.
+TEST_F(MessagesJourney, ThePartnersIncentiveRowSaysTheGameRestartsThenAsksToSwitchTheAccount) {
+  for (const std::string locale : {"en_US", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    Launch({"startup googleIncentiveReward 2000"}, {.locale = locale});
+    OpenCenter("partner-" + locale);
+    const std::string title = Rows("Title").front();
+    if (locale == "en_US") {
+      EXPECT_EQ(title, "CONNECT YOUR GAMES ACCOUNT");
+      EXPECT_EQ(Rows("Name").front(), "and win 2,000 chips");
+    }
+    Do("standin partner google google-player 1003");
+    Claim(title);
+    player().Wait(Localize("PARTNER_SIGN_IN_RESTART_QUESTION"));
+    Stage("partner-restart-" + locale);
+    EXPECT_EQ(driver->Kits().google->signIns, 0);
+    player().Tap(Localize("COMMON_CANCEL"));
+    player().RunFor(1s);
+    EXPECT_TRUE(player().Sees(title));
+    EXPECT_EQ(driver->Kits().google->signIns, 0);
+
+    Claim(title);
+    player().Tap(Localize("PARTNER_SIGN_IN_RESTART_YES"));
+    player().Wait(Localize("LOGIN_SWITCH_TITLE"));
+    Stage("partner-switch-" + locale);
+    player().Tap(Localize("COMMON_CANCEL"));
+    TakeErrors();
+  }
 }
 
 TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {

@@ -14,6 +14,7 @@
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "ui/icons.h"
+#include "ui/popups/popup_views.h"
 
 namespace zedivi {
 namespace {
@@ -274,6 +275,121 @@ TEST_F(ProfileJourney, ALinkOpensItsTabAndARemovedFriendLeavesTheList) {
   EXPECT_EQ(Calls("RemoveFriend"), 1u);
 }
 
+/// English on a wide screen, French on the smallest.
+class ProfileLanguages : public ProfileJourney, public testing::WithParamInterface<const char*> {
+ protected:
+  void Launch(std::initializer_list<std::string> scenario = {}) {
+    const bool french = GetParam() == std::string("fr_FR");
+    ProfileJourney::Launch(scenario,
+                           {.size = french ? PictureSize{800, 360} : PictureSize{1280, 720}, .locale = GetParam()});
+  }
+  void Opened(const std::string& stage) { ProfileJourney::Opened(stage + "-" + GetParam()); }
+  static profile::PlayerCurrentProfileScript& Own() { return The<profile::OwnProfilePanel>().View(); }
+  void OpenOptions() {
+    player().Tap("Burger");
+    player().Tap("Online/Options");
+    Opened("options");
+  }
+};
+
+// The tab and its consent row come in by their graphs; what cannot be undone is the last row, below the tutorials.
+TEST_P(ProfileLanguages, TheOptionsComeInByTheirGraphsWithTheDeletionLast) {
+  Launch();
+  OpenOptions();
+  auto& own = Own();
+  Node& options = own.optionsCanvas->GetNode();
+  EXPECT_TRUE(own.optionsCanvas->receiver->animator->IsIn("Open"));
+  EXPECT_FLOAT_EQ(options.Get<CanvasGroup>()->Alpha(), 1);
+  // The network has started by now, and its consent applies to this player.
+  player().WaitUntil("the consent row", [&] { return own.gdprOption->receiver->animator->IsIn("Open"); });
+  EXPECT_TRUE(own.yourConsent->GetNode().IsActiveInHierarchy());
+
+  Node& column = *own.deleteAccount->GetNode().Parent();
+  const auto below = [&](const char* name) {
+    return own.deleteAccount->GetNode().SiblingIndex() > column.Find(name)->SiblingIndex();
+  };
+  for (const char* row : {"tutorialZedivi", "tutorialCoinche", "Privacy", "GdprOption"}) EXPECT_TRUE(below(row)) << row;
+  EXPECT_EQ(own.deleteAccount->GetNode().SiblingIndex(), static_cast<int>(column.ChildCount()) - 1);
+
+  // Leaving the tab closes its graph, which fades it as it slides; coming back opens it from the start.
+  player().Tap("Tab0");
+  player().Frames(3);
+  EXPECT_FALSE(own.optionsCanvas->receiver->OpenGet());
+  EXPECT_LT(options.Get<CanvasGroup>()->Alpha(), 1);
+  player().RunFor(1s);
+  EXPECT_FALSE(options.IsActiveSelf());
+  player().Tap("Tab4");
+  player().Frames(2);
+  EXPECT_LT(options.Get<CanvasGroup>()->Alpha(), 1);
+  player().RunFor(1s);
+  EXPECT_TRUE(own.optionsCanvas->receiver->animator->IsIn("Open"));
+  EXPECT_TRUE(own.gdprOption->receiver->animator->IsIn("Open"));
+  EXPECT_FLOAT_EQ(options.Get<CanvasGroup>()->Alpha(), 1);
+}
+
+// Gold is the way on: keeping the account. The deletion is a secondary button edged in red.
+TEST_P(ProfileLanguages, TheDeletionQuestionMakesCancelTheGoldButton) {
+  Launch();
+  OpenOptions();
+  player().DragBy("Options/Column", {0, -900});
+  player().Tap("DeleteAccount");
+  player().Wait(Localize("ACCOUNT_DELETE_YES"));
+  Stage(std::string("delete-question-") + GetParam());
+  auto& modal = *Scenes().Root()->GetAllInChildren<ui::PopupModal>().at(0);
+  EXPECT_EQ(modal.buttonLeft->label->GetText(), Localize("COMMON_CANCEL"));
+  EXPECT_EQ(modal.buttonLeft->Look(), ui::ButtonLook::Primary);
+  EXPECT_EQ(modal.buttonRight->Look(), ui::ButtonLook::Destructive);
+  player().Tap(Localize("COMMON_CANCEL"));
+  player().RunFor(1s);
+  EXPECT_EQ(Calls("DeleteAccount"), 0u);
+  // Another question keeps its usual look.
+  player().DragBy("Options/Column", {0, 600});
+  player().Tap("Language");
+  player().Wait(Localize("COMMON_YES"));
+  EXPECT_EQ(modal.buttonLeft->Look(), ui::ButtonLook::Secondary);
+  EXPECT_EQ(modal.buttonRight->Look(), ui::ButtonLook::Primary);
+  player().Tap(Localize("COMMON_NO"));
+}
+
+// The pencil asks for a new name: what is typed replaces the old one, and leaving at once keeps it.
+TEST_P(ProfileLanguages, TheNicknameTypedAfterThePencilReplacesTheOldOne) {
+  Launch();
+  Prefs().SetInt("NameEditedOnce-5001", 1);
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("EditNickname");
+  player().Type("Camille");
+  EXPECT_EQ(player().Read("Editing/Field"), "Camille");
+  player().Press(Key::Enter);
+  player().Wait(Localize("POPUP_EDIT_NICKNAME_SUCCESS_TITLE"));
+  EXPECT_EQ(driver->StandIn().Shared<standin::World>().Find(5001)->nickname, "Camille");
+  player().Tap(Localize("POPUP_EDIT_NICKNAME_SUCCESS_TITLE"));
+  player().RunFor(1s);
+  // A tap in the field puts the caret where it falls, and typing then adds there.
+  player().Tap("Editing/Field");
+  player().Press(Key::End);
+  player().Type("!");
+  EXPECT_EQ(player().Read("Editing/Field"), "Camille!");
+}
+
+// A goal reads right for one as for many: no "(s)" on any trophy.
+TEST_P(ProfileLanguages, TheTrophiesGoalsNeedNoBracketedPlural) {
+  Launch({R"(profile achievements [{"id":1,"cid":1,"cv":0,"tv":1,"o":1},{"id":3,"cid":1,"cv":2,"tv":5,"o":2}])"});
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap("Tab2");
+  player().Wait("Trophy/Goal");
+  player().RunFor(1s);
+  Stage(std::string("trophies-") + GetParam());
+  const auto goals = TextsInSight(player(), "Trophies", "Trophy/Goal");
+  ASSERT_EQ(goals.size(), 2u);
+  for (const std::string& goal : goals) EXPECT_THAT(goal, testing::Not(HasSubstr("(s)"))) << goal;
+  EXPECT_THAT(goals[0], HasSubstr("1"));
+  EXPECT_EQ(TextsInSight(player(), "Trophies", "Trophy/Progress").at(1), "2/5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProfileLanguages, testing::Values("en_US", "fr_FR"));
+
 struct Refusal {
   std::string name;
   const char* popup;
@@ -360,6 +476,21 @@ class OtherProfileJourney : public ProfileJourney {
     Stage(stage);
   }
 };
+
+// Another player's name is read as a name: no field is drawn around it, where the player's own sits in one.
+TEST_F(OtherProfileJourney, AnotherPlayersNameShowsWithoutTheLookOfAField) {
+  for (const char* locale : {"en_US", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    Launch({"player friends [1003]"}, {.locale = locale});
+    OpenFriend(std::string("friend-name-") + locale);
+    const auto plate = [](const profile::PlayerProfileScript& view) {
+      return view.inputFieldManager->GetNode().Get<Shape>()->IsEnabled();
+    };
+    EXPECT_FALSE(plate(The<profile::OtherProfilePanel>().View()));
+    EXPECT_FALSE(player().CanTap("PlayerProfileOther/Top/Nickname/Editing/Field"));
+    EXPECT_TRUE(plate(*The<profile::OwnProfilePanel>().View().playerProfileScript));
+  }
+}
 
 TEST_F(OtherProfileJourney, AFriendsProfileShowsTheirClubAndTurnsItsButtonAtARemovalAndAnInvitation) {
   Launch({"player friends [1003]"});

@@ -27,11 +27,14 @@ TextField::TextField(TextStyle style, Insets padding)
     : viewport_(GetNode().AddChild("Viewport", Stretch(padding))),
       placeholder_(viewport_.AddChild("Placeholder").Add<Text>("", Hint(style))),
       label_(viewport_.AddChild("Text").Add<Text>("", Typed(style))),
-      caret_(label_.GetNode().AddChild("Caret", MiddleLeft({}, {kCaretWidth, style.size * 1.3f})).Add<Shape>()) {
+      caret_(label_.GetNode().AddChild("Caret", MiddleLeft({}, {kCaretWidth, style.size * 1.3f})).Add<Shape>()),
+      selection_(label_.GetNode().AddChild("Selection", MiddleLeft({}, {0, style.size * 1.3f})).Add<Shape>()) {
   viewport_.Add<RectMask>();
   viewport_.Add<HitArea>();
   placeholder_.SetAlpha(0.5f);
   caret_.SetEnabled(false);
+  selection_.SetColor(kWhite.WithAlpha(0.3f));
+  selection_.SetEnabled(false);
 }
 
 void TextField::SetText(const std::string& text) {
@@ -60,6 +63,19 @@ void TextField::StartEditing() {
   TheInput().GiveKeyboard(this);
   MoveCaret(GetText().size());
   onBeginEdit.Invoke();
+}
+
+void TextField::SelectAll() {
+  if (!editing_ || GetText().empty()) return;
+  MoveCaret(GetText().size());
+  allSelected_ = true;
+  selection_.GetNode().SetSize({Stops().back().second, selection_.GetNode().Size().y});
+  selection_.SetEnabled(true);
+}
+
+void TextField::Deselect() {
+  allSelected_ = false;
+  selection_.SetEnabled(false);
 }
 
 void TextField::StopEditing() {
@@ -98,8 +114,12 @@ void TextField::OnKey(Key key) {
       return onEndEdit.Invoke(text);
     }
     case Key::Back: return StopEditing();
-    case Key::Backspace: return readOnly ? void() : Replace(Neighbour(-1), caretOffset_, "");
-    case Key::Delete: return readOnly ? void() : Replace(caretOffset_, Neighbour(1), "");
+    case Key::Backspace:
+      if (readOnly) return;
+      return allSelected_ ? Replace(0, GetText().size(), "") : Replace(Neighbour(-1), caretOffset_, "");
+    case Key::Delete:
+      if (readOnly) return;
+      return allSelected_ ? Replace(0, GetText().size(), "") : Replace(caretOffset_, Neighbour(1), "");
     case Key::Left: return MoveCaret(Neighbour(-1));
     case Key::Right: return MoveCaret(Neighbour(1));
     case Key::Home: return MoveCaret(0);
@@ -116,9 +136,12 @@ void TextField::OnTextTyped(const std::string& text) {
   std::ranges::replace(characters, U'\n', U' ');
   std::erase_if(characters, [this](char32_t c) { return digitsOnly ? c < '0' || c > '9' : c < ' ' || c == 0x7F; });
   std::string typed = ToUtf8(characters);
-  const int room = characterLimit - static_cast<int>(Utf16Length(GetText()));
+  const size_t from = allSelected_ ? 0 : caretOffset_, to = allSelected_ ? GetText().size() : caretOffset_;
+  const int room = characterLimit - static_cast<int>(Utf16Length(GetText())) +
+                   static_cast<int>(Utf16Length(GetText().substr(from, to - from)));
   if (characterLimit > 0) typed = Utf16Prefix(typed, std::max(0, room));
-  Replace(caretOffset_, caretOffset_, typed);
+  if (typed.empty()) return;
+  Replace(from, to, typed);
 }
 
 std::vector<std::pair<size_t, float>> TextField::Stops() const {
@@ -141,6 +164,7 @@ size_t TextField::Neighbour(int direction) const {
 }
 
 void TextField::MoveCaret(size_t offset) {
+  Deselect();
   caretOffset_ = offset;
   if (editing_) {
     const auto stops = Stops();

@@ -24,6 +24,8 @@ class TextField : public Component, public IPressHandler, public IKeyboardHandle
   /// Shown while the field is empty.
   Text& Placeholder() const { return placeholder_; }
   Shape& Caret() const { return caret_; }
+  /// Drawn over the text while all of it is selected.
+  Shape& Selection() const { return selection_; }
 
   bool IsInteractable() const { return interactable_; }
   /// Switching it off ends the editing.
@@ -35,6 +37,10 @@ class TextField : public Component, public IPressHandler, public IKeyboardHandle
   void StartEditing();
   /// As leaving the field does.
   void StopEditing();
+  /// While editing, selects the whole text: what is typed next, or a deletion, replaces it. Moving the caret drops
+  /// the selection.
+  void SelectAll();
+  bool AllSelected() const { return allSelected_; }
 
   /// In UTF-16 units; 0 for none.
   int characterLimit = 0;
@@ -65,14 +71,17 @@ class TextField : public Component, public IPressHandler, public IKeyboardHandle
   std::vector<std::pair<size_t, float>> Stops() const;
   size_t Neighbour(int direction) const;
   void MoveCaret(size_t offset);
+  void Deselect();
   void Blink(bool shown);
 
   Node& viewport_;
   Text& placeholder_;
   Text& label_;
   Shape& caret_;
+  Shape& selection_;
   bool interactable_ = true;
   bool editing_ = false;
+  bool allSelected_ = false;
   size_t caretOffset_ = 0;
   float scroll_ = 0;
   Subscription blinking_;

@@ -84,6 +84,8 @@ struct PopupQuestionConfig : PopupConfig {
 struct PopupModalConfig : PopupQuestionConfig {
   std::string BtnLeftText;
   std::string BtnRightText;
+  /// The accept cannot be undone: the refusal is then the gold button, and the accept a secondary one edged in red.
+  bool Destructive = false;
 };
 
 /// A button whose text is empty is hidden.

@@ -106,6 +106,8 @@ void PopupModal::SetPopupConfig(PopupConfig& config) {
   Fill(*TextMain, config.UpText0);
   Fill(*buttonLeft, modal->BtnLeftText);
   Fill(*buttonRight, modal->BtnRightText);
+  buttonLeft->SetLook(modal->Destructive ? ButtonLook::Primary : ButtonLook::Secondary);
+  buttonRight->SetLook(modal->Destructive ? ButtonLook::Destructive : ButtonLook::Primary);
 }
 
 void PopupLeftRight::SetPopupConfig(PopupConfig& config) {

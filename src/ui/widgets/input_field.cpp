@@ -17,6 +17,7 @@ InputFieldManager& BuildInputField(Node& parent, std::string name, std::string p
   auto& field = node.Add<TextField>(TextStyle{.size = 22}, Insets{.left = 20, .right = glyph ? 56.f : 20.f});
   field.Label().SetColor(theme::kIvory);
   field.Caret().SetColor(theme::kGold);
+  field.Selection().SetColor(theme::kGold.WithAlpha(0.35f));
   field.Placeholder().SetColor(theme::kMuted);
   field.Placeholder().SetText(std::move(placeholder));
   if (glyph) Label(node, "Icon", glyph, {theme::kSmallIcon.text, theme::kMist}, RightBand(56));

@@ -118,6 +118,8 @@ struct Account {
   int64_t saet = 0;
   /// The club booster products that a video still gives for free; none by default.
   int videoAdFreeProducts = 0;
+  /// The player said no to the free club product: the server offers it no more.
+  bool videoAdFreeDeclined = false;
   /// Answers a movie ticket's reward in place of the 500 chips, when set.
   Json earnChipsVideoAnswer;
 
@@ -129,7 +131,8 @@ struct Account {
     field("friendRequests", friendRequests)("invitations", invitations)("adminMessage", adminMessage);
     field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
     field("nicknameStatus", nicknameStatus)("gifts", gifts)("es", es)("saet", saet);
-    field("videoAdFreeProducts", videoAdFreeProducts)("earnChipsVideoAnswer", earnChipsVideoAnswer);
+    field("videoAdFreeProducts", videoAdFreeProducts)("videoAdFreeDeclined", videoAdFreeDeclined);
+    field("earnChipsVideoAnswer", earnChipsVideoAnswer);
   }
 };
 

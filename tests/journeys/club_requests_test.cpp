@@ -451,7 +451,7 @@ TEST_F(ClubsTopJourney, TheRankingPinsTheOwnClubAsksAgainAtTheEndAndThePresentat
   player().Wait("ClubTop/Name");
   EXPECT_THAT(Ranked("Rank/Number"), testing::ElementsAre("1", "2", "3", "4", "5"));
   EXPECT_EQ(Ranked("Name")[0], "Club 500");
-  EXPECT_EQ(Ranked("Members")[0], "30/30 members");
+  EXPECT_EQ(Ranked("Members")[0], "30 members, up to 30");
   EXPECT_EQ(Ranked("Score")[0], "900,000 points");
   EXPECT_TRUE(std::regex_match(player().Read("LeftDesc/Periode"), std::regex(R"(Ranking of [A-Z][a-z]+ \d{4})")));
   // The own club, 15th, is pinned while its row is out of sight.

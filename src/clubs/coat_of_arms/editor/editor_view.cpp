@@ -155,6 +155,13 @@ void BuildLeft(Node& body) {
   Image& preview = stage.AddChild("CoatOfArms", Stretch(16)).Add<Image>(Sprite(), ImageFit::Contain);
   preview.takesPointer = false;
   context.BindInstance(preview).WithId(kPreview);
+  // Only the president's save changes the coat of arms: anyone else is told so, under the preview.
+  theme::LabelStyle noteStyle = theme::kCaption;
+  noteStyle.text.wrap = true;
+  Text& note = ui::Label(left, "MemberNote", Localize("CLUB_COAT_OF_ARMS_EDITOR_MEMBER_NOTE"), noteStyle,
+                         TopBand(64, 308), TextAlign::Left);
+  note.GetNode().SetActive(false);
+  context.BindInstance(note).WithId(kMemberNote);
 
   KitButton& random = ui::TextButton(left, "Random", Localize("CLUB_COAT_OF_ARMS_EDITOR_RANDOM"), ButtonLook::Secondary,
                                      BottomBand(theme::kTouchTarget, theme::kTouchTarget + 16));

@@ -155,13 +155,6 @@ void BuildLeft(Node& body) {
   Image& preview = stage.AddChild("CoatOfArms", Stretch(16)).Add<Image>(Sprite(), ImageFit::Contain);
   preview.takesPointer = false;
   context.BindInstance(preview).WithId(kPreview);
-  // Only the president's save changes the coat of arms: anyone else is told so, under the preview.
-  theme::LabelStyle noteStyle = theme::kCaption;
-  noteStyle.text.wrap = true;
-  Text& note = ui::Label(left, "MemberNote", Localize("CLUB_COAT_OF_ARMS_EDITOR_MEMBER_NOTE"), noteStyle,
-                         TopBand(64, 308), TextAlign::Left);
-  note.GetNode().SetActive(false);
-  context.BindInstance(note).WithId(kMemberNote);
 
   KitButton& random = ui::TextButton(left, "Random", Localize("CLUB_COAT_OF_ARMS_EDITOR_RANDOM"), ButtonLook::Secondary,
                                      BottomBand(theme::kTouchTarget, theme::kTouchTarget + 16));
@@ -179,6 +172,13 @@ void BuildSave(Node& right) {
                                    BottomRight({0, 0}, {420, theme::kTouchTarget}));
   save.SetInteractable(false);
   BindButton(save, kSaveButton);
+  // Only the president's save changes the coat of arms: anyone else is told so, beside the button.
+  theme::LabelStyle noteStyle = theme::kCaption;
+  noteStyle.text.wrap = true;
+  Text& note = ui::Label(right, "MemberNote", Localize("CLUB_COAT_OF_ARMS_EDITOR_MEMBER_NOTE"), noteStyle,
+                         Placement{{0, 0}, {1, 0}, {0, 0}, {0, 0}, {-436, theme::kTouchTarget}}, TextAlign::Left);
+  note.GetNode().SetActive(false);
+  context.BindInstance(note).WithId(kMemberNote);
   context.BindInstance(*save.label).WithId(kSaveButton);
   save.label->GetNode().SetPlacement(Stretch({64, 0, 16, 0}));
   Image& chip = ui::Picture(save.face->GetNode(), "Chip", "chips/chip", MiddleLeft({24, 0}, {32, 32}));

@@ -229,7 +229,7 @@ struct SearchRow : EngineTest {
 TEST_F(SearchRow, TheSameClubAgainRewritesItsTextsAndKeepsItsOneCoatOfArms) {
   row->SetClubsInfo(Club(7, 3, 100));
   row->SetClubsInfo(Club(7, 4, 250));
-  EXPECT_EQ(row->textMembers->GetText(), "4/30");
+  EXPECT_EQ(row->textMembers->GetText(), "4 (max. 30)");
   EXPECT_EQ(row->textPoints->GetText(), "250 points");
   EXPECT_THAT(coats.uses, ElementsAre(7));
   // Another club takes the use's place; a row out of sight holds none.

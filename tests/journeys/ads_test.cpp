@@ -692,7 +692,9 @@ TEST_F(VideoAdFreeProduct, ARefusedClaimOrASkippedVideoShowsTheFailedPopup) {
   EXPECT_EQ(Calls("GetVideoAdFreeProductReward"), 1u);
 }
 
-TEST_F(VideoAdFreeProduct, NoAndTheCloseButtonDecline) {
+// Both decline; the server then remembers the refusal, so that the next openings, a change of tab and a successful
+// overview still ask but propose nothing.
+TEST_F(VideoAdFreeProduct, NoAndTheCloseButtonDeclineAndTheOfferStaysAway) {
   Launch({"player videoAdFreeProducts 2"});
   WaitForLoadedAds();
   for (const char* answer : {"No thanks", "PopupLeftRight/Panel/Close"}) {
@@ -702,6 +704,19 @@ TEST_F(VideoAdFreeProduct, NoAndTheCloseButtonDecline) {
     player().WaitGone(kProposal);
     player().Tap("Clubs/TopMenu/Header/CloseButton");
     player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+    if (answer == std::string("No thanks")) {
+      const size_t asked = Calls("GetVideoAdFreeProductAvailability");
+      OpenClub();
+      player().Tap("Clubs/TopMenu/Tabs/SearchButton");
+      player().RunFor(1s);
+      player().Tap("Clubs/TopMenu/Tabs/ChatButton");
+      player().RunFor(2s);
+      EXPECT_EQ(Calls("GetVideoAdFreeProductAvailability"), asked + 2) << "each opening of the club asks";
+      EXPECT_FALSE(player().Sees(kProposal)) << "a refused offer does not come back";
+      player().Tap("Clubs/TopMenu/Header/CloseButton");
+      player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+      Do("standin player videoAdFreeDeclined false");
+    }
   }
   EXPECT_EQ(Calls("DeclineVideoAdFreeProduct"), 2u);
   EXPECT_EQ(Network().formats[sdk::NetworkFormat::Rewarded].showsAsked, 0);

@@ -62,7 +62,7 @@ TEST_F(ClubSearchJourney, TheTabSearchesOnceThenEachKindAndANameShowTheirClubs) 
   EXPECT_EQ(Calls("GetDefaultSearch"), 1u);
   EXPECT_THAT(Rows(), ElementsAre("Le Carré d'Atouts", "Les Trente", "Les As", "Zedivi & Rezedivi"));
   EXPECT_THAT(Rows("Points"), ElementsAre("48,210 points", "25,410 points", "12,345 points", "3,020 points"));
-  EXPECT_THAT(Rows("Members/Count"), ElementsAre("3/30", "30/30", "6/30", "3/30"));
+  EXPECT_THAT(Rows("Members/Count"), ElementsAre("3 (max. 30)", "30 (max. 30)", "6 (max. 30)", "3 (max. 30)"));
   // The rows' coats of arms are asked for together.
   EXPECT_EQ(Calls("GetClubsCoatOfArms"), 1u);
   EXPECT_FALSE(player().Sees(kSpinner));
@@ -147,7 +147,7 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_EQ(Info("Name"), "Les As");
   EXPECT_EQ(Info("ClubId"), "Club no. 42");
   EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
-  EXPECT_EQ(Info("Counts/Members"), "5/30 members");
+  EXPECT_EQ(Info("Counts/Members"), "5 members, up to 30");
   EXPECT_EQ(Info("Counts/Friends"), "3 of your friends");
   EXPECT_FALSE(player().Sees("Private club: by invitation only"));
   // The members in groups by points, the best first; the player's friends marked.
@@ -205,7 +205,7 @@ TEST_F(ClubSearchJourney, AClubsInformationScrollsThroughEveryMember) {
   player().RunFor(1s);
   Search(kSearchTab);
   OpenClub("Les As");
-  EXPECT_EQ(Info("Counts/Members"), "105/30 members");
+  EXPECT_EQ(Info("Counts/Members"), "105 members, up to 30");
   std::set<std::string> names;
   for (int drag = 0; drag < 80; ++drag) {
     for (const std::string& name : TextsInSight(player(), "ClubsInformation/Panel/MemberList/", "/Name"))

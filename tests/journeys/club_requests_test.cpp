@@ -109,6 +109,7 @@ TEST_F(ClubRequestsJourney, ThePresidentAcceptsAnApplicantWhoLeavesWithTheServer
   EXPECT_TRUE(name.ends_with(" would like to join the club.")) << name;
   EXPECT_TRUE(std::regex_match(RowText(0, "Date"), std::regex(R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2} [AP]M)")));
 
+  const size_t fetches = Calls("GetMyClubMembers");
   TapRow(0, "AcceptRefuse/Accept");
   player().WaitUntil("no row", [&] { return Rows("Name").empty(); });
   ASSERT_EQ(Validations().size(), 1u);
@@ -119,9 +120,12 @@ TEST_F(ClubRequestsJourney, ThePresidentAcceptsAnApplicantWhoLeavesWithTheServer
   EXPECT_EQ(player().Read(kTitle), "Applications");
   EXPECT_TRUE(player().Sees("No player has asked to join the club."));
   EXPECT_FALSE(player().Sees("ClubApplications/Badge"));
+  // The newcomer takes a place at once, on this screen and in the members' list behind it.
+  EXPECT_EQ(player().Read("CanvasClubsJoinRequests/Sheet/Content/Head/Desc"), "Places left in the club: 3");
   Stage("accepted");
   CloseApplications();
   EXPECT_FALSE(player().Sees("MembersButton/Badge"));
+  EXPECT_EQ(Calls("GetMyClubMembers"), fetches + 1) << "the members are fetched again";
 }
 
 // Licences lapse and members stay: the places left are then counted below zero.
@@ -153,6 +157,22 @@ TEST_F(ClubRequestsJourney, AnAcceptanceThatTheServerRefusesNamesTheApplicantAnd
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   EXPECT_EQ(Validations().size(), 1u);
   EXPECT_EQ(Rows("Name").size(), 1u);
+}
+
+// An applicant who has joined another club meanwhile is named, and the server ends the request: the row goes.
+TEST_F(ClubRequestsJourney, AnApplicantAlreadyInAClubIsNamedAndTheRowGoes) {
+  Launch({"club newcomers 42 president"});
+  Do("standin requests join 1007");
+  player().RunFor(1s);
+  OpenApplications();
+  ASSERT_EQ(Rows("Name").size(), 1u);
+  const std::string sentence = RowText(0, "Name");
+  TapRow(0, "AcceptRefuse/Accept");
+  player().Wait(sentence.substr(0, sentence.find(" would like")) + " is already a member of a club.");
+  player().Tap("Ok");
+  player().WaitUntil("no row", [&] { return Rows("Name").empty(); });
+  EXPECT_EQ(player().Read(kTitle), "Applications");
+  EXPECT_FALSE(player().Sees("ClubApplications/Badge"));
 }
 
 TEST_F(ClubRequestsJourney, AMemberSeesTheApplicantsWithoutAnswersAndTheRowsStayLiveAfterAReopening) {
@@ -431,7 +451,7 @@ TEST_F(ClubsTopJourney, TheRankingPinsTheOwnClubAsksAgainAtTheEndAndThePresentat
   player().Wait("ClubTop/Name");
   EXPECT_THAT(Ranked("Rank/Number"), testing::ElementsAre("1", "2", "3", "4", "5"));
   EXPECT_EQ(Ranked("Name")[0], "Club 500");
-  EXPECT_EQ(Ranked("Members")[0], "30/30 members");
+  EXPECT_EQ(Ranked("Members")[0], "30 members, up to 30");
   EXPECT_EQ(Ranked("Score")[0], "900,000 points");
   EXPECT_TRUE(std::regex_match(player().Read("LeftDesc/Periode"), std::regex(R"(Ranking of [A-Z][a-z]+ \d{4})")));
   // The own club, 15th, is pinned while its row is out of sight.

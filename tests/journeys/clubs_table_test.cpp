@@ -61,5 +61,41 @@ TEST_F(ClubsAtTheTable, TheBestClubShowsOnTheFeltAndEachMembersClubOnTheirPanelU
   EXPECT_EQ(Get<MemoryPool<clubs::CoatOfArmMaterialPoolElem>>("CoatOfArmPoolHigh").NumActive(), 0);
 }
 
+// A player who leaves a club and creates another sits down with the new one: the table asks the clubs anew and
+// the player's panel draws the new club's coat of arms.
+class ANewClubAtTheTable : public ClubsAtTheTable {
+ protected:
+  void SetUp() override { ReachOnlineLobby({"player chips 50000"}); }
+};
+
+TEST_F(ANewClubAtTheTable, AClubCreatedInTheLobbyIsTheOneThePlayerSitsDownWith) {
+  Do("standin club leave");
+  Do(R"(standin chat user user_kicked_from_club {"userId":5001,"clubId":42,"kickerId":1001,"customMessage":""})");
+  player().RunFor(1s);
+  OpenClubs();
+  player().Wait("Excluded from the club");
+  player().Tap("Ok");
+  player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
+  player().Wait("CreateClub/Panel/ClubNameInput");
+  player().Tap("CreateClub/Panel/ClubNameInput");
+  player().Type("Les Tarots");
+  player().Tap("CreateClub/Panel/CreateButton");
+  const std::string pages = "ClubsCreationSuccess/Window/Pages/";
+  for (const char* page : {"Page1", "Page2", "Page3"}) {
+    player().Tap(pages + page + "/Button");
+    player().RunFor(1s);
+  }
+  player().WaitGone("ClubsCreationSuccess/Window");
+  player().Tap("Clubs/TopMenu/Header/CloseButton");
+  player().WaitGone("Clubs/TopMenu/Header/CloseButton");
+
+  SitDown("Zedivi");
+  player().Tap("Play");
+  player().WaitUntil("a panel's coat of arms", [this] { return ShowsCoatOfArm(0); });
+  Stage("new club");
+  ASSERT_EQ(Calls("GetUsersClub").size(), 1u);
+  EXPECT_THAT(Calls("GetUsersClub")[0], testing::HasSubstr("5001"));
+}
+
 }  // namespace
 }  // namespace zedivi

@@ -215,6 +215,39 @@ TEST_F(ClubsJourney, AMemberLeavesTheClubAndLandsOnTheSearch) {
   EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/MembersButton"));
 }
 
+// Leaving the club makes the player one without a club: the create tab shows the whole form, also after the screen
+// is closed and opened again.
+TEST_F(ClubsJourney, AfterLeavingTheClubTheCreateTabShowsTheForm) {
+  Launch();
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  player().Drag({640, 650}, {640, 150});
+  player().RunFor(1s);
+  TapRowMenu(Rows("Name").size() - 1);
+  player().Tap("MemberMenu/Menu/QuitClub");
+  player().Tap("Yes");
+  player().Wait("You have left the club.");
+  player().Tap("Ok");
+  player().Wait("Clubs/TopMenu/Header/NoClub");
+  player().RunFor(1s);
+  player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
+  player().Wait("CreateClub/Panel/ClubNameInput");
+  player().RunFor(1s);
+  Stage("create after leaving");
+  EXPECT_TRUE(player().Sees("CreateClub/Panel/CreateButton"));
+
+  player().Tap(kClose);
+  player().WaitGone(kClose);
+  OpenFromMenu();
+  Opened("reopened");
+  player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
+  player().Wait("CreateClub/Panel/ClubNameInput");
+  EXPECT_TRUE(player().Sees("CreateClub/Panel/CreateButton"));
+}
+
 TEST_F(ClubsJourney, LockedClubsShowTheLaunchPanelUntilTheyAreUnlocked) {
   Launch({"club config dcp true", "club config pc 3", "club config gc 10"});
   EXPECT_EQ(player().Read("TopMenu/Buttons/Burger/Badge/Count"), "1");

@@ -51,6 +51,7 @@ TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem)
   ExpectUsable();
   EXPECT_EQ(Bodies("GetCoatOfArmsAssets").size(), 1u);
   EXPECT_FALSE(player().CanTap(kShapes)) << "it opens on the shapes";
+  EXPECT_FALSE(player().Sees("Content/MemberNote"));
   EXPECT_FALSE(player().CanTap(kSave)) << "nothing changed yet";
   EXPECT_EQ(player().Read(kSave), "Save");
 
@@ -100,6 +101,7 @@ TEST_F(CoatOfArmsEditor, AMemberUnlocksAnEntryAndTheCoatOfArmsStaysAsItWas) {
   OpenEditor(kEditStart);
   Stage("member");
   EXPECT_EQ(player().Read(kSave), "Unlock");
+  EXPECT_TRUE(player().Sees("Content/MemberNote")) << "a member is told what the editor does for them";
   player().Tap("2,000");
   player().RunFor(1s);
   EXPECT_EQ(player().Read(kSave), "Unlock for 2,000");

@@ -120,6 +120,8 @@ struct Account {
   int videoAdFreeProducts = 0;
   /// The club product that a video gives.
   int videoAdFreeProductId = 12;
+  /// The player said no to the free club product: the server offers it no more.
+  bool videoAdFreeDeclined = false;
   /// Answers a movie ticket's reward in place of the 500 chips, when set.
   Json earnChipsVideoAnswer;
 
@@ -132,6 +134,7 @@ struct Account {
     field("pendingResult", pendingResult)("ratingProposed", ratingProposed)("transactions", transactions);
     field("nicknameStatus", nicknameStatus)("gifts", gifts)("es", es)("saet", saet);
     field("videoAdFreeProducts", videoAdFreeProducts)("videoAdFreeProductId", videoAdFreeProductId);
+    field("videoAdFreeDeclined", videoAdFreeDeclined);
     field("earnChipsVideoAnswer", earnChipsVideoAnswer);
   }
 };

@@ -53,6 +53,8 @@ Node& BuildAcceptRefuse(Node& row, const Placement& placement, Component& owner,
   auto& refuse = IconButton(answers, "Refuse", icons::kClose, Centered(kKnobSize));
   refuse.Clicked().Connect(owner, [answered] { answered(false); });
   auto& accept = IconButton(answers, "Accept", icons::kCheck, Centered(kKnobSize));
+  // Accepting is the next step, in gold; refusing is a plain knob beside it.
+  accept.SetLook(ButtonLook::Primary);
   accept.Clicked().Connect(owner, [answered] { answered(true); });
   return answers;
 }

@@ -32,9 +32,11 @@ void InstallAdsArea(StandIn& standIn) {
   });
 
   using ads::VideoAdFreeProductRewardType;
+  // A refused offer is not made again: the client asks at every opening of the club, the server decides.
   OnPlayerCall(standIn, "Ad/GetVideoAdFreeProductAvailability", [](Account& me, const Json&) {
+    const int left = me.videoAdFreeDeclined ? 0 : me.videoAdFreeProducts;
     return ToJson(ads::GetVideoAdFreeProductAvailabilityAnswer{
-        {{ads::VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP, me.videoAdFreeProductId, me.videoAdFreeProducts}}});
+        {{ads::VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP, me.videoAdFreeProductId, left}}});
   });
   OnPlayerCall(standIn, "Lobby/GetVideoAdFreeProductReward", [](Account& me, const Json&) {
     if (me.videoAdFreeProducts <= 0)
@@ -42,7 +44,10 @@ void InstallAdsArea(StandIn& standIn) {
     --me.videoAdFreeProducts;
     return Status(static_cast<int>(VideoAdFreeProductRewardType::Success));
   });
-  OnPlayerCall(standIn, "Ad/DeclineVideoAdFreeProduct", [](Account&, const Json&) { return Status(true); });
+  OnPlayerCall(standIn, "Ad/DeclineVideoAdFreeProduct", [](Account& me, const Json&) {
+    me.videoAdFreeDeclined = true;
+    return Status(true);
+  });
 }
 
 }  // namespace zedivi::standin

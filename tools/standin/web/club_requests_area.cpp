@@ -28,16 +28,24 @@ Json ValidateJoin(ClubWorld& clubs, Account& me, const Json& body) {
   std::set<int>& waiting = clubs.applicants[club->id];
   if (!waiting.contains(applier)) return Status(3);
   const bool accept = body["accept"].ToBool().value_or(false);
-  if (accept && clubs.ClubOf(applier)) return Status(2);
+  const auto answered = [&](bool accepted) {
+    waiting.erase(applier);
+    clubs.PostGroup(*club, "join_request_updated",
+                    Json::Object({{"clubId", club->id}, {"applierId", applier}, {"accepted", accepted}}));
+  };
+  // An applier who has joined another club meanwhile can join no more: the request ends for every member.
+  if (accept && clubs.ClubOf(applier)) {
+    answered(false);
+    return Status(2);
+  }
   if (accept && IsFull(clubs, *club)) return Status(5);
-  waiting.erase(applier);
   if (accept) {
     clubs.Place(applier, club->id);
     clubs.PostUser(applier, "club_join_request_accepted",
                    Json::Object({{"userId", applier}, {"clubId", club->id}, {"customMessage", ""}}));
+    clubs.PostGroup(*club, "member_joined", Json::Object({{"clubId", club->id}, {"memberId", applier}}));
   }
-  clubs.PostGroup(*club, "join_request_updated",
-                  Json::Object({{"clubId", club->id}, {"applierId", applier}, {"accepted", accept}}));
+  answered(accept);
   return Status(1);
 }
 

@@ -176,14 +176,22 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
     }
     return Json::Object({{"l", std::move(list)}});
   });
+  // A club's first coat of arms: free entries, and a symbol in a colour of its own, so that it shows on the shield
+  // and the pattern.
   OnPlayerCall(standIn, "Clubs/GetRandomCoatOfArms", [&standIn](Account&, const Json&) {
+    constexpr int kColours = 7;
     Layers layers;
     for (size_t layer = 0; layer < 3; ++layer) {
       std::vector<int> free;
       for (const Entry& entry : kTextures[layer]) {
         if (entry.price == 0) free.push_back(entry.id);
       }
-      layers[layer] = {free[standIn.Random(static_cast<int>(free.size()))], 1 + standIn.Random(7)};
+      std::vector<int> colours;
+      for (int colour = 1; colour <= kColours; ++colour) {
+        if (layer < 2 || (colour != layers[0].second && colour != layers[1].second)) colours.push_back(colour);
+      }
+      layers[layer] = {free[standIn.Random(static_cast<int>(free.size()))],
+                       colours[standIn.Random(static_cast<int>(colours.size()))]};
     }
     return CoatJson(-1, layers);
   });

@@ -35,6 +35,8 @@ void ClubsCoatOfArmEditorController::InitializeController() {
   dispatcher.OnBaseLayerEditorOpenningEnter.Connect(*this,
                                                     [this] { coatOfArmEditorActiveSetter_->SetEditorActive(true); });
   rootActivity_->BecameEnabled().Subscribe(*this, [this](Unit) { GetCoatOfArmAssets(Token()).Forget(*this); });
+  // The layers' buttons find their places in the first layout of each opening: the marker follows a frame later.
+  rootActivity_->BecameEnabled().DelayFrames(1).Subscribe(*this, [this](Unit) { triangleManager_->Refresh(); });
 
   clubsCoatOfArmAssetsAnswerStream_->Subscribe(*this, [this](const GetCoatOfArmAssetsAnswer& catalogue) {
     std::set<int> packs;
@@ -60,7 +62,10 @@ void ClubsCoatOfArmEditorController::InitializeController() {
     buttonSubShape_->SetInteractable(subLayer != EditorSubMenuShape);
   });
 
-  myClubMyRoleStream_->Subscribe(*this, [this](Role role) { role_ = role; });
+  myClubMyRoleStream_->Subscribe(*this, [this](Role role) {
+    role_ = role;
+    memberNote_->GetNode().SetActive(role != Role::President);
+  });
   clubsCoatOfArmEditorSaveAnswerStream_->Subscribe(*this, [this](const SaveCoatOfArmAnswer& answer) {
     if (role_) ShowSaveAnswer(answer, *role_);
   });

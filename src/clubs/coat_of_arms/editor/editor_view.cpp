@@ -172,6 +172,13 @@ void BuildSave(Node& right) {
                                    BottomRight({0, 0}, {420, theme::kTouchTarget}));
   save.SetInteractable(false);
   BindButton(save, kSaveButton);
+  // Only the president's save changes the coat of arms: anyone else is told so, beside the button.
+  theme::LabelStyle noteStyle = theme::kCaption;
+  noteStyle.text.wrap = true;
+  Text& note = ui::Label(right, "MemberNote", Localize("CLUB_COAT_OF_ARMS_EDITOR_MEMBER_NOTE"), noteStyle,
+                         Placement{{0, 0}, {1, 0}, {0, 0}, {0, 0}, {-436, theme::kTouchTarget}}, TextAlign::Left);
+  note.GetNode().SetActive(false);
+  context.BindInstance(note).WithId(kMemberNote);
   context.BindInstance(*save.label).WithId(kSaveButton);
   save.label->GetNode().SetPlacement(Stretch({64, 0, 16, 0}));
   Image& chip = ui::Picture(save.face->GetNode(), "Chip", "chips/chip", MiddleLeft({24, 0}, {32, 32}));

@@ -82,6 +82,32 @@ TEST_F(ChatJourney, AFailedFriendActionCanBeTriedAgain) {
   TakeErrors();
 }
 
+// The friend button's picture and the mute button's pictogram follow their states, as their labels do.
+TEST_F(ChatJourney, TheShortcutButtonsShowTheirStatesInPicturesAsInWords) {
+  constexpr char kFriend[] = "PlayerShortCut/Content/Slide/Panel/Friend";
+  constexpr char kMute[] = "PlayerShortCut/Content/Slide/Panel/Mute/Face";
+  const auto picture = [this] { return player().Wait("Friend/Face/State").Get<Image>()->GetSprite().Name(); };
+
+  player().Tap("Player2");
+  player().Wait("Add as a friend");
+  EXPECT_EQ(picture(), "table/friend_add");
+  EXPECT_TRUE(player().Sees(std::string(kMute) + "/MuteIcon"));
+  EXPECT_FALSE(player().Sees(std::string(kMute) + "/UnMuteIcon"));
+  player().Tap(kFriend);
+  player().Wait("Request sent");
+  EXPECT_EQ(picture(), "table/friend_sent");
+  TapAll({"Mute", "Player2"});
+  player().Wait("Unmute");
+  EXPECT_TRUE(player().Sees(std::string(kMute) + "/UnMuteIcon"));
+  EXPECT_FALSE(player().Sees(std::string(kMute) + "/MuteIcon"));
+  player().Back();
+  player().WaitGone("PlayerShortCut");
+
+  player().Tap("Player1");
+  player().Wait("Remove friend");
+  EXPECT_EQ(picture(), "table/friend_remove");
+}
+
 TEST_F(ChatJourney, APlayerIsReportedOnceAnHour) {
   TapAll({"Player1", "Report"});
   Look("question");

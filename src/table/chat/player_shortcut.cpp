@@ -7,11 +7,22 @@ namespace zedivi::table {
 namespace {
 
 using FriendState = PlayerShortCutFriendState;
+using MuteState = PlayerShortCutMuteState;
 
 constexpr Seconds kSlideTime{0.3};
 constexpr int kNoGameRequest = -1;
 
 }  // namespace
+
+void PlayerShortCutFriendButtonScript::SetState(PlayerShortCutFriendState state) {
+  spriteState.SetVisualState(state);
+  textState.SetVisualState(state, *visualStateLocalizationManager_);
+}
+
+void PlayerShortCutMuteButtonStateScript::SetState(PlayerShortCutMuteState state) {
+  sceneObjectState.SetVisualState(state);
+  textState.SetVisualState(state, *visualStateLocalizationManager_);
+}
 
 void PlayerShortCutPanelScript::Open(const std::string& userId) {
   menu_.Renew();
@@ -28,8 +39,7 @@ Task<> PlayerShortCutPanelScript::Show() {
   const bool isFriend =
       friends.IsOk() && std::ranges::count(friends.Value().FriendsWinList, userId_, &users::FriendWin::Uid) > 0;
   SetFriendButtonState(isFriend ? FriendState::RemoveFriend : FriendState::AddFriend);
-  muteChatButton->SetLabel(
-      Localize(chatMuteService_->IsMute(userId_) ? "PLAYER_SHORTCUT_PANEL_UNMUTE" : "PLAYER_SHORTCUT_PANEL_MUTE"));
+  SetMuteButtonState(chatMuteService_->IsMute(userId_) ? MuteState::UnMute : MuteState::Mute);
   ShowAvatar().Forget(menu_);
   content->SetActive(true);
   TweenAnchoredPosition(menu_, *root, {}, kSlideTime);
@@ -49,7 +59,9 @@ void PlayerShortCutPanelScript::RequestClose() {
 
 void PlayerShortCutPanelScript::ToggleMute() {
   if (!isOpen_) return;
-  chatMuteService_->Mute(userId_, !chatMuteService_->IsMute(userId_));
+  const bool muted = !chatMuteService_->IsMute(userId_);
+  chatMuteService_->Mute(userId_, muted);
+  SetMuteButtonState(muted ? MuteState::UnMute : MuteState::Mute);
   RequestClose();
 }
 
@@ -89,13 +101,64 @@ Task<> PlayerShortCutPanelScript::RemoveFriend() {
 }
 
 void PlayerShortCutPanelScript::SetFriendButtonState(FriendState state) {
-  static constexpr const char* kLabels[] = {"PLAYER_SHORTCUT_PANEL_REMOVE_FRIEND", "PLAYER_SHORTCUT_PANEL_ADD_FRIEND",
-                                            "PLAYER_SHORTCUT_PANEL_REQUEST_SENT",
-                                            "PLAYER_SHORTCUT_PANEL_FRIEND_REMOVED"};
   friendState_ = state;
-  friendButton->SetLabel(Localize(kLabels[static_cast<int>(state)]));
+  playerShortCutFriendButtonScript->SetState(state);
   friendButton->SetInteractable(state == FriendState::AddFriend || state == FriendState::RemoveFriend);
 }
+
+void PlayerShortCutPanelScript::SetMuteButtonState(MuteState state) {
+  playerShortCutMuteButtonStateScript->SetState(state);
+}
+
+namespace {
+
+// A pictogram in the label's ink before the label, which makes room for it.
+Placement LeadingPlace(ui::KitButton& button) {
+  button.label->GetNode().SetPlacement(Stretch({68, 0, 28, 0}));
+  return LeftBand(48, 16);
+}
+
+void BuildFriendButtonStates(PlayerShortCutPanelScript& panel) {
+  auto& button = *panel.friendButton;
+  auto& states = button.GetNode().Add<PlayerShortCutFriendButtonScript>();
+  panel.playerShortCutFriendButtonScript = states;
+  auto& picture = ui::Picture(button.face->GetNode(), "State", "", LeadingPlace(button));
+  picture.SetColor(button.label->GetColor());
+  states.spriteState.image = picture;
+  states.textState.text = button.label;
+  const std::pair<FriendState, const char*> looks[] = {
+      {FriendState::RemoveFriend, "table/friend_remove"},
+      {FriendState::AddFriend, "table/friend_add"},
+      {FriendState::RequestAskSend, "table/friend_sent"},
+      {FriendState::RequestRemoveSend, "table/friend_sent"},
+  };
+  for (const auto& [state, sprite] : looks) states.spriteState[state].sprite = LoadSprite(sprite);
+  states.textState[FriendState::RemoveFriend].text = "PLAYER_SHORTCUT_PANEL_REMOVE_FRIEND";
+  states.textState[FriendState::AddFriend].text = "PLAYER_SHORTCUT_PANEL_ADD_FRIEND";
+  states.textState[FriendState::RequestAskSend].text = "PLAYER_SHORTCUT_PANEL_REQUEST_SENT";
+  states.textState[FriendState::RequestRemoveSend].text = "PLAYER_SHORTCUT_PANEL_FRIEND_REMOVED";
+}
+
+void BuildMuteButtonStates(PlayerShortCutPanelScript& panel) {
+  auto& button = *panel.muteChatButton;
+  auto& states = button.GetNode().Add<PlayerShortCutMuteButtonStateScript>();
+  panel.playerShortCutMuteButtonStateScript = states;
+  const Placement place = LeadingPlace(button);
+  const Color ink = button.label->GetColor();
+  Node& face = button.face->GetNode();
+  // The pictogram shows what a tap does: silence the player, or let them speak again.
+  Text& mute = ui::Icon(face, ui::icons::kSoundOff, place, ink);
+  mute.GetNode().SetName("MuteIcon");
+  Text& unmute = ui::Icon(face, ui::icons::kSound, place, ink);
+  unmute.GetNode().SetName("UnMuteIcon");
+  states.sceneObjectState[MuteState::Mute].sceneObjects = {mute.GetNode()};
+  states.sceneObjectState[MuteState::UnMute].sceneObjects = {unmute.GetNode()};
+  states.textState.text = button.label;
+  states.textState[MuteState::Mute].text = "PLAYER_SHORTCUT_PANEL_MUTE";
+  states.textState[MuteState::UnMute].text = "PLAYER_SHORTCUT_PANEL_UNMUTE";
+}
+
+}  // namespace
 
 PlayerShortCutPanelScript& BuildPlayerShortCut(Node& parent) {
   using Panel = PlayerShortCutPanelScript;
@@ -123,8 +186,10 @@ PlayerShortCutPanelScript& BuildPlayerShortCut(Node& parent) {
       .Connect(panel, &Panel::ShowProfile);
   panel.friendButton = ui::TextButton(card, "Friend", "", ButtonLook::Primary, row);
   panel.friendButton->Clicked().Connect(panel, &Panel::AskFriend);
+  BuildFriendButtonStates(panel);
   panel.muteChatButton = ui::TextButton(card, "Mute", "", ButtonLook::Secondary, row);
   panel.muteChatButton->Clicked().Connect(panel, &Panel::ToggleMute);
+  BuildMuteButtonStates(panel);
   ui::TextButton(card, "Report", Localize("PLAYER_SHORTCUT_PANEL_REPORT_PLAYER"), ButtonLook::Secondary, row)
       .Clicked()
       .Connect(panel, &Panel::ReportPlayer);

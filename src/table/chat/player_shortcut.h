@@ -1,8 +1,11 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include "game/chat.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/visual_states.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/profile_requests.h"
@@ -11,7 +14,36 @@
 
 namespace zedivi::table {
 
+/// What the friend button offers, or what it has just sent.
 enum class PlayerShortCutFriendState { RemoveFriend = 0, AddFriend = 1, RequestAskSend = 2, RequestRemoveSend = 3 };
+BOOST_DESCRIBE_ENUM(PlayerShortCutFriendState, RemoveFriend, AddFriend, RequestAskSend, RequestRemoveSend)
+/// What the mute button offers.
+enum class PlayerShortCutMuteState { Mute = 0, UnMute = 1 };
+BOOST_DESCRIBE_ENUM(PlayerShortCutMuteState, Mute, UnMute)
+
+/// The friend button's picture and label for each of its states.
+class PlayerShortCutFriendButtonScript final : public Component {
+ public:
+  void SetState(PlayerShortCutFriendState state);
+
+  ui::VisualStateSpriteChange<PlayerShortCutFriendState> spriteState;
+  ui::VisualStateTextChange<PlayerShortCutFriendState> textState;
+
+ private:
+  Inject<IVisualStateLocalizationManager> visualStateLocalizationManager_;
+};
+
+/// The mute button's pictograms and label for each of its states.
+class PlayerShortCutMuteButtonStateScript final : public Component {
+ public:
+  void SetState(PlayerShortCutMuteState state);
+
+  ui::VisualStateSceneObject<PlayerShortCutMuteState> sceneObjectState;
+  ui::VisualStateTextChange<PlayerShortCutMuteState> textState;
+
+ private:
+  Inject<IVisualStateLocalizationManager> visualStateLocalizationManager_;
+};
 
 /// What the player can do about somebody else at the table. It slides in from the side.
 class PlayerShortCutPanelScript final : public Component {
@@ -30,6 +62,8 @@ class PlayerShortCutPanelScript final : public Component {
   Ref<ui::UserAvatarExposer> avatarImage;
   Ref<Text> playerNameText;
   Ref<ui::KitButton> friendButton, muteChatButton;
+  Ref<PlayerShortCutFriendButtonScript> playerShortCutFriendButtonScript;
+  Ref<PlayerShortCutMuteButtonStateScript> playerShortCutMuteButtonStateScript;
   Ref<ui::PopupModalConfig> ConfirmRemoveFriendPopupConfig;
 
  private:
@@ -38,6 +72,7 @@ class PlayerShortCutPanelScript final : public Component {
   Task<> AddFriend();
   Task<> RemoveFriend();
   void SetFriendButtonState(PlayerShortCutFriendState state);
+  void SetMuteButtonState(PlayerShortCutMuteState state);
 
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::IUsersInformationService> usersInformationService_;

@@ -456,13 +456,19 @@ class ScreenWalkJourney : public ScreenMonkeyJourney {
 
   void ExpectTheServersChips() {
     std::string shown;
-    player().WaitUntil(
-        "the lobby's chips to be the server's",
-        [&] {
-          shown = player().CanTap("ZediviTile") ? player().Read("TopMenu/Buttons/Chips/Amount") : "";
-          return shown == LocalizeNumber(ServerChips());
-        },
-        60s);
+    try {
+      player().WaitUntil(
+          "the lobby's chips to be the server's",
+          [&] {
+            shown = player().CanTap("ZediviTile") ? player().Read("TopMenu/Buttons/Chips/Amount") : "";
+            return shown == LocalizeNumber(ServerChips());
+          },
+          60s);
+    } catch (const drive::PlayerError& error) {
+      FAIL() << "The server holds " << LocalizeNumber(ServerChips()) << " chips and the lobby shows \"" << shown
+             << "\"\n"
+             << error.what();
+    }
   }
 };
 

@@ -173,6 +173,15 @@ TEST_F(OnlineTable, AConnectionThatShowsNoLifeIsGivenUp) {
   }
 }
 
+// The player who leaves waits for the server to hang up, but not for ever: a table that plays on is left all the same.
+TEST_F(OnlineTable, AServerThatNeverHangsUpAfterTheExitRequestStillLetsThePlayerGo) {
+  StandIn("table exitIgnored true");
+  SitDown("Zedivi");
+  WaitForOwnCard();
+  Leave();
+  EXPECT_EQ(Calls("game/ExitRequest"), 1u);
+}
+
 TEST_F(OnlineTable, AComputerStandsInForAPlayerWhoIsAway) {
   SitDown("Zedivi");
   WaitForOwnCard();

@@ -59,6 +59,7 @@ void Rejoin(Zones& zones, Client& client, const ReJoinRoomRequest& request) {
 void HearAtTable(Zones& zones, Client& client, const Zone::Request& request) {
   const Zones::Place place = PlaceOf(zones, client);
   if (request.As<ExitRequest>()) {
+    if (zones.scenario.table.exitIgnored) return;
     // Even one that never got a seat: a client that quits waits for the connection to end.
     if (place) place.room->Resign(place.seat);
     client.Close();

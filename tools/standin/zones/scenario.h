@@ -22,11 +22,14 @@ struct TableScenario {
   /// The countdown before a game may be started.
   int startDelay = 0;
   bool hiddenFaces = false;
+  /// The player's exit request is ignored: the table plays on and the connection stays open.
+  bool exitIgnored = false;
   DeclarationScript declarations = DeclarationScript::Any;
 
   void Fields(auto& field) {
     field("seat", seat)("guests", guests)("points", points)("turnSeconds", turnSeconds);
     field("thinkSeconds", thinkSeconds)("startDelay", startDelay)("hiddenFaces", hiddenFaces);
+    field("exitIgnored", exitIgnored);
   }
 };
 

@@ -19,6 +19,7 @@ void GiveUpSeat(Zones& zones, const Account& player) {
 }
 
 void JoinPublicRoom(Zones& zones, Client& client, const JoinRoomRequest& request) {
+  if (zones.scenario.TakeSilence(Step::Join)) return;
   const GameRoomConfig5* config = zones.world.FindRoom(request.GameRoomConfigId);
   std::optional<int> error = zones.scenario.TakeRefusal(Step::Join);
   if (!error) error = config && config->InviteAllowed ? Const::MissingSecret : zones.Objection(*client.account, config);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace zedivi::standin {
 
@@ -44,8 +45,12 @@ struct Scenario {
     return refusal ? std::optional(refusal.mapped()) : std::nullopt;
   }
 
+  /// Whether that step's request is to be left unanswered, once, while the connection goes on.
+  bool TakeSilence(Step step) { return silences.erase(step) > 0; }
+
   TableScenario table;
   std::map<Step, int> refusals;
+  std::set<Step> silences;
 };
 
 }  // namespace zedivi::standin

@@ -122,8 +122,8 @@ TEST_P(BadPendingResult, DoesNotHoldTheLobbyUp) {
   player().WaitUntil("the chooser", [&] { return player().Sees("ZediviTile"); });
   EXPECT_FALSE(player().Sees("PendingResult"));
   const std::string wanted = LocalizeNumber(GetParam().chips);
-  player().WaitUntil("the server's count",
-                     [&] { return player().Read("TopMenu/Buttons/Chips/Amount") == wanted; }, 30s);
+  player().WaitUntil(
+      "the server's count", [&] { return player().Read("TopMenu/Buttons/Chips/Amount") == wanted; }, 30s);
   player().RunFor(5s);
   EXPECT_EQ(player().Read("TopMenu/Buttons/Chips/Amount"), wanted);
   TakeErrors();
@@ -134,7 +134,8 @@ TEST_P(BadPendingResult, DoesNotHoldTheLobbyUp) {
 INSTANTIATE_TEST_SUITE_P(Answers, BadPendingResult,
                          testing::Values(BadAnswer{"fail GetPendingGameResult always", 5000},
                                          BadAnswer{"cut GetPendingGameResult always", 6800},
-                                         BadAnswer{"cut GetPendingGameResult always", 6800, "fail GetUserChipsAmount 6"},
+                                         BadAnswer{"cut GetPendingGameResult always", 6800,
+                                                   "fail GetUserChipsAmount 6"},
                                          BadAnswer{R"(answer GetPendingGameResult {"ncb":1,"t":[{"s":1},{}]})", 1},
                                          BadAnswer{R"(answer GetPendingGameResult {"ncb":1,"t":null})", 1}));
 

@@ -69,7 +69,8 @@ bool NetworkLoop::ForEach(Visit visit) {
 bool NetworkLoop::ServesHere(std::string_view host, int port) {
   const std::shared_ptr<NetworkLoop> loop = current.lock();
   if (!loop || (host != "127.0.0.1" && host != "localhost")) return false;
-  return std::ranges::any_of(loop->All<TcpListener>(), [port](TcpListener* listener) { return listener->Port() == port; });
+  return std::ranges::any_of(loop->All<TcpListener>(),
+                             [port](TcpListener* listener) { return listener->Port() == port; });
 }
 
 void NetworkLoop::Flush() {

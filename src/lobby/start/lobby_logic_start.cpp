@@ -2,8 +2,8 @@
 
 #include "analytics/event_logger.h"
 #include "analytics/kits/push_handler.h"
-#include "engine/async/waits.h"
 #include "animbind/lobby_controller.h"
+#include "engine/async/waits.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"

@@ -47,9 +47,8 @@ void Refuse(Zones& zones, const Words& words) {
 /// The next request of that step goes unanswered, while pings are still answered.
 void Ignore(Zones& zones, const Words& words) {
   using enum Step;
-  zones.scenario.silences.insert(ChoiceAt(words, 0, std::map<std::string, Step>{{"login", Login},
-                                                                               {"channel", Channel},
-                                                                               {"join", Join}}));
+  zones.scenario.silences.insert(
+      ChoiceAt(words, 0, std::map<std::string, Step>{{"login", Login}, {"channel", Channel}, {"join", Join}}));
 }
 
 void StackDeals(Zones& zones, const Words& words) {

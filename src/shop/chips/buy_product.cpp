@@ -50,6 +50,8 @@ void ShopChipsBuyProductController::OnConfirmed(const TransactionParameters& tra
     return popupManager_->ShowPopup(*popupErrorValidationShop_);
   }
   if (transaction.Status != TransactionAnswer::Ok) return;
+  // Stored first: the chest's counter ends at the stored balance.
+  GiveChips(transaction);
 
   auto& localization = LocalizationManager::Instance();
   if (transaction.ProductItemType == PurchaseAnswerProductItemType::RecurrentChipPack) {
@@ -79,7 +81,6 @@ void ShopChipsBuyProductController::OnConfirmed(const TransactionParameters& tra
   } else {
     PlayChipsAnimation(transaction.NbChips, transaction.ChipsGain).Forget(*this);
   }
-  GiveChips(transaction);
 }
 
 void ShopChipsBuyProductController::GiveChips(const TransactionParameters& transaction) {

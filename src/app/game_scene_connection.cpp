@@ -1,5 +1,6 @@
 #include "animbind/init_game_sm_controller.h"
 #include "app/game_scene_wiring.h"
+#include "engine/core/frame.h"
 #include "foundation/config/setting_keys.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/connection/connection_scripts.h"
@@ -48,6 +49,16 @@ void WireHandshake(const GameScene& scene) {
 
   events->OnBaseLayerJoinRoomEnter.Connect(AddFor<JoinRoomRequestActionScript>(node, messenger), kSend);
   AddJoinHandlers(node, messenger, scene.spinner.GetNode(), [steps] { steps->JoinRoomOKSet(); });
+
+  // A server that answers the pings but leaves a step unanswered is lost all the same, as a silent one is.
+  static constexpr Seconds kStepLimit{20};
+  Animator& graph = *steps->animator;
+  for (const char* state : {"Login", "JoinChannel", "JoinRoom"}) {
+    graph.OnEnter(state, graph, [&graph, &messenger] {
+      After(graph.Routines(), kStepLimit, [&messenger] { messenger.DropConnection(); }, Clock::Unscaled);
+    });
+    graph.OnExit(state, graph, [&graph] { graph.StopAllRoutines(); });
+  }
 }
 
 Checker& WireWatchdog(const GameScene& scene, ui::InputDisablerScript& inputDisabler, bool online) {

@@ -75,6 +75,7 @@ void AddPendingResult(LobbyParts& parts) {
   manager.onWSParsingOK.Connect(graph, &StartGraph::GetPendingGameResultReceivedSet);
   manager.onWSParsingError.Connect(graph, &StartGraph::GetPendingGameResultErrorSet);
   manager.requestFailed.Connect(graph, &StartGraph::GetPendingGameResultErrorSet);
+  manager.balanceUnknown.Connect(*parts.logic, &lobby::LobbyLogicScript::FollowServerChips);
 
   states.OnBaseLayer_PendingGameResultManagementShowPendingGameResultEnter.Connect(manager, &Manager::ShowPopupHandler);
   states.OnBaseLayer_PendingGameResultManagementIncrementChipsAnimationEnter.Connect(

@@ -117,6 +117,7 @@ void WireReconnection(LobbyParts& parts, const Handshake& steps, AbstractRequest
   states->OnBaseLayerWaitSomeTimeEnter.Connect(spinner,
                                                [&spinner] { spinner.ShowTextSpinner(true, "LOBBY_RECONNECTING"); });
   connection.connectionFailed.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
+  connection.connectionFailed.Connect(*parts.gameMode, &lobby::GameModeScript::StopRequestingRooms);
   // What was asked over the lost connection is asked again; a place in a room takes another tap.
   steps.relationshipLobbyJoined.Connect(graph, [&, gameMode = parts.gameMode, start = parts.start.receiver] {
     if (!graph.IsActiveAndEnabled()) return;

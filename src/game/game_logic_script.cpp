@@ -25,6 +25,8 @@ namespace {
 using protocol::CardColor;
 
 constexpr Seconds kRoundResultTime{4};
+/// How long a player who leaves waits for the server to hang up before hanging up on it.
+constexpr Seconds kExitPatience{10};
 
 }  // namespace
 
@@ -163,9 +165,15 @@ void GameLogicScript::UIQuitClicked(bool force) {
 
 Task<> GameLogicScript::QuitOnceDisconnected() {
   ConnectionNotDisconnected = true;
+  const Seconds giveUp = UnscaledTime() + kExitPatience;
   do {
     co_await EndOfFrame();
-  } while (ConnectionNotDisconnected);
+  } while (ConnectionNotDisconnected && UnscaledTime() < giveUp);
+  // A server that plays on after the exit request does not keep the player at the table.
+  if (ConnectionNotDisconnected) {
+    LogWarning("The server did not hang up after the exit request: the table is left all the same");
+    ResetWithoutSceneLoading();
+  }
   FinishQuit();
 }
 

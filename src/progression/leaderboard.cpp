@@ -125,7 +125,12 @@ bool LeaderboardScript::ReadInto(std::optional<League>& slot, const Result<std::
       } else {
         slot.emplace(answer.Value(), type);
       }
-      return true;
+      // The league's id is the server's: a top of a league that the game does not have is no answer.
+      if (type != LeagueType::TOP_100 || (static_cast<int>(slot->Id) > 0 && static_cast<int>(slot->Id) < kSlots)) {
+        return true;
+      }
+      LogError("#Leaderboard# The {0} names league {1}, which does not exist", what, static_cast<int>(slot->Id));
+      slot.reset();
     } catch (const JsonError& error) {
       LogError("#Leaderboard# The {0} could not be read: {1}", what, error.what());
       slot.reset();

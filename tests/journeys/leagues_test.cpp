@@ -232,6 +232,20 @@ TEST_F(LeaguesJourney, AFetchThatFailsClosesTheScreenWithThePopup) {
   }
 }
 
+TEST_F(LeaguesJourney, ATopOfALeagueThatDoesNotExistFailsAsAnUnreadableOne) {
+  Launch({"league on 2"});
+  ExpectChooser();
+  Do(R"(standin answer Leagues/GetLeagueLeaderboard {"lId":99,"sid":1,"l":[]})");
+  OpenLink();
+  Settled("group");
+  player().Tap("Top 100");
+  player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+  EXPECT_THAT(TakeErrors(), testing::AllOf(Not(IsEmpty()), testing::Each(Not(testing::HasSubstr("Uncaught")))));
+}
+
 TEST_F(LeaguesJourney, APeriodsResultAtTheStartPaysAndTheStartGoesOn) {
   Launch({"league on 2", "league end up"});
   player().Wait("Leagues/Content/Result/Sliding/Pages/Outcome/Title");

@@ -109,25 +109,34 @@ TEST_F(LobbyPrompts, AResultShownAsALossStillGivesTheServersBalance) {
 
 struct BadAnswer {
   const char* scenario;
-  /// What the lobby's count shows once the chooser is there.
+  /// What the lobby's count comes to, and stays at, once the chooser is there.
   int chips;
+  /// A fault of the balance's own call on top.
+  const char* more = "forget";
 };
 
 class BadPendingResult : public LobbyPrompts, public testing::WithParamInterface<BadAnswer> {};
 
 TEST_P(BadPendingResult, DoesNotHoldTheLobbyUp) {
-  Launch({"pending won", GetParam().scenario});
+  Launch({"pending won", GetParam().scenario, GetParam().more});
   SignIn();
   player().WaitUntil("the chooser", [&] { return player().Sees("ZediviTile"); });
   EXPECT_FALSE(player().Sees("PendingResult"));
-  player().RunFor(1s);
-  EXPECT_EQ(player().Read("TopMenu/Buttons/Chips/Amount"), LocalizeNumber(GetParam().chips));
+  const std::string wanted = LocalizeNumber(GetParam().chips);
+  player().WaitUntil(
+      "the server's count", [&] { return player().Read("TopMenu/Buttons/Chips/Amount") == wanted; }, 30s);
+  player().RunFor(5s);
+  EXPECT_EQ(player().Read("TopMenu/Buttons/Chips/Amount"), wanted);
   TakeErrors();
 }
 
-// A failed call has paid nothing; an answer whose teams cannot be read still gives the balance.
+// A failed call has paid nothing; one whose answer was lost on the way has paid, and the lobby asks for the balance
+// until it has it; an answer whose teams cannot be read still gives the balance.
 INSTANTIATE_TEST_SUITE_P(Answers, BadPendingResult,
                          testing::Values(BadAnswer{"fail GetPendingGameResult always", 5000},
+                                         BadAnswer{"cut GetPendingGameResult always", 6800},
+                                         BadAnswer{"cut GetPendingGameResult always", 6800,
+                                                   "fail GetUserChipsAmount 6"},
                                          BadAnswer{R"(answer GetPendingGameResult {"ncb":1,"t":[{"s":1},{}]})", 1},
                                          BadAnswer{R"(answer GetPendingGameResult {"ncb":1,"t":null})", 1}));
 

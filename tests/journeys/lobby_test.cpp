@@ -246,6 +246,25 @@ TEST_F(LobbyJourney, ADroppedSocketIsReconnectedAndTheLostRequestSentAgain) {
   player().Wait("OfflineNote");
 }
 
+TEST_F(LobbyJourney, AReconnectionThatIsGivenUpEndsTheWaitForTheRooms) {
+  StartOnline();
+  Do("goto lobby");
+  Do("standin stall lobby");
+  player().Tap("ZediviTile");
+  player().RunFor(1s);
+  ASSERT_TRUE(player().Sees("Spinner"));
+  Do("standin drop lobby");
+  player().Wait("Connection lost. Reconnecting…");
+  Do("standin clear");
+  Do("standin stall LogOKResponse");
+  player().Wait("No connection");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Spinner"));
+  TakeErrors();
+  player().Tap("Ok");
+  player().Wait("OfflineNote");
+}
+
 TEST_F(LobbyJourney, AServerThatKeepsHangingUpIsGivenUp) {
   StartOnline({"fail lobby always"});
   SignIn();

@@ -361,7 +361,11 @@ class ScreenMonkeyJourney : public MonkeyJourney {
     // Neither of the scene's spinners, the one over everything and the other.
     for (const char* spinner : {"SpinnerTopMost", "Spinner"}) {
       for (const Node* node : drive::Sight().Find(spinner)) {
-        EXPECT_NE(node->Parent(), Scenes().Root()) << spinner << " stays over the " << screen;
+        if (node->Parent() != Scenes().Root()) continue;
+        std::string states;
+        for (const auto& describe : player().diagnostics) states += '\n' + describe();
+        ADD_FAILURE() << spinner << " stays over the " << screen << ", which shows " << drive::Sight().Describe()
+                      << states;
       }
     }
     ExpectAWayOn();
@@ -456,13 +460,19 @@ class ScreenWalkJourney : public ScreenMonkeyJourney {
 
   void ExpectTheServersChips() {
     std::string shown;
-    player().WaitUntil(
-        "the lobby's chips to be the server's",
-        [&] {
-          shown = player().CanTap("ZediviTile") ? player().Read("TopMenu/Buttons/Chips/Amount") : "";
-          return shown == LocalizeNumber(ServerChips());
-        },
-        60s);
+    try {
+      player().WaitUntil(
+          "the lobby's chips to be the server's",
+          [&] {
+            shown = player().CanTap("ZediviTile") ? player().Read("TopMenu/Buttons/Chips/Amount") : "";
+            return shown == LocalizeNumber(ServerChips());
+          },
+          60s);
+    } catch (const drive::PlayerError& error) {
+      FAIL() << "The server holds " << LocalizeNumber(ServerChips()) << " chips and the lobby shows \"" << shown
+             << "\"\n"
+             << error.what();
+    }
   }
 };
 

@@ -173,6 +173,33 @@ TEST_F(OnlineTable, AConnectionThatShowsNoLifeIsGivenUp) {
   }
 }
 
+// The player who leaves waits for the server to hang up, but not for ever: a table that plays on is left all the same.
+TEST_F(OnlineTable, AServerThatNeverHangsUpAfterTheExitRequestStillLetsThePlayerGo) {
+  StandIn("table exitIgnored true");
+  SitDown("Zedivi");
+  WaitForOwnCard();
+  Leave();
+  EXPECT_EQ(Calls("game/ExitRequest"), 1u);
+}
+
+// A server that answers the pings but not a step of the handshake does not keep the player under the spinner: the
+// table is given up with its word, and the next one is joined.
+TEST_F(OnlineTable, AHandshakeStepLeftUnansweredIsGivenUp) {
+  for (const char* step : {"login", "channel", "join"}) {
+    SCOPED_TRACE(step);
+    Do("goto lobby");
+    StandIn(fmt::format("ignore {}", step));
+    Do("goto table zedivi");
+    player().Wait(Localize("POPUP_CONNECTION_LOST_TITLE"), 60s);
+    EXPECT_FALSE(player().Sees(Localize("INGAME_LOADING")));
+    player().Tap("Ok");
+    WaitForScene(Const::LevelLoading);
+    SitDown("Zedivi");
+    WaitForOwnCard();
+    TakeErrors();
+  }
+}
+
 TEST_F(OnlineTable, AComputerStandsInForAPlayerWhoIsAway) {
   SitDown("Zedivi");
   WaitForOwnCard();

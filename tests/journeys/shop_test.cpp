@@ -298,6 +298,23 @@ TEST_F(ShopJourney, APackBoughtShowsTheChestThenTheCounterCountsToTheNewBalance)
   EXPECT_FALSE(player().Sees("First purchase"));
 }
 
+TEST_F(ShopJourney, ABalanceThatComesWhileTheChestWaitsIsTheOneTheCounterEndsAt) {
+  Launch();
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop");
+  player().Tap("\u20ac1.99");
+  player().Wait("+5,000 chips");
+  // A challenge's chips, credited while the chest waits for its press.
+  Do("link com.tavelogames.zedivi://duderivo/?duderivoId=7");
+  player().RunFor(2s);
+  const int server = driver->StandIn().Shared<standin::World>().Me().chips;
+  ASSERT_GT(server, 10000);
+  player().Click({640, 360});
+  player().WaitGone("+5,000 chips");
+  player().RunFor(3s);
+  EXPECT_EQ(Counter(), server);
+}
+
 TEST_F(ShopJourney, TheBackKeyOpensThePausedChestAsATapDoesAndClosesNothingElse) {
   Launch();
   player().Tap("TopMenu/Buttons/Shop");

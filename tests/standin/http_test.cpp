@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <dlfcn.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -11,6 +15,29 @@ namespace zedivi::standin {
 namespace {
 
 using testing::HasSubstr;
+
+/// A port of another process that takes connections and never answers.
+class MuteListener {
+ public:
+  MuteListener() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {.s_addr = htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    if (bind(handle_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(handle_, 8) != 0 ||
+        getsockname(handle_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::runtime_error("no port");
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~MuteListener() { close(handle_); }
+  MuteListener(const MuteListener&) = delete;
+  MuteListener& operator=(const MuteListener&) = delete;
+
+  int Port() const { return port_; }
+
+ private:
+  int handle_ = socket(AF_INET, SOCK_STREAM, 0);
+  int port_ = 0;
+};
 
 class HttpTest : public LoopbackTest {
  protected:
@@ -172,16 +199,25 @@ TEST_F(HttpTest, OpensTheNetworkLibraryOnlyAtTheFirstCall) {
       "loaded before: false, digested: true, by the digest: true, after: true, answered: true");
 }
 
-TEST_F(HttpTest, BadRequestsFailOnALaterFrame) {
+/// A host that the stand-in does not own is nothing that a virtual clock can wait for: it fails at once too, rather
+/// than hold each frame for its name or its connection in real time.
+TEST_F(HttpTest, BadRequestsAndAddressesThatNothingServesFailOnALaterFrame) {
+  const MuteListener mute;
   for (const HttpRequest& request : std::vector<HttpRequest>{{.url = ""},
                                                              {.url = "Init/InitStartup"},
                                                              {.url = fmt::format("http://127.0.0.1:{}/", DeadPort())},
+                                                             {.url = "https://zedivi.example/en/help"},
+                                                             {.url = "http://192.0.2.1/Count"},
+                                                             {.url = fmt::format("http://127.0.0.1:{}/", mute.Port())},
                                                              {server.UrlOf("/Count"), "GET", {{"A", "b\r\nC: d"}}}}) {
+    const auto started = std::chrono::steady_clock::now();
     const HttpCall call(request);
     EXPECT_FALSE(call.IsDone());
     Frames(1);
     EXPECT_EQ(call.Result().state, HttpState::Failed) << request.url;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << request.url;
   }
+  EXPECT_FALSE(WasLogged("did not settle"));
 }
 
 TEST_F(HttpTest, EachFaultStrikesOnce) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/async/waits.h"
+#include "engine/core/application.h"
 #include "engine/core/global.h"
 #include "engine/io/curl_library.h"
 #include "engine/io/text.h"
@@ -58,6 +59,11 @@ struct HttpCall::Exchange {
     const std::optional<Url> url = Url::Parse(request.url);
     if (!url) {
       outcome = {HttpState::Failed, "Invalid address"};
+      return;
+    }
+    // A virtual clock would wait for an outside peer in real time, and a run would no longer repeat.
+    if (TheHost().IsVirtual() && !NetworkLoop::ServesHere(url->host, url->port)) {
+      outcome = {HttpState::Failed, fmt::format("Nothing on this machine serves {}:{}", url->host, url->port)};
       return;
     }
     if (!SetHeaders(request)) {

@@ -15,6 +15,7 @@
 #include "engine/async/background_thread.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/io/tcp.h"
 
 namespace zedivi::inline engine {
 namespace {
@@ -63,6 +64,13 @@ bool NetworkLoop::ForEach(Visit visit) {
     if (parties_[i]) Guarded([&] { any |= visit(*parties_[i]); });
   }
   return any;
+}
+
+bool NetworkLoop::ServesHere(std::string_view host, int port) {
+  const std::shared_ptr<NetworkLoop> loop = current.lock();
+  if (!loop || (host != "127.0.0.1" && host != "localhost")) return false;
+  return std::ranges::any_of(loop->All<TcpListener>(),
+                             [port](TcpListener* listener) { return listener->Port() == port; });
 }
 
 void NetworkLoop::Flush() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/function.h"
@@ -80,6 +81,10 @@ class NetworkLoop {
 
   /// Moves what can be moved now, and calls nobody.
   void Flush();
+
+  /// Whether a listener of this process takes connections at the address. On a virtual clock nothing else can
+  /// answer in virtual time.
+  static bool ServesHere(std::string_view host, int port);
 
   boost::asio::io_context& Context() { return *context_; }
 

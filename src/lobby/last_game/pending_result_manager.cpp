@@ -29,10 +29,14 @@ void PendingGameResultManagerScript::RequestGetPendingGameResultWS() {
 }
 
 void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::HttpExchange& request) {
-  if (!request.IsSuccess()) return requestFailed.Invoke();
+  if (!request.IsSuccess()) {
+    // The server may have paid before its answer was lost.
+    balanceUnknown.Invoke();
+    return requestFailed.Invoke();
+  }
   // Text that is not an object lacks every key.
   const auto answer = TryReadJson<PendingGameResultJson>(request.Text()).value_or(PendingGameResultJson());
-  if (!HasKeys({Key("ncb", answer.NewChipsBalance)})) return;
+  if (!HasKeys({Key("ncb", answer.NewChipsBalance)})) return balanceUnknown.Invoke();
 
   auto& model = *pendingGameResultModel;
   model.NewChipsBalance = answer.NewChipsBalance.value;

@@ -47,6 +47,8 @@ class PendingGameResultManagerScript final : public Component {
   Event<std::string> onWSParsingError;
   Event<> onWSParsingOK;
   Event<> requestFailed, onChipsOnAnimationDone;
+  /// No answer gave the balance, which the server may have changed all the same.
+  Event<> balanceUnknown;
 
  private:
   void CheckUserInfos() const;

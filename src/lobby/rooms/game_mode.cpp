@@ -34,6 +34,10 @@ void GameModeScript::SetRoomConfigs(const std::vector<protocol::GameRoomConfig5>
   OnModeShowSet.Invoke();
 }
 
+void GameModeScript::StopRequestingRooms() {
+  if (std::exchange(requestingRooms_, false)) ShowSpinner.Invoke(false);
+}
+
 void GameModeScript::SetCurrentGameRoomConfig(const protocol::GameRoomConfig5& config, int index) const {
   selectRoomConfig.Invoke(config, index);
   OnRoomConfigClick.Invoke();

@@ -41,6 +41,8 @@ class GameModeScript final : public Component {
   void SetAllTrumpNoTrumpDeclarationToShow() { Show(kAllTrump); }
 
   void SetRoomConfigs(const std::vector<protocol::GameRoomConfig5>& configs);
+  /// The connection that was to bring the rooms is given up: nothing waits for them any more.
+  void StopRequestingRooms();
   void SetCurrentGameRoomConfig(const protocol::GameRoomConfig5& config, int index) const;
 
   int CurrentVariantId() const { return currentVariantIdShow_; }

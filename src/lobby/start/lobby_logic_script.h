@@ -81,6 +81,8 @@ class LobbyLogicScript final : public ComponentDisposable,
   void RequestGrandSlamResult() const;
   /// Online, refreshes the chips, then ends the graph's wait.
   void GetCurrentUserChipsAmmount();
+  /// Online, asks for the chips until the server answers, and leaves the graph where it is.
+  void FollowServerChips();
   /// Ends the graph's wait for an announcement.
   void NextState(bool hideMenu);
   void InitOver();
@@ -147,6 +149,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Task<> RequestGamePlayCount();
   Task<> RequestInitLobby();
   Task<> RequestChips();
+  Task<> AskChipsUntilAnswered();
   void OnStartAnswer(bool& received);
   void CheckIAPAndInitAndGamePlayCountComplete();
   void InitializeLobbyDone();
@@ -199,6 +202,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   bool gamePlayCountReceived_ = false;
   /// Something is already due at the opening, so nothing more is offered.
   bool popupAtLaunch_ = false;
+  bool askingChips_ = false;
   Subject<protocol::GameRoomConfig5> onRoomSelectedAndValidated_;
   Subject<> onBoostVideoConfigNeeded_;
   Subject<lobby::InterstitialConfig> interstitialConfigSubject_;

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "analytics/event_logger.h"
 #include "analytics/kits/push_handler.h"
 #include "animbind/lobby_controller.h"
+#include "engine/async/waits.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
@@ -189,6 +192,21 @@ Task<> LobbyLogicScript::RequestChips() {
   const auto chips = (co_await webservice_->GetCurrentChipsAmount(Token())).LogIfException();
   if (chips.IsOk()) SetChips(chips.Value());
   NextState(false);
+}
+
+void LobbyLogicScript::FollowServerChips() {
+  if (Config->GetBoolean(kOnlineModeKey) && !std::exchange(askingChips_, true)) AskChipsUntilAnswered().Forget(*this);
+}
+
+Task<> LobbyLogicScript::AskChipsUntilAnswered() {
+  for (Seconds wait{5};; wait = std::min(2 * wait, Seconds{60})) {
+    const auto chips = (co_await webservice_->GetCurrentChipsAmount(Token())).LogIfException();
+    if (chips.IsOk()) {
+      askingChips_ = false;
+      co_return SetChips(chips.Value());
+    }
+    co_await DelayUnscaled(wait, Token());
+  }
 }
 
 void LobbyLogicScript::RequestReceivedGift() {

@@ -74,7 +74,15 @@ void LeaguesUIController::WireCanvas(CanvasLeaguesScript& canvas) {
 void LeaguesUIController::ReceiveLeague(const League& league) {
   switch (league.LeagueType) {
     case users::LeagueType::CURRENT_GROUP: myGroupLeague_ = league; break;
-    case users::LeagueType::TOP_100: top100League_.at(static_cast<int>(league.Id)) = league; break;
+    case users::LeagueType::TOP_100: {
+      const int slot = static_cast<int>(league.Id);
+      // The id comes from the server's answer.
+      if (slot < 0 || slot >= static_cast<int>(top100League_.size())) {
+        return LogError("#LeaguesUIController# A top 100 of league {0}, which no tab shows, is skipped", slot);
+      }
+      top100League_[slot] = league;
+      break;
+    }
     case users::LeagueType::FRIENDS: friendLeague_ = league; break;
     default: return;
   }

@@ -50,6 +50,8 @@ void ShopChipsBuyProductController::OnConfirmed(const TransactionParameters& tra
     return popupManager_->ShowPopup(*popupErrorValidationShop_);
   }
   if (transaction.Status != TransactionAnswer::Ok) return;
+  // Stored first: the chest's counter ends at the stored balance.
+  GiveChips(transaction);
 
   auto& localization = LocalizationManager::Instance();
   if (transaction.ProductItemType == PurchaseAnswerProductItemType::RecurrentChipPack) {
@@ -79,7 +81,6 @@ void ShopChipsBuyProductController::OnConfirmed(const TransactionParameters& tra
   } else {
     PlayChipsAnimation(transaction.NbChips, transaction.ChipsGain).Forget(*this);
   }
-  GiveChips(transaction);
 }
 
 void ShopChipsBuyProductController::GiveChips(const TransactionParameters& transaction) {
@@ -94,22 +95,25 @@ Task<> ShopChipsBuyProductController::PlayChipsAnimation(int nbChips, int chipsG
                  "%CHIPS_AMOUNT%", Number(chipsGain));
   auto moved = std::make_shared<bool>(false);
   const Ref<IUpdateChipsAmountFromShopSetter> setter(&*updateChipsAmountFromShopSetter_);
+  // The chest may wait long for its press: a balance that came meanwhile (a claim, the wheel) is the newer one.
+  const Ref<AbstractConfigAsset> config(&*config_);
+  const auto balance = [config, nbChips] { return config ? config->GetInt(PersistentData::NbChipsKey) : nbChips; };
   AnimationParameters parameters{.AnimationType = AnimationType::Chest,
                                  .Strings = {text},
                                  .RectTransforms = {Ref<Node>(&*shopButtonContainer_)},
-                                 .CallBack = [setter, nbChips, moved] {
+                                 .CallBack = [setter, balance, moved] {
                                    *moved = true;
-                                   if (auto* target = setter.Get()) target->SetNewChipsAmount(nbChips);
+                                   if (auto* target = setter.Get()) target->SetNewChipsAmount(balance());
                                  }};
   try {
     co_await animationController_->ShowAnimation(std::move(parameters), Token());
   } catch (const OperationCanceled&) {
     // The counter still has to show the balance that the server gave.
-    if (!*moved && !HasEnded()) updateChipsAmountFromShopSetter_->SetNewChipsAmount(nbChips);
+    if (!*moved && !HasEnded()) updateChipsAmountFromShopSetter_->SetNewChipsAmount(balance());
     throw;
   }
   // A chest that was refused, or whose coins never reached the button, leaves the counter behind the balance.
-  if (!*moved) updateChipsAmountFromShopSetter_->SetNewChipsAmount(nbChips);
+  if (!*moved) updateChipsAmountFromShopSetter_->SetNewChipsAmount(balance());
 }
 
 bool ShopChipsBuyProductController::IsShopProduct(int id) const {

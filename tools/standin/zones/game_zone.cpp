@@ -19,6 +19,7 @@ void GiveUpSeat(Zones& zones, const Account& player) {
 }
 
 void JoinPublicRoom(Zones& zones, Client& client, const JoinRoomRequest& request) {
+  if (zones.scenario.TakeSilence(Step::Join)) return;
   const GameRoomConfig5* config = zones.world.FindRoom(request.GameRoomConfigId);
   std::optional<int> error = zones.scenario.TakeRefusal(Step::Join);
   if (!error) error = config && config->InviteAllowed ? Const::MissingSecret : zones.Objection(*client.account, config);
@@ -59,6 +60,7 @@ void Rejoin(Zones& zones, Client& client, const ReJoinRoomRequest& request) {
 void HearAtTable(Zones& zones, Client& client, const Zone::Request& request) {
   const Zones::Place place = PlaceOf(zones, client);
   if (request.As<ExitRequest>()) {
+    if (zones.scenario.table.exitIgnored) return;
     // Even one that never got a seat: a client that quits waits for the connection to end.
     if (place) place.room->Resign(place.seat);
     client.Close();

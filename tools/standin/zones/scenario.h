@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace zedivi::standin {
 
@@ -22,11 +23,14 @@ struct TableScenario {
   /// The countdown before a game may be started.
   int startDelay = 0;
   bool hiddenFaces = false;
+  /// The player's exit request is ignored: the table plays on and the connection stays open.
+  bool exitIgnored = false;
   DeclarationScript declarations = DeclarationScript::Any;
 
   void Fields(auto& field) {
     field("seat", seat)("guests", guests)("points", points)("turnSeconds", turnSeconds);
     field("thinkSeconds", thinkSeconds)("startDelay", startDelay)("hiddenFaces", hiddenFaces);
+    field("exitIgnored", exitIgnored);
   }
 };
 
@@ -41,8 +45,12 @@ struct Scenario {
     return refusal ? std::optional(refusal.mapped()) : std::nullopt;
   }
 
+  /// Whether that step's request is to be left unanswered, once, while the connection goes on.
+  bool TakeSilence(Step step) { return silences.erase(step) > 0; }
+
   TableScenario table;
   std::map<Step, int> refusals;
+  std::set<Step> silences;
 };
 
 }  // namespace zedivi::standin

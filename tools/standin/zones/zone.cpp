@@ -35,6 +35,7 @@ Zone::Zone(StandIn& standIn, std::string name, std::map<std::string, int64_t> ch
       port_(standIn.ListenTcp(name_, [this](Connection& connection) { Accept(connection); })) {
   Scenario& scenario = standIn.Shared<Scenario>();
   On<LoginRequest>(kSystemChannel, [this, &scenario](Client& client, const LoginRequest& login) {
+    if (scenario.TakeSilence(Step::Login)) return;
     Account* account = standIn_.Shared<World>().FindByToken(login.Token);
     std::optional<int> error = scenario.TakeRefusal(Step::Login);
     if (!account || login.Zone != "lumo." + name_) error = Const::PasswordCheckFail;
@@ -43,6 +44,7 @@ Zone::Zone(StandIn& standIn, std::string name, std::map<std::string, int64_t> ch
     client.Answer<LogOKResponse>(login, "1", account->id, account->Uid());
   });
   On<JoinChannelRequest>(kSystemChannel, [this, &scenario](Client& client, const JoinChannelRequest& join) {
+    if (scenario.TakeSilence(Step::Channel)) return;
     std::optional<int> error = scenario.TakeRefusal(Step::Channel);
     if (!client.account || !channels_.contains(join.Name)) error = Const::BadGameId;
     if (error) return client.Answer<JoinChannelKOResponse>(join, join.Name, *error);

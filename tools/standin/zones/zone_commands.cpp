@@ -44,6 +44,13 @@ void Refuse(Zones& zones, const Words& words) {
   zones.scenario.refusals[ChoiceAt(words, 0, steps)] = code;
 }
 
+/// The next request of that step goes unanswered, while pings are still answered.
+void Ignore(Zones& zones, const Words& words) {
+  using enum Step;
+  zones.scenario.silences.insert(
+      ChoiceAt(words, 0, std::map<std::string, Step>{{"login", Login}, {"channel", Channel}, {"join", Join}}));
+}
+
 void StackDeals(Zones& zones, const Words& words) {
   using enum DeclarationScript;
   zones.scenario.table.declarations = ChoiceAt<DeclarationScript>(
@@ -110,6 +117,7 @@ void InstallZoneCommands(Zones& zones) {
                           [&zones](const Words& words) { return Edit(zones.scenario.table, words); });
   add("declarations", "any|validated|draw|cancelled|none", StackDeals);
   add("error", "login|channel|assign|join|invite|start|stats|reset CODE", Refuse);
+  add("ignore", "login|channel|join", Ignore);
   add("refuse", "lobby|game", [](Zones& zones, const Words& words) { zones.standIn.SetListening(words.at(0), false); });
   add("accept", "lobby|game", [](Zones& zones, const Words& words) { zones.standIn.SetListening(words.at(0), true); });
   add("push", "lobby|game MESSAGE_JSON", Push);

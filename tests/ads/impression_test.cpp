@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ads/mediation/converter.h"
 #include "ads/mediation/impression_stream.h"
 #include "ads/mediation/setting_keys.h"
 #include "engine/di/container.h"
@@ -68,6 +69,59 @@ TEST(BannerHeights, ScaleByTheDensityRoundedUpAndZeroWithoutAHeight) {
   EXPECT_FALSE(none.HasHeight());
   EXPECT_EQ(none.HeightInDp(), 0);
   EXPECT_EQ(none.HeightInPixel(), 0);
+}
+
+TEST(Converter, EachBannerSizeHasItsHeightAtTheScreensDensity) {
+  struct Case {
+    banner::Size size;
+    bool tablet;
+    int32_t height;
+  };
+  const sdk::NetworkAd ad{.adUnit = "strip", .networkName = "n"};
+  for (const Case& each : {Case{banner::Size::BannerAuto, false, 150}, Case{banner::Size::BannerAuto, true, 270},
+                           Case{banner::Size::BannerAdaptive, false, 50}, Case{banner::Size::BannerAdaptive, true, 90},
+                           Case{banner::Size::Banner320X50, false, 150}, Case{banner::Size::Banner300X250, false, 750},
+                           Case{banner::Size::Banner728X90, true, 270}}) {
+    standin::SimulatedAdNetwork network;
+    network.tablet = each.tablet;
+    const auto info = mediation::AppLovinConverter::CreateAdBannerInfo("asked", ad, {}, each.size, 480, network);
+    EXPECT_EQ(info.height, each.height) << static_cast<int>(each.size) << " tablet " << each.tablet;
+    EXPECT_EQ(info.AdUnit, "strip") << "the ad's own unit";
+  }
+  standin::SimulatedAdNetwork network;
+  EXPECT_FALSE(mediation::AppLovinConverter::CreateAdBannerInfo("asked", ad).HasHeight());
+  EXPECT_THROW(mediation::AppLovinConverter::CreateAdBannerInfo("asked", ad, {}, banner::Size(7), 480, network),
+               std::out_of_range);
+}
+
+TEST(Converter, ALoadFailureKnowsItsUnitAndADisplayFailureItsAd) {
+  using mediation::AppLovinConverter;
+  const sdk::NetworkWaterfall waterfall{
+      .name = "Default Waterfall",
+      .testName = "Control",
+      .latencyMillis = 12,
+      .responses = {sdk::WaterfallLoadState::Loaded, sdk::WaterfallLoadState::FailedToLoad,
+                    sdk::WaterfallLoadState::NotAttempted}};
+  const sdk::NetworkError error{
+      .message = "No fill", .loadFailureDetails = "none", .code = 204, .waterfall = waterfall};
+  const sdk::NetworkAd ad{.adUnit = "video", .networkName = "n", .placement = "Boost"};
+
+  const auto load = AppLovinConverter::CreateRewardedAdError("asked", error);
+  EXPECT_EQ(load.AdInfo.AdUnit, "asked");
+  EXPECT_FALSE(load.AdInfo.Ad.HasValue);
+  EXPECT_EQ(load.AdInfo.Waterfall, WaterfallInfo("", "", 12, 2, true));
+  EXPECT_EQ(load.CodeString, "NoFill");
+  const auto display = AppLovinConverter::CreateInterstitialAdError(ad, {.message = "gone", .code = -23});
+  EXPECT_EQ(display.AdInfo.AdUnit, "video");
+  EXPECT_EQ(display.AdInfo.Ad.Placement, "Boost");
+  EXPECT_EQ(display.CodeString, "FullscreenAdAlreadyShowing");
+  const auto strip = AppLovinConverter::CreateAdBannerError("strip", {.code = 5});
+  EXPECT_EQ(strip.AdInfo.AdUnit, "strip");
+  EXPECT_FALSE(strip.AdInfo.HasHeight());
+  EXPECT_EQ(strip.CodeString, "5");
+
+  EXPECT_THROW(AppLovinConverter::CreateWaterfallInfo(sdk::NetworkWaterfall{.responses = {sdk::WaterfallLoadState(3)}}),
+               std::out_of_range);
 }
 
 TEST(RevenueRecords, TheOtherNetworksShapesPrintEachField) {

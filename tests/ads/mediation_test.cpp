@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <thread>
 
 #include "ads/mediation/ceilings.h"
 #include "ads/mediation/device_capability.h"
@@ -138,6 +139,113 @@ TEST_F(Mediation, TheSettingsUnitsAndEachShowsOwnHash) {
   EXPECT_THAT(network.customData, ElementsAre(first, second));
   EXPECT_NE(first, second);
   EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+}
+
+/// A partner that holds each load until it is let go, and says when it started.
+struct HoldingPartner final : ExternalPartnerConfig {
+  void Init(LogLevelEnum) override {
+    calls.push_back("init");
+    initThread = std::this_thread::get_id();
+  }
+  void RequestBanner(const std::string& adUnit, BannerFormat size, Done onDone) override {
+    calls.push_back("banner " + adUnit + " " + std::to_string(static_cast<int>(size)));
+    held.push_back(std::move(onDone));
+  }
+  void RequestInterstitial(const std::string& adUnit, Done onDone) override {
+    calls.push_back("interstitial " + adUnit);
+    held.push_back(std::move(onDone));
+  }
+  void RequestRewardedVideo(const std::string& adUnit, Done onDone) override {
+    calls.push_back("rewarded " + adUnit);
+    held.push_back(std::move(onDone));
+  }
+  void LetGo() {
+    for (auto& done : std::exchange(held, {})) done();
+  }
+
+  std::vector<std::string> calls;
+  std::vector<Done> held;
+  std::thread::id initThread;
+};
+
+struct NamedPartner final : PostInitExternalPartnerConfig {
+  NamedPartner(std::vector<std::string>& started, std::string name, bool fails = false)
+      : started(started), name(std::move(name)), fails(fails) {}
+  void Init(AppLovinConfig&, LogLevelEnum) override {
+    started.push_back(name);
+    if (fails) throw std::runtime_error("partner " + name + " failed");
+  }
+  std::vector<std::string>& started;
+  std::string name;
+  bool fails;
+};
+
+TEST_F(Mediation, PartnersStartOnTheMainThreadOnceTheNetworkHasFromTheLast) {
+  Start({});
+  auto& config = context.Resolve<AppLovinConfig>();
+  auto partner = std::make_shared<HoldingPartner>();
+  std::vector<std::string> started;
+  config.externalPartnerConfig = partner;
+  config.PostInitExternalPartnerConfigs = {std::make_shared<NamedPartner>(started, "first"),
+                                           std::make_shared<NamedPartner>(started, "second", true),
+                                           std::make_shared<NamedPartner>(started, "third")};
+  Service().InitializeAds(false);
+  ASSERT_TRUE(RunUntil([&] { return !partner->calls.empty(); }));
+  Frames(2);
+  EXPECT_THAT(partner->calls, ElementsAre("init"));
+  EXPECT_EQ(partner->initThread, std::this_thread::get_id());
+  EXPECT_THAT(started, ElementsAre("third", "second")) << "a failing partner ends the start";
+  EXPECT_TRUE(WasLogged("partner second failed"));
+  TakeErrors();
+}
+
+TEST_F(Mediation, EachLoadWaitsForThePartnerOfItsMoment) {
+  Start({});
+  auto& config = context.Resolve<AppLovinConfig>();
+  config.SelectAdUnitIds();
+  auto partner = std::make_shared<HoldingPartner>();
+  config.externalPartnerConfig = partner;
+  auto& interstitials = network.formats[sdk::NetworkFormat::Interstitial];
+  auto& videos = network.formats[sdk::NetworkFormat::Rewarded];
+
+  config.LoadInterstitial();
+  config.LoadRewarded();
+  config.LoadBanner(banner::Position::Top, BannerFormat::Format728X90);
+  EXPECT_THAT(partner->calls, ElementsAre("interstitial interstitial", "rewarded rewarded", "banner banner 1"));
+  EXPECT_EQ(interstitials.loadsAsked + videos.loadsAsked, 0);
+  EXPECT_THAT(network.bannerCalls, IsEmpty());
+  partner->LetGo();
+  EXPECT_EQ(interstitials.loadsAsked, 1);
+  EXPECT_EQ(videos.loadsAsked, 1);
+  EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 3", "width banner 768"));
+
+  // A weak device asks nothing for a banner, not even of the partner.
+  config.LimitedDevice = true;
+  config.LoadBanner(banner::Position::Top, BannerFormat::None);
+  EXPECT_THAT(partner->calls, testing::SizeIs(3));
+  config.LimitedDevice = false;
+
+  // Without a partner, at once.
+  config.externalPartnerConfig.reset();
+  config.LoadInterstitial();
+  EXPECT_EQ(interstitials.loadsAsked, 2);
+}
+
+TEST_F(Mediation, APartnerLettingGoAfterTheSettingsHaveGoneLoadsNothing) {
+  auto partner = std::make_shared<HoldingPartner>();
+  {
+    AppLovinConfig config(MainConfig(), network, home.Path());
+    config.SelectAdUnitIds();
+    config.externalPartnerConfig = partner;
+    config.InitializeAds(false, {});
+    EXPECT_EQ(network.ListenerCount(), 2u) << "the settings and their ceilings hear the start";
+    config.LoadRewarded();
+  }
+  EXPECT_EQ(network.ListenerCount(), 0u);
+  partner->LetGo();
+  EXPECT_EQ(network.formats[sdk::NetworkFormat::Rewarded].loadsAsked, 0);
+  RunFor(1s);
+  EXPECT_THAT(partner->calls, ElementsAre("rewarded rewarded")) << "nor starts the partner";
 }
 
 TEST_F(Mediation, ACachedCategoryDecidesTheStart) {

@@ -1,6 +1,5 @@
 #include "ads/mediation/banner_adapter.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/hand_over.h"
@@ -79,17 +78,6 @@ void AppLovinBannerController::Handle(const BannerRequest& request, banner::Size
   response_.Loaded = true;
 }
 
-int32_t BannerHeight(banner::Size size, float dpi, sdk::IAdNetwork& network) {
-  switch (size) {
-    case banner::Size::BannerAuto: return static_cast<int32_t>(dpi * (network.IsTablet() ? 90.0f : 50.0f) / 160.0f);
-    case banner::Size::BannerAdaptive: return static_cast<int32_t>(std::floor(network.AdaptiveBannerHeight(-1.0f)));
-    case banner::Size::Banner320X50: return static_cast<int32_t>(std::floor(dpi * 50 / 160));
-    case banner::Size::Banner300X250: return static_cast<int32_t>(std::floor(dpi * 250 / 160));
-    case banner::Size::Banner728X90: return static_cast<int32_t>(std::floor(dpi * 90 / 160));
-  }
-  throw std::out_of_range("size");
-}
-
 namespace {
 
 struct LoadedListener final : sdk::IAdNetworkListener {
@@ -106,10 +94,8 @@ struct LoadedListener final : sdk::IAdNetworkListener {
   void OnLoaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
                 const std::optional<sdk::NetworkWaterfall>& waterfall) override {
     if (format != sdk::NetworkFormat::Banner) return;
-    handOver.Send([this, info = banner::AdBannerInfo(ad.adUnit, CreateAdInfo(ad), CreateWaterfallInfo(waterfall),
-                                                     BannerHeight(controller.GetSize(), dpi, network))] {
-      observer.OnNext(info);
-    });
+    handOver.Send([this, info = AppLovinConverter::CreateAdBannerInfo(ad.adUnit, ad, waterfall, controller.GetSize(),
+                                                                      dpi, network)] { observer.OnNext(info); });
   }
 
   sdk::IAdNetwork& network;

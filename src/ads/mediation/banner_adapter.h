@@ -61,9 +61,6 @@ class AppLovinBannerController final : public AbstractController, public Impleme
   BannerResponse response_;
 };
 
-/// The banner's height for its size, scaled by the screen's density.
-int32_t BannerHeight(banner::Size size, float dpi, sdk::IAdNetwork& network);
-
 /// Each banner loaded, with its height for the size of the moment.
 class AppLovinBannerLoadedStream final : public Implements<banner::IAdBannerLoadedStream> {
  public:

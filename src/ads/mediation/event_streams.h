@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "ads/contracts/network_services.h"
 #include "ads/mediation/converter.h"
@@ -112,12 +113,34 @@ using rewarded::AdRewardedInfo;
 constexpr auto kInterstitial = sdk::NetworkFormat::Interstitial;
 constexpr auto kRewarded = sdk::NetworkFormat::Rewarded;
 
+/// The converter's record of an ad, or of a load failure, in the format of `Info`.
+template <class Info>
+Info InfoOf(const sdk::NetworkAd& ad, const std::optional<sdk::NetworkWaterfall>& waterfall = {}) {
+  if constexpr (std::is_same_v<Info, AdInterstitialInfo>) {
+    return AppLovinConverter::CreateInterstitialAdInfo(ad.adUnit, ad, waterfall);
+  } else if constexpr (std::is_same_v<Info, AdRewardedInfo>) {
+    return AppLovinConverter::CreateRewardedAdInfo(ad.adUnit, ad, waterfall);
+  } else {
+    return AppLovinConverter::CreateAdBannerInfo(ad.adUnit, ad, waterfall);
+  }
+}
+template <class Info>
+AdError<Info> LoadErrorOf(const std::string& adUnit, const sdk::NetworkError& error) {
+  if constexpr (std::is_same_v<Info, AdInterstitialInfo>) {
+    return AppLovinConverter::CreateInterstitialAdError(adUnit, error);
+  } else if constexpr (std::is_same_v<Info, AdRewardedInfo>) {
+    return AppLovinConverter::CreateRewardedAdError(adUnit, error);
+  } else {
+    return AppLovinConverter::CreateAdBannerError(adUnit, error);
+  }
+}
+
 template <class Info, sdk::NetworkFormat Format>
 struct OnLoaded : NoEvent<Info> {
   std::optional<Info> Loaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
                              const std::optional<sdk::NetworkWaterfall>& waterfall) const {
     if (format != Format) return {};
-    return CreateFormatInfo<Info>(ad, waterfall);
+    return InfoOf<Info>(ad, waterfall);
   }
 };
 template <class Info, sdk::NetworkFormat Format>
@@ -125,52 +148,52 @@ struct OnLoadFailed : NoEvent<AdError<Info>> {
   std::optional<AdError<Info>> LoadFailed(sdk::NetworkFormat format, const std::string& adUnit,
                                           const sdk::NetworkError& error) const {
     if (format != Format) return {};
-    return CreateLoadError<Info>(adUnit, error);
+    return LoadErrorOf<Info>(adUnit, error);
   }
 };
 template <class Info, sdk::NetworkFormat Format>
 struct OnDisplayed : NoEvent<Info> {
   std::optional<Info> Displayed(sdk::NetworkFormat format, const sdk::NetworkAd& ad) const {
     if (format != Format) return {};
-    return CreateFormatInfo<Info>(ad);
+    return InfoOf<Info>(ad);
   }
 };
 template <class Info, sdk::NetworkFormat Format>
 struct OnClicked : NoEvent<Info> {
   std::optional<Info> Clicked(sdk::NetworkFormat format, const sdk::NetworkAd& ad) const {
     if (format != Format) return {};
-    return CreateFormatInfo<Info>(ad);
+    return InfoOf<Info>(ad);
   }
 };
 struct OnRewardedHidden : NoEvent<AdRewardedInfo> {
   std::optional<AdRewardedInfo> Hidden(sdk::NetworkFormat format, const sdk::NetworkAd& ad) const {
     if (format != kRewarded) return {};
-    return CreateFormatInfo<AdRewardedInfo>(ad);
+    return AppLovinConverter::CreateRewardedAdInfo(ad.adUnit, ad);
   }
 };
 struct OnRewardedDisplayFailed : NoEvent<AdRewardedError> {
   std::optional<AdRewardedError> DisplayFailed(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
                                                const sdk::NetworkError& error) const {
     if (format != kRewarded) return {};
-    return CreateDisplayError<AdRewardedInfo>(ad, error);
+    return AppLovinConverter::CreateRewardedAdError(ad, error);
   }
 };
 struct OnRewardedCompleted : NoEvent<AdRewardedInfo> {
   std::optional<AdRewardedInfo> Rewarded(const sdk::NetworkAd& ad) const {
-    return CreateFormatInfo<AdRewardedInfo>(ad);
+    return AppLovinConverter::CreateRewardedAdInfo(ad.adUnit, ad);
   }
 };
 /// Closes, and display failures with their error.
 struct OnInterstitialHidden : NoEvent<AdInterstitialHidden> {
   std::optional<AdInterstitialHidden> Hidden(sdk::NetworkFormat format, const sdk::NetworkAd& ad) const {
     if (format != kInterstitial) return {};
-    return AdInterstitialHidden(CreateFormatInfo<AdInterstitialInfo>(ad), std::nullopt);
+    return AdInterstitialHidden(AppLovinConverter::CreateInterstitialAdInfo(ad.adUnit, ad), std::nullopt);
   }
   std::optional<AdInterstitialHidden> DisplayFailed(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
                                                     const sdk::NetworkError& error) const {
     if (format != kInterstitial) return {};
-    return AdInterstitialHidden(CreateFormatInfo<AdInterstitialInfo>(ad),
-                                CreateDisplayError<AdInterstitialInfo>(ad, error));
+    return AdInterstitialHidden(AppLovinConverter::CreateInterstitialAdInfo(ad.adUnit, ad),
+                                AppLovinConverter::CreateInterstitialAdError(ad, error));
   }
 };
 

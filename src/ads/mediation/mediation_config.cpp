@@ -23,7 +23,14 @@ AppLovinConfig::AppLovinConfig(const AbstractConfigAsset& settings, sdk::IAdNetw
   LogLevel = settings.GetInt(kLogLevelKey) == 1 ? LogLevelEnum::DEBUG : LogLevelEnum::NONE;
 }
 
+AppLovinConfig::~AppLovinConfig() {
+  if (hearsStart_) network_.RemoveListener(*this);
+  ceilings_.Detach();
+  life_.End();
+}
+
 void AppLovinConfig::InitializeAds(bool isLimitedDevice, const std::vector<std::string>& keywords) {
+  if (!std::exchange(hearsStart_, true)) network_.AddListener(*this);
   ceilings_.InitializeAds();
   SelectAdUnitIds();
   LimitedDevice = isLimitedDevice && UseDeviceLimitations;
@@ -69,12 +76,52 @@ void AppLovinConfig::ShowReport(sdk::NetworkReport report) {
   });
 }
 
-void AppLovinConfig::LoadInterstitial() { network_.Load(sdk::NetworkFormat::Interstitial, InterstitialAdUnit()); }
+void AppLovinConfig::InitializedCallback() {
+  handOver_.Send([this] { StartPartners(); });
+}
 
-void AppLovinConfig::LoadRewarded() { network_.Load(sdk::NetworkFormat::Rewarded, RewardedAdUnit()); }
+void AppLovinConfig::StartPartners() {
+  if (externalPartnerConfig) externalPartnerConfig->Init(LogLevel);
+  for (auto each = PostInitExternalPartnerConfigs.rbegin(); each != PostInitExternalPartnerConfigs.rend(); ++each) {
+    if (*each) (*each)->Init(*this, LogLevel);
+  }
+}
+
+void AppLovinConfig::ThroughPartner(
+    const std::function<void(ExternalPartnerConfig&, ExternalPartnerConfig::Done)>& request,
+    std::function<void()> load) {
+  if (!externalPartnerConfig) return load();
+  request(*externalPartnerConfig, [token = life_.Token(), load = std::move(load)] {
+    if (!token.IsCancellationRequested()) load();
+  });
+}
+
+void AppLovinConfig::LoadInterstitial() {
+  ThroughPartner(
+      [unit = InterstitialAdUnit()](ExternalPartnerConfig& partner, ExternalPartnerConfig::Done done) {
+        partner.RequestInterstitial(unit, std::move(done));
+      },
+      [this, unit = InterstitialAdUnit()] { network_.Load(sdk::NetworkFormat::Interstitial, unit); });
+}
+
+void AppLovinConfig::LoadRewarded() {
+  ThroughPartner(
+      [unit = RewardedAdUnit()](ExternalPartnerConfig& partner, ExternalPartnerConfig::Done done) {
+        partner.RequestRewardedVideo(unit, std::move(done));
+      },
+      [this, unit = RewardedAdUnit()] { network_.Load(sdk::NetworkFormat::Rewarded, unit); });
+}
 
 void AppLovinConfig::LoadBanner(banner::Position position, BannerFormat overrideSize) {
   if (LimitedDevice) return;
+  ThroughPartner(
+      [unit = BannerAdUnit(), overrideSize](ExternalPartnerConfig& partner, ExternalPartnerConfig::Done done) {
+        partner.RequestBanner(unit, overrideSize, std::move(done));
+      },
+      [this, position, overrideSize] { CreateBanner(position, overrideSize); });
+}
+
+void AppLovinConfig::CreateBanner(banner::Position position, BannerFormat overrideSize) {
   network_.CreateBanner(BannerAdUnit(), static_cast<int>(position));
   switch (overrideSize) {
     case BannerFormat::Format320X50: return network_.SetBannerWidth(BannerAdUnit(), 320);

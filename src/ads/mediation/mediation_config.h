@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/contracts/network_services.h"
 #include "ads/mediation/ceilings.h"
+#include "engine/core/hand_over.h"
 #include "engine/core/time.h"
 #include "sdk/ad_network.h"
 
@@ -35,14 +38,39 @@ struct AdUnits {
 enum class LogLevelEnum { NONE = 0, DEBUG = 1 };
 enum class BannerFormat { Format320X50 = 0, Format728X90 = 1, None = 2 };
 
+/// A partner network that must prepare itself before the network loads an ad. Each request calls `onDone`, on the
+/// main thread, once the network may load; until it does, nothing of that format is loaded. By default it calls it at
+/// once.
+class ExternalPartnerConfig {
+ public:
+  using Done = std::function<void()>;
+
+  virtual ~ExternalPartnerConfig() = default;
+  virtual void Init(LogLevelEnum) {}
+  virtual void RequestBanner(const std::string& /*adUnit*/, BannerFormat /*overrideSize*/, Done onDone) { onDone(); }
+  virtual void RequestInterstitial(const std::string& /*adUnit*/, Done onDone) { onDone(); }
+  virtual void RequestRewardedVideo(const std::string& /*adUnit*/, Done onDone) { onDone(); }
+};
+
+/// A partner network that starts once the network has.
+class PostInitExternalPartnerConfig {
+ public:
+  virtual ~PostInitExternalPartnerConfig() = default;
+  virtual void Init(class AppLovinConfig&, LogLevelEnum) {}
+};
+
 /// The ad network's settings, and the one way through which the adapter starts it, loads, shows and asks of it.
-class AppLovinConfig {
+class AppLovinConfig final : sdk::IAdNetworkListener {
  public:
   static constexpr char kCustomDataSeparator[] = "_-_";
   static constexpr Seconds kUpdateConsentTimeout{10};
 
   /// Read from the settings.
   AppLovinConfig(const AbstractConfigAsset& settings, sdk::IAdNetwork& network, std::filesystem::path dataFolder);
+  /// No longer hears the network's start.
+  ~AppLovinConfig() override;
+  AppLovinConfig(const AppLovinConfig&) = delete;
+  AppLovinConfig& operator=(const AppLovinConfig&) = delete;
 
   AdUnitConfig Units;
   bool UseDeviceLimitations = false;
@@ -52,6 +80,10 @@ class AppLovinConfig {
   LogLevelEnum LogLevel = LogLevelEnum::NONE;
   /// In force once the network has been started in the mode for weak devices.
   bool LimitedDevice = false;
+  /// Asked before every load, and started once the network has; none by default.
+  std::shared_ptr<ExternalPartnerConfig> externalPartnerConfig;
+  /// Started once the network has, from the last to the first.
+  std::vector<std::shared_ptr<PostInitExternalPartnerConfig>> PostInitExternalPartnerConfigs;
 
   /// Empty until the network has been started.
   const std::string& BannerAdUnit() const { return actualConfig_.BannerAdUnit; }
@@ -60,16 +92,20 @@ class AppLovinConfig {
 
   /// The settings' units become the ones in use.
   void SelectAdUnitIds() { actualConfig_ = Units; }
+  /// Starts the network; its start then starts the partners (`InitializedCallback`).
   void InitializeAds(bool isLimitedDevice, const std::vector<std::string>& keywords);
+  /// The network has started, on whatever thread: the partners start on the main thread.
+  void InitializedCallback();
   /// Unknown until the network has started.
   std::optional<bool> IsConsentFormApplicable();
   void UpdateConsent();
   void ShowCreativeReport() { ShowReport(sdk::NetworkReport::Creative); }
   void ShowSdkReport() { ShowReport(sdk::NetworkReport::Mediation); }
 
+  /// Each load goes through the partner, when there is one at the time of the call.
   void LoadInterstitial();
   void LoadRewarded();
-  /// Nothing on a limited device.
+  /// Nothing on a limited device, not even the partner's request.
   void LoadBanner(banner::Position position, BannerFormat overrideSize);
   /// Shows the interstitial of the unit in use under a new hash, which it gives.
   std::string ShowInterstitial(const std::string& placement);
@@ -97,12 +133,21 @@ class AppLovinConfig {
   sdk::IAdNetwork& Network() const { return network_; }
 
  private:
+  void OnInitialized() override { InitializedCallback(); }
+  void StartPartners();
   void ShowReport(sdk::NetworkReport report);
+  /// `load` now, or once the partner lets it, unless the settings have gone by then.
+  void ThroughPartner(const std::function<void(ExternalPartnerConfig&, ExternalPartnerConfig::Done)>& request,
+                      std::function<void()> load);
+  void CreateBanner(banner::Position position, BannerFormat overrideSize);
 
   sdk::IAdNetwork& network_;
   AdUnitConfig actualConfig_;
   std::optional<Seconds> updateConsentLastRequest_;
   CeilingDataOptimizationDelegate ceilings_;
+  bool hearsStart_ = false;
+  Lifetime life_;
+  HandOver handOver_{life_};
 };
 
 }  // namespace zedivi::ads::mediation

@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "engine/canvas/screen.h"
+#include "engine/canvas/text.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
+#include "ui/theme.h"
 
 namespace zedivi {
 namespace {
@@ -355,21 +357,23 @@ TEST_F(ClubsJourney, AFailedFetchHidesTheSpinnerItShowed) {
   EXPECT_FALSE(player().Sees("ClubsLaunch/Panel"));
 }
 
-TEST_F(ClubsJourney, TheTabsMarkerStaysUnderTheChosenTabThroughAResize) {
+TEST_F(ClubsJourney, TheChosenTabIsGoldAndTheOthersAreNot) {
   Launch();
   OpenFromMenu();
   Opened("opened");
+  const auto ink = [&](const std::string& tab) {
+    return player().Wait("Clubs/TopMenu/Tabs/" + tab + "/Face/Label").Get<Text>()->GetColor();
+  };
+  EXPECT_EQ(ink("ChatButton"), ui::theme::kOnGold);
   player().Tap("Clubs/TopMenu/Tabs/MembersButton");
   player().Wait("Members/Area/Members/List");
   player().RunFor(1s);
-  // Both are centred on their places.
-  const auto centre = [&](const std::string& path) { return player().Wait(path).WorldPosition().x; };
-  for (const PictureSize size : {PictureSize{800, 360}, PictureSize{1280, 720}}) {
-    TheScreen().Resize(size);
-    player().RunFor(1s);
-    EXPECT_NEAR(centre("Clubs/TopMenu/Rail/Marker"), centre("Clubs/TopMenu/Tabs/MembersButton"), 1)
-        << size.width << "x" << size.height;
+  EXPECT_EQ(ink("MembersButton"), ui::theme::kOnGold);
+  for (const char* other : {"ChatButton", "EditClubsButton", "ActionsButton", "SearchButton", "LeaderboardButton"}) {
+    EXPECT_NE(ink(other), ui::theme::kOnGold) << other;
   }
+  // The tab's picture takes the word's ink.
+  EXPECT_EQ(player().Wait("Clubs/TopMenu/Tabs/MembersButton/Face/Icon").Get<Text>()->GetColor(), ui::theme::kOnGold);
 }
 
 TEST_F(ClubsJourney, ThirtyMembersScrollAtTheSmallestSize) {

@@ -60,17 +60,21 @@ void MainSectionsController::InitializeController() {
       });
 }
 
+void SectionTabs::Select(ClubsMainSection section) {
+  for (int index = 0; index < std::ssize(tabs); ++index) {
+    const bool selected = index == static_cast<int>(section);
+    tabs[index].button->SetSelected(selected);
+    tabs[index].icon->SetColor(tabs[index].button->label->GetColor());
+  }
+}
+
 void ArrowMenuController::InitializeController() {
-  sections_->Subscribe(*this, [this](ClubsMainSection section) { marker_->GoToPos(static_cast<int>(section)); });
+  sections_->Subscribe(*this, [this](ClubsMainSection section) { tabs_->Select(section); });
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
     const bool member = InAClub(answer);
     for (ui::IBaseButton* button : {&*chat_, &*members_, &*actions_}) button->SetActive(member);
     editLabel_->SetText(Localize(member ? "CLUB_MYCLUB_TAB_EDIT" : "CLUB_TAB_CREATE"));
     editIcon_->SetText(member ? ui::icons::kEdit : ui::icons::kAdd);
-  });
-  // The tabs move when the screen is first laid out and when some of them come or go: the marker follows a frame later.
-  receiver_->BecameEnabled().Merge(overviews_->AsUnit()).DelayFrames(1).Subscribe(*this, [this] {
-    marker_->Refresh();
   });
 }
 

@@ -10,8 +10,8 @@
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/kit.h"
 #include "ui/screen_host.h"
-#include "ui/widgets/tabs.h"
 
 // The clubs screen: opening and closing it, its tabs and which section it shows, and its top menu.
 
@@ -30,7 +30,7 @@ inline constexpr char kChatButton[] = "Clubs/ChatButton";
 inline constexpr char kEditClubsButton[] = "Clubs/EditClubsButton";
 inline constexpr char kMembersButton[] = "Clubs/MembersButton";
 inline constexpr char kActionsButton[] = "Clubs/ActionsButton";
-inline constexpr char kTriangleManager[] = "Clubs/Header/TriangleManager";
+inline constexpr char kSectionTabs[] = "Clubs/TopMenu/Tabs";
 inline constexpr char kTopTitle[] = "Clubs/TopTitle";
 inline constexpr char kTopScore[] = "Clubs/TopScore";
 inline constexpr char kNoClub[] = "Clubs/MyClub/NoClub";
@@ -96,12 +96,24 @@ class MainSectionsController final : public AbstractController {
   Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
 };
 
-/// The marker under the current tab, and the club's own tabs shown only to a member.
+/// The tabs in the order of the sections: the current one is gold, as the selected tab of every screen.
+class SectionTabs final : public Component {
+ public:
+  struct Tab {
+    Ref<ui::KitButton> button;
+    Ref<Text> icon;
+  };
+  void Select(ClubsMainSection section);
+
+  std::vector<Tab> tabs;
+};
+
+/// The current tab, and the club's own tabs shown only to a member.
 class ArrowMenuController final : public AbstractController {
   void InitializeController() override;
   Inject<ISectionChangeStream> sections_;
   Inject<IMyClubOverViewStream> overviews_;
-  Inject<ui::TriangleManager> marker_{kTriangleManager};
+  Inject<SectionTabs> tabs_{kSectionTabs};
   Inject<ui::IBaseButton> chat_{kChatButton};
   Inject<ui::IBaseButton> members_{kMembersButton};
   Inject<ui::IBaseButton> actions_{kActionsButton};

@@ -1,5 +1,7 @@
 #include "ui/widgets/tabs.h"
 
+#include <algorithm>
+
 #include "engine/canvas/screen.h"
 #include "ui/kit.h"
 
@@ -19,6 +21,21 @@ class SharedTextSizeMember final : public Component {
   }
 
   Ref<SharedTextSize> group_;
+};
+
+/// Sends the marker back to its target when the target, or the node that lays it out, changes.
+class TriangleTarget final : public Component {
+ public:
+  explicit TriangleTarget(TriangleManager& marker) : marker_(marker) {}
+
+ private:
+  void OnResized() override { Follow(); }
+  void OnChildrenChanged() override { Follow(); }
+  void Follow() {
+    if (marker_) marker_->Refresh();
+  }
+
+  Ref<TriangleManager> marker_;
 };
 
 }  // namespace
@@ -59,6 +76,16 @@ void TriangleManager::GoToPos(int index) {
 
 void TriangleManager::OnCreated() {
   TheScreen().resized.Observe().DelayFrames(1).Subscribe(*this, [this] { Refresh(); });
+}
+
+void TriangleManager::OnStart() {
+  std::vector<Node*> watched;
+  for (const Ref<Node>& target : pos) {
+    for (Node* node : {&*target, target->Parent()}) {
+      if (node && std::ranges::find(watched, node) == watched.end()) watched.push_back(node);
+    }
+  }
+  for (Node* node : watched) node->Add<TriangleTarget>(*this);
 }
 
 void TriangleManager::OnUpdate() {

@@ -29,6 +29,9 @@ class TriangleManager final : public Component {
  private:
   /// A new window size lays the targets out again: the marker follows once they have moved.
   void OnCreated() override;
+  /// Watches the targets and the nodes that lay them out, so that the marker follows each layout that moves them, the
+  /// first one included.
+  void OnStart() override;
   void OnUpdate() override;
 
   int indexPos_ = -1;

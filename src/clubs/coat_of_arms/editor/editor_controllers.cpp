@@ -35,8 +35,6 @@ void ClubsCoatOfArmEditorController::InitializeController() {
   dispatcher.OnBaseLayerEditorOpenningEnter.Connect(*this,
                                                     [this] { coatOfArmEditorActiveSetter_->SetEditorActive(true); });
   rootActivity_->BecameEnabled().Subscribe(*this, [this](Unit) { GetCoatOfArmAssets(Token()).Forget(*this); });
-  // The layers' buttons find their places in the first layout of each opening: the marker follows a frame later.
-  rootActivity_->BecameEnabled().DelayFrames(1).Subscribe(*this, [this](Unit) { triangleManager_->Refresh(); });
 
   clubsCoatOfArmAssetsAnswerStream_->Subscribe(*this, [this](const GetCoatOfArmAssetsAnswer& catalogue) {
     std::set<int> packs;

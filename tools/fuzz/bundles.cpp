@@ -8,10 +8,10 @@
 #include "engine/anim/clip.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/catalog.h"
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/io/text.h"
+#include "fuzz/game_application.h"
 
 namespace {
 
@@ -49,9 +49,7 @@ void ReadSkinClips(Bundle& bundle) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SetLogPrinted(false);
-  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
-  static Application application(host);
+  zedivi::fuzz::StartGameApplication();
   return 0;
 }
 

@@ -8,9 +8,9 @@
 #include "clubs/chat/group_messages.h"
 #include "clubs/chat/kind_streams.h"
 #include "clubs/chat/user_messages.h"
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
+#include "fuzz/game_application.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ void ReadFrame(const ServerMessage& frame) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SetLogPrinted(false);
-  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
-  static Application application(host);
+  zedivi::fuzz::StartGameApplication();
   return 0;
 }
 

@@ -10,10 +10,10 @@
 #include "clubs/coat_of_arms/materials.h"
 #include "clubs/coat_of_arms/texture_packs.h"
 #include "clubs/records/coat_of_arm.h"
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "fuzz/game_application.h"
 #include "standin/bundle_writer.h"
 
 namespace {
@@ -64,9 +64,7 @@ void Draw(CoatOfArmMaterialPoolElem& material, const std::shared_ptr<CoatOfArm>&
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SetLogPrinted(false);
-  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
-  static Application application(host);
+  zedivi::fuzz::StartGameApplication();
   return 0;
 }
 

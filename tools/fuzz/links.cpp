@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/di/container.h"
 #include "engine/io/text.h"
 #include "engine/io/url.h"
 #include "foundation/config/config_asset.h"
+#include "fuzz/game_application.h"
 #include "lobby/links/link_decoder.h"
 #include "web/client.h"
 #include "web/transport/task_http.h"
@@ -29,9 +29,7 @@ struct Page final : web::ITaskWWWService {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SetLogPrinted(false);
-  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
-  static Application application(host);
+  zedivi::fuzz::StartGameApplication();
   return 0;
 }
 

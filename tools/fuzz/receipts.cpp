@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
+#include "fuzz/game_application.h"
 #include "sdk/store.h"
 #include "shop/iap/confirm_records.h"
 
@@ -46,9 +46,7 @@ void ReadAnswer(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SetLogPrinted(false);
-  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
-  static Application application(host);
+  zedivi::fuzz::StartGameApplication();
   return 0;
 }
 

@@ -7,9 +7,9 @@
 
 #include "engine/canvas/text/rich_text.h"
 #include "engine/canvas/text/text_layout.h"
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
+#include "fuzz/game_application.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ void Escape(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SetLogPrinted(false);
-  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
-  static Application application(host);
+  zedivi::fuzz::StartGameApplication();
   return 0;
 }
 

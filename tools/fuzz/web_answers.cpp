@@ -13,12 +13,12 @@
 #include "clubs/records/licence_packs.h"
 #include "clubs/records/members.h"
 #include "clubs/records/my_club.h"
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/culture.h"
 #include "engine/io/json_record.h"
 #include "engine/io/text.h"
 #include "foundation/helpers/json_helper.h"
+#include "fuzz/game_application.h"
 #include "lobby/game_records.h"
 #include "lobby/links/claim_results.h"
 #include "lobby/start/init_lobby.h"
@@ -238,9 +238,7 @@ Json BuildObject(std::span<const uint8_t>& choices, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SetLogPrinted(false);
-  static VirtualHost host(HostSettings{.assetFolder = DefaultAssetFolder()});
-  static Application application(host);
+  zedivi::fuzz::StartGameApplication();
   return 0;
 }
 

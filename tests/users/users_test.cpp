@@ -87,7 +87,7 @@ TEST_F(Users, TheUsersAskedLastGoOutFirstInBatchesOfFiftyEveryHalfSecond) {
   for (const int row : {112, 111, 110}) users->GetUserInformation(uids[row]);
   const Seconds start = UnscaledTime();
   int received = 0;
-  Scenes().Project().Resolve<ISingleUserUpdatedStream>()->Subscribe(owner, [&](const UserInformationPtr&) {
+  Scenes().Project().Resolve<ISingleUserUpdatedStream>().Subscribe(owner, [&](const UserInformationPtr&) {
     ++received;
   });
   ASSERT_TRUE(RunUntil([&] { return received == 120; }));

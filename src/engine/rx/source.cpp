@@ -196,7 +196,8 @@ void Hub::Compact() {
 void Hub::Add(const SinkPtr& sink) {
   if (!stopped_ && !sink->HasEnded()) {
     sinks_.push_back(sink);
-    sink->Hold(Subscription([self = shared_from_this()] { self->SinkEnded(); }));
+    // The sink is kept, as before, until it ends.
+    sink->Hold(Subscription([self = shared_from_this(), kept = sink] { self->SinkEnded(); }));
   }
   for (const auto& item : std::vector(replay_)) sink->Next(item.get());
   if (stopped_) error_ ? sink->Error(error_) : sink->Complete();

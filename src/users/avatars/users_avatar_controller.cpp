@@ -26,8 +26,9 @@ void UsersAvatarController::InitializeController() {
   TheRemoteAssets().onError = [](const std::exception_ptr& error) { LogDebug("#Avatars# - {}", MessageOf(error)); };
   singleUserUpdatedStream_->Subscribe(*this, [this](const UserInformationPtr& user) {
     if (!user->InfoReceive) return;
+    const bool waited = uidToRequest_.erase(user->UId) > 0;
     if (avatarsList_.contains(user->UId)) return UpdateIfNeeded(user);
-    if (uidToRequest_.erase(user->UId) > 0) LaunchAvatarAndFrameRequest(user).Forget(*this);
+    if (waited) LaunchAvatarAndFrameRequest(user).Forget(*this);
   });
 }
 

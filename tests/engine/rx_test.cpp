@@ -65,8 +65,7 @@ TEST_F(Streams, AHubsWorkFollowsItsLiveSubscribersNotThoseThatCameAndWent) {
   const auto hub = std::make_shared<rx_detail::Hub>();
   std::string heard;
   const auto listen = [&](char name) {
-    return rx_detail::Subscribe(
-        hub->AsSource(), [&heard, name](rx_detail::Value) { heard += name; }, nullptr, nullptr);
+    return rx_detail::Subscribe(hub->AsSource(), [&heard, name](rx_detail::Value) { heard += name; }, nullptr, nullptr);
   };
   std::vector<Subscription> crowd;
   for (int i = 0; i < 4'000; ++i) crowd.push_back(listen('.'));

@@ -87,9 +87,8 @@ TEST_F(Users, TheUsersAskedLastGoOutFirstInBatchesOfFiftyEveryHalfSecond) {
   for (const int row : {112, 111, 110}) users->GetUserInformation(uids[row]);
   const Seconds start = UnscaledTime();
   int received = 0;
-  Scenes().Project().Resolve<ISingleUserUpdatedStream>().Subscribe(owner, [&](const UserInformationPtr&) {
-    ++received;
-  });
+  Scenes().Project().Resolve<ISingleUserUpdatedStream>().Subscribe(owner,
+                                                                   [&](const UserInformationPtr&) { ++received; });
   ASSERT_TRUE(RunUntil([&] { return received == 120; }));
 
   std::vector<std::vector<std::string>> batches;

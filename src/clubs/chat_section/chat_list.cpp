@@ -59,8 +59,8 @@ int AddChatMessages(ChatItems& items, const std::vector<chat::ChatMessage>& batc
   };
   for (const chat::ChatMessage& message : batch) {
     const ChatBubbleViewInformations* previous = below();
-    const bool newDay = !previous || !previous->ChatMessage ||
-                        DayOf(previous->ChatMessage->Timestamp) != DayOf(message.Timestamp);
+    const bool newDay =
+        !previous || !previous->ChatMessage || DayOf(previous->ChatMessage->Timestamp) != DayOf(message.Timestamp);
     if (newDay) added.push_back({std::nullopt, Type::DaySeparator, message.Timestamp});
     added.push_back({message, Type::ChatBubble, message.Timestamp});
   }

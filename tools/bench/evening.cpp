@@ -32,6 +32,8 @@ void OnlineEvening(benchmark::State& state) {
   for (auto _ : state) {
     for (int played = 1; played <= games; ++played) {
       game();
+      // One line a game, so that a long run shows its course.
+      fmt::print(stderr, "game {}: {:.1f} MiB resident, {:.1f} MiB of heap\n", played, ResidentMiB(), HeapMiB());
       if (played == 5) {
         residentAfterFive = ResidentMiB();
         heapAfterFive = HeapMiB();

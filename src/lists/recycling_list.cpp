@@ -135,6 +135,7 @@ ViewHolder& RecyclingList::TakeView(int row) {
 void RecyclingList::Bind(ViewHolder& view) {
   view.root->SetPlacement(TopBand(view.root->Size().y));
   view.root->SetActive(true);
+  ++binds_;
   BindView(view);
   view.SetMeasuring(true);
   view.SetMeasuring(false);

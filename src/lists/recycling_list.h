@@ -43,6 +43,8 @@ class RecyclingList : public ScrollView {
   void RebindIfVisible(int row);
 
   const std::vector<ViewHolder*>& VisibleViews() const { return visible_; }
+  /// How many times a view was bound to a row so far: what filling and scrolling the list have cost.
+  uint64_t Binds() const { return binds_; }
   ViewHolder* ViewOf(int row) const;
   /// The parent of the views. It stays still, and spans the window.
   Node& Panel() const { return *panel_; }
@@ -90,6 +92,7 @@ class RecyclingList : public ScrollView {
   Vec2 arrangedSize_;
   double arrangedOffset_ = 0;
   Tween glide_;
+  uint64_t binds_ = 0;
   bool initialized_ = false;
   bool filled_ = false;
 };

@@ -1,5 +1,7 @@
 #include "users/users_information_controller.h"
 
+#include <algorithm>
+
 #include "engine/async/waits.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/log.h"
@@ -32,6 +34,7 @@ void UsersInformationController::InitializeController() {
 void UsersInformationController::UnloadAllUsersInfo() {
   userRequests_.Renew();
   uidToRequest_.clear();
+  queued_.clear();
   userInformation_.clear();
   uidPendingRequest_.clear();
 }
@@ -43,16 +46,31 @@ UserInformationPtr& UsersInformationController::CachedOrNew(const std::string& u
 }
 
 UserInformationPtr UsersInformationController::GetUserInformation(const std::string& uid) {
-  if (!userInformation_.contains(uid)) {
-    CachedOrNew(uid)->SetDefault(Localize("USER_UNKNOWN_NAME"), false);
-    if (!uid.empty() && !uidPendingRequest_.contains(uid) && uidToRequest_.insert(uid).second) requested_.Invoke();
+  const auto cached = userInformation_.find(uid);
+  if (cached != userInformation_.end()) {
+    // Asked again while it waits for its batch: it goes out first.
+    if (const auto queued = queued_.find(uid); queued != queued_.end()) {
+      uidToRequest_.splice(uidToRequest_.begin(), uidToRequest_, queued->second);
+    }
+    return cached->second;
   }
-  return userInformation_[uid];
+  UserInformationPtr& user = CachedOrNew(uid);
+  user->SetDefault(Localize("USER_UNKNOWN_NAME"), false);
+  if (!uid.empty() && !uidPendingRequest_.contains(uid)) Queue(uid);
+  return user;
 }
 
+void UsersInformationController::Queue(const std::string& uid) {
+  if (queued_.contains(uid)) return;
+  uidToRequest_.push_front(uid);
+  queued_.emplace(uid, uidToRequest_.begin());
+  requested_.Invoke();
+}
+
+// Several users asked at once are queued from the last, so that they go out in the order asked.
 std::vector<UserInformationPtr> UsersInformationController::GetUsersInformation(const std::vector<std::string>& uids) {
-  std::vector<UserInformationPtr> users;
-  for (const auto& uid : uids) users.push_back(GetUserInformation(uid));
+  std::vector<UserInformationPtr> users(uids.size());
+  for (size_t i = uids.size(); i-- > 0;) users[i] = GetUserInformation(uids[i]);
   return users;
 }
 
@@ -65,7 +83,8 @@ Task<UserInformationPtr> UsersInformationController::GetUserInformationTask(std:
 Task<std::vector<UserInformationPtr>> UsersInformationController::GetUsersInformationTask(std::vector<std::string> uids,
                                                                                           CancellationToken token) {
   std::vector<Task<UserInformationPtr>> waits;
-  for (const auto& uid : uids) waits.push_back(GetUserInformationTask(uid, token));
+  for (size_t i = uids.size(); i-- > 0;) waits.push_back(GetUserInformationTask(uids[i], token));
+  std::ranges::reverse(waits);
   return WhenAll(std::move(waits));
 }
 
@@ -84,7 +103,9 @@ Task<> UsersInformationController::RequestUserIntervalTask() {
 
     std::vector<std::string> batch;
     while (!uidToRequest_.empty() && batch.size() < MaxUidPerRequest) {
-      batch.push_back(uidToRequest_.extract(uidToRequest_.begin()).value());
+      queued_.erase(uidToRequest_.front());
+      batch.push_back(std::move(uidToRequest_.front()));
+      uidToRequest_.pop_front();
     }
     if (!batch.empty()) RequestUsers(std::move(batch)).Forget(userRequests_);
   }

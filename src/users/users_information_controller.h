@@ -1,7 +1,9 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/event.h"
 #include "engine/rx/subject.h"
@@ -62,7 +64,13 @@ class UsersInformationController final
   Inject<web::TaskClient> taskClient_;
   std::map<std::string, UserInformationPtr> userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
-  std::set<std::string> uidToRequest_;
+  /// Queues a user to be asked for, at the front.
+  void Queue(const std::string& uid);
+
+  /// The users to ask for, the latest asked first: a screen asks for the rows that it shows as it shows them, so
+  /// those on screen go out in the next batch however many were asked before.
+  std::list<std::string> uidToRequest_;
+  std::unordered_map<std::string, std::list<std::string>::iterator> queued_;
   /// A user was added to those to ask for.
   Event<> requested_;
   std::set<std::string> uidPendingRequest_;

@@ -24,6 +24,13 @@ TEST(DriveCommandsTest, AnswersEachLineAndRestartsAGameThatQuits) {
   driver.TakeLog();
   LogWarning("Low on chips");
   EXPECT_EQ(commands.Run("log").Dump(), R"({"ok":true,"lines":[{"level":"warning","text":"Low on chips"}]})");
+  // A run that nobody reads keeps only the newest lines, and says how many went.
+  for (size_t line = 0; line < Driver::kLogWindow + 2; ++line) LogWarning("Line {}", line);
+  const Json window = commands.Run("log");
+  EXPECT_EQ(window["lines"].Size(), Driver::kLogWindow);
+  EXPECT_EQ(window["lines"][0]["text"].ToText(), "Line 2");
+  EXPECT_EQ(window["dropped"], Json(2));
+  EXPECT_EQ(commands.Run("log").Dump(), R"({"ok":true,"lines":[]})");
 
   Application::Current().Quit();
   commands.Run("frames 1");

@@ -61,6 +61,45 @@ TEST_F(Streams, DeliveryIsReentrantAndSurvivesChangesOfObservers) {
   EXPECT_EQ(Record(left), ".");
 }
 
+TEST_F(Streams, AHubsWorkFollowsItsLiveSubscribersNotThoseThatCameAndWent) {
+  const auto hub = std::make_shared<rx_detail::Hub>();
+  std::string heard;
+  const auto listen = [&](char name) {
+    return rx_detail::Subscribe(hub->AsSource(), [&heard, name](rx_detail::Value) { heard += name; }, nullptr, nullptr);
+  };
+  std::vector<Subscription> crowd;
+  for (int i = 0; i < 4'000; ++i) crowd.push_back(listen('.'));
+  Subscription a = listen('a'), b = listen('b'), c = listen('c');
+  // Ending thousands, oldest first, costs a few visits each, not a search of the list each.
+  uint64_t before = hub->Visits();
+  for (Subscription& each : crowd) each.Dispose();
+  EXPECT_LE(hub->Visits() - before, 3 * crowd.size());
+
+  // A delivery visits about the live ones only; one ended during it hears nothing, one added meanwhile misses it.
+  Subscription d, late;
+  bool once = true;
+  a = rx_detail::Subscribe(
+      hub->AsSource(),
+      [&](rx_detail::Value) {
+        heard += 'a';
+        if (!std::exchange(once, false)) return;
+        d.Dispose();
+        late = listen('l');
+      },
+      nullptr, nullptr);
+  d = listen('d');
+  before = hub->Visits();
+  const int item = 1;
+  hub->Next(&item);
+  EXPECT_LE(hub->Visits() - before, 10u);
+  EXPECT_EQ(heard, "bca");
+  hub->Next(&item);
+  EXPECT_EQ(heard, "bcabcal");
+  EXPECT_TRUE(hub->HasSinks());
+  for (Subscription* each : {&a, &b, &c, &late}) each->Dispose();
+  EXPECT_FALSE(hub->HasSinks());
+}
+
 TEST_F(Streams, APropertyEndsOnItsNewestValue) {
   Property<int> property(1);
   property.Subscribe(owner, [&](int value) { property.SetValue(std::min(value, 5)); });

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "engine/canvas/input/input.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@
 #include "social/friends/friend_invitations.h"
 #include "social/friends/friend_suggestions.h"
 #include "social/message_center/message_center.h"
+#include "social/send_gifts/send_gifts.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 
@@ -812,6 +814,34 @@ TEST_F(MessagesJourney, TheSendScreenClosedWhileItSendsLeavesNoSpinnerAndTheGift
   EXPECT_FALSE(Spinning());
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(MessagesJourney, AThousandRecipientsFillTheListOnceAndOnlyTheRowsInSightAreAskedFor) {
+  Launch({"gift friends 1000", "gift daily off"});
+  OpenCenter("before-a-thousand");
+  const size_t askedBefore = driver->StandIn().Calls("GetUsersInformation").size();
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  player().Wait("Friend 1");
+  player().RunFor(2s);
+  const auto lists = Scenes().Root()->GetAllInChildren<social::DismissSendGiftListManager>();
+  ASSERT_EQ(lists.size(), 1u);
+  const auto& list = *lists.front();
+  EXPECT_GE(list.Data.Count(), 334);
+  // Each line in sight is bound about once, not once for each of the 334 lines that the list was given.
+  EXPECT_LE(list.Binds(), 3 * list.VisibleViews().size());
+  // Each recipient in sight is asked for once, and nobody else.
+  std::set<std::string> asked;
+  size_t uids = 0;
+  const auto calls = driver->StandIn().Calls("GetUsersInformation");
+  for (size_t call = askedBefore; call < calls.size(); ++call) {
+    for (const Json& uid : calls[call].body["userIds"].Items()) {
+      asked.insert(uid.ToText().value_or(""));
+      ++uids;
+    }
+  }
+  EXPECT_EQ(uids, asked.size());
+  EXPECT_LE(asked.size(), 3 * list.VisibleViews().size() + 1);
 }
 
 TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {

@@ -79,6 +79,33 @@ TEST_F(Users, UnknownUsersAreFetchedFiftyAtATime) {
   EXPECT_EQ(server.Calls("GetUserProfile").size(), 1u);
 }
 
+TEST_F(Users, TheUsersAskedLastGoOutFirstInBatchesOfFiftyEveryHalfSecond) {
+  std::vector<std::string> uids;
+  for (int i = 0; i < 120; ++i) uids.push_back(world.SignUp(std::to_string(i)).Uid());
+  // A list asks for all its rows at once, then for the rows that it shows as they show.
+  users->GetUsersInformation(uids);
+  for (const int row : {112, 111, 110}) users->GetUserInformation(uids[row]);
+  const Seconds start = UnscaledTime();
+  int received = 0;
+  Scenes().Project().Resolve<ISingleUserUpdatedStream>().Subscribe(owner,
+                                                                   [&](const UserInformationPtr&) { ++received; });
+  ASSERT_TRUE(RunUntil([&] { return received == 120; }));
+
+  std::vector<std::vector<std::string>> batches;
+  for (const auto& call : server.Calls("GetUsersInformation")) {
+    auto& batch = batches.emplace_back();
+    for (const Json& uid : call.body["userIds"].Items()) batch.push_back(uid.ToText().value_or(""));
+  }
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_THAT(std::vector(batches[0].begin(), batches[0].begin() + 4),
+              ElementsAre(uids[110], uids[111], uids[112], uids[0]));
+  EXPECT_EQ(batches[1].front(), uids[47]);
+  for (const auto& batch : batches) EXPECT_LE(batch.size(), 50u);
+  // Three batches, each half a second after the one before.
+  EXPECT_GE(UnscaledTime() - start, 1.5s);
+  EXPECT_TRUE(users->GetUserInformation(uids[0])->InfoReceive);
+}
+
 TEST_F(Users, AProfileWithoutALimitKeepsNamesAtTwelveAndNobodyWaitsForEver) {
   server.Command("answer GetUserProfile {}");
   server.Command("player 1002 nickname Léa-Marie_👩\u200D💻");

@@ -46,6 +46,10 @@ Driver::Driver(DriveOptions options) : options_(std::move(options)), player_([th
   }
   listening_ = ListenToLog([this](const LogLine& line) {
     const std::lock_guard guard(logLock_);
+    if (log_.size() == kLogWindow) {
+      log_.pop_front();
+      ++droppedLines_;
+    }
     log_.push_back(line);
   });
   player_.diagnostics = {[] { return DescribeQueue("game", net::GameMessenger()); },
@@ -120,7 +124,14 @@ standin::SimulatedKits& Driver::Kits() {
 
 std::vector<LogLine> Driver::TakeLog() {
   const std::lock_guard guard(logLock_);
-  return std::exchange(log_, {});
+  std::vector<LogLine> lines(std::make_move_iterator(log_.begin()), std::make_move_iterator(log_.end()));
+  log_.clear();
+  return lines;
+}
+
+size_t Driver::TakeDroppedLogLines() {
+  const std::lock_guard guard(logLock_);
+  return std::exchange(droppedLines_, 0);
 }
 
 }  // namespace zedivi::drive

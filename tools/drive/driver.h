@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -60,8 +61,13 @@ class Driver {
   standin::StandIn& StandIn();
   standin::SimulatedKits& Kits();
 
-  /// What was logged since last asked.
+  /// The newest log lines kept between two reads: older ones are only counted, so that a long run that nobody reads
+  /// does not keep all it has said.
+  static constexpr size_t kLogWindow = 5'000;
+  /// What was logged since last asked, at most the newest `kLogWindow` lines.
   std::vector<LogLine> TakeLog();
+  /// How many lines fell out of the window since last asked.
+  size_t TakeDroppedLogLines();
 
   /// Raised for each new application, before and after the game is built in it.
   Event<> starting, started;
@@ -75,7 +81,8 @@ class Driver {
   DriveOptions options_;
   Subscription temporaryHome_;
   std::mutex logLock_;
-  std::vector<LogLine> log_;
+  std::deque<LogLine> log_;
+  size_t droppedLines_ = 0;
   Subscription listening_;
   std::unique_ptr<VirtualHost> host_;
   std::unique_ptr<standin::StandIn> standIn_;

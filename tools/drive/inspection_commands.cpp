@@ -23,13 +23,15 @@ Json DescribeScreen(const Player& player) {
   return Json::Object({{"scene", Scenes().CurrentIndex()}, {"nodes", nodes}});
 }
 
-Json DescribeLog(const std::vector<LogLine>& log) {
+Json DescribeLog(const std::vector<LogLine>& log, size_t dropped) {
   constexpr const char* kLevels[] = {"info", "warning", "error"};
   Json lines = Json::Array();
   for (const LogLine& line : log) {
     lines.Append(Json::Object({{"level", kLevels[static_cast<int>(line.level)]}, {"text", line.text}}));
   }
-  return Json::Object({{"lines", lines}});
+  Json answer = Json::Object({{"lines", lines}});
+  if (dropped > 0) answer.Set("dropped", static_cast<int64_t>(dropped));
+  return answer;
 }
 
 }  // namespace
@@ -37,7 +39,13 @@ Json DescribeLog(const std::vector<LogLine>& log) {
 void AddInspectionCommands(Commands& commands) {
   Driver& driver = commands.driver;
   commands.Add("screen", [&](const std::string&) { return DescribeScreen(driver.GetPlayer()); });
-  commands.Add("log", [&](const std::string&) { return DescribeLog(driver.TakeLog()); });
+  commands.Add(fmt::format("log  (what was logged since last asked: the newest {} lines, and how many older ones were "
+                           "dropped)",
+                           Driver::kLogWindow),
+               [&](const std::string&) {
+                 const size_t dropped = driver.TakeDroppedLogLines();
+                 return DescribeLog(driver.TakeLog(), dropped);
+               });
   commands.AddAction("shot FILE", [&](const std::string& file) {
     if (file.empty()) throw BadArguments();
     driver.GetPlayer().Shot(file);

@@ -49,18 +49,23 @@ void SetHorizontalAnchors(Node& node, float min, float max) {
 }  // namespace
 
 int AddChatMessages(ChatItems& items, const std::vector<chat::ChatMessage>& batch) {
-  int inserted = 0;
+  // The batch's items, bottom last, go in front of the others in one move: a history of thousands of lines costs one
+  // pass, not one shift of the whole list for each line.
+  ChatItems added;
+  added.reserve(2 * batch.size());
+  const auto below = [&]() -> const ChatBubbleViewInformations* {
+    if (!added.empty()) return &added.back();
+    return items.empty() ? nullptr : &items.front();
+  };
   for (const chat::ChatMessage& message : batch) {
-    const bool newDay = items.empty() || !items.front().ChatMessage ||
-                        DayOf(items.front().ChatMessage->Timestamp) != DayOf(message.Timestamp);
-    if (newDay) {
-      items.insert(items.begin(), {std::nullopt, Type::DaySeparator, message.Timestamp});
-      ++inserted;
-    }
-    items.insert(items.begin(), {message, Type::ChatBubble, message.Timestamp});
-    ++inserted;
+    const ChatBubbleViewInformations* previous = below();
+    const bool newDay =
+        !previous || !previous->ChatMessage || DayOf(previous->ChatMessage->Timestamp) != DayOf(message.Timestamp);
+    if (newDay) added.push_back({std::nullopt, Type::DaySeparator, message.Timestamp});
+    added.push_back({message, Type::ChatBubble, message.Timestamp});
   }
-  return inserted;
+  items.insert(items.begin(), std::make_move_iterator(added.rbegin()), std::make_move_iterator(added.rend()));
+  return static_cast<int>(added.size());
 }
 
 std::optional<int> PlaceNewMessageSeparator(ChatItems& items, int64_t seen) {

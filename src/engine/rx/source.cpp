@@ -1,5 +1,6 @@
 #include "engine/rx/source.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -157,10 +158,46 @@ Source Hub::AsSource() {
   return [self = shared_from_this()](const SinkPtr& sink) { self->Add(sink); };
 }
 
+template <class Deliver>
+void Hub::ForEachSink(Deliver deliver) {
+  // Sinks added meanwhile miss this item; places are only dropped once no walk is under way.
+  struct Walk {
+    Hub& hub;
+    explicit Walk(Hub& walked) : hub(walked) { ++hub.walking_; }
+    ~Walk() {
+      if (--hub.walking_ == 0) hub.Compact();
+    }
+  } walk(*this);
+  const size_t count = sinks_.size();
+  for (size_t index = 0; index < count; ++index) {
+    ++visits_;
+    // A copy: the sink may end, and the list grow, during its delivery.
+    const SinkPtr sink = sinks_[index];
+    if (!sink->HasEnded() && !deliver(*sink)) break;
+  }
+}
+
+bool Hub::HasSinks() const {
+  return std::ranges::any_of(sinks_, [](const SinkPtr& sink) { return !sink->HasEnded(); });
+}
+
+void Hub::SinkEnded() {
+  ++ended_;
+  if (walking_ == 0) Compact();
+}
+
+void Hub::Compact() {
+  if (ended_ == 0 || 2 * ended_ < sinks_.size()) return;
+  visits_ += sinks_.size();
+  std::erase_if(sinks_, [](const SinkPtr& sink) { return sink->HasEnded(); });
+  ended_ = 0;
+}
+
 void Hub::Add(const SinkPtr& sink) {
-  if (!stopped_) {
+  if (!stopped_ && !sink->HasEnded()) {
     sinks_.push_back(sink);
-    sink->Hold(Subscription([self = shared_from_this(), sink] { std::erase(self->sinks_, sink); }));
+    // The sink is kept, as before, until it ends.
+    sink->Hold(Subscription([self = shared_from_this(), kept = sink] { self->SinkEnded(); }));
   }
   for (const auto& item : std::vector(replay_)) sink->Next(item.get());
   if (stopped_) error_ ? sink->Error(error_) : sink->Complete();
@@ -172,36 +209,51 @@ void Hub::Next(Value value) {
     replay_.push_back(boxer_(value));
     if (replay_.size() > replayed_) replay_.erase(replay_.begin());
   }
-  for (const auto& sink : std::vector(sinks_)) sink->Next(value);
+  ForEachSink([value](Sink& sink) {
+    sink.Next(value);
+    return true;
+  });
 }
 
 void Hub::Supersede(Box value) {
   const auto self = shared_from_this();
   replay_ = {value};
   const uint64_t version = ++version_;
-  for (const auto& sink : std::vector(sinks_)) {
-    if (version == version_) sink->Next(value.get());
-  }
+  ForEachSink([&](Sink& sink) {
+    if (version != version_) return false;
+    sink.Next(value.get());
+    return true;
+  });
 }
 
 void Hub::Error(std::exception_ptr error) {
   if (std::exchange(stopped_, true)) return;
   error_ = error;
+  const auto self = shared_from_this();
   // Every sink hears of it before an unhandled one is thrown into the emitter.
   std::exception_ptr unhandled;
-  for (const auto& sink : std::exchange(sinks_, {})) {
+  ForEachSink([&](Sink& sink) {
     try {
-      sink->Error(error);
+      sink.Error(error);
     } catch (...) {
       unhandled = std::current_exception();
     }
-  }
+    return true;
+  });
+  sinks_.clear();
+  ended_ = 0;
   if (unhandled) std::rethrow_exception(unhandled);
 }
 
 void Hub::Complete() {
   if (std::exchange(stopped_, true)) return;
-  for (const auto& sink : std::exchange(sinks_, {})) sink->Complete();
+  const auto self = shared_from_this();
+  ForEachSink([](Sink& sink) {
+    sink.Complete();
+    return true;
+  });
+  sinks_.clear();
+  ended_ = 0;
 }
 
 Subscription Hub::Connect(const Source& source) {

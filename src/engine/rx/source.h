@@ -126,14 +126,30 @@ class Hub : public std::enable_shared_from_this<Hub> {
   void Complete();
   /// Feeds the hub from a source while the handle is kept.
   Subscription Connect(const Source& source);
-  bool HasSinks() const { return !sinks_.empty(); }
+  bool HasSinks() const;
   const Box& Latest() const { return replay_.back(); }
+  /// The places of sinks that deliveries and clean-ups have looked at so far: a measure of the hub's work, which
+  /// follows the sinks that are live, not those that have come and gone.
+  uint64_t Visits() const { return visits_; }
 
  private:
+  /// Delivers to the sinks that were there when it starts and are live when their turn comes.
+  template <class Deliver>
+  void ForEachSink(Deliver deliver);
+  void SinkEnded();
+  /// Drops the places of ended sinks, once they are as many as the live ones and nothing walks the list.
+  void Compact();
+
   Boxer boxer_;
   size_t replayed_;
   std::vector<Box> replay_;
+  /// In subscription order. An ended sink keeps its place until the next compaction, so that a removal costs no
+  /// search and a delivery needs no copy of the list.
   std::vector<SinkPtr> sinks_;
+  /// Ends heard since the last compaction: when to compact next.
+  size_t ended_ = 0;
+  int walking_ = 0;
+  uint64_t visits_ = 0;
   uint64_t version_ = 0;
   bool stopped_ = false;
   std::exception_ptr error_;

@@ -87,6 +87,12 @@ void DismissSendGiftListManager::AddItem(std::vector<GiftUserPtr> group) {
   Data.NotifyListChangedExternally();
 }
 
+void DismissSendGiftListManager::AddRangeItem(std::vector<std::vector<GiftUserPtr>> groups) {
+  std::ranges::move(groups, std::back_inserter(Data.List));
+  MarkFilled();
+  Data.NotifyListChangedExternally();
+}
+
 void DismissSendGiftListManager::UpdateChecks() {
   for (const lists::ViewHolder* view : VisibleViews()) {
     for (const auto& row : static_cast<const Holder*>(view)->Exposer->GiftUserExposerList) row->UpdateCheck();
@@ -186,10 +192,14 @@ void SendGiftsScript::ShowAllFriends() {
 Task<> SendGiftsScript::FillColumns() {
   co_await DelayUnscaled(kFillDelay);
   const auto& users = *friends_;
+  std::vector<std::vector<GiftUserPtr>> groups;
+  groups.reserve((users.size() + kGroupSize - 1) / kGroupSize);
   for (size_t index = 0; index < users.size(); index += kGroupSize) {
     const auto end = users.begin() + static_cast<ptrdiff_t>(std::min(users.size(), index + kGroupSize));
-    SendGiftListManager->AddItem({users.begin() + static_cast<ptrdiff_t>(index), end});
+    groups.emplace_back(users.begin() + static_cast<ptrdiff_t>(index), end);
   }
+  // One change of the list, so that the rows in sight are bound once and not once for each group.
+  SendGiftListManager->AddRangeItem(std::move(groups));
 }
 
 int SendGiftsScript::SelectedCount() const {

@@ -60,6 +60,8 @@ class DismissSendGiftListManager final
     : public lists::ItemAsyncList<GiftUserGroupExposer, std::vector<GiftUserPtr>, lists::NoConfig, lists::NoConfig> {
  public:
   void AddItem(std::vector<GiftUserPtr> group);
+  /// Appends all the groups and tells the list once, however many there are.
+  void AddRangeItem(std::vector<std::vector<GiftUserPtr>> groups);
   void ClearAllItems() { RepopulateList({}); }
   /// Every check mark in sight, again.
   void UpdateChecks();

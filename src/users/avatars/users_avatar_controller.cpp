@@ -24,7 +24,12 @@ Task<Result<Sprite>> LoadRemoteSprite(std::string address, CancellationToken tok
 
 void UsersAvatarController::InitializeController() {
   TheRemoteAssets().onError = [](const std::exception_ptr& error) { LogDebug("#Avatars# - {}", MessageOf(error)); };
-  singleUserUpdatedStream_->Subscribe(*this, [this](const UserInformationPtr& user) { UpdateIfNeeded(user); });
+  singleUserUpdatedStream_->Subscribe(*this, [this](const UserInformationPtr& user) {
+    if (!user->InfoReceive) return;
+    const bool waited = uidToRequest_.erase(user->UId) > 0;
+    if (avatarsList_.contains(user->UId)) return UpdateIfNeeded(user);
+    if (waited) LaunchAvatarAndFrameRequest(user).Forget(*this);
+  });
 }
 
 AvatarSpriteInfoPtr UsersAvatarController::Touch(const std::string& uid) {
@@ -79,9 +84,17 @@ void UsersAvatarController::AddAndLaunch(const std::string& uid, Sprite sprite) 
 }
 
 Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(std::string uid) {
-  auto user = co_await usersInformationService_->GetUserInformationTask(uid, {});
-  while (!user->InfoReceive) user = co_await usersInformationService_->GetUserInformationTask(uid, {});
+  UserInformationPtr user = usersInformationService_->GetUserInformation(uid);
+  if (!user->InfoReceive) {
+    // The record's arrival starts it, once however often it is asked for meanwhile.
+    uidToRequest_.insert(uid);
+    return CompletedTask();
+  }
+  return LaunchAvatarAndFrameRequest(std::move(user));
+}
 
+Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(UserInformationPtr user) {
+  const std::string uid = user->UId;
   auto entry = Touch(uid);
   // A load that is already running serves this caller too: restarting it would publish the default avatar first.
   if (entry && entry->AvatarSpriteState == AvatarSpriteState::Pending) co_return;
@@ -159,6 +172,7 @@ void UsersAvatarController::RemoveAndDestroyAvatar(std::string id) {
 
 void UsersAvatarController::UnloadAllAvatar() {
   for (const auto& [uid, entry] : std::map(avatarsList_)) RemoveAndDestroyAvatar(uid);
+  uidToRequest_.clear();
 }
 
 void UsersAvatarController::InitializeOnline(const std::string& url, const std::string& avatarVersion,

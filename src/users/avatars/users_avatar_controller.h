@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/rx/subject.h"
 #include "foundation/config/setting_keys.h"
@@ -41,7 +42,9 @@ class UsersAvatarController final : public AbstractController,
   AvatarSpriteInfoPtr Touch(const std::string& uid);
   AvatarSpriteInfoPtr Placeholder(const std::string& uid);
   void AddAndLaunch(const std::string& uid, Sprite sprite);
+  /// Fetches the user's avatar and frame once the user's record is there: at once, or as the record comes.
   Task<> LaunchAvatarAndFrameRequest(std::string uid);
+  Task<> LaunchAvatarAndFrameRequest(UserInformationPtr user);
   void UpdateIfNeeded(const UserInformationPtr& userInfo);
   Task<> Load(UserInformation userInfo, AvatarSpriteInfoPtr entry, bool avatar, bool frame);
   Task<Result<Sprite>> AvatarGeneralRequest(UserInformation userInfo, Sprite current, CancellationToken token);
@@ -56,6 +59,8 @@ class UsersAvatarController final : public AbstractController,
   PictureDownloader pictures_;
   std::map<std::string, AvatarSpriteInfoPtr> avatarsList_;
   Subject<AvatarSpriteInfoPtr> avatarSpriteUpdate_;
+  /// The users whose fetch waits for their record: asking again adds no second wait.
+  std::set<std::string> uidToRequest_;
 };
 
 }  // namespace zedivi::users

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/block_cache.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define ZEDIVI_SANITIZED_HEAP 1
+#endif
+#endif
+
+namespace zedivi::bench {
+
+/// The bytes of the live heap, what the engine keeps of freed blocks left out; under the address sanitizer, its own
+/// count, since the C library's allocator is not the one in use.
+inline double HeapBytes() {
+#ifdef ZEDIVI_SANITIZED_HEAP
+  const double bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const double bytes = static_cast<double>(mallinfo2().uordblks);
+#endif
+  return bytes - static_cast<double>(KeptBlockBytes());
+}
+
+inline double ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace zedivi::bench

@@ -29,6 +29,7 @@
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/login_streams.h"
 #include "lobby/menus/burger_badge.h"
+#include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
 #include "users/lobby_user_informations.h"
@@ -55,7 +56,8 @@ class ClubsSignInOverStream final : public AbstractBasicStream<Unit, clubs::IClu
 
 void AddClubs(LobbyParts& parts) {
   Container& context = parts.root.Context();
-  const clubs::ClubsScreen screen = clubs::InstallClubsScreen(*parts.host);
+  const clubs::ClubsScreen screen = clubs::InstallClubsScreen(
+      *parts.host, [&context](Text& balance) { context.Resolve<lobby::ChipsAmountController>().AddLabel(balance); });
   clubs::shops::BuildClubShops(*parts.host);
   // Over the clubs screen.
   clubs::creation::InstallClubCreationSuccessPages(*parts.host);

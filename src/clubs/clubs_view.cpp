@@ -209,7 +209,21 @@ void BuildPopups(Node& root) {
       .WithId(kErrorUnlockClubsPopupConfig);
 }
 
-void BuildScreen(FullscreenPopupScript& fullscreen) {
+/// The player's chips, beside the close button, as the shop shows them.
+Text& BuildBalance(Node& header) {
+  Node& balance = Decoration(header, "Balance", theme::kCounterShape,
+                             MiddleRight({theme::kScreenMargin + kKnobSize.x + theme::kSpace, 0}, {170, 54}))
+                      .GetNode();
+  balance.SetPivot({1, 0.5f});
+  balance.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceSnug, .padding = {.left = 9, .right = 22}});
+  balance.Add<SizeToContent>(ContentFit::Width);
+  Picture(balance, "Chip", "chips/chip", Centered({38, 38}));
+  auto& amount = Label(balance, "Amount", "", {{.font = Font::Black, .size = 26}, theme::kIvory}, Centered({80, 40}));
+  amount.GetNode().Add<SizeToContent>(ContentFit::Width);
+  return amount;
+}
+
+void BuildScreen(FullscreenPopupScript& fullscreen, const std::function<void(Text&)>& showBalance) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(main_menu::kRootTransform);
@@ -228,10 +242,12 @@ void BuildScreen(FullscreenPopupScript& fullscreen) {
   BuildTitle(header);
   auto& close = IconButton(header, "CloseButton", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
   BindButton(close, main_menu::kCloseButton);
+  Text& balance = BuildBalance(header);
   BuildTabs(top);
 
   AddBoundAnimator<ClubsMainAnimator>(root);
   ClubsScreenPanelInstaller::InstallBindings(context);
+  if (showBalance) showBalance(balance);
 }
 
 void BuildLaunch(FullscreenPopupScript& fullscreen, ShowClubsLaunchController& controller) {
@@ -263,9 +279,12 @@ void BuildLaunch(FullscreenPopupScript& fullscreen, ShowClubsLaunchController& c
 
 }  // namespace
 
-ClubsScreen InstallClubsScreen(ScreenHost& host) {
+ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> showBalance) {
   ClubsScreen screen;
-  const LazyPanel panel = host.AddLazyPanel({.name = "Clubs"}, BuildScreen);
+  const LazyPanel panel =
+      host.AddLazyPanel({.name = "Clubs"}, [showBalance = std::move(showBalance)](FullscreenPopupScript& fullscreen) {
+        BuildScreen(fullscreen, showBalance);
+      });
   host.Root().Context().Bind<main_menu::ClubsScreenPanel>(panel);
   // The notices of the player's membership and the unlock's failure show from the lobby's start.
   BuildPopups(host.Root());

@@ -188,6 +188,25 @@ TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
   EXPECT_EQ(Contents().size(), 2u);
 }
 
+TEST_F(ClubChatJourney, LinesThatComeWhileTheChatIsOpenAreReadEvenWhenItOpenedEmpty) {
+  Launch();
+  OpenClubs();
+  // The chat opens with no line at all; the player's own line and an answer are read as they come.
+  player().Tap("MessageInput");
+  player().Type("Salut\n");
+  player().RunFor(1s);
+  Post("1001", "Salut toi");
+  Stage("own line in an open chat");
+  EXPECT_THAT(Contents(), testing::ElementsAre("Salut", "Salut toi"));
+  EXPECT_FALSE(player().Sees(kChatBadge));
+  ASSERT_FALSE(Written().empty());
+  CloseClubs();
+  EXPECT_FALSE(player().Sees("TopMenu/Buttons/Burger/Badge/Count"));
+  // Reopened, nothing is new.
+  OpenClubs();
+  EXPECT_FALSE(player().Sees("New messages"));
+}
+
 TEST_F(ClubChatJourney, TheStaffPinsAndRemovesTheNewsThatEveryMemberSees) {
   Launch({"club newcomers 42 member"});
   Do(R"(standin chat group sticky_news_deleted {"deleterId":1001})");

@@ -18,6 +18,7 @@ constexpr char kColours[] = "CoatOfArmsEditor/Window/Body/Content/ListElems/Menu
 constexpr char kMyCoatOfArms[] = "Clubs/TopMenu/Header/BlasonAndName/CoatOfArms";
 constexpr char kEditStart[] = "EditClub/Panel/ClubStartCoatOfArmsButton";
 constexpr char kChips[] = "TopMenu/Buttons/Chips/Amount";
+constexpr char kClubsChips[] = "Clubs/TopMenu/Header/Balance/Amount";
 
 /// The own club's coat of arms, edited from the clubs screen, reached from the burger menu.
 class CoatOfArmsEditor : public Journey {
@@ -46,6 +47,7 @@ class CoatOfArmsEditor : public Journey {
 
 TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem) {
   OpenMyClub("president", 20000);
+  EXPECT_EQ(player().Read(kClubsChips), "20,000");
   OpenEditor();
   Stage("opened");
   ExpectUsable();
@@ -85,6 +87,8 @@ TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem)
   player().WaitGone(kEditor);
   player().RunFor(1s);
   Stage("closed");
+  // The clubs' header follows the spending.
+  EXPECT_EQ(player().Read(kClubsChips), "15,200");
 
   // Reopened, the editor starts from what was saved, now unlocked.
   OpenEditor(kMyCoatOfArms);

@@ -26,15 +26,13 @@ Observable<int64_t> ChatLastTimeSeeStream::Describe() {
   auto& panel = *panel_;
   auto& screen = *screen_;
   const Observable<TimeList> times = times_->AsObservable();
-  const Observable<std::optional<TimeList>> latest =
-      times.Map([](const TimeList& list) { return std::optional<TimeList>(list); }).StartWith(std::nullopt);
   const Observable<Unit> closings =
       panel.OnSectionsChatOpenedExit.Observe().Merge(screen.OnSectionsMyClubOpenedExit.Observe());
-  // The list replays its latest value, so each opening starts with the newest time of that moment.
-  return panel.OnSectionsChatOpenedEnter.Observe()
-      .WithLatestFrom(latest, [](Unit, const std::optional<TimeList>& list) { return list.has_value(); })
-      .SwitchMap(
-          [times, closings](bool any) { return any ? times.TakeUntil(closings).Map(&Newest) : rx::Empty<int64_t>(); });
+  // The list replays its latest value, so each opening starts with the newest time of that moment. A chat opened
+  // before its first line still follows the lines that come while it is open: they are read as they show, the
+  // player's own included.
+  return panel.OnSectionsChatOpenedEnter.Observe().SwitchMap(
+      [times, closings](Unit) { return times.TakeUntil(closings).Map(&Newest); });
 }
 
 int UnreadAfter(const std::vector<int64_t>& times, int64_t reference) {

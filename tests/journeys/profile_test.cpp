@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, NicknameRefusal,
     testing::Values(Refusal{"idiot", "Nickname refused", "This nickname is not allowed. Please choose another one."},
                     Refusal{"ab", "Nickname refused", "Your nickname needs at least 3 characters."},
-                    Refusal{"averyverylongname", "Nickname refused", "Your nickname can have at most 12 characters."},
+                    Refusal{"averyverylongname", "Nickname refused", "Your nickname can have at most 16 characters."},
                     Refusal{"unknown", "Nickname refused",
                             "Your nickname could not be changed. Please try again later."}));
 
@@ -706,7 +706,7 @@ TEST_F(HistoryJourney, TheBadgeShowsTheSeasonsWeeksNewestFirstWithHowTheLeagueMo
   EXPECT_EQ(Column("Week"), (std::vector<std::string>{"Week 4", "Week 3", "Week 2", "Week 1"}));
   EXPECT_EQ(Marks(), (std::vector<std::string>{"Up", "Stay", "Up"}));
   EXPECT_EQ(player().Read("Description/League"), "Gold");
-  EXPECT_EQ(player().Read("Description/Title"), "LEAGUE SEASON: CURRENT LEAGUE");
+  EXPECT_EQ(player().Read("Description/Title"), "THIS SEASON: CURRENT LEAGUE");
   EXPECT_THAT(player().Read("Description/Timer/End"), HasSubstr("("));
 
   player().Tap("ProfileHistory/Top/Info");

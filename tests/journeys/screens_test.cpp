@@ -220,7 +220,7 @@ using WayfinderJourney = ScreensJourney;
 TEST_F(WayfinderJourney, TheWayToTheLobbyLeavesThePurchasesChest) {
   ReachOnlineLobby();
   player().Tap("TopMenu/Buttons/Shop");
-  player().Tap("\u20ac1.99");
+  player().Tap("1.99\u20ac");
   player().Wait("CanvasAnimationFullScreen/Shadow");
   Do("goto lobby");
   EXPECT_FALSE(player().Sees("CanvasAnimationFullScreen/Shadow"));

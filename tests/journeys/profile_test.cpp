@@ -252,6 +252,20 @@ TEST_F(ProfileJourney, TheFirstEditOfTheNicknameExplainsItThenEveryEndOfAnEditSe
   EXPECT_EQ(Calls("UpdateUserNickname"), 1u);
 }
 
+TEST_F(ProfileJourney, AFriendWhoseInformationHasNotComeReadsAsLoading) {
+  Launch({"player friends [1006]"});
+  player().Tap("Portrait");
+  Opened("stats");
+  Do("standin stall GetUsersInformation always");
+  player().Tap("Tab1");
+  player().Wait("Friend/Name");
+  player().RunFor(1s);
+  Stage("friends-loading");
+  EXPECT_EQ(player().Read("Friend/Name"), "Loading…");
+  Do("standin clear");
+  player().WaitUntil("the name", [&] { return player().Read("Friend/Name") == "Gaspard"; });
+}
+
 TEST_F(ProfileJourney, ALinkOpensItsTabAndARemovedFriendLeavesTheList) {
   Launch({"player friends [1003,1004]"});
   Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>().CheckInGameLink("/friends/");

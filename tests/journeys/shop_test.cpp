@@ -591,6 +591,12 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   EXPECT_GT(line.max.x, text.max.x);
   EXPECT_NEAR((line.min.y + line.max.y) / 2, (text.min.y + text.max.y) / 2, 1);
   EXPECT_LT(line.max.y - line.min.y, 4);
+  // A pack with no bonus has nothing struck.
+  const auto plain = drive::Sight().Find("30,000 chips");
+  EXPECT_TRUE(std::ranges::none_of(plain, [](Node* node) {
+    const Node* strike = node->Find("Strike");
+    return strike && strike->IsActiveInHierarchy();
+  }));
   EXPECT_TRUE(Prefs().Has("ShopIncentive_FirstTimeShow"));
   EXPECT_TRUE(player().Sees("Offer/Time/Timer"));
   // The first display finds no earlier one, which is no error.

@@ -36,7 +36,8 @@ PopupShopIncentiveSub& BuildCell(Node& parent, std::string name) {
   // The amount without the bonus is struck through, its line as wide as its text.
   Text& before = Label(cell, "Before", "", kOldChips, BottomCenter({0, 126}, {40, 28}));
   before.GetNode().Add<SizeToContent>(ContentFit::Width);
-  Decoration(before.GetNode(), "Strike", {kFullyRound, theme::kMist}, Stretch({-4, 13, -4, 13}));
+  sub.oldChipsStrike =
+      Decoration(before.GetNode(), "Strike", {kFullyRound, theme::kMist}, Stretch({-4, 13, -4, 13})).GetNode();
   sub.oldChipsText = before;
   sub.newChipsText = Label(cell, "After", "", kNewChips, BottomBand(46, 80));
   auto& buy = TextButton(cell, "Buy", "", ButtonLook::Primary, BottomCenter({0, 4}, {240, 68}));

@@ -429,6 +429,24 @@ TEST_F(MessagesJourney, TheWheelRowOpensTheWheelAndShowsWhatTheVisitLeftAndAFail
   }
 }
 
+TEST_F(MessagesJourney, TheGiftsShowBehindTheWheelAsItClosesWithoutASpin) {
+  Launch({"gift daily off"});
+  OpenCenter("wheel");
+  Claim("WHEEL OF FORTUNE");
+  WaitPastPushQuestion("WheelOfFortune/Content/Wheels/Texts/Spin");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("WheelOfFortune/Backdrop"));
+  player().Tap("WheelOfFortune/Header/Close");
+  // Well before the wheel has slid away.
+  player().Frames(8);
+  Stage("wheel-closing");
+  EXPECT_TRUE(player().Sees("WheelOfFortune/Header/Close"));
+  EXPECT_FALSE(player().Sees("WheelOfFortune/Backdrop"));
+  EXPECT_TRUE(player().Sees("MessagesCenter/Header/Title/Text"));
+  player().WaitGone("WheelOfFortune/Header/Close");
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+}
+
 TEST_F(MessagesJourney, APremiumWheelThatTheStoreCannotSellIsNotOffered) {
   Prepare({.online = true});
   driver->Kits().store->start = standin::StoreStart::Fails;

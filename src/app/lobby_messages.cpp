@@ -10,6 +10,8 @@
 #include "net/handler_scripts.h"
 #include "net/messengers.h"
 #include "profile/profile_streams.h"
+#include "sdk/kits.h"
+#include "sdk/prompts.h"
 #include "shop/chips/canvas_shop.h"
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
@@ -168,9 +170,12 @@ void AddMessagesCenter(LobbyParts& parts) {
   parts.start.events->OnBaseLayerRequestOtherInfosEnter.Connect(logic, [&logic] { logic.RequestGiftUsers(); });
   send.SendGiftsPossible.Connect(center, &social::MessagesCenterEntryScript::OnAnswerSendGiftPossible);
   center.goToSendGifts.Connect(send, &social::SendGiftsEntryScript::Open);
+  // As at the lobby's start, the question is only for a device that can post notifications.
   if (auto* permission = root.Get<lobby::CheckPushNotificationPermissionScript>()) {
     for (Event<>* check : {&center.permissionCheck, &send.CheckIOSPushNotification}) {
-      check->Connect(*permission, &lobby::CheckPushNotificationPermissionScript::CheckPushNotificationPermission);
+      check->Connect(*permission, [permission] {
+        if (sdk::Kit<sdk::IPermissions>().CanPostNotifications()) permission->CheckPushNotificationPermission();
+      });
     }
   }
   // The shop is built after the center: it is found when the center closes towards it.

@@ -1,6 +1,7 @@
 #include "profile/profile_installer.h"
 
 #include "engine/async/waits.h"
+#include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "profile/avatar_menu.h"
 #include "profile/other_profile.h"
@@ -29,7 +30,8 @@ Task<> UpdateFriendRow(Ref<Container> context, Ref<PlayerProfileFriendExposer> r
   if (const auto cached = context->Resolve<users::IUsersAvatarService>().GetUserAvatarInfo(uid)) {
     row->UserAvatarUpdated(*cached);
   }
-  row->UserInformationUpdated(friendInfo->Name);
+  // Until the friend's information comes, the row says that it loads rather than show the stand-in name.
+  row->UserInformationUpdated(friendInfo->InfoReceive ? friendInfo->Name : Localize("PROFILE_FRIEND_LOADING"));
   const users::UserInformationPtr known = co_await informations.GetUserInformationTask(uid, token);
   if (known) row->UserInformationUpdated(known->Name);
   co_await WaitUntilCanceled(token);

@@ -373,7 +373,7 @@ TEST_F(StopAdsPurchase, BoughtInTheShopItSwitchesTheAdsOffAtOnce) {
   LaunchWithAds();
   player().Wait("SimulatedBanner");
   OpenShop();
-  player().Tap("€2.99");
+  player().Tap("2.99€");
   player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
   Stage("stop-ads bought");
   player().Tap("Ok");
@@ -386,7 +386,7 @@ TEST_F(StopAdsPurchase, BoughtNearTheEndOfARunningPeriodItOutlastsIt) {
   LaunchWithAds(60);
   EXPECT_FALSE(player().Sees("SimulatedBanner"));
   OpenShop();
-  player().Tap("€2.99");
+  player().Tap("2.99€");
   player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
   player().Tap("Ok");
   CloseShop();
@@ -401,7 +401,7 @@ TEST_F(StopAdsPurchase, AStoreFailureOrARefusedConfirmationSaysWhy) {
   OpenShop();
   auto& store = *driver->Kits().store;
   store.outcomes.push_back(standin::PurchaseOutcome::Fails);
-  player().Tap("€2.99");
+  player().Tap("2.99€");
   player().Wait(Localize("STOP_ADS_BUY_ERROR_POPUP_TITLE"));
   Stage("stop-ads store failure");
   EXPECT_TRUE(DismissPopups(Localize("STOP_ADS_BUY_ERROR_POPUP_DESC_THIRD_PARTY")));
@@ -409,7 +409,7 @@ TEST_F(StopAdsPurchase, AStoreFailureOrARefusedConfirmationSaysWhy) {
   // The server refuses it at each try.
   Do("standin shop answer Error 4");
   player().RunFor(1.5s);
-  player().Tap("€2.99");
+  player().Tap("2.99€");
   player().Wait(Localize("STOP_ADS_BUY_ERROR_POPUP_TITLE"), 90s);
   EXPECT_TRUE(DismissPopups(Localize("STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN")));
   TakeErrors();
@@ -417,7 +417,7 @@ TEST_F(StopAdsPurchase, AStoreFailureOrARefusedConfirmationSaysWhy) {
   // A chips pack that fails is the shop's own.
   store.outcomes.push_back(standin::PurchaseOutcome::Fails);
   player().RunFor(1.5s);
-  player().Tap("€1.99");
+  player().Tap("1.99€");
   player().Wait(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
   EXPECT_FALSE(DismissPopups(Localize("STOP_ADS_BUY_ERROR_POPUP_TITLE")));
   TakeErrors();

@@ -304,7 +304,7 @@ TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) 
       has("Club booster | Hugo started a booster: +10 % points for 2 h.");
       has("Ranking period over | The club finished 11th with 12,345 points.");
       has("Promotion | Camille made Hugo Deputy. (avatar)");
-      has("Member excluded | Camille excluded Marie-Antoin. from the club. (avatar)");
+      has("Member excluded | Camille excluded Marie-Antoinette from the club. (avatar)");
       has("Joining changed by the team | The game's team opened the club to everyone.");
     } else {
       has("Annonce épinglée | Hugo a épinglé une annonce pour le club. (avatar)");

@@ -355,13 +355,13 @@ TEST_F(JoinHistoryJourney, TheStaffSeeAnAppliersClubsOrThatThereAreNone) {
   Apply(1011);
   Apply(1012);
   OpenApplications();
-  OpenHistoryOf("Marie-Antoin");
+  OpenHistoryOf("Marie-Antoinette");
   Stage("history");
   const auto asked = driver->StandIn().Calls("GetUserClubJoinHistory");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].body["userId"].ToInt64(), 1011);
-  // The name as the users' service shortens it.
-  EXPECT_EQ(player().Read(kHistoryTitle), "Marie-Antoin.'s clubs");
+  // The whole name, which the server's limit allows.
+  EXPECT_EQ(player().Read(kHistoryTitle), "Marie-Antoinette's clubs");
   EXPECT_THAT(Memberships("Club"), ElementsAre("Zedivi & Rezedivi", "Les Matinaux", "Le Cercle du Jeudi"));
   EXPECT_THAT(Memberships("Role"), ElementsAre("Member", "Deputy", "Member"));
   const auto left = Memberships("LeaveDate");
@@ -387,7 +387,7 @@ TEST_F(JoinHistoryJourney, TheStaffSeeAnAppliersClubsOrThatThereAreNone) {
 
   // A refusal shows the error popup and opens nothing.
   Do(R"(standin answer GetUserClubJoinHistory {"s":2})");
-  OpenHistoryOf("Marie-Antoin");
+  OpenHistoryOf("Marie-Antoinette");
   Stage("history error");
   EXPECT_TRUE(player().Sees("History unavailable"));
   EXPECT_FALSE(player().Sees(kHistory));

@@ -238,7 +238,7 @@ TEST_F(ClubRequestsJourney, QuickTapsAndBackKeysLeaveNoRequestsCanvasHalfOpenAnd
   player().RunFor(2s);
   EXPECT_EQ(Validations().size(), 1u);
   EXPECT_EQ(Validations()[0]["userId"].ToInt(), 1012);
-  EXPECT_TRUE(RowText(0, "Name").starts_with("Marie-Antoin."));
+  EXPECT_TRUE(RowText(0, "Name").starts_with("Marie-Antoinette"));
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   CloseApplications();
   CloseAndReopenClubs();

@@ -31,6 +31,9 @@ class MessagesJourney : public Journey {
     lines.insert(lines.end(), scenario);
     ReachOnlineLobby(lines, std::move(options));
   }
+  /// From now on a phone, which can post notifications and is asked for them after some claims; a computer, as at
+  /// the start, is never asked.
+  void OnAPhone() { driver->Kits().permissions->canNotify = true; }
   void Opened(const std::string& stage) {
     player().Wait("MessagesCenter/Header/Close");
     player().RunFor(1s);
@@ -228,6 +231,7 @@ TEST_F(MessagesJourney, AFullPiggyBankSaysSoOnceAndTheCenterSurvivesAMonkey) {
 
 TEST_F(MessagesJourney, CollectingAllPaysOnceTheLastAnswerHasComeAndTheClaimedRowsLeave) {
   Launch({"gift reminder"});
+  OnAPhone();
   OpenCenter("claim");
   EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "5");
   // The reminder answers last, two seconds after the others.
@@ -271,6 +275,17 @@ TEST_F(MessagesJourney, CollectingAllPaysOnceTheLastAnswerHasComeAndTheClaimedRo
   EXPECT_THAT(Rows("Title"), ElementsAre("WHEEL OF FORTUNE", "DAILY GIFT"));
 }
 
+TEST_F(MessagesJourney, ADeviceThatCannotNotifyIsNotAskedAfterAClaim) {
+  Launch({"gift reminder"});
+  OpenCenter("claim");
+  player().Tap("AcceptAll");
+  player().Wait("+1,000");
+  player().WaitUntil("the list without them", [&] { return Rows("Title").size() == 2; });
+  CloseSendScreen();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(Localize("POPUP_PUSH_PERMISSION_DESC")));
+}
+
 TEST_F(MessagesJourney, OneTappedGiftSwipesOutAndTwoQuickTapsClaimItOnce) {
   Launch({"gift refund"});
   OpenCenter("refund");
@@ -299,6 +314,7 @@ TEST_F(MessagesJourney, AFailedClaimKeepsItsGiftAndPaysTheOthersWithTheirBalance
        {"fail AcceptDailyGift always", "garbage AcceptDailyGift always", "stall AcceptDailyGift always 120"}) {
     SCOPED_TRACE(fault);
     Launch({fault});
+    OnAPhone();
     OpenCenter(std::string("failure-") + fault[0]);
     player().Tap("AcceptAll");
     player().Wait("+300", 150s);
@@ -320,6 +336,7 @@ TEST_F(MessagesJourney, AFailedClaimKeepsItsGiftAndPaysTheOthersWithTheirBalance
 TEST_F(MessagesJourney, AFriendsGiftLeftOutOfItsAnswerStaysToBeClaimed) {
   // One more friend's gift fills the piggy bank, and the server leaves the other out of its answer.
   Launch({"gift piggybank 19 20"});
+  OnAPhone();
   OpenCenter("omitted");
   player().Tap("AcceptAll");
   player().Wait("+300");
@@ -364,6 +381,7 @@ TEST_F(MessagesJourney, ARefusedMultipassSaysWhyAndFetchesAgain) {
 
 TEST_F(MessagesJourney, ClaimingInFrenchOnASmallScreen) {
   Launch({}, {.size = {800, 360}, .locale = "fr_FR"});
+  OnAPhone();
   OpenCenter("claim-fr-small");
   EXPECT_EQ(player().Read("AcceptAll"), "Tout récupérer");
   player().Tap("AcceptAll");
@@ -411,6 +429,24 @@ TEST_F(MessagesJourney, TheWheelRowOpensTheWheelAndShowsWhatTheVisitLeftAndAFail
     }
     TearDown();
   }
+}
+
+TEST_F(MessagesJourney, TheGiftsShowBehindTheWheelAsItClosesWithoutASpin) {
+  Launch({"gift daily off"});
+  OpenCenter("wheel");
+  Claim("WHEEL OF FORTUNE");
+  WaitPastPushQuestion("WheelOfFortune/Content/Wheels/Texts/Spin");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("WheelOfFortune/Backdrop"));
+  player().Tap("WheelOfFortune/Header/Close");
+  // Well before the wheel has slid away.
+  player().Frames(8);
+  Stage("wheel-closing");
+  EXPECT_TRUE(player().Sees("WheelOfFortune/Header/Close"));
+  EXPECT_FALSE(player().Sees("WheelOfFortune/Backdrop"));
+  EXPECT_TRUE(player().Sees("MessagesCenter/Header/Title/Text"));
+  player().WaitGone("WheelOfFortune/Header/Close");
+  EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
 }
 
 TEST_F(MessagesJourney, APremiumWheelThatTheStoreCannotSellIsNotOffered) {
@@ -519,6 +555,7 @@ size_t RequestRows(const drive::Player& player) { return InSight(player, "", "/R
 
 TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsItsRow) {
   Launch({"player friendRequests [1004,1005,1006]"});
+  OnAPhone();
   // The start counts the requests with the gifts.
   player().WaitUntil("the badge", [&] { return player().Read("TopMenu/Buttons/Gift/Badge/Count") == "7"; });
   player().Tap("TopMenu/Buttons/Gift");
@@ -890,6 +927,7 @@ TEST_F(MessagesJourney, ABackKeyInTheFrameThatOpensTheSendScreenClosesIt) {
 
 TEST_F(MessagesJourney, AListUnreadableBeforeTheSendScreenWasEverOpenedOffersNoSending) {
   Launch({"gift daily off"});
+  OnAPhone();
   Do("standin garbage GetGiftUsers always");
   OpenCenter("send-unreadable-center");
   player().Tap("AcceptAll");
@@ -1150,9 +1188,9 @@ TEST_F(MessagesJourney, APushOfAFriendsInvitationJoinsItsRoomAndTheOtherPushesAn
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("No room configuration 999")));
 
   // The gifts' notifications open the gifts, a friend request's the requests. The daily bonus's claims its gift and
-  // the wheel's opens the wheel over them, each claim asking first whether the player would be told of the next.
+  // the wheel's opens the wheel over them; on a computer, no claim asks about notifications.
   for (const auto& [action, title, over] : std::vector<std::tuple<std::string, std::string, std::string>>{
-           {"DailyBonus", "Gifts", "Later"},
+           {"DailyBonus", "Gifts", ""},
            {"FreeGift", "Gifts", ""},
            {"MessageCenter", "Gifts", ""},
            {"FreeWheelOfFortune", "Gifts", "WheelOfFortune/Header/Close"},

@@ -191,7 +191,7 @@ class ScreenMonkeyJourney : public MonkeyJourney {
          "WheelOfFortune/Header/Close",
          {"startup googleIncentiveReward 0", "gift daily off"}},
         {"shop", {"TopMenu/Buttons/Shop"}, ""},
-        {"chest", {"TopMenu/Buttons/Shop", "\u20ac1.99"}, "+5,000 chips"},
+        {"chest", {"TopMenu/Buttons/Shop", "1.99\u20ac"}, "+5,000 chips"},
         {"special offer", {}, "PopupShopIncentive/Panel/Close", {kOffer}},
         {"boost and pre-roll", {"ZediviTile", "Room102/Card/Play"}, ""},
         {"club chat", {"Burger", "Online/Clubs", "Clubs/TopMenu/Tabs/ChatButton"}, ""},

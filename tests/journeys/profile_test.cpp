@@ -252,6 +252,20 @@ TEST_F(ProfileJourney, TheFirstEditOfTheNicknameExplainsItThenEveryEndOfAnEditSe
   EXPECT_EQ(Calls("UpdateUserNickname"), 1u);
 }
 
+TEST_F(ProfileJourney, AFriendWhoseInformationHasNotComeReadsAsLoading) {
+  Launch({"player friends [1006]"});
+  player().Tap("Portrait");
+  Opened("stats");
+  Do("standin stall GetUsersInformation always");
+  player().Tap("Tab1");
+  player().Wait("Friend/Name");
+  player().RunFor(1s);
+  Stage("friends-loading");
+  EXPECT_EQ(player().Read("Friend/Name"), "Loading…");
+  Do("standin clear");
+  player().WaitUntil("the name", [&] { return player().Read("Friend/Name") == "Gaspard"; });
+}
+
 TEST_F(ProfileJourney, ALinkOpensItsTabAndARemovedFriendLeavesTheList) {
   Launch({"player friends [1003,1004]"});
   Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>().CheckInGameLink("/friends/");
@@ -422,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, NicknameRefusal,
     testing::Values(Refusal{"idiot", "Nickname refused", "This nickname is not allowed. Please choose another one."},
                     Refusal{"ab", "Nickname refused", "Your nickname needs at least 3 characters."},
-                    Refusal{"averyverylongname", "Nickname refused", "Your nickname can have at most 12 characters."},
+                    Refusal{"averyverylongname", "Nickname refused", "Your nickname can have at most 16 characters."},
                     Refusal{"unknown", "Nickname refused",
                             "Your nickname could not be changed. Please try again later."}));
 
@@ -706,7 +720,7 @@ TEST_F(HistoryJourney, TheBadgeShowsTheSeasonsWeeksNewestFirstWithHowTheLeagueMo
   EXPECT_EQ(Column("Week"), (std::vector<std::string>{"Week 4", "Week 3", "Week 2", "Week 1"}));
   EXPECT_EQ(Marks(), (std::vector<std::string>{"Up", "Stay", "Up"}));
   EXPECT_EQ(player().Read("Description/League"), "Gold");
-  EXPECT_EQ(player().Read("Description/Title"), "LEAGUE SEASON: CURRENT LEAGUE");
+  EXPECT_EQ(player().Read("Description/Title"), "THIS SEASON: CURRENT LEAGUE");
   EXPECT_THAT(player().Read("Description/Timer/End"), HasSubstr("("));
 
   player().Tap("ProfileHistory/Top/Info");

@@ -51,11 +51,11 @@ const ScreenCase kScreens[] = {
     {"Requests", {}, {"Gift", "RequestsButton"}, {"MessagesCenter/Header/Close"}},
     // The center's shop button leaves the center for the shop.
     {"ShopFromGifts", {}, {"Gift", "MessagesCenter/Header/Shop"}, {"CanvasShop/Header/Close"}},
-    // The wheel's first tap asks about notifications over it.
+    // The wheel opens over the gifts; a computer is not asked about notifications.
     {"WheelOverGifts",
      {},
      {"Gift", "WHEEL OF FORTUNE"},
-     {"MessagesCenter/Header/Close", "WheelOfFortune/Header/Close", "Popups/PopupModal/Panel/Message"}},
+     {"MessagesCenter/Header/Close", "WheelOfFortune/Header/Close"}},
     {"News", {}, {"News"}, {"Diary/Header/Close"}},
     {"Rooms", {}, {"ZediviTile"}, {"Rooms/Carousel"}},
     {"League", {"league on"}, {"CompetitionStrip/League"}, {"Leagues/Top/Header/Close"}},
@@ -220,7 +220,7 @@ using WayfinderJourney = ScreensJourney;
 TEST_F(WayfinderJourney, TheWayToTheLobbyLeavesThePurchasesChest) {
   ReachOnlineLobby();
   player().Tap("TopMenu/Buttons/Shop");
-  player().Tap("\u20ac1.99");
+  player().Tap("1.99\u20ac");
   player().Wait("CanvasAnimationFullScreen/Shadow");
   Do("goto lobby");
   EXPECT_FALSE(player().Sees("CanvasAnimationFullScreen/Shadow"));

@@ -81,7 +81,7 @@ class ShopJourney : public Journey {
     for (auto& [y, row] : rows) packs.push_back(row);
     return packs;
   }
-  /// Chips for a euro, from the texts "80,000" and "€19.99".
+  /// Chips for a euro, from the texts "80,000" and "19.99€".
   static double ChipsPerEuro(const SeenRow& row) {
     std::string digits, price;
     for (char c : row.amount) {
@@ -112,7 +112,7 @@ TEST_F(ShopJourney, TheTopMenuOpensTheShopWhichListsTheStopAdsFirstThenThePacksB
   EXPECT_EQ(Rows().front(), "No more ads");
   EXPECT_EQ(Rows()[1], "3,000");
   EXPECT_TRUE(player().Sees("First purchase"));
-  EXPECT_TRUE(player().Sees("€0.99"));
+  EXPECT_TRUE(player().Sees("0.99€"));
   // The pack that the store does not know shows the server's price.
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{
                               "ShopChipsProductController - Impossible to find product \"zedivi.product.1118\""});
@@ -159,11 +159,11 @@ TEST_F(ShopJourney, ATapAfterTheThrottleStartsASecondPurchaseAndTheHistoryListsT
   auto& store = *driver->Kits().store;
   const int started = store.purchasesStarted;
   const auto seen = player().Screen();
-  const auto buy = std::ranges::find_if(seen, [](const auto& node) { return node.text == "€1.99"; });
+  const auto buy = std::ranges::find_if(seen, [](const auto& node) { return node.text == "1.99€"; });
   ASSERT_NE(buy, seen.end());
   // The first is deferred by the store, which lets the spinner go, so that the next tap finds the row.
   store.outcomes.push_back(standin::PurchaseOutcome::Defers);
-  player().Tap("€1.99");
+  player().Tap("1.99€");
   player().RunFor(1.2s);
   player().Click(buy->rect.Center());
   player().RunFor(0.5s);
@@ -245,7 +245,7 @@ TEST_F(ShopJourney, AStoreThatRefusesOrDefersCreditsNothingThenTheDeferredPaymen
   auto& store = *driver->Kits().store;
   for (const auto outcome : {standin::PurchaseOutcome::IsCancelled, standin::PurchaseOutcome::Fails}) {
     store.outcomes.push_back(outcome);
-    player().Tap("€1.99");
+    player().Tap("1.99€");
     player().Wait(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
     player().Tap("Ok");
     player().WaitGone(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
@@ -255,7 +255,7 @@ TEST_F(ShopJourney, AStoreThatRefusesOrDefersCreditsNothingThenTheDeferredPaymen
   EXPECT_TRUE(driver->StandIn().Calls("ValidateGooglePurchaseWithCurrency").empty());
 
   store.outcomes.push_back(standin::PurchaseOutcome::Defers);
-  player().Tap("€1.99");
+  player().Tap("1.99€");
   player().RunFor(2s);
   EXPECT_FALSE(Scenes().Root()->Context().Resolve<ui::SpinnerScript>("SpinnerTopMost").GetNode().IsActiveSelf());
   EXPECT_TRUE(player().CanTap(kQuit));
@@ -274,9 +274,9 @@ TEST_F(ShopJourney, APackBoughtShowsTheChestThenTheCounterCountsToTheNewBalance)
   auto& store = *driver->Kits().store;
   const int started = store.purchasesStarted;
   const auto price = player().Screen();
-  const auto buy = std::ranges::find_if(price, [](const auto& node) { return node.text == "€1.99"; });
+  const auto buy = std::ranges::find_if(price, [](const auto& node) { return node.text == "1.99€"; });
   ASSERT_NE(buy, price.end());
-  player().Tap("€1.99");
+  player().Tap("1.99€");
   player().RunFor(0.4s);
   // The second press finds the purchase under way.
   player().Click(buy->rect.Center());
@@ -319,7 +319,7 @@ TEST_F(ShopJourney, TheBackKeyOpensThePausedChestAsATapDoesAndClosesNothingElse)
   Launch();
   player().Tap("TopMenu/Buttons/Shop");
   Opened("shop");
-  player().Tap("€1.99");
+  player().Tap("1.99€");
   player().Wait("+5,000 chips");
   // Pressed as the chest opens, before it pauses for the player: the pause ends at once.
   player().RunFor(0.2s);
@@ -356,7 +356,7 @@ TEST_F(ShopJourney, EachPackKeepsItsPictureAfterTheFirstPurchaseAndTheBestValueG
   ASSERT_NE(graph, nullptr);
   int presses = 0;
   graph->OnEnter("Pressed", *five->Get<shop::ShopProductExposer>(), [&] { ++presses; });
-  player().Tap("€1.99");
+  player().Tap("1.99€");
   EXPECT_GE(presses, 1);
   player().Wait("+5,000 chips");
   player().RunFor(2s);
@@ -382,8 +382,8 @@ TEST_F(ShopJourney, EachPackKeepsItsPictureAfterTheFirstPurchaseAndTheBestValueG
   player().WaitGone(kQuit);
   player().Tap("TopMenu/Buttons/Shop");
   Opened("again");
-  EXPECT_TRUE(player().Sees("€1.99"));
-  EXPECT_FALSE(player().Sees("€2.49"));
+  EXPECT_TRUE(player().Sees("1.99€"));
+  EXPECT_FALSE(player().Sees("2.49€"));
   TakeErrors();
 }
 
@@ -392,7 +392,7 @@ TEST_F(ShopJourney, ABoughtEndOfAdsSaysItRunsUntilWhenTheServerSaysAndIsNotBough
   player().Tap("TopMenu/Buttons/Shop");
   Opened("shop");
   auto& store = *driver->Kits().store;
-  player().Tap("€2.99");
+  player().Tap("2.99€");
   player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
   player().Tap("OK");
   player().WaitGone(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
@@ -401,7 +401,7 @@ TEST_F(ShopJourney, ABoughtEndOfAdsSaysItRunsUntilWhenTheServerSaysAndIsNotBough
   Stage("stop-ads bought");
   // Its end is the server's, which the next start tells.
   EXPECT_TRUE(player().Sees(Localize("SHOP_PRODUCT_STOP_ADS_DESC")));
-  EXPECT_FALSE(player().Sees("€2.99"));
+  EXPECT_FALSE(player().Sees("2.99€"));
   EXPECT_FALSE(player().CanTap(Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE")));
   const int started = store.purchasesStarted;
   const auto seen = player().Screen();
@@ -447,7 +447,7 @@ class ShopStoreJourney : public ShopJourney {
   void BuyTheFirstPack() {
     player().Tap("TopMenu/Buttons/Shop");
     Opened("shop");
-    player().Tap("€1.99");
+    player().Tap("1.99€");
   }
 };
 
@@ -477,7 +477,7 @@ TEST_F(ShopStoreJourney, AStoreThatStartsLateStillGivesTheShopItsPrices) {
   EXPECT_EQ(store.starts, 1);
   player().Tap("TopMenu/Buttons/Shop");
   Opened("shop");
-  EXPECT_TRUE(player().Sees("€1.99"));
+  EXPECT_TRUE(player().Sees("1.99€"));
 }
 
 TEST_F(ShopStoreJourney, AConfirmationThatKeepsFailingIsHandedBackAndCreditedAfterARestart) {
@@ -519,7 +519,7 @@ TEST_F(ShopStoreJourney, WithTheNetworkOffTheStoreWaitsForItThenStartsAtTheNextT
   EXPECT_EQ(store.starts, starts + 1) << "a store that has started is not started again";
   player().Tap("TopMenu/Buttons/Shop");
   Opened("shop after the network came back");
-  EXPECT_TRUE(player().Sees("€1.99"));
+  EXPECT_TRUE(player().Sees("1.99€"));
   TakeErrors();
 }
 
@@ -596,8 +596,24 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   Stage("offer");
   ExpectUsable();
   EXPECT_TRUE(player().Sees("30,000 chips"));
-  EXPECT_TRUE(player().Sees("€4.99"));
-  EXPECT_TRUE(player().Sees("€9.99"));
+  EXPECT_TRUE(player().Sees("4.99€"));
+  EXPECT_TRUE(player().Sees("9.99€"));
+  // The amount without the bonus is struck through from end to end, at its middle.
+  const auto before = drive::Sight().Find("12,000 chips");
+  ASSERT_EQ(before.size(), 1u);
+  Node* strike = before[0]->Find("Strike");
+  ASSERT_NE(strike, nullptr);
+  const Rect text = before[0]->WorldBounds(), line = strike->WorldBounds();
+  EXPECT_LT(line.min.x, text.min.x);
+  EXPECT_GT(line.max.x, text.max.x);
+  EXPECT_NEAR((line.min.y + line.max.y) / 2, (text.min.y + text.max.y) / 2, 1);
+  EXPECT_LT(line.max.y - line.min.y, 4);
+  // A pack with no bonus has nothing struck.
+  const auto plain = drive::Sight().Find("30,000 chips");
+  EXPECT_TRUE(std::ranges::none_of(plain, [](Node* node) {
+    const Node* strike = node->Find("Strike");
+    return strike && strike->IsActiveInHierarchy();
+  }));
   EXPECT_TRUE(Prefs().Has("ShopIncentive_FirstTimeShow"));
   EXPECT_TRUE(player().Sees("Offer/Time/Timer"));
   // The first display finds no earlier one, which is no error.
@@ -619,7 +635,7 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   player().Tap("TopMenu/Buttons/Offer");
   player().Wait(kOfferClose);
   player().RunFor(1s);
-  player().Tap("€9.99");
+  player().Tap("9.99€");
   player().Wait("+30,000 chips");
   Stage("chest");
   EXPECT_FALSE(player().Sees(kOfferClose));
@@ -636,9 +652,9 @@ TEST_F(ShopOfferJourney, ABuyThatTheThrottleDropsLeavesNoSpinnerOverTheLobby) {
   player().RunFor(1s);
   const int started = store.purchasesStarted;
   store.outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
-  player().Tap("€4.99");
+  player().Tap("4.99€");
   player().Tap("TopMenu/Buttons/Offer");
-  player().Tap("€4.99");
+  player().Tap("4.99€");
   ASSERT_EQ(store.purchasesStarted, started + 1) << "the second buy came after the throttle's second";
   // The cancelled purchase's own line.
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UserCancelled")));
@@ -648,7 +664,7 @@ TEST_F(ShopOfferJourney, ABuyThatTheThrottleDropsLeavesNoSpinnerOverTheLobby) {
   player().Tap("TopMenu/Buttons/Offer");
   player().Wait(kOfferClose);
   player().RunFor(1s);
-  player().Tap("€9.99");
+  player().Tap("9.99€");
   player().Wait("+30,000 chips");
   EXPECT_EQ(store.purchasesStarted, started + 2);
 }
@@ -660,7 +676,7 @@ TEST_F(ShopOfferJourney, AnOfferBoughtBeforeTheShopWasOpenedRefillsItsCatalogueA
   player().Wait(kOfferClose);
   player().RunFor(1s);
   const size_t before = Calls("GetAndroidProducts");
-  player().Tap("€9.99");
+  player().Tap("9.99€");
   player().Wait("+30,000 chips");
   player().RunFor(2s);
   player().Click({640, 360});
@@ -694,7 +710,7 @@ TEST_F(ShopOfferJourney, AFailedOrDeferredPurchaseClosesTheOfferAndItsButtonGoes
   const auto seen = player().Screen();
   const auto cross = std::ranges::find_if(seen, [](const auto& node) { return node.path.ends_with(kOfferClose); });
   ASSERT_NE(cross, seen.end());
-  player().Tap("€4.99");
+  player().Tap("4.99€");
   player().RunFor(1s);
   player().Click(cross->rect.Center());
   player().RunFor(1s);
@@ -711,7 +727,7 @@ TEST_F(ShopOfferJourney, AFailedOrDeferredPurchaseClosesTheOfferAndItsButtonGoes
     player().Wait(kOfferClose);
     player().RunFor(1s);
     store.outcomes.push_back(outcome);
-    player().Tap("€4.99");
+    player().Tap("4.99€");
     if (outcome == standin::PurchaseOutcome::Fails) {
       player().Wait(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
       player().Tap("Ok");
@@ -801,7 +817,7 @@ class ShopAcrossAGame : public TableJourney {
     for (auto& [y, row] : rows) packs.push_back(row);
     return packs;
   }
-  /// Chips for a euro, from the texts "80,000" and "€19.99".
+  /// Chips for a euro, from the texts "80,000" and "19.99€".
   static double ChipsPerEuro(const SeenRow& row) {
     std::string digits, price;
     for (char c : row.amount) {
@@ -825,9 +841,9 @@ TEST_F(ShopAcrossAGame, AConfirmationLeftForAGameIsCreditedOnceAtTheNextOpeningA
   // A deferred payment lets the shop close; the store completes it in the lobby, and the confirmation is held up.
   store.outcomes.push_back(standin::PurchaseOutcome::Defers);
   player().Tap("TopMenu/Buttons/Shop");
-  player().Wait("€1.99");
+  player().Wait("1.99€");
   player().RunFor(1s);
-  player().Tap("€1.99");
+  player().Tap("1.99€");
   player().RunFor(2s);
   player().Tap(kQuit);
   player().WaitGone(kQuit);

@@ -110,7 +110,7 @@ TEST_F(WheelJourney, FreeThenTwoPremiumSpinsThroughTheStore) {
   const int before = Me().chips;
   Open();
   SpinAndCollect("free-won");
-  player().WaitUntil("the premium wheel", [&] { return player().Read(kSpinLabel) == "€1.99"; });
+  player().WaitUntil("the premium wheel", [&] { return player().Read(kSpinLabel) == "1.99€"; });
   player().RunFor(5s);
   Stage("premium");
   EXPECT_EQ(player().Read(kGain), LocalizeNumber(100000));
@@ -150,7 +150,7 @@ TEST_F(WheelJourney, AFailedStorePurchaseCancelsItsRecordAndTheWheelWaitsAgain) 
   EXPECT_EQ(driver->StandIn().Shared<standin::MoneyPurchases>().statuses["wheel-1"], 2);
   player().Back();
   player().WaitUntil("the wheel again", [&] { return player().CanTap(kSpin); });
-  EXPECT_EQ(player().Read(kSpinLabel), "€1.99");
+  EXPECT_EQ(player().Read(kSpinLabel), "1.99€");
   player().Tap(kClose);
   const auto result = Closed();
   EXPECT_EQ(result.ChipsAmount, 0);
@@ -164,7 +164,7 @@ TEST_F(WheelJourney, AStoreThatNeverAnswersStillLetsTheScreenCloseAndALateConfir
   Open();
   player().RunFor(5s);
   Stage("premium");
-  EXPECT_EQ(player().Read(kSpinLabel), "1,99\u00A0€") << "the store's price, in the device's language";
+  EXPECT_EQ(player().Read(kSpinLabel), "1,99€") << "the store's price, in the device's language";
   player().Tap(kSpin);
   player().RunFor(2s);
   player().Tap(kClose);

@@ -443,12 +443,12 @@ TEST_F(Purchase, TheCatalogueIsPricedByTheStoreSortedAndNumbered) {
   for (const auto& pack : shop.ProductList) {
     rows.push_back(fmt::format("{} {} {} {}", pack->ElemSubIndex, pack->Id, pack->ChipsAmount, pack->GetStringPrice()));
   }
-  EXPECT_EQ(rows, (std::vector<std::string>{"0 1111 3000 €0.99", "1 1112 5000 €1.99", "2 1113 12000 €4.99",
-                                            "3 1114 30000 €9.99", "4 1117 80000 €19.99", "5 1118 200000 49.99"}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"0 1111 3000 0.99€", "1 1112 5000 1.99€", "2 1113 12000 4.99€",
+                                            "3 1114 30000 9.99€", "4 1117 80000 19.99€", "5 1118 200000 49.99"}));
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{
                               "ShopChipsProductController - Impossible to find product \"zedivi.product.1118\""});
   ASSERT_EQ(shop.StopAdsList.size(), 1u);
-  EXPECT_EQ(shop.StopAdsList[0]->GetStringPrice(), "€2.99");
+  EXPECT_EQ(shop.StopAdsList[0]->GetStringPrice(), "2.99€");
   EXPECT_EQ(shop.MultiPassList.size(), 1u);
   EXPECT_EQ(screen.closed, 0);
 }

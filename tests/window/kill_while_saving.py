@@ -118,7 +118,7 @@ class Game:
 
 
 VALIDATION = "ValidateGooglePurchaseWithCurrency"
-PACK_PRICE, PACK_CHIPS = "\u20ac1.99", 5000
+PACK_PRICE, PACK_CHIPS = "1.99\u20ac", 5000
 # Each moment of a purchase, with the stand-in's switch that holds it there, if one is needed.
 PURCHASE_MOMENTS = {
     "after the store is paid, before the game hears of it": None,

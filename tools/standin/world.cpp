@@ -107,7 +107,7 @@ World::World(StandIn& standIn) : rooms(MakeRooms()), standIn_(standIn) {
 }
 
 void World::AddRegulars() {
-  // The last has no nickname, and the one before a name too long to be shown whole.
+  // The last has no nickname, and the one before the longest name that the profile area's nickname limit allows.
   constexpr std::pair<const char*, const char*> kRegulars[kRegularCount] = {{"Camille", "fox"},
                                                                             {"Hugo", "bear"},
                                                                             {"Léa", "cat"},

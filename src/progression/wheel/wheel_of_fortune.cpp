@@ -272,12 +272,14 @@ Task<> WheelOfFortuneController::CancelPurchase(std::string purchaseId) {
 Task<> WheelOfFortuneController::Open(CancellationToken token) {
   auto& canvas = Canvas();
   AnimationHelper::InitBeforeOpen(*canvas.top, *canvas.content);
+  canvas.backdrop->SetActive(true);
   canvas.root->SetActive(true);
   co_await AnimationHelper::GetOpeningTask(*canvas.top, *canvas.content, OpenDuration, std::move(token));
 }
 
 Task<WheelOfFortuneController::Outcome> WheelOfFortuneController::Close(Outcome result, CancellationToken token) {
   auto& canvas = Canvas();
+  canvas.backdrop->SetActive(false);
   co_await AnimationHelper::GetClosingTask(*canvas.top, *canvas.content, OpenDuration, std::move(token));
   Reset();
   co_return result;

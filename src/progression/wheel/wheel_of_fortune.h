@@ -95,6 +95,9 @@ class WheelOfFortuneExposer final : public Component {
 class CanvasWheelOfFortuneExposer final : public Component {
  public:
   Ref<Node> root;
+  /// The felt behind the wheel. It goes as the wheel starts to close, so that what it covered shows as the wheel slides
+  /// away.
+  Ref<Node> backdrop;
   Ref<Node> top, content;
   Ref<ui::BaseButtonScale> closeButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;

@@ -87,7 +87,7 @@ void BuildWheelOfFortuneCanvas(FullscreenPopupScript& fullscreen) {
   auto& canvas = node.Add<CanvasWheelOfFortuneExposer>();
   canvas.root = node;
   canvas.fullscreenPopupScript = fullscreen;
-  Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
+  canvas.backdrop = Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch()).GetNode();
 
   Node& content = node.AddChild("Content", Stretch({0, kHeaderHeight, 0, 0}));
   canvas.content = content;

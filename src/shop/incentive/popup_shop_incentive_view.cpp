@@ -1,3 +1,4 @@
+#include "engine/canvas/layout/layout.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "shop/incentive/popup_shop_incentive.h"
@@ -32,7 +33,12 @@ PopupShopIncentiveSub& BuildCell(Node& parent, std::string name) {
   Node& free = Decoration(cell, "Free", kFree, TopRight({4, 0}, {84, 44})).GetNode();
   sub.percentFreeContainer = free;
   sub.percentFreeText = Label(free, "Percent", "", {{.font = Font::Black, .size = 20}, theme::kOnGold});
-  sub.oldChipsText = Label(cell, "Before", "", kOldChips, BottomBand(28, 126));
+  // The amount without the bonus is struck through, its line as wide as its text.
+  Text& before = Label(cell, "Before", "", kOldChips, BottomCenter({0, 126}, {40, 28}));
+  before.GetNode().Add<SizeToContent>(ContentFit::Width);
+  sub.oldChipsStrike =
+      Decoration(before.GetNode(), "Strike", {kFullyRound, theme::kMist}, Stretch({-4, 13, -4, 13})).GetNode();
+  sub.oldChipsText = before;
   sub.newChipsText = Label(cell, "After", "", kNewChips, BottomBand(46, 80));
   auto& buy = TextButton(cell, "Buy", "", ButtonLook::Primary, BottomCenter({0, 4}, {240, 68}));
   sub.purchaseButton = buy;

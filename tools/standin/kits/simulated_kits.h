@@ -22,6 +22,7 @@ struct SimulatedKits {
   std::shared_ptr<SimulatedApple> apple = std::make_shared<SimulatedApple>();
   std::shared_ptr<SimulatedGameCenter> gameCenter = std::make_shared<SimulatedGameCenter>();
   std::shared_ptr<SimulatedPush> push = std::make_shared<SimulatedPush>();
+  std::shared_ptr<SimulatedPermissions> permissions = std::make_shared<SimulatedPermissions>();
   std::shared_ptr<SimulatedRemoteConfig> remoteConfig = std::make_shared<SimulatedRemoteConfig>();
   std::shared_ptr<SimulatedDeviceLocale> locale = std::make_shared<SimulatedDeviceLocale>();
   std::shared_ptr<SimulatedMonitoring> monitoring = std::make_shared<SimulatedMonitoring>();
@@ -41,6 +42,7 @@ struct SimulatedKits {
     kits.Use<sdk::IAppleSignIn>(apple);
     kits.Use<sdk::IGameCenter>(gameCenter);
     kits.Use<sdk::IPushSuite>(push);
+    kits.Use<sdk::IPermissions>(permissions);
     kits.Use<sdk::IRemoteConfig>(remoteConfig);
     kits.Use<sdk::IDeviceLocale>(locale);
     kits.Use<sdk::IMonitoring>(monitoring);

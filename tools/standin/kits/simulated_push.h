@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/waits.h"
+#include "sdk/prompts.h"
 #include "sdk/push.h"
 
 namespace zedivi::standin {
@@ -22,6 +23,26 @@ struct SimulatedPush final : sdk::IPushSuite {
   std::string GetLaunchNotification() override { return std::exchange(launchNotification, {}); }
   void LogEvent(const std::string& name, const sdk::SuiteParameters&) override { events.push_back(name); }
   void StartCrashReporting(bool) override { reportsCrashes = true; }
+};
+
+/// A device's permissions: every runtime permission granted, as on a computer, and notifications only once
+/// `canNotify` says that the device can post them; asking for them then allows them.
+struct SimulatedPermissions final : sdk::IPermissions {
+  bool canNotify = false;
+  int notificationRequests = 0;
+
+  bool HasPermission(const std::string&) override { return true; }
+  bool ShouldShowRequestPermissionRationale(const std::string&) override { return false; }
+  void RequestPermission(const std::string&) override {}
+  bool CanPostNotifications() override { return canNotify; }
+  void RequestNotifications() override {
+    ++notificationRequests;
+    if (canNotify) status_ = sdk::PermissionStatus::Allowed;
+  }
+  sdk::PermissionStatus NotificationStatus() override { return status_; }
+
+ private:
+  sdk::PermissionStatus status_ = sdk::PermissionStatus::NotRequested;
 };
 
 struct SimulatedRemoteConfig final : sdk::IRemoteConfig {

@@ -17,7 +17,7 @@ namespace zedivi::standin {
 namespace {
 
 constexpr int kShortestNickname = 3;
-constexpr int kLongestNickname = 12;
+constexpr int kLongestNickname = 16;
 constexpr int kDay = 24 * 3600;
 constexpr const char* kRegistrationDate = "14/02/2024";
 

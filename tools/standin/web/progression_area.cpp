@@ -590,7 +590,7 @@ void InstallProgressionArea(StandIn& standIn) {
           Account& me = world.Me();
           lg.sid = 3;
           lg.ids = {1, 2, 3, 4, 5, 6};
-          lg.slk = "LEAGUE_SEASON_NAME_3";
+          lg.slk = "WINTER_2026";
           lg.hls = 100;
           lg.s = what == "preseason" ? LeagueStatus::PRE_SEASON
                  : what == "over"    ? LeagueStatus::SEASON_ENDED

@@ -302,7 +302,7 @@ TEST_F(ShopJourney, ABalanceThatComesWhileTheChestWaitsIsTheOneTheCounterEndsAt)
   Launch();
   player().Tap("TopMenu/Buttons/Shop");
   Opened("shop");
-  player().Tap("\u20ac1.99");
+  player().Tap("1.99€");
   player().Wait("+5,000 chips");
   // A challenge's chips, credited while the chest waits for its press.
   Do("link com.tavelogames.zedivi://duderivo/?duderivoId=7");

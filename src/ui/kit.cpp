@@ -156,12 +156,23 @@ void KitButton::OnCreated() {
   Repaint();
 }
 
+namespace {
+
+constexpr std::pair<ShapeStyle, Color> kLooks[] = {{theme::kGoldButton, theme::kOnGold},
+                                                   {theme::kRaisedButton, theme::kIvory},
+                                                   {theme::kRubyButton, theme::kIvory},
+                                                   {theme::kPaperButton, theme::kInk},
+                                                   {theme::kDestructiveButton, theme::kIvory}};
+
+}  // namespace
+
+void PaintLook(Shape& face, Text& label, ButtonLook look) {
+  const auto& [style, ink] = kLooks[static_cast<int>(look)];
+  face.SetStyle(style);
+  label.SetColor(ink);
+}
+
 void KitButton::Repaint() {
-  static constexpr std::pair<ShapeStyle, Color> kLooks[] = {{theme::kGoldButton, theme::kOnGold},
-                                                            {theme::kRaisedButton, theme::kIvory},
-                                                            {theme::kRubyButton, theme::kIvory},
-                                                            {theme::kPaperButton, theme::kInk},
-                                                            {theme::kDestructiveButton, theme::kIvory}};
   auto [style, ink] = kLooks[static_cast<int>(look_)];
   if (selected_) {
     std::tie(style, ink) = kLooks[static_cast<int>(ButtonLook::Primary)];
@@ -191,6 +202,27 @@ KitButton& TextButton(Node& parent, std::string name, std::string text, ButtonLo
   script.label = Label(face.GetNode(), "Label", std::move(text), theme::kButtonText, Stretch({8, 0, 8, 0}));
   script.SetLook(look);
   return script;
+}
+
+OverlayButton AddOverlayButton(Node& parent, std::string name, std::string text, ButtonLook look,
+                               const Placement& placement) {
+  Node& node = parent.AddChild(std::move(name), placement);
+  node.Add<HitArea>().minHitSize = kKnobSize;
+  auto& face = Decoration(node, "Face", theme::kRaisedButton, Stretch({.bottom = theme::kButtonLip}));
+  auto& label = Label(face.GetNode(), "Label", std::move(text), theme::kButtonText, Stretch({8, 0, 8, 0}));
+  Node& overlay = Decoration(face.GetNode(), "Pressed", {theme::kButtonRadius, kBlack.WithAlpha(0.25f)}).GetNode();
+  overlay.SetSiblingIndex(0);
+  auto& button = AddPointerButton<BaseButtonCanvas>(node);
+  button.button->face = face.GetNode();
+  button.canvasGroup = overlay.Add<CanvasGroup>();
+  const auto paint = [&face, &label, &button = *button.button, look] {
+    if (button.IsInteractable()) return PaintLook(face, label, look);
+    face.SetStyle(theme::kDisabledButton);
+    label.SetColor(theme::kMuted);
+  };
+  button.button->onStateChanged.Connect(button, [paint](ButtonState) { paint(); });
+  paint();
+  return {button, face, label};
 }
 
 Text& AddLeadingIcon(KitButton& button, const char* glyph) {

@@ -68,6 +68,9 @@ Node& DialogPanel(Node& root, float width = 560);
 /// `Destructive` is a secondary button edged in red: the way to what cannot be undone, where the gold one stays.
 enum class ButtonLook { Primary, Secondary, Danger, Paper, Destructive };
 
+/// Gives a face and its label the colours of a look, for a button of another kind than `KitButton`.
+void PaintLook(Shape& face, Text& label, ButtonLook look);
+
 /// A button that stands on a lip, sinks when pressed and fades when it is switched off.
 class KitButton final : public BaseButtonScale {
  public:
@@ -95,6 +98,16 @@ class KitButton final : public BaseButtonScale {
 };
 
 KitButton& TextButton(Node& parent, std::string name, std::string text, ButtonLook look, const Placement& placement);
+
+/// A kit button's face and label on a button that darkens its face under an overlay while pressed, also when it is
+/// switched off; switched off, it takes the kit's look of a button that takes no press.
+struct OverlayButton {
+  BaseButtonCanvas& button;
+  Shape& face;
+  Text& label;
+};
+OverlayButton AddOverlayButton(Node& parent, std::string name, std::string text, ButtonLook look,
+                               const Placement& placement);
 /// Sets a pictogram before a wide button's label, in the label's ink.
 Text& AddLeadingIcon(KitButton& button, const char* glyph);
 KitButton& IconButton(Node& parent, std::string name, const char* glyph, const Placement& placement);

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "journeys/table_journey.h"
 #include "table/chat/chat_history.h"
+#include "table/chat/player_shortcut.h"
 
 namespace zedivi {
 namespace {
@@ -69,7 +70,18 @@ TEST_F(ChatJourney, AFailedFriendActionCanBeTriedAgain) {
   player().Tap("Add as a friend");
   player().Wait("Request sent");
   player().RunFor(1s);
-  EXPECT_FALSE(player().CanTap("Friend"));
+  // Switched off while the request is out: a press darkens it, and asks nothing.
+  const size_t asked = Calls("AddFriend");
+  const auto& overlay =
+      *Scenes().Root()->GetAllInChildren<table::PlayerShortCutPanelScript>().at(0)->friendButton->canvasGroup;
+  player().Hold("Friend");
+  player().RunFor(0.5s);
+  EXPECT_FLOAT_EQ(overlay.Alpha(), 1);
+  player().Release();
+  player().RunFor(1s);
+  EXPECT_FLOAT_EQ(overlay.Alpha(), 0);
+  EXPECT_EQ(Calls("AddFriend"), asked);
+  EXPECT_TRUE(player().Sees("Request sent"));
   player().Back();
   player().WaitGone("PlayerShortCut");
 

@@ -105,6 +105,18 @@ void Player::Click(Vec2 pixel) {
   Frames();
 }
 
+void Player::Hold(const std::string& target) {
+  held_ = TheScreen().ToPixel(Wait(target).WorldBounds().Center());
+  PushAt(Kind::Down, held_);
+  Frames();
+}
+
+void Player::Release() {
+  PushAt(Kind::Up, held_);
+  PushAt(Kind::Leave, held_);
+  Frames();
+}
+
 void Player::Drag(Vec2 from, Vec2 to, int frames) {
   PushAt(Kind::Down, from);
   for (int step = 1; step <= frames; ++step) {

@@ -53,6 +53,9 @@ class Player {
   void Tap(const std::string& target, Seconds limit = kPatience);
   void Tap(Ref<Node> node, Seconds limit = kPatience);
   void Click(Vec2 pixel);
+  /// Puts the pointer down on the target and keeps it there, to see what a press shows, until `Release`.
+  void Hold(const std::string& target);
+  void Release();
   /// Released while still moving, so that a list goes on by inertia.
   void Drag(Vec2 from, Vec2 to, int frames = 12);
   /// From the middle of the target.
@@ -86,6 +89,7 @@ class Player {
 
   Action runFrame_;
   std::mt19937_64 random_;
+  Vec2 held_;
 };
 
 }  // namespace zedivi::drive

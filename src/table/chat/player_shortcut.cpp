@@ -113,17 +113,16 @@ void PlayerShortCutPanelScript::SetMuteButtonState(MuteState state) {
 namespace {
 
 // A pictogram in the label's ink before the label, which makes room for it.
-Placement LeadingPlace(ui::KitButton& button) {
-  button.label->GetNode().SetPlacement(Stretch({68, 0, 28, 0}));
+Placement LeadingPlace(const ui::OverlayButton& button) {
+  button.label.GetNode().SetPlacement(Stretch({68, 0, 28, 0}));
   return LeftBand(48, 16);
 }
 
-void BuildFriendButtonStates(PlayerShortCutPanelScript& panel) {
-  auto& button = *panel.friendButton;
-  auto& states = button.GetNode().Add<PlayerShortCutFriendButtonScript>();
+void BuildFriendButtonStates(PlayerShortCutPanelScript& panel, const ui::OverlayButton& button) {
+  auto& states = button.button.GetNode().Add<PlayerShortCutFriendButtonScript>();
   panel.playerShortCutFriendButtonScript = states;
-  auto& picture = ui::Picture(button.face->GetNode(), "State", "", LeadingPlace(button));
-  picture.SetColor(button.label->GetColor());
+  auto& picture = ui::Picture(button.face.GetNode(), "State", "", LeadingPlace(button));
+  picture.SetColor(button.label.GetColor());
   states.spriteState.image = picture;
   states.textState.text = button.label;
   const std::pair<FriendState, const char*> looks[] = {
@@ -139,13 +138,12 @@ void BuildFriendButtonStates(PlayerShortCutPanelScript& panel) {
   states.textState[FriendState::RequestRemoveSend].text = "PLAYER_SHORTCUT_PANEL_FRIEND_REMOVED";
 }
 
-void BuildMuteButtonStates(PlayerShortCutPanelScript& panel) {
-  auto& button = *panel.muteChatButton;
-  auto& states = button.GetNode().Add<PlayerShortCutMuteButtonStateScript>();
+void BuildMuteButtonStates(PlayerShortCutPanelScript& panel, const ui::OverlayButton& button) {
+  auto& states = button.button.GetNode().Add<PlayerShortCutMuteButtonStateScript>();
   panel.playerShortCutMuteButtonStateScript = states;
   const Placement place = LeadingPlace(button);
-  const Color ink = button.label->GetColor();
-  Node& face = button.face->GetNode();
+  const Color ink = button.label.GetColor();
+  Node& face = button.face.GetNode();
   // The pictogram shows what a tap does: silence the player, or let them speak again.
   Text& mute = ui::Icon(face, ui::icons::kSoundOff, place, ink);
   mute.GetNode().SetName("MuteIcon");
@@ -184,12 +182,14 @@ PlayerShortCutPanelScript& BuildPlayerShortCut(Node& parent) {
   ui::TextButton(card, "Profile", Localize("PLAYER_SHORTCUT_PANEL_SHOW_PROFILE"), ButtonLook::Secondary, row)
       .Clicked()
       .Connect(panel, &Panel::ShowProfile);
-  panel.friendButton = ui::TextButton(card, "Friend", "", ButtonLook::Primary, row);
-  panel.friendButton->Clicked().Connect(panel, &Panel::AskFriend);
-  BuildFriendButtonStates(panel);
-  panel.muteChatButton = ui::TextButton(card, "Mute", "", ButtonLook::Secondary, row);
-  panel.muteChatButton->Clicked().Connect(panel, &Panel::ToggleMute);
-  BuildMuteButtonStates(panel);
+  const auto friendButton = ui::AddOverlayButton(card, "Friend", "", ButtonLook::Primary, row);
+  panel.friendButton = friendButton.button;
+  friendButton.button.OnClickAsObservable().Subscribe(panel, [&panel] { panel.AskFriend(); });
+  BuildFriendButtonStates(panel, friendButton);
+  const auto muteButton = ui::AddOverlayButton(card, "Mute", "", ButtonLook::Secondary, row);
+  panel.muteChatButton = muteButton.button;
+  muteButton.button.OnClickAsObservable().Subscribe(panel, [&panel] { panel.ToggleMute(); });
+  BuildMuteButtonStates(panel, muteButton);
   ui::TextButton(card, "Report", Localize("PLAYER_SHORTCUT_PANEL_REPORT_PLAYER"), ButtonLook::Secondary, row)
       .Clicked()
       .Connect(panel, &Panel::ReportPlayer);

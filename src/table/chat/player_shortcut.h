@@ -61,7 +61,7 @@ class PlayerShortCutPanelScript final : public Component {
   Ref<Node> content, root;
   Ref<ui::UserAvatarExposer> avatarImage;
   Ref<Text> playerNameText;
-  Ref<ui::KitButton> friendButton, muteChatButton;
+  Ref<ui::BaseButtonCanvas> friendButton, muteChatButton;
   Ref<PlayerShortCutFriendButtonScript> playerShortCutFriendButtonScript;
   Ref<PlayerShortCutMuteButtonStateScript> playerShortCutMuteButtonStateScript;
   Ref<ui::PopupModalConfig> ConfirmRemoveFriendPopupConfig;

@@ -104,7 +104,7 @@ void BuildTitle(Node& header) {
   none.SetActive(false);
 }
 
-/// The tabs, one for each section; the chosen one is gold.
+/// The tabs, one for each section: the chosen one is gold, and the marker glides under it.
 void BuildTabs(Node& root) {
   Container& context = root.Context();
   Node& tabs = Row(root, "Tabs", TopBand(kTabsHeight, kHeaderHeight + 4, theme::kScreenMargin), theme::kSpaceSmall);
@@ -122,6 +122,12 @@ void BuildTabs(Node& root) {
       {main_menu::kSearchButton, "SearchButton", icons::kSearch, "CLUB_TAB_SEARCH"},
       {main_menu::kLeaderboardButton, "LeaderboardButton", icons::kRanking, "CLUB_TAB_TOP"},
   };
+  Node& rail = root.AddChild("Rail", TopBand(6, kHeaderHeight + kTabsHeight + 2));
+  Node& marker = Decoration(rail, "Marker", {3, theme::kGoldFill}, Centered({kTabWidth - 40, 6})).GetNode();
+  auto& triangle = marker.Add<TriangleManager>();
+  triangle.thisTransform = marker;
+  triangle.timeTravel = theme::kPageTurn.duration;
+  context.BindInstance(triangle).WithId(main_menu::kTriangleManager);
   auto& selection = tabs.Add<main_menu::SectionTabs>();
   context.BindInstance(selection).WithId(main_menu::kSectionTabs);
   auto& labelSize = tabs.Add<SharedTextSize>();
@@ -143,6 +149,7 @@ void BuildTabs(Node& root) {
     if (std::string_view(tab.id) == main_menu::kMembersButton) BuildJoinRequestsTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kSearchButton) BuildRecruitTabBadge(button.GetNode());
     selection.tabs.push_back({button, icon});
+    triangle.pos.emplace_back(button.GetNode());
   }
 }
 

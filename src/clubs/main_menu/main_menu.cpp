@@ -69,7 +69,10 @@ void SectionTabs::Select(ClubsMainSection section) {
 }
 
 void ArrowMenuController::InitializeController() {
-  sections_->Subscribe(*this, [this](ClubsMainSection section) { tabs_->Select(section); });
+  sections_->Subscribe(*this, [this](ClubsMainSection section) {
+    marker_->GoToPos(static_cast<int>(section));
+    tabs_->Select(section);
+  });
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
     const bool member = InAClub(answer);
     for (ui::IBaseButton* button : {&*chat_, &*members_, &*actions_}) button->SetActive(member);

@@ -12,6 +12,7 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
+#include "ui/widgets/tabs.h"
 
 // The clubs screen: opening and closing it, its tabs and which section it shows, and its top menu.
 
@@ -30,6 +31,7 @@ inline constexpr char kChatButton[] = "Clubs/ChatButton";
 inline constexpr char kEditClubsButton[] = "Clubs/EditClubsButton";
 inline constexpr char kMembersButton[] = "Clubs/MembersButton";
 inline constexpr char kActionsButton[] = "Clubs/ActionsButton";
+inline constexpr char kTriangleManager[] = "Clubs/Header/TriangleManager";
 inline constexpr char kSectionTabs[] = "Clubs/TopMenu/Tabs";
 inline constexpr char kTopTitle[] = "Clubs/TopTitle";
 inline constexpr char kTopScore[] = "Clubs/TopScore";
@@ -108,11 +110,12 @@ class SectionTabs final : public Component {
   std::vector<Tab> tabs;
 };
 
-/// The current tab, and the club's own tabs shown only to a member.
+/// The current tab, gold with the marker under it, and the club's own tabs shown only to a member.
 class ArrowMenuController final : public AbstractController {
   void InitializeController() override;
   Inject<ISectionChangeStream> sections_;
   Inject<IMyClubOverViewStream> overviews_;
+  Inject<ui::TriangleManager> marker_{kTriangleManager};
   Inject<SectionTabs> tabs_{kSectionTabs};
   Inject<ui::IBaseButton> chat_{kChatButton};
   Inject<ui::IBaseButton> members_{kMembersButton};

@@ -241,6 +241,8 @@ void WindowHost::Handle(const SDL_Event& event, Application& application) {
 
 void WindowHost::HandleWindowEvent(int kind, Application& application) {
   switch (kind) {
+    // The game's one window: closing it ends the game, whatever SDL counts as its last window.
+    case SDL_WINDOWEVENT_CLOSE: return application.Quit();
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: return FitScreen();
     case SDL_WINDOWEVENT_EXPOSED: return RequestRedraw();

@@ -787,47 +787,6 @@ TEST_F(ShopOfferAfterGame, APlayerBelowTheLimitIsOffered) { EXPECT_TRUE(OfferedA
 class ShopAcrossAGame : public TableJourney {
  protected:
   int Counter() { return Scenes().Root()->Context().Resolve<lobby::ChipsAmountController>().ChipsAmount(); }
-
-  /// A row of the shop as the player sees it.
-  struct SeenRow {
-    std::string amount, price, banner;
-    int pile = -1;
-    Node* row = nullptr;
-  };
-  /// The rows of packs, from the top, with the pile each one shows.
-  std::vector<SeenRow> Packs() {
-    std::vector<std::pair<float, SeenRow>> rows;
-    for (const auto& seen : player().Screen()) {
-      if (!seen.path.ends_with("/Text/Amount") || !seen.text.starts_with(char('0' + seen.text[0] - '0'))) continue;
-      if (seen.text.empty() || seen.text[0] < '0' || seen.text[0] > '9') continue;
-      Node* row = seen.node->Parent()->Parent();
-      SeenRow found{.amount = seen.text, .row = row};
-      found.price = row->Find("Buy")->Find("Label") ? row->Find("Buy")->Find("Label")->Get<Text>()->GetText() : "";
-      if (Node* offer = row->Find("Offer"); offer && offer->IsActiveSelf()) {
-        found.banner = offer->Find("Text")->Get<Text>()->GetText();
-      }
-      const Sprite& shown = row->Find("Main")->Find("Picture")->Get<Image>()->GetSprite();
-      for (int pile = 0; pile < 6; ++pile) {
-        if (shown == LoadSprite(fmt::format("chips/pile_{}", pile))) found.pile = pile;
-      }
-      rows.emplace_back(seen.rect.min.y, found);
-    }
-    std::ranges::sort(rows, {}, &std::pair<float, SeenRow>::first);
-    std::vector<SeenRow> packs;
-    for (auto& [y, row] : rows) packs.push_back(row);
-    return packs;
-  }
-  /// Chips for a euro, from the texts "80,000" and "19.99€".
-  static double ChipsPerEuro(const SeenRow& row) {
-    std::string digits, price;
-    for (char c : row.amount) {
-      if (c >= '0' && c <= '9') digits += c;
-    }
-    for (char c : row.price) {
-      if ((c >= '0' && c <= '9') || c == '.') price += c;
-    }
-    return std::stod(digits) / std::stod(price);
-  }
 };
 
 TEST_F(ShopAcrossAGame, AConfirmationLeftForAGameIsCreditedOnceAtTheNextOpeningAndTheStoreIsNotStartedAgain) {

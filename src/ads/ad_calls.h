@@ -18,6 +18,8 @@ class AdCalls final : public Component {
                                    ads::VideoAdFreeProductLocationType locationType, const std::string& adNetwork);
   void GetVideoAdFreeProductAvailability(web::AnswerCallback<ads::GetVideoAdFreeProductAvailabilityAnswer> callback,
                                          ads::VideoAdFreeProductLocationType locationType);
+  void CanShowEarnChipsVideo(web::RequestCallback callback);
+  void GetEarnChipsVideoReward(web::RequestCallback callback);
   void DeclineVideoAdFreeProduct(web::AnswerCallback<ads::DeclineVideoAdFreeProductAnswer> callback,
                                  ads::VideoAdFreeProductLocationType locationType);
 

@@ -22,8 +22,6 @@ class ShopCalls final : public Component {
   Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken);
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                  CancellationToken cancellationToken);
-  void CanShowEarnChipsVideo(web::RequestCallback callback);
-  void GetEarnChipsVideoReward(web::RequestCallback callback);
 
  private:
   Inject<web::WebClient> client_;

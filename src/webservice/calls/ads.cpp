@@ -29,4 +29,12 @@ void Webservice::DeclineVideoAdFreeProduct(AnswerCallback<ads::DeclineVideoAdFre
   return adCalls_->DeclineVideoAdFreeProduct(std::move(callback), locationType);
 }
 
+void Webservice::CanShowEarnChipsVideo(RequestCallback callback) {
+  return adCalls_->CanShowEarnChipsVideo(std::move(callback));
+}
+
+void Webservice::GetEarnChipsVideoReward(RequestCallback callback) {
+  return adCalls_->GetEarnChipsVideoReward(std::move(callback));
+}
+
 }  // namespace zedivi::webservice

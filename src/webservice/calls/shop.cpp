@@ -23,12 +23,4 @@ Task<Result<std::string>> Webservice::UpdatePurchaseStatus(std::string purchaseI
   return shopCalls_->UpdatePurchaseStatus(std::move(purchaseId), std::move(status), std::move(cancellationToken));
 }
 
-void Webservice::CanShowEarnChipsVideo(RequestCallback callback) {
-  return shopCalls_->CanShowEarnChipsVideo(std::move(callback));
-}
-
-void Webservice::GetEarnChipsVideoReward(RequestCallback callback) {
-  return shopCalls_->GetEarnChipsVideoReward(std::move(callback));
-}
-
 }  // namespace zedivi::webservice

@@ -17,6 +17,7 @@
 #include "shop/iap/purchase_start.h"
 #include "shop/products.h"
 #include "shop/shop_records.h"
+#include "social/gift_services.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_config.h"
@@ -117,7 +118,7 @@ struct WheelOfFortuneCanvas {
 };
 
 /// Shows the wheel of a gift: the free spin, then the premium spins that the store sells, each stopping on its prize.
-class WheelOfFortuneController final : public AbstractController, public Implements<IWheelOfFortuneService> {
+class WheelOfFortuneController final : public AbstractController, public Implements<social::IWheelOfFortuneService> {
  public:
   static constexpr float WheelCamembertRotation = 36;
   static constexpr float WheelTurnsBeforeStops = -5;
@@ -127,11 +128,11 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   /// The coins' flight ends here at the latest.
   static constexpr Seconds ParticlesFallback{5};
 
-  Task<Result<WheelOfFortuneResult>> ShowWheelOfFortune(social::WheelOfFortuneGift gift,
-                                                        CancellationToken token) override;
+  Task<Result<social::WheelOfFortuneResult>> ShowWheelOfFortune(social::WheelOfFortuneGift gift,
+                                                                CancellationToken token) override;
 
  private:
-  using Outcome = Result<WheelOfFortuneResult>;
+  using Outcome = Result<social::WheelOfFortuneResult>;
 
   void InitializeController() override;
   /// Builds the screen at the first spin.

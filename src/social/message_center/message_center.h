@@ -27,9 +27,6 @@
 namespace zedivi::analytics {
 struct IEventLogger;
 }
-namespace zedivi::progression {
-struct IWheelOfFortuneService;
-}
 namespace zedivi::shop {
 struct IIAPManager;
 struct IIAPHelper;
@@ -119,7 +116,7 @@ class GiftsExposer final : public ComponentDisposable {
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
-  InjectOptional<progression::IWheelOfFortuneService> wheelOfFortuneService_;
+  InjectOptional<IWheelOfFortuneService> wheelOfFortuneService_;
   Event<GiftsExposer&> sendGiftClicked_;
   std::shared_ptr<Gift> currentExposedGift_;
   int currentGiftIndex_ = 0;
@@ -319,7 +316,7 @@ class GiftsScript final : public ComponentDisposable {
   /// The scene's part, which runs the fetches, one at a time.
   Inject<MessagesCenterEntryScript> entry_;
   Inject<IGiftsService> giftsService_;
-  InjectOptional<progression::IWheelOfFortuneService> wheelOfFortuneService_;
+  InjectOptional<IWheelOfFortuneService> wheelOfFortuneService_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<IGiftClickedStream> giftClickedStream_;
   Inject<analytics::IEventLogger> eventLogger_;

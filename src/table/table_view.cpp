@@ -26,6 +26,7 @@
 #include "table/score/top_menu.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
+#include "ui/picture_names.h"
 
 namespace zedivi::table {
 namespace {
@@ -34,7 +35,7 @@ namespace {
 void BuildPrint(Node& parent) {
   Container& context = parent.Context();
   Image& print =
-      ui::Picture(parent, "Print", fmt::format("table/print_{}", LanguageSuffix()), Centered(kTableCentre, {536, 244}));
+      ui::Picture(parent, "Print", fmt::format("table/print_{}", ui::LanguageSuffix()), Centered(kTableCentre, {536, 244}));
   context.BindInstance(print).WithId("InGame/Background/Main");
   Node& club = print.GetNode().AddChild("Club");
   club.Add<CanvasGroup>(0.f).takesPointer = false;

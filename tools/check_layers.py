@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when an include points the wrong way, when folders of one row include each other, when a project header is
-included in another form than "folder/file.h", or when a header exposes a wrapped library.
+"""Fails when an include points the wrong way, when folders of one row or headers include each other, when a project
+header is included in another form than "folder/file.h", or when a header exposes a wrapped library.
 
 The order is the table of layers in docs/architecture.md: a folder of src/ may include its own row, and the rows above
 it, but the folders of one row include each other in one direction only: their graph has no cycle. Every folder of
@@ -130,6 +130,26 @@ def cycle_faults(tree, known):
                 yield f"a cycle between folders of one row: {' -> '.join(f'{f}/' for f in cycle)} ({steps})"
 
 
+def header_cycle_faults(tree):
+    """One cycle of headers that include each other, for each group of them."""
+    graph = collections.defaultdict(set)
+    for path in tree.files:
+        if path.suffix == ".h":
+            for quoted, angled in tree.includes[path]:
+                header, _ = tree.project_header(path, quoted, angled)
+                if header and header.endswith(".h") and (tree.sources / header).is_file():
+                    graph[path.relative_to(tree.sources).as_posix()].add(header)
+    reported = set()
+    for start in sorted(graph):
+        if start in reported:
+            continue
+        cycles = [path for path in (shortest_path(graph, first, start) for first in sorted(graph[start])) if path]
+        if cycles:
+            cycle = [start] + min(cycles, key=len)
+            reported.update(cycle)
+            yield f"headers that include each other: {' -> '.join(cycle)}"
+
+
 def shortest_path(graph, start, goal):
     """The folders on the shortest way from start to goal, both included, or None."""
     paths = {start: [start]}
@@ -152,6 +172,7 @@ def check(root, known=()):
              for folder in sorted({tree.folder(path) for path in tree.files}) if folder not in tree.layer]
     found += [f"{path.relative_to(tree.root)}: {fault}" for path in tree.files for fault in file_faults(tree, path)]
     found += list(cycle_faults(tree, known))
+    found += list(header_cycle_faults(tree))
     return found
 
 

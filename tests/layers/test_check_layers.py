@@ -44,7 +44,7 @@ class CheckLayersTest(unittest.TestCase):
             "shop/e.h": '#include "web/b.h"\n#include "ads/f.h"\n#include "shop/g.h"\n',
             "ads/f.h": '#include "clubs/h.h"\n',
             "clubs/h.h": "",
-            "shop/g.h": '#include "shop/e.h"\n',
+            "shop/g.cpp": '#include "shop/e.h"\n', "shop/g.h": "",
         }, [])
 
     def test_an_include_down_the_order_fails(self):
@@ -86,6 +86,14 @@ class CheckLayersTest(unittest.TestCase):
         for case, (files, cycle) in cases.items():
             with self.subTest(case):
                 self.assertFaults(files, [f"a cycle between folders of one row: {cycle}"])
+
+    def test_headers_that_include_each_other_fail(self):
+        self.assertFaults({"shop/a.h": '#include "shop/b.h"\n', "shop/b.h": '#include "shop/c/d.h"\n',
+                           "shop/c/d.h": '#include "../a.h"\n', "shop/a.cpp": '#include "shop/a.h"\n'},
+                          ["headers that include each other: shop/a.h -> shop/b.h -> shop/c/d.h -> shop/a.h"])
+        # A source file that includes its own header closes no cycle.
+        self.assertFaults({"shop/a.h": '#include "shop/b.h"\n', "shop/b.h": "", "shop/b.cpp": '#include "shop/a.h"\n'},
+                          [])
 
     def test_a_known_cycle_is_let_through_until_it_is_gone(self):
         cycle = {"shop/e.h": '#include "ads/f.h"\n', "ads/f.cpp": '#include "shop/e.h"\n'}

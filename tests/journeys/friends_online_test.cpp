@@ -1,7 +1,7 @@
+#include "ads/banner_gate.h"
 #include "engine/io/preferences.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
-#include "lobby/ads/banner_gate.h"
 #include "standin/stand_in.h"
 
 namespace zedivi {

@@ -1,3 +1,4 @@
+#include "ads/banner_gate.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "engine/core/host.h"
@@ -8,7 +9,6 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/table_journey.h"
-#include "lobby/ads/banner_gate.h"
 #include "lobby/ads/interstitial_info.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/links/link_decoder.h"

@@ -1,5 +1,5 @@
+#include "ads/banner_gate.h"
 #include "journeys/table_journey.h"
-#include "lobby/ads/banner_gate.h"
 #include "standin/stand_in.h"
 
 namespace zedivi {

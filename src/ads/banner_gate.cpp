@@ -1,4 +1,4 @@
-#include "lobby/ads/banner_gate.h"
+#include "ads/banner_gate.h"
 
 #include "engine/canvas/screen.h"
 #include "engine/core/log.h"

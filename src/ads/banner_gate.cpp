@@ -5,7 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
 
-namespace zedivi::lobby {
+namespace zedivi::ads {
 
 void AdBannerGameModeScript::ConfigShowHandler(bool activated) {
   if (std::exchange(configShow_, activated) != activated) RefreshInitOrDestroy();
@@ -63,4 +63,4 @@ void AdBannerGameModeScript::RefreshShow() {
   showBanner_.OnNext(open);
 }
 
-}  // namespace zedivi::lobby
+}  // namespace zedivi::ads

@@ -39,10 +39,10 @@ void WireProfile(const GameScene& scene, ui::ScreenHost& host) {
   BindController<ProfileSpinnerAtTable>(context);
 
   // The table's banner gate, which the game's controller feeds.
-  auto& banner = root.Add<lobby::AdBannerGameModeScript>();
+  auto& banner = root.Add<ads::AdBannerGameModeScript>();
   banner.canvasRect = scene.view.GetNode();
   context.BindInstance(banner);
-  host.backKey->fullscreenPopupVisible.Connect(banner, &lobby::AdBannerGameModeScript::FullscreenPopupVisible);
+  host.backKey->fullscreenPopupVisible.Connect(banner, &ads::AdBannerGameModeScript::FullscreenPopupVisible);
 }
 
 }  // namespace zedivi::app

@@ -66,7 +66,7 @@ void AddLobbyPrompts(LobbyParts& parts) {
 }
 
 void AddLobbyAdSlots(LobbyParts& parts) {
-  using Gate = AdBannerGameModeScript;
+  using Gate = ads::AdBannerGameModeScript;
   Node& root = parts.root;
   auto& gate = root.Add<Gate>();
   gate.canvasRect = root;

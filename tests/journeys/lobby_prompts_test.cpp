@@ -397,7 +397,7 @@ TEST_F(LobbyPrompts, TheBannersSlotAndTheNoticeBeforeAnAdvertisement) {
   Launch({"lobby ssbt 1", "lobby ssbe true"});
   player().Wait("Guest");
   std::vector<bool> slot;
-  auto& gate = The<lobby::AdBannerGameModeScript>();
+  auto& gate = The<ads::AdBannerGameModeScript>();
   gate.Subscribe(gate, [&](bool open) { slot.push_back(open); });
   SignIn();
   player().Tap("ZediviTile");

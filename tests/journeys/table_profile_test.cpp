@@ -99,7 +99,7 @@ TEST_F(TableProfileJourney, TheBannerGateHearsTheProfilesOverTheTable) {
     Do("goto table zedivi");
     std::vector<bool> slot;
     Lifetime listening;
-    const IObservable<bool>& gate = The<lobby::AdBannerGameModeScript>();
+    const IObservable<bool>& gate = The<ads::AdBannerGameModeScript>();
     gate.Subscribe(listening, [&slot](bool open) { slot.push_back(open); });
     player().Tap("Player1");
     EXPECT_EQ(player().Read("PlayerShortCut/Content/Slide/Panel/Profile"), label);

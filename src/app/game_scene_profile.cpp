@@ -1,7 +1,7 @@
 #include "ads/banner_gate.h"
 #include "app/game_scene_wiring.h"
 #include "foundation/streams/bindings.h"
-#include "game/in_game_spinner.h"
+#include "profile/in_game_spinner.h"
 #include "profile/profile_installer.h"
 #include "shop/chips/transaction_history.h"
 #include "signin/sign_in.h"

@@ -34,8 +34,8 @@ void WireProfile(const GameScene& scene, ui::ScreenHost& host) {
   signin::AddAccountServices(root, scene.popups);
   profile::InstallPlayerProfile(host);
   context.BindInstance(ui::BuildSpinner(root, "SpinnerTopMost")).WithId("SpinnerTopMost");
-  BindStream<game::ShowInGameSpinnerTopMostStream>(context);
-  BindController<game::SpinnerInGameTopMostController>(context);
+  BindStream<profile::ShowInGameSpinnerTopMostStream>(context);
+  BindController<profile::SpinnerInGameTopMostController>(context);
   BindController<ProfileSpinnerAtTable>(context);
 
   // The table's banner gate, which the game's controller feeds.

@@ -7,7 +7,7 @@
 
 // The table's spinner over everything, while a profile waits for the answer to a recruitment.
 
-namespace zedivi::game {
+namespace zedivi::profile {
 
 struct IShowInGameSpinnerTopMostStream : virtual IObservable<bool> {};
 
@@ -18,7 +18,7 @@ class ShowInGameSpinnerTopMostStream final : public AbstractHotStream<bool, ISho
   }
 
   Inject<users::IPlayerProfileRecruitPlayerStream> playerProfileRecruitPlayerStream_;
-  Inject<profile::ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
+  Inject<ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
 };
 
 class SpinnerInGameTopMostController final : public AbstractController {
@@ -30,4 +30,4 @@ class SpinnerInGameTopMostController final : public AbstractController {
   Inject<IShowInGameSpinnerTopMostStream> showInGameSpinnerTopMostStream_;
 };
 
-}  // namespace zedivi::game
+}  // namespace zedivi::profile

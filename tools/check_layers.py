@@ -27,6 +27,9 @@ KNOWN_CYCLES = {
     # The features' calls answer their interfaces themselves, and the lobby and the sign-in stop reaching Webservice.
     ("lobby", "webservice"): "the lobby still reaches Webservice, which forwards the lobby's calls",
     ("signin", "webservice"): "the sign-in still reaches Webservice, which forwards the sign-in's calls",
+    # The game's controller and its handlers still drive the table's views themselves; they are to reach them through
+    # contracts of the game that the views answer.
+    ("game", "table"): "the game drives the table's views, which read the game's streams",
     # The lobby's start answer and the sign-in are published as contracts below the features.
     ("lobby", "signin"): "the lobby and the sign-in still read each other's streams",
     ("lobby", "shell"): "the lobby and the shell still read each other's streams",

@@ -24,15 +24,11 @@ TOOLS = ("standin/", "drive/", "player/", "selfplay/", "support/")
 # the two folders of a pair count in neither direction; a pair whose folders no longer include each other fails, so
 # that it leaves this list, which ends empty.
 KNOWN_CYCLES = {
-    # The features' calls answer their interfaces themselves, and the lobby and the sign-in stop reaching Webservice.
-    ("lobby", "webservice"): "the lobby still reaches Webservice, which forwards the lobby's calls",
-    ("signin", "webservice"): "the sign-in still reaches Webservice, which forwards the sign-in's calls",
-    # The game's controller and its handlers still drive the table's views themselves; they are to reach them through
-    # contracts of the game that the views answer.
-    ("game", "table"): "the game drives the table's views, which read the game's streams",
-    # The lobby's start answer and the sign-in are published as contracts below the features.
-    ("lobby", "signin"): "the lobby and the sign-in still read each other's streams",
-    ("lobby", "shell"): "the lobby and the shell still read each other's streams",
+    ("lobby", "webservice"): "the lobby's calls answer its interfaces themselves, and nothing reaches Webservice",
+    ("signin", "webservice"): "the sign-in's calls answer its interfaces themselves, and nothing reaches Webservice",
+    ("lobby", "signin"): "the lobby's start answer and the sign-in are published as contracts below the features",
+    ("lobby", "shell"): "the lobby's start answer is published as contracts below the features",
+    ("game", "table"): "the game's controller and handlers reach the table's views through contracts that they answer",
 }
 
 
@@ -154,7 +150,7 @@ def header_cycle_faults(tree):
 
 
 def shortest_path(graph, start, goal):
-    """The folders on the shortest way from start to goal, both included, or None."""
+    """The nodes on the shortest way from start to goal, both included, or None."""
     paths = {start: [start]}
     queue = collections.deque([start])
     while queue:

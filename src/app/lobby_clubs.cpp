@@ -30,7 +30,7 @@
 #include "lobby/login_streams.h"
 #include "lobby/menus/burger_badge.h"
 #include "lobby/menus/chips_amount_controller.h"
-#include "lobby/menus/spinner_top_most.h"
+#include "ui/widgets/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
 #include "users/lobby_user_informations.h"
 
@@ -88,9 +88,9 @@ void AddClubs(LobbyParts& parts) {
   users::UserInformationsLobbyInstaller::InstallBindings(context);
   BindController<lobby::ShowBurgerMenuBadgeController>(context);
 
-  using lobby::BindSpinnerSource;
-  using lobby::kHideSpinnerSource;
-  using lobby::kShowSpinnerSource;
+  using ui::BindSpinnerSource;
+  using ui::kHideSpinnerSource;
+  using ui::kShowSpinnerSource;
   BindSpinnerSource<clubs::IClubsWantToUpdateConfigStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IClubsWantToUnlockStream, kShowSpinnerSource>(context);
   BindSpinnerSource<clubs::IClubsMembersRequestStream, kShowSpinnerSource>(context);

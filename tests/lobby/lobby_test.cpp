@@ -7,7 +7,7 @@
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/home_panel.h"
 #include "lobby/menus/navigation.h"
-#include "lobby/menus/spinner_top_most.h"
+#include "ui/widgets/spinner_top_most.h"
 #include "lobby/menus/top_menu.h"
 #include "lobby/rooms/canvas_rooms.h"
 #include "lobby/start/lobby_helper_script.h"
@@ -189,11 +189,11 @@ TEST_F(LobbyTest, TheSpinnerFollowsTheLastRequestOrAnswer) {
   Subject<> request, answer;
   Instantiate([&] {
     Container& context = Scenes().Root()->AddChild("Feature").AddContext();
-    context.BindInstance<IObservable<Unit>>(request).WithId(kShowSpinnerSource);
-    context.BindInstance<IObservable<Unit>>(answer).WithId(kHideSpinnerSource);
-    context.Bind<ShowSpinnerTopMostStream>();
-    context.Bind<HideSpinnerTopMostStream>();
-    context.Bind<SpinnerTopMostController>();
+    context.BindInstance<IObservable<Unit>>(request).WithId(ui::kShowSpinnerSource);
+    context.BindInstance<IObservable<Unit>>(answer).WithId(ui::kHideSpinnerSource);
+    context.Bind<ui::ShowSpinnerTopMostStream>();
+    context.Bind<ui::HideSpinnerTopMostStream>();
+    context.Bind<ui::SpinnerTopMostController>();
   });
   request.OnNext();
   request.OnNext();

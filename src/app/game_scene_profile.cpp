@@ -20,7 +20,7 @@ class ProfileSpinnerAtTable final : public AbstractController {
                          [this](const users::PlayerProfilesSpinnerInfo& info) { spinner_->ShowSpinner(info.Show); });
   }
 
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<users::IPlayerProfileShowSpinnerStream> requests_;
 };
 
@@ -33,7 +33,7 @@ void WireProfile(const GameScene& scene, ui::ScreenHost& host) {
   users::FriendsServiceInstaller::InstallBindings(context);
   signin::AddAccountServices(root, scene.popups);
   profile::InstallPlayerProfile(host);
-  context.BindInstance(ui::BuildSpinner(root, "SpinnerTopMost")).WithId("SpinnerTopMost");
+  context.BindInstance(ui::BuildSpinner(root, ui::kSpinnerTopMost)).WithId(ui::kSpinnerTopMost);
   BindStream<profile::ShowInGameSpinnerTopMostStream>(context);
   BindController<profile::SpinnerInGameTopMostController>(context);
   BindController<ProfileSpinnerAtTable>(context);

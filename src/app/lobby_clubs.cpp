@@ -30,8 +30,8 @@
 #include "lobby/login_streams.h"
 #include "lobby/menus/burger_badge.h"
 #include "lobby/menus/chips_amount_controller.h"
-#include "ui/widgets/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
+#include "ui/widgets/spinner_top_most.h"
 #include "users/lobby_user_informations.h"
 
 namespace zedivi::app {
@@ -128,9 +128,8 @@ void AddClubs(LobbyParts& parts) {
 
   screen.entry->onClick.Connect(*screen.entry,
                                 [&context] { context.Resolve<clubs::WantToGoToClubFromMenuStream>().GoToClubs(); });
-  auto& links = context.Resolve<lobby::DeeplinkManagerScript>();
-  links.showClubs.Connect(links,
-                          [&context] { context.Resolve<clubs::IWantToGoToClubFromAgendaSetter>().SetGoToClubs(); });
+  parts.host->Link("club").Connect(
+      *screen.entry, [&context] { context.Resolve<clubs::IWantToGoToClubFromAgendaSetter>().SetGoToClubs(); });
 }
 
 }  // namespace zedivi::app

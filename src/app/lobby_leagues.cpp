@@ -4,7 +4,6 @@
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
-#include "ui/widgets/spinner_top_most.h"
 #include "lobby/rooms/game_mode.h"
 #include "lobby/start/lobby_streams.h"
 #include "progression/achievement_repository.h"
@@ -14,6 +13,7 @@
 #include "progression/leagues/leagues_controller.h"
 #include "shell/skin/assets_manager.h"
 #include "ui/icons.h"
+#include "ui/widgets/spinner_top_most.h"
 
 namespace zedivi::app {
 namespace {

@@ -73,7 +73,7 @@ void AddFrame(LobbyParts& parts) {
   parts.inputDisabler = root.Add<ui::InputDisablerScript>();
   parts.loadingText = shell::BuildLobbyLoadingText(*parts.screens);
   parts.spinner = ui::BuildSpinner(root, "Spinner");
-  parts.spinnerTopMost = ui::BuildSpinner(root, "SpinnerTopMost");
+  parts.spinnerTopMost = ui::BuildSpinner(root, ui::kSpinnerTopMost);
   for (const auto& spinner : {parts.spinner, parts.spinnerTopMost}) {
     root.Context().BindInstance(*spinner).WithId(spinner->GetNode().Name());
   }

@@ -26,7 +26,7 @@ class SpinnerInGameTopMostController final : public AbstractController {
     showInGameSpinnerTopMostStream_->Subscribe(*this, [this](bool shown) { spinner_->ShowSpinner(shown); });
   }
 
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<IShowInGameSpinnerTopMostStream> showInGameSpinnerTopMostStream_;
 };
 

@@ -101,6 +101,13 @@ void ScreenHost::BuildEveryLate() const {
   for (size_t index = 0; index < latePanels_.size(); ++index) LazyPanel(latePanels_[index]).Built();
 }
 
+bool ScreenHost::OpenLink(const std::string& word, const std::string& rest) const {
+  const auto link = links_.find(word);
+  if (link == links_.end() || !link->second.HasListeners()) return false;
+  link->second.Invoke(rest);
+  return true;
+}
+
 ScreenHost& BuildScreenHost(Node& root, PopupManager& popups, std::string quitQuestionKey) {
   auto& host = root.Add<ScreenHost>();
   host.backKey = BuildBackKey(root, popups, std::move(quitQuestionKey));

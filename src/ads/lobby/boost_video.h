@@ -232,7 +232,7 @@ class BoostVideoPopupController final : public AbstractController {
 
   Inject<BoostVideoPopupSlot> slot_;
   Inject<IRoomChoice> lobbyLogicScript_;
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<IRoomCanBeBoostedStream> rooms_;
   Inject<IBoostVideoConfigStream> config_;
   Inject<IBtnYesClickedStream> yesClicks_;
@@ -276,7 +276,7 @@ class ShowErrorPopupController final : public AbstractController {
   Inject<IBoostRewardFailedStream> failed_;
   Inject<ui::IPopupManager> popups_;
   Inject<ui::PopupConfig> popup_{kPopupConfigBoostVideoFailed};
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
 };
 
 class BoostAdClosedNotRewardedController final : public AbstractController {
@@ -289,7 +289,7 @@ class BoostAdClosedNotRewardedController final : public AbstractController {
   Inject<IBoostAdSkippedStream> skipped_;
   Inject<ui::IPopupManager> popups_;
   Inject<ui::PopupConfig> popup_{kPopupConfigAdSkipped};
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<IPopupBoostAdFailedClosedSetter> closed_;
 };
 

@@ -224,7 +224,7 @@ class VideoAdFreeProductOutcomeController final : public AbstractController {
   Inject<Stream> outcomes_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popup_{PopupId};
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
 };
 using VideoAdFreeProductRewardedController =
     VideoAdFreeProductOutcomeController<IVideoAdFreeProductSucceedStream, kVideoAdFreeProductSucceededPopupConfig>;

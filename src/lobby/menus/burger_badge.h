@@ -3,10 +3,9 @@
 #include "clubs/launch/launch.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::lobby {
-
-inline constexpr char kBurgerMenuBadge[] = "BurgerMenuBadge";
 
 /// The burger button's badge: what waits for the player in the clubs.
 class ShowBurgerMenuBadgeController final : public AbstractController {
@@ -17,8 +16,8 @@ class ShowBurgerMenuBadgeController final : public AbstractController {
     });
   }
 
-  Inject<Node> burgerMenuBadgeImage_{kBurgerMenuBadge};
-  Inject<Text> burgerMenuBadgeText_{kBurgerMenuBadge};
+  Inject<Node> burgerMenuBadgeImage_{ui::kBurgerMenuBadge};
+  Inject<Text> burgerMenuBadgeText_{ui::kBurgerMenuBadge};
   Inject<clubs::IClubBadgeValueStream> clubBadgeValueStream_;
 };
 

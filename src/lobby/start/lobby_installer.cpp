@@ -4,10 +4,10 @@
 #include "foundation/components/safe_zone.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/menus/chips_amount_controller.h"
-#include "ui/widgets/spinner_top_most.h"
 #include "lobby/start/lobby_streams.h"
 #include "shop/iap/purchase_end.h"
 #include "shop/iap/purchase_waits.h"
+#include "ui/widgets/spinner_top_most.h"
 #include "users/settings.h"
 
 namespace zedivi::lobby {
@@ -18,6 +18,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   BindStream<ui::HideSpinnerTopMostStream>(container);
   BindController<ui::SpinnerTopMostController>(container);
   BindStream<InitLobbyAnswerStream>(container);
+  BindStream<LobbyStartAnswerStream>(container);
   BindController<SafeAreaProviderController>(container);
   BindController<ChipsAmountController>(container);
   container.Bind<analytics::AdjustTackEventsService>().Lazy();

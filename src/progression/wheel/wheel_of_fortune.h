@@ -22,6 +22,7 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_config.h"
 #include "ui/screen_host.h"
+#include "ui/widgets/spinner.h"
 
 namespace zedivi::analytics {
 struct IEventLogger;
@@ -34,7 +35,6 @@ namespace zedivi::ui {
 struct IChipsAmountAnimator;
 struct IPopupManager;
 class PopupManager;
-class SpinnerScript;
 }  // namespace zedivi::ui
 
 namespace zedivi::progression {
@@ -182,7 +182,7 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   InjectOptional<social::MessagesCenterEntryScript> messagesCenter_;
   Inject<ui::PopupManager> popups_;
   Inject<analytics::IEventLogger> eventLogger_;
-  InjectOptional<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  InjectOptional<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
 
   Ref<WheelOfFortuneExposer> wheelOfFortuneExposer_;
   bool purchaseFlowInProgress_ = false;

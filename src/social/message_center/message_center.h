@@ -418,7 +418,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void UpdateNbMessages();
   Task<> WaitForQuit();
 
-  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   Inject<ui::IPopupManager> popupManager_;
   Inject<IFriendInvitationReplyService> replyService_;
   int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;

@@ -50,7 +50,7 @@ class SpinnerTopMostController final : public AbstractController {
         .Subscribe(*this, [this](bool shown) { spinnerScript_->ShowSpinner(shown); });
   }
 
-  Inject<SpinnerScript> spinnerScript_{"SpinnerTopMost"};
+  Inject<SpinnerScript> spinnerScript_{kSpinnerTopMost};
   Inject<IShowSpinnerTopMostStream> showSpinnerTopMostStream_;
   Inject<IHideSpinnerTopMostStream> hideSpinnerTopMostStream_;
 };

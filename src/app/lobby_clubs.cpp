@@ -16,6 +16,7 @@
 #include "clubs/discovery/join_history.h"
 #include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
+#include "clubs/launch/burger_badge.h"
 #include "clubs/launch/launch.h"
 #include "clubs/requests/join_requests.h"
 #include "clubs/requests/recruit_requests.h"
@@ -28,7 +29,6 @@
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/login_streams.h"
-#include "lobby/menus/burger_badge.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/start/lobby_streams.h"
 #include "ui/widgets/spinner_top_most.h"
@@ -86,7 +86,7 @@ void AddClubs(LobbyParts& parts) {
   // The names and pictures that the club screens ask for.
   BindStream<clubs::ClubsUserInformationRequestsStream>(context);
   users::UserInformationsLobbyInstaller::InstallBindings(context);
-  BindController<lobby::ShowBurgerMenuBadgeController>(context);
+  BindController<clubs::ShowBurgerMenuBadgeController>(context);
 
   using ui::BindSpinnerSource;
   using ui::kHideSpinnerSource;

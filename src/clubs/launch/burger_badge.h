@@ -5,20 +5,20 @@
 #include "foundation/streams/controller.h"
 #include "ui/screen_host.h"
 
-namespace zedivi::lobby {
+namespace zedivi::clubs {
 
 /// The burger button's badge: what waits for the player in the clubs.
 class ShowBurgerMenuBadgeController final : public AbstractController {
   void InitializeController() override {
     clubBadgeValueStream_->Subscribe(*this, [this](int value) {
       burgerMenuBadgeImage_->SetActive(value > 0);
-      burgerMenuBadgeText_->SetText(clubs::ClubsBadgeText(value));
+      burgerMenuBadgeText_->SetText(ClubsBadgeText(value));
     });
   }
 
   Inject<Node> burgerMenuBadgeImage_{ui::kBurgerMenuBadge};
   Inject<Text> burgerMenuBadgeText_{ui::kBurgerMenuBadge};
-  Inject<clubs::IClubBadgeValueStream> clubBadgeValueStream_;
+  Inject<IClubBadgeValueStream> clubBadgeValueStream_;
 };
 
-}  // namespace zedivi::lobby
+}  // namespace zedivi::clubs

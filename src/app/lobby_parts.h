@@ -76,7 +76,5 @@ void AddLobbyAds(LobbyParts& parts);
 void AddShop(LobbyParts& parts);
 /// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
 void AddProfile(LobbyParts& parts);
-/// The clubs: their screen from the burger menu and the links, the club chat, and the badge.
-void AddClubs(LobbyParts& parts);
 
 }  // namespace zedivi::app

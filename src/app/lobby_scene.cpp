@@ -5,6 +5,7 @@
 #include "analytics/kits/monitoring.h"
 #include "analytics/kits/push_handler.h"
 #include "app/lobby_parts.h"
+#include "clubs/install_clubs.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "foundation/animator/flow_behaviours.h"
@@ -260,7 +261,7 @@ void BuildLobbyScene(Node& root) {
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
   AddShop(parts);
-  AddClubs(parts);
+  clubs::InstallClubs(*parts.host);
   shell::InstallLobbyTutorial(root);
   AddProfile(parts);
   shell::InstallRulesMenu(*parts.host);

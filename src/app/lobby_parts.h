@@ -66,8 +66,6 @@ void AddAchievements(LobbyParts& parts);
 void AddEvents(LobbyParts& parts);
 /// The Grand Slam: its information for the rooms and the strip, and the result that waits.
 void AddGrandSlam(LobbyParts& parts);
-/// The wheel of fortune, which a wheel gift opens: its free spin and the premium spins that the store sells.
-void AddWheelOfFortune(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
 /// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.

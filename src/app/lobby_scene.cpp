@@ -18,6 +18,7 @@
 #include "lobby/start/lobby_installer.h"
 #include "lobby/start/refresh_lobby_timeout.h"
 #include "net/messengers.h"
+#include "progression/wheel/wheel_of_fortune.h"
 #include "shell/application_scripts.h"
 #include "shell/skin/skinnable.h"
 #include "shell/tutorial/tutorial.h"
@@ -257,7 +258,7 @@ void BuildLobbyScene(Node& root) {
   AddAchievements(parts);
   AddEvents(parts);
   AddGrandSlam(parts);
-  AddWheelOfFortune(parts);
+  progression::InstallWheelOfFortune(*parts.host);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
   AddShop(parts);

@@ -194,8 +194,8 @@ struct WheelOfFortuneInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Adds the screen "WheelOfFortune" as a panel of `host`, built at its first opening, and binds it in the host's
-/// context.
-void BuildWheelOfFortune(ui::ScreenHost& host);
+/// Adds the screen "WheelOfFortune" as a panel of `host`, built at its first opening, and binds it, with the wheel's
+/// streams and controllers, in the host's context.
+void InstallWheelOfFortune(ui::ScreenHost& host);
 
 }  // namespace zedivi::progression

@@ -18,6 +18,7 @@
 #include "lobby/start/lobby_installer.h"
 #include "lobby/start/refresh_lobby_timeout.h"
 #include "net/messengers.h"
+#include "progression/achievements/achievements.h"
 #include "progression/wheel/wheel_of_fortune.h"
 #include "shell/application_scripts.h"
 #include "shell/skin/skinnable.h"
@@ -255,7 +256,7 @@ void BuildLobbyScene(Node& root) {
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
   AddLeagues(parts);
-  AddAchievements(parts);
+  progression::InstallAchievementsPopup(*parts.host);
   AddEvents(parts);
   AddGrandSlam(parts);
   progression::InstallWheelOfFortune(*parts.host);

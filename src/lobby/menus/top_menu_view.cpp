@@ -1,6 +1,8 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/streams/bindings.h"
+#include "lobby/menus/achievements_wish.h"
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
 #include "shop/chips/buy_product.h"
@@ -175,6 +177,10 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
 
   view.menu = menu;
   host.topBar = menu;
+  // The achievements hear of the menu's wish to see them through their own stream.
+  Container& context = host.Root().Context();
+  context.BindInstance(menu).WithoutSelf();
+  BindStream<WantToGoToAchievementsStream>(context);
   view.homeButton = home.GetNode();
   view.giftButton = gift.GetNode();
   view.bar = AddAnimator<MenuTopPanelController>(bar);

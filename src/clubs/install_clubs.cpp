@@ -37,8 +37,8 @@ namespace zedivi::clubs {
 
 void InstallClubs(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
-  const ClubsScreen screen = InstallClubsScreen(
-      host, [&context](Text& balance) { context.Resolve<ui::IChipsLabels>().AddLabel(balance); });
+  const ClubsScreen screen =
+      InstallClubsScreen(host, [&context](Text& balance) { context.Resolve<ui::IChipsLabels>().AddLabel(balance); });
   shops::BuildClubShops(host);
   // Over the clubs screen.
   creation::InstallClubCreationSuccessPages(host);

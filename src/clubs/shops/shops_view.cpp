@@ -76,7 +76,7 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   view.colorizedImageList.emplace_back(band);
   view.colorizedIcon = Icon(card, icons::kStar, TopLeft({12, 8}, {40, 40}));
   view.textTopDesc = Label(band.GetNode(), "Title", "",
-                           {{.font = Font::Bold, .size = 20, .minSize = theme::kMinTextSize}, theme::kIvory},
+                           {{.font = Font::Bold, .size = 20, .wrap = true, .minSize = theme::kMinTextSize}, theme::kIvory},
                            Stretch({52, 0, 6, 0}), TextAlign::Left);
   Node& scope = Row(card, "Scope", TopBand(36, 64, 8), theme::kSpaceSmall);
   view.iconBoosterScopeMe = Icon(scope, icons::kPerson, Centered({28, 28}), theme::kMist).GetNode();

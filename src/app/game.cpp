@@ -25,8 +25,8 @@
 #include "shell/skin/assets_manager.h"
 #include "shop/iap/iap_helper.h"
 #include "signin/sign_in.h"
-#include "ui/theme.h"
 #include "social/friend_online/friend_online.h"
+#include "ui/theme.h"
 #include "users/users_installer.h"
 #include "web/web_installer.h"
 

@@ -233,8 +233,8 @@ TEST_F(ClubSearchJourney, AClubsInformationFillsItsPanelAtEverySize) {
   };
   for (const auto& [club, groups] : {Case{"Les As", 1}, Case{"Les Trente", 5}}) {
     OpenClub(club);
-    for (const PictureSize size : {PictureSize{800, 360}, PictureSize{1024, 768}, PictureSize{1280, 720},
-                                   PictureSize{2400, 1080}}) {
+    for (const PictureSize size :
+         {PictureSize{800, 360}, PictureSize{1024, 768}, PictureSize{1280, 720}, PictureSize{2400, 1080}}) {
       TheScreen().Resize(size);
       player().RunFor(1s);
       const std::string when = fmt::format("{} at {}x{}", club, size.width, size.height);

@@ -34,9 +34,7 @@ constexpr float kLeastGroupWidth = 300;
 constexpr float kGroupGap = 16;
 
 /// A strip of the card, `top` down from the panel's top.
-constexpr Placement CardLine(float top, float height) {
-  return TopLeft({kMargin, top}, {kCardWidth, height});
-}
+constexpr Placement CardLine(float top, float height) { return TopLeft({kMargin, top}, {kCardWidth, height}); }
 
 void BindButton(KitButton& button, const char* id) {
   button.GetNode().Context().BindInstance(button).As<IBaseButton>().WithId(id);
@@ -116,9 +114,11 @@ void BuildCard(Node& panel) {
   context.BindInstance(privacy).WithId(kInfoPrivacy);
   // From under the id down to the join button.
   constexpr float kDescriptionTop = 268, kDescriptionBottom = kMargin + theme::kTouchTarget + theme::kSpace;
-  const Placement below{{0, 0}, {0, 1}, {0, 1}, {kMargin, -kDescriptionTop},
-                        {kCardWidth, -kDescriptionTop - kDescriptionBottom}};
-  Text& description = Label(panel, "Description", "", theme::kBody, below);
+  const Placement below{
+      {0, 0}, {0, 1}, {0, 1}, {kMargin, -kDescriptionTop}, {kCardWidth, -kDescriptionTop - kDescriptionBottom}};
+  theme::LabelStyle fromTop = theme::kBody;
+  fromTop.text.verticalAlign = VerticalAlign::Top;
+  Text& description = Label(panel, "Description", "", fromTop, below);
   description.SetRich(false);
   context.BindInstance(description).WithId(kInfoDescription);
 }

@@ -30,7 +30,8 @@ constexpr ShapeStyle kBanner{
 constexpr ShapeStyle kFreeBadge{kFullyRound, theme::kGoldFill, {2, theme::kIvory}, {}, theme::kCardShadow};
 constexpr theme::LabelStyle kAmount{{.font = Font::Black, .size = 36, .minSize = theme::kMinTextSize}, theme::kGold};
 constexpr theme::LabelStyle kBannerText{{.font = Font::Black, .size = theme::kMinTextSize}, theme::kIvory};
-constexpr theme::LabelStyle kFreeText{{.font = Font::Black, .size = 20, .minSize = theme::kMinTextSize}, theme::kOnGold};
+constexpr theme::LabelStyle kFreeText{{.font = Font::Black, .size = 20, .minSize = theme::kMinTextSize},
+                                      theme::kOnGold};
 constexpr theme::LabelStyle kFreeCaption{
     {.font = Font::Bold, .size = theme::kMinTextSize, .minSize = theme::kMinTextSize}, theme::kOnGold};
 

@@ -151,7 +151,7 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_EQ(Info("ClubId"), "Club no. 42");
   EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
   EXPECT_EQ(Info("Counts/Members"), "5 members, up to 30");
-  EXPECT_EQ(Info("Counts/Friends"), "3 of your friends");
+  EXPECT_EQ(Info("Friends"), "3 of your friends");
   EXPECT_FALSE(player().Sees("Private club: by invitation only"));
   // The members in groups by points, the best first; the player's friends marked.
   EXPECT_TRUE(player().Sees("MemberList/Content/Group0/Member0/Name"));

@@ -91,7 +91,7 @@ void BuildMembers(Node& panel) {
   context.BindInstance(list).WithId(kInfoMemberList);
 }
 
-/// The club's card: its coat of arms, name, id, privacy and description, above the join button.
+/// The club's card: its coat of arms, name, id, privacy, friends and description, above the join button.
 void BuildCard(Node& panel) {
   Container& context = panel.Context();
   Node& shield = Decoration(panel, "CoatOfArms", {theme::kPlateRadius, theme::kNight, theme::kGoldEdge},
@@ -112,8 +112,10 @@ void BuildCard(Node& panel) {
       .Add<SizeToContent>(ContentFit::Width);
   privacy.SetActive(false);
   context.BindInstance(privacy).WithId(kInfoPrivacy);
+  Text& friends = Label(panel, "Friends", "", {theme::kCaption.text, theme::kGold}, CardLine(262, 28));
+  context.BindInstance(friends).WithId(kInfoFriends);
   // From under the id down to the join button.
-  constexpr float kDescriptionTop = 268, kDescriptionBottom = kMargin + theme::kTouchTarget + theme::kSpace;
+  constexpr float kDescriptionTop = 300, kDescriptionBottom = kMargin + theme::kTouchTarget + theme::kSpace;
   const Placement below{
       {0, 0}, {0, 1}, {0, 1}, {kMargin, -kDescriptionTop}, {kCardWidth, -kDescriptionTop - kDescriptionBottom}};
   theme::LabelStyle fromTop = theme::kBody;
@@ -123,16 +125,13 @@ void BuildCard(Node& panel) {
   context.BindInstance(description).WithId(kInfoDescription);
 }
 
-/// Over the members, beside the close button: how many there are, and how many are friends.
+/// Over the members, beside the close button: how many there are.
 void BuildCounts(Node& panel) {
-  Container& context = panel.Context();
   constexpr float kCloseRoom = 96;
   Node& counts =
       panel.AddChild("Counts", {{0, 1}, {1, 1}, {0, 1}, {kMembersLeft, -kMargin}, {-kMembersLeft - kCloseRoom, 40}});
-  Text& members = Label(counts, "Members", "", theme::kSmallName, LeftHalf(), TextAlign::Left);
-  context.BindInstance(members).WithId(kInfoMembers);
-  Text& friends = Label(counts, "Friends", "", {theme::kCaption.text, theme::kGold}, RightHalf(), TextAlign::Right);
-  context.BindInstance(friends).WithId(kInfoFriends);
+  Text& members = Label(counts, "Members", "", theme::kSmallName, Stretch(), TextAlign::Left);
+  panel.Context().BindInstance(members).WithId(kInfoMembers);
 }
 
 void BuildCanvas(FullscreenPopupScript& fullscreen) {

@@ -129,6 +129,8 @@ inline constexpr ShapeStyle kDestructiveButton{
     kButtonRadius, kRaisedFill, {2, kRuby}, {kButtonLip, Color::Hex(0x061C17)}};
 inline constexpr ShapeStyle kPaperButton{kButtonRadius, kPaperFill, kButtonEdge, {kButtonLip, Color::Hex(0xA99E82)}};
 inline constexpr ShapeStyle kDisabledButton{kButtonRadius, kNight.WithAlpha(0.6f)};
+/// What a tinting button's face is multiplied by while pressed.
+inline constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
 
 // Motion.
 struct Motion {

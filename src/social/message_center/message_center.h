@@ -388,7 +388,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
-  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton, infoButton;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, friendInviteButton, infoButton;
+  Ref<ui::BaseButtonBackground> shopButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The canvas's graph: its tab, its opening and closing, and what has arrived.
   Ref<animbind::CanvasMessagesCenterControllerReceiver> messagesCenterReceiver;

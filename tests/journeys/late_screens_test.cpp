@@ -63,6 +63,12 @@ class LateScreensJourney : public TableJourney, public testing::WithParamInterfa
     player().Type("Les Tarots");
     player().Tap("CreateClub/Panel/CreateButton");
   }
+  /// A room whose event score a video may boost: a first tap on a card that is not centred slides to it.
+  void PlayTheBoostedRoom() {
+    player().Tap("Room102/Card/Play");
+    player().RunFor(1s);
+    if (!player().Sees("BoostVideoPopup/Panel/Title")) player().Tap("Room102/Card/Play");
+  }
   void CloseTheEventResult() { player().Tap("EventResult/Header/Close"); }
   /// The partner's incentive in the message center, which restarts the game to sign in there.
   void ClaimThePartnersIncentive() {
@@ -247,6 +253,13 @@ const LateCase kLate[] = {
      "SwitchAccount/Panel/Message",
      &LateScreensJourney::ClaimThePartnersIncentive},
     {"Rules", {}, {}, {"Burger", "Rules"}, "tutorialCoinche", nullptr, Reach::Offline},
+    {"Tutorial", {}, {}, {"Burger", "Rules", "tutorialZedivi"}, "Two teams of two", nullptr, Reach::Offline},
+    {"BoostVideo",
+     {R"(player es [{"bs":2,"bsc":3}])"},
+     {},
+     {"ZediviTile"},
+     "BoostVideoPopup/Panel/Title",
+     &LateScreensJourney::PlayTheBoostedRoom},
 };
 
 TEST_P(LateScreensJourney, ShowsAndSendsWhatItWouldBuiltAtTheStart) {

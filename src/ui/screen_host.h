@@ -197,6 +197,8 @@ class ScreenHost final : public Component {
   /// A panel whose nodes wait for its first opening. Nothing that must listen from the scene's start may live in
   /// it, and nothing outside it may inject what `build` binds.
   LazyPanel AddLazyPanel(PanelEntry entry, Function<void(FullscreenPopupScript&)> build);
+  /// Something else that its owner builds at its first use, such as a popup, whose nodes `build` makes at once.
+  void AddLateBuild(Function<void()> build) { lateBuilds_.push_back(std::move(build)); }
   void AddBackTarget(BackPlace place, BackTarget target) { backKey->AddBackTarget(place, std::move(target)); }
   /// Throws in a scene without a menu.
   MenuRow AddMenuRow(const MenuRowEntry& entry) { return menu->AddRow(entry); }
@@ -210,8 +212,9 @@ class ScreenHost final : public Component {
 
   /// Deactivates the screens that start hidden, in the order that they were added.
   void HideScreens() const;
-  /// Builds every screen and panel added late, in the order that they were added, as a scene that built them at its
-  /// start would have them. What a screen shows and sends must not depend on when it was built: tests compare the two.
+  /// Builds every screen, panel and other thing added late, in the order that they were added, as a scene that built
+  /// them at its start would have them. What a screen shows and sends must not depend on when it was built: tests
+  /// compare the two.
   void BuildEveryLate() const;
 
   Ref<AndroidBackButtonManagerScript> backKey;
@@ -224,6 +227,7 @@ class ScreenHost final : public Component {
   std::vector<Ref<Node>> screens_;
   std::vector<Screen> lateScreens_;
   std::vector<LazyPanel> latePanels_;
+  std::vector<Function<void()>> lateBuilds_;
 };
 
 /// The scene's host and its back key, each bound in the root's context. The scene wires

@@ -102,6 +102,9 @@ const BoostVideoPopupView& BoostVideoPopupController::View() {
 }
 
 void BoostVideoPopupController::InitializeController() {
+  host_->AddLateBuild([controller = Ref<BoostVideoPopupController>(this)] {
+    if (controller) controller->View();
+  });
   config_->Subscribe(*this, [this](const BoostVideoConfigModel& model) { latestConfig_ = model; });
   rooms_->Filter([](const RoomCanBeBoostedStruct& room) { return OffersBoost(room); })
       .Subscribe(*this, [this](const RoomCanBeBoostedStruct&) {

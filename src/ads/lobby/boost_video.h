@@ -15,6 +15,7 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 
 // Before a game of an event with event scores, a video that boosts the game's score: the offer, the video, the claim
@@ -231,6 +232,7 @@ class BoostVideoPopupController final : public AbstractController {
   const BoostVideoPopupView& View();
 
   Inject<BoostVideoPopupSlot> slot_;
+  Inject<ui::ScreenHost> host_;
   Inject<IRoomChoice> lobbyLogicScript_;
   Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<IRoomCanBeBoostedStream> rooms_;

@@ -7,10 +7,10 @@
 #include "bench/heap.h"
 #include "drive/driver.h"
 #include "engine/canvas/input/input.h"
-#include "engine/scene/scenes.h"
-#include "player/sight.h"
 #include "engine/canvas/scroll/scroll_view.h"
+#include "engine/scene/scenes.h"
 #include "lists/recycling_list.h"
+#include "player/sight.h"
 #include "social/send_gifts/send_gifts.h"
 #include "standin/stand_in.h"
 #include "users/users_information_service.h"
@@ -175,19 +175,26 @@ void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
     OnlineLobby lobby(opening.scenario);
     opening.reach(lobby);
     lobby.player.RunFor(1s);
+    // The stand-in's log of calls is test equipment: each reading of the heap starts without it.
+    size_t usersCalls = 0;
+    const auto heapInUse = [&] {
+      usersCalls += lobby.driver.StandIn().Calls("GetUsersInformation").size();
+      lobby.driver.StandIn().ForgetCalls();
+      return HeapInUse();
+    };
     KeepFreedBlocks(false);
-    const double heapBefore = HeapInUse();
+    const double heapBefore = heapInUse();
     state.ResumeTiming();
     lobby.Press(opening.tap);
     lobby.FramesUntil([&] { return opening.shown(lobby.player); });
     state.PauseTiming();
-    const double heapOpened = HeapInUse();
+    const double heapOpened = heapInUse();
     const std::vector<double> scrolling = ScrollThrough(lobby.player, opening.dragged);
-    const double heapScrolled = HeapInUse();
+    const double heapScrolled = heapInUse();
     // Of it, the players' records that the rows asked for, which the users' cache keeps by design.
     Scenes().Project().Resolve<users::IUsersInformationService>().UnloadAllUsersInfo();
     lobby.player.RunFor(1s);
-    const double heapWithoutRecords = HeapInUse();
+    const double heapWithoutRecords = heapInUse();
     KeepFreedBlocks(true);
 
     lobby.ReportWorst(state);
@@ -197,8 +204,7 @@ void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
     state.counters["median_scrolling_frame_ms"] = scrolling[scrolling.size() / 2];
     state.counters["worst_scrolling_frame_ms"] = scrolling.back();
     state.counters["scrolling_frames"] = static_cast<double>(scrolling.size());
-    state.counters["users_information_calls"] =
-        static_cast<double>(lobby.driver.StandIn().Calls("GetUsersInformation").size());
+    state.counters["users_information_calls"] = static_cast<double>(usersCalls);
     state.ResumeTiming();
   }
 }
@@ -222,22 +228,23 @@ int RecycledRows() {
 void SendGiftsScreen(benchmark::State& state) {
   const auto friends = std::to_string(state.range());
   uint64_t bindsOpened = 0;
-  MeasureListOpening(state, {.scenario = {"gift friends " + friends, "gift daily off"},
-                             .reach =
-                                 [](OnlineLobby& lobby) {
-                                   drive::Player& player = lobby.player;
-                                   player.WaitUntil("the badge",
-                                                    [&] { return player.Sees("TopMenu/Buttons/Gift/Badge"); });
-                                   player.Tap("TopMenu/Buttons/Gift");
-                                   player.WaitUntil("the center", [&] { return player.CanTap("AcceptAll"); });
-                                 },
-                             .tap = "AcceptAll",
-                             .shown = [&](drive::Player& player) {
-                               if (!player.Sees("Friend 1")) return false;
-                               bindsOpened =
-                                   Scenes().Root()->GetAllInChildren<social::DismissSendGiftListManager>().at(0)->Binds();
-                               return true;
-                             }});
+  MeasureListOpening(state,
+                     {.scenario = {"gift friends " + friends, "gift daily off"},
+                      .reach =
+                          [](OnlineLobby& lobby) {
+                            drive::Player& player = lobby.player;
+                            player.WaitUntil("the badge", [&] { return player.Sees("TopMenu/Buttons/Gift/Badge"); });
+                            player.Tap("TopMenu/Buttons/Gift");
+                            player.WaitUntil("the center", [&] { return player.CanTap("AcceptAll"); });
+                          },
+                      .tap = "AcceptAll",
+                      .shown =
+                          [&](drive::Player& player) {
+                            if (!player.Sees("Friend 1")) return false;
+                            bindsOpened =
+                                Scenes().Root()->GetAllInChildren<social::DismissSendGiftListManager>().at(0)->Binds();
+                            return true;
+                          }});
   state.counters["opening_binds"] = static_cast<double>(bindsOpened);
 }
 BENCHMARK(SendGiftsScreen)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -247,15 +254,14 @@ void GiftsList(benchmark::State& state) {
   std::vector<std::string> scenario{"gift daily off", "gift wheel off"};
   for (int gift = 0; gift < state.range(); ++gift) scenario.push_back("gift mystery 1001");
   const int rows = static_cast<int>(state.range());
-  MeasureListOpening(
-      state, {.scenario = scenario,
-              .reach =
-                  [](OnlineLobby& lobby) {
-                    lobby.player.WaitUntil("the badge",
-                                           [&] { return lobby.player.Sees("TopMenu/Buttons/Gift/Badge"); });
-                  },
-              .tap = "TopMenu/Buttons/Gift",
-              .shown = [rows](drive::Player&) { return RecycledRows() >= rows; }});
+  MeasureListOpening(state, {.scenario = scenario,
+                             .reach =
+                                 [](OnlineLobby& lobby) {
+                                   lobby.player.WaitUntil(
+                                       "the badge", [&] { return lobby.player.Sees("TopMenu/Buttons/Gift/Badge"); });
+                                 },
+                             .tap = "TopMenu/Buttons/Gift",
+                             .shown = [rows](drive::Player&) { return RecycledRows() >= rows; }});
 }
 BENCHMARK(GiftsList)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -271,43 +277,42 @@ BENCHMARK(ClubMembers)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMilli
 
 /// The invitations of N clubs to a player in none, from the tap on the clubs' screen.
 void ClubInvitations(benchmark::State& state) {
-  MeasureListOpening(state,
-                     {.scenario = {"club newcomers 0 member"},
-                      .reach =
-                          [invitations = std::to_string(state.range())](OnlineLobby& lobby) {
-                            // Sent once the player is connected to the clubs' chat.
-                            lobby.driver.StandIn().Command("requests invitations " + invitations);
-                            OpenClubs(lobby.player);
-                            lobby.player.Wait("RecuitClubButton/Badge/Count");
-                          },
-                      .tap = "RecuitClubButton",
-                      .shown = [](drive::Player& player) { return player.Sees("RecruitRequest/Title"); }});
+  MeasureListOpening(state, {.scenario = {"club newcomers 0 member"},
+                             .reach =
+                                 [invitations = std::to_string(state.range())](OnlineLobby& lobby) {
+                                   // Sent once the player is connected to the clubs' chat.
+                                   lobby.driver.StandIn().Command("requests invitations " + invitations);
+                                   OpenClubs(lobby.player);
+                                   lobby.player.Wait("RecuitClubButton/Badge/Count");
+                                 },
+                             .tap = "RecuitClubButton",
+                             .shown = [](drive::Player& player) { return player.Sees("RecruitRequest/Title"); }});
 }
 BENCHMARK(ClubInvitations)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The clubs' ranking of N clubs and the player's, from the tap on the clubs' screen.
 void TopClubs(benchmark::State& state) {
-  MeasureListOpening(state, {.scenario = {"club newcomers 42 member", "requests top " + std::to_string(state.range()) + " 3600"},
-                             .reach = [](OnlineLobby& lobby) { OpenClubs(lobby.player); },
-                             .tap = "LeaderboardButton",
-                             .shown = [](drive::Player& player) { return player.Sees("ClubTop/Name"); }});
+  MeasureListOpening(
+      state, {.scenario = {"club newcomers 42 member", "requests top " + std::to_string(state.range()) + " 3600"},
+              .reach = [](OnlineLobby& lobby) { OpenClubs(lobby.player); },
+              .tap = "LeaderboardButton",
+              .shown = [](drive::Player& player) { return player.Sees("ClubTop/Name"); }});
 }
 BENCHMARK(TopClubs)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The club's screen, which opens on the chat, with a history of N lines, from the tap on the menu's row.
 void ClubChatOpening(benchmark::State& state) {
-  MeasureListOpening(state, {.scenario = {"chat seed 42 " + std::to_string(state.range())},
-                             .reach =
-                                 [](OnlineLobby& lobby) {
-                                   drive::Player& player = lobby.player;
-                                   player.Tap("TopMenu/Buttons/Burger");
-                                   player.WaitUntil("the menu", [&] { return player.CanTap("Online/Clubs"); });
-                                 },
-                             .tap = "Online/Clubs",
-                             .shown = [](drive::Player& player) {
-                               return player.Sees("Clubs/TopMenu/Header/CloseButton");
-                             },
-                             .dragged = "Feed/Messages"});
+  MeasureListOpening(state,
+                     {.scenario = {"chat seed 42 " + std::to_string(state.range())},
+                      .reach =
+                          [](OnlineLobby& lobby) {
+                            drive::Player& player = lobby.player;
+                            player.Tap("TopMenu/Buttons/Burger");
+                            player.WaitUntil("the menu", [&] { return player.CanTap("Online/Clubs"); });
+                          },
+                      .tap = "Online/Clubs",
+                      .shown = [](drive::Player& player) { return player.Sees("Clubs/TopMenu/Header/CloseButton"); },
+                      .dragged = "Feed/Messages"});
 }
 BENCHMARK(ClubChatOpening)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

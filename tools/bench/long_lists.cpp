@@ -191,6 +191,9 @@ void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
     const double heapOpened = heapInUse();
     const std::vector<double> scrolling = ScrollThrough(lobby.player, opening.dragged);
     const double heapScrolled = heapInUse();
+    // The rows' players' records come 100 a second, and what waits for them goes as they come.
+    lobby.player.RunFor(60s);
+    const double heapSettled = heapInUse();
     // Of it, the players' records that the rows asked for, which the users' cache keeps by design.
     Scenes().Project().Resolve<users::IUsersInformationService>().UnloadAllUsersInfo();
     lobby.player.RunFor(1s);
@@ -200,6 +203,7 @@ void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
     lobby.ReportWorst(state);
     state.counters["opening_heap_growth_kB"] = (heapOpened - heapBefore) / 1024;
     state.counters["scrolled_heap_growth_kB"] = (heapScrolled - heapOpened) / 1024;
+    state.counters["scrolled_heap_growth_a_minute_later_kB"] = (heapSettled - heapOpened) / 1024;
     state.counters["scrolled_heap_growth_without_records_kB"] = (heapWithoutRecords - heapOpened) / 1024;
     state.counters["median_scrolling_frame_ms"] = scrolling[scrolling.size() / 2];
     state.counters["worst_scrolling_frame_ms"] = scrolling.back();

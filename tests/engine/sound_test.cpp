@@ -263,5 +263,19 @@ TEST_F(SoundTest, DamagedClipsAreRefusedOrPlayWhatCanBeRead) {
   EXPECT_TRUE(WasLogged("Cannot play damaged"));
 }
 
+// A long headless run plays sounds by the ten thousand: the silent speaker keeps the newest, in order.
+TEST(SilentSpeakerTest, KeepsABoundedRecordOfTheNewestSounds) {
+  SilentSpeaker speaker;
+  const auto play = [&](int index) { speaker.Play(SoundClip({.name = std::to_string(index)}), 1, false); };
+  speaker.Play(SoundClip({.name = "muted"}), 0, false);
+  const int plays = 3 * static_cast<int>(SilentSpeaker::kKeptPlayed);
+  for (int index = 0; index < plays; ++index) play(index);
+  EXPECT_LE(speaker.played.size(), SilentSpeaker::kKeptPlayed);
+  EXPECT_GE(speaker.played.size(), SilentSpeaker::kKeptPlayed / 2);
+  for (size_t i = 0; i < speaker.played.size(); ++i) {
+    ASSERT_EQ(speaker.played[i], std::to_string(plays - speaker.played.size() + i)) << i;
+  }
+}
+
 }  // namespace
 }  // namespace zedivi

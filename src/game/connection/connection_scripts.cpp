@@ -22,16 +22,17 @@ void ConnectionScript::Attempt(Seconds delay) {
   After(*this, delay, [this] { connectionAttempt.Invoke(currentTry_); });
 }
 
-void ConnectionFailedActionScript::Execute() {
-  ConnexionFailedPopupConfig->AddOnCloseFunction(*this, &RestartOffline, true);
-  OnConnexionFailed.Invoke(*ConnexionFailedPopupConfig);
+void ConnectionFailedActionScript::Execute() { AskThenRestart().Forget(*this); }
+
+Task<> ConnectionFailedActionScript::AskThenRestart() {
+  if (co_await popupManager->Ask(*ConnexionFailedPopupConfig) == ui::PopupAnswer::Closed) RestartOffline();
 }
 
 ConnectionScript& AddConnection(Node& node, net::AbstractMessengerSO& messenger, ui::PopupManager& popups) {
   auto& failed = node.Add<ConnectionFailedActionScript>();
   failed.ConnexionFailedPopupConfig =
       ui::AddNotice(node, "POPUP_CONNECTION_FAILED_TITLE", "POPUP_CONNECTION_FAILED_DESC", ui::TypePopup::Error);
-  failed.OnConnexionFailed.Connect(popups, &ui::PopupManager::ShowPopup);
+  failed.popupManager = popups;
 
   auto& connection = node.Add<ConnectionScript>();
   connection.connectionAttempt.Connect(messenger, &net::AbstractMessengerSO::Connect);

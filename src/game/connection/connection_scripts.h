@@ -35,7 +35,11 @@ class ConnectionFailedActionScript final : public Component {
   void Execute();
 
   Ref<ui::PopupConfig> ConnexionFailedPopupConfig;
-  ui::PopupConfig::PopupConfigEvent OnConnexionFailed;
+  Ref<ui::IPopupManager> popupManager;
+
+ private:
+  /// Restarts offline once the popup has gone.
+  Task<> AskThenRestart();
 };
 
 /// Connects that messenger, with retries and the popup of a failure. The scene calls `HandleStartConnect` on CONNECT.

@@ -22,17 +22,16 @@ void ConnectionScript::Attempt(Seconds delay) {
   After(*this, delay, [this] { connectionAttempt.Invoke(currentTry_); });
 }
 
-void ConnectionFailedActionScript::Execute() { AskThenRestart().Forget(*this); }
-
-Task<> ConnectionFailedActionScript::AskThenRestart() {
-  if (co_await popupManager->Ask(*ConnexionFailedPopupConfig) == ui::PopupAnswer::Closed) RestartOffline();
+void ConnectionFailedActionScript::Execute() {
+  ConnexionFailedPopupConfig->AddOnCloseFunction(*this, &RestartOffline, true);
+  OnConnexionFailed.Invoke(*ConnexionFailedPopupConfig);
 }
 
 ConnectionScript& AddConnection(Node& node, net::AbstractMessengerSO& messenger, ui::PopupManager& popups) {
   auto& failed = node.Add<ConnectionFailedActionScript>();
   failed.ConnexionFailedPopupConfig =
       ui::AddNotice(node, "POPUP_CONNECTION_FAILED_TITLE", "POPUP_CONNECTION_FAILED_DESC", ui::TypePopup::Error);
-  failed.popupManager = popups;
+  failed.OnConnexionFailed.Connect(popups, &ui::PopupManager::ShowPopup);
 
   auto& connection = node.Add<ConnectionScript>();
   connection.connectionAttempt.Connect(messenger, &net::AbstractMessengerSO::Connect);

@@ -35,11 +35,7 @@ class ConnectionFailedActionScript final : public Component {
   void Execute();
 
   Ref<ui::PopupConfig> ConnexionFailedPopupConfig;
-  Ref<ui::IPopupManager> popupManager;
-
- private:
-  /// Restarts offline once the popup has gone.
-  Task<> AskThenRestart();
+  ui::PopupConfig::PopupConfigEvent OnConnexionFailed;
 };
 
 /// Connects that messenger, with retries and the popup of a failure. The scene calls `HandleStartConnect` on CONNECT.

@@ -1,9 +1,11 @@
 #include "signin/account/delete_account.h"
 
 #include "engine/io/json_record.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
 #include "foundation/streams/bindings.h"
+#include "signin/active_logins.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
 #include "web/transport/http_exchange.h"
@@ -45,8 +47,14 @@ void DeleteAccountController::ShowReactivateDeletedAccountPopup(const std::strin
 Task<> DeleteAccountController::AskReactivation(std::string userToken, CancellationToken token) {
   // Backing out of the question refuses.
   const ui::PopupAnswer answer = co_await popupManager_->Ask(*reactivateDeletedAccountPopup_, token);
-  if (answer != ui::PopupAnswer::Cancelled)
-    OnAnswerReactivateDeletedAccountPopup(userToken, answer == ui::PopupAnswer::Yes);
+  if (answer == ui::PopupAnswer::Cancelled) co_return;
+  const bool reactivates = answer == ui::PopupAnswer::Yes;
+  if (!reactivates) {
+    // Whoever declines is offered the choice after the restart, and not the same question for ever.
+    LoginTypePrefHelper::Delete();
+    Prefs().Save();
+  }
+  OnAnswerReactivateDeletedAccountPopup(userToken, reactivates);
 }
 
 void DeleteAccountController::OnAnswerReactivateDeletedAccountPopup(const std::string& userToken, bool answer) {

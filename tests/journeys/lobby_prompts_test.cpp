@@ -338,7 +338,7 @@ TEST_F(LobbyPrompts, APermissionIsExplainedOnceAndTheFlowGoesOnAfterTheSystemsDi
     Node& node = Scenes().Root()->AddChild("Permission");
     check = node.Add<lobby::CheckAndroidGivenPermissionScript>();
     check->popupModalConfigAndroid = ui::AddQuestion(node, "COMMON_OK", "COMMON_NO", "COMMON_YES");
-    check->showPopup.Connect(The<ui::PopupManager>(), &ui::PopupManager::ShowPopup);
+    check->popupManager = The<ui::PopupManager>();
   });
   int continued = 0;
   check->CheckAndroidGivenPermission([&] { ++continued; });

@@ -287,6 +287,8 @@ class BoostAdClosedNotRewardedController final : public AbstractController {
 
  private:
   void InitializeController() override;
+  /// Tells that the popup has gone.
+  Task<> AskThenTellClosed();
 
   Inject<IBoostAdSkippedStream> skipped_;
   Inject<ui::IPopupManager> popups_;

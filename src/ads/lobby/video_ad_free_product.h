@@ -113,6 +113,7 @@ class WantToShowVideoAdFreeProductPopupController final : public AbstractControl
   static constexpr char kGeneralProposalKey[] = "VIDEO_AD_FREE_PRODUCT_PROPOSAL_CONTENT_V2";
 
   void ShowPopup(const VideoAdFreeProduct& product);
+  Task<> AskProposal();
   void PopupCallback(bool answer);
 
   Event<bool> ShowAddBoolEvent;

@@ -91,6 +91,7 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   void AcceptInvitation(int index, GameInvitationData data) override;
   void RequestDismissInvitation(int index, GameInvitationData data) override;
   void DismissInvitation(const GameInvitationData& data);
+  Task<> ConfirmDismissInvitation(GameInvitationData data);
   void RefreshInvitations();
   void RequestClose();
   /// Nothing to show, nothing opens; asked before the invitations are known, as a launch by a notification is, it

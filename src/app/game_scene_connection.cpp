@@ -1,10 +1,10 @@
 #include "animbind/init_game_sm_controller.h"
 #include "app/game_scene_wiring.h"
-#include "engine/core/frame.h"
 #include "foundation/config/setting_keys.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/connection/connection_scripts.h"
 #include "game/connection/room_scripts.h"
+#include "game/connection/step_limits.h"
 #include "game/handlers/handlers.h"
 #include "game/request_senders.h"
 #include "net/dispatcher_scripts.h"
@@ -50,15 +50,10 @@ void WireHandshake(const GameScene& scene) {
   events->OnBaseLayerJoinRoomEnter.Connect(AddFor<JoinRoomRequestActionScript>(node, messenger), kSend);
   AddJoinHandlers(node, messenger, scene.spinner.GetNode(), [steps] { steps->JoinRoomOKSet(); });
 
-  // A server that answers the pings but leaves a step unanswered is lost all the same, as a silent one is.
+  // A step left unanswered loses the connection, as a silent server does.
   static constexpr Seconds kStepLimit{20};
-  Animator& graph = *steps->animator;
-  for (const char* state : {"Login", "JoinChannel", "JoinRoom"}) {
-    graph.OnEnter(state, graph, [&graph, &messenger] {
-      After(graph.Routines(), kStepLimit, [&messenger] { messenger.DropConnection(); }, Clock::Unscaled);
-    });
-    graph.OnExit(state, graph, [&graph] { graph.StopAllRoutines(); });
-  }
+  LimitStepWaits(*steps->animator, {"Login", "JoinChannel", "JoinRoom"}, kStepLimit,
+                 [&messenger] { messenger.DropConnection(); });
 }
 
 Checker& WireWatchdog(const GameScene& scene, ui::InputDisablerScript& inputDisabler, bool online) {

@@ -1,10 +1,10 @@
 #include "animbind/init_game_sm_controller.h"
-#include "app/game_scene_wiring.h"
 #include "foundation/config/setting_keys.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/connection/connection_scripts.h"
 #include "game/connection/room_scripts.h"
 #include "game/connection/step_limits.h"
+#include "game/game_scene_parts.h"
 #include "game/handlers/handlers.h"
 #include "game/request_senders.h"
 #include "net/dispatcher_scripts.h"
@@ -12,19 +12,18 @@
 #include "ui/widgets/input_disabler.h"
 #include "ui/widgets/spinner.h"
 
-namespace zedivi::app {
+namespace zedivi::game {
 namespace {
 
-using namespace game;
 using net::AddFor;
 using net::LocalMessageID;
 using Checker = ConnectionLostCheckerScript;
 
 constexpr auto kSend = &net::AbstractRequestSenderScript::SendRequest;
 
-auto& On(const GameScene& scene, LocalMessageID id) { return net::OnLocalMessage(scene.logic, scene.messenger, id); }
+auto& On(const GameSceneLogic& scene, LocalMessageID id) { return net::OnLocalMessage(scene.logic, scene.messenger, id); }
 
-void WireHandshake(const GameScene& scene) {
+void WireHandshake(const GameSceneLogic& scene) {
   using Receiver = animbind::InitGameSMControllerReceiver;
   Node& node = scene.logic;
   auto& messenger = scene.messenger;
@@ -56,7 +55,7 @@ void WireHandshake(const GameScene& scene) {
                  [&messenger] { messenger.DropConnection(); });
 }
 
-Checker& WireWatchdog(const GameScene& scene, ui::InputDisablerScript& inputDisabler, bool online) {
+Checker& WireWatchdog(const GameSceneLogic& scene, ui::InputDisablerScript& inputDisabler, bool online) {
   GameLogicScript& game = scene.game;
   auto& ping = AddFor<ClientPingRequestActionScript>(scene.logic, scene.messenger);
   auto& checker = AddConnectionLostChecker(scene.logic, scene.messenger, ping, inputDisabler);
@@ -78,7 +77,7 @@ Checker& WireWatchdog(const GameScene& scene, ui::InputDisablerScript& inputDisa
 }
 
 template <class... Scripts>
-void AddRefusals(const GameScene& scene) {
+void AddRefusals(const GameSceneLogic& scene) {
   const auto wire = [&](auto& refusal) {
     refusal.spinner = scene.spinner.GetNode();
     refusal.errorHandler = scene.game.ErrorHandler;
@@ -89,7 +88,7 @@ void AddRefusals(const GameScene& scene) {
 
 }  // namespace
 
-void WireConnection(const GameScene& scene) {
+void InstallConnection(const GameSceneLogic& scene) {
   const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   AddFor<net::MessengerPoolerScript>(scene.logic, scene.messenger);
   // Friends and invitations go through the lobby's connection.
@@ -108,4 +107,4 @@ void WireConnection(const GameScene& scene) {
               JoinPrivateRoomKOActionScript, ReJoinRoomKOActionScript>(scene);
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::game

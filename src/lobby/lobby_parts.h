@@ -48,6 +48,15 @@ struct LobbyParts {
   Ref<net::ConfigureGameServerScript> configureGameServer;
 };
 
+/// What every part of the lobby relies on: the hall, the frame with the popups, the host and the spinners, the
+/// lobby's logic, and the screens of the rooms, the game chooser and the top menu in the navigation.
+void InstallLobbyFrame(LobbyParts& parts);
+/// The sign-in's screens in the navigation, and what the sign-in tells the lobby.
+void InstallLobbySignIn(LobbyParts& parts);
+/// The steps of the lobby's start graph.
+void InstallLobbyStart(LobbyParts& parts);
+/// The screen leaves, then the top menu, and the hall turns into the felt.
+void InstallWayToTable(LobbyParts& parts);
 /// The link to the lobby's server: handshake, reconnection, rooms, and a place in one.
 void InstallLobbyNetwork(LobbyParts& parts);
 /// What is left of the last game: a seat to take back, or a result not yet seen.

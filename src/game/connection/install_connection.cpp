@@ -21,7 +21,9 @@ using Checker = ConnectionLostCheckerScript;
 
 constexpr auto kSend = &net::AbstractRequestSenderScript::SendRequest;
 
-auto& On(const GameSceneLogic& scene, LocalMessageID id) { return net::OnLocalMessage(scene.logic, scene.messenger, id); }
+auto& On(const GameSceneLogic& scene, LocalMessageID id) {
+  return net::OnLocalMessage(scene.logic, scene.messenger, id);
+}
 
 void WireHandshake(const GameSceneLogic& scene) {
   using Receiver = animbind::InitGameSMControllerReceiver;

@@ -97,12 +97,14 @@ void BuildGameScene(Node& root) {
 
   Node& logic = root.AddChild("Logic");
   table::AddBound<game::InGameRoomConfigScript>(logic);
-  const GameScene scene{.logic = logic,
-                        .messenger = messenger,
-                        .game = table::AddBound<GameLogicScript>(logic),
-                        .view = table::BuildTable(root),
-                        .popups = ui::BuildPopups(root),
-                        .spinner = ui::BuildSpinner(root, "Spinner")};
+  GameLogicScript& game = table::AddBound<GameLogicScript>(logic);
+  table::TableViews& view = table::BuildTable(root);
+  const GameScene scene{{.logic = logic,
+                         .messenger = messenger,
+                         .game = game,
+                         .popups = ui::BuildPopups(root),
+                         .spinner = ui::BuildSpinner(root, "Spinner")},
+                        view};
   table::BuildDeclarations(scene.view);
   // The players' clubs, in online games.
   clubs::CoatOfArmInstallerSO::InstallBindings(root.Context());
@@ -115,12 +117,12 @@ void BuildGameScene(Node& root) {
 
   WireController(scene);
   ui::ScreenHost& host = WireLeaving(root, scene);
-  WireChat(scene, host);
+  table::InstallChat(scene, host);
   WireProfile(scene, host);
   WireInvitations(scene);
-  WireConnection(scene);
-  WireRequests(scene);
-  WireStartAndEnd(scene);
+  game::InstallConnection(scene);
+  table::InstallRequests(scene);
+  table::InstallStartAndEnd(scene);
   game::AddRoomHandlers(logic, scene.game, scene.view, scene.popups);
   game::AddBiddingHandlers(logic, messenger);
   game::AddPlayHandlers(logic, messenger, scene.view);

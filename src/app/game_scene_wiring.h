@@ -1,35 +1,11 @@
 #pragma once
 
-#include "game/game_logic_script.h"
-#include "table/table_view.h"
-
-namespace zedivi::ui {
-class ScreenHost;
-class PopupManager;
-class SpinnerScript;
-}  // namespace zedivi::ui
+#include "table/table_scene.h"
 
 namespace zedivi::app {
 
-/// What each step of the table's wiring starts from.
-struct GameScene {
-  /// Holds the handlers and the senders.
-  Node& logic;
-  net::AbstractMessengerSO& messenger;
-  game::GameLogicScript& game;
-  table::TableViews& view;
-  ui::PopupManager& popups;
-  ui::SpinnerScript& spinner;
-};
+using table::GameScene;
 
-/// From the first connection to a seat in the room, and what happens when that or the connection fails.
-void WireConnection(const GameScene& scene);
-/// From the player's taps to the server.
-void WireRequests(const GameScene& scene);
-/// The graphs that open and close a game.
-void WireStartAndEnd(const GameScene& scene);
-/// Phrases, emoji, and the panel behind a tap on another player; the back key folds the chat and closes that panel.
-void WireChat(const GameScene& scene, ui::ScreenHost& host);
 /// The players' profiles: the player's own from their panel, another's from the panel about them, the reports; and
 /// the banner gate, whose context is a profile over the table.
 void WireProfile(const GameScene& scene, ui::ScreenHost& host);

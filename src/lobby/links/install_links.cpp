@@ -1,18 +1,16 @@
 #include "analytics/kits/push_handler.h"
-#include "app/lobby_parts.h"
 #include "engine/async/waits.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
 #include "game/connection/connection_scripts.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/links/push_actions.h"
+#include "lobby/lobby_parts.h"
 #include "protocol/model/game_type.h"
 #include "signin/account/support.h"
 
-namespace zedivi::app {
+namespace zedivi::lobby {
 namespace {
-
-using namespace lobby;
 
 template <class Script>
 Script& AddClaimant(LobbyParts& parts) {
@@ -71,9 +69,9 @@ void AddPushActions(LobbyParts& parts) {
 
 }  // namespace
 
-void AddLobbyLinks(LobbyParts& parts) {
+void InstallLobbyLinks(LobbyParts& parts) {
   AddDeepLinks(parts);
   AddPushActions(parts);
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::lobby

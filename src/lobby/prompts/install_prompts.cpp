@@ -1,8 +1,8 @@
 #include "ads/banner_gate.h"
 #include "analytics/kits/push_handler.h"
-#include "app/lobby_parts.h"
 #include "foundation/config/setting_keys.h"
 #include "lobby/ads/interstitial_info.h"
+#include "lobby/lobby_parts.h"
 #include "lobby/prompts/admin_message.h"
 #include "lobby/prompts/game_rating.h"
 #include "lobby/prompts/incentive_login.h"
@@ -11,10 +11,8 @@
 #include "sdk/kits.h"
 #include "sdk/prompts.h"
 
-namespace zedivi::app {
+namespace zedivi::lobby {
 namespace {
-
-using namespace lobby;
 
 void AddAdminMessage(LobbyParts& parts) {
   // The message comes early in the start; its screen, built at its turn, keeps it out of sight until then.
@@ -56,7 +54,7 @@ void AddPushPermission(LobbyParts& parts) {
 
 }  // namespace
 
-void AddLobbyPrompts(LobbyParts& parts) {
+void InstallLobbyPrompts(LobbyParts& parts) {
   AddAdminMessage(parts);
   AddIncentiveLogin(parts);
   InstallGameRating(*parts.host);
@@ -65,7 +63,7 @@ void AddLobbyPrompts(LobbyParts& parts) {
                                        &SendUserStatsScript::GetCurrentUserStats);
 }
 
-void AddLobbyAdSlots(LobbyParts& parts) {
+void InstallLobbyAdSlots(LobbyParts& parts) {
   using Gate = ads::AdBannerGameModeScript;
   Node& root = parts.root;
   auto& gate = root.Add<Gate>();
@@ -81,4 +79,4 @@ void AddLobbyAdSlots(LobbyParts& parts) {
   root.Context().BindInstance(BuildInterstitialInfo(root));
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::lobby

@@ -1,4 +1,3 @@
-#include "app/game_scene_wiring.h"
 #include "game/end_game_sm_script.h"
 #include "game/request_senders.h"
 #include "game/start_game_sm_script.h"
@@ -7,8 +6,9 @@
 #include "table/popups/game_over_popup.h"
 #include "table/popups/start_popup.h"
 #include "table/score/score_panel.h"
+#include "table/table_scene.h"
 
-namespace zedivi::app {
+namespace zedivi::table {
 namespace {
 
 using namespace game;
@@ -67,7 +67,7 @@ void WireNextGame(const GameScene& scene, EndGameSMScript& end) {
 
 }  // namespace
 
-void WireRequests(const GameScene& scene) {
+void InstallRequests(const GameScene& scene) {
   GameLogicScript& game = scene.game;
   auto& ready = Add<ReadyRequestActionScript>(scene);
   game.readyEvent.Connect(ready, kSend);
@@ -89,9 +89,9 @@ void WireRequests(const GameScene& scene) {
   WireCoinchePanels(scene);
 }
 
-void WireStartAndEnd(const GameScene& scene) {
+void InstallStartAndEnd(const GameScene& scene) {
   GameLogicScript& game = scene.game;
-  table::TableViews& view = scene.view;
+  TableViews& view = scene.view;
   BuildStartGameSM(scene.logic, scene.messenger).ShowStart.Connect(game, &GameLogicScript::OnShowStartGame);
   view.startPopup->Play.Connect(game, &GameLogicScript::UIStartButtonClicked);
   view.scoreShown.Connect(game, &GameLogicScript::OnScorePanelShown);
@@ -102,4 +102,4 @@ void WireStartAndEnd(const GameScene& scene) {
   WireNextGame(scene, end);
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::table

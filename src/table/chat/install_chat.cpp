@@ -1,12 +1,12 @@
-#include "app/game_scene_wiring.h"
 #include "game/start_game_sm_script.h"
 #include "net/dispatcher_scripts.h"
 #include "table/chat/chat_panel.h"
 #include "table/chat/player_shortcut.h"
 #include "table/seats/player_panel.h"
+#include "table/table_scene.h"
 #include "ui/screen_host.h"
 
-namespace zedivi::app {
+namespace zedivi::table {
 namespace {
 
 using protocol::PredefinedUserMessageNotification;
@@ -28,8 +28,8 @@ class ChatPanelController final : public Component {
     });
   }
 
-  Inject<table::ChatPanelScript> chat_;
-  Inject<table::TableViews> views_;
+  Inject<ChatPanelScript> chat_;
+  Inject<TableViews> views_;
   Inject<game::StartGameSMScript> startGameSmScript_;
   Inject<game::IInGameRoomConfigScript> room_;
   Inject<game::IStartGameStream> startGameStream_;
@@ -40,23 +40,23 @@ class ChatPanelController final : public Component {
 
 }  // namespace
 
-void WireChat(const GameScene& scene, ui::ScreenHost& host) {
+void InstallChat(const GameScene& scene, ui::ScreenHost& host) {
   game::AddChatMessaging(scene.logic, scene.messenger);
   // The lists look the same from every seat, so the chat's start has nothing to tell them.
   net::OnMessage<protocol::StartChat>(scene.logic, scene.messenger);
   scene.logic.Add<ChatPanelController>();
 
-  auto& chat = table::BuildChatPanel(*scene.view.panelLayer);
-  scene.view.buttons->chatButton->Clicked().Connect(chat, &table::ChatPanelScript::ChatBtnClickedHandler);
+  auto& chat = BuildChatPanel(*scene.view.panelLayer);
+  scene.view.buttons->chatButton->Clicked().Connect(chat, &ChatPanelScript::ChatBtnClickedHandler);
   host.AddBackTarget(ui::BackPlace::Folding,
                      {[&chat] { return chat.Expanded(); }, [&chat] { chat.SetExpanded(false); }});
 
-  auto& shortCut = table::BuildPlayerShortCut(*scene.view.panelLayer);
+  auto& shortCut = BuildPlayerShortCut(*scene.view.panelLayer);
   for (const auto& panel : scene.view.panels) {
-    panel->WantToShowPlayerShortCut.Connect(shortCut, &table::PlayerShortCutPanelScript::Open);
+    panel->WantToShowPlayerShortCut.Connect(shortCut, &PlayerShortCutPanelScript::Open);
   }
   host.AddBackTarget(ui::BackPlace::OverPanels,
                      {[&shortCut] { return shortCut.IsOpen(); }, [&shortCut] { shortCut.RequestClose(); }});
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::table

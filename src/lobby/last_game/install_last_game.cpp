@@ -1,14 +1,13 @@
-#include "app/lobby_parts.h"
 #include "lobby/last_game/on_going_game.h"
 #include "lobby/last_game/pending_result_manager.h"
 #include "lobby/last_game/pending_result_view.h"
+#include "lobby/lobby_parts.h"
 #include "net/dispatcher_scripts.h"
 #include "net/messengers.h"
 
-namespace zedivi::app {
+namespace zedivi::lobby {
 namespace {
 
-using namespace lobby;
 using namespace net;
 using StartGraph = animbind::LobbyControllerReceiver;
 
@@ -75,7 +74,7 @@ void AddPendingResult(LobbyParts& parts) {
   manager.onWSParsingOK.Connect(graph, &StartGraph::GetPendingGameResultReceivedSet);
   manager.onWSParsingError.Connect(graph, &StartGraph::GetPendingGameResultErrorSet);
   manager.requestFailed.Connect(graph, &StartGraph::GetPendingGameResultErrorSet);
-  manager.balanceUnknown.Connect(*parts.logic, &lobby::LobbyLogicScript::FollowServerChips);
+  manager.balanceUnknown.Connect(*parts.logic, &LobbyLogicScript::FollowServerChips);
 
   states.OnBaseLayer_PendingGameResultManagementShowPendingGameResultEnter.Connect(manager, &Manager::ShowPopupHandler);
   states.OnBaseLayer_PendingGameResultManagementIncrementChipsAnimationEnter.Connect(
@@ -87,9 +86,9 @@ void AddPendingResult(LobbyParts& parts) {
 
 }  // namespace
 
-void AddLastGame(LobbyParts& parts) {
+void InstallLastGame(LobbyParts& parts) {
   AddOnGoingGame(parts);
   AddPendingResult(parts);
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::lobby

@@ -1,10 +1,10 @@
 #include "animbind/init_game_sm_controller.h"
-#include "app/game_scene_wiring.h"
-#include "engine/core/frame.h"
 #include "foundation/config/setting_keys.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/connection/connection_scripts.h"
 #include "game/connection/room_scripts.h"
+#include "game/connection/step_limits.h"
+#include "game/game_scene_parts.h"
 #include "game/handlers/handlers.h"
 #include "game/request_senders.h"
 #include "net/dispatcher_scripts.h"
@@ -12,19 +12,20 @@
 #include "ui/widgets/input_disabler.h"
 #include "ui/widgets/spinner.h"
 
-namespace zedivi::app {
+namespace zedivi::game {
 namespace {
 
-using namespace game;
 using net::AddFor;
 using net::LocalMessageID;
 using Checker = ConnectionLostCheckerScript;
 
 constexpr auto kSend = &net::AbstractRequestSenderScript::SendRequest;
 
-auto& On(const GameScene& scene, LocalMessageID id) { return net::OnLocalMessage(scene.logic, scene.messenger, id); }
+auto& On(const GameSceneLogic& scene, LocalMessageID id) {
+  return net::OnLocalMessage(scene.logic, scene.messenger, id);
+}
 
-void WireHandshake(const GameScene& scene) {
+void WireHandshake(const GameSceneLogic& scene) {
   using Receiver = animbind::InitGameSMControllerReceiver;
   Node& node = scene.logic;
   auto& messenger = scene.messenger;
@@ -50,18 +51,13 @@ void WireHandshake(const GameScene& scene) {
   events->OnBaseLayerJoinRoomEnter.Connect(AddFor<JoinRoomRequestActionScript>(node, messenger), kSend);
   AddJoinHandlers(node, messenger, scene.spinner.GetNode(), [steps] { steps->JoinRoomOKSet(); });
 
-  // A server that answers the pings but leaves a step unanswered is lost all the same, as a silent one is.
+  // A step left unanswered loses the connection, as a silent server does.
   static constexpr Seconds kStepLimit{20};
-  Animator& graph = *steps->animator;
-  for (const char* state : {"Login", "JoinChannel", "JoinRoom"}) {
-    graph.OnEnter(state, graph, [&graph, &messenger] {
-      After(graph.Routines(), kStepLimit, [&messenger] { messenger.DropConnection(); }, Clock::Unscaled);
-    });
-    graph.OnExit(state, graph, [&graph] { graph.StopAllRoutines(); });
-  }
+  LimitStepWaits(*steps->animator, {"Login", "JoinChannel", "JoinRoom"}, kStepLimit,
+                 [&messenger] { messenger.DropConnection(); });
 }
 
-Checker& WireWatchdog(const GameScene& scene, ui::InputDisablerScript& inputDisabler, bool online) {
+Checker& WireWatchdog(const GameSceneLogic& scene, ui::InputDisablerScript& inputDisabler, bool online) {
   GameLogicScript& game = scene.game;
   auto& ping = AddFor<ClientPingRequestActionScript>(scene.logic, scene.messenger);
   auto& checker = AddConnectionLostChecker(scene.logic, scene.messenger, ping, inputDisabler);
@@ -83,7 +79,7 @@ Checker& WireWatchdog(const GameScene& scene, ui::InputDisablerScript& inputDisa
 }
 
 template <class... Scripts>
-void AddRefusals(const GameScene& scene) {
+void AddRefusals(const GameSceneLogic& scene) {
   const auto wire = [&](auto& refusal) {
     refusal.spinner = scene.spinner.GetNode();
     refusal.errorHandler = scene.game.ErrorHandler;
@@ -94,7 +90,7 @@ void AddRefusals(const GameScene& scene) {
 
 }  // namespace
 
-void WireConnection(const GameScene& scene) {
+void InstallConnection(const GameSceneLogic& scene) {
   const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   AddFor<net::MessengerPoolerScript>(scene.logic, scene.messenger);
   // Friends and invitations go through the lobby's connection.
@@ -113,4 +109,4 @@ void WireConnection(const GameScene& scene) {
               JoinPrivateRoomKOActionScript, ReJoinRoomKOActionScript>(scene);
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::game

@@ -1,15 +1,15 @@
 #include "animbind/automatically_reconnect_to_lobby.h"
-#include "app/lobby_parts.h"
-#include "engine/core/frame.h"
 #include "foundation/session/const.h"
 #include "game/connection/connection_scripts.h"
 #include "game/connection/room_scripts.h"
+#include "game/connection/step_limits.h"
+#include "lobby/lobby_parts.h"
 #include "net/dispatcher_scripts.h"
 #include "net/messengers.h"
 #include "progression/grand_slam/grand_slam_popup.h"
 #include "protocol/messages/lobby.h"
 
-namespace zedivi::app {
+namespace zedivi::lobby {
 namespace {
 
 using namespace animbind;
@@ -59,12 +59,7 @@ void Sends(Event<>& event, AbstractRequestSenderScript& sender) {
 /// A server that leaves a step unanswered has failed the connection, which leads to an offline start.
 void LimitWaits(Animator& graph, std::initializer_list<const char*> states, ConnectionScript& connection) {
   static constexpr Seconds kLimit{15};
-  for (const char* state : states) {
-    graph.OnEnter(state, graph, [&graph, &connection] {
-      After(graph.Routines(), kLimit, [&connection] { connection.connectionFailed.Invoke(); }, Clock::Unscaled);
-    });
-    graph.OnExit(state, graph, [&graph] { graph.StopAllRoutines(); });
-  }
+  LimitStepWaits(graph, states, kLimit, [&connection] { connection.connectionFailed.Invoke(); });
 }
 
 void WireFirstConnection(LobbyParts& parts, const Handshake& steps) {
@@ -117,7 +112,7 @@ void WireReconnection(LobbyParts& parts, const Handshake& steps, AbstractRequest
   states->OnBaseLayerWaitSomeTimeEnter.Connect(spinner,
                                                [&spinner] { spinner.ShowTextSpinner(true, "LOBBY_RECONNECTING"); });
   connection.connectionFailed.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
-  connection.connectionFailed.Connect(*parts.gameMode, &lobby::GameModeScript::StopRequestingRooms);
+  connection.connectionFailed.Connect(*parts.gameMode, &GameModeScript::StopRequestingRooms);
   // What was asked over the lost connection is asked again; a place in a room takes another tap.
   steps.relationshipLobbyJoined.Connect(graph, [&, gameMode = parts.gameMode, start = parts.start.receiver] {
     if (!graph.IsActiveAndEnabled()) return;
@@ -135,8 +130,8 @@ AbstractRequestSenderScript& AddRoomList(LobbyParts& parts) {
   auto& answer = AddFor<GameRoomsConfigAnswerMessageActionHandlerScript>(*parts.network, LobbyMessenger());
   answer.lobbyModel = parts.logic;
   auto& received = answer.GameRoomsConfigAnswerReceived;
-  received.Connect(*parts.gameMode, &lobby::GameModeScript::SetRoomConfigs);
-  received.Connect(*parts.rooms, &lobby::RoomsScreenScript::HandleOnRoomConfigsReceived);
+  received.Connect(*parts.gameMode, &GameModeScript::SetRoomConfigs);
+  received.Connect(*parts.rooms, &RoomsScreenScript::HandleOnRoomConfigsReceived);
   received.Connect(*parts.start.receiver, &StartGraph::RoomsReceivedSet);
   return ask;
 }
@@ -151,7 +146,7 @@ void AddRoomAssignment(LobbyParts& parts) {
   const auto leadsToTable = [&](auto& answer) {
     answer.GameServerConfigKnown.Connect(*parts.configureGameServer, &ConfigureGameServerScript::Configure);
     answer.GoToGame.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
-    answer.GoToGame.Connect(*parts.rooms, &lobby::RoomsScreenScript::GoToGame);
+    answer.GoToGame.Connect(*parts.rooms, &RoomsScreenScript::GoToGame);
   };
   auto& joined = AddFor<JoinGameRoomOKMessageActionHandlerScript>(node, LobbyMessenger());
   joined.GameServerConfigKnown.Connect(*parts.configureGameServer, &ConfigureGameServerScript::Configure);
@@ -194,7 +189,7 @@ void AddRefusals(LobbyParts& parts, ConnectionScript& connection) {
 
 }  // namespace
 
-void AddLobbyNetwork(LobbyParts& parts) {
+void InstallLobbyNetwork(LobbyParts& parts) {
   parts.network = parts.root.AddChild("Network");
   parts.network->SetActive(false);
   AddFor<MessengerPoolerScript>(*parts.network, LobbyMessenger());
@@ -207,4 +202,4 @@ void AddLobbyNetwork(LobbyParts& parts) {
   AddRefusals(parts, handshake.connection);
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::lobby

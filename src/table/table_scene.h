@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/game_scene_parts.h"
+#include "table/table_view.h"
+
+namespace zedivi::ui {
+class ScreenHost;
+}
+
+namespace zedivi::table {
+
+/// What each step of the table's wiring starts from: the logic, and the views that it drives.
+struct GameScene : game::GameSceneLogic {
+  TableViews& view;
+};
+
+/// From the player's taps to the server.
+void InstallRequests(const GameScene& scene);
+/// The graphs that open and close a game.
+void InstallStartAndEnd(const GameScene& scene);
+/// Phrases, emoji, and the panel behind a tap on another player; the back key folds the chat and closes that panel.
+void InstallChat(const GameScene& scene, ui::ScreenHost& host);
+
+}  // namespace zedivi::table

@@ -45,4 +45,12 @@ void AdCalls::DeclineVideoAdFreeProduct(AnswerCallback<ads::DeclineVideoAdFreePr
   client_->Send(ads::kDeclineVideoAdFreeProduct, body, Reading(*client_, callback, WebClient::ErrorAnswer::IsRead));
 }
 
+void AdCalls::CanShowEarnChipsVideo(RequestCallback callback) {
+  client_->Send(kCanShowEarnChipsVideo, TokenBody(), callback);
+}
+
+void AdCalls::GetEarnChipsVideoReward(RequestCallback callback) {
+  client_->Send(kGetEarnChipsVideoReward, TokenBody(), callback);
+}
+
 }  // namespace zedivi::ads

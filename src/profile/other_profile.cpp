@@ -7,7 +7,7 @@
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
-#include "profile/profile_services.h"
+#include "users/profile_services.h"
 
 namespace zedivi::profile {
 

@@ -1,7 +1,5 @@
 #include "shop/shop_calls.h"
 
-#include "ads/endpoints.h"
-#include "ads/requests.h"
 #include "shop/endpoints.h"
 #include "shop/requests.h"
 #include "shop/shop_records.h"
@@ -41,14 +39,6 @@ Task<Result<std::string>> ShopCalls::UpdatePurchaseStatus(std::string purchaseId
   const auto body =
       WriteJson(shop::UpdatePurchaseStatusRequest{{UserToken(), 0}, purchaseId, status, kTransactionType});
   co_return co_await client_->Post(shop::kUpdatePurchaseStatus, body, token);
-}
-
-void ShopCalls::CanShowEarnChipsVideo(RequestCallback callback) {
-  client_->Send(ads::kCanShowEarnChipsVideo, TokenBody(), callback);
-}
-
-void ShopCalls::GetEarnChipsVideoReward(RequestCallback callback) {
-  client_->Send(ads::kGetEarnChipsVideoReward, TokenBody(), callback);
 }
 
 }  // namespace zedivi::shop

@@ -50,6 +50,12 @@ void AccountCalls::SendFacebookAndDeviceToken(const std::optional<std::string>& 
   client_->Send(kFacebook, body, callback);
 }
 
+void AccountCalls::SendFacebookWebGLAndDeviceToken(const std::optional<std::string>& uniqueId,
+                                                   const std::string& deviceId, bool confirmLogin,
+                                                   RequestCallback callback) {
+  SendFacebookAndDeviceToken(uniqueId, deviceId, confirmLogin, std::move(callback));
+}
+
 void AccountCalls::SendGoogleAndDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
                                             bool confirmLogin, RequestCallback callback) {
   const auto body =

@@ -6,6 +6,7 @@
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
 #include "social/records/gifts.h"
+#include "social/records/link_gifts.h"
 #include "social/records/send_gifts_records.h"
 #include "web/web_callback.h"
 
@@ -28,13 +29,6 @@ struct IGiftsService {
   virtual Task<Result<void>> SendGifts(std::vector<SendGiftsUsers> users, CancellationToken cancellationToken) = 0;
 };
 
-/// The answer to a friend request, which calls back with the exchange, the sender and the answer given.
-struct IFriendInvitationReplyService {
-  virtual ~IFriendInvitationReplyService() = default;
-  virtual void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback,
-                                     const std::string& uid, bool accept) = 0;
-};
-
 /// Asks the server to pay a share that was published.
 struct IShareRewardGiftService {
   virtual ~IShareRewardGiftService() = default;
@@ -52,6 +46,27 @@ struct IDiaryService {
 struct IDismissGameInviteService {
   virtual ~IDismissGameInviteService() = default;
   virtual void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) = 0;
+};
+
+/// The gifts that a link brings: each answer's text reads as a `DudeRivokAnswer`.
+struct ILinkGiftsService {
+  virtual ~ILinkGiftsService() = default;
+  virtual Task<Result<std::string>> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> GetEventGiftResult(EventGiftDeepLinkStruct eventGiftStruct,
+                                                       CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> GetLeagueGiftResult(LeagueGiftDeepLinkStruct leagueGiftStruct,
+                                                        CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> GetFacebookGiftResult(FacebookGiftDeepLinkStruct facebookGiftStruct,
+                                                          CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> GetEndGameGiftResult(EndGameGiftDeeplinkStruct endGameGiftStruct,
+                                                         CancellationToken cancellationToken) = 0;
+};
+
+/// The free turn of the wheel that a gift gives.
+struct IWheelOfFortuneGiftService {
+  virtual ~IWheelOfFortuneGiftService() = default;
+  virtual Task<Result<WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
+                                                                          CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::social

@@ -11,7 +11,6 @@
 #include "shell/open_url_service.h"
 #include "web/bodies.h"
 #include "web/client.h"
-#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 namespace {

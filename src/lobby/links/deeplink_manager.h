@@ -4,15 +4,12 @@
 #include "foundation/session/persistent_data.h"
 #include "lobby/links/claim_results.h"
 #include "lobby/start/launch_prompts.h"
+#include "social/gift_services.h"
 #include "users/profile_requests.h"
 
 namespace zedivi::web {
 class TaskClient;
 }  // namespace zedivi::web
-namespace zedivi::webservice {
-class Webservice;
-}
-
 namespace zedivi::lobby {
 
 using users::ProfileScreenRequest;
@@ -49,7 +46,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
 
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
-  Inject<webservice::Webservice> webservice_;
+  Inject<social::ILinkGiftsService> webservice_;
   bool connectionLost_ = false;
 };
 

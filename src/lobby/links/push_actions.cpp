@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "foundation/config/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
-#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 

@@ -28,6 +28,7 @@ struct IEventLogger;
 namespace zedivi::social {
 class MessagesCenterEntryScript;
 struct IGiftsService;
+struct IWheelOfFortuneGiftService;
 }  // namespace zedivi::social
 namespace zedivi::ui {
 struct IChipsAmountAnimator;
@@ -166,7 +167,8 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
 
   Inject<WheelOfFortuneCanvas> canvas_;
   Inject<AbstractConfigAsset> config_;
-  Inject<IWheelOfFortuneCalls> webservice_;
+  Inject<social::IWheelOfFortuneGiftService> wheelGift_;
+  Inject<shop::IPurchaseRecordService> purchases_;
   Inject<social::IGiftsService> giftsService_;
   Inject<ui::IChipsAmountAnimator> chipsAmountController_;
   Inject<shop::IIAPManager> iapManager_;

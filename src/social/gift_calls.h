@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -32,18 +33,21 @@ class GiftCalls final
   Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) override;
   Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
   void ValidateShareRewardGift(web::RequestCallback callback) override;
-  Task<Result<std::string>> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken) override;
-  Task<Result<std::string>> GetEventGiftResult(social::EventGiftDeepLinkStruct eventGiftStruct,
-                                               CancellationToken cancellationToken) override;
-  Task<Result<std::string>> GetLeagueGiftResult(social::LeagueGiftDeepLinkStruct leagueGiftStruct,
-                                                CancellationToken cancellationToken) override;
-  Task<Result<std::string>> GetFacebookGiftResult(social::FacebookGiftDeepLinkStruct facebookGiftStruct,
-                                                  CancellationToken cancellationToken) override;
-  Task<Result<std::string>> GetEndGameGiftResult(social::EndGameGiftDeeplinkStruct endGameGiftStruct,
-                                                 CancellationToken cancellationToken) override;
+  Task<ClaimResult> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken) override;
+  Task<ClaimResult> GetEventGiftResult(social::EventGiftDeepLinkStruct eventGiftStruct,
+                                       CancellationToken cancellationToken) override;
+  Task<ClaimResult> GetLeagueGiftResult(social::LeagueGiftDeepLinkStruct leagueGiftStruct,
+                                        CancellationToken cancellationToken) override;
+  Task<ClaimResult> GetFacebookGiftResult(social::FacebookGiftDeepLinkStruct facebookGiftStruct,
+                                          CancellationToken cancellationToken) override;
+  Task<ClaimResult> GetEndGameGiftResult(social::EndGameGiftDeeplinkStruct endGameGiftStruct,
+                                         CancellationToken cancellationToken) override;
 
  private:
   Inject<web::WebClient> client_;
 };
+
+/// The record of a claim's answer, or nothing, and a logged error, for a text that is no answer.
+std::optional<DudeRivokAnswer> ReadClaimAnswer(const std::string& text);
 
 }  // namespace zedivi::social

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,18 +49,21 @@ struct IDismissGameInviteService {
   virtual void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) = 0;
 };
 
-/// The gifts that a link brings: each answer's text reads as a `DudeRivokAnswer`.
+/// The answer to a link's claim, or nothing when its text is no answer (which is logged).
+using ClaimResult = Result<std::optional<DudeRivokAnswer>>;
+
+/// The gifts that a link brings.
 struct ILinkGiftsService {
   virtual ~ILinkGiftsService() = default;
-  virtual Task<Result<std::string>> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<std::string>> GetEventGiftResult(EventGiftDeepLinkStruct eventGiftStruct,
-                                                       CancellationToken cancellationToken) = 0;
-  virtual Task<Result<std::string>> GetLeagueGiftResult(LeagueGiftDeepLinkStruct leagueGiftStruct,
-                                                        CancellationToken cancellationToken) = 0;
-  virtual Task<Result<std::string>> GetFacebookGiftResult(FacebookGiftDeepLinkStruct facebookGiftStruct,
-                                                          CancellationToken cancellationToken) = 0;
-  virtual Task<Result<std::string>> GetEndGameGiftResult(EndGameGiftDeeplinkStruct endGameGiftStruct,
-                                                         CancellationToken cancellationToken) = 0;
+  virtual Task<ClaimResult> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken) = 0;
+  virtual Task<ClaimResult> GetEventGiftResult(EventGiftDeepLinkStruct eventGiftStruct,
+                                               CancellationToken cancellationToken) = 0;
+  virtual Task<ClaimResult> GetLeagueGiftResult(LeagueGiftDeepLinkStruct leagueGiftStruct,
+                                                CancellationToken cancellationToken) = 0;
+  virtual Task<ClaimResult> GetFacebookGiftResult(FacebookGiftDeepLinkStruct facebookGiftStruct,
+                                                  CancellationToken cancellationToken) = 0;
+  virtual Task<ClaimResult> GetEndGameGiftResult(EndGameGiftDeeplinkStruct endGameGiftStruct,
+                                                 CancellationToken cancellationToken) = 0;
 };
 
 /// The free turn of the wheel that a gift gives.

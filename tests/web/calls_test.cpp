@@ -23,6 +23,9 @@ constexpr char kTokenBody[] = R"({ userToken:"$T", platform:2 })";
 constexpr char kRecordBody[] = "{$R}";
 constexpr auto kBoosterShop = ads::VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP;
 
+/// An answer to a link's claim.
+constexpr const char* kClaim = "{r:1,cb:2,ca:3}";
+
 struct Case {
   Action call;
   std::string path;
@@ -196,15 +199,15 @@ std::vector<Case> CallsTest::Cases() {
 
       // Gifts.
       {TASK(giftCalls->GetDuderivoResult("c", {})), "MobileLobby/GetDuderivoResult",
-       R"({userToken: "$T", duderivoId: "c", platform:2 })"},
+       R"({userToken: "$T", duderivoId: "c", platform:2 })", kClaim},
       {TASK(giftCalls->GetEventGiftResult({"e", "42", "p", "s", "url"}, {})), "MobileLobby/GetEventGiftResult",
-       R"({ userToken: "$T", eventId: "e", userId: 42, postId: "p", signature: "s", platform:2 })"},
+       R"({ userToken: "$T", eventId: "e", userId: 42, postId: "p", signature: "s", platform:2 })", kClaim},
       {TASK(giftCalls->GetLeagueGiftResult({"42", "e", "p", "s", "url"}, {})), "MobileLobby/GetLeagueGiftResult",
-       R"({ userToken: "$T", seasonId: "e", userId: 42, postId: "p", signature: "s", platform:2 })"},
+       R"({ userToken: "$T", seasonId: "e", userId: 42, postId: "p", signature: "s", platform:2 })", kClaim},
       {TASK(giftCalls->GetFacebookGiftResult({"42", "p", "s", "url"}, {})), "MobileLobby/GetShareRewardGiftResult",
-       R"({ userToken: "$T", userId: 42, postId: "p", signature: "s", platform:2 })"},
+       R"({ userToken: "$T", userId: 42, postId: "p", signature: "s", platform:2 })", kClaim},
       {TASK(giftCalls->GetEndGameGiftResult({"42", "p\",x:\"", "s", "url"}, {})), "MobileLobby/GetEndGameGiftResult",
-       R"({userToken: "$T",userId: 42,postId: "p\",x:\"",signature: "s",platform: 2})"},
+       R"({userToken: "$T",userId: 42,postId: "p\",x:\"",signature: "s",platform: 2})", kClaim},
       {TASK(giftCalls->GetMessages({})), "Lobby/GetMessages", kRecordBody,
        R"({d:{id:"d",nis:1},wff:{id:"w",isa:true,nis:2,r:[3]},wfp:{isa:true,r:[{c:4,dr:5}],pid:6,rc:7,mc:8},)"
        R"(mp:{pid:1,tcc:2,rcc:3},mgs:[{uid:4,fbid:"f"}],r:[{isa:false}],ifgs:[{id:"i"}],agc:5,nbpc:6,pbq:7,aae:true,npb:8,)"
@@ -216,10 +219,10 @@ std::vector<Case> CallsTest::Cases() {
        R"({ userToken: "$T", id: "g", platform:2 })", "{ca:1,cb:2,nis:3}"},
       {TASK(giftCalls->ValidateRefund("g", {})), "Lobby/ValidateRefund", R"({ userToken: "$T", id: "g", platform:2 })",
        R"({id:"g",ca:1,cb:2})"},
-      {TASK(giftCalls->ClaimMultiPass("g", {})), "Lobby/ClaimMultiPass", R"({ "userToken":"$T", "id":"g" })",
+      {TASK(giftCalls->ClaimMultiPass("g", {})), "Lobby/ClaimMultiPass", R"({"userToken":"$T","id":"g"})",
        "{ca:1,cb:2,nis:3,rcc:4,cr:66}"},
-      {TASK(giftCalls->AcceptReminderGift({"a"}, {})), "Lobby/AcceptReminderGift",
-       R"({ "userToken":"$T", "ids":["a"] })", R"({cb:1,g:[{id:"a",ca:2}]})"},
+      {TASK(giftCalls->AcceptReminderGift({"a"}, {})), "Lobby/AcceptReminderGift", R"({"userToken":"$T","ids":["a"]})",
+       R"({cb:1,g:[{id:"a",ca:2}]})"},
       {TASK(giftCalls->AcceptFreeWheelOfFortuneGift("g", {})), "Lobby/AcceptFreeWheelOfFortuneGift",
        R"({ userToken: "$T", id: "g", platform:2 })", "{ca:1,cb:2,nis:3}"},
       {TASK(giftCalls->GetGiftUsers({})), "Lobby/GetGiftUsers", kTokenBody},

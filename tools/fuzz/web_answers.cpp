@@ -31,6 +31,7 @@
 #include "shell/loading/start_up.h"
 #include "shop/products.h"
 #include "shop/transaction_history.h"
+#include "social/gift_calls.h"
 #include "social/records/diary.h"
 #include "social/records/facebook_friend.h"
 #include "social/records/gifts.h"

@@ -31,7 +31,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Event<std::string> showHelpshift;
 
  private:
-  using Claim = Task<Result<std::string>>;
+  using Claim = Task<social::ClaimResult>;
 
   void OnCreated() override;
   void OnFocus(bool focused) override;
@@ -41,7 +41,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Task<> ParseDeeplinkUrl(std::string url);
   Task<> ParseGiftAnswer(Claim claim, std::string postId);
   Task<> HandleDudeRivok(std::string duderivoId);
-  void SaveAndShow(ClaimKind kind, const std::string& postId, const std::string& text);
+  void SaveAndShow(ClaimKind kind, const std::string& postId, const std::optional<social::DudeRivokAnswer>& answer);
   void ShowSaved(ui::PopupConfig& popup, const std::string& key);
 
   Inject<PersistentData> data_;

@@ -27,6 +27,15 @@ ClaimResult ReadClaim(const TextResult& answer) {
 
 }  // namespace
 
+Result<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer) {
+  return answer.MapSafe([](const std::string& text) {
+    std::vector<GiftUserPtr> users;
+    for (GiftUser& user : ReadJson<ListGiftsUsers>(text).users)
+      users.push_back(std::make_shared<GiftUser>(std::move(user)));
+    return users;
+  });
+}
+
 std::optional<social::DudeRivokAnswer> ReadClaimAnswer(const std::string& text) {
   const auto answer = Attempt([&] { return ReadJson<social::DudeRivokAnswer>(text); }).LogIfException();
   return answer.IsOk() ? std::optional(answer.Value()) : std::nullopt;
@@ -71,8 +80,8 @@ Task<Result<social::WheelOfFortuneAnswer>> GiftCalls::AcceptFreeWheelOfFortuneGi
       co_await client_->Post(social::kAcceptFreeWheelOfFortuneGift, ClaimBody(idGift), token));
 }
 
-Task<Result<std::string>> GiftCalls::GetGiftUsers(CancellationToken token) {
-  co_return co_await client_->Post(social::kGetGiftUsers, TokenBody(), token);
+Task<Result<std::vector<GiftUserPtr>>> GiftCalls::GetGiftUsers(CancellationToken token) {
+  co_return ReadGiftUsers(co_await client_->Post(social::kGetGiftUsers, TokenBody(), token));
 }
 
 Task<Result<void>> GiftCalls::SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken token) {

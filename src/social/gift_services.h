@@ -25,8 +25,8 @@ struct IGiftsService {
   virtual Task<Result<MultipassGiftAnswer>> ClaimMultiPass(std::string idGift, CancellationToken cancellationToken) = 0;
   virtual Task<Result<RefundOrInviteGiftAnswer>> ValidateRefund(std::string id,
                                                                 CancellationToken cancellationToken) = 0;
-  /// The text of the players who may receive a gift now.
-  virtual Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) = 0;
+  /// The players who may receive a gift now, in the order shown.
+  virtual Task<Result<std::vector<GiftUserPtr>>> GetGiftUsers(CancellationToken cancellationToken) = 0;
   virtual Task<Result<void>> SendGifts(std::vector<SendGiftsUsers> users, CancellationToken cancellationToken) = 0;
 };
 

@@ -62,6 +62,11 @@ Got Shown(const HttpExchange& request, const std::string& uid, bool accept) {
 }
 Got Shown(const clubs::IGetMyClubOverviewAnswer& answer) { return ToJson(clubs::GetMyClubOverviewAnswer{answer}); }
 Got Shown(const clubs::IAcknowledgeStatusAnswer& answer) { return ToJson(clubs::AcknowledgeStatusAnswer{answer}); }
+Got Shown(const std::vector<social::GiftUserPtr>& users) {
+  social::ListGiftsUsers list;
+  for (const auto& user : users) list.users.push_back(*user);
+  return ToJson(list);
+}
 Got Shown(const Result<void>& result) { return result.IsOk() ? Shown() : std::nullopt; }
 
 template <class T>
@@ -225,7 +230,7 @@ std::vector<Case> CallsTest::Cases() {
        R"({cb:1,g:[{id:"a",ca:2}]})"},
       {TASK(giftCalls->AcceptFreeWheelOfFortuneGift("g", {})), "Lobby/AcceptFreeWheelOfFortuneGift",
        R"({ userToken: "$T", id: "g", platform:2 })", "{ca:1,cb:2,nis:3}"},
-      {TASK(giftCalls->GetGiftUsers({})), "Lobby/GetGiftUsers", kTokenBody},
+      {TASK(giftCalls->GetGiftUsers({})), "Lobby/GetGiftUsers", kTokenBody, R"({users:[{uid:"5",ia:true}]})"},
       {TASK(giftCalls->SendGifts({{{"5", "6"}, "-1"}}, {})), "Lobby/SendGifts",
        R"({$R,"users":[{"uIds":["5","6"],"grId":"-1"}]})", "null"},
       {BACK(giftCalls->ValidateShareRewardGift(got)), "Lobby/ValidateShareRewardGift", kTokenBody},

@@ -95,8 +95,8 @@ void ReadClaim(std::string_view text) {
 
 /// The players whom a gift can go to; an unreadable list is nobody.
 void ReadGiftUsers(std::string_view text) {
-  if (const auto users = social::ReadGiftUsers(Result<std::string>::Ok(std::string(text)))) {
-    for (const auto& user : *users) Require(user && user->Selected);
+  if (const auto users = social::ReadGiftUsers(Result<std::string>::Ok(std::string(text))); users.IsOk()) {
+    for (const auto& user : users.Value()) Require(user && user->Selected);
   }
 }
 

@@ -9,6 +9,7 @@ namespace zedivi::shop {
 
 enum class PurchaseStatus;
 struct InitPurchaseAnswer;
+struct ShopInfos;
 
 /// The shop server's crediting of a purchase paid to the store.
 struct IConfirmPurchaseService {
@@ -22,8 +23,8 @@ struct IConfirmPurchaseService {
 /// The chips shop's catalogue.
 struct IChipsProductsService {
   virtual ~IChipsProductsService() = default;
-  /// The answer's text, to be read over a `ShopInfos`.
-  virtual Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) = 0;
+  /// A catalogue that cannot be read is the error.
+  virtual Task<Result<ShopInfos>> GetChipsProducts(bool classic, CancellationToken cancellationToken) = 0;
 };
 
 /// The shop server's record of a purchase with money, which the purchase must have before the store is asked.

@@ -1,6 +1,7 @@
 #include "shop/shop_calls.h"
 
 #include "shop/endpoints.h"
+#include "shop/products.h"
 #include "shop/requests.h"
 #include "shop/shop_records.h"
 #include "web/bodies.h"
@@ -10,10 +11,15 @@ namespace zedivi::shop {
 
 using namespace web;
 
-Task<Result<std::string>> ShopCalls::GetChipsProducts(bool classic, CancellationToken token) {
+Task<Result<shop::ShopInfos>> ShopCalls::GetChipsProducts(bool classic, CancellationToken token) {
   const auto body = WriteJson(shop::ChipsProductRequest{
       .userToken = UserToken(), .isClassic = classic, .platform = kPlatform, .includeStopAds = true});
-  co_return co_await client_->Post(shop::kGetAndroidProducts, body, token);
+  const auto answer = co_await client_->Post(shop::kGetAndroidProducts, body, token);
+  co_return answer.MapSafe([classic](const std::string& text) {
+    shop::ShopInfos shop{.RequestClassic = classic};
+    ReadJsonInto(text, shop);
+    return shop;
+  });
 }
 
 Task<Result<std::string>> ShopCalls::ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,

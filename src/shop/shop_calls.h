@@ -16,7 +16,7 @@ class ShopCalls final : public Component,
   /// The kind of transaction that the shop's calls name.
   static constexpr int kTransactionType = 3;
 
-  Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
+  Task<Result<shop::ShopInfos>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
   /// The answer's text.
   Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
                                                                std::string paidAmount, std::string currency,

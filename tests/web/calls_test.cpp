@@ -276,7 +276,7 @@ std::vector<Case> CallsTest::Cases() {
 
       // The shop and the videos.
       {TASK(shopCalls->GetChipsProducts(false, {})), "Shop/GetAndroidProducts",
-       R"({"userToken":"$T","isClassic":false,"platform":2,"includeStopAds":true})"},
+       R"({"userToken":"$T","isClassic":false,"platform":2,"includeStopAds":true})", R"({ShopType:"Classic"})"},
       {TASK(shopCalls->InitPurchase(1117, {})), "Shop/InitPurchase", R"({$R,"productId":1117,"transactionType":3})",
        R"({ps:1,pid:"p",pit:2})"},
       {TASK(shopCalls->UpdatePurchaseStatus("p", shop::PurchaseStatus::Cancelled, {})), "Shop/UpdatePurchaseStatus",

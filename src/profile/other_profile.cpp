@@ -19,12 +19,6 @@ constexpr auto kReportType = users::ReportAbuseType::InsultingNickname;
 
 int64_t SecondsNow() { return std::chrono::system_clock::to_time_t(UtcNow()); }
 
-/// The report's answer is `{"s": true}` when it was taken.
-bool ReportTaken(const std::string& text) {
-  const std::optional<Json> answer = Json::TryParse(text);
-  return answer && answer->IsObject() && (*answer)["s"].ToBool() == true;
-}
-
 }  // namespace
 
 PlayerProfileScript& PlayerProfileOtherPlayerController::playerProfileScript() {
@@ -167,7 +161,7 @@ Task<> PlayerProfileOtherPlayerController::ReportPlayerTask(std::string uid) {
   const auto answer = co_await UnlessCanceled(reportAbuseService_->ReportPlayer(uid, kReportType, Token()));
   ShowSpinner(false);
   if (!answer) co_return;
-  if (answer->IsErr() || !ReportTaken(answer->Value())) {
+  if (answer->IsErr() || !answer->Value().s) {
     LogError("Error on ReportPlayer : {0}", uid);
     co_return popupManager->ShowPopup(*view.reportPlayerTechnicalErrorPopupConfig);
   }

@@ -9,6 +9,7 @@ namespace zedivi::shop {
 
 enum class PurchaseStatus;
 struct InitPurchaseAnswer;
+struct UpdatePurchaseStatusAnswer;
 struct ShopInfos;
 
 /// The shop server's crediting of a purchase paid to the store.
@@ -31,8 +32,8 @@ struct IChipsProductsService {
 struct IPurchaseRecordService {
   virtual ~IPurchaseRecordService() = default;
   virtual Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
-                                                         CancellationToken cancellationToken) = 0;
+  virtual Task<Result<UpdatePurchaseStatusAnswer>> UpdatePurchaseStatus(std::string purchaseId, PurchaseStatus status,
+                                                                        CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::shop

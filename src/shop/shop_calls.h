@@ -22,8 +22,9 @@ class ShopCalls final : public Component,
                                                                std::string paidAmount, std::string currency,
                                                                CancellationToken cancellationToken) override;
   Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) override;
-  Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
-                                                 CancellationToken cancellationToken) override;
+  Task<Result<shop::UpdatePurchaseStatusAnswer>> UpdatePurchaseStatus(std::string purchaseId,
+                                                                      shop::PurchaseStatus status,
+                                                                      CancellationToken cancellationToken) override;
 
  private:
   Inject<web::WebClient> client_;

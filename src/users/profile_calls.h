@@ -34,8 +34,8 @@ class ProfileCalls final
   void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, web::WebCallback<> callback) override;
   void ParseFbIds(const std::string& jsonText, const web::WebCallback<>& callback);
   /// A user id that is written bare and is not decimal gives an error, and nothing is sent.
-  Task<Result<std::string>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
-                                         CancellationToken cancellationToken) override;
+  Task<Result<ReportAbuseAnswer>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
+                                               CancellationToken cancellationToken) override;
   Task<Result<HistoricalStatsJson>> GetHistoricalStats(std::string userId,
                                                        CancellationToken cancellationToken) override;
 

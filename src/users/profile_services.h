@@ -43,11 +43,11 @@ struct IFriendInvitationReplyService {
                                      const std::string& uid, bool accept) = 0;
 };
 
-/// Reports a player to the moderators; the answer's text tells whether it was taken.
+/// Reports a player to the moderators, and tells whether the report was taken.
 struct IReportAbuseService {
   virtual ~IReportAbuseService() = default;
-  virtual Task<Result<std::string>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
-                                                 CancellationToken cancellationToken) = 0;
+  virtual Task<Result<ReportAbuseAnswer>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
+                                                       CancellationToken cancellationToken) = 0;
 };
 
 /// A player's statistics since they began.

@@ -123,9 +123,8 @@ void AccountCalls::RegisterFirebaseDevice(RequestCallback callback, const std::s
   client_->Send(kRegisterFirebaseDevice, RegistrationBody(registrationId), callback);
 }
 
-Task<Result<std::string>> AccountCalls::RegisterFirebaseDeviceAsync(std::string registrationId,
-                                                                    CancellationToken token) {
-  co_return co_await client_->Post(kRegisterFirebaseDevice, RegistrationBody(registrationId), token);
+Task<Result<void>> AccountCalls::RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) {
+  co_return (co_await client_->Post(kRegisterFirebaseDevice, RegistrationBody(registrationId), token)).ForgetResult();
 }
 
 }  // namespace zedivi::signin

@@ -44,7 +44,7 @@ class AccountCalls final : public Component,
   void ReactivateDeletedAccount(const std::string& userToken, web::RequestCallback callback) override;
   void RegisterForPushNotificationsOnWebService(web::RequestCallback callback, const std::string& objectId) override;
   void RegisterFirebaseDevice(web::RequestCallback callback, const std::string& registrationId) override;
-  Task<Result<std::string>> RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) override;
+  Task<Result<void>> RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) override;
 
  private:
   Inject<web::WebClient> client_;

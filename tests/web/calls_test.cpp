@@ -150,7 +150,7 @@ std::vector<Case> CallsTest::Cases() {
       {BACK(accountCalls->RegisterFirebaseDevice(got, "r")), "Push/RegisterFirebaseDevice",
        R"({ userToken:"$T", platform:2, registrationId:"r" })"},
       {TASK(accountCalls->RegisterFirebaseDeviceAsync("r\"\\\n", {})), "Push/RegisterFirebaseDevice",
-       R"({ userToken:"$T", platform:2, registrationId:"r\"\\\n" })"},
+       R"({ userToken:"$T", platform:2, registrationId:"r\"\\\n" })", "null"},
 
       // The lobby and the table.
       {TASK(lobbyCalls->InitializeLobby({})), "Init/InitLobby", kTokenBody,

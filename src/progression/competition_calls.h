@@ -40,7 +40,7 @@ class CompetitionCalls final : public Component,
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
                                                                     CancellationToken cancellationToken) override;
   Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken) override;
-  Task<Result<std::string>> GetEventResult(CancellationToken cancellationToken) override;
+  Task<Result<progression::EventResultInfo>> GetEventResult(CancellationToken cancellationToken) override;
   void GetEventLeaderboard(int64_t eventId, web::RequestCallback callback) override;
   void GetCurrentEventRewards(web::RequestCallback callback) override;
   void GetLeaderboard(web::RequestCallback callback) override;

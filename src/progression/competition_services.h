@@ -5,6 +5,7 @@
 
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
+#include "progression/events.h"
 #include "progression/grand_slam.h"
 #include "progression/progression_records.h"
 #include "users/league_id.h"
@@ -44,7 +45,8 @@ struct ILeaguesService {
 struct IEventsService {
   virtual ~IEventsService() = default;
   virtual Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken) = 0;
-  virtual Task<Result<std::string>> GetEventResult(CancellationToken cancellationToken) = 0;
+  /// An answer that cannot be read is the error.
+  virtual Task<Result<EventResultInfo>> GetEventResult(CancellationToken cancellationToken) = 0;
   virtual void GetEventLeaderboard(int64_t eventId, web::RequestCallback callback) = 0;
   virtual void GetCurrentEventRewards(web::RequestCallback callback) = 0;
   virtual void GetLeaderboard(web::RequestCallback callback) = 0;

@@ -238,23 +238,21 @@ void LeaderboardScript::RequestEventResult() { FetchEventResult().Forget(*this);
 
 Task<> LeaderboardScript::FetchEventResult() {
   const auto answer = co_await eventCalls_->GetEventResult(CancellationToken());
-  try {
-    if (answer.IsErr()) throw JsonError(answer.Error().Message());
-    resultEventInformation_.emplace(Json::Parse(answer.Value()));
-  } catch (const JsonError& error) {
-    LogError("#Leaderboard# The event's result cannot be had: {0}", error.what());
+  if (answer.IsErr()) {
+    LogError("#Leaderboard# The event's result cannot be had: {0}", answer.Error().Message());
     resultEventInformation_.reset();
     errorPopup_->Show();
     eventScreens_->LeaderboardEventFailed();
     co_return resultUnavailable.Invoke();
   }
+  resultEventInformation_.emplace(answer.Value());
   resultEventInformation_->Sort(RankedUser::SortRankedFunction);
   const std::string uid = config->GetString(PersistentData::UidKey);
   if (std::ranges::find(resultEventInformation_->AllUsers, uid, &RankedUser::UId) !=
       resultEventInformation_->AllUsers.end()) {
     co_return eventScreens_->ShowEventResult();
   }
-  LogError("User not found ReceivedEventResult => {0}", answer.Value());
+  LogError("User not found ReceivedEventResult => {0}", uid);
   resultEventInformation_.reset();
   eventScreens_->LeaderboardEventFailed();
   resultUnavailable.Invoke();

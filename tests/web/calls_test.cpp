@@ -8,6 +8,7 @@
 #include "engine/io/text.h"
 #include "foundation/platform/device.h"
 #include "lobby/start/init_lobby.h"
+#include "progression/events.h"
 #include "protocol/model/game_type.h"
 #include "social/records/gifts.h"
 #include "social/records/send_gifts_records.h"
@@ -66,6 +67,9 @@ Got Shown(const std::vector<social::GiftUserPtr>& users) {
   social::ListGiftsUsers list;
   for (const auto& user : users) list.users.push_back(*user);
   return ToJson(list);
+}
+Got Shown(const progression::EventResultInfo& result) {
+  return Json::Object({{"urk", result.UserRank}, {"n", result.NameEvent}, {"eid", result.EventId}});
 }
 Got Shown(const Result<void>& result) { return result.IsOk() ? Shown() : std::nullopt; }
 
@@ -268,7 +272,7 @@ std::vector<Case> CallsTest::Cases() {
        R"({ userToken:"$T", userId:42, platform:2 })",
        "{sd:1,ed:2,w:3,l:4,bws:5,c:6,bs:7,hs:8,sh:[{p:1,lid:2,s:3,r:4,l:5,w:6}]}"},
       {TASK(competitionCalls->GetEventTopLeaderboard({})), "Event/GetEventTopLeaderboard", kTokenBody},
-      {TASK(competitionCalls->GetEventResult({})), "Event/GetEventResult", kTokenBody},
+      {TASK(competitionCalls->GetEventResult({})), "Event/GetEventResult", kTokenBody, R"({urk:3,n:"N",eid:7})"},
       {BACK(competitionCalls->GetEventLeaderboard(7, got)), "Event/GetEventLeaderboard",
        R"({ userToken:"$T", eventId:"7", platform:2 })"},
       {BACK(competitionCalls->GetCurrentEventRewards(got)), "Event/GetEventRewards", kTokenBody},

@@ -6,6 +6,7 @@
 #include "analytics/kits/monitoring.h"
 #include "app/game_scene.h"
 #include "app/lobby_scene.h"
+#include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
 #include "foundation/diagnostics/log_upload.h"
@@ -25,6 +26,7 @@
 #include "shop/iap/iap_helper.h"
 #include "signin/sign_in.h"
 #include "social/friend_online/friend_online.h"
+#include "ui/theme.h"
 #include "users/users_installer.h"
 #include "web/web_installer.h"
 
@@ -69,6 +71,7 @@ void BuildLoadingScene(Node& root) {
 
 void StartGame(Application& application, const LaunchOptions& options) {
   UseMainConfig(LoadShippedConfig(options.config));
+  TheScreen().SetLeastPixels({.text = ui::theme::kLeastTextPixels, .touch = ui::theme::kLeastTouchPixels});
   application.launchLink = options.link;
   Scenes().BuildProject(BuildProject);
   Scenes().Register(Const::LevelLoading, "Loading", BuildLoadingScene);

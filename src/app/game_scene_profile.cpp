@@ -1,7 +1,7 @@
+#include "ads/banner_gate.h"
 #include "app/game_scene_wiring.h"
 #include "foundation/streams/bindings.h"
-#include "game/in_game_spinner.h"
-#include "lobby/ads/banner_gate.h"
+#include "profile/in_game_spinner.h"
 #include "profile/profile_installer.h"
 #include "shop/chips/transaction_history.h"
 #include "signin/sign_in.h"
@@ -20,7 +20,7 @@ class ProfileSpinnerAtTable final : public AbstractController {
                          [this](const users::PlayerProfilesSpinnerInfo& info) { spinner_->ShowSpinner(info.Show); });
   }
 
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<users::IPlayerProfileShowSpinnerStream> requests_;
 };
 
@@ -33,16 +33,16 @@ void WireProfile(const GameScene& scene, ui::ScreenHost& host) {
   users::FriendsServiceInstaller::InstallBindings(context);
   signin::AddAccountServices(root, scene.popups);
   profile::InstallPlayerProfile(host);
-  context.BindInstance(ui::BuildSpinner(root, "SpinnerTopMost")).WithId("SpinnerTopMost");
-  BindStream<game::ShowInGameSpinnerTopMostStream>(context);
-  BindController<game::SpinnerInGameTopMostController>(context);
+  context.BindInstance(ui::BuildSpinner(root, ui::kSpinnerTopMost)).WithId(ui::kSpinnerTopMost);
+  BindStream<profile::ShowInGameSpinnerTopMostStream>(context);
+  BindController<profile::SpinnerInGameTopMostController>(context);
   BindController<ProfileSpinnerAtTable>(context);
 
   // The table's banner gate, which the game's controller feeds.
-  auto& banner = root.Add<lobby::AdBannerGameModeScript>();
+  auto& banner = root.Add<ads::AdBannerGameModeScript>();
   banner.canvasRect = scene.view.GetNode();
   context.BindInstance(banner);
-  host.backKey->fullscreenPopupVisible.Connect(banner, &lobby::AdBannerGameModeScript::FullscreenPopupVisible);
+  host.backKey->fullscreenPopupVisible.Connect(banner, &ads::AdBannerGameModeScript::FullscreenPopupVisible);
 }
 
 }  // namespace zedivi::app

@@ -4,13 +4,13 @@
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/lobby/movie_ticket.h"
 #include "ads/lobby/stop_ads.h"
+#include "ads/lobby/stop_ads_period.h"
 #include "ads/lobby/stop_ads_purchase.h"
 #include "app/lobby_parts.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "lobby/start/lobby_streams.h"
 #include "shell/scene_hooks.h"
-#include "shop/chips/stop_ads_period.h"
 #include "social/message_center/message_center.h"
 #include "web/transport/server_time.h"
 
@@ -88,7 +88,7 @@ void AddLobbyAds(LobbyParts& parts) {
   context.Bind<SceneLeftLast>().WithoutSelf();
   BindController<StopAdsFromStartController>(context);
   BindStream<StopAdsEndFromStart>(context);
-  BindStream<shop::StopAdsPeriodStream>(context);
+  BindStream<ads::StopAdsPeriodStream>(context);
   WireMovieTicket(parts);
 }
 

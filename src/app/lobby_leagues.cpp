@@ -4,7 +4,6 @@
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
-#include "lobby/menus/spinner_top_most.h"
 #include "lobby/rooms/game_mode.h"
 #include "lobby/start/lobby_streams.h"
 #include "progression/achievement_repository.h"
@@ -14,6 +13,7 @@
 #include "progression/leagues/leagues_controller.h"
 #include "shell/skin/assets_manager.h"
 #include "ui/icons.h"
+#include "ui/widgets/spinner_top_most.h"
 
 namespace zedivi::app {
 namespace {
@@ -63,8 +63,8 @@ void AddLeagues(LobbyParts& parts) {
   context.BindInstance(leaderboard);
   BuildLeaguesScreen(*parts.host);
   LeaguesInstaller::InstallBindings(context);
-  BindStream<LeaguesSpinnerRequests<true>>(context).As<IObservable<Unit>>().WithId(lobby::kShowSpinnerSource);
-  BindStream<LeaguesSpinnerRequests<false>>(context).As<IObservable<Unit>>().WithId(lobby::kHideSpinnerSource);
+  BindStream<LeaguesSpinnerRequests<true>>(context).As<IObservable<Unit>>().WithId(ui::kShowSpinnerSource);
+  BindStream<LeaguesSpinnerRequests<false>>(context).As<IObservable<Unit>>().WithId(ui::kHideSpinnerSource);
 
   auto& logic = *parts.logic;
   leaderboard.reinitLobby.Connect(logic, &lobby::LobbyLogicScript::Reinit);

@@ -54,9 +54,7 @@ class ShareGiftStory final : public social::IShareGiftStory {
 
 /// The friends' invitations: the count on the top menu, the panel, and the seat that an accepted one takes.
 void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) {
-  Node& row = *parts.top.menu->GetNode().Find("Buttons");
-  auto& invitations = social::InstallGameInvitations(*parts.host, row);
-  row.Find("GameInvites")->SetSiblingIndex(row.Find("Gift")->SiblingIndex());
+  auto& invitations = social::InstallGameInvitations(*parts.host);
   links.showGameInvitations.Connect(invitations, &social::GameInvitationsController::Open);
   auto& logic = *parts.logic;
   logic.gameInvitationsReceived.Connect(invitations, &social::GameInvitationsController::ReceiveInvitationData);
@@ -184,14 +182,11 @@ void AddMessagesCenter(LobbyParts& parts) {
   // The diary, from its button on the top menu, whose count is the unread news; online only, like the gifts.
   auto& diary = social::InstallDiary(*parts.host);
   logic.requestDiary.Connect(diary, &social::DiaryEntryScript::RequestDiary);
-  Node& buttons = *parts.top.menu->GetNode().Find("Buttons");
-  auto& diaryButton = ui::IconButton(buttons, "News", ui::icons::kNotifications, Centered(ui::kKnobSize));
-  diaryButton.GetNode().SetSiblingIndex(buttons.Find("Gift")->SiblingIndex());
+  auto& diaryButton =
+      parts.host->AddTopBarButton({.name = "News", .glyph = ui::icons::kNotifications, .shown = ui::RowShown::Online});
   diaryButton.Clicked().Connect(diary, &social::DiaryEntryScript::Open);
   auto& unread = ui::BuildBadge(diaryButton.GetNode());
   diary.updateNbUnreadNotification.Connect(unread, &ui::BadgeScript::SetCount);
-  parts.top.menu->BecameEnabled().Subscribe(
-      diary, [&diaryButton, &menu](Unit) { diaryButton.GetNode().SetActive(menu.config->GetBoolean(kOnlineModeKey)); });
   diary.showSpinner.Connect(*parts.spinnerTopMost, &ui::SpinnerScript::ShowSpinner);
   diary.sendInsideLink.Connect(links, &lobby::DeeplinkManagerScript::CheckInGameLink);
   AddGameInvitations(parts, links);

@@ -60,14 +60,10 @@ void AddLobbyLinks(LobbyParts& parts);
 void AddMessagesCenter(LobbyParts& parts);
 /// The leagues: the screen of the player's group, the friends and each league's top, and a period's result.
 void AddLeagues(LobbyParts& parts);
-/// The achievements' popup, which the top menu's wish to see them opens.
-void AddAchievements(LobbyParts& parts);
 /// The timed events: the running one's leaderboard, a finished one's result and the gift of one that begins.
 void AddEvents(LobbyParts& parts);
 /// The Grand Slam: its information for the rooms and the strip, and the result that waits.
 void AddGrandSlam(LobbyParts& parts);
-/// The wheel of fortune, which a wheel gift opens: its free spin and the premium spins that the store sells.
-void AddWheelOfFortune(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
 /// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.
@@ -76,7 +72,5 @@ void AddLobbyAds(LobbyParts& parts);
 void AddShop(LobbyParts& parts);
 /// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
 void AddProfile(LobbyParts& parts);
-/// The clubs: their screen from the burger menu and the links, the club chat, and the badge.
-void AddClubs(LobbyParts& parts);
 
 }  // namespace zedivi::app

@@ -1,12 +1,12 @@
 #include "app/lobby_parts.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
-#include "lobby/menus/spinner_top_most.h"
 #include "profile/other_profile.h"
 #include "profile/profile_installer.h"
 #include "shop/chips/transaction_history.h"
 #include "signin/account/support.h"
 #include "ui/kit.h"
+#include "ui/widgets/spinner_top_most.h"
 #include "users/friends_service.h"
 #include "users/profile_requests.h"
 #include "users/profile_services.h"
@@ -14,8 +14,8 @@
 namespace zedivi::app {
 namespace {
 
-using lobby::kHideSpinnerSource;
-using lobby::kShowSpinnerSource;
+using ui::kHideSpinnerSource;
+using ui::kShowSpinnerSource;
 
 /// The profile's requests to show, or to hide, the spinner.
 template <bool Shown>
@@ -39,8 +39,8 @@ class ProfileListAnswers final : public AbstractBasicStream<Unit> {
 void AddProfileSpinner(Container& context) {
   BindStream<ProfileSpinnerRequests<true>>(context).As<IObservable<Unit>>().WithId(kShowSpinnerSource);
   BindStream<ProfileSpinnerRequests<false>>(context).As<IObservable<Unit>>().WithId(kHideSpinnerSource);
-  lobby::BindSpinnerSource<users::IPlayerProfileRecruitPlayerStream, kShowSpinnerSource>(context);
-  lobby::BindSpinnerSource<profile::ISendRecruitUserAnswerStream, kHideSpinnerSource>(context);
+  ui::BindSpinnerSource<users::IPlayerProfileRecruitPlayerStream, kShowSpinnerSource>(context);
+  ui::BindSpinnerSource<profile::ISendRecruitUserAnswerStream, kHideSpinnerSource>(context);
   BindStream<ProfileListAnswers>(context).As<IObservable<Unit>>().WithId(kHideSpinnerSource);
 }
 

@@ -1,7 +1,7 @@
+#include "ads/banner_gate.h"
 #include "analytics/kits/push_handler.h"
 #include "app/lobby_parts.h"
 #include "foundation/config/setting_keys.h"
-#include "lobby/ads/banner_gate.h"
 #include "lobby/ads/interstitial_info.h"
 #include "lobby/prompts/admin_message.h"
 #include "lobby/prompts/game_rating.h"
@@ -66,7 +66,7 @@ void AddLobbyPrompts(LobbyParts& parts) {
 }
 
 void AddLobbyAdSlots(LobbyParts& parts) {
-  using Gate = AdBannerGameModeScript;
+  using Gate = ads::AdBannerGameModeScript;
   Node& root = parts.root;
   auto& gate = root.Add<Gate>();
   gate.canvasRect = root;

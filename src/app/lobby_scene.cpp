@@ -5,6 +5,7 @@
 #include "analytics/kits/monitoring.h"
 #include "analytics/kits/push_handler.h"
 #include "app/lobby_parts.h"
+#include "clubs/install_clubs.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "foundation/animator/flow_behaviours.h"
@@ -17,6 +18,8 @@
 #include "lobby/start/lobby_installer.h"
 #include "lobby/start/refresh_lobby_timeout.h"
 #include "net/messengers.h"
+#include "progression/achievements/achievements.h"
+#include "progression/wheel/wheel_of_fortune.h"
 #include "shell/application_scripts.h"
 #include "shell/skin/skinnable.h"
 #include "shell/tutorial/tutorial.h"
@@ -73,7 +76,7 @@ void AddFrame(LobbyParts& parts) {
   parts.inputDisabler = root.Add<ui::InputDisablerScript>();
   parts.loadingText = shell::BuildLobbyLoadingText(*parts.screens);
   parts.spinner = ui::BuildSpinner(root, "Spinner");
-  parts.spinnerTopMost = ui::BuildSpinner(root, "SpinnerTopMost");
+  parts.spinnerTopMost = ui::BuildSpinner(root, ui::kSpinnerTopMost);
   for (const auto& spinner : {parts.spinner, parts.spinnerTopMost}) {
     root.Context().BindInstance(*spinner).WithId(spinner->GetNode().Name());
   }
@@ -253,14 +256,14 @@ void BuildLobbyScene(Node& root) {
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
   AddLeagues(parts);
-  AddAchievements(parts);
+  progression::InstallAchievementsPopup(*parts.host);
   AddEvents(parts);
   AddGrandSlam(parts);
-  AddWheelOfFortune(parts);
+  progression::InstallWheelOfFortune(*parts.host);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
   AddShop(parts);
-  AddClubs(parts);
+  clubs::InstallClubs(*parts.host);
   shell::InstallLobbyTutorial(root);
   AddProfile(parts);
   shell::InstallRulesMenu(*parts.host);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clubs/chat_section/chat_times.h"
+#include "clubs/discovery/club_information_contracts.h"
 #include "clubs/discovery/user_information_requests.h"
 #include "clubs/my_club/contracts.h"
 #include "foundation/streams/streams.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/banner_gate.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -12,7 +13,6 @@
 #include "foundation/session/const.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/end_game_sm_script.h"
-#include "lobby/ads/banner_gate.h"
 #include "net/dispatcher_scripts.h"
 #include "net/setting_keys.h"
 #include "table/score/top_menu.h"

@@ -18,7 +18,7 @@ class Text;
 namespace zedivi::inline foundation {
 class SoundManagerScript;
 }
-namespace zedivi::lobby {
+namespace zedivi::ads {
 class AdBannerGameModeScript;
 }
 namespace zedivi::users {
@@ -175,7 +175,7 @@ class GameLogicScript final
   Inject<ISelectedTrumpStream> selectedTrumpStream_;
   Inject<IObservable<signin::BeforeRestart>> beforeRestart_;
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaning_;
-  Inject<lobby::AdBannerGameModeScript> adBanner_;
+  Inject<ads::AdBannerGameModeScript> adBanner_;
   Inject<users::IPlayerProfilesVisibleStream> profilesVisible_;
   Inject<EndGameSMScript> endGameSM_;
   Inject<SoundManagerScript> soundManager_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "shop/iap/purchase_start.h"
 
@@ -7,7 +8,7 @@
 
 namespace zedivi::lobby {
 
-struct ILoginOverStream : virtual IObservable<Unit> {};
+using zedivi::ILoginOverStream;
 
 struct ILoginOverSetter {
   virtual ~ILoginOverSetter() = default;

@@ -2,7 +2,7 @@
 
 #include "engine/core/global.h"
 #include "foundation/session/const.h"
-#include "localserver/offline_game_messenger.h"
+#include "net/offline_messenger.h"
 #include "net/online_messenger.h"
 #include "net/switchable_messenger.h"
 
@@ -15,15 +15,8 @@ struct LobbyMessengers {
   OnlineOfflineSwitchableMessengerSO switchable{online, offline};
 };
 
-struct GameMessengers {
-  BaseMessengerSO online{"GameMessenger", Const::GameZone};
-  OnlineOfflineSwitchableMessengerSO switchable{online, localserver::OfflineGameMessenger()};
-};
-
 }  // namespace
 
 AbstractMessengerSO& LobbyMessenger() { return Global<LobbyMessengers>().switchable; }
-
-AbstractMessengerSO& GameMessenger() { return Global<GameMessengers>().switchable; }
 
 }  // namespace zedivi::net

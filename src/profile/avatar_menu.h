@@ -263,7 +263,7 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<FrameClicks> frameClicked_;
   Inject<IObservable<users::FrameStatusUpdate>> frameStatusUpdateStream_;
   Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{"CustomAvatarMenuLoader"};
-  Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
   Inject<AbstractConfigAsset> config_;
   Inject<signin::IActiveLoginsService> activeLoginsService_;
   Inject<progression::IUsersLeagueService> webservice_;

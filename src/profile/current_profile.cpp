@@ -290,19 +290,22 @@ Task<> PlayerProfileCurrentPlayerController::ShowTransactions() {
 void PlayerProfileCurrentPlayerController::EditNicknameHandler() {
   if (!currentPlayerShown) return;
   const std::string key = fmt::format(EditNicknamePlayerPrefKeyFormat, currentPlayerShown->UId);
-  TextField& field = playerProfileScript().inputFieldManager->InputField();
-  // The pencil asks for a new name: the old one is selected, so that what is typed replaces it.
-  const auto edit = [&field] {
-    field.StartEditing();
-    field.SelectAll();
-  };
-  if (Prefs().Has(key)) return edit();
+  if (Prefs().Has(key)) return EditNickname();
   Prefs().SetInt(key, 1);
   Prefs().Save();
-  auto& info = *Own().editNicknameInfoPopupConfig;
-  info.onClose.RemoveAllListeners();
-  info.onClose.Connect(*this, [edit](auto&&...) { edit(); });
-  popupManager->ShowPopup(info);
+  EditOnceInformed().Forget(*this);
+}
+
+Task<> PlayerProfileCurrentPlayerController::EditOnceInformed() {
+  if (co_await popupManager->Ask(*Own().editNicknameInfoPopupConfig, Token()) == ui::PopupAnswer::Closed)
+    EditNickname();
+}
+
+void PlayerProfileCurrentPlayerController::EditNickname() {
+  // The pencil asks for a new name: the old one is selected, so that what is typed replaces it.
+  TextField& field = playerProfileScript().inputFieldManager->InputField();
+  field.StartEditing();
+  field.SelectAll();
 }
 
 Task<> PlayerProfileCurrentPlayerController::SendNewNickname(std::string newNickname) {

@@ -145,10 +145,13 @@ void PlayerProfileOtherPlayerController::ReportPlayerHandler(const std::string& 
       return popupManager->ShowPopup(*view.reportPlayerAlreadyDonePopupConfig);
     }
   }
-  auto& confirm = *view.confirmReportPlayerPopupConfig;
-  confirm.AddOnAnswer(*this, [this, userId](bool answer) { AnswerReportPlayerHandler(answer, userId); });
-  confirm.AddOnBackFunction(*this, [this, userId] { AnswerReportPlayerHandler(false, userId); }, true);
-  popupManager->ShowPopup(confirm);
+  AskReportPlayer(userId).Forget(*this);
+}
+
+Task<> PlayerProfileOtherPlayerController::AskReportPlayer(std::string userId) {
+  const ui::PopupAnswer answer =
+      co_await popupManager->Ask(*playerProfileScript().confirmReportPlayerPopupConfig, Token());
+  AnswerReportPlayerHandler(answer == ui::PopupAnswer::Yes, userId);
 }
 
 void PlayerProfileOtherPlayerController::AnswerReportPlayerHandler(bool answer, const std::string& uid) {

@@ -57,6 +57,7 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   void FriendHandler();
   Task<> SendAddFriend(int64_t gameRequestId);
   void ShowMaxBuddiesPopup();
+  Task<> AskReportPlayer(std::string userId);
   void AnswerReportPlayerHandler(bool answer, const std::string& uid);
   Task<> ReportPlayerTask(std::string uid);
   Task<> GetClubOverviewTask(int64_t clubId);

@@ -145,6 +145,9 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   void ShowTrophies();
   Task<> ShowTransactions();
   void EditNicknameHandler();
+  /// The first edit is explained: the field opens once the explanation has gone.
+  Task<> EditOnceInformed();
+  void EditNickname();
   Task<> SendNewNickname(std::string newNickname);
   void ResetPlayerNickname();
   void BindOptions();

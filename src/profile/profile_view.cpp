@@ -35,7 +35,8 @@ Node& AddScreen(Node& content, std::string name) {
 /// A caption over a value, side by side with the others of its block.
 Text& AddFigure(Node& row, std::string name, std::string_view key) {
   Node& cell = row.AddChild(std::move(name), Centered({120, 76}));
-  Label(cell, "Caption", Localize(key), theme::kCaption, TopBand(26));
+  // A caption may reach over its neighbours' margins: theirs are short, and a small screen sets it larger.
+  Label(cell, "Caption", Localize(key), theme::kCaption, TopBand(26, 0, -24));
   return Label(cell, "Value", "", theme::kHeading, BottomBand(44));
 }
 

@@ -56,17 +56,6 @@ struct GrandSlamSubscribeAnswer {
   void Fields(auto& field) { field("s", s); }
 };
 
-/// The outcome of one visit to the wheel of fortune.
-struct WheelOfFortuneResult {
-  int ChipsAmount = 0;
-  int ChipsBalance = 0;
-  bool FreeWheelAvailable = false;
-  bool PremiumWheelAvailable = false;
-  int PremiumWheelRemainingCount = 0;
-  int NextInSeconds = 0;
-  float ReceivedTime = 0;
-};
-
 /// The leagues' part of the lobby's start.
 struct InitLobbyLeagueConfig {
   int sid = 0;  ///< The season; leagues are on when it is above 0.

@@ -7,7 +7,7 @@
 #include "signin/change_login.h"
 #include "signin/sign_in_records.h"
 #include "signin/sign_in_services.h"
-#include "ui/popups/popup_config.h"
+#include "ui/popups/popup_manager.h"
 #include "web/web_callback.h"
 
 namespace zedivi::inline engine {
@@ -131,6 +131,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   bool Confirmed() const { return flow->ChangeAccountConfirmedGet(); }
   web::RequestCallback ToReceiveToken() { return {*this, &LoginManager::ReceiveToken}; }
   Task<> RunAppleSignIn();
+  Task<> AskThenGoOn(Ref<ui::PopupConfig> popup);
   void SendAgain();
   void Fail(std::string error,
             void (animbind::SignInFlowReceiver::*trigger)() = &animbind::SignInFlowReceiver::FalseSet);
@@ -146,6 +147,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   Inject<lobby::IIsInstallSetter> isInstallSetter_;
   Inject<IActiveLoginsService> activeLoginsService_;
   Inject<IDeleteAccountController> deleteAccountController_;
+  Inject<ui::IPopupManager> popupManager_;
   Inject<PersistentData> data_;
   Inject<FacebookWrapperAPI> facebookWrapper_;
   Inject<GoogleWrapperAPI> googleWrapper_;

@@ -184,15 +184,6 @@ void AddAccountServices(Node& node, ui::IPopupManager& popups) {
   Container& context = node.Context();
   const DeleteAccountInstaller deletion(node);
   deletion.InstallBindings(context);
-  // Whoever declines is offered the choice after the restart, and not the same question for ever.
-  const auto declined = [] {
-    LoginTypePrefHelper::Delete();
-    Prefs().Save();
-  };
-  deletion.reactivateDeletedAccountPopup.onBack.Connect(node, declined);
-  deletion.reactivateDeletedAccountPopup.onAnswer.Connect(node, [declined](bool reactivates) {
-    if (!reactivates) declined();
-  });
 
   WebPrivacyPolicyInstaller::InstallBindings(context);
   context.BindInstance(node.Add<SupportService>());

@@ -30,6 +30,13 @@ struct IGiftsService {
   virtual Task<Result<void>> SendGifts(std::vector<SendGiftsUsers> users, CancellationToken cancellationToken) = 0;
 };
 
+/// The one way into the wheel screen. The task ends when the screen has closed: Ok with what the visit won and what the
+/// gift offers now, Err when a spin or a purchase failed (the caller fetches its gifts again), cancelled with `token`.
+struct IWheelOfFortuneService {
+  virtual ~IWheelOfFortuneService() = default;
+  virtual Task<Result<WheelOfFortuneResult>> ShowWheelOfFortune(WheelOfFortuneGift gift, CancellationToken token) = 0;
+};
+
 /// Asks the server to pay a share that was published.
 struct IShareRewardGiftService {
   virtual ~IShareRewardGiftService() = default;

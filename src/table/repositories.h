@@ -55,11 +55,4 @@ class PlayerColorRepoScript final : public Component, public Implements<IPlayerC
   Inject<game::ILocalSeatIdFromSeatIdProvider> seats_;
 };
 
-/// "zedivi", "coinche", "atnt" or "tasa", as the pictures of the variants are named; empty for an unknown one.
-std::string VariantPictureName(int variantId);
-/// "en" or "fr".
-const char* LanguageSuffix();
-/// The picture of a card. Only the court cards differ by language.
-std::string CardFaceName(int id);
-
 }  // namespace zedivi::table

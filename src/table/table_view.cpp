@@ -26,6 +26,7 @@
 #include "table/score/top_menu.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
+#include "ui/picture_names.h"
 
 namespace zedivi::table {
 namespace {
@@ -33,8 +34,8 @@ namespace {
 /// The print on the cloth, or the best club of the table's players, with its reward.
 void BuildPrint(Node& parent) {
   Container& context = parent.Context();
-  Image& print =
-      ui::Picture(parent, "Print", fmt::format("table/print_{}", LanguageSuffix()), Centered(kTableCentre, {536, 244}));
+  Image& print = ui::Picture(parent, "Print", fmt::format("table/print_{}", ui::LanguageSuffix()),
+                             Centered(kTableCentre, {536, 244}));
   context.BindInstance(print).WithId("InGame/Background/Main");
   Node& club = print.GetNode().AddChild("Club");
   club.Add<CanvasGroup>(0.f).takesPointer = false;

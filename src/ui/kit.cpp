@@ -204,25 +204,68 @@ KitButton& TextButton(Node& parent, std::string name, std::string text, ButtonLo
   return script;
 }
 
-OverlayButton AddOverlayButton(Node& parent, std::string name, std::string text, ButtonLook look,
-                               const Placement& placement) {
+namespace {
+
+/// Keeps a pointer kind's face and label in their look as its button changes state.
+class PointerKitLook final : public Component {
+ public:
+  void Repaint() const {
+    if (button->IsInteractable()) return PaintLook(*face, *label, look);
+    face->SetStyle(theme::kDisabledButton);
+    label->SetColor(theme::kMuted);
+  }
+
+  Ref<Button> button;
+  Ref<Shape> face;
+  Ref<Text> label;
+  ButtonLook look = ButtonLook::Secondary;
+};
+
+template <class Kind>
+PointerKitButton<Kind> AddPointerKitButton(Node& parent, std::string name, std::string text, ButtonLook look,
+                                           const Placement& placement) {
   Node& node = parent.AddChild(std::move(name), placement);
   node.Add<HitArea>().minHitSize = kKnobSize;
   auto& face = Decoration(node, "Face", theme::kRaisedButton, Stretch({.bottom = theme::kButtonLip}));
   auto& label = Label(face.GetNode(), "Label", std::move(text), theme::kButtonText, Stretch({8, 0, 8, 0}));
-  Node& overlay = Decoration(face.GetNode(), "Pressed", {theme::kButtonRadius, kBlack.WithAlpha(0.25f)}).GetNode();
-  overlay.SetSiblingIndex(0);
-  auto& button = AddPointerButton<BaseButtonCanvas>(node);
+  auto& button = AddPointerButton<Kind>(node);
   button.button->face = face.GetNode();
-  button.canvasGroup = overlay.Add<CanvasGroup>();
-  const auto paint = [&face, &label, &button = *button.button, look] {
-    if (button.IsInteractable()) return PaintLook(face, label, look);
-    face.SetStyle(theme::kDisabledButton);
-    label.SetColor(theme::kMuted);
-  };
-  button.button->onStateChanged.Connect(button, [paint](ButtonState) { paint(); });
-  paint();
+  auto& paint = node.Add<PointerKitLook>();
+  paint.button = button.button;
+  paint.face = face;
+  paint.label = label;
+  button.button->onStateChanged.Connect(paint, [&paint](ButtonState) { paint.Repaint(); });
+  SetLook(button, look);
   return {button, face, label};
+}
+
+}  // namespace
+
+void SetLook(PointerButton& button, ButtonLook look) {
+  auto& paint = *button.GetNode().Get<PointerKitLook>();
+  paint.look = look;
+  paint.Repaint();
+}
+
+ButtonLook LookOf(const PointerButton& button) { return button.GetNode().Get<PointerKitLook>()->look; }
+
+OverlayButton AddOverlayButton(Node& parent, std::string name, std::string text, ButtonLook look,
+                               const Placement& placement) {
+  const auto made = AddPointerKitButton<BaseButtonCanvas>(parent, std::move(name), std::move(text), look, placement);
+  Node& overlay = Decoration(made.face.GetNode(), "Pressed", {theme::kButtonRadius, kBlack.WithAlpha(0.25f)}).GetNode();
+  overlay.SetSiblingIndex(0);
+  made.button.canvasGroup = overlay.Add<CanvasGroup>();
+  return made;
+}
+
+TintingButton AddTintingButton(Node& parent, std::string name, std::string text, ButtonLook look,
+                               const Placement& placement) {
+  const auto made = AddPointerKitButton<BaseButtonColor>(parent, std::move(name), std::move(text), look, placement);
+  made.button.graphs = {made.face};
+  made.button.duration = theme::kPress.duration;
+  made.button.colorIdle = kWhite;
+  made.button.colorSelected = theme::kPressedTint;
+  return made;
 }
 
 Text& AddLeadingIcon(KitButton& button, const char* glyph) {
@@ -240,6 +283,26 @@ KitButton& IconButton(Node& parent, std::string name, const char* glyph, const P
   script.Repaint();
   AnimateButton(*script.button, *animbind::AddAnimator<animbind::ButtonCommon>(script.GetNode()).receiver->animator);
   return script;
+}
+
+BaseButtonBackground& HighlightIconButton(Node& parent, std::string name, const char* glyph,
+                                          const Placement& placement) {
+  Node& node = parent.AddChild(std::move(name), placement);
+  node.Add<HitArea>().minHitSize = kKnobSize;
+  Node& face = Decoration(node, "Face", theme::kKnobShape).GetNode();
+  Node& highlight = Decoration(face, "Highlight", {kFullyRound, kWhite.WithAlpha(0.22f)}).GetNode();
+  auto& icon =
+      Label(face, "Label", glyph, {node.Size().x < 56 ? theme::kSmallIcon.text : theme::kIcon.text, theme::kIvory});
+  auto& button = AddPointerButton<BaseButtonBackground>(node);
+  button.button->face = face;
+  button.button->sinkDepth = 2;
+  button.background = highlight;
+  button.canvasGroup = highlight.Add<CanvasGroup>();
+  button.icon = {icon};
+  button.duration = theme::kPress.duration;
+  button.colorWhite = theme::kIvory;
+  button.colorGray = theme::kMist;
+  return button;
 }
 
 KitButton& CloseButton(Node& panel) {

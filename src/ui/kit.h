@@ -99,18 +99,31 @@ class KitButton final : public BaseButtonScale {
 
 KitButton& TextButton(Node& parent, std::string name, std::string text, ButtonLook look, const Placement& placement);
 
-/// A kit button's face and label on a button that darkens its face under an overlay while pressed, also when it is
-/// switched off; switched off, it takes the kit's look of a button that takes no press.
-struct OverlayButton {
-  BaseButtonCanvas& button;
+/// A kit button's face and label on a button of one of the pointer kinds, which gives the pressed look; switched off,
+/// it takes the kit's look of a button that takes no press.
+template <class Kind>
+struct PointerKitButton {
+  Kind& button;
   Shape& face;
   Text& label;
 };
+/// Paints a pointer kind's kit button again in that look, which it keeps while it takes presses.
+void SetLook(PointerButton& button, ButtonLook look);
+ButtonLook LookOf(const PointerButton& button);
+/// Darkens its face under an overlay while pressed, also when it is switched off.
+using OverlayButton = PointerKitButton<BaseButtonCanvas>;
 OverlayButton AddOverlayButton(Node& parent, std::string name, std::string text, ButtonLook look,
+                               const Placement& placement);
+/// Tints its face while pressed.
+using TintingButton = PointerKitButton<BaseButtonColor>;
+TintingButton AddTintingButton(Node& parent, std::string name, std::string text, ButtonLook look,
                                const Placement& placement);
 /// Sets a pictogram before a wide button's label, in the label's ink.
 Text& AddLeadingIcon(KitButton& button, const char* glyph);
 KitButton& IconButton(Node& parent, std::string name, const char* glyph, const Placement& placement);
+/// A round knob with a pictogram, over which a highlight grows out of its middle line while it is pressed.
+BaseButtonBackground& HighlightIconButton(Node& parent, std::string name, const char* glyph,
+                                          const Placement& placement);
 /// The cross in a panel's upper right corner, outside any layout.
 KitButton& CloseButton(Node& panel);
 

@@ -99,6 +99,18 @@ void ScreenHost::BuildEveryLate() const {
   // By index and by copy: a builder may add late ones of its own.
   for (size_t index = 0; index < lateScreens_.size(); ++index) Screen(lateScreens_[index]).Build();
   for (size_t index = 0; index < latePanels_.size(); ++index) LazyPanel(latePanels_[index]).Built();
+  for (size_t index = 0; index < lateBuilds_.size(); ++index) {
+    // Taken out before it runs: it builds once, and may add others.
+    const Function<void()> build = std::move(lateBuilds_[index]);
+    if (build) build();
+  }
+}
+
+bool ScreenHost::OpenLink(const std::string& word, const std::string& rest) const {
+  const auto link = links_.find(word);
+  if (link == links_.end() || !link->second.HasListeners()) return false;
+  link->second.Invoke(rest);
+  return true;
 }
 
 ScreenHost& BuildScreenHost(Node& root, PopupManager& popups, std::string quitQuestionKey) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,20 @@
 //   AddBackTarget(place, target)    something else that the back key folds (a menu, a list), at its place
 //   MenuRow AddMenuRow({name, glyph, labelKey, shown, badge})
 //                                   a row of the scene's menu, which closes the menu before its own listeners run
+//   KitButton& AddTopBarButton({name, glyph, shown})
+//                                   a button of the scene's top bar, before the bar's own gifts, home and menu
+//   Event<std::string>& Link(word)  what a link such as "/club" or "/club/x" opens: its first word; listeners get the
+//                                   rest of its path ("x")
+//
+// and, bound in the scene's context for the features' own streams and controllers to inject:
+//
+//   the top-most spinner            `ui::kSpinnerTopMost`, and the sources that show and hide it
+//                                   (`ui/widgets/spinner_top_most.h`: `BindSpinnerSource`)
+//   the chips counter               `ui::IChipsAmountAnimator` and `ui::IChipsLabels` (`ui/chips_amount_animator.h`)
+//   the menu button's badge         its node and its label under `ui::kBurgerMenuBadge`
+//   what the start and the sign-in tell
+//                                   `ILobbyStartAnswerStream` and `ILoginOverStream`
+//                                   (`foundation/streams/lobby_contracts.h`)
 //
 // For example, in a feature's folder:
 //
@@ -36,7 +51,11 @@
 namespace zedivi::ui {
 
 class BadgeScript;
+class KitButton;
 class ScreenHost;
+
+/// The node and the label of the count on the button that opens the scene's menu, each bound under this id.
+inline constexpr char kBurgerMenuBadge[] = "BurgerMenuBadge";
 
 /// A screen that the host switches to, as the screen's own folder keeps it. An empty one stands for no screen.
 class Screen {
@@ -107,6 +126,26 @@ class IMenuRows {
   ~IMenuRows() = default;
 };
 
+struct TopBarEntry {
+  /// The button's node.
+  std::string name;
+  /// From `ui/icons.h`.
+  const char* glyph = "";
+  /// `Online` and `Offline` are applied each time that the bar is enabled; `Always` leaves the button as its feature
+  /// sets it.
+  RowShown shown = RowShown::Always;
+};
+
+/// Holds the buttons of a scene's top bar: the lobby's top menu. The features' buttons go in the order that they were
+/// added, after the shop's and before the bar's own gifts, home and menu buttons.
+class ITopBar {
+ public:
+  virtual KitButton& AddButton(const TopBarEntry& entry) = 0;
+
+ protected:
+  ~ITopBar() = default;
+};
+
 struct PanelEntry {
   std::string name;
   /// Whether the banner may show while the panel is the top one.
@@ -158,24 +197,37 @@ class ScreenHost final : public Component {
   /// A panel whose nodes wait for its first opening. Nothing that must listen from the scene's start may live in
   /// it, and nothing outside it may inject what `build` binds.
   LazyPanel AddLazyPanel(PanelEntry entry, Function<void(FullscreenPopupScript&)> build);
+  /// Something else that its owner builds at its first use, such as a popup, whose nodes `build` makes at once.
+  void AddLateBuild(Function<void()> build) { lateBuilds_.push_back(std::move(build)); }
   void AddBackTarget(BackPlace place, BackTarget target) { backKey->AddBackTarget(place, std::move(target)); }
   /// Throws in a scene without a menu.
   MenuRow AddMenuRow(const MenuRowEntry& entry) { return menu->AddRow(entry); }
+  /// Throws in a scene without a top bar.
+  KitButton& AddTopBarButton(const TopBarEntry& entry) { return topBar->AddButton(entry); }
+  /// The screen that links whose path starts with `word` open, for the feature that shows it to listen to: a link
+  /// "/word/rest" raises it with "rest". A word is one feature's.
+  Event<std::string>& Link(const std::string& word) { return links_[word]; }
+  /// Raises the link's event and says true, or says false when no feature listens to the word.
+  bool OpenLink(const std::string& word, const std::string& rest) const;
 
   /// Deactivates the screens that start hidden, in the order that they were added.
   void HideScreens() const;
-  /// Builds every screen and panel added late, in the order that they were added, as a scene that built them at its
-  /// start would have them. What a screen shows and sends must not depend on when it was built: tests compare the two.
+  /// Builds every screen, panel and other thing added late, in the order that they were added, as a scene that built
+  /// them at its start would have them. What a screen shows and sends must not depend on when it was built: tests
+  /// compare the two.
   void BuildEveryLate() const;
 
   Ref<AndroidBackButtonManagerScript> backKey;
   Ref<IScreenSwitch> navigation;
   Ref<IMenuRows> menu;
+  Ref<ITopBar> topBar;
 
  private:
+  std::map<std::string, Event<std::string>, std::less<>> links_;
   std::vector<Ref<Node>> screens_;
   std::vector<Screen> lateScreens_;
   std::vector<LazyPanel> latePanels_;
+  std::vector<Function<void()>> lateBuilds_;
 };
 
 /// The scene's host and its back key, each bound in the root's context. The scene wires

@@ -51,6 +51,10 @@ inline constexpr float kSpaceHuge = 32;
 inline constexpr float kScreenMargin = 16;
 /// The least that takes a press, even around a smaller drawing.
 inline constexpr float kTouchTarget = 64;
+/// On a small screen, where canvas units shrink, text and touch targets grow to these sizes in pixels: a caption that
+/// reads without effort on a phone, and a press that a thumb hits.
+inline constexpr float kLeastTextPixels = 12;
+inline constexpr float kLeastTouchPixels = 44;
 inline constexpr float kButtonLip = 4;
 inline constexpr float kTopBarHeight = 84;
 
@@ -125,6 +129,8 @@ inline constexpr ShapeStyle kDestructiveButton{
     kButtonRadius, kRaisedFill, {2, kRuby}, {kButtonLip, Color::Hex(0x061C17)}};
 inline constexpr ShapeStyle kPaperButton{kButtonRadius, kPaperFill, kButtonEdge, {kButtonLip, Color::Hex(0xA99E82)}};
 inline constexpr ShapeStyle kDisabledButton{kButtonRadius, kNight.WithAlpha(0.6f)};
+/// What a tinting button's face is multiplied by while pressed.
+inline constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
 
 // Motion.
 struct Motion {

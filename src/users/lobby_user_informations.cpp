@@ -1,17 +1,37 @@
 #include "users/lobby_user_informations.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "foundation/streams/bindings.h"
 
 namespace zedivi::users {
 
 Observable<UserInformationPtr> UserInformationsReceivedLobbyStream::Describe() {
-  auto& users = *usersInformationService_;
-  const Observable<UserInformationPtr> updates = singleUserUpdatedStream_->AsObservable();
-  // Each wait runs beside the others, so a player comes when the data does, not in the order asked.
-  return requests_->FlatMap([&users, updates](const std::string& uid) -> Observable<UserInformationPtr> {
-    UserInformationPtr user = users.GetUserInformation(uid);
-    if (user->InfoReceive) return rx::Return(std::move(user));
-    return updates.Filter([uid](const UserInformationPtr& update) { return update && update->UId == uid; }).Take(1);
+  IUsersInformationService& users = *usersInformationService_;
+  ISingleUserUpdatedStream& updates = *singleUserUpdatedStream_;
+  ILobbyUserInformationRequestsStream& requests = *requests_;
+  // The players whose data has not come wait together, each counted as often as it was asked: a list scrolled through
+  // thousands of rows keeps a count for each of them, not a subscription. A player comes when the data does, not in
+  // the order asked.
+  return rx::Create<UserInformationPtr>([&users, &updates, &requests](Observer<UserInformationPtr> out) {
+    const auto waiting = std::make_shared<std::unordered_map<std::string, int>>();
+    updates.Subscribe(out.Life(), [out, waiting](const UserInformationPtr& update) {
+      if (!update) return;
+      const auto found = waiting->find(update->UId);
+      if (found == waiting->end()) return;
+      const int times = found->second;
+      waiting->erase(found);
+      for (int time = 0; time < times; ++time) out.OnNext(update);
+    });
+    requests.Subscribe(out.Life(), [&users, out, waiting](const std::string& uid) {
+      UserInformationPtr user = users.GetUserInformation(uid);
+      if (user->InfoReceive) {
+        out.OnNext(user);
+      } else {
+        ++(*waiting)[uid];
+      }
+    });
   });
 }
 

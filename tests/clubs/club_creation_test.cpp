@@ -38,9 +38,13 @@ class FakePopups final : public Lifetime, public Implements<ui::IPopupManager> {
   bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }
   bool PopupOpen() const override { return false; }
   void BackFromCurrentPopup() override {}
-  Task<ui::PopupAnswer> Ask(ui::PopupConfig& config, CancellationToken) override {
+  /// Closed as soon as its close event is raised.
+  Task<ui::PopupAnswer> Ask(ui::PopupConfig& config, CancellationToken token) override {
     ShowPopup(config);
-    co_return ui::PopupAnswer{};
+    const TaskSource<ui::PopupAnswer> answer;
+    answer.Hold(
+        config.onClose.Listen([answer](const ui::PopupConfig&) { answer.TrySetResult(ui::PopupAnswer::Closed); }));
+    return answer.GetTask(std::move(token));
   }
 
   std::vector<std::string> shown;

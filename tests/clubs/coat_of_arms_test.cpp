@@ -433,6 +433,30 @@ TEST_F(CoatOfArms, UnknownClubsAreFetchedInOneCallAWindowOnceAnyCoatOfArmsIsKnow
   EXPECT_FALSE(Material(6, CoatOfArmBundleType::Low)->IsInit());
 }
 
+// A ranking scrolled through thousands of clubs: each new coat of arms adds to the known list, and the images in sight
+// wait for theirs. Each emission of the list costs what it adds, not what the list holds.
+TEST_F(CoatOfArms, ThousandsOfKnownClubsAreReadOnceAndAWaitingImageBindsAtItsClubsPublication) {
+  Version("1");
+  constexpr int kClubs = 2'000;
+  for (int club = kClubs + 1; club <= kClubs + 10; ++club) Show(club, false);
+  for (int club = 1; club <= kClubs; ++club) {
+    Publish(club);
+    if (club % 100 == 0) Show(club, false);
+  }
+  EXPECT_EQ(Get<CoatOfArmMemoryPoolLowController>().KnownEntriesRead(), size_t{kClubs});
+  EXPECT_TRUE(Material(kClubs, CoatOfArmBundleType::Low)->IsInit());
+  EXPECT_FALSE(Material(kClubs + 1, CoatOfArmBundleType::Low)->IsInit()) << "not known yet";
+
+  // Published later, an image waiting for its club binds then; what is known is not fetched.
+  Publish(kClubs + 1);
+  ASSERT_TRUE(RunUntil([&] { return Material(kClubs + 1, CoatOfArmBundleType::Low)->IsComplete(); }));
+  EXPECT_EQ(Get<CoatOfArmMemoryPoolLowController>().KnownEntriesRead(), size_t{kClubs + 1});
+  Show(500, false);
+  Show(kClubs + 20, false);
+  RunFor(1s);
+  EXPECT_THAT(clubs.batches, ElementsAre(ElementsAre(kClubs + 20)));
+}
+
 TEST_F(CoatOfArms, ALaterOnlineScenesServiceStartsFromTheLastVersionGiven) {
   Version("1");
   ASSERT_TRUE(RunUntil([&] { return !Downloads().empty(); }));

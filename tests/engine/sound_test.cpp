@@ -130,6 +130,9 @@ TEST_F(SoundTest, TheDeviceHearsEffectsAndLoopedMusicOfBothFormats) {
   // Another rate, and another number of channels, than the device's.
   const SoundClip wav = SoundClip::Decode(EncodeWav(Tone(0.2, 22050, 1, 440), 22050, 1), "wav");
   const SoundClip ogg = SoundClip::Decode(EncodeOgg(Tone(0.2, 48000, 2, 660), 48000, 2), "ogg");
+  // The device's own rate and samples, which are played as they are.
+  const std::vector<uint8_t> sameBytes = EncodeWav(Tone(0.2, 44100, 1, 550), 44100, 1);
+  const SoundClip same = SoundClip::Decode(sameBytes, "same");
   {
     const auto speaker = MakeDeviceSpeaker();
     // Waits until the device has written `seconds` more of sound.
@@ -146,9 +149,9 @@ TEST_F(SoundTest, TheDeviceHearsEffectsAndLoopedMusicOfBothFormats) {
       EXPECT_FALSE(speaker->IsPlaying(effect)) << clip.Name();
       hear(0.1);
     }
-    for (const SoundClip& clip : {wav, ogg}) {
+    for (const SoundClip& clip : {wav, ogg, same}) {
       const Voice music = speaker->Play(clip, 0, true);
-      speaker->SetVolume(music, clip == wav ? 1 : 0.25f);
+      speaker->SetVolume(music, clip == ogg ? 0.25f : 1);
       hear(0.6);
       EXPECT_TRUE(speaker->IsPlaying(music)) << clip.Name();
       speaker->Stop(music);
@@ -156,14 +159,24 @@ TEST_F(SoundTest, TheDeviceHearsEffectsAndLoopedMusicOfBothFormats) {
       hear(0.1);
     }
   }
-  const auto runs = RunsOfSound(ReadFile(heard));
-  ASSERT_EQ(runs.size(), 4u);
+  const std::vector<uint8_t> bytes = ReadFile(heard);
+  const auto runs = RunsOfSound(bytes);
+  ASSERT_EQ(runs.size(), 5u);
   for (const Stretch& effect : {runs[0], runs[1]}) EXPECT_NEAR(effect.frames, 0.2 * 44100, 0.02 * 44100);
-  for (const Stretch& music : {runs[2], runs[3]}) EXPECT_GT(music.frames, 0.4 * 44100) << "longer than the clip";
+  for (const Stretch& music : {runs[2], runs[3], runs[4]})
+    EXPECT_GT(music.frames, 0.4 * 44100) << "longer than the clip";
   EXPECT_NEAR(runs[0].peak, 16384, 400);
   EXPECT_NEAR(runs[1].peak, 16384 * 0.5, 800);
   EXPECT_NEAR(runs[2].peak, 16384, 400);
   EXPECT_NEAR(runs[3].peak, 16384 * 0.25, 400);
+  // The clip's own samples, each on both sides, its end followed by its start.
+  std::vector<int16_t> clip((sameBytes.size() - 44) / 2), played(bytes.size() / 2), seam;
+  std::memcpy(clip.data(), sameBytes.data() + 44, clip.size() * 2);
+  std::memcpy(played.data(), bytes.data(), played.size() * 2);
+  for (size_t frame = clip.size() - 100; frame < clip.size() + 100; ++frame) {
+    seam.insert(seam.end(), 2, clip[frame % clip.size()]);
+  }
+  EXPECT_FALSE(std::ranges::search(played, seam).empty()) << "played as it is, and again from its start";
 }
 
 TEST_F(SoundTest, TheDeviceClosesOnceQuietAndOpensAgainWithTheWholeOfTheNextSound) {
@@ -248,6 +261,20 @@ TEST_F(SoundTest, DamagedClipsAreRefusedOrPlayWhatCanBeRead) {
     }
   }
   EXPECT_TRUE(WasLogged("Cannot play damaged"));
+}
+
+// A long headless run plays sounds by the ten thousand: the silent speaker keeps the newest, in order.
+TEST(SilentSpeakerTest, KeepsABoundedRecordOfTheNewestSounds) {
+  SilentSpeaker speaker;
+  const auto play = [&](int index) { speaker.Play(SoundClip({.name = std::to_string(index)}), 1, false); };
+  speaker.Play(SoundClip({.name = "muted"}), 0, false);
+  const int plays = 3 * static_cast<int>(SilentSpeaker::kKeptPlayed);
+  for (int index = 0; index < plays; ++index) play(index);
+  EXPECT_LE(speaker.played.size(), SilentSpeaker::kKeptPlayed);
+  EXPECT_GE(speaker.played.size(), SilentSpeaker::kKeptPlayed / 2);
+  for (size_t i = 0; i < speaker.played.size(); ++i) {
+    ASSERT_EQ(speaker.played[i], std::to_string(plays - speaker.played.size() + i)) << i;
+  }
 }
 
 }  // namespace

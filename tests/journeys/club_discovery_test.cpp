@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <regex>
 #include <set>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/screen.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 
@@ -148,12 +151,13 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_EQ(Info("ClubId"), "Club no. 42");
   EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
   EXPECT_EQ(Info("Counts/Members"), "5 members, up to 30");
-  EXPECT_EQ(Info("Counts/Friends"), "3 of your friends");
+  EXPECT_EQ(Info("Friends"), "3 of your friends");
   EXPECT_FALSE(player().Sees("Private club: by invitation only"));
   // The members in groups by points, the best first; the player's friends marked.
   EXPECT_TRUE(player().Sees("MemberList/Content/Group0/Member0/Name"));
-  EXPECT_TRUE(player().Sees("Group1/Member1/Name"));
-  EXPECT_FALSE(player().Sees("Group1/Member2"));
+  EXPECT_TRUE(player().Sees("Group0/Member4/Name"));
+  EXPECT_FALSE(player().Sees("Group0/Member5"));
+  EXPECT_FALSE(player().Sees("Group1"));
   EXPECT_FALSE(player().Sees(kSpinner));
   ExpectUsable();
   // The president's mark is the one that the club's own screens show.
@@ -207,14 +211,57 @@ TEST_F(ClubSearchJourney, AClubsInformationScrollsThroughEveryMember) {
   OpenClub("Les As");
   EXPECT_EQ(Info("Counts/Members"), "105 members, up to 30");
   std::set<std::string> names;
-  for (int drag = 0; drag < 80; ++drag) {
+  // Short drags, so that a throw never carries a whole screen of columns past at once.
+  for (int drag = 0; drag < 160; ++drag) {
     for (const std::string& name : TextsInSight(player(), "ClubsInformation/Panel/MemberList/", "/Name"))
       names.insert(name);
-    player().DragBy("ClubsInformation/Panel/MemberList", {-300, 0});
+    player().DragBy("ClubsInformation/Panel/MemberList", {-60, 0});
     player().RunFor(0.3s);
   }
   Stage("members-end");
   EXPECT_EQ(names.size(), 105u);
+}
+
+// At every size the members' columns share the room beside the club's card: all of a small club's in as many columns
+// as it fills, a large club's in as many as fit, scrolling for the rest.
+TEST_F(ClubSearchJourney, AClubsInformationFillsItsPanelAtEverySize) {
+  Launch(false);
+  Search(kSearchTab);
+  struct Case {
+    const char* club;
+    int groups;
+  };
+  for (const auto& [club, groups] : {Case{"Les As", 1}, Case{"Les Trente", 5}}) {
+    OpenClub(club);
+    for (const PictureSize size :
+         {PictureSize{800, 360}, PictureSize{1024, 768}, PictureSize{1280, 720}, PictureSize{2400, 1080}}) {
+      TheScreen().Resize(size);
+      player().RunFor(1s);
+      const std::string when = fmt::format("{} at {}x{}", club, size.width, size.height);
+      const auto seen = [this](const std::string& path) { return InSight(player(), kInfo, path); };
+      const auto list = seen("/MemberList");
+      const auto card = seen("/Description");
+      ASSERT_EQ(list.size(), 1u) << when;
+      ASSERT_EQ(card.size(), 1u) << when;
+      const Rect room = list[0].rect;
+      EXPECT_LT(card[0].rect.max.x, room.min.x) << when;
+      // The groups in sight, from the left: they end where the list ends, and none is narrower than a row can be.
+      std::vector<Rect> columns;
+      for (const auto& slot : seen("/Member0")) columns.push_back(slot.rect);
+      std::ranges::sort(columns, {}, [](const Rect& rect) { return rect.min.x; });
+      const float pixels = TheScreen().PixelsPerUnit();
+      const int fit = std::max(1, static_cast<int>((room.Width() / pixels + 16) / (300 + 16)));
+      ASSERT_EQ(std::ssize(columns), std::min(groups, fit)) << when;
+      EXPECT_NEAR(columns.front().min.x, room.min.x, 2) << when;
+      EXPECT_NEAR(columns.back().max.x, room.max.x, 2) << when;
+      for (const Rect& column : columns) EXPECT_GE(column.Width() / pixels, 300 - 0.5f) << when;
+      ExpectUsable();
+    }
+    TheScreen().Resize({1280, 720});
+    player().RunFor(1s);
+    player().Tap(kInfoClose);
+    player().RunFor(1s);
+  }
 }
 
 TEST_F(ClubSearchJourney, TheJoinButtonFollowsTheClubAndThePlayersOwn) {

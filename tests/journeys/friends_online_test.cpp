@@ -1,7 +1,7 @@
+#include "ads/banner_gate.h"
 #include "engine/io/preferences.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
-#include "lobby/ads/banner_gate.h"
 #include "standin/stand_in.h"
 
 namespace zedivi {
@@ -68,7 +68,7 @@ TEST_F(FriendsOnlineJourney, AFriendIsToldAloneAndThoseWhoComeMeanwhileTogetherO
 TEST_F(FriendsOnlineJourney, TheBannersSlotClosesFromTheToastsOpeningToItsClosing) {
   Launch({kSettings, "lobby ssbt 1", "lobby ssbe true"});
   std::vector<bool> slot;
-  auto& gate = The<lobby::AdBannerGameModeScript>();
+  auto& gate = The<ads::AdBannerGameModeScript>();
   gate.Subscribe(gate, [&](bool open) { slot.push_back(open); });
   ComesOnline(5002);
   player().Wait("Friend 1 is online");

@@ -1,5 +1,6 @@
 #include "journeys/journey.h"
 
+#include "engine/canvas/screen.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scenes.h"
 #include "standin/stand_in.h"
@@ -48,13 +49,17 @@ void Journey::Stage(const std::string& name) {
 }
 
 void Journey::ExpectUsable() {
+  const float pixels = TheScreen().PixelsPerUnit();
   for (const drive::SeenNode& seen : player().Screen()) {
     if (seen.tap && seen.hitSize != Vec2{}) {
-      EXPECT_GE(std::min(seen.hitSize.x, seen.hitSize.y), ui::theme::kTouchTarget - 0.01f) << seen.path;
+      const float side = std::min(seen.hitSize.x, seen.hitSize.y);
+      EXPECT_GE(side, ui::theme::kTouchTarget - 0.01f) << seen.path;
+      EXPECT_GE(side * pixels, ui::theme::kLeastTouchPixels - 0.01f) << seen.path;
     }
     const auto* text = seen.node->Get<Text>();
     if (seen.text.empty() || !text || text->Style().font == Font::Icons) continue;
     EXPECT_GE(seen.textSize, ui::theme::kMinTextSize - 0.01f) << seen.path << ": " << seen.text;
+    EXPECT_GE(seen.textSize * pixels, ui::theme::kLeastTextPixels - 0.01f) << seen.path << ": " << seen.text;
     EXPECT_FALSE(seen.textCut) << seen.path << ": " << seen.text;
   }
 }

@@ -1,3 +1,4 @@
+#include "ads/banner_gate.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "engine/core/host.h"
@@ -8,7 +9,6 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/table_journey.h"
-#include "lobby/ads/banner_gate.h"
 #include "lobby/ads/interstitial_info.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/links/link_decoder.h"
@@ -338,7 +338,7 @@ TEST_F(LobbyPrompts, APermissionIsExplainedOnceAndTheFlowGoesOnAfterTheSystemsDi
     Node& node = Scenes().Root()->AddChild("Permission");
     check = node.Add<lobby::CheckAndroidGivenPermissionScript>();
     check->popupModalConfigAndroid = ui::AddQuestion(node, "COMMON_OK", "COMMON_NO", "COMMON_YES");
-    check->showPopup.Connect(The<ui::PopupManager>(), &ui::PopupManager::ShowPopup);
+    check->popupManager = The<ui::PopupManager>();
   });
   int continued = 0;
   check->CheckAndroidGivenPermission([&] { ++continued; });
@@ -397,7 +397,7 @@ TEST_F(LobbyPrompts, TheBannersSlotAndTheNoticeBeforeAnAdvertisement) {
   Launch({"lobby ssbt 1", "lobby ssbe true"});
   player().Wait("Guest");
   std::vector<bool> slot;
-  auto& gate = The<lobby::AdBannerGameModeScript>();
+  auto& gate = The<ads::AdBannerGameModeScript>();
   gate.Subscribe(gate, [&](bool open) { slot.push_back(open); });
   SignIn();
   player().Tap("ZediviTile");

@@ -160,8 +160,12 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   Opened("link");
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   EXPECT_EQ(Calls("GetMessages"), 3u);
-  // The shop button closes the center, then opens the shop.
-  player().Tap("MessagesCenter/Header/Shop");
+  // The shop button's highlight grows while it is held; the release closes the center, then opens the shop.
+  EXPECT_FALSE(player().Sees("Header/Shop/Face/Highlight"));
+  player().Hold("MessagesCenter/Header/Shop");
+  player().RunFor(0.3s);
+  EXPECT_TRUE(player().Sees("Header/Shop/Face/Highlight"));
+  player().Release();
   player().WaitGone(kCenter);
   player().Wait("CanvasShop");
   Stage("shop");

@@ -350,9 +350,9 @@ TEST_P(ProfileLanguages, TheDeletionQuestionMakesCancelTheGoldButton) {
   player().Wait(Localize("ACCOUNT_DELETE_YES"));
   Stage(std::string("delete-question-") + GetParam());
   auto& modal = *Scenes().Root()->GetAllInChildren<ui::PopupModal>().at(0);
-  EXPECT_EQ(modal.buttonLeft->label->GetText(), Localize("COMMON_CANCEL"));
-  EXPECT_EQ(modal.buttonLeft->Look(), ui::ButtonLook::Primary);
-  EXPECT_EQ(modal.buttonRight->Look(), ui::ButtonLook::Destructive);
+  EXPECT_EQ(modal.TextBtnLeft->GetText(), Localize("COMMON_CANCEL"));
+  EXPECT_EQ(ui::LookOf(*modal.buttonLeft), ui::ButtonLook::Primary);
+  EXPECT_EQ(ui::LookOf(*modal.buttonRight), ui::ButtonLook::Destructive);
   player().Tap(Localize("COMMON_CANCEL"));
   player().RunFor(1s);
   EXPECT_EQ(Calls("DeleteAccount"), 0u);
@@ -360,8 +360,8 @@ TEST_P(ProfileLanguages, TheDeletionQuestionMakesCancelTheGoldButton) {
   player().DragBy("Options/Column", {0, 600});
   player().Tap("Language");
   player().Wait(Localize("COMMON_YES"));
-  EXPECT_EQ(modal.buttonLeft->Look(), ui::ButtonLook::Secondary);
-  EXPECT_EQ(modal.buttonRight->Look(), ui::ButtonLook::Primary);
+  EXPECT_EQ(ui::LookOf(*modal.buttonLeft), ui::ButtonLook::Secondary);
+  EXPECT_EQ(ui::LookOf(*modal.buttonRight), ui::ButtonLook::Primary);
   player().Tap(Localize("COMMON_NO"));
 }
 

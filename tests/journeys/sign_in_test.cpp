@@ -28,6 +28,16 @@ struct SignInJourney : Journey {
     ExpectLobbyOf(5001);
   }
 
+  /// Deletes the guest's account: the sign-in after the restart is refused, and offers the reactivation.
+  void DeleteAccount() {
+    StartAsGuest();
+    InAccount("DeleteAccount");
+    player().Tap("Delete");
+    Acknowledge("Account deleted", "deleted");
+    player().Wait("Reactivate");
+    TakeErrors();
+  }
+
   void ChooseGuest() {
     player().Wait("Take a seat!");
     Look("choice");
@@ -162,15 +172,18 @@ TEST_F(SignInJourney, ADeletedAccountIsReactivated) {
   player().Wait("Room102");
 }
 
+/// Whoever declines the reactivation is not asked again after the restart, but offered the choice of a sign-in.
+TEST_F(SignInJourney, ADeclinedReactivationStartsAgainFromTheChoice) {
+  DeleteAccount();
+  player().Tap("No");
+  player().Wait("Take a seat!");
+  EXPECT_FALSE(player().Sees("Reactivate"));
+}
+
 /// After random input has ended in a restart, the way to the lobby waits for the loading scene, however long its
 /// calls take, and takes back an account that is about to be deleted.
 TEST_F(SignInJourney, TheWayToTheLobbyWaitsForTheLoadingAndReactivatesTheAccount) {
-  StartAsGuest();
-  InAccount("DeleteAccount");
-  player().Tap("Delete");
-  Acknowledge("Account deleted", "deleted");
-  player().Wait("Reactivate");
-  TakeErrors();
+  DeleteAccount();
   Do("goto lobby");
   ExpectLobbyOf(5001);
 

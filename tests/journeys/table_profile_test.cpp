@@ -1,5 +1,5 @@
+#include "ads/banner_gate.h"
 #include "journeys/table_journey.h"
-#include "lobby/ads/banner_gate.h"
 #include "standin/stand_in.h"
 
 namespace zedivi {
@@ -99,7 +99,7 @@ TEST_F(TableProfileJourney, TheBannerGateHearsTheProfilesOverTheTable) {
     Do("goto table zedivi");
     std::vector<bool> slot;
     Lifetime listening;
-    const IObservable<bool>& gate = The<lobby::AdBannerGameModeScript>();
+    const IObservable<bool>& gate = The<ads::AdBannerGameModeScript>();
     gate.Subscribe(listening, [&slot](bool open) { slot.push_back(open); });
     player().Tap("Player1");
     EXPECT_EQ(player().Read("PlayerShortCut/Content/Slide/Panel/Profile"), label);

@@ -4,9 +4,9 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
-#include "progression/wheel/wheel_of_fortune_service.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
+#include "social/gift_services.h"
 #include "social/message_center/message_center.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -59,7 +59,7 @@ class WheelJourney : public Journey {
   }
   /// The spin button comes once the screen has slid in and the wheel has made its entrance, with no wait after.
   void Open() {
-    shown_ = The<progression::IWheelOfFortuneService>().ShowWheelOfFortune(Gift(), {});
+    shown_ = The<social::IWheelOfFortuneService>().ShowWheelOfFortune(Gift(), {});
     player().WaitUntil("the spin button", [&] { return player().CanTap(kSpin); }, 2500ms);
   }
   /// Until the wheel has stopped and the coins have flown; then the player's press ends the spin.
@@ -70,14 +70,14 @@ class WheelJourney : public Journey {
     player().Click({640, 360});
     player().RunFor(1s);
   }
-  progression::WheelOfFortuneResult Closed() {
+  social::WheelOfFortuneResult Closed() {
     player().WaitUntil("the wheel to close", [&] { return shown_.IsDone(); });
     auto outcome = shown_.TakeResult();
     EXPECT_TRUE(outcome.IsOk());
-    return outcome.IsOk() ? outcome.Value() : progression::WheelOfFortuneResult{};
+    return outcome.IsOk() ? outcome.Value() : social::WheelOfFortuneResult{};
   }
 
-  Task<zedivi::Result<progression::WheelOfFortuneResult>> shown_;
+  Task<zedivi::Result<social::WheelOfFortuneResult>> shown_;
 };
 
 TEST_F(WheelJourney, TheFreeSpinStopsOnItsPrizeAndTheCounterCountsToTheBalance) {

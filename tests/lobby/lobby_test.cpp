@@ -1,21 +1,25 @@
 #include <gmock/gmock.h>
 
+#include "clubs/records/configuration.h"
 #include "drive/commands.h"
 #include "engine/canvas/screen.h"
 #include "engine/di/container.h"
 #include "engine/scene/scenes.h"
+#include "foundation/streams/bindings.h"
+#include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/home_panel.h"
 #include "lobby/menus/navigation.h"
-#include "lobby/menus/spinner_top_most.h"
 #include "lobby/menus/top_menu.h"
 #include "lobby/rooms/canvas_rooms.h"
 #include "lobby/start/lobby_helper_script.h"
 #include "lobby/start/lobby_logic_script.h"
+#include "lobby/start/lobby_streams.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
+#include "ui/widgets/spinner_top_most.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -189,17 +193,40 @@ TEST_F(LobbyTest, TheSpinnerFollowsTheLastRequestOrAnswer) {
   Subject<> request, answer;
   Instantiate([&] {
     Container& context = Scenes().Root()->AddChild("Feature").AddContext();
-    context.BindInstance<IObservable<Unit>>(request).WithId(kShowSpinnerSource);
-    context.BindInstance<IObservable<Unit>>(answer).WithId(kHideSpinnerSource);
-    context.Bind<ShowSpinnerTopMostStream>();
-    context.Bind<HideSpinnerTopMostStream>();
-    context.Bind<SpinnerTopMostController>();
+    context.BindInstance<IObservable<Unit>>(request).WithId(ui::kShowSpinnerSource);
+    context.BindInstance<IObservable<Unit>>(answer).WithId(ui::kHideSpinnerSource);
+    context.Bind<ui::ShowSpinnerTopMostStream>();
+    context.Bind<ui::HideSpinnerTopMostStream>();
+    context.Bind<ui::SpinnerTopMostController>();
   });
   request.OnNext();
   request.OnNext();
   EXPECT_FALSE(player.CanTap("ZediviTile"));
   answer.OnNext();
   EXPECT_TRUE(player.CanTap("ZediviTile"));
+}
+
+TEST_F(LobbyTest, AFeatureReadsItsOwnKeysOfTheStartAnswer) {
+  SubjectStream<InitLobby, IInitLobbyAnswerStream> answers;
+  Instantiate([&] {
+    Container& context = Scenes().Root()->AddChild("Feature").AddContext();
+    context.BindInstance<IInitLobbyAnswerStream>(answers);
+    BindStream<LobbyStartAnswerStream>(context);
+  });
+  std::vector<clubs::ClubInitLobbyAnswerSection> heard;
+  Scenes().Root()->Find("Feature")->Context().Resolve<ILobbyStartAnswerStream>().Subscribe(
+      life, [&](const LobbyStartAnswer& answer) { heard.push_back(answer.Read<clubs::ClubInitLobbyAnswerSection>()); });
+  InitLobby answer;
+  answer.c.DisplayPresentation = true;
+  answer.msip = "chat.example:9000";
+  answer.ca = 12;
+  answers.OnNext(answer);
+  answers.OnNext({});
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_TRUE(heard[0].ClubInitLobbyAnswerInfos.DisplayPresentation);
+  EXPECT_EQ(heard[0].ChatServerUri, "chat.example:9000");
+  EXPECT_FALSE(heard[1].ClubInitLobbyAnswerInfos.DisplayPresentation);
+  EXPECT_EQ(heard[1].ChatServerUri, "");
 }
 
 TEST_F(LobbyTest, TheHomePanelUnfoldsAndATapBesideItFoldsIt) {
@@ -294,6 +321,26 @@ TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   player.Wait("ZediviTile");
   EXPECT_TRUE(navigation.IsGameModeActive());
   EXPECT_FALSE(friendsCanvas.IsActiveSelf());
+}
+
+TEST_F(LobbyTest, AFeaturesTopBarButtonGoesBeforeTheGiftsAndItsLinksReachItWithTheRestOfThePath) {
+  auto& host = The<ui::ScreenHost>();
+  host.AddTopBarButton({.name = "Trophy", .glyph = ui::icons::kCards, .shown = ui::RowShown::Offline});
+  Node& bar = *Scenes().Root()->Find("SafeArea/TopMenu");
+  std::vector<std::string> buttons;
+  for (const auto& child : bar.Find("Buttons")->Children()) buttons.push_back(child->Name());
+  EXPECT_THAT(buttons, ElementsAre("PlayerName", "Offer", "Chips", "Shop", "News", "GameInvites", "Trophy", "Gift",
+                                   "Home", "Burger"));
+  bar.SetActive(false);
+  bar.SetActive(true);
+  EXPECT_FALSE(bar.Find("Buttons/Trophy")->IsActiveSelf()) << "Offline only";
+  EXPECT_TRUE(bar.Find("Buttons/News")->IsActiveSelf()) << "Online only";
+
+  std::vector<std::string> opened;
+  host.Link("trophies").Connect(life, [&](const std::string& rest) { opened.push_back(rest); });
+  auto& links = The<DeeplinkManagerScript>();
+  for (const char* link : {"/trophies/gold/1", "/trophies", "/trophy", "/Trophies"}) links.CheckInGameLink(link);
+  EXPECT_THAT(opened, ElementsAre("gold/1", ""));
 }
 
 TEST_F(LobbyTest, ABadServerAddressChangesNothing) {

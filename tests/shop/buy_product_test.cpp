@@ -166,9 +166,21 @@ TEST_F(BuyProduct, APaidPackThatTheServerDidNotCreditSaysSo) {
   for (const auto status : {TransactionAnswer::Error, TransactionAnswer::ProductNotFound}) {
     confirmed.OnNext(Chips(status));
   }
-  confirmed.OnNext(Chips(TransactionAnswer::AlreadyTaken));
   EXPECT_EQ(Shown("PopupErrorValidationShop"), 2);
   EXPECT_TRUE(balances.amounts.empty());
+  EXPECT_TRUE(chest.texts.empty());
+}
+
+// The first confirmation was credited but its answer was lost: the store's second delivery is answered as taken
+// before, with the balance that holds the credit.
+TEST_F(BuyProduct, APackCreditedBeforeShowsTheServersBalanceWithoutAChestOrAPopup) {
+  MainConfig().SetInt("NbChips", 5000);
+  confirmed.OnNext(Chips(TransactionAnswer::AlreadyTaken));
+  RunFor(0.1s);
+  EXPECT_EQ(MainConfig().GetInt("NbChips"), 10000);
+  EXPECT_EQ(balances.amounts, std::vector<int>{10000});
+  EXPECT_EQ(logger.stock, 10000);
+  EXPECT_TRUE(popups.shown.empty());
   EXPECT_TRUE(chest.texts.empty());
 }
 

@@ -53,6 +53,23 @@ TEST_F(Popups, AViewIsBuiltAtTheFirstShowingOfOneOfItsTypesAndServesThemAll) {
                                  "Receipt closed"));
 }
 
+TEST_F(Popups, AQuestionsButtonsTintWhilePressedAndItAnswersOnceAtTheRelease) {
+  auto& question = Question("Q");
+  Show({&question});
+  RunFor(1s);
+  auto& modal = *root->GetAllInChildren<PopupModal>().at(0);
+  EXPECT_EQ(modal.TextBtnLeft->GetText(), "No Q");
+  const Graphic& face = *modal.buttonRight->graphs.at(0);
+  player.Hold("Yes Q");
+  RunFor(0.5s);
+  EXPECT_LT(face.GetColor().r, 0.9f);
+  EXPECT_THAT(heard, IsEmpty());
+  player.Release();
+  RunFor(1s);
+  EXPECT_EQ(face.GetColor(), kWhite);
+  EXPECT_THAT(heard, ElementsAre("Q closed", "Q yes"));
+}
+
 TEST_F(Popups, ThreeQueuedShowInOrderAndEachClosesOnce) {
   auto &unique = Question("Unique"), &sameView = Question("Second");
   auto& timed = Notice("Timed");

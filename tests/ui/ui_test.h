@@ -7,10 +7,11 @@
 #include "support/engine_test.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::ui {
 
-/// A scene with the popups and the back key, and a diary of what its listeners heard.
+/// A scene with the popups, the screens' host and its back key, and a diary of what its listeners heard.
 class UiTest : public EngineTest {
  protected:
   using Diary = std::vector<std::string>;
@@ -19,7 +20,7 @@ class UiTest : public EngineTest {
     root = LoadScene([&](Node& scene) {
       scene.Add<Shape>(ShapeStyle{.fill = {theme::kPanel, theme::kNight}});
       popups = BuildPopups(scene);
-      back = BuildBackKey(scene, *popups, "Quit the game?");
+      back = BuildScreenHost(scene, *popups, "Quit the game?").backKey;
       build(scene);
     });
     Frames();

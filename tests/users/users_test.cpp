@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
+#include "engine/rx/source.h"
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
@@ -278,6 +279,38 @@ TEST_F(Users, TheLobbysScreensHearOfEachAskedPlayerOnceTheDataIsThere) {
   pictures.clear();
   avatars->SetUserAvatar("1011", "fox");
   EXPECT_THAT(pictures, Contains("1011"));
+}
+
+// A club list scrolled through thousands of rows asks for each of their players: the players still waiting cost the
+// stream of updates no work of their own at each update.
+TEST_F(Users, PlayersWaitingForTheirDataCostEachUpdateNothing) {
+  struct Requests final : SubjectStream<std::string, ILobbyUserInformationRequestsStream> {};
+  /// The service's updates, through a hub that counts its work.
+  struct CountedUpdates final : ISingleUserUpdatedStream {
+    explicit CountedUpdates(const ISingleUserUpdatedStream& from) : feed(hub->Connect(from.Untyped())) {}
+    rx_detail::Source Untyped() const override { return hub->AsSource(); }
+    std::shared_ptr<rx_detail::Hub> hub = std::make_shared<rx_detail::Hub>();
+    Subscription feed;
+  } updates(Scenes().Project().Resolve<ISingleUserUpdatedStream>());
+  auto& context = LoadScene([&](Node& root) {
+                    root.Context().Bind<Requests>();
+                    root.Context().BindInstance(updates).As<ISingleUserUpdatedStream>();
+                    UserInformationsLobbyInstaller::InstallBindings(root.Context());
+                  }).Context();
+  std::vector<std::string> received;
+  context.Resolve<IUserInformationsReceivedLobbyStream>().Subscribe(
+      owner, [&](const UserInformationPtr& user) { received.push_back(user->UId); });
+  auto& requests = context.Resolve<Requests>();
+  // Asked last, the first batch takes 1001 and 49 of them: the others wait through its answer.
+  for (int player = 0; player < 2'000; ++player) {
+    requests.OnNext(std::to_string(server.Shared<standin::World>().SignUp("").id));
+  }
+  requests.OnNext("1001");
+  requests.OnNext("1001");
+  const uint64_t before = updates.hub->Visits();
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::count(received, "1001") == 2; }));
+  EXPECT_EQ(received.size(), 51u);
+  EXPECT_LT(updates.hub->Visits() - before, 1'000u) << "a visit for each player waiting, at each update";
 }
 
 TEST_F(Users, SwitchesStartOnAndAreStoredOnlyWhenChanged) {

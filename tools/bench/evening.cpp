@@ -12,6 +12,7 @@ namespace {
 
 double ResidentMiB() { return bench::ResidentBytes() / (1 << 20); }
 double HeapMiB() { return bench::HeapBytes() / (1 << 20); }
+double AnonymousMiB() { return bench::StatusBytes("RssAnon") / (1 << 20); }
 
 void OnlineEvening(benchmark::State& state) {
   SetLogPrinted(false);
@@ -28,20 +29,23 @@ void OnlineEvening(benchmark::State& state) {
     driver.TakeLog();
   };
   const int games = static_cast<int>(state.range());
-  double residentAfterFive = 0, heapAfterFive = 0;
+  double residentAfterFive = 0, anonymousAfterFive = 0, heapAfterFive = 0;
   for (auto _ : state) {
     for (int played = 1; played <= games; ++played) {
       game();
       // One line a game, so that a long run shows its course.
-      fmt::print(stderr, "game {}: {:.1f} MiB resident, {:.1f} MiB of heap\n", played, ResidentMiB(), HeapMiB());
+      fmt::print(stderr, "game {}: {:.1f} MiB resident, of which {:.1f} anonymous; {:.1f} MiB of heap\n", played,
+                 ResidentMiB(), AnonymousMiB(), HeapMiB());
       if (played == 5) {
         residentAfterFive = ResidentMiB();
+        anonymousAfterFive = AnonymousMiB();
         heapAfterFive = HeapMiB();
       }
     }
   }
   state.counters["resident_after_5_MiB"] = residentAfterFive;
   state.counters["resident_growth_MiB"] = ResidentMiB() - residentAfterFive;
+  state.counters["anonymous_resident_growth_MiB"] = AnonymousMiB() - anonymousAfterFive;
   state.counters["heap_after_5_MiB"] = heapAfterFive;
   state.counters["heap_growth_MiB"] = HeapMiB() - heapAfterFive;
   state.counters["virtual_minutes"] = UnscaledTime().count() / 60;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "engine/core/block_cache.h"
 
@@ -25,6 +27,18 @@ inline double HeapBytes() {
   const double bytes = static_cast<double>(mallinfo2().uordblks);
 #endif
   return bytes - static_cast<double>(KeptBlockBytes());
+}
+
+/// A line of /proc/self/status in bytes, such as "RssAnon" (the heap, the allocator's arenas, textures and stacks) or
+/// "RssFile" (the code and the libraries).
+inline double StatusBytes(std::string_view name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':') {
+      return std::stod(line.substr(name.size() + 1)) * 1024;
+    }
+  }
+  return 0;
 }
 
 inline double ResidentBytes() {

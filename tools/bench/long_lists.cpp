@@ -2,11 +2,14 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "bench/heap.h"
 #include "drive/driver.h"
 #include "engine/canvas/input/input.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/scene/scenes.h"
+#include "lists/recycling_list.h"
 #include "player/sight.h"
 #include "social/send_gifts/send_gifts.h"
 #include "standin/stand_in.h"
@@ -34,7 +37,7 @@ double MainThreadMilliseconds() {
 double HeapInUse() { return bench::HeapBytes(); }
 
 struct OnlineLobby {
-  explicit OnlineLobby(std::initializer_list<std::string> scenario) {
+  explicit OnlineLobby(const std::vector<std::string>& scenario) {
     SetLogPrinted(false);
     driver.StandIn().Command("player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) driver.StandIn().Command(line);
@@ -83,73 +86,237 @@ struct OnlineLobby {
   std::vector<double> frames, mainFrames;
 };
 
-/// The send-gifts screen's first opening with N friends, from the tap that opens it, then a scroll through every line.
-void SendGiftsScreen(benchmark::State& state) {
-  const auto friends = std::to_string(state.range());
+/// The screen's longest list in sight, scrolled through every row, a frame at each window's worth, then back to the
+/// top: the frames' times, sorted.
+std::vector<double> ScrollThrough(drive::Player& player, const std::string& dragged) {
+  std::vector<double> times;
+  const auto timedFrame = [&] {
+    const double start = ProcessMilliseconds();
+    player.Frames(1);
+    times.push_back(ProcessMilliseconds() - start);
+  };
+  if (!dragged.empty()) {
+    // A list without a scroll view, dragged a window's worth at a time to one end and back, until what it shows
+    // stays the same.
+    Node& window = player.Wait(dragged);
+    const float height = window.Size().y * 0.8f;
+    for (const float direction : {1.f, -1.f}) {
+      std::vector<std::string> shown;
+      for (int stale = 0; stale < 3;) {
+        const std::optional<Vec2> point = drive::Sight().TapPoint(window);
+        if (!point) throw std::runtime_error("Nothing to drag at " + dragged);
+        constexpr int kSteps = 6;
+        TheInput().Push({InputEvent::Kind::Down, *point});
+        for (int step = 1; step <= kSteps; ++step) {
+          TheInput().Push({InputEvent::Kind::Move, *point + Vec2{0, direction * height * step / kSteps}});
+          timedFrame();
+        }
+        TheInput().Push({InputEvent::Kind::Up, *point + Vec2{0, direction * height}});
+        timedFrame();
+        std::vector<std::string> now;
+        for (const auto& seen : player.Screen()) {
+          if (seen.path.find(dragged) != std::string::npos && !seen.text.empty()) now.push_back(seen.text);
+        }
+        stale = now == shown ? stale + 1 : 0;
+        shown = std::move(now);
+      }
+    }
+    player.RunFor(2s);
+    std::ranges::sort(times);
+    return times;
+  }
+  lists::RecyclingList* recycling = nullptr;
+  ScrollView* scroll = nullptr;
+  const auto length = [](const ScrollView& view) { return view.content->Size().y - view.Viewport().Size().y; };
+  for (ScrollView* view : Scenes().Root()->GetAllInChildren<ScrollView>()) {
+    if (!view->GetNode().IsActiveInHierarchy() || !view->vertical) continue;
+    if (auto* list = dynamic_cast<lists::RecyclingList*>(view)) {
+      if (!recycling || list->RowCount() > recycling->RowCount()) recycling = list;
+    } else if (!scroll || length(*view) > length(*scroll)) {
+      scroll = view;
+    }
+  }
+  if (recycling && recycling->RowCount() > 1) {
+    const int step = std::max<int>(1, std::ssize(recycling->VisibleViews()) - 1);
+    for (int row = 0; row < recycling->RowCount(); row += step) {
+      recycling->ScrollToRow(row);
+      timedFrame();
+    }
+    recycling->ScrollToRow(0);
+  } else if (scroll && length(*scroll) > 0) {
+    const int steps = static_cast<int>(std::ceil(length(*scroll) / (0.9 * scroll->Viewport().Size().y)));
+    for (int step = 1; step <= steps; ++step) {
+      scroll->SetVerticalPosition(1 - static_cast<float>(step) / static_cast<float>(steps));
+      timedFrame();
+    }
+    scroll->SetVerticalPosition(1);
+  } else {
+    throw std::runtime_error("No list to scroll");
+  }
+  player.RunFor(2s);
+  std::ranges::sort(times);
+  return times;
+}
+
+/// A list's first opening, from the tap that opens it, then a scroll through every row; what the heap keeps of each.
+struct ListOpening {
+  std::vector<std::string> scenario;
+  /// Untimed: up to the screen from which the tap opens the list.
+  Function<void(OnlineLobby&)> reach;
+  std::string tap;
+  Function<bool(drive::Player&)> shown;
+  /// The list to drag through, where it has no scroll view.
+  std::string dragged;
+};
+
+void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
   for (auto _ : state) {
     state.PauseTiming();
-    OnlineLobby lobby({"gift friends " + friends, "gift daily off"});
-    lobby.player.WaitUntil("the badge", [&] { return lobby.player.Sees("TopMenu/Buttons/Gift/Badge"); });
-    lobby.player.Tap("TopMenu/Buttons/Gift");
-    lobby.player.WaitUntil("the center", [&] { return lobby.player.CanTap("AcceptAll"); });
+    OnlineLobby lobby(opening.scenario);
+    opening.reach(lobby);
     lobby.player.RunFor(1s);
+    // The stand-in's log of calls is test equipment: each reading of the heap starts without it.
+    size_t usersCalls = 0;
+    const auto heapInUse = [&] {
+      usersCalls += lobby.driver.StandIn().Calls("GetUsersInformation").size();
+      lobby.driver.StandIn().ForgetCalls();
+      return HeapInUse();
+    };
     KeepFreedBlocks(false);
-    const double heapBefore = HeapInUse();
+    const double heapBefore = heapInUse();
     state.ResumeTiming();
-    lobby.Press("AcceptAll");
-    lobby.FramesUntil([&] { return lobby.player.Sees("Friend 1"); });
+    lobby.Press(opening.tap);
+    lobby.FramesUntil([&] { return opening.shown(lobby.player); });
     state.PauseTiming();
-    const double heapOpened = HeapInUse();
-
-    auto& list = *Scenes().Root()->GetAllInChildren<social::DismissSendGiftListManager>().at(0);
-    const uint64_t bindsOpened = list.Binds();
-    const int step = std::max<int>(1, std::ssize(list.VisibleViews()) - 1);
-    std::vector<double> scrolling;
-    for (int row = 0; row < list.RowCount(); row += step) {
-      list.ScrollToRow(row);
-      const double start = ProcessMilliseconds();
-      lobby.player.Frames(1);
-      scrolling.push_back(ProcessMilliseconds() - start);
-    }
-    list.ScrollToRow(0);
-    lobby.player.RunFor(2s);
-    const double heapScrolled = HeapInUse();
+    const double heapOpened = heapInUse();
+    const std::vector<double> scrolling = ScrollThrough(lobby.player, opening.dragged);
+    const double heapScrolled = heapInUse();
+    // The rows' players' records come 100 a second, and what waits for them goes as they come.
+    lobby.player.RunFor(60s);
+    const double heapSettled = heapInUse();
     // Of it, the players' records that the rows asked for, which the users' cache keeps by design.
     Scenes().Project().Resolve<users::IUsersInformationService>().UnloadAllUsersInfo();
     lobby.player.RunFor(1s);
-    const double heapWithoutRecords = HeapInUse();
+    const double heapWithoutRecords = heapInUse();
     KeepFreedBlocks(true);
-    std::ranges::sort(scrolling);
 
     lobby.ReportWorst(state);
     state.counters["opening_heap_growth_kB"] = (heapOpened - heapBefore) / 1024;
     state.counters["scrolled_heap_growth_kB"] = (heapScrolled - heapOpened) / 1024;
+    state.counters["scrolled_heap_growth_a_minute_later_kB"] = (heapSettled - heapOpened) / 1024;
     state.counters["scrolled_heap_growth_without_records_kB"] = (heapWithoutRecords - heapOpened) / 1024;
-    state.counters["median_scrolling_frame_ms"] = scrolling.empty() ? 0 : scrolling[scrolling.size() / 2];
-    state.counters["opening_binds"] = static_cast<double>(bindsOpened);
-    state.counters["users_information_calls"] =
-        static_cast<double>(lobby.driver.StandIn().Calls("GetUsersInformation").size());
+    state.counters["median_scrolling_frame_ms"] = scrolling[scrolling.size() / 2];
+    state.counters["worst_scrolling_frame_ms"] = scrolling.back();
+    state.counters["scrolling_frames"] = static_cast<double>(scrolling.size());
+    state.counters["users_information_calls"] = static_cast<double>(usersCalls);
     state.ResumeTiming();
   }
 }
+
+void OpenClubs(drive::Player& player) {
+  player.Tap("TopMenu/Buttons/Burger");
+  player.Tap("Online/Clubs");
+  player.Wait("Clubs/TopMenu/Header/CloseButton");
+}
+
+/// The rows of the screen's longest recycling list.
+int RecycledRows() {
+  int rows = 0;
+  for (const auto* list : Scenes().Root()->GetAllInChildren<lists::RecyclingList>()) {
+    if (list->GetNode().IsActiveInHierarchy()) rows = std::max(rows, list->RowCount());
+  }
+  return rows;
+}
+
+/// The send-gifts screen's first opening with N friends, from the tap that opens it.
+void SendGiftsScreen(benchmark::State& state) {
+  const auto friends = std::to_string(state.range());
+  uint64_t bindsOpened = 0;
+  MeasureListOpening(state,
+                     {.scenario = {"gift friends " + friends, "gift daily off"},
+                      .reach =
+                          [](OnlineLobby& lobby) {
+                            drive::Player& player = lobby.player;
+                            player.WaitUntil("the badge", [&] { return player.Sees("TopMenu/Buttons/Gift/Badge"); });
+                            player.Tap("TopMenu/Buttons/Gift");
+                            player.WaitUntil("the center", [&] { return player.CanTap("AcceptAll"); });
+                          },
+                      .tap = "AcceptAll",
+                      .shown =
+                          [&](drive::Player& player) {
+                            if (!player.Sees("Friend 1")) return false;
+                            bindsOpened =
+                                Scenes().Root()->GetAllInChildren<social::DismissSendGiftListManager>().at(0)->Binds();
+                            return true;
+                          }});
+  state.counters["opening_binds"] = static_cast<double>(bindsOpened);
+}
 BENCHMARK(SendGiftsScreen)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The message center's gifts with N mystery gifts, from the tap on the top menu's gift.
+void GiftsList(benchmark::State& state) {
+  std::vector<std::string> scenario{"gift daily off", "gift wheel off"};
+  for (int gift = 0; gift < state.range(); ++gift) scenario.push_back("gift mystery 1001");
+  const int rows = static_cast<int>(state.range());
+  MeasureListOpening(state, {.scenario = scenario,
+                             .reach =
+                                 [](OnlineLobby& lobby) {
+                                   lobby.player.WaitUntil(
+                                       "the badge", [&] { return lobby.player.Sees("TopMenu/Buttons/Gift/Badge"); });
+                                 },
+                             .tap = "TopMenu/Buttons/Gift",
+                             .shown = [rows](drive::Player&) { return RecycledRows() >= rows; }});
+}
+BENCHMARK(GiftsList)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The club's members, N more than the club had, from the tap on the club's tab.
+void ClubMembers(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range());
+  MeasureListOpening(state, {.scenario = {"club fill " + std::to_string(rows)},
+                             .reach = [](OnlineLobby& lobby) { OpenClubs(lobby.player); },
+                             .tap = "Clubs/TopMenu/Tabs/MembersButton",
+                             .shown = [rows](drive::Player&) { return RecycledRows() >= rows; }});
+}
+BENCHMARK(ClubMembers)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The invitations of N clubs to a player in none, from the tap on the clubs' screen.
+void ClubInvitations(benchmark::State& state) {
+  MeasureListOpening(state, {.scenario = {"club newcomers 0 member"},
+                             .reach =
+                                 [invitations = std::to_string(state.range())](OnlineLobby& lobby) {
+                                   // Sent once the player is connected to the clubs' chat.
+                                   lobby.driver.StandIn().Command("requests invitations " + invitations);
+                                   OpenClubs(lobby.player);
+                                   lobby.player.Wait("RecuitClubButton/Badge/Count");
+                                 },
+                             .tap = "RecuitClubButton",
+                             .shown = [](drive::Player& player) { return player.Sees("RecruitRequest/Title"); }});
+}
+BENCHMARK(ClubInvitations)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The clubs' ranking of N clubs and the player's, from the tap on the clubs' screen.
+void TopClubs(benchmark::State& state) {
+  MeasureListOpening(
+      state, {.scenario = {"club newcomers 42 member", "requests top " + std::to_string(state.range()) + " 3600"},
+              .reach = [](OnlineLobby& lobby) { OpenClubs(lobby.player); },
+              .tap = "LeaderboardButton",
+              .shown = [](drive::Player& player) { return player.Sees("ClubTop/Name"); }});
+}
+BENCHMARK(TopClubs)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The club's screen, which opens on the chat, with a history of N lines, from the tap on the menu's row.
 void ClubChatOpening(benchmark::State& state) {
-  const auto lines = std::to_string(state.range());
-  for (auto _ : state) {
-    state.PauseTiming();
-    OnlineLobby lobby({"chat seed 42 " + lines});
-    lobby.player.Tap("TopMenu/Buttons/Burger");
-    lobby.player.WaitUntil("the menu", [&] { return lobby.player.CanTap("Online/Clubs"); });
-    lobby.player.RunFor(1s);
-    state.ResumeTiming();
-    lobby.Press("Online/Clubs");
-    lobby.FramesUntil([&] { return lobby.player.Sees("Clubs/TopMenu/Header/CloseButton"); });
-    state.PauseTiming();
-    lobby.ReportWorst(state);
-    state.ResumeTiming();
-  }
+  MeasureListOpening(state,
+                     {.scenario = {"chat seed 42 " + std::to_string(state.range())},
+                      .reach =
+                          [](OnlineLobby& lobby) {
+                            drive::Player& player = lobby.player;
+                            player.Tap("TopMenu/Buttons/Burger");
+                            player.WaitUntil("the menu", [&] { return player.CanTap("Online/Clubs"); });
+                          },
+                      .tap = "Online/Clubs",
+                      .shown = [](drive::Player& player) { return player.Sees("Clubs/TopMenu/Header/CloseButton"); },
+                      .dragged = "Feed/Messages"});
 }
 BENCHMARK(ClubChatOpening)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -12,7 +12,11 @@ from pathlib import Path
 
 from asset_files import cached, remove_others, write
 
-RATE = 22050
+# The effects' rate, and the one that every recipe below reads. The game converts an effect once, whole, at its first
+# play; the music is read as it plays, so it is made at the sound device's rate, which then needs no resampling.
+EFFECTS_RATE = 22050
+MUSIC_RATE = 44100
+RATE = EFFECTS_RATE
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 # An instrument is its attack in seconds, then its partials: (multiple of the pitch, level, seconds to decay by 1/e).
@@ -33,16 +37,16 @@ def frequency(note):
 
 
 @cache
-def tone(instrument, note):
+def tone(instrument, note, rate):
     attack, partials = instrument
-    length = int(RATE * 5 * max(decay for _, _, decay in partials))
+    length = int(rate * 5 * max(decay for _, _, decay in partials))
     samples = [0.0] * length
     for multiple, level, decay in partials:
-        turn = math.tau * frequency(note) * multiple / RATE
+        turn = math.tau * frequency(note) * multiple / rate
         if turn < math.pi:
-            fall = -1 / (decay * RATE)
+            fall = -1 / (decay * rate)
             samples = [value + level * math.exp(fall * i) * math.sin(turn * i) for i, value in enumerate(samples)]
-    return [value * min(1, i / (attack * RATE), 5 * (1 - i / length)) for i, value in enumerate(samples)]
+    return [value * min(1, i / (attack * rate), 5 * (1 - i / length)) for i, value in enumerate(samples)]
 
 
 def rustle(seconds, start, end, peak, seed):
@@ -76,7 +80,7 @@ class Track:
         """Plays notes `step` seconds apart; "-" is a rest."""
         for index, note in enumerate(notes.split()):
             if note != "-":
-                self.add(seconds + index * step, tone(instrument, note), level)
+                self.add(seconds + index * step, tone(instrument, note, RATE), level)
         return self
 
     def echo(self):
@@ -197,10 +201,12 @@ SOUNDS = {
 
 
 def main():
+    global RATE
     folder = Path(sys.argv[1]) / "sounds"
     recipes = Path(__file__).read_bytes()
     paths = {name: folder / f"{name}.wav" for name in SOUNDS}
     for name, (make, loudness) in SOUNDS.items():
+        RATE = MUSIC_RATE if name == "music" else EFFECTS_RATE
         write(paths[name], cached(recipes + name.encode(), lambda: make().wav(loudness)))
     remove_others(folder, set(paths.values()))
 

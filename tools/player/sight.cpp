@@ -50,8 +50,9 @@ Vec2 HitSize(const Node& node) {
   Vec2 size = shown;
   for (const auto& component : node.Components()) {
     if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
-      size.x = std::max(size.x, graphic->minHitSize.x * shown.x / std::max(local.x, 1e-3f));
-      size.y = std::max(size.y, graphic->minHitSize.y * shown.y / std::max(local.y, 1e-3f));
+      const Vec2 least = graphic->LeastHitSize();
+      size.x = std::max(size.x, least.x * shown.x / std::max(local.x, 1e-3f));
+      size.y = std::max(size.y, least.y * shown.y / std::max(local.y, 1e-3f));
     }
   }
   return size;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/bounded.h"
 #include "engine/io/culture.h"
 #include "engine/io/files.h"
 #include "standin/stand_in.h"
@@ -189,8 +190,12 @@ Account& World::Me() {
 void World::Credit(Account& account, int chips, std::string description) {
   account.chips =
       static_cast<int>(std::clamp<int64_t>(int64_t{account.chips} + chips, 0, std::numeric_limits<int>::max()));
-  if (chips != 0)
-    account.transactions.push_back({FormatDate(standIn_.Date(), "dd/MM/yyyy"), std::move(description), chips});
+  // The history that the profile shows; a long run keeps its newest part.
+  constexpr size_t kKeptTransactions = 500;
+  if (chips != 0) {
+    AppendBounded(account.transactions, {FormatDate(standIn_.Date(), "dd/MM/yyyy"), std::move(description), chips},
+                  kKeptTransactions);
+  }
 }
 
 void World::RecordGame(Account& account, bool won, int prize) {

@@ -102,6 +102,9 @@ const BoostVideoPopupView& BoostVideoPopupController::View() {
 }
 
 void BoostVideoPopupController::InitializeController() {
+  host_->AddLateBuild([controller = Ref<BoostVideoPopupController>(this)] {
+    if (controller) controller->View();
+  });
   config_->Subscribe(*this, [this](const BoostVideoConfigModel& model) { latestConfig_ = model; });
   rooms_->Filter([](const RoomCanBeBoostedStruct& room) { return OffersBoost(room); })
       .Subscribe(*this, [this](const RoomCanBeBoostedStruct&) {
@@ -178,7 +181,6 @@ void ShowErrorPopupController::InitializeController() {
 
 void ShowErrorPopupController::ShowPopup() {
   spinner_->ShowSpinner(false);
-  popup_->AddOnCloseFunction(*this, [] {}, true);
   popups_->ShowPopup(*popup_);
 }
 
@@ -188,8 +190,11 @@ void BoostAdClosedNotRewardedController::InitializeController() {
 
 void BoostAdClosedNotRewardedController::ShowPopup() {
   spinner_->ShowSpinner(false);
-  popup_->AddOnCloseFunction(*this, [this] { closed_->SetClosed(); }, true);
-  popups_->ShowPopup(*popup_);
+  AskThenTellClosed().Forget(*this);
+}
+
+Task<> BoostAdClosedNotRewardedController::AskThenTellClosed() {
+  if (co_await popups_->Ask(*popup_, Token()) == ui::PopupAnswer::Closed) closed_->SetClosed();
 }
 
 void CallDeclineEventScoreBonusController::InitializeController() {

@@ -15,6 +15,7 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 
 // Before a game of an event with event scores, a video that boosts the game's score: the offer, the video, the claim
@@ -231,8 +232,9 @@ class BoostVideoPopupController final : public AbstractController {
   const BoostVideoPopupView& View();
 
   Inject<BoostVideoPopupSlot> slot_;
+  Inject<ui::ScreenHost> host_;
   Inject<IRoomChoice> lobbyLogicScript_;
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<IRoomCanBeBoostedStream> rooms_;
   Inject<IBoostVideoConfigStream> config_;
   Inject<IBtnYesClickedStream> yesClicks_;
@@ -276,7 +278,7 @@ class ShowErrorPopupController final : public AbstractController {
   Inject<IBoostRewardFailedStream> failed_;
   Inject<ui::IPopupManager> popups_;
   Inject<ui::PopupConfig> popup_{kPopupConfigBoostVideoFailed};
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
 };
 
 class BoostAdClosedNotRewardedController final : public AbstractController {
@@ -285,11 +287,13 @@ class BoostAdClosedNotRewardedController final : public AbstractController {
 
  private:
   void InitializeController() override;
+  /// Tells that the popup has gone.
+  Task<> AskThenTellClosed();
 
   Inject<IBoostAdSkippedStream> skipped_;
   Inject<ui::IPopupManager> popups_;
   Inject<ui::PopupConfig> popup_{kPopupConfigAdSkipped};
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<IPopupBoostAdFailedClosedSetter> closed_;
 };
 

@@ -11,6 +11,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "ui/widgets/spinner.h"
 
 // The movie ticket: a gift of the message center that plays a rewarded video for chips. The lobby says whether
 // tickets are offered and how many; once a video is ready that many show; a watched one is paid by the server.
@@ -25,7 +26,6 @@ namespace zedivi::ui {
 struct IChipsAmountAnimator;
 struct IPopupManager;
 struct PopupConfig;
-class SpinnerScript;
 }  // namespace zedivi::ui
 
 namespace zedivi::ads {
@@ -150,7 +150,7 @@ class MovieTicketAdFailedController final : public AbstractController {
   Inject<IMovieTicketAdFailedStream> movieTicketAdFailedStream_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popupConfig_{kPopupConfigMovieTicketAdTimeOut};
-  Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
   Inject<CheckCanShowEarnChipsVideoScript> checkCanShowEarnChipsVideoScript_;
 };
 

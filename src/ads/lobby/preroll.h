@@ -79,7 +79,7 @@ class InterstitialPrerollSpinnerController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IInterstitialPrerollSpinnerEnabledStream> interstitialPrerollSpinnerEnabledStream_;
-  Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
 };
 
 /// Stops the lobby's time while an interstitial shows, whatever else sets it meanwhile, and gives it back after; also

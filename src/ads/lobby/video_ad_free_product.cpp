@@ -60,8 +60,13 @@ void WantToShowVideoAdFreeProductPopupController::ShowPopup(const VideoAdFreePro
   if (LocalizationManager::Instance().TryGet(popup.UpText1).IsErr()) popup.UpText1 = kGeneralProposalKey;
   popup.SetKeyValueToReplace({{"%REMAINING_COUNT%", std::to_string(product.Quantity)}});
   popup.UpText2.clear();
-  popup.AddOnAnswer(*this, [this](bool answer) { PopupCallback(answer); });
-  popupManager_->ShowPopup(popup);
+  AskProposal().Forget(*this);
+}
+
+Task<> WantToShowVideoAdFreeProductPopupController::AskProposal() {
+  // Its cross closes it without an answer.
+  const ui::PopupAnswer answer = co_await popupManager_->Ask(*popupConfigAsk_, Token());
+  if (answer == ui::PopupAnswer::Yes || answer == ui::PopupAnswer::No) PopupCallback(answer == ui::PopupAnswer::Yes);
 }
 
 void WantToShowVideoAdFreeProductPopupController::PopupCallback(bool answer) {

@@ -113,6 +113,7 @@ class WantToShowVideoAdFreeProductPopupController final : public AbstractControl
   static constexpr char kGeneralProposalKey[] = "VIDEO_AD_FREE_PRODUCT_PROPOSAL_CONTENT_V2";
 
   void ShowPopup(const VideoAdFreeProduct& product);
+  Task<> AskProposal();
   void PopupCallback(bool answer);
 
   Event<bool> ShowAddBoolEvent;
@@ -224,7 +225,7 @@ class VideoAdFreeProductOutcomeController final : public AbstractController {
   Inject<Stream> outcomes_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popup_{PopupId};
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
 };
 using VideoAdFreeProductRewardedController =
     VideoAdFreeProductOutcomeController<IVideoAdFreeProductSucceedStream, kVideoAdFreeProductSucceededPopupConfig>;

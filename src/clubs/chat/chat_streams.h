@@ -10,6 +10,7 @@
 #include "clubs/records/my_club.h"
 #include "engine/di/container.h"
 #include "engine/rx/observable.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "net/websocket/socket_streams.h"
 
 // The club chat client as streams: what it sends, what it reads, and what the club side gives it.
@@ -33,6 +34,14 @@ struct IClientGetPrefencesStream : virtual IObservable<std::vector<std::string>>
 
 /// The clubs' part of each lobby's first answer.
 struct IClubInitLobbyAnswerStream : virtual IObservable<ClubInitLobbyAnswerSection> {};
+
+class ClubInitLobbyAnswerStream final
+    : public AbstractBasicStream<ClubInitLobbyAnswerSection, IClubInitLobbyAnswerStream> {
+  Observable<ClubInitLobbyAnswerSection> Describe() override {
+    return answers_->Map([](const LobbyStartAnswer& answer) { return answer.Read<ClubInitLobbyAnswerSection>(); });
+  }
+  Inject<ILobbyStartAnswerStream> answers_;
+};
 
 // Senders: each emits whole frames for the socket.
 

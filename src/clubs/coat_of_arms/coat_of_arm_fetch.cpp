@@ -16,10 +16,14 @@ Observable<std::vector<int64_t>> CoatOfArmWebserviceStream::Describe() {
   return rx::Create<std::vector<int64_t>>([this](Observer<std::vector<int64_t>> out) {
     windows_ = std::make_unique<TimeWindows<int64_t>>(out.Life(), kBatchWindow,
                                                       [out](std::vector<int64_t> ids) { out.OnNext(ids); });
+    // The known list only grows: each emission adds its new entries.
     coatOfArmAllCoatOfArmStream_->Subscribe(out.Life(), [this](const CoatOfArmList& known) {
       hasKnown_ = true;
-      known_.clear();
-      for (const auto& coatOfArm : known) known_.insert(coatOfArm->ClubId());
+      if (known.size() < indexed_) {
+        known_.clear();
+        indexed_ = 0;
+      }
+      for (; indexed_ < known.size(); ++indexed_) known_.insert(known[indexed_]->ClubId());
     });
     const auto take = [this](const CoatOfArmImageRequest& request) {
       if (hasKnown_ && !known_.contains(request.IdCoatOfArm)) windows_->Add(request.IdCoatOfArm);

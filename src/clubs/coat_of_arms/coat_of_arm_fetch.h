@@ -27,6 +27,8 @@ class CoatOfArmWebserviceStream final : public AbstractHotStream<std::vector<int
   Inject<ICoatOfArmImageLowRequestStream> lowRequestCoatOfArm_;
   Inject<ICoatOfArmAllCoatOfArmStream> coatOfArmAllCoatOfArmStream_;
   std::set<int64_t> known_;
+  /// The entries of the known list that `known_` holds.
+  size_t indexed_ = 0;
   bool hasKnown_ = false;
   std::unique_ptr<TimeWindows<int64_t>> windows_;
 };

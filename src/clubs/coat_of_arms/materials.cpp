@@ -168,7 +168,13 @@ void CoatOfArmMemoryPoolController<Quality>::Initialize() {
   releases_->Subscribe(*this, [this](int64_t id) { Release(id); });
   active_->Subscribe(*this, [this](const CoatOfArmMaterials&) { Bind(); });
   known_->Subscribe(*this, [this](const CoatOfArmList& known) {
-    knownList_ = known;
+    if (known.size() < indexed_) {
+      firstOfClub_.clear();
+      indexed_ = 0;
+    }
+    for (; indexed_ < known.size(); ++indexed_, ++knownRead_) {
+      if (known[indexed_]) firstOfClub_.try_emplace(known[indexed_]->ClubId(), known[indexed_]);
+    }
     hasKnown_ = true;
     Bind();
   });
@@ -215,8 +221,8 @@ void CoatOfArmMemoryPoolController<Quality>::Bind() {
   if (!hasKnown_) return;
   for (CoatOfArmMaterialPoolElem* elem : active_->Current()) {
     if (elem->QualityRes() != Quality::kQuality || elem->IsInit()) continue;
-    const auto found = std::ranges::find(knownList_, elem->ClubId(), &CoatOfArm::ClubId);
-    if (found != knownList_.end()) elem->SetCurrentCoatOfArm(*found);
+    if (const auto found = firstOfClub_.find(elem->ClubId()); found != firstOfClub_.end())
+      elem->SetCurrentCoatOfArm(found->second);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "ui/popups/popup_manager.h"
 
@@ -13,8 +14,6 @@ namespace zedivi::clubs {
 
 struct ICoatOfArmAssetsVersionSetter;
 
-/// The end of the sign-in, as the clubs hear of it.
-struct IClubsSignInOverStream : virtual IObservable<Unit> {};
 /// Each fetch of the configuration that failed: what was waiting for it is waiting no more.
 struct IClubsConfigFetchFailedStream : virtual IObservable<Unit> {};
 
@@ -28,7 +27,7 @@ class ClubsConfigStream final : public SubjectStream<ClubsConfig, IClubsConfigSt
 /// Every end of the sign-in while online.
 class ClubsWantToUpdateConfigStream final : public AbstractHotStream<Unit, IClubsWantToUpdateConfigStream> {
   Observable<Unit> Describe() override;
-  Inject<IClubsSignInOverStream> signInOver_;
+  Inject<ILoginOverStream> signInOver_;
 };
 
 class ClubsUpdateConfigController final : public AbstractController,

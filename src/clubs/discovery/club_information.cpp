@@ -155,8 +155,28 @@ void ClubsInformationsManagerList::MyInitialize() {
 void ClubsInformationsManagerList::SetAllMembers(std::vector<std::vector<ClubMember>> allMember) {
   items_ = std::move(allMember);
   shown_.assign(groups.size(), -1);
+  FitGroups();
   CheckScrollSize();
   Reposition();
+}
+
+void ClubsInformationsManagerList::OnResized() {
+  if (leastGroupWidth <= 0) return;
+  FitGroups();
+  CheckScrollSize();
+  Reposition();
+}
+
+void ClubsInformationsManagerList::FitGroups() {
+  if (leastGroupWidth <= 0) return;
+  const float room = GetNode().Size().x + groupGap;
+  const int fit = std::max(1, static_cast<int>(std::floor(room / (leastGroupWidth + groupGap))));
+  const int columns = std::clamp(static_cast<int>(std::ssize(items_)), 1, fit);
+  sizeElem = room / static_cast<float>(columns);
+  for (const auto& group : groups) {
+    Node& node = *group->exposedTransform;
+    node.SetSize({sizeElem - groupGap, node.Size().y});
+  }
 }
 
 void ClubsInformationsManagerList::Reposition() {

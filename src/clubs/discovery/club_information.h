@@ -174,9 +174,16 @@ class ClubsInformationsManagerList final : public Component {
   /// The width of one group, and what the content adds to the groups.
   float sizeElem = 300;
   float decal = 16;
+  /// Above 0, the groups in sight share the list's width, each at least this wide, and `sizeElem` follows.
+  float leastGroupWidth = 0;
+  /// Between two groups, within `sizeElem`.
+  float groupGap = 0;
 
  private:
   void MyInitialize() override;
+  void OnResized() override;
+  /// Widens the groups so that as many as fit, or all there are, fill the list's width.
+  void FitGroups();
   /// Gives each group view the group at its place, from the first in sight.
   void Reposition();
 

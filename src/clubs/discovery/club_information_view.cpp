@@ -20,13 +20,21 @@ using namespace ui;
 
 /// Within the screen's sides, so that a 4:3 screen keeps the whole panel.
 constexpr Insets kPanelInsets{24, 20, 24, 20};
-constexpr float kHeaderHeight = 176;
-constexpr float kSlotHeight = 84;
-constexpr int kSlotsPerGroup = 3;
-/// Enough groups for the largest club.
+constexpr float kMargin = 24;
+/// The club's card, down the panel's left side; the members take the rest of the width.
+constexpr float kCardWidth = 300;
+constexpr float kMembersLeft = kMargin + kCardWidth + kMargin;
+constexpr float kMembersTop = 76;
+constexpr float kSlotHeight = 82;
+/// As many as the panel's height holds under the counts: the canvas is always 640 units high.
+constexpr int kSlotsPerGroup = 6;
+/// Enough groups for the largest club in sight, as the groups are recycled.
 constexpr int kGroups = 20;
-constexpr float kGroupWidth = 320;
+constexpr float kLeastGroupWidth = 300;
 constexpr float kGroupGap = 16;
+
+/// A strip of the card, `top` down from the panel's top.
+constexpr Placement CardLine(float top, float height) { return TopLeft({kMargin, top}, {kCardWidth, height}); }
 
 void BindButton(KitButton& button, const char* id) {
   button.GetNode().Context().BindInstance(button).As<IBaseButton>().WithId(id);
@@ -34,7 +42,7 @@ void BindButton(KitButton& button, const char* id) {
 
 ClubsInformationsMembersItemExposer& BuildSlot(Node& group, int index) {
   Node& slot = Plate(group, "Member" + std::to_string(index), theme::kRowShape,
-                     TopLeft({0, static_cast<float>(index) * kSlotHeight}, {kGroupWidth, kSlotHeight - 8}))
+                     TopBand(kSlotHeight - 8, static_cast<float>(index) * kSlotHeight))
                    .GetNode();
   auto& exposer = slot.Add<ClubsInformationsMembersItemExposer>();
   slot.Add<HitArea>();
@@ -53,7 +61,7 @@ ClubsInformationsMembersItemExposer& BuildSlot(Node& group, int index) {
 
 void BuildMembers(Node& panel) {
   Container& context = panel.Context();
-  Node& viewport = panel.AddChild("MemberList", Stretch({24, kHeaderHeight + 8, 24, 104}));
+  Node& viewport = panel.AddChild("MemberList", Stretch({kMembersLeft, kMembersTop, kMargin, kMargin}));
   viewport.Add<HitArea>();
   viewport.Add<RectMask>();
   Node& content = viewport.AddChild("Content", Region({0, 0}, {0, 1}));
@@ -64,12 +72,15 @@ void BuildMembers(Node& panel) {
   scroll.vertical = false;
   auto& list = viewport.Add<ClubsInformationsManagerList>();
   list.scrollRect = scroll;
-  list.sizeElem = kGroupWidth + kGroupGap;
-  list.decal = 0;
+  list.sizeElem = kLeastGroupWidth + kGroupGap;
+  list.leastGroupWidth = kLeastGroupWidth;
+  list.groupGap = kGroupGap;
+  // The last group needs no gap after it, so that groups that all fit do not scroll.
+  list.decal = -kGroupGap;
   for (int i = 0; i < kGroups; ++i) {
-    Node& group = content.AddChild(
-        "Group" + std::to_string(i),
-        TopLeft({static_cast<float>(i) * (kGroupWidth + kGroupGap), 0}, {kGroupWidth, kSlotHeight * kSlotsPerGroup}));
+    Node& group = content.AddChild("Group" + std::to_string(i),
+                                   TopLeft({static_cast<float>(i) * (kLeastGroupWidth + kGroupGap), 0},
+                                           {kLeastGroupWidth, kSlotHeight * kSlotsPerGroup}));
     auto& exposer = group.Add<ClubsInformationsMembersGroupExposer>();
     exposer.exposedTransform = group;
     for (int slot = 0; slot < kSlotsPerGroup; ++slot) exposer.clubsMemberItemsList.emplace_back(BuildSlot(group, slot));
@@ -80,37 +91,47 @@ void BuildMembers(Node& panel) {
   context.BindInstance(list).WithId(kInfoMemberList);
 }
 
-void BuildHeader(Node& panel) {
+/// The club's card: its coat of arms, name, id, privacy, friends and description, above the join button.
+void BuildCard(Node& panel) {
   Container& context = panel.Context();
   Node& shield = Decoration(panel, "CoatOfArms", {theme::kPlateRadius, theme::kNight, theme::kGoldEdge},
-                            TopLeft({24, 24}, {112, 128}))
+                            TopLeft({kMargin + (kCardWidth - 112) / 2, kMargin}, {112, 128}))
                      .GetNode();
   context.BindInstance(shield.AddChild("Drawing", Stretch(6)).Add<Image>()).WithId(kInfoCoatOfArm);
 
-  // From the coat of arms to the close button, and the description to the counts, however wide the screen.
-  const auto line = [](float top, float height, float right) {
-    return Placement{{0, 1}, {1, 1}, {0, 1}, {156, -top}, {-156 - right, height}};
-  };
-  Text& name = Label(panel, "Name", "", theme::kHeading, line(20, 40, 96), TextAlign::Left);
+  Text& name = Label(panel, "Name", "", theme::kHeading, CardLine(160, 40));
   name.SetRich(false);
   context.BindInstance(name).WithId(kInfoName);
-  Text& id = Label(panel, "ClubId", "", theme::kCaption, TopLeft({156, 62}, {200, 26}), TextAlign::Left);
+  Text& id = Label(panel, "ClubId", "", theme::kCaption, CardLine(202, 28));
   context.BindInstance(id).WithId(kInfoClubId);
-  Node& privacy = Row(panel, "Private", TopLeft({360, 60}, {300, 30}), theme::kSpaceSmall);
+  Node& privacy = Row(panel, "Private", CardLine(232, 30), theme::kSpaceSmall);
   Icon(privacy, icons::kLock, Centered({24, 24}), theme::kGold);
   Label(privacy, "Text", Localize("CLUB_INFORMATION_PRIVATE"), {theme::kCaption.text, theme::kGold},
-        Centered({240, 26}), TextAlign::Left);
+        Centered({240, 28}))
+      .GetNode()
+      .Add<SizeToContent>(ContentFit::Width);
   privacy.SetActive(false);
   context.BindInstance(privacy).WithId(kInfoPrivacy);
-  Text& description = Label(panel, "Description", "", theme::kBody, line(92, 68, 300), TextAlign::Left);
+  Text& friends = Label(panel, "Friends", "", {theme::kCaption.text, theme::kGold}, CardLine(262, 28));
+  context.BindInstance(friends).WithId(kInfoFriends);
+  // From under the id down to the join button.
+  constexpr float kDescriptionTop = 300, kDescriptionBottom = kMargin + theme::kTouchTarget + theme::kSpace;
+  const Placement below{
+      {0, 0}, {0, 1}, {0, 1}, {kMargin, -kDescriptionTop}, {kCardWidth, -kDescriptionTop - kDescriptionBottom}};
+  theme::LabelStyle fromTop = theme::kBody;
+  fromTop.text.verticalAlign = VerticalAlign::Top;
+  Text& description = Label(panel, "Description", "", fromTop, below);
   description.SetRich(false);
   context.BindInstance(description).WithId(kInfoDescription);
+}
 
-  Node& counts = panel.AddChild("Counts", TopRight({24, 92}, {260, 76}));
-  Text& members = Label(counts, "Members", "", theme::kSmallName, TopBand(36), TextAlign::Right);
-  context.BindInstance(members).WithId(kInfoMembers);
-  Text& friends = Label(counts, "Friends", "", {theme::kCaption.text, theme::kGold}, TopBand(30, 44), TextAlign::Right);
-  context.BindInstance(friends).WithId(kInfoFriends);
+/// Over the members, beside the close button: how many there are.
+void BuildCounts(Node& panel) {
+  constexpr float kCloseRoom = 96;
+  Node& counts =
+      panel.AddChild("Counts", {{0, 1}, {1, 1}, {0, 1}, {kMembersLeft, -kMargin}, {-kMembersLeft - kCloseRoom, 40}});
+  Text& members = Label(counts, "Members", "", theme::kSmallName, Stretch(), TextAlign::Left);
+  panel.Context().BindInstance(members).WithId(kInfoMembers);
 }
 
 void BuildCanvas(FullscreenPopupScript& fullscreen) {
@@ -120,12 +141,13 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(fullscreen).WithId(kInfoFullscreen);
   Veil(root);
   Node& panel = Plate(root, "Panel", theme::kPopupShape, Stretch(kPanelInsets)).GetNode();
-  BuildHeader(panel);
+  BuildCard(panel);
+  BuildCounts(panel);
   BuildMembers(panel);
   auto& close = IconButton(panel, "ButtonClose", icons::kClose, TopRight({12, 12}, kKnobSize));
   BindButton(close, kInfoClose);
   auto& subscribe = TextButton(panel, "ButtonSubscribe", Localize("CLUB_INFORMATION_SUBSCRIBE"), ButtonLook::Primary,
-                               BottomCenter({0, 20}, {320, theme::kTouchTarget}));
+                               BottomLeft({kMargin + 10, kMargin}, {kCardWidth - 20, theme::kTouchTarget}));
   BindButton(subscribe, kInfoSubscribe);
   context.BindInstance(*subscribe.label).WithId(kInfoSubscribeText);
   subscribe.GetNode().SetActive(false);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "clubs/discovery/club_information_contracts.h"
 #include "engine/rx/observable.h"
 
 // The user ids, in digits, whose names and pictures the other clubs' rows need: the members shown on a club's

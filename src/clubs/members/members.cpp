@@ -396,32 +396,32 @@ bool OwnsBooster(const std::vector<BoosterPtr>& boosters, Booster type, std::opt
 
 }  // namespace
 
-void ClubsMembersMembersActionsController::Confirm(std::string question, std::optional<int> target,
-                                                   Function<void()> onAccept) {
+Task<> ClubsMembersMembersActionsController::Confirm(std::string question, std::optional<int> target,
+                                                     Function<Task<>()> act) {
   auto& popup = *confirm_;
   popup.UpText0 = std::move(question);
   if (target) popup.SetKeyValueToReplace({{"%PLAYER_NAME%", NameOf(*users_, *target)}});
-  popup.AddOnAnswer(*this, [accept = std::move(onAccept)](bool yes) {
-    if (yes) accept();
-  });
-  popups_->ShowPopup(popup);
+  if (co_await popups_->Ask(popup, Token()) == ui::PopupAnswer::Yes) co_await act();
 }
 
 void ClubsMembersMembersActionsController::InitializeController() {
   promote_->Subscribe(*this, [this](int target) {
-    Confirm("MYCLUB_MEMBERS_CHANGE_ROLE_DEPUTY", target,
-            [this, target] { UpdateRole(target, Role::Assistant, Token()).Forget(*this); });
+    Confirm("MYCLUB_MEMBERS_CHANGE_ROLE_DEPUTY", target, [this, target] {
+      return UpdateRole(target, Role::Assistant, Token());
+    }).Forget(*this);
   });
   demote_->Subscribe(*this, [this](int target) {
-    Confirm("MYCLUB_MEMBERS_CHANGE_ROLE_MEMBER", target,
-            [this, target] { UpdateRole(target, Role::Member, Token()).Forget(*this); });
+    Confirm("MYCLUB_MEMBERS_CHANGE_ROLE_MEMBER", target, [this, target] {
+      return UpdateRole(target, Role::Member, Token());
+    }).Forget(*this);
   });
   transfer_->Subscribe(*this, [this](int target) {
-    Confirm("MYCLUB_MEMBERS_CHANGE_ROLE_PRESIDENT", target,
-            [this, target] { UpdateRole(target, Role::President, Token()).Forget(*this); });
+    Confirm("MYCLUB_MEMBERS_CHANGE_ROLE_PRESIDENT", target, [this, target] {
+      return UpdateRole(target, Role::President, Token());
+    }).Forget(*this);
   });
   disband_->Subscribe(*this, [this] {
-    Confirm("MYCLUB_MEMBERS_DELETE_CLUB", std::nullopt, [this] { Disband(Token()).Forget(*this); });
+    Confirm("MYCLUB_MEMBERS_DELETE_CLUB", std::nullopt, [this] { return Disband(Token()); }).Forget(*this);
   });
   // A kick or a quit looks at the boosters running: a new list of them listens afresh.
   boosters_->Subscribe(*this, [this](const std::vector<BoosterPtr>& boosters) {
@@ -436,7 +436,9 @@ void ClubsMembersMembersActionsController::InitializeController() {
         forbidden_->SetKeyValueToReplace({{"%PLAYER_NAME%", NameOf(*users_, target)}});
         return popups_->ShowPopup(*forbidden_);
       }
-      Confirm("MYCLUB_MEMBERS_ACTION_KICK_FROM_CLUB", target, [this, target] { Kick(target, Token()).Forget(*this); });
+      Confirm("MYCLUB_MEMBERS_ACTION_KICK_FROM_CLUB", target, [this, target] {
+        return Kick(target, Token());
+      }).Forget(*this);
     });
     quit_->Subscribe(*boosterWatch_, [this, boosters] {
       const char* question = "MYCLUB_MEMBERS_ACTION_QUIT_CLUB";
@@ -445,7 +447,7 @@ void ClubsMembersMembersActionsController::InitializeController() {
       } else if (OwnsBooster(boosters, Booster::Personnal, OwnUserId())) {
         question = "MYCLUB_MEMBERS_ACTION_QUIT_WARNING_PERSONAL_BOOSTER";
       }
-      Confirm(question, std::nullopt, [this] { Quit(Token()).Forget(*this); });
+      Confirm(question, std::nullopt, [this] { return Quit(Token()); }).Forget(*this);
     });
   });
 }

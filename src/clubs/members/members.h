@@ -331,7 +331,8 @@ using ClubsMembersKickAnswerWithTargetStream =
 class ClubsMembersMembersActionsController final : public AbstractController {
  private:
   void InitializeController() override;
-  void Confirm(std::string question, std::optional<int> target, Function<void()> onAccept);
+  /// Runs the action once the player has said yes.
+  Task<> Confirm(std::string question, std::optional<int> target, Function<Task<>()> act);
   Task<> UpdateRole(int target, Role role, CancellationToken token);
   Task<> Kick(int target, CancellationToken token);
   Task<> Quit(CancellationToken token);

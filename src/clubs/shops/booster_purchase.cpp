@@ -128,7 +128,7 @@ void BoostersShopBuyProductController::ShowSuccess(int bonusPercentage, int dura
 }
 
 void BoostersShopBuyProductController::ShowFailed(const std::string& key, bool toChipsShop) {
-  ShowFailedPopup(*popups_, *failed_, *this, *chipsShop_, key, toChipsShop);
+  ShowFailedPopup(*popups_, *failed_, *chipsShop_, key, toChipsShop, Token()).Forget(*this);
 }
 
 }  // namespace zedivi::clubs::shops

@@ -209,7 +209,7 @@ void LicencePackShopBuyProductController::ShowSuccess(int licenceCount) {
 }
 
 void LicencePackShopBuyProductController::ShowFailed(const std::string& key, bool toChipsShop) {
-  ShowFailedPopup(*popups_, *failed_, *this, *chipsShop_, key, toChipsShop);
+  ShowFailedPopup(*popups_, *failed_, *chipsShop_, key, toChipsShop, Token()).Forget(*this);
 }
 
 }  // namespace zedivi::clubs::shops

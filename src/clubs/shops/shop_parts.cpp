@@ -12,16 +12,10 @@ void FetchStoreProducts(shop::IIAPManager& manager, shop::IIAPHelper& helper, co
       products, [told] { (*told)(true); }, [told](sdk::InitializationFailureReason) { (*told)(false); });
 }
 
-void ShowFailedPopup(ui::IPopupManager& popups, ui::PopupConfig& popup, Lifetime& owner,
-                     shop::IOpenChipsShop& chipsShop, const std::string& key, bool toChipsShop) {
-  popup.UpText1 = key;
-  popup.RemoveCloseFunction();
-  popup.RemoveBackFunction();
-  if (toChipsShop) {
-    popup.AddOnCloseFunction(owner, [&chipsShop] { chipsShop.OpenChipsShop(); }, true);
-    popup.AddOnBackFunction(owner, [&chipsShop] { chipsShop.OpenChipsShop(); }, true);
-  }
-  popups.ShowPopup(popup);
+Task<> ShowFailedPopup(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<shop::IOpenChipsShop> chipsShop,
+                       std::string key, bool toChipsShop, CancellationToken token) {
+  popup->UpText1 = std::move(key);
+  if (co_await popups->Ask(*popup, token) == ui::PopupAnswer::Closed && toChipsShop) chipsShop->OpenChipsShop();
 }
 
 }  // namespace zedivi::clubs::shops

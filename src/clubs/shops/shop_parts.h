@@ -197,7 +197,7 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
 };
 
 /// The failed popup with a text. Only a want of chips leads, once it is closed or backed out of, to the chips shop.
-void ShowFailedPopup(ui::IPopupManager& popups, ui::PopupConfig& popup, Lifetime& owner,
-                     shop::IOpenChipsShop& chipsShop, const std::string& key, bool toChipsShop);
+Task<> ShowFailedPopup(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<shop::IOpenChipsShop> chipsShop,
+                       std::string key, bool toChipsShop, CancellationToken token);
 
 }  // namespace zedivi::clubs::shops

@@ -75,9 +75,10 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   Shape& band = Decoration(card, "Band", {theme::kRowRadius, theme::kIvory}, TopBand(56));
   view.colorizedImageList.emplace_back(band);
   view.colorizedIcon = Icon(card, icons::kStar, TopLeft({12, 8}, {40, 40}));
-  view.textTopDesc = Label(band.GetNode(), "Title", "",
-                           {{.font = Font::Bold, .size = 20, .minSize = theme::kMinTextSize}, theme::kIvory},
-                           Stretch({52, 0, 6, 0}), TextAlign::Left);
+  view.textTopDesc =
+      Label(band.GetNode(), "Title", "",
+            {{.font = Font::Bold, .size = 20, .wrap = true, .minSize = theme::kMinTextSize}, theme::kIvory},
+            Stretch({52, 0, 6, 0}), TextAlign::Left);
   Node& scope = Row(card, "Scope", TopBand(36, 64, 8), theme::kSpaceSmall);
   view.iconBoosterScopeMe = Icon(scope, icons::kPerson, Centered({28, 28}), theme::kMist).GetNode();
   view.iconBoosterScopeClub = Icon(scope, icons::kClub, Centered({28, 28}), theme::kMist).GetNode();

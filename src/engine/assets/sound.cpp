@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/assets/asset_file.h"
+#include "engine/core/bounded.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -37,7 +38,7 @@ SoundClip LoadSound(std::string_view name) {
 }
 
 Voice SilentSpeaker::Play(const SoundClip& clip, float volume, bool loop) {
-  if (volume > 0) played.push_back(clip.Name());
+  if (volume > 0) AppendBounded(played, clip.Name(), kKeptPlayed);
   ++lastVoice_;
   if (loop) loops_.push_back(lastVoice_);
   return lastVoice_;

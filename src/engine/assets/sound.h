@@ -61,8 +61,10 @@ class SilentSpeaker final : public Speaker {
   void SetVolume(Voice, float) override {}
   bool IsPlaying(Voice voice) const override;
 
-  /// The names of the clips started with some volume, in order.
+  /// The names of the newest clips started with some volume, in order: once there are `kKeptPlayed`, the oldest half
+  /// goes, so that a long run keeps a bounded record.
   std::vector<std::string> played;
+  static constexpr size_t kKeptPlayed = 4'096;
 
  private:
   Voice lastVoice_ = 0;

@@ -46,6 +46,8 @@ class Graphic : public Component {
   bool takesPointer = true;
   /// The pointer finds it within at least this size, even if it is drawn smaller.
   Vec2 minHitSize;
+  /// `minHitSize`, grown to the screen's least touch size when it is set, or when a press on it is handled here.
+  Vec2 LeastHitSize() const;
 
  protected:
   /// Call when something that `BuildMesh` reads has changed.

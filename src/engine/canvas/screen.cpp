@@ -1,5 +1,7 @@
 #include "engine/canvas/screen.h"
 
+#include "engine/canvas/text.h"
+
 #include "engine/core/frame.h"
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"
@@ -9,11 +11,26 @@ namespace zedivi::inline engine {
 Screen& TheScreen() { return Global<Screen>(); }
 
 void Screen::Resize(PictureSize pixels, Insets unsafe) {
+  const float leastText = LeastTextSize();
   pixels_ = {std::max(1, pixels.width), std::max(1, pixels.height)};
   unsafe_ = unsafe;
   Scenes().SetCanvasSize(Size());
+  RefitTextsFrom(leastText);
   RequestRedraw();
   resized.Invoke();
+}
+
+void Screen::SetLeastPixels(LeastPixels least) {
+  const float leastText = LeastTextSize();
+  least_ = least;
+  RefitTextsFrom(leastText);
+}
+
+void Screen::RefitTextsFrom(float leastText) {
+  if (LeastTextSize() == leastText) return;
+  if (Node* root = Scenes().Root()) RefitTexts(*root);
+  RefitTexts(Scenes().PersistentRoot());
+  RequestRedraw();
 }
 
 void Screen::SetReferenceResolution(Vec2 reference) {

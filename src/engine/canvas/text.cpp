@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/canvas/draw/glyph_atlas.h"
+#include "engine/canvas/screen.h"
 #include "engine/canvas/text/text_layout.h"
 #include "engine/scene/node.h"
 
@@ -53,24 +54,45 @@ void Text::SetSprites(std::vector<Sprite> sprites) {
   Invalidate();
 }
 
+TextStyle Text::SetStyleHere() const {
+  TextStyle style = style_;
+  // Icons are pictures, drawn at the size of their place.
+  if (style.font == Font::Icons) return style;
+  const float least = TheScreen().LeastTextSize();
+  style.size = std::max(style.size, least);
+  if (style.minSize > 0) style.minSize = std::min(style.size, std::max(style.minSize, least));
+  return style;
+}
+
 const ShapedText& Text::Shaped() const {
-  if (!shaped_) shaped_ = std::make_unique<ShapedText>(ShapeText(text_, style_, sprites_));
+  if (const float least = TheScreen().LeastTextSize(); least != layoutLeast_) {
+    shaped_.reset();
+    layout_.reset();
+    layoutLeast_ = least;
+  }
+  if (!shaped_) shaped_ = std::make_unique<ShapedText>(ShapeText(text_, SetStyleHere(), sprites_));
   return *shaped_;
 }
 
 Vec2 Text::PreferredSize(float width) const {
-  return MeasureText(Shaped(), style_, width > 0 || !style_.wrap ? width : GetNode().Size().x);
+  const ShapedText& shaped = Shaped();
+  return MeasureText(shaped, SetStyleHere(), width > 0 || !style_.wrap ? width : GetNode().Size().x);
 }
 
 Vec2 Text::Measure(const std::string& text) const {
-  return MeasureText(ShapeText(text, style_, sprites_), style_, GetNode().Size().x);
+  return MeasureText(ShapeText(text, SetStyleHere(), sprites_), SetStyleHere(), GetNode().Size().x);
 }
 
 const TextLayout& Text::Layout() const {
   const Vec2 room = GetNode().Size();
-  if (!layout_ || room != layoutRoom_) layout_ = std::make_unique<TextLayout>(LayOutText(Shaped(), style_, room));
+  const ShapedText& shaped = Shaped();
+  if (!layout_ || room != layoutRoom_) layout_ = std::make_unique<TextLayout>(LayOutText(shaped, SetStyleHere(), room));
   layoutRoom_ = room;
   return *layout_;
+}
+
+void RefitTexts(Node& root) {
+  for (Text* text : root.GetAllInChildren<Text>()) text->Invalidate();
 }
 
 std::optional<std::string> Text::LinkAt(Vec2 canvasPoint) const {

@@ -25,6 +25,7 @@ class Text : public Graphic {
   /// Without the tags, if it is rich.
   std::string PlainText() const;
 
+  /// As authored. It is set no smaller than the screen's least text size.
   const TextStyle& Style() const { return style_; }
   void SetStyle(const TextStyle& style);
   void SetFont(Font font);
@@ -48,6 +49,10 @@ class Text : public Graphic {
   void BuildMesh(Mesh& mesh, const MeshContext& context) const override;
 
  private:
+  friend void RefitTexts(Node& root);
+
+  /// The style as set on this screen.
+  TextStyle SetStyleHere() const;
   const ShapedText& Shaped() const;
   void Invalidate();
   template <class T>
@@ -59,6 +64,10 @@ class Text : public Graphic {
   mutable std::unique_ptr<ShapedText> shaped_;
   mutable std::unique_ptr<TextLayout> layout_;
   mutable Vec2 layoutRoom_;
+  mutable float layoutLeast_ = 0;
 };
+
+/// Sets every text of the subtree again, after the least text size changed.
+void RefitTexts(Node& root);
 
 }  // namespace zedivi::inline engine

@@ -92,6 +92,48 @@ struct Channel {
 
 /// Music is long, so it is decoded as it plays, on the device's thread.
 struct Music {
+  /// A clip at the device's rate in its sample format needs no converter, only its channels laid out.
+  static bool IsDirect(const SoundDecoder::Format& format) {
+    return format.sdlFormat == AUDIO_S16SYS && format.rate == kRate && (format.channels == 1 || format.channels == 2);
+  }
+
+  /// Up to `bytes` bytes in the device's format; how many. It starts again at the end.
+  int Read(Uint8* out, int bytes) {
+    if (converter) {
+      ConvertAhead(bytes);
+      return std::max(SDL_AudioStreamGet(converter.get(), out, bytes), 0);
+    }
+    const int channels = decoder->GetFormat().channels;
+    const size_t frameBytes = channels * sizeof(int16_t);
+    const int frames = bytes / 4;
+    auto* samples = reinterpret_cast<int16_t*>(out);
+    int done = 0;
+    while (!over && done < frames) {
+      // Read a block ahead at a time, as the converter is fed: a read of the file for each of the device's blocks
+      // would cost more than the rest.
+      if (next == ahead) {
+        next = 0;
+        ahead = decoder->Read(block);
+        if (ahead > 0) {
+          heard = true;
+        } else {
+          over = !heard || !decoder->Rewind();
+          heard = false;
+        }
+        continue;
+      }
+      const int got = std::min(frames - done, static_cast<int>((ahead - next) / frameBytes));
+      const auto* clip = reinterpret_cast<const int16_t*>(block.data() + next);
+      for (int i = 0; i < got; ++i) {
+        samples[2 * (done + i)] = clip[i * channels];
+        samples[2 * (done + i) + 1] = clip[i * channels + channels - 1];
+      }
+      next += got * frameBytes;
+      done += got;
+    }
+    return done * 4;
+  }
+
   /// Converts at least `bytes` bytes ahead, and starts again at the end.
   void ConvertAhead(int bytes) {
     while (!over && SDL_AudioStreamAvailable(converter.get()) < bytes) {
@@ -111,6 +153,8 @@ struct Music {
   Converter converter{nullptr, SDL_FreeAudioStream};
   std::vector<uint8_t> block = std::vector<uint8_t>(kReadBytes);
   float volume = 1;
+  /// Without a converter, the bytes of `block` read ahead, and the first that is not played yet.
+  size_t ahead = 0, next = 0;
   /// Samples were read since the start.
   bool heard = false;
   bool over = false;
@@ -259,9 +303,10 @@ class DeviceSpeaker final : public Speaker {
     std::string error;
     auto music = std::make_unique<Music>();
     music->decoder = SoundDecoder::Open(clip.GetSource(), error);
-    if (music->decoder) music->converter = ConverterFrom(music->decoder->GetFormat());
-    if (music->decoder && !music->converter) error = SDL_GetError();
-    if (!music->converter) {
+    const bool direct = music->decoder && Music::IsDirect(music->decoder->GetFormat());
+    if (music->decoder && !direct) music->converter = ConverterFrom(music->decoder->GetFormat());
+    if (music->decoder && !direct && !music->converter) error = SDL_GetError();
+    if (!direct && !music->converter) {
       LogWarning("Cannot play {}: {}", clip.Name(), error);
       return nullptr;
     }
@@ -299,6 +344,16 @@ class DeviceSpeaker final : public Speaker {
       quiet_ = true;
       quiet_.notify_one();
     }
+    auto* samples = reinterpret_cast<int16_t*>(out);
+    if (std::ranges::none_of(channels_, &Channel::IsPlaying)) {
+      // The music alone, the lobby's usual block, goes straight to the device: there is nothing to add it to.
+      const int got = music_ ? music_->Read(out, bytes) : 0;
+      if (music_ && music_->volume < 1) {
+        for (int i = 0; i < got / 2; ++i) samples[i] = static_cast<int16_t>(music_->volume * samples[i]);
+      }
+      std::memset(out + got, 0, bytes - got);
+      return;
+    }
     mixed_.assign(count, 0.0f);
     for (Channel& channel : channels_) {
       for (size_t i = 0; i < count && channel.IsPlaying(); ++i) {
@@ -307,12 +362,10 @@ class DeviceSpeaker final : public Speaker {
       }
     }
     if (music_) {
-      music_->ConvertAhead(bytes);
       musicSamples_.resize(count);
-      const int got = SDL_AudioStreamGet(music_->converter.get(), musicSamples_.data(), bytes);
+      const int got = music_->Read(reinterpret_cast<Uint8*>(musicSamples_.data()), bytes);
       for (int i = 0; i < got / 2; ++i) mixed_[i] += music_->volume * musicSamples_[i];
     }
-    auto* samples = reinterpret_cast<int16_t*>(out);
     for (size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(std::clamp(mixed_[i], -32768.0f, 32767.0f));
   }
 

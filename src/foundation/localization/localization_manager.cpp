@@ -9,6 +9,7 @@
 #include "engine/io/text.h"
 #include "foundation/helpers/time_stamps_converter.h"
 #include "foundation/platform/device.h"
+#include "protocol/model/card.h"
 
 namespace zedivi::inline foundation {
 namespace {
@@ -262,3 +263,9 @@ void LocalizationManager::HandleNewLocalizationFile(const HttpResult& download, 
 }
 
 }  // namespace zedivi::inline foundation
+
+namespace zedivi::protocol {
+
+std::string TokenText(std::string_view token) { return Localize(token); }
+
+}  // namespace zedivi::protocol

@@ -27,14 +27,12 @@ void ErrorHandlerScript::HandleError(int32_t errorCode, Ref<IGameRecovery> gameL
   switch (errorCode) {
     case Const::NotEnoughChips:
       if (!gameLogic) return LogError("Got errorCode 340 without gameLogic!");
-      NotEnoughChipsPopup->AddOnCloseFunction(*this, [gameLogic] { gameLogic->GoToShopFromGame(); }, true);
-      return ShowPopup.Invoke(*NotEnoughChipsPopup);
+      return ShowThen(NotEnoughChipsPopup, [gameLogic] { gameLogic->GoToShopFromGame(); }).Forget(*this);
     case Const::Maintenance:
       onMaintenanceDetected.Invoke();
       DisableConnectionLostChecker.Invoke();
-      MaintenancePopup->AddOnCloseFunction(*this, [gameLogic] { ReloadForceOffline(gameLogic); }, true);
       InputDisabler->SetForceEnabled(true);
-      return ShowPopup.Invoke(*MaintenancePopup);
+      return ShowThen(MaintenancePopup, [gameLogic] { ReloadForceOffline(gameLogic); }).Forget(*this);
     case Const::AppInBackEndGame: return;
     default:
       ShowErrorPopupReturnToLobby(errorCode, static_cast<bool>(gameLogic));
@@ -43,17 +41,15 @@ void ErrorHandlerScript::HandleError(int32_t errorCode, Ref<IGameRecovery> gameL
 }
 
 void ErrorHandlerScript::ShowErrorPopupReturnToLobby(int32_t errorCode, bool inGame) {
-  if (inGame) {
-    BadRoomIdPopup->AddOnCloseFunction(*this, &CallbackPopupLoadLobby, true);
-    BadRoomIdPopup->AddOnBackFunction(*this, &CallbackPopupLoadLobby, true);
-  } else {
-    BadRoomIdPopup->RemoveCloseFunction();
-    BadRoomIdPopup->RemoveBackFunction();
-    LogWarning("Got errorCode {} without gameLogic! (harmless if we are in lobby)", errorCode);
-  }
+  if (!inGame) LogWarning("Got errorCode {} without gameLogic! (harmless if we are in lobby)", errorCode);
   ShowTopMostSpinner.Invoke(false);
   ShowNormalSpinner.Invoke(false);
-  ShowPopup.Invoke(*BadRoomIdPopup);
+  if (inGame) return ShowThen(BadRoomIdPopup, &CallbackPopupLoadLobby).Forget(*this);
+  popupManager->ShowPopup(*BadRoomIdPopup);
+}
+
+Task<> ErrorHandlerScript::ShowThen(Ref<ui::PopupConfig> popup, Action closed) {
+  if (co_await popupManager->Ask(*popup) == ui::PopupAnswer::Closed) closed();
 }
 
 void ErrorHandlerScript::ReloadForceOffline(const Ref<IGameRecovery>& gameLogic) {
@@ -71,7 +67,7 @@ ErrorHandlerScript& AddErrorHandler(Node& node, ui::PopupManager& popups, ui::In
   handler.NotEnoughChipsPopup =
       ui::AddNotice(node, "POPUP_NOT_ENOUGH_CHIPS_TITLE", "POPUP_NOT_ENOUGH_CHIPS_DESC", kError);
   handler.InputDisabler = inputDisabler;
-  handler.ShowPopup.Connect(popups, &ui::PopupManager::ShowPopup);
+  handler.popupManager = popups;
   return handler;
 }
 

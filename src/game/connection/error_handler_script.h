@@ -1,11 +1,10 @@
 #pragma once
 
 #include "net/handler_scripts.h"
-#include "ui/popups/popup_config.h"
+#include "ui/popups/popup_manager.h"
 
 namespace zedivi::ui {
 class InputDisablerScript;
-class PopupManager;
 }  // namespace zedivi::ui
 
 namespace zedivi::game {
@@ -29,13 +28,15 @@ class ErrorHandlerScript final : public Component {
 
   Ref<ui::PopupConfig> MaintenancePopup, BadRoomIdPopup, NotEnoughChipsPopup;
   Ref<ui::InputDisablerScript> InputDisabler;
+  Ref<ui::IPopupManager> popupManager;
 
-  ui::PopupConfig::PopupConfigEvent ShowPopup;
   Event<bool> ShowTopMostSpinner, ShowNormalSpinner;
   Event<> DisableConnectionLostChecker, onMaintenanceDetected;
 
  private:
   void ShowErrorPopupReturnToLobby(int32_t errorCode, bool inGame);
+  /// Shows the popup, and runs `closed` once it has gone.
+  Task<> ShowThen(Ref<ui::PopupConfig> popup, Action closed);
   static void ReloadForceOffline(const Ref<IGameRecovery>& gameLogic);
   static void CallbackPopupLoadLobby();
 };

@@ -184,6 +184,7 @@ class EndGameStatsErrorActionHandlerScript final : public TableHandler<EndGameSt
 class ErrorServerMessageActionScript final : public TableHandler<ErrorServerMessage> {
  public:
   Ref<ui::PopupConfig> InBackgroundDisconnectedErrorPopup;
+  Ref<ui::IPopupManager> popupManager;
   ui::PopupConfig::PopupConfigEvent InBackgroundDisconnectedError, InBackgroundDisconnectedPopupClosed;
 
  private:
@@ -191,9 +192,16 @@ class ErrorServerMessageActionScript final : public TableHandler<ErrorServerMess
     if (message.ErrorCode == Const::NotEnoughChips) return LogDebug("Not enough chips");
     if (message.ErrorCode != Const::AppInBackEndGame)
       return LogError("Error code {} not handled yet", message.ErrorCode);
-    auto& popup = *InBackgroundDisconnectedErrorPopup;
-    popup.AddOnCloseFunction(*this, [this, &popup] { InBackgroundDisconnectedPopupClosed.Invoke(popup); }, true);
-    InBackgroundDisconnectedError.Invoke(popup);
+    TellDisconnected().Forget(*this);
+  }
+
+  /// The popup shows before the error's listeners hear of it, and its close is told once it has gone.
+  Task<> TellDisconnected() {
+    Task<ui::PopupAnswer> answer = popupManager->Ask(*InBackgroundDisconnectedErrorPopup);
+    InBackgroundDisconnectedError.Invoke(*InBackgroundDisconnectedErrorPopup);
+    if (co_await std::move(answer) == ui::PopupAnswer::Closed) {
+      InBackgroundDisconnectedPopupClosed.Invoke(*InBackgroundDisconnectedErrorPopup);
+    }
   }
 };
 
@@ -208,7 +216,7 @@ void AddErrorNotices(Node& node, GameLogicScript& game, ui::PopupManager& popups
   auto& error = AddHandler<ErrorServerMessageActionScript>(node, *game.messenger);
   error.InBackgroundDisconnectedErrorPopup =
       ui::AddNotice(node, "POPUP_BACKGROUND_TITLE", "POPUP_BACKGROUND_DESC", kError);
-  error.InBackgroundDisconnectedError.Connect(popups, &ui::PopupManager::ShowPopup);
+  error.popupManager = popups;
   error.InBackgroundDisconnectedError.Connect(*game.connectionChecker, &ConnectionLostCheckerScript::PlayerExit);
   error.InBackgroundDisconnectedError.Connect(*game.connectionChecker, &ConnectionLostCheckerScript::StopChecking);
   error.InBackgroundDisconnectedPopupClosed.Connect(game, [&game] {

@@ -158,8 +158,7 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
                                                             {"mysterygifts", &showMysteryGift},
                                                             {"earn-free-chips", &showEarnFreeChips},
                                                             {"game-invites", &showGameInvitations},
-                                                            {"custom-avatar", &showCustomAvatar},
-                                                            {"club", &showClubs}};
+                                                            {"custom-avatar", &showCustomAvatar}};
   for (const auto& [word, screen] : screens) {
     if (first == word) return screen->Invoke();
   }
@@ -173,6 +172,7 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
     if (first == word) return showProfile.Invoke(tab);
   }
 
+  if (host_->OpenLink(first, second)) return;
   if (first == "play") {
     if (second.empty() || second == "zedivi") return showGameRoomZedivi.Invoke();
     second == "coinche" ? showGameRoomCoinche.Invoke() : LogError("Unknow in game link play/{0}", second);

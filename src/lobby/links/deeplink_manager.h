@@ -5,6 +5,7 @@
 #include "lobby/links/claim_results.h"
 #include "lobby/start/launch_prompts.h"
 #include "social/gift_services.h"
+#include "ui/screen_host.h"
 #include "users/profile_requests.h"
 
 namespace zedivi::web {
@@ -25,7 +26,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
 
   Ref<ui::PopupConfig> saveEmailPopup;
   Event<> showShop, showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips;
-  Event<> showGameInvitations, showEventPrizes, showCustomAvatar, showClubs, showLeagues;
+  Event<> showGameInvitations, showEventPrizes, showCustomAvatar, showLeagues;
   Event<ProfileScreenRequest> showProfile;
   /// With the name of a help section.
   Event<std::string> showHelpshift;
@@ -47,6 +48,8 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
   Inject<social::ILinkGiftsService> webservice_;
+  /// Where the features register the links that lead to their screens.
+  Inject<ui::ScreenHost> host_;
   bool connectionLost_ = false;
 };
 

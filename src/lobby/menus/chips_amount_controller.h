@@ -12,7 +12,8 @@ namespace zedivi::lobby {
 
 /// The lobby's one chips counter: it writes the balance into every label bound as "NbChips", and counts to each
 /// balance that the shop gives.
-class ChipsAmountController final : public AbstractController, public Implements<ui::IChipsAmountAnimator> {
+class ChipsAmountController final : public AbstractController,
+                                    public Implements<ui::IChipsAmountAnimator, ui::IChipsLabels> {
  public:
   static constexpr Seconds CHIPS_ANIMATION_TIME{0.4};
 
@@ -21,8 +22,7 @@ class ChipsAmountController final : public AbstractController, public Implements
   void AnimateChipsAmount(int amount) override;
   /// The value on screen, also in the middle of a count.
   int ChipsAmount() const { return chipsAmount_; }
-  /// A label of a panel built after the start: it shows the balance written last, and every one after.
-  void AddLabel(Text& label);
+  void AddLabel(Text& label) override;
 
  private:
   void InitializeController() override;

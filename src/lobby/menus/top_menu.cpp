@@ -1,7 +1,9 @@
 #include "lobby/menus/top_menu.h"
 
 #include "engine/core/log.h"
+#include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
+#include "ui/kit.h"
 
 namespace zedivi::lobby {
 
@@ -14,6 +16,18 @@ void CanvasLobbyMenuTopScript::MyInitialize() {
   avatarSpriteInfoUpdatedStream_->Filter([this](const AvatarSpriteInfoPtr& info) { return IsCurrentUser(info->Uid); })
       .DelayFrames(2)
       .Subscribe(*this, [this](const AvatarSpriteInfoPtr& info) { AvatarUpdated(*info); });
+}
+
+ui::KitButton& CanvasLobbyMenuTopScript::AddButton(const ui::TopBarEntry& entry) {
+  auto& button = ui::IconButton(*buttons, entry.name, entry.glyph, Centered(ui::kKnobSize));
+  button.GetNode().SetSiblingIndex(giftButton->SiblingIndex());
+  if (entry.shown != ui::RowShown::Always) {
+    BecameEnabled().Subscribe(
+        *this, [this, node = Ref<Node>(button.GetNode()), online = entry.shown == ui::RowShown::Online](Unit) {
+          node->SetActive(config->GetBoolean(kOnlineModeKey) == online);
+        });
+  }
+  return button;
 }
 
 void CanvasLobbyMenuTopScript::SetUserInfo() {

@@ -5,6 +5,7 @@
 #include "foundation/config/config_asset.h"
 #include "lobby/menus/burger_panel.h"
 #include "lobby/menus/home_panel.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/timer.h"
 #include "users/avatars/users_avatar_service.h"
@@ -22,7 +23,9 @@ class IGoToAchievementsEvent {
 };
 
 /// The bar over the lobby: who is playing, and the ways to the other screens.
-class CanvasLobbyMenuTopScript final : public ComponentDisposable, public Implements<IGoToAchievementsEvent> {
+class CanvasLobbyMenuTopScript final : public ComponentDisposable,
+                                       public Implements<IGoToAchievementsEvent>,
+                                       public ui::ITopBar {
  public:
   /// Shows the signed-in player, and follows that player's changes from then on.
   void SetUserInfo();
@@ -38,12 +41,16 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable, public Implem
   /// Tells the listeners of `GoToAchievementsEvent`; the menu itself no longer has an entry for them.
   void GoToAchievements() const;
   Event<>& GoToAchievementsEvent() override { return goToAchievementsEvent_; }
+  /// A feature's button, before the gifts' one.
+  ui::KitButton& AddButton(const ui::TopBarEntry& entry) override;
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<ui::UserAvatarExposer> playerAvatar;
   Ref<Text> playerName;
   Ref<BurgerPanelScript> burgerPanelScript;
   Ref<ui::BadgeScript> giftsNotification;
+  /// The row of the buttons, and the gifts' button, before which the features' buttons go.
+  Ref<Node> buttons, giftButton;
   /// The shop's button, and where the chips of a purchase fly to.
   Ref<Node> shopButton, shopButtonContainer;
   /// The special offer's button, with the time that it has left.

@@ -1,7 +1,8 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/config/setting_keys.h"
-#include "lobby/menus/burger_badge.h"
+#include "foundation/streams/bindings.h"
+#include "lobby/menus/achievements_wish.h"
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
 #include "shop/chips/buy_product.h"
@@ -119,8 +120,8 @@ void BuildBurgerButton(Node& row, BurgerPanelScript& burger) {
   button.button->onClick.Connect(burger, &BurgerPanelScript::ToggleMenu);
   // What waits in the clubs.
   auto& badge = BuildBadge(button.GetNode());
-  row.Context().BindInstance(badge.GetNode()).WithId(kBurgerMenuBadge);
-  row.Context().BindInstance(*badge.label).WithId(kBurgerMenuBadge);
+  row.Context().BindInstance(badge.GetNode()).WithId(ui::kBurgerMenuBadge);
+  row.Context().BindInstance(*badge.label).WithId(ui::kBurgerMenuBadge);
 }
 
 }  // namespace
@@ -145,6 +146,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   view.burger->canvasLobbyMenuTopScript = menu;
 
   Node& row = bar.AddChild("Buttons", Stretch({.left = kBarMargin + 82, .right = kBarMargin}));
+  menu.buttons = row;
   row.Add<RowLayout>(LineStyle{.spacing = theme::kSpace, .align = {1, 0.5f}});
   // The name takes the room that the buttons leave, on two lines, smaller or shortened rather than running under
   // them.
@@ -164,6 +166,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   auto& gift = IconButton(row, "Gift", icons::kGift, Centered(kKnobSize));
   gift.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToGift);
   menu.giftsNotification = BuildBadge(gift.GetNode());
+  menu.giftButton = gift.GetNode();
   auto& home = IconButton(row, "Home", icons::kHome, Centered(kKnobSize));
   home.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToHome);
   BuildBurgerButton(row, *view.burger);
@@ -173,6 +176,11 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   });
 
   view.menu = menu;
+  host.topBar = menu;
+  // The achievements hear of the menu's wish to see them through their own stream.
+  Container& context = host.Root().Context();
+  context.BindInstance(menu).WithoutSelf();
+  BindStream<WantToGoToAchievementsStream>(context);
   view.homeButton = home.GetNode();
   view.giftButton = gift.GetNode();
   view.bar = AddAnimator<MenuTopPanelController>(bar);

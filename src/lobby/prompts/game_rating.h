@@ -57,7 +57,7 @@ class GameRatingController final : public AbstractController, public Implements<
 
   Inject<AbstractConfigAsset> config_;
   Inject<IGameRatingService> gameRatingService_;
-  Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
   Inject<ChipsAmountController> chipsAmountController_;
   Inject<RatePopupPanel> panel_;
   int nbStarGiven_ = 0;

@@ -35,9 +35,13 @@ void CheckPushNotificationPermissionScript::CheckPushNotificationPermission() {
     Store(countKey, count + 1);
     if (count != 0) return;
   }
-  popupModalConfigIOS->AddOnAnswer(*this, [this](bool accepted) { AnswerAskNotificationiOSHandler(accepted); });
-  popupModalConfigIOS->AddOnBackFunction(*this, [this] { AnswerAskNotificationiOSHandler(false); }, true);
-  popupManager->ShowPopup(*popupModalConfigIOS);
+  AskNotifications().Forget(*this);
+}
+
+Task<> CheckPushNotificationPermissionScript::AskNotifications() {
+  // Backing out of the explanation refuses.
+  const ui::PopupAnswer answer = co_await popupManager->Ask(*popupModalConfigIOS, Token());
+  if (answer != ui::PopupAnswer::Cancelled) AnswerAskNotificationiOSHandler(answer == ui::PopupAnswer::Yes);
 }
 
 void CheckPushNotificationPermissionScript::AnswerAskNotificationiOSHandler(bool accepted) {
@@ -63,9 +67,13 @@ void CheckAndroidGivenPermissionScript::CheckAndroidGivenPermission(Action conti
   continueFlow_ = std::move(continueFlow);
   if (System().HasPermission(givenPermission)) return Continue();
   if (Prefs().Has(ExplainedKey()) && !System().ShouldShowRequestPermissionRationale(givenPermission)) return Continue();
-  popupModalConfigAndroid->AddOnAnswer(*this, [this](bool accepted) { OnAnswer(accepted); });
-  popupModalConfigAndroid->AddOnBackFunction(*this, [this] { OnAnswer(false); }, true);
-  showPopup.Invoke(*popupModalConfigAndroid);
+  Explain().Forget(*this);
+}
+
+Task<> CheckAndroidGivenPermissionScript::Explain() {
+  // Backing out of the explanation refuses.
+  const ui::PopupAnswer answer = co_await popupManager->Ask(*popupModalConfigAndroid, Token());
+  if (answer != ui::PopupAnswer::Cancelled) OnAnswer(answer == ui::PopupAnswer::Yes);
 }
 
 void CheckAndroidGivenPermissionScript::OnAnswer(bool accepted) {

@@ -25,6 +25,7 @@ class CheckPushNotificationPermissionScript final : public Component {
 
  private:
   void OnEnabled() override;
+  Task<> AskNotifications();
   void AnswerAskNotificationiOSHandler(bool accepted);
   Task<> AskSystem();
 
@@ -39,11 +40,12 @@ class CheckAndroidGivenPermissionScript final : public Component {
   std::string givenPermission;
   AbstractConfigAsset* config = &MainConfig();
   Ref<ui::PopupModalConfig> popupModalConfigAndroid;
-  ui::PopupConfig::PopupConfigEvent showPopup;
+  Ref<ui::IPopupManager> popupManager;
 
  private:
   void OnFocus(bool focused) override;
   std::string ExplainedKey() const;
+  Task<> Explain();
   void OnAnswer(bool accepted);
   void Continue();
 

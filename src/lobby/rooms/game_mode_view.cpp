@@ -1,6 +1,7 @@
 #include "ads/banner_area.h"
 #include "animbind/info_panel_controller.h"
 #include "engine/canvas/layout/line_layout.h"
+#include "engine/canvas/screen.h"
 #include "engine/di/container.h"
 #include "foundation/animator/flow_behaviours.h"
 #include "foundation/animator/setting_behaviours.h"
@@ -35,13 +36,17 @@ class ShrinkToFit final : public Component {
     // The banner's strip may take some of the tiles' height.
     const float scale = std::min(
         {1.f, (screen->Size().x - 2 * theme::kScreenMargin) / node.Size().x, node.Parent()->Size().y / kTilesHeight});
-    if (scale == node.Scale().x) return;
+    const float least = std::max(theme::kMinTextSize, TheScreen().LeastTextSize());
+    if (scale == node.Scale().x && least == least_) return;
+    least_ = least;
     node.SetScale(scale);
     TextStyle style = kSubtitle.text;
-    style.size = std::max(style.size, theme::kMinTextSize / scale);
-    style.minSize = theme::kMinTextSize / scale;
+    style.size = std::max(style.size, least / scale);
+    style.minSize = least / scale;
     for (const auto& caption : captions) caption->SetStyle(style);
   }
+
+  float least_ = 0;
 };
 
 Button& BuildTile(ShrinkToFit& row, std::string name, std::string_view picture, std::string_view key) {
@@ -53,7 +58,7 @@ Button& BuildTile(ShrinkToFit& row, std::string name, std::string_view picture, 
   auto& art = Picture(face, "Picture", fmt::format("tiles/{}_{}", picture, language), Stretch(-2));
   Label(face, "Title", Localize(fmt::format("GAME_MODE_{}_TITLE", key)), theme::kScore, BottomBand(48, 42, 22));
   row.captions.emplace_back(
-      Label(face, "Subtitle", Localize(fmt::format("GAME_MODE_{}_SUBTITLE", key)), kSubtitle, BottomBand(28, 16, 12)));
+      Label(face, "Subtitle", Localize(fmt::format("GAME_MODE_{}_SUBTITLE", key)), kSubtitle, BottomBand(28, 16, 4)));
   auto& button = node.Add<Button>();
   button.target = art;
   button.face = face;

@@ -2,6 +2,7 @@
 
 #include "ads/wrapper/wrapper_contracts.h"
 #include "engine/async/task.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "lobby/game_records.h"
 #include "lobby/start/init_lobby.h"
@@ -18,6 +19,12 @@ struct IInitLobbyAnswerSetter {
 class InitLobbyAnswerStream final
     : public SubjectStream<lobby::InitLobby, IInitLobbyAnswerStream, IInitLobbyAnswerSetter> {
   void SetInitLobbyAnswer(const lobby::InitLobby& answer) override { OnNext(answer); }
+};
+
+/// Each answer in its JSON form, for the features that read their own keys of it.
+class LobbyStartAnswerStream final : public AbstractBasicStream<LobbyStartAnswer, ILobbyStartAnswerStream> {
+  Observable<LobbyStartAnswer> Describe() override;
+  Inject<IInitLobbyAnswerStream> answers_;
 };
 
 using ads::IUserRoomInfoStream;

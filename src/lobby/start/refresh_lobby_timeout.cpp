@@ -20,10 +20,14 @@ Task<> RefreshLobbyTimeoutScript::CountDown() {
     while (endTime_ > RealTime()) co_await Delay(refreshCheckTime);
     LogDebug("Lobby Time Elapsed !");
     inputDisabler->SetForceEnabled(true);
-    popupConfig->AddOnCloseFunction(*this, [this] { RestartGame(); }, true);
-    popupManager->ShowPopup(*popupConfig);
+    // The popup asked before and still up restarts the game for both.
+    if (!popupManager->IsPopupWaitingOrShowing(*popupConfig)) RestartOnceClosed().Forget(*this);
   }
   checking_ = false;
+}
+
+Task<> RefreshLobbyTimeoutScript::RestartOnceClosed() {
+  if (co_await popupManager->Ask(*popupConfig) == ui::PopupAnswer::Closed) RestartGame();
 }
 
 void RefreshLobbyTimeoutScript::OnUpdate() {

@@ -289,7 +289,7 @@ class AchievementsPopupBuilder final : public AbstractController {
 };
 
 /// Adds the popup to `host` as a full-size panel built at the first item of the scene's
-/// `IWantToGoToAchievementsStream`, which the scene binds.
+/// `IWantToGoToAchievementsStream`, which the lobby binds for its top menu.
 void InstallAchievementsPopup(ui::ScreenHost& host);
 
 }  // namespace zedivi::progression

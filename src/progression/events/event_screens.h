@@ -181,7 +181,7 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   void ShowSpinner(bool show);
 
   Inject<LeaderboardScript> leaderboardScript_;
-  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   void SelectTab();
   void SetRewards(const LeaderboardEventInformation& info);
 
@@ -240,7 +240,7 @@ class CanvasEventResultScript final : public ComponentDisposable {
   void OnDisabled() override;
 
   Inject<LeaderboardScript> leaderboardScript_;
-  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   InjectOptional<IEventResultShare> share_;
   bool alreadyShare_ = false;
 };

@@ -271,16 +271,16 @@ void CanvasGrandSlamLeaderboard::ShowRoomLocked(const protocol::GameRoomConfig5&
   popupManager_->ShowPopup(*roomUnavailablePopup);
 }
 
-void CanvasGrandSlamLeaderboard::ShowNotEnoughChips() {
+void CanvasGrandSlamLeaderboard::ShowNotEnoughChips() { AskNotEnoughChips().Forget(*this); }
+
+Task<> CanvasGrandSlamLeaderboard::AskNotEnoughChips() {
   auto& popup = *notEnoughChipsPopup;
-  const auto toShop = [this] {
-    RequestQuitLeaderboard();
-    goToShop.Invoke();
-  };
-  // `clean` drops the listeners before this one.
-  popup.AddOnBackFunction(*this, toShop, true);
-  popup.AddOnCloseFunction(*this, toShop, true);
-  popupManager_->ShowPopup(popup);
+  // The lobby's rooms share the popup: their close action is not this one's.
+  popup.RemoveCloseFunction();
+  popup.RemoveBackFunction();
+  if (co_await popupManager_->Ask(popup, Token()) != ui::PopupAnswer::Closed) co_return;
+  RequestQuitLeaderboard();
+  goToShop.Invoke();
 }
 
 void CanvasGrandSlamLeaderboard::RequestGrandSlamSubscribe() {

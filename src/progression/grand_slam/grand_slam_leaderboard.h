@@ -177,6 +177,8 @@ class CanvasGrandSlamLeaderboard final : public Component {
   bool HasVariantInfo() const;
   void ShowRoomLocked(const protocol::GameRoomConfig5& room);
   void ShowNotEnoughChips();
+  /// Once the popup has gone, the leaderboard leaves for the shop.
+  Task<> AskNotEnoughChips();
   Task<> RequestGrandSlamUserStatus(CancellationToken token);
   Task<> RequestGrandSlamUserResult(int grandSlamId, CancellationToken token);
   Task<> RequestGrandSlamVariantsInfos(int variantId);

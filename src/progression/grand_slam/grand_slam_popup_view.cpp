@@ -18,7 +18,7 @@ constexpr float kBannerHeight = 64;
 // Seven tiles, the longest ticket, fit beside the variant's picture.
 constexpr Vec2 kTileSize{84, 104};
 constexpr float kTileSpacing = 6;
-constexpr float kTileLabelHeight = 20;
+constexpr float kTileLabelHeight = 24;
 constexpr float kTileScoreHeight = 22;
 constexpr float kTotalHeight = 56;
 constexpr float kContentWidth = kPanelSize.x - 24;

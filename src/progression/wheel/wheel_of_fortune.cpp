@@ -34,8 +34,8 @@ constexpr char kLogPrefix[] = "#WheelOfFortuneController# - ";
 std::string Text(std::string_view key) { return LocalizationManager::Instance().Get(key); }
 std::string Number(int value) { return LocalizationManager::Instance().GetNumberStringFormat(value); }
 
-Result<WheelOfFortuneResult> Failure(const char* message) {
-  return Result<WheelOfFortuneResult>::Err(Exception(message));
+Result<social::WheelOfFortuneResult> Failure(const char* message) {
+  return Result<social::WheelOfFortuneResult>::Err(Exception(message));
 }
 
 }  // namespace
@@ -85,13 +85,13 @@ void WheelOfFortuneController::OnConfirmedTransaction(const shop::TransactionPar
   if (messagesCenter_) messagesCenter_->GetMessages();
 }
 
-Task<Result<WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOfFortune(social::WheelOfFortuneGift gift,
-                                                                                CancellationToken token) {
+Task<Result<social::WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOfFortune(social::WheelOfFortuneGift gift,
+                                                                                        CancellationToken token) {
   CancelScreenToken();
   screenToken_ = std::make_unique<CancellationSource>(std::initializer_list<CancellationToken>{token, Token()});
   const CancellationToken screen = screenToken_->Token();
 
-  WheelOfFortuneResult record;
+  social::WheelOfFortuneResult record;
   record.ChipsBalance = config_->GetInt(PersistentData::NbChipsKey);
   record.FreeWheelAvailable = gift.Free && gift.Free->IsAvailable;
   record.PremiumWheelAvailable = gift.Premium && gift.Premium->IsAvailable;

@@ -11,16 +11,17 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
-#include "progression/wheel/wheel_of_fortune_service.h"
 #include "shop/iap/confirm_purchase.h"
 #include "shop/iap/iap_records.h"
 #include "shop/iap/purchase_start.h"
 #include "shop/products.h"
 #include "shop/shop_records.h"
+#include "social/gift_services.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_config.h"
 #include "ui/screen_host.h"
+#include "ui/widgets/spinner.h"
 
 namespace zedivi::analytics {
 struct IEventLogger;
@@ -34,7 +35,6 @@ namespace zedivi::ui {
 struct IChipsAmountAnimator;
 struct IPopupManager;
 class PopupManager;
-class SpinnerScript;
 }  // namespace zedivi::ui
 
 namespace zedivi::progression {
@@ -118,7 +118,7 @@ struct WheelOfFortuneCanvas {
 };
 
 /// Shows the wheel of a gift: the free spin, then the premium spins that the store sells, each stopping on its prize.
-class WheelOfFortuneController final : public AbstractController, public Implements<IWheelOfFortuneService> {
+class WheelOfFortuneController final : public AbstractController, public Implements<social::IWheelOfFortuneService> {
  public:
   static constexpr float WheelCamembertRotation = 36;
   static constexpr float WheelTurnsBeforeStops = -5;
@@ -128,11 +128,11 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   /// The coins' flight ends here at the latest.
   static constexpr Seconds ParticlesFallback{5};
 
-  Task<Result<WheelOfFortuneResult>> ShowWheelOfFortune(social::WheelOfFortuneGift gift,
-                                                        CancellationToken token) override;
+  Task<Result<social::WheelOfFortuneResult>> ShowWheelOfFortune(social::WheelOfFortuneGift gift,
+                                                                CancellationToken token) override;
 
  private:
-  using Outcome = Result<WheelOfFortuneResult>;
+  using Outcome = Result<social::WheelOfFortuneResult>;
 
   void InitializeController() override;
   /// Builds the screen at the first spin.
@@ -183,7 +183,7 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   InjectOptional<social::MessagesCenterEntryScript> messagesCenter_;
   Inject<ui::PopupManager> popups_;
   Inject<analytics::IEventLogger> eventLogger_;
-  InjectOptional<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  InjectOptional<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
 
   Ref<WheelOfFortuneExposer> wheelOfFortuneExposer_;
   bool purchaseFlowInProgress_ = false;
@@ -195,8 +195,8 @@ struct WheelOfFortuneInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Adds the screen "WheelOfFortune" as a panel of `host`, built at its first opening, and binds it in the host's
-/// context.
-void BuildWheelOfFortune(ui::ScreenHost& host);
+/// Adds the screen "WheelOfFortune" as a panel of `host`, built at its first opening, and binds it, with the wheel's
+/// streams and controllers, in the host's context.
+void InstallWheelOfFortune(ui::ScreenHost& host);
 
 }  // namespace zedivi::progression

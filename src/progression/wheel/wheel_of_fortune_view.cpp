@@ -125,9 +125,10 @@ void BuildWheelOfFortuneCanvas(FullscreenPopupScript& fullscreen) {
 
 }  // namespace
 
-void BuildWheelOfFortune(ScreenHost& host) {
-  host.Root().Context().Bind<WheelOfFortuneCanvas>(
-      host.AddLazyPanel({.name = "WheelOfFortune"}, BuildWheelOfFortuneCanvas));
+void InstallWheelOfFortune(ScreenHost& host) {
+  Container& context = host.Root().Context();
+  context.Bind<WheelOfFortuneCanvas>(host.AddLazyPanel({.name = "WheelOfFortune"}, BuildWheelOfFortuneCanvas));
+  WheelOfFortuneInstaller::InstallBindings(context);
 }
 
 }  // namespace zedivi::progression

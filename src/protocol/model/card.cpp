@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "foundation/localization/localize.h"
-
 namespace zedivi::protocol {
 namespace {
 
@@ -72,7 +70,7 @@ const std::map<int32_t, const CardRank*>& CardRank::RankDictionary() {
 
 const CardRank* CardRank::GetRankByCardId(int32_t card) { return Find(RankDictionary(), card & kMask); }
 
-std::string CardRank::ToString() const { return fmt::format("[CardRank] token:{}", Localize(Token)); }
+std::string CardRank::ToString() const { return fmt::format("[CardRank] token:{}", TokenText(Token)); }
 
 int32_t Card::GetScoreValue(const IIsTrumpResolver& trump) const {
   const CardRank* rank = Rank();

@@ -15,6 +15,10 @@ namespace zedivi::protocol {
 
 class Player;
 
+/// A token's text in the player's language, for the text forms. The localization, which sits above the cards,
+/// defines it.
+std::string TokenText(std::string_view token);
+
 class IIsTrumpResolver {
  public:
   virtual ~IIsTrumpResolver() = default;

@@ -170,26 +170,29 @@ class LoadingSceneAsyncController final : public AbstractController {
   /// False to go to the store.
   Task<bool> CheckVersion(int versionStatus) {
     LogDebug("versionStatus:{}", versionStatus);
-    if (versionStatus == kMustUpdate) {
-      auto& popup = *checkVersionScript_->blacklistedPopupConfig;
-      popup.AddOnCloseFunction(*this, [this] { versionIsUpToDate_.OnNext(false); }, true);
-      co_return co_await Ask(popup);
-    }
-    if (versionStatus == kOutdated) {
-      auto& popup = *checkVersionScript_->warningPopupConfig;
-      popup.AddOnAnswer(*this, [this](bool goOn) { versionIsUpToDate_.OnNext(goOn); });
-      popup.AddOnBackFunction(*this, [this] { versionIsUpToDate_.OnNext(true); }, true);
-      co_return co_await Ask(popup);
-    }
+    if (versionStatus == kMustUpdate) co_return co_await ShowUpdatePopup(Token());
+    if (versionStatus == kOutdated) co_return co_await ShowWarningPopup(Token());
     if (versionStatus != kUpToDate) LogError("Undefined VersionStatus : {} default is OK...", versionStatus);
     co_return true;
   }
 
-  Task<bool> Ask(ui::PopupConfig& popup) {
+  /// A version that must be updated goes to the store once its popup has gone.
+  Task<bool> ShowUpdatePopup(CancellationToken token) {
+    co_await AskAboutVersion(*checkVersionScript_->blacklistedPopupConfig, std::move(token));
+    co_return false;
+  }
+
+  /// An outdated version goes on unless the player refuses; backing out of the popup accepts it.
+  Task<bool> ShowWarningPopup(CancellationToken token) {
+    const ui::PopupAnswer answer = co_await AskAboutVersion(*checkVersionScript_->warningPopupConfig, std::move(token));
+    const bool versionIsUpToDate = answer != ui::PopupAnswer::No;
+    co_return versionIsUpToDate;
+  }
+
+  Task<ui::PopupAnswer> AskAboutVersion(ui::PopupConfig& popup, CancellationToken token) {
     loadingTextAndSpinner_->SetActive(false);
     loadingTimeoutScript_->StopTimer();
-    popupManager_->ShowPopup(popup);
-    return versionIsUpToDate_.FirstAsync(Token());
+    return popupManager_->Ask(popup, std::move(token));
   }
 
   static void SendToStore() {
@@ -259,7 +262,6 @@ class LoadingSceneAsyncController final : public AbstractController {
   Inject<IObservable<SkinDownloadProgressSignal>> skinDownloadStream_;
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
-  Subject<bool> versionIsUpToDate_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/tutorial/tutorial_streams.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::shell {
 namespace {
@@ -73,6 +74,9 @@ class TutorialOpener final : public AbstractController {
  private:
   void InitializeController() override {
     wantToDisplayTutorialStream_->Subscribe(*this, [this](GameVariant variant) { Built().Display(variant); });
+    host_->AddLateBuild([opener = Ref<TutorialOpener>(this)] {
+      if (opener) opener->Built();
+    });
   }
 
   TutorialController& Built() {
@@ -92,6 +96,7 @@ class TutorialOpener final : public AbstractController {
   Ref<Node> canvas_;
   Ref<TutorialController> controller_;
   Inject<IWantToDisplayTutorialStream> wantToDisplayTutorialStream_;
+  Inject<ui::ScreenHost> host_;
 };
 
 /// The tutorial's empty canvas, over the other panels, and what opens it.

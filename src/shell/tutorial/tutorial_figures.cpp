@@ -6,8 +6,8 @@
 #include "protocol/model/card.h"
 #include "shell/skin/skinnable.h"
 #include "shell/tutorial/tutorial_script.h"
-#include "table/repositories.h"
 #include "ui/kit.h"
+#include "ui/picture_names.h"
 
 namespace zedivi::shell::figures {
 namespace {
@@ -42,7 +42,7 @@ void Say(Node& parent, std::string text, Vec2 at, float width, const theme::Labe
 }
 
 Node& Card(Node& parent, int card, Vec2 at, float scale) {
-  return Art(parent, card == kFaceDown ? "cards/back_default" : table::CardFaceName(card), at,
+  return Art(parent, card == kFaceDown ? "cards/back_default" : ui::CardFaceName(card), at,
              theme::kCardSpriteSize * scale);
 }
 

@@ -49,6 +49,12 @@ void ShopChipsBuyProductController::OnConfirmed(const TransactionParameters& tra
     // The player paid and the server did not credit: saying nothing would look as if the money had vanished.
     return popupManager_->ShowPopup(*popupErrorValidationShop_);
   }
+  if (transaction.Status == TransactionAnswer::AlreadyTaken) {
+    // Credited by an earlier confirmation whose answer was lost: the balance holds the credit, with nothing to show.
+    GiveChips(transaction);
+    if (!transaction.IsRestored) updateChipsAmountFromShopSetter_->SetNewChipsAmount(transaction.NbChips);
+    return;
+  }
   if (transaction.Status != TransactionAnswer::Ok) return;
   // Stored first: the chest's counter ends at the stored balance.
   GiveChips(transaction);

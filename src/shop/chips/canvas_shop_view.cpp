@@ -29,8 +29,9 @@ constexpr ShapeStyle kBanner{
     kFullyRound, theme::kRubyFill, {1.5f, theme::kIvory.WithAlpha(0.8f)}, {}, theme::kCardShadow};
 constexpr ShapeStyle kFreeBadge{kFullyRound, theme::kGoldFill, {2, theme::kIvory}, {}, theme::kCardShadow};
 constexpr theme::LabelStyle kAmount{{.font = Font::Black, .size = 36, .minSize = theme::kMinTextSize}, theme::kGold};
-constexpr theme::LabelStyle kBannerText{{.font = Font::Black, .size = 18, .minSize = 14}, theme::kIvory};
-constexpr theme::LabelStyle kFreeText{{.font = Font::Black, .size = 20, .minSize = 14}, theme::kOnGold};
+constexpr theme::LabelStyle kBannerText{{.font = Font::Black, .size = theme::kMinTextSize}, theme::kIvory};
+constexpr theme::LabelStyle kFreeText{{.font = Font::Black, .size = 20, .minSize = theme::kMinTextSize},
+                                      theme::kOnGold};
 constexpr theme::LabelStyle kFreeCaption{
     {.font = Font::Bold, .size = theme::kMinTextSize, .minSize = theme::kMinTextSize}, theme::kOnGold};
 

@@ -4,13 +4,7 @@
 
 #include "foundation/streams/streams.h"
 
-namespace zedivi::ads {
-struct IStopAdsStream;
-}
-
 namespace zedivi::shop {
-
-struct IConfirmedTransactionParametersStream;
 
 /// The period without ads that the player has bought, as the shop shows it.
 struct StopAdsPeriod {
@@ -26,14 +20,5 @@ struct IStopAdsEndStream : virtual IObservable<int64_t> {};
 
 /// The period, first to each new subscriber, then at each change.
 struct IStopAdsPeriodStream : virtual IObservable<StopAdsPeriod> {};
-
-/// A purchase lengthens the period by an amount that the server keeps: its end is unknown until the next start.
-class StopAdsPeriodStream final : public AbstractReplayLastStream<StopAdsPeriod, IStopAdsPeriodStream> {
-  Observable<StopAdsPeriod> Describe() override;
-
-  Inject<ads::IStopAdsStream> stopAds_;
-  Inject<IStopAdsEndStream> ends_;
-  Inject<IConfirmedTransactionParametersStream> confirmed_;
-};
 
 }  // namespace zedivi::shop

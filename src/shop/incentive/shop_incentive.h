@@ -12,11 +12,11 @@
 #include "shop/iap/purchase_start.h"
 #include "shop/iap_initialized.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/spinner.h"
 
 namespace zedivi::ui {
 struct IPopupManager;
 struct PopupConfig;
-class SpinnerScript;
 }  // namespace zedivi::ui
 
 namespace zedivi::shop {
@@ -86,7 +86,7 @@ class PopupShopIncentiveController final
   Inject<IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
   Inject<IObservable<PurchaseFailedProduct>> purchaseFailedProductStream_;
   Inject<IObservable<DeferredPurchase>> deferredPurchaseStream_;
-  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   Inject<AbstractConfigAsset> config_;
 
   bool success_ = false;

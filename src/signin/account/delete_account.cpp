@@ -1,9 +1,11 @@
 #include "signin/account/delete_account.h"
 
 #include "engine/io/json_record.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
 #include "foundation/streams/bindings.h"
+#include "signin/active_logins.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
 #include "web/transport/http_exchange.h"
@@ -22,13 +24,11 @@ bool Succeeded(const web::HttpExchange& request) {
 
 void DeleteAccountController::Reboot() { Scenes().Load(Const::LevelLoading); }
 
-void DeleteAccountController::RequestDeleteAccount() {
-  auto& popup = *deleteAccountConfirmPopup_;
-  const Action refuse = [this] { OnAnswerDeleteAccountPopup(false); };
-  popup.AddOnAnswer(*this, [this](bool answer) { OnAnswerDeleteAccountPopup(answer); });
-  popup.AddOnBackFunction(*this, refuse, true);
-  popup.AddOnCloseFunction(*this, refuse, true);
-  popupManager_->ShowPopup(popup);
+void DeleteAccountController::RequestDeleteAccount() { AskDeleteAccount(Token()).Forget(*this); }
+
+Task<> DeleteAccountController::AskDeleteAccount(CancellationToken token) {
+  const ui::PopupAnswer answer = co_await popupManager_->Ask(*deleteAccountConfirmPopup_, token);
+  OnAnswerDeleteAccountPopup(answer == ui::PopupAnswer::Yes);
 }
 
 void DeleteAccountController::OnAnswerDeleteAccountPopup(bool answer) {
@@ -41,11 +41,20 @@ void DeleteAccountController::OnCallbackDeleteAccount(const web::HttpExchange& r
 }
 
 void DeleteAccountController::ShowReactivateDeletedAccountPopup(const std::string& userToken) {
-  auto& popup = *reactivateDeletedAccountPopup_;
-  const auto answered = [this, userToken](bool answer) { OnAnswerReactivateDeletedAccountPopup(userToken, answer); };
-  popup.AddOnAnswer(*this, answered);
-  popup.AddOnBackFunction(*this, [answered] { answered(false); }, true);
-  popupManager_->ShowPopup(popup);
+  AskReactivation(userToken, Token()).Forget(*this);
+}
+
+Task<> DeleteAccountController::AskReactivation(std::string userToken, CancellationToken token) {
+  // Backing out of the question refuses.
+  const ui::PopupAnswer answer = co_await popupManager_->Ask(*reactivateDeletedAccountPopup_, token);
+  if (answer == ui::PopupAnswer::Cancelled) co_return;
+  const bool reactivates = answer == ui::PopupAnswer::Yes;
+  if (!reactivates) {
+    // Whoever declines is offered the choice after the restart, and not the same question for ever.
+    LoginTypePrefHelper::Delete();
+    Prefs().Save();
+  }
+  OnAnswerReactivateDeletedAccountPopup(userToken, reactivates);
 }
 
 void DeleteAccountController::OnAnswerReactivateDeletedAccountPopup(const std::string& userToken, bool answer) {
@@ -59,10 +68,10 @@ void DeleteAccountController::OnCallbackReactivateDeletedAccount(const web::Http
                                                                             : *errorReactivateDeletedAccountPopup_);
 }
 
-void DeleteAccountController::ShowThenReboot(ui::PopupConfig& popup) {
-  popup.AddOnBackFunction(*this, &Reboot, true);
-  popup.AddOnCloseFunction(*this, &Reboot, true);
-  popupManager_->ShowPopup(popup);
+void DeleteAccountController::ShowThenReboot(ui::PopupConfig& popup) { AskThenReboot(popup, Token()).Forget(*this); }
+
+Task<> DeleteAccountController::AskThenReboot(Ref<ui::PopupConfig> popup, CancellationToken token) {
+  if (co_await popupManager_->Ask(*popup, token) == ui::PopupAnswer::Closed) Reboot();
 }
 
 DeleteAccountInstaller::DeleteAccountInstaller(Node& owner)

@@ -112,11 +112,12 @@ void GameInvitationsController::AcceptInvitation(int, GameInvitationData data) {
 }
 
 void GameInvitationsController::RequestDismissInvitation(int, GameInvitationData data) {
-  auto& popup = *exposer_->confirmSuppressInvitationPopup;
-  popup.AddOnAnswer(*this, [this, data](bool yes) {
-    if (yes) DismissInvitation(data);
-  });
-  popupManager_->ShowPopup(popup);
+  ConfirmDismissInvitation(std::move(data)).Forget(*this);
+}
+
+Task<> GameInvitationsController::ConfirmDismissInvitation(GameInvitationData data) {
+  const ui::PopupAnswer answer = co_await popupManager_->Ask(*exposer_->confirmSuppressInvitationPopup, Token());
+  if (answer == ui::PopupAnswer::Yes) DismissInvitation(data);
 }
 
 void GameInvitationsController::DismissInvitation(const GameInvitationData& data) {

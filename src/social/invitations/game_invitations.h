@@ -10,6 +10,7 @@
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
+#include "ui/widgets/spinner.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
@@ -18,7 +19,6 @@
 namespace zedivi::ui {
 class ScreenHost;
 class FullscreenPopupScript;
-class SpinnerScript;
 }  // namespace zedivi::ui
 namespace zedivi::users {
 struct IWantToShowPlayerProfileSetter;
@@ -91,6 +91,7 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   void AcceptInvitation(int index, GameInvitationData data) override;
   void RequestDismissInvitation(int index, GameInvitationData data) override;
   void DismissInvitation(const GameInvitationData& data);
+  Task<> ConfirmDismissInvitation(GameInvitationData data);
   void RefreshInvitations();
   void RequestClose();
   /// Nothing to show, nothing opens; asked before the invitations are known, as a launch by a notification is, it
@@ -122,7 +123,7 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   Inject<Node> badgeRoot_{"LobbyMenuTop/GameInvites/Root"};
   Inject<Text> badgeText_{"LobbyMenuTop/GameInvites/InvitationText"};
   Inject<IDismissGameInviteService> webservice_;
-  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   bool openWhenReceived_ = false;
   Inject<ui::IPopupManager> popupManager_;
   std::vector<GameInvitationData> pending_;
@@ -131,7 +132,7 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
 };
 
 /// Adds "GameInvitations", a full-size panel of the host, built at its first opening, with its controller; and the
-/// count on `menuRow`, whose tap opens the panel.
-GameInvitationsController& InstallGameInvitations(ui::ScreenHost& host, Node& menuRow);
+/// count on a button of the host's top bar, whose tap opens the panel.
+GameInvitationsController& InstallGameInvitations(ui::ScreenHost& host);
 
 }  // namespace zedivi::social

@@ -113,7 +113,7 @@ void BuildGameInvitations(FullscreenPopupScript& fullscreen, GameInvitationsCont
 
 }  // namespace
 
-GameInvitationsController& InstallGameInvitations(ScreenHost& host, Node& menuRow) {
+GameInvitationsController& InstallGameInvitations(ScreenHost& host) {
   Node& sceneRoot = host.GetNode();
   auto& controller = sceneRoot.Add<GameInvitationsController>();
   controller.panel = host.AddLazyPanel({.name = "GameInvitations"}, [&controller](FullscreenPopupScript& fullscreen) {
@@ -121,7 +121,7 @@ GameInvitationsController& InstallGameInvitations(ScreenHost& host, Node& menuRo
   });
 
   // The count on the top menu, shown while an invitation waits; its tap opens the panel.
-  auto& badgeButton = IconButton(menuRow, "GameInvites", icons::kCards, Centered(kKnobSize));
+  auto& badgeButton = host.AddTopBarButton({.name = "GameInvites", .glyph = icons::kCards});
   Node& badgeRoot = badgeButton.GetNode();
   auto& badge = BuildBadge(badgeRoot);
   badge.SetCount(1);

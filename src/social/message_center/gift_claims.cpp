@@ -5,7 +5,6 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/session/persistent_data.h"
-#include "progression/wheel/wheel_of_fortune_service.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "social/gift_services.h"

@@ -622,7 +622,7 @@ void CanvasMessagesCenterScript::UpdateNbMessages() {
 Task<> CanvasMessagesCenterScript::WaitForQuit() {
   while (true) {
     const int index = co_await WhenAny(fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(),
-                                       quitButton->Clicked().NextAsync(), shopButton->Clicked().NextAsync());
+                                       quitButton->Clicked().NextAsync(), shopButton->OnClickAsync({}));
     // The back key waits for the claims under way.
     if (criticalHolds_ > 0) continue;
     // The end of the closing deactivates the panel, which ends this loop.

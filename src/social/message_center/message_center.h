@@ -27,9 +27,6 @@
 namespace zedivi::analytics {
 struct IEventLogger;
 }
-namespace zedivi::progression {
-struct IWheelOfFortuneService;
-}
 namespace zedivi::shop {
 struct IIAPManager;
 struct IIAPHelper;
@@ -119,7 +116,7 @@ class GiftsExposer final : public ComponentDisposable {
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
-  InjectOptional<progression::IWheelOfFortuneService> wheelOfFortuneService_;
+  InjectOptional<IWheelOfFortuneService> wheelOfFortuneService_;
   Event<GiftsExposer&> sendGiftClicked_;
   std::shared_ptr<Gift> currentExposedGift_;
   int currentGiftIndex_ = 0;
@@ -319,7 +316,7 @@ class GiftsScript final : public ComponentDisposable {
   /// The scene's part, which runs the fetches, one at a time.
   Inject<MessagesCenterEntryScript> entry_;
   Inject<IGiftsService> giftsService_;
-  InjectOptional<progression::IWheelOfFortuneService> wheelOfFortuneService_;
+  InjectOptional<IWheelOfFortuneService> wheelOfFortuneService_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<IGiftClickedStream> giftClickedStream_;
   Inject<analytics::IEventLogger> eventLogger_;
@@ -391,7 +388,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
-  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, shopButton, friendInviteButton, infoButton;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, friendInviteButton, infoButton;
+  Ref<ui::BaseButtonBackground> shopButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The canvas's graph: its tab, its opening and closing, and what has arrived.
   Ref<animbind::CanvasMessagesCenterControllerReceiver> messagesCenterReceiver;
@@ -421,7 +419,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void UpdateNbMessages();
   Task<> WaitForQuit();
 
-  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   Inject<ui::IPopupManager> popupManager_;
   Inject<users::IFriendInvitationReplyService> replyService_;
   int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;

@@ -201,7 +201,7 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
   const HeaderTitle title = AddHeaderTitle(top, icons::kGift, "", 420);
   center.titleIcon = title.icon;
   center.titleText = title.text;
-  center.shopButton = IconButton(top, "Shop", icons::kShop, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
+  center.shopButton = HighlightIconButton(top, "Shop", icons::kShop, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
   center.infoButton = IconButton(top, "Info", icons::kInfo,
                                  MiddleLeft({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kKnobSize));
   center.quitButton = IconButton(top, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));

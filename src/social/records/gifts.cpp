@@ -25,7 +25,7 @@ void WheelOfFortuneFree::SetComplete(int nextInSeconds) {
   IsAvailable = false;
 }
 
-void WheelOfFortunePremium::UpdateFromResult(const progression::WheelOfFortuneResult& result) {
+void WheelOfFortunePremium::UpdateFromResult(const WheelOfFortuneResult& result) {
   IsAvailable = result.PremiumWheelAvailable;
   RemainingCount = result.PremiumWheelRemainingCount;
 }
@@ -35,7 +35,7 @@ void WheelOfFortuneGift::InitAvailability() {
   if (Free) NextInSeconds = Free->NextInSeconds;
 }
 
-void WheelOfFortuneGift::Update(const progression::WheelOfFortuneResult& result) {
+void WheelOfFortuneGift::Update(const WheelOfFortuneResult& result) {
   if (!result.FreeWheelAvailable) {
     if (Free) Free->SetComplete(result.NextInSeconds);
     SetComplete(result.ChipsAmount, result.NextInSeconds);

@@ -5,12 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "progression/progression_records.h"
 #include "ui/popups/chip_drop_rate.h"
 
 // The message center's gifts. Its list and its rows share them and mark them claimed in place.
 
 namespace zedivi::social {
+
+/// The outcome of one visit to the wheel of fortune.
+struct WheelOfFortuneResult {
+  int ChipsAmount = 0;
+  int ChipsBalance = 0;
+  bool FreeWheelAvailable = false;
+  bool PremiumWheelAvailable = false;
+  int PremiumWheelRemainingCount = 0;
+  int NextInSeconds = 0;
+  float ReceivedTime = 0;
+};
 
 struct Gift {
   enum class GiftEnum {
@@ -88,7 +98,7 @@ struct WheelOfFortuneFree {
 
 struct WheelOfFortunePremium {
   void SetUnavailable() { IsAvailable = false; }
-  void UpdateFromResult(const progression::WheelOfFortuneResult& result);
+  void UpdateFromResult(const WheelOfFortuneResult& result);
 
   bool IsAvailable = false;
   std::vector<ui::ChipDropRate> Rewards;
@@ -108,7 +118,7 @@ struct WheelOfFortuneGift : Gift {
   bool IsActive() const { return Free || Premium; }
   void InitAvailability();
   /// Takes the outcome of a visit to the wheel screen.
-  void Update(const progression::WheelOfFortuneResult& result);
+  void Update(const WheelOfFortuneResult& result);
 
   std::shared_ptr<WheelOfFortuneFree> Free;
   std::shared_ptr<WheelOfFortunePremium> Premium;

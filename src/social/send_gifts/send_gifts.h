@@ -132,7 +132,7 @@ class SendGiftsScript final : public ComponentDisposable {
   Task<> SendGiftsTask(CancellationToken token);
 
   Inject<IGiftsService> webservice_;
-  Inject<ui::SpinnerScript> spinnerTopMost_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   std::optional<std::vector<GiftUserPtr>> friends_;
   std::vector<SendGiftsUsers> sendGiftMessage_;
   CancellationSource sendGifts_;

@@ -5,6 +5,7 @@
 #include "table/cards/deck.h"
 #include "table/repositories.h"
 #include "table/view_support.h"
+#include "ui/picture_names.h"
 
 namespace zedivi::table {
 namespace {
@@ -18,7 +19,7 @@ CardScript& BuildFaceCard(Node& parent, int id) {
   Node& node = parent.AddChild(Const::Prefix_CardSprite + std::to_string(id),
                                Centered(theme::kCardSpriteSize * theme::kHandCardScale));
   auto& card = node.Add<CardScript>(id);
-  card.CardImage = ui::Picture(node, "Face", CardFaceName(id));
+  card.CardImage = ui::Picture(node, "Face", ui::CardFaceName(id));
   card.CardImage->takesPointer = true;
   card.edge = ui::Picture(card.CardImage->GetNode(), "Edge", "cards/edge").GetNode();
   card.edge->SetActive(false);
@@ -57,7 +58,7 @@ void AllCardSpriteScript::ResetCard(Node& card, Node& parent) {
 void AllCardSpriteScript::SetCardsBack(const game::InGameRoomConfigScript& room) {
   Sprite back = DefaultCardBack();
   if (room.IsGrandSlam) {
-    if (const std::string variant = VariantPictureName(room.VariantId()); !variant.empty()) {
+    if (const std::string variant = ui::VariantPictureName(room.VariantId()); !variant.empty()) {
       back = LoadSprite("cards/back_" + variant);
     } else {
       LogError("Unknown game variant AllCardsScript: \"{}\"", room.VariantId());

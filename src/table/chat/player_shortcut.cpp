@@ -80,12 +80,13 @@ void PlayerShortCutPanelScript::ShowProfile() {
 void PlayerShortCutPanelScript::AskFriend() {
   if (!isOpen_) return;
   if (friendState_ == FriendState::AddFriend) return AddFriend().Forget(menu_);
+  ConfirmRemoveFriend().Forget(menu_);
+}
+
+Task<> PlayerShortCutPanelScript::ConfirmRemoveFriend() {
   auto& question = *ConfirmRemoveFriendPopupConfig;
   question.SetKeyValueToReplace({{"%USER_NAME%", playerNameText->GetText()}});
-  question.AddOnAnswer(menu_, [this](bool confirmed) {
-    if (confirmed) RemoveFriend().Forget(menu_);
-  });
-  popupManager_->ShowPopup(question);
+  if (co_await popupManager_->Ask(question, menu_.Token()) == ui::PopupAnswer::Yes) co_await RemoveFriend();
 }
 
 Task<> PlayerShortCutPanelScript::AddFriend() {

@@ -70,6 +70,7 @@ class PlayerShortCutPanelScript final : public Component {
   Task<> Show();
   Task<> ShowAvatar();
   Task<> AddFriend();
+  Task<> ConfirmRemoveFriend();
   Task<> RemoveFriend();
   void SetFriendButtonState(PlayerShortCutFriendState state);
   void SetMuteButtonState(PlayerShortCutMuteState state);

@@ -10,6 +10,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "table/repositories.h"
 #include "table/view_support.h"
+#include "ui/picture_names.h"
 
 namespace zedivi::table {
 namespace {
@@ -87,7 +88,7 @@ void StartGamePopupScript::ShowRoom(int roomIndex) const {
                                              {"%POINTS%", LocalizeNumber(roomConfig_->MinPointsToWinGame)}}));
   if (roomIndex != kOfflineRoom) return imgIcon->SetSprite(LoadSprite(fmt::format("rooms/icon_{}", roomIndex)));
 
-  const std::string variant = VariantPictureName(roomConfig_->VariantId());
+  const std::string variant = ui::VariantPictureName(roomConfig_->VariantId());
   if (variant.empty()) LogError("Unknown variant id StartGamePopup: {}", roomConfig_->VariantId());
   imgIcon->SetSprite(LoadSprite("variants/" + (variant.empty() ? "zedivi" : variant)));
 }

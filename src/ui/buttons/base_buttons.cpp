@@ -44,7 +44,7 @@ void PointerButton::MyInitialize() {
 }
 
 void BaseButtonColor::Animate(bool pressed) {
-  if (!Interactable()) return;
+  if (!button->AcceptsPress()) return;
   const auto token = animationToken_.Renew();
   for (const auto& graphic : graphs) {
     TweenColor(*this, *graphic, pressed ? colorSelected : colorIdle, duration).CancelWith(token, OnCancel::JumpToEnd);
@@ -62,7 +62,7 @@ void BaseButtonBackground::Rest() {
 }
 
 void BaseButtonBackground::Animate(bool pressed) {
-  if (!Interactable()) return;
+  if (!button->AcceptsPress()) return;
   const auto token = animationToken_.Renew();
   if (pressed) Rest();
   std::vector tweens{TweenAnchorsX(*this, *background, pressed ? 0 : 0.5f, pressed ? 1 : 0.5f, duration),

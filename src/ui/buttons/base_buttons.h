@@ -77,7 +77,8 @@ class PointerButton : public BaseButton {
   CancellationSource animationToken_;
 };
 
-/// Tints its graphics while pressed.
+/// Tints its graphics while pressed, when the button takes the press: not when it, or a group above it, is switched
+/// off.
 class BaseButtonColor final : public PointerButton {
  public:
   std::vector<Ref<Graphic>> graphs;
@@ -89,7 +90,7 @@ class BaseButtonColor final : public PointerButton {
   void Animate(bool pressed) override;
 };
 
-/// Grows a highlight out of its centre line while pressed.
+/// Grows a highlight out of its centre line while pressed, when the button takes the press.
 class BaseButtonBackground final : public PointerButton {
  public:
   Ref<Node> background;

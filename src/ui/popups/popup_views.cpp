@@ -104,10 +104,13 @@ void PopupModal::SetPopupConfig(PopupConfig& config) {
   if (!Accept(config, modal && config.PopupType == TypePopup::Modal)) return;
   SetPicture(*ImageLogo, config);
   Fill(*TextMain, config.UpText0);
-  Fill(*buttonLeft, modal->BtnLeftText);
-  Fill(*buttonRight, modal->BtnRightText);
-  buttonLeft->SetLook(modal->Destructive ? ButtonLook::Primary : ButtonLook::Secondary);
-  buttonRight->SetLook(modal->Destructive ? ButtonLook::Destructive : ButtonLook::Primary);
+  for (auto [button, label, text] : {std::tuple(buttonLeft, TextBtnLeft, &modal->BtnLeftText),
+                                     std::tuple(buttonRight, TextBtnRight, &modal->BtnRightText)}) {
+    label->SetText(config.Shown(*text));
+    button->SetActive(!text->empty());
+  }
+  SetLook(*buttonLeft, modal->Destructive ? ButtonLook::Primary : ButtonLook::Secondary);
+  SetLook(*buttonRight, modal->Destructive ? ButtonLook::Destructive : ButtonLook::Primary);
 }
 
 void PopupLeftRight::SetPopupConfig(PopupConfig& config) {

@@ -51,6 +51,9 @@ class PopupView : public Component, public IPopupBase {
 /// A view played by an animator, whose hiding clip raises "HideOver".
 class AnimatedPopup : public PopupView {
  public:
+  /// Called when the showing clip ends; nothing waits for it.
+  void ShowOver() {}
+
   Ref<Animator> animator;
   const char* showTrigger = "ChangeState";
   const char* hideTrigger = "ChangeState";
@@ -75,14 +78,16 @@ class PopupNotification final : public AnimatedPopup {
   Ref<KitButton> bottom;
 };
 
-/// A question with two buttons.
+/// A question with two buttons, which tint while pressed.
 class PopupModal final : public AnimatedPopup {
  public:
   void SetPopupConfig(PopupConfig& config) override;
 
   Ref<Image> ImageLogo;
   Ref<Text> TextMain;
-  Ref<KitButton> buttonLeft, buttonRight;
+  Ref<Text> TextBtnLeft, TextBtnRight;
+  /// Answer true and false.
+  Ref<BaseButtonColor> buttonRight, buttonLeft;
 };
 
 /// A title, two lines, up to three buttons and a cross.

@@ -34,6 +34,7 @@ View& AddAnimatedPopup(Node& parent, const char* name) {
   node.Add<CanvasGroup>();
   view.animator = animbind::AddAnimator<Controller>(node).receiver->animator;
   view.animator->clock = Clock::Unscaled;
+  view.animator->ClipEvent("ShowOver").Connect(view, &AnimatedPopup::ShowOver);
   view.animator->ClipEvent("HideOver").Connect(view, &PopupView::HideOver);
   node.SetActive(false);
   return view;
@@ -72,8 +73,18 @@ PopupModal& BuildModal(Node& parent) {
   view.TextMain = Paragraph(panel, "Message", "", kQuestion);
   panel.AddChild("Gap", Centered({0, 0}));
   Node& buttons = ButtonRow(panel);
-  view.buttonLeft = AnswerButton(buttons, view, "No", false);
-  view.buttonRight = AnswerButton(buttons, view, "Yes", true);
+  for (const bool answer : {false, true}) {
+    const TintingButton made =
+        AddTintingButton(buttons, answer ? "Yes" : "No", "", answer ? ButtonLook::Primary : ButtonLook::Secondary,
+                         Centered(kButtonSize));
+    made.button.GetNode().Add<LayoutElement>(LayoutWish{.flexible = 1});
+    made.button.OnClickAsObservable().Subscribe(view, [&view, answer] {
+      view.OnModalBtnClick(answer);
+      view.ClickHide();
+    });
+    (answer ? view.buttonRight : view.buttonLeft) = made.button;
+    (answer ? view.TextBtnRight : view.TextBtnLeft) = made.label;
+  }
   const auto left = animbind::AddAnimator<animbind::PopupModalBtnLeft>(view.buttonLeft->GetNode());
   const auto right = animbind::AddAnimator<animbind::PopupModalBtnRight>(view.buttonRight->GetNode());
   AnimateButton(*view.buttonLeft->button, *left.receiver->animator);

@@ -5,6 +5,9 @@
 
 namespace zedivi::ui {
 
+/// The spinner over everything, its node's name and the id under which each scene binds it.
+inline constexpr char kSpinnerTopMost[] = "SpinnerTopMost";
+
 /// The waiting sign, with an optional caption.
 class SpinnerScript final : public Component {
  public:

@@ -148,5 +148,20 @@ TEST_F(InputTest, ThePlayerWaitsForAVeilToLiftAndOtherwiseSaysWhatItSees) {
   EXPECT_FALSE(player.Sees("est/Play"));
 }
 
+TEST_F(InputTest, ThePlayerTapsAButtonOnlyWhenItTakesThePressNotWhenTheFeedbackBesideItHearsIt) {
+  Button& button = AddButton(root, "Play");
+  button.GetNode().AddChild("Label").Add<Text>("Jouer");
+  Note(button.GetNode().Add<PointerEvents>().onDown, "down");
+  auto& group = root.AddChild("Popup").Add<CanvasGroup>();
+  button.GetNode().SetParent(group.GetNode());
+  Frames();
+  EXPECT_TRUE(player.CanTap("Jouer"));
+  group.interactable = false;
+  EXPECT_FALSE(player.CanTap("Jouer"));
+  EXPECT_EQ(Click(), "down") << "Shown, though nothing answers it";
+  button.SetEnabled(false);
+  EXPECT_TRUE(player.CanTap("Jouer")) << "The events alone take every press";
+}
+
 }  // namespace
 }  // namespace zedivi

@@ -1,6 +1,7 @@
 #include "engine/canvas/text.h"
 
 #include "engine/assets/fonts.h"
+#include "engine/canvas/screen.h"
 #include "engine/canvas/text/text_layout.h"
 #include "engine/core/global.h"
 #include "engine/io/text.h"
@@ -66,6 +67,44 @@ TEST_F(TextTest, FitsItsPreferredSizeAndShrinksInLess) {
   text.GetNode().SetSize({40, 20});
   EXPECT_EQ(text.Layout().fontSize, 18);
   EXPECT_TRUE(text.Layout().overflows);
+}
+
+// On a screen small enough that canvas units fall under the least pixels, text grows to them, and what shrinks to fit
+// stops there; on a larger screen it is set as authored again. What takes a press grows the same way.
+TEST_F(TextTest, OnASmallScreenTextAndPressesGrowToTheLeastPixels) {
+  TheScreen().SetLeastPixels({.text = 12, .touch = 44});
+  Node& root = LoadScene();
+  Text& caption =
+      root.AddChild("Caption", BottomLeft({}, {400, 40})).Add<Text>("Meilleure série", TextStyle{.size = 14});
+  Text& shrinking = root.AddChild("Shrinking", BottomLeft({0, 100}, {60, 40}))
+                        .Add<Text>("À vous de jouer, Camille, et vite", TextStyle{.size = 30, .minSize = 18});
+  Node& knob = root.AddChild("Knob", BottomLeft({200, 200}, {40, 40}));
+  knob.Add<HitArea>().minHitSize = {64, 64};
+  Node& plain = root.AddChild("Plain", BottomLeft({400, 200}, {40, 40}));
+  plain.Add<HitArea>();
+  const auto hits = [](const Node& node, float beyond) { return node.Get<HitArea>()->IsHit({-beyond, 20}); };
+
+  TheScreen().Resize({1280, 720});
+  const float wide = caption.PreferredSize().x;
+  EXPECT_EQ(caption.Layout().fontSize, 14);
+  EXPECT_EQ(shrinking.Layout().fontSize, 18);
+  EXPECT_TRUE(hits(knob, 11));
+  EXPECT_FALSE(hits(knob, 15));
+
+  TheScreen().Resize({800, 360});
+  const float least = 12 / TheScreen().PixelsPerUnit();
+  EXPECT_NEAR(caption.Layout().fontSize, least, 1e-3);
+  EXPECT_NEAR(caption.PreferredSize().x, wide * least / 14, 0.5);
+  EXPECT_NEAR(shrinking.Layout().fontSize, least, 1e-3);
+  EXPECT_TRUE(hits(knob, 15));
+  EXPECT_FALSE(hits(knob, 21));
+  EXPECT_FALSE(hits(plain, 1));
+
+  TheScreen().Resize({1280, 720});
+  EXPECT_EQ(caption.Layout().fontSize, 14);
+  EXPECT_EQ(caption.PreferredSize().x, wide);
+  EXPECT_FALSE(hits(knob, 15));
+  TheScreen().SetLeastPixels({});
 }
 
 TEST_F(TextTest, ReadsTagsButNoneThatAPlayerTyped) {

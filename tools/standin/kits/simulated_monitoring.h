@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "engine/core/bounded.h"
 #include "sdk/monitoring.h"
 
 namespace zedivi::standin {
 
-/// Keeps what it is told, for a test to read.
+/// Keeps what it is told, for a test to read: of each record, at most the newest `kKept` entries.
 struct SimulatedMonitoring final : sdk::IMonitoring {
+  static constexpr size_t kKept = 2'000;
+
   bool started = false;
   bool startupEnded = false;
   bool payer = false;
@@ -21,14 +24,14 @@ struct SimulatedMonitoring final : sdk::IMonitoring {
   void Start(bool) override { started = true; }
   void EndAppStartup(const sdk::MonitoringProperties&) override { startupEnded = true; }
   void StartMoment(const std::string& name, const std::string&, bool, const sdk::MonitoringProperties&) override {
-    startedMoments.push_back(name);
+    AppendBounded(startedMoments, name, kKept);
   }
   void EndMoment(const std::string& name, const std::string&, const sdk::MonitoringProperties&) override {
-    endedMoments.push_back(name);
+    AppendBounded(endedMoments, name, kKept);
   }
-  void LogBreadcrumb(const std::string& message) override { breadcrumbs.push_back(message); }
-  void LogErrorMessage(const std::string& message) override { errors.push_back(message); }
-  void LogNetworkRequest(const sdk::MonitoredRequest& request) override { requests.push_back(request); }
+  void LogBreadcrumb(const std::string& message) override { AppendBounded(breadcrumbs, message, kKept); }
+  void LogErrorMessage(const std::string& message) override { AppendBounded(errors, message, kKept); }
+  void LogNetworkRequest(const sdk::MonitoredRequest& request) override { AppendBounded(requests, request, kKept); }
   void SetUserAsPayer() override { payer = true; }
   std::string DeviceId() override { return "simulated-device"; }
 };

@@ -93,32 +93,28 @@ void CreateClubSuccessController::InitializeController() {
 
 void CreateClubErrorPopupController::InitializeController() {
   createClubAnswerStream_->Subscribe(*this, [this](CreateClubStatus status) {
-    if (status != CreateClubStatus::Success) return Show(static_cast<int>(status));
+    if (status != CreateClubStatus::Success) return Show(static_cast<int>(status), Token()).Forget(*this);
     // A success is followed by the overview of the new club; one that names none is an error of its own.
     wait_ = std::make_unique<Lifetime>();
     myClubOverviewSuccessStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer&) { wait_.reset(); });
     myClubOverViewStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer& overview) {
       if (overview.Status == MyClubOverviewAnswer::Success) return;
       wait_.reset();
-      Show(static_cast<int>(CreateClubStatus::ErrorUnknown));
+      Show(static_cast<int>(CreateClubStatus::ErrorUnknown), Token()).Forget(*this);
     });
   });
 }
 
-void CreateClubErrorPopupController::Show(int status) {
+Task<> CreateClubErrorPopupController::Show(int status, CancellationToken token) {
   ui::PopupConfig& popup = *popupConfig_;
   auto& localization = LocalizationManager::Instance();
   popup.UpText0 = localization.Get("CLUB_CREATION_ERROR_TITLE");
   popup.UpText1 = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
-  popup.RemoveCloseFunction();
-  popup.RemoveBackFunction();
-  if (status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {
-    // Closed or backed out of, the popup opens the chips shop.
-    shop::IOpenChipsShop& shop = *chipsShop_;
-    popup.AddOnCloseFunction(*this, [&shop] { shop.OpenChipsShop(); }, true);
-    popup.AddOnBackFunction(*this, [&shop] { shop.OpenChipsShop(); }, true);
+  // Closed or backed out of, the popup of a want of chips opens the chips shop.
+  const ui::PopupAnswer answer = co_await popupManager_->Ask(popup, token);
+  if (answer == ui::PopupAnswer::Closed && status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {
+    chipsShop_->OpenChipsShop();
   }
-  popupManager_->ShowPopup(popup);
 }
 
 void ClubNameInputCharacterLimitController::InitializeController() {

@@ -118,7 +118,7 @@ class CreateClubSuccessController final : public AbstractController {
 /// Every status but a success shows the creation's error popup, and so does a success that no club follows.
 class CreateClubErrorPopupController final : public AbstractController {
   void InitializeController() override;
-  void Show(int status);
+  Task<> Show(int status, CancellationToken token);
 
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popupConfig_{kCreateClubErrorPopup};

@@ -87,12 +87,7 @@ void ClubsCoatOfArmEditorController::ShowSaveAnswer(const SaveCoatOfArmAnswer& a
                                                : "CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_TITLE");
     popup.UpText1 = localization.Get(president ? "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC"
                                                : "CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_DESC");
-    const auto closed = [this] {
-      clubsCoatOfArmEditorPopupSaveSuccessCloseSetter_->SetPopupSaveCoatOfArmsSuccessClosed();
-    };
-    popup.AddOnBackFunction(*this, closed, true);
-    popup.AddOnCloseFunction(*this, closed, true);
-    popupManager_->ShowPopup(popup);
+    AskSaveSuccess(Token()).Forget(*this);
     return;
   }
   const char* key = "CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_ERROR_UNKNOWN";
@@ -111,6 +106,12 @@ void ClubsCoatOfArmEditorController::ShowSaveAnswer(const SaveCoatOfArmAnswer& a
   popup.RemoveBackFunction();
   popup.RemoveCloseFunction();
   popupManager_->ShowPopup(popup);
+}
+
+Task<> ClubsCoatOfArmEditorController::AskSaveSuccess(CancellationToken token) {
+  if (co_await popupManager_->Ask(*popupCoatOfArmsSaveSuccess_, token) == ui::PopupAnswer::Closed) {
+    clubsCoatOfArmEditorPopupSaveSuccessCloseSetter_->SetPopupSaveCoatOfArmsSuccessClosed();
+  }
 }
 
 int ClubsCoatOfArmsEditorCoatOfArmController::PriceOf(const CoatOfArmEdit& workingCopy) {

@@ -37,6 +37,8 @@ class ClubsCoatOfArmEditorController final : public AbstractController {
  private:
   void InitializeController() override;
   void ShowSaveAnswer(const SaveCoatOfArmAnswer& answer, Role role);
+  /// Tells that the save succeeded once its popup has gone.
+  Task<> AskSaveSuccess(CancellationToken token);
 
   Inject<IClubsCoatOfArmEditorWantOpenOrCloseStream> clubsCoatOfArmEditorWantOpenOrCloseStream_;
   Inject<ICoatOfArmEditorService> coatOfArmEditorService_;

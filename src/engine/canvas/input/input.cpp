@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/graphic.h"
 #include "engine/core/application.h"
@@ -45,8 +46,12 @@ Input& TheInput() { return Global<Input>(); }
 
 Node* PressReceiver(Node& hit) {
   Node* receiver = Nearest<IPressHandler>(&hit);
+  const auto handlers = HandlersOn<IPressHandler>(receiver);
   const auto accepts = [](Component* handler) { return dynamic_cast<IPressHandler*>(handler)->AcceptsPress(); };
-  return std::ranges::any_of(HandlersOn<IPressHandler>(receiver), accepts) ? receiver : nullptr;
+  // The feedback beside a button hears every press, but what a press is for is the button's click.
+  const auto button = std::ranges::find_if(handlers, [](Component* handler) { return dynamic_cast<Button*>(handler); });
+  if (button != handlers.end()) return accepts(*button) ? receiver : nullptr;
+  return std::ranges::any_of(handlers, accepts) ? receiver : nullptr;
 }
 
 Input::Input() {

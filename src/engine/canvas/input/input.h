@@ -84,7 +84,8 @@ class Input : public Lifetime {
 
 Input& TheInput();
 
-/// The node whose handlers would hear a press on this one; null when there is none, or it ignores presses now.
+/// The node whose handlers would hear a press on this one; null when there is none, or it ignores presses now. On a
+/// node with a button, the button says whether it does: other handlers there only show the press.
 Node* PressReceiver(Node& hit);
 
 }  // namespace zedivi::inline engine

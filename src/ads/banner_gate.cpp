@@ -1,11 +1,11 @@
-#include "lobby/ads/banner_gate.h"
+#include "ads/banner_gate.h"
 
 #include "engine/canvas/screen.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
 
-namespace zedivi::lobby {
+namespace zedivi::ads {
 
 void AdBannerGameModeScript::ConfigShowHandler(bool activated) {
   if (std::exchange(configShow_, activated) != activated) RefreshInitOrDestroy();
@@ -63,4 +63,4 @@ void AdBannerGameModeScript::RefreshShow() {
   showBanner_.OnNext(open);
 }
 
-}  // namespace zedivi::lobby
+}  // namespace zedivi::ads

@@ -9,7 +9,7 @@
 // The spinner over everything shows at any feature's request and hides at any answer: the last event wins. A feature
 // joins in by binding an `IObservable<Unit>` under one of the two ids.
 
-namespace zedivi::lobby {
+namespace zedivi::ui {
 
 inline constexpr char kShowSpinnerSource[] = "ShowSpinnerTopMost";
 inline constexpr char kHideSpinnerSource[] = "HideSpinnerTopMost";
@@ -50,9 +50,9 @@ class SpinnerTopMostController final : public AbstractController {
         .Subscribe(*this, [this](bool shown) { spinnerScript_->ShowSpinner(shown); });
   }
 
-  Inject<ui::SpinnerScript> spinnerScript_{"SpinnerTopMost"};
+  Inject<SpinnerScript> spinnerScript_{kSpinnerTopMost};
   Inject<IShowSpinnerTopMostStream> showSpinnerTopMostStream_;
   Inject<IHideSpinnerTopMostStream> hideSpinnerTopMostStream_;
 };
 
-}  // namespace zedivi::lobby
+}  // namespace zedivi::ui

@@ -7,7 +7,7 @@
 
 // The table's spinner over everything, while a profile waits for the answer to a recruitment.
 
-namespace zedivi::game {
+namespace zedivi::profile {
 
 struct IShowInGameSpinnerTopMostStream : virtual IObservable<bool> {};
 
@@ -18,7 +18,7 @@ class ShowInGameSpinnerTopMostStream final : public AbstractHotStream<bool, ISho
   }
 
   Inject<users::IPlayerProfileRecruitPlayerStream> playerProfileRecruitPlayerStream_;
-  Inject<profile::ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
+  Inject<ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
 };
 
 class SpinnerInGameTopMostController final : public AbstractController {
@@ -26,8 +26,8 @@ class SpinnerInGameTopMostController final : public AbstractController {
     showInGameSpinnerTopMostStream_->Subscribe(*this, [this](bool shown) { spinner_->ShowSpinner(shown); });
   }
 
-  Inject<ui::SpinnerScript> spinner_{"SpinnerTopMost"};
+  Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<IShowInGameSpinnerTopMostStream> showInGameSpinnerTopMostStream_;
 };
 
-}  // namespace zedivi::game
+}  // namespace zedivi::profile

@@ -1,9 +1,11 @@
-#include "shop/chips/stop_ads_period.h"
+#include "ads/lobby/stop_ads_period.h"
 
 #include "ads/lobby/stop_ads.h"
 #include "shop/iap/confirm_purchase.h"
 
-namespace zedivi::shop {
+namespace zedivi::ads {
+
+using namespace shop;
 
 Observable<StopAdsPeriod> StopAdsPeriodStream::Describe() {
   const auto bought = confirmed_->Filter([](const TransactionParameters& transaction) {
@@ -17,4 +19,4 @@ Observable<StopAdsPeriod> StopAdsPeriodStream::Describe() {
       .DistinctUntilChanged();
 }
 
-}  // namespace zedivi::shop
+}  // namespace zedivi::ads

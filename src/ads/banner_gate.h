@@ -6,10 +6,10 @@
 #include "engine/scene/node.h"
 #include "ui/back_button.h"
 
-namespace zedivi::lobby {
+namespace zedivi::ads {
 
 /// Tells, on each change, whether the slot of the advertising banner is open. It shows nothing itself.
-class AdBannerGameModeScript final : public Component, public Implements<ads::IAdBannerSlotStream> {
+class AdBannerGameModeScript final : public Component, public Implements<IAdBannerSlotStream> {
  public:
   static constexpr int DEFAULT_BANNER_DPI = 160;
   static constexpr Vec2 BANNER_SIZE{320, 50};
@@ -51,4 +51,4 @@ class AdBannerGameModeScript final : public Component, public Implements<ads::IA
   Subject<bool> showBanner_;
 };
 
-}  // namespace zedivi::lobby
+}  // namespace zedivi::ads

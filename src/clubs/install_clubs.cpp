@@ -1,0 +1,115 @@
+#include "clubs/install_clubs.h"
+
+#include "clubs/chat/chat_streams.h"
+#include "clubs/chat_section/chat_view.h"
+#include "clubs/clubs_installer.h"
+#include "clubs/clubs_screen.h"
+#include "clubs/coat_of_arms/coat_of_arm_installer.h"
+#include "clubs/coat_of_arms/creation/club_creation.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
+#include "clubs/coat_of_arms/creation/success_pages_view.h"
+#include "clubs/coat_of_arms/editing/club_editing.h"
+#include "clubs/coat_of_arms/editing/club_privacy.h"
+#include "clubs/coat_of_arms/editor/editor_controllers.h"
+#include "clubs/coat_of_arms/editor/editor_view.h"
+#include "clubs/config/config_controllers.h"
+#include "clubs/discovery/club_information_contracts.h"
+#include "clubs/discovery/join_history.h"
+#include "clubs/discovery/search_requests.h"
+#include "clubs/journal/journal_feed.h"
+#include "clubs/launch/burger_badge.h"
+#include "clubs/launch/launch.h"
+#include "clubs/requests/join_requests.h"
+#include "clubs/requests/recruit_requests.h"
+#include "clubs/shops/boosters_shop.h"
+#include "clubs/shops/licence_shop.h"
+#include "clubs/shops/shops_installer.h"
+#include "clubs/shops/shops_view.h"
+#include "clubs/top/top.h"
+#include "clubs/user_information_requests.h"
+#include "foundation/streams/bindings.h"
+#include "ui/chips_amount_animator.h"
+#include "ui/screen_host.h"
+#include "ui/widgets/spinner_top_most.h"
+#include "users/lobby_user_informations.h"
+
+namespace zedivi::clubs {
+
+void InstallClubs(ui::ScreenHost& host) {
+  Container& context = host.Root().Context();
+  const ClubsScreen screen =
+      InstallClubsScreen(host, [&context](Text& balance) { context.Resolve<ui::IChipsLabels>().AddLabel(balance); });
+  shops::BuildClubShops(host);
+  // Over the clubs screen.
+  creation::InstallClubCreationSuccessPages(host);
+  editor::InstallCoatOfArmEditor(host);
+  BindStream<chat::ClubInitLobbyAnswerStream>(context);
+  chat::MainChatInstaller::InstallBindings(context);
+  chat::ChatConnectionInstaller::InstallBindings(context);
+  chat_section::ChatMenuInstallerSO::InstallBindings(context);
+  journal::JournalInstallerSO::InstallBindings(context);
+  // The coats of arms, before the clubs that show them.
+  CoatOfArmInstallerSO::InstallBindings(context);
+  ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
+  ClubsInstallerSO::InstallBindings(context);
+  creation::ClubCreationInstaller::InstallBindings(context);
+  creation::ClubCreationSuccessInstaller::InstallBindings(context);
+  editing::ClubEditingInstaller::InstallBindings(context);
+  editing::ClubPrivacyInstaller::InstallBindings(context);
+  editor::ClubsCoatOfArmEditorSO::InstallBindings(context);
+  UserMessageInstaller::InstallBindings(context);
+  ClubsMembersInstallerSO::InstallBindings(context);
+  discovery::UserClubJoinHistoryInstaller::InstallBindings(context);
+  shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
+  shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
+  shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
+  // The names and pictures that the club screens ask for.
+  BindStream<ClubsUserInformationRequestsStream>(context);
+  users::UserInformationsLobbyInstaller::InstallBindings(context);
+  BindController<ShowBurgerMenuBadgeController>(context);
+
+  using ui::BindSpinnerSource;
+  using ui::kHideSpinnerSource;
+  using ui::kShowSpinnerSource;
+  BindSpinnerSource<IClubsWantToUpdateConfigStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<IClubsWantToUnlockStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<IClubsMembersRequestStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<IClubsUnlockStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<IClubsConfigFetchFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<IClubsMembersFetchEndedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<creation::IWantToCreateClubStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<ICreateClubAnswerStream, kHideSpinnerSource>(context);
+  // Other clubs.
+  BindSpinnerSource<IClubsInformationsWebrequestStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<IClubsInformationsStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<IClubsInformationsFetchFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<discovery::ISearchWebRequestSend, kShowSpinnerSource>(context);
+  BindSpinnerSource<discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<discovery::IGetUserClubJoinHistoryRequestStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<discovery::IGetUserClubJoinHistoryRequestAnswerStream, kHideSpinnerSource>(context);
+  // Each decision on a join request waits for its answer, or its failure.
+  BindSpinnerSource<IJoinRequestAnswerStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<IValidateJoinRequestAnswerStream, kHideSpinnerSource>(context);
+  // Each answer to an invitation waits for its verdict, or its failure.
+  BindSpinnerSource<IRecruitRequestUserAnswerStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<IRecruitRequestVerdictStream, kHideSpinnerSource>(context);
+  // Each request of the clubs top waits for its answer, or its failure.
+  BindSpinnerSource<IWantToRequestClubsTopStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<IGetClubsTopAnswerStream, kHideSpinnerSource>(context);
+  // The club shops wait for their catalogues.
+  BindSpinnerSource<IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<shops::IBoostersListFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<IWantToOpenLicencePackShopStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<IAllLicencePackListInfoReceivedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<shops::ILicencePackListFailedStream, kHideSpinnerSource>(context);
+  BindSpinnerSource<editor::IClubsCoatOfArmEditorRequestSaveCoatOfArmStream, kShowSpinnerSource>(context);
+  BindSpinnerSource<editor::IClubsCoatOfArmEditorSaveAnswerStream, kHideSpinnerSource>(context);
+
+  screen.entry->onClick.Connect(*screen.entry,
+                                [&context] { context.Resolve<WantToGoToClubFromMenuStream>().GoToClubs(); });
+  host.Link("club").Connect(*screen.entry,
+                            [&context] { context.Resolve<IWantToGoToClubFromAgendaSetter>().SetGoToClubs(); });
+}
+
+}  // namespace zedivi::clubs

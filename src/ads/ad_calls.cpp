@@ -46,11 +46,11 @@ void AdCalls::DeclineVideoAdFreeProduct(AnswerCallback<ads::DeclineVideoAdFreePr
 }
 
 void AdCalls::CanShowEarnChipsVideo(RequestCallback callback) {
-  client_->Send(ads::kCanShowEarnChipsVideo, TokenBody(), callback);
+  client_->Send(kCanShowEarnChipsVideo, TokenBody(), callback);
 }
 
 void AdCalls::GetEarnChipsVideoReward(RequestCallback callback) {
-  client_->Send(ads::kGetEarnChipsVideoReward, TokenBody(), callback);
+  client_->Send(kGetEarnChipsVideoReward, TokenBody(), callback);
 }
 
 }  // namespace zedivi::ads

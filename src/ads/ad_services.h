@@ -24,6 +24,7 @@ struct IDeclineEventScoreBonusService {
 /// The chips of a watched movie-ticket video; the caller reads the finished request.
 struct IEarnChipsVideoRewardService {
   virtual ~IEarnChipsVideoRewardService() = default;
+  virtual void CanShowEarnChipsVideo(web::RequestCallback callback) = 0;
   virtual void GetEarnChipsVideoReward(web::RequestCallback callback) = 0;
 };
 

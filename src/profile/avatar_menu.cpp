@@ -8,8 +8,8 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "lobby/menus/chips_amount_controller.h"
-#include "profile/profile_services.h"
 #include "profile/profile_view.h"
+#include "progression/league.h"
 #include "signin/active_logins.h"
 #include "ui/theme.h"
 

@@ -28,6 +28,9 @@
 #include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
+namespace zedivi::progression {
+struct IUsersLeagueService;
+}
 namespace zedivi::signin {
 struct IActiveLoginsService;
 }
@@ -38,8 +41,6 @@ class ChipsAmountController;
 // The menu in which the player chooses their picture, a custom avatar or a partner account's, and the frame around it.
 
 namespace zedivi::profile {
-
-struct IUsersLeagueService;
 
 enum class MenuCustomAvatarAction {
   Close = 0,
@@ -265,7 +266,7 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
   Inject<AbstractConfigAsset> config_;
   Inject<signin::IActiveLoginsService> activeLoginsService_;
-  Inject<IUsersLeagueService> webservice_;
+  Inject<progression::IUsersLeagueService> webservice_;
   InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupManager> popups_;

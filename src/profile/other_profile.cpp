@@ -7,7 +7,7 @@
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
-#include "profile/profile_services.h"
+#include "users/profile_services.h"
 
 namespace zedivi::profile {
 
@@ -18,12 +18,6 @@ namespace {
 constexpr auto kReportType = users::ReportAbuseType::InsultingNickname;
 
 int64_t SecondsNow() { return std::chrono::system_clock::to_time_t(UtcNow()); }
-
-/// The report's answer is `{"s": true}` when it was taken.
-bool ReportTaken(const std::string& text) {
-  const std::optional<Json> answer = Json::TryParse(text);
-  return answer && answer->IsObject() && (*answer)["s"].ToBool() == true;
-}
 
 }  // namespace
 
@@ -170,7 +164,7 @@ Task<> PlayerProfileOtherPlayerController::ReportPlayerTask(std::string uid) {
   const auto answer = co_await UnlessCanceled(reportAbuseService_->ReportPlayer(uid, kReportType, Token()));
   ShowSpinner(false);
   if (!answer) co_return;
-  if (answer->IsErr() || !ReportTaken(answer->Value())) {
+  if (answer->IsErr() || !answer->Value().s) {
     LogError("Error on ReportPlayer : {0}", uid);
     co_return popupManager->ShowPopup(*view.reportPlayerTechnicalErrorPopupConfig);
   }

@@ -11,9 +11,11 @@
 #include "ui/back_button.h"
 #include "users/profile_requests.h"
 
-namespace zedivi::profile {
-
+namespace zedivi::users {
 struct IReportAbuseService;
+}
+
+namespace zedivi::profile {
 
 /// The overview of the club of the player whose profile shows, once it has come.
 struct IRequestedClubOverviewStream : virtual IObservable<clubs::ClubOverview> {};
@@ -70,7 +72,7 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   Inject<clubs::IClubsInfoUpdater> clubsInfoUpdater_;
   InjectOptional<clubs::ICoatOfArmImageHighRequestSetter> coatOfArmImageHighRequestSetter_;
   InjectOptional<clubs::ICoatOfArmDecreaseClubMaterialHighUseSetter> coatOfArmDecreaseClubMaterialHighUseSetter_;
-  Inject<IReportAbuseService> reportAbuseService_;
+  Inject<users::IReportAbuseService> reportAbuseService_;
   Inject<ui::AndroidBackButtonManagerScript> backKey_;
 };
 

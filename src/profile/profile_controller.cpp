@@ -9,7 +9,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
-#include "profile/profile_services.h"
+#include "progression/league.h"
 
 namespace zedivi::profile {
 namespace {
@@ -187,7 +187,7 @@ Task<bool> PlayerProfileAbstractController::ReadProfile(std::string uid, Cancell
 }
 
 Task<bool> PlayerProfileAbstractController::ReadSeason(std::string uid, CancellationToken token) {
-  const auto answer = co_await webservice->GetCurrentSeasonStats(uid, token);
+  const auto answer = co_await seasonStats_->GetCurrentSeasonStats(uid, token);
   if (answer.IsErr()) co_return Failed(kSeasonError);
   const progression::LeagueSeasonJson& season = answer.Value();
   endSeason = season.EndDate;
@@ -200,7 +200,7 @@ Task<bool> PlayerProfileAbstractController::ReadSeason(std::string uid, Cancella
 }
 
 Task<bool> PlayerProfileAbstractController::ReadHistory(std::string uid, CancellationToken token) {
-  const auto answer = co_await webservice->GetHistoricalStats(uid, token);
+  const auto answer = co_await historicalStats_->GetHistoricalStats(uid, token);
   if (answer.IsErr()) co_return Failed(kHistoryError);
   SetCounts(historyStats, answer.Value().Statistics);
   leagueHistory.clear();

@@ -37,8 +37,6 @@ class AchievementRepositoryScript;
 
 namespace zedivi::profile {
 
-struct IProfileStatsService;
-
 /// The progress of one awaited answer.
 enum class DataStatus { NotSend = 0, Waiting = 1, Receive = 2 };
 
@@ -78,7 +76,8 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   Inject<users::IPlayerProfileServices> playerProfileServices;
   Inject<users::IWantToShowPlayerProfileStream> wantToShowPlayerProfileStream;
   Inject<users::IFriendsService> friendService;
-  Inject<IProfileStatsService> webservice;
+  Inject<progression::ILeagueSeasonStatsService> seasonStats_;
+  Inject<users::IHistoricalStatsService> historicalStats_;
   Inject<users::IUsersAvatarService> usersAvatarService;
   Inject<users::IUsersInformationService> usersInformationService;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteUpdateStream;

@@ -119,8 +119,10 @@ Task<Result<std::string>> CompetitionCalls::GetEventTopLeaderboard(CancellationT
   co_return co_await client_->Post(progression::kGetEventTopLeaderboard, TokenBody(), token);
 }
 
-Task<Result<std::string>> CompetitionCalls::GetEventResult(CancellationToken token) {
-  co_return co_await client_->Post(progression::kGetEventResult, TokenBody(), token);
+Task<Result<progression::EventResultInfo>> CompetitionCalls::GetEventResult(CancellationToken token) {
+  const auto answer =
+      Logged("#Leaderboard# Event result: ", co_await client_->Post(progression::kGetEventResult, TokenBody(), token));
+  co_return answer.MapSafe([](const std::string& text) { return progression::EventResultInfo(Json::Parse(text)); });
 }
 
 void CompetitionCalls::GetEventLeaderboard(int64_t eventId, RequestCallback callback) {

@@ -3,42 +3,47 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "progression/competition_services.h"
 #include "progression/grand_slam.h"
+#include "progression/league.h"
 #include "progression/progression_records.h"
 #include "users/league_id.h"
 #include "web/client.h"
 
 namespace zedivi::progression {
 
-/// These web calls of the feature, in each scene that makes them. `Webservice` answers with them.
-class CompetitionCalls final : public Component {
+/// These web calls of the feature, in each scene that makes them, bound under the interfaces that they answer.
+class CompetitionCalls final : public Component,
+                               public Implements<IGrandSlamService, ILeaguesService, IEventsService,
+                                                 IUsersLeagueService, ILeagueSeasonStatsService> {
  public:
-  Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(int variantId,
-                                                                                CancellationToken cancellationToken);
+  Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(
+      int variantId, CancellationToken cancellationToken) override;
   Task<Result<progression::GrandSlamInformation::UserGamesStatus>> GetGrandSlamUserGamesStatus(
-      int variantId, CancellationToken cancellationToken);
-  Task<Result<progression::GrandSlamUserStatus>> GetGrandSlamUserStatus(CancellationToken cancellationToken);
+      int variantId, CancellationToken cancellationToken) override;
+  Task<Result<progression::GrandSlamUserStatus>> GetGrandSlamUserStatus(CancellationToken cancellationToken) override;
   Task<Result<progression::GrandSlamUserStatus>> GetGrandSlamUserResult(int slamId,
-                                                                        CancellationToken cancellationToken);
+                                                                        CancellationToken cancellationToken) override;
   Task<Result<progression::GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardStatus(
-      int variantId, CancellationToken cancellationToken);
+      int variantId, CancellationToken cancellationToken) override;
   Task<Result<progression::GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardResult(
-      int slamId, int variantId, CancellationToken cancellationToken);
+      int slamId, int variantId, CancellationToken cancellationToken) override;
   Task<Result<progression::GrandSlamSubscribeAnswer>> GrandSlamSubscribe(int variantId,
-                                                                         CancellationToken cancellationToken);
-  Task<Result<std::string>> RequestLeagueFriends(CancellationToken cancellationToken);
-  Task<Result<std::string>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken);
-  Task<Result<std::string>> RequestLeagueResultLeaderboard(users::LeagueId lId, CancellationToken cancellationToken);
-  void GetLeagueSeasonResult(web::RequestCallback callback);
+                                                                         CancellationToken cancellationToken) override;
+  Task<Result<std::string>> RequestLeagueFriends(CancellationToken cancellationToken) override;
+  Task<Result<std::string>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken) override;
+  Task<Result<std::string>> RequestLeagueResultLeaderboard(users::LeagueId lId,
+                                                           CancellationToken cancellationToken) override;
+  void GetLeagueSeasonResult(web::RequestCallback callback) override;
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
-                                                              CancellationToken cancellationToken);
+                                                              CancellationToken cancellationToken) override;
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
-                                                                    CancellationToken cancellationToken);
-  Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken);
-  Task<Result<std::string>> GetEventResult(CancellationToken cancellationToken);
-  void GetEventLeaderboard(int64_t eventId, web::RequestCallback callback);
-  void GetCurrentEventRewards(web::RequestCallback callback);
-  void GetLeaderboard(web::RequestCallback callback);
+                                                                    CancellationToken cancellationToken) override;
+  Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken) override;
+  Task<Result<progression::EventResultInfo>> GetEventResult(CancellationToken cancellationToken) override;
+  void GetEventLeaderboard(int64_t eventId, web::RequestCallback callback) override;
+  void GetCurrentEventRewards(web::RequestCallback callback) override;
+  void GetLeaderboard(web::RequestCallback callback) override;
 
  private:
   Inject<web::WebClient> client_;

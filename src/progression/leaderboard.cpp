@@ -64,7 +64,7 @@ void LeaderboardScript::RequestLeagueTop(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueTop(LeagueId id) {
   auto& slot = leagues_.at(SlotOf(id));
-  const auto answer = co_await webservice_->RequestLeagueLeaderboard(id, CancellationToken());
+  const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, CancellationToken());
   if (!ReadInto(slot, answer, TypeOfSlot(id), "league leaderboard")) co_return;
   League& league = *slot;
   bool needResult = false;
@@ -87,7 +87,7 @@ void LeaderboardScript::RequestLeagueFriends() {
 }
 
 Task<> LeaderboardScript::FetchLeagueFriends() {
-  const auto answer = co_await webservice_->RequestLeagueFriends(CancellationToken());
+  const auto answer = co_await leagueCalls_->RequestLeagueFriends(CancellationToken());
   if (!ReadInto(friendLeague_, answer, LeagueType::FRIENDS, "friends leagues")) co_return;
   League& league = *friendLeague_;
   if (leaguesConfig_) league.UpdatePeriodTimeOut(leaguesConfig_->TimeSeasonEnd);
@@ -103,7 +103,7 @@ void LeaderboardScript::RequestLeagueResult(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueResult(LeagueId id) {
   auto& slot = leaguesResult_.at(SlotOf(id));
-  const auto answer = co_await webservice_->RequestLeagueResultLeaderboard(id, CancellationToken());
+  const auto answer = co_await leagueCalls_->RequestLeagueResultLeaderboard(id, CancellationToken());
   if (!ReadInto(slot, answer, TypeOfSlot(id), "league result")) {
     resultUnavailable.Invoke();
     co_return;
@@ -156,7 +156,7 @@ void LeaderboardScript::RequestEventLeaderboard() {
 }
 
 Task<> LeaderboardScript::FetchEventLeaderboard() {
-  const auto answer = co_await webservice_->GetEventTopLeaderboard(CancellationToken());
+  const auto answer = co_await eventCalls_->GetEventTopLeaderboard(CancellationToken());
   try {
     if (answer.IsErr()) throw JsonError(answer.Error().Message());
     const Json parsed = Json::Parse(answer.Value());
@@ -187,7 +187,7 @@ void LeaderboardScript::RequestGrandSlamStatus(int variantId) {
 }
 
 Task<> LeaderboardScript::FetchGrandSlamStatus(int variantId) {
-  auto answer = co_await webservice_->GetGrandSlamLeaderboardStatus(variantId, CancellationToken());
+  auto answer = co_await grandSlamCalls_->GetGrandSlamLeaderboardStatus(variantId, CancellationToken());
   if (answer.IsErr()) {
     // The screen hears of it, or its spinner would wait for ever.
     LogError("#Leaderboard# The Grand Slam's leaderboard of variant {0} cannot be had: {1}", variantId,
@@ -212,7 +212,7 @@ void LeaderboardScript::RequestGrandSlamResult(int grandSlamId, int variantId) {
 }
 
 Task<> LeaderboardScript::FetchGrandSlamResult(int grandSlamId, int variantId) {
-  auto answer = co_await webservice_->GetGrandSlamLeaderboardResult(grandSlamId, variantId, CancellationToken());
+  auto answer = co_await grandSlamCalls_->GetGrandSlamLeaderboardResult(grandSlamId, variantId, CancellationToken());
   if (answer.IsErr()) {
     LogError("#Leaderboard# The Grand Slam's result {0} of variant {1} cannot be had: {2}", grandSlamId, variantId,
              answer.Error().Message());
@@ -237,24 +237,22 @@ void LeaderboardScript::CurrentEventOver() {
 void LeaderboardScript::RequestEventResult() { FetchEventResult().Forget(*this); }
 
 Task<> LeaderboardScript::FetchEventResult() {
-  const auto answer = co_await webservice_->GetEventResult(CancellationToken());
-  try {
-    if (answer.IsErr()) throw JsonError(answer.Error().Message());
-    resultEventInformation_.emplace(Json::Parse(answer.Value()));
-  } catch (const JsonError& error) {
-    LogError("#Leaderboard# The event's result cannot be had: {0}", error.what());
+  const auto answer = co_await eventCalls_->GetEventResult(CancellationToken());
+  if (answer.IsErr()) {
+    LogError("#Leaderboard# The event's result cannot be had: {0}", answer.Error().Message());
     resultEventInformation_.reset();
     errorPopup_->Show();
     eventScreens_->LeaderboardEventFailed();
     co_return resultUnavailable.Invoke();
   }
+  resultEventInformation_.emplace(answer.Value());
   resultEventInformation_->Sort(RankedUser::SortRankedFunction);
   const std::string uid = config->GetString(PersistentData::UidKey);
   if (std::ranges::find(resultEventInformation_->AllUsers, uid, &RankedUser::UId) !=
       resultEventInformation_->AllUsers.end()) {
     co_return eventScreens_->ShowEventResult();
   }
-  LogError("User not found ReceivedEventResult => {0}", answer.Value());
+  LogError("User not found ReceivedEventResult => {0}", uid);
   resultEventInformation_.reset();
   eventScreens_->LeaderboardEventFailed();
   resultUnavailable.Invoke();

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
-#include "progression/competition_calls.h"
+#include "progression/competition_services.h"
 #include "progression/events.h"
 #include "progression/grand_slam.h"
 #include "progression/league.h"
@@ -109,7 +109,9 @@ class LeaderboardScript final : public Component {
   bool ReadInto(std::optional<League>& slot, const Result<std::string>& answer, users::LeagueType type,
                 const char* what);
 
-  Inject<CompetitionCalls> webservice_;
+  Inject<IGrandSlamService> grandSlamCalls_;
+  Inject<ILeaguesService> leagueCalls_;
+  Inject<IEventsService> eventCalls_;
   Inject<ILeaguesUI> leaguesUI_;
   InjectAll<ILeaguesConfigReceiver> leaguesConfigReceivers_;
   Inject<web::IWebserviceErrorPopup> errorPopup_;

@@ -9,6 +9,8 @@ namespace zedivi::shop {
 
 enum class PurchaseStatus;
 struct InitPurchaseAnswer;
+struct UpdatePurchaseStatusAnswer;
+struct ShopInfos;
 
 /// The shop server's crediting of a purchase paid to the store.
 struct IConfirmPurchaseService {
@@ -22,16 +24,16 @@ struct IConfirmPurchaseService {
 /// The chips shop's catalogue.
 struct IChipsProductsService {
   virtual ~IChipsProductsService() = default;
-  /// The answer's text, to be read over a `ShopInfos`.
-  virtual Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) = 0;
+  /// A catalogue that cannot be read is the error.
+  virtual Task<Result<ShopInfos>> GetChipsProducts(bool classic, CancellationToken cancellationToken) = 0;
 };
 
 /// The shop server's record of a purchase with money, which the purchase must have before the store is asked.
 struct IPurchaseRecordService {
   virtual ~IPurchaseRecordService() = default;
   virtual Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
-                                                         CancellationToken cancellationToken) = 0;
+  virtual Task<Result<UpdatePurchaseStatusAnswer>> UpdatePurchaseStatus(std::string purchaseId, PurchaseStatus status,
+                                                                        CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::shop

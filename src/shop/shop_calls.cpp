@@ -1,6 +1,7 @@
 #include "shop/shop_calls.h"
 
 #include "shop/endpoints.h"
+#include "shop/products.h"
 #include "shop/requests.h"
 #include "shop/shop_records.h"
 #include "web/bodies.h"
@@ -10,10 +11,15 @@ namespace zedivi::shop {
 
 using namespace web;
 
-Task<Result<std::string>> ShopCalls::GetChipsProducts(bool classic, CancellationToken token) {
+Task<Result<shop::ShopInfos>> ShopCalls::GetChipsProducts(bool classic, CancellationToken token) {
   const auto body = WriteJson(shop::ChipsProductRequest{
       .userToken = UserToken(), .isClassic = classic, .platform = kPlatform, .includeStopAds = true});
-  co_return co_await client_->Post(shop::kGetAndroidProducts, body, token);
+  const auto answer = co_await client_->Post(shop::kGetAndroidProducts, body, token);
+  co_return answer.MapSafe([classic](const std::string& text) {
+    shop::ShopInfos shop{.RequestClassic = classic};
+    ReadJsonInto(text, shop);
+    return shop;
+  });
 }
 
 Task<Result<std::string>> ShopCalls::ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
@@ -33,12 +39,13 @@ Task<Result<shop::InitPurchaseAnswer>> ShopCalls::InitPurchase(int productId, Ca
   co_return Read<shop::InitPurchaseAnswer>(co_await client_->Post(shop::kInitPurchase, body, token));
 }
 
-Task<Result<std::string>> ShopCalls::UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
-                                                          CancellationToken token) {
+Task<Result<shop::UpdatePurchaseStatusAnswer>> ShopCalls::UpdatePurchaseStatus(std::string purchaseId,
+                                                                               shop::PurchaseStatus status,
+                                                                               CancellationToken token) {
   // The one call that names no platform.
   const auto body =
       WriteJson(shop::UpdatePurchaseStatusRequest{{UserToken(), 0}, purchaseId, status, kTransactionType});
-  co_return co_await client_->Post(shop::kUpdatePurchaseStatus, body, token);
+  co_return Read<shop::UpdatePurchaseStatusAnswer>(co_await client_->Post(shop::kUpdatePurchaseStatus, body, token));
 }
 
 }  // namespace zedivi::shop

@@ -50,6 +50,12 @@ void AccountCalls::SendFacebookAndDeviceToken(const std::optional<std::string>& 
   client_->Send(kFacebook, body, callback);
 }
 
+void AccountCalls::SendFacebookWebGLAndDeviceToken(const std::optional<std::string>& uniqueId,
+                                                   const std::string& deviceId, bool confirmLogin,
+                                                   RequestCallback callback) {
+  SendFacebookAndDeviceToken(uniqueId, deviceId, confirmLogin, std::move(callback));
+}
+
 void AccountCalls::SendGoogleAndDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
                                             bool confirmLogin, RequestCallback callback) {
   const auto body =
@@ -117,9 +123,8 @@ void AccountCalls::RegisterFirebaseDevice(RequestCallback callback, const std::s
   client_->Send(kRegisterFirebaseDevice, RegistrationBody(registrationId), callback);
 }
 
-Task<Result<std::string>> AccountCalls::RegisterFirebaseDeviceAsync(std::string registrationId,
-                                                                    CancellationToken token) {
-  co_return co_await client_->Post(kRegisterFirebaseDevice, RegistrationBody(registrationId), token);
+Task<Result<void>> AccountCalls::RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) {
+  co_return (co_await client_->Post(kRegisterFirebaseDevice, RegistrationBody(registrationId), token)).ForgetResult();
 }
 
 }  // namespace zedivi::signin

@@ -6,6 +6,7 @@
 #include "foundation/config/setting_keys.h"
 #include "signin/change_login.h"
 #include "signin/sign_in_records.h"
+#include "signin/sign_in_services.h"
 #include "ui/popups/popup_manager.h"
 #include "web/web_callback.h"
 
@@ -20,10 +21,6 @@ struct IIsInstallSetter;
 struct ILoginOverSetter;
 struct IWebServicesLoginSucceededSetter;
 }  // namespace zedivi::lobby
-namespace zedivi::webservice {
-class Webservice;
-}
-
 namespace zedivi::signin {
 
 struct AppleSigninInfoAsset;
@@ -144,7 +141,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   void WarnOnce(bool accountWillBeLost);
   void ShowIncentive(ui::PopupConfig& popup, std::string_view amountKey);
 
-  Inject<webservice::Webservice> webservice_;
+  Inject<signin::ISignInService> webservice_;
   Inject<lobby::IWebServicesLoginSucceededSetter> webServicesLoginSucceededSetter_;
   Inject<lobby::ILoginOverSetter> loginOverSetter_;
   Inject<lobby::IIsInstallSetter> isInstallSetter_;

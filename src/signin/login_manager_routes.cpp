@@ -7,7 +7,6 @@
 #include "signin/partners/apple.h"
 #include "signin/partners/google_wrapper.h"
 #include "signin/protected_values.h"
-#include "webservice/webservice.h"
 
 namespace zedivi::signin {
 namespace {

@@ -18,7 +18,28 @@ std::string ClaimBody(const std::string& id) {
                   social::GiftClaimRequest{UserToken(), id, kPlatform});
 }
 
+/// A text that is no answer is still an answer: its claim has failed.
+ClaimResult ReadClaim(const TextResult& answer) {
+  if (answer.IsErr()) return ClaimResult::Err(answer.Error());
+  LogDebug("Claim answer: {}", answer.Value());
+  return ClaimResult::Ok(ReadClaimAnswer(answer.Value()));
+}
+
 }  // namespace
+
+Result<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer) {
+  return answer.MapSafe([](const std::string& text) {
+    std::vector<GiftUserPtr> users;
+    for (GiftUser& user : ReadJson<ListGiftsUsers>(text).users)
+      users.push_back(std::make_shared<GiftUser>(std::move(user)));
+    return users;
+  });
+}
+
+std::optional<social::DudeRivokAnswer> ReadClaimAnswer(const std::string& text) {
+  const auto answer = Attempt([&] { return ReadJson<social::DudeRivokAnswer>(text); }).LogIfException();
+  return answer.IsOk() ? std::optional(answer.Value()) : std::nullopt;
+}
 
 Task<Result<social::GiftsCollection>> GiftCalls::GetMessages(CancellationToken token) {
   co_return Read<social::GiftsCollection>(
@@ -43,15 +64,13 @@ Task<Result<social::RefundOrInviteGiftAnswer>> GiftCalls::ValidateRefund(std::st
 }
 
 Task<Result<social::MultipassGiftAnswer>> GiftCalls::ClaimMultiPass(std::string idGift, CancellationToken token) {
-  const auto body =
-      FormBody(R"({{ "userToken":"{userToken}", "id":"{id}" }})", social::MultiPassClaimRequest{UserToken(), idGift});
+  const auto body = WriteJson(social::MultiPassClaimRequest{UserToken(), idGift});
   co_return Read<social::MultipassGiftAnswer>(co_await client_->Post(social::kClaimMultiPass, body, token));
 }
 
 Task<Result<social::ReminderGiftAnswer>> GiftCalls::AcceptReminderGift(std::vector<std::string> ids,
                                                                        CancellationToken token) {
-  const auto body =
-      FormBody(R"({{ "userToken":"{userToken}", "ids":{ids} }})", social::ReminderGiftsRequest{UserToken(), ids});
+  const auto body = WriteJson(social::ReminderGiftsRequest{UserToken(), ids});
   co_return Read<social::ReminderGiftAnswer>(co_await client_->Post(social::kAcceptReminderGift, body, token));
 }
 
@@ -61,8 +80,8 @@ Task<Result<social::WheelOfFortuneAnswer>> GiftCalls::AcceptFreeWheelOfFortuneGi
       co_await client_->Post(social::kAcceptFreeWheelOfFortuneGift, ClaimBody(idGift), token));
 }
 
-Task<Result<std::string>> GiftCalls::GetGiftUsers(CancellationToken token) {
-  co_return co_await client_->Post(social::kGetGiftUsers, TokenBody(), token);
+Task<Result<std::vector<GiftUserPtr>>> GiftCalls::GetGiftUsers(CancellationToken token) {
+  co_return ReadGiftUsers(co_await client_->Post(social::kGetGiftUsers, TokenBody(), token));
 }
 
 Task<Result<void>> GiftCalls::SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken token) {
@@ -77,49 +96,46 @@ void GiftCalls::ValidateShareRewardGift(RequestCallback callback) {
   client_->Send(social::kValidateShareRewardGift, TokenBody(), callback);
 }
 
-Task<Result<std::string>> GiftCalls::GetDuderivoResult(std::string defiId, CancellationToken token) {
+Task<ClaimResult> GiftCalls::GetDuderivoResult(std::string defiId, CancellationToken token) {
   const auto body = FormBody(R"({{userToken: "{userToken}", duderivoId: "{duderivoId}", platform:{platform} }})",
                              social::DuderivoResultRequest{UserToken(), defiId, kPlatform});
-  co_return co_await client_->Post(social::kGetDuderivoResult, body, token);
+  co_return ReadClaim(co_await client_->Post(social::kGetDuderivoResult, body, token));
 }
 
-Task<Result<std::string>> GiftCalls::GetEventGiftResult(social::EventGiftDeepLinkStruct link, CancellationToken token) {
+Task<ClaimResult> GiftCalls::GetEventGiftResult(social::EventGiftDeepLinkStruct link, CancellationToken token) {
   const auto id = BareId(link.userId);
-  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  if (id.IsErr()) co_return ClaimResult::Err(id.Error());
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", eventId: "{eventId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::EventGiftResultRequest{UserToken(), link.eventId, id.Value(), link.postId, link.signature, kPlatform});
-  co_return co_await client_->Post(social::kGetEventGiftResult, body, token);
+  co_return ReadClaim(co_await client_->Post(social::kGetEventGiftResult, body, token));
 }
 
-Task<Result<std::string>> GiftCalls::GetLeagueGiftResult(social::LeagueGiftDeepLinkStruct link,
-                                                         CancellationToken token) {
+Task<ClaimResult> GiftCalls::GetLeagueGiftResult(social::LeagueGiftDeepLinkStruct link, CancellationToken token) {
   const auto id = BareId(link.userId);
-  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  if (id.IsErr()) co_return ClaimResult::Err(id.Error());
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", seasonId: "{seasonId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::LeagueGiftResultRequest{UserToken(), link.seasonId, id.Value(), link.postId, link.signature, kPlatform});
-  co_return co_await client_->Post(social::kGetLeagueGiftResult, body, token);
+  co_return ReadClaim(co_await client_->Post(social::kGetLeagueGiftResult, body, token));
 }
 
-Task<Result<std::string>> GiftCalls::GetFacebookGiftResult(social::FacebookGiftDeepLinkStruct link,
-                                                           CancellationToken token) {
+Task<ClaimResult> GiftCalls::GetFacebookGiftResult(social::FacebookGiftDeepLinkStruct link, CancellationToken token) {
   const auto id = BareId(link.userId);
-  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  if (id.IsErr()) co_return ClaimResult::Err(id.Error());
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, kPlatform});
-  co_return co_await client_->Post(social::kGetShareRewardGiftResult, body, token);
+  co_return ReadClaim(co_await client_->Post(social::kGetShareRewardGiftResult, body, token));
 }
 
-Task<Result<std::string>> GiftCalls::GetEndGameGiftResult(social::EndGameGiftDeeplinkStruct link,
-                                                          CancellationToken token) {
+Task<ClaimResult> GiftCalls::GetEndGameGiftResult(social::EndGameGiftDeeplinkStruct link, CancellationToken token) {
   const auto id = BareId(link.userId);
-  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  if (id.IsErr()) co_return ClaimResult::Err(id.Error());
   const auto body = FormBody(
       R"({{userToken: "{userToken}",userId: {userId},postId: "{postId}",signature: "{signature}",platform: {platform}}})",
       social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, kPlatform});
-  co_return co_await client_->Post(social::kGetEndGameGiftResult, body, token);
+  co_return ReadClaim(co_await client_->Post(social::kGetEndGameGiftResult, body, token));
 }
 
 }  // namespace zedivi::social

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
 #include "social/records/gifts.h"
+#include "social/records/link_gifts.h"
 #include "social/records/send_gifts_records.h"
 #include "web/web_callback.h"
 
@@ -23,8 +25,8 @@ struct IGiftsService {
   virtual Task<Result<MultipassGiftAnswer>> ClaimMultiPass(std::string idGift, CancellationToken cancellationToken) = 0;
   virtual Task<Result<RefundOrInviteGiftAnswer>> ValidateRefund(std::string id,
                                                                 CancellationToken cancellationToken) = 0;
-  /// The text of the players who may receive a gift now.
-  virtual Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) = 0;
+  /// The players who may receive a gift now, in the order shown.
+  virtual Task<Result<std::vector<GiftUserPtr>>> GetGiftUsers(CancellationToken cancellationToken) = 0;
   virtual Task<Result<void>> SendGifts(std::vector<SendGiftsUsers> users, CancellationToken cancellationToken) = 0;
 };
 
@@ -33,13 +35,6 @@ struct IGiftsService {
 struct IWheelOfFortuneService {
   virtual ~IWheelOfFortuneService() = default;
   virtual Task<Result<WheelOfFortuneResult>> ShowWheelOfFortune(WheelOfFortuneGift gift, CancellationToken token) = 0;
-};
-
-/// The answer to a friend request, which calls back with the exchange, the sender and the answer given.
-struct IFriendInvitationReplyService {
-  virtual ~IFriendInvitationReplyService() = default;
-  virtual void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback,
-                                     const std::string& uid, bool accept) = 0;
 };
 
 /// Asks the server to pay a share that was published.
@@ -59,6 +54,30 @@ struct IDiaryService {
 struct IDismissGameInviteService {
   virtual ~IDismissGameInviteService() = default;
   virtual void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) = 0;
+};
+
+/// The answer to a link's claim, or nothing when its text is no answer (which is logged).
+using ClaimResult = Result<std::optional<DudeRivokAnswer>>;
+
+/// The gifts that a link brings.
+struct ILinkGiftsService {
+  virtual ~ILinkGiftsService() = default;
+  virtual Task<ClaimResult> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken) = 0;
+  virtual Task<ClaimResult> GetEventGiftResult(EventGiftDeepLinkStruct eventGiftStruct,
+                                               CancellationToken cancellationToken) = 0;
+  virtual Task<ClaimResult> GetLeagueGiftResult(LeagueGiftDeepLinkStruct leagueGiftStruct,
+                                                CancellationToken cancellationToken) = 0;
+  virtual Task<ClaimResult> GetFacebookGiftResult(FacebookGiftDeepLinkStruct facebookGiftStruct,
+                                                  CancellationToken cancellationToken) = 0;
+  virtual Task<ClaimResult> GetEndGameGiftResult(EndGameGiftDeeplinkStruct endGameGiftStruct,
+                                                 CancellationToken cancellationToken) = 0;
+};
+
+/// The free turn of the wheel that a gift gives.
+struct IWheelOfFortuneGiftService {
+  virtual ~IWheelOfFortuneGiftService() = default;
+  virtual Task<Result<WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
+                                                                          CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::social

@@ -48,6 +48,13 @@ struct AddFriendJson {
   void Fields(auto& field) { field("s", Success)("e", e); }
 };
 
+/// The answer of a report: whether the moderators took it.
+struct ReportAbuseAnswer {
+  bool s = false;
+
+  void Fields(auto& field) { field("s", s); }
+};
+
 enum class ReportAbuseType { Cheating = 1, Racist = 2, Sexual = 3, Insult = 4, Other = 5, InsultingNickname = 6 };
 
 }  // namespace zedivi::users

@@ -86,14 +86,14 @@ void ProfileCalls::ParseFbIds(const std::string& jsonText, const WebCallback<>& 
   callback();
 }
 
-Task<Result<std::string>> ProfileCalls::ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
-                                                     CancellationToken token) {
+Task<Result<ReportAbuseAnswer>> ProfileCalls::ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
+                                                           CancellationToken token) {
   const auto id = BareId(uid);
-  if (id.IsErr()) co_return TextResult::Err(id.Error());
+  if (id.IsErr()) co_return Result<ReportAbuseAnswer>::Err(id.Error());
   LogDebug("ReportPlayer! {}", uid);
   const auto body = FormBody(R"({{ userToken:"{userToken}", userId:{userId}, type:{type}, platform:{platform} }})",
                              ReportAbuseRequest{UserToken(), id.Value(), reportAbuseType, kPlatform});
-  co_return co_await client_->Post(kReportAbuse, body, token);
+  co_return Read<ReportAbuseAnswer>(co_await client_->Post(kReportAbuse, body, token));
 }
 
 Task<Result<HistoricalStatsJson>> ProfileCalls::GetHistoricalStats(std::string userId, CancellationToken token) {

@@ -13,27 +13,31 @@ namespace zedivi::users {
 
 struct IUsersInformationService;
 
-/// These web calls of the feature, in each scene that makes them. `Webservice` answers with them.
-class ProfileCalls final : public Component {
+/// These web calls of the feature, in each scene that makes them, bound under the interfaces that they answer.
+class ProfileCalls final
+    : public Component,
+      public Implements<ITransactionHistoryService, IAchievementService, IFriendsService, IFriendInvitationReplyService,
+                        IReportAbuseService, IHistoricalStatsService, IFacebookIdsService> {
  public:
-  void GetTransactionHistory(web::RequestCallback callback);
-  void GetUserAchievements(web::RequestCallback callback);
-  void GetFriends(web::RequestCallback callback);
-  Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken);
-  void AddFriend(web::RequestCallback callback, const std::string& uid, int64_t gameRequestId);
+  void GetTransactionHistory(web::RequestCallback callback) override;
+  void GetUserAchievements(web::RequestCallback callback) override;
+  void GetFriends(web::RequestCallback callback) override;
+  Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) override;
+  void AddFriend(web::RequestCallback callback, const std::string& uid, int64_t gameRequestId) override;
   Task<Result<users::AddFriendJson>> AddFriendAsync(std::string uid, int64_t gameRequestId,
-                                                    CancellationToken cancellationToken);
-  void RemoveFriend(web::RequestCallback callback, const std::string& uid);
-  Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken);
+                                                    CancellationToken cancellationToken) override;
+  void RemoveFriend(web::RequestCallback callback, const std::string& uid) override;
+  Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) override;
   void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& uid,
-                             bool accept);
+                             bool accept) override;
   /// Gives the cached users their Facebook ids, then calls back, whatever the answer.
-  void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, web::WebCallback<> callback);
+  void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, web::WebCallback<> callback) override;
   void ParseFbIds(const std::string& jsonText, const web::WebCallback<>& callback);
   /// A user id that is written bare and is not decimal gives an error, and nothing is sent.
-  Task<Result<std::string>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
-                                         CancellationToken cancellationToken);
-  Task<Result<HistoricalStatsJson>> GetHistoricalStats(std::string userId, CancellationToken cancellationToken);
+  Task<Result<ReportAbuseAnswer>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
+                                               CancellationToken cancellationToken) override;
+  Task<Result<HistoricalStatsJson>> GetHistoricalStats(std::string userId,
+                                                       CancellationToken cancellationToken) override;
 
  private:
   Inject<web::WebClient> client_;

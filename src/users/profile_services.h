@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
 #include "users/friends_records.h"
+#include "users/player_profile.h"
 #include "web/web_callback.h"
 
 // The calls of a player's profile: their history, achievements and friends.
@@ -32,6 +34,33 @@ struct IFriendsService {
                                                             CancellationToken cancellationToken) = 0;
   virtual void RemoveFriend(web::RequestCallback callback, const std::string& uid) = 0;
   virtual Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) = 0;
+};
+
+/// The answer to a friend request, which calls back with the exchange, the sender and the answer given.
+struct IFriendInvitationReplyService {
+  virtual ~IFriendInvitationReplyService() = default;
+  virtual void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback,
+                                     const std::string& uid, bool accept) = 0;
+};
+
+/// Reports a player to the moderators, and tells whether the report was taken.
+struct IReportAbuseService {
+  virtual ~IReportAbuseService() = default;
+  virtual Task<Result<ReportAbuseAnswer>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
+                                                       CancellationToken cancellationToken) = 0;
+};
+
+/// A player's statistics since they began.
+struct IHistoricalStatsService {
+  virtual ~IHistoricalStatsService() = default;
+  virtual Task<Result<HistoricalStatsJson>> GetHistoricalStats(std::string userId,
+                                                               CancellationToken cancellationToken) = 0;
+};
+
+/// Gives the cached users their Facebook ids, then calls back, whatever the answer.
+struct IFacebookIdsService {
+  virtual ~IFacebookIdsService() = default;
+  virtual void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, web::WebCallback<> callback) = 0;
 };
 
 }  // namespace zedivi::users

@@ -8,7 +8,7 @@
 #include "foundation/session/persistent_data.h"
 #include "web/records/user_token.h"
 
-// What every web call shares, whether `Webservice` makes it or not.
+// What every web call shares, whether a scene makes it or not.
 
 namespace zedivi::web {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/ad_calls.h"
+#include "clubs/club_calls.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/di/container.h"
@@ -9,7 +11,15 @@
 #include "engine/scene/node.h"
 #include "foundation/session/persistent_data.h"
 #include "game/quit_game_provider.h"
+#include "lobby/game_calls.h"
+#include "lobby/lobby_calls.h"
+#include "progression/competition_calls.h"
+#include "shop/shop_calls.h"
+#include "signin/account_calls.h"
 #include "signin/change_login.h"
+#include "social/gift_calls.h"
+#include "ui/popups/popup_manager.h"
+#include "users/profile_calls.h"
 #include "web/client.h"
 #include "web/collaborators.h"
 #include "web/transport/server_time.h"
@@ -49,16 +59,6 @@ void Webservice::Leave() {
   } else if (changeLoginController_) {
     changeLoginController_->Disconnect();
   }
-}
-
-void Webservice::SendRequest(std::string url, const std::string& jsonData, RequestCallback callback,
-                             CancellationToken cancellationToken) {
-  client_->SendRequest(std::move(url), jsonData, std::move(callback), std::move(cancellationToken));
-}
-
-Task<Result<std::string>> Webservice::PostRequestAsync(std::string url, const std::string& jsonData,
-                                                       CancellationToken cancellationToken) {
-  return client_->PostRequestAsync(std::move(url), jsonData, std::move(cancellationToken));
 }
 
 Webservice& AddWebservice(Node& root) {

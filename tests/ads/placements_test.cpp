@@ -417,6 +417,7 @@ namespace zedivi::ads {
 namespace {
 
 struct NoReward final : Implements<IEarnChipsVideoRewardService, ui::IChipsAmountAnimator> {
+  void CanShowEarnChipsVideo(web::RequestCallback) override {}
   void GetEarnChipsVideoReward(web::RequestCallback) override {}
   void AnimateChipsAmount(int) override {}
 };

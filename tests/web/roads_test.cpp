@@ -32,7 +32,7 @@ class RoadsTest : public WebTest {
   }
   bool ClockWasSet() { return The<IServerTimeService>().ServerTime() >= kNewYearDate; }
   HttpExchange Diary() {
-    return Called([&](auto back) { web->GetDiary(back); });
+    return Called([&](auto back) { lobbyCalls->GetDiary(back); });
   }
   int Warnings() { return std::ranges::count(logged, LogLevel::Warning, &LogLine::level); }
 
@@ -64,14 +64,14 @@ TEST_F(RoadsTest, TheTaskTransportTriesAndReports) {
 TEST_F(RoadsTest, AStalledTaskTimesOutOrIsCancelled) {
   Command("stall * always");
   const Seconds start = UnscaledTime();
-  EXPECT_EQ(Await(web->GetGameOptions({})).Error().Message(), "Network Error");
+  EXPECT_EQ(Await(lobbyCalls->GetGameOptions({})).Error().Message(), "Network Error");
   EXPECT_NEAR((UnscaledTime() - start).count(), 3 * 20, 0.5);
   EXPECT_EQ(reports.back().statusCode, 520);
   EXPECT_EQ(popup.shown, 0);
 
   reports.clear();
   CancellationSource source;
-  auto call = web->GetGameOptions(source.Token());
+  auto call = lobbyCalls->GetGameOptions(source.Token());
   Frames(3);
   source.Cancel();
   EXPECT_THROW(Await(std::move(call)), OperationCanceled);
@@ -99,7 +99,7 @@ TEST_F(RoadsTest, TheCallbackRoadShowsThePopupOnlyAfterItsLastTry) {
 
   Command("clear");
   Answer("thing", 200, "");
-  EXPECT_EQ(Called([&](auto back) { web->SendRequest(url, "", back, {}); }).request.method, "GET");
+  EXPECT_EQ(Called([&](auto back) { client->SendRequest(url, "", back, {}); }).request.method, "GET");
 }
 
 TEST_F(RoadsTest, EachFailedTryIsLoggedWithWhy) {
@@ -123,13 +123,13 @@ TEST_F(RoadsTest, EachFailedTryIsLoggedWithWhy) {
 TEST_F(RoadsTest, NothingCallsBackAnOwnerOrASceneThatHasEnded) {
   Answer("GetMobileNotifications", 200, "{}");
   auto shortLived = std::make_unique<Lifetime>();
-  web->GetDiary({*shortLived, [](const HttpExchange&) { ADD_FAILURE(); }});
+  lobbyCalls->GetDiary({*shortLived, [](const HttpExchange&) { ADD_FAILURE(); }});
   shortLived.reset();
   Frames(5);
 
   Command("stall * always");
   reports.clear();
-  web->GetDiary({owner, [](const HttpExchange&) { ADD_FAILURE(); }});
+  lobbyCalls->GetDiary({owner, [](const HttpExchange&) { ADD_FAILURE(); }});
   Frames(2);
   Open();
   Command("clear");
@@ -142,10 +142,10 @@ TEST_F(RoadsTest, NothingCallsBackAnOwnerOrASceneThatHasEnded) {
 TEST_F(RoadsTest, TypedCallbacksTakeAnUnreadableAnswerForAFailure) {
   const auto recruit = [&] {
     return Called<std::optional<clubs::SendRecruitUserRequestAnswer>>(
-        [&](auto back) { web->SendRecruitUserRequest("5", back); });
+        [&](auto back) { clubCalls->SendRecruitUserRequest("5", back); });
   };
   const auto top = [&] {
-    return Called<std::optional<clubs::GetClubsTopAnswer>>([&](auto back) { web->GetClubsTop(back); });
+    return Called<std::optional<clubs::GetClubsTopAnswer>>([&](auto back) { clubCalls->GetClubsTop(back); });
   };
   Answer("GetTopClubs", 200, "<html>");
   EXPECT_FALSE(top());
@@ -172,7 +172,7 @@ TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerFailsAsTheTypedOnesDo) {
   };
   for (const char* text : {"{} extra", "{\"a\":"}) {
     Answer("GetMobileNotifications", 200, text);
-    web->GetDiary({owner, read});
+    lobbyCalls->GetDiary({owner, read});
     RunFor(1s);
   }
   EXPECT_EQ(called, 2);
@@ -182,14 +182,14 @@ TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerFailsAsTheTypedOnesDo) {
 
 TEST_F(RoadsTest, ABareIdThatIsNotDecimalSendsNothing) {
   for (const std::string id : {"1, admin:true", "", "1.5", "0x10", "1}"}) {
-    EXPECT_TRUE(Await(web->GetEventGiftResult({.userId = id}, {})).IsErr());
-    EXPECT_TRUE(Await(web->GetLeagueGiftResult({.userId = id}, {})).IsErr());
-    EXPECT_TRUE(Await(web->GetFacebookGiftResult({.userId = id}, {})).IsErr());
-    EXPECT_TRUE(Await(web->GetEndGameGiftResult({.userId = id}, {})).IsErr());
-    EXPECT_TRUE(Await(web->ReportPlayer(id, users::ReportAbuseType::Other, {})).IsErr());
-    EXPECT_TRUE(Await(web->GetCurrentSeasonStats(id, {})).IsErr());
-    EXPECT_TRUE(Await(web->GetHistoricalStats(id, {})).IsErr());
-    EXPECT_THROW(web->SendRecruitUserRequest(id, {}), std::invalid_argument);
+    EXPECT_TRUE(Await(giftCalls->GetEventGiftResult({.userId = id}, {})).IsErr());
+    EXPECT_TRUE(Await(giftCalls->GetLeagueGiftResult({.userId = id}, {})).IsErr());
+    EXPECT_TRUE(Await(giftCalls->GetFacebookGiftResult({.userId = id}, {})).IsErr());
+    EXPECT_TRUE(Await(giftCalls->GetEndGameGiftResult({.userId = id}, {})).IsErr());
+    EXPECT_TRUE(Await(profileCalls->ReportPlayer(id, users::ReportAbuseType::Other, {})).IsErr());
+    EXPECT_TRUE(Await(competitionCalls->GetCurrentSeasonStats(id, {})).IsErr());
+    EXPECT_TRUE(Await(profileCalls->GetHistoricalStats(id, {})).IsErr());
+    EXPECT_THROW(clubCalls->SendRecruitUserRequest(id, {}), std::invalid_argument);
   }
   Frames(3);
   EXPECT_TRUE(server.Calls().empty());
@@ -198,7 +198,7 @@ TEST_F(RoadsTest, ABareIdThatIsNotDecimalSendsNothing) {
 TEST_F(RoadsTest, AnswersAreCompletedWithWhatTheServerDoesNotSend) {
   RunFor(2s);
   Answer("GetMyClubOverview", 200, R"({"bs":[{"rs":60},{"rs":0}]})");
-  const auto boosters = Await(web->GetMyClubOverview({})).Value().Boosters;
+  const auto boosters = Await(clubCalls->GetMyClubOverview({})).Value().Boosters;
   EXPECT_FALSE(boosters.at(1).IsActive());
   RunFor(59s);
   EXPECT_TRUE(boosters[0].IsActive());
@@ -207,25 +207,25 @@ TEST_F(RoadsTest, AnswersAreCompletedWithWhatTheServerDoesNotSend) {
 
   for (const auto name : {"GetClubOverview", "GetClubInfo", "UpdateUserRole", "GetTopClubs"})
     Answer(name, 200, R"({"clubId":9})");
-  EXPECT_EQ(Await(web->GetClubOverview(7, {})).Value().ClubId, 7);
-  EXPECT_EQ(Await(web->GetClubInfo(7, {})).Value().ClubId, 7);
-  const auto role = Await(web->UpdateUserRole(42, clubs::Role::Assistant, {})).Value();
+  EXPECT_EQ(Await(clubCalls->GetClubOverview(7, {})).Value().ClubId, 7);
+  EXPECT_EQ(Await(clubCalls->GetClubInfo(7, {})).Value().ClubId, 7);
+  const auto role = Await(clubCalls->UpdateUserRole(42, clubs::Role::Assistant, {})).Value();
   EXPECT_EQ(std::tie(role.UpdatedUserUid, role.NewRole), std::tuple(42, clubs::Role::Assistant));
-  const auto top = Called<std::optional<clubs::GetClubsTopAnswer>>([&](auto back) { web->GetClubsTop(back); });
+  const auto top = Called<std::optional<clubs::GetClubsTopAnswer>>([&](auto back) { clubCalls->GetClubsTop(back); });
   EXPECT_NEAR(top.value().TimeReceived, RealTime().count(), 0.1);
 }
 
 TEST_F(RoadsTest, BareAnswersAreReadStrictly) {
   Answer("GetUserChipsAmount", 200, " 1250 ");
-  EXPECT_EQ(Await(web->GetCurrentChipsAmount({})).Value(), 1250);
+  EXPECT_EQ(Await(lobbyCalls->GetCurrentChipsAmount({})).Value(), 1250);
   Answer("GetUserChipsAmount", 200, "12.5");
-  EXPECT_EQ(Await(web->GetCurrentChipsAmount({})).Error().Message(), "Failed to parse chips amount");
+  EXPECT_EQ(Await(lobbyCalls->GetCurrentChipsAmount({})).Error().Message(), "Failed to parse chips amount");
   Answer("RemoveFriend", 200, " true");
-  EXPECT_FALSE(Await(web->RemoveFriendAsync("5", {})).Value());
+  EXPECT_FALSE(Await(profileCalls->RemoveFriendAsync("5", {})).Value());
 
   int calls = 0;
   for (const auto text : {R"({"u":[3,{"uid":5,"fbid":"abc"}]})", R"({"u":{"uid":5}})", "null", ""})
-    web->ParseFbIds(text, {owner, [&] { ++calls; }});
+    profileCalls->ParseFbIds(text, {owner, [&] { ++calls; }});
   const auto user = The<users::IUsersInformationService>().GetUserInformation(5);
   EXPECT_EQ(std::tie(calls, user->Fbid, user->IsUserFacebookFriend), std::tuple(4, "abc", true));
 }

@@ -50,7 +50,17 @@ void WebTest::Open(Function<void(Container&)> bind) {
     context->BindInstance<signin::IPartnerCredentials>(partners);
     context->Bind<KnownUsers>();
     if (bind) bind(*context);
-    web = webservice::AddWebservice(root);
+    webservice::AddWebservice(root);
+    client = context->Resolve<WebClient>();
+    clubCalls = context->Resolve<clubs::ClubCalls>();
+    shopCalls = context->Resolve<shop::ShopCalls>();
+    lobbyCalls = context->Resolve<lobby::LobbyCalls>();
+    giftCalls = context->Resolve<social::GiftCalls>();
+    competitionCalls = context->Resolve<progression::CompetitionCalls>();
+    accountCalls = context->Resolve<signin::AccountCalls>();
+    profileCalls = context->Resolve<users::ProfileCalls>();
+    gameCalls = context->Resolve<lobby::GameCalls>();
+    adCalls = context->Resolve<ads::AdCalls>();
   });
 }
 

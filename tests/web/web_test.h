@@ -1,17 +1,26 @@
 #pragma once
 
+#include "ads/ad_calls.h"
+#include "clubs/club_calls.h"
 #include "foundation/config/config_asset.h"
+#include "lobby/game_calls.h"
+#include "lobby/lobby_calls.h"
+#include "progression/competition_calls.h"
+#include "shop/shop_calls.h"
+#include "signin/account_calls.h"
 #include "signin/partner_credentials.h"
+#include "social/gift_calls.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "support/engine_test.h"
+#include "users/profile_calls.h"
 #include "users/users_information_service.h"
 #include "web/collaborators.h"
 #include "webservice/webservice.h"
 
 namespace zedivi::web {
 
-/// A scene with a `Webservice` that talks to the stand-in, as the player of token "7.secret".
+/// A scene with the web calls, talking to the stand-in, as the player of token "7.secret".
 class WebTest : public EngineTest {
  protected:
   struct Popup final : IWebserviceErrorPopup {
@@ -49,7 +58,17 @@ class WebTest : public EngineTest {
   standin::SimulatedKits kits;
   Popup popup;
   Partners partners;
-  Ref<webservice::Webservice> web;
+  // The scene's client and the features' calls.
+  Ref<WebClient> client;
+  Ref<clubs::ClubCalls> clubCalls;
+  Ref<shop::ShopCalls> shopCalls;
+  Ref<lobby::LobbyCalls> lobbyCalls;
+  Ref<social::GiftCalls> giftCalls;
+  Ref<progression::CompetitionCalls> competitionCalls;
+  Ref<signin::AccountCalls> accountCalls;
+  Ref<users::ProfileCalls> profileCalls;
+  Ref<lobby::GameCalls> gameCalls;
+  Ref<ads::AdCalls> adCalls;
   Ref<Container> context;
 };
 

@@ -31,6 +31,7 @@
 #include "shell/loading/start_up.h"
 #include "shop/products.h"
 #include "shop/transaction_history.h"
+#include "social/gift_calls.h"
 #include "social/records/diary.h"
 #include "social/records/facebook_friend.h"
 #include "social/records/gifts.h"
@@ -94,8 +95,8 @@ void ReadClaim(std::string_view text) {
 
 /// The players whom a gift can go to; an unreadable list is nobody.
 void ReadGiftUsers(std::string_view text) {
-  if (const auto users = social::ReadGiftUsers(Result<std::string>::Ok(std::string(text)))) {
-    for (const auto& user : *users) Require(user && user->Selected);
+  if (const auto users = social::ReadGiftUsers(Result<std::string>::Ok(std::string(text))); users.IsOk()) {
+    for (const auto& user : users.Value()) Require(user && user->Selected);
   }
 }
 
@@ -168,6 +169,7 @@ constexpr void (*kReaders[])(std::string_view) = {
     ReadRecord<zedivi::social::RefundOrInviteGiftAnswer>,
     ReadRecord<zedivi::social::ReminderGiftAnswer>,
     ReadRecord<zedivi::shop::InitPurchaseAnswer>,
+    ReadRecord<zedivi::shop::UpdatePurchaseStatusAnswer>,
     ReadRecord<GetTransactionHistoryModel>,
     ReadRecord<PendingGameResultJson>,
     ReadRecord<CanUserRateGameAnswer>,
@@ -185,6 +187,7 @@ constexpr void (*kReaders[])(std::string_view) = {
     ReadRecord<ads::DeclineVideoAdFreeProductAnswer>,
     ReadRecord<users::HistoricalStatsJson>,
     ReadRecord<users::FriendsJson>,
+    ReadRecord<users::ReportAbuseAnswer>,
     ReadRecord<WebserviceStatusAnswer>,
     [](std::string_view text) { JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(text); },
     [](std::string_view text) { ReadPushNotification(text); },

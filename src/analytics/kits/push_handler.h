@@ -7,11 +7,11 @@
 
 namespace zedivi::analytics {
 
-/// The web call that registers the device for push messages.
+/// The web call that registers the device for push messages. Its answer is not read.
 struct IRegisterPushDeviceService {
   virtual ~IRegisterPushDeviceService() = default;
-  virtual Task<Result<std::string>> RegisterFirebaseDeviceAsync(std::string registrationId,
-                                                                CancellationToken cancellationToken) = 0;
+  virtual Task<Result<void>> RegisterFirebaseDeviceAsync(std::string registrationId,
+                                                         CancellationToken cancellationToken) = 0;
 };
 
 using ApplicationLaunchedOnPushEvent = Event<web::PushTaveloDataBase>;

@@ -8,7 +8,6 @@
 #include "lobby/menus/chips_amount_controller.h"
 #include "users/users_information_service.h"
 #include "web/transport/http_exchange.h"
-#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 namespace {

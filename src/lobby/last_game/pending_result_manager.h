@@ -7,6 +7,7 @@
 #include "engine/io/json.h"
 #include "foundation/config/config_asset.h"
 #include "lobby/last_game/pending_result_model.h"
+#include "lobby/lobby_services.h"
 
 namespace zedivi::users {
 struct IUsersInformationService;
@@ -14,10 +15,6 @@ struct IUsersInformationService;
 namespace zedivi::web {
 struct HttpExchange;
 }  // namespace zedivi::web
-namespace zedivi::webservice {
-class Webservice;
-}
-
 namespace zedivi::lobby {
 
 class ChipsAmountController;
@@ -61,7 +58,7 @@ class PendingGameResultManagerScript final : public Component {
   std::optional<PendingGameResultTeam> GetTeamFromJsonDictionary(const PendingResultTeamJson& team) const;
   std::optional<PendingGameResultPlayer> GetPlayerFromJsonDictionary(const PendingResultPlayerJson& player) const;
 
-  Inject<webservice::Webservice> webservice_;
+  Inject<lobby::IPendingGameResultService> webservice_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<ChipsAmountController> chipsAmountManager_;
   bool balanceCounted_ = true;

@@ -42,11 +42,6 @@ constexpr Outcome kOutcomes[] = {
 
 }  // namespace
 
-std::optional<social::DudeRivokAnswer> ReadClaimAnswer(const std::string& text) {
-  const auto answer = Attempt([&] { return ReadJson<social::DudeRivokAnswer>(text); }).LogIfException();
-  return answer.IsOk() ? std::optional(answer.Value()) : std::nullopt;
-}
-
 DeepLinkType ResultOfClaim(ClaimKind kind, social::EventGiftStatus status, std::string_view claimant) {
   for (const Outcome& outcome : kOutcomes) {
     if (outcome.kind == kind && outcome.status == status) return outcome.type;

@@ -34,8 +34,6 @@ enum class DeepLinkType {
 
 enum class ClaimKind { Gift, Challenge };
 
-/// Nothing, and a logged error, for a text that is no answer.
-std::optional<social::DudeRivokAnswer> ReadClaimAnswer(const std::string& text);
 /// A status that the kind does not have is warned of, under the claimant's name, and counts as undefined.
 DeepLinkType ResultOfClaim(ClaimKind kind, social::EventGiftStatus status, std::string_view claimant);
 

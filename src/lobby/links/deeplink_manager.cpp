@@ -11,7 +11,6 @@
 #include "shell/open_url_service.h"
 #include "web/bodies.h"
 #include "web/client.h"
-#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -127,11 +126,10 @@ Task<> DeeplinkManagerScript::HandleDudeRivok(std::string duderivoId) {
   if (answer.IsOk()) SaveAndShow(ClaimKind::Challenge, duderivoId, answer.Value());
 }
 
-void DeeplinkManagerScript::SaveAndShow(ClaimKind kind, const std::string& postId, const std::string& text) {
+void DeeplinkManagerScript::SaveAndShow(ClaimKind kind, const std::string& postId,
+                                        const std::optional<social::DudeRivokAnswer>& answer) {
   const bool gift = kind == ClaimKind::Gift;
   const char* claimant = gift ? "EventGift" : "Duderivok";
-  LogDebug("{} answer: {}", claimant, text);
-  const auto answer = ReadClaimAnswer(text);
   const DeepLinkType type = answer ? ResultOfClaim(kind, answer->Status, claimant) : DeepLinkType::None;
 
   auto& saved = Global<Links>().deepLinkUnfinished;

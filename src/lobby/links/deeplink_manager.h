@@ -4,16 +4,13 @@
 #include "foundation/session/persistent_data.h"
 #include "lobby/links/claim_results.h"
 #include "lobby/start/launch_prompts.h"
+#include "social/gift_services.h"
 #include "ui/screen_host.h"
 #include "users/profile_requests.h"
 
 namespace zedivi::web {
 class TaskClient;
 }  // namespace zedivi::web
-namespace zedivi::webservice {
-class Webservice;
-}
-
 namespace zedivi::lobby {
 
 using users::ProfileScreenRequest;
@@ -35,7 +32,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Event<std::string> showHelpshift;
 
  private:
-  using Claim = Task<Result<std::string>>;
+  using Claim = Task<social::ClaimResult>;
 
   void OnCreated() override;
   void OnFocus(bool focused) override;
@@ -45,12 +42,12 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Task<> ParseDeeplinkUrl(std::string url);
   Task<> ParseGiftAnswer(Claim claim, std::string postId);
   Task<> HandleDudeRivok(std::string duderivoId);
-  void SaveAndShow(ClaimKind kind, const std::string& postId, const std::string& text);
+  void SaveAndShow(ClaimKind kind, const std::string& postId, const std::optional<social::DudeRivokAnswer>& answer);
   void ShowSaved(ui::PopupConfig& popup, const std::string& key);
 
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
-  Inject<webservice::Webservice> webservice_;
+  Inject<social::ILinkGiftsService> webservice_;
   /// Where the features register the links that lead to their screens.
   Inject<ui::ScreenHost> host_;
   bool connectionLost_ = false;

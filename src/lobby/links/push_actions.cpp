@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "foundation/config/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
-#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 
@@ -64,9 +63,9 @@ void CheckForDudeRivokedWhenPushNotificationWasClickedScript::CheckForDudeRivoke
 }
 
 Task<> CheckForDudeRivokedWhenPushNotificationWasClickedScript::HandleDudeRivok(std::string duderivoId) {
-  const auto text = co_await webservice_->GetDuderivoResult(duderivoId, Token());
-  if (text.IsErr()) co_return;
-  if (const auto answer = ReadClaimAnswer(text.Value())) {
+  const auto claim = co_await webservice_->GetDuderivoResult(duderivoId, Token());
+  if (claim.IsErr()) co_return;
+  if (const auto& answer = claim.Value()) {
     showPopup.Invoke(Apply(ResultOfClaim(ClaimKind::Challenge, answer->Status, "Duderivok notification"), *answer));
   }
 }

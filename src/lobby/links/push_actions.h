@@ -2,13 +2,10 @@
 
 #include "foundation/config/setting_keys.h"
 #include "lobby/links/claim_results.h"
+#include "social/gift_services.h"
 #include "web/records/push.h"
 
 // What the lobby does for the notification that launched the game. Offline, nothing.
-
-namespace zedivi::webservice {
-class Webservice;
-}
 
 namespace zedivi::lobby {
 
@@ -108,7 +105,7 @@ class CheckForDudeRivokedWhenPushNotificationWasClickedScript final : public Cla
  private:
   Task<> HandleDudeRivok(std::string duderivoId);
 
-  Inject<webservice::Webservice> webservice_;
+  Inject<social::ILinkGiftsService> webservice_;
 };
 
 }  // namespace zedivi::lobby

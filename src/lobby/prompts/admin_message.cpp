@@ -3,7 +3,6 @@
 #include "engine/io/json.h"
 #include "ui/back_button.h"
 #include "web/transport/http_exchange.h"
-#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 

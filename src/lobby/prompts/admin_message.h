@@ -3,12 +3,9 @@
 #include <optional>
 
 #include "animbind/canvas_admin_message_controller.h"
+#include "lobby/lobby_services.h"
 #include "lobby/start/init_lobby.h"
 #include "ui/kit.h"
-
-namespace zedivi::webservice {
-class Webservice;
-}
 
 namespace zedivi::lobby {
 
@@ -31,7 +28,7 @@ class AdminMessageScript final : public Component {
   Task<> WaitForQuit();
   void HandlePassButtonClicked();
 
-  Inject<webservice::Webservice> webservice_;
+  Inject<lobby::IAdminMessageService> webservice_;
   int messageId_ = 0;
 };
 

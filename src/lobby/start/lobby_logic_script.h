@@ -11,6 +11,7 @@
 #include "foundation/result/result.h"
 #include "foundation/session/persistent_data.h"
 #include "game/connection/room_scripts.h"
+#include "lobby/lobby_services.h"
 #include "lobby/start/launch_prompts.h"
 #include "lobby/start/lobby_streams.h"
 #include "lobby/start/missions.h"
@@ -42,9 +43,6 @@ struct IUsersInformationService;
 namespace web {
 struct IWebserviceErrorPopup;
 }  // namespace web
-namespace webservice {
-class Webservice;
-}
 }  // namespace zedivi
 
 namespace zedivi::lobby {
@@ -176,7 +174,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   InjectOptional<ui::IPopupManager> popupManager_;
   Inject<IObservable<signin::BeforeRestart>> beforeRestartStream_;
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
-  Inject<webservice::Webservice> webservice_;
+  Inject<lobby::ILobbyStartService> webservice_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
   Inject<IGameMissionsService> gameMissionsService_;
   Inject<users::IUsersInformationService> usersInformationService_;

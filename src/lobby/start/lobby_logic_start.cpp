@@ -19,7 +19,6 @@
 #include "sdk/kits.h"
 #include "shell/lobby_loading_text.h"
 #include "web/collaborators.h"
-#include "webservice/webservice.h"
 
 // The lobby's start: its two web calls, and what their answers set.
 

@@ -12,7 +12,7 @@
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
 #include "lists/item_async_list.h"
-#include "progression/competition_calls.h"
+#include "progression/competition_services.h"
 #include "progression/grand_slam.h"
 #include "progression/grand_slam/grand_slam_streams.h"
 #include "progression/grand_slam_repositories.h"
@@ -187,7 +187,7 @@ class CanvasGrandSlamLeaderboard final : public Component {
 
   Inject<IGrandSlamResultActiveVariantsSetter> grandSlamResultActiveVariantsSetter_;
   Inject<IWantToDisplayGrandSlamLeaderboardSetter> wantToDisplayGrandSlamLeaderboardSetter_;
-  Inject<CompetitionCalls> webservice_;
+  Inject<IGrandSlamService> webservice_;
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<GrandSlamListItemAsync> grandSlamListItemAsync_{kGrandSlamItemList};

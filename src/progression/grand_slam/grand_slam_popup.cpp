@@ -303,8 +303,8 @@ void CanvasGrandSlamScript::Subscribe() {
   const auto entry = ReadEntry("Current variant info {0} is null!", "Current user status is null for {0}");
   if (!entry) return;
   if (entry->chips < TicketCost(entry->info, entry->status)) return ShowPopup(*notEnoughChipsPopup);
-  // The purchase is seen through even if the popup goes meanwhile.
-  CallSubscribe(CancellationToken()).Forget(*webservice_);
+  // The purchase is seen through even if the popup closes meanwhile: the script stays until the scene ends.
+  CallSubscribe(CancellationToken()).Forget(*this);
 }
 
 void CanvasGrandSlamScript::ToRoomPressed() {

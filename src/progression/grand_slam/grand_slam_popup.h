@@ -9,7 +9,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
-#include "progression/competition_calls.h"
+#include "progression/competition_services.h"
 #include "progression/grand_slam.h"
 #include "progression/grand_slam_repositories.h"
 #include "protocol/messages/room_config.h"
@@ -159,7 +159,7 @@ class CanvasGrandSlamScript final : public Component {
   Task<> CallSubscribe(CancellationToken token);
 
   Inject<GrandSlamLobbyRepositoryScript> grandSlamLobbyRepositoryScript_;
-  Inject<CompetitionCalls> webservice_;
+  Inject<IGrandSlamService> webservice_;
   Inject<ui::IChipsAmountAnimator> chips_;
 
   std::shared_ptr<GrandSlamInformation> grandSlamInformation_;

@@ -236,7 +236,7 @@ Task<Result<social::WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOf
 
 Task<Result<social::WheelOfFortuneAnswer>> WheelOfFortuneController::SpinFreeWheelService(std::string giftId,
                                                                                           CancellationToken token) {
-  const auto answer = co_await UnlessCanceled(webservice_->AcceptFreeWheelOfFortuneGift(giftId, token));
+  const auto answer = co_await UnlessCanceled(wheelGift_->AcceptFreeWheelOfFortuneGift(giftId, token));
   if (!answer || !answer->IsOk()) {
     co_return Result<social::WheelOfFortuneAnswer>::Err(Exception("Unknown error wheel of fortune answer"));
   }
@@ -248,7 +248,7 @@ Task<Result<social::WheelOfFortuneAnswer>> WheelOfFortuneController::SpinFreeWhe
 Task<WheelPremiumPurchaseResult> WheelOfFortuneController::SpinPremiumWheelService(int productId,
                                                                                    CancellationToken token) {
   purchaseFlowInProgress_ = true;
-  const auto init = co_await webservice_->InitPurchase(productId, token);
+  const auto init = co_await purchases_->InitPurchase(productId, token);
   if (!init.IsOk() || init.Value().PurchaseStatus != 1) {
     purchaseFlowInProgress_ = false;
     co_return WheelPremiumPurchaseResult{WheelPremiumPurchaseStatus::AlreadyTaken, 0, 0};
@@ -266,7 +266,7 @@ Task<WheelPremiumPurchaseResult> WheelOfFortuneController::SpinPremiumWheelServi
 }
 
 Task<> WheelOfFortuneController::CancelPurchase(std::string purchaseId) {
-  (void)co_await webservice_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token());
+  (void)co_await purchases_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token());
 }
 
 Task<> WheelOfFortuneController::Open(CancellationToken token) {

@@ -11,7 +11,6 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
-#include "progression/wheel/wheel_of_fortune_service.h"
 #include "shop/iap/confirm_purchase.h"
 #include "shop/iap/iap_records.h"
 #include "shop/iap/purchase_start.h"
@@ -30,6 +29,7 @@ struct IEventLogger;
 namespace zedivi::social {
 class MessagesCenterEntryScript;
 struct IGiftsService;
+struct IWheelOfFortuneGiftService;
 }  // namespace zedivi::social
 namespace zedivi::ui {
 struct IChipsAmountAnimator;
@@ -167,7 +167,8 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
 
   Inject<WheelOfFortuneCanvas> canvas_;
   Inject<AbstractConfigAsset> config_;
-  Inject<IWheelOfFortuneCalls> webservice_;
+  Inject<social::IWheelOfFortuneGiftService> wheelGift_;
+  Inject<shop::IPurchaseRecordService> purchases_;
   Inject<social::IGiftsService> giftsService_;
   Inject<ui::IChipsAmountAnimator> chipsAmountController_;
   Inject<shop::IIAPManager> iapManager_;

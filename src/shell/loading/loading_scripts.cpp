@@ -142,8 +142,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<std::optional<StartUp>> InitStartUpService() {
     const auto moment = Moment("Loading - InitStartup");
     Say("LOADING_LABEL_SKINFILE");
-    const std::string body = web::FormBody(R"({{ "version":"{version}","platform":{platform}}})",
-                                           InitStartUpRequest{ApplicationVersion(), web::kPlatform});
+    const std::string body = WriteJson(InitStartUpRequest{ApplicationVersion(), web::kPlatform});
     LogDebug("#InitStartup# Request \"{}\"", body);
     const auto read = web::Read<shell::InitStartUpAnswer>(co_await taskClient_->Post(kInitStartup, body, 1, Token()));
     if (read.IsErr()) {

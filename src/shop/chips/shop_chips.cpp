@@ -5,7 +5,6 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/image.h"
 #include "engine/core/log.h"
-#include "engine/io/json_record.h"
 #include "foundation/config/setting_keys.h"
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
@@ -49,16 +48,11 @@ Task<> ShopChipsController::GetChipsTask(bool classic) {
   paramsShop_.ResetForRequest(classic);
   const auto answer = co_await webservice_->GetChipsProducts(classic, chipsLoad_.Token());
   if (answer.IsErr()) {
-    // A catalogue that never comes would leave the shop waiting for it.
+    // A catalogue that never comes, or cannot be read, would leave the shop waiting for it.
     answer.LogIfException();
     co_return NotReceived();
   }
-  try {
-    ReadJsonInto(answer.Value(), paramsShop_);
-  } catch (const std::exception& error) {
-    LogError("ShopChipsProductController - Unreadable catalogue: {0}", error.what());
-    co_return NotReceived();
-  }
+  paramsShop_ = answer.Value();
   paramsShop_.FlashSale.ReceiveTime = UnscaledNow();
 
   ProductDefinitions products;

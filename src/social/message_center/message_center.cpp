@@ -14,6 +14,7 @@
 #include "social/friends/friend_invitations.h"
 #include "social/gift_services.h"
 #include "ui/icons.h"
+#include "users/profile_services.h"
 
 namespace zedivi::social {
 namespace {

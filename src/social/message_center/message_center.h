@@ -32,12 +32,12 @@ struct IIAPManager;
 struct IIAPHelper;
 }  // namespace zedivi::shop
 namespace zedivi::users {
+struct IFriendInvitationReplyService;
 struct IFriendsService;
-}
+}  // namespace zedivi::users
 
 namespace zedivi::social {
 
-struct IFriendInvitationReplyService;
 struct FriendInvitation;
 class CanvasMessagesCenterScript;
 class MessagesCenterEntryScript;
@@ -421,7 +421,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
 
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   Inject<ui::IPopupManager> popupManager_;
-  Inject<IFriendInvitationReplyService> replyService_;
+  Inject<users::IFriendInvitationReplyService> replyService_;
   int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
   int criticalHolds_ = 0;
   bool sendGiftsPossible_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct GiftUser {
 
   void Fields(auto& field) { field("uid", Uid)("ia", IsActive); }
 };
+
+using GiftUserPtr = std::shared_ptr<GiftUser>;
 
 /// The answer of "GetGiftUsers", in the order shown.
 struct ListGiftsUsers {

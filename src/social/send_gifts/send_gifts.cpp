@@ -20,20 +20,6 @@ constexpr char kScreenGroupId[] = "-1";
 
 }  // namespace
 
-std::optional<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer) {
-  if (!answer.IsOk()) return std::nullopt;
-  try {
-    std::vector<GiftUserPtr> users;
-    for (GiftUser& user : ReadJson<ListGiftsUsers>(answer.Value()).users) {
-      users.push_back(std::make_shared<GiftUser>(std::move(user)));
-    }
-    return users;
-  } catch (const std::exception&) {
-    // An unreadable list reads as nobody.
-    return std::nullopt;
-  }
-}
-
 void SendGiftsEntryScript::Init() {
   if (screen) return screen->Init();
   if (!Config->GetBoolean(kOnlineModeKey)) return;
@@ -41,9 +27,9 @@ void SendGiftsEntryScript::Init() {
 }
 
 Task<> SendGiftsEntryScript::AskSendGiftsPossible() {
-  const auto users = ReadGiftUsers(co_await webservice_->GetGiftUsers(Token()));
+  const auto users = co_await webservice_->GetGiftUsers(Token());
   // An answer that comes once the screen is built is the screen's to give.
-  if (!screen) SendGiftsPossible.Invoke(users && !users->empty());
+  if (!screen) SendGiftsPossible.Invoke(users.IsOk() && !users.Value().empty());
 }
 
 void GiftUserExposer::MyInitialize() {
@@ -161,7 +147,7 @@ void SendGiftsScript::GetGiftUsers() {
 Task<> SendGiftsScript::HandleGetGiftUsersAsync() {
   const auto answer = co_await webservice_->GetGiftUsers(Token());
   if (GetNode().IsActiveInHierarchy()) spinnerTopMost_->ShowSpinner(false);
-  friends_ = ReadGiftUsers(answer);
+  friends_ = answer.IsOk() ? std::optional(answer.Value()) : std::nullopt;
   OnGetGiftUsers.Invoke(friends_ ? static_cast<int>(friends_->size()) : 0);
   friends_ && !friends_->empty() ? ShowAllFriends() : ShowNoGiftsToSend();
 }

@@ -21,7 +21,6 @@
 namespace zedivi::social {
 
 struct IGiftsService;
-using GiftUserPtr = std::shared_ptr<GiftUser>;
 
 /// One recipient, with its check mark.
 class GiftUserExposer final : public ComponentDisposable {
@@ -138,9 +137,6 @@ class SendGiftsScript final : public ComponentDisposable {
   std::vector<SendGiftsUsers> sendGiftMessage_;
   CancellationSource sendGifts_;
 };
-
-/// The players who may receive a gift now, from the server's answer; none when it is an error or unreadable.
-std::optional<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer);
 
 /// The screen's face in the scene from its start. Until the screen is first opened it answers on its own whether gifts
 /// can be sent; then the screen answers, and its events come out here.

@@ -3,8 +3,8 @@
 #include "animbind/chat_pannel_controller.h"
 #include "foundation/platform/emoji_converter_service.h"
 #include "game/chat.h"
+#include "lobby/lobby_services.h"
 #include "table/menu_buttons.h"
-#include "webservice/webservice.h"
 
 namespace zedivi::table {
 
@@ -31,7 +31,7 @@ class ChatPanelScript final : public Component {
   ui::KitButton& AddItem(Node& list, int id, Vec2 size);
 
   Inject<InGameMenuButtonsExposer> inGameMenuButtonsExposer_;
-  Inject<webservice::Webservice> webservice_;
+  Inject<lobby::IGameOptionsService> webservice_;
   Inject<game::PredefinedUserMessageRequestActionScript> sender_;
   Inject<IEmojiConverterService> emojiConverterService_;
   bool hasPhrases_ = false;

@@ -8,6 +8,7 @@
 #include "progression/achievements/achievements.h"
 #include "progression/wheel/wheel_of_fortune.h"
 #include "shell/tutorial/tutorial.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::app {
 
@@ -19,6 +20,8 @@ void BuildLobbyScene(Node& root) {
   ads::LobbyAdsInstaller::InstallBindings(root.Context());
   LobbyInstaller::InstallBindings(root.Context());
   ads::StopAdsCommonInstaller::InstallBindings(root);
+  // The features' web calls, each bound under its feature's interfaces.
+  webservice::AddWebservice(root);
   InstallLobbyFrame(parts);
   InstallLobbySignIn(parts);
   InstallLobbyNetwork(parts);

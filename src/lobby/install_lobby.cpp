@@ -17,7 +17,6 @@
 #include "signin/screens/sign_in_panels.h"
 #include "signin/sign_in.h"
 #include "ui/kit.h"
-#include "webservice/webservice.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -59,7 +58,6 @@ void AddFrame(LobbyParts& parts) {
 
   BuildSoundManager(root);
   parts.popups = ui::BuildPopups(root);
-  webservice::AddWebservice(root);
   parts.inputDisabler = root.Add<ui::InputDisablerScript>();
   parts.loadingText = shell::BuildLobbyLoadingText(*parts.screens);
   parts.spinner = ui::BuildSpinner(root, "Spinner");

@@ -55,7 +55,8 @@ def preprocessed(directory, arguments):
 def main():
     build = Path(sys.argv[1]).resolve()
     jobs = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count()
-    source = Path(__file__).resolve().parent.parent
+    source = Path(re.search(r"^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", (build / "CMakeCache.txt").read_text(),
+                            re.MULTILINE).group(1))
     cache = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "zedivi-tidy"
     cache.mkdir(parents=True, exist_ok=True)
     # What has not been asked for in a month belongs to trees long gone.

@@ -68,7 +68,7 @@ Task<Result<clubs::MembersActionsAnswerDeleteClub>> Webservice::DeleteClub(Cance
 
 Task<Result<clubs::MembersActionsAnswerUpdateRole>> Webservice::UpdateUserRole(int userId, clubs::Role targetRole,
                                                                                CancellationToken cancellationToken) {
-  return clubs_->UpdateUserRole(userId, std::move(targetRole), std::move(cancellationToken));
+  return clubs_->UpdateUserRole(userId, targetRole, std::move(cancellationToken));
 }
 
 Task<Result<clubs::MembersActionsAnswerKickFromClub>> Webservice::KickUserFromClub(

@@ -20,7 +20,7 @@ Task<Result<shop::InitPurchaseAnswer>> Webservice::InitPurchase(int productId, C
 
 Task<Result<std::string>> Webservice::UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                            CancellationToken cancellationToken) {
-  return shopCalls_->UpdatePurchaseStatus(std::move(purchaseId), std::move(status), std::move(cancellationToken));
+  return shopCalls_->UpdatePurchaseStatus(std::move(purchaseId), status, std::move(cancellationToken));
 }
 
 void Webservice::CanShowEarnChipsVideo(RequestCallback callback) {

@@ -17,6 +17,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_CHECK "-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers}")
 set(CMAKE_CXX_FLAGS_COVERAGE "-O0 -fprofile-instr-generate -fcoverage-mapping")
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer-no-link")
+# The engine's threads (the rasterizer's helpers, the background threads, the socket watcher, the sound device) under
+# the race detector. It cannot be combined with the address sanitizer, so it is a build of its own.
+set(CMAKE_CXX_FLAGS_THREADS "-O1 -gline-tables-only -fsanitize=thread -fno-omit-frame-pointer")
 # Identical code folding merges the copies of a function that templates leave, when nothing takes their address.
 # Relative relocations are packed, which leaves 0.1 MB of them to read at start in place of 0.9 MB.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections -Wl,--icf=safe -Wl,-z,pack-relative-relocs")

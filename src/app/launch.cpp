@@ -39,7 +39,8 @@ CommandLine Parse(const std::vector<std::string>& arguments) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const auto value = [&] {
-      if (++i == arguments.size() || arguments[i].empty()) throw UsageError(argument + " needs a value");
+      ++i;
+      if (i == arguments.size() || arguments[i].empty()) throw UsageError(argument + " needs a value");
       return arguments[i];
     };
     if (argument == "--help" || argument == "-h") return {.answer = kUsage};

@@ -30,7 +30,8 @@ ArgumentOutOfRangeException Unknown(int variantId, const char* message = "") {
   return ArgumentOutOfRangeException("variantId", value, *message ? message : "variantId " + value);
 }
 
-/// The member of that variant; an unknown one is logged and answered with Zedivi's.
+/// The member of that variant; an unknown one is logged and answered with Zedivi's. What it hands back is one of the
+/// repository's members, which outlive the call. NOLINTBEGIN(bugprone-return-const-ref-from-parameter)
 template <class T>
 const T& Logged(int variantId, const char* message, const T& zedivi, const T& coinche, const T& allTrump) {
   switch (VariantOf(variantId)) {
@@ -42,6 +43,7 @@ const T& Logged(int variantId, const char* message, const T& zedivi, const T& co
   LogException(std::make_exception_ptr(Unknown(variantId, message)));
   return zedivi;
 }
+// NOLINTEND(bugprone-return-const-ref-from-parameter)
 
 /// The same, and an unknown variant is the caller's to handle.
 Color Thrown(int variantId, Color zedivi, Color coinche, Color allTrump) {

@@ -195,7 +195,7 @@ Task<> LeaderboardScript::FetchGrandSlamStatus(int variantId) {
     errorPopup_->Show();
     co_return canvasGrandSlamLeaderboard_->Board().GrandSlamLeaderboardFailed();
   }
-  GrandSlamLeaderboardSlots slots = std::move(answer.Value());
+  GrandSlamLeaderboardSlots slots = answer.Value();
   slots.Sort();
   timeGrandSlam_[variantId] = static_cast<float>(UnscaledTime().count());
   currentGrandSlam_[variantId] = slots;
@@ -219,7 +219,7 @@ Task<> LeaderboardScript::FetchGrandSlamResult(int grandSlamId, int variantId) {
     errorPopup_->Show();
     co_return canvasGrandSlamLeaderboard_->Board().GrandSlamLeaderboardFailed();
   }
-  GrandSlamLeaderboardSlots slots = std::move(answer.Value());
+  GrandSlamLeaderboardSlots slots = answer.Value();
   slots.Sort();
   auto& stored = resultGrandSlam_[grandSlamId][variantId] = std::move(slots);
   canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamResult(grandSlamId, variantId, stored);

@@ -89,7 +89,7 @@ TEST(Function, CopiesActAsOneCallableWhateverItsSize) {
   auto fill = [](const Function<int()>& first) {
     Function<int()> copy = first;
     Function<int()> moved = std::move(copy);
-    EXPECT_FALSE(copy);
+    EXPECT_FALSE(copy);  // NOLINT(bugprone-use-after-move): what a move leaves behind is empty
     Function<int()> assigned;
     assigned = moved;
     return std::vector<int>{first(), moved(), assigned(), first()};

@@ -61,7 +61,7 @@ TEST_F(Messengers, AHoldCountsOnceAndEndsWithWhatHoldsIt) {
     MessageHold hold = HoldMessages(messenger);
     hold.Take(messenger);
     MessageHold moved = std::move(hold);
-    hold.Release();
+    hold.Release();  // NOLINT(bugprone-use-after-move): what a move leaves behind releases nothing
     EXPECT_EQ(messenger.CanDequeue(), 1);
     MessageHold replaced = HoldMessages(messenger);
     EXPECT_EQ(messenger.CanDequeue(), 2);

@@ -474,7 +474,7 @@ TEST_F(BackKey, ALazyPanelIsBuiltOnceAtItsFirstOpeningInAContextOfItsOwn) {
   EXPECT_TRUE(root->Find("Lazy")->Components().empty());
   EXPECT_EQ(root->Context().TryResolve<LazyProbe>(), nullptr);
 
-  const LazyPanel copy = lazy;
+  const LazyPanel copy = lazy;  // NOLINT(performance-unnecessary-copy-initialization): the copy is what is tried
   copy.Open();
   lazy.Open();
   Frames();

@@ -17,6 +17,7 @@ class RealtimeHost final : public VirtualHost {
  public:
   using VirtualHost::VirtualHost;
   bool IsVirtual() const override { return false; }
+  // The real wall clock, which the virtual host's own replaces. NOLINTNEXTLINE(bugprone-parent-virtual-call)
   WallTime WallClock() const override { return Host::WallClock(); }
 };
 

@@ -59,7 +59,7 @@ std::string TablePlayer::TakeTurn(const std::string& what, const Function<bool()
 }
 
 std::string TablePlayer::Choose(const std::vector<Ref<Node>>& choices) {
-  const Ref<Node> choice = choices[player_.Random(static_cast<int>(choices.size()))];
+  const Ref<Node>& choice = choices[player_.Random(static_cast<int>(choices.size()))];
   std::string path = choice->Path();
   const auto isGone = [&] { return !choice || !choice->IsActiveInHierarchy() || !IsChoice(*choice); };
   if (const auto point = Sight().TapPoint(*choice)) player_.Click(TheScreen().ToPixel(*point));

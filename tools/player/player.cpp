@@ -89,7 +89,8 @@ void Player::TapFirst(const std::string& what, const Function<std::vector<Node*>
     const std::optional<Vec2> before = std::exchange(point, std::nullopt);
     const Sight sight;
     for (Node* node : find(sight)) {
-      if ((point = sight.TapPoint(*node))) break;
+      point = sight.TapPoint(*node);
+      if (point) break;
     }
     return point && before && ((*point - *before).Length() < 1 || ++looks > kLooksAtMovingTarget);
   };

@@ -75,7 +75,7 @@ void StandIn::AddOwnCommands() {
     return Json();
   });
   OnCommand("answer", "CALL TEXT", [this](const Words& words) {
-    const std::string name = words.at(0);
+    const std::string& name = words.at(0);
     OnCall(name, [text = Join(std::span(words).subspan(1), " ")](const Call&) { return Reply::OfText(text); });
     return Json();
   });

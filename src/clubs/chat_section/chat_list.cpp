@@ -242,7 +242,7 @@ void RefreshChatMessageGraphicalItemController::WaitForFirstItem() {
   });
 }
 
-const std::vector<chat::ChatMessage>& RefreshChatMessageGraphicalItemController::AddElement(
+std::vector<chat::ChatMessage> RefreshChatMessageGraphicalItemController::AddElement(
     const std::vector<chat::ChatMessage>& list, bool mustPush) {
   if (list.empty()) return list;
   const int inserted = AddChatMessages(items_, list);

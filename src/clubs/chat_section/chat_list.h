@@ -134,7 +134,7 @@ class RefreshChatMessageGraphicalItemController final : public AbstractControlle
                                                         public Implements<lists::IRefreshFromIndexStream> {
  public:
   /// Puts the batch in; gives the batch back.
-  const std::vector<chat::ChatMessage>& AddElement(const std::vector<chat::ChatMessage>& list, bool mustPush);
+  std::vector<chat::ChatMessage> AddElement(const std::vector<chat::ChatMessage>& list, bool mustPush);
   void Refresh(lists::IPopable& item);
 
  private:

@@ -11,9 +11,8 @@ void CoatOfArmAllCoatOfArmStream::Merge(CoatOfArmList& known, CoatOfArmList publ
   for (const auto& coatOfArm : known) {
     const auto same = std::ranges::find(published, coatOfArm->ClubId(), &CoatOfArm::ClubId);
     if (same == published.end()) continue;
-    const auto update = *same;
+    coatOfArm->UpdateFrom(**same);
     published.erase(same);
-    coatOfArm->UpdateFrom(*update);
   }
   known.insert(known.end(), published.begin(), published.end());
 }

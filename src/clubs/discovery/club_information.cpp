@@ -249,7 +249,7 @@ Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, Cancellation
     failed.OnNext();
     co_return;
   }
-  auto info = std::make_shared<ClubsInformations>(std::move(answer.Value()));
+  auto info = std::make_shared<ClubsInformations>(answer.Value());
   info->ClubId = clubId;
   OnNext(info);
 }

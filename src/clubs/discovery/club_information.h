@@ -95,7 +95,7 @@ class ClubsInformationsFromRequestStream final
 /// The overviews of the clubs looked at by the search.
 class ClubsOverviewStream final : public SubjectStream<ClubOverviewPtr, IClubsOverviewStream, IClubsOverviewSetter> {
  public:
-  void SetNewOverview(ClubOverviewPtr overview) override { OnNext(std::move(overview)); }
+  void SetNewOverview(ClubOverviewPtr overview) override { OnNext(overview); }
 };
 
 /// The overview cache; each subscriber first gets an empty list of its own.

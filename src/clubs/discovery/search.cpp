@@ -183,7 +183,7 @@ Task<> SearchClubOverviewRequestController::FetchOverview(int64_t clubId, Cancel
   Result<ClubOverview> answer = co_await clubsInfoUpdater_->GetClubOverview(clubId, token);
   answer.LogIfException();
   if (!answer.IsOk()) co_return;
-  auto overview = std::make_shared<ClubOverview>(std::move(answer.Value()));
+  auto overview = std::make_shared<ClubOverview>(answer.Value());
   overview->ClubId = clubId;
   overviewSetter_->SetNewOverview(std::move(overview));
 }

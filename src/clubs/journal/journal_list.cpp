@@ -152,8 +152,8 @@ void RefreshDiaryMessageGraphicalItemController::WaitForFirstItem() {
   });
 }
 
-const std::vector<Entry>& RefreshDiaryMessageGraphicalItemController::AddElement(const std::vector<Entry>& list,
-                                                                                 bool mustPush) {
+std::vector<Entry> RefreshDiaryMessageGraphicalItemController::AddElement(const std::vector<Entry>& list,
+                                                                          bool mustPush) {
   if (list.empty()) return list;
   for (const Entry& entry : list) messages_.insert(messages_.begin(), entry);
   empty_->SetActive(false);

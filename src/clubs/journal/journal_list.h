@@ -93,7 +93,7 @@ class RefreshDiaryMessageGraphicalItemController final : public AbstractControll
                                                          public Implements<lists::IRefreshFromIndexStream> {
  public:
   /// Inserts the batch before the entries, the batch's last first; gives the batch back.
-  const std::vector<Entry>& AddElement(const std::vector<Entry>& list, bool mustPush);
+  std::vector<Entry> AddElement(const std::vector<Entry>& list, bool mustPush);
   void Refresh(lists::IPopable& item);
 
  private:

@@ -285,8 +285,9 @@ Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
                 disband_->AsUnit(), quit_->AsUnit());
   // Nothing closes before the members view has been enabled; then each enabling closes, as does each trigger.
   auto& members = *members_;
-  const Observable<Unit> gated =
-      members.BecameEnabled().First().FlatMap([closes](Unit) { return closes; }).Merge(members.BecameEnabled());
+  // The lambda's copy of `closes` is its own, and cannot be given away.
+  const auto closing = [closes](Unit) { return closes; };  // NOLINT(performance-no-automatic-move)
+  const Observable<Unit> gated = members.BecameEnabled().First().FlatMap(closing).Merge(members.BecameEnabled());
   const Observable<ClubMember> folded =
       gated.Map([](Unit) { return EmptyClubMember; })
           .Merge(taps_->Map([](const MemberMenuStruct& tap) { return tap.Member; }))

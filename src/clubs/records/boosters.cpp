@@ -8,7 +8,10 @@
 namespace zedivi::clubs {
 
 float BoosterPriceQuantity::UnitPrice() const {
-  return Quantity == 0 ? 0 : static_cast<float>(int64_t{Price} / Quantity);
+  if (Quantity == 0) return 0;
+  // The quotient of the whole numbers, truncated, as the server reckons it.
+  const int64_t truncated = int64_t{Price} / Quantity;
+  return static_cast<float>(truncated);
 }
 
 void BoosterPriceQuantity::CalculateDiscount(const BoosterPriceQuantity& reference) {

@@ -17,7 +17,8 @@ namespace zedivi::inline engine {
 /// The text-shaping library, which is opened on first use: only an emoji of several characters needs it, so a game
 /// that shows none never loads it.
 struct ShapingLibrary {
-#define ZEDIVI_SHAPING_MEMBER(name) decltype(&hb_##name) name;
+// The argument is a name, pasted and declared, which parentheses would break.
+#define ZEDIVI_SHAPING_MEMBER(name) decltype(&hb_##name) name;  // NOLINT(bugprone-macro-parentheses)
   ZEDIVI_SHAPING_FUNCTIONS(ZEDIVI_SHAPING_MEMBER)
 #undef ZEDIVI_SHAPING_MEMBER
 };

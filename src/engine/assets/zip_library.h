@@ -15,7 +15,8 @@ namespace zedivi::inline engine {
 /// The archive library, which is opened on first use so that a game that never reads a bundle never loads it, nor the
 /// encryption library that it needs.
 struct ZipLibrary {
-#define ZEDIVI_ZIP_MEMBER(name) decltype(&zip_##name) name;
+// The argument is a name, pasted and declared, which parentheses would break.
+#define ZEDIVI_ZIP_MEMBER(name) decltype(&zip_##name) name;  // NOLINT(bugprone-macro-parentheses)
   ZEDIVI_ZIP_FUNCTIONS(ZEDIVI_ZIP_MEMBER)
 #undef ZEDIVI_ZIP_MEMBER
 };

@@ -64,9 +64,10 @@ void BlockCache::Clear() noexcept {
 }  // namespace zedivi::inline engine
 
 // The program's `new` and `delete` keep each thread's small blocks in a `BlockCache`. Not under the address
-// sanitizer, which must see every block freed to find its uses after the free.
+// sanitizer, which must see every block freed to find its uses after the free, nor under the race detector, which
+// brings its own.
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define ZEDIVI_SANITIZED_HEAP 1
 #endif
 #endif

@@ -98,8 +98,13 @@ class Event : public EventBase {
   Observable<Item> Observe() {
     return Observable<Item>(rx_detail::Transform(Raises(), [](rx_detail::Value raise, rx_detail::Sink& out) {
       auto pack = [&](const Args&... args) {
-        const Item item{args...};
-        out.Next(&item);
+        if constexpr (sizeof...(Args) == 1) {
+          // The one argument is the item itself.
+          (out.Next(&args), ...);
+        } else {
+          const Item item{args...};
+          out.Next(&item);
+        }
       };
       Apply(pack, static_cast<Arguments>(raise), std::index_sequence_for<Args...>());
     }));

@@ -169,7 +169,11 @@ std::string FormatCompositeList(std::string_view format, std::span<const std::st
   std::string text;
   for (size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
-    if ((c != '{' && c != '}') || (i + 1 < format.size() && format[i + 1] == c && ++i)) {
+    const bool brace = c == '{' || c == '}';
+    // A doubled brace stands for itself.
+    const bool doubled = brace && i + 1 < format.size() && format[i + 1] == c;
+    if (!brace || doubled) {
+      if (doubled) ++i;
       text += c;
       continue;
     }

@@ -16,7 +16,8 @@ namespace zedivi::inline engine {
 
 /// The HTTP library, which is opened on first use so that a game that never goes online never loads it.
 struct CurlLibrary {
-#define ZEDIVI_CURL_MEMBER(name) decltype(&curl_##name) name;
+// The argument is a name, pasted and declared, which parentheses would break.
+#define ZEDIVI_CURL_MEMBER(name) decltype(&curl_##name) name;  // NOLINT(bugprone-macro-parentheses)
   ZEDIVI_CURL_FUNCTIONS(ZEDIVI_CURL_MEMBER)
 #undef ZEDIVI_CURL_MEMBER
 };

@@ -37,7 +37,8 @@ namespace zedivi::inline engine {
 /// The encryption library, which is opened on first use so that a game that never needs it never loads it. A member
 /// has the name of its function and an underscore, since the names alone stand for the calls through it (see below).
 struct OpenSslLibrary {
-#define ZEDIVI_OPENSSL_MEMBER(name) decltype(&::name) name##_;
+// The argument is a name, pasted and declared, which parentheses would break.
+#define ZEDIVI_OPENSSL_MEMBER(name) decltype(&::name) name##_;  // NOLINT(bugprone-macro-parentheses)
   ZEDIVI_OPENSSL_FUNCTIONS(ZEDIVI_OPENSSL_MEMBER)
 #undef ZEDIVI_OPENSSL_MEMBER
 };

@@ -149,7 +149,8 @@ struct WebSocket::Session : std::enable_shared_from_this<Session> {
 
   void Fail(std::string reason) {
     const TcpConnection* connection = stream.next_layer().connection;
-    End({Kind::Error, connection && !connection->Error().empty() ? connection->Error() : std::move(reason)});
+    if (connection && !connection->Error().empty()) reason = connection->Error();
+    End({Kind::Error, std::move(reason)});
   }
 
   void End(Item last) {

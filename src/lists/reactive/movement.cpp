@@ -87,7 +87,7 @@ Observable<Vec2> Limit::Positions() {
   };
   const auto ends =
       track(*poppedFirst_, *depoppedFirst_, first_).Merge(track(*poppedLast_, *depoppedLast_, last_)).StartWith({});
-  const auto clamped = Present(ends.CombineLatest(
+  auto clamped = Present(ends.CombineLatest(
       *previous_, [this](Unit, Vec2 wished) { return ClampContainerPositionAlongFirstAndLastItems(wished); }));
   if (!elastic_) return clamped;
   return clamped.Merge(Present(FramesWhileShown(*mask_).Map([this] { return ReturnWithElasticity(); })));

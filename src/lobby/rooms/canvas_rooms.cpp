@@ -87,7 +87,8 @@ CanvasRoomsScript::Rooms CanvasRoomsScript::SortRooms(Rooms rooms) {
   std::ranges::stable_sort(rooms, {}, &GameRoomConfig5::BuyIn);
   const auto found = std::ranges::find(rooms, true, &GameRoomConfig5::IsGrandSlam);
   if (found == rooms.end() || found == rooms.begin() + 1) return rooms;
-  const GameRoomConfig5 grandSlam = *found;
+  // A copy, since the erasure below removes what `found` points at.
+  const GameRoomConfig5 grandSlam = *found;  // NOLINT(performance-unnecessary-copy-initialization)
   std::erase_if(rooms, [](const GameRoomConfig5& room) { return room.IsGrandSlam; });
   rooms.insert(rooms.begin() + !rooms.empty(), grandSlam);
   return rooms;

@@ -100,6 +100,7 @@ std::span<const MessageKind> MessageKinds() {
   return kinds;
 }
 
+// The argument names a type, which parentheses would make an expression. NOLINTBEGIN(bugprone-macro-parentheses)
 #define DEFINE_RECORD(Record)                                                             \
   Record Record::Parse(ByteReader& reader) { return forms::Parse<Record>(reader); }       \
   std::vector<Record> Record::ParseCollection(ByteReader& reader) {                       \
@@ -107,6 +108,7 @@ std::span<const MessageKind> MessageKinds() {
   }                                                                                       \
   void Record::Write(Bytes& bytes, const Record& record) { forms::Write(bytes, record); } \
   std::string Record::ToString() const { return forms::Text(*this); }
+// NOLINTEND(bugprone-macro-parentheses)
 
 DEFINE_RECORD(room::Player)
 DEFINE_RECORD(PlayerLatency)

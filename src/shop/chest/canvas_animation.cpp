@@ -93,7 +93,7 @@ Task<> CanvasAnimationFullScreenController::HideAnimation(CancellationToken toke
 }
 
 Task<> CanvasAnimationFullScreenController::WaitForCoins(Action callBack, CancellationToken token) {
-  co_await script_->ChestCoinsParticleEnterTrigger().FirstAsync(std::move(token));
+  co_await script_->ChestCoinsParticleEnterTrigger().FirstAsync(token);
   if (callBack) callBack();
 }
 

@@ -34,7 +34,7 @@ struct IWantToBuyChipsProductSetter {
 class WantToBuyShopChipsProduct final
     : public SubjectStream<std::shared_ptr<ShopProductBase>, IWantToBuyShopChipsProduct, IWantToBuyChipsProductSetter> {
  public:
-  void SetProduct(std::shared_ptr<ShopProductBase> product) override { OnNext(std::move(product)); }
+  void SetProduct(std::shared_ptr<ShopProductBase> product) override { OnNext(product); }
 };
 
 /// The balances that the lobby's chips counter should count to.

@@ -333,7 +333,8 @@ void FriendInvitationsPanelScript::ParseClassicFriendInvitation(const web::HttpE
     LogError("Did not found corresponding game invitation : \n{0}", text);
     return;
   }
-  const FriendInvitationPtr invitation = *found;
+  // A copy, since the erasures below move what `found` points at.
+  const FriendInvitationPtr invitation = *found;  // NOLINT(performance-unnecessary-copy-initialization)
   switch (ReadReply(text)) {
     case ReplyOutcome::Recorded:
       ConsumeAppRequest(text);

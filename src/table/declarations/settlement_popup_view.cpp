@@ -23,8 +23,9 @@ DeclarationSettlementItemViewScript& BuildItem(Node& parent, int index) {
 }
 
 void BuildPlayer(Node& parent, int localSeatId) {
-  Node& node =
-      parent.AddChild(fmt::format("Seat{}", localSeatId), TopBand(kPlayerHeight, localSeatId / 2 * kPlayerHeight));
+  // Two seats to a row.
+  const int row = localSeatId / 2;
+  Node& node = parent.AddChild(fmt::format("Seat{}", localSeatId), TopBand(kPlayerHeight, row * kPlayerHeight));
   auto& player = node.Add<DeclarationSettlementPlayerViewScript>();
   player.playerIndex = localSeatId;
   Node& tag = ui::Decoration(node, "Tag", {kFullyRound, theme::kPaperFill}, TopBand(kNameHeight, 8, 8)).GetNode();

@@ -155,7 +155,7 @@ void SlidingPopup::PlayHide() {
 }
 
 Tween SlidingPopup::Slide(float away) {
-  const auto slide = TweenSequence(Routines()).Append(TweenAlpha(Routines(), *veil, 1 - away, kSlideTime));
+  auto slide = TweenSequence(Routines()).Append(TweenAlpha(Routines(), *veil, 1 - away, kSlideTime));
   for (const auto& part : fromRight) slide.Join(TweenAnchorsX(Routines(), *part, away, 1 + away, kSlideTime));
   for (const auto& part : fromLeft) slide.Join(TweenAnchorsX(Routines(), *part, -away, 1 - away, kSlideTime));
   return slide;

@@ -14,7 +14,7 @@ std::shared_ptr<PushTaveloDataBase> ReadAs(std::string_view text) {
 
 std::shared_ptr<PushTaveloDataBase> ReadPushNotification(std::string_view text) {
   if (text.empty()) return nullptr;
-  const auto plain = ReadAs<StartNotification>(text);
+  auto plain = ReadAs<StartNotification>(text);
   if (plain->Action() == "GameInvitation") return ReadAs<StartNotificationRoom>(text);
   if (plain->Action() == "InviteFriend") return ReadAs<StartNotificationUid>(text);
   if (plain->Action() == "Duderivo") return ReadAs<StartNotificationDudeRivok>(text);

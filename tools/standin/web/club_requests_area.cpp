@@ -115,7 +115,7 @@ void InstallClubRequestsArea(StandIn& standIn) {
       "requests join UID | answered UID accepted|refused | invite CLUBID RECRUITERUID | invitations COUNT | top OTHERS "
       "SECONDS | show",
       [&clubs, &world, &top](const Words& words) {
-        const std::string what = words.at(0);
+        const std::string& what = words.at(0);
         Account& me = world.Me();
         if (what == "top") {
           top.others = NumberAt(words, 1);

@@ -338,7 +338,7 @@ void InstallClubsArea(StandIn& standIn) {
       "TEXT | editable on|off | "
       "show",
       [&clubs, &world, &standIn](const Words& words) {
-        const std::string what = words.at(0);
+        const std::string& what = words.at(0);
         Account& me = world.Me();
         if (what == "config") return Edit(clubs.config, std::span(words).subspan(1));
         if (what == "newcomers") {

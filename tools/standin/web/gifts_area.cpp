@@ -77,8 +77,11 @@ std::vector<GiftBox::Sent> Take(Account& me, std::vector<GiftBox::Sent>& list, c
 Json AcceptMysteries(Account& me, const Json& body) {
   GiftBox& box = me.gifts;
   // Past the piggy bank's quota the friends' gifts wait for the next period, and the answer leaves them out.
-  const auto taken =
-      Take(me, box.mysteries, IdsOf(body), [&box] { return box.accepted < box.quota && ++box.accepted; });
+  const auto taken = Take(me, box.mysteries, IdsOf(body), [&box] {
+    if (box.accepted >= box.quota) return false;
+    ++box.accepted;
+    return true;
+  });
   Json accepted = Json::Array();
   for (const auto& gift : taken) accepted.Append(Json::Object({{"id", gift.id}, {"ca", gift.chips}}));
   return Json::Object({{"cb", me.chips},
@@ -179,7 +182,7 @@ void InstallGiftsArea(StandIn& standIn) {
   OnPlayerCall(standIn, "Diary/GetMobileNotifications", [](Account& me, const Json&) { return DiaryFeed(me); });
   OnPlayerCall(standIn, "Diary/MarkMobileNotificationsAsRead", MarkRead);
   standIn.OnCommand("diary", "ID CATEGORY [LINK|-] [TITLE [| TEXT]]", [&world, &standIn](const Words& words) {
-    const std::string id = words.at(0);
+    const std::string& id = words.at(0);
     const std::string link = words.size() > 2 && words[2] != "-" ? words[2] : "";
     // Words after the link name the entry, and what follows a lone "|" tells it.
     const std::string written = words.size() > 3 ? Join(std::span(words).subspan(3), " ") : "";
@@ -214,7 +217,7 @@ void InstallGiftsArea(StandIn& standIn) {
       "friends COUNT | share COUNT",
       [&world, lastId = 0](const Words& words) mutable {
         GiftBox& box = world.Me().gifts;
-        const std::string kind = words.at(0);
+        const std::string& kind = words.at(0);
         const auto sent = [&](std::vector<GiftBox::Sent>& list, int from) {
           std::string id;
           do id = fmt::format("{}-{}", kind, ++lastId);

@@ -476,7 +476,7 @@ void InstallProgressionArea(StandIn& standIn) {
                [&world, tour](Account& me, const Json&) { return EventResultOf(world, *tour, me); });
   standIn.OnCommand("event", "on [masters] [gift] | join | end [RANK] | over", [&world, tour](const Words& words) {
     auto& e = world.lobby.e;
-    const std::string what = words.at(0);
+    const std::string& what = words.at(0);
     if (what == "on") {
       const bool masters = std::ranges::count(words, std::string("masters")) > 0;
       e = {};
@@ -538,7 +538,7 @@ void InstallProgressionArea(StandIn& standIn) {
       "grandslam",
       "on VARIANT... | off | expire | rank RANK | result [RANK] | play VARIANT [GAMES] | lock GAMES | games COUNT",
       [&world, slam](const Words& words) {
-        const std::string what = words.at(0);
+        const std::string& what = words.at(0);
         if (what == "lock") {
           // The rooms open only to players who have played that many games.
           for (auto& room : world.rooms) {
@@ -577,7 +577,7 @@ void InstallProgressionArea(StandIn& standIn) {
       "league", "on [LEAGUE] | off | preseason [SECONDS] | over | end up|stay|down | period SECONDS",
       [&standIn, &world, season](const Words& words) {
         auto& lg = world.lobby.lg;
-        const std::string what = words.at(0);
+        const std::string& what = words.at(0);
         if (what == "off") {
           lg = {};
         } else if (what == "period") {

@@ -44,7 +44,8 @@ int DrawPremiumWheelPrize(StandIn& standIn, Account& me) {
   --me.gifts.wheelPremiumLeft;
   int roll = standIn.Random(100);
   for (const auto& segment : kPremium) {
-    if ((roll -= segment.DropRate) < 0) return segment.Chips;
+    roll -= segment.DropRate;
+    if (roll < 0) return segment.Chips;
   }
   return kPremium[0].Chips;
 }

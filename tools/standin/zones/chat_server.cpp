@@ -353,7 +353,7 @@ void InstallChatServer(StandIn& standIn) {
                     "TYPE DATA | user TYPE DATA | online ID on|off"
                     " | raw TYPE BODY | short | text BODY | drop | close | again",
                     [&chat](const Words& words) {
-                      const std::string what = words.at(0);
+                      const std::string& what = words.at(0);
                       // A club's past needs nobody signed in, so that it is there at the first subscription.
                       if (what == "seed") {
                         chat.Seed(words.at(1), words.size() > 2 ? NumberAt(words, 2) : 40);

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Runs clang-tidy, with the checks of .clang-tidy, over every source of src/, tools/ and tests/ that a build's
+compile commands name, in parallel.
+
+A file that came out clean is not looked at again while its preprocessed text, its command, the precompiled header,
+the checks and the tool stay the same. Those are hashed, with the checkout's own folder left out, into a key kept
+beside the compiler's cache in the user's cache folder, so that every checkout of the machine shares it, as they share
+the compiled objects. Exits 1 on any finding.
+
+usage: run_tidy.py BUILD [JOBS]
+"""
+
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+TIDY = "clang-tidy-19"
+FOLDERS = ("src", "tools", "tests")
+
+
+def commands(build, source):
+    """The compile command of each of the project's own sources, once each, as argument lists."""
+    seen = {}
+    for entry in json.loads((build / "compile_commands.json").read_text()):
+        path = Path(entry["file"])
+        if path in seen or not path.is_relative_to(source) or path.relative_to(source).parts[0] not in FOLDERS:
+            continue
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
+        seen[path] = (entry["directory"], arguments)
+    return seen
+
+
+def preprocessed(directory, arguments):
+    """The text that the compiler reads, without line markers, from the command less its output."""
+    kept = []
+    skip = False
+    for argument in arguments:
+        if skip:
+            skip = False
+        elif argument == "-o":
+            skip = True
+        elif argument != "-c":
+            kept.append(argument)
+    done = subprocess.run(kept + ["-E", "-P"], cwd=directory, capture_output=True)
+    return done.stdout if done.returncode == 0 else None
+
+
+def main():
+    build = Path(sys.argv[1]).resolve()
+    jobs = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count()
+    source = Path(re.search(r"^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", (build / "CMakeCache.txt").read_text(),
+                            re.MULTILINE).group(1))
+    cache = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "zedivi-tidy"
+    cache.mkdir(parents=True, exist_ok=True)
+    # What has not been asked for in a month belongs to trees long gone.
+    month_ago = time.time() - 30 * 24 * 3600
+    for entry in os.scandir(cache):
+        if entry.stat().st_mtime < month_ago:
+            os.unlink(entry.path)
+    here = str(source).encode()
+
+    common = hashlib.sha256()
+    common.update(subprocess.run([TIDY, "--version"], capture_output=True, check=True).stdout)
+    common.update((source / ".clang-tidy").read_bytes())
+    pch = build / "precompiled.pch"
+    if pch.exists():
+        common.update(hashlib.sha256(pch.read_bytes()).digest())
+
+    def check(item):
+        path, (directory, arguments) = item
+        text = preprocessed(directory, arguments)
+        key = None
+        if text is not None:
+            digest = common.copy()
+            digest.update("\0".join(arguments).encode().replace(here, b"."))
+            digest.update(text.replace(here, b"."))
+            key = cache / digest.hexdigest()
+            if key.exists():
+                key.touch()
+                return path, True, ""
+        done = subprocess.run([TIDY, "-p", str(build), "--quiet", str(path)], capture_output=True, text=True)
+        if done.returncode == 0 and key:
+            key.touch()
+        return path, False, (done.stdout.strip() or done.stderr.strip()) if done.returncode else ""
+
+    sources = sorted(commands(build, source).items())
+    cached = 0
+    failed = []
+    reported = set()
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for path, hit, findings in pool.map(check, sources):
+            cached += hit
+            if not findings:
+                continue
+            failed.append(path)
+            # A header's finding comes once from each file that includes it.
+            for finding in re.split(r"\n(?=/\S+:\d+:\d+: )", findings):
+                if finding not in reported:
+                    reported.add(finding)
+                    print(finding)
+    print(f"clang-tidy: {len(sources)} files, {cached} unchanged since they were found clean, "
+          f"{len(failed)} with findings")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

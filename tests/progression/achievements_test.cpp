@@ -129,7 +129,7 @@ TEST_F(Achievements_, TheMenusRequestOpensOnTheClassicTabAndEachTabShowsItsOwnIn
 TEST_F(Achievements_, ALongTabScrollsAcrossWithTheCardsInSightOnlyAndEachTabStartsAtItsFirst) {
   Achievements many;
   for (int order = 1; order <= 40; ++order) {
-    many.push_back({.Id = order, .CategoryId = 1, .CounterValue = 0, .TriggerValue = 1, .Order = order});
+    many.push_back({.Id = (order - 1) % 16 + 1, .CategoryId = 1, .CounterValue = 0, .TriggerValue = 1, .Order = order});
   }
   wantToGo.OnNext();
   answers.OnNext(many);
@@ -142,11 +142,10 @@ TEST_F(Achievements_, ALongTabScrollsAcrossWithTheCardsInSightOnlyAndEachTabStar
 
   player.DragBy("Achievements/Rows/ScrollRect", {-900, 0});
   RunFor(2s);
-  const std::vector<std::string> later = Shown();
-  ASSERT_FALSE(later.empty());
-  EXPECT_NE(later.front(), Name(1));
-  EXPECT_LT(later.size(), 10u);
-  EXPECT_LT(std::ssize(List().VisibleViews()) + 2, 40);
+  ASSERT_FALSE(List().VisibleViews().empty());
+  EXPECT_GT(List().VisibleViews().front()->ItemIndex, 2);
+  EXPECT_LT(Shown().size(), 10u);
+  Shot("achievements_scrolled");
 
   player.Tap("Achievements/Top/TabBar/Tabs/Rail/Tab0");
   RunFor(1s);

@@ -26,7 +26,7 @@ void RecyclingList::ResetRows(int count, bool keepEnd, bool keepVelocity) {
   const double toEnd = Length() - Offset();
   starts_.resize(count + 1);
   for (int row = 0; row <= count; ++row) starts_[row] = row * static_cast<double>(rowHeight + spacing);
-  content->SetExtraSize({0, static_cast<float>(Length())});
+  SizeExtent();
   if (!keepVelocity) StopMovement();
   SetOffset(keepEnd ? Length() - toEnd : Offset());
   if (filled_ && emptyState) emptyState->SetActive(count == 0);
@@ -82,14 +82,36 @@ void RecyclingList::OnPotentialDrag(const PointerEvent& event) {
   ScrollView::OnPotentialDrag(event);
 }
 
+double RecyclingList::Offset() const {
+  return Across() ? -content->AnchoredPosition().x : content->AnchoredPosition().y;
+}
+
+double RecyclingList::Along(Vec2 size) const { return Across() ? size.x : size.y; }
+
+Vec2 RecyclingList::Toward(double distance) const {
+  const auto shift = static_cast<float>(distance);
+  return Across() ? Vec2{-shift, 0} : Vec2{0, shift};
+}
+
+void RecyclingList::SizeExtent() {
+  const auto length = static_cast<float>(Length());
+  content->SetExtraSize(Across() ? Vec2{length, 0} : Vec2{0, length});
+}
+
+void RecyclingList::StartUp() {
+  // A list across runs from the left edge.
+  if (Across()) content->SetPlacement(LeftBand(0));
+  initialized_ = true;
+}
+
 void RecyclingList::SetOffset(double offset) {
-  offset = std::clamp(offset, 0., std::max(0., Length() - Viewport().Size().y));
-  ShiftContent({0, static_cast<float>(offset - Offset())});
+  offset = std::clamp(offset, 0., std::max(0., Length() - Along(Viewport().Size())));
+  ShiftContent(Toward(offset - Offset()));
   Arrange();
 }
 
 double RecyclingList::OffsetFor(int row, float inWindow, float inRow) const {
-  return starts_.at(row) + (starts_.at(row + 1) - starts_[row] - spacing) * inRow - Viewport().Size().y * inWindow;
+  return starts_.at(row) + (starts_.at(row + 1) - starts_[row] - spacing) * inRow - Along(Viewport().Size()) * inWindow;
 }
 
 int RecyclingList::RowAt(double offset) const {
@@ -98,7 +120,7 @@ int RecyclingList::RowAt(double offset) const {
 
 void RecyclingList::Arrange() {
   const auto inSight = [&](int row) {
-    return row < RowCount() && starts_[row + 1] > Offset() && starts_[row] < Offset() + Viewport().Size().y;
+    return row < RowCount() && starts_[row + 1] > Offset() && starts_[row] < Offset() + Along(Viewport().Size());
   };
   // Binding a row may change its height, and with it what is in sight.
   for (bool bound = true; std::exchange(bound, false);) {
@@ -117,7 +139,7 @@ void RecyclingList::Arrange() {
     if (view->ItemIndex < 0) {
       view->root->SetActive(false);
     } else {
-      view->root->SetAnchoredPosition({0, static_cast<float>(Offset() - starts_[view->ItemIndex])});
+      view->root->SetAnchoredPosition(Toward(Offset() - starts_[view->ItemIndex]));
     }
   }
   arrangedOffset_ = Offset();
@@ -133,7 +155,7 @@ ViewHolder& RecyclingList::TakeView(int row) {
 }
 
 void RecyclingList::Bind(ViewHolder& view) {
-  view.root->SetPlacement(TopBand(view.root->Size().y));
+  view.root->SetPlacement(Across() ? LeftBand(view.root->Size().x) : TopBand(view.root->Size().y));
   view.root->SetActive(true);
   ++binds_;
   BindView(view);
@@ -141,12 +163,12 @@ void RecyclingList::Bind(ViewHolder& view) {
   view.SetMeasuring(false);
 
   const int row = view.ItemIndex;
-  const double growth = view.root->Size().y + spacing - (starts_[row + 1] - starts_[row]);
+  const double growth = Along(view.root->Size()) + spacing - (starts_[row + 1] - starts_[row]);
   if (std::abs(growth) < 0.01) return;
   for (size_t later = row + 1; later < starts_.size(); ++later) starts_[later] += growth;
-  content->SetExtraSize({0, static_cast<float>(Length())});
+  SizeExtent();
   // A row that comes in at the top grows upwards, so that the others stay put.
-  if (starts_[row] < Offset() && visible_.back() != &view) ShiftContent({0, static_cast<float>(growth)});
+  if (starts_[row] < Offset() && visible_.back() != &view) ShiftContent(Toward(growth));
 }
 
 void RecyclingList::PutAside(ViewHolder& view) {

@@ -25,8 +25,8 @@ struct ViewHolder {
 /// A masked node that takes drags all over: the window of a list.
 Node& AddListWindow(Node& parent, std::string name, const Placement& placement);
 
-/// A vertical list that holds only the views in sight. Each row is as high as its view once bound.
-/// Add it to a node made by `AddListWindow`.
+/// A list that holds only the views in sight. Each row is as high as its view once bound. A list that scrolls only
+/// `horizontal`ly runs across, from the left, each row as wide as its view. Add it to a node made by `AddListWindow`.
 class RecyclingList : public ScrollView {
  public:
   RecyclingList();
@@ -49,7 +49,7 @@ class RecyclingList : public ScrollView {
   /// The parent of the views. It stays still, and spans the window.
   Node& Panel() const { return *panel_; }
 
-  /// Assumed for the rows that have not been seen yet.
+  /// Assumed for the rows that have not been seen yet: their width, in a list across.
   float rowHeight = 72;
   float spacing = 8;
   /// Shown in place of the rows while the list has none. Left alone until the list is first given its models.
@@ -63,7 +63,7 @@ class RecyclingList : public ScrollView {
   virtual void ReleaseView(ViewHolder& view) {}
   virtual void OnWindowResized() {}
 
-  void StartUp() { initialized_ = true; }
+  void StartUp();
   /// The models are known from now on, even if there are none.
   void MarkFilled() { filled_ = true; }
   bool IsFilled() const { return filled_; }
@@ -73,8 +73,14 @@ class RecyclingList : public ScrollView {
   void OnPotentialDrag(const PointerEvent& event) override;
 
  private:
-  /// How far the window's top is below the list's.
-  double Offset() const { return content->AnchoredPosition().y; }
+  bool Across() const { return horizontal && !vertical; }
+  /// How far the window's top is below the list's, or its left edge right of the list's.
+  double Offset() const;
+  /// A size's extent along the list.
+  double Along(Vec2 size) const;
+  /// The shift of the views' positions by a distance along the list.
+  Vec2 Toward(double distance) const;
+  void SizeExtent();
   void SetOffset(double offset);
   double OffsetFor(int row, float inWindow, float inRow) const;
   double Length() const { return std::max(0., starts_.back() - spacing); }

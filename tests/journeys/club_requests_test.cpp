@@ -128,6 +128,30 @@ TEST_F(ClubRequestsJourney, ThePresidentAcceptsAnApplicantWhoLeavesWithTheServer
   EXPECT_EQ(Calls("GetMyClubMembers"), fetches + 1) << "the members are fetched again";
 }
 
+TEST_F(ClubRequestsJourney, ManyApplicationsScrollOnASmallScreenAndEveryRowOffersTheStaffItsAnswers) {
+  Launch({"club newcomers 42 president"}, {.size = {800, 360}, .locale = "fr_FR"});
+  for (int applier = 1001; applier <= 1012; ++applier) Do("standin requests join " + std::to_string(applier));
+  player().RunFor(1s);
+  OpenApplications();
+  const auto first = Rows("Name");
+  ASSERT_FALSE(first.empty());
+  EXPECT_LT(first.size(), 12u);
+  EXPECT_GE(Rows("AcceptRefuse/Accept").size(), first.size());
+  Stage("first");
+
+  for (int drag = 0; drag < 6; ++drag) player().DragBy(std::string(kCanvas) + "/Content/Area/List", {0, -300});
+  player().RunFor(2s);
+  // The rows that came in sight as the list scrolled were made then, and still answer to the president.
+  const auto last = Rows("Name");
+  ASSERT_FALSE(last.empty());
+  EXPECT_NE(last.back().text, first.back().text);
+  EXPECT_GE(Rows("AcceptRefuse/Accept").size(), last.size());
+  Stage("last");
+  TapRow(last.size() - 1, "AcceptRefuse/Accept");
+  player().WaitUntil("one row fewer", [&] { return player().Read(kTitle).ends_with("(11)"); });
+  ASSERT_EQ(Validations().size(), 1u);
+}
+
 // Licences lapse and members stay: the places left are then counted below zero.
 TEST_F(ClubRequestsJourney, AClubWithMoreMembersThanLicencesCountsItsPlacesBelowZero) {
   Launch({"club newcomers 42 president", "club licences 4"});

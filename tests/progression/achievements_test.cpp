@@ -50,13 +50,15 @@ class Achievements_ : public EngineTest {
   Container& Context() { return Popup().Context(); }
   bool Built() { return root->Context().Resolve<AchievementsPopup>().panel.IsBuilt(); }
   Node& Popup() { return *root->Find("Achievements"); }
+  AchievementList& List() { return Context().Resolve<AchievementList>(); }
   GetUserAchievementsItemExposer& Row(int index) {
-    return *Popup().Find("ScrollRect/Panel/Achievement" + std::to_string(index))->Get<GetUserAchievementsItemExposer>();
+    return *List().ViewOf(index)->root->Get<GetUserAchievementsItemExposer>();
   }
+  /// The rows in sight, left to right.
   std::vector<std::string> Shown() {
     std::vector<std::string> names;
-    for (int index = 0; Popup().Find("ScrollRect/Panel/Achievement" + std::to_string(index)); ++index) {
-      if (Row(index).rectTransform->IsActiveSelf()) names.push_back(Row(index).nameText->GetText());
+    for (const lists::ViewHolder* view : List().VisibleViews()) {
+      if (view->root->IsActiveInHierarchy()) names.push_back(Row(view->ItemIndex).nameText->GetText());
     }
     return names;
   }
@@ -121,6 +123,33 @@ TEST_F(Achievements_, TheMenusRequestOpensOnTheClassicTabAndEachTabShowsItsOwnIn
   player.Tap("Achievements/Top/TabBar/Tabs/Rail/Tab2");
   RunFor(1s);
   EXPECT_THAT(Shown(), ElementsAre(Name(8)));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Achievements_, ALongTabScrollsAcrossWithTheCardsInSightOnlyAndEachTabStartsAtItsFirst) {
+  Achievements many;
+  for (int order = 1; order <= 40; ++order) {
+    many.push_back({.Id = (order - 1) % 16 + 1, .CategoryId = 1, .CounterValue = 0, .TriggerValue = 1, .Order = order});
+  }
+  wantToGo.OnNext();
+  answers.OnNext(many);
+  RunFor(1s);
+  const std::vector<std::string> first = Shown();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.front(), Name(1));
+  EXPECT_LT(first.size(), 10u);
+  Shot("achievements_long_tab");
+
+  player.DragBy("Achievements/Rows/ScrollRect", {-900, 0});
+  RunFor(2s);
+  ASSERT_FALSE(List().VisibleViews().empty());
+  EXPECT_GT(List().VisibleViews().front()->ItemIndex, 2);
+  EXPECT_LT(Shown().size(), 10u);
+  Shot("achievements_scrolled");
+
+  player.Tap("Achievements/Top/TabBar/Tabs/Rail/Tab0");
+  RunFor(1s);
+  EXPECT_EQ(Shown().front(), Name(1));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

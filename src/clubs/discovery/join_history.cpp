@@ -12,10 +12,7 @@
 namespace zedivi::clubs::discovery {
 
 Observable<GetUserClubJoinHistoryRequest> GetUserClubJoinHistoryRequestStream::Describe() {
-  std::vector<Observable<GetUserClubJoinHistoryRequest>> requests;
-  for (const auto& row : allJoinRequestExposers_->Rows())
-    requests.push_back(row->GetUserClubJoinHistoryRequestEvent.Observe());
-  return rx::Merge(requests);
+  return RowEvents(*allJoinRequestExposers_, &JoinRequestExposer::GetUserClubJoinHistoryRequestEvent);
 }
 
 void GetUserClubJoinHistoryController::InitializeController() {

@@ -152,11 +152,11 @@ Observable<int> NbJoinRequestWaitingStream::Describe() {
 }
 
 Observable<JoinRequestUserAnswer> JoinRequestAnswerStream::Describe() {
-  return lists::MergeRowEvents(rows_->Rows(), &JoinRequestExposer::AnswerJoinRequest).Share();
+  return RowEvents(*rows_, &JoinRequestExposer::AnswerJoinRequest).Share();
 }
 
 Observable<std::string> JoinRequestsUserInformationStream::Describe() {
-  return lists::MergeRowEvents(rows_->Rows(), &JoinRequestExposer::RequestUserInformation).Share();
+  return RowEvents(*rows_, &JoinRequestExposer::RequestUserInformation).Share();
 }
 
 // The controllers.
@@ -222,9 +222,12 @@ void CanvasJoinRequestsController::InitializeController() {
             Localize("CLUB_JOIN_REQUEST_BUY_LICENCE_BUTTON", {{"%LICENCE_COUNT%", LocalizeNumber(licences)}}));
       });
   role_->Subscribe(*this, [this](Role role) {
-    const bool staff = role == Role::President || role == Role::Assistant;
-    for (const auto& row : rows_->Rows()) row->ActivateAcceptRefuse(staff);
+    staff_ = role == Role::President || role == Role::Assistant;
+    for (const auto& row : rows_->Rows()) row->ActivateAcceptRefuse(staff_);
   });
+  // A row made later, as the list scrolls, answers to the same role.
+  rows_->RowMade().Observe().Subscribe(
+      *this, [this](const Ref<JoinRequestExposer>& row) { row->ActivateAcceptRefuse(staff_); });
 }
 
 void JoinRequestsListController::InitializeController() {

@@ -9,7 +9,6 @@
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
 #include "clubs/discovery/user_information_requests.h"
-#include "clubs/lists/club_list.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/records/joining.h"
 #include "clubs/requests/request_counts.h"
@@ -18,6 +17,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "lists/infinite_scroll.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -116,17 +116,14 @@ class JoinRequestExposer final : public ComponentDisposable, public zedivi::list
   Inject<users::ISingleUserUpdatedStream> userUpdates_;
 };
 
-class JoinRequestsListManager final : public ClubListManager<JoinRequestExposer, chat::IJoinRequest> {
+/// The requests, in the order given, each row filled by `SetJoinRequest`.
+class JoinRequestsListManager final : public RequestsList<JoinRequestExposer, chat::IJoinRequest> {
  public:
-  void SetJoinRequests(std::vector<chat::IJoinRequest> requests) { SetModels(std::move(requests)); }
-
- private:
-  void FillRow(JoinRequestExposer& row, const chat::IJoinRequest& request, int index) override {
-    row.SetJoinRequest(request, index);
-  }
+  void SetJoinRequests(std::vector<chat::IJoinRequest> requests) { RepopulateList(std::move(requests)); }
 };
 using IJoinRequestRows = IRequestRows<JoinRequestExposer>;
-using JoinRequestsList = RequestsList<JoinRequestExposer>;
+/// The models and the views are one list.
+using JoinRequestsList = JoinRequestsListManager;
 
 // The streams.
 
@@ -215,6 +212,7 @@ class CanvasJoinRequestsController final : public AbstractController {
   Inject<IMyClubLicenceCountStream> licences_;
   Inject<IMyClubMyRoleStream> role_;
   Inject<IJoinRequestRows> rows_;
+  bool staff_ = false;
   Inject<Node> root_{kJoinRequestsRoot};
   Inject<ui::FullscreenPopupScript> fullscreen_{kJoinRequestsRoot};
   Inject<ui::IBaseButton> close_{kJoinRequestsClose};

@@ -4,7 +4,6 @@
 #include "clubs/requests/join_requests.h"
 #include "clubs/requests/request_parts.h"
 #include "foundation/localization/localize.h"
-#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -53,10 +52,12 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
     context.BindInstance(buy).As<IBaseButton>().WithId(kJoinRequestsBuyLicence);
     context.BindInstance(*buy.label).WithId(kJoinRequestsBuyLicence);
   });
-  const auto list = zedivi::lists::AssembleList<JoinRequestsList, JoinRequestsListManager>(
-      area, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .views = 9}, BuildJoinRequestRow);
-  context.BindInstance(list.models).WithId(kJoinRequestsList);
-  context.BindInstance(list.views).As<IJoinRequestRows>();
+  auto& list = BuildRequestsList<JoinRequestsListManager, JoinRequestExposer, chat::IJoinRequest>(
+      area, kRowHeight, BuildJoinRequestRow, [](JoinRequestExposer& row, const chat::IJoinRequest& request, int index) {
+        row.SetJoinRequest(request, index);
+      });
+  context.BindInstance(list).WithId(kJoinRequestsList);
+  context.BindInstance(list).As<IJoinRequestRows>().WithoutSelf();
 
   auto binding = animbind::AddAnimator<animbind::ClubsJoinRequestController>(root);
   context.BindInstance(*binding.receiver);

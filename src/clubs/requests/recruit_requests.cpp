@@ -157,15 +157,15 @@ Observable<Unit> UserAcceptRecruitSuccessStream::Describe() {
 }
 
 Observable<RecruitRequestAnswer> RecruitRequestUserAnswerStream::Describe() {
-  return lists::MergeRowEvents(rows_->Rows(), &RecruitRequestExposer::Answered).Share();
+  return RowEvents(*rows_, &RecruitRequestExposer::Answered).Share();
 }
 
 Observable<int64_t> RecruitRequestClubInformationsStream::Describe() {
-  return lists::MergeRowEvents(rows_->Rows(), &RecruitRequestExposer::RequestClubProfile);
+  return RowEvents(*rows_, &RecruitRequestExposer::RequestClubProfile);
 }
 
 Observable<std::string> RecruitRequestUserInformationStream::Describe() {
-  return lists::MergeRowEvents(rows_->Rows(), &RecruitRequestExposer::RequestUserInformation).Share();
+  return RowEvents(*rows_, &RecruitRequestExposer::RequestUserInformation).Share();
 }
 
 Observable<ValidateRecruitUserRequestAnswer> ValidateRecruitUserRequestAnswerStream::Describe() {

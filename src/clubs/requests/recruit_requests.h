@@ -11,7 +11,6 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/discovery/club_information_contracts.h"
 #include "clubs/discovery/user_information_requests.h"
-#include "clubs/lists/club_list.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/records/joining.h"
 #include "clubs/requests/request_counts.h"
@@ -21,6 +20,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "lists/infinite_scroll.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -116,18 +116,15 @@ class RecruitRequestExposer final : public ComponentDisposable, public zedivi::l
   Inject<users::ISingleUserUpdatedStream> userUpdates_;
 };
 
-class RecruitRequestsListManager final : public ClubListManager<RecruitRequestExposer, IClubRecruitRequest> {
+/// The invitations, in the order given, each row filled by `SetRecruitRequest`.
+class RecruitRequestsListManager final : public RequestsList<RecruitRequestExposer, IClubRecruitRequest> {
  public:
-  void SetRecruitRequests(RecruitRequestList requests) { SetModels(std::move(requests)); }
-
- private:
-  void FillRow(RecruitRequestExposer& row, const IClubRecruitRequest& request, int index) override {
-    row.SetRecruitRequest(request, index);
-  }
+  void SetRecruitRequests(RecruitRequestList requests) { RepopulateList(std::move(requests)); }
 };
 
 using IRecruitRequestRows = IRequestRows<RecruitRequestExposer>;
-using RecruitRequestsList = RequestsList<RecruitRequestExposer>;
+/// The models and the views are one list.
+using RecruitRequestsList = RecruitRequestsListManager;
 
 // The streams.
 

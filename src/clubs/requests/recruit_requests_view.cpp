@@ -4,7 +4,6 @@
 #include "clubs/requests/recruit_requests.h"
 #include "clubs/requests/request_parts.h"
 #include "foundation/localization/localize.h"
-#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -55,10 +54,12 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
     Text& desc = Label(content, "Desc", "", theme::kBody, TopBand(kDescHeight), TextAlign::Left);
     context.BindInstance(desc).WithId(kRecruitRequestsDesc);
   });
-  const auto list = zedivi::lists::AssembleList<RecruitRequestsList, RecruitRequestsListManager>(
-      area, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .views = 8}, BuildRecruitRequestRow);
-  context.BindInstance(list.models);
-  context.BindInstance(list.views).As<IRecruitRequestRows>();
+  auto& list = BuildRequestsList<RecruitRequestsListManager, RecruitRequestExposer, IClubRecruitRequest>(
+      area, kRowHeight, BuildRecruitRequestRow,
+      [](RecruitRequestExposer& row, const IClubRecruitRequest& request, int index) {
+        row.SetRecruitRequest(request, index);
+      });
+  context.BindInstance(list).As<IRecruitRequestRows>();
 
   auto binding = animbind::AddAnimator<animbind::ClubsRecruitRequestController>(root);
   context.BindInstance(*binding.receiver);

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "clubs/lists/club_list.h"
+#include "engine/core/event.h"
 #include "engine/core/function.h"
 #include "engine/core/ref.h"
 #include "engine/scene/node.h"
+#include "lists/item_async_list.h"
+#include "lists/row_events.h"
 #include "ui/screen_host.h"
 
 // What the join requests and the clubs' invitations show alike: the date of a request, the screen's frame and its
@@ -15,18 +17,72 @@
 
 namespace zedivi::clubs {
 
-/// The rows of a requests' screen, a fixed set.
+/// The rows of a requests' screen: the views made so far, and each one as it is made, since the list makes them
+/// only as they come in sight.
 template <class Row>
 struct IRequestRows {
   virtual ~IRequestRows() = default;
   virtual const std::vector<Ref<Row>>& Rows() const = 0;
+  virtual Event<Ref<Row>>& RowMade() = 0;
 };
 
-template <class Row>
-class RequestsList final : public ClubListScroll<Row>, public Implements<IRequestRows<Row>> {
+/// One event of every row, of those made and of those to come.
+template <class Row, class Item>
+Observable<Item> RowEvents(IRequestRows<Row>& rows, Event<Item> Row::* event) {
+  return lists::MergeRowEvents(rows.Rows(), event).Merge(rows.RowMade().Observe().FlatMap([event](const Ref<Row>& row) {
+    return ((*row).*event).Observe();
+  }));
+}
+
+/// The list of a requests' screen: a view for each request in sight, filled by the row itself from its request and
+/// index. The screen's row template hands each row it builds to `Made`.
+template <class Row, class Model>
+class RequestsList : public lists::ItemAsyncList<Row, Model, lists::NoConfig, lists::NoConfig>,
+                     public Implements<IRequestRows<Row>> {
+  using Base = lists::ItemAsyncList<Row, Model, lists::NoConfig, lists::NoConfig>;
+
  public:
-  const std::vector<Ref<Row>>& Rows() const override { return this->items; }
+  const std::vector<Ref<Row>>& Rows() const override { return rows_; }
+  Event<Ref<Row>>& RowMade() override { return made_; }
+  void Made(Row& row) {
+    rows_.emplace_back(row);
+    made_.Invoke(Ref<Row>(row));
+  }
+
+ protected:
+  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<Model>&) override {}
+  void CallUpdateViewFunction(typename Base::Holder& view, CancellationToken token) override {
+    this->StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+  }
+
+ private:
+  std::vector<Ref<Row>> rows_;
+  Event<Ref<Row>> made_;
 };
+
+/// Builds the list of a requests' screen in `area`, its rows `rowHeight` high, each made by `buildRow` under its own
+/// root and filled by `fill`.
+template <class List, class Row, class Model>
+List& BuildRequestsList(Node& area, float rowHeight, Function<Row&(Node& root)> buildRow,
+                        Function<void(Row& row, const Model& model, int index)> fill) {
+  auto& list = lists::AddListWindow(area, "List", Stretch()).template Add<List>();
+  lists::BindRows<List>(
+      area.AddContext(),
+      [fill](int index, Ref<Row> row, Model model, lists::NoConfig, CancellationToken) -> Task<> {
+        fill(*row, model, index);
+        co_return;
+      },
+      [&list, buildRow, rowHeight](Node& parent) -> Node& {
+        Node& root = parent.AddChild("Row", TopBand(rowHeight));
+        Row& row = buildRow(root);
+        row.ExposedTransform = root;
+        list.Made(row);
+        return root;
+      });
+  list.rowHeight = rowHeight;
+  list.spacing = 0;
+  return list;
+}
 
 /// The day and the time of a request, in the player's language.
 std::string RequestDate(int64_t milliseconds);

@@ -133,20 +133,12 @@ void AchievementScrollRectPanelController::InitializeController() {
 }
 
 void LoadAchievementPopupDataController::InitializeController() {
-  for (auto* exposer : exposers_.Get()) sorted_.push_back(exposer);
-  std::ranges::stable_sort(sorted_, [](const auto* a, const auto* b) { return a->CompareTo(*b) < 0; });
   achievementsTabDataStream_->Subscribe(*this, [this](const Achievements& model) { PopulateData(model); });
 }
 
 void LoadAchievementPopupDataController::PopulateData(Achievements model) {
   std::ranges::sort(model, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
-  for (size_t index = 0; index < sorted_.size(); ++index) {
-    if (index < model.size()) {
-      UpdateExposer(static_cast<int>(index), *sorted_[index], model[index]);
-    } else {
-      DisableExposer(*sorted_[index]);
-    }
-  }
+  exposers_->RepopulateList(std::move(model));
 }
 
 void LoadAchievementPopupDataController::UpdateExposer(int index, GetUserAchievementsItemExposer& exposer,
@@ -161,10 +153,6 @@ void LoadAchievementPopupDataController::UpdateExposer(int index, GetUserAchieve
   exposer.iconImage->SetSprite(
       achievementRepository_->GetAchievementSprite(data.Id, data.CategoryId, data.CounterValue, data.TriggerValue));
   exposer.rectTransform->SetActive(true);
-}
-
-void LoadAchievementPopupDataController::DisableExposer(GetUserAchievementsItemExposer& exposer) {
-  exposer.rectTransform->SetActive(false);
 }
 
 Observable<Unit> AchievementPopupCloseStream::Describe() {
@@ -196,7 +184,8 @@ void HideAchievementPopupController::InitializeController() {
 
 void HideAchievementPopupController::HidePopup() {
   popupRoot_->GetNode().SetActive(false);
-  for (auto* exposer : exposers_.Get()) exposer->rectTransform->SetActive(false);
+  // The next opening shows no rows until its own answer.
+  exposers_->RepopulateList({});
 }
 
 void AchievementsPopupBuilder::InitializeController() {

@@ -8,6 +8,7 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/panel_streams.h"
 #include "foundation/streams/streams.h"
+#include "lists/item_async_list.h"
 #include "progression/achievement_repository.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
@@ -60,6 +61,16 @@ class GetUserAchievementsItemExposer final : public Component {
   Ref<Image> iconImage;
   /// Tinted with the row's colour.
   Ref<Graphic> backgroundImage;
+};
+
+/// The rows of a tab, left to right; only those in sight have views.
+class AchievementList final
+    : public lists::ItemAsyncList<GetUserAchievementsItemExposer, users::GetUserAchievementsItem, lists::NoConfig,
+                                  lists::NoConfig> {
+  void PrepareRepopulateListConfig(const lists::NoConfig&, const Achievements&) override {}
+  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+  }
 };
 
 // A tab's clicks.
@@ -205,16 +216,16 @@ class AchievementScrollRectPanelController final : public AbstractController {
 class LoadAchievementPopupDataController final : public AbstractController {
  public:
   void PopulateData(Achievements model);
+  /// Fills the view of row `index`, as the list binds it.
+  void UpdateExposer(int index, GetUserAchievementsItemExposer& exposer, const users::GetUserAchievementsItem& data);
 
  private:
   void InitializeController() override;
-  void UpdateExposer(int index, GetUserAchievementsItemExposer& exposer, const users::GetUserAchievementsItem& data);
-  static void DisableExposer(GetUserAchievementsItemExposer& exposer);
 
   Inject<AchievementRepositoryScript> achievementRepository_;
-  InjectAll<GetUserAchievementsItemExposer> exposers_;
+  /// The rows.
+  Inject<AchievementList> exposers_;
   Inject<IAchievementsTabDataStream> achievementsTabDataStream_;
-  std::vector<GetUserAchievementsItemExposer*> sorted_;
 };
 
 struct IAchievementPopupOpenStream : virtual IObservable<Unit> {};
@@ -262,7 +273,7 @@ class HideAchievementPopupController final : public AbstractController {
   void HidePopup();
 
   Inject<ui::FullscreenPopupScript> popupRoot_{kAchievementsRootId};
-  InjectAll<GetUserAchievementsItemExposer> exposers_;
+  Inject<AchievementList> exposers_;
   Inject<animbind::AchievementPopupControllerReceiver> achievementPopupControllerReceiver_;
   Inject<IAchievementPopupCloseStream> achievementPopupCloseStream_;
   Inject<IAchievementPopupAnimationCompleteStream> achievementPopupAnimationCompleteStream_;

@@ -2,12 +2,12 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout/layout.h"
-#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/shape.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
+#include "lists/item_async_list.h"
 #include "progression/achievements/achievements.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -23,8 +23,6 @@ constexpr float kHeaderHeight = 96;
 constexpr float kTabsHeight = 64;
 constexpr Vec2 kCardSize{232, 340};
 constexpr float kCardSpacing = 16;
-/// As many as the longest tab of the server's lists.
-constexpr int kRows = 16;
 constexpr theme::LabelStyle kGoal{{.size = 18, .wrap = true, .minSize = theme::kMinTextSize}, theme::kMist};
 
 struct Tab {
@@ -67,11 +65,12 @@ void BuildTabs(Node& parent, Container& context) {
   }
 }
 
-void BuildCard(Node& panel, int index, Container& context) {
-  Node& card = panel.AddChild("Achievement" + std::to_string(index),
-                              MiddleLeft({index * (kCardSize.x + kCardSpacing), 0}, kCardSize));
-  auto& row = card.Add<GetUserAchievementsItemExposer>();
-  row.rectTransform = card;
+/// One row: its card, upright in the middle of the list's height.
+Node& BuildCard(Node& panel) {
+  Node& cell = panel.AddChild("Achievement", LeftBand(kCardSize.x));
+  Node& card = cell.AddChild("Card", Centered(kCardSize));
+  auto& row = cell.Add<GetUserAchievementsItemExposer>();
+  row.rectTransform = cell;
   auto& back = Decoration(card, "Background", {theme::kRowRadius, kWhite, {}, {}, theme::kCardShadow}, Stretch());
   row.backgroundImage = back;
   row.iconImage = Picture(card, "Picture", "", TopCenter({0, 20}, {140, 140}));
@@ -81,8 +80,29 @@ void BuildCard(Node& panel, int index, Container& context) {
   row.goalText = Label(card, "Goal", "", kGoal, Stretch({12, 204, 12, 52}));
   row.progressionText =
       Label(card, "Progress", "", {{.font = Font::Black, .size = 24}, theme::kGold}, BottomBand(36, 12, 10));
-  card.SetActive(false);
-  context.BindInstance(row);
+  return cell;
+}
+
+void BuildRows(Node& parent, Container& context) {
+  Node& area = parent.AddChild("Rows", Stretch({theme::kScreenMargin, kHeaderHeight + kTabsHeight + 32,
+                                                theme::kScreenMargin, theme::kScreenMargin}));
+  lists::BindRows<AchievementList>(
+      area.AddContext(),
+      [&context](int index, Ref<GetUserAchievementsItemExposer> row, users::GetUserAchievementsItem item,
+                 lists::NoConfig, CancellationToken) -> Task<> {
+        context.Resolve<LoadAchievementPopupDataController>().UpdateExposer(index, *row, item);
+        co_return;
+      },
+      BuildCard);
+  Node& window = lists::AddListWindow(area, "ScrollRect", Stretch());
+  auto& list = window.Add<AchievementList>();
+  list.horizontal = true;
+  list.vertical = false;
+  list.rowHeight = kCardSize.x;
+  list.spacing = kCardSpacing;
+  context.BindInstance(list);
+  // What scrolls: its position is the list's.
+  context.BindInstance(*list.content).WithId(kAchievementsPanelId);
 }
 
 void BuildAchievementsPopup(FullscreenPopupScript& fullscreen) {
@@ -100,19 +120,7 @@ void BuildAchievementsPopup(FullscreenPopupScript& fullscreen) {
   context.BindInstance(close).As<BaseButtonScale>().WithId(kAchievementsCloseId);
   BuildTabs(top.AddChild("TabBar", BottomBand(kTabsHeight, 8)), context);
 
-  Node& viewport = node.AddChild("ScrollRect", Stretch({theme::kScreenMargin, kHeaderHeight + kTabsHeight + 32,
-                                                        theme::kScreenMargin, theme::kScreenMargin}));
-  viewport.Add<HitArea>();
-  viewport.Add<RectMask>();
-  Node& panel = viewport.AddChild("Panel", Region({0, 0}, {0, 1}, {}));
-  panel.SetExtraSize({kRows * (kCardSize.x + kCardSpacing), 0});
-  panel.SetPivot({0, 0.5f});
-  auto& scroll = viewport.Add<ScrollView>();
-  scroll.content = panel;
-  scroll.horizontal = true;
-  scroll.vertical = false;
-  context.BindInstance(panel).WithId(kAchievementsPanelId);
-  for (int index = 0; index < kRows; ++index) BuildCard(panel, index, context);
+  BuildRows(node, context);
 
   const auto animator = animbind::AddAnimator<animbind::AchievementPopupController>(node);
   context.BindInstance(*animator.receiver);

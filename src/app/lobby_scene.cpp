@@ -23,6 +23,7 @@
 #include "shell/application_scripts.h"
 #include "shell/skin/skinnable.h"
 #include "shell/tutorial/tutorial.h"
+#include "shop/install_shop.h"
 #include "signin/account/support.h"
 #include "signin/login_manager.h"
 #include "signin/screens/sign_in_panels.h"
@@ -136,6 +137,7 @@ void AddScreens(LobbyParts& parts) {
   parts.chooser.panel->ToGameRoomEvent.Connect(navigation, &NavigationScript::ToGameRooms);
   parts.top.menu->goToHome.Connect(navigation, &NavigationScript::ToGameMode);
   parts.logic->GoHome.Connect(navigation, &NavigationScript::ToGameMode);
+  parts.logic->GoToShop.Connect(*parts.top.menu, &CanvasLobbyMenuTopScript::GoToShop);
   parts.logic->HideAllMenuEvent.Connect(navigation, &NavigationScript::HideAllMenu);
   parts.top.burgerEvents->OnBaseLayerOpenEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);
   parts.top.burgerEvents->OnBaseLayerCloseEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);
@@ -262,7 +264,7 @@ void BuildLobbyScene(Node& root) {
   progression::InstallWheelOfFortune(*parts.host);
   AddLobbyAdSlots(parts);
   AddLobbyAds(parts);
-  AddShop(parts);
+  shop::InstallLobbyShop(*parts.host);
   clubs::InstallClubs(*parts.host);
   shell::InstallLobbyTutorial(root);
   AddProfile(parts);

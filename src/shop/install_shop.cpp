@@ -1,94 +1,88 @@
-#include "app/lobby_parts.h"
+#include "shop/install_shop.h"
+
 #include "foundation/streams/bindings.h"
-#include "lobby/links/deeplink_manager.h"
-#include "lobby/menus/chips_amount_controller.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "shop/chest/canvas_animation.h"
 #include "shop/chips/buy_product.h"
 #include "shop/chips/canvas_shop.h"
 #include "shop/incentive/popup_shop_incentive.h"
 #include "shop/incentive/shop_incentive.h"
+#include "ui/chips_amount_animator.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
+#include "ui/screen_host.h"
 
-namespace zedivi::app {
+namespace zedivi::shop {
 namespace {
 
+/// The keys of the lobby's start answer that the shop reads.
+struct ShopStartSection {
+  ShopIncentivesJson ProductIncentive;
+
+  void Fields(auto& field) { field("pi", ProductIncentive); }
+};
+
 /// The special offer that each answer of the lobby's start brings.
-class ShopIncentivesStream final : public AbstractBasicStream<shop::ShopIncentivesJson, shop::IShopIncentivesStream> {
-  Observable<shop::ShopIncentivesJson> Describe() override {
-    return initLobbyAnswerStream_->Map([](const lobby::InitLobby& answer) { return answer.ProductIncentive; });
+class ShopIncentivesStream final : public AbstractBasicStream<ShopIncentivesJson, IShopIncentivesStream> {
+  Observable<ShopIncentivesJson> Describe() override {
+    return answers_->Map(
+        [](const LobbyStartAnswer& answer) { return answer.Read<ShopStartSection>().ProductIncentive; });
   }
 
-  Inject<lobby::IInitLobbyAnswerStream> initLobbyAnswerStream_;
+  Inject<ILobbyStartAnswerStream> answers_;
 };
 
-/// Shows the special offer's button while the offer runs, with its countdown, and opens the offer from it.
-class ShopIncentiveButton final : public Component {
- public:
-  Ref<lobby::CanvasLobbyMenuTopScript> menu;
-
- private:
-  void MyInitialize() override {
-    auto& top = *menu;
-    timeLeft_->Subscribe(*this, [&top](const shop::ShopIncentiveTimeLeft& left) {
-      top.shopIncentiveButton->SetActive(left.TimeLeft > 0);
-      if (left.TimeLeft > 0) {
-        top.shopIncentiveTimer->Initialize(Seconds(left.TimeLeft), UnscaledTime());
-      }
-    });
-    top.showShopIncentive.Connect(*this, [this] { setter_->ShowShopIncentiveFromButton(); });
+/// Opens the shop at each wish of the scene to go there.
+class GoToShopController final : public AbstractController {
+  void InitializeController() override {
+    wishes_->Subscribe(*this, [this](Unit) { shop_->GoToShop(); });
   }
 
-  Inject<shop::IShopIncentiveTimeLeftStream> timeLeft_;
-  Inject<shop::IWantToShowShopIncentiveSetter> setter_;
+  Inject<IWantToGoToShopStream> wishes_;
+  Inject<ChipsShopEntryScript> shop_;
 };
 
-/// The sale's tag on a button of the top menu, shown while a flash sale lasts.
+/// The sale's tag on the top bar's shop button, shown while a flash sale lasts.
 void AddFlashSaleIcon(Node& button) {
   auto& tag = ui::Picture(button, "FlashSale", "shop/sale_tag", TopRight({-10, -10}, {34, 34}));
   tag.GetNode().SetActive(false);
   button.Context().BindInstance(tag).WithId("VfIcon");
 }
 
-/// The special offer: its popup among the others, and its button in the top menu while it runs.
-void AddShopIncentive(LobbyParts& parts) {
-  Node& layer = *parts.popups->GetNode().Parent();
+/// The special offer: its popup among the others; the top bar's button reaches it through its controller.
+void AddShopIncentive(Container& context) {
+  auto& popups = context.Resolve<ui::PopupManager>();
+  Node& layer = *popups.GetNode().Parent();
   // Built the first time that the offer shows.
-  parts.popups->AddView({ui::TypePopup::ShopPromotion}, [views = Ref<Node>(layer)]() -> ui::IPopupBase& {
-    return shop::BuildPopupShopIncentive(*views);
-  });
+  popups.AddView({ui::TypePopup::ShopPromotion},
+                 [views = Ref<Node>(layer)]() -> ui::IPopupBase& { return BuildPopupShopIncentive(*views); });
   auto& config = ui::AddNotice(layer, "", "", ui::TypePopup::ShopPromotion);
   config.HideOnclick = false;
-  Container& context = parts.root.Context();
   context.BindInstance(config).WithId("ShopPromotionPopupConfig");
-  BindController<shop::PopupShopIncentiveController>(context);
-
-  auto& menu = *parts.top.menu;
-  auto& button = menu.GetNode().Add<ShopIncentiveButton>();
-  button.menu = menu;
+  BindController<PopupShopIncentiveController>(context);
 }
 
 }  // namespace
 
-void AddShop(LobbyParts& parts) {
-  Node& root = parts.root;
+void InstallLobbyShop(ui::ScreenHost& host) {
+  Node& root = host.Root();
   Container& context = root.Context();
-  shop::ShopChipsInstaller::InstallBindings(root);
+  ShopChipsInstaller::InstallBindings(root);
   BindStream<ShopIncentivesStream>(context);
-  shop::CanvasAnimationFullScreenInstaller::InstallBindings(context);
-  shop::BuildCanvasAnimationFullScreen(root);
+  CanvasAnimationFullScreenInstaller::InstallBindings(context);
+  BuildCanvasAnimationFullScreen(root);
 
-  auto& shop = shop::InstallShop(*parts.host);
-  shop.built.Connect(shop, [&context](shop::CanvasShopScript& built) {
-    context.Resolve<lobby::ChipsAmountController>().AddLabel(*built.balance);
-  });
-  const auto open = [&shop] { shop.GoToShop(); };
-  auto& menu = *parts.top.menu;
-  menu.goToShop.Connect(shop, open);
-  parts.logic->GoToShop.Connect(shop, open);
-  root.Context().Resolve<lobby::DeeplinkManagerScript>().showShop.Connect(shop, open);
-  AddFlashSaleIcon(*menu.shopButton);
-  AddShopIncentive(parts);
+  auto& shop = InstallShop(host);
+  shop.built.Connect(
+      shop, [&context](CanvasShopScript& built) { context.Resolve<ui::IChipsLabels>().AddLabel(*built.balance); });
+  BindController<GoToShopController>(context);
+  // The rest of the link's path chooses nothing.
+  for (const char* word : {"shop", "classicshop"}) {
+    host.Link(word).Connect(shop, [&shop](const std::string&) { shop.GoToShop(); });
+  }
+  AddFlashSaleIcon(context.Resolve<Node>(kShopButtonContainerId));
+  AddShopIncentive(context);
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::shop

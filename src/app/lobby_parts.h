@@ -66,8 +66,6 @@ void AddEvents(LobbyParts& parts);
 void AddGrandSlam(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.
 void AddLobbyAdSlots(LobbyParts& parts);
-/// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.
-void AddLobbyAds(LobbyParts& parts);
 /// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
 void AddProfile(LobbyParts& parts);
 

@@ -1,6 +1,7 @@
 #include "app/lobby_scene.h"
 
 #include "ads/lobby/ads_installers.h"
+#include "ads/lobby/install_lobby_ads.h"
 #include "ads/stop_ads_common_installer.h"
 #include "analytics/kits/monitoring.h"
 #include "analytics/kits/push_handler.h"
@@ -263,7 +264,7 @@ void BuildLobbyScene(Node& root) {
   AddGrandSlam(parts);
   progression::InstallWheelOfFortune(*parts.host);
   AddLobbyAdSlots(parts);
-  AddLobbyAds(parts);
+  ads::InstallLobbyAds(*parts.host);
   shop::InstallLobbyShop(*parts.host);
   clubs::InstallClubs(*parts.host);
   shell::InstallLobbyTutorial(root);

@@ -1,3 +1,5 @@
+#include "ads/lobby/install_lobby_ads.h"
+
 #include <algorithm>
 
 #include "ads/lobby/lobby_ads_view.h"
@@ -6,71 +8,57 @@
 #include "ads/lobby/stop_ads.h"
 #include "ads/lobby/stop_ads_period.h"
 #include "ads/lobby/stop_ads_purchase.h"
-#include "app/lobby_parts.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
-#include "lobby/start/lobby_streams.h"
-#include "shell/scene_hooks.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "social/message_center/message_center.h"
+#include "ui/screen_host.h"
 #include "web/transport/server_time.h"
 
-namespace zedivi::app {
+namespace zedivi::ads {
 namespace {
 
-/// The lobby's room choice, as the ads see it.
-class LobbyRoomChoice final : public Implements<ads::IRoomChoice> {
- public:
-  const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() override {
-    return logic_->OnRoomSelectedAndValidated();
-  }
-  const IObservable<Unit>& OnBoostVideoConfigNeeded() override { return logic_->OnBoostVideoConfigNeeded(); }
-  void CallConfirmRoom() override { logic_->CallConfirmRoom(); }
+/// The key of the lobby's start answer that the ads read.
+struct StopAdsStartSection {
+  /// When the period without ads ends, in Unix seconds.
+  int64_t saet = 0;
 
- private:
-  Inject<lobby::LobbyLogicScript> logic_;
+  void Fields(auto& field) { field("saet", saet); }
 };
 
-class SceneLeftLast final : public Implements<ads::ILastSceneUnloaded> {
- public:
-  int LastSceneUnloaded() const override { return scenes_->LastSceneUnloaded(); }
-
- private:
-  Inject<shell::ISceneUnloadedController> scenes_;
-};
+int64_t StopAdsEnd(const LobbyStartAnswer& answer) { return answer.Read<StopAdsStartSection>().saet; }
 
 /// Each start-up answer tells how long the period without ads has left.
 class StopAdsFromStartController final : public AbstractController {
   void InitializeController() override {
-    answers_->Subscribe(*this, [this](const lobby::InitLobby& answer) {
+    answers_->Subscribe(*this, [this](const LobbyStartAnswer& answer) {
       const auto now = std::chrono::duration_cast<std::chrono::seconds>(time_->ServerTime().time_since_epoch());
-      setter_->SetStopAds(static_cast<float>(std::max<int64_t>(0, answer.saet - now.count())));
+      setter_->SetStopAds(static_cast<float>(std::max<int64_t>(0, StopAdsEnd(answer) - now.count())));
     });
   }
 
-  Inject<lobby::IInitLobbyAnswerStream> answers_;
+  Inject<ILobbyStartAnswerStream> answers_;
   Inject<web::IServerTimeService> time_;
-  Inject<ads::IStopAdsSetter> setter_;
+  Inject<IStopAdsSetter> setter_;
 };
 
 /// The end of the period without ads, as each start-up answer gives it, for the shop.
 class StopAdsEndFromStart final : public AbstractBasicStream<int64_t, shop::IStopAdsEndStream> {
-  Observable<int64_t> Describe() override {
-    return answers_->Map([](const lobby::InitLobby& answer) { return answer.saet; });
-  }
+  Observable<int64_t> Describe() override { return answers_->Map(&StopAdsEnd); }
 
-  Inject<lobby::IInitLobbyAnswerStream> answers_;
+  Inject<ILobbyStartAnswerStream> answers_;
 };
 
 /// The movie tickets are gifts of the message center: it offers them, plays them and hears how each ended.
-void WireMovieTicket(LobbyParts& parts) {
-  Container& context = parts.root.Context();
-  auto& ticket = context.Resolve<ads::CheckCanShowEarnChipsVideoScript>();
-  parts.logic->sendAdsInfo.Connect(ticket, &ads::CheckCanShowEarnChipsVideoScript::ReceiveAdsInfo);
+void WireMovieTicket(Container& context) {
+  auto& ticket = context.Resolve<CheckCanShowEarnChipsVideoScript>();
+  context.Resolve<IEarnChipsVideosInfo>().EarnChipsVideosInfo().Connect(
+      ticket, &CheckCanShowEarnChipsVideoScript::ReceiveAdsInfo);
   auto& center = context.Resolve<social::MessagesCenterEntryScript>();
-  center.showVideoAds.Connect(ticket, &ads::CheckCanShowEarnChipsVideoScript::ShowAds);
+  center.showVideoAds.Connect(ticket, &CheckCanShowEarnChipsVideoScript::ShowAds);
   ticket.NbVideoAdsAvailable.Connect(center, &social::MessagesCenterEntryScript::SetNbAvailableAdsVideo);
   ticket.ChipsEarned.Connect(center, &social::MessagesCenterEntryScript::OnMovieTicketChipsEarned);
-  ticket.ChipsEarned.Connect(ticket, &ads::CheckCanShowEarnChipsVideoScript::ShowPopupEarnChipsVideoConfirmed);
+  ticket.ChipsEarned.Connect(ticket, &CheckCanShowEarnChipsVideoScript::ShowPopupEarnChipsVideoConfirmed);
   ticket.WaitingForWebServiceTimedOut.Connect(center,
                                               &social::MessagesCenterEntryScript::OnMovieTicketValidationFailed);
   for (Event<>* ended : {&ticket.OnRewardedVideoClosed, &ticket.OnRewardedVideoFailedToLoad}) {
@@ -80,16 +68,15 @@ void WireMovieTicket(LobbyParts& parts) {
 
 }  // namespace
 
-void AddLobbyAds(LobbyParts& parts) {
-  Container& context = parts.root.Context();
-  ads::BuildLobbyAdViews(parts.root);
-  ads::StopAdsLobbyInstaller::InstallBindings(parts.root);
-  context.Bind<LobbyRoomChoice>().WithoutSelf();
-  context.Bind<SceneLeftLast>().WithoutSelf();
+void InstallLobbyAds(ui::ScreenHost& host) {
+  Node& root = host.Root();
+  Container& context = root.Context();
+  BuildLobbyAdViews(root);
+  StopAdsLobbyInstaller::InstallBindings(root);
   BindController<StopAdsFromStartController>(context);
   BindStream<StopAdsEndFromStart>(context);
-  BindStream<ads::StopAdsPeriodStream>(context);
-  WireMovieTicket(parts);
+  BindStream<StopAdsPeriodStream>(context);
+  WireMovieTicket(context);
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::ads

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/function.h"
 #include "engine/di/inject.h"
 #include "engine/rx/observable.h"
@@ -18,6 +19,13 @@ struct IRoomChoice {
   virtual const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() = 0;
   virtual const IObservable<Unit>& OnBoostVideoConfigNeeded() = 0;
   virtual void CallConfirmRoom() = 0;
+};
+
+/// What each start answer of the lobby says of the videos that earn chips: whether they are on, and how many the
+/// player has left, as listeners of an event.
+struct IEarnChipsVideosInfo {
+  virtual ~IEarnChipsVideosInfo() = default;
+  virtual Event<bool, int>& EarnChipsVideosInfo() = 0;
 };
 
 /// The panel that announces an interstitial, waits, then asks for it.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/lobby/lobby_contracts.h"
 #include "engine/rx/subject.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/components/events.h"
@@ -57,9 +58,10 @@ class RefreshLobbyTimeoutScript;
 
 /// The lobby's main component. The states of the lobby's graph call it, and it answers through the graph's parameters;
 /// afterwards it checks the room that the player picks.
-class LobbyLogicScript final : public ComponentDisposable,
-                               public game::IRoomConfigsHolder,
-                               public Implements<IInterstitialConfigStream> {
+class LobbyLogicScript final
+    : public ComponentDisposable,
+      public game::IRoomConfigsHolder,
+      public Implements<IInterstitialConfigStream, ads::IRoomChoice, ads::IEarnChipsVideosInfo> {
  public:
   using GameEventInformationEvent = Event<progression::GameEventInformation>;
   using GrandSlamInformationEvent = Event<progression::GrandSlamInformation>;
@@ -94,10 +96,13 @@ class LobbyLogicScript final : public ComponentDisposable,
   void OnRoomConfigClicked();
   void OnNotEnoughChipsPopupClosed() const { GoToShop.Invoke(); }
   /// Nothing more stands between the validated room and the table.
-  void CallConfirmRoom() const { ConfirmVanishRoom.Invoke(); }
+  void CallConfirmRoom() override { ConfirmVanishRoom.Invoke(); }
   Result<protocol::GameRoomConfig5, ArgumentOutOfRangeException> GetRoomConfigGrandSlam(int variantId) const;
-  const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() { return onRoomSelectedAndValidated_; }
-  const IObservable<Unit>& OnBoostVideoConfigNeeded() { return onBoostVideoConfigNeeded_; }
+  const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() override {
+    return onRoomSelectedAndValidated_;
+  }
+  const IObservable<Unit>& OnBoostVideoConfigNeeded() override { return onBoostVideoConfigNeeded_; }
+  Event<bool, int>& EarnChipsVideosInfo() override { return sendAdsInfo; }
 
   // Invitations.
   void RequestGameMissions();

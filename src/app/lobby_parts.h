@@ -64,8 +64,6 @@ void AddLeagues(LobbyParts& parts);
 void AddEvents(LobbyParts& parts);
 /// The Grand Slam: its information for the rooms and the strip, and the result that waits.
 void AddGrandSlam(LobbyParts& parts);
-/// When an advertisement may show, and the notice before one.
-void AddLobbyAdSlots(LobbyParts& parts);
 /// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
 void AddProfile(LobbyParts& parts);
 

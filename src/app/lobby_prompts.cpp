@@ -1,8 +1,6 @@
-#include "ads/banner_gate.h"
 #include "analytics/kits/push_handler.h"
 #include "app/lobby_parts.h"
 #include "foundation/config/setting_keys.h"
-#include "lobby/ads/interstitial_info.h"
 #include "lobby/prompts/admin_message.h"
 #include "lobby/prompts/game_rating.h"
 #include "lobby/prompts/incentive_login.h"
@@ -63,22 +61,6 @@ void AddLobbyPrompts(LobbyParts& parts) {
   AddPushPermission(parts);
   parts.logic->userStatsWanted.Connect(parts.root.Add<SendUserStatsScript>(),
                                        &SendUserStatsScript::GetCurrentUserStats);
-}
-
-void AddLobbyAdSlots(LobbyParts& parts) {
-  using Gate = ads::AdBannerGameModeScript;
-  Node& root = parts.root;
-  auto& gate = root.Add<Gate>();
-  gate.canvasRect = root;
-  root.Context().BindInstance(gate);
-  parts.logic->onAdBannerGameModeActivated.Connect(gate, [&gate, screens = parts.screens](bool activated) {
-    gate.SetMaxBannerWidth(static_cast<int>(screens->Size().x));
-    gate.ConfigShowHandler(activated);
-  });
-  parts.navigation->bannerContextChanged.Connect(gate, &Gate::ContextVisibilityChangedHandler);
-  parts.backKey->fullscreenPopupVisible.Connect(gate, &Gate::FullscreenPopupVisible);
-
-  root.Context().BindInstance(BuildInterstitialInfo(root));
 }
 
 }  // namespace zedivi::app

@@ -14,6 +14,7 @@
 #include "foundation/components/safe_zone.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/streams/bindings.h"
+#include "lobby/ads/interstitial_info.h"
 #include "lobby/start/lobby_behaviours.h"
 #include "lobby/start/lobby_helper_script.h"
 #include "lobby/start/lobby_installer.h"
@@ -61,7 +62,8 @@ void AddBackground(LobbyParts& parts) {
 /// What every feature of the lobby relies on.
 void AddFrame(LobbyParts& parts) {
   Node& root = parts.root;
-  parts.screens = root.AddChild("SafeArea");
+  parts.screens = root.AddChild(ui::kScreensArea);
+  root.Context().BindInstance(*parts.screens).WithId(ui::kScreensArea);
   auto& zone = root.Add<SafeZoneScript>();
   zone.rectTransform = parts.screens;
   zone.canvasScaler = &TheScreen();
@@ -263,7 +265,7 @@ void BuildLobbyScene(Node& root) {
   AddEvents(parts);
   AddGrandSlam(parts);
   progression::InstallWheelOfFortune(*parts.host);
-  AddLobbyAdSlots(parts);
+  root.Context().BindInstance(BuildInterstitialInfo(root));
   ads::InstallLobbyAds(*parts.host);
   shop::InstallLobbyShop(*parts.host);
   clubs::InstallClubs(*parts.host);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/banner_gate.h"
 #include "ads/lobby/lobby_ads_view.h"
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/lobby/movie_ticket.h"
@@ -12,6 +13,7 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/lobby_contracts.h"
 #include "social/message_center/message_center.h"
+#include "ui/back_button.h"
 #include "ui/screen_host.h"
 #include "web/transport/server_time.h"
 
@@ -52,8 +54,8 @@ class StopAdsEndFromStart final : public AbstractBasicStream<int64_t, shop::ISto
 /// The movie tickets are gifts of the message center: it offers them, plays them and hears how each ended.
 void WireMovieTicket(Container& context) {
   auto& ticket = context.Resolve<CheckCanShowEarnChipsVideoScript>();
-  context.Resolve<IEarnChipsVideosInfo>().EarnChipsVideosInfo().Connect(
-      ticket, &CheckCanShowEarnChipsVideoScript::ReceiveAdsInfo);
+  context.Resolve<ILobbyAdsInfo>().EarnChipsVideosInfo().Connect(ticket,
+                                                                 &CheckCanShowEarnChipsVideoScript::ReceiveAdsInfo);
   auto& center = context.Resolve<social::MessagesCenterEntryScript>();
   center.showVideoAds.Connect(ticket, &CheckCanShowEarnChipsVideoScript::ShowAds);
   ticket.NbVideoAdsAvailable.Connect(center, &social::MessagesCenterEntryScript::SetNbAvailableAdsVideo);
@@ -66,11 +68,29 @@ void WireMovieTicket(Container& context) {
   }
 }
 
+/// The banner of the game-mode screen: open while the start answer has it on, the screen shows, and no panel hides it.
+void AddBannerGate(Node& root) {
+  Container& context = root.Context();
+  auto& gate = root.Add<AdBannerGameModeScript>();
+  gate.canvasRect = root;
+  context.BindInstance(gate);
+  context.Resolve<ILobbyAdsInfo>().BannerGameModeActivated().Connect(
+      gate, [&gate, screens = Ref<Node>(context.Resolve<Node>(ui::kScreensArea))](bool activated) {
+        gate.SetMaxBannerWidth(static_cast<int>(screens->Size().x));
+        gate.ConfigShowHandler(activated);
+      });
+  context.Resolve<IBannerContext>().BannerContextChanged().Connect(
+      gate, &AdBannerGameModeScript::ContextVisibilityChangedHandler);
+  context.Resolve<ui::AndroidBackButtonManagerScript>().fullscreenPopupVisible.Connect(
+      gate, &AdBannerGameModeScript::FullscreenPopupVisible);
+}
+
 }  // namespace
 
 void InstallLobbyAds(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
+  AddBannerGate(root);
   BuildLobbyAdViews(root);
   StopAdsLobbyInstaller::InstallBindings(root);
   BindController<StopAdsFromStartController>(context);

@@ -58,10 +58,9 @@ class RefreshLobbyTimeoutScript;
 
 /// The lobby's main component. The states of the lobby's graph call it, and it answers through the graph's parameters;
 /// afterwards it checks the room that the player picks.
-class LobbyLogicScript final
-    : public ComponentDisposable,
-      public game::IRoomConfigsHolder,
-      public Implements<IInterstitialConfigStream, ads::IRoomChoice, ads::IEarnChipsVideosInfo> {
+class LobbyLogicScript final : public ComponentDisposable,
+                               public game::IRoomConfigsHolder,
+                               public Implements<IInterstitialConfigStream, ads::IRoomChoice, ads::ILobbyAdsInfo> {
  public:
   using GameEventInformationEvent = Event<progression::GameEventInformation>;
   using GrandSlamInformationEvent = Event<progression::GrandSlamInformation>;
@@ -103,6 +102,7 @@ class LobbyLogicScript final
   }
   const IObservable<Unit>& OnBoostVideoConfigNeeded() override { return onBoostVideoConfigNeeded_; }
   Event<bool, int>& EarnChipsVideosInfo() override { return sendAdsInfo; }
+  Event<bool>& BannerGameModeActivated() override { return onAdBannerGameModeActivated; }
 
   // Invitations.
   void RequestGameMissions();

@@ -16,7 +16,6 @@
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
 #include "signin/change_login.h"
-#include "signin/facebook/facebook_wrapper.h"
 #include "social/diary/diary_screen.h"
 #include "social/friend_online/friend_online_toast.h"
 #include "social/friends/friend_invitations.h"
@@ -35,22 +34,6 @@
 namespace zedivi::app {
 
 namespace {
-
-/// The share gift's story, through the run's one way to the social network.
-class ShareGiftStory final : public social::IShareGiftStory {
- public:
-  bool IsLoggedIn() const override { return signin::FacebookStatus::CreateFacebookStatus().IsLoggedIn; }
-  void PostFreeGift(Lifetime& owner, int reward, Function<void(std::string, std::string)> done) override {
-    auto& facebook = Global<signin::FacebookWrapperAPI>();
-    const auto story = facebook.FreeGift(reward, MainConfig().GetString(PersistentData::UidKey), 0,
-                                         signin::FacebookWrapperAPI::FREEGIFT_SHARE_REWARD);
-    facebook.FBGraphObject(
-        signin::FacebookWrapperAPI::GIFT_EVENT, {{signin::FacebookWrapperAPI::PARAM_FREE_GIFT, story}},
-        {owner, [done = std::move(done)](const signin::FacebookAPIResult& result, const signin::FacebookStatus&) {
-           done(result.Error, result.Text);
-         }});
-  }
-};
 
 /// The friends' invitations: the count on the top menu, the panel, and the seat that an accepted one takes.
 void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) {
@@ -92,18 +75,6 @@ void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) 
   });
 }
 
-/// An answered friend request's app request, deleted through the run's one way to the social network.
-class SocialAppRequests final : public social::ISocialAppRequests {
- public:
-  void DeleteAppRequest(Lifetime& owner, const std::string& id, Function<void(std::string)> done) override {
-    Global<signin::FacebookWrapperAPI>().FBAPIRequest(
-        "/" + id, signin::HTTPMethod::DELETE, {},
-        {owner, [done = std::move(done)](const signin::FacebookAPIResult& result, const signin::FacebookStatus&) {
-           done(result.Error.empty() ? result.Text : result.Error);
-         }});
-  }
-};
-
 /// The toast of friends who come online, fed by the relationship channel; the player's option is the profile's switch.
 void AddFriendsOnline(LobbyParts& parts) {
   Node& root = parts.root;
@@ -124,8 +95,6 @@ void AddFriendsOnline(LobbyParts& parts) {
 
 void AddMessagesCenter(LobbyParts& parts) {
   AddFriendsOnline(parts);
-  parts.root.Context().Bind<ShareGiftStory>().As<social::IShareGiftStory>();
-  parts.root.Context().Bind<SocialAppRequests>().As<social::ISocialAppRequests>();
   auto& center = social::InstallMessagesCenter(*parts.host);
   auto& menu = *parts.top.menu;
   auto& logic = *parts.logic;

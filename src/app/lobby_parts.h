@@ -14,10 +14,6 @@ void AddLeagues(LobbyParts& parts);
 void AddEvents(LobbyParts& parts);
 /// The Grand Slam: its information for the rooms and the strip, and the result that waits.
 void AddGrandSlam(LobbyParts& parts);
-/// The ads' views, and what the ads ask of the lobby: the room choice and the period without ads.
-void AddLobbyAds(LobbyParts& parts);
-/// The chips shop, its ways in from the top menu and the lobby, and the chest of a purchase.
-void AddShop(LobbyParts& parts);
 /// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
 void AddProfile(LobbyParts& parts);
 

@@ -1,13 +1,16 @@
 #include "app/lobby_scene.h"
 
 #include "ads/lobby/ads_installers.h"
+#include "ads/lobby/install_lobby_ads.h"
 #include "ads/stop_ads_common_installer.h"
 #include "app/lobby_parts.h"
 #include "clubs/install_clubs.h"
+#include "lobby/ads/interstitial_info.h"
 #include "lobby/start/lobby_installer.h"
 #include "progression/achievements/achievements.h"
 #include "progression/wheel/wheel_of_fortune.h"
 #include "shell/tutorial/tutorial.h"
+#include "shop/install_shop.h"
 #include "webservice/webservice.h"
 
 namespace zedivi::app {
@@ -36,9 +39,9 @@ void BuildLobbyScene(Node& root) {
   AddEvents(parts);
   AddGrandSlam(parts);
   progression::InstallWheelOfFortune(*parts.host);
-  InstallLobbyAdSlots(parts);
-  AddLobbyAds(parts);
-  AddShop(parts);
+  root.Context().BindInstance(BuildInterstitialInfo(root));
+  ads::InstallLobbyAds(*parts.host);
+  shop::InstallLobbyShop(*parts.host);
   clubs::InstallClubs(*parts.host);
   shell::InstallLobbyTutorial(root);
   AddProfile(parts);

@@ -45,7 +45,8 @@ void AddBackground(LobbyParts& parts) {
 /// What every feature of the lobby relies on.
 void AddFrame(LobbyParts& parts) {
   Node& root = parts.root;
-  parts.screens = root.AddChild("SafeArea");
+  parts.screens = root.AddChild(ui::kScreensArea);
+  root.Context().BindInstance(*parts.screens).WithId(ui::kScreensArea);
   auto& zone = root.Add<SafeZoneScript>();
   zone.rectTransform = parts.screens;
   zone.canvasScaler = &TheScreen();
@@ -121,6 +122,7 @@ void AddScreens(LobbyParts& parts) {
   parts.chooser.panel->ToGameRoomEvent.Connect(navigation, &NavigationScript::ToGameRooms);
   parts.top.menu->goToHome.Connect(navigation, &NavigationScript::ToGameMode);
   parts.logic->GoHome.Connect(navigation, &NavigationScript::ToGameMode);
+  parts.logic->GoToShop.Connect(*parts.top.menu, &CanvasLobbyMenuTopScript::GoToShop);
   parts.logic->HideAllMenuEvent.Connect(navigation, &NavigationScript::HideAllMenu);
   parts.top.burgerEvents->OnBaseLayerOpenEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);
   parts.top.burgerEvents->OnBaseLayerCloseEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);

@@ -65,7 +65,5 @@ void InstallLastGame(LobbyParts& parts);
 void InstallLobbyPrompts(LobbyParts& parts);
 /// The links and notifications that lead into the game.
 void InstallLobbyLinks(LobbyParts& parts);
-/// When an advertisement may show, and the notice before one.
-void InstallLobbyAdSlots(LobbyParts& parts);
 
 }  // namespace zedivi::lobby

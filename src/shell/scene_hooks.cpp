@@ -1,5 +1,6 @@
 #include "shell/scene_hooks.h"
 
+#include "ads/lobby/lobby_contracts.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
@@ -15,7 +16,8 @@ class SceneLoadedController final : public AbstractController {
   }
 };
 
-class SceneUnloadedController final : public AbstractController, public Implements<ISceneUnloadedController> {
+class SceneUnloadedController final : public AbstractController,
+                                      public Implements<ISceneUnloadedController, ads::ILastSceneUnloaded> {
  public:
   int LastSceneUnloaded() const override { return lastSceneUnloadedIndex_; }
 

@@ -15,6 +15,7 @@
 #include "signin/active_logins.h"
 #include "signin/change_login_controller.h"
 #include "signin/facebook/facebook_scripts.h"
+#include "signin/facebook/social_answers.h"
 #include "signin/facebook/try_login_behaviour.h"
 #include "signin/last_player.h"
 #include "signin/login_analytics.h"
@@ -197,6 +198,9 @@ void AddAccountServices(Node& node, ui::IPopupManager& popups) {
   context.BindInstance(friends);
   // The own profile's invitation to the game.
   context.BindInstance(node.Add<ShareApplicationOnFacebookScript>());
+  // What the social feature posts on the social network and deletes from it.
+  context.Bind<ShareGiftStory>().As<social::IShareGiftStory>();
+  context.Bind<SocialAppRequests>().As<social::ISocialAppRequests>();
 }
 
 void InstallSignIn(Node& projectRoot) {

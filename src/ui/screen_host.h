@@ -34,6 +34,7 @@
 //                                   (`ui/widgets/spinner_top_most.h`: `BindSpinnerSource`)
 //   the chips counter               `ui::IChipsAmountAnimator` and `ui::IChipsLabels` (`ui/chips_amount_animator.h`)
 //   the menu button's badge         its node and its label under `ui::kBurgerMenuBadge`
+//   the screens' area               its node under `ui::kScreensArea`
 //   what the start and the sign-in tell
 //                                   `ILobbyStartAnswerStream` and `ILoginOverStream`
 //                                   (`foundation/streams/lobby_contracts.h`)
@@ -53,6 +54,9 @@ namespace zedivi::ui {
 class BadgeScript;
 class KitButton;
 class ScreenHost;
+
+/// The node that holds the scene's screens, inside the safe zone, bound under this id: its name.
+inline constexpr char kScreensArea[] = "SafeArea";
 
 /// The node and the label of the count on the button that opens the scene's menu, each bound under this id.
 inline constexpr char kBurgerMenuBadge[] = "BurgerMenuBadge";

@@ -18,6 +18,7 @@
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
+#include "ui/screen_host.h"
 #include "web/client.h"
 #include "web/transport/task_http.h"
 
@@ -359,7 +360,7 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
   std::string opened;
   auto& links = The<lobby::DeeplinkManagerScript>();
   auto& push = *Scenes().Root()->Get<lobby::CheckForDailyBonusClickedWhenPushNotifWasClickedScript>();
-  links.showShop.Connect(test, [&] { opened += "shop"; });
+  The<ui::ScreenHost>().Link("shop").Connect(test, [&](const std::string&) { opened += "shop"; });
   links.showFriendsInvite.Connect(test, [&] { opened += "invite"; });
   links.showProfile.Connect(test, [&](lobby::ProfileScreenRequest tab) { opened += std::to_string(int(tab)); });
   push.OnAppOpenedWithDailyBonus.Connect(test, [&] { opened += "bonus"; });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/function.h"
 #include "engine/di/inject.h"
 #include "engine/rx/observable.h"
@@ -18,6 +19,20 @@ struct IRoomChoice {
   virtual const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() = 0;
   virtual const IObservable<Unit>& OnBoostVideoConfigNeeded() = 0;
   virtual void CallConfirmRoom() = 0;
+};
+
+/// What each start answer of the lobby tells the ads, as listeners of events: whether the videos that earn chips are
+/// on, and how many the player has left; whether the game-mode screen's banner is on (off in the offline lobby).
+struct ILobbyAdsInfo {
+  virtual ~ILobbyAdsInfo() = default;
+  virtual Event<bool, int>& EarnChipsVideosInfo() = 0;
+  virtual Event<bool>& BannerGameModeActivated() = 0;
+};
+
+/// Whether the lobby shows the screen that holds the banner's place, with no menu over it, at each change.
+struct IBannerContext {
+  virtual ~IBannerContext() = default;
+  virtual Event<bool>& BannerContextChanged() = 0;
 };
 
 /// The panel that announces an interstitial, waits, then asks for it.

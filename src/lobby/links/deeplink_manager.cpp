@@ -152,8 +152,6 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
 
   const std::pair<const char*, const Event<>*> screens[] = {{"events", &showEventPrizes},
                                                             {"event-prizes", &showEventPrizes},
-                                                            {"shop", &showShop},
-                                                            {"classicshop", &showShop},
                                                             {"messagecenter", &showMysteryGift},
                                                             {"mysterygifts", &showMysteryGift},
                                                             {"earn-free-chips", &showEarnFreeChips},

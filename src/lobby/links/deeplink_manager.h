@@ -25,7 +25,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   void CheckInGameLink(const std::string& link);
 
   Ref<ui::PopupConfig> saveEmailPopup;
-  Event<> showShop, showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips;
+  Event<> showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips;
   Event<> showGameInvitations, showEventPrizes, showCustomAvatar, showLeagues;
   Event<ProfileScreenRequest> showProfile;
   /// With the name of a help section.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads/lobby/lobby_contracts.h"
 #include "animbind/menu_top_panel_controller.h"
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
@@ -37,7 +38,7 @@ class NavigationHistoryScript final : public Component {
 /// screen registered there. A screen of the fields below that the scene does not have is left empty.
 class NavigationScript final : public Component,
                                public ui::IScreenSwitch,
-                               public Implements<IObservable<signin::NavigationToFacebookLogin>> {
+                               public Implements<IObservable<signin::NavigationToFacebookLogin>, ads::IBannerContext> {
  public:
   // The history records these two.
   void ToGameMode();
@@ -78,6 +79,7 @@ class NavigationScript final : public Component,
   Ref<animbind::MenuTopPanelControllerReceiver> LobbyMenuTop;
   Event<> cleanCriticalAnimationCount;
   /// For the banner's gate: whether the variant chooser is in plain view.
+  Event<bool>& BannerContextChanged() override { return bannerContextChanged; }
   Event<bool> bannerContextChanged;
 
  private:

@@ -22,9 +22,18 @@ class IGoToAchievementsEvent {
   ~IGoToAchievementsEvent() = default;
 };
 
+/// The menu's wish to see the chips shop, as listeners of an event.
+class IGoToShopEvent {
+ public:
+  virtual Event<>& GoToShopEvent() = 0;
+
+ protected:
+  ~IGoToShopEvent() = default;
+};
+
 /// The bar over the lobby: who is playing, and the ways to the other screens.
 class CanvasLobbyMenuTopScript final : public ComponentDisposable,
-                                       public Implements<IGoToAchievementsEvent>,
+                                       public Implements<IGoToAchievementsEvent, IGoToShopEvent>,
                                        public ui::ITopBar {
  public:
   /// Shows the signed-in player, and follows that player's changes from then on.
@@ -41,6 +50,7 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   /// Tells the listeners of `GoToAchievementsEvent`; the menu itself no longer has an entry for them.
   void GoToAchievements() const;
   Event<>& GoToAchievementsEvent() override { return goToAchievementsEvent_; }
+  Event<>& GoToShopEvent() override { return goToShop; }
   /// A feature's button, before the gifts' one.
   ui::KitButton& AddButton(const ui::TopBarEntry& entry) override;
 
@@ -53,10 +63,7 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   Ref<Node> buttons, giftButton;
   /// The shop's button, and where the chips of a purchase fly to.
   Ref<Node> shopButton, shopButtonContainer;
-  /// The special offer's button, with the time that it has left.
-  Ref<Node> shopIncentiveButton;
-  Ref<ui::TimerV3Script> shopIncentiveTimer;
-  Event<> goToShop, showShopIncentive;
+  Event<> goToShop;
   Event<> goToGift, goToHome, requestHelpShiftFAQ, increaseCriticalAnimationCount, decreaseCriticalAnimationCount;
 
  private:

@@ -4,8 +4,10 @@
 #include "foundation/streams/bindings.h"
 #include "lobby/menus/achievements_wish.h"
 #include "lobby/menus/menu_rows.h"
+#include "lobby/menus/shop_wish.h"
 #include "lobby/menus/top_menu.h"
 #include "shop/chips/buy_product.h"
+#include "shop/incentive/shop_incentive.h"
 #include "ui/icons.h"
 #include "ui/widgets/language_option.h"
 #include "ui/widgets/timer.h"
@@ -98,16 +100,17 @@ Node& BuildChipsCounter(Node& row, CanvasLobbyMenuTopScript& menu) {
 }
 
 /// The special offer's button, with the time that it has left under it. Hidden until there is an offer.
-void BuildShopIncentiveButton(Node& row, CanvasLobbyMenuTopScript& menu) {
+void BuildShopIncentiveButton(Node& row) {
   auto& offer = IconButton(row, "Offer", "", Centered(kKnobSize));
   Picture(offer.face->GetNode(), "Picture", "shop/offer_1", Stretch(2));
-  offer.Clicked().Connect(menu, [&menu] { menu.showShopIncentive.Invoke(); });
+  auto& script = row.Add<shop::ShopIncentiveButtonScript>();
+  offer.Clicked().Connect(script, &shop::ShopIncentiveButtonScript::Show);
   Node& time = Decoration(offer.GetNode(), "Time", {kFullyRound, theme::kRubyFill, {1.5f, theme::kIvory}},
                           BottomCenter({0, -14}, {96, 26}))
                    .GetNode();
-  menu.shopIncentiveTimer =
+  script.timer =
       BuildTimer<TimerV3Script>(time, "Timer", Stretch(), {{.font = Font::Black, .size = 18}, theme::kIvory});
-  menu.shopIncentiveButton = offer.GetNode();
+  script.button = offer.GetNode();
   offer.GetNode().SetActive(false);
 }
 
@@ -157,7 +160,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
             MiddleLeft({}, {320, 60}), TextAlign::Left);
   menu.playerName->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 0, .min = 0, .flexible = 1});
   menu.playerName->GetNode().Add<NameNeedsRoom>(*menu.playerName);
-  BuildShopIncentiveButton(row, menu);
+  BuildShopIncentiveButton(row);
   Node& chips = BuildChipsCounter(row, menu);
   auto& shopButton = IconButton(row, "Shop", icons::kShop, Centered(kKnobSize));
   shopButton.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToShop);
@@ -177,10 +180,11 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
 
   view.menu = menu;
   host.topBar = menu;
-  // The achievements hear of the menu's wish to see them through their own stream.
+  // The achievements and the shop hear of the menu's wish to see them through their own stream.
   Container& context = host.Root().Context();
   context.BindInstance(menu).WithoutSelf();
   BindStream<WantToGoToAchievementsStream>(context);
+  BindStream<WantToGoToShopStream>(context);
   view.homeButton = home.GetNode();
   view.giftButton = gift.GetNode();
   view.bar = AddAnimator<MenuTopPanelController>(bar);

@@ -1,7 +1,5 @@
-#include "ads/banner_gate.h"
 #include "analytics/kits/push_handler.h"
 #include "foundation/config/setting_keys.h"
-#include "lobby/ads/interstitial_info.h"
 #include "lobby/lobby_parts.h"
 #include "lobby/prompts/admin_message.h"
 #include "lobby/prompts/game_rating.h"
@@ -61,22 +59,6 @@ void InstallLobbyPrompts(LobbyParts& parts) {
   AddPushPermission(parts);
   parts.logic->userStatsWanted.Connect(parts.root.Add<SendUserStatsScript>(),
                                        &SendUserStatsScript::GetCurrentUserStats);
-}
-
-void InstallLobbyAdSlots(LobbyParts& parts) {
-  using Gate = ads::AdBannerGameModeScript;
-  Node& root = parts.root;
-  auto& gate = root.Add<Gate>();
-  gate.canvasRect = root;
-  root.Context().BindInstance(gate);
-  parts.logic->onAdBannerGameModeActivated.Connect(gate, [&gate, screens = parts.screens](bool activated) {
-    gate.SetMaxBannerWidth(static_cast<int>(screens->Size().x));
-    gate.ConfigShowHandler(activated);
-  });
-  parts.navigation->bannerContextChanged.Connect(gate, &Gate::ContextVisibilityChangedHandler);
-  parts.backKey->fullscreenPopupVisible.Connect(gate, &Gate::FullscreenPopupVisible);
-
-  root.Context().BindInstance(BuildInterstitialInfo(root));
 }
 
 }  // namespace zedivi::lobby

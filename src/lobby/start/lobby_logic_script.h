@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/lobby/lobby_contracts.h"
 #include "engine/rx/subject.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/components/events.h"
@@ -57,7 +58,7 @@ class RefreshLobbyTimeoutScript;
 /// afterwards it checks the room that the player picks.
 class LobbyLogicScript final : public ComponentDisposable,
                                public game::IRoomConfigsHolder,
-                               public Implements<IInterstitialConfigStream> {
+                               public Implements<IInterstitialConfigStream, ads::IRoomChoice, ads::ILobbyAdsInfo> {
  public:
   using GameEventInformationEvent = Event<progression::GameEventInformation>;
   using GrandSlamInformationEvent = Event<progression::GrandSlamInformation>;
@@ -92,10 +93,14 @@ class LobbyLogicScript final : public ComponentDisposable,
   void OnRoomConfigClicked();
   void OnNotEnoughChipsPopupClosed() const { GoToShop.Invoke(); }
   /// Nothing more stands between the validated room and the table.
-  void CallConfirmRoom() const { ConfirmVanishRoom.Invoke(); }
+  void CallConfirmRoom() override { ConfirmVanishRoom.Invoke(); }
   Result<protocol::GameRoomConfig5, ArgumentOutOfRangeException> GetRoomConfigGrandSlam(int variantId) const;
-  const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() { return onRoomSelectedAndValidated_; }
-  const IObservable<Unit>& OnBoostVideoConfigNeeded() { return onBoostVideoConfigNeeded_; }
+  const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() override {
+    return onRoomSelectedAndValidated_;
+  }
+  const IObservable<Unit>& OnBoostVideoConfigNeeded() override { return onBoostVideoConfigNeeded_; }
+  Event<bool, int>& EarnChipsVideosInfo() override { return sendAdsInfo; }
+  Event<bool>& BannerGameModeActivated() override { return onAdBannerGameModeActivated; }
 
   // Invitations.
   void RequestGameMissions();

@@ -98,6 +98,9 @@ class ChipsShopEntryScript final : public ComponentDisposable, public ICanvasSho
   Inject<IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
 };
 
+/// Each wish of the scene to show the chips shop: the top bar's buttons, a room that the player cannot afford.
+struct IWantToGoToShopStream : virtual IObservable<Unit> {};
+
 /// Adds the chips shop as a full-size panel of the lobby, built at its first opening, and binds its entry.
 ChipsShopEntryScript& InstallShop(ui::ScreenHost& host);
 

@@ -13,6 +13,7 @@
 #include "shop/iap_initialized.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/spinner.h"
+#include "ui/widgets/timer.h"
 
 namespace zedivi::ui {
 struct IPopupManager;
@@ -97,6 +98,23 @@ class PopupShopIncentiveController final
   bool isDisposed_ = false;
   Lifetime checkTime_;
   Subject<ShopIncentiveTimeLeft> timeLeft_;
+};
+
+/// On the scene's button of the special offer: shows it while the offer runs, with its countdown, and opens the offer.
+class ShopIncentiveButtonScript final : public Component {
+ public:
+  /// From the button's click.
+  void Show() const { setter_->ShowShopIncentiveFromButton(); }
+
+  /// The button, inactive until an offer runs, and the countdown under it. The script sits on an active node above it.
+  Ref<Node> button;
+  Ref<ui::TimerV3Script> timer;
+
+ private:
+  void MyInitialize() override;
+
+  Inject<IShopIncentiveTimeLeftStream> timeLeft_;
+  Inject<IWantToShowShopIncentiveSetter> setter_;
 };
 
 }  // namespace zedivi::shop

@@ -1,0 +1,102 @@
+#include "ads/lobby/install_lobby_ads.h"
+
+#include <algorithm>
+
+#include "ads/banner_gate.h"
+#include "ads/lobby/lobby_ads_view.h"
+#include "ads/lobby/lobby_contracts.h"
+#include "ads/lobby/movie_ticket.h"
+#include "ads/lobby/stop_ads.h"
+#include "ads/lobby/stop_ads_period.h"
+#include "ads/lobby/stop_ads_purchase.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
+#include "social/message_center/message_center.h"
+#include "ui/back_button.h"
+#include "ui/screen_host.h"
+#include "web/transport/server_time.h"
+
+namespace zedivi::ads {
+namespace {
+
+/// The key of the lobby's start answer that the ads read.
+struct StopAdsStartSection {
+  /// When the period without ads ends, in Unix seconds.
+  int64_t saet = 0;
+
+  void Fields(auto& field) { field("saet", saet); }
+};
+
+int64_t StopAdsEnd(const LobbyStartAnswer& answer) { return answer.Read<StopAdsStartSection>().saet; }
+
+/// Each start-up answer tells how long the period without ads has left.
+class StopAdsFromStartController final : public AbstractController {
+  void InitializeController() override {
+    answers_->Subscribe(*this, [this](const LobbyStartAnswer& answer) {
+      const auto now = std::chrono::duration_cast<std::chrono::seconds>(time_->ServerTime().time_since_epoch());
+      setter_->SetStopAds(static_cast<float>(std::max<int64_t>(0, StopAdsEnd(answer) - now.count())));
+    });
+  }
+
+  Inject<ILobbyStartAnswerStream> answers_;
+  Inject<web::IServerTimeService> time_;
+  Inject<IStopAdsSetter> setter_;
+};
+
+/// The end of the period without ads, as each start-up answer gives it, for the shop.
+class StopAdsEndFromStart final : public AbstractBasicStream<int64_t, shop::IStopAdsEndStream> {
+  Observable<int64_t> Describe() override { return answers_->Map(&StopAdsEnd); }
+
+  Inject<ILobbyStartAnswerStream> answers_;
+};
+
+/// The movie tickets are gifts of the message center: it offers them, plays them and hears how each ended.
+void WireMovieTicket(Container& context) {
+  auto& ticket = context.Resolve<CheckCanShowEarnChipsVideoScript>();
+  context.Resolve<ILobbyAdsInfo>().EarnChipsVideosInfo().Connect(ticket,
+                                                                 &CheckCanShowEarnChipsVideoScript::ReceiveAdsInfo);
+  auto& center = context.Resolve<social::MessagesCenterEntryScript>();
+  center.showVideoAds.Connect(ticket, &CheckCanShowEarnChipsVideoScript::ShowAds);
+  ticket.NbVideoAdsAvailable.Connect(center, &social::MessagesCenterEntryScript::SetNbAvailableAdsVideo);
+  ticket.ChipsEarned.Connect(center, &social::MessagesCenterEntryScript::OnMovieTicketChipsEarned);
+  ticket.ChipsEarned.Connect(ticket, &CheckCanShowEarnChipsVideoScript::ShowPopupEarnChipsVideoConfirmed);
+  ticket.WaitingForWebServiceTimedOut.Connect(center,
+                                              &social::MessagesCenterEntryScript::OnMovieTicketValidationFailed);
+  for (Event<>* ended : {&ticket.OnRewardedVideoClosed, &ticket.OnRewardedVideoFailedToLoad}) {
+    ended->Connect(center, &social::MessagesCenterEntryScript::OnMovieTicketSkippedOrFailedToLoadOnClick);
+  }
+}
+
+/// The banner of the game-mode screen: open while the start answer has it on, the screen shows, and no panel hides it.
+void AddBannerGate(Node& root) {
+  Container& context = root.Context();
+  auto& gate = root.Add<AdBannerGameModeScript>();
+  gate.canvasRect = root;
+  context.BindInstance(gate);
+  context.Resolve<ILobbyAdsInfo>().BannerGameModeActivated().Connect(
+      gate, [&gate, screens = Ref<Node>(context.Resolve<Node>(ui::kScreensArea))](bool activated) {
+        gate.SetMaxBannerWidth(static_cast<int>(screens->Size().x));
+        gate.ConfigShowHandler(activated);
+      });
+  context.Resolve<IBannerContext>().BannerContextChanged().Connect(
+      gate, &AdBannerGameModeScript::ContextVisibilityChangedHandler);
+  context.Resolve<ui::AndroidBackButtonManagerScript>().fullscreenPopupVisible.Connect(
+      gate, &AdBannerGameModeScript::FullscreenPopupVisible);
+}
+
+}  // namespace
+
+void InstallLobbyAds(ui::ScreenHost& host) {
+  Node& root = host.Root();
+  Container& context = root.Context();
+  AddBannerGate(root);
+  BuildLobbyAdViews(root);
+  StopAdsLobbyInstaller::InstallBindings(root);
+  BindController<StopAdsFromStartController>(context);
+  BindStream<StopAdsEndFromStart>(context);
+  BindStream<StopAdsPeriodStream>(context);
+  WireMovieTicket(context);
+}
+
+}  // namespace zedivi::ads

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/helpers/json_helper.h"
 #include "foundation/session/persistent_data.h"
+#include "web/client.h"
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::profile {
@@ -25,20 +26,18 @@ Observable<bool> PlayerProfilesVisibleStream::Describe() {
 }
 
 void GetUserAchievementsAnswerStream::RequestUserAchievements() {
-  achievementService_->GetUserAchievements(
-      {*this, [this](const web::HttpExchange& request) {
-         std::vector<users::GetUserAchievementsItem> items;
-         // An answer that does not read gives an empty list too, or the
-         // screens that wait for it would wait for ever.
-         if (!request.error && request.IsSuccess()) {
-           try {
-             items = JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(request.Text());
-           } catch (const std::exception& error) {
-             LogError("Unreadable achievements: {0}", error.what());
-           }
-         }
-         OnNext(items);
-       }});
+  achievementService_->GetUserAchievements({*this, [this](const web::HttpExchange& request) {
+                                              // An answer that does not read gives an empty list too, or the
+                                              // screens that wait for it would wait for ever.
+                                              std::vector<users::GetUserAchievementsItem> items;
+                                              client_->ReadAnswer(
+                                                  request, web::WebClient::ErrorAnswer::Fails,
+                                                  [&items](const std::string& text) {
+                                                    items = JsonHelper::DeserializeFromArray<
+                                                        users::GetUserAchievementsItem>(text);
+                                                  });
+                                              OnNext(items);
+                                            }});
 }
 
 }  // namespace zedivi::profile

@@ -5,6 +5,7 @@
 #include "engine/io/json_record.h"
 #include "foundation/streams/bindings.h"
 #include "users/profile_services.h"
+#include "web/client.h"
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::shop {
@@ -21,10 +22,15 @@ std::string GetTransactionHistoryModel::ToString() const {
 
 void GetTransactionHistoryAnswerStream::RequestTransactionHistory() {
   transactionHistoryService_->GetTransactionHistory({*this, [this](const web::HttpExchange& request) {
-                                                       if (!request.IsSuccess()) return;
-                                                       if (auto history =
-                                                               TryReadJson<GetTransactionHistoryModel>(request.Text()))
-                                                         OnNext(*history);
+                                                       // Every end of the call gives a history, empty when the call
+                                                       // failed or its answer did not read, or its waits never end.
+                                                       GetTransactionHistoryModel history;
+                                                       client_->ReadAnswer(
+                                                           request, web::WebClient::ErrorAnswer::Fails,
+                                                           [&history](const std::string& text) {
+                                                             history = ReadJson<GetTransactionHistoryModel>(text);
+                                                           });
+                                                       OnNext(history);
                                                      }});
 }
 

@@ -1,10 +1,8 @@
 #include "profile/profile_streams.h"
 
-#include "engine/core/log.h"
 #include "foundation/helpers/json_helper.h"
 #include "foundation/session/persistent_data.h"
-#include "web/client.h"
-#include "web/transport/http_exchange.h"
+#include "web/reading.h"
 
 namespace zedivi::profile {
 
@@ -26,18 +24,12 @@ Observable<bool> PlayerProfilesVisibleStream::Describe() {
 }
 
 void GetUserAchievementsAnswerStream::RequestUserAchievements() {
-  achievementService_->GetUserAchievements({*this, [this](const web::HttpExchange& request) {
-                                              // An answer that does not read gives an empty list too, or the
-                                              // screens that wait for it would wait for ever.
-                                              std::vector<users::GetUserAchievementsItem> items;
-                                              client_->ReadAnswer(
-                                                  request, web::WebClient::ErrorAnswer::Fails,
-                                                  [&items](const std::string& text) {
-                                                    items = JsonHelper::DeserializeFromArray<
-                                                        users::GetUserAchievementsItem>(text);
-                                                  });
-                                              OnNext(items);
-                                            }});
+  using Items = std::vector<users::GetUserAchievementsItem>;
+  // Every end of the call gives a list, or the screens that wait for it would wait for ever.
+  achievementService_->GetUserAchievements(web::Reading<Items>(
+      *client_, {*this, [this](const std::optional<Items>& items) { OnNext(items.value_or(Items())); }},
+      web::WebClient::ErrorAnswer::Fails,
+      [](const std::string& text) { return JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(text); }));
 }
 
 }  // namespace zedivi::profile

@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/io/json_record.h"
 #include "foundation/streams/bindings.h"
 #include "users/profile_services.h"
-#include "web/client.h"
-#include "web/transport/http_exchange.h"
+#include "web/reading.h"
 
 namespace zedivi::shop {
 
@@ -21,17 +19,11 @@ std::string GetTransactionHistoryModel::ToString() const {
 }
 
 void GetTransactionHistoryAnswerStream::RequestTransactionHistory() {
-  transactionHistoryService_->GetTransactionHistory({*this, [this](const web::HttpExchange& request) {
-                                                       // Every end of the call gives a history, empty when the call
-                                                       // failed or its answer did not read, or its waits never end.
-                                                       GetTransactionHistoryModel history;
-                                                       client_->ReadAnswer(
-                                                           request, web::WebClient::ErrorAnswer::Fails,
-                                                           [&history](const std::string& text) {
-                                                             history = ReadJson<GetTransactionHistoryModel>(text);
-                                                           });
-                                                       OnNext(history);
-                                                     }});
+  // Every end of the call gives a history, or the waits for it would never end.
+  transactionHistoryService_->GetTransactionHistory(web::Reading<GetTransactionHistoryModel>(
+      *client_, {*this, [this](const std::optional<GetTransactionHistoryModel>& history) {
+                   OnNext(history.value_or(GetTransactionHistoryModel()));
+                 }}));
 }
 
 void TransactionHistoryInstaller::InstallBindings(Container& container) {

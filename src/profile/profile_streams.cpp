@@ -1,9 +1,8 @@
 #include "profile/profile_streams.h"
 
-#include "engine/core/log.h"
 #include "foundation/helpers/json_helper.h"
 #include "foundation/session/persistent_data.h"
-#include "web/transport/http_exchange.h"
+#include "web/reading.h"
 
 namespace zedivi::profile {
 
@@ -25,20 +24,12 @@ Observable<bool> PlayerProfilesVisibleStream::Describe() {
 }
 
 void GetUserAchievementsAnswerStream::RequestUserAchievements() {
-  achievementService_->GetUserAchievements(
-      {*this, [this](const web::HttpExchange& request) {
-         std::vector<users::GetUserAchievementsItem> items;
-         // An answer that does not read gives an empty list too, or the
-         // screens that wait for it would wait for ever.
-         if (!request.error && request.IsSuccess()) {
-           try {
-             items = JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(request.Text());
-           } catch (const std::exception& error) {
-             LogError("Unreadable achievements: {0}", error.what());
-           }
-         }
-         OnNext(items);
-       }});
+  using Items = std::vector<users::GetUserAchievementsItem>;
+  // Every end of the call gives a list, or the screens that wait for it would wait for ever.
+  achievementService_->GetUserAchievements(web::Reading<Items>(
+      *client_, {*this, [this](const std::optional<Items>& items) { OnNext(items.value_or(Items())); }},
+      web::WebClient::ErrorAnswer::Fails,
+      [](const std::string& text) { return JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(text); }));
 }
 
 }  // namespace zedivi::profile

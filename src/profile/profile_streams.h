@@ -7,6 +7,10 @@
 #include "users/profile_requests.h"
 #include "users/profile_services.h"
 
+namespace zedivi::web {
+class WebClient;
+}
+
 namespace zedivi::profile {
 
 class WantToShowPlayerProfileStream final
@@ -41,6 +45,8 @@ class PlayerProfilesVisibleStream final : public AbstractReplayLastStream<bool, 
   InjectAll<IPlayerProfileStateStream> playerProfilesStates_;
 };
 
+/// One list for each end of a request: the answer's, or an empty one when the request failed or its answer did not
+/// read, after the client's error popup.
 class GetUserAchievementsAnswerStream final
     : public SubjectStream<std::vector<users::GetUserAchievementsItem>, users::IGetUserAchievementsAnswerStream,
                            users::IRequestUserAchievementsSetter> {
@@ -49,6 +55,7 @@ class GetUserAchievementsAnswerStream final
 
  private:
   Inject<users::IAchievementService> achievementService_;
+  Inject<web::WebClient> client_;
 };
 
 // The player's own profile is built at its first opening, and its options give what they are asked to these, which the

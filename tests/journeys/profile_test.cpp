@@ -467,6 +467,40 @@ INSTANTIATE_TEST_SUITE_P(Reads, FailedRead,
                                          Failure{"garbage", "GetCurrentSeasonStats", "Error in current season stats"},
                                          Failure{"garbage", "GetHistoricalStats", "Error in historical stats"}));
 
+struct ListFailure {
+  const char* fault;
+  const char* call;
+  const char* tab;
+};
+
+class FailedList : public ProfileJourney, public testing::WithParamInterface<ListFailure> {};
+
+// A list whose call fails, or whose answer does not read, ends its wait under the client's popup, whose closing
+// starts the lobby again: the spinner outlives neither.
+TEST_P(FailedList, EndsItsWaitUnderThePopup) {
+  const auto [fault, call, tab] = GetParam();
+  Launch({fmt::format("{} {} always", fault, call)});
+  player().Tap("Portrait");
+  Opened("stats");
+  player().Tap(tab);
+  player().Wait("Connection problem", 120s);
+  player().RunFor(1s);
+  Stage(fmt::format("{}-{}", fault, call));
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  Do("standin clear");
+  player().Tap("OK");
+  WaitForChooser();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_THAT(TakeErrors(), Contains(testing::AnyOf(HasSubstr(call), HasSubstr("told to fail"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FailedList,
+                         testing::Values(ListFailure{"fail", "GetUserAchievements", "Tab2"},
+                                         ListFailure{"garbage", "GetUserAchievements", "Tab2"},
+                                         ListFailure{"fail", "GetTransactionHistory", "Tab3"},
+                                         ListFailure{"garbage", "GetTransactionHistory", "Tab3"}));
+
 }  // namespace
 }  // namespace zedivi
 

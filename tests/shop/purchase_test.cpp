@@ -406,23 +406,25 @@ TEST_F(Purchase, TheHistoryListsThePurchase) {
   EXPECT_EQ(histories[0].Items()[0].Desc, "Chips pack");
   EXPECT_EQ(histories[0].Items()[0].ChipsAmount, 5000);
 
-  // An answer that cannot be read publishes nothing, as a request that failed does, with the error popup.
+  // An answer that cannot be read, and a request that failed, each show the error popup and give an empty history,
+  // so that nothing waits for ever.
   Command("garbage GetTransactionHistory");
   request.RequestTransactionHistory();
-  RunFor(2s);
-  EXPECT_EQ(histories.size(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return histories.size() == 2; }));
+  EXPECT_EQ(popup.shown, 1);
+  EXPECT_TRUE(histories[1].Items().empty());
   Command("fail GetTransactionHistory 3");
   request.RequestTransactionHistory();
-  ASSERT_TRUE(RunUntil([&] { return popup.shown == 1; }));
-  RunFor(2s);
-  EXPECT_EQ(histories.size(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return histories.size() == 3; }));
+  EXPECT_EQ(popup.shown, 2);
+  EXPECT_TRUE(histories[2].Items().empty());
   TakeErrors();
 
   // The next answer is heard again; a history without transactions is one with no items.
   Command("player transactions []");
   request.RequestTransactionHistory();
-  ASSERT_TRUE(RunUntil([&] { return histories.size() == 2; }));
-  EXPECT_EQ(histories[1].ToString(), "Items:");
+  ASSERT_TRUE(RunUntil([&] { return histories.size() == 4; }));
+  EXPECT_EQ(histories[3].ToString(), "Items:");
 }
 
 TEST_F(Purchase, TheCatalogueIsPricedByTheStoreSortedAndNumbered) {

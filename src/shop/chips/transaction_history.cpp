@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/io/json_record.h"
 #include "foundation/streams/bindings.h"
 #include "users/profile_services.h"
-#include "web/transport/http_exchange.h"
+#include "web/reading.h"
 
 namespace zedivi::shop {
 
@@ -20,12 +19,11 @@ std::string GetTransactionHistoryModel::ToString() const {
 }
 
 void GetTransactionHistoryAnswerStream::RequestTransactionHistory() {
-  transactionHistoryService_->GetTransactionHistory({*this, [this](const web::HttpExchange& request) {
-                                                       if (!request.IsSuccess()) return;
-                                                       if (auto history =
-                                                               TryReadJson<GetTransactionHistoryModel>(request.Text()))
-                                                         OnNext(*history);
-                                                     }});
+  // Every end of the call gives a history, or the waits for it would never end.
+  transactionHistoryService_->GetTransactionHistory(web::Reading<GetTransactionHistoryModel>(
+      *client_, {*this, [this](const std::optional<GetTransactionHistoryModel>& history) {
+                   OnNext(history.value_or(GetTransactionHistoryModel()));
+                 }}));
 }
 
 void TransactionHistoryInstaller::InstallBindings(Container& container) {

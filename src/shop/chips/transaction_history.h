@@ -5,13 +5,18 @@
 #include "foundation/streams/streams.h"
 #include "shop/transaction_history.h"
 
+namespace zedivi::web {
+class WebClient;
+}
+
 namespace zedivi::users {
 struct ITransactionHistoryService;
 }
 
 namespace zedivi::shop {
 
-/// One history for each answer that can be read; one that cannot, or a request that failed, publishes nothing.
+/// One history for each end of a request: the answer's, or an empty one when the request failed or its answer did not
+/// read, after the client's error popup.
 class GetTransactionHistoryAnswerStream final
     : public SubjectStream<GetTransactionHistoryModel, IGetTransactionHistoryAnswerStream,
                            IRequestTransactionHistorySetter> {
@@ -20,6 +25,7 @@ class GetTransactionHistoryAnswerStream final
 
  private:
   Inject<users::ITransactionHistoryService> transactionHistoryService_;
+  Inject<web::WebClient> client_;
 };
 
 struct TransactionHistoryInstaller {

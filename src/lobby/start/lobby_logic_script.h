@@ -59,7 +59,7 @@ class RefreshLobbyTimeoutScript;
 /// afterwards it checks the room that the player picks.
 class LobbyLogicScript final : public ComponentDisposable,
                                public game::IRoomConfigsHolder,
-                               public Implements<IInterstitialConfigStream> {
+                               public Implements<IInterstitialConfigStream, ILobbyStart> {
  public:
   using GameEventInformationEvent = Event<progression::GameEventInformation>;
   using GrandSlamInformationEvent = Event<progression::GrandSlamInformation>;
@@ -87,6 +87,8 @@ class LobbyLogicScript final : public ComponentDisposable,
   void NextState(bool hideMenu);
   void InitOver();
   void Reinit();
+  void AnnouncementOver() override { NextState(false); }
+  void Restart() override { Reinit(); }
 
   // Rooms.
   void OnSetSeletectedRoomConfig(const protocol::GameRoomConfig5& selectedRoom, int roomType);

@@ -74,7 +74,7 @@ struct SkinAsset<AnimationClipPtr> {
   }
 };
 
-class AssetsManager final : public AbstractController, public Implements<IAssetsManager> {
+class AssetsManager final : public AbstractController, public Implements<IAssetsManager, ISkinChoice> {
  public:
   int CurrentIdSkin() const override { return infoSkin_; }
   bool IsSkinDefaultOrLoadingAnother() const override { return infoSkin_ == DEFAULT_SKIN_ID || !loading_.empty(); }

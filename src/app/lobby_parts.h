@@ -60,8 +60,6 @@ void AddLobbyLinks(LobbyParts& parts);
 void AddMessagesCenter(LobbyParts& parts);
 /// The leagues: the screen of the player's group, the friends and each league's top, and a period's result.
 void AddLeagues(LobbyParts& parts);
-/// The timed events: the running one's leaderboard, a finished one's result and the gift of one that begins.
-void AddEvents(LobbyParts& parts);
 /// The Grand Slam: its information for the rooms and the strip, and the result that waits.
 void AddGrandSlam(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.

@@ -19,6 +19,7 @@
 #include "lobby/start/refresh_lobby_timeout.h"
 #include "net/messengers.h"
 #include "progression/achievements/achievements.h"
+#include "progression/events/install_events.h"
 #include "progression/wheel/wheel_of_fortune.h"
 #include "shell/application_scripts.h"
 #include "shell/skin/skinnable.h"
@@ -136,6 +137,7 @@ void AddScreens(LobbyParts& parts) {
   parts.chooser.panel->ToGameRoomEvent.Connect(navigation, &NavigationScript::ToGameRooms);
   parts.top.menu->goToHome.Connect(navigation, &NavigationScript::ToGameMode);
   parts.logic->GoHome.Connect(navigation, &NavigationScript::ToGameMode);
+  parts.logic->GoToEventGiftEvt.Connect(navigation, &NavigationScript::ToEventGift);
   parts.logic->HideAllMenuEvent.Connect(navigation, &NavigationScript::HideAllMenu);
   parts.top.burgerEvents->OnBaseLayerOpenEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);
   parts.top.burgerEvents->OnBaseLayerCloseEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);
@@ -257,7 +259,7 @@ void BuildLobbyScene(Node& root) {
   AddMessagesCenter(parts);
   AddLeagues(parts);
   progression::InstallAchievementsPopup(*parts.host);
-  AddEvents(parts);
+  progression::InstallEvents(*parts.host);
   AddGrandSlam(parts);
   progression::InstallWheelOfFortune(*parts.host);
   AddLobbyAdSlots(parts);

@@ -152,9 +152,7 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
   if (!match) return;
   const std::string first = match->Group("first"), second = match->Group("second");
 
-  const std::pair<const char*, const Event<>*> screens[] = {{"events", &showEventPrizes},
-                                                            {"event-prizes", &showEventPrizes},
-                                                            {"shop", &showShop},
+  const std::pair<const char*, const Event<>*> screens[] = {{"shop", &showShop},
                                                             {"classicshop", &showShop},
                                                             {"messagecenter", &showMysteryGift},
                                                             {"mysterygifts", &showMysteryGift},

@@ -9,13 +9,8 @@ namespace zedivi::lobby {
 /// The start's announcements, as its graph enters the state that waits on each.
 class LobbyAnnouncementStream final : public AbstractBasicStream<LobbyAnnouncement, ILobbyAnnouncementStream> {
   Observable<LobbyAnnouncement> Describe() override {
-    const auto as = [](LobbyAnnouncement announcement) {
-      return [announcement](Unit) { return announcement; };
-    };
-    return logic_->OnEventResult.Observe()
-        .Map(as(LobbyAnnouncement::EventResult))
-        .Merge(logic_->GoToEventGiftEvt.Observe().Map(as(LobbyAnnouncement::EventGift)))
-        .Share();
+    const auto as = [](LobbyAnnouncement announcement) { return [announcement](Unit) { return announcement; }; };
+    return logic_->OnEventResult.Observe().Map(as(LobbyAnnouncement::EventResult)).Share();
   }
 
   Inject<LobbyLogicScript> logic_;

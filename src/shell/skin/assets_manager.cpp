@@ -9,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/session/skin_choice.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"

@@ -8,7 +8,6 @@
 #include "engine/io/json.h"
 #include "engine/rx/observable.h"
 #include "foundation/result/result.h"
-#include "foundation/session/skin_choice.h"
 
 namespace zedivi::inline engine {
 class Container;
@@ -32,7 +31,7 @@ using Variants = std::vector<std::string>;
 
 /// The current skin. What a skin lacks comes from the default one, which is built in: "DefaultSkin/" and, for pictures
 /// and sounds, the game's own under their usual names.
-class IAssetsManager : public ISkinChoice {
+class IAssetsManager {
  public:
   static constexpr int DEFAULT_SKIN_ID = 1;
   static constexpr int SKIN_ID_PRIME_TIME = 6;
@@ -44,7 +43,7 @@ class IAssetsManager : public ISkinChoice {
   virtual void Reset() = 0;
   /// Signals before it returns when no download is needed.
   virtual void LoadMainSkinBundle() = 0;
-  void SetCurrentSkinInformation(int infos, bool reload) override = 0;
+  virtual void SetCurrentSkinInformation(int infos, bool reload) = 0;
   virtual void SetCurrentSkinInformation(int infos, uint32_t version, bool reload) = 0;
   virtual bool IsSkinDefaultOrLoadingAnother() const = 0;
   static bool IsSkinPrimeTime(int toCompare) { return toCompare == SKIN_ID_PRIME_TIME; }

@@ -4,8 +4,8 @@
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
-#include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 
 // Help that lies outside the game. Every address is a text, so each language has its own.
 

@@ -58,8 +58,6 @@ void AddLobbyPrompts(LobbyParts& parts);
 void AddLobbyLinks(LobbyParts& parts);
 /// The message center: the gifts to claim and the friend requests, from the top bar's gift button and the links.
 void AddMessagesCenter(LobbyParts& parts);
-/// The leagues: the screen of the player's group, the friends and each league's top, and a period's result.
-void AddLeagues(LobbyParts& parts);
 /// The Grand Slam: its information for the rooms and the strip, and the result that waits.
 void AddGrandSlam(LobbyParts& parts);
 /// When an advertisement may show, and the notice before one.

@@ -20,6 +20,7 @@
 #include "net/messengers.h"
 #include "progression/achievements/achievements.h"
 #include "progression/events/install_events.h"
+#include "progression/leagues/install_leagues.h"
 #include "progression/wheel/wheel_of_fortune.h"
 #include "shell/application_scripts.h"
 #include "shell/skin/skinnable.h"
@@ -257,7 +258,7 @@ void BuildLobbyScene(Node& root) {
   AddLobbyPrompts(parts);
   AddLobbyLinks(parts);
   AddMessagesCenter(parts);
-  AddLeagues(parts);
+  progression::InstallLeagues(*parts.host);
   progression::InstallAchievementsPopup(*parts.host);
   progression::InstallEvents(*parts.host);
   AddGrandSlam(parts);

@@ -41,7 +41,7 @@ class LobbyStartAnswer {
 struct ILobbyStartAnswerStream : virtual IObservable<LobbyStartAnswer> {};
 
 /// The announcements that the lobby's start shows one after the other before the variants' choice, each a feature's.
-enum class LobbyAnnouncement { EventResult };
+enum class LobbyAnnouncement { EventResult, LeagueResult };
 
 /// Each announcement as the start comes to it. The start waits until its feature calls `ILobbyStart::AnnouncementOver`.
 struct ILobbyAnnouncementStream : virtual IObservable<LobbyAnnouncement> {};
@@ -53,6 +53,13 @@ struct ILobbyStart {
   virtual void AnnouncementOver() = 0;
   /// The lobby starts again from its first call.
   virtual void Restart() = 0;
+};
+
+/// What the features ask of the lobby's rooms.
+struct ILobbyRooms {
+  virtual ~ILobbyRooms() = default;
+  /// The rooms of the classic Zedivi, as the variants' choice shows them.
+  virtual void ShowZediviRooms() = 0;
 };
 
 /// The help's sections, which the sign-in's account services open.

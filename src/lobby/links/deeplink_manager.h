@@ -29,7 +29,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
 
   Ref<ui::PopupConfig> saveEmailPopup;
   Event<> showShop, showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips;
-  Event<> showGameInvitations, showCustomAvatar, showLeagues;
+  Event<> showGameInvitations, showCustomAvatar;
   Event<ProfileScreenRequest> showProfile;
   /// With the name of a help section.
   Event<std::string> showHelpshift;

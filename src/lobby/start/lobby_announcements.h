@@ -10,7 +10,11 @@ namespace zedivi::lobby {
 class LobbyAnnouncementStream final : public AbstractBasicStream<LobbyAnnouncement, ILobbyAnnouncementStream> {
   Observable<LobbyAnnouncement> Describe() override {
     const auto as = [](LobbyAnnouncement announcement) { return [announcement](Unit) { return announcement; }; };
-    return logic_->OnEventResult.Observe().Map(as(LobbyAnnouncement::EventResult)).Share();
+    return logic_->OnEventResult.Observe()
+        .Map(as(LobbyAnnouncement::EventResult))
+        .Merge(logic_->RequestLeagueResultEvent.Observe().Map(
+            [](users::LeagueId) { return LobbyAnnouncement::LeagueResult; }))
+        .Share();
   }
 
   Inject<LobbyLogicScript> logic_;

@@ -179,6 +179,9 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
   } else if (first == "friends") {
     if (second.empty()) return showProfile.Invoke(Friends);
     second == "invite" ? showFriendsInvite.Invoke() : LogError("Unknown ingamelink friends/{0}", second);
+  } else if (first == "leagues") {
+    // The leagues listen to their word while the scene has them.
+    LogError("DeeplinkManager error, no requestShowLeagueUISetter");
   } else if (first == "helpshift") {
     second.empty() ? LogError("Unknown helpshift section to open with in game link") : showHelpshift.Invoke(second);
   } else if (first == "save-email") {

@@ -66,7 +66,5 @@ void AddLobbyAdSlots(LobbyParts& parts);
 void AddLobbyAds(LobbyParts& parts);
 /// The chips shop, its ways in from the top menu and the lobby, and the chest of a purchase.
 void AddShop(LobbyParts& parts);
-/// The player's own profile: the top bar's portrait, the burger's player row and its "Options" row open it.
-void AddProfile(LobbyParts& parts);
 
 }  // namespace zedivi::app

@@ -18,6 +18,7 @@
 #include "lobby/start/lobby_installer.h"
 #include "lobby/start/refresh_lobby_timeout.h"
 #include "net/messengers.h"
+#include "profile/install_profile.h"
 #include "progression/achievements/achievements.h"
 #include "progression/events/install_events.h"
 #include "progression/leagues/install_leagues.h"
@@ -268,7 +269,7 @@ void BuildLobbyScene(Node& root) {
   AddShop(parts);
   clubs::InstallClubs(*parts.host);
   shell::InstallLobbyTutorial(root);
-  AddProfile(parts);
+  profile::InstallOwnProfile(*parts.host);
   shell::InstallRulesMenu(*parts.host);
 }
 

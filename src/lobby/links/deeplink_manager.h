@@ -16,8 +16,6 @@ class Webservice;
 
 namespace zedivi::lobby {
 
-using users::ProfileScreenRequest;
-
 /// Keeps the links that arrive until the player is signed in, and acts on each once in a run. A claim's result is shown
 /// again, in any later lobby, until its popup has been closed.
 class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepLinkChecker> {
@@ -29,8 +27,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
 
   Ref<ui::PopupConfig> saveEmailPopup;
   Event<> showShop, showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips;
-  Event<> showGameInvitations, showCustomAvatar;
-  Event<ProfileScreenRequest> showProfile;
+  Event<> showGameInvitations;
   /// With the name of a help section.
   Event<std::string> showHelpshift;
 

@@ -9,6 +9,7 @@
 #include "ui/icons.h"
 #include "ui/widgets/language_option.h"
 #include "ui/widgets/timer.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -181,6 +182,19 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   Container& context = host.Root().Context();
   context.BindInstance(menu).WithoutSelf();
   BindStream<WantToGoToAchievementsStream>(context);
+  // Either portrait of the player opens their own profile.
+  const auto ownProfile = [&context] {
+    context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(users::ProfileScreenRequest::Stats);
+  };
+  const auto tappable = [](Node& node) -> Button& {
+    node.Add<HitArea>();
+    return node.Add<Button>();
+  };
+  tappable(*menu.playerAvatar->GetNode().Parent()).onClick.Connect(menu, ownProfile);
+  tappable(*burger.profilAvatar->GetNode().Parent()->Parent()).onClick.Connect(burger, [&burger, ownProfile] {
+    burger.CloseMenu();
+    ownProfile();
+  });
   view.homeButton = home.GetNode();
   view.giftButton = gift.GetNode();
   view.bar = AddAnimator<MenuTopPanelController>(bar);

@@ -30,8 +30,5 @@ void WireRequests(const GameScene& scene);
 void WireStartAndEnd(const GameScene& scene);
 /// Phrases, emoji, and the panel behind a tap on another player; the back key folds the chat and closes that panel.
 void WireChat(const GameScene& scene, ui::ScreenHost& host);
-/// The players' profiles: the player's own from their panel, another's from the panel about them, the reports; and
-/// the banner gate, whose context is a profile over the table.
-void WireProfile(const GameScene& scene, ui::ScreenHost& host);
 
 }  // namespace zedivi::app

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::ads {
 
@@ -61,6 +62,13 @@ void AdBannerGameModeScript::RefreshShow() {
   if (std::exchange(shown_, open) == open) return;
   LogDebug("AdBannerGameModeScript:{}", open ? "Show" : "Hide");
   showBanner_.OnNext(open);
+}
+
+void InstallTableBannerGate(ui::ScreenHost& host, Node& table) {
+  auto& banner = host.Root().Add<AdBannerGameModeScript>();
+  banner.canvasRect = table;
+  host.Root().Context().BindInstance(banner);
+  host.backKey->fullscreenPopupVisible.Connect(banner, &AdBannerGameModeScript::FullscreenPopupVisible);
 }
 
 }  // namespace zedivi::ads

@@ -6,6 +6,10 @@
 #include "engine/scene/node.h"
 #include "ui/back_button.h"
 
+namespace zedivi::ui {
+class ScreenHost;
+}
+
 namespace zedivi::ads {
 
 /// Tells, on each change, whether the slot of the advertising banner is open. It shows nothing itself.
@@ -50,5 +54,9 @@ class AdBannerGameModeScript final : public Component, public Implements<IAdBann
   bool maxBannerWidthOK_ = false;
   Subject<bool> showBanner_;
 };
+
+/// The table's banner gate over `table`, which the game's controller feeds and whose context is a profile over the
+/// table.
+void InstallTableBannerGate(ui::ScreenHost& host, Node& table);
 
 }  // namespace zedivi::ads

@@ -4,12 +4,14 @@
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "table/clubs/table_coat_of_arms.h"
 
+#include "ads/banner_gate.h"
 #include "app/game_scene_wiring.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "game/handlers/handlers.h"
 #include "lobby/menus/home_panel.h"
 #include "localserver/offline_game_messenger.h"
+#include "profile/install_table_profile.h"
 #include "shell/tutorial/tutorial.h"
 #include "table/cards/deck.h"
 #include "table/cards/hand.h"
@@ -118,7 +120,8 @@ void BuildGameScene(Node& root) {
   WireController(scene);
   ui::ScreenHost& host = WireLeaving(root, scene);
   table::InstallChat(scene, host);
-  WireProfile(scene, host);
+  profile::InstallTableProfiles(host);
+  ads::InstallTableBannerGate(host, scene.view.GetNode());
   WireInvitations(scene);
   game::InstallConnection(scene);
   table::InstallRequests(scene);

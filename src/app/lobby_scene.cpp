@@ -7,7 +7,10 @@
 #include "clubs/install_clubs.h"
 #include "lobby/ads/interstitial_info.h"
 #include "lobby/start/lobby_installer.h"
+#include "profile/install_profile.h"
 #include "progression/achievements/achievements.h"
+#include "progression/events/install_events.h"
+#include "progression/leagues/install_leagues.h"
 #include "progression/wheel/wheel_of_fortune.h"
 #include "shell/tutorial/tutorial.h"
 #include "shop/install_shop.h"
@@ -34,9 +37,9 @@ void BuildLobbyScene(Node& root) {
   InstallLobbyPrompts(parts);
   InstallLobbyLinks(parts);
   AddMessagesCenter(parts);
-  AddLeagues(parts);
+  progression::InstallLeagues(*parts.host);
   progression::InstallAchievementsPopup(*parts.host);
-  AddEvents(parts);
+  progression::InstallEvents(*parts.host);
   AddGrandSlam(parts);
   progression::InstallWheelOfFortune(*parts.host);
   root.Context().BindInstance(BuildInterstitialInfo(root));
@@ -44,7 +47,7 @@ void BuildLobbyScene(Node& root) {
   shop::InstallLobbyShop(*parts.host);
   clubs::InstallClubs(*parts.host);
   shell::InstallLobbyTutorial(root);
-  AddProfile(parts);
+  profile::InstallOwnProfile(*parts.host);
   shell::InstallRulesMenu(*parts.host);
 }
 

@@ -122,6 +122,7 @@ void AddScreens(LobbyParts& parts) {
   parts.chooser.panel->ToGameRoomEvent.Connect(navigation, &NavigationScript::ToGameRooms);
   parts.top.menu->goToHome.Connect(navigation, &NavigationScript::ToGameMode);
   parts.logic->GoHome.Connect(navigation, &NavigationScript::ToGameMode);
+  parts.logic->GoToEventGiftEvt.Connect(navigation, &NavigationScript::ToEventGift);
   parts.logic->GoToShop.Connect(*parts.top.menu, &CanvasLobbyMenuTopScript::GoToShop);
   parts.logic->HideAllMenuEvent.Connect(navigation, &NavigationScript::HideAllMenu);
   parts.top.burgerEvents->OnBaseLayerOpenEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);

@@ -1,6 +1,7 @@
 #include "signin/sign_in.h"
 
 #include "animbind/sign_in_flow.h"
+#include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "foundation/animator/setting_behaviours.h"
@@ -9,12 +10,15 @@
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/login_streams.h"
+#include "progression/events/event_screens.h"
 #include "sdk/kits.h"
 #include "signin/account/delete_account.h"
 #include "signin/account/support.h"
 #include "signin/active_logins.h"
 #include "signin/change_login_controller.h"
 #include "signin/facebook/facebook_scripts.h"
+#include "signin/facebook/facebook_status.h"
+#include "signin/facebook/facebook_wrapper.h"
 #include "signin/facebook/social_answers.h"
 #include "signin/facebook/try_login_behaviour.h"
 #include "signin/last_player.h"
@@ -178,6 +182,20 @@ void AddLastPlayer(Node& node, Animator& flow) {
   }
 }
 
+/// An event's result, through the run's one way to the social network.
+class EventResultShare final : public Lifetime, public Implements<progression::IEventResultShare> {
+ public:
+  bool CanShare() const override { return FacebookStatus::CreateFacebookStatus().IsLoggedIn; }
+  void ShareEventReward(int reward, std::string uid, int64_t eventId, int rank, int users) override {
+    auto& facebook = Global<FacebookWrapperAPI>();
+    const std::string story = facebook.EventReward(reward, uid, eventId, rank, users);
+    facebook.FBGraphObject(FacebookWrapperAPI::PARTICIPATE_IN, {{FacebookWrapperAPI::PARAM_EVENT, story}},
+                           {*this, [](const FacebookAPIResult& result, const FacebookStatus&) {
+                              LogDebug("Result facebook share event result: {0}", result.Text);
+                            }});
+  }
+};
+
 }  // namespace
 
 void AddAccountServices(Node& node, ui::IPopupManager& popups) {
@@ -220,6 +238,7 @@ SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   BindStream<lobby::WebServiceLoginSucceededStream>(context);
   BindStream<lobby::LoginOverStream>(context);
   BindStream<lobby::IsInstallStream>(context);
+  context.Bind<EventResultShare>();
 
   Node& node = parent.AddChild("SignIn");
   auto& manager = node.Add<LoginManager>();

@@ -12,6 +12,15 @@ struct IChipsAmountAnimator {
   virtual void AnimateChipsAmount(int amount) = 0;
 };
 
+/// The balance that the scene's chips counter shows.
+struct IChipsBalance {
+  virtual ~IChipsBalance() = default;
+  /// The value on screen, also in the middle of a count.
+  virtual int ChipsAmount() const = 0;
+  /// Writes it at once.
+  virtual void SetChipsAmount(int amount) = 0;
+};
+
 /// The labels that the scene's chips counter keeps written.
 struct IChipsLabels {
   virtual ~IChipsLabels() = default;

@@ -25,6 +25,7 @@
 //                                   a row of the scene's menu, which closes the menu before its own listeners run
 //   KitButton& AddTopBarButton({name, glyph, shown})
 //                                   a button of the scene's top bar, before the bar's own gifts, home and menu
+//   ShowTopBar(shown)               shows or hides the scene's top bar
 //   Event<std::string>& Link(word)  what a link such as "/club" or "/club/x" opens: its first word; listeners get the
 //                                   rest of its path ("x")
 //
@@ -96,6 +97,8 @@ class IScreenSwitch {
   /// An empty screen leaves none shown.
   virtual void SwitchTo(const Ref<Node>& screen) = 0;
   virtual bool IsCurrent(const Ref<Node>& screen) const = 0;
+  /// Shows or hides the scene's top bar, once the frame is over.
+  virtual void ShowTopBar(bool shown) = 0;
 
  protected:
   ~IScreenSwitch() = default;
@@ -208,6 +211,8 @@ class ScreenHost final : public Component {
   MenuRow AddMenuRow(const MenuRowEntry& entry) { return menu->AddRow(entry); }
   /// Throws in a scene without a top bar.
   KitButton& AddTopBarButton(const TopBarEntry& entry) { return topBar->AddButton(entry); }
+  /// Throws in a scene without navigation.
+  void ShowTopBar(bool shown) { navigation->ShowTopBar(shown); }
   /// The screen that links whose path starts with `word` open, for the feature that shows it to listen to: a link
   /// "/word/rest" raises it with "rest". A word is one feature's.
   Event<std::string>& Link(const std::string& word) { return links_[word]; }

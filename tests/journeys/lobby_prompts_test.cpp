@@ -362,12 +362,18 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
   auto& push = *Scenes().Root()->Get<lobby::CheckForDailyBonusClickedWhenPushNotifWasClickedScript>();
   The<ui::ScreenHost>().Link("shop").Connect(test, [&](const std::string&) { opened += "shop"; });
   links.showFriendsInvite.Connect(test, [&] { opened += "invite"; });
-  links.showProfile.Connect(test, [&](lobby::ProfileScreenRequest tab) { opened += std::to_string(int(tab)); });
+  auto& host = The<ui::ScreenHost>();
+  for (const char* tab : {"profile-friends", "profile-history"}) {
+    host.Link(tab).Connect(test, [&opened, tab](const std::string&) { opened += tab; });
+  }
   push.OnAppOpenedWithDailyBonus.Connect(test, [&] { opened += "bonus"; });
 
-  const std::pair<const char*, const char*> cases[] = {
-      {"  /shop/x", "shop"},    {"shop", ""}, {"/Shop", ""}, {"/friends/", "1"}, {"/friends/invite", "invite"},
-      {"/profile-history", "3"}};
+  const std::pair<const char*, const char*> cases[] = {{"  /shop/x", "shop"},
+                                                       {"shop", ""},
+                                                       {"/Shop", ""},
+                                                       {"/friends/", "profile-friends"},
+                                                       {"/friends/invite", "invite"},
+                                                       {"/profile-history", "profile-history"}};
   for (const auto& [link, screen] : cases) {
     links.CheckInGameLink(link);
     EXPECT_EQ(std::exchange(opened, ""), screen) << link;

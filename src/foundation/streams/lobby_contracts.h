@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/io/json_record.h"
@@ -38,5 +39,33 @@ class LobbyStartAnswer {
 
 /// Each answer of the lobby's start call.
 struct ILobbyStartAnswerStream : virtual IObservable<LobbyStartAnswer> {};
+
+/// The announcements that the lobby's start shows one after the other before the variants' choice, each a feature's.
+enum class LobbyAnnouncement { EventResult, LeagueResult };
+
+/// Each announcement as the start comes to it. The start waits until its feature calls `ILobbyStart::AnnouncementOver`.
+struct ILobbyAnnouncementStream : virtual IObservable<LobbyAnnouncement> {};
+
+/// What the features tell the lobby's start.
+struct ILobbyStart {
+  virtual ~ILobbyStart() = default;
+  /// The player is done with the announcement: the start goes on to the next one.
+  virtual void AnnouncementOver() = 0;
+  /// The lobby starts again from its first call.
+  virtual void Restart() = 0;
+};
+
+/// What the features ask of the lobby's rooms.
+struct ILobbyRooms {
+  virtual ~ILobbyRooms() = default;
+  /// The rooms of the classic Zedivi, as the variants' choice shows them.
+  virtual void ShowZediviRooms() = 0;
+};
+
+/// The help's sections, which the sign-in's account services open.
+struct IHelpSections {
+  virtual ~IHelpSections() = default;
+  virtual void ShowFAQSection(const std::string& sectionId) = 0;
+};
 
 }  // namespace zedivi::inline foundation

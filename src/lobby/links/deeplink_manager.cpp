@@ -150,35 +150,24 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
   if (!match) return;
   const std::string first = match->Group("first"), second = match->Group("second");
 
-  const std::pair<const char*, const Event<>*> screens[] = {{"events", &showEventPrizes},
-                                                            {"event-prizes", &showEventPrizes},
-                                                            {"messagecenter", &showMysteryGift},
+  const std::pair<const char*, const Event<>*> screens[] = {{"messagecenter", &showMysteryGift},
                                                             {"mysterygifts", &showMysteryGift},
                                                             {"earn-free-chips", &showEarnFreeChips},
-                                                            {"game-invites", &showGameInvitations},
-                                                            {"custom-avatar", &showCustomAvatar}};
+                                                            {"game-invites", &showGameInvitations}};
   for (const auto& [word, screen] : screens) {
     if (first == word) return screen->Invoke();
   }
-  using enum ProfileScreenRequest;
-  const std::pair<const char*, ProfileScreenRequest> tabs[] = {{"profile-stats", Stats},
-                                                               {"profile-friends", Friends},
-                                                               {"profile-trophies", Trophies},
-                                                               {"profile-history", Transactions},
-                                                               {"profile-options", Options}};
-  for (const auto& [word, tab] : tabs) {
-    if (first == word) return showProfile.Invoke(tab);
-  }
-
   if (host_->OpenLink(first, second)) return;
   if (first == "play") {
     if (second.empty() || second == "zedivi") return showGameRoomZedivi.Invoke();
     second == "coinche" ? showGameRoomCoinche.Invoke() : LogError("Unknow in game link play/{0}", second);
   } else if (first == "friends") {
-    if (second.empty()) return showProfile.Invoke(Friends);
+    // The friends' own tab of the profile.
+    if (second.empty()) return (void)host_->OpenLink("profile-friends", "");
     second == "invite" ? showFriendsInvite.Invoke() : LogError("Unknown ingamelink friends/{0}", second);
   } else if (first == "leagues") {
-    showLeagues.HasListeners() ? showLeagues.Invoke() : LogError("DeeplinkManager error, no requestShowLeagueUISetter");
+    // The leagues listen to their word while the scene has them.
+    LogError("DeeplinkManager error, no requestShowLeagueUISetter");
   } else if (first == "helpshift") {
     second.empty() ? LogError("Unknown helpshift section to open with in game link") : showHelpshift.Invoke(second);
   } else if (first == "save-email") {

@@ -13,8 +13,6 @@ class TaskClient;
 }  // namespace zedivi::web
 namespace zedivi::lobby {
 
-using users::ProfileScreenRequest;
-
 /// Keeps the links that arrive until the player is signed in, and acts on each once in a run. A claim's result is shown
 /// again, in any later lobby, until its popup has been closed.
 class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepLinkChecker> {
@@ -26,8 +24,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
 
   Ref<ui::PopupConfig> saveEmailPopup;
   Event<> showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips;
-  Event<> showGameInvitations, showEventPrizes, showCustomAvatar, showLeagues;
-  Event<ProfileScreenRequest> showProfile;
+  Event<> showGameInvitations;
   /// With the name of a help section.
   Event<std::string> showHelpshift;
 

@@ -13,15 +13,15 @@ namespace zedivi::lobby {
 /// The lobby's one chips counter: it writes the balance into every label bound as "NbChips", and counts to each
 /// balance that the shop gives.
 class ChipsAmountController final : public AbstractController,
-                                    public Implements<ui::IChipsAmountAnimator, ui::IChipsLabels> {
+                                    public Implements<ui::IChipsAmountAnimator, ui::IChipsBalance, ui::IChipsLabels> {
  public:
   static constexpr Seconds CHIPS_ANIMATION_TIME{0.4};
 
-  void SetChipsAmount(int amount);
+  void SetChipsAmount(int amount) override;
   /// Counts from the value on screen, in place of any count in progress.
   void AnimateChipsAmount(int amount) override;
   /// The value on screen, also in the middle of a count.
-  int ChipsAmount() const { return chipsAmount_; }
+  int ChipsAmount() const override { return chipsAmount_; }
   void AddLabel(Text& label) override;
 
  private:

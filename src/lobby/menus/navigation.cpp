@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/diagnostics/application_observer.h"
 #include "lobby/menus/burger_panel.h"
+#include "progression/events/event_screens.h"
 
 namespace zedivi::lobby {
 
@@ -19,6 +20,11 @@ void NavigationHistoryScript::GoBack() {
   history_.pop_back();
   toCurrentScreen_ = {};
   (*action.navigation.*action.open)();
+}
+
+void NavigationScript::OnStart() {
+  if (eventGift_) EventGiftCanvas = eventGift_->screen;
+  HideAllMenu();
 }
 
 void NavigationScript::ToGameMode() {

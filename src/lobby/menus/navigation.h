@@ -9,6 +9,10 @@
 #include "signin/screens/partner_login.h"
 #include "ui/screen_host.h"
 
+namespace zedivi::progression {
+class GiftEventEntryScript;
+}
+
 namespace zedivi::lobby {
 
 class BurgerPanelScript;
@@ -44,7 +48,6 @@ class NavigationScript final : public Component,
   void ToGameMode();
   void ToGameRooms();
 
-  void ToEventGift() { SwitchActiveScreen(EventGiftCanvas); }
   void ToFacebookLogin();
   void ToLoginEducationalPopup() { SwitchActiveScreen(LoginEducationalPopup); }
   void ToFirstLoginPopup() { SwitchActiveScreen(FirstLoginPopup); }
@@ -52,6 +55,7 @@ class NavigationScript final : public Component,
   void ToLoginRecommendationPopup() { SwitchActiveScreen(LoginRecommendationPopup); }
   void ToLoginExtraRecommendationPopup() { SwitchActiveScreen(LoginExtraRecommendationPopup); }
   void ToLoginRecommendationAfterPurchasePopup() { SwitchActiveScreen(LoginRecommendationAfterPurchasePopup); }
+  void ToEventGift() { SwitchActiveScreen(EventGiftCanvas); }
   void ToAdminMessage() { SwitchActiveScreen(AdminMessageCanvas); }
   void ToNoFriendPopup() { SwitchActiveScreen(NoFriendPopup); }
   void CloseLoginConfirmationPopup() { SwitchActiveScreen(Ref<Node>{}); }
@@ -62,6 +66,7 @@ class NavigationScript final : public Component,
 
   void SwitchTo(const Ref<Node>& screen) override { SwitchActiveScreen(screen); }
   bool IsCurrent(const Ref<Node>& screen) const override { return screen && screen == currentScreen_; }
+  void ShowTopBar(bool shown) override { ShowMenuTop(shown); }
 
   /// At the end of the frame, with the last value given.
   void ShowMenuTop(bool show);
@@ -83,12 +88,14 @@ class NavigationScript final : public Component,
   Event<bool> bannerContextChanged;
 
  private:
-  void OnStart() override { HideAllMenu(); }
+  void OnStart() override;
   /// Builds a screen added late first.
   void SwitchActiveScreen(const ui::Screen& newScreen);
   void SwitchActiveScreen(const Ref<Node>& newScreen);
 
   Inject<ui::ScreenHost> host_;
+  /// The events' gift, which installs itself.
+  InjectOptional<progression::GiftEventEntryScript> eventGift_;
   Ref<Node> currentScreen_;
   Subscription routineShowMenu_;
   Subject<signin::NavigationToFacebookLogin> navigationToFacebookLogin_;

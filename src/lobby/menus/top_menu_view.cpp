@@ -11,6 +11,7 @@
 #include "ui/icons.h"
 #include "ui/widgets/language_option.h"
 #include "ui/widgets/timer.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -185,6 +186,19 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   context.BindInstance(menu).WithoutSelf();
   BindStream<WantToGoToAchievementsStream>(context);
   BindStream<WantToGoToShopStream>(context);
+  // Either portrait of the player opens their own profile.
+  const auto ownProfile = [&context] {
+    context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(users::ProfileScreenRequest::Stats);
+  };
+  const auto tappable = [](Node& node) -> Button& {
+    node.Add<HitArea>();
+    return node.Add<Button>();
+  };
+  tappable(*menu.playerAvatar->GetNode().Parent()).onClick.Connect(menu, ownProfile);
+  tappable(*burger.profilAvatar->GetNode().Parent()->Parent()).onClick.Connect(burger, [&burger, ownProfile] {
+    burger.CloseMenu();
+    ownProfile();
+  });
   view.homeButton = home.GetNode();
   view.giftButton = gift.GetNode();
   view.bar = AddAnimator<MenuTopPanelController>(bar);

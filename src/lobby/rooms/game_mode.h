@@ -7,6 +7,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "protocol/model/game_type.h"
 
@@ -23,12 +24,13 @@ inline int VariantOf(const protocol::GameRoomConfig5& room) {
 }
 
 /// Holds the variant whose rooms are shown, and decides what choosing one does.
-class GameModeScript final : public Component {
+class GameModeScript final : public Component, public Implements<ILobbyRooms> {
  public:
   using SpinnerEvent = Event<bool>;
 
   // The chooser's tiles: online they ask for fresh rooms, offline they prepare a game against the computer.
   void SetZediviToShowFromMode() { Choose(protocol::GameType::ZediviClassic, OfflineZediviClicked); }
+  void ShowZediviRooms() override { SetZediviToShowFromMode(); }
   void SetCoincheToShowFromMode() { Choose(protocol::GameType::ZediviCoinche, OfflineCoincheClicked); }
   void SetAllTrumpNoTrumpDeclarationToShowFromMode() {
     Choose(protocol::GameType::ZediviAllTrumpNoTrumpDeclaration, OfflineAllTrumpNoTrumpDeclarationClicked);

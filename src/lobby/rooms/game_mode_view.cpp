@@ -8,8 +8,11 @@
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "lobby/rooms/game_mode_panel.h"
+#include "progression/competition_strip.h"
 #include "shell/info_panels.h"
+#include "shell/skin/assets_manager.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 
@@ -139,6 +142,17 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
   gameMode.OnModeShowSet.Connect(panel, &CanvasGameModelPanelScript::OnGameModeShowSet);
   gameMode.OfflineZediviClicked.Connect(panel, &CanvasGameModelPanelScript::OnOfflineZediviClicked);
   gameMode.OfflineCoincheClicked.Connect(panel, &CanvasGameModelPanelScript::OnOfflineCoincheClicked);
+
+  // The competitions' strip under the variants, online only.
+  auto& strip = progression::BuildCompetitionStrip(root);
+  strip.isSkinPrimeTime = [](int skinId) { return shell::IAssetsManager::IsSkinPrimeTime(skinId); };
+  panel.BecameEnabled().Subscribe(strip,
+                                  [&strip] { strip.GetNode().SetActive(MainConfig().GetBoolean(kOnlineModeKey)); });
+  strip.onLeagueConfigAfterEnabled.Connect(*receiver, &animbind::GameModePanelControllerReceiver::LeagueInfoSet);
+  strip.onEventConfigAfterEnabled.Connect(*receiver, &animbind::GameModePanelControllerReceiver::EventInfoSet);
+  events->OnBaseLayerCenteredGameModeDoneEnter.Connect(
+      strip, &progression::InfoEventAndLeagueScript::CenteredGameModeDoneHandler);
+  strip.onToRestart.Connect(strip, [&context = root.Context()] { context.Resolve<ILobbyStart>().Restart(); });
   return {panel, events};
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/components/safe_zone.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/menus/chips_amount_controller.h"
+#include "lobby/start/lobby_announcements.h"
 #include "lobby/start/lobby_streams.h"
 #include "shop/iap/purchase_end.h"
 #include "shop/iap/purchase_waits.h"
@@ -19,6 +20,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   BindController<ui::SpinnerTopMostController>(container);
   BindStream<InitLobbyAnswerStream>(container);
   BindStream<LobbyStartAnswerStream>(container);
+  BindStream<LobbyAnnouncementStream>(container);
   BindController<SafeAreaProviderController>(container);
   BindController<ChipsAmountController>(container);
   container.Bind<analytics::AdjustTackEventsService>().Lazy();

@@ -56,9 +56,10 @@ class RefreshLobbyTimeoutScript;
 
 /// The lobby's main component. The states of the lobby's graph call it, and it answers through the graph's parameters;
 /// afterwards it checks the room that the player picks.
-class LobbyLogicScript final : public ComponentDisposable,
-                               public game::IRoomConfigsHolder,
-                               public Implements<IInterstitialConfigStream, ads::IRoomChoice, ads::ILobbyAdsInfo> {
+class LobbyLogicScript final
+    : public ComponentDisposable,
+      public game::IRoomConfigsHolder,
+      public Implements<IInterstitialConfigStream, ads::IRoomChoice, ads::ILobbyAdsInfo, ILobbyStart> {
  public:
   using GameEventInformationEvent = Event<progression::GameEventInformation>;
   using GrandSlamInformationEvent = Event<progression::GrandSlamInformation>;
@@ -86,6 +87,8 @@ class LobbyLogicScript final : public ComponentDisposable,
   void NextState(bool hideMenu);
   void InitOver();
   void Reinit();
+  void AnnouncementOver() override { NextState(false); }
+  void Restart() override { Reinit(); }
 
   // Rooms.
   void OnSetSeletectedRoomConfig(const protocol::GameRoomConfig5& selectedRoom, int roomType);

@@ -9,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/session/skin_choice.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -74,7 +75,7 @@ struct SkinAsset<AnimationClipPtr> {
   }
 };
 
-class AssetsManager final : public AbstractController, public Implements<IAssetsManager> {
+class AssetsManager final : public AbstractController, public Implements<IAssetsManager, ISkinChoice> {
  public:
   int CurrentIdSkin() const override { return infoSkin_; }
   bool IsSkinDefaultOrLoadingAnother() const override { return infoSkin_ == DEFAULT_SKIN_ID || !loading_.empty(); }

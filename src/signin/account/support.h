@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 
 // Help that lies outside the game. Every address is a text, so each language has its own.
 
@@ -35,10 +36,10 @@ struct WebPrivacyPolicyInstaller {
   static void InstallBindings(Container& container);
 };
 
-class SupportService final : public Component {
+class SupportService final : public Component, public Implements<IHelpSections> {
  public:
   void ShowFAQ();
-  void ShowFAQSection(const std::string& sectionId);
+  void ShowFAQSection(const std::string& sectionId) override;
   void ShowSingleFAQ(const std::string& publishId) { ShowFAQSection(publishId); }
   void ShowFAQOrConversation() { ShowFAQ(); }
   void StartFlowShowFAQOrConversation() { ShowFAQ(); }

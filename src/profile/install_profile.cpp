@@ -1,17 +1,18 @@
-#include "app/lobby_parts.h"
+#include "profile/install_profile.h"
+
 #include "foundation/streams/bindings.h"
-#include "lobby/links/deeplink_manager.h"
 #include "profile/other_profile.h"
 #include "profile/profile_installer.h"
 #include "shop/chips/transaction_history.h"
 #include "signin/account/support.h"
-#include "ui/kit.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/spinner_top_most.h"
 #include "users/friends_service.h"
 #include "users/profile_requests.h"
 #include "users/profile_services.h"
 
-namespace zedivi::app {
+namespace zedivi::profile {
 namespace {
 
 using ui::kHideSpinnerSource;
@@ -40,42 +41,39 @@ void AddProfileSpinner(Container& context) {
   BindStream<ProfileSpinnerRequests<true>>(context).As<IObservable<Unit>>().WithId(kShowSpinnerSource);
   BindStream<ProfileSpinnerRequests<false>>(context).As<IObservable<Unit>>().WithId(kHideSpinnerSource);
   ui::BindSpinnerSource<users::IPlayerProfileRecruitPlayerStream, kShowSpinnerSource>(context);
-  ui::BindSpinnerSource<profile::ISendRecruitUserAnswerStream, kHideSpinnerSource>(context);
+  ui::BindSpinnerSource<ISendRecruitUserAnswerStream, kHideSpinnerSource>(context);
   BindStream<ProfileListAnswers>(context).As<IObservable<Unit>>().WithId(kHideSpinnerSource);
 }
 
 }  // namespace
 
-void AddProfile(LobbyParts& parts) {
-  Container& context = parts.root.Context();
+void InstallOwnProfile(ui::ScreenHost& host) {
+  Node& root = host.Root();
+  Container& context = root.Context();
   shop::TransactionHistoryInstaller::InstallBindings(context);
   users::FriendsServiceInstaller::InstallBindings(context);
-  profile::InstallPlayerProfile(*parts.host);
+  InstallPlayerProfile(host);
   const auto show = [&context](users::ProfileScreenRequest tab) {
     context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(tab);
   };
-  const auto tappable = [](Node& node) -> Button& {
-    node.Add<HitArea>();
-    return node.Add<Button>();
-  };
-  tappable(*parts.top.menu->playerAvatar->GetNode().Parent()).onClick.Connect(parts.root, [show] {
-    show(users::ProfileScreenRequest::Stats);
-  });
-  auto& burger = *parts.top.burger;
-  tappable(*burger.profilAvatar->GetNode().Parent()->Parent()).onClick.Connect(parts.root, [show, &burger] {
-    burger.CloseMenu();
-    show(users::ProfileScreenRequest::Stats);
-  });
-  parts.host->AddMenuRow({"Options", ui::icons::kSettings, "PROFILE_TAB_OPTIONS", ui::RowShown::Online})
-      .button.onClick.Connect(parts.root, [show] { show(users::ProfileScreenRequest::Options); });
-  parts.host->AddMenuRow({"Mail", ui::icons::kMail, "ACCOUNT_MAIL_SUPPORT", ui::RowShown::Online})
-      .button.onClick.Connect(parts.root, [&context] { context.Resolve<signin::MailToSupport>().SendMailToSupport(); });
+  host.AddMenuRow({"Options", ui::icons::kSettings, "PROFILE_TAB_OPTIONS", ui::RowShown::Online})
+      .button.onClick.Connect(root, [show] { show(users::ProfileScreenRequest::Options); });
+  host.AddMenuRow({"Mail", ui::icons::kMail, "ACCOUNT_MAIL_SUPPORT", ui::RowShown::Online})
+      .button.onClick.Connect(root, [&context] { context.Resolve<signin::MailToSupport>().SendMailToSupport(); });
   AddProfileSpinner(context);
 
-  auto& links = context.Resolve<lobby::DeeplinkManagerScript>();
-  links.showProfile.Connect(links, show);
-  links.showCustomAvatar.Connect(
-      links, [&context] { context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar(); });
+  using enum users::ProfileScreenRequest;
+  const std::pair<const char*, users::ProfileScreenRequest> tabs[] = {{"profile-stats", Stats},
+                                                                      {"profile-friends", Friends},
+                                                                      {"profile-trophies", Trophies},
+                                                                      {"profile-history", Transactions},
+                                                                      {"profile-options", Options}};
+  for (const auto& [word, tab] : tabs) {
+    host.Link(word).Connect(root, [show, tab](const std::string&) { show(tab); });
+  }
+  host.Link("custom-avatar").Connect(root, [&context](const std::string&) {
+    context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar();
+  });
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::profile

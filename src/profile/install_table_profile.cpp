@@ -1,5 +1,5 @@
-#include "ads/banner_gate.h"
-#include "app/game_scene_wiring.h"
+#include "profile/install_table_profile.h"
+
 #include "foundation/streams/bindings.h"
 #include "profile/in_game_spinner.h"
 #include "profile/profile_installer.h"
@@ -10,7 +10,7 @@
 #include "ui/widgets/spinner.h"
 #include "users/friends_service.h"
 
-namespace zedivi::app {
+namespace zedivi::profile {
 namespace {
 
 /// The profile's own waits show the spinner over everything at the table too.
@@ -26,23 +26,17 @@ class ProfileSpinnerAtTable final : public AbstractController {
 
 }  // namespace
 
-void WireProfile(const GameScene& scene, ui::ScreenHost& host) {
+void InstallTableProfiles(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
   shop::TransactionHistoryInstaller::InstallBindings(context);
   users::FriendsServiceInstaller::InstallBindings(context);
-  signin::AddAccountServices(root, scene.popups);
-  profile::InstallPlayerProfile(host);
+  signin::AddAccountServices(root, context.Resolve<ui::PopupManager>());
+  InstallPlayerProfile(host);
   context.BindInstance(ui::BuildSpinner(root, ui::kSpinnerTopMost)).WithId(ui::kSpinnerTopMost);
-  BindStream<profile::ShowInGameSpinnerTopMostStream>(context);
-  BindController<profile::SpinnerInGameTopMostController>(context);
+  BindStream<ShowInGameSpinnerTopMostStream>(context);
+  BindController<SpinnerInGameTopMostController>(context);
   BindController<ProfileSpinnerAtTable>(context);
-
-  // The table's banner gate, which the game's controller feeds.
-  auto& banner = root.Add<ads::AdBannerGameModeScript>();
-  banner.canvasRect = scene.view.GetNode();
-  context.BindInstance(banner);
-  host.backKey->fullscreenPopupVisible.Connect(banner, &ads::AdBannerGameModeScript::FullscreenPopupVisible);
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::profile

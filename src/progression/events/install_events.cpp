@@ -1,0 +1,89 @@
+#include "progression/events/install_events.h"
+
+#include "engine/core/time.h"
+#include "foundation/session/persistent_data.h"
+#include "foundation/session/skin_choice.h"
+#include "foundation/streams/lobby_contracts.h"
+#include "progression/competition_strip.h"
+#include "progression/events/event_screens.h"
+#include "progression/leaderboard.h"
+#include "ui/chips_amount_animator.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+
+namespace zedivi::progression {
+namespace {
+
+/// The running event, as the lobby's start describes it.
+struct EventStartSection {
+  GameEventInformation e;
+
+  void Fields(auto& field) { field("e", e); }
+};
+
+}  // namespace
+
+void InstallEvents(ui::ScreenHost& host) {
+  Container& context = host.Root().Context();
+  EventScreens screens = BuildEventScreens(host);
+  auto& leaderboard = context.Resolve<LeaderboardScript>();
+  auto& strip = context.Resolve<InfoEventAndLeagueScript>();
+  auto& start = context.Resolve<ILobbyStart>();
+
+  // The two screens' help buttons open the help's section on events.
+  const auto help = [&context](const std::string& section) {
+    context.Resolve<IHelpSections>().ShowFAQSection(section);
+  };
+  screens.leaderboard.toInfo.Connect(screens.leaderboard, help);
+  screens.result.toInfo.Connect(screens.result, help);
+
+  // The running event, of each start's answer.
+  auto& board = screens.leaderboard;
+  Button& entry =
+      host.AddMenuRow({"Event", ui::icons::kTrophy, "BURGER_MENU_ZEDIVI_TOUR", ui::RowShown::Online}).button;
+  entry.GetNode().SetActive(false);
+  context.Resolve<ILobbyStartAnswerStream>().Subscribe(
+      leaderboard, [&leaderboard, &board, &gift = screens.gift, &strip, &entry](const LobbyStartAnswer& answer) {
+        GameEventInformation info = answer.Read<EventStartSection>().e;
+        info.Init(static_cast<float>(UnscaledTime().count()));
+        leaderboard.ReceiveGameEventInformation(info);
+        board.ReceiveEventInformation(info);
+        gift.ReceiveEventGiftInformation(info);
+        strip.ReceiveEventInformation(info);
+        entry.GetNode().SetActive(info.Id != GameEventInformation::UNKNOWN_EVENT_ID);
+      });
+
+  // The start's announcements: the last event's result, then the running event's gift, which the navigation shows.
+  context.Resolve<ILobbyAnnouncementStream>().Subscribe(leaderboard, [&leaderboard](LobbyAnnouncement announcement) {
+    if (announcement == LobbyAnnouncement::EventResult) leaderboard.RequestEventResult();
+  });
+  context.BindInstance(screens.gift);
+  Node& result = screens.result.panel.GetNode();
+  screens.result.requestGoHomeEvent.Connect(screens.result, [&result, &start] {
+    result.SetActive(false);
+    start.AnnouncementOver();
+  });
+  screens.result.rewardReceived.Connect(leaderboard, [&context](int reward) {
+    auto& chips = context.Resolve<ui::IChipsBalance>();
+    const int balance = chips.ChipsAmount() + reward;
+    MainConfig().SetInt(PersistentData::NbChipsKey, balance);
+    chips.SetChipsAmount(balance);
+  });
+  Node& gift = *screens.gift.screen.Canvas();
+  screens.gift.InformGiftEventClose.Connect(screens.gift, [&gift, &start] {
+    gift.SetActive(false);
+    start.AnnouncementOver();
+  });
+  screens.gift.LobbyMenuTopEvent.Connect(screens.gift, [&host](bool shown) { host.ShowTopBar(shown); });
+  leaderboard.resetSkin.Connect(leaderboard,
+                                [&context] { context.Resolve<ISkinChoice>().SetCurrentSkinInformation(1, true); });
+
+  // The ways to the running event's leaderboard: the strip, the burger's entry while an event runs, the links.
+  strip.onGoToEvent.Connect(board, &EventLeaderboardEntryScript::Open);
+  entry.onClick.Connect(board, &EventLeaderboardEntryScript::Open);
+  for (const char* word : {"events", "event-prizes"}) {
+    host.Link(word).Connect(board, [&board](const std::string&) { board.Open(); });
+  }
+}
+
+}  // namespace zedivi::progression

@@ -1,0 +1,90 @@
+#include "progression/leagues/install_leagues.h"
+
+#include "engine/core/time.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/lobby_contracts.h"
+#include "progression/achievement_repository.h"
+#include "progression/grand_slam_repositories.h"
+#include "progression/leaderboard.h"
+#include "progression/leagues/leagues_controller.h"
+#include "ui/chips_amount_animator.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+#include "ui/widgets/spinner_top_most.h"
+
+namespace zedivi::progression {
+namespace {
+
+/// The leagues screen's requests to show, or to hide, the spinner over everything.
+template <bool Shown>
+class LeaguesSpinnerRequests final : public AbstractBasicStream<Unit> {
+  Observable<Unit> Describe() override {
+    return requests_->Filter([](const LeaguesSpinnerInfo& info) { return info.Show == Shown; }).AsUnit();
+  }
+
+  Inject<IObservable<LeaguesSpinnerInfo>> requests_;
+};
+
+/// The season, as the lobby's start describes it.
+struct LeagueStartSection {
+  InitLobbyLeagueConfig lg;
+
+  void Fields(auto& field) { field("lg", lg); }
+};
+
+}  // namespace
+
+void InstallLeagues(ui::ScreenHost& host) {
+  Node& root = host.Root();
+  Container& context = root.Context();
+  LeagueInstaller::InstallBindings(context);
+  auto& repo = root.Add<LeagueRepoScript>();
+  repo.LoadArt();
+  context.BindInstance(repo);
+  // The achievements' texts and pictures, for whichever screen shows one.
+  auto& achievements = root.Add<AchievementRepositoryScript>();
+  achievements.LoadArt();
+  context.BindInstance(achievements);
+  // The Grand Slam's pictures and colours, for its rooms.
+  AddGrandSlamRepositories(root);
+  auto& leaderboard = root.Add<LeaderboardScript>();
+  context.BindInstance(leaderboard);
+  BuildLeaguesScreen(host);
+  LeaguesInstaller::InstallBindings(context);
+  BindStream<LeaguesSpinnerRequests<true>>(context).As<IObservable<Unit>>().WithId(ui::kShowSpinnerSource);
+  BindStream<LeaguesSpinnerRequests<false>>(context).As<IObservable<Unit>>().WithId(ui::kHideSpinnerSource);
+
+  auto& start = context.Resolve<ILobbyStart>();
+  leaderboard.reinitLobby.Connect(leaderboard, [&start] { start.Restart(); });
+  leaderboard.resultUnavailable.Connect(leaderboard, [&start] { start.AnnouncementOver(); });
+  leaderboard.chipsBalanceChanged.Connect(leaderboard, [&context](int balance) {
+    MainConfig().SetInt(PersistentData::NbChipsKey, balance);
+    context.Resolve<ui::IChipsBalance>().SetChipsAmount(balance);
+  });
+  context.Resolve<ILobbyAnnouncementStream>().Subscribe(leaderboard, [&leaderboard](LobbyAnnouncement announcement) {
+    if (announcement == LobbyAnnouncement::LeagueResult) leaderboard.RequestLeagueResult(users::LeagueId::None);
+  });
+
+  // The season, as the lobby's start tells it.
+  Button& entry = host.AddMenuRow({"Leagues", ui::icons::kTrophy, "BURGER_MENU_LEAGUES", ui::RowShown::Online}).button;
+  entry.GetNode().SetActive(false);
+  context.Resolve<ILobbyStartAnswerStream>().Subscribe(
+      leaderboard, [&context, &leaderboard, &entry](const LobbyStartAnswer& answer) {
+        const InitLobbyLeagueConfig season = answer.Read<LeagueStartSection>().lg;
+        if (season.sid < 1) return;
+        leaderboard.ReceiveLeaguesConfig(LeagueConfig(season, RealTime().count()));
+        context.Resolve<ICurrentUserLeagueSetter>().SetCurrentLeagueId(season.lid);
+        entry.GetNode().SetActive(true);
+      });
+
+  auto& controller = context.Resolve<LeaguesUIController>();
+  controller.showZediviMode.Connect(controller, [&context] { context.Resolve<ILobbyRooms>().ShowZediviRooms(); });
+  controller.nextLobbyLogic.Connect(controller, [&start] { start.AnnouncementOver(); });
+  const auto open = [&controller](LeagueUIDisplayRequest request) { controller.RequestLeagueUI(request); };
+  entry.onClick.Connect(controller, [open] { open(LeagueUIDisplayRequest::Top100); });
+  host.Link("leagues").Connect(controller, [open](const std::string&) { open(LeagueUIDisplayRequest::MyGroup); });
+}
+
+}  // namespace zedivi::progression

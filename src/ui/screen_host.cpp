@@ -100,8 +100,8 @@ void ScreenHost::BuildEveryLate() const {
   for (size_t index = 0; index < lateScreens_.size(); ++index) Screen(lateScreens_[index]).Build();
   for (size_t index = 0; index < latePanels_.size(); ++index) LazyPanel(latePanels_[index]).Built();
   for (size_t index = 0; index < lateBuilds_.size(); ++index) {
-    // Taken out before it runs: it builds once, and may add others.
-    const Function<void()> build = std::move(lateBuilds_[index]);
+    // A copy, since running it may add others to the list.
+    const Function<void()> build = lateBuilds_[index];
     if (build) build();
   }
 }

@@ -44,7 +44,7 @@ class FakePopups final : public Lifetime, public Implements<ui::IPopupManager> {
     const TaskSource<ui::PopupAnswer> answer;
     answer.Hold(
         config.onClose.Listen([answer](const ui::PopupConfig&) { answer.TrySetResult(ui::PopupAnswer::Closed); }));
-    return answer.GetTask(std::move(token));
+    return answer.GetTask(token);
   }
 
   std::vector<std::string> shown;

@@ -104,8 +104,8 @@ void PopupModal::SetPopupConfig(PopupConfig& config) {
   if (!Accept(config, modal && config.PopupType == TypePopup::Modal)) return;
   SetPicture(*ImageLogo, config);
   Fill(*TextMain, config.UpText0);
-  for (auto [button, label, text] : {std::tuple(buttonLeft, TextBtnLeft, &modal->BtnLeftText),
-                                     std::tuple(buttonRight, TextBtnRight, &modal->BtnRightText)}) {
+  for (const auto& [button, label, text] : {std::tuple(buttonLeft, TextBtnLeft, &modal->BtnLeftText),
+                                            std::tuple(buttonRight, TextBtnRight, &modal->BtnRightText)}) {
     label->SetText(config.Shown(*text));
     button->SetActive(!text->empty());
   }

@@ -1,5 +1,4 @@
 """Each rule of the layering check, on a small tree of its own: what it lets through and what it fails, naming."""
-import importlib.util
 import pathlib
 import subprocess
 import sys
@@ -7,9 +6,8 @@ import tempfile
 import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check_layers.py"
-SPEC = importlib.util.spec_from_file_location("check_layers", SCRIPT)
-check_layers = importlib.util.module_from_spec(SPEC)
-SPEC.loader.exec_module(check_layers)
+sys.path.insert(0, str(SCRIPT.parent))
+import check_layers  # noqa: E402
 
 ORDER = """| Folders of `src/` | What they are |
 |---|---|

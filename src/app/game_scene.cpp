@@ -126,9 +126,12 @@ void BuildGameScene(Node& root) {
   game::InstallConnection(scene);
   table::InstallRequests(scene);
   table::InstallStartAndEnd(scene);
-  game::AddRoomHandlers(logic, scene.game, scene.view, scene.popups);
+  Event<>& resetDeck = game::AddRoomHandlers(logic, scene.game, scene.popups);
+  resetDeck.Connect(*view.deck, &table::DeckScript::ResetDeck);
+  // Any seat may open a new game.
+  resetDeck.Connect(*view.dealer, &table::DealerTokenScript::Reset);
   game::AddBiddingHandlers(logic, messenger);
-  game::AddPlayHandlers(logic, messenger, scene.view);
+  game::AddPlayHandlers(logic, messenger).Connect(*view.deck, &table::DeckScript::ShowDeck);
   game::AddDeclarationHandlers(logic, messenger);
 }
 

@@ -41,19 +41,6 @@ void StartAfresh(Node& root, net::AbstractMessengerSO& messenger) {
   root.Hold(Subscription([] { SetTimeScale(1); }));
 }
 
-void WireController(const GameScene& scene) {
-  GameLogicScript& game = scene.game;
-  const table::TableViews& view = scene.view;
-  game.messenger = scene.messenger;
-  std::ranges::copy(view.panels, game.PlayerPanelList.begin());
-  game.PlayerCardPanel = view.hands[0];
-  game.OthersCardPanel = {view.hands.begin() + 1, view.hands.end()};
-  game.spinnerCaption = scene.spinner.textSpinner;
-  game.canvasRect = view.GetNode();
-  game.ShowDeck.Connect(*view.deck, &table::DeckScript::ShowDeck);
-  game.ShowPopup.Connect(scene.popups, &ui::PopupManager::ShowPopup);
-}
-
 ui::ScreenHost& WireLeaving(Node& root, const GameScene& scene) {
   constexpr char kQuestion[] = "INGAME_QUIT_CONFIRM";
   GameLogicScript& game = scene.game;
@@ -117,7 +104,7 @@ void BuildGameScene(Node& root) {
   shell::InstallTableTutorial(root);
   scene.spinner.ShowSpinner(true);
 
-  WireController(scene);
+  table::InstallController(scene);
   ui::ScreenHost& host = WireLeaving(root, scene);
   table::InstallChat(scene, host);
   profile::InstallTableProfiles(host);
@@ -126,13 +113,7 @@ void BuildGameScene(Node& root) {
   game::InstallConnection(scene);
   table::InstallRequests(scene);
   table::InstallStartAndEnd(scene);
-  Event<>& resetDeck = game::AddRoomHandlers(logic, scene.game, scene.popups);
-  resetDeck.Connect(*view.deck, &table::DeckScript::ResetDeck);
-  // Any seat may open a new game.
-  resetDeck.Connect(*view.dealer, &table::DealerTokenScript::Reset);
-  game::AddBiddingHandlers(logic, messenger);
-  game::AddPlayHandlers(logic, messenger).Connect(*view.deck, &table::DeckScript::ShowDeck);
-  game::AddDeclarationHandlers(logic, messenger);
+  table::InstallHandlers(scene);
 }
 
 }  // namespace zedivi::app

@@ -14,6 +14,10 @@ struct GameScene : game::GameSceneLogic {
   TableViews& view;
 };
 
+/// Hands the controller its views, its messenger, the spinner's caption and the popups.
+void InstallController(const GameScene& scene);
+/// The handlers of the room's messages, and the deck and the dealer's token that their events move.
+void InstallHandlers(const GameScene& scene);
 /// From the player's taps to the server.
 void InstallRequests(const GameScene& scene);
 /// The graphs that open and close a game.

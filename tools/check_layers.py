@@ -26,7 +26,6 @@ TOOLS = ("standin/", "drive/", "player/", "selfplay/", "support/")
 KNOWN_CYCLES = {
     ("lobby", "signin"): "the lobby's start answer and the sign-in are published as contracts below the features",
     ("lobby", "shell"): "the lobby's start answer is published as contracts below the features",
-    ("game", "table"): "the game's controller and handlers reach the table's views through contracts that they answer",
 }
 
 

@@ -51,7 +51,6 @@ void WireController(const GameScene& scene) {
   game.spinnerCaption = scene.spinner.textSpinner;
   game.canvasRect = view.GetNode();
   game.ShowDeck.Connect(*view.deck, &table::DeckScript::ShowDeck);
-  game.ShowPopup.Connect(scene.popups, &ui::PopupManager::ShowPopup);
 }
 
 ui::ScreenHost& WireLeaving(Node& root, const GameScene& scene) {

@@ -149,7 +149,6 @@ class GameLogicScript final
 
   Event<> InitNetwork, readyEvent, startGameEvent, exitRequestEvent, EFocus, EUnfocus, ShowDeck;
   IntEvent playCardEvent;
-  ui::PopupConfig::PopupConfigEvent ShowPopup;
 
  private:
   /// From a round's result until the table is ready for the next deal.
@@ -164,6 +163,7 @@ class GameLogicScript final
   table::PlayerPanelScript* PanelOf(int seatId);
   void SwitchCanvas(bool noFriend, bool playWithFriend);
   bool IsSeatedElseQuit(bool force);
+  Task<> QuitIfConfirmed();
   Task<> QuitOnceDisconnected();
   void FinishQuit();
 
@@ -189,6 +189,7 @@ class GameLogicScript final
   Inject<table::SendBetsToJackpotScript> betsToJackpot_;
   Inject<table::StartGamePopupScript> startGamePopup_;
   Inject<table::TrickReturnMachine> trickReturn_;
+  Inject<ui::IPopupManager> popupManager_;
 
   bool gameStarted_ = false;
   bool isGameEnded_ = false;

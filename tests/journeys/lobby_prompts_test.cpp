@@ -225,6 +225,30 @@ TEST_F(LobbyPrompts, AGiftLinkWaitsForTheSignInAndIsClaimedOnce) {
   ExpectChooser();
 }
 
+// Two results that the same popup shows are forgotten one close each: the one under the other comes back, and is kept
+// for the next lobby until its own close.
+TEST_F(LobbyPrompts, TwoResultsInOnePopupEachWaitForTheirOwnClose) {
+  const std::string gift = kLinkScheme + "sharereward/?signature=s&userId=1001&postId=";
+  Launch();
+  SignIn();
+  ExpectChooser();
+  player().OpenLink(gift + "expired");
+  player().OpenLink(gift + "exhausted");
+  const std::string title = Localize("POPUP_EVENTGIFT_ERROR_TITLE");
+  player().Wait(title);
+  player().RunFor(2s);
+  EXPECT_EQ(Calls("GetShareRewardGiftResult"), 2);
+  player().Back();
+  player().RunFor(2s);
+  EXPECT_TRUE(player().Sees(title));
+  Scenes().Load(Const::LevelLobby);
+  player().WaitGone(title);
+  player().Wait(title);
+  player().Back();
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees(title));
+}
+
 TEST_F(LobbyPrompts, AnInGameLinkOpensTheRooms) {
   Launch({}, {.launch = {.link = kLinkScheme + "ingamelink/?link=/play/coinche"}});
   SignIn();

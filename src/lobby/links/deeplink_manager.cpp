@@ -140,8 +140,16 @@ void DeeplinkManagerScript::SaveAndShow(ClaimKind kind, const std::string& postI
 }
 
 void DeeplinkManagerScript::ShowSaved(ui::PopupConfig& popup, const std::string& key) {
-  popup.AddOnCloseFunction(*this, [this, key] { RemoveSavedDeepLink(std::string(key)); }, true);
-  showPopup.Invoke(popup);
+  // A popup shown again for another result, while it is up, closes for that result alone.
+  const bool asked = closeKeys_.contains(&popup);
+  closeKeys_[&popup] = key;
+  if (!asked) RemoveOnceClosed(popup).Forget(*this);
+}
+
+Task<> DeeplinkManagerScript::RemoveOnceClosed(Ref<ui::PopupConfig> popup) {
+  const ui::PopupAnswer answer = co_await popupManager_->Ask(*popup, Token());
+  const auto key = closeKeys_.extract(popup.Get());
+  if (answer == ui::PopupAnswer::Closed && key) RemoveSavedDeepLink(key.mapped());
 }
 
 void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {

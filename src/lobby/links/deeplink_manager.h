@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "foundation/result/result.h"
 #include "foundation/session/persistent_data.h"
 #include "lobby/links/claim_results.h"
 #include "lobby/start/launch_prompts.h"
 #include "social/gift_services.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "users/profile_requests.h"
 
@@ -41,12 +44,16 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Task<> HandleDudeRivok(std::string duderivoId);
   void SaveAndShow(ClaimKind kind, const std::string& postId, const std::optional<social::DudeRivokAnswer>& answer);
   void ShowSaved(ui::PopupConfig& popup, const std::string& key);
+  Task<> RemoveOnceClosed(Ref<ui::PopupConfig> popup);
 
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
   Inject<social::ILinkGiftsService> webservice_;
   /// Where the features register the links that lead to their screens.
   Inject<ui::ScreenHost> host_;
+  Inject<ui::IPopupManager> popupManager_;
+  /// The result that each popup being asked stands for: its close forgets that one.
+  std::map<const ui::PopupConfig*, std::string> closeKeys_;
   bool connectionLost_ = false;
 };
 

@@ -172,8 +172,7 @@ void AddRefusals(LobbyParts& parts, ConnectionScript& connection) {
     if (refusal.ErrorCode != Const::NotEnoughChips) return errors.HandleError(refusal);
     // The balance on screen was out of date.
     logic->GetCurrentUserChipsAmmount();
-    logic->notEnoughChipsPopup->AddOnCloseFunction(*logic, [logic] { logic->OnNotEnoughChipsPopupClosed(); }, true);
-    logic->ShowPopupEvent.Invoke(*logic->notEnoughChipsPopup);
+    logic->ShowNotEnoughChipsPopup();
   };
   OnMessage<protocol::JoinGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
   OnMessage<protocol::CreatePrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);

@@ -94,6 +94,8 @@ class LobbyLogicScript final
   void OnSetSeletectedRoomConfig(const protocol::GameRoomConfig5& selectedRoom, int roomType);
   /// Checks the selected room's lock and buy-in.
   void OnRoomConfigClicked();
+  /// The popup of a room beyond the balance, whose close opens the shop.
+  void ShowNotEnoughChipsPopup();
   void OnNotEnoughChipsPopupClosed() const { GoToShop.Invoke(); }
   /// Nothing more stands between the validated room and the table.
   void CallConfirmRoom() override { ConfirmVanishRoom.Invoke(); }
@@ -167,6 +169,7 @@ class LobbyLogicScript final
   void SetChips(int chips);
 
   Task<> RequestMissionContents();
+  Task<> ShopOnceNotEnoughChipsClosed();
   const protocol::GameRoomConfig5* FindRoom(int roomConfigId) const;
   void MenuToGoAfterInit();
   void MenuToGoAfterLoading();

@@ -235,9 +235,9 @@ void InstallSignIn(Node& projectRoot) {
 
 SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   Container& context = parent.Context();
-  BindStream<lobby::WebServiceLoginSucceededStream>(context);
-  BindStream<lobby::LoginOverStream>(context);
-  BindStream<lobby::IsInstallStream>(context);
+  BindStream<WebServiceLoginSucceededStream>(context);
+  BindStream<LoginOverStream>(context);
+  BindStream<IsInstallStream>(context);
   context.Bind<EventResultShare>();
 
   Node& node = parent.AddChild("SignIn");

@@ -24,8 +24,6 @@ TOOLS = ("standin/", "drive/", "player/", "selfplay/", "support/")
 # the two folders of a pair count in neither direction; a pair whose folders no longer include each other fails, so
 # that it leaves this list, which ends empty.
 KNOWN_CYCLES = {
-    ("lobby", "signin"): "the lobby's start answer and the sign-in are published as contracts below the features",
-    ("lobby", "shell"): "the lobby's start answer is published as contracts below the features",
     ("game", "table"): "the game's controller and handlers reach the table's views through contracts that they answer",
 }
 

@@ -23,9 +23,7 @@ TOOLS = ("standin/", "drive/", "player/", "selfplay/", "support/")
 # The cycles between two folders of one row that are still let through, each with what removes it. Includes between
 # the two folders of a pair count in neither direction; a pair whose folders no longer include each other fails, so
 # that it leaves this list, which ends empty.
-KNOWN_CYCLES = {
-    ("game", "table"): "the game's controller and handlers reach the table's views through contracts that they answer",
-}
+KNOWN_CYCLES = {}
 
 
 def layers(order):

@@ -3,17 +3,14 @@
 #include "animbind/end_game_sm_controller.h"
 #include "engine/core/log.h"
 #include "engine/di/container.h"
+#include "game/views/popup_views.h"
+#include "game/views/score_views.h"
 #include "net/dispatcher_scripts.h"
-#include "table/popups/chips_flight.h"
-#include "table/popups/game_over_popup.h"
-#include "table/popups/round_popup.h"
-#include "table/score/score_panel.h"
-#include "table/score/top_menu.h"
 
 namespace zedivi::game {
 namespace {
 
-using Popup = table::NewEndPopupScript;
+using Popup = IGameOverPopup;
 
 constexpr int kTeamSize = 2;
 constexpr Seconds kChipsFlightTime{0.5};
@@ -105,12 +102,15 @@ void EndGameSMScript::ShowScreen(int type, int waitSeconds) const {
 
 void EndGameSMScript::OnSendChipsToMenuTop() {
   After(Routines(), kChipsFlightTime, [this] { AddChipsToBank.Invoke(jackpot_); });
+  menuTop_->PlayChipsFlight();
 }
 
-EndGameSMScript& BuildEndGameSM(Node& parent, net::AbstractMessengerSO& messenger,
-                                table::MenuTopInGameScript& topMenu) {
+void EndGameSMScript::ShowTopMenu() const { menuTop_->Show(); }
+
+void EndGameSMScript::HideTopMenu() const { menuTop_->Hide(); }
+
+EndGameSMScript& BuildEndGameSM(Node& parent, net::AbstractMessengerSO& messenger) {
   using Receiver = animbind::EndGameSMControllerReceiver;
-  using TopMenu = table::MenuTopInGameScript;
   Node& node = parent.AddChild("EndGameSM");
   auto [receiver, events] = animbind::AddAnimator<animbind::EndGameSMController>(node);
   auto& script = net::AddFor<EndGameSMScript>(node, messenger);
@@ -130,18 +130,15 @@ EndGameSMScript& BuildEndGameSM(Node& parent, net::AbstractMessengerSO& messenge
   script.SetWaitSpeedWonWaiting.Connect(*receiver, &Receiver::WaitSpeedWonWaitingSet);
   script.SetWaitSpeedLostScore.Connect(*receiver, &Receiver::WaitSpeedLostScoreSet);
   script.SetWaitSpeedLostWaiting.Connect(*receiver, &Receiver::WaitSpeedLostWaitingSet);
-  script.AddChipsToBank.Connect(topMenu, &TopMenu::AnimateAddChips);
 
   events->OnBaseLayerShowWonGameOverScoreEnter.Connect(script, &EndGameSMScript::ShowGameOverScore);
   events->OnBaseLayerShowLostGameOverScoreEnter.Connect(script, &EndGameSMScript::ShowGameOverScore);
   events->OnBaseLayerShowWonGameOverChipsEnter.Connect(script, &EndGameSMScript::ShowGameOverChips);
-  events->OnBaseLayerShowTopMenuEnter.Connect(topMenu, &TopMenu::Show);
-  events->OnBaseLayerShowTopMenuLostEnter.Connect(topMenu, &TopMenu::Show);
+  events->OnBaseLayerShowTopMenuEnter.Connect(script, &EndGameSMScript::ShowTopMenu);
+  events->OnBaseLayerShowTopMenuLostEnter.Connect(script, &EndGameSMScript::ShowTopMenu);
   events->OnBaseLayerSendChipsToMenuEnter.Connect(script, &EndGameSMScript::OnSendChipsToMenuTop);
-  events->OnBaseLayerSendChipsToMenuEnter.Connect(
-      topMenu, [&topMenu] { topMenu.GetNode().Get<table::NewEndPopupChipsAnimatorManagerScript>()->PlayAnimation(); });
-  events->OnBaseLayerHideTopMenuEnter.Connect(topMenu, &TopMenu::Hide);
-  events->OnBaseLayerHideTopMenuLostEnter.Connect(topMenu, &TopMenu::Hide);
+  events->OnBaseLayerHideTopMenuEnter.Connect(script, &EndGameSMScript::HideTopMenu);
+  events->OnBaseLayerHideTopMenuLostEnter.Connect(script, &EndGameSMScript::HideTopMenu);
   for (auto* waiting :
        {&events->OnBaseLayerShowWonWaitingEnter, &events->OnBaseLayerShowWonWaitingWithoutChipsEnter,
         &events->OnBaseLayerShowLostWaitingEnter, &events->OnBaseLayerShowLostWaitingWithoutChipsEnter}) {

@@ -9,14 +9,12 @@
 #include "protocol/messages/game.h"
 #include "protocol/messages/zedivi.h"
 
-namespace zedivi::table {
-class EndPopupScript;
-class MenuTopInGameScript;
-class NewEndPopupScript;
-class ScorePanelScript;
-}  // namespace zedivi::table
-
 namespace zedivi::game {
+
+struct IGameOverPopup;
+struct IRoundPopup;
+struct IScorePanel;
+struct ITopMenu;
 
 /// Drives the graph that closes a game: the score, the chips won, then the wait for the next game. It holds the
 /// messages from the statistics until that wait.
@@ -50,6 +48,8 @@ class EndGameSMScript final : public Component {
   void ShowGameOverChips() const;
   void ShowGameOverWait();
   void OnSendChipsToMenuTop();
+  void ShowTopMenu() const;
+  void HideTopMenu() const;
 
   Ref<net::AbstractMessengerSO> messenger;
   Seconds wonScoreTime{2.5}, wonChipsTime{0.5}, wonWaitingTime{15};
@@ -72,10 +72,10 @@ class EndGameSMScript final : public Component {
   void ShowScreen(int type, int waitSeconds = -1) const;
 
   Inject<InGameRoomConfigScript> inGameRoomConfig_;
-  Inject<table::EndPopupScript> endPopup_;
-  Inject<table::NewEndPopupScript> newEndPopup_;
-  Inject<table::ScorePanelScript> scorePanel_;
-  Inject<table::MenuTopInGameScript> menuTop_;
+  Inject<IRoundPopup> endPopup_;
+  Inject<IGameOverPopup> newEndPopup_;
+  Inject<IScorePanel> scorePanel_;
+  Inject<ITopMenu> menuTop_;
 
   bool won_ = false;
   bool isOnline_ = false;
@@ -90,7 +90,7 @@ class EndGameSMScript final : public Component {
   net::MessageHold showingStats_;
 };
 
-/// With its graph, and bound in the context.
-EndGameSMScript& BuildEndGameSM(Node& parent, net::AbstractMessengerSO& messenger, table::MenuTopInGameScript& topMenu);
+/// With its graph, and bound in the context. The scene gives `AddChipsToBank` to the player's chips.
+EndGameSMScript& BuildEndGameSM(Node& parent, net::AbstractMessengerSO& messenger);
 
 }  // namespace zedivi::game

@@ -4,6 +4,7 @@
 
 #include "ads/banner_gate.h"
 #include "engine/async/waits.h"
+#include "engine/canvas/text.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/text.h"
@@ -13,10 +14,10 @@
 #include "foundation/session/const.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/end_game_sm_script.h"
+#include "game/views/score_views.h"
+#include "game/views/seat_views.h"
 #include "net/dispatcher_scripts.h"
 #include "net/setting_keys.h"
-#include "table/score/top_menu.h"
-#include "table/seats/player_panel.h"
 #include "users/profile_requests.h"
 
 namespace zedivi::game {
@@ -85,7 +86,7 @@ int GameLogicScript::GetGlobalIdFromLocalSeatId(int localSeatId) {
   return static_cast<int>((int64_t{localSeatId} + CurrentPlayerId) % kSeatCount);
 }
 
-table::PlayerPanelScript* GameLogicScript::PanelOf(int seatId) {
+IPlayerPanel* GameLogicScript::PanelOf(int seatId) {
   const int localSeatId = GetLocalSeatId(seatId);
   return localSeatId < 0 ? nullptr : PlayerPanelList[localSeatId].Get();
 }

@@ -24,25 +24,22 @@ class AdBannerGameModeScript;
 namespace zedivi::users {
 struct IPlayerProfilesVisibleStream;
 }
-namespace zedivi::table {
-class CardPanelScript;
-class CardStackScript;
-class ContractHistoryScript;
-class ContractScript;
-class DealerTokenScript;
-class LastTrickScript;
-class MenuTopInGameScript;
-class PlayerPanelScript;
-class ScorePanelScript;
-class SendBetsToJackpotScript;
-class StartGamePopupScript;
-class TrickReturnMachine;
-}  // namespace zedivi::table
-
 namespace zedivi::game {
 
 class ConnectionLostCheckerScript;
 class EndGameSMScript;
+struct IBetsToJackpot;
+struct IContractHistory;
+struct IContractPanels;
+struct IDealerToken;
+struct IHand;
+struct ILastTrick;
+struct IPlayerPanel;
+struct IScorePanel;
+struct IStartPopup;
+struct ITopMenu;
+struct ITrick;
+struct ITrickReturn;
 
 /// The table's controller: what the client knows of the running game, and what the handlers of the server's messages
 /// do to the views. A seat is the server's unless it is called local.
@@ -90,7 +87,7 @@ class GameLogicScript final
   // The players' panels.
   void AddOrUpdatePlayerPanel(int playerId, const std::string& uid, const std::string& npcId, const std::string& name);
   void ShowAllOtherPanelIfHiddeFaces(int indexToNotShow);
-  void CheckShowBet(table::PlayerPanelScript& panel) const;
+  void CheckShowBet(IPlayerPanel& panel) const;
   void CheckAllShowBet() const;
   void UpdateMaskedPlayers() const;
   void CleanNPCs() const;
@@ -134,9 +131,9 @@ class GameLogicScript final
   AbstractConfigAsset* Config = &MainConfig();
   std::string UserTokenKey = PersistentData::UserToken;
   /// By local seat.
-  std::array<Ref<table::PlayerPanelScript>, kSeatCount> PlayerPanelList;
-  Ref<table::CardPanelScript> PlayerCardPanel;
-  std::vector<Ref<table::CardPanelScript>> OthersCardPanel;
+  std::array<Ref<IPlayerPanel>, kSeatCount> PlayerPanelList;
+  Ref<IHand> PlayerCardPanel;
+  std::vector<Ref<IHand>> OthersCardPanel;
   Ref<Text> spinnerCaption;
   /// The table's whole canvas, which the banner must fit.
   Ref<Node> canvasRect;
@@ -161,7 +158,7 @@ class GameLogicScript final
   void OnFocus(bool focused) override;
 
   /// Null when the seat has no place at the table.
-  table::PlayerPanelScript* PanelOf(int seatId);
+  IPlayerPanel* PanelOf(int seatId);
   void SwitchCanvas(bool noFriend, bool playWithFriend);
   bool IsSeatedElseQuit(bool force);
   Task<> QuitOnceDisconnected();
@@ -179,16 +176,16 @@ class GameLogicScript final
   Inject<users::IPlayerProfilesVisibleStream> profilesVisible_;
   Inject<EndGameSMScript> endGameSM_;
   Inject<SoundManagerScript> soundManager_;
-  Inject<table::CardStackScript> cardStack_;
-  Inject<table::ContractHistoryScript> contractHistory_;
-  Inject<table::ContractScript> contract_;
-  Inject<table::DealerTokenScript> dealerToken_;
-  Inject<table::LastTrickScript> lastTrick_;
-  Inject<table::MenuTopInGameScript> menuTop_;
-  Inject<table::ScorePanelScript> scorePanel_;
-  Inject<table::SendBetsToJackpotScript> betsToJackpot_;
-  Inject<table::StartGamePopupScript> startGamePopup_;
-  Inject<table::TrickReturnMachine> trickReturn_;
+  Inject<ITrick> cardStack_;
+  Inject<IContractHistory> contractHistory_;
+  Inject<IContractPanels> contract_;
+  Inject<IDealerToken> dealerToken_;
+  Inject<ILastTrick> lastTrick_;
+  Inject<ITopMenu> menuTop_;
+  Inject<IScorePanel> scorePanel_;
+  Inject<IBetsToJackpot> betsToJackpot_;
+  Inject<IStartPopup> startGamePopup_;
+  Inject<ITrickReturn> trickReturn_;
 
   bool gameStarted_ = false;
   bool isGameEnded_ = false;

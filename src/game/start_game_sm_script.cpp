@@ -2,7 +2,7 @@
 
 #include "animbind/start_game_sm_controller.h"
 #include "engine/di/container.h"
-#include "table/menu_buttons.h"
+#include "game/views/popup_views.h"
 
 namespace zedivi::game {
 

@@ -4,11 +4,9 @@
 #include "net/handler_scripts.h"
 #include "net/message_hold.h"
 
-namespace zedivi::table {
-class InGameMenuButtonsExposer;
-}
-
 namespace zedivi::game {
+
+struct IMenuButtons;
 
 /// Drives the graph that leads to the start popup, and holds the messages from the player's arrival until it shows.
 class StartGameSMScript final : public Component {
@@ -27,7 +25,7 @@ class StartGameSMScript final : public Component {
 
  private:
   Inject<IGameStartedProvider> gameModel_;
-  Inject<table::InGameMenuButtonsExposer> inGameMenuButtonsExposer_;
+  Inject<IMenuButtons> inGameMenuButtonsExposer_;
   bool withDelay_ = true;
   int delayValue_ = -1;
   /// From the local player's arrival until the start shows.

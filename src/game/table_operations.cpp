@@ -1,17 +1,14 @@
 // The half of the table's controller that drives the views.
 
 #include "engine/async/waits.h"
+#include "foundation/sound/sound_manager_script.h"
 #include "game/end_game_sm_script.h"
 #include "game/game_logic_script.h"
-#include "table/bidding/contract_history.h"
-#include "table/bidding/contract_panels.h"
-#include "table/cards/card_machines.h"
-#include "table/cards/deck.h"
-#include "table/cards/trick.h"
-#include "table/popups/start_popup.h"
-#include "table/score/last_trick.h"
-#include "table/score/score_panel.h"
-#include "table/seats/player_panel.h"
+#include "game/views/bidding_views.h"
+#include "game/views/card_views.h"
+#include "game/views/popup_views.h"
+#include "game/views/score_views.h"
+#include "game/views/seat_views.h"
 
 namespace zedivi::game {
 namespace {
@@ -43,7 +40,7 @@ void GameLogicScript::AddOrUpdatePlayerPanel(int playerId, const std::string& ui
   if (roomConfigScript_->HiddenFaces) panel->SetMasked(!gameStarted_);
 }
 
-void GameLogicScript::CheckShowBet(table::PlayerPanelScript& panel) const {
+void GameLogicScript::CheckShowBet(IPlayerPanel& panel) const {
   const auto& room = *roomConfigScript_;
   const bool shown = !(room.HiddenFaces && !gameStarted_) && !panel.UserId().empty() && room.BuyIn != 0;
   panel.SetBet(shown, shown ? room.BuyIn : -1);
@@ -140,7 +137,7 @@ Task<> GameLogicScript::TrickOver(int score, int playerId) {
   co_await Delay(kTrickShownTime);
 
   const int winner = GetLocalSeatId(playerId);
-  lastTrick_->SetLastTrick(cardStack_->GetCards(), cardStack_->GetPlayersOrder(), winner);
+  lastTrick_->SetLastTrick(winner);
   for (const auto& panel : PlayerPanelList) {
     if (panel->SeatId() % 2 == playerId % 2) panel->AddScore(score, panel->SeatId() == playerId);
   }

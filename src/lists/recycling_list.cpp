@@ -137,7 +137,7 @@ void RecyclingList::Arrange() {
   }
   for (const auto& view : views_) {
     if (view->ItemIndex < 0) {
-      view->root->SetActive(false);
+      HideView(*view);
     } else {
       view->root->SetAnchoredPosition(Toward(Offset() - starts_[view->ItemIndex]));
     }

@@ -61,6 +61,8 @@ class RecyclingList : public ScrollView {
   virtual void BindView(ViewHolder& view) = 0;
   /// Before a view is put aside or given another row.
   virtual void ReleaseView(ViewHolder& view) {}
+  /// Hides a view that shows no row.
+  virtual void HideView(ViewHolder& view) { view.root->SetActive(false); }
   virtual void OnWindowResized() {}
 
   void StartUp();

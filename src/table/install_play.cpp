@@ -6,6 +6,7 @@
 #include "table/popups/game_over_popup.h"
 #include "table/popups/start_popup.h"
 #include "table/score/score_panel.h"
+#include "table/score/top_menu.h"
 #include "table/table_scene.h"
 
 namespace zedivi::table {
@@ -97,7 +98,8 @@ void InstallStartAndEnd(const GameScene& scene) {
   view.scoreShown.Connect(game, &GameLogicScript::OnScorePanelShown);
   view.bets->EComplete.Connect(game, &GameLogicScript::OnBetsToJackpotOver);
 
-  auto& end = BuildEndGameSM(scene.logic, scene.messenger, *view.topMenu);
+  auto& end = BuildEndGameSM(scene.logic, scene.messenger);
+  end.AddChipsToBank.Connect(*view.topMenu, &MenuTopInGameScript::AnimateAddChips);
   end.Ready.Connect(game, [&game] { game.SendReadyNotificationWithParam(false); });
   WireNextGame(scene, end);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "game/views/popup_views.h"
 #include "ui/kit.h"
 
 namespace zedivi::table {
 
 /// The home and chat buttons, both hidden at first, and the count of the chat messages missed.
-class InGameMenuButtonsExposer final : public Component {
+class InGameMenuButtonsExposer final : public Component, public Implements<game::IMenuButtons> {
  public:
-  void HomeSetTrue() const { homeButton->SetActive(true); }
+  void HomeSetTrue() const override { homeButton->SetActive(true); }
   void HomeSetFalse() const { homeButton->SetActive(false); }
   void ChatSetTrue() const { chatButton->SetActive(true); }
   void ChatSetFalse() const { chatButton->SetActive(false); }

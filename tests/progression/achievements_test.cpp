@@ -123,6 +123,12 @@ TEST_F(Achievements_, TheMenusRequestOpensOnTheClassicTabAndEachTabShowsItsOwnIn
   player.Tap("Achievements/Top/TabBar/Tabs/Rail/Tab2");
   RunFor(1s);
   EXPECT_THAT(Shown(), ElementsAre(Name(8)));
+  // The tour's other two cards show nothing now, and are hidden.
+  int shownCards = 0;
+  for (int child = 0; child < List().Panel().ChildCount(); ++child) {
+    shownCards += List().Panel().Child(child).IsActiveSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(shownCards, 1);
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -486,5 +486,15 @@ TEST_F(Purchase, ACatalogueThatCannotBeHadClosesTheShop) {
   EXPECT_EQ(screen.closed, 3);
 }
 
+TEST_F(Purchase, OfflineTheShopAsksNothingAndClosesWithoutAWord) {
+  MainConfig().SetBool("ConnectionAvailable", false);
+  context->Resolve<IWantToRequestShopSetter>().RequestShop(false);
+  ASSERT_TRUE(RunUntil([this] { return screen.closed == 1; }));
+  EXPECT_EQ(screen.loadingHidden, 1);
+  EXPECT_TRUE(popups.shown.empty());
+  EXPECT_TRUE(server.Calls("GetAndroidProducts").empty());
+  EXPECT_TRUE(catalogues.empty());
+}
+
 }  // namespace
 }  // namespace zedivi::shop

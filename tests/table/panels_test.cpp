@@ -161,7 +161,7 @@ TEST_F(Panels, ARoundsRowTellsWhoTookWhatAndHowItEnded) {
   views->score->SetCurrentPlayerTeam(1);
   views->score->Show();
   const struct {
-    RoundRecord round;
+    game::RoundRecord round;
     const char *takers, *contract, *doubled;
   } cases[] = {
       {{.points = {0, 160}, .takers = 1, .contractPoints = 80, .trump = 32, .made = true}, "Us", "80", ""},

@@ -1,21 +1,20 @@
+#include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
+#include "foundation/sound/sound_manager_script.h"
 #include "game/handlers/handlers.h"
 #include "game/handlers/table_handler.h"
+#include "game/views/bidding_views.h"
+#include "game/views/card_views.h"
 #include "protocol/messages/alltrump.h"
 #include "protocol/messages/coinche.h"
 #include "protocol/messages/zedivi.h"
-#include "table/bidding/contract_history.h"
-#include "table/bidding/contract_panels.h"
-#include "table/cards/card_machines.h"
-#include "table/cards/trick.h"
 
 namespace zedivi::game {
 namespace {
 
 using namespace protocol;
-using table::ContractScript;
 
-template <class Request, void (ContractScript::*ShowPanel)(int)>
+template <class Request, void (IContractPanels::*ShowPanel)(int)>
 class ZediviQuestionHandler final : public TableHandler<Request> {
   void HandleTypedMessage(const Request& message) override {
     GameLogicScript& game = *this->gameModel;
@@ -24,11 +23,12 @@ class ZediviQuestionHandler final : public TableHandler<Request> {
     if (message.PlayerId == game.CurrentPlayerId) ((*contract_).*ShowPanel)(game.TrumpCardId);
   }
 
-  Inject<ContractScript> contract_;
+  Inject<IContractPanels> contract_;
 };
 
-using AskForTrumpActionScript = ZediviQuestionHandler<AskForTrumpRequest, &ContractScript::ShowTakeLet>;
-using AskForSelectTrumpActionScript = ZediviQuestionHandler<AskForSelectTrumpRequest, &ContractScript::ShowZediviTrump>;
+using AskForTrumpActionScript = ZediviQuestionHandler<AskForTrumpRequest, &IContractPanels::ShowTakeLet>;
+using AskForSelectTrumpActionScript =
+    ZediviQuestionHandler<AskForSelectTrumpRequest, &IContractPanels::ShowZediviTrump>;
 
 template <class Request, bool kContract, bool kCoinche, bool kSurcoinche>
 class CoincheQuestionHandler final : public TableHandler<Request> {
@@ -84,8 +84,8 @@ class AnswerHandler : public TableHandler<Answer, Streams...> {
 
   void CleanBubblesSoon() { this->StartRoutine(this->gameModel->DelayedCleanAllNotifs()); }
 
-  Inject<ContractScript> contract;
-  Inject<table::ContractHistoryScript> contractHistory;
+  Inject<IContractPanels> contract;
+  Inject<IContractHistory> contractHistory;
 
  private:
   void HandleTypedMessage(const Answer& message) final {
@@ -95,9 +95,9 @@ class AnswerHandler : public TableHandler<Answer, Streams...> {
   }
 
   Inject<SoundManagerScript> soundManager_;
-  Inject<table::CardStackScript> cardStack_;
-  Inject<table::DealingMachine> distributionFSM_;
-  Inject<table::ReturnToDeckMachine> returnCardsToDeckFSM_;
+  Inject<ITrick> cardStack_;
+  Inject<IDealing> distributionFSM_;
+  Inject<IReturnToDeck> returnCardsToDeckFSM_;
 };
 
 class AcceptedTrumpActionScript final : public AnswerHandler<AcceptedTrumpNotification, IAcceptedTrumpStream> {
@@ -151,7 +151,7 @@ class BidHandler final : public AnswerHandler<Bid> {
   void ShowAnswer(const Bid& message) override {
     this->gameModel->TrumpColor = message.*kColor;
     this->contractHistory->ShowContract(message.PlayerId, message.Points, message.*kColor);
-    this->Say(message.PlayerId, table::BidText(message.Points), message.*kColor);
+    this->Say(message.PlayerId, BidText(message.Points), message.*kColor);
     this->contract->SetCoincheMinimumPoints(message.Points);
   }
 };

@@ -1,7 +1,7 @@
 #include "game/declarations/factories.h"
 #include "game/handlers/handlers.h"
 #include "game/handlers/table_handler.h"
-#include "table/cards/hand.h"
+#include "game/views/seat_views.h"
 
 namespace zedivi::game {
 namespace {

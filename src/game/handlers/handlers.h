@@ -5,9 +5,6 @@
 // The handlers of the room's channel, in five groups. They find the controller and the views in the node's context,
 // and bind there the streams that they publish.
 
-namespace zedivi::table {
-class TableViews;
-}
 namespace zedivi::ui {
 class PopupManager;
 }
@@ -18,11 +15,12 @@ class GameLogicScript;
 
 /// Each variant's answer fills the room's settings, hides the spinner, then calls `roomJoined`.
 void AddJoinHandlers(Node& node, net::AbstractMessengerSO& messenger, Node& spinner, const Action& roomJoined);
-/// Who comes and goes, the start, the reset after a game, and the server's errors.
-void AddRoomHandlers(Node& node, GameLogicScript& game, const table::TableViews& view, ui::PopupManager& popups);
+/// Who comes and goes, the start, the reset after a game, and the server's errors. Gives the start's `ResetDeck`,
+/// which the scene wires to the deck and the dealer's token.
+Event<>& AddRoomHandlers(Node& node, GameLogicScript& game, ui::PopupManager& popups);
 void AddBiddingHandlers(Node& node, net::AbstractMessengerSO& messenger);
-/// From the deal to the end of the game.
-void AddPlayHandlers(Node& node, net::AbstractMessengerSO& messenger, const table::TableViews& view);
+/// From the deal to the end of the game. Gives the first Zedivi deal's `ShowDeck`, which the scene wires to the deck.
+Event<>& AddPlayHandlers(Node& node, net::AbstractMessengerSO& messenger);
 void AddDeclarationHandlers(Node& node, net::AbstractMessengerSO& messenger);
 
 }  // namespace zedivi::game

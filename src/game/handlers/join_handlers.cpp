@@ -1,9 +1,9 @@
 #include "game/handlers/handlers.h"
 #include "game/handlers/table_handler.h"
+#include "game/views/score_views.h"
 #include "protocol/messages/alltrump.h"
 #include "protocol/messages/coinche.h"
 #include "protocol/messages/zedivi.h"
-#include "table/score/score_panel.h"
 
 namespace zedivi::game {
 namespace {
@@ -59,7 +59,7 @@ class JoinAnswerHandler final : public TableHandler<Answer, IInGameRoomConfigStr
   }
 
   Inject<InGameRoomConfigScript> inGameRoomConfig_;
-  Inject<table::ScorePanelScript> scorePanel_;
+  Inject<IScorePanel> scorePanel_;
 };
 
 using JoinZediviGameAnswerMessageActionHandlerScript = JoinAnswerHandler<classic::JoinGameAnswer>;

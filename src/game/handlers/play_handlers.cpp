@@ -1,27 +1,23 @@
 #include "engine/core/random.h"
 #include "engine/io/preferences.h"
+#include "foundation/sound/sound_manager_script.h"
 #include "game/end_game_sm_script.h"
 #include "game/handlers/handlers.h"
 #include "game/handlers/table_handler.h"
 #include "game/numbers.h"
 #include "game/setting_keys.h"
+#include "game/views/bidding_views.h"
+#include "game/views/card_views.h"
+#include "game/views/popup_views.h"
+#include "game/views/score_views.h"
+#include "game/views/seat_views.h"
 #include "protocol/messages/coinche.h"
 #include "protocol/messages/declaration.h"
-#include "table/bidding/contract_history.h"
-#include "table/bidding/contract_panels.h"
-#include "table/cards/card_machines.h"
-#include "table/cards/deck.h"
-#include "table/cards/trick.h"
-#include "table/popups/round_popup.h"
-#include "table/score/last_trick.h"
-#include "table/score/score_panel.h"
-#include "table/table_view.h"
 
 namespace zedivi::game {
 namespace {
 
 using namespace protocol;
-using table::TeamScores;
 
 constexpr Seconds kAnnouncementTime{2};
 
@@ -37,9 +33,9 @@ class UpdateOpenPlayerActionScript final : public TableHandler<UpdateOpenPlayerN
     gameModel->ShowDealerToken(true, localSeatId);
   }
 
-  Inject<table::ContractScript> contract_;
-  Inject<table::ContractHistoryScript> contractHistory_;
-  Inject<table::DealingMachine> distributionFSM_;
+  Inject<IContractPanels> contract_;
+  Inject<IContractHistory> contractHistory_;
+  Inject<IDealing> distributionFSM_;
 };
 
 template <class Deal, class Stream>
@@ -50,11 +46,11 @@ class DealHandler : public TableHandler<Deal, Stream> {
     std::vector<int> cards(dealt.begin(), dealt.end());
     std::mt19937_64 generator(RandomBits());
     RandomExtensions::Shuffle(generator, cards);
-    distributionFSM->CardsToDeal.FillCards(std::move(cards));
+    distributionFSM->FillCardsToDeal(std::move(cards));
     this->gameModel->UpdatePlayingUser(kNoSeat);
   }
 
-  Inject<table::DealingMachine> distributionFSM;
+  Inject<IDealing> distributionFSM;
 };
 
 class DistributeCards1ActionScript final : public DealHandler<DistributeCards1, IDistributeCards1Stream> {
@@ -118,7 +114,7 @@ class PlayedCardActionScript final : public TableHandler<PlayedCardNotification,
     soundManager_->PlaySound(ESounds::FX_POSE);
   }
 
-  Inject<table::CardStackScript> cardStack_;
+  Inject<ITrick> cardStack_;
   Inject<SoundManagerScript> soundManager_;
 };
 
@@ -179,15 +175,15 @@ class RoundOverHandler final : public TableHandler<Round, IRoundoverNotification
     const RoundScores scores = ScoresOf(message);
 
     // The rounds' list keeps the contract, which the reset below forgets.
-    const table::ContractModel& contract = contractHistory_->Contract();
+    const ContractModel& contract = contractHistory_->Contract();
     const bool taken = contract.SeatId >= 0;
-    const table::RoundRecord round{.points = {MathUtils::Round10(scores.total[0]), MathUtils::Round10(scores.total[1])},
-                                   .takers = taken ? contract.SeatId % 2 : -1,
-                                   .contractPoints = contract.Points,
-                                   .trump = contract.Color,
-                                   .coinche = contract.Coinche,
-                                   .surcoinche = contract.Surcoinche,
-                                   .made = message.Success};
+    const RoundRecord round{.points = {MathUtils::Round10(scores.total[0]), MathUtils::Round10(scores.total[1])},
+                            .takers = taken ? contract.SeatId % 2 : -1,
+                            .contractPoints = contract.Points,
+                            .trump = contract.Color,
+                            .coinche = contract.Coinche,
+                            .surcoinche = contract.Surcoinche,
+                            .made = message.Success};
 
     game.UpdatePlayingUser(kNoSeat);
     game.CleanTrump();
@@ -203,10 +199,10 @@ class RoundOverHandler final : public TableHandler<Round, IRoundoverNotification
     this->StartRoutine(game.SendReadyAfterRoundOver());
   }
 
-  Inject<table::ScorePanelScript> scorePanel_;
-  Inject<table::LastTrickScript> lastTrick_;
-  Inject<table::ContractHistoryScript> contractHistory_;
-  Inject<table::EndPopupScript> endPopup_;
+  Inject<IScorePanel> scorePanel_;
+  Inject<ILastTrick> lastTrick_;
+  Inject<IContractHistory> contractHistory_;
+  Inject<IRoundPopup> endPopup_;
 };
 
 using RoundOverActionScript = RoundOverHandler<RoundOverNotification>;
@@ -232,14 +228,15 @@ class GameOverActionScript final
 
 }  // namespace
 
-void AddPlayHandlers(Node& node, net::AbstractMessengerSO& messenger, const table::TableViews& view) {
+Event<>& AddPlayHandlers(Node& node, net::AbstractMessengerSO& messenger) {
   AddHandlers<UpdateOpenPlayerActionScript, DistributeCards2ActionScript, DistributeCardsActionScript,
               AskForPlayCardActionScript, PlayedCardActionScript, TrickOverActionScript, NewRoundActionScript,
               RoundOverActionScript, RoundOverWithDeclarationNotificationActionScript, GameOverActionScript>(node,
                                                                                                              messenger);
-  AddHandler<DistributeCards1ActionScript>(node, messenger).ShowDeck.Connect(*view.deck, &table::DeckScript::ShowDeck);
+  auto& firstDeal = AddHandler<DistributeCards1ActionScript>(node, messenger);
   AddHandler<ZediviActionScript>(node, messenger).text = "Zedivi";
   AddHandler<RezediviActionScript>(node, messenger).text = "Rezedivi";
+  return firstDeal.ShowDeck;
 }
 
 }  // namespace zedivi::game

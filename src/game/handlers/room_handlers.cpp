@@ -1,18 +1,17 @@
 #include "engine/core/log.h"
 #include "foundation/session/const.h"
+#include "foundation/sound/sound_manager_script.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/end_game_sm_script.h"
 #include "game/handlers/handlers.h"
 #include "game/handlers/table_handler.h"
 #include "game/start_game_sm_script.h"
+#include "game/views/card_views.h"
+#include "game/views/popup_views.h"
+#include "game/views/score_views.h"
+#include "game/views/seat_views.h"
 #include "protocol/messages/common.h"
-#include "table/cards/card_machines.h"
-#include "table/cards/deck.h"
-#include "table/popups/round_popup.h"
-#include "table/popups/start_popup.h"
-#include "table/score/score_panel.h"
-#include "table/seats/player_panel.h"
-#include "table/table_view.h"
+#include "users/avatars/sprite_repositories.h"
 
 namespace zedivi::game {
 namespace {
@@ -48,7 +47,7 @@ class PlayerInMessageActionScript final : public TableHandler<PlayerIn, IPlayerI
 
   Inject<StartGameSMScript> startGameSM_;
   Inject<EndGameSMScript> endGameSM_;
-  Inject<table::ScorePanelScript> scorePanel_;
+  Inject<IScorePanel> scorePanel_;
 };
 
 class PlayerOutMessageActionScript final : public TableHandler<PlayerOut, IPlayerOutStream, IMessageStream<PlayerOut>> {
@@ -89,7 +88,7 @@ class StartPreparationHandler : public TableHandler<Message> {
 
  private:
   Inject<StartGameSMScript> startGameSM_;
-  Inject<table::SendBetsToJackpotScript> betsToJackpot_;
+  Inject<IBetsToJackpot> betsToJackpot_;
 };
 
 class WaitForPlayerActionScript final : public StartPreparationHandler<WaitForPlayerNotification> {
@@ -130,9 +129,9 @@ class StartingGameActionScript final : public TableHandler<StartingGame, IStarti
     Publish();
   }
 
-  Inject<table::StartGamePopupScript> startGamePopup_;
-  Inject<table::DealingMachine> distributionFSM_;
-  Inject<table::ScorePanelScript> scorePanel_;
+  Inject<IStartPopup> startGamePopup_;
+  Inject<IDealing> distributionFSM_;
+  Inject<IScorePanel> scorePanel_;
 };
 
 class StartGameActionScript final : public TableHandler<StartGame, IStartGameStream> {
@@ -145,7 +144,7 @@ class StartGameActionScript final : public TableHandler<StartGame, IStartGameStr
     Publish();
   }
 
-  Inject<table::EndPopupScript> endPopup_;
+  Inject<IRoundPopup> endPopup_;
 };
 
 class ResetGameActionScript final : public TableHandler<ResetGameNotification> {
@@ -158,7 +157,7 @@ class ResetGameActionScript final : public TableHandler<ResetGameNotification> {
   }
 
   Inject<EndGameSMScript> endGameSM_;
-  Inject<table::EndPopupScript> endPopup_;
+  Inject<IRoundPopup> endPopup_;
   Inject<SoundManagerScript> soundManager_;
 };
 
@@ -227,7 +226,7 @@ void AddErrorNotices(Node& node, GameLogicScript& game, ui::PopupManager& popups
 
 }  // namespace
 
-void AddRoomHandlers(Node& node, GameLogicScript& game, const table::TableViews& view, ui::PopupManager& popups) {
+Event<>& AddRoomHandlers(Node& node, GameLogicScript& game, ui::PopupManager& popups) {
   AddHandlers<RoomStatusMessageActionHandlerScript, PlayerInMessageActionScript, PlayerOutMessageActionScript,
               NewNpcMessageActionScript, RoomLatencyStatusActionScript, WaitForPlayerActionScript,
               CanStartGameNotificationMessageActionHandlerScript,
@@ -235,10 +234,8 @@ void AddRoomHandlers(Node& node, GameLogicScript& game, const table::TableViews&
               StartGameKOActionScript, ResetGameKOActionScript>(node, *game.messenger);
 
   auto& starting = AddHandler<StartingGameActionScript>(node, *game.messenger);
-  starting.ResetDeck.Connect(*view.deck, &table::DeckScript::ResetDeck);
-  // Any seat may open a new game.
-  starting.ResetDeck.Connect(*view.dealer, &table::DealerTokenScript::Reset);
   AddErrorNotices(node, game, popups);
+  return starting.ResetDeck;
 }
 
 }  // namespace zedivi::game

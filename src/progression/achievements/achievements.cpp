@@ -155,6 +155,14 @@ void LoadAchievementPopupDataController::UpdateExposer(int index, GetUserAchieve
   exposer.rectTransform->SetActive(true);
 }
 
+void LoadAchievementPopupDataController::DisableExposer(GetUserAchievementsItemExposer& exposer) {
+  exposer.rectTransform->SetActive(false);
+}
+
+void AchievementList::HideView(lists::ViewHolder& view) {
+  GetNode().Context().Resolve<LoadAchievementPopupDataController>().DisableExposer(*static_cast<Holder&>(view).Exposer);
+}
+
 Observable<Unit> AchievementPopupCloseStream::Describe() {
   return closeButton_->OnClickAsObservable().Merge(fullscreenPopupScript_->onCloseFullscreenPopup.Observe());
 }

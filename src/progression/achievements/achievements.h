@@ -71,6 +71,8 @@ class AchievementList final
   void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
     StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
   }
+  /// A card that shows no achievement, as the data's controller hides it.
+  void HideView(lists::ViewHolder& view) override;
 };
 
 // A tab's clicks.
@@ -218,6 +220,8 @@ class LoadAchievementPopupDataController final : public AbstractController {
   void PopulateData(Achievements model);
   /// Fills the view of row `index`, as the list binds it.
   void UpdateExposer(int index, GetUserAchievementsItemExposer& exposer, const users::GetUserAchievementsItem& data);
+  /// Hides a card that shows no achievement of the tab.
+  void DisableExposer(GetUserAchievementsItemExposer& exposer);
 
  private:
   void InitializeController() override;

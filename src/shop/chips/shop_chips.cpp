@@ -44,7 +44,14 @@ void ShopChipsController::NotReceived() {
 }
 
 Task<> ShopChipsController::GetChipsTask(bool classic) {
-  if (!config_->GetBoolean(kConnectionAvailableKey)) co_return;
+  if (!config_->GetBoolean(kConnectionAvailableKey)) {
+    // Nothing is asked offline: a shop opened by a link would otherwise wait under its spinner for ever.
+    if (canvasShopScript_) {
+      canvasShopScript_->HideLoading();
+      if (canvasShopScript_->IsShown()) canvasShopScript_->HandleQuitClicked();
+    }
+    co_return;
+  }
   paramsShop_.ResetForRequest(classic);
   const auto answer = co_await webservice_->GetChipsProducts(classic, chipsLoad_.Token());
   if (answer.IsErr()) {

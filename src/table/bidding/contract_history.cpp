@@ -11,8 +11,6 @@ constexpr Seconds kForever = ContractHistoryBubbleScript::kForever;
 
 }  // namespace
 
-std::string BidText(int points) { return points == kCapotPoints ? "Capot" : std::to_string(points); }
-
 void ContractHistoryScript::Reset() {
   bubbleNextIndex_ = 0;
   PassCount = 0;
@@ -55,13 +53,13 @@ void ContractHistoryScript::ShowHistoryElement(int seatId, const std::string& te
 }
 
 void ContractHistoryScript::PlayerReplacedHandler(int seatId) {
-  if (contractModel_.SeatId == ContractModel::NoCurrentContractSeatId || seatId != contractModel_.SeatId) return;
+  if (contractModel_.SeatId == game::ContractModel::NoCurrentContractSeatId || seatId != contractModel_.SeatId) return;
   bubbles[0]->Show(seatId, BuildMessage(contractModel_), contractModel_.Color, kForever, false);
 }
 
-std::string ContractHistoryScript::BuildMessage(const ContractModel& contract) const {
+std::string ContractHistoryScript::BuildMessage(const game::ContractModel& contract) const {
   const std::string text =
-      BidText(contract.Points) + (contract.Coinche ? " C" : "") + (contract.Surcoinche ? " SC" : "");
+      game::BidText(contract.Points) + (contract.Coinche ? " C" : "") + (contract.Surcoinche ? " SC" : "");
   return Localize("INGAME_CONTRACT_HISTORY_LINE",
                   {{"%TEXT%", text}, {"%PLAYER%", names_->GetPlayerNameFromSeatId(contract.SeatId)}});
 }

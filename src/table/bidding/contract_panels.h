@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/game_streams.h"
+#include "game/views/bidding_views.h"
 #include "protocol/model/card.h"
 #include "table/repositories.h"
 #include "ui/kit.h"
@@ -108,15 +109,15 @@ class ContractCoincheSurcoincheScript final : public Component {
 };
 
 /// Shows one of the four at a time.
-class ContractScript final : public Component {
+class ContractScript final : public Component, public Implements<game::IContractPanels> {
  public:
-  void ShowTakeLet(int cardId);
-  void ShowZediviTrump(int cardId);
-  void ShowCoinche(bool showCoincheButton);
-  void ShowCoincheSurcoinche(bool surcoinche);
-  void HideCurrentPopup();
-  void ResetCoinche() const { contractCoinche->Reset(); }
-  void SetCoincheMinimumPoints(int points) const { contractCoinche->SetMinimumPoints(points); }
+  void ShowTakeLet(int cardId) override;
+  void ShowZediviTrump(int cardId) override;
+  void ShowCoinche(bool showCoincheButton) override;
+  void ShowCoincheSurcoinche(bool surcoinche) override;
+  void HideCurrentPopup() override;
+  void ResetCoinche() const override { contractCoinche->Reset(); }
+  void SetCoincheMinimumPoints(int points) const override { contractCoinche->SetMinimumPoints(points); }
 
   Ref<ContractZediviTakeLetScript> contractZediviTakeLet;
   Ref<ContractZediviSelectTrumpScript> contractZediviTrump;

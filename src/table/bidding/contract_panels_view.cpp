@@ -74,8 +74,8 @@ void FillRow(Node& button) { button.Add<LayoutElement>(LayoutWish{.flexible = 1}
 
 ContractPointScript& AddPoints(Node& row, ContractCoincheScript& panel, int index) {
   const int value = ContractCoincheScript::kPointValues[index];
-  auto& button =
-      ui::TextButton(row, fmt::format("Bid{}", value), BidText(value), ButtonLook::Secondary, Centered({100, kHigh}));
+  auto& button = ui::TextButton(row, fmt::format("Bid{}", value), game::BidText(value), ButtonLook::Secondary,
+                                Centered({100, kHigh}));
   FillRow(button.GetNode());
   button.Clicked().Connect(panel, [&panel, index] { panel.OnContractPointsClick(index); });
   auto& points = button.GetNode().Add<ContractPointScript>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/views/card_views.h"
 #include "table/cards/hand.h"
 
 // The sequences that move many cards. A handler holds the messages before it starts one, and the sequence releases
@@ -28,21 +29,17 @@ class CardMachine : public Component {
   Inject<CardStackScript> stack_;
 };
 
-class DealingMachine final : public CardMachine {
+class DealingMachine final : public CardMachine, public Implements<game::IDealing> {
  public:
   // Each deal holds the game's messages until its last card has landed, or the deal is stopped.
 
   /// Once `CanDeal` is set: eight cards each in Coinche, else five and the turned card.
-  void StartDeal() { StartRoutine(DealFirstCards()); }
+  void StartDeal() override { StartRoutine(DealFirstCards()); }
   /// Gives the taker the turned card. It holds and releases nothing of its own.
-  void TrumpAccepted();
-  void FinishDeal() { StartRoutine(DealLastCards()); }
+  void TrumpAccepted() override;
+  void FinishDeal() override { StartRoutine(DealLastCards()); }
+  void FillCardsToDeal(std::vector<int> cards) override { CardsToDeal.FillCards(std::move(cards)); }
 
-  bool CanDeal = false;
-  bool Coinche = false;
-  int CurrentFirstPlayer = 0;
-  int TrumpCard = 0;
-  int TrumpAcceptedPlayer = 0;
   CardToDistributeScript CardsToDeal;
 
  private:
@@ -55,20 +52,15 @@ class DealingMachine final : public CardMachine {
   Inject<SoundManagerScript> sounds_;
 };
 
-class TrickReturnMachine final : public CardMachine {
+class TrickReturnMachine final : public CardMachine, public Implements<game::ITrickReturn> {
  public:
-  void ReturnCardsToScoreIcon();
-
-  int TrickWinningPlayer = 0;
+  void ReturnCardsToScoreIcon() override;
 };
 
 /// For a deal that nobody takes. The messages wait until the cards are back.
-class ReturnToDeckMachine final : public CardMachine {
+class ReturnToDeckMachine final : public CardMachine, public Implements<game::IReturnToDeck> {
  public:
-  void ReturnCardsToDeck() { StartRoutine(Gather()); }
-
-  /// There is no turned card.
-  bool Coinche = false;
+  void ReturnCardsToDeck() override { StartRoutine(Gather()); }
 
  private:
   Task<> Gather();

@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "game/providers.h"
+#include "game/views/seat_views.h"
 
 namespace zedivi::table {
 
@@ -35,12 +36,12 @@ class DeckScript final : public Component {
 DeckScript& BuildDeck(Node& parent);
 
 /// Marks who opens the deal. It jumps to its first seat, and from then on only goes to the next.
-class DealerTokenScript final : public Component {
+class DealerTokenScript final : public Component, public Implements<game::IDealerToken> {
  public:
-  void SetLocalSeatId(int newLocalSeatId);
+  void SetLocalSeatId(int newLocalSeatId) override;
   void GoToNextDealer() const { NextDealer.Invoke(); }
-  void Show();
-  void Hide() const { HideEvent.Invoke(); }
+  void Show() override;
+  void Hide() const override { HideEvent.Invoke(); }
   void OnHideComplete() const { token->SetActive(false); }
   void Reset();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/sound/sound_manager_script.h"
+#include "game/views/seat_views.h"
 #include "net/message_hold.h"
 #include "table/cards/card.h"
 
@@ -10,34 +11,32 @@ namespace zedivi::table {
 void SortHand(std::vector<protocol::Card>& cards, const protocol::IIsTrumpResolver& trump);
 
 /// A seat's cards, laid out as a fan: faces for the player, backs for the others.
-class CardPanelScript final : public Component {
+class CardPanelScript final : public Component, public Implements<game::IHand> {
  public:
   void AddCard(int id, bool fromDeck);
   void AddHiddenCard(bool fromDeck);
   /// An empty list dims the whole hand.
-  void SetPlayableCards(const std::vector<int>& cardIdList);
-  void PlayCard(int cardId);
-  void PlayHiddenCard();
-  void UpdateSortCards();
+  void SetPlayableCards(const std::vector<int>& cardIdList) override;
+  void PlayCard(int cardId) override;
+  void PlayHiddenCard() override;
+  void UpdateSortCards() override;
   void ReturnNextCardToDeck();
   void ReturnNextHiddenCardToDeck();
   /// Forgets the cards, and leaves it to the pool to put them away.
-  void ResetCards();
+  void ResetCards() override;
 
   /// Faces or backs.
-  int GetCardCount() const { return static_cast<int>(cardGoList_.size()); }
-  int GetFirstCardId() const { return cardList_.at(0).Id(); }
+  int GetCardCount() const override { return static_cast<int>(cardGoList_.size()); }
+  int GetFirstCardId() const override { return cardList_.at(0).Id(); }
 
   void SetExpanded(bool expanded) const { ShowPanel.Invoke(expanded); }
   /// The messages wait while the hand opens or closes.
   void OnExpandedStarted() const;
   void OnExpandedFinished() const;
 
-  int SeatId = 0;
   /// The fan's radius, as a multiple of the node's width.
   float RadiusRatio = 1;
   Seconds animationDelay{};
-  const protocol::CardColor* TrumpColor = nullptr;
   Event<bool> ShowPanel;
 
  private:

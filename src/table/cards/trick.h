@@ -1,29 +1,29 @@
 #pragma once
 
 #include "game/providers.h"
+#include "game/views/card_views.h"
 #include "table/cards/card.h"
 
 namespace zedivi::table {
 
 /// The cards in the middle of the table: a trick, or the turned card. Seats are local.
-class CardStackScript final : public Component {
+class CardStackScript final : public Component, public Implements<game::ITrick> {
  public:
-  void AddCard(int id, int playerId, bool fromDeck);
+  void AddCard(int id, int playerId, bool fromDeck) override;
   int GetCardCount() const { return static_cast<int>(cards_.size()); }
   // In the order of play.
   const std::vector<Ref<CardScript>>& GetCards() const { return cards_; }
   const std::vector<int>& GetPlayersOrder() const { return playerIds_; }
 
   /// Forgets the cards; with `resetCardTransform` they leave the table too.
-  void Empty(bool resetCardTransform);
+  void Empty(bool resetCardTransform) override;
   /// The card stays in the stack until that is emptied.
   void ReturnNextCardToDeck();
   void ReturnNextCardToScoreIcon(int playerID);
   /// Puts every card of the game away.
-  void Clear();
+  void Clear() override;
 
   float CardScale = 1;
-  const protocol::CardColor* TrumpColor = nullptr;
   /// Where each seat's card lands, and where its won cards go.
   std::vector<Ref<Node>> PlayerCardTransformList, ScoreCardSlots;
   /// Where the cards of seats 1 to 3 come from.

@@ -9,6 +9,7 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "game/providers.h"
 #include "game/quit_game_provider.h"
+#include "game/views/popup_views.h"
 #include "progression/competition_calls.h"
 #include "progression/grand_slam_repositories.h"
 #include "progression/leagues/league_repo.h"
@@ -21,31 +22,12 @@
 namespace zedivi::table {
 
 /// Victory or defeat, the scores, the chips and the four players.
-class NewEndPopupScript final : public Component {
+class NewEndPopupScript final : public Component, public Implements<game::IGameOverPopup> {
  public:
-  /// Flags. A game's end shows `Score` first, then maybe `Chips` and `Waiting`.
-  enum EndType { Score = 1, Chips = 2, Waiting = 4, GrandSlam = 8, FreeRoom = 16 };
   /// Where the players' leagues are, for the game shown.
   enum class FetchState { NotFetched = 1, Fetching = 2, Fetched = 4 };
 
-  struct Outcome {
-    bool won = false;
-    int type = Score;
-    int ourScore = 0;
-    int theirScore = 0;
-    int chips = 0;
-    /// The buy-in, which a lost paid game has cost.
-    int stake = 0;
-    /// Seconds until it leaves for the lobby; -1 to stay.
-    int waitTime = -1;
-    int variantId = 0;
-    /// The seats of the player's team, then of the other.
-    std::array<int, game::kSeatCount> contestantIds{};
-    int eventScore = 0;
-    int eventScoreBonusPercent = 0;
-  };
-
-  void ShowGameOver(const Outcome& outcome);
+  void ShowGameOver(const Outcome& outcome) override;
   /// A won game's prize, or a lost paid game's buy-in.
   bool MovedChips() const;
   void QuitClicked();

@@ -1,24 +1,25 @@
 #pragma once
 
 #include "game/room_config.h"
+#include "game/views/popup_views.h"
 #include "progression/grand_slam_repositories.h"
 #include "ui/kit.h"
 
 namespace zedivi::table {
 
 /// Before the first deal: the room, its stake, and the wait for the other players or the button that starts.
-class StartGamePopupScript final : public Component {
+class StartGamePopupScript final : public Component, public Implements<game::IStartPopup> {
  public:
   /// In its waiting state.
-  void ShowPopup();
-  void Activate();
-  void Deactivate();
+  void ShowPopup() override;
+  void Activate() override;
+  void Deactivate() override;
   /// One number a second, then the wait ends.
-  void StartCountdown(int seconds);
+  void StartCountdown(int seconds) override;
   void StopCountdown() { StopAllRoutines(); }
   void SetWaiting(bool waiting);
   bool IsWaiting() const { return waiting_; }
-  void Hide() const { HideEvent.Invoke(); }
+  void Hide() const override { HideEvent.Invoke(); }
   void OnHideComplete() { GetNode().SetActive(false); }
   void OnPlay() const { Play.Invoke(); }
 

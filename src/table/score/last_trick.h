@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "table/cards/card.h"
 #include "table/cards/small_card.h"
+#include "table/cards/trick.h"
 
 namespace zedivi::table {
 
@@ -15,13 +16,16 @@ class LastTrickSlotScript final : public SmallCardScript {
 };
 
 /// The four cards of the previous trick, the winner's edged in its team's colour.
-class LastTrickScript final : public Component {
+class LastTrickScript final : public Component, public Implements<game::ILastTrick> {
  public:
   /// The cards in the order of play, with their local seats.
   void SetLastTrick(const std::vector<Ref<CardScript>>& cards, const std::vector<int>& playersOrder, int winnerSeatId);
+  void SetLastTrick(int winnerSeatId) override {
+    SetLastTrick(trick_->GetCards(), trick_->GetPlayersOrder(), winnerSeatId);
+  }
   /// The old trick has faded out.
   void NoneStateCB() { SetCards(); }
-  void Hide() { GetNode().SetActive(false); }
+  void Hide() override { GetNode().SetActive(false); }
 
   std::vector<Ref<LastTrickSlotScript>> Slots;
   Event<> OnRefresh, OnShow;
@@ -37,6 +41,7 @@ class LastTrickScript final : public Component {
 
   Inject<game::ILocalSeatIdFromSeatIdProvider> localSeatIdFromSeatIdProvider_;
   Inject<IPlayerColorRepo> playerColors_;
+  Inject<CardStackScript> trick_;
   std::vector<PlayedCard> nextCards_;
   int nextWinnerSeatId_ = 0;
 };

@@ -51,20 +51,20 @@ ScoreListScript& BuildScoreList(Node& parent) {
 
 }  // namespace
 
-void ScoreRowScript::SetScore(const TeamScores& values) {
+void ScoreRowScript::SetScore(const game::TeamScores& values) {
   round_.points = values;
   hBar->SetActive(true);
   for (size_t team = 0; team < texts.size(); ++team) texts[team]->SetText(std::to_string(values[team]));
 }
 
-void ScoreRowScript::SetRound(const RoundRecord& round, int usTeam) {
+void ScoreRowScript::SetRound(const game::RoundRecord& round, int usTeam) {
   round_ = round;
   SetScore(round.points);
   const bool taken = round.takers >= 0;
   const bool ours = round.takers == usTeam;
   takers->SetText(taken ? Localize(ours ? "INGAME_SCORE_US" : "INGAME_SCORE_THEM") : "");
   takers->SetColor(ours ? theme::kUs : theme::kThem);
-  contract->SetText(taken ? BidText(round.contractPoints) : "");
+  contract->SetText(taken ? game::BidText(round.contractPoints) : "");
   ui::Show(*trump, taken);
   if (taken) trump->SetSprite(colorRepo_->GetSpriteByColorValue(round.trump, true));
   doubled->SetText(round.surcoinche ? "SC" : round.coinche ? "C" : "");
@@ -85,7 +85,7 @@ void ScoreListScript::Cleanse() {
   for (const auto& row : rows) row->Cleanse();
 }
 
-void ScoreListScript::AddScore(const RoundRecord& round) {
+void ScoreListScript::AddScore(const game::RoundRecord& round) {
   noRound->GetNode().SetActive(false);
   if (nextIndex_ >= rows.size()) {
     for (size_t i = 1; i < rows.size(); ++i) rows[i - 1]->SetRound(rows[i]->GetRound(), usTeam);
@@ -114,7 +114,7 @@ void ScorePanelScript::SetMax(int pMax) {
   ShowTotals();
 }
 
-void ScorePanelScript::AddRoundScore(const RoundRecord& round) {
+void ScorePanelScript::AddRoundScore(const game::RoundRecord& round) {
   ScoreList->AddScore(round);
   for (size_t team = 0; team < total_.size(); ++team) total_[team] += round.points[team];
   ShowTotals();

@@ -7,35 +7,19 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
+#include "game/views/score_views.h"
 #include "net/message_hold.h"
 #include "table/repositories.h"
 
 namespace zedivi::table {
 
-/// Team 0, then team 1.
-using TeamScores = std::array<int, 2>;
-
-/// What the table knows of a deal once it is over.
-struct RoundRecord {
-  /// As the panel added them.
-  TeamScores points{};
-  /// The team that took, or -1.
-  int takers = -1;
-  int contractPoints = 0;
-  /// The trump's colour value.
-  int trump = 0;
-  bool coinche = false;
-  bool surcoinche = false;
-  bool made = false;
-};
-
 class ScoreRowScript final : public Component {
  public:
   /// Shows the bar and the two teams' points.
-  void SetScore(const TeamScores& values);
+  void SetScore(const game::TeamScores& values);
   /// The points, and what is known of the deal. `usTeam` is the player's team.
-  void SetRound(const RoundRecord& round, int usTeam);
-  const RoundRecord& GetRound() const { return round_; }
+  void SetRound(const game::RoundRecord& round, int usTeam);
+  const game::RoundRecord& GetRound() const { return round_; }
   void Cleanse();
 
   std::array<Ref<Text>, 2> texts;
@@ -46,14 +30,14 @@ class ScoreRowScript final : public Component {
 
  private:
   Inject<ICardColorRepo> colorRepo_;
-  RoundRecord round_{};
+  game::RoundRecord round_{};
 };
 
 /// The latest rounds, the oldest at the top.
 class ScoreListScript final : public Component {
  public:
   void Cleanse();
-  void AddScore(const RoundRecord& round);
+  void AddScore(const game::RoundRecord& round);
 
   std::vector<Ref<ScoreRowScript>> rows;
   int usTeam = 0;
@@ -64,24 +48,24 @@ class ScoreListScript final : public Component {
   size_t nextIndex_ = 0;
 };
 
-class ScorePanelScript final : public Component {
+class ScorePanelScript final : public Component, public Implements<game::IScorePanel> {
  public:
   static constexpr Seconds ChipsAnimationTime{1.5};
 
   /// Holds the messages until `OnShowComplete`.
-  void Show();
+  void Show() override;
   void OnShowComplete() { hold_.Release(); }
-  void Hide() const { Shown.Invoke(false); }
+  void Hide() const override { Shown.Invoke(false); }
   void OnHideComplete() { GetNode().SetActive(false); }
 
-  void Clean();
-  void SetMax(int pMax);
-  void AddRoundScore(const RoundRecord& round);
-  void SetCurrentPlayerTeam(int teamId);
+  void Clean() override;
+  void SetMax(int pMax) override;
+  void AddRoundScore(const game::RoundRecord& round) override;
+  void SetCurrentPlayerTeam(int teamId) override;
 
-  void ShowJackpot(bool visible) const { jackPotContainer->SetActive(visible); }
-  void SetJackpot(int value);
-  void InterpoJackpotTo(int amount);
+  void ShowJackpot(bool visible) const override { jackPotContainer->SetActive(visible); }
+  void SetJackpot(int value) override;
+  void InterpoJackpotTo(int amount) override;
   void CancelInterpoJackpot() { counting_.Renew(); }
 
   void SetReduced(bool value);
@@ -104,7 +88,7 @@ class ScorePanelScript final : public Component {
  private:
   void ShowTotals();
 
-  TeamScores total_{};
+  game::TeamScores total_{};
   int max_ = 0;
   net::MessageHold hold_;
   int chipsAmount_ = 0;
@@ -117,11 +101,11 @@ ScorePanelScript& BuildScorePanel(Node& parent);
 Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<void(int)> show);
 
 /// Flies the players' stakes to the jackpot.
-class SendBetsToJackpotScript final : public Component {
+class SendBetsToJackpotScript final : public Component, public Implements<game::IBetsToJackpot> {
  public:
-  void RunTask();
+  void RunTask() override;
   /// Stops a flight, and puts the stakes back by their players.
-  void Reset();
+  void Reset() override;
 
   void AddBet(Node& bet);
 

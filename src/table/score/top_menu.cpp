@@ -1,6 +1,7 @@
 #include "table/score/top_menu.h"
 
 #include "animbind/top_menu_controller.h"
+#include "table/popups/chips_flight.h"
 #include "table/score/score_panel.h"
 #include "table/view_support.h"
 
@@ -20,6 +21,8 @@ void MenuTopInGameScript::Show() {
   GetNode().SetActive(true);
   EShow.Invoke(true);
 }
+
+void MenuTopInGameScript::PlayChipsFlight() { GetNode().Get<NewEndPopupChipsAnimatorManagerScript>()->PlayAnimation(); }
 
 MenuTopInGameScript& BuildTopMenu(Node& parent) {
   Node& node = ui::Decoration(parent, "TopMenu", theme::kCounterShape, TopLeft({16, 16}, {210, 56})).GetNode();

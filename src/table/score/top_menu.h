@@ -2,20 +2,22 @@
 
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
+#include "game/views/score_views.h"
 
 namespace zedivi::table {
 
 /// The player's chips, which slide in at a game's end to take the winnings.
-class MenuTopInGameScript final : public Component {
+class MenuTopInGameScript final : public Component, public Implements<game::ITopMenu> {
  public:
   static constexpr Seconds ANIMATION_TIME{1.5};
 
-  void SetChipsAmount(int amount);
-  int GetChipsAmount() const { return chipsAmount_; }
+  void SetChipsAmount(int amount) override;
+  int GetChipsAmount() const override { return chipsAmount_; }
   void AnimateChipsAmount(int amount);
-  void AnimateAddChips(int value) { AnimateChipsAmount(chipsAmount_ + value); }
-  void Show();
-  void Hide() const { EShow.Invoke(false); }
+  void AnimateAddChips(int value) override { AnimateChipsAmount(chipsAmount_ + value); }
+  void PlayChipsFlight() override;
+  void Show() override;
+  void Hide() const override { EShow.Invoke(false); }
   void OnHideComplete() { GetNode().SetActive(false); }
 
   Ref<Text> ChipsAmountText;

@@ -10,6 +10,7 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/streams.h"
 #include "game/game_streams.h"
+#include "game/views/seat_views.h"
 #include "net/message_hold.h"
 #include "table/seats/bubble.h"
 #include "ui/widgets/user_avatar.h"
@@ -21,56 +22,56 @@
 namespace zedivi::table {
 
 /// One seat: who sits there, whether it is their turn, what they took and what they have won.
-class PlayerPanelScript final : public Component {
+class PlayerPanelScript final : public Component, public Implements<game::IPlayerPanel> {
  public:
   const std::string& Name() const { return playerName_; }
-  void SetName(std::string name);
-  int SeatId() const { return seatId_; }
-  void SetSeatId(int seatId);
-  const std::string& UserId() const { return userId_; }
+  void SetName(std::string name) override;
+  int SeatId() const override { return seatId_; }
+  void SetSeatId(int seatId) override;
+  const std::string& UserId() const override { return userId_; }
   /// The name and the avatar follow the user from then on.
-  void SetUserId(std::string userId);
-  const std::string& NpcId() const { return npcId_; }
-  void SetNpcId(std::string npcId);
+  void SetUserId(std::string userId) override;
+  const std::string& NpcId() const override { return npcId_; }
+  void SetNpcId(std::string npcId) override;
   void SetAvatar(users::AvatarSpriteInfoPtr avatar);
-  void SetMasked(bool masked);
-  bool PlayerDisconnected() const { return playerDisconnected_; }
+  void SetMasked(bool masked) override;
+  bool PlayerDisconnected() const override { return playerDisconnected_; }
   // A computer stands in for a player who left, and gives the seat back on the player's return. The seat keeps its
   // player meanwhile, whose name is shown with a prefix; the panel plays its replacement.
-  void ReplacePlayerByNPC() { SetPlayerDisconnected(true); }
-  void ReplaceNpcByPlayer() { SetPlayerDisconnected(false); }
-  std::string ShownName() const;
+  void ReplacePlayerByNPC() override { SetPlayerDisconnected(true); }
+  void ReplaceNpcByPlayer() override { SetPlayerDisconnected(false); }
+  std::string ShownName() const override;
   void RefreshMasked();
 
-  void SetHalo(bool hasHalo);
+  void SetHalo(bool hasHalo) override;
   /// Stops the timer unless it is above 0.
-  void SetTimer(int pTimeOutSeconds);
+  void SetTimer(int pTimeOutSeconds) override;
   /// From 0 to 1, or -1 when no timer runs.
-  float GetTimerCompletion() const;
+  float GetTimerCompletion() const override;
   /// 0 for none.
-  void SetTrump(int colorId);
+  void SetTrump(int colorId) override;
   int Points() const { return points_; }
   void SetPoints(int points);
   /// Counts up to the new total.
-  void AddScore(int score, bool winningPlayer);
-  void ResetScore();
-  void SetBet(bool visible, int value);
+  void AddScore(int score, bool winningPlayer) override;
+  void ResetScore() override;
+  void SetBet(bool visible, int value) override;
 
   // Each holds the messages until its animation has ended. A request replaces one that has not begun.
-  void Show();
-  void Hide();
+  void Show() override;
+  void Hide() override;
   void HideAndShow();
   void ShowCompleteHandler();
   void HideCompleteHandler();
   void ShowCoatOfArm();
 
   void ShowBubble(const std::string& txt, int cardColorValue = ContractHistoryBubbleScript::kNoColor,
-                  Seconds timeOut = ContractHistoryBubbleScript::kForever) const {
+                  Seconds timeOut = ContractHistoryBubbleScript::kForever) const override {
     bubble->Show(seatId_, txt, cardColorValue, timeOut, true);
   }
   void ShowChatBubble(int id) const { bubble->ShowChatMessage(seatId_, id); }
   void ShowDeclarationBubble(int id) const { bubble->ShowDeclarationMessage(seatId_, id); }
-  void HideBubble() const { bubble->Hide(); }
+  void HideBubble() const override { bubble->Hide(); }
 
   /// Asks for the shortcuts of another player whose face is shown.
   void OnClick() const;

@@ -1,0 +1,33 @@
+#include "lobby/menus/home_panel.h"
+#include "table/menu_buttons.h"
+#include "table/score/score_panel.h"
+#include "table/table_scene.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
+
+namespace zedivi::table {
+
+using game::GameLogicScript;
+
+void InstallLeaving(const GameScene& scene, ui::ScreenHost& host) {
+  GameLogicScript& game = scene.game;
+  ui::PopupLeftRightConfig& question =
+      ui::AddChoice(scene.logic, "INGAME_QUIT_TITLE", kQuitQuestion, "COMMON_STAY", "COMMON_LEAVE");
+  question.RefusalIsPrimary = true;
+  game.UIQuitGameConfimPopupModal = question;
+
+  auto& home = lobby::BuildHomePanel(*scene.view.panelLayer->Parent());
+  const Action fold = [&home] { home.SetExpanded(false); };
+  scene.view.buttons->homeButton->Clicked().Connect(home, &lobby::HomePanelScript::HomeClickedHandler);
+  home.QuitClicked.Connect(home, fold);
+  home.QuitClicked.Connect(game, &GameLogicScript::ShowUIConfirmQuitPopup);
+
+  host.AddBackTarget(ui::BackPlace::Folding, {[&home] { return home.Expanded(); }, fold});
+  ScorePanelScript& score = *scene.view.score;
+  host.AddBackTarget(ui::BackPlace::Folding,
+                     {[&score] { return score.Expanded(); }, [&score] { score.SetReduced(true); }});
+  // With nothing left to close, the back key asks the table's own question, as the home panel's "Leave" does.
+  host.AddBackTarget(ui::BackPlace::History, {[] { return true; }, [&game] { game.ShowUIConfirmQuitPopup(); }});
+}
+
+}  // namespace zedivi::table

@@ -10,6 +10,7 @@
 #include "profile/install_profile.h"
 #include "progression/achievements/achievements.h"
 #include "progression/events/install_events.h"
+#include "progression/grand_slam/install_grand_slam.h"
 #include "progression/leagues/install_leagues.h"
 #include "progression/wheel/wheel_of_fortune.h"
 #include "shell/tutorial/tutorial.h"
@@ -40,7 +41,7 @@ void BuildLobbyScene(Node& root) {
   progression::InstallLeagues(*parts.host);
   progression::InstallAchievementsPopup(*parts.host);
   progression::InstallEvents(*parts.host);
-  AddGrandSlam(parts);
+  progression::InstallGrandSlam(*parts.host);
   progression::InstallWheelOfFortune(*parts.host);
   root.Context().BindInstance(BuildInterstitialInfo(root));
   ads::InstallLobbyAds(*parts.host);

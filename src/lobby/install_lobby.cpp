@@ -5,6 +5,7 @@
 #include "foundation/animator/setting_behaviours.h"
 #include "foundation/components/safe_zone.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/streams/bindings.h"
 #include "lobby/lobby_parts.h"
 #include "lobby/start/lobby_behaviours.h"
 #include "lobby/start/lobby_helper_script.h"
@@ -95,6 +96,8 @@ void AddLogic(LobbyParts& parts) {
   timeout.inputDisabler = parts.inputDisabler;
 
   parts.gameMode = AddBound<GameModeScript>(node);
+  // For the tutorial, which opens with the rooms of a variant.
+  BindStream<DisplayGameModeStream>(node.Context());
   parts.gameMode->ShowSpinner.Connect(*parts.spinner, &ui::SpinnerScript::ShowSpinner);
 }
 

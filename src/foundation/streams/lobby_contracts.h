@@ -41,7 +41,7 @@ class LobbyStartAnswer {
 struct ILobbyStartAnswerStream : virtual IObservable<LobbyStartAnswer> {};
 
 /// The announcements that the lobby's start shows one after the other before the variants' choice, each a feature's.
-enum class LobbyAnnouncement { EventResult, LeagueResult };
+enum class LobbyAnnouncement { EventResult, LeagueResult, GrandSlamResult };
 
 /// Each announcement as the start comes to it. The start waits until its feature calls `ILobbyStart::AnnouncementOver`.
 struct ILobbyAnnouncementStream : virtual IObservable<LobbyAnnouncement> {};

@@ -175,6 +175,11 @@ void AddRefusals(LobbyParts& parts, ConnectionScript& connection) {
     logic->ShowNotEnoughChipsPopup();
   };
   OnMessage<protocol::JoinGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
+  // The Grand Slam's popup, once built, no longer leads to the table.
+  OnMessage<protocol::JoinGameRoomKO>(node, LobbyMessenger()).Connect(errors, [&root = parts.root](const auto&) {
+    const auto* panel = root.Context().TryResolve<progression::GrandSlamPopupPanel>();
+    if (auto* grandSlam = panel ? panel->IfBuilt() : nullptr) grandSlam->JoinRefused();
+  });
   OnMessage<protocol::CreatePrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
   OnMessage<protocol::JoinPrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
 

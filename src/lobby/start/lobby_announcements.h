@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "lobby/start/lobby_logic_script.h"
@@ -14,6 +16,8 @@ class LobbyAnnouncementStream final : public AbstractBasicStream<LobbyAnnounceme
         .Map(as(LobbyAnnouncement::EventResult))
         .Merge(logic_->RequestLeagueResultEvent.Observe().Map(
             [](users::LeagueId) { return LobbyAnnouncement::LeagueResult; }))
+        .Merge(logic_->OnGrandSlamResult.Observe().Map(
+            [](const std::tuple<int, int>&) { return LobbyAnnouncement::GrandSlamResult; }))
         .Share();
   }
 

@@ -72,6 +72,8 @@ Result<GameRoomConfig5, ArgumentOutOfRangeException> LobbyLogicScript::GetRoomCo
   return Found::Err({"index", {}, fmt::format("Impossible to find grand slam room id for variant {0}", variantId)});
 }
 
+void LobbyLogicScript::RefreshRooms() { gameModeScript_->AskForRoomsConfigRefresh.Invoke(); }
+
 const GameRoomConfig5* LobbyLogicScript::FindRoom(int roomConfigId) const {
   const auto room = std::ranges::find(RoomConfigs, roomConfigId, &GameRoomConfig5::RoomConfigId);
   return room == RoomConfigs.end() ? nullptr : &*room;

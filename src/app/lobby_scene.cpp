@@ -14,6 +14,7 @@
 #include "progression/wheel/wheel_of_fortune.h"
 #include "shell/tutorial/tutorial.h"
 #include "shop/install_shop.h"
+#include "social/install_social.h"
 #include "webservice/webservice.h"
 
 namespace zedivi::app {
@@ -36,7 +37,7 @@ void BuildLobbyScene(Node& root) {
   InstallLastGame(parts);
   InstallLobbyPrompts(parts);
   InstallLobbyLinks(parts);
-  AddMessagesCenter(parts);
+  social::InstallSocial(*parts.host);
   progression::InstallLeagues(*parts.host);
   progression::InstallAchievementsPopup(*parts.host);
   progression::InstallEvents(*parts.host);

@@ -1,197 +1,194 @@
-#include "ads/lobby/capping.h"
-#include "app/lobby_parts.h"
-#include "foundation/config/setting_keys.h"
-#include "game/connection/room_scripts.h"
-#include "game/friend_requests.h"
-#include "lobby/links/deeplink_manager.h"
-#include "lobby/links/push_actions.h"
-#include "lobby/menus/chips_amount_controller.h"
-#include "lobby/prompts/permissions.h"
-#include "net/handler_scripts.h"
-#include "net/messengers.h"
-#include "profile/profile_streams.h"
+#include "social/install_social.h"
+
+#include "engine/async/task.h"
+#include "engine/core/log.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "sdk/kits.h"
 #include "sdk/prompts.h"
 #include "shop/chips/canvas_shop.h"
-#include "signin/account/support.h"
-#include "signin/active_logins.h"
-#include "signin/change_login.h"
 #include "social/diary/diary_screen.h"
+#include "social/friend_online/friend_online.h"
 #include "social/friend_online/friend_online_toast.h"
-#include "social/friends/friend_invitations.h"
+#include "social/invitations/game_invitation_data.h"
 #include "social/invitations/game_invitations.h"
 #include "social/message_center/message_center.h"
-#include "social/message_center/share_gift.h"
 #include "social/send_gifts/send_gifts.h"
-#include "ui/buttons/radio_button.h"
+#include "ui/chips_amount_animator.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
+#include "ui/widgets/input_disabler.h"
+#include "ui/widgets/spinner.h"
 #include "users/profile_requests.h"
 #include "users/settings.h"
 #include "users/share_wrapper_script.h"
 
-namespace zedivi::app {
+namespace zedivi::social {
 
 namespace {
 
-/// The friends' invitations: the count on the top menu, the panel, and the seat that an accepted one takes.
-void AddGameInvitations(LobbyParts& parts, lobby::DeeplinkManagerScript& links) {
-  auto& invitations = social::InstallGameInvitations(*parts.host);
-  links.showGameInvitations.Connect(invitations, &social::GameInvitationsController::Open);
-  auto& logic = *parts.logic;
-  logic.gameInvitationsReceived.Connect(invitations, &social::GameInvitationsController::ReceiveInvitationData);
-  // The choice of game tells of them while it is shown; it is told again at each new count.
-  auto& chooser = *parts.chooser.panel;
-  invitations.invitationsAvailable.Connect(chooser, [&chooser](int count) {
-    if (chooser.GameModeAnimator->IsActiveAndEnabled()) chooser.OnGameInvitationsAvailable(count);
+/// The friends' invitations: the count on the variants' choice, the panel, and the seat that an accepted one takes.
+GameInvitationsController& AddGameInvitations(ui::ScreenHost& host) {
+  Container& context = host.Root().Context();
+  auto& invitations = InstallGameInvitations(host);
+  host.Link("game-invites").Connect(invitations, [&invitations](const std::string&) { invitations.Open(); });
+  context.Resolve<IGameInvitationsReceivedStream>().Subscribe(invitations,
+                                                              [&invitations](std::vector<GameInvitationData> received) {
+                                                                invitations.ReceiveInvitationData(std::move(received));
+                                                              });
+  auto& choice = context.Resolve<ILobbyGameChoice>();
+  invitations.invitationsAvailable.Connect(invitations, [&choice](int count) { choice.OnGameInvitationsCount(count); });
+  auto& rooms = context.Resolve<ILobbyPrivateRooms>();
+  invitations.joinPrivateRoom.Connect(invitations, [&rooms](int roomConfigId, const std::string& roomId) {
+    rooms.JoinPrivateRoom(roomConfigId, roomId);
   });
-  auto& join = net::AddFor<game::JoinPrivateGameRoomRequestActionScript>(*parts.network, net::LobbyMessenger());
-  // The answer's handler comes with the first request: it takes the player to the table itself.
-  Node& network = *parts.network;
-  auto& configure = *parts.configureGameServer;
-  const auto joinRoom = [&join, &network, &configure](const std::string& roomId) {
-    if (!network.Get<game::JoinPrivateGameRoomOKMessageActionHandlerScript>()) {
-      auto& joined = net::AddFor<game::JoinPrivateGameRoomOKMessageActionHandlerScript>(network, net::LobbyMessenger());
-      joined.GameServerConfigKnown.Connect(configure, &net::ConfigureGameServerScript::Configure);
-    }
-    join.SendRequest(roomId);
-  };
-  invitations.joinPrivateRoom.Connect(join, [&logic, joinRoom](int roomConfigId, const std::string& roomId) {
-    const auto& rooms = logic.RoomConfigs;
-    const auto room = std::ranges::find(rooms, roomConfigId, &protocol::GameRoomConfig5::RoomConfigId);
-    if (room != rooms.end()) logic.OnSetSeletectedRoomConfig(*room, 0);
-    joinRoom(roomId);
-  });
-  // A launch by the notification of an invitation joins its room, with the spinner as the list's join shows it.
-  auto& pushed = parts.root.Add<lobby::StartGameWhenPushInvitationWasClickedScript>();
-  pushed.lobbyScript = logic;
-  parts.pushHandler->onApplicationLaunchedPushEvent.Connect(
-      pushed, &lobby::StartGameWhenPushInvitationWasClickedScript::TryToStartGameWhenPushInvitationWasClicked);
-  pushed.openFriendInvitationPanel.Connect(invitations, &social::GameInvitationsController::Open);
-  pushed.OnGameInvitationAccepted.Connect(join, [joinRoom, spinner = parts.spinnerTopMost](const std::string& roomId) {
-    spinner->ShowSpinner(true);
-    joinRoom(roomId);
-  });
+  return invitations;
 }
 
 /// The toast of friends who come online, fed by the relationship channel; the player's option is the profile's switch.
-void AddFriendsOnline(LobbyParts& parts) {
-  Node& root = parts.root;
+void AddFriendsOnline(ui::ScreenHost& host) {
+  Node& root = host.Root();
   // The profile is installed later: its switch's requests are looked for as the option's stream is first subscribed.
   auto option = rx::Defer([&root]() -> Observable<bool> {
-    auto* requests = root.Context().TryResolve<profile::IFriendsOnlineOptionStream>();
+    auto* requests = root.Context().TryResolve<IFriendsOnlineOptionStream>();
     if (!requests) return {};
     return *requests;
   });
   users::FriendsNotificationCommonInstaller::InstallBindings(root.Context(), std::move(option));
-  social::InstallFriendOnlineNotification(root, *parts.screens);
-  auto& online = net::AddFor<game::FriendBecomeOnlineNotificationMessageActionHandlerScript>(*parts.network,
-                                                                                             net::LobbyMessenger());
-  root.Context().BindInstance(online);
+  InstallFriendOnlineNotification(root, root.Context().Resolve<Node>(ui::kScreensArea));
+}
+
+/// The switch to a partner's account starts the game again: the player is told so first, and may stay.
+Task<> SwitchAccountIfConfirmed(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> question,
+                                Ref<IPartnerSignIn> signIn, SignInPartner partner) {
+  if (co_await popups->Ask(*question) == ui::PopupAnswer::Yes) signIn->ConnectWith(partner);
+}
+
+/// The message center's wishes that the lobby, the sign-in and the other features answer.
+void WireMessagesCenter(ui::ScreenHost& host, MessagesCenterEntryScript& center) {
+  Container& context = host.Root().Context();
+  center.sendNbMessages.Connect(center, [topBar = host.topBar](int count) { topBar->SetGiftsNumber(count); });
+  auto& inputDisabler = context.Resolve<ui::InputDisablerScript>();
+  center.increaseCriticalAnimationEvent.Connect(inputDisabler,
+                                                &ui::InputDisablerScript::IncreaseCriticalAnimationCount);
+  center.decreaseCriticalAnimationEvent.Connect(inputDisabler,
+                                                &ui::InputDisablerScript::DecreaseCriticalAnimationCount);
+  // A partner's incentive row switches the account to that partner, as the account's own buttons do.
+  auto& signIn = context.Resolve<IPartnerSignIn>();
+  center.googleLoginVisible = [&signIn] { return signIn.IsOffered(SignInPartner::Google); };
+  auto& restart =
+      ui::AddQuestion(host.Root(), "PARTNER_SIGN_IN_RESTART_QUESTION", "COMMON_CANCEL", "PARTNER_SIGN_IN_RESTART_YES");
+  const auto switchTo = [&center, &restart, &signIn,
+                         popups = Ref<ui::IPopupManager>(context.Resolve<ui::PopupManager>())](SignInPartner partner) {
+    return [&center, &restart, &signIn, popups, partner] {
+      SwitchAccountIfConfirmed(popups, restart, signIn, partner).Forget(center);
+    };
+  };
+  center.facebookConnect.Connect(center, switchTo(SignInPartner::Facebook));
+  center.googleConnect.Connect(center, switchTo(SignInPartner::Google));
+  center.appleConnect.Connect(center, switchTo(SignInPartner::Apple));
+  center.ShowInfosGiftsMessageCenter.Connect(
+      center, [&context](const std::string& section) { context.Resolve<IHelpSections>().ShowFAQSection(section); });
+  center.updateChipsAmount.Connect(
+      center, [&context](int chips) { context.Resolve<ui::IChipsAmountAnimator>().AnimateChipsAmount(chips); });
+  // The shop is built after the center: it is found when the center closes towards it.
+  center.goToShop.Connect(center, [&context] { context.Resolve<shop::ChipsShopEntryScript>().GoToShop(); });
+  center.showProfile.Connect(center, [&context](const std::string& uid) {
+    context.Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
+  });
+}
+
+/// The news, from their button on the top bar, whose count is the unread ones; online only, like the gifts.
+void AddDiary(ui::ScreenHost& host) {
+  Container& context = host.Root().Context();
+  auto& diary = InstallDiary(host);
+  context.Resolve<ILobbyStartRequestStream>().Subscribe(diary, [&diary](LobbyStartRequest request) {
+    if (request == LobbyStartRequest::News) diary.RequestDiary();
+  });
+  auto& button =
+      host.AddTopBarButton({.name = "News", .glyph = ui::icons::kNotifications, .shown = ui::RowShown::Online});
+  button.Clicked().Connect(diary, &DiaryEntryScript::Open);
+  auto& unread = ui::BuildBadge(button.GetNode());
+  diary.updateNbUnreadNotification.Connect(unread, &ui::BadgeScript::SetCount);
+  diary.showSpinner.Connect(context.Resolve<ui::SpinnerScript>(ui::kSpinnerTopMost), &ui::SpinnerScript::ShowSpinner);
+  auto& links = context.Resolve<IInGameLinks>();
+  diary.sendInsideLink.Connect(diary, [&links](const std::string& link) { links.CheckInGameLink(link); });
+}
+
+/// The notifications of gifts open the gifts, that of a friend request the requests; the daily bonus's and the wheel's
+/// open their gift too, once the gifts have come. Several invitations stacked open the invitations.
+void OpenWhatPushesAskFor(Container& context, MessagesCenterEntryScript& center,
+                          GameInvitationsController& invitations) {
+  const auto openGift = [&center](Gift::GiftEnum kind) {
+    center.Open(MessagesCenterState::Gifts);
+    center.screen->giftsScript->OpenOnceFetched(kind);
+  };
+  context.Resolve<IPushOpeningStream>().Subscribe(center, [&center, &invitations, openGift](PushOpening opening) {
+    switch (opening) {
+      case PushOpening::DailyBonus: return openGift(Gift::GiftEnum::DailyGift);
+      case PushOpening::WheelOfFortune: return openGift(Gift::GiftEnum::WheelOfFortune);
+      case PushOpening::FreeGift:
+      case PushOpening::MessageCenter: return center.Open(MessagesCenterState::Gifts);
+      case PushOpening::FriendRequest: return center.Open(MessagesCenterState::FriendsRequests);
+      case PushOpening::GameInvitations: return invitations.Open();
+    }
+  });
 }
 
 }  // namespace
 
-void AddMessagesCenter(LobbyParts& parts) {
-  AddFriendsOnline(parts);
-  auto& center = social::InstallMessagesCenter(*parts.host);
-  auto& menu = *parts.top.menu;
-  auto& logic = *parts.logic;
-  logic.RequestReceivedGiftEvent.Connect(center, &social::MessagesCenterEntryScript::GetMessages);
-  center.sendNbMessages.Connect(menu, &lobby::CanvasLobbyMenuTopScript::SetGiftsNumber);
-  center.increaseCriticalAnimationEvent.Connect(*parts.inputDisabler,
-                                                &ui::InputDisablerScript::IncreaseCriticalAnimationCount);
-  center.decreaseCriticalAnimationEvent.Connect(*parts.inputDisabler,
-                                                &ui::InputDisablerScript::DecreaseCriticalAnimationCount);
-  Node& root = parts.root;
-  center.checkInterstitialAds.Connect(
-      center, [&root] { root.Context().Resolve<ads::CheckInterstitialAdsMessageCenter>().CheckInterstialAds(); });
-  // A partner's incentive row switches the account to that partner, as the account's own buttons do.
-  center.googleLoginVisible = [&root] {
-    return root.Context().Resolve<signin::IPartnerButtonVisibilityService>().GoogleLoginVisible();
-  };
-  // The switch restarts the game: the player is told so first, and may stay.
-  auto& restart =
-      ui::AddQuestion(root, "PARTNER_SIGN_IN_RESTART_QUESTION", "COMMON_CANCEL", "PARTNER_SIGN_IN_RESTART_YES");
-  const auto signIn = [&root, &restart, &popups = *parts.popups](void (signin::IChangeLoginController::*connect)()) {
-    return [&root, &restart, &popups, connect] {
-      restart.AddOnAnswer(root, [&root, connect](bool yes) {
-        if (yes) (root.Context().Resolve<signin::IChangeLoginController>().*connect)();
-      });
-      popups.ShowPopup(restart);
-    };
-  };
-  center.facebookConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithFacebook));
-  center.googleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithGoogle));
-  center.appleConnect.Connect(center, signIn(&signin::IChangeLoginController::TryToConnectWithApple));
-  center.ShowInfosGiftsMessageCenter.Connect(center, [&root](const std::string& section) {
-    root.Context().Resolve<signin::SupportService>().ShowFAQSection(section);
+void InstallSocial(ui::ScreenHost& host) {
+  Node& root = host.Root();
+  Container& context = root.Context();
+  AddFriendsOnline(host);
+  auto& center = InstallMessagesCenter(host);
+  auto& requests = context.Resolve<ILobbyStartRequestStream>();
+  requests.Subscribe(center, [&center](LobbyStartRequest request) {
+    if (request == LobbyStartRequest::ReceivedGifts) center.GetMessages();
   });
-  center.updateChipsAmount.Connect(
-      center, [&root](int chips) { root.Context().Resolve<lobby::ChipsAmountController>().AnimateChipsAmount(chips); });
+  WireMessagesCenter(host, center);
   // Opened over the center, which asks it whether gifts can be sent.
-  auto& send = social::InstallSendGifts(*parts.host);
-  center.askSendGiftsPossible.Connect(send, &social::SendGiftsEntryScript::Init);
-  logic.RequestGiftUser.Connect(send, &social::SendGiftsEntryScript::Init);
-  parts.start.events->OnBaseLayerRequestOtherInfosEnter.Connect(logic, [&logic] { logic.RequestGiftUsers(); });
-  send.SendGiftsPossible.Connect(center, &social::MessagesCenterEntryScript::OnAnswerSendGiftPossible);
-  center.goToSendGifts.Connect(send, &social::SendGiftsEntryScript::Open);
+  auto& send = InstallSendGifts(host);
+  center.askSendGiftsPossible.Connect(send, &SendGiftsEntryScript::Init);
+  requests.Subscribe(send, [&send](LobbyStartRequest request) {
+    if (request == LobbyStartRequest::GiftUsers) send.Init();
+  });
+  send.SendGiftsPossible.Connect(center, &MessagesCenterEntryScript::OnAnswerSendGiftPossible);
+  center.goToSendGifts.Connect(send, &SendGiftsEntryScript::Open);
   // As at the lobby's start, the question is only for a device that can post notifications.
-  if (auto* permission = root.Get<lobby::CheckPushNotificationPermissionScript>()) {
+  if (auto* permission = context.TryResolve<IPushNotificationPermission>()) {
     for (Event<>* check : {&center.permissionCheck, &send.CheckIOSPushNotification}) {
-      check->Connect(*permission, [permission] {
+      check->Connect(center, [permission] {
         if (sdk::Kit<sdk::IPermissions>().CanPostNotifications()) permission->CheckPushNotificationPermission();
       });
     }
   }
-  // The shop is built after the center: it is found when the center closes towards it.
-  center.goToShop.Connect(center, [&root] { root.Context().Resolve<shop::ChipsShopEntryScript>().GoToShop(); });
-  auto& links = parts.root.Context().Resolve<lobby::DeeplinkManagerScript>();
-  // The diary, from its button on the top menu, whose count is the unread news; online only, like the gifts.
-  auto& diary = social::InstallDiary(*parts.host);
-  logic.requestDiary.Connect(diary, &social::DiaryEntryScript::RequestDiary);
-  auto& diaryButton =
-      parts.host->AddTopBarButton({.name = "News", .glyph = ui::icons::kNotifications, .shown = ui::RowShown::Online});
-  diaryButton.Clicked().Connect(diary, &social::DiaryEntryScript::Open);
-  auto& unread = ui::BuildBadge(diaryButton.GetNode());
-  diary.updateNbUnreadNotification.Connect(unread, &ui::BadgeScript::SetCount);
-  diary.showSpinner.Connect(*parts.spinnerTopMost, &ui::SpinnerScript::ShowSpinner);
-  diary.sendInsideLink.Connect(links, &lobby::DeeplinkManagerScript::CheckInGameLink);
-  AddGameInvitations(parts, links);
-  center.showProfile.Connect(center, [&root](const std::string& uid) {
-    root.Context().Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
-  });
+  AddDiary(host);
+  auto& invitations = AddGameInvitations(host);
 
-  const auto openGifts = [&center] { center.Open(social::MessagesCenterState::Gifts); };
-  menu.goToGift.Connect(center, openGifts);
-  links.showMysteryGift.Connect(center, openGifts);
+  const auto openGifts = [&center] { center.Open(MessagesCenterState::Gifts); };
+  host.topBar->GiftsClicked().Connect(center, openGifts);
   // The free chips are earned in the gifts: the video's gift and those of the game.
-  links.showEarnFreeChips.Connect(center, openGifts);
-  // The notifications of gifts open the gifts, that of a friend request the requests; the daily bonus's and the
-  // wheel's open their gift too, once the gifts have come.
-  const auto openGift = [&center](social::Gift::GiftEnum kind) {
-    center.Open(social::MessagesCenterState::Gifts);
-    center.screen->giftsScript->OpenOnceFetched(kind);
-  };
-  using namespace lobby;
-  root.Get<CheckForDailyBonusClickedWhenPushNotifWasClickedScript>()->OnAppOpenedWithDailyBonus.Connect(
-      center, [openGift] { openGift(social::Gift::GiftEnum::DailyGift); });
-  root.Get<CheckForFreeGiftClickedWhenPushNotifWasClickedScript>()->OnAppOpenedWithFreeGift.Connect(center, openGifts);
-  root.Get<CheckForFriendRequestClickedWhenPushNotifWasClickedScript>()->onAppOpenedWithFriendRequest.Connect(
-      center, [&center] { center.Open(social::MessagesCenterState::FriendsRequests); });
-  root.Get<CheckForMessageCenterRequestWhenPushNotifWasClickedScript>()->OnAppOpenedMessageCenter.Connect(center,
-                                                                                                          openGifts);
-  root.Get<CheckForWheelOfFortuneClickedWhenPushNotifWasClickedScript>()->OnAppOpenedWithWheelOfFortune.Connect(
-      center, [openGift] { openGift(social::Gift::GiftEnum::WheelOfFortune); });
-  // Invitations to play go through the device's share sheet; where there is none, nothing offers them.
-  if (users::ShareWrapperScript::IsAvailable()) {
-    auto& share = center.GetNode().Add<users::ShareWrapperScript>();
-    const auto invite = [&share] { share.Share(); };
-    center.InviteFriends.Connect(share, invite);
-    send.WantMoreFriend.Connect(share, invite);
-    links.showFriendsInvite.Connect(share, invite);
+  for (const char* word : {"messagecenter", "mysterygifts", "earn-free-chips"}) {
+    host.Link(word).Connect(center, [openGifts](const std::string&) { openGifts(); });
   }
+  OpenWhatPushesAskFor(context, center, invitations);
+  // Invitations to play go through the device's share sheet; where there is none, nothing offers them. The friends'
+  // own list is the profile's tab.
+  Ref<users::ShareWrapperScript> share;
+  if (users::ShareWrapperScript::IsAvailable()) {
+    share = center.GetNode().Add<users::ShareWrapperScript>();
+    const auto invite = [share] { share->Share(); };
+    center.InviteFriends.Connect(*share, invite);
+    send.WantMoreFriend.Connect(*share, invite);
+  }
+  host.Link("friends").Connect(center, [&host, share](const std::string& rest) {
+    if (rest.empty()) return (void)host.OpenLink("profile-friends", "");
+    if (rest != "invite") return LogError("Unknown ingamelink friends/{0}", rest);
+    if (share) share->Share();
+  });
 }
 
-}  // namespace zedivi::app
+}  // namespace zedivi::social

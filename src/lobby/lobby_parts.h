@@ -48,6 +48,7 @@ struct LobbyParts {
   Ref<Node> network;
   Ref<game::ConnectionScript> connection;
   Ref<net::ConfigureGameServerScript> configureGameServer;
+  /// The seats in friends' private rooms, which the invitations and their notifications ask for.
   Ref<PrivateRoomsScript> privateRooms;
 };
 

@@ -14,7 +14,7 @@ class CanvasGameModelPanelScript final : public Component, public Implements<ILo
   void OnGameModeShowSet();
   void ToGameRooms() const { ToGameRoomEvent.Invoke(); }
   void OnGameInvitationsAvailable(int nb);
-  /// Told while the choice is shown, and again at each new count.
+  /// Passed on only while the choice is shown; the invitations tell each new count.
   void OnGameInvitationsCount(int count) override {
     if (GameModeAnimator->IsActiveAndEnabled()) OnGameInvitationsAvailable(count);
   }

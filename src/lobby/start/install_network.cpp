@@ -218,20 +218,4 @@ void InstallLobbyNetwork(LobbyParts& parts) {
   AddFriendsOnline(parts);
 }
 
-void PrivateRoomsScript::JoinPrivateRoom(int roomConfigId, const std::string& roomId) {
-  const auto& rooms = logic->RoomConfigs;
-  const auto room = std::ranges::find(rooms, roomConfigId, &protocol::GameRoomConfig5::RoomConfigId);
-  if (room != rooms.end()) logic->OnSetSeletectedRoomConfig(*room, 0);
-  Join(roomId);
-}
-
-void PrivateRoomsScript::Join(const std::string& roomId) {
-  Node& network = request->GetNode();
-  if (!network.Get<JoinPrivateGameRoomOKMessageActionHandlerScript>()) {
-    auto& joined = AddFor<JoinPrivateGameRoomOKMessageActionHandlerScript>(network, LobbyMessenger());
-    joined.GameServerConfigKnown.Connect(*configureGameServer, &ConfigureGameServerScript::Configure);
-  }
-  request->SendRequest(roomId);
-}
-
 }  // namespace zedivi::lobby

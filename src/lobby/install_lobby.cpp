@@ -60,7 +60,7 @@ void AddFrame(LobbyParts& parts) {
 
   BuildSoundManager(root);
   parts.popups = ui::BuildPopups(root);
-  parts.inputDisabler = root.Add<ui::InputDisablerScript>();
+  parts.inputDisabler = AddBound<ui::InputDisablerScript>(root);
   parts.loadingText = shell::BuildLobbyLoadingText(*parts.screens);
   parts.spinner = ui::BuildSpinner(root, "Spinner");
   parts.spinnerTopMost = ui::BuildSpinner(root, ui::kSpinnerTopMost);
@@ -106,6 +106,7 @@ void AddScreens(LobbyParts& parts) {
   auto& host = *parts.host;
   parts.rooms = BuildRooms(*parts.screens, host, *parts.gameMode, *parts.logic);
   parts.chooser = BuildGameModePanel(*parts.screens, *parts.gameMode);
+  parts.root.Context().BindInstance(*parts.chooser.panel);
   parts.top = BuildTopMenu(*parts.screens, host);
   parts.top.settings->QuitClicked.Connect(*parts.backKey->quitPopup, &ui::AndroidBackButtonPressedPopupScript::Show);
 

@@ -385,7 +385,8 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
   auto& links = The<lobby::DeeplinkManagerScript>();
   auto& push = *Scenes().Root()->Get<lobby::CheckForDailyBonusClickedWhenPushNotifWasClickedScript>();
   The<ui::ScreenHost>().Link("shop").Connect(test, [&](const std::string&) { opened += "shop"; });
-  links.showFriendsInvite.Connect(test, [&] { opened += "invite"; });
+  // The invitation to play is the device's share sheet.
+  auto& shared = driver->Kits().sharing->shared;
   auto& host = The<ui::ScreenHost>();
   for (const char* tab : {"profile-friends", "profile-history"}) {
     host.Link(tab).Connect(test, [&opened, tab](const std::string&) { opened += tab; });
@@ -399,7 +400,9 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
                                                        {"/friends/invite", "invite"},
                                                        {"/profile-history", "profile-history"}};
   for (const auto& [link, screen] : cases) {
+    const size_t sharedBefore = shared.size();
     links.CheckInGameLink(link);
+    if (shared.size() > sharedBefore) opened += "invite";
     EXPECT_EQ(std::exchange(opened, ""), screen) << link;
   }
   for (const std::string action : {"dailybonus", "DailyBonus", "FreeGift"}) {

@@ -158,21 +158,10 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
   if (!match) return;
   const std::string first = match->Group("first"), second = match->Group("second");
 
-  const std::pair<const char*, const Event<>*> screens[] = {{"messagecenter", &showMysteryGift},
-                                                            {"mysterygifts", &showMysteryGift},
-                                                            {"earn-free-chips", &showEarnFreeChips},
-                                                            {"game-invites", &showGameInvitations}};
-  for (const auto& [word, screen] : screens) {
-    if (first == word) return screen->Invoke();
-  }
   if (host_->OpenLink(first, second)) return;
   if (first == "play") {
     if (second.empty() || second == "zedivi") return showGameRoomZedivi.Invoke();
     second == "coinche" ? showGameRoomCoinche.Invoke() : LogError("Unknow in game link play/{0}", second);
-  } else if (first == "friends") {
-    // The friends' own tab of the profile.
-    if (second.empty()) return (void)host_->OpenLink("profile-friends", "");
-    second == "invite" ? showFriendsInvite.Invoke() : LogError("Unknown ingamelink friends/{0}", second);
   } else if (first == "leagues") {
     // The leagues listen to their word while the scene has them.
     LogError("DeeplinkManager error, no requestShowLeagueUISetter");

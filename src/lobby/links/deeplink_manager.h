@@ -4,6 +4,7 @@
 
 #include "foundation/result/result.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "lobby/links/claim_results.h"
 #include "lobby/start/launch_prompts.h"
 #include "social/gift_services.h"
@@ -18,16 +19,16 @@ namespace zedivi::lobby {
 
 /// Keeps the links that arrive until the player is signed in, and acts on each once in a run. A claim's result is shown
 /// again, in any later lobby, until its popup has been closed.
-class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepLinkChecker> {
+class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepLinkChecker, IInGameLinks> {
  public:
   bool CheckDeepLink() override { return LaunchSavedUnfinishedOrNewDeepLink(); }
   void InformConnectionLost() { connectionLost_ = true; }
-  /// Opens a web address, or the screen that a path such as "/play/coinche" names.
-  void CheckInGameLink(const std::string& link);
+  /// Opens a web address, or the screen that a path such as "/play/coinche" names: its first word's, when a feature
+  /// registered it with the host.
+  void CheckInGameLink(const std::string& link) override;
 
   Ref<ui::PopupConfig> saveEmailPopup;
-  Event<> showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips;
-  Event<> showGameInvitations;
+  Event<> showGameRoomZedivi, showGameRoomCoinche;
   /// With the name of a help section.
   Event<std::string> showHelpshift;
 

@@ -24,4 +24,31 @@ class LobbyAnnouncementStream final : public AbstractBasicStream<LobbyAnnounceme
   Inject<LobbyLogicScript> logic_;
 };
 
+/// The start's requests to the features, as its logic comes to each.
+class LobbyStartRequestStream final : public AbstractBasicStream<LobbyStartRequest, ILobbyStartRequestStream> {
+  Observable<LobbyStartRequest> Describe() override {
+    const auto as = [](LobbyStartRequest request) { return [request](Unit) { return request; }; };
+    return logic_->RequestReceivedGiftEvent.Observe()
+        .Map(as(LobbyStartRequest::ReceivedGifts))
+        .Merge(logic_->RequestGiftUser.Observe().Map(as(LobbyStartRequest::GiftUsers)))
+        .Merge(logic_->requestDiary.Observe().Map(as(LobbyStartRequest::News)))
+        .Share();
+  }
+
+  Inject<LobbyLogicScript> logic_;
+};
+
+/// The friends' invitations that each fetch of the missions brings.
+class GameInvitationsReceivedStream final
+    : public AbstractBasicStream<std::vector<social::GameInvitationData>, social::IGameInvitationsReceivedStream> {
+  Observable<std::vector<social::GameInvitationData>> Describe() override {
+    return logic_->gameInvitationsReceived.Observe().Share();
+  }
+
+  Inject<LobbyLogicScript> logic_;
+};
+
+/// What the notification that launched the game opens, fed by the lobby's checks of it.
+class PushOpeningStream final : public SubjectStream<PushOpening, IPushOpeningStream> {};
+
 }  // namespace zedivi::lobby

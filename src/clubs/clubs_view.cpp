@@ -168,7 +168,8 @@ void BuildMyClub(Node& sections) {
   context.BindInstance(count).WithId(kOnlineMembersCount);
   Label(online, "Label", Localize("CLUB_MYCLUB_ONLINE_MEMBERS"), theme::kCaption, Centered({240, 36}), TextAlign::Left);
   // The boosters: their multiplier, and a mark that the shop sells them.
-  Node& booster = header.AddChild("ElementBooster", MiddleRight({theme::kSpace, 0}, {400, 40}));
+  // Narrow, for the members' buttons that stand beside it.
+  Node& booster = header.AddChild("ElementBooster", MiddleRight({theme::kSpace, 0}, {164, 40}));
   context.BindInstance(booster).WithId("Clubs/MyClub/Header/ElementBooster");
   Text& multiplier = Label(booster, "BoosterMultiplier", "", {theme::kName.text, theme::kGold}, Stretch({0, 0, 44, 0}),
                            TextAlign::Right);
@@ -190,9 +191,10 @@ void BuildMyClub(Node& sections) {
   Node& create =
       myClub.AddChild("CreateClub", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
   creation::BuildCreateClubSection(create);
-  Node& members = myClub.AddChild("Members", Stretch(below));
+  Node& members =
+      myClub.AddChild("Members", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
   AddBoundAnimator<MembersClubAnimator>(members);
-  BuildMembersSection(members);
+  BuildMembersSection(members, kMyClubHeaderHeight);
   Node& journal = myClub.AddChild("Journal", Stretch(below));
   AddBoundAnimator<MyClubJournalController>(journal);
   journal::BuildJournalSection(journal);

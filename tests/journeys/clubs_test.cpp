@@ -191,13 +191,13 @@ TEST_F(ClubsJourney, AMemberLeavesTheClubAndLandsOnTheSearch) {
   player().Tap("Clubs/TopMenu/Tabs/MembersButton");
   player().Wait("Members/Area/Members/List");
   player().RunFor(1s);
-  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "10 licences");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "10 licenses");
   Do(R"(standin chat group club_licence_purchased {"clubId":42,"licenceCount":5,"purchaserId":1001})");
   player().RunFor(500ms);
-  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "15 licences");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "15 licenses");
   Do(R"(standin chat group club_licence_cancelled {"clubId":42,"licenceCount":2,"purchaserId":1001})");
   player().RunFor(500ms);
-  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "13 licences");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "13 licenses");
   // The player has played no game: the own row is the last, and its menu has only the way out.
   player().Drag({640, 650}, {640, 150});
   player().RunFor(1s);

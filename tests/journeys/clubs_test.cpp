@@ -376,6 +376,20 @@ TEST_F(ClubsJourney, TheChosenTabIsGoldAndTheOthersAreNot) {
   }
   // The tab's picture takes the word's ink.
   EXPECT_EQ(player().Wait("Clubs/TopMenu/Tabs/MembersButton/Face/Icon").Get<Text>()->GetColor(), ui::theme::kOnGold);
+
+  // Where six tabs share a 4:3 screen, the marker stays under the chosen one, the last included.
+  TheScreen().Resize({1024, 768});
+  player().RunFor(1s);
+  player().Tap("Clubs/TopMenu/Tabs/LeaderboardButton");
+  player().RunFor(1s);
+  const auto across = [](const Node& node) {
+    const Rect local = node.LocalRect();
+    return std::pair{node.ToWorld(local.min).x, node.ToWorld(local.max).x};
+  };
+  const auto [markerLeft, markerRight] = across(player().Wait("Clubs/TopMenu/Rail/Marker"));
+  const auto [tabLeft, tabRight] = across(player().Wait("Clubs/TopMenu/Tabs/LeaderboardButton"));
+  EXPECT_GE(markerLeft, tabLeft);
+  EXPECT_LE(markerRight, tabRight);
 }
 
 TEST_F(ClubsJourney, ThirtyMembersScrollAtTheSmallestSize) {

@@ -422,7 +422,7 @@ TEST_F(ClubsJourney, ThirtyMembersScrollAtTheSmallestSize) {
 
 // The licences and applications stand in the band over the list, beside the count online and the boosters, so that
 // the list has the height below it: four whole rows at the smallest size and at 4:3, and a member menu that opens
-// within the list on its first row and on its last.
+// within the list on its first row and on its last, beside the row's button.
 TEST_F(ClubsJourney, TheMembersListHasTheHeightBelowItsBand) {
   Launch({"club newcomers 42 president", "club booster 1001 25 3600 collective"},
          {.size = {800, 360}, .locale = "fr_FR"});
@@ -484,9 +484,9 @@ TEST_F(ClubsJourney, TheMembersListHasTheHeightBelowItsBand) {
         EXPECT_LE(button.rect.max.y, list.max.y + 0.5f) << button.path << " row " << row << " " << when;
       }
       EXPECT_EQ(shown, 3u) << "row " << row << " " << when;
-      player().Back();
-      player().RunFor(500ms);
-      EXPECT_FALSE(player().Sees("MemberMenu/Menu/KickFromClub")) << when;
+      // It opens beside the row's button, which a second tap closes it with.
+      TapRowMenu(row);
+      EXPECT_FALSE(player().Sees("MemberMenu/Menu/KickFromClub")) << "row " << row << " " << when;
     }
   }
 }

@@ -18,6 +18,9 @@ constexpr float kRowHeight = 80;
 constexpr float kRowGap = 8;
 constexpr float kMenuWidth = 300;
 constexpr float kMenuButtonHeight = 56;
+/// A row's menu button keeps to the row's right end; the menu opens beside it, so that a second tap there closes it.
+constexpr float kMenuButtonMargin = 12;
+constexpr float kMenuRight = kMenuButtonMargin + kKnobSize.x + theme::kSpaceSnug;
 constexpr float kLicenceHeight = 48;
 /// The licences and applications buttons stand in the section's header band, between its count of members online on
 /// the left and its boosters on the right, so that the rows have the height below it.
@@ -58,7 +61,7 @@ Node& BuildMemberRow(Node& parent) {
   exposer.textScore = Label(row, "Score", "", theme::kSmallName, MiddleRight({220, 0}, {220, 40}), TextAlign::Right);
   exposer.textLastConnected =
       Label(row, "LastConnected", "", theme::kCaption, MiddleRight({90, 0}, {130, 40}), TextAlign::Right);
-  auto& menu = IconButton(row, "MenuButton", "", MiddleRight({12, 0}, kKnobSize));
+  auto& menu = IconButton(row, "MenuButton", "", MiddleRight({kMenuButtonMargin, 0}, kKnobSize));
   exposer.imageMemberMenuButton = Label(menu.face->GetNode(), "Dots", icons::kExpand, theme::kIcon);
   menu.Clicked().Connect(exposer, &MyClubMembersExposer::ClickMemberMenu);
   return row;
@@ -78,7 +81,7 @@ lists::UpdateItemViewFromItemModelAsyncFunc<MyClubMembersExposer, ClubMember, li
 }
 
 void BuildMenu(Node& members, Container& context, float top) {
-  Node& holder = members.AddChild("MemberMenu", TopRight({theme::kSpace, top}, {kMenuWidth, 1}));
+  Node& holder = members.AddChild("MemberMenu", TopRight({kMenuRight, top}, {kMenuWidth, 1}));
   context.BindInstance(holder).WithId(kMemberMenu);
   auto binding = animbind::AddAnimator<animbind::ClubsMemberMenuController>(holder);
   context.BindInstance(*binding.receiver);

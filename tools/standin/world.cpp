@@ -189,6 +189,15 @@ Account& World::SignUp(std::string guestId) {
   return account;
 }
 
+Account& World::AddPlayer(std::string guestId) {
+  std::vector<int> friends = std::exchange(newcomer.friends, {});
+  std::vector<int> friendRequests = std::exchange(newcomer.friendRequests, {});
+  Account& account = SignUp(std::move(guestId));
+  newcomer.friends = std::move(friends);
+  newcomer.friendRequests = std::move(friendRequests);
+  return account;
+}
+
 Account& World::Me() {
   Account* last = Find(lastSignedIn);
   return last ? *last : newcomer;

@@ -26,7 +26,8 @@ TEST_F(StandInWorld, TheFriendsOfAScenarioAreThePlayersAloneAndEachTokenFindsIts
   ASSERT_THAT(player.friends, SizeIs(known + 1'000));
   for (const int id : player.friends | std::views::drop(known)) {
     // The friendship made before the sign-up names the newcomer whom the player was then.
-    ASSERT_THAT(world.Find(id)->friends, UnorderedElementsAre(world.newcomer.id, player.id)) << world.Find(id)->nickname;
+    ASSERT_THAT(world.Find(id)->friends, UnorderedElementsAre(world.newcomer.id, player.id))
+        << world.Find(id)->nickname;
   }
 
   EXPECT_EQ(world.FindByToken(player.token), &player);

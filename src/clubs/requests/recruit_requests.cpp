@@ -136,16 +136,19 @@ Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
     return list;
   };
   // Each arrival keeps the list at one invitation for each club, so only the newcomer's club can hold an older one.
-  return rx::Merge(
+  Observable<RecruitRequestListPtr> arrivals =
       received_->Map([pending, list, take](const IClubRecruitRequest& request) {
         // A message delivered again is the same invitation.
         if (pending->messages.contains(request.Uuid())) return list;
         pending->Add(request);
         return take(pending->Superseded(request.ClubId));
-      }),
+      });
+  Observable<RecruitRequestListPtr> answered =
       verdicts_->Filter([](const RecruitRequestVerdict& verdict) { return verdict.verdict.has_value(); })
-          .Map([take](const RecruitRequestVerdict& verdict) { return take({verdict.answer.Message}); }),
-      inAClub_->Map([pending, take](const IGetMyClubOverviewAnswer&) { return take(RecruitRequestList(pending->list)); }));
+          .Map([take](const RecruitRequestVerdict& verdict) { return take({verdict.answer.Message}); });
+  Observable<RecruitRequestListPtr> joined = inAClub_->Map(
+      [pending, take](const IGetMyClubOverviewAnswer&) { return take(RecruitRequestList(pending->list)); });
+  return rx::Merge(std::move(arrivals), std::move(answered), std::move(joined));
 }
 
 Observable<int> NbWaitingRecruitRequestStream::Describe() {

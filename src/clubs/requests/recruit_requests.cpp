@@ -133,13 +133,13 @@ Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
   const auto take = [pending, list, &consumed](const std::vector<IClubRecruitRequest>& used) {
     pending->Remove(used);
     if (!used.empty()) consumed.Consume(used);
-    return list;
+    return RecruitRequestListPtr(list);
   };
   // Each arrival keeps the list at one invitation for each club, so only the newcomer's club can hold an older one.
   Observable<RecruitRequestListPtr> arrivals =
       received_->Map([pending, list, take](const IClubRecruitRequest& request) {
         // A message delivered again is the same invitation.
-        if (pending->messages.contains(request.Uuid())) return list;
+        if (pending->messages.contains(request.Uuid())) return RecruitRequestListPtr(list);
         pending->Add(request);
         return take(pending->Superseded(request.ClubId));
       });
@@ -148,7 +148,7 @@ Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
           .Map([take](const RecruitRequestVerdict& verdict) { return take({verdict.answer.Message}); });
   Observable<RecruitRequestListPtr> joined = inAClub_->Map(
       [pending, take](const IGetMyClubOverviewAnswer&) { return take(RecruitRequestList(pending->list)); });
-  return rx::Merge(std::move(arrivals), std::move(answered), std::move(joined));
+  return rx::Merge(arrivals, answered, joined);
 }
 
 Observable<int> NbWaitingRecruitRequestStream::Describe() {

@@ -108,8 +108,8 @@ struct Music {
     auto* samples = reinterpret_cast<int16_t*>(out);
     int done = 0;
     while (!over && done < frames) {
-      // Read a block ahead at a time, as the converter is fed: a read of the file for each of the device's blocks
-      // would cost more than the rest.
+      // Read a block ahead at a time, as the converter is fed, as long as the music's device block: most of the
+      // cost of a block is that of its reads.
       if (next == ahead) {
         next = 0;
         ahead = decoder->Read(block);
@@ -123,9 +123,11 @@ struct Music {
       }
       const int got = std::min(frames - done, static_cast<int>((ahead - next) / frameBytes));
       const auto* clip = reinterpret_cast<const int16_t*>(block.data() + next);
-      for (int i = 0; i < got; ++i) {
-        samples[2 * (done + i)] = clip[i * channels];
-        samples[2 * (done + i) + 1] = clip[i * channels + channels - 1];
+      int16_t* to = samples + 2 * done;
+      if (channels == 2) {
+        std::memcpy(to, clip, got * frameBytes);
+      } else {
+        for (int i = 0; i < got; ++i) to[2 * i] = to[2 * i + 1] = clip[i];
       }
       next += got * frameBytes;
       done += got;
@@ -220,9 +222,22 @@ class DeviceSpeaker final : public Speaker {
     if (available_.value_or(false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  /// Pauses the devices for good, and ends the closer.
+  void Leave() {
+    {
+      const std::scoped_lock guard(opening_);
+      ending_ = true;
+      quiet_ = true;
+      for (const Output& output : outputs_) {
+        if (output.device != 0) SDL_PauseAudioDevice(output.device, 1);
+      }
+    }
+    quiet_.notify_one();
+  }
+
   Voice Play(const SoundClip& clip, float volume, bool loop) override {
     const std::scoped_lock guard(opening_);
-    if (!clip || available_ == false) return 0;
+    if (!clip || available_ == false || ending_) return 0;
     // What is to play is read before its device opens, which then starts at once.
     const bool asMusic = loop && !music_;
     std::unique_ptr<Music> music = asMusic ? Streamed(clip, volume) : nullptr;
@@ -348,6 +363,7 @@ class DeviceSpeaker final : public Speaker {
     auto music = std::make_unique<Music>();
     music->decoder = SoundDecoder::Open(clip.GetSource(), error);
     const bool direct = music->decoder && Music::IsDirect(music->decoder->GetFormat());
+    if (direct) music->block.resize(kMusicBlockFrames * music->decoder->GetFormat().FrameBytes());
     if (music->decoder && !direct) music->converter = ConverterFrom(music->decoder->GetFormat());
     if (music->decoder && !direct && !music->converter) error = SDL_GetError();
     if (!direct && !music->converter) {
@@ -448,5 +464,14 @@ class DeviceSpeaker final : public Speaker {
 }  // namespace
 
 std::unique_ptr<Speaker> MakeDeviceSpeaker() { return std::make_unique<DeviceSpeaker>(); }
+
+void LeaveToTheSystem(std::unique_ptr<Speaker> speaker) {
+  auto* device = dynamic_cast<DeviceSpeaker*>(speaker.get());
+  if (!device) return;
+  device->Leave();
+  // Reachable to the end, so that it is not taken for a leak.
+  static auto* const left = new std::vector<std::unique_ptr<Speaker>>();
+  left->push_back(std::move(speaker));
+}
 
 }  // namespace zedivi::inline engine

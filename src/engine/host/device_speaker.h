@@ -17,4 +17,9 @@ inline constexpr int kMusicBlockFrames = 32768;
 /// says so once and stays silent.
 std::unique_ptr<Speaker> MakeDeviceSpeaker();
 
+/// For the end of the process: SDL closes a device only once two of its blocks have gone by, more than a second for the
+/// music's, so the speaker's devices are paused and left for the system to close with the process. The speaker is
+/// never freed. What the audio subsystem holds must then not be quit either.
+void LeaveToTheSystem(std::unique_ptr<Speaker> speaker);
+
 }  // namespace zedivi::inline engine

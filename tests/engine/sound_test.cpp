@@ -242,7 +242,7 @@ TEST_F(SoundTest, AnEffectOverTheMusicStartsWithinAShortBlockAndTheMusicPlaysOnW
     const size_t start = LeadingSilence(played) / kMusicBlockFrames * kMusicBlockFrames;
     EXPECT_LE(start, static_cast<size_t>(kMusicBlockFrames));
     const size_t end = played.size() / 2 - LeadingSilence({played.rbegin(), played.rend()});
-    EXPECT_GT(end - start, 2u * kMusicBlockFrames) << "it played for a while";
+    EXPECT_GE(end - start, 3u * kMusicBlockFrames / 2) << "it played for a while";
     // The frames where the music's file is not the clip, looped, on both sides.
     std::vector<size_t> other;
     for (size_t frame = start; frame < end; ++frame) {

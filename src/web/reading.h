@@ -54,4 +54,30 @@ RequestCallback Reading(WebClient& client, AnswerCallback<T> callback,
   return Reading(client, std::move(callback), errorAnswer, ReadJson<T>);
 }
 
+/// The end of a call on the callback road whose caller shows its own popup for an answer that does not read: that
+/// answer is handed on as `Unreadable`, with no popup and no log line of the road's.
+template <class T, class ReadText>
+RequestCallback Answering(WebClient& client, AnswerOrErrorCallback<T> callback, ReadText read) {
+  return {client, [callback, read](const HttpExchange& request) {
+            Answer<T> answer{.text = request.Text()};
+            if (!request.IsSuccess()) {
+              answer.error = AnswerError::Failed;
+              answer.why = request.error.value_or("");
+            } else {
+              try {
+                answer.record = read(answer.text);
+              } catch (const std::exception& error) {
+                answer.error = AnswerError::Unreadable;
+                answer.why = error.what();
+              }
+            }
+            callback(answer);
+          }};
+}
+
+template <class T>
+RequestCallback Answering(WebClient& client, AnswerOrErrorCallback<T> callback) {
+  return Answering(client, std::move(callback), ReadJson<T>);
+}
+
 }  // namespace zedivi::web

@@ -24,6 +24,8 @@ constexpr char kTokenBody[] = R"({ userToken:"$T", platform:2 })";
 constexpr char kRecordBody[] = "{$R}";
 constexpr auto kBoosterShop = ads::VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP;
 
+/// A league's board.
+constexpr const char* kLeague = "{lId:3,urk:4,sid:5}";
 /// An answer to a link's claim.
 constexpr const char* kClaim = "{r:1,cb:2,ca:3}";
 
@@ -72,6 +74,10 @@ Got Shown(const progression::EventResultInfo& result) {
   return Json::Object({{"urk", result.UserRank}, {"n", result.NameEvent}, {"eid", result.EventId}});
 }
 Got Shown(const Result<void>& result) { return result.IsOk() ? Shown() : std::nullopt; }
+Got Shown(const Json& tree) { return tree; }
+Got Shown(const progression::League& league) {
+  return Json::Object({{"lId", static_cast<int>(league.Id)}, {"urk", league.UserRank}, {"sid", league.SeasonId}});
+}
 
 template <class T>
 Got Shown(const T& value) {
@@ -256,22 +262,23 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(competitionCalls->GrandSlamSubscribe(6, {})), "GrandSlam/Subscribe",
        R"({ userToken:"$T", platform:2, variantId:6 })", "{s:true}"},
       {TASK(competitionCalls->RequestLeagueFriends({})), "Leagues/GetFriendsLeagues",
-       R"({userToken:"$T", platform:2 })"},
+       R"({userToken:"$T", platform:2 })", kLeague},
       {TASK(competitionCalls->RequestLeagueLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboard",
-       R"({ userToken:"$T", leagueId:"3", platform:2 })"},
+       R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
       {TASK(competitionCalls->RequestLeagueLeaderboard(LeagueId::None, {})), "Leagues/GetCurrentLeagueGroup",
-       kTokenBody},
+       kTokenBody, kLeague},
       {TASK(competitionCalls->RequestLeagueResultLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboardResult",
-       R"({ userToken:"$T", leagueId:"3", platform:2 })"},
+       R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
       {TASK(competitionCalls->RequestLeagueResultLeaderboard(LeagueId::None, {})), "Leagues/GetLeagueGroupResult",
-       kTokenBody},
+       kTokenBody, kLeague},
       {BACK(competitionCalls->GetLeagueSeasonResult(got)), "Leagues/GetLeagueSeasonResult", kTokenBody},
       {TASK(competitionCalls->GetUsersLeagueId({12, 345}, {})), "Leagues/GetUsersLeagueId",
        R"({ userToken:"$T", uids:[12,345], platform:2 })", "{ul:[{uid:12,lid:3}]}"},
       {TASK(competitionCalls->GetCurrentSeasonStats("42", {})), "Leagues/GetCurrentSeasonStats",
        R"({ userToken:"$T", userId:42, platform:2 })",
        "{sd:1,ed:2,w:3,l:4,bws:5,c:6,bs:7,hs:8,sh:[{p:1,lid:2,s:3,r:4,l:5,w:6}]}"},
-      {TASK(competitionCalls->GetEventTopLeaderboard({})), "Event/GetEventTopLeaderboard", kTokenBody},
+      {TASK(competitionCalls->GetEventTopLeaderboard({})), "Event/GetEventTopLeaderboard", kTokenBody,
+       "{tl:[{uid:1}]}"},
       {TASK(competitionCalls->GetEventResult({})), "Event/GetEventResult", kTokenBody, R"({urk:3,n:"N",eid:7})"},
       {BACK(competitionCalls->GetEventLeaderboard(7, got)), "Event/GetEventLeaderboard",
        R"({ userToken:"$T", eventId:"7", platform:2 })"},

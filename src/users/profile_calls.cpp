@@ -26,10 +26,6 @@ std::string RemoveFriendBody(const std::string& uid) {
 
 }  // namespace
 
-void ProfileCalls::GetTransactionHistory(RequestCallback callback) {
-  client_->Send(users::kGetTransactionHistory, WriteJson(Signed()), callback);
-}
-
 void ProfileCalls::GetUserAchievements(RequestCallback callback) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
   client_->Send(users::kGetUserAchievements, body, callback);

@@ -14,12 +14,10 @@ namespace zedivi::users {
 struct IUsersInformationService;
 
 /// These web calls of the feature, in each scene that makes them, bound under the interfaces that they answer.
-class ProfileCalls final
-    : public Component,
-      public Implements<ITransactionHistoryService, IAchievementService, IFriendsService, IFriendInvitationReplyService,
-                        IReportAbuseService, IHistoricalStatsService, IFacebookIdsService> {
+class ProfileCalls final : public Component,
+                           public Implements<IAchievementService, IFriendsService, IFriendInvitationReplyService,
+                                             IReportAbuseService, IHistoricalStatsService, IFacebookIdsService> {
  public:
-  void GetTransactionHistory(web::RequestCallback callback) override;
   void GetUserAchievements(web::RequestCallback callback) override;
   void GetFriends(web::RequestCallback callback) override;
   Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) override;

@@ -14,11 +14,6 @@
 
 namespace zedivi::users {
 
-struct ITransactionHistoryService {
-  virtual ~ITransactionHistoryService() = default;
-  virtual void GetTransactionHistory(web::RequestCallback callback) = 0;
-};
-
 struct IAchievementService {
   virtual ~IAchievementService() = default;
   virtual void GetUserAchievements(web::RequestCallback callback) = 0;

@@ -57,12 +57,12 @@ Task<Result<bool>> ProfileCalls::RemoveFriendAsync(std::string uid, Cancellation
       .Map([](const std::string& text) { return text == "true"; });
 }
 
-void ProfileCalls::ReplyFriendInvitation(WebCallback<HttpExchange, std::string, bool> callback, const std::string& uid,
-                                         bool accept) {
+void ProfileCalls::ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", uId: "{uId}", accept: {accept}, platform:{platform} }})",
                              ReplyFriendInvitationRequest{UserToken(), uid, accept, kPlatform});
-  client_->Send(kReplyFriendInvitation, body,
-                {*this, [=](const HttpExchange& request) { callback(request, uid, accept); }});
+  const AnswerOrErrorCallback<ReplyFriendInvitationAnswer> replied{
+      *this, [=](const Answer<ReplyFriendInvitationAnswer>& answer) { callback(answer, uid, accept); }};
+  client_->Send(kReplyFriendInvitation, body, Answering(*client_, replied));
 }
 
 void ProfileCalls::GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback) {

@@ -26,8 +26,7 @@ class ProfileCalls final : public Component,
                                                     CancellationToken cancellationToken) override;
   void RemoveFriend(web::RequestCallback callback, const std::string& uid) override;
   Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) override;
-  void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& uid,
-                             bool accept) override;
+  void ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) override;
   /// Gives the cached users their Facebook ids, then calls back, whatever the answer.
   void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, web::WebCallback<> callback) override;
   void ParseFbIds(const std::string& jsonText, const web::WebCallback<>& callback);

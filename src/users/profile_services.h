@@ -31,11 +31,11 @@ struct IFriendsService {
   virtual Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) = 0;
 };
 
-/// The answer to a friend request, which calls back with the exchange, the sender and the answer given.
+/// The answer to a friend request, which calls back with the server's answer, the sender and the answer given. The
+/// requests' panel shows its own popup for an answer that does not read.
 struct IFriendInvitationReplyService {
   virtual ~IFriendInvitationReplyService() = default;
-  virtual void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback,
-                                     const std::string& uid, bool accept) = 0;
+  virtual void ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) = 0;
 };
 
 /// Reports a player to the moderators, and tells whether the report was taken.

@@ -80,4 +80,9 @@ RequestCallback Answering(WebClient& client, AnswerOrErrorCallback<T> callback) 
   return Answering(client, std::move(callback), ReadJson<T>);
 }
 
+/// The end of a call whose answer nobody reads: `callback` hears only that it ended, whatever the answer said.
+inline RequestCallback Ended(WebClient& client, WebCallback<> callback) {
+  return {client, [callback](const HttpExchange&) { callback(); }};
+}
+
 }  // namespace zedivi::web

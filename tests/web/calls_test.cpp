@@ -60,8 +60,13 @@ using Got = std::optional<Json>;
 Got Shown() { return Json(); }
 Got Shown(const std::string& text) { return Json::TryParse(text).value_or(text); }
 Got Shown(const HttpExchange& request) { return request.IsSuccess() ? Shown(request.Text()) : std::nullopt; }
-Got Shown(const HttpExchange& request, const std::string& uid, bool accept) {
-  return uid == "5" && !accept ? Shown(request) : std::nullopt;
+template <class T>
+Got Shown(const T& value);
+template <class T>
+Got Shown(const Answer<T>& answer);
+template <class T>
+Got Shown(const Answer<T>& answer, const std::string& uid, bool accept) {
+  return uid == "5" && !accept ? Shown(answer) : std::nullopt;
 }
 Got Shown(const clubs::IGetMyClubOverviewAnswer& answer) { return ToJson(clubs::GetMyClubOverviewAnswer{answer}); }
 Got Shown(const clubs::IAcknowledgeStatusAnswer& answer) { return ToJson(clubs::AcknowledgeStatusAnswer{answer}); }
@@ -77,6 +82,11 @@ Got Shown(const Result<void>& result) { return result.IsOk() ? Shown() : std::nu
 Got Shown(const Json& tree) { return tree; }
 Got Shown(const progression::League& league) {
   return Json::Object({{"lId", static_cast<int>(league.Id)}, {"urk", league.UserRank}, {"sid", league.SeasonId}});
+}
+
+template <class T>
+Got Shown(const Answer<T>& answer) {
+  return answer.record ? Shown(*answer.record) : std::nullopt;
 }
 
 template <class T>
@@ -174,7 +184,7 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(lobbyCalls->GetCurrentChipsAmount({})), "Lobby/GetUserChipsAmount", kTokenBody, "1250"},
       {TASK(lobbyCalls->GetGameOptions({})), "Game/GetGameOptions", kTokenBody, "{cm:[1,2],em:[3]}"},
       {TASK(lobbyCalls->GetGamePlayCount({})), "Game/GetGamePlayCount", kTokenBody, "{gpc:12}"},
-      {BACK(lobbyCalls->GetPendingGameResult(got)), "Game/GetPendingGameResult", kTokenBody},
+      {BACK(lobbyCalls->GetPendingGameResult(got)), "Game/GetPendingGameResult", kTokenBody, "{ncb:5,gs:{vid:6}}"},
       {BACK(gameCalls->GetUserRoomInfo(got)), "Game/GetUserRoomInfo", R"({ userToken: "$T", platform:2 })",
        "{gpc:1,es:[{bt:2,bp:3,bs:2,bsc:4}],tdv:[6]}"},
       {BACK(gameCalls->ValidateTutorialDisplay(got, protocol::GameVariant::Coinche)), "Game/ValidateTutorialDisplay",
@@ -182,9 +192,9 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(gameCalls->CanUserRateGame({})), "Lobby/CanUserRateGame", kRecordBody, "{rp:true,r:5}"},
       {TASK(gameCalls->ValidateGameRating({})), "Lobby/ValidateGameRating", kRecordBody, "{s:true,r:5,cb:6}"},
       {BACK(lobbyCalls->DismissGameInvite(got, "m", 1)), "Lobby/SetMissionCompleted",
-       R"({ userToken:"$T", id:"m", missionType:1, platform:2 })"},
+       R"({ userToken:"$T", id:"m", missionType:1, platform:2 })", "null"},
       {BACK(lobbyCalls->UpdateAdminMessage(got, 4)), "Lobby/UpdateAdminMessage",
-       R"({ userToken:"$T", messageId: 4, platform:2 })"},
+       R"({ userToken:"$T", messageId: 4, platform:2 })", "null"},
 
       // Friends and profiles.
       {BACK(profileCalls->GetFriends(got)), "Lobby/GetFriends", kTokenBody},
@@ -198,7 +208,7 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(profileCalls->RemoveFriendAsync("5", {})), "Lobby/RemoveFriend",
        R"({ userToken:"$T", uid:"5", platform:2 })", "true"},
       {BACK(profileCalls->ReplyFriendInvitation(got, "5", false)), "Lobby/ReplyFriendInvitation",
-       R"({ userToken: "$T", uId: "5", accept: false, platform:2 })"},
+       R"({ userToken: "$T", uId: "5", accept: false, platform:2 })", R"({s:false,e:{t:2},grid:"12"})"},
       {BACK(profileCalls->GetUsersIdsWithFbIds({"10", "20"}, got)), "Lobby/GetIdsFromFbIds",
        R"({ userToken:"$T", fbids:["10","20"], platform:2 })", "null"},
       {TASK(profileCalls->ReportPlayer("123", users::ReportAbuseType::InsultingNickname, {})), "Profile/ReportAbuse",
@@ -209,9 +219,9 @@ std::vector<Case> CallsTest::Cases() {
       {BACK(shopCalls->GetTransactionHistory(got)), "Lobby/GetTransactionHistory", kRecordBody,
        R"({TransList:[{Date:"d",Desc:"e",ChipsAmount:5}]})"},
       {BACK(profileCalls->GetUserAchievements(got)), "Lobby/GetUserAchievements", R"({ userToken: "$T", platform:2 })"},
-      {BACK(lobbyCalls->GetDiary(got)), "Diary/GetMobileNotifications", kTokenBody},
+      {BACK(lobbyCalls->GetDiary(got)), "Diary/GetMobileNotifications", kTokenBody, R"({l:[{id:"12",t:"T"}]})"},
       {BACK(lobbyCalls->SetDiaryAsRead(got, {"12", "15"})), "Diary/MarkMobileNotificationsAsRead",
-       R"({ userToken:"$T", notificationIds:["12","15"], platform:2 })"},
+       R"({ userToken:"$T", notificationIds:["12","15"], platform:2 })", "null"},
 
       // Gifts.
       {TASK(giftCalls->GetDuderivoResult("c", {})), "MobileLobby/GetDuderivoResult",
@@ -244,7 +254,7 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(giftCalls->GetGiftUsers({})), "Lobby/GetGiftUsers", kTokenBody, R"({users:[{uid:"5",ia:true}]})"},
       {TASK(giftCalls->SendGifts({{{"5", "6"}, "-1"}}, {})), "Lobby/SendGifts",
        R"({$R,"users":[{"uIds":["5","6"],"grId":"-1"}]})", "null"},
-      {BACK(giftCalls->ValidateShareRewardGift(got)), "Lobby/ValidateShareRewardGift", kTokenBody},
+      {BACK(giftCalls->ValidateShareRewardGift(got)), "Lobby/ValidateShareRewardGift", kTokenBody, "{rsc:2}"},
 
       // The grand slam, leagues and events.
       {TASK(competitionCalls->GetGrandSlamInfo(6, {})), "GrandSlam/GetGrandSlamInfo",
@@ -420,7 +430,10 @@ TEST_F(CallsTest, EachEndsOnceWhateverGoesWrongAndLogsNoToken) {
       const Got record = Run(each);
       // A call that hands on the text, or does not look at it, cannot tell garbage.
       const bool reads = each.answer != Case().answer && each.answer != "null" && each.answer != "true";
-      if (reads || (fault != "garbage" && each.path != "Lobby/GetIdsFromFbIds")) EXPECT_FALSE(record);
+      // And some only say that they ended.
+      const bool unread = each.path == "Lobby/GetIdsFromFbIds" || each.path == "Lobby/SetMissionCompleted" ||
+                          each.path == "Diary/MarkMobileNotificationsAsRead" || each.path == "Lobby/UpdateAdminMessage";
+      if (reads || (fault != "garbage" && !unread)) EXPECT_FALSE(record);
       // The club shops' calls are tried once: a purchase that reached the server must not be made twice.
       const bool once = each.path == "Leagues/GetUsersLeagueId" || each.path == "Clubs/GetBoosterList" ||
                         each.path == "Clubs/BuyBooster" || each.path == "Clubs/GetLicencePackList" ||

@@ -3,6 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/io/text.h"
 #include "game/quit_game_provider.h"
+#include "lobby/endpoints.h"
 #include "signin/change_login.h"
 #include "standin/bundle_writer.h"
 #include "web/internet_available.h"
@@ -31,8 +32,9 @@ class RoadsTest : public WebTest {
     return context->Resolve<T>();
   }
   bool ClockWasSet() { return The<IServerTimeService>().ServerTime() >= kNewYearDate; }
+  /// The callback road's own exchange, as a call hands it to its reader.
   HttpExchange Diary() {
-    return Called([&](auto back) { lobbyCalls->GetDiary(back); });
+    return Called([&](auto back) { client->Send(lobby::kGetMobileNotifications, "{}", back); });
   }
   int Warnings() { return std::ranges::count(logged, LogLevel::Warning, &LogLine::level); }
 
@@ -123,13 +125,13 @@ TEST_F(RoadsTest, EachFailedTryIsLoggedWithWhy) {
 TEST_F(RoadsTest, NothingCallsBackAnOwnerOrASceneThatHasEnded) {
   Answer("GetMobileNotifications", 200, "{}");
   auto shortLived = std::make_unique<Lifetime>();
-  lobbyCalls->GetDiary({*shortLived, [](const HttpExchange&) { ADD_FAILURE(); }});
+  client->Send(lobby::kGetMobileNotifications, "{}", {*shortLived, [](const HttpExchange&) { ADD_FAILURE(); }});
   shortLived.reset();
   Frames(5);
 
   Command("stall * always");
   reports.clear();
-  lobbyCalls->GetDiary({owner, [](const HttpExchange&) { ADD_FAILURE(); }});
+  client->Send(lobby::kGetMobileNotifications, "{}", {owner, [](const HttpExchange&) { ADD_FAILURE(); }});
   Frames(2);
   Open();
   Command("clear");
@@ -172,7 +174,7 @@ TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerFailsAsTheTypedOnesDo) {
   };
   for (const char* text : {"{} extra", "{\"a\":"}) {
     Answer("GetMobileNotifications", 200, text);
-    lobbyCalls->GetDiary({owner, read});
+    client->Send(lobby::kGetMobileNotifications, "{}", {owner, read});
     RunFor(1s);
   }
   EXPECT_EQ(called, 2);

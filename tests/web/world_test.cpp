@@ -63,7 +63,9 @@ TEST_F(WorldTest, AScenarioSetUpBeforeSignInShowsOnceInTheLobby) {
   const Json result = Post(area::kGame, "GetPendingGameResult");
   EXPECT_EQ(result["ncb"], 940);
   EXPECT_TRUE(UserToken().starts_with(result["t"][0]["p"][0]["pid"].AsText() + "."));
-  Called([&](auto back) { lobbyCalls->UpdateAdminMessage(back, lobby.am.id); });
+  bool shown = false;
+  lobbyCalls->UpdateAdminMessage({owner, [&] { shown = true; }}, lobby.am.id);
+  ASSERT_TRUE(RunUntil([&] { return shown; }, 200s));
   lobby = Await(lobbyCalls->InitializeLobby({})).Value();
   EXPECT_EQ(std::tie(lobby.ca, lobby.am.id, lobby.pgr), std::tuple(940, 0, false));
 

@@ -24,6 +24,10 @@ constexpr char kTokenBody[] = R"({ userToken:"$T", platform:2 })";
 constexpr char kRecordBody[] = "{$R}";
 constexpr auto kBoosterShop = ads::VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP;
 
+/// A sign-in's answer.
+constexpr const char* kLogin = R"({ls:1,lt:2,ut:"9.token"})";
+/// A call that reports that it did it.
+constexpr const char* kDone = "{s:true}";
 /// A league's board.
 constexpr const char* kLeague = "{lId:3,urk:4,sid:5}";
 /// An answer to a link's claim.
@@ -148,23 +152,30 @@ std::vector<Case> CallsTest::Cases() {
   return {
       // Sign-in, the account and the device.
       {BACK(accountCalls->SendDeviceToken("g", "d", true, false, got)), "Login/Guest",
-       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"confirmLogin":false})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"confirmLogin":false})",
+       kLogin},
       {BACK(accountCalls->SendFacebookAndDeviceToken("g", "d", true, got)), "Login/Facebook",
-       R"({"deviceId":"d","guestId":"g","isGenerated":false,"locale":"en_US","platform":2,"facebookToken":"fb","confirmLogin":true})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":false,"locale":"en_US","platform":2,"facebookToken":"fb","confirmLogin":true})",
+       kLogin},
       {BACK(accountCalls->SendFacebookWebGLAndDeviceToken(std::nullopt, "d", false, got)), "Login/Facebook",
-       R"({"deviceId":"d","guestId":null,"isGenerated":false,"locale":"en_US","platform":2,"facebookToken":"fb","confirmLogin":false})"},
+       R"({"deviceId":"d","guestId":null,"isGenerated":false,"locale":"en_US","platform":2,"facebookToken":"fb","confirmLogin":false})",
+       kLogin},
       {BACK(accountCalls->SendGoogleAndDeviceToken("g", "d", true, false, got)), "Login/Google",
-       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"googleToken":"goo","confirmLogin":false})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"googleToken":"goo","confirmLogin":false})",
+       kLogin},
       {BACK(accountCalls->AppleSignIn("g", apple, true, false, "Zoé", got)), "Login/Apple",
-       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"appleToken":"jwt","confirmLogin":false,"displayName":"Zo\u00e9"})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"appleToken":"jwt","confirmLogin":false,"displayName":"Zo\u00e9"})",
+       kLogin},
       {BACK(accountCalls->AppleQuickSignIn("g", apple, false, true, std::nullopt, got)), "Login/AppleQuick",
-       R"({"deviceId":"d","guestId":"g","isGenerated":false,"locale":"en_US","platform":2,"appleUserId":"u","appleTaveloSignInToken":"kept","confirmLogin":true,"displayName":null})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":false,"locale":"en_US","platform":2,"appleUserId":"u","appleTaveloSignInToken":"kept","confirmLogin":true,"displayName":null})",
+       kLogin},
       {BACK(accountCalls->AppleLogin("g", "d", true, got)), "Security/AppleLogin",
-       R"({ newDeviceId: "g", deviceId: "d", locale: "en_US", platform:2, publicKeyUrl:"key", signature:"sig", salt:"salt", timestamp:"now", playerId:"me", bundleId:"app", isGenerated: true })"},
-      {BACK(accountCalls->RequestDeleteAccount(got)), "Login/DeleteAccount", R"({$R,"guestId":"stored"})"},
+       R"({ newDeviceId: "g", deviceId: "d", locale: "en_US", platform:2, publicKeyUrl:"key", signature:"sig", salt:"salt", timestamp:"now", playerId:"me", bundleId:"app", isGenerated: true })",
+       kLogin},
+      {BACK(accountCalls->RequestDeleteAccount(got)), "Login/DeleteAccount", R"({$R,"guestId":"stored"})", kDone},
       {BACK(accountCalls->ReactivateDeletedAccount("8.other", got)), "Login/ReactivateDeletedAccount",
-       R"({"userToken":"8.other","platform":2})"},
-      {BACK(accountCalls->SaveUserEmail("a@b.c", got)), "Security/SaveUserEmail", R"({$R,"email":"a@b.c"})"},
+       R"({"userToken":"8.other","platform":2})", kDone},
+      {BACK(accountCalls->SaveUserEmail("a@b.c", got)), "Security/SaveUserEmail", R"({$R,"email":"a@b.c"})", kDone},
       {BACK(accountCalls->RegisterForPushNotificationsOnWebService(got, "o")), "Push/RegisterDevice",
        R"({ userToken:"$T",deviceId:"$D",notificationType:1,notificationId:"o", platform:2 })"},
       {BACK(accountCalls->RegisterFirebaseDevice(got, "r")), "Push/RegisterFirebaseDevice",

@@ -55,10 +55,10 @@ RequestCallback Reading(WebClient& client, AnswerCallback<T> callback,
 }
 
 /// The end of a call on the callback road whose caller shows its own popup for an answer that does not read: that
-/// answer is handed on as `Unreadable`, with no popup and no log line of the road's.
+/// answer is handed on as `Unreadable`, with no popup and no log line of the road's. `owner` is the client's.
 template <class T, class ReadText>
-RequestCallback Answering(WebClient& client, AnswerOrErrorCallback<T> callback, ReadText read) {
-  return {client, [callback, read](const HttpExchange& request) {
+RequestCallback Answering(Lifetime& owner, AnswerOrErrorCallback<T> callback, ReadText read) {
+  return {owner, [callback, read](const HttpExchange& request) {
             Answer<T> answer{.text = request.Text()};
             if (!request.IsSuccess()) {
               answer.error = AnswerError::Failed;
@@ -76,8 +76,8 @@ RequestCallback Answering(WebClient& client, AnswerOrErrorCallback<T> callback, 
 }
 
 template <class T>
-RequestCallback Answering(WebClient& client, AnswerOrErrorCallback<T> callback) {
-  return Answering(client, std::move(callback), ReadJson<T>);
+RequestCallback Answering(Lifetime& owner, AnswerOrErrorCallback<T> callback) {
+  return Answering(owner, std::move(callback), ReadJson<T>);
 }
 
 /// The end of a call whose answer nobody reads: `callback` hears only that it ended, whatever the answer said.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/io/json.h"
 #include "foundation/result/result.h"
 #include "progression/events.h"
 #include "progression/grand_slam.h"

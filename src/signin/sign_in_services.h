@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/json.h"
 #include "signin/sign_in_records.h"
 #include "web/web_callback.h"
 

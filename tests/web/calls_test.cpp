@@ -84,6 +84,9 @@ Got Shown(const progression::EventResultInfo& result) {
 }
 Got Shown(const Result<void>& result) { return result.IsOk() ? Shown() : std::nullopt; }
 Got Shown(const Json& tree) { return tree; }
+Got Shown(const ads::EarnChipsVideoReward& reward) {
+  return Json::Object({{"ca", reward.chipsAmount}, {"cb", reward.chipsBalance}});
+}
 Got Shown(const progression::League& league) {
   return Json::Object({{"lId", static_cast<int>(league.Id)}, {"urk", league.UserRank}, {"sid", league.SeasonId}});
 }
@@ -316,7 +319,8 @@ std::vector<Case> CallsTest::Cases() {
        R"({"userToken":"$T","platform":0,"purchaseId":"p","purchaseStatus":2,"transactionType":3,"transactionId":""})",
        R"({purchaseId:"p"})"},
       {BACK(adCalls->CanShowEarnChipsVideo(got)), "Lobby/CanShowEarnChipsVideo", kTokenBody},
-      {BACK(adCalls->GetEarnChipsVideoReward(got)), "Lobby/GetEarnChipsVideoReward", kTokenBody},
+      {BACK(adCalls->GetEarnChipsVideoReward(got)), "Lobby/GetEarnChipsVideoReward", kTokenBody,
+       "{s:true,c:true,ca:50,cb:1050}"},
       {BACK(adCalls->GetEventScoreBoostReward(got, "n")), "Lobby/GetEventScoreBoostReward",
        R"({ userToken: "$T", platform:2, adNetwork:"n" })", "{s:3}"},
       {BACK(adCalls->DeclineEventScoreBonus(got)), "Game/DeclineEventScoreBonus",

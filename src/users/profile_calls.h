@@ -18,13 +18,14 @@ class ProfileCalls final : public Component,
                            public Implements<IAchievementService, IFriendsService, IFriendInvitationReplyService,
                                              IReportAbuseService, IHistoricalStatsService, IFacebookIdsService> {
  public:
-  void GetUserAchievements(web::RequestCallback callback) override;
-  void GetFriends(web::RequestCallback callback) override;
+  void GetUserAchievements(web::AnswerCallback<std::vector<GetUserAchievementsItem>> callback) override;
+  void GetFriends(web::AnswerCallback<users::FriendsJson> callback) override;
   Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) override;
-  void AddFriend(web::RequestCallback callback, const std::string& uid, int64_t gameRequestId) override;
+  void AddFriend(web::AnswerCallback<users::AddFriendJson> callback, const std::string& uid,
+                 int64_t gameRequestId) override;
   Task<Result<users::AddFriendJson>> AddFriendAsync(std::string uid, int64_t gameRequestId,
                                                     CancellationToken cancellationToken) override;
-  void RemoveFriend(web::RequestCallback callback, const std::string& uid) override;
+  void RemoveFriend(web::AnswerCallback<bool> callback, const std::string& uid) override;
   Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) override;
   void ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) override;
   /// Gives the cached users their Facebook ids, then calls back, whatever the answer.

@@ -8,6 +8,7 @@
 #include "foundation/result/result.h"
 #include "users/friends_records.h"
 #include "users/player_profile.h"
+#include "users/profile_requests.h"
 #include "web/web_callback.h"
 
 // The calls of a player's profile: their history, achievements and friends.
@@ -16,18 +17,20 @@ namespace zedivi::users {
 
 struct IAchievementService {
   virtual ~IAchievementService() = default;
-  virtual void GetUserAchievements(web::RequestCallback callback) = 0;
+  virtual void GetUserAchievements(web::AnswerCallback<std::vector<GetUserAchievementsItem>> callback) = 0;
 };
 
 struct IFriendsService {
   virtual ~IFriendsService() = default;
-  virtual void GetFriends(web::RequestCallback callback) = 0;
+  virtual void GetFriends(web::AnswerCallback<users::FriendsJson> callback) = 0;
   virtual Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) = 0;
   /// Outside a game, the request id is -1.
-  virtual void AddFriend(web::RequestCallback callback, const std::string& uid, int64_t gameRequestId) = 0;
+  virtual void AddFriend(web::AnswerCallback<users::AddFriendJson> callback, const std::string& uid,
+                         int64_t gameRequestId) = 0;
   virtual Task<Result<users::AddFriendJson>> AddFriendAsync(std::string uid, int64_t gameRequestId,
                                                             CancellationToken cancellationToken) = 0;
-  virtual void RemoveFriend(web::RequestCallback callback, const std::string& uid) = 0;
+  /// Whether the answer is the bare `true`.
+  virtual void RemoveFriend(web::AnswerCallback<bool> callback, const std::string& uid) = 0;
   virtual Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) = 0;
 };
 

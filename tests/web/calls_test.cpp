@@ -42,6 +42,8 @@ struct Case {
   std::string answer = "{unread:1}";
   /// And so must these, which the answer does not hold.
   std::string defaults;
+  /// What the caller gets in place of the answer's members, when its record does not keep them all.
+  std::string kept;
 };
 
 Json Relaxed(std::string_view text) { return Json::TryParseRelaxed(text).value(); }
@@ -62,8 +64,6 @@ bool Includes(const Json& whole, const Json& part) {
 using Got = std::optional<Json>;
 
 Got Shown() { return Json(); }
-Got Shown(const std::string& text) { return Json::TryParse(text).value_or(text); }
-Got Shown(const HttpExchange& request) { return request.IsSuccess() ? Shown(request.Text()) : std::nullopt; }
 template <class T>
 Got Shown(const T& value);
 template <class T>
@@ -211,14 +211,15 @@ std::vector<Case> CallsTest::Cases() {
        R"({ userToken:"$T", messageId: 4, platform:2 })", "null"},
 
       // Friends and profiles.
-      {BACK(profileCalls->GetFriends(got)), "Lobby/GetFriends", kTokenBody},
+      {BACK(profileCalls->GetFriends(got)), "Lobby/GetFriends", kTokenBody, R"({s:[{uid:"5",w:2}]})"},
       {TASK(profileCalls->GetFriendsAsync({})), "Lobby/GetFriends", kTokenBody,
        R"({s:[{uid:"5",t:1,w:2,l:3}],finv:[{uid:"6"}]})"},
       {BACK(profileCalls->AddFriend(got, "5", -1)), "Lobby/AddFriend",
-       R"({ userToken:"$T", uid:"5", gameRequestId:-1, platform:2 })"},
+       R"({ userToken:"$T", uid:"5", gameRequestId:-1, platform:2 })", "{s:false,e:{t:2}}"},
       {TASK(profileCalls->AddFriendAsync("5", 9, {})), "Lobby/AddFriend",
        R"({ userToken:"$T", uid:"5", gameRequestId:9, platform:2 })", "{s:true,e:{t:2}}"},
-      {BACK(profileCalls->RemoveFriend(got, "5")), "Lobby/RemoveFriend", R"({ userToken:"$T", uid:"5", platform:2 })"},
+      {BACK(profileCalls->RemoveFriend(got, "5")), "Lobby/RemoveFriend", R"({ userToken:"$T", uid:"5", platform:2 })",
+       "true"},
       {TASK(profileCalls->RemoveFriendAsync("5", {})), "Lobby/RemoveFriend",
        R"({ userToken:"$T", uid:"5", platform:2 })", "true"},
       {BACK(profileCalls->ReplyFriendInvitation(got, "5", false)), "Lobby/ReplyFriendInvitation",
@@ -232,7 +233,8 @@ std::vector<Case> CallsTest::Cases() {
        R"({rd:"d",s:{w:1,l:2,bws:3,c:4,bs:5,hs:6},sh:[{lid:2,urk:7,lk:"K"}]})"},
       {BACK(shopCalls->GetTransactionHistory(got)), "Lobby/GetTransactionHistory", kRecordBody,
        R"({TransList:[{Date:"d",Desc:"e",ChipsAmount:5}]})"},
-      {BACK(profileCalls->GetUserAchievements(got)), "Lobby/GetUserAchievements", R"({ userToken: "$T", platform:2 })"},
+      {BACK(profileCalls->GetUserAchievements(got)), "Lobby/GetUserAchievements", R"({ userToken: "$T", platform:2 })",
+       "[{id:3,cv:4,tv:5}]"},
       {BACK(lobbyCalls->GetDiary(got)), "Diary/GetMobileNotifications", kTokenBody, R"({l:[{id:"12",t:"T"}]})"},
       {BACK(lobbyCalls->SetDiaryAsRead(got, {"12", "15"})), "Diary/MarkMobileNotificationsAsRead",
        R"({ userToken:"$T", notificationIds:["12","15"], platform:2 })", "null"},
@@ -320,7 +322,7 @@ std::vector<Case> CallsTest::Cases() {
        R"({purchaseId:"p"})"},
       {BACK(adCalls->CanShowEarnChipsVideo(got)), "Lobby/CanShowEarnChipsVideo", kTokenBody},
       {BACK(adCalls->GetEarnChipsVideoReward(got)), "Lobby/GetEarnChipsVideoReward", kTokenBody,
-       "{s:true,c:true,ca:50,cb:1050}"},
+       "{s:true,c:true,ca:50,cb:1050}", "", "{ca:50,cb:1050}"},
       {BACK(adCalls->GetEventScoreBoostReward(got, "n")), "Lobby/GetEventScoreBoostReward",
        R"({ userToken: "$T", platform:2, adNetwork:"n" })", "{s:3}"},
       {BACK(adCalls->DeclineEventScoreBonus(got)), "Game/DeclineEventScoreBonus",
@@ -421,7 +423,7 @@ TEST_F(CallsTest, EachHasItsAddressItsBodyAndItsRecord) {
     EXPECT_EQ(FindHeader(received.headers, "Content-Type"), "application/json;charset=utf-8");
     EXPECT_EQ(AsChars(received.body), body);
     ASSERT_TRUE(record);
-    EXPECT_TRUE(Includes(*record, answer)) << record->Dump();
+    EXPECT_TRUE(Includes(*record, each.kept.empty() ? answer : Relaxed(each.kept))) << record->Dump();
     EXPECT_TRUE(each.defaults.empty() || Includes(*record, Relaxed(each.defaults))) << record->Dump();
   }
   EXPECT_EQ(popup.shown, 0);

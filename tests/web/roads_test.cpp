@@ -38,6 +38,18 @@ class RoadsTest : public WebTest {
   }
   int Warnings() { return std::ranges::count(logged, LogLevel::Warning, &LogLine::level); }
 
+  /// What a call that tells an unreadable answer apart handed on: why it has no record, and whether it has one.
+  using Told = std::pair<AnswerError, bool>;
+  template <class Start>
+  Function<Told()> Telling(Start start) {
+    return [this, start] {
+      std::optional<Told> told;
+      start([&](const auto& answer) { told = Told(answer.error, answer.record.has_value()); });
+      EXPECT_TRUE(RunUntil([&] { return told.has_value(); }, 200s));
+      return told.value_or(Told(AnswerError::None, false));
+    };
+  }
+
   const std::string url = server.UrlOf("/thing");
   std::vector<sdk::MonitoredRequest>& reports = kits.monitoring->requests;
 };
@@ -164,6 +176,49 @@ TEST_F(RoadsTest, TypedCallbacksTakeAnUnreadableAnswerForAFailure) {
   EXPECT_FALSE(recruit());
   EXPECT_EQ(TakeErrors().size(), 1);
   EXPECT_EQ(popup.shown, 4);
+}
+
+// Their callers show a popup of their own for an answer that does not read, so the road shows none for it.
+TEST_F(RoadsTest, CallersThatTellAnUnreadableAnswerThemselvesGetItAsAKindOfFailure) {
+  const struct {
+    std::string name;
+    std::string readable;
+    Function<Told()> call;
+  } cases[] = {
+      {"GetMobileNotifications", R"({"l":[]})", Telling([&](auto end) { lobbyCalls->GetDiary({owner, end}); })},
+      {"ValidateShareRewardGift", R"({"rsc":1})",
+       Telling([&](auto end) { giftCalls->ValidateShareRewardGift({owner, end}); })},
+      {"GetPendingGameResult", R"({"ncb":5})",
+       Telling([&](auto end) { lobbyCalls->GetPendingGameResult({owner, end}); })},
+      {"Guest", R"({"ls":1})",
+       Telling([&](auto end) { accountCalls->SendDeviceToken("g", "d", false, false, {owner, end}); })},
+      {"DeleteAccount", R"({"s":true})", Telling([&](auto end) { accountCalls->RequestDeleteAccount({owner, end}); })},
+      {"ReactivateDeletedAccount", R"({"s":true})",
+       Telling([&](auto end) { accountCalls->ReactivateDeletedAccount("8.other", {owner, end}); })},
+      {"SaveUserEmail", R"({"s":true})",
+       Telling([&](auto end) { accountCalls->SaveUserEmail("a@b.c", {owner, end}); })},
+      {"GetUserClubJoinHistory", R"({"s":1})",
+       Telling([&](auto end) { clubCalls->GetUserClubJoinHistoryRequest(42, {owner, end}); })},
+      {"GetEarnChipsVideoReward", "{s:1,c:1,ca:2,cb:3}",
+       Telling([&](auto end) { adCalls->GetEarnChipsVideoReward({owner, end}); })},
+      {"ReplyFriendInvitation", R"({"s":true})", Telling([&](auto end) {
+         profileCalls->ReplyFriendInvitation(
+             {owner, [end](const auto& answer, const std::string&, bool) { end(answer); }}, "5", true);
+       })},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    popup.shown = 0;
+    Answer(each.name, 200, each.readable);
+    EXPECT_EQ(each.call(), Told(AnswerError::None, true));
+    Answer(each.name, 200, "<html>");
+    EXPECT_EQ(each.call(), Told(AnswerError::Unreadable, false));
+    EXPECT_EQ(popup.shown, 0);
+    Answer(each.name, 500, each.readable);
+    EXPECT_EQ(each.call(), Told(AnswerError::Failed, false));
+    EXPECT_EQ(popup.shown, 1);
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerFailsAsTheTypedOnesDo) {

@@ -21,9 +21,6 @@
 namespace zedivi::analytics {
 struct IEventLogger;
 }
-namespace zedivi::web {
-struct HttpExchange;
-}
 namespace zedivi::ui {
 struct IChipsAmountAnimator;
 struct IPopupManager;

@@ -6,10 +6,6 @@
 #include "signin/delete_account_service.h"
 #include "ui/popups/popup_manager.h"
 
-namespace zedivi::web {
-struct HttpExchange;
-}  // namespace zedivi::web
-
 namespace zedivi::signin {
 
 struct IDeleteAccountService;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/rewarded_video_records.h"
+#include "engine/io/json.h"
 #include "web/records/user_token.h"
 #include "web/web_callback.h"
 
@@ -21,11 +22,12 @@ struct IDeclineEventScoreBonusService {
   virtual void DeclineEventScoreBonus(web::AnswerCallback<web::WebserviceStatusAnswer> callback) = 0;
 };
 
-/// The chips of a watched movie-ticket video; the caller reads the finished request.
+/// The chips of a watched movie-ticket video, whose script shows its own popup for an answer that does not read. The
+/// form of `CanShowEarnChipsVideo`'s answer is not fixed: any JSON reads.
 struct IEarnChipsVideoRewardService {
   virtual ~IEarnChipsVideoRewardService() = default;
-  virtual void CanShowEarnChipsVideo(web::RequestCallback callback) = 0;
-  virtual void GetEarnChipsVideoReward(web::RequestCallback callback) = 0;
+  virtual void CanShowEarnChipsVideo(web::AnswerCallback<Json> callback) = 0;
+  virtual void GetEarnChipsVideoReward(web::AnswerOrErrorCallback<EarnChipsVideoReward> callback) = 0;
 };
 
 struct IGetVideoAdFreeProductRewardService {

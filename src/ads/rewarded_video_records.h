@@ -63,6 +63,12 @@ struct GetVideoAdFreeProductRewardAnswer {
   void Fields(auto& field) { field("s", S); }
 };
 
+/// The chips of a watched movie-ticket video.
+struct EarnChipsVideoReward {
+  int chipsAmount = 0;
+  int chipsBalance = 0;
+};
+
 struct DeclineVideoAdFreeProductAnswer {
   bool S = false;
 

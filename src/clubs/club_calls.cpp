@@ -157,9 +157,10 @@ void ClubCalls::ValidateJoinClubRequest(int userId, bool accept,
   client_->Send(clubs::kValidateJoinClubRequest, body, Reading(*client_, callback));
 }
 
-void ClubCalls::GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) {
+void ClubCalls::GetUserClubJoinHistoryRequest(
+    int userId, AnswerOrErrorCallback<clubs::GetUserClubJoinHistoryRequestAnswer> callback) {
   const auto body = WriteJson(clubs::GetUserClubJoinHistoryWebServiceRequest{{Signed(), userId}});
-  client_->Send(clubs::kGetUserClubJoinHistory, body, callback);
+  client_->Send(clubs::kGetUserClubJoinHistory, body, Answering(*client_, callback));
 }
 
 void ClubCalls::SendRecruitUserRequest(const std::string& userId,

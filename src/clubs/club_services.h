@@ -26,6 +26,7 @@ struct GetBestClubInfoAnswer;
 struct GetClubsCoatOfArmAnswer;
 struct GetClubsTopAnswer;
 struct GetCoatOfArmAssetsAnswer;
+struct GetUserClubJoinHistoryRequestAnswer;
 struct GetUsersClubAnswer;
 struct IAcknowledgeStatusAnswer;
 struct IGetMyClubOverviewAnswer;
@@ -210,8 +211,9 @@ struct ISetClubPrivateService {
 
 struct IGetUserClubJoinHistoryService {
   virtual ~IGetUserClubJoinHistoryService() = default;
-  /// A successful answer reads as `clubs::GetUserClubJoinHistoryRequestAnswer`.
-  virtual void GetUserClubJoinHistoryRequest(int userId, web::RequestCallback callback) = 0;
+  /// The history's screen shows its own popup for an answer that does not read.
+  virtual void GetUserClubJoinHistoryRequest(
+      int userId, web::AnswerOrErrorCallback<GetUserClubJoinHistoryRequestAnswer> callback) = 0;
 };
 
 // The club shops: their catalogues, and their purchases with chips. Each is tried once, since a purchase that reached

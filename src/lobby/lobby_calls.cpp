@@ -50,31 +50,35 @@ Task<Result<lobby::GameMissionsJson>> LobbyCalls::GetMissionContents(int count, 
       });
 }
 
-void LobbyCalls::GetPendingGameResult(RequestCallback callback) {
-  client_->Send(lobby::kGetPendingGameResult, TokenBody(), callback);
+void LobbyCalls::GetPendingGameResult(AnswerOrErrorCallback<lobby::PendingGameResultJson> callback) {
+  client_->Send(lobby::kGetPendingGameResult, TokenBody(), Answering(*client_, callback));
 }
 
-void LobbyCalls::DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) {
+void LobbyCalls::DismissGameInvite(WebCallback<> callback, const std::string& missionID, int64_t missionType) {
   const auto body =
       FormBody(R"({{ userToken:"{userToken}", id:"{id}", missionType:{missionType}, platform:{platform} }})",
                lobby::MissionCompletedRequest{UserToken(), missionID, missionType, kPlatform});
-  client_->Send(lobby::kSetMissionCompleted, body, callback);
+  client_->Send(lobby::kSetMissionCompleted, body, Ended(*client_, callback));
 }
 
-void LobbyCalls::UpdateAdminMessage(RequestCallback callback, int messageId) {
+void LobbyCalls::UpdateAdminMessage(WebCallback<> callback, int messageId) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", messageId: {messageId}, platform:{platform} }})",
                              lobby::AdminMessageRequest{UserToken(), messageId, kPlatform});
-  client_->Send(lobby::kUpdateAdminMessage, body, callback);
+  client_->Send(lobby::kUpdateAdminMessage, body, Ended(*client_, callback));
 }
 
-void LobbyCalls::GetDiary(RequestCallback callback) {
-  client_->Send(lobby::kGetMobileNotifications, TokenBody(), callback);
+void LobbyCalls::GetDiary(AnswerOrErrorCallback<social::Diary> callback) {
+  client_->Send(lobby::kGetMobileNotifications, TokenBody(), Answering(*client_, callback));
 }
 
-void LobbyCalls::SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds) {
+void LobbyCalls::SetDiaryAsRead(WebCallback<> callback, const std::vector<std::string>& notificationIds) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", notificationIds:{notificationIds}, platform:{platform} }})",
                              lobby::DiaryReadRequest{UserToken(), notificationIds, kPlatform});
-  client_->Send(lobby::kMarkMobileNotificationsAsRead, body, callback);
+  client_->Send(lobby::kMarkMobileNotificationsAsRead, body, {*client_, [callback](const HttpExchange& request) {
+                                                                if (request.IsSuccess())
+                                                                  LogDebug("Answer id read: {0}", request.Text());
+                                                                callback();
+                                                              }});
 }
 
 }  // namespace zedivi::lobby

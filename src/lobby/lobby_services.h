@@ -24,15 +24,16 @@ struct IGameOptionsService {
   virtual Task<Result<GameOptions>> GetGameOptions(CancellationToken cancellationToken) = 0;
 };
 
+/// The last game's result. An answer that does not read lacks every key, which the lobby's start tells in its own way.
 struct IPendingGameResultService {
   virtual ~IPendingGameResultService() = default;
-  virtual void GetPendingGameResult(web::RequestCallback callback) = 0;
+  virtual void GetPendingGameResult(web::AnswerOrErrorCallback<PendingGameResultJson> callback) = 0;
 };
 
-/// Tells the server that the operators' message was shown.
+/// Tells the server that the operators' message was shown; its answer is not read.
 struct IAdminMessageService {
   virtual ~IAdminMessageService() = default;
-  virtual void UpdateAdminMessage(web::RequestCallback callback, int messageId) = 0;
+  virtual void UpdateAdminMessage(web::WebCallback<> callback, int messageId) = 0;
 };
 
 }  // namespace zedivi::lobby

@@ -1,8 +1,6 @@
 #include "profile/profile_streams.h"
 
-#include "foundation/helpers/json_helper.h"
 #include "foundation/session/persistent_data.h"
-#include "web/reading.h"
 
 namespace zedivi::profile {
 
@@ -26,10 +24,8 @@ Observable<bool> PlayerProfilesVisibleStream::Describe() {
 void GetUserAchievementsAnswerStream::RequestUserAchievements() {
   using Items = std::vector<users::GetUserAchievementsItem>;
   // Every end of the call gives a list, or the screens that wait for it would wait for ever.
-  achievementService_->GetUserAchievements(web::Reading<Items>(
-      *client_, {*this, [this](const std::optional<Items>& items) { OnNext(items.value_or(Items())); }},
-      web::WebClient::ErrorAnswer::Fails,
-      [](const std::string& text) { return JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(text); }));
+  achievementService_->GetUserAchievements(
+      {*this, [this](const std::optional<Items>& items) { OnNext(items.value_or(Items())); }});
 }
 
 }  // namespace zedivi::profile

@@ -8,10 +8,6 @@
 #include "users/profile_requests.h"
 #include "users/profile_services.h"
 
-namespace zedivi::web {
-class WebClient;
-}
-
 namespace zedivi::profile {
 
 class WantToShowPlayerProfileStream final
@@ -56,7 +52,6 @@ class GetUserAchievementsAnswerStream final
 
  private:
   Inject<users::IAchievementService> achievementService_;
-  Inject<web::WebClient> client_;
 };
 
 // The player's own profile is built at its first opening, and its options give what they are asked to these, which the

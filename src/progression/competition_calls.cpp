@@ -25,6 +25,10 @@ std::string LeagueBody(users::LeagueId league) {
                   progression::LeagueRequest{UserToken(), league, kPlatform});
 }
 
+Result<progression::League> ReadLeague(const TextResult& answer, users::LeagueType type) {
+  return answer.MapSafe([type](const std::string& text) { return progression::League(text, type); });
+}
+
 }  // namespace
 
 Task<Result<progression::GrandSlamInformation::VariantInfo>> CompetitionCalls::GetGrandSlamInfo(
@@ -75,26 +79,29 @@ Task<Result<progression::GrandSlamSubscribeAnswer>> CompetitionCalls::GrandSlamS
       co_await client_->Post(progression::kSubscribe, VariantBody(variantId), token));
 }
 
-Task<Result<std::string>> CompetitionCalls::RequestLeagueFriends(CancellationToken token) {
+Task<Result<progression::League>> CompetitionCalls::RequestLeagueFriends(CancellationToken token) {
   const auto body = FormBody(R"({{userToken:"{userToken}", platform:{platform} }})", Signed());
-  co_return co_await client_->Post(progression::kGetFriendsLeagues, body, token);
+  co_return ReadLeague(co_await client_->Post(progression::kGetFriendsLeagues, body, token),
+                       users::LeagueType::FRIENDS);
 }
 
-Task<Result<std::string>> CompetitionCalls::RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken token) {
+Task<Result<progression::League>> CompetitionCalls::RequestLeagueLeaderboard(users::LeagueId lId,
+                                                                             CancellationToken token) {
   const auto endpoint =
       lId == users::LeagueId::None ? progression::kGetCurrentLeagueGroup : progression::kGetLeagueLeaderboard;
-  co_return co_await client_->Post(endpoint, LeagueBody(lId), token);
+  co_return ReadLeague(co_await client_->Post(endpoint, LeagueBody(lId), token), progression::LeagueTypeOf(lId));
 }
 
-Task<Result<std::string>> CompetitionCalls::RequestLeagueResultLeaderboard(users::LeagueId lId,
-                                                                           CancellationToken token) {
+Task<Result<progression::League>> CompetitionCalls::RequestLeagueResultLeaderboard(users::LeagueId lId,
+                                                                                   CancellationToken token) {
   const auto endpoint =
       lId == users::LeagueId::None ? progression::kGetLeagueGroupResult : progression::kGetLeagueLeaderboardResult;
-  co_return co_await client_->Post(endpoint, LeagueBody(lId), token);
+  const auto answer = Logged("#Leaderboard# ", co_await client_->Post(endpoint, LeagueBody(lId), token));
+  co_return ReadLeague(answer, progression::LeagueTypeOf(lId));
 }
 
-void CompetitionCalls::GetLeagueSeasonResult(RequestCallback callback) {
-  client_->Send(progression::kGetLeagueSeasonResult, TokenBody(), callback);
+void CompetitionCalls::GetLeagueSeasonResult(AnswerCallback<Json> callback) {
+  client_->Send(progression::kGetLeagueSeasonResult, TokenBody(), Reading(*client_, callback));
 }
 
 Task<Result<progression::UsersLeagueJson>> CompetitionCalls::GetUsersLeagueId(std::vector<int> uids,
@@ -115,8 +122,8 @@ Task<Result<progression::LeagueSeasonJson>> CompetitionCalls::GetCurrentSeasonSt
       co_await client_->Post(progression::kGetCurrentSeasonStats, body, token));
 }
 
-Task<Result<std::string>> CompetitionCalls::GetEventTopLeaderboard(CancellationToken token) {
-  co_return co_await client_->Post(progression::kGetEventTopLeaderboard, TokenBody(), token);
+Task<Result<Json>> CompetitionCalls::GetEventTopLeaderboard(CancellationToken token) {
+  co_return Read<Json>(co_await client_->Post(progression::kGetEventTopLeaderboard, TokenBody(), token));
 }
 
 Task<Result<progression::EventResultInfo>> CompetitionCalls::GetEventResult(CancellationToken token) {
@@ -125,18 +132,18 @@ Task<Result<progression::EventResultInfo>> CompetitionCalls::GetEventResult(Canc
   co_return answer.MapSafe([](const std::string& text) { return progression::EventResultInfo(Json::Parse(text)); });
 }
 
-void CompetitionCalls::GetEventLeaderboard(int64_t eventId, RequestCallback callback) {
+void CompetitionCalls::GetEventLeaderboard(int64_t eventId, AnswerCallback<Json> callback) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", eventId:"{eventId}", platform:{platform} }})",
                              progression::EventLeaderboardRequest{UserToken(), eventId, kPlatform});
-  client_->Send(progression::kGetEventLeaderboard, body, callback);
+  client_->Send(progression::kGetEventLeaderboard, body, Reading(*client_, callback));
 }
 
-void CompetitionCalls::GetCurrentEventRewards(RequestCallback callback) {
-  client_->Send(progression::kGetEventRewards, TokenBody(), callback);
+void CompetitionCalls::GetCurrentEventRewards(AnswerCallback<Json> callback) {
+  client_->Send(progression::kGetEventRewards, TokenBody(), Reading(*client_, callback));
 }
 
-void CompetitionCalls::GetLeaderboard(RequestCallback callback) {
-  client_->Send(progression::kGetLeaderboard, TokenBody(), callback);
+void CompetitionCalls::GetLeaderboard(AnswerCallback<Json> callback) {
+  client_->Send(progression::kGetLeaderboard, TokenBody(), Reading(*client_, callback));
 }
 
 }  // namespace zedivi::progression

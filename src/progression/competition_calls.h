@@ -30,20 +30,20 @@ class CompetitionCalls final : public Component,
       int slamId, int variantId, CancellationToken cancellationToken) override;
   Task<Result<progression::GrandSlamSubscribeAnswer>> GrandSlamSubscribe(int variantId,
                                                                          CancellationToken cancellationToken) override;
-  Task<Result<std::string>> RequestLeagueFriends(CancellationToken cancellationToken) override;
-  Task<Result<std::string>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken) override;
-  Task<Result<std::string>> RequestLeagueResultLeaderboard(users::LeagueId lId,
-                                                           CancellationToken cancellationToken) override;
-  void GetLeagueSeasonResult(web::RequestCallback callback) override;
+  Task<Result<League>> RequestLeagueFriends(CancellationToken cancellationToken) override;
+  Task<Result<League>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken) override;
+  Task<Result<League>> RequestLeagueResultLeaderboard(users::LeagueId lId,
+                                                      CancellationToken cancellationToken) override;
+  void GetLeagueSeasonResult(web::AnswerCallback<Json> callback) override;
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
                                                               CancellationToken cancellationToken) override;
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
                                                                     CancellationToken cancellationToken) override;
-  Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken) override;
+  Task<Result<Json>> GetEventTopLeaderboard(CancellationToken cancellationToken) override;
   Task<Result<progression::EventResultInfo>> GetEventResult(CancellationToken cancellationToken) override;
-  void GetEventLeaderboard(int64_t eventId, web::RequestCallback callback) override;
-  void GetCurrentEventRewards(web::RequestCallback callback) override;
-  void GetLeaderboard(web::RequestCallback callback) override;
+  void GetEventLeaderboard(int64_t eventId, web::AnswerCallback<Json> callback) override;
+  void GetCurrentEventRewards(web::AnswerCallback<Json> callback) override;
+  void GetLeaderboard(web::AnswerCallback<Json> callback) override;
 
  private:
   Inject<web::WebClient> client_;

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/io/json.h"
 #include "foundation/result/result.h"
 #include "progression/events.h"
 #include "progression/grand_slam.h"
+#include "progression/league.h"
 #include "progression/progression_records.h"
 #include "users/league_id.h"
 #include "web/web_callback.h"
@@ -30,26 +32,30 @@ struct IGrandSlamService {
                                                                     CancellationToken cancellationToken) = 0;
 };
 
-/// The leagues' boards. `LeagueId::None` asks for the player's own group.
+/// The leagues' boards. `LeagueId::None` asks for the player's own group. An answer that cannot be read is the error,
+/// a `JsonError`.
 struct ILeaguesService {
   virtual ~ILeaguesService() = default;
-  virtual Task<Result<std::string>> RequestLeagueFriends(CancellationToken cancellationToken) = 0;
-  virtual Task<Result<std::string>> RequestLeagueLeaderboard(users::LeagueId lId,
-                                                             CancellationToken cancellationToken) = 0;
-  virtual Task<Result<std::string>> RequestLeagueResultLeaderboard(users::LeagueId lId,
-                                                                   CancellationToken cancellationToken) = 0;
-  virtual void GetLeagueSeasonResult(web::RequestCallback callback) = 0;
+  virtual Task<Result<League>> RequestLeagueFriends(CancellationToken cancellationToken) = 0;
+  virtual Task<Result<League>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken) = 0;
+  virtual Task<Result<League>> RequestLeagueResultLeaderboard(users::LeagueId lId,
+                                                              CancellationToken cancellationToken) = 0;
+  /// Its answer's form is not fixed: any JSON reads.
+  virtual void GetLeagueSeasonResult(web::AnswerCallback<Json> callback) = 0;
 };
 
 /// The events and their boards.
 struct IEventsService {
   virtual ~IEventsService() = default;
-  virtual Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken) = 0;
+  /// The top as a tree, which the running event's board reads over its earlier one. An answer that is not JSON is the
+  /// error, a `JsonError`.
+  virtual Task<Result<Json>> GetEventTopLeaderboard(CancellationToken cancellationToken) = 0;
   /// An answer that cannot be read is the error.
   virtual Task<Result<EventResultInfo>> GetEventResult(CancellationToken cancellationToken) = 0;
-  virtual void GetEventLeaderboard(int64_t eventId, web::RequestCallback callback) = 0;
-  virtual void GetCurrentEventRewards(web::RequestCallback callback) = 0;
-  virtual void GetLeaderboard(web::RequestCallback callback) = 0;
+  /// The answers' forms of these three are not fixed: any JSON reads.
+  virtual void GetEventLeaderboard(int64_t eventId, web::AnswerCallback<Json> callback) = 0;
+  virtual void GetCurrentEventRewards(web::AnswerCallback<Json> callback) = 0;
+  virtual void GetLeaderboard(web::AnswerCallback<Json> callback) = 0;
 };
 
 }  // namespace zedivi::progression

@@ -17,8 +17,6 @@ using users::LeagueType;
 
 namespace {
 
-LeagueType TypeOfSlot(LeagueId id) { return id == LeagueId::None ? LeagueType::CURRENT_GROUP : LeagueType::TOP_100; }
-
 int SlotOf(LeagueId id) {
   const int slot = static_cast<int>(id);
   if (slot < 0 || slot >= LeaderboardScript::kSlots) throw std::out_of_range("league id");
@@ -58,14 +56,14 @@ void LeaderboardScript::RequestLeagueTop(LeagueId id) {
     if (leaguesConfig_ && leaguesConfig_->NeedRequestResult()) return RequestLeagueResultWithInitLobby();
     return SendLeagueLeaderboard(*slot);
   }
-  if (NoSeasonRunning()) return SendLeagueLeaderboard(League(id, TypeOfSlot(id)));
+  if (NoSeasonRunning()) return SendLeagueLeaderboard(League(id, LeagueTypeOf(id)));
   FetchLeagueTop(id).Forget(*this);
 }
 
 Task<> LeaderboardScript::FetchLeagueTop(LeagueId id) {
   auto& slot = leagues_.at(SlotOf(id));
   const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, CancellationToken());
-  if (!ReadInto(slot, answer, TypeOfSlot(id), "league leaderboard")) co_return;
+  if (!ReadInto(slot, answer, "league leaderboard")) co_return;
   League& league = *slot;
   bool needResult = false;
   if (league.IsCurrentGroup() && leaguesConfig_) {
@@ -88,7 +86,7 @@ void LeaderboardScript::RequestLeagueFriends() {
 
 Task<> LeaderboardScript::FetchLeagueFriends() {
   const auto answer = co_await leagueCalls_->RequestLeagueFriends(CancellationToken());
-  if (!ReadInto(friendLeague_, answer, LeagueType::FRIENDS, "friends leagues")) co_return;
+  if (!ReadInto(friendLeague_, answer, "friends leagues")) co_return;
   League& league = *friendLeague_;
   if (leaguesConfig_) league.UpdatePeriodTimeOut(leaguesConfig_->TimeSeasonEnd);
   SortRankedUsers(league.AllParticipant);
@@ -104,37 +102,33 @@ void LeaderboardScript::RequestLeagueResult(LeagueId id) {
 Task<> LeaderboardScript::FetchLeagueResult(LeagueId id) {
   auto& slot = leaguesResult_.at(SlotOf(id));
   const auto answer = co_await leagueCalls_->RequestLeagueResultLeaderboard(id, CancellationToken());
-  if (!ReadInto(slot, answer, TypeOfSlot(id), "league result")) {
+  if (!ReadInto(slot, answer, "league result")) {
     resultUnavailable.Invoke();
     co_return;
   }
-  LogDebug("#Leaderboard# {0}", answer.Value());
   SortRankedUsers(slot->AllParticipant);
   SetUserRewardsAndRank(*slot);
   SendLeagueLeaderboardResult(*slot);
 }
 
-bool LeaderboardScript::ReadInto(std::optional<League>& slot, const Result<std::string>& answer, LeagueType type,
-                                 const char* what) {
+bool LeaderboardScript::ReadInto(std::optional<League>& slot, const Result<League>& answer, const char* what) {
   if (answer.IsErr()) {
-    LogError("#Leaderboard# The {0} could not be fetched: {1}", what, answer.Error().Message());
-  } else {
-    try {
-      if (slot) {
-        slot->Init(answer.Value(), type);
-      } else {
-        slot.emplace(answer.Value(), type);
-      }
-      // The league's id is the server's: a top of a league that the game does not have is no answer.
-      if (type != LeagueType::TOP_100 || (static_cast<int>(slot->Id) > 0 && static_cast<int>(slot->Id) < kSlots)) {
-        return true;
-      }
-      LogError("#Leaderboard# The {0} names league {1}, which does not exist", what, static_cast<int>(slot->Id));
+    if (answer.Error().Is<JsonError>()) {
+      LogError("#Leaderboard# The {0} could not be read: {1}", what, answer.Error().Message());
       slot.reset();
-    } catch (const JsonError& error) {
-      LogError("#Leaderboard# The {0} could not be read: {1}", what, error.what());
-      slot.reset();
+    } else {
+      LogError("#Leaderboard# The {0} could not be fetched: {1}", what, answer.Error().Message());
     }
+  } else {
+    const League& league = answer.Value();
+    // The league's id is the server's: a top of a league that the game does not have is no answer.
+    if (league.LeagueType != LeagueType::TOP_100 ||
+        (static_cast<int>(league.Id) > 0 && static_cast<int>(league.Id) < kSlots)) {
+      slot = league;
+      return true;
+    }
+    LogError("#Leaderboard# The {0} names league {1}, which does not exist", what, static_cast<int>(league.Id));
+    slot.reset();
   }
   // Whoever waits hears of it, rather than waiting for ever.
   errorPopup_->Show();
@@ -159,7 +153,7 @@ Task<> LeaderboardScript::FetchEventLeaderboard() {
   const auto answer = co_await eventCalls_->GetEventTopLeaderboard(CancellationToken());
   try {
     if (answer.IsErr()) throw JsonError(answer.Error().Message());
-    const Json parsed = Json::Parse(answer.Value());
+    const Json& parsed = answer.Value();
     if (leaderboardCurrentEvent_) {
       leaderboardCurrentEvent_->Init(parsed);
     } else {

@@ -106,8 +106,7 @@ class LeaderboardScript final : public Component {
   Task<> FetchGrandSlamStatus(int variantId);
   Task<> FetchGrandSlamResult(int grandSlamId, int variantId);
   /// Reads an answer into a slot, or reports why it could not.
-  bool ReadInto(std::optional<League>& slot, const Result<std::string>& answer, users::LeagueType type,
-                const char* what);
+  bool ReadInto(std::optional<League>& slot, const Result<League>& answer, const char* what);
 
   Inject<IGrandSlamService> grandSlamCalls_;
   Inject<ILeaguesService> leagueCalls_;

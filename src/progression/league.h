@@ -21,6 +21,11 @@ struct LeagueRewardInfo {
   int RewardAmount = 0;
 };
 
+/// The board that a league's calls answer: the player's own group for `LeagueId::None`, else that league's top.
+inline users::LeagueType LeagueTypeOf(users::LeagueId id) {
+  return id == users::LeagueId::None ? users::LeagueType::CURRENT_GROUP : users::LeagueType::TOP_100;
+}
+
 /// One leaderboard: the player's group, a league's top, the friends, or a finished period. Times are unscaled seconds.
 class League {
  public:

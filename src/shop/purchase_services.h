@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/async/task.h"
@@ -11,14 +12,16 @@ enum class PurchaseStatus;
 struct InitPurchaseAnswer;
 struct UpdatePurchaseStatusAnswer;
 struct ShopInfos;
+struct ValidatePurchaseResult;
 
 /// The shop server's crediting of a purchase paid to the store.
 struct IConfirmPurchaseService {
   virtual ~IConfirmPurchaseService() = default;
-  /// The answer's text. `jsonData` and `token` are the store's purchase data and signature, as the store gave them.
-  virtual Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
-                                                                       std::string paidAmount, std::string currency,
-                                                                       CancellationToken cancellationToken) = 0;
+  /// The server's crediting, or nothing when its answer is empty. One that cannot be read is the error, a `JsonError`.
+  /// `jsonData` and `token` are the store's purchase data and signature, as the store gave them.
+  virtual Task<Result<std::optional<ValidatePurchaseResult>>> ValidateGooglePurchaseWithCurrency(
+      std::string jsonData, std::string token, std::string paidAmount, std::string currency,
+      CancellationToken cancellationToken) = 0;
 };
 
 /// The chips shop's catalogue.

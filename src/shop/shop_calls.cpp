@@ -1,9 +1,11 @@
 #include "shop/shop_calls.h"
 
 #include "shop/endpoints.h"
+#include "shop/iap/confirm_records.h"
 #include "shop/products.h"
 #include "shop/requests.h"
 #include "shop/shop_records.h"
+#include "users/endpoints.h"
 #include "web/bodies.h"
 #include "web/reading.h"
 
@@ -22,16 +24,23 @@ Task<Result<shop::ShopInfos>> ShopCalls::GetChipsProducts(bool classic, Cancella
   });
 }
 
-Task<Result<std::string>> ShopCalls::ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
-                                                                        std::string paidAmount, std::string currency,
-                                                                        CancellationToken cancellationToken) {
+Task<Result<std::optional<shop::ValidatePurchaseResult>>> ShopCalls::ValidateGooglePurchaseWithCurrency(
+    std::string jsonData, std::string token, std::string paidAmount, std::string currency,
+    CancellationToken cancellationToken) {
   const auto body = WriteJson(shop::ConfirmPurchaseAndroid{.userToken = UserToken(),
                                                            .jsonData = std::move(jsonData),
                                                            .token = std::move(token),
                                                            .paidAmount = std::move(paidAmount),
                                                            .currency = std::move(currency),
                                                            .platform = kPlatform});
-  co_return co_await client_->Post(shop::kValidateGooglePurchaseWithCurrency, body, cancellationToken);
+  const auto answer =
+      Logged("ConfirmPurchaseController - Answer: ",
+             co_await client_->Post(shop::kValidateGooglePurchaseWithCurrency, body, cancellationToken));
+  // An empty answer is the server's silence, not an unreadable one.
+  co_return answer.MapSafe([](const std::string& text) -> std::optional<shop::ValidatePurchaseResult> {
+    if (text.empty()) return std::nullopt;
+    return ReadJson<shop::ValidatePurchaseResult>(text);
+  });
 }
 
 Task<Result<shop::InitPurchaseAnswer>> ShopCalls::InitPurchase(int productId, CancellationToken token) {
@@ -46,6 +55,10 @@ Task<Result<shop::UpdatePurchaseStatusAnswer>> ShopCalls::UpdatePurchaseStatus(s
   const auto body =
       WriteJson(shop::UpdatePurchaseStatusRequest{{UserToken(), 0}, purchaseId, status, kTransactionType});
   co_return Read<shop::UpdatePurchaseStatusAnswer>(co_await client_->Post(shop::kUpdatePurchaseStatus, body, token));
+}
+
+void ShopCalls::GetTransactionHistory(AnswerCallback<shop::GetTransactionHistoryModel> callback) {
+  client_->Send(users::kGetTransactionHistory, WriteJson(Signed()), Reading(*client_, callback));
 }
 
 }  // namespace zedivi::shop

@@ -5,26 +5,30 @@
 #include "engine/scene/component.h"
 #include "shop/products.h"
 #include "shop/purchase_services.h"
+#include "shop/transaction_history.h"
 #include "web/client.h"
 
 namespace zedivi::shop {
 
 /// These web calls of the feature, in each scene that makes them, bound under the interfaces that they answer.
 class ShopCalls final : public Component,
-                        public Implements<IConfirmPurchaseService, IChipsProductsService, IPurchaseRecordService> {
+                        public Implements<IConfirmPurchaseService, IChipsProductsService, IPurchaseRecordService,
+                                          ITransactionHistoryService> {
  public:
   /// The kind of transaction that the shop's calls name.
   static constexpr int kTransactionType = 3;
 
   Task<Result<shop::ShopInfos>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
   /// The answer's text.
-  Task<Result<std::string>> ValidateGooglePurchaseWithCurrency(std::string jsonData, std::string token,
-                                                               std::string paidAmount, std::string currency,
-                                                               CancellationToken cancellationToken) override;
+  Task<Result<std::optional<ValidatePurchaseResult>>> ValidateGooglePurchaseWithCurrency(
+      std::string jsonData, std::string token, std::string paidAmount, std::string currency,
+      CancellationToken cancellationToken) override;
   Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) override;
   Task<Result<shop::UpdatePurchaseStatusAnswer>> UpdatePurchaseStatus(std::string purchaseId,
                                                                       shop::PurchaseStatus status,
                                                                       CancellationToken cancellationToken) override;
+
+  void GetTransactionHistory(web::AnswerCallback<GetTransactionHistoryModel> callback) override;
 
  private:
   Inject<web::WebClient> client_;

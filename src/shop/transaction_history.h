@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/rx/observable.h"
+#include "web/web_callback.h"
 
 // The player's chips history, as the profile shows it.
 
@@ -27,6 +28,12 @@ struct GetTransactionHistoryModel {
   std::vector<TransactionHistoryItem> TransList;
 
   void Fields(auto& field) { field("TransList", TransList); }
+};
+
+/// The call of the history.
+struct ITransactionHistoryService {
+  virtual ~ITransactionHistoryService() = default;
+  virtual void GetTransactionHistory(web::AnswerCallback<GetTransactionHistoryModel> callback) = 0;
 };
 
 struct IRequestTransactionHistorySetter {

@@ -37,90 +37,92 @@ std::string RegistrationBody(const std::string& registrationId) {
 }  // namespace
 
 void AccountCalls::SendDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
-                                   bool confirmLogin, RequestCallback callback) {
+                                   bool confirmLogin, LoginCallback callback) {
   const auto body = SignInBody(deviceId, uniqueId, isGenerated, {{"confirmLogin", confirmLogin}});
-  client_->Send(kGuest, body, callback);
+  client_->Send(kGuest, body, Answering(*client_, callback));
 }
 
 void AccountCalls::SendFacebookAndDeviceToken(const std::optional<std::string>& uniqueId, const std::string& deviceId,
-                                              bool confirmLogin, RequestCallback callback) {
+                                              bool confirmLogin, LoginCallback callback) {
   const auto body = SignInBody(
       deviceId, ToJson(uniqueId), false,
       {{"facebookToken", partners_ ? partners_->FacebookAccessToken() : ""}, {"confirmLogin", confirmLogin}});
-  client_->Send(kFacebook, body, callback);
+  client_->Send(kFacebook, body, Answering(*client_, callback));
 }
 
 void AccountCalls::SendFacebookWebGLAndDeviceToken(const std::optional<std::string>& uniqueId,
                                                    const std::string& deviceId, bool confirmLogin,
-                                                   RequestCallback callback) {
+                                                   LoginCallback callback) {
   SendFacebookAndDeviceToken(uniqueId, deviceId, confirmLogin, std::move(callback));
 }
 
 void AccountCalls::SendGoogleAndDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
-                                            bool confirmLogin, RequestCallback callback) {
+                                            bool confirmLogin, LoginCallback callback) {
   const auto body =
       SignInBody(deviceId, uniqueId, isGenerated,
                  {{"googleToken", partners_ ? partners_->GoogleToken() : ""}, {"confirmLogin", confirmLogin}});
-  client_->Send(kGoogle, body, callback);
+  client_->Send(kGoogle, body, Answering(*client_, callback));
 }
 
 void AccountCalls::AppleSignIn(const std::string& uniqueId, const DeviceIdentifierAndAppleSignInInfo& appleSignInInfo,
                                bool isGenerated, bool confirmLogin, const std::optional<std::string>& displayName,
-                               RequestCallback callback) {
+                               LoginCallback callback) {
   const auto body = SignInBody(appleSignInInfo.deviceIdentifier, uniqueId, isGenerated,
                                {{"appleToken", ToJson(appleSignInInfo.userInfo.idToken)},
                                 {"confirmLogin", confirmLogin},
                                 {"displayName", ToJson(displayName)}});
-  client_->Send(kApple, body, callback);
+  client_->Send(kApple, body, Answering(*client_, callback));
 }
 
 void AccountCalls::AppleQuickSignIn(const std::string& uniqueId,
                                     const DeviceIdentifierAndAppleSignInInfo& appleSignInInfo, bool isGenerated,
                                     bool confirmLogin, const std::optional<std::string>& displayName,
-                                    RequestCallback callback) {
+                                    LoginCallback callback) {
   const auto body = SignInBody(appleSignInInfo.deviceIdentifier, uniqueId, isGenerated,
                                {{"appleUserId", ToJson(appleSignInInfo.userInfo.userId)},
                                 {"appleTaveloSignInToken", ToJson(appleSignInInfo.appleTaveloSignInToken)},
                                 {"confirmLogin", confirmLogin},
                                 {"displayName", ToJson(displayName)}});
-  client_->Send(kAppleQuick, body, callback);
+  client_->Send(kAppleQuick, body, Answering(*client_, callback));
 }
 
 void AccountCalls::AppleLogin(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
-                              RequestCallback callback) {
+                              LoginCallback callback) {
   const auto identity = partners_ ? partners_->GetAppleAuthData() : AppleAuthenticationData();
   const auto body = FormBody(
       R"({{ newDeviceId: "{newDeviceId}", deviceId: "{deviceId}", locale: "{locale}", platform:{platform}, publicKeyUrl:"{publicKeyUrl}", signature:"{signature}", salt:"{salt}", timestamp:"{timestamp}", playerId:"{playerId}", bundleId:"{bundleId}", isGenerated: {isGenerated} }})",
       AppleLoginRequest{uniqueId, deviceId, GetLocale::GetDefaultLocale(), kPlatform, identity.PublicKeyUrl,
                         identity.Signature, identity.Salt, identity.Timestamp, identity.PlayerId, identity.BundleId,
                         isGenerated});
-  client_->Send(kAppleLogin, body, callback);
+  client_->Send(kAppleLogin, body, Answering(*client_, callback));
 }
 
-void AccountCalls::SaveUserEmail(const std::string& email, RequestCallback callback) {
+void AccountCalls::SaveUserEmail(const std::string& email, AnswerOrErrorCallback<ui::SaveUserEmailAnswer> callback) {
   const auto body = WriteJson(BuilderServiceSaveUserEmail{Signed(), email});
-  client_->Send(kSaveUserEmail, body, callback);
+  client_->Send(kSaveUserEmail, body, Answering(*client_, callback));
 }
 
-void AccountCalls::RequestDeleteAccount(RequestCallback callback) {
+void AccountCalls::RequestDeleteAccount(AnswerOrErrorCallback<DeleteAccountAnswer> callback) {
   const auto body = WriteJson(BuilderServiceUserTokenGuestId{Signed(), Prefs().GetString(kUniquePlayerIdKey)});
-  client_->Send(signin::kDeleteAccount, body, callback);
+  client_->Send(signin::kDeleteAccount, body, Answering(*client_, callback));
 }
 
-void AccountCalls::ReactivateDeletedAccount(const std::string& userToken, RequestCallback callback) {
+void AccountCalls::ReactivateDeletedAccount(const std::string& userToken,
+                                            AnswerOrErrorCallback<ReactivateDeletedAccountAnswer> callback) {
   const auto body = WriteJson(BuilderServiceUserToken{userToken, kPlatform});
-  client_->Send(signin::kReactivateDeletedAccount, body, callback);
+  client_->Send(signin::kReactivateDeletedAccount, body, Answering(*client_, callback));
 }
 
-void AccountCalls::RegisterForPushNotificationsOnWebService(RequestCallback callback, const std::string& objectId) {
+void AccountCalls::RegisterForPushNotificationsOnWebService(AnswerCallback<Json> callback,
+                                                            const std::string& objectId) {
   const auto body = FormBody(
       R"({{ userToken:"{userToken}",deviceId:"{deviceId}",notificationType:{notificationType},notificationId:"{notificationId}", platform:{platform} }})",
       RegisterDeviceRequest{UserToken(), DeviceUniqueIdentifier(), kNotificationType, objectId, kPlatform});
-  client_->Send(kRegisterDevice, body, callback);
+  client_->Send(kRegisterDevice, body, Reading(*client_, callback));
 }
 
-void AccountCalls::RegisterFirebaseDevice(RequestCallback callback, const std::string& registrationId) {
-  client_->Send(kRegisterFirebaseDevice, RegistrationBody(registrationId), callback);
+void AccountCalls::RegisterFirebaseDevice(AnswerCallback<Json> callback, const std::string& registrationId) {
+  client_->Send(kRegisterFirebaseDevice, RegistrationBody(registrationId), Reading(*client_, callback));
 }
 
 Task<Result<void>> AccountCalls::RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) {

@@ -22,28 +22,30 @@ class AccountCalls final : public Component,
  public:
   // Sign-in.
   void SendDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated, bool confirmLogin,
-                       web::RequestCallback callback) override;
+                       LoginCallback callback) override;
   void SendFacebookAndDeviceToken(const std::optional<std::string>& uniqueId, const std::string& deviceId,
-                                  bool confirmLogin, web::RequestCallback callback) override;
+                                  bool confirmLogin, LoginCallback callback) override;
   void SendFacebookWebGLAndDeviceToken(const std::optional<std::string>& uniqueId, const std::string& deviceId,
-                                       bool confirmLogin, web::RequestCallback callback) override;
+                                       bool confirmLogin, LoginCallback callback) override;
   void SendGoogleAndDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
-                                bool confirmLogin, web::RequestCallback callback) override;
+                                bool confirmLogin, LoginCallback callback) override;
   void AppleSignIn(const std::string& uniqueId, const DeviceIdentifierAndAppleSignInInfo& appleSignInInfo,
                    bool isGenerated, bool confirmLogin, const std::optional<std::string>& displayName,
-                   web::RequestCallback callback) override;
+                   LoginCallback callback) override;
   void AppleQuickSignIn(const std::string& uniqueId, const DeviceIdentifierAndAppleSignInInfo& appleSignInInfo,
                         bool isGenerated, bool confirmLogin, const std::optional<std::string>& displayName,
-                        web::RequestCallback callback) override;
+                        LoginCallback callback) override;
   void AppleLogin(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
-                  web::RequestCallback callback) override;
+                  LoginCallback callback) override;
 
   // The account and the device.
-  void SaveUserEmail(const std::string& email, web::RequestCallback callback) override;
-  void RequestDeleteAccount(web::RequestCallback callback) override;
-  void ReactivateDeletedAccount(const std::string& userToken, web::RequestCallback callback) override;
-  void RegisterForPushNotificationsOnWebService(web::RequestCallback callback, const std::string& objectId) override;
-  void RegisterFirebaseDevice(web::RequestCallback callback, const std::string& registrationId) override;
+  void SaveUserEmail(const std::string& email, web::AnswerOrErrorCallback<ui::SaveUserEmailAnswer> callback) override;
+  void RequestDeleteAccount(web::AnswerOrErrorCallback<DeleteAccountAnswer> callback) override;
+  void ReactivateDeletedAccount(const std::string& userToken,
+                                web::AnswerOrErrorCallback<ReactivateDeletedAccountAnswer> callback) override;
+  void RegisterForPushNotificationsOnWebService(web::AnswerCallback<Json> callback,
+                                                const std::string& objectId) override;
+  void RegisterFirebaseDevice(web::AnswerCallback<Json> callback, const std::string& registrationId) override;
   Task<Result<void>> RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) override;
 
  private:

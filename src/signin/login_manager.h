@@ -66,7 +66,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   void SendAppleAndDeviceToken();
   void SendAppleSignIn();
   void SendAppleQuickSignIn();
-  void ReceiveToken(const web::HttpExchange& request);
+  void ReceiveToken(const web::Answer<LoginAnswer>& received);
 
   // The hand-over to the lobby.
   void ActivateOnlineLobby();
@@ -127,15 +127,15 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   void OnStart() override { flow->NextSet(); }
   void Choose(LoginType route);
   bool Confirmed() const { return flow->ChangeAccountConfirmedGet(); }
-  web::RequestCallback ToReceiveToken() { return {*this, &LoginManager::ReceiveToken}; }
+  LoginCallback ToReceiveToken() { return {*this, &LoginManager::ReceiveToken}; }
   Task<> RunAppleSignIn();
   Task<> AskThenGoOn(Ref<ui::PopupConfig> popup);
   void SendAgain();
   void Fail(std::string error,
             void (animbind::SignInFlowReceiver::*trigger)() = &animbind::SignInFlowReceiver::FalseSet);
-  void TakeRefusal(const Json& answer, signin::LoginStatusEnum flags);
+  void TakeRefusal(const LoginAnswer& answer, signin::LoginStatusEnum flags);
   /// `pending` is a change of account that the player has yet to accept: nothing of it is stored on the device.
-  void TakeSession(const Json& answer, signin::LoginStatusEnum flags, bool pending);
+  void TakeSession(const LoginAnswer& answer, signin::LoginStatusEnum flags, bool pending);
   void WarnOnce(bool accountWillBeLost);
   void ShowIncentive(ui::PopupConfig& popup, std::string_view amountKey);
 

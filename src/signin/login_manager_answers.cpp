@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/io/json_record.h"
 #include "engine/io/preferences.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/platform/device.h"
@@ -10,7 +11,6 @@
 #include "signin/login_streams.h"
 #include "signin/protected_values.h"
 #include "signin/setting_keys.h"
-#include "web/transport/http_exchange.h"
 
 namespace zedivi::signin {
 namespace {
@@ -18,12 +18,13 @@ namespace {
 using signin::LoginStatusEnum;
 using enum signin::LoginStatusEnum;
 
-std::string WithoutSecrets(Json answer) {
-  if (!answer.IsObject()) return "(not an object)";
-  for (const char* key : {"ut", "gid", "ast"}) {
-    if (answer.Has(key)) answer.Set(key, "");
+std::string WithoutSecrets(const std::optional<LoginAnswer>& answer) {
+  if (!answer) return "(not an object)";
+  LoginAnswer shown = *answer;
+  for (auto* secret : {&shown.ut, &shown.gid, &shown.ast}) {
+    if (*secret) *secret = "";
   }
-  return answer.Dump();
+  return WriteJson(shown);
 }
 
 }  // namespace
@@ -33,19 +34,20 @@ void LoginManager::Fail(std::string error, void (animbind::SignInFlowReceiver::*
   ((*flow).*trigger)();
 }
 
-void LoginManager::ReceiveToken(const web::HttpExchange& request) {
+void LoginManager::ReceiveToken(const web::Answer<LoginAnswer>& received) {
   const int resends = std::exchange(resends_, 0);
-  if (request.error || !request.IsSuccess()) {
-    return Fail(fmt::format("Error in login webservice: {0}", request.error.value_or("")));
+  if (received.error == web::AnswerError::Failed) {
+    return Fail(fmt::format("Error in login webservice: {0}", received.why));
   }
-  const Json answer = Json::TryParse(request.Text()).value_or(Json());
-  LogDebug("Receive Token, server response: {}", WithoutSecrets(answer));
-  if (!answer.Has("ls")) return Fail("Login status not present in Login answer!");
-  const int status = answer["ls"].ToInt().value_or(0);
+  // An answer that does not read lacks every key.
+  const LoginAnswer answer = received.record.value_or(LoginAnswer());
+  LogDebug("Receive Token, server response: {}", WithoutSecrets(received.record));
+  if (answer.ls.IsMissing()) return Fail("Login status not present in Login answer!");
+  const int status = answer.ls.value;
   if (status == 0) return Fail("Big error in login webservice => receive 0 in login Status!");
   const auto flags = static_cast<LoginStatusEnum>(status);
 
-  if (const auto welcomePack = answer["ir"].ToInt()) config->SetInt(signin::kWelcomePackKey, *welcomePack);
+  if (answer.ir) config->SetInt(signin::kWelcomePackKey, *answer.ir);
   if (HasAnyFlag(flags, InvalidLogin | MustRegenerateId)) {
     Prefs().Delete(kGuestId);
     Prefs().Delete(kNewGuestId);
@@ -67,24 +69,23 @@ void LoginManager::ReceiveToken(const web::HttpExchange& request) {
   }
 }
 
-void LoginManager::TakeRefusal(const Json& answer, LoginStatusEnum flags) {
+void LoginManager::TakeRefusal(const LoginAnswer& answer, LoginStatusEnum flags) {
   if (Route() == LoginType::AppleSignIn) ForgetAppleSignIn();
   using Flow = animbind::SignInFlowReceiver;
   auto trigger = &Flow::FalseSet;
   if (HasAnyFlag(flags, AccountDeactivated)) {
     trigger = &Flow::AccountDeactivatedSet;
   } else if (HasAnyFlag(flags, AccountToBeDeleted)) {
-    reactivateDeletedAccountUserToken_ = answer["ut"].ToText().value_or("");
+    reactivateDeletedAccountUserToken_ = answer.ut.value_or("");
     trigger = &Flow::AccountToBeDeletedTriggerSet;
   }
   Fail(fmt::format("Login Ko Status: {0}", static_cast<int>(flags)), trigger);
 }
 
-void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool pending) {
+void LoginManager::TakeSession(const LoginAnswer& answer, LoginStatusEnum flags, bool pending) {
   if (pending) ForgetAppleSignIn();
-  const auto linkTypes = answer["lt"].ToInt();
-  if (!linkTypes) return Fail("Link types not present in Login answer!");
-  config->SetInt(kUserAccountLinkTypesKey, *linkTypes);
+  if (!answer.lt) return Fail("Link types not present in Login answer!");
+  config->SetInt(kUserAccountLinkTypesKey, *answer.lt);
 
   bool isInstall = HasAnyFlag(flags, IsInstall);
   using Flow = animbind::SignInFlowReceiver;
@@ -96,8 +97,8 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
     isInstall |= first;
   }
 
-  if (answer["ut"].IsNull() && !pending) return Fail("Login token not present in Login answer!");
-  const std::string token = answer["ut"].ToText().value_or("");
+  if (!answer.ut && !pending) return Fail("Login token not present in Login answer!");
+  const std::string token = answer.ut.value_or("");
   const std::string uid = token.substr(0, token.find('.'));
   const bool facebookUser = facebookWrapper_->CurrentFacebookStatus().IsLoggedIn;
   config->SetString(PersistentData::UserToken, pending && token.empty() ? "avnvs" : token);
@@ -106,11 +107,11 @@ void LoginManager::TakeSession(const Json& answer, LoginStatusEnum flags, bool p
   config->SetBool(signin::kUserLogInfoReceivedKey, true);
   if (!pending) {
     if (facebookUser) Prefs().SetInt(Const::HasBeenFacebookConnected, 1);
-    if (const auto guestId = answer["gid"].ToText()) {
-      Prefs().SetString(kGuestId, *guestId);
+    if (answer.gid) {
+      Prefs().SetString(kGuestId, *answer.gid);
       Prefs().Delete(kNewGuestId);
     }
-    if (const auto quickToken = answer["ast"].ToText()) Prefs().SetString(kAppleServerToken, Protect(*quickToken));
+    if (answer.ast) Prefs().SetString(kAppleServerToken, Protect(*answer.ast));
     Prefs().Save();
   }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/json_record.h"
 #include "sdk/sign_in.h"
 
 namespace zedivi::signin {
@@ -50,6 +51,23 @@ struct DeviceIdentifierAndAppleSignInInfo {
 };
 
 using AppleAuthenticationData = sdk::GameCenterIdentity;
+
+/// The answer of every sign-in route.
+struct LoginAnswer {
+  /// The login status's flags.
+  Keyed<int> ls;
+  /// The welcome pack.
+  std::optional<int> ir;
+  /// The account's link types.
+  std::optional<int> lt;
+  /// The user token, null or missing when there is none.
+  std::optional<std::string> ut;
+  std::optional<std::string> gid;
+  /// The token of a quick Apple sign-in.
+  std::optional<std::string> ast;
+
+  void Fields(auto& field) { field("ls", ls)("ir", ir)("lt", lt)("ut", ut)("gid", gid)("ast", ast); }
+};
 
 struct DeleteAccountAnswer {
   bool s = false;

@@ -92,8 +92,8 @@ Task<Result<void>> GiftCalls::SendGifts(std::vector<social::SendGiftsUsers> user
   co_return (co_await client_->Post(social::kSendGifts, body.Dump(), token)).ForgetResult();
 }
 
-void GiftCalls::ValidateShareRewardGift(RequestCallback callback) {
-  client_->Send(social::kValidateShareRewardGift, TokenBody(), callback);
+void GiftCalls::ValidateShareRewardGift(AnswerOrErrorCallback<social::ShareRewardGiftAnswer> callback) {
+  client_->Send(social::kValidateShareRewardGift, TokenBody(), Answering(*client_, callback));
 }
 
 Task<ClaimResult> GiftCalls::GetDuderivoResult(std::string defiId, CancellationToken token) {

@@ -32,7 +32,7 @@ class GiftCalls final
                                                                           CancellationToken cancellationToken) override;
   Task<Result<std::vector<GiftUserPtr>>> GetGiftUsers(CancellationToken cancellationToken) override;
   Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
-  void ValidateShareRewardGift(web::RequestCallback callback) override;
+  void ValidateShareRewardGift(web::AnswerOrErrorCallback<ShareRewardGiftAnswer> callback) override;
   Task<ClaimResult> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken) override;
   Task<ClaimResult> GetEventGiftResult(social::EventGiftDeepLinkStruct eventGiftStruct,
                                        CancellationToken cancellationToken) override;

@@ -6,6 +6,7 @@
 
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
+#include "social/records/diary.h"
 #include "social/records/gifts.h"
 #include "social/records/link_gifts.h"
 #include "social/records/send_gifts_records.h"
@@ -37,23 +38,24 @@ struct IWheelOfFortuneService {
   virtual Task<Result<WheelOfFortuneResult>> ShowWheelOfFortune(WheelOfFortuneGift gift, CancellationToken token) = 0;
 };
 
-/// Asks the server to pay a share that was published.
+/// Asks the server to pay a share that was published. The sharer shows its own popup for an answer that does not read.
 struct IShareRewardGiftService {
   virtual ~IShareRewardGiftService() = default;
-  virtual void ValidateShareRewardGift(web::RequestCallback callback) = 0;
+  virtual void ValidateShareRewardGift(web::AnswerOrErrorCallback<ShareRewardGiftAnswer> callback) = 0;
 };
 
-/// The operators' news: the feed, and the report of what the player has read.
+/// The operators' news: the feed, and the report of what the player has read, whose answer is not read. The diary
+/// closes on a feed that does not read, with no popup.
 struct IDiaryService {
   virtual ~IDiaryService() = default;
-  virtual void GetDiary(web::RequestCallback callback) = 0;
-  virtual void SetDiaryAsRead(web::RequestCallback callback, const std::vector<std::string>& notificationIds) = 0;
+  virtual void GetDiary(web::AnswerOrErrorCallback<Diary> callback) = 0;
+  virtual void SetDiaryAsRead(web::WebCallback<> callback, const std::vector<std::string>& notificationIds) = 0;
 };
 
 /// Marks an invitation's mission completed; its answer is not read.
 struct IDismissGameInviteService {
   virtual ~IDismissGameInviteService() = default;
-  virtual void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) = 0;
+  virtual void DismissGameInvite(web::WebCallback<> callback, const std::string& missionID, int64_t missionType) = 0;
 };
 
 /// The answer to a link's claim, or nothing when its text is no answer (which is logged).

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/json_record.h"
+#include "web/web_callback.h"
+
 namespace zedivi::users {
 
 /// A friend, with the player's results against that friend.
@@ -49,6 +52,19 @@ struct AddFriendJson {
 };
 
 /// The answer of a report: whether the moderators took it.
+/// The answer to a friend request: recorded, or refused with an error's type; and the social network's request that the
+/// answer consumed, if the server names one.
+struct ReplyFriendInvitationAnswer {
+  bool Success = false;
+  std::optional<AddFriendJson::ErrorJson> e;
+  Keyed<Json> grid;
+
+  void Fields(auto& field) { field("s", Success)("e", e)("grid", grid); }
+};
+
+/// The end of a reply to a friend request, with whom it answered and the answer given.
+using FriendInvitationReplyCallback = web::WebCallback<web::Answer<ReplyFriendInvitationAnswer>, std::string, bool>;
+
 struct ReportAbuseAnswer {
   bool s = false;
 

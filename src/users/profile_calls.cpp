@@ -1,5 +1,6 @@
 #include "users/profile_calls.h"
 
+#include "foundation/helpers/json_helper.h"
 #include "users/endpoints.h"
 #include "users/requests.h"
 #include "users/users_information_service.h"
@@ -26,23 +27,25 @@ std::string RemoveFriendBody(const std::string& uid) {
 
 }  // namespace
 
-void ProfileCalls::GetTransactionHistory(RequestCallback callback) {
-  client_->Send(users::kGetTransactionHistory, WriteJson(Signed()), callback);
-}
-
-void ProfileCalls::GetUserAchievements(RequestCallback callback) {
+void ProfileCalls::GetUserAchievements(AnswerCallback<std::vector<GetUserAchievementsItem>> callback) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
-  client_->Send(users::kGetUserAchievements, body, callback);
+  client_->Send(users::kGetUserAchievements, body,
+                Reading(*client_, callback, WebClient::ErrorAnswer::Fails, [](const std::string& text) {
+                  return JsonHelper::DeserializeFromArray<GetUserAchievementsItem>(text);
+                }));
 }
 
-void ProfileCalls::GetFriends(RequestCallback callback) { client_->Send(users::kGetFriends, TokenBody(), callback); }
+void ProfileCalls::GetFriends(AnswerCallback<users::FriendsJson> callback) {
+  client_->Send(users::kGetFriends, TokenBody(), Reading(*client_, callback));
+}
 
 Task<Result<users::FriendsJson>> ProfileCalls::GetFriendsAsync(CancellationToken token) {
   co_return Read<users::FriendsJson>(co_await client_->Post(users::kGetFriends, TokenBody(), token));
 }
 
-void ProfileCalls::AddFriend(RequestCallback callback, const std::string& uid, int64_t gameRequestId) {
-  client_->Send(users::kAddFriend, AddFriendBody(uid, gameRequestId), callback);
+void ProfileCalls::AddFriend(AnswerCallback<users::AddFriendJson> callback, const std::string& uid,
+                             int64_t gameRequestId) {
+  client_->Send(users::kAddFriend, AddFriendBody(uid, gameRequestId), Reading(*client_, callback));
 }
 
 Task<Result<users::AddFriendJson>> ProfileCalls::AddFriendAsync(std::string uid, int64_t gameRequestId,
@@ -51,9 +54,11 @@ Task<Result<users::AddFriendJson>> ProfileCalls::AddFriendAsync(std::string uid,
       co_await client_->Post(users::kAddFriend, AddFriendBody(uid, gameRequestId), token));
 }
 
-void ProfileCalls::RemoveFriend(RequestCallback callback, const std::string& uid) {
+void ProfileCalls::RemoveFriend(AnswerCallback<bool> callback, const std::string& uid) {
   LogDebug("RemoveFriend! {}", uid);
-  client_->Send(users::kRemoveFriend, RemoveFriendBody(uid), callback);
+  client_->Send(users::kRemoveFriend, RemoveFriendBody(uid),
+                Reading(*client_, callback, WebClient::ErrorAnswer::Fails,
+                        [](const std::string& text) { return text == "true"; }));
 }
 
 Task<Result<bool>> ProfileCalls::RemoveFriendAsync(std::string uid, CancellationToken token) {
@@ -61,12 +66,12 @@ Task<Result<bool>> ProfileCalls::RemoveFriendAsync(std::string uid, Cancellation
       .Map([](const std::string& text) { return text == "true"; });
 }
 
-void ProfileCalls::ReplyFriendInvitation(WebCallback<HttpExchange, std::string, bool> callback, const std::string& uid,
-                                         bool accept) {
+void ProfileCalls::ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", uId: "{uId}", accept: {accept}, platform:{platform} }})",
                              ReplyFriendInvitationRequest{UserToken(), uid, accept, kPlatform});
-  client_->Send(kReplyFriendInvitation, body,
-                {*this, [=](const HttpExchange& request) { callback(request, uid, accept); }});
+  const AnswerOrErrorCallback<ReplyFriendInvitationAnswer> replied{
+      *this, [=](const Answer<ReplyFriendInvitationAnswer>& answer) { callback(answer, uid, accept); }};
+  client_->Send(kReplyFriendInvitation, body, Answering(*client_, replied));
 }
 
 void ProfileCalls::GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback) {

@@ -14,22 +14,20 @@ namespace zedivi::users {
 struct IUsersInformationService;
 
 /// These web calls of the feature, in each scene that makes them, bound under the interfaces that they answer.
-class ProfileCalls final
-    : public Component,
-      public Implements<ITransactionHistoryService, IAchievementService, IFriendsService, IFriendInvitationReplyService,
-                        IReportAbuseService, IHistoricalStatsService, IFacebookIdsService> {
+class ProfileCalls final : public Component,
+                           public Implements<IAchievementService, IFriendsService, IFriendInvitationReplyService,
+                                             IReportAbuseService, IHistoricalStatsService, IFacebookIdsService> {
  public:
-  void GetTransactionHistory(web::RequestCallback callback) override;
-  void GetUserAchievements(web::RequestCallback callback) override;
-  void GetFriends(web::RequestCallback callback) override;
+  void GetUserAchievements(web::AnswerCallback<std::vector<GetUserAchievementsItem>> callback) override;
+  void GetFriends(web::AnswerCallback<users::FriendsJson> callback) override;
   Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) override;
-  void AddFriend(web::RequestCallback callback, const std::string& uid, int64_t gameRequestId) override;
+  void AddFriend(web::AnswerCallback<users::AddFriendJson> callback, const std::string& uid,
+                 int64_t gameRequestId) override;
   Task<Result<users::AddFriendJson>> AddFriendAsync(std::string uid, int64_t gameRequestId,
                                                     CancellationToken cancellationToken) override;
-  void RemoveFriend(web::RequestCallback callback, const std::string& uid) override;
+  void RemoveFriend(web::AnswerCallback<bool> callback, const std::string& uid) override;
   Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) override;
-  void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& uid,
-                             bool accept) override;
+  void ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) override;
   /// Gives the cached users their Facebook ids, then calls back, whatever the answer.
   void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, web::WebCallback<> callback) override;
   void ParseFbIds(const std::string& jsonText, const web::WebCallback<>& callback);

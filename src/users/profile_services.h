@@ -8,39 +8,37 @@
 #include "foundation/result/result.h"
 #include "users/friends_records.h"
 #include "users/player_profile.h"
+#include "users/profile_requests.h"
 #include "web/web_callback.h"
 
 // The calls of a player's profile: their history, achievements and friends.
 
 namespace zedivi::users {
 
-struct ITransactionHistoryService {
-  virtual ~ITransactionHistoryService() = default;
-  virtual void GetTransactionHistory(web::RequestCallback callback) = 0;
-};
-
 struct IAchievementService {
   virtual ~IAchievementService() = default;
-  virtual void GetUserAchievements(web::RequestCallback callback) = 0;
+  virtual void GetUserAchievements(web::AnswerCallback<std::vector<GetUserAchievementsItem>> callback) = 0;
 };
 
 struct IFriendsService {
   virtual ~IFriendsService() = default;
-  virtual void GetFriends(web::RequestCallback callback) = 0;
+  virtual void GetFriends(web::AnswerCallback<users::FriendsJson> callback) = 0;
   virtual Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) = 0;
   /// Outside a game, the request id is -1.
-  virtual void AddFriend(web::RequestCallback callback, const std::string& uid, int64_t gameRequestId) = 0;
+  virtual void AddFriend(web::AnswerCallback<users::AddFriendJson> callback, const std::string& uid,
+                         int64_t gameRequestId) = 0;
   virtual Task<Result<users::AddFriendJson>> AddFriendAsync(std::string uid, int64_t gameRequestId,
                                                             CancellationToken cancellationToken) = 0;
-  virtual void RemoveFriend(web::RequestCallback callback, const std::string& uid) = 0;
+  /// Whether the answer is the bare `true`.
+  virtual void RemoveFriend(web::AnswerCallback<bool> callback, const std::string& uid) = 0;
   virtual Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) = 0;
 };
 
-/// The answer to a friend request, which calls back with the exchange, the sender and the answer given.
+/// The answer to a friend request, which calls back with the server's answer, the sender and the answer given. The
+/// requests' panel shows its own popup for an answer that does not read.
 struct IFriendInvitationReplyService {
   virtual ~IFriendInvitationReplyService() = default;
-  virtual void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback,
-                                     const std::string& uid, bool accept) = 0;
+  virtual void ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) = 0;
 };
 
 /// Reports a player to the moderators, and tells whether the report was taken.

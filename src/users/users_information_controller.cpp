@@ -15,6 +15,7 @@
 #include "users/requests.h"
 #include "users/setting_keys.h"
 #include "users/user_records.h"
+#include "users/users_information_calls.h"
 #include "web/bodies.h"
 #include "web/client.h"
 #include "web/endpoints.h"
@@ -123,13 +124,12 @@ Task<> UsersInformationController::ReadOwnProfile() {
 
 Task<> UsersInformationController::RequestUsers(std::vector<std::string> toRequest) {
   uidPendingRequest_.insert(toRequest.begin(), toRequest.end());
-  const int size = WantedPictureSize(*config_);
-  const auto body = WriteJson(UserInformationRequest{web::UserToken(), toRequest, size, size, web::kPlatform});
+  const auto body = UsersInformationBody(toRequest, WantedPictureSize(*config_));
   const auto text = co_await PostRequest(kGetUsersInformation, body, MaxRequestBeforeFailure, {});
   for (const auto& uid : toRequest) uidPendingRequest_.erase(uid);
 
   UsersInformationJsonAnswer answer;
-  text.MapSafe(ReadJson<UsersInformationJsonAnswer>).LogIfException().TryUnwrap(answer);
+  ReadUsersInformation(text).LogIfException().TryUnwrap(answer);
   std::vector<UserInformationPtr> results;
   for (const auto& entry : answer.UsersJson) {
     results.push_back(CachedOrNew(entry.Uid));
@@ -181,9 +181,8 @@ Task<Result<void>> UsersInformationController::UpdateOwnPicture(web::Endpoint en
 Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateUserNickname(
     std::string newWantedNickname, CancellationToken token) {
   using Outcome = Result<UpdateUserNicknameResponseCode>;
-  const auto body = WriteJson(web::UpdateUserNicknameRequest{web::Signed(), newWantedNickname});
-  const auto text = co_await PostRequest(kUpdateUserNickname, body, 1, token);
-  const auto answer = text.MapSafe(ReadJson<UpdateUserNicknameAnswerJson>).LogIfException();
+  const auto text = co_await PostRequest(kUpdateUserNickname, NicknameBody(newWantedNickname), 1, token);
+  const auto answer = ReadNickname(text).LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
 
   const auto me = userInformation_.find(config_->GetString(PersistentData::UidKey));
@@ -203,16 +202,9 @@ Task<int> UsersInformationController::UpdateCurrentUserFrame(int frameId, Cancel
 }
 
 Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::string userId, CancellationToken token) {
-  const auto id = web::BareId(userId);
-  if (id.IsErr()) co_return Result<PlayerProfile>::Err(id.Error());
-  const auto body = web::FormBody(R"({{ userToken:"{userToken}",uid:{uid}, platform:{platform} }})",
-                                  UserProfileRequest{web::UserToken(), id.Value(), web::kPlatform});
-  const auto text = co_await PostRequest(kGetUserProfile, body, 3, token);
-  co_return Attempt([&] {
-    PlayerProfile profile{.UserUid = userId, .Error = text.IsErr()};
-    if (text.IsOk()) ReadJsonInto(text.Value(), profile);
-    return profile;
-  });
+  const auto body = UserProfileBody(userId);
+  if (body.IsErr()) co_return Result<PlayerProfile>::Err(body.Error());
+  co_return ReadUserProfile(userId, co_await PostRequest(kGetUserProfile, body.Value(), 3, token));
 }
 
 Task<Result<std::string>> UsersInformationController::PostRequest(web::Endpoint endpoint, std::string_view body,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -41,5 +42,28 @@ using RequestCallback = WebCallback<HttpExchange>;
 /// Gets the answer's record, or nothing when the call failed.
 template <class T>
 using AnswerCallback = WebCallback<std::optional<T>>;
+
+/// Why a call of the callback road gave no record.
+enum class AnswerError {
+  None,
+  /// The last try failed, and the error popup has shown.
+  Failed,
+  /// An answer came and did not read. Nothing has shown: the caller tells the player in its own way.
+  Unreadable,
+};
+
+/// The end of a call whose caller tells the player itself of an answer that does not read.
+template <class T>
+struct Answer {
+  std::optional<T> record;
+  AnswerError error = AnswerError::None;
+  /// For the caller's log: the answer's text whatever its status, and why there is no record: the HTTP client's own
+  /// failure, if any, or why the text did not read.
+  std::string text;
+  std::string why;
+};
+
+template <class T>
+using AnswerOrErrorCallback = WebCallback<Answer<T>>;
 
 }  // namespace zedivi::web

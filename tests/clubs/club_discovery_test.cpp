@@ -5,9 +5,11 @@
 #include "clubs/discovery/join_history.h"
 #include "clubs/discovery/search.h"
 #include "clubs/discovery/search_requests.h"
+#include "clubs/records/joining.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
 #include "ui/kit.h"
+#include "web/reading.h"
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::clubs::discovery {
@@ -271,8 +273,9 @@ TEST(SearchName, ACutKeepsWholeCharacters) {
 
 class FakeHistory final : public Lifetime, public Implements<IGetUserClubJoinHistoryService, ui::IPopupManager> {
  public:
-  void GetUserClubJoinHistoryRequest(int userId, web::RequestCallback callback) override {
-    pending.emplace_back(userId, std::move(callback));
+  void GetUserClubJoinHistoryRequest(
+      int userId, web::AnswerOrErrorCallback<GetUserClubJoinHistoryRequestAnswer> callback) override {
+    pending.emplace_back(userId, web::Answering(*this, std::move(callback)));
   }
   void Answer(size_t index, int status, std::string body) {
     HttpResponse response{.status = status};

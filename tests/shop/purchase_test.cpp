@@ -239,6 +239,8 @@ TEST_F(Purchase, ServerAnswersThatAreRetriedEndInOneOutcome) {
       {"shop answer Error 3", TransactionAnswer::Ok, true, 0, 4},
       {"shop nopit 4", TransactionAnswer::Error, false, 1, 4},
       {"shop answer ProductNotFound", TransactionAnswer::ProductNotFound, true, 0, 1},
+      // An answer that does not read is retried as an error is, and fails in the end.
+      {"garbage ValidateGooglePurchaseWithCurrency always", TransactionAnswer::Error, false, 1, 4},
   };
   Started();
   for (const Case& each : cases) {

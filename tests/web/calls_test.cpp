@@ -24,6 +24,12 @@ constexpr char kTokenBody[] = R"({ userToken:"$T", platform:2 })";
 constexpr char kRecordBody[] = "{$R}";
 constexpr auto kBoosterShop = ads::VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP;
 
+/// A sign-in's answer.
+constexpr const char* kLogin = R"({ls:1,lt:2,ut:"9.token"})";
+/// A call that reports that it did it.
+constexpr const char* kDone = "{s:true}";
+/// A league's board.
+constexpr const char* kLeague = "{lId:3,urk:4,sid:5}";
 /// An answer to a link's claim.
 constexpr const char* kClaim = "{r:1,cb:2,ca:3}";
 
@@ -36,6 +42,8 @@ struct Case {
   std::string answer = "{unread:1}";
   /// And so must these, which the answer does not hold.
   std::string defaults;
+  /// What the caller gets in place of the answer's members, when its record does not keep them all.
+  std::string kept;
 };
 
 Json Relaxed(std::string_view text) { return Json::TryParseRelaxed(text).value(); }
@@ -56,10 +64,13 @@ bool Includes(const Json& whole, const Json& part) {
 using Got = std::optional<Json>;
 
 Got Shown() { return Json(); }
-Got Shown(const std::string& text) { return Json::TryParse(text).value_or(text); }
-Got Shown(const HttpExchange& request) { return request.IsSuccess() ? Shown(request.Text()) : std::nullopt; }
-Got Shown(const HttpExchange& request, const std::string& uid, bool accept) {
-  return uid == "5" && !accept ? Shown(request) : std::nullopt;
+template <class T>
+Got Shown(const T& value);
+template <class T>
+Got Shown(const Answer<T>& answer);
+template <class T>
+Got Shown(const Answer<T>& answer, const std::string& uid, bool accept) {
+  return uid == "5" && !accept ? Shown(answer) : std::nullopt;
 }
 Got Shown(const clubs::IGetMyClubOverviewAnswer& answer) { return ToJson(clubs::GetMyClubOverviewAnswer{answer}); }
 Got Shown(const clubs::IAcknowledgeStatusAnswer& answer) { return ToJson(clubs::AcknowledgeStatusAnswer{answer}); }
@@ -72,6 +83,18 @@ Got Shown(const progression::EventResultInfo& result) {
   return Json::Object({{"urk", result.UserRank}, {"n", result.NameEvent}, {"eid", result.EventId}});
 }
 Got Shown(const Result<void>& result) { return result.IsOk() ? Shown() : std::nullopt; }
+Got Shown(const Json& tree) { return tree; }
+Got Shown(const ads::EarnChipsVideoReward& reward) {
+  return Json::Object({{"ca", reward.chipsAmount}, {"cb", reward.chipsBalance}});
+}
+Got Shown(const progression::League& league) {
+  return Json::Object({{"lId", static_cast<int>(league.Id)}, {"urk", league.UserRank}, {"sid", league.SeasonId}});
+}
+
+template <class T>
+Got Shown(const Answer<T>& answer) {
+  return answer.record ? Shown(*answer.record) : std::nullopt;
+}
 
 template <class T>
 Got Shown(const T& value) {
@@ -132,23 +155,30 @@ std::vector<Case> CallsTest::Cases() {
   return {
       // Sign-in, the account and the device.
       {BACK(accountCalls->SendDeviceToken("g", "d", true, false, got)), "Login/Guest",
-       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"confirmLogin":false})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"confirmLogin":false})",
+       kLogin},
       {BACK(accountCalls->SendFacebookAndDeviceToken("g", "d", true, got)), "Login/Facebook",
-       R"({"deviceId":"d","guestId":"g","isGenerated":false,"locale":"en_US","platform":2,"facebookToken":"fb","confirmLogin":true})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":false,"locale":"en_US","platform":2,"facebookToken":"fb","confirmLogin":true})",
+       kLogin},
       {BACK(accountCalls->SendFacebookWebGLAndDeviceToken(std::nullopt, "d", false, got)), "Login/Facebook",
-       R"({"deviceId":"d","guestId":null,"isGenerated":false,"locale":"en_US","platform":2,"facebookToken":"fb","confirmLogin":false})"},
+       R"({"deviceId":"d","guestId":null,"isGenerated":false,"locale":"en_US","platform":2,"facebookToken":"fb","confirmLogin":false})",
+       kLogin},
       {BACK(accountCalls->SendGoogleAndDeviceToken("g", "d", true, false, got)), "Login/Google",
-       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"googleToken":"goo","confirmLogin":false})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"googleToken":"goo","confirmLogin":false})",
+       kLogin},
       {BACK(accountCalls->AppleSignIn("g", apple, true, false, "Zoé", got)), "Login/Apple",
-       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"appleToken":"jwt","confirmLogin":false,"displayName":"Zo\u00e9"})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":true,"locale":"en_US","platform":2,"appleToken":"jwt","confirmLogin":false,"displayName":"Zo\u00e9"})",
+       kLogin},
       {BACK(accountCalls->AppleQuickSignIn("g", apple, false, true, std::nullopt, got)), "Login/AppleQuick",
-       R"({"deviceId":"d","guestId":"g","isGenerated":false,"locale":"en_US","platform":2,"appleUserId":"u","appleTaveloSignInToken":"kept","confirmLogin":true,"displayName":null})"},
+       R"({"deviceId":"d","guestId":"g","isGenerated":false,"locale":"en_US","platform":2,"appleUserId":"u","appleTaveloSignInToken":"kept","confirmLogin":true,"displayName":null})",
+       kLogin},
       {BACK(accountCalls->AppleLogin("g", "d", true, got)), "Security/AppleLogin",
-       R"({ newDeviceId: "g", deviceId: "d", locale: "en_US", platform:2, publicKeyUrl:"key", signature:"sig", salt:"salt", timestamp:"now", playerId:"me", bundleId:"app", isGenerated: true })"},
-      {BACK(accountCalls->RequestDeleteAccount(got)), "Login/DeleteAccount", R"({$R,"guestId":"stored"})"},
+       R"({ newDeviceId: "g", deviceId: "d", locale: "en_US", platform:2, publicKeyUrl:"key", signature:"sig", salt:"salt", timestamp:"now", playerId:"me", bundleId:"app", isGenerated: true })",
+       kLogin},
+      {BACK(accountCalls->RequestDeleteAccount(got)), "Login/DeleteAccount", R"({$R,"guestId":"stored"})", kDone},
       {BACK(accountCalls->ReactivateDeletedAccount("8.other", got)), "Login/ReactivateDeletedAccount",
-       R"({"userToken":"8.other","platform":2})"},
-      {BACK(accountCalls->SaveUserEmail("a@b.c", got)), "Security/SaveUserEmail", R"({$R,"email":"a@b.c"})"},
+       R"({"userToken":"8.other","platform":2})", kDone},
+      {BACK(accountCalls->SaveUserEmail("a@b.c", got)), "Security/SaveUserEmail", R"({$R,"email":"a@b.c"})", kDone},
       {BACK(accountCalls->RegisterForPushNotificationsOnWebService(got, "o")), "Push/RegisterDevice",
        R"({ userToken:"$T",deviceId:"$D",notificationType:1,notificationId:"o", platform:2 })"},
       {BACK(accountCalls->RegisterFirebaseDevice(got, "r")), "Push/RegisterFirebaseDevice",
@@ -168,7 +198,7 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(lobbyCalls->GetCurrentChipsAmount({})), "Lobby/GetUserChipsAmount", kTokenBody, "1250"},
       {TASK(lobbyCalls->GetGameOptions({})), "Game/GetGameOptions", kTokenBody, "{cm:[1,2],em:[3]}"},
       {TASK(lobbyCalls->GetGamePlayCount({})), "Game/GetGamePlayCount", kTokenBody, "{gpc:12}"},
-      {BACK(lobbyCalls->GetPendingGameResult(got)), "Game/GetPendingGameResult", kTokenBody},
+      {BACK(lobbyCalls->GetPendingGameResult(got)), "Game/GetPendingGameResult", kTokenBody, "{ncb:5,gs:{vid:6}}"},
       {BACK(gameCalls->GetUserRoomInfo(got)), "Game/GetUserRoomInfo", R"({ userToken: "$T", platform:2 })",
        "{gpc:1,es:[{bt:2,bp:3,bs:2,bsc:4}],tdv:[6]}"},
       {BACK(gameCalls->ValidateTutorialDisplay(got, protocol::GameVariant::Coinche)), "Game/ValidateTutorialDisplay",
@@ -176,23 +206,24 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(gameCalls->CanUserRateGame({})), "Lobby/CanUserRateGame", kRecordBody, "{rp:true,r:5}"},
       {TASK(gameCalls->ValidateGameRating({})), "Lobby/ValidateGameRating", kRecordBody, "{s:true,r:5,cb:6}"},
       {BACK(lobbyCalls->DismissGameInvite(got, "m", 1)), "Lobby/SetMissionCompleted",
-       R"({ userToken:"$T", id:"m", missionType:1, platform:2 })"},
+       R"({ userToken:"$T", id:"m", missionType:1, platform:2 })", "null"},
       {BACK(lobbyCalls->UpdateAdminMessage(got, 4)), "Lobby/UpdateAdminMessage",
-       R"({ userToken:"$T", messageId: 4, platform:2 })"},
+       R"({ userToken:"$T", messageId: 4, platform:2 })", "null"},
 
       // Friends and profiles.
-      {BACK(profileCalls->GetFriends(got)), "Lobby/GetFriends", kTokenBody},
+      {BACK(profileCalls->GetFriends(got)), "Lobby/GetFriends", kTokenBody, R"({s:[{uid:"5",w:2}]})"},
       {TASK(profileCalls->GetFriendsAsync({})), "Lobby/GetFriends", kTokenBody,
        R"({s:[{uid:"5",t:1,w:2,l:3}],finv:[{uid:"6"}]})"},
       {BACK(profileCalls->AddFriend(got, "5", -1)), "Lobby/AddFriend",
-       R"({ userToken:"$T", uid:"5", gameRequestId:-1, platform:2 })"},
+       R"({ userToken:"$T", uid:"5", gameRequestId:-1, platform:2 })", "{s:false,e:{t:2}}"},
       {TASK(profileCalls->AddFriendAsync("5", 9, {})), "Lobby/AddFriend",
        R"({ userToken:"$T", uid:"5", gameRequestId:9, platform:2 })", "{s:true,e:{t:2}}"},
-      {BACK(profileCalls->RemoveFriend(got, "5")), "Lobby/RemoveFriend", R"({ userToken:"$T", uid:"5", platform:2 })"},
+      {BACK(profileCalls->RemoveFriend(got, "5")), "Lobby/RemoveFriend", R"({ userToken:"$T", uid:"5", platform:2 })",
+       "true"},
       {TASK(profileCalls->RemoveFriendAsync("5", {})), "Lobby/RemoveFriend",
        R"({ userToken:"$T", uid:"5", platform:2 })", "true"},
       {BACK(profileCalls->ReplyFriendInvitation(got, "5", false)), "Lobby/ReplyFriendInvitation",
-       R"({ userToken: "$T", uId: "5", accept: false, platform:2 })"},
+       R"({ userToken: "$T", uId: "5", accept: false, platform:2 })", R"({s:false,e:{t:2},grid:"12"})"},
       {BACK(profileCalls->GetUsersIdsWithFbIds({"10", "20"}, got)), "Lobby/GetIdsFromFbIds",
        R"({ userToken:"$T", fbids:["10","20"], platform:2 })", "null"},
       {TASK(profileCalls->ReportPlayer("123", users::ReportAbuseType::InsultingNickname, {})), "Profile/ReportAbuse",
@@ -200,11 +231,13 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(profileCalls->GetHistoricalStats("42", {})), "Lobby/GetHistoricalStats",
        R"({ userToken:"$T",userId:42, platform:2 })",
        R"({rd:"d",s:{w:1,l:2,bws:3,c:4,bs:5,hs:6},sh:[{lid:2,urk:7,lk:"K"}]})"},
-      {BACK(profileCalls->GetTransactionHistory(got)), "Lobby/GetTransactionHistory", kRecordBody},
-      {BACK(profileCalls->GetUserAchievements(got)), "Lobby/GetUserAchievements", R"({ userToken: "$T", platform:2 })"},
-      {BACK(lobbyCalls->GetDiary(got)), "Diary/GetMobileNotifications", kTokenBody},
+      {BACK(shopCalls->GetTransactionHistory(got)), "Lobby/GetTransactionHistory", kRecordBody,
+       R"({TransList:[{Date:"d",Desc:"e",ChipsAmount:5}]})"},
+      {BACK(profileCalls->GetUserAchievements(got)), "Lobby/GetUserAchievements", R"({ userToken: "$T", platform:2 })",
+       "[{id:3,cv:4,tv:5}]"},
+      {BACK(lobbyCalls->GetDiary(got)), "Diary/GetMobileNotifications", kTokenBody, R"({l:[{id:"12",t:"T"}]})"},
       {BACK(lobbyCalls->SetDiaryAsRead(got, {"12", "15"})), "Diary/MarkMobileNotificationsAsRead",
-       R"({ userToken:"$T", notificationIds:["12","15"], platform:2 })"},
+       R"({ userToken:"$T", notificationIds:["12","15"], platform:2 })", "null"},
 
       // Gifts.
       {TASK(giftCalls->GetDuderivoResult("c", {})), "MobileLobby/GetDuderivoResult",
@@ -237,7 +270,7 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(giftCalls->GetGiftUsers({})), "Lobby/GetGiftUsers", kTokenBody, R"({users:[{uid:"5",ia:true}]})"},
       {TASK(giftCalls->SendGifts({{{"5", "6"}, "-1"}}, {})), "Lobby/SendGifts",
        R"({$R,"users":[{"uIds":["5","6"],"grId":"-1"}]})", "null"},
-      {BACK(giftCalls->ValidateShareRewardGift(got)), "Lobby/ValidateShareRewardGift", kTokenBody},
+      {BACK(giftCalls->ValidateShareRewardGift(got)), "Lobby/ValidateShareRewardGift", kTokenBody, "{rsc:2}"},
 
       // The grand slam, leagues and events.
       {TASK(competitionCalls->GetGrandSlamInfo(6, {})), "GrandSlam/GetGrandSlamInfo",
@@ -256,22 +289,23 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(competitionCalls->GrandSlamSubscribe(6, {})), "GrandSlam/Subscribe",
        R"({ userToken:"$T", platform:2, variantId:6 })", "{s:true}"},
       {TASK(competitionCalls->RequestLeagueFriends({})), "Leagues/GetFriendsLeagues",
-       R"({userToken:"$T", platform:2 })"},
+       R"({userToken:"$T", platform:2 })", kLeague},
       {TASK(competitionCalls->RequestLeagueLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboard",
-       R"({ userToken:"$T", leagueId:"3", platform:2 })"},
+       R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
       {TASK(competitionCalls->RequestLeagueLeaderboard(LeagueId::None, {})), "Leagues/GetCurrentLeagueGroup",
-       kTokenBody},
+       kTokenBody, kLeague},
       {TASK(competitionCalls->RequestLeagueResultLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboardResult",
-       R"({ userToken:"$T", leagueId:"3", platform:2 })"},
+       R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
       {TASK(competitionCalls->RequestLeagueResultLeaderboard(LeagueId::None, {})), "Leagues/GetLeagueGroupResult",
-       kTokenBody},
+       kTokenBody, kLeague},
       {BACK(competitionCalls->GetLeagueSeasonResult(got)), "Leagues/GetLeagueSeasonResult", kTokenBody},
       {TASK(competitionCalls->GetUsersLeagueId({12, 345}, {})), "Leagues/GetUsersLeagueId",
        R"({ userToken:"$T", uids:[12,345], platform:2 })", "{ul:[{uid:12,lid:3}]}"},
       {TASK(competitionCalls->GetCurrentSeasonStats("42", {})), "Leagues/GetCurrentSeasonStats",
        R"({ userToken:"$T", userId:42, platform:2 })",
        "{sd:1,ed:2,w:3,l:4,bws:5,c:6,bs:7,hs:8,sh:[{p:1,lid:2,s:3,r:4,l:5,w:6}]}"},
-      {TASK(competitionCalls->GetEventTopLeaderboard({})), "Event/GetEventTopLeaderboard", kTokenBody},
+      {TASK(competitionCalls->GetEventTopLeaderboard({})), "Event/GetEventTopLeaderboard", kTokenBody,
+       "{tl:[{uid:1}]}"},
       {TASK(competitionCalls->GetEventResult({})), "Event/GetEventResult", kTokenBody, R"({urk:3,n:"N",eid:7})"},
       {BACK(competitionCalls->GetEventLeaderboard(7, got)), "Event/GetEventLeaderboard",
        R"({ userToken:"$T", eventId:"7", platform:2 })"},
@@ -287,7 +321,8 @@ std::vector<Case> CallsTest::Cases() {
        R"({"userToken":"$T","platform":0,"purchaseId":"p","purchaseStatus":2,"transactionType":3,"transactionId":""})",
        R"({purchaseId:"p"})"},
       {BACK(adCalls->CanShowEarnChipsVideo(got)), "Lobby/CanShowEarnChipsVideo", kTokenBody},
-      {BACK(adCalls->GetEarnChipsVideoReward(got)), "Lobby/GetEarnChipsVideoReward", kTokenBody},
+      {BACK(adCalls->GetEarnChipsVideoReward(got)), "Lobby/GetEarnChipsVideoReward", kTokenBody,
+       "{s:true,c:true,ca:50,cb:1050}", "", "{ca:50,cb:1050}"},
       {BACK(adCalls->GetEventScoreBoostReward(got, "n")), "Lobby/GetEventScoreBoostReward",
        R"({ userToken: "$T", platform:2, adNetwork:"n" })", "{s:3}"},
       {BACK(adCalls->DeclineEventScoreBonus(got)), "Game/DeclineEventScoreBonus",
@@ -346,7 +381,8 @@ std::vector<Case> CallsTest::Cases() {
       {BACK(clubCalls->SendJoinClubRequest(7, got)), "Clubs/SendJoinClubRequest", R"({$R,"clubId":7})", "{s:4}"},
       {BACK(clubCalls->ValidateJoinClubRequest(42, true, got)), "Clubs/ValidateJoinClubRequest",
        R"({$R,"userId":42,"accept":true})", "{s:5}"},
-      {BACK(clubCalls->GetUserClubJoinHistoryRequest(42, got)), "Clubs/GetUserClubJoinHistory", R"({$R,"userId":42})"},
+      {BACK(clubCalls->GetUserClubJoinHistoryRequest(42, got)), "Clubs/GetUserClubJoinHistory", R"({$R,"userId":42})",
+       R"({s:1,l:[{cn:"N",lur:1}]})"},
       {BACK(clubCalls->SendRecruitUserRequest("12", got)), "Clubs/SendRecruitUserRequest", R"({$R,"userId":12})",
        "{s:4}"},
       {TASK(clubCalls->ValidateRecruitUserRequest(7, true, {})), "Clubs/ValidateRecruitUserRequest",
@@ -387,7 +423,7 @@ TEST_F(CallsTest, EachHasItsAddressItsBodyAndItsRecord) {
     EXPECT_EQ(FindHeader(received.headers, "Content-Type"), "application/json;charset=utf-8");
     EXPECT_EQ(AsChars(received.body), body);
     ASSERT_TRUE(record);
-    EXPECT_TRUE(Includes(*record, answer)) << record->Dump();
+    EXPECT_TRUE(Includes(*record, each.kept.empty() ? answer : Relaxed(each.kept))) << record->Dump();
     EXPECT_TRUE(each.defaults.empty() || Includes(*record, Relaxed(each.defaults))) << record->Dump();
   }
   EXPECT_EQ(popup.shown, 0);
@@ -412,7 +448,10 @@ TEST_F(CallsTest, EachEndsOnceWhateverGoesWrongAndLogsNoToken) {
       const Got record = Run(each);
       // A call that hands on the text, or does not look at it, cannot tell garbage.
       const bool reads = each.answer != Case().answer && each.answer != "null" && each.answer != "true";
-      if (reads || (fault != "garbage" && each.path != "Lobby/GetIdsFromFbIds")) EXPECT_FALSE(record);
+      // And some only say that they ended.
+      const bool unread = each.path == "Lobby/GetIdsFromFbIds" || each.path == "Lobby/SetMissionCompleted" ||
+                          each.path == "Diary/MarkMobileNotificationsAsRead" || each.path == "Lobby/UpdateAdminMessage";
+      if (reads || (fault != "garbage" && !unread)) EXPECT_FALSE(record);
       // The club shops' calls are tried once: a purchase that reached the server must not be made twice.
       const bool once = each.path == "Leagues/GetUsersLeagueId" || each.path == "Clubs/GetBoosterList" ||
                         each.path == "Clubs/BuyBooster" || each.path == "Clubs/GetLicencePackList" ||

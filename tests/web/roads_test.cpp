@@ -3,6 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/io/text.h"
 #include "game/quit_game_provider.h"
+#include "lobby/endpoints.h"
 #include "signin/change_login.h"
 #include "standin/bundle_writer.h"
 #include "web/internet_available.h"
@@ -31,10 +32,23 @@ class RoadsTest : public WebTest {
     return context->Resolve<T>();
   }
   bool ClockWasSet() { return The<IServerTimeService>().ServerTime() >= kNewYearDate; }
+  /// The callback road's own exchange, as a call hands it to its reader.
   HttpExchange Diary() {
-    return Called([&](auto back) { lobbyCalls->GetDiary(back); });
+    return Called([&](auto back) { client->Send(lobby::kGetMobileNotifications, "{}", back); });
   }
   int Warnings() { return std::ranges::count(logged, LogLevel::Warning, &LogLine::level); }
+
+  /// What a call that tells an unreadable answer apart handed on: why it has no record, and whether it has one.
+  using Told = std::pair<AnswerError, bool>;
+  template <class Start>
+  Function<Told()> Telling(Start start) {
+    return [this, start] {
+      std::optional<Told> told;
+      start([&](const auto& answer) { told = Told(answer.error, answer.record.has_value()); });
+      EXPECT_TRUE(RunUntil([&] { return told.has_value(); }, 200s));
+      return told.value_or(Told(AnswerError::None, false));
+    };
+  }
 
   const std::string url = server.UrlOf("/thing");
   std::vector<sdk::MonitoredRequest>& reports = kits.monitoring->requests;
@@ -123,13 +137,13 @@ TEST_F(RoadsTest, EachFailedTryIsLoggedWithWhy) {
 TEST_F(RoadsTest, NothingCallsBackAnOwnerOrASceneThatHasEnded) {
   Answer("GetMobileNotifications", 200, "{}");
   auto shortLived = std::make_unique<Lifetime>();
-  lobbyCalls->GetDiary({*shortLived, [](const HttpExchange&) { ADD_FAILURE(); }});
+  client->Send(lobby::kGetMobileNotifications, "{}", {*shortLived, [](const HttpExchange&) { ADD_FAILURE(); }});
   shortLived.reset();
   Frames(5);
 
   Command("stall * always");
   reports.clear();
-  lobbyCalls->GetDiary({owner, [](const HttpExchange&) { ADD_FAILURE(); }});
+  client->Send(lobby::kGetMobileNotifications, "{}", {owner, [](const HttpExchange&) { ADD_FAILURE(); }});
   Frames(2);
   Open();
   Command("clear");
@@ -164,6 +178,49 @@ TEST_F(RoadsTest, TypedCallbacksTakeAnUnreadableAnswerForAFailure) {
   EXPECT_EQ(popup.shown, 4);
 }
 
+// Their callers show a popup of their own for an answer that does not read, so the road shows none for it.
+TEST_F(RoadsTest, CallersThatTellAnUnreadableAnswerThemselvesGetItAsAKindOfFailure) {
+  const struct {
+    std::string name;
+    std::string readable;
+    Function<Told()> call;
+  } cases[] = {
+      {"GetMobileNotifications", R"({"l":[]})", Telling([&](auto end) { lobbyCalls->GetDiary({owner, end}); })},
+      {"ValidateShareRewardGift", R"({"rsc":1})",
+       Telling([&](auto end) { giftCalls->ValidateShareRewardGift({owner, end}); })},
+      {"GetPendingGameResult", R"({"ncb":5})",
+       Telling([&](auto end) { lobbyCalls->GetPendingGameResult({owner, end}); })},
+      {"Guest", R"({"ls":1})",
+       Telling([&](auto end) { accountCalls->SendDeviceToken("g", "d", false, false, {owner, end}); })},
+      {"DeleteAccount", R"({"s":true})", Telling([&](auto end) { accountCalls->RequestDeleteAccount({owner, end}); })},
+      {"ReactivateDeletedAccount", R"({"s":true})",
+       Telling([&](auto end) { accountCalls->ReactivateDeletedAccount("8.other", {owner, end}); })},
+      {"SaveUserEmail", R"({"s":true})",
+       Telling([&](auto end) { accountCalls->SaveUserEmail("a@b.c", {owner, end}); })},
+      {"GetUserClubJoinHistory", R"({"s":1})",
+       Telling([&](auto end) { clubCalls->GetUserClubJoinHistoryRequest(42, {owner, end}); })},
+      {"GetEarnChipsVideoReward", "{s:1,c:1,ca:2,cb:3}",
+       Telling([&](auto end) { adCalls->GetEarnChipsVideoReward({owner, end}); })},
+      {"ReplyFriendInvitation", R"({"s":true})", Telling([&](auto end) {
+         profileCalls->ReplyFriendInvitation(
+             {owner, [end](const auto& answer, const std::string&, bool) { end(answer); }}, "5", true);
+       })},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    popup.shown = 0;
+    Answer(each.name, 200, each.readable);
+    EXPECT_EQ(each.call(), Told(AnswerError::None, true));
+    Answer(each.name, 200, "<html>");
+    EXPECT_EQ(each.call(), Told(AnswerError::Unreadable, false));
+    EXPECT_EQ(popup.shown, 0);
+    Answer(each.name, 500, each.readable);
+    EXPECT_EQ(each.call(), Told(AnswerError::Failed, false));
+    EXPECT_EQ(popup.shown, 1);
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerFailsAsTheTypedOnesDo) {
   int called = 0;
   const auto read = [&](const HttpExchange& request) {
@@ -172,7 +229,7 @@ TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerFailsAsTheTypedOnesDo) {
   };
   for (const char* text : {"{} extra", "{\"a\":"}) {
     Answer("GetMobileNotifications", 200, text);
-    lobbyCalls->GetDiary({owner, read});
+    client->Send(lobby::kGetMobileNotifications, "{}", {owner, read});
     RunFor(1s);
   }
   EXPECT_EQ(called, 2);

@@ -12,9 +12,9 @@ class WorldTest : public WebTest {
  protected:
   /// Takes the token of a sign-in answer, and gives its status.
   signin::LoginStatusEnum SignIn(auto send) {
-    const Json answer = Json::Parse(Called(send).Text());
-    if (answer["ut"].IsText()) MainConfig().SetString("UserToken", answer["ut"].AsText());
-    return static_cast<signin::LoginStatusEnum>(answer["ls"].AsInt());
+    const auto answer = Called<Answer<signin::LoginAnswer>>(send).record.value();
+    if (answer.ut) MainConfig().SetString("UserToken", *answer.ut);
+    return static_cast<signin::LoginStatusEnum>(answer.ls.value);
   }
   signin::LoginStatusEnum Guest(std::string id) {
     return SignIn([&](auto back) { accountCalls->SendDeviceToken(id, "d", false, false, back); });
@@ -41,9 +41,10 @@ TEST_F(WorldTest, AccountsAreLinkedSwitchedDeletedAndReactivated) {
   EXPECT_EQ(Google("b", true), LoginOK | AccountLost);
   EXPECT_EQ(UserToken(), first);
 
-  Called([&](auto back) { accountCalls->RequestDeleteAccount(back); });
+  Called<Answer<signin::DeleteAccountAnswer>>([&](auto back) { accountCalls->RequestDeleteAccount(back); });
   EXPECT_EQ(Guest("a"), LoginKO | AccountToBeDeleted);
-  Called([&](auto back) { accountCalls->ReactivateDeletedAccount(UserToken(), back); });
+  Called<Answer<signin::ReactivateDeletedAccountAnswer>>(
+      [&](auto back) { accountCalls->ReactivateDeletedAccount(UserToken(), back); });
   Command("signin 17");
   EXPECT_EQ(Guest("a"), LoginKO | MustRegenerateId);
   EXPECT_EQ(Guest("a"), LoginOK);
@@ -63,7 +64,9 @@ TEST_F(WorldTest, AScenarioSetUpBeforeSignInShowsOnceInTheLobby) {
   const Json result = Post(area::kGame, "GetPendingGameResult");
   EXPECT_EQ(result["ncb"], 940);
   EXPECT_TRUE(UserToken().starts_with(result["t"][0]["p"][0]["pid"].AsText() + "."));
-  Called([&](auto back) { lobbyCalls->UpdateAdminMessage(back, lobby.am.id); });
+  bool shown = false;
+  lobbyCalls->UpdateAdminMessage({owner, [&] { shown = true; }}, lobby.am.id);
+  ASSERT_TRUE(RunUntil([&] { return shown; }, 200s));
   lobby = Await(lobbyCalls->InitializeLobby({})).Value();
   EXPECT_EQ(std::tie(lobby.ca, lobby.am.id, lobby.pgr), std::tuple(940, 0, false));
 

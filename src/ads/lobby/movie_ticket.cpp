@@ -18,30 +18,11 @@
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/spinner.h"
-#include "web/transport/http_exchange.h"
 
 namespace zedivi::ads {
 namespace {
 
 constexpr Seconds kDecisionDelay{0.5};
-
-/// The four keys of a reward, "ca" and "cb" as 32-bit numbers; anything else is ill-formatted.
-struct EarnChipsVideoReward {
-  int chipsAmount = 0;
-  int chipsBalance = 0;
-};
-
-std::optional<EarnChipsVideoReward> ReadReward(const std::string& text) {
-  const auto json = Json::TryParseRelaxed(text);
-  if (!json || !json->IsObject() || !json->Has("s") || !json->Has("c")) return std::nullopt;
-  const Json& amount = (*json)["ca"];
-  const Json& balance = (*json)["cb"];
-  if (!amount.IsInteger() || !balance.IsInteger()) return std::nullopt;
-  const auto ca = amount.ToInt();
-  const auto cb = balance.ToInt();
-  if (!ca || !cb) return std::nullopt;
-  return EarnChipsVideoReward{*ca, *cb};
-}
 
 }  // namespace
 
@@ -90,17 +71,17 @@ void CheckCanShowEarnChipsVideoScript::CheckGetEarnChipsVideoRewardWithWebServic
       {*this, &CheckCanShowEarnChipsVideoScript::GetEarnChipsVideoRewardWithWebServiceHandler});
 }
 
-void CheckCanShowEarnChipsVideoScript::GetEarnChipsVideoRewardWithWebServiceHandler(const web::HttpExchange& request) {
-  if (!request.IsSuccess()) {
-    LogError("GetEarnChipsVideoReward failed: {}", request.error.value_or(""));
+void CheckCanShowEarnChipsVideoScript::GetEarnChipsVideoRewardWithWebServiceHandler(
+    const web::Answer<EarnChipsVideoReward>& answer) {
+  if (answer.error == web::AnswerError::Failed) {
+    LogError("GetEarnChipsVideoReward failed: {}", answer.why);
     popupManager_->ShowPopup(*popupConfigMaxRetry);
     WaitingForWebServiceTimedOut.Invoke();
     return;
   }
-  const std::string text = request.Text();
-  const auto reward = ReadReward(text);
+  const auto& reward = answer.record;
   if (!reward) {
-    LogError("GetEarnChipsVideoReward answer is ill-formatted: {}", text);
+    LogError("GetEarnChipsVideoReward answer is ill-formatted: {}", answer.text);
     popupManager_->ShowPopup(*popupConfigMaxRetry);
     WaitingForWebServiceTimedOut.Invoke();
     return;

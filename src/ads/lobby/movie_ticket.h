@@ -4,6 +4,7 @@
 
 #include "ads/lobby/lobby_ad_streams.h"
 #include "ads/lobby/lobby_contracts.h"
+#include "ads/rewarded_video_records.h"
 #include "ads/wrapper/wrapper_contracts.h"
 #include "engine/core/event.h"
 #include "engine/core/time.h"
@@ -12,15 +13,13 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/widgets/spinner.h"
+#include "web/web_callback.h"
 
 // The movie ticket: a gift of the message center that plays a rewarded video for chips. The lobby says whether
 // tickets are offered and how many; once a video is ready that many show; a watched one is paid by the server.
 
 namespace zedivi::analytics {
 struct IEventLogger;
-}
-namespace zedivi::web {
-struct HttpExchange;
 }
 namespace zedivi::ui {
 struct IChipsAmountAnimator;
@@ -40,7 +39,7 @@ class CheckCanShowEarnChipsVideoScript final : public Component {
   /// The player took a ticket.
   void ShowAds();
   void CheckGetEarnChipsVideoRewardWithWebService();
-  void GetEarnChipsVideoRewardWithWebServiceHandler(const web::HttpExchange& request);
+  void GetEarnChipsVideoRewardWithWebServiceHandler(const web::Answer<EarnChipsVideoReward>& answer);
   void AdClosedNotRewardedHandler();
   /// The video could not be shown: the ticket taken is given back and the others go.
   void AdFailedToLoadHandler();

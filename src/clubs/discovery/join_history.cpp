@@ -7,7 +7,6 @@
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
-#include "web/transport/http_exchange.h"
 
 namespace zedivi::clubs::discovery {
 
@@ -19,7 +18,9 @@ void GetUserClubJoinHistoryController::InitializeController() {
   requests_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequest& request) {
     const int userId = request.UserId;
     service_->GetUserClubJoinHistoryRequest(
-        userId, {*this, [this, userId](const web::HttpExchange& answer) { HandleAnswer(userId, answer); }});
+        userId, {*this, [this, userId](const web::Answer<GetUserClubJoinHistoryRequestAnswer>& fetched) {
+                   HandleAnswer(userId, fetched);
+                 }});
   });
   answers_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
     if (answer.Status != GetUserClubJoinHistoryStatusEnum::Success)
@@ -27,16 +28,12 @@ void GetUserClubJoinHistoryController::InitializeController() {
   });
 }
 
-void GetUserClubJoinHistoryController::HandleAnswer(int userId, const web::HttpExchange& request) {
-  GetUserClubJoinHistoryRequestAnswer answer{.Status = GetUserClubJoinHistoryStatusEnum::UnknownError};
-  if (request.IsSuccess()) {
-    try {
-      answer = ReadJson<GetUserClubJoinHistoryRequestAnswer>(request.Text());
-    } catch (const std::exception& error) {
-      LogError("The history of clubs could not be read: {0}", error.what());
-      answer = {.Status = GetUserClubJoinHistoryStatusEnum::UnknownError};
-    }
-  }
+void GetUserClubJoinHistoryController::HandleAnswer(int userId,
+                                                    const web::Answer<GetUserClubJoinHistoryRequestAnswer>& fetched) {
+  if (fetched.error == web::AnswerError::Unreadable)
+    LogError("The history of clubs could not be read: {0}", fetched.why);
+  GetUserClubJoinHistoryRequestAnswer answer = fetched.record.value_or(
+      GetUserClubJoinHistoryRequestAnswer{.Status = GetUserClubJoinHistoryStatusEnum::UnknownError});
   // Each answer keeps whom it is about, whatever was asked since.
   answer.UserId = userId;
   answerSetter_->SetGetUserClubJoinHistoryRequestAnswer(answer);

@@ -7,7 +7,6 @@
 #include "lobby/last_game/pending_result_view.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "users/users_information_service.h"
-#include "web/transport/http_exchange.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -27,14 +26,14 @@ void PendingGameResultManagerScript::RequestGetPendingGameResultWS() {
   webservice_->GetPendingGameResult({*this, &PendingGameResultManagerScript::ParseGetPendingGameResultWS});
 }
 
-void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::HttpExchange& request) {
-  if (!request.IsSuccess()) {
+void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::Answer<PendingGameResultJson>& fetched) {
+  if (fetched.error == web::AnswerError::Failed) {
     // The server may have paid before its answer was lost.
     balanceUnknown.Invoke();
     return requestFailed.Invoke();
   }
   // Text that is not an object lacks every key.
-  const auto answer = TryReadJson<PendingGameResultJson>(request.Text()).value_or(PendingGameResultJson());
+  const auto answer = fetched.record.value_or(PendingGameResultJson());
   if (!HasKeys({Key("ncb", answer.NewChipsBalance)})) return balanceUnknown.Invoke();
 
   auto& model = *pendingGameResultModel;

@@ -12,9 +12,6 @@
 namespace zedivi::users {
 struct IUsersInformationService;
 }
-namespace zedivi::web {
-struct HttpExchange;
-}  // namespace zedivi::web
 namespace zedivi::lobby {
 
 class ChipsAmountController;
@@ -28,7 +25,7 @@ class PendingGameResultViewScript;
 class PendingGameResultManagerScript final : public Component {
  public:
   void RequestGetPendingGameResultWS();
-  void ParseGetPendingGameResultWS(const web::HttpExchange& request);
+  void ParseGetPendingGameResultWS(const web::Answer<PendingGameResultJson>& fetched);
   void ShowPopupHandler();
   void SendChipsAnimationHandler();
   void HideGameResultHandler();

@@ -2,7 +2,6 @@
 
 #include "engine/io/json.h"
 #include "ui/back_button.h"
-#include "web/transport/http_exchange.h"
 
 namespace zedivi::lobby {
 
@@ -26,7 +25,7 @@ Task<> AdminMessageScript::WaitForQuit() {
 
 void AdminMessageScript::HandlePassButtonClicked() {
   // What the server answers changes nothing here.
-  webservice_->UpdateAdminMessage({*this, [](const web::HttpExchange&) {}}, messageId_);
+  webservice_->UpdateAdminMessage({}, messageId_);
   animatorReceiver->OpenSetFalse();
 }
 

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "foundation/streams/bindings.h"
-#include "users/profile_services.h"
-#include "web/reading.h"
 
 namespace zedivi::shop {
 
@@ -20,10 +18,10 @@ std::string GetTransactionHistoryModel::ToString() const {
 
 void GetTransactionHistoryAnswerStream::RequestTransactionHistory() {
   // Every end of the call gives a history, or the waits for it would never end.
-  transactionHistoryService_->GetTransactionHistory(web::Reading<GetTransactionHistoryModel>(
-      *client_, {*this, [this](const std::optional<GetTransactionHistoryModel>& history) {
-                   OnNext(history.value_or(GetTransactionHistoryModel()));
-                 }}));
+  transactionHistoryService_->GetTransactionHistory(
+      {*this, [this](const std::optional<GetTransactionHistoryModel>& history) {
+         OnNext(history.value_or(GetTransactionHistoryModel()));
+       }});
 }
 
 void TransactionHistoryInstaller::InstallBindings(Container& container) {

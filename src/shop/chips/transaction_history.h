@@ -5,14 +5,6 @@
 #include "foundation/streams/streams.h"
 #include "shop/transaction_history.h"
 
-namespace zedivi::web {
-class WebClient;
-}
-
-namespace zedivi::users {
-struct ITransactionHistoryService;
-}
-
 namespace zedivi::shop {
 
 /// One history for each end of a request: the answer's, or an empty one when the request failed or its answer did not
@@ -24,8 +16,7 @@ class GetTransactionHistoryAnswerStream final
   void RequestTransactionHistory() override;
 
  private:
-  Inject<users::ITransactionHistoryService> transactionHistoryService_;
-  Inject<web::WebClient> client_;
+  Inject<ITransactionHistoryService> transactionHistoryService_;
 };
 
 struct TransactionHistoryInstaller {

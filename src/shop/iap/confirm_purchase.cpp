@@ -78,14 +78,13 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
 
   const auto answer = co_await service_->ValidateGooglePurchaseWithCurrency(payload.json, payload.signature, paidAmount,
                                                                             product.isoCurrencyCode, Token());
-  if (answer.IsErr()) {
+  if (answer.IsErr() && !answer.Error().Is<JsonError>()) {
     answer.LogIfException();
     PublishFailure();
     co_return;
   }
-  const std::string& text = answer.Value();
-  LogDebug("ConfirmPurchaseController - Answer: \"{}\" - Purchased: \"{}\"", text, product.id);
-  if (text.empty()) {
+  LogDebug("ConfirmPurchaseController - Purchased: \"{}\"", product.id);
+  if (answer.IsOk() && !answer.Value()) {
     retryCount_ = 0;
     PublishFailure();
     co_return;
@@ -93,7 +92,9 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
 
   TransactionParameters outcome;
   try {
-    const auto read = ReadJson<ValidatePurchaseResult>(text);
+    // An answer that does not read counts toward the retries, as one without its item type does.
+    if (answer.IsErr()) answer.Error().Throw();
+    const ValidatePurchaseResult& read = *answer.Value();
     const TransactionAnswer status = ParseTransactionAnswer(read.Status);
     // The item type is read before any reset, so that an answer without it counts toward the retries.
     const PurchaseAnswerProductItemType itemType = ParseProductItemType(read.ProductItemType);

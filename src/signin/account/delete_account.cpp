@@ -1,6 +1,5 @@
 #include "signin/account/delete_account.h"
 
-#include "engine/io/json_record.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
@@ -8,16 +7,13 @@
 #include "signin/active_logins.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
-#include "web/transport/http_exchange.h"
 
 namespace zedivi::signin {
 namespace {
 
 template <class Answer>
-bool Succeeded(const web::HttpExchange& request) {
-  if (request.error || !request.IsSuccess()) return false;
-  const auto answer = TryReadJson<Answer>(request.Text());
-  return answer && answer->s;
+bool Succeeded(const web::Answer<Answer>& answer) {
+  return answer.record && answer.record->s;
 }
 
 }  // namespace
@@ -35,8 +31,8 @@ void DeleteAccountController::OnAnswerDeleteAccountPopup(bool answer) {
   if (answer) deleteAccountService_->RequestDeleteAccount({*this, &DeleteAccountController::OnCallbackDeleteAccount});
 }
 
-void DeleteAccountController::OnCallbackDeleteAccount(const web::HttpExchange& request) {
-  if (Succeeded<signin::DeleteAccountAnswer>(request)) return ShowThenReboot(*accountDeleteConfirmedPopup_);
+void DeleteAccountController::OnCallbackDeleteAccount(const web::Answer<DeleteAccountAnswer>& answer) {
+  if (Succeeded(answer)) return ShowThenReboot(*accountDeleteConfirmedPopup_);
   popupManager_->ShowPopup(*errorDeleteAccountPopup_);
 }
 
@@ -63,9 +59,9 @@ void DeleteAccountController::OnAnswerReactivateDeletedAccountPopup(const std::s
       userToken, {*this, &DeleteAccountController::OnCallbackReactivateDeletedAccount});
 }
 
-void DeleteAccountController::OnCallbackReactivateDeletedAccount(const web::HttpExchange& request) {
-  ShowThenReboot(Succeeded<signin::ReactivateDeletedAccountAnswer>(request) ? *confirmReactivateDeletedAccountPopup_
-                                                                            : *errorReactivateDeletedAccountPopup_);
+void DeleteAccountController::OnCallbackReactivateDeletedAccount(
+    const web::Answer<ReactivateDeletedAccountAnswer>& answer) {
+  ShowThenReboot(Succeeded(answer) ? *confirmReactivateDeletedAccountPopup_ : *errorReactivateDeletedAccountPopup_);
 }
 
 void DeleteAccountController::ShowThenReboot(ui::PopupConfig& popup) { AskThenReboot(popup, Token()).Forget(*this); }

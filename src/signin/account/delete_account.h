@@ -3,11 +3,8 @@
 #include <string>
 
 #include "foundation/streams/controller.h"
+#include "signin/delete_account_service.h"
 #include "ui/popups/popup_manager.h"
-
-namespace zedivi::web {
-struct HttpExchange;
-}  // namespace zedivi::web
 
 namespace zedivi::signin {
 
@@ -34,10 +31,10 @@ class DeleteAccountController final : public AbstractController, public Implemen
   void InitializeController() override {}
   Task<> AskDeleteAccount(CancellationToken token);
   void OnAnswerDeleteAccountPopup(bool answer);
-  void OnCallbackDeleteAccount(const web::HttpExchange& request);
+  void OnCallbackDeleteAccount(const web::Answer<DeleteAccountAnswer>& answer);
   Task<> AskReactivation(std::string userToken, CancellationToken token);
   void OnAnswerReactivateDeletedAccountPopup(const std::string& userToken, bool answer);
-  void OnCallbackReactivateDeletedAccount(const web::HttpExchange& request);
+  void OnCallbackReactivateDeletedAccount(const web::Answer<ReactivateDeletedAccountAnswer>& answer);
   /// Restarts once the popup has gone.
   void ShowThenReboot(ui::PopupConfig& popup);
   Task<> AskThenReboot(Ref<ui::PopupConfig> popup, CancellationToken token);

@@ -5,11 +5,9 @@
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
-#include "engine/io/json_record.h"
 #include "foundation/config/setting_keys.h"
 #include "social/gift_services.h"
 #include "ui/back_button.h"
-#include "web/transport/http_exchange.h"
 
 namespace zedivi::social {
 
@@ -88,16 +86,11 @@ void DiaryEntryScript::CountUnread() {
   if (currentDiary_) updateNbUnreadNotification.Invoke(CanvasDiaryScript::UnreadCount(*currentDiary_));
 }
 
-void DiaryEntryScript::OnDiary(const web::HttpExchange& request) {
+void DiaryEntryScript::OnDiary(const web::Answer<Diary>& answer) {
   fetching_ = false;
+  if (answer.error == web::AnswerError::Unreadable) LogError("Diary answer could not be read: {0}", answer.why);
   std::unique_ptr<Diary> diary;
-  if (request.IsSuccess()) {
-    try {
-      diary = std::make_unique<Diary>(ReadJson<Diary>(request.Text()));
-    } catch (const std::exception& error) {
-      LogError("Diary answer could not be read: {0}", error.what());
-    }
-  }
+  if (answer.record) diary = std::make_unique<Diary>(*answer.record);
   const bool shown = screen && screen->IsActiveAndEnabled();
   if (!diary) {
     // The spinner that the opening showed goes with the screen; the next opening asks again.
@@ -187,11 +180,7 @@ void CanvasDiaryScript::ClickedNotificationHandler(const DiaryNotificationPtr& n
 
 void CanvasDiaryScript::RequestQuitDiary() {
   if (!hasBeenRead_.empty()) {
-    webservice_->SetDiaryAsRead({*this,
-                                 [](const web::HttpExchange& request) {
-                                   if (request.IsSuccess()) LogDebug("Answer id read: {0}", request.Text());
-                                 }},
-                                std::exchange(hasBeenRead_, {}));
+    webservice_->SetDiaryAsRead({}, std::exchange(hasBeenRead_, {}));
   }
   // The graph ends the closing with `QuitDiaryComplete`.
   receiverCanvasDiary->OpenSet(false);

@@ -85,7 +85,7 @@ class DiaryEntryScript final : public ComponentDisposable {
   Event<std::string> sendInsideLink;
 
  private:
-  void OnDiary(const web::HttpExchange& request);
+  void OnDiary(const web::Answer<Diary>& answer);
 
   Inject<IDiaryService> webservice_;
   std::unique_ptr<Diary> currentDiary_;

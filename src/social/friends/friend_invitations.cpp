@@ -199,12 +199,11 @@ void FriendInvitationsDismissableList::OnEnabled() {
   nextToDismiss_.clear();
 }
 
-FriendInvitationsPanelScript::ReplyOutcome FriendInvitationsPanelScript::ReadReply(std::string_view text) {
-  const auto json = Json::TryParse(text);
-  if (!json || !json->IsObject()) return ReplyOutcome::TechnicalError;
-  if ((*json)["s"].ToBool().value_or(false)) return ReplyOutcome::Recorded;
-  const Json& type = (*json)["e"]["t"];
-  if (type.ToInt() == kMaxBuddiesError) return ReplyOutcome::MaxBuddies;
+FriendInvitationsPanelScript::ReplyOutcome FriendInvitationsPanelScript::ReadReply(
+    const std::optional<users::ReplyFriendInvitationAnswer>& answer) {
+  if (!answer) return ReplyOutcome::TechnicalError;
+  if (answer->Success) return ReplyOutcome::Recorded;
+  if (answer->e && answer->e->Type == kMaxBuddiesError) return ReplyOutcome::MaxBuddies;
   return ReplyOutcome::TechnicalError;
 }
 
@@ -315,29 +314,29 @@ void FriendInvitationsPanelScript::HandleAnswer(std::vector<FriendInvitationPtr>
       }
     } else {
       canvasMessagesCenter->ReplyFriendInvitation(
-          {*this, [this](const web::HttpExchange& request, const std::string& uid,
-                         bool accepted) { ParseClassicFriendInvitation(request, uid, accepted); }},
+          {*this, [this](const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid,
+                         bool accepted) { ParseClassicFriendInvitation(answer, uid, accepted); }},
           invitation->Uid, accept);
     }
   }
   if (declinedSuggestion) CheckAllFriendInvitationsAnswer();
 }
 
-void FriendInvitationsPanelScript::ParseClassicFriendInvitation(const web::HttpExchange& request,
-                                                                const std::string& uid, bool accept) {
+void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
+    const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid, bool accept) {
   const auto found = std::ranges::find_if(allDismissedFriendInvitations_, [&](const auto& invitation) {
     return !invitation->Uid.empty() && invitation->Uid == uid;
   });
-  const std::string text = request.IsSuccess() ? request.Text() : "";
+  const std::string text = answer.error == web::AnswerError::Failed ? "" : answer.text;
   if (found == allDismissedFriendInvitations_.end()) {
     LogError("Did not found corresponding game invitation : \n{0}", text);
     return;
   }
   // A copy, since the erasures below move what `found` points at.
   const FriendInvitationPtr invitation = *found;  // NOLINT(performance-unnecessary-copy-initialization)
-  switch (ReadReply(text)) {
+  switch (ReadReply(answer.record)) {
     case ReplyOutcome::Recorded:
-      ConsumeAppRequest(text);
+      ConsumeAppRequest(*answer.record);
       invitation->SetComplete(accept);
       break;
     case ReplyOutcome::MaxBuddies:
@@ -346,7 +345,7 @@ void FriendInvitationsPanelScript::ParseClassicFriendInvitation(const web::HttpE
       break;
     case ReplyOutcome::TechnicalError:
       // An unreadable answer too: the request stays to be answered again, and the batch can end.
-      if (!Json::TryParse(text)) LogError("Impossible to parse ParseClassicFriendInvitation answer:\n{0}", text);
+      if (!answer.record) LogError("Impossible to parse ParseClassicFriendInvitation answer:\n{0}", text);
       std::erase(allDismissedFriendInvitations_, invitation);
       canvasMessagesCenter->ShowPopup(*popupReplyTechnicalError);
       break;
@@ -354,10 +353,9 @@ void FriendInvitationsPanelScript::ParseClassicFriendInvitation(const web::HttpE
   CheckAllFriendInvitationsAnswer();
 }
 
-void FriendInvitationsPanelScript::ConsumeAppRequest(std::string_view answer) {
-  const auto json = Json::TryParse(answer);
-  if (!json || !json->Has("grid") || !config->GetBoolean(kFacebookUserKey)) return;
-  const Json& grid = (*json)["grid"];
+void FriendInvitationsPanelScript::ConsumeAppRequest(const users::ReplyFriendInvitationAnswer& answer) {
+  if (answer.grid.IsMissing() || !config->GetBoolean(kFacebookUserKey)) return;
+  const Json& grid = answer.grid.value;
   const std::string id = grid.IsText() ? grid.ToText().value_or("") : grid.Dump();
   if (id == "-1") return;
   LogError("FriendsInvitationsPanelScript : This was supposed to be dead code");

@@ -150,7 +150,7 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
 
   /// What a reply's answer says.
   enum class ReplyOutcome { Recorded, MaxBuddies, TechnicalError };
-  static ReplyOutcome ReadReply(std::string_view text);
+  static ReplyOutcome ReadReply(const std::optional<users::ReplyFriendInvitationAnswer>& answer);
 
   void GetMessages();
   /// Lists a fetch's requests, or says that it failed, then asks for the suggestions.
@@ -183,10 +183,11 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void OnDisabled() override;
   Task<> RequestFriendInvitationsTask();
   void HandleAnswer(std::vector<FriendInvitationPtr> invitations, bool accept);
-  void ParseClassicFriendInvitation(const web::HttpExchange& request, const std::string& uid, bool accept);
+  void ParseClassicFriendInvitation(const web::Answer<users::ReplyFriendInvitationAnswer>& answer,
+                                    const std::string& uid, bool accept);
   void ParseSuggestedFriendInvitation(const std::string& facebookId, bool result);
   /// An app request that a recorded answer names, on the social network of a player signed in there.
-  void ConsumeAppRequest(std::string_view answer);
+  void ConsumeAppRequest(const users::ReplyFriendInvitationAnswer& answer);
   void CheckAllFriendInvitationsAnswer();
   void AnimationFriendExposerOver(FriendInvitationExposer* row);
   void UpdateCounts();

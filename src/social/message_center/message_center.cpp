@@ -524,7 +524,7 @@ void CanvasMessagesCenterScript::GetMessages() {
   friendInvitationsPanelScript->GetMessages();
 }
 
-void CanvasMessagesCenterScript::ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback,
+void CanvasMessagesCenterScript::ReplyFriendInvitation(users::FriendInvitationReplyCallback callback,
                                                        const std::string& id, bool accept) {
   replyService_->ReplyFriendInvitation(std::move(callback), id, accept);
 }

@@ -21,6 +21,7 @@
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/friends_records.h"
 #include "users/users_information_service.h"
 #include "web/web_callback.h"
 
@@ -380,8 +381,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
   void OnShowMessagesCenterGiftsInfo() { ShowInfosGiftsMessageCenter.Invoke(config->GetString(ChipsFAQIdKey)); }
-  void ReplyFriendInvitation(web::WebCallback<web::HttpExchange, std::string, bool> callback, const std::string& id,
-                             bool accept);
+  void ReplyFriendInvitation(users::FriendInvitationReplyCallback callback, const std::string& id, bool accept);
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> titleText, titleIcon;

@@ -4,7 +4,6 @@
 #include "engine/io/json.h"
 #include "foundation/localization/localize.h"
 #include "social/gift_services.h"
-#include "web/transport/http_exchange.h"
 
 namespace zedivi::social {
 namespace {
@@ -30,8 +29,8 @@ void FacebookGiftManagerScript::FacebookCallback(const std::string& error, const
   LogDebug("FBGift result: {0}", text);
   if (error.empty() && IsObject(text)) {
     const int run = run_;
-    webservice_->ValidateShareRewardGift({*this, [this, run](const web::HttpExchange& request) {
-                                            if (run == run_) WSCallback(request);
+    webservice_->ValidateShareRewardGift({*this, [this, run](const web::Answer<ShareRewardGiftAnswer>& answer) {
+                                            if (run == run_) WSCallback(answer);
                                           }});
     return;
   }
@@ -43,16 +42,13 @@ void FacebookGiftManagerScript::FacebookCallback(const std::string& error, const
   ShowPopupAndCallCallback(std::nullopt);
 }
 
-void FacebookGiftManagerScript::WSCallback(const web::HttpExchange& request) {
-  if (request.IsSuccess()) {
-    const auto json = Json::TryParse(request.Text());
-    if (!json || !json->IsObject()) {
-      LogError("FBGift WS ERROR : result was ill formatted : {0}", request.Text());
-    } else if (const auto remaining = (*json)["rsc"].ToInt()) {
-      return ShowPopupAndCallCallback(static_cast<int>(*remaining));
-    }
+void FacebookGiftManagerScript::WSCallback(const web::Answer<ShareRewardGiftAnswer>& answer) {
+  if (answer.error == web::AnswerError::Unreadable) {
+    LogError("FBGift WS ERROR : result was ill formatted : {0}", answer.text);
+  } else if (answer.record && answer.record->RemainingShareCount) {
+    return ShowPopupAndCallCallback(*answer.record->RemainingShareCount);
   }
-  LogError("FBGift WS ERROR : {0}", request.error.value_or(""));
+  LogError("FBGift WS ERROR : {0}", answer.error == web::AnswerError::Failed ? answer.why : "");
   ShowPopupAndCallCallback(std::nullopt);
 }
 

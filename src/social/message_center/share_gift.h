@@ -6,6 +6,7 @@
 #include "engine/core/function.h"
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
+#include "social/records/gifts.h"
 #include "ui/popups/popup_manager.h"
 #include "web/web_callback.h"
 
@@ -39,7 +40,7 @@ class FacebookGiftManagerScript final : public Component {
 
  private:
   void FacebookCallback(const std::string& error, const std::string& text);
-  void WSCallback(const web::HttpExchange& request);
+  void WSCallback(const web::Answer<ShareRewardGiftAnswer>& answer);
   void ShowPopupAndCallCallback(std::optional<int> remaining);
 
   Inject<IShareGiftStory> facebook_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,13 @@ struct ShareReward {
   int RewardAmount = 0;
 
   void Fields(auto& field) { field("rsc", RemainingShareCount)("ra", RewardAmount); }
+};
+
+/// The answer to a published share's validation: how many shares may still be paid, when the server says so.
+struct ShareRewardGiftAnswer {
+  std::optional<int> RemainingShareCount;
+
+  void Fields(auto& field) { field("rsc", RemainingShareCount); }
 };
 
 /// The answer of "GetMessages". No pointer in it is empty.

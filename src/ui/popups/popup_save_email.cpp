@@ -11,12 +11,6 @@
 namespace zedivi::ui {
 namespace {
 
-struct SaveAnswer {
-  bool saved = false;
-
-  void Fields(auto& field) { field("s", saved); }
-};
-
 bool LooksLikeAnAddress(const std::string& text) { return Regex(R"((.+)@(.+)\.(.+))").IsMatch(text); }
 
 }  // namespace
@@ -51,17 +45,16 @@ Task<Ref<PopupConfig>> PopupSaveEmail::Send(std::string email) {
   if (!webservice_) return TaskFromResult(errorGeneric);
   const TaskSource<Ref<PopupConfig>> outcome;
   auto task = outcome.GetTask();
-  webservice_->SaveUserEmail(email, {*this, [this, outcome](const web::HttpExchange& request) {
-                                       outcome.TrySetResult(AnswerEmail(request));
+  webservice_->SaveUserEmail(email, {*this, [this, outcome](const web::Answer<SaveUserEmailAnswer>& answer) {
+                                       outcome.TrySetResult(AnswerEmail(answer));
                                      }});
   return task;
 }
 
-Ref<PopupConfig> PopupSaveEmail::AnswerEmail(const web::HttpExchange& request) const {
-  if (request.response) LogDebug("#SaveEmail# - {}", request.Text());
-  const auto answer = request.IsSuccess() ? TryReadJson<SaveAnswer>(request.Text()) : std::nullopt;
-  if (!answer) return errorGeneric;
-  return answer->saved ? success : errorServicePopup;
+Ref<PopupConfig> PopupSaveEmail::AnswerEmail(const web::Answer<SaveUserEmailAnswer>& answer) const {
+  if (!answer.text.empty()) LogDebug("#SaveEmail# - {}", answer.text);
+  if (!answer.record) return errorGeneric;
+  return answer.record->saved ? success : errorServicePopup;
 }
 
 PopupSaveEmail& BuildPopupSaveEmail(Node& parent) {

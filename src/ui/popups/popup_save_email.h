@@ -10,10 +10,18 @@ class TextField;
 }
 namespace zedivi::ui {
 
-/// The web call that keeps the player's e-mail address.
+/// Whether the server kept the address.
+struct SaveUserEmailAnswer {
+  bool saved = false;
+
+  void Fields(auto& field) { field("s", saved); }
+};
+
+/// The web call that keeps the player's e-mail address. The popup shows its own error for an answer that does not
+/// read.
 struct ISaveUserEmailService {
   virtual ~ISaveUserEmailService() = default;
-  virtual void SaveUserEmail(const std::string& email, web::RequestCallback callback) = 0;
+  virtual void SaveUserEmail(const std::string& email, web::AnswerOrErrorCallback<SaveUserEmailAnswer> callback) = 0;
 };
 
 /// Asks for an e-mail address, stores it on the server, and has the outcome shown as the next popup.
@@ -33,7 +41,7 @@ class PopupSaveEmail final : public SlidingPopup {
   void PlayShow() override;
   Task<> Live();
   Task<Ref<PopupConfig>> Send(std::string email);
-  Ref<PopupConfig> AnswerEmail(const web::HttpExchange& request) const;
+  Ref<PopupConfig> AnswerEmail(const web::Answer<SaveUserEmailAnswer>& answer) const;
 
   InjectOptional<ISaveUserEmailService> webservice_;
   Inject<IPopupManager> popupManager_;

@@ -45,6 +45,7 @@ double ClientMilliseconds(const standin::StandIn& standIn) {
 struct OnlineLobby {
   explicit OnlineLobby(const std::vector<std::string>& scenario) {
     SetLogPrinted(false);
+    driver.StandIn().CountServingTime();
     driver.StandIn().Command("player tutorialsSeen [1,2,6]");
     for (const std::string& line : scenario) driver.StandIn().Command(line);
     driver.Start();

@@ -160,10 +160,12 @@ Seconds ThreadProcessorTime() {
 }  // namespace
 
 StandIn::ServingClock::ServingClock(StandIn& standIn)
-    : standIn_(standIn), start_(standIn.servingClocks_++ == 0 ? ThreadProcessorTime() : Seconds{}) {}
+    : standIn_(standIn), counts_(standIn.countsServing_) {
+  if (counts_ && standIn.servingClocks_++ == 0) start_ = ThreadProcessorTime();
+}
 
 StandIn::ServingClock::~ServingClock() {
-  if (--standIn_.servingClocks_ == 0) standIn_.servingTime_ += ThreadProcessorTime() - start_;
+  if (counts_ && --standIn_.servingClocks_ == 0) standIn_.servingTime_ += ThreadProcessorTime() - start_;
 }
 
 bool StandIn::Serve() {

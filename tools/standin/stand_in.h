@@ -103,7 +103,9 @@ class StandIn final : public NetworkParty, public Lifetime {
 
   /// The processor time that the stand-in has spent serving, on the thread that runs it. A real server answers
   /// elsewhere, so a measure of the client's own work leaves this out.
+  /// Counted only once asked for: reading a thread's processor time costs each frame a few microseconds.
   Seconds ServingTime() const { return servingTime_; }
+  void CountServingTime() { countsServing_ = true; }
 
   /// The host's unscaled time.
   Seconds Now() const;
@@ -136,7 +138,8 @@ class StandIn final : public NetworkParty, public Lifetime {
 
    private:
     StandIn& standIn_;
-    Seconds start_;
+    bool counts_;
+    Seconds start_{};
   };
 
   bool Serve() override;
@@ -162,6 +165,7 @@ class StandIn final : public NetworkParty, public Lifetime {
   Seconds servingTime_{};
   /// Clocks running, so that a nested one counts nothing twice.
   int servingClocks_ = 0;
+  bool countsServing_ = false;
 };
 
 template <class T>

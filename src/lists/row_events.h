@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/di/inject.h"
 #include "engine/rx/observable.h"
 
 namespace zedivi::lists {
@@ -15,6 +16,38 @@ Observable<Item> MergeRowEvents(const std::vector<Ref<Row>>& rows, Event<Item> R
   events.reserve(rows.size());
   for (const auto& row : rows) events.push_back(((*row).*event).Observe());
   return rx::Merge(events);
+}
+
+/// The views of a list that makes them only as they come in sight: those made so far, and each one as it is made.
+template <class Row>
+struct IListRows {
+  virtual ~IListRows() = default;
+  virtual const std::vector<Ref<Row>>& Rows() const = 0;
+  virtual Event<Ref<Row>>& RowMade() = 0;
+};
+
+/// Keeps a list's views as its row template makes them, each handed to `Made`.
+template <class Row>
+class MadeRows : public Implements<IListRows<Row>> {
+ public:
+  const std::vector<Ref<Row>>& Rows() const override { return rows_; }
+  Event<Ref<Row>>& RowMade() override { return made_; }
+  void Made(Row& row) {
+    rows_.emplace_back(row);
+    made_.Invoke(Ref<Row>(row));
+  }
+
+ private:
+  std::vector<Ref<Row>> rows_;
+  Event<Ref<Row>> made_;
+};
+
+/// One event of every row, of those made and of those to come.
+template <class Row, class Item>
+Observable<Item> RowEvents(IListRows<Row>& rows, Event<Item> Row::* event) {
+  return MergeRowEvents(rows.Rows(), event).Merge(rows.RowMade().Observe().FlatMap([event](const Ref<Row>& row) {
+    return ((*row).*event).Observe();
+  }));
 }
 
 }  // namespace zedivi::lists

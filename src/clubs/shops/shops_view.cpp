@@ -70,7 +70,6 @@ ShopFrame BuildShopFrame(FullscreenPopupScript& fullscreen, const char* titleKey
 
 BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   auto& view = slot.Add<BoosterProductExposer>();
-  slot.Context().BindInstance(view);
   Node& card = Plate(slot, "Card", theme::kRowShape, Centered(kProductSize)).GetNode();
   Shape& band = Decoration(card, "Band", {theme::kRowRadius, theme::kIvory}, TopBand(56));
   view.colorizedImageList.emplace_back(band);
@@ -118,13 +117,9 @@ void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kBoostersShopLimitLeft);
-  const lists::ListShape shape{.vertical = false, .pitch = 231, .views = 8};
-  auto assembled = lists::AssembleList<BoostersShopDismissableList, BoostersShopManagerList>(
-      limit, "Products", Stretch(), shape, BuildBoosterProduct);
-  assembled.models.scrollContent = assembled.frame.scroll.content;
-  assembled.models.sizeElem = BoostersShopListController::sizeElem;
-  context.BindInstance(assembled.models);
-  context.BindInstance(assembled.views);
+  auto& list = BuildShopList<BoostersShopManagerList, BoosterProductExposer>(
+      limit, BoostersShopListController::sizeElem, BuildBoosterProduct);
+  context.BindInstance(list);
   Text& none = Label(frame.list, "NoBoosterProductAvailable", Localize("CLUB_BOOSTER_SHOP_NO_PRODUCT"), theme::kBody,
                      Stretch(48));
   none.GetNode().SetActive(false);
@@ -202,7 +197,6 @@ void BuildBoosterInfos(ScreenHost& host) {
 
 LicencePackProductExposer& BuildLicencePack(Node& slot) {
   auto& view = slot.Add<LicencePackProductExposer>();
-  slot.Context().BindInstance(view);
   Node& card = Plate(slot, "Card", theme::kRowShape, Centered(kPackSize)).GetNode();
   Icon(card, icons::kPerson, TopCenter({0, 16}, {48, 48}), theme::kGold);
   view.textLicencePackLicenceCountValue = Label(card, "Count", "", theme::kScore, TopBand(48, 72, 8));
@@ -226,13 +220,9 @@ void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 56, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({LicencePackShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kLicenceShopLimitLeft);
-  const lists::ListShape shape{.vertical = false, .pitch = 200, .views = 9};
-  auto assembled = lists::AssembleList<LicencePackShopDismissableList, LicencePackShopManagerList>(
-      limit, "Products", Stretch(), shape, BuildLicencePack);
-  assembled.models.scrollContent = assembled.frame.scroll.content;
-  assembled.models.sizeElem = LicencePackShopListController::sizeElem;
-  context.BindInstance(assembled.models);
-  context.BindInstance(assembled.views);
+  auto& list = BuildShopList<LicencePackShopManagerList, LicencePackProductExposer>(
+      limit, LicencePackShopListController::sizeElem, BuildLicencePack);
+  context.BindInstance(list);
   Text& reached = Label(frame.list, "MaxMemberCountReached", Localize("CLUB_LICENCEPACK_SHOP_MAX_MEMBER_COUNT_REACHED"),
                         theme::kBody, Stretch({48, 80, 48, 48}));
   reached.GetNode().SetActive(false);

@@ -147,6 +147,32 @@ TEST_F(ClubShopsJourney, TheRunningBoostersShowTheirMultiplierAndTheShopOpensFro
   EXPECT_EQ(Calls("GetBoosterList"), 1u);
 }
 
+TEST_F(ClubShopsJourney, EveryRunningBoosterIsReachedByScrollingOnASmallScreen) {
+  Launch({"club booster 1001 10 3600 collective", "club booster 1002 20 3600 collective",
+          "club booster 1003 30 3600 collective", "club booster 1004 40 3600 collective",
+          "club booster 1005 50 3600 collective", "club booster 1006 60 3600 collective"},
+         {.size = {800, 360}});
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kInfos);
+  player().RunFor(1s);
+  Stage("boosters information small");
+  ExpectUsable();
+  std::set<std::string> reached;
+  const auto look = [&] {
+    for (const std::string& name : TextsInSight(player(), "ClubsBooster/", "/Row/Name")) reached.insert(name);
+  };
+  look();
+  EXPECT_LT(reached.size(), 6u);
+  for (int drag = 0; drag < 6; ++drag) {
+    player().DragBy("ClubsBooster/Panel/List/Rows", {0, -150});
+    player().RunFor(1s);
+    look();
+  }
+  Stage("boosters information small scrolled");
+  EXPECT_EQ(reached.size(), 6u);
+  EXPECT_TRUE(reached.contains("Club booster +60%"));
+}
+
 TEST_F(ClubShopsJourney, WhenTheLastBoosterEndsTheInformationSaysSoAndItsButtonOpensTheShop) {
   Launch({"club booster 1001 100 40 collective"});
   player().Tap("Journal/Boosters/BoosterCurrent");

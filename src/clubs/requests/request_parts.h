@@ -22,42 +22,9 @@ template <class Row>
 using IRequestRows = lists::IListRows<Row>;
 
 /// The list of a requests' screen: a view for each request in sight, filled by the row itself from its request and
-/// index. The screen's row template hands each row it builds to `Made`.
+/// index. Built with `lists::AddRowsList`, which hands it each row that it makes.
 template <class Row, class Model>
-class RequestsList : public lists::ItemAsyncList<Row, Model, lists::NoConfig, lists::NoConfig>,
-                     public lists::MadeRows<Row> {
-  using Base = lists::ItemAsyncList<Row, Model, lists::NoConfig, lists::NoConfig>;
-
- protected:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<Model>&) override {}
-  void CallUpdateViewFunction(typename Base::Holder& view, CancellationToken token) override {
-    this->StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
-  }
-};
-
-/// Builds the list of a requests' screen in `area`, its rows `rowHeight` high, each made by `buildRow` under its own
-/// root and filled by `fill`.
-template <class List, class Row, class Model>
-List& BuildRequestsList(Node& area, float rowHeight, Function<Row&(Node& root)> buildRow,
-                        Function<void(Row& row, const Model& model, int index)> fill) {
-  auto& list = lists::AddListWindow(area, "List", Stretch()).template Add<List>();
-  lists::BindRows<List>(
-      area.AddContext(),
-      [fill](int index, Ref<Row> row, Model model, lists::NoConfig, CancellationToken) -> Task<> {
-        fill(*row, model, index);
-        co_return;
-      },
-      [&list, buildRow, rowHeight](Node& parent) -> Node& {
-        Node& root = parent.AddChild("Row", TopBand(rowHeight));
-        Row& row = buildRow(root);
-        row.ExposedTransform = root;
-        list.Made(row);
-        return root;
-      });
-  list.rowHeight = rowHeight;
-  list.spacing = 0;
-  return list;
-}
+class RequestsList : public lists::PlainItemAsyncList<Row, Model>, public lists::MadeRows<Row> {};
 
 /// The day and the time of a request, in the player's language.
 std::string RequestDate(int64_t milliseconds);

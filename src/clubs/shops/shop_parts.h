@@ -63,9 +63,8 @@ class LatestCatalogue : public AbstractController, public Subject<Answer>, publi
 /// the views made so far. A catalogue is added a frame after it comes, once the list is enabled; while the list is
 /// disabled it shows nothing.
 template <class View, class Model>
-class ShopManagerList : public lists::ItemAsyncList<View, std::shared_ptr<Model>, lists::NoConfig, lists::NoConfig>,
-                        public lists::MadeRows<View> {
-  using Base = lists::ItemAsyncList<View, std::shared_ptr<Model>, lists::NoConfig, lists::NoConfig>;
+class ShopManagerList : public lists::PlainItemAsyncList<View, std::shared_ptr<Model>>, public lists::MadeRows<View> {
+  using Base = lists::PlainItemAsyncList<View, std::shared_ptr<Model>>;
 
  public:
   using Item = std::shared_ptr<Model>;
@@ -80,12 +79,6 @@ class ShopManagerList : public lists::ItemAsyncList<View, std::shared_ptr<Model>
   }
   /// Sizes the content to the models, and shows them again.
   void CheckScrollSize() { this->Data.NotifyListChangedExternally(); }
-
- protected:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<Item>&) override {}
-  void CallUpdateViewFunction(typename Base::Holder& view, CancellationToken token) override {
-    this->StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
-  }
 
  private:
   void OnEnabled() override {
@@ -108,29 +101,6 @@ class ShopManagerList : public lists::ItemAsyncList<View, std::shared_ptr<Model>
 
   std::optional<std::vector<Item>> tempItems_;
 };
-
-/// Builds a shop's list in `limit`, running across, a view every `sizeElem` units, each made by `buildView` under its
-/// own root.
-template <class List, class View>
-List& BuildShopList(Node& limit, float sizeElem, Function<View&(Node& root)> buildView) {
-  auto& list = lists::AddListWindow(limit, "Products", Stretch()).template Add<List>();
-  lists::BindRows<List>(
-      limit.AddContext(),
-      [](int, Ref<View> view, typename List::Item model, lists::NoConfig, CancellationToken) -> Task<> {
-        view->SetInfos(std::move(model));
-        co_return;
-      },
-      [&list, buildView, sizeElem](Node& parent) -> Node& {
-        Node& root = parent.AddChild("Product", LeftBand(sizeElem));
-        list.Made(buildView(root));
-        return root;
-      });
-  list.horizontal = true;
-  list.vertical = false;
-  list.rowHeight = sizeElem;
-  list.spacing = 0;
-  return list;
-}
 
 /// Registers the products of these shop ids with the store as consumables; `done` tells whether it knows them.
 void FetchStoreProducts(shop::IIAPManager& manager, shop::IIAPHelper& helper, const std::vector<int>& ids,

@@ -11,7 +11,7 @@
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
 #include "foundation/localization/localize.h"
-#include "lists/list_view.h"
+#include "lists/item_async_list.h"
 #include "ui/animator_helpers.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -30,6 +30,7 @@ constexpr Vec2 kProductSize{215, 380};
 constexpr Vec2 kSmallKnob{56, 56};
 constexpr Vec2 kPackSize{184, 300};
 constexpr float kLimitOrigin = -112;
+constexpr float kInfosRowHeight = 72;
 
 template <class Controller>
 animbind::AnimatorBinding<Controller> AddBoundAnimator(Node& node) {
@@ -117,8 +118,9 @@ void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kBoostersShopLimitLeft);
-  auto& list = BuildShopList<BoostersShopManagerList, BoosterProductExposer>(
-      limit, BoostersShopListController::sizeElem, BuildBoosterProduct);
+  auto& list = lists::AddRowsList<BoostersShopManagerList, BoosterProductExposer, ShopBooster>(
+      limit, "Products", BoostersShopListController::sizeElem, BuildBoosterProduct,
+      [](BoosterProductExposer& view, const ShopBooster& booster, int) { view.SetInfos(booster); }, true);
   context.BindInstance(list);
   Text& none = Label(frame.list, "NoBoosterProductAvailable", Localize("CLUB_BOOSTER_SHOP_NO_PRODUCT"), theme::kBody,
                      Stretch(48));
@@ -176,10 +178,9 @@ void BuildBoosterInfosCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(multiplier).WithId(kInfosMultiplier);
 
   Node& area = panel.AddChild("List", Stretch({theme::kScreenMargin, kTopHeight + 124, theme::kScreenMargin, 96}));
-  const lists::ListShape shape{.vertical = true, .pitch = 72, .views = 7};
-  auto assembled = lists::AssembleList<ClubsBoosterInfosListScroll, ClubsBoosterInfosListManager>(
-      area, "Rows", Stretch(), shape, BuildBoosterInfosRow);
-  context.BindInstance(assembled.models);
+  context.BindInstance(lists::AddRowsList<ClubsBoosterInfosListManager, BoostersInfosExposer, BoosterPtr>(
+      area, "Rows", kInfosRowHeight, BuildBoosterInfosRow,
+      [](BoostersInfosExposer& row, const BoosterPtr& booster, int) { row.SetBooster(booster); }));
 
   auto& shop = TextButton(panel, "BtnBoosterShop", Localize("CLUB_BOOSTER_INFOS_SHOP"), ButtonLook::Primary,
                           BottomCenter({0, theme::kScreenMargin}, {300, theme::kTouchTarget}));
@@ -220,8 +221,9 @@ void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 56, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({LicencePackShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kLicenceShopLimitLeft);
-  auto& list = BuildShopList<LicencePackShopManagerList, LicencePackProductExposer>(
-      limit, LicencePackShopListController::sizeElem, BuildLicencePack);
+  auto& list = lists::AddRowsList<LicencePackShopManagerList, LicencePackProductExposer, ShopLicencePack>(
+      limit, "Products", LicencePackShopListController::sizeElem, BuildLicencePack,
+      [](LicencePackProductExposer& view, const ShopLicencePack& pack, int) { view.SetInfos(pack); }, true);
   context.BindInstance(list);
   Text& reached = Label(frame.list, "MaxMemberCountReached", Localize("CLUB_LICENCEPACK_SHOP_MAX_MEMBER_COUNT_REACHED"),
                         theme::kBody, Stretch({48, 80, 48, 48}));

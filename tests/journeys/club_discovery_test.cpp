@@ -29,8 +29,8 @@ constexpr char kSpinner[] = "SpinnerTopMost";
 class ClubSearchJourney : public Journey {
  protected:
   /// Into the clubs screen, as a player in a club, or in none.
-  void Launch(bool inAClub = true, const std::string& role = "member") {
-    ReachOnlineLobby({inAClub ? "club newcomers 42 " + role : "club newcomers 0 member"});
+  void Launch(bool inAClub = true, const std::string& role = "member", drive::DriveOptions options = {}) {
+    ReachOnlineLobby({inAClub ? "club newcomers 42 " + role : "club newcomers 0 member"}, options);
     player().RunFor(1s);
     OpenClubs();
     player().RunFor(1s);
@@ -439,6 +439,36 @@ TEST_F(JoinHistoryJourney, TheStaffSeeAnAppliersClubsOrThatThereAreNone) {
   EXPECT_TRUE(player().Sees("History unavailable"));
   EXPECT_FALSE(player().Sees(kHistory));
   EXPECT_FALSE(player().Sees(kSpinner));
+}
+
+// A long past scrolls on a small screen, every membership in reach, the last one too.
+TEST_F(JoinHistoryJourney, EveryMembershipOfALongHistoryIsReachedByScrollingOnASmallScreen) {
+  Launch(true, "president", {.size = {800, 360}, .locale = "fr_FR"});
+  Apply(1011);
+  OpenApplications();
+  std::string memberships;
+  for (int club = 1; club <= 12; ++club) {
+    memberships += fmt::format(R"({}{{"jdt":{},"ldt":{},"cn":"Club {}","lur":1}})", club == 1 ? "" : ",",
+                               1700000000 - club * 100000, 1700000000 - club * 100000 + 50000, club);
+  }
+  Do(R"(standin answer GetUserClubJoinHistory {"s":1,"l":[)" + memberships + "]}");
+  OpenHistoryOf("Marie-Antoinette");
+  Stage("long history small");
+  ExpectUsable();
+  std::set<std::string> reached;
+  const auto look = [&] {
+    for (const std::string& club : Memberships("Club")) reached.insert(club);
+  };
+  look();
+  EXPECT_LT(reached.size(), 12u);
+  for (int drag = 0; drag < 12; ++drag) {
+    player().DragBy("CanvasUserClubJoinHistory/Panel/Content/TopList/Root", {0, -100}, 30);
+    player().RunFor(1s);
+    look();
+  }
+  Stage("long history small scrolled");
+  EXPECT_EQ(reached.size(), 12u);
+  EXPECT_TRUE(reached.contains("Club 12"));
 }
 
 }  // namespace

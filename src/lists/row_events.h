@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -48,6 +50,19 @@ Observable<Item> RowEvents(IListRows<Row>& rows, Event<Item> Row::* event) {
   return MergeRowEvents(rows.Rows(), event).Merge(rows.RowMade().Observe().FlatMap([event](const Ref<Row>& row) {
     return ((*row).*event).Observe();
   }));
+}
+
+/// Gives each value to the rows made so far, and the latest one to each row made later, while `owner` lives.
+template <class Row, class T, class Apply>
+void ToEveryRow(IListRows<Row>& rows, const Observable<T>& values, Lifetime& owner, Apply apply) {
+  const auto latest = std::make_shared<std::optional<T>>();
+  values.Subscribe(owner, [&rows, latest, apply](const T& value) {
+    *latest = value;
+    for (const auto& row : rows.Rows()) apply(*row, value);
+  });
+  rows.RowMade().Observe().Subscribe(owner, [latest, apply](const Ref<Row>& row) {
+    if (*latest) apply(*row, **latest);
+  });
 }
 
 }  // namespace zedivi::lists

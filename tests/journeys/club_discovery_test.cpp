@@ -113,6 +113,42 @@ TEST_F(ClubSearchJourney, TheTabSearchesOnceThenEachKindAndANameShowTheirClubs) 
   EXPECT_TRUE(player().Sees(kNoResult));
 }
 
+// Many clubs found scroll on a small screen; a row that came in sight as the list scrolled is selected by a tap and
+// asks for its club.
+TEST_F(ClubSearchJourney, EveryClubFoundIsReachedByScrollingOnASmallScreenAndTheLastOneOpens) {
+  ReachOnlineLobby({"club newcomers 42 member"}, {.size = {800, 360}, .locale = "fr_FR"});
+  player().RunFor(1s);
+  OpenClubs();
+  std::string clubs;
+  for (int club = 1; club <= 20; ++club) {
+    clubs += fmt::format(R"({}{{"n":"Club {}","id":{},"coa":"","s":{},"mc":5,"fc":0,"cd":{}}})", club == 1 ? "" : ",",
+                         club, 9000 + club, 1000 - club, club);
+  }
+  Do(R"(standin answer GetDefaultSearch {"l":[)" + clubs + R"(],"rc":20,"srt":0})");
+  Search(kSearchTab);
+  player().RunFor(1s);
+  Stage("many clubs small");
+  ExpectUsable();
+  std::set<std::string> reached;
+  const auto look = [&] {
+    for (const std::string& name : Rows()) reached.insert(name);
+  };
+  look();
+  EXPECT_LT(reached.size(), 20u);
+  for (int drag = 0; drag < 20 && !reached.contains("Club 20"); ++drag) {
+    player().DragBy("Clubs/Sections/SearchClub/Results/List", {0, -100}, 30);
+    player().RunFor(1s);
+    look();
+  }
+  Stage("many clubs small scrolled");
+  EXPECT_EQ(reached.size(), 20u);
+
+  OpenClub("Club 20");
+  const auto asked = driver->StandIn().Calls("GetClubInfo");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().body["clubId"].ToInt64(), 9020);
+}
+
 TEST_F(ClubSearchJourney, ALongNameIsCutAndAFailedSearchKeepsTheRows) {
   Launch();
   Search(kSearchTab);

@@ -281,13 +281,14 @@ void BindRows(Container& context, typename List::UpdateFunc update, ViewTemplate
   context.Bind<typename List::UpdateFunc>(std::move(update)).template For<List>();
 }
 
-/// Adds a list of rows all `rowSize` high, or wide when it runs `across`, in a window `name` that fills `area`. Each
+/// Adds a list of rows all `rowSize` high, or wide when it runs `across`, in a window `name` placed in `area`. Each
 /// row is made by `buildRow` under its own root, and handed to the list's `Made` if it keeps its rows; `fill` shows a
 /// model in it.
 template <class List, class Row, class Model>
-List& AddRowsList(Node& area, std::string name, float rowSize, Function<Row&(Node& root)> buildRow,
-                  Function<void(Row& row, const Model& model, int index)> fill, bool across = false) {
-  auto& list = AddListWindow(area, std::move(name), Stretch()).template Add<List>();
+List& AddRowsList(Node& area, std::string name, const Placement& placement, float rowSize,
+                  Function<Row&(Node& root)> buildRow, Function<void(Row& row, const Model& model, int index)> fill,
+                  bool across = false) {
+  auto& list = AddListWindow(area, std::move(name), placement).template Add<List>();
   BindRows<List>(
       area.AddContext(),
       [fill](int index, Ref<Row> row, Model model, NoConfig, CancellationToken) -> Task<> {

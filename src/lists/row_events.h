@@ -11,15 +11,6 @@
 
 namespace zedivi::lists {
 
-/// One event of every row of a fixed set, merged in the rows' order.
-template <class Row, class Item>
-Observable<Item> MergeRowEvents(const std::vector<Ref<Row>>& rows, Event<Item> Row::* event) {
-  std::vector<Observable<Item>> events;
-  events.reserve(rows.size());
-  for (const auto& row : rows) events.push_back(((*row).*event).Observe());
-  return rx::Merge(events);
-}
-
 /// The views of a list that makes them only as they come in sight: those made so far, and each one as it is made.
 template <class Row>
 struct IListRows {
@@ -44,12 +35,19 @@ class MadeRows : public Implements<IListRows<Row>> {
   Event<Ref<Row>> made_;
 };
 
+/// What `of` gives of every row, of those made and of those to come, merged.
+template <class Item, class Row, class Of>
+Observable<Item> RowStreams(IListRows<Row>& rows, Of of) {
+  std::vector<Observable<Item>> made;
+  made.reserve(rows.Rows().size());
+  for (const auto& row : rows.Rows()) made.push_back(of(*row));
+  return rx::Merge(made).Merge(rows.RowMade().Observe().FlatMap([of](const Ref<Row>& row) { return of(*row); }));
+}
+
 /// One event of every row, of those made and of those to come.
 template <class Row, class Item>
 Observable<Item> RowEvents(IListRows<Row>& rows, Event<Item> Row::* event) {
-  return MergeRowEvents(rows.Rows(), event).Merge(rows.RowMade().Observe().FlatMap([event](const Ref<Row>& row) {
-    return ((*row).*event).Observe();
-  }));
+  return RowStreams<Item>(rows, [event](Row& row) { return (row.*event).Observe(); });
 }
 
 /// Gives each value to the rows made so far, and the latest one to each row made later, while `owner` lives.

@@ -61,7 +61,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(listRoot).WithId(kHistoryList);
   context.BindInstance(
       lists::AddRowsList<UserClubJoinHistoryListManager, UserClubJoinHistoryItemExposer, IUserClubJoinHistoryItem>(
-          listRoot, "Root", kRowHeight, BuildRow,
+          listRoot, "Root", Stretch(), kRowHeight, BuildRow,
           [](UserClubJoinHistoryItemExposer& row, const IUserClubJoinHistoryItem& item, int index) {
             row.SetUserClubJoinHistoryItem(item, index);
           }));

@@ -128,7 +128,7 @@ void BuildSearchSection(Node& section) {
   Node& results = section.AddChild("Results", Stretch({theme::kScreenMargin, kBarHeight + theme::kSpaceSmall,
                                                        theme::kScreenMargin, theme::kScreenMargin}));
   auto& list = lists::AddRowsList<ClubsSearchListManager, ClubsSearchExposer, SearchClubInformationResult>(
-      results, "List", kRowHeight, BuildResultRow,
+      results, "List", Stretch(), kRowHeight, BuildResultRow,
       [](ClubsSearchExposer& row, const SearchClubInformationResult& club, int) { row.SetClubsInfo(club); });
   Node& noResult = Label(results, "NoResult", Localize(kNoResult), theme::kBody).GetNode();
   noResult.SetActive(false);

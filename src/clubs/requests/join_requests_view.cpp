@@ -53,7 +53,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
     context.BindInstance(*buy.label).WithId(kJoinRequestsBuyLicence);
   });
   auto& list = lists::AddRowsList<JoinRequestsListManager, JoinRequestExposer, chat::IJoinRequest>(
-      area, "List", kRowHeight, BuildJoinRequestRow,
+      area, "List", Stretch(), kRowHeight, BuildJoinRequestRow,
       [](JoinRequestExposer& row, const chat::IJoinRequest& request, int index) {
         row.SetJoinRequest(request, index);
       });

@@ -55,7 +55,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
     context.BindInstance(desc).WithId(kRecruitRequestsDesc);
   });
   auto& list = lists::AddRowsList<RecruitRequestsListManager, RecruitRequestExposer, IClubRecruitRequest>(
-      area, "List", kRowHeight, BuildRecruitRequestRow,
+      area, "List", Stretch(), kRowHeight, BuildRecruitRequestRow,
       [](RecruitRequestExposer& row, const IClubRecruitRequest& request, int index) {
         row.SetRecruitRequest(request, index);
       });

@@ -119,7 +119,7 @@ void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kBoostersShopLimitLeft);
   auto& list = lists::AddRowsList<BoostersShopManagerList, BoosterProductExposer, ShopBooster>(
-      limit, "Products", BoostersShopListController::sizeElem, BuildBoosterProduct,
+      limit, "Products", Stretch(), BoostersShopListController::sizeElem, BuildBoosterProduct,
       [](BoosterProductExposer& view, const ShopBooster& booster, int) { view.SetInfos(booster); }, true);
   context.BindInstance(list);
   Text& none = Label(frame.list, "NoBoosterProductAvailable", Localize("CLUB_BOOSTER_SHOP_NO_PRODUCT"), theme::kBody,
@@ -179,7 +179,7 @@ void BuildBoosterInfosCanvas(FullscreenPopupScript& fullscreen) {
 
   Node& area = panel.AddChild("List", Stretch({theme::kScreenMargin, kTopHeight + 124, theme::kScreenMargin, 96}));
   context.BindInstance(lists::AddRowsList<ClubsBoosterInfosListManager, BoostersInfosExposer, BoosterPtr>(
-      area, "Rows", kInfosRowHeight, BuildBoosterInfosRow,
+      area, "Rows", Stretch(), kInfosRowHeight, BuildBoosterInfosRow,
       [](BoostersInfosExposer& row, const BoosterPtr& booster, int) { row.SetBooster(booster); }));
 
   auto& shop = TextButton(panel, "BtnBoosterShop", Localize("CLUB_BOOSTER_INFOS_SHOP"), ButtonLook::Primary,
@@ -222,7 +222,7 @@ void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& limit = area.AddChild("LimitLeft", Stretch({LicencePackShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kLicenceShopLimitLeft);
   auto& list = lists::AddRowsList<LicencePackShopManagerList, LicencePackProductExposer, ShopLicencePack>(
-      limit, "Products", LicencePackShopListController::sizeElem, BuildLicencePack,
+      limit, "Products", Stretch(), LicencePackShopListController::sizeElem, BuildLicencePack,
       [](LicencePackProductExposer& view, const ShopLicencePack& pack, int) { view.SetInfos(pack); }, true);
   context.BindInstance(list);
   Text& reached = Label(frame.list, "MaxMemberCountReached", Localize("CLUB_LICENCEPACK_SHOP_MAX_MEMBER_COUNT_REACHED"),

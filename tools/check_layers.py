@@ -23,10 +23,7 @@ TOOLS = ("standin/", "drive/", "player/", "selfplay/", "support/")
 # The cycles between two folders of one row that are still let through, each with what removes it. Includes between
 # the two folders of a pair count in neither direction; a pair whose folders no longer include each other fails, so
 # that it leaves this list, which ends empty.
-KNOWN_CYCLES = {
-    ("lobby", "signin"): "the lobby's start answer and the sign-in are published as contracts below the features",
-    ("lobby", "shell"): "the lobby's start answer is published as contracts below the features",
-}
+KNOWN_CYCLES = {}
 
 
 def layers(order):

@@ -1,15 +1,12 @@
 #include "app/game_scene.h"
 
-#include "clubs/clubs_installer.h"
-#include "clubs/coat_of_arms/coat_of_arm_installer.h"
-#include "table/clubs/table_coat_of_arms.h"
-
 #include "ads/banner_gate.h"
-#include "app/game_scene_wiring.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "localserver/offline_game_messenger.h"
 #include "profile/install_table_profile.h"
 #include "shell/tutorial/tutorial.h"
+#include "table/clubs/table_coat_of_arms.h"
+#include "table/table_scene.h"
 #include "table/view_support.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
@@ -45,19 +42,14 @@ void BuildGameScene(Node& root) {
   table::AddBound<game::InGameRoomConfigScript>(logic);
   GameLogicScript& game = table::AddBound<GameLogicScript>(logic);
   table::TableViews& view = table::BuildTable(root);
-  const GameScene scene{{.logic = logic,
-                         .messenger = messenger,
-                         .game = game,
-                         .popups = ui::BuildPopups(root),
-                         .spinner = ui::BuildSpinner(root, "Spinner")},
-                        view};
+  const table::GameScene scene{{.logic = logic,
+                                .messenger = messenger,
+                                .game = game,
+                                .popups = ui::BuildPopups(root),
+                                .spinner = ui::BuildSpinner(root, "Spinner")},
+                               view};
   table::BuildDeclarations(scene.view);
-  // The players' clubs, in online games.
-  clubs::CoatOfArmInstallerSO::InstallBindings(root.Context());
-  clubs::InGameClubsInstallerSO::InstallBindings(root.Context());
-  table::PlayerPanelCoatOfArmInstaller::InstallBindings(root.Context());
-  table::InGameBackgroundInstaller{"table/print_fr", "table/print_en", "table/print_empty"}.InstallBindings(
-      root.Context());
+  table::InstallPlayersClubs(root.Context());
   shell::InstallTableTutorial(root);
   scene.spinner.ShowSpinner(true);
 

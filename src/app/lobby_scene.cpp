@@ -3,17 +3,19 @@
 #include "ads/lobby/ads_installers.h"
 #include "ads/lobby/install_lobby_ads.h"
 #include "ads/stop_ads_common_installer.h"
-#include "app/lobby_parts.h"
 #include "clubs/install_clubs.h"
 #include "lobby/ads/interstitial_info.h"
+#include "lobby/lobby_parts.h"
 #include "lobby/start/lobby_installer.h"
 #include "profile/install_profile.h"
 #include "progression/achievements/achievements.h"
 #include "progression/events/install_events.h"
+#include "progression/grand_slam/install_grand_slam.h"
 #include "progression/leagues/install_leagues.h"
 #include "progression/wheel/wheel_of_fortune.h"
 #include "shell/tutorial/tutorial.h"
 #include "shop/install_shop.h"
+#include "social/install_social.h"
 #include "webservice/webservice.h"
 
 namespace zedivi::app {
@@ -36,11 +38,11 @@ void BuildLobbyScene(Node& root) {
   InstallLastGame(parts);
   InstallLobbyPrompts(parts);
   InstallLobbyLinks(parts);
-  AddMessagesCenter(parts);
+  social::InstallSocial(*parts.host);
   progression::InstallLeagues(*parts.host);
   progression::InstallAchievementsPopup(*parts.host);
   progression::InstallEvents(*parts.host);
-  AddGrandSlam(parts);
+  progression::InstallGrandSlam(*parts.host);
   progression::InstallWheelOfFortune(*parts.host);
   root.Context().BindInstance(BuildInterstitialInfo(root));
   ads::InstallLobbyAds(*parts.host);

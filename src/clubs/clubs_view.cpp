@@ -39,6 +39,8 @@ using namespace animbind;
 constexpr float kHeaderHeight = 96;
 constexpr float kTabsHeight = 72;
 constexpr float kTabWidth = 200;
+/// What a tab keeps when six share a narrow screen; the marker under the chosen one is no wider.
+constexpr float kTabLeastWidth = 120;
 constexpr float kMyClubHeaderHeight = 56;
 /// The header holds only the title and the close button: the title takes the room that a name of the longest length
 /// in wide letters needs at the title's size, which still leaves the button its place on a 4:3 screen.
@@ -123,7 +125,7 @@ void BuildTabs(Node& root) {
       {main_menu::kLeaderboardButton, "LeaderboardButton", icons::kRanking, "CLUB_TAB_TOP"},
   };
   Node& rail = root.AddChild("Rail", TopBand(6, kHeaderHeight + kTabsHeight + 2));
-  Node& marker = Decoration(rail, "Marker", {3, theme::kGoldFill}, Centered({kTabWidth - 40, 6})).GetNode();
+  Node& marker = Decoration(rail, "Marker", {3, theme::kGoldFill}, Centered({kTabLeastWidth - 8, 6})).GetNode();
   auto& triangle = marker.Add<TriangleManager>();
   triangle.thisTransform = marker;
   triangle.timeTravel = theme::kPageTurn.duration;
@@ -135,7 +137,7 @@ void BuildTabs(Node& root) {
     auto& button =
         TextButton(tabs, tab.name, Localize(tab.key), ButtonLook::Secondary, Centered({kTabWidth, kTabsHeight - 10}));
     // Six tabs outgrow a narrow screen: they share what room there is.
-    button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kTabWidth, .min = 120});
+    button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kTabWidth, .min = kTabLeastWidth});
     Text& icon = AddLeadingIcon(button, tab.glyph);
     button.face->GetNode().Add<TabFace>(icon.GetNode(), *button.label);
     labelSize.Add(*button.label);
@@ -168,7 +170,8 @@ void BuildMyClub(Node& sections) {
   context.BindInstance(count).WithId(kOnlineMembersCount);
   Label(online, "Label", Localize("CLUB_MYCLUB_ONLINE_MEMBERS"), theme::kCaption, Centered({240, 36}), TextAlign::Left);
   // The boosters: their multiplier, and a mark that the shop sells them.
-  Node& booster = header.AddChild("ElementBooster", MiddleRight({theme::kSpace, 0}, {400, 40}));
+  // Narrow, for the members' buttons that stand beside it.
+  Node& booster = header.AddChild("ElementBooster", MiddleRight({theme::kSpace, 0}, {164, 40}));
   context.BindInstance(booster).WithId("Clubs/MyClub/Header/ElementBooster");
   Text& multiplier = Label(booster, "BoosterMultiplier", "", {theme::kName.text, theme::kGold}, Stretch({0, 0, 44, 0}),
                            TextAlign::Right);
@@ -190,9 +193,10 @@ void BuildMyClub(Node& sections) {
   Node& create =
       myClub.AddChild("CreateClub", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
   creation::BuildCreateClubSection(create);
-  Node& members = myClub.AddChild("Members", Stretch(below));
+  Node& members =
+      myClub.AddChild("Members", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
   AddBoundAnimator<MembersClubAnimator>(members);
-  BuildMembersSection(members);
+  BuildMembersSection(members, kMyClubHeaderHeight);
   Node& journal = myClub.AddChild("Journal", Stretch(below));
   AddBoundAnimator<MyClubJournalController>(journal);
   journal::BuildJournalSection(journal);

@@ -142,10 +142,12 @@ void GameLogicScript::CloseCurrentPopup() {
 void GameLogicScript::ShowUIConfirmQuitPopup() {
   // Before the start nothing is at stake: the player leaves at once.
   if (!gameStarted_) return UIQuitClicked();
-  UIQuitGameConfimPopupModal->AddOnAnswer(*this, [this](bool accepted) {
-    if (accepted) UIQuitClicked();
-  });
-  ShowPopup.Invoke(*UIQuitGameConfimPopupModal);
+  // Asked again while it is up, it still leaves once.
+  if (!popupManager_->IsPopupWaitingOrShowing(*UIQuitGameConfimPopupModal)) QuitIfConfirmed().Forget(*this);
+}
+
+Task<> GameLogicScript::QuitIfConfirmed() {
+  if (co_await popupManager_->Ask(*UIQuitGameConfimPopupModal, Token()) == ui::PopupAnswer::Yes) UIQuitClicked();
 }
 
 void GameLogicScript::UIQuitClicked(bool force) {

@@ -146,7 +146,6 @@ class GameLogicScript final
 
   Event<> InitNetwork, readyEvent, startGameEvent, exitRequestEvent, EFocus, EUnfocus, ShowDeck;
   IntEvent playCardEvent;
-  ui::PopupConfig::PopupConfigEvent ShowPopup;
 
  private:
   /// From a round's result until the table is ready for the next deal.
@@ -161,6 +160,7 @@ class GameLogicScript final
   IPlayerPanel* PanelOf(int seatId);
   void SwitchCanvas(bool noFriend, bool playWithFriend);
   bool IsSeatedElseQuit(bool force);
+  Task<> QuitIfConfirmed();
   Task<> QuitOnceDisconnected();
   void FinishQuit();
 
@@ -186,6 +186,7 @@ class GameLogicScript final
   Inject<IBetsToJackpot> betsToJackpot_;
   Inject<IStartPopup> startGamePopup_;
   Inject<ITrickReturn> trickReturn_;
+  Inject<ui::IPopupManager> popupManager_;
 
   bool gameStarted_ = false;
   bool isGameEnded_ = false;

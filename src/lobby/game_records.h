@@ -4,6 +4,7 @@
 
 #include "ads/ad_lobby_records.h"
 #include "engine/io/json_record.h"
+#include "shell/tutorial/tutorial_contracts.h"
 
 namespace zedivi::protocol {
 enum class GameVariant;
@@ -26,12 +27,7 @@ struct GameOptions {
 };
 
 using ads::UserRoomInfo;
-
-struct ValidateTutorialDisplayAnswer {
-  bool Success = false;
-
-  void Fields(auto& field) { field("s", Success); }
-};
+using shell::ValidateTutorialDisplayAnswer;
 
 struct CanUserRateGameAnswer {
   bool RatingProposed = false;

@@ -11,17 +11,12 @@
 namespace zedivi::lobby {
 
 using ads::IGetUserRoomInfoService;
+using shell::IValidateTutorialDisplayService;
 
 struct IGameRatingService {
   virtual ~IGameRatingService() = default;
   virtual Task<Result<CanUserRateGameAnswer>> CanUserRateGame(CancellationToken cancellationToken) = 0;
   virtual Task<Result<ValidateGameRatingAnswer>> ValidateGameRating(CancellationToken cancellationToken) = 0;
-};
-
-struct IValidateTutorialDisplayService {
-  virtual ~IValidateTutorialDisplayService() = default;
-  virtual void ValidateTutorialDisplay(web::AnswerCallback<ValidateTutorialDisplayAnswer> callback,
-                                       protocol::GameVariant variant) = 0;
 };
 
 /// The missions that the lobby shows as invitations to a table.

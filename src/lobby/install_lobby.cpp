@@ -5,6 +5,7 @@
 #include "foundation/animator/setting_behaviours.h"
 #include "foundation/components/safe_zone.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/streams/bindings.h"
 #include "lobby/lobby_parts.h"
 #include "lobby/start/lobby_behaviours.h"
 #include "lobby/start/lobby_helper_script.h"
@@ -59,7 +60,7 @@ void AddFrame(LobbyParts& parts) {
 
   BuildSoundManager(root);
   parts.popups = ui::BuildPopups(root);
-  parts.inputDisabler = root.Add<ui::InputDisablerScript>();
+  parts.inputDisabler = AddBound<ui::InputDisablerScript>(root);
   parts.loadingText = shell::BuildLobbyLoadingText(*parts.screens);
   parts.spinner = ui::BuildSpinner(root, "Spinner");
   parts.spinnerTopMost = ui::BuildSpinner(root, ui::kSpinnerTopMost);
@@ -95,6 +96,8 @@ void AddLogic(LobbyParts& parts) {
   timeout.inputDisabler = parts.inputDisabler;
 
   parts.gameMode = AddBound<GameModeScript>(node);
+  // For the tutorial, which opens with the rooms of a variant.
+  BindStream<DisplayGameModeStream>(node.Context());
   parts.gameMode->ShowSpinner.Connect(*parts.spinner, &ui::SpinnerScript::ShowSpinner);
 }
 
@@ -103,6 +106,7 @@ void AddScreens(LobbyParts& parts) {
   auto& host = *parts.host;
   parts.rooms = BuildRooms(*parts.screens, host, *parts.gameMode, *parts.logic);
   parts.chooser = BuildGameModePanel(*parts.screens, *parts.gameMode);
+  parts.root.Context().BindInstance(*parts.chooser.panel);
   parts.top = BuildTopMenu(*parts.screens, host);
   parts.top.settings->QuitClicked.Connect(*parts.backKey->quitPopup, &ui::AndroidBackButtonPressedPopupScript::Show);
 

@@ -18,6 +18,8 @@
 
 namespace zedivi::lobby {
 
+class PrivateRoomsScript;
+
 /// The lobby scene while it is assembled: what the lobby's own parts need of each other.
 struct LobbyParts {
   Node& root;
@@ -46,6 +48,8 @@ struct LobbyParts {
   Ref<Node> network;
   Ref<game::ConnectionScript> connection;
   Ref<net::ConfigureGameServerScript> configureGameServer;
+  /// The seats in friends' private rooms, which the invitations and their notifications ask for.
+  Ref<PrivateRoomsScript> privateRooms;
 };
 
 /// What every part of the lobby relies on: the hall, the frame with the popups, the host and the spinners, the

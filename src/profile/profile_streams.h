@@ -4,6 +4,7 @@
 #include "foundation/streams/streams.h"
 #include "profile/profile_controller.h"
 #include "shell/tutorial/tutorial_streams.h"
+#include "social/friend_online/friend_online.h"
 #include "users/profile_requests.h"
 #include "users/profile_services.h"
 
@@ -62,8 +63,7 @@ class GetUserAchievementsAnswerStream final
 // scene's streams hear from its start.
 
 /// The friends-online switch's requests.
-struct IFriendsOnlineOptionStream : virtual IObservable<bool> {};
-class FriendsOnlineOptionStream final : public SubjectStream<bool, IFriendsOnlineOptionStream> {};
+class FriendsOnlineOptionStream final : public SubjectStream<bool, social::IFriendsOnlineOptionStream> {};
 /// The variants whose tutorial the options' replay buttons ask for.
 class OptionsReplayChoiceStream final : public SubjectStream<protocol::GameVariant, shell::ILateReplayChoiceStream> {};
 

@@ -96,6 +96,14 @@ class GrandSlamInformation {
   std::vector<UserGamesStatus> userGamesStatuses_;
 };
 
+/// The result of the last grand slam, in the lobby's start.
+struct InitLobbyGrandSlamResult {
+  bool ra = false;  ///< A result is available.
+  int gsid = 0;
+
+  void Fields(auto& field) { field("ra", ra)("gsid", gsid); }
+};
+
 /// The player's result in each variant of a grand slam.
 struct GrandSlamUserStatus {
   struct VariantsUserInfos {

@@ -62,6 +62,23 @@ void ChangeLoginController::Disconnect() {
       .Forget(*this);
 }
 
+bool ChangeLoginController::IsOffered(SignInPartner partner) const {
+  switch (partner) {
+    case SignInPartner::Facebook: return partnerButtons_->FacebookLoginVisible();
+    case SignInPartner::Google: return partnerButtons_->GoogleLoginVisible();
+    case SignInPartner::Apple: return partnerButtons_->AppleLoginVisible();
+  }
+  return false;
+}
+
+void ChangeLoginController::ConnectWith(SignInPartner partner) {
+  switch (partner) {
+    case SignInPartner::Facebook: return TryToConnectWithFacebook();
+    case SignInPartner::Google: return TryToConnectWithGoogle();
+    case SignInPartner::Apple: return TryToConnectWithApple();
+  }
+}
+
 void ChangeLoginController::CleanAndRestart() {
   beforeRestart_->OnNext({});
   RestartSignIn(*data_);

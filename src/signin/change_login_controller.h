@@ -2,6 +2,7 @@
 
 #include "engine/rx/subject.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "signin/change_login.h"
 
 namespace zedivi::inline engine {
@@ -17,8 +18,10 @@ namespace zedivi::signin {
 class FacebookWrapperAPI;
 class GoogleWrapperAPI;
 struct IActiveLoginsService;
+struct IPartnerButtonVisibilityService;
 
-class ChangeLoginController final : public AbstractController, public Implements<IChangeLoginController> {
+class ChangeLoginController final : public AbstractController,
+                                    public Implements<IChangeLoginController, IPartnerSignIn> {
  public:
   void TryToConnectWithFacebook() override { SwitchTo(LoginType::Facebook); }
   void TryToConnectWithApple() override { SwitchTo(LoginType::AppleSignIn); }
@@ -27,6 +30,8 @@ class ChangeLoginController final : public AbstractController, public Implements
   void TryToConnectWithPreviousLogin(LoginType loginType) override;
   void UIRestartClickedWithoutUserCleaning() override;
   void Disconnect() override;
+  bool IsOffered(SignInPartner partner) const override;
+  void ConnectWith(SignInPartner partner) override;
 
  private:
   void InitializeController() override {}
@@ -37,6 +42,7 @@ class ChangeLoginController final : public AbstractController, public Implements
   Inject<Subject<BeforeRestart>> beforeRestart_;
   Inject<Subject<BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaning_;
   Inject<IActiveLoginsService> activeLoginsService_;
+  Inject<IPartnerButtonVisibilityService> partnerButtons_;
   Inject<FacebookWrapperAPI> facebookWrapper_;
   Inject<GoogleWrapperAPI> googleWrapper_;
   Inject<AbstractConfigAsset> config_;

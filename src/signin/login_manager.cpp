@@ -6,9 +6,9 @@
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
-#include "lobby/login_streams.h"
 #include "signin/account/delete_account.h"
 #include "signin/active_logins.h"
+#include "signin/login_streams.h"
 
 namespace zedivi::signin {
 

@@ -16,11 +16,6 @@ class Json;
 namespace zedivi::inline foundation {
 struct PersistentData;
 }
-namespace zedivi::lobby {
-struct IIsInstallSetter;
-struct ILoginOverSetter;
-struct IWebServicesLoginSucceededSetter;
-}  // namespace zedivi::lobby
 namespace zedivi::signin {
 
 struct AppleSigninInfoAsset;
@@ -28,6 +23,9 @@ class FacebookWrapperAPI;
 class GameCenterAuthentication;
 class GoogleWrapperAPI;
 struct IActiveLoginsService;
+struct IIsInstallSetter;
+struct ILoginOverSetter;
+struct IWebServicesLoginSucceededSetter;
 struct IDeleteAccountController;
 
 /// The steps of signing in. Their order is the business of the graph beside it (sign_in_flow.toml), whose states call
@@ -142,9 +140,9 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   void ShowIncentive(ui::PopupConfig& popup, std::string_view amountKey);
 
   Inject<signin::ISignInService> webservice_;
-  Inject<lobby::IWebServicesLoginSucceededSetter> webServicesLoginSucceededSetter_;
-  Inject<lobby::ILoginOverSetter> loginOverSetter_;
-  Inject<lobby::IIsInstallSetter> isInstallSetter_;
+  Inject<IWebServicesLoginSucceededSetter> webServicesLoginSucceededSetter_;
+  Inject<ILoginOverSetter> loginOverSetter_;
+  Inject<IIsInstallSetter> isInstallSetter_;
   Inject<IActiveLoginsService> activeLoginsService_;
   Inject<IDeleteAccountController> deleteAccountController_;
   Inject<ui::IPopupManager> popupManager_;

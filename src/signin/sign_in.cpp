@@ -9,7 +9,6 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
-#include "lobby/login_streams.h"
 #include "progression/events/event_screens.h"
 #include "sdk/kits.h"
 #include "signin/account/delete_account.h"
@@ -23,6 +22,7 @@
 #include "signin/facebook/try_login_behaviour.h"
 #include "signin/last_player.h"
 #include "signin/login_analytics.h"
+#include "signin/login_streams.h"
 #include "signin/partner_credentials.h"
 #include "signin/partners/apple.h"
 #include "signin/partners/google_wrapper.h"
@@ -235,9 +235,9 @@ void InstallSignIn(Node& projectRoot) {
 
 SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   Container& context = parent.Context();
-  BindStream<lobby::WebServiceLoginSucceededStream>(context);
-  BindStream<lobby::LoginOverStream>(context);
-  BindStream<lobby::IsInstallStream>(context);
+  BindStream<WebServiceLoginSucceededStream>(context);
+  BindStream<LoginOverStream>(context);
+  BindStream<IsInstallStream>(context);
   context.Bind<EventResultShare>();
 
   Node& node = parent.AddChild("SignIn");

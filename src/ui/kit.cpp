@@ -305,9 +305,40 @@ BaseButtonBackground& HighlightIconButton(Node& parent, std::string name, const 
   return button;
 }
 
+namespace {
+
+/// A panel's close knob, drawn smaller than its press: on a small screen, where units shrink, it grows to the least
+/// knob that a thumb finds, from the corner that it keeps, and its cross with it.
+class CloseKnobKeepsItsPixels final : public Component {
+ public:
+  CloseKnobKeepsItsPixels(float side, Text& cross) : side_(side), cross_(cross), crossSize_(cross.Style().size) {}
+
+ private:
+  void OnCreated() override {
+    TheScreen().resized.Connect(*this, [this] { Refit(); });
+    Refit();
+  }
+  void Refit() {
+    const float side = std::max(side_, theme::kLeastKnobPixels / TheScreen().PixelsPerUnit());
+    if (GetNode().Size() == Vec2{side, side}) return;
+    GetNode().SetSize({side, side});
+    TextStyle style = cross_->Style();
+    style.size = crossSize_ * side / side_;
+    cross_->SetStyle(style);
+  }
+
+  float side_;
+  Ref<Text> cross_;
+  float crossSize_;
+};
+
+}  // namespace
+
 KitButton& CloseButton(Node& panel) {
-  auto& close = IconButton(panel, "Close", icons::kClose, TopRight({14, 14}, {44, 44}));
+  constexpr float kSide = 44;
+  auto& close = IconButton(panel, "Close", icons::kClose, TopRight({14, 14}, {kSide, kSide}));
   close.GetNode().Add<LayoutElement>().SetIgnored(true);
+  close.GetNode().Add<CloseKnobKeepsItsPixels>(kSide, *close.label);
   return close;
 }
 

@@ -26,6 +26,8 @@
 //   KitButton& AddTopBarButton({name, glyph, shown})
 //                                   a button of the scene's top bar, before the bar's own gifts, home and menu
 //   ShowTopBar(shown)               shows or hides the scene's top bar
+//   topBar->GiftsClicked(), topBar->SetGiftsNumber(n)
+//                                   the top bar's own gifts button, and the count on it
 //   Event<std::string>& Link(word)  what a link such as "/club" or "/club/x" opens: its first word; listeners get the
 //                                   rest of its path ("x")
 //
@@ -148,6 +150,10 @@ struct TopBarEntry {
 class ITopBar {
  public:
   virtual KitButton& AddButton(const TopBarEntry& entry) = 0;
+  /// The taps on the bar's own gifts button.
+  virtual Event<>& GiftsClicked() = 0;
+  /// The count on the gifts button, hidden unless above 0.
+  virtual void SetGiftsNumber(int n) = 0;
 
  protected:
   ~ITopBar() = default;

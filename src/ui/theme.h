@@ -55,6 +55,8 @@ inline constexpr float kTouchTarget = 64;
 /// reads without effort on a phone, and a press that a thumb hits.
 inline constexpr float kLeastTextPixels = 12;
 inline constexpr float kLeastTouchPixels = 44;
+/// A knob drawn smaller than its press, as a panel's close, is drawn no smaller than this, in pixels.
+inline constexpr float kLeastKnobPixels = 36;
 inline constexpr float kButtonLip = 4;
 inline constexpr float kTopBarHeight = 84;
 

@@ -123,60 +123,145 @@ std::vector<Stretch> RunsOfSound(std::span<const uint8_t> bytes) {
   return runs;
 }
 
+/// The sound that the disk driver writes, one file for each device, chosen when it opens.
+class Heard {
+ public:
+  explicit Heard(std::filesystem::path file) : file_(std::move(file)) {}
+
+  /// The next device to open writes here, a block every `delay` milliseconds, or in real time.
+  void Next(std::optional<int> delay = {}) const {
+    setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    delay ? setenv("SDL_DISKAUDIODELAY", std::to_string(*delay).c_str(), 1) : unsetenv("SDL_DISKAUDIODELAY");
+  }
+  uintmax_t Size() const { return FileExists(file_) ? file_size(file_) : 0; }
+  /// Waits until the device has written `seconds` more of sound.
+  void Wait(double seconds) const {
+    const auto until = Size() + static_cast<uintmax_t>(seconds * 44100) * 4;
+    for (int tries = 0; Size() < until && tries < 1000; ++tries) std::this_thread::sleep_for(10ms);
+  }
+  std::vector<uint8_t> Bytes() const { return ReadFile(file_); }
+
+ private:
+  std::filesystem::path file_;
+};
+
+/// Frames of 16-bit stereo, left and right in turn.
+std::vector<int16_t> Samples(std::span<const uint8_t> bytes) {
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
+}
+
+/// The samples of a mono WAV as `EncodeWav` writes it.
+std::vector<int16_t> MonoSamples(const std::vector<uint8_t>& wav) { return Samples(std::span(wav).subspan(44)); }
+
+/// The frames before the first sound.
+size_t LeadingSilence(const std::vector<int16_t>& samples) {
+  const auto first = std::ranges::find_if(samples, [](int16_t sample) { return sample != 0; });
+  return (first - samples.begin()) / 2;
+}
+
 TEST_F(SoundTest, TheDeviceHearsEffectsAndLoopedMusicOfBothFormats) {
-  const auto heard = home.Path() / "heard.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+  const Heard effects(home.Path() / "effects.raw"), music(home.Path() / "music.raw");
   // Another rate, and another number of channels, than the device's.
   const SoundClip wav = SoundClip::Decode(EncodeWav(Tone(0.2, 22050, 1, 440), 22050, 1), "wav");
   const SoundClip ogg = SoundClip::Decode(EncodeOgg(Tone(0.2, 48000, 2, 660), 48000, 2), "ogg");
   // The device's own rate and samples, which are played as they are.
-  const std::vector<uint8_t> sameBytes = EncodeWav(Tone(0.2, 44100, 1, 550), 44100, 1);
-  const SoundClip same = SoundClip::Decode(sameBytes, "same");
+  const SoundClip same = SoundClip::Decode(EncodeWav(Tone(0.2, 44100, 1, 550), 44100, 1), "same");
   {
     const auto speaker = MakeDeviceSpeaker();
-    // Waits until the device has written `seconds` more of sound.
-    const auto hear = [&](double seconds) {
-      const auto until = file_size(heard) + static_cast<uintmax_t>(seconds * 44100) * 4;
-      for (int tries = 0; file_size(heard) < until && tries < 1000; ++tries) std::this_thread::sleep_for(10ms);
-    };
+    effects.Next();
     ASSERT_NE(speaker->Play(wav, 0, false), 0u) << "opens the device";
-    hear(0.3);
+    effects.Wait(0.3);
     for (const auto& [clip, volume] : {std::pair{wav, 1.0f}, std::pair{ogg, 0.5f}}) {
       const Voice effect = speaker->Play(clip, volume, false);
       EXPECT_TRUE(speaker->IsPlaying(effect));
       for (int tries = 0; speaker->IsPlaying(effect) && tries < 1000; ++tries) std::this_thread::sleep_for(10ms);
       EXPECT_FALSE(speaker->IsPlaying(effect)) << clip.Name();
-      hear(0.1);
+      effects.Wait(0.1);
     }
+    // Five times faster than it is heard, and still within the quiet that would close the device between clips.
+    music.Next(kMusicBlockFrames * 1000 / 44100 / 5);
     for (const SoundClip& clip : {wav, ogg, same}) {
-      const Voice music = speaker->Play(clip, 0, true);
-      speaker->SetVolume(music, clip == ogg ? 0.25f : 1);
-      hear(0.6);
-      EXPECT_TRUE(speaker->IsPlaying(music)) << clip.Name();
-      speaker->Stop(music);
-      EXPECT_FALSE(speaker->IsPlaying(music));
-      hear(0.1);
+      const Voice voice = speaker->Play(clip, 0, true);
+      speaker->SetVolume(voice, clip == ogg ? 0.25f : 1);
+      music.Wait(0.6);
+      EXPECT_TRUE(speaker->IsPlaying(voice)) << clip.Name();
+      speaker->Stop(voice);
+      EXPECT_FALSE(speaker->IsPlaying(voice));
+      // A block of silence between two clips.
+      music.Wait(0.1);
     }
   }
-  const std::vector<uint8_t> bytes = ReadFile(heard);
-  const auto runs = RunsOfSound(bytes);
-  ASSERT_EQ(runs.size(), 5u);
-  for (const Stretch& effect : {runs[0], runs[1]}) EXPECT_NEAR(effect.frames, 0.2 * 44100, 0.02 * 44100);
-  for (const Stretch& music : {runs[2], runs[3], runs[4]})
-    EXPECT_GT(music.frames, 0.4 * 44100) << "longer than the clip";
-  EXPECT_NEAR(runs[0].peak, 16384, 400);
-  EXPECT_NEAR(runs[1].peak, 16384 * 0.5, 800);
-  EXPECT_NEAR(runs[2].peak, 16384, 400);
-  EXPECT_NEAR(runs[3].peak, 16384 * 0.25, 400);
-  // The clip's own samples, each on both sides, its end followed by its start.
-  std::vector<int16_t> clip((sameBytes.size() - 44) / 2), played(bytes.size() / 2), seam;
-  std::memcpy(clip.data(), sameBytes.data() + 44, clip.size() * 2);
-  std::memcpy(played.data(), bytes.data(), played.size() * 2);
-  for (size_t frame = clip.size() - 100; frame < clip.size() + 100; ++frame) {
-    seam.insert(seam.end(), 2, clip[frame % clip.size()]);
+  const auto effectRuns = RunsOfSound(effects.Bytes());
+  ASSERT_EQ(effectRuns.size(), 2u);
+  for (const Stretch& effect : effectRuns) EXPECT_NEAR(effect.frames, 0.2 * 44100, 0.02 * 44100);
+  EXPECT_NEAR(effectRuns[0].peak, 16384, 400);
+  EXPECT_NEAR(effectRuns[1].peak, 16384 * 0.5, 800);
+  const auto musicRuns = RunsOfSound(music.Bytes());
+  ASSERT_EQ(musicRuns.size(), 3u);
+  for (const Stretch& run : musicRuns) EXPECT_GT(run.frames, 0.4 * 44100) << "longer than the clip";
+  EXPECT_NEAR(musicRuns[0].peak, 16384, 400);
+  EXPECT_NEAR(musicRuns[1].peak, 16384 * 0.25, 400);
+  // Each device was fed whole blocks of its own size.
+  EXPECT_EQ(effects.Size() % (kEffectsBlockFrames * 4), 0u);
+  EXPECT_EQ(music.Size() % (kMusicBlockFrames * 4), 0u);
+  EXPECT_GT(music.Size(), 0u);
+}
+
+// The music alone goes in long blocks on a device of its own; an effect over it opens the effects' device, which
+// starts it within a short block, and the music plays on, sample for sample. Where that device does not open, the
+// effect is mixed into the music's.
+TEST_F(SoundTest, AnEffectOverTheMusicStartsWithinAShortBlockAndTheMusicPlaysOnWhole) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  const std::vector<uint8_t> musicBytes = EncodeWav(Tone(0.3, 44100, 1, 550), 44100, 1);
+  const SoundClip musicClip = SoundClip::Decode(musicBytes, "music");
+  const SoundClip effectClip = SoundClip::Decode(EncodeWav(Tone(0.05, 44100, 2, 1000), 44100, 2), "effect");
+  const std::vector<int16_t> clip = MonoSamples(musicBytes);
+  for (const bool effectsDeviceOpens : {true, false}) {
+    SCOPED_TRACE(effectsDeviceOpens ? "on its own device" : "on the music's device");
+    const Heard music(home.Path() / "music.raw");
+    // A folder is no file that the disk driver can write.
+    const Heard effects(effectsDeviceOpens ? home.Path() / "effects.raw" : home.Path());
+    {
+      const auto speaker = MakeDeviceSpeaker();
+      music.Next(kMusicBlockFrames * 1000 / 44100 / 5);
+      const Voice voice = speaker->Play(musicClip, 1, true);
+      music.Wait(0.1);
+      effects.Next(1);
+      const Voice effect = speaker->Play(effectClip, 1, false);
+      ASSERT_NE(effect, 0u);
+      for (int tries = 0; speaker->IsPlaying(effect) && tries < 1000; ++tries) std::this_thread::sleep_for(10ms);
+      music.Wait(1);
+      speaker->Stop(voice);
+    }
+    // The music starts with a block, the first or, if SDL wrote one of silence before it started, the second, and
+    // stops with one.
+    const std::vector<int16_t> played = Samples(music.Bytes());
+    const size_t start = LeadingSilence(played) / kMusicBlockFrames * kMusicBlockFrames;
+    EXPECT_LE(start, static_cast<size_t>(kMusicBlockFrames));
+    const size_t end = played.size() / 2 - LeadingSilence({played.rbegin(), played.rend()});
+    EXPECT_GE(end - start, 3u * kMusicBlockFrames / 2) << "it played for a while";
+    // The frames where the music's file is not the clip, looped, on both sides.
+    std::vector<size_t> other;
+    for (size_t frame = start; frame < end; ++frame) {
+      const int16_t expected = clip[(frame - start) % clip.size()];
+      if (played[2 * frame] != expected || played[2 * frame + 1] != expected) other.push_back(frame);
+    }
+    if (effectsDeviceOpens) {
+      EXPECT_THAT(other, testing::IsEmpty());
+      const std::vector<uint8_t> heard = effects.Bytes();
+      const auto runs = RunsOfSound(heard);
+      ASSERT_EQ(runs.size(), 1u);
+      EXPECT_NEAR(runs[0].frames, 0.05 * 44100, 10);
+      EXPECT_LE(LeadingSilence(Samples(heard)), static_cast<size_t>(kEffectsBlockFrames) + 1);
+    } else {
+      ASSERT_FALSE(other.empty()) << "the effect is heard with the music";
+      EXPECT_NEAR(other.back() - other.front(), 0.05 * 44100, 10);
+      EXPECT_FALSE(WasLogged("did not open")) << "nothing is silent";
+    }
   }
-  EXPECT_FALSE(std::ranges::search(played, seam).empty()) << "played as it is, and again from its start";
 }
 
 TEST_F(SoundTest, TheDeviceClosesOnceQuietAndOpensAgainWithTheWholeOfTheNextSound) {
@@ -218,6 +303,43 @@ TEST_F(SoundTest, TheDeviceClosesOnceQuietAndOpensAgainWithTheWholeOfTheNextSoun
     EXPECT_GT(bytes.size(), (2 * 2048 + 0.05 * 44100) * 4);
     EXPECT_LT(bytes.size(), 100 * 2048 * 4);
   }
+}
+
+// Closing the music's device waits for its thread, which sleeps for blocks of its length: the game's next sounds do
+// not wait with it.
+TEST_F(SoundTest, TheMusicsDeviceClosesOnceQuietWithoutHoldingUpTheNextSounds) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  const Heard music(home.Path() / "music.raw"), effects(home.Path() / "effects.raw");
+  const SoundClip clip = SoundClip::Decode(EncodeWav(Tone(0.2, 44100, 1, 440), 44100, 1), "tone");
+  const auto speaker = MakeDeviceSpeaker();
+  music.Next(1);
+  const Voice voice = speaker->Play(clip, 1, true);
+  music.Wait(1);
+  effects.Next(1);
+  speaker->Stop(voice);
+  // Sounds are played and looked at while the device has written nothing for a tenth of a second, which it does only
+  // once closing, and for a second more.
+  auto longest = 0ms;
+  const auto timed = [&](const auto& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    longest = std::max(longest,
+                       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
+  };
+  auto last = music.Size();
+  auto quietSince = std::chrono::steady_clock::now();
+  for (int tries = 0; std::chrono::steady_clock::now() - quietSince < 1100ms && tries < 2000; ++tries) {
+    std::this_thread::sleep_for(5ms);
+    timed([&] { speaker->Play(clip, 0, false); });
+    timed([&] { (void)speaker->IsPlaying(voice); });
+    if (const auto size = music.Size(); size != last) {
+      last = size;
+      quietSince = std::chrono::steady_clock::now();
+    }
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - quietSince, 1100ms) << "the device closed";
+  EXPECT_LT(longest, 100ms);
+  EXPECT_NE(speaker->Play(clip, 1, true), 0u) << "it opens again";
 }
 
 TEST_F(SoundTest, DamagedClipsAreRefusedOrPlayWhatCanBeRead) {

@@ -176,8 +176,10 @@ TEST_F(Watchdog, NeitherALongAnimationNorAPauseIsSilence) {
   EXPECT_FALSE(popups->PopupOpen());
 }
 
-TEST_F(Watchdog, ALossReplacesTheWarningAndRestarts) {
+TEST_F(Watchdog, ALossReplacesTheWarningAndRestartsOnceHoweverOftenItIsTold) {
   RunFor(7s);
+  messenger.Report(LocalMessageID::DISCONNECT);
+  RunFor(1s);
   messenger.Report(LocalMessageID::DISCONNECT);
   RunFor(1s);
   EXPECT_TRUE(popups->IsPopupShowing(*checker->popupErrorConnectionLost));

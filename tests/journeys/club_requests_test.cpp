@@ -104,7 +104,7 @@ TEST_F(ClubRequestsJourney, ThePresidentAcceptsAnApplicantWhoLeavesWithTheServer
   Stage("applications");
   EXPECT_EQ(player().Read(kTitle), "Applications (1)");
   EXPECT_EQ(player().Read("CanvasClubsJoinRequests/Sheet/Content/Head/Desc"), "Places left in the club: 4");
-  EXPECT_EQ(player().Read("Content/Head/BuyLicence"), "Licences: 10");
+  EXPECT_EQ(player().Read("Content/Head/BuyLicence"), "Licenses: 10");
   const std::string name = RowText(0, "Name");
   EXPECT_TRUE(name.ends_with(" would like to join the club.")) << name;
   EXPECT_TRUE(std::regex_match(RowText(0, "Date"), std::regex(R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2} [AP]M)")));
@@ -157,7 +157,7 @@ TEST_F(ClubRequestsJourney, AClubWithMoreMembersThanLicencesCountsItsPlacesBelow
   Launch({"club newcomers 42 president", "club licences 4"});
   OpenApplications();
   EXPECT_EQ(player().Read("Content/Head/Desc"), "Places left in the club: -2");
-  EXPECT_EQ(player().Read("Content/Head/BuyLicence"), "Licences: 4");
+  EXPECT_EQ(player().Read("Content/Head/BuyLicence"), "Licenses: 4");
 }
 
 TEST_F(ClubRequestsJourney, AnAcceptanceThatTheServerRefusesNamesTheApplicantAndKeepsTheRow) {

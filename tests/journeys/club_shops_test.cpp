@@ -306,14 +306,14 @@ TEST_F(ClubShopsJourney, ALicencePackBoughtWithChipsInTheServersOrder) {
   const Pack counts = Products("Count", "CanvasLicencePackShop/");
   ASSERT_EQ(counts.size(), 3u);
   EXPECT_EQ(counts[0].text, "5");
-  EXPECT_EQ(Products("Word", "CanvasLicencePackShop/")[0].text, "licences");
+  EXPECT_EQ(Products("Word", "CanvasLicencePackShop/")[0].text, "licenses");
   EXPECT_EQ(Products("Buy/Price/Amount", "CanvasLicencePackShop/")[0].text, "1,500");
   EXPECT_EQ(Products("Buy/Price/Amount", "CanvasLicencePackShop/")[2].text, "4.99€");
-  EXPECT_TRUE(player().Sees("Each licence makes room for one more member, up to 30 members."));
+  EXPECT_TRUE(player().Sees("Each license makes room for one more member, up to 30 members."));
 
   const int before = Chips();
   player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
-  player().Wait("Your club has 5 more licences.");
+  player().Wait("Your club has 5 more licenses.");
   Stage("licences bought");
   const auto bought = driver->StandIn().Calls("BuyLicencePack");
   ASSERT_EQ(bought.size(), 1u);
@@ -327,7 +327,7 @@ TEST_F(ClubShopsJourney, ALicencePackBeyondTheMaximumIsRefusedAndAFullClubIsOffe
   Launch({"club licences 28"});
   OpenLicenceShop();
   player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
-  player().Wait("This pack would take your club past the most licences that a club may have.");
+  player().Wait("This pack would take your club past the most licenses that a club may have.");
   Stage("licences refused");
   player().Tap("OK");
   player().WaitGone(kLicences);
@@ -337,7 +337,7 @@ TEST_F(ClubShopsJourney, ALicencePackBeyondTheMaximumIsRefusedAndAFullClubIsOffe
   player().Wait(kLicences);
   player().RunFor(1s);
   Stage("no licence on sale");
-  EXPECT_TRUE(player().Sees("Your club already has every licence that a club may have."));
+  EXPECT_TRUE(player().Sees("Your club already has every license that a club may have."));
   EXPECT_TRUE(Products("Buy", "CanvasLicencePackShop/").empty());
 }
 
@@ -359,7 +359,7 @@ TEST_F(ClubShopsJourney, ALicencePackPaidWithMoneyIsRecordedAndACancelIsToldToTh
   EXPECT_TRUE(player().Sees(kLicences));
 
   player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
-  player().Wait("Your club has 10 more licences.");
+  player().Wait("Your club has 10 more licenses.");
   Stage("licences paid with money");
   EXPECT_EQ(Calls("InitPurchase"), 2u);
   EXPECT_EQ(Calls("UpdatePurchaseStatus"), 1u);

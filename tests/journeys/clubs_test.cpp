@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/canvas/screen.h"
@@ -189,13 +191,13 @@ TEST_F(ClubsJourney, AMemberLeavesTheClubAndLandsOnTheSearch) {
   player().Tap("Clubs/TopMenu/Tabs/MembersButton");
   player().Wait("Members/Area/Members/List");
   player().RunFor(1s);
-  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "10 licences");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "10 licenses");
   Do(R"(standin chat group club_licence_purchased {"clubId":42,"licenceCount":5,"purchaserId":1001})");
   player().RunFor(500ms);
-  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "15 licences");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "15 licenses");
   Do(R"(standin chat group club_licence_cancelled {"clubId":42,"licenceCount":2,"purchaserId":1001})");
   player().RunFor(500ms);
-  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "13 licences");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "13 licenses");
   // The player has played no game: the own row is the last, and its menu has only the way out.
   player().Drag({640, 650}, {640, 150});
   player().RunFor(1s);
@@ -374,6 +376,20 @@ TEST_F(ClubsJourney, TheChosenTabIsGoldAndTheOthersAreNot) {
   }
   // The tab's picture takes the word's ink.
   EXPECT_EQ(player().Wait("Clubs/TopMenu/Tabs/MembersButton/Face/Icon").Get<Text>()->GetColor(), ui::theme::kOnGold);
+
+  // Where six tabs share a 4:3 screen, the marker stays under the chosen one, the last included.
+  TheScreen().Resize({1024, 768});
+  player().RunFor(1s);
+  player().Tap("Clubs/TopMenu/Tabs/LeaderboardButton");
+  player().RunFor(1s);
+  const auto across = [](const Node& node) {
+    const Rect local = node.LocalRect();
+    return std::pair{node.ToWorld(local.min).x, node.ToWorld(local.max).x};
+  };
+  const auto [markerLeft, markerRight] = across(player().Wait("Clubs/TopMenu/Rail/Marker"));
+  const auto [tabLeft, tabRight] = across(player().Wait("Clubs/TopMenu/Tabs/LeaderboardButton"));
+  EXPECT_GE(markerLeft, tabLeft);
+  EXPECT_LE(markerRight, tabRight);
 }
 
 TEST_F(ClubsJourney, ThirtyMembersScrollAtTheSmallestSize) {
@@ -401,6 +417,77 @@ TEST_F(ClubsJourney, ThirtyMembersScrollAtTheSmallestSize) {
   EXPECT_EQ(seen.size(), 30u);
   for (const char* name : {"Guest 5001", "Camille", "Jules 2", "Denis 3"}) {
     EXPECT_TRUE(std::ranges::find(seen, name) != seen.end()) << name;
+  }
+}
+
+// The licences and applications stand in the band over the list, beside the count online and the boosters, so that
+// the list has the height below it: four whole rows at the smallest size and at 4:3, and a member menu that opens
+// within the list on its first row and on its last, beside the row's button.
+TEST_F(ClubsJourney, TheMembersListHasTheHeightBelowItsBand) {
+  Launch({"club newcomers 42 president", "club booster 1001 25 3600 collective"},
+         {.size = {800, 360}, .locale = "fr_FR"});
+  Do("standin club fill 24");
+  OpenFromMenu();
+  Opened("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  const auto one = [this](const std::string& ending) {
+    const auto seen = InSight(player(), "Clubs/Sections/MyClub/", ending);
+    return seen.size() == 1 ? seen[0] : drive::SeenNode{};
+  };
+  for (const PictureSize size : {PictureSize{800, 360}, PictureSize{1024, 768}}) {
+    TheScreen().Resize(size);
+    player().RunFor(1s);
+    const std::string when = fmt::format("at {}x{}", size.width, size.height);
+    const Rect list = one("Members/Area/Members/List").rect;
+    ASSERT_FALSE(list.IsEmpty()) << when;
+    const auto whole = [&] {
+      std::vector<drive::SeenNode> rows;
+      for (auto& avatar : InSight(player(), "Members/Area/", "/Member/Avatar")) {
+        if (avatar.rect.min.y >= list.min.y - 0.5f && avatar.rect.max.y <= list.max.y + 0.5f) rows.push_back(avatar);
+      }
+      return rows;
+    };
+    EXPECT_GE(whole().size(), 4u) << when;
+
+    // The band's buttons take a press, and leave the count online and the boosters their room.
+    const drive::SeenNode online = one("Header/Online/Label");
+    const float onlineEnd =
+        online.rect.min.x + online.node->Get<Text>()->PreferredSize().x * TheScreen().PixelsPerUnit();
+    const drive::SeenNode multiplier = one("Header/ElementBooster/BoosterMultiplier");
+    ASSERT_FALSE(multiplier.text.empty()) << when;
+    const auto& multiplierText = *multiplier.node->Get<Text>();
+    const float multiplierStart =
+        multiplier.rect.max.x - multiplierText.PreferredSize().x * TheScreen().PixelsPerUnit();
+    for (const char* button : {"Members/LicencePack/BuyButton", "Members/ClubApplications"}) {
+      EXPECT_TRUE(player().CanTap(button)) << button << " " << when;
+      const Rect rect = one(button).rect;
+      EXPECT_LE(rect.max.y, list.min.y) << button << " " << when;
+      EXPECT_GT(rect.min.x, onlineEnd) << button << " " << when;
+      EXPECT_LT(rect.max.x, multiplierStart) << button << " " << when;
+    }
+    EXPECT_FALSE(multiplier.textCut) << when;
+    ExpectUsable();
+
+    // The menu of the first row and of the last whole one: within the list, every button of it in reach.
+    for (const size_t row : {size_t{0}, whole().size() - 1}) {
+      TapRowMenu(row);
+      player().RunFor(500ms);
+      const auto buttons = InSight(player(), "MemberMenu/Menu/", "");
+      size_t shown = 0;
+      for (const auto& button : buttons) {
+        if (button.node->Parent()->Name() != "Menu") continue;
+        ++shown;
+        EXPECT_TRUE(player().CanTap("MemberMenu/Menu/" + button.node->Name())) << button.path << " " << when;
+        EXPECT_GE(button.rect.min.y, list.min.y - 0.5f) << button.path << " row " << row << " " << when;
+        EXPECT_LE(button.rect.max.y, list.max.y + 0.5f) << button.path << " row " << row << " " << when;
+      }
+      EXPECT_EQ(shown, 3u) << "row " << row << " " << when;
+      // It opens beside the row's button, which a second tap closes it with.
+      TapRowMenu(row);
+      EXPECT_FALSE(player().Sees("MemberMenu/Menu/KickFromClub")) << "row " << row << " " << when;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "clubs/coat_of_arms/editor/editor_list.h"
 #include "clubs/coat_of_arms/materials.h"
+#include "engine/canvas/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
@@ -27,7 +28,7 @@ constexpr char kClubsChips[] = "Clubs/TopMenu/Header/Balance/Amount";
 class CoatOfArmsEditor : public Journey {
  protected:
   void OpenMyClub(const std::string& role, int chips, drive::DriveOptions options = {}) {
-    ReachOnlineLobby({"player chips " + std::to_string(chips)}, options);
+    ReachOnlineLobby({"player chips " + std::to_string(chips)}, std::move(options));
     Do("standin club join 42 " + role);
     // The club's news asks for its overview again.
     Do(R"(standin chat user club_join_request_accepted {"clubId":42,"userId":5001})");
@@ -47,6 +48,43 @@ class CoatOfArmsEditor : public Journey {
     return bodies;
   }
 };
+
+// From the first opening the marker stands under the chosen layer, and the layers and the kinds of choice stay within
+// the window, at the smallest size and at 4:3.
+TEST_F(CoatOfArmsEditor, TheMarkerStandsUnderTheChosenLayerAndTheButtonsStayInTheWindow) {
+  OpenMyClub("president", 20000, {.size = {800, 360}, .locale = "fr_FR"});
+  const auto across = [this](const std::string& target) {
+    const Node& node = player().Wait(target);
+    const Rect local = node.LocalRect();
+    return std::pair{node.ToWorld(local.min).x, node.ToWorld(local.max).x};
+  };
+  const auto expectUnder = [&](const std::string& layer, const std::string& when) {
+    const auto [markerLeft, markerRight] = across("CoatOfArmsEditor/Window/Body/Content/LineTriangle/Marker");
+    const auto [left, right] = across(layer);
+    EXPECT_GE(markerLeft, left) << layer << " " << when;
+    EXPECT_LE(markerRight, right) << layer << " " << when;
+  };
+  for (const PictureSize size : {PictureSize{800, 360}, PictureSize{1024, 768}}) {
+    const std::string when = std::to_string(size.width) + "x" + std::to_string(size.height);
+    TheScreen().Resize(size);
+    player().RunFor(1s);
+    OpenEditor();
+    expectUnder(kShapes, when);
+    const auto [windowLeft, windowRight] = across(kEditor);
+    for (const char* button : {kShapes, kSymbols, kColours}) {
+      const auto [left, right] = across(button);
+      EXPECT_GE(left, windowLeft) << button << " " << when;
+      EXPECT_LE(right, windowRight) << button << " " << when;
+      EXPECT_TRUE(player().CanTap(button) || button == std::string(kShapes)) << button << " " << when;
+    }
+    player().Tap(kSymbols);
+    player().RunFor(1s);
+    expectUnder(kSymbols, when);
+    player().Tap(kClose);
+    player().WaitGone(kEditor);
+    player().RunFor(1s);
+  }
+}
 
 TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem) {
   OpenMyClub("president", 20000);

@@ -399,8 +399,12 @@ TEST_F(GrandSlamJourney, AResultWaitingAtTheStartShowsItsLeaderboardThenTheStart
   PlayAsGuest();
   BoardShown(player());
   Stage("result-fr-small");
-  EXPECT_EQ(Calls("GetGrandSlamUserResult"), 1u);
-  EXPECT_EQ(Calls("GetGrandSlamLeaderboardResult"), 1u);
+  // The result asked for is the one that the start said waits.
+  for (const char* call : {"GetGrandSlamUserResult", "GetGrandSlamLeaderboardResult"}) {
+    const auto asked = driver->StandIn().Calls(call);
+    ASSERT_EQ(asked.size(), 1u) << call;
+    EXPECT_EQ(asked[0].body["grandSlamId"], Json(11)) << call;
+  }
   EXPECT_EQ(player().Read("GrandSlamLeaderboard/Top/Heading/Title"), "Résultats du Grand Chelem");
   EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Top/Heading/Ends"));
   ExpectUsable();

@@ -225,6 +225,30 @@ TEST_F(LobbyPrompts, AGiftLinkWaitsForTheSignInAndIsClaimedOnce) {
   ExpectChooser();
 }
 
+// Two results that the same popup shows are forgotten one close each: the one under the other comes back, and is kept
+// for the next lobby until its own close.
+TEST_F(LobbyPrompts, TwoResultsInOnePopupEachWaitForTheirOwnClose) {
+  const std::string gift = kLinkScheme + "sharereward/?signature=s&userId=1001&postId=";
+  Launch();
+  SignIn();
+  ExpectChooser();
+  player().OpenLink(gift + "expired");
+  player().OpenLink(gift + "exhausted");
+  const std::string title = Localize("POPUP_EVENTGIFT_ERROR_TITLE");
+  player().Wait(title);
+  player().RunFor(2s);
+  EXPECT_EQ(Calls("GetShareRewardGiftResult"), 2);
+  player().Back();
+  player().RunFor(2s);
+  EXPECT_TRUE(player().Sees(title));
+  Scenes().Load(Const::LevelLobby);
+  player().WaitGone(title);
+  player().Wait(title);
+  player().Back();
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees(title));
+}
+
 TEST_F(LobbyPrompts, AnInGameLinkOpensTheRooms) {
   Launch({}, {.launch = {.link = kLinkScheme + "ingamelink/?link=/play/coinche"}});
   SignIn();
@@ -361,7 +385,8 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
   auto& links = The<lobby::DeeplinkManagerScript>();
   auto& push = *Scenes().Root()->Get<lobby::CheckForDailyBonusClickedWhenPushNotifWasClickedScript>();
   The<ui::ScreenHost>().Link("shop").Connect(test, [&](const std::string&) { opened += "shop"; });
-  links.showFriendsInvite.Connect(test, [&] { opened += "invite"; });
+  // The invitation to play is the device's share sheet.
+  auto& shared = driver->Kits().sharing->shared;
   auto& host = The<ui::ScreenHost>();
   for (const char* tab : {"profile-friends", "profile-history"}) {
     host.Link(tab).Connect(test, [&opened, tab](const std::string&) { opened += tab; });
@@ -375,7 +400,9 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
                                                        {"/friends/invite", "invite"},
                                                        {"/profile-history", "profile-history"}};
   for (const auto& [link, screen] : cases) {
+    const size_t sharedBefore = shared.size();
     links.CheckInGameLink(link);
+    if (shared.size() > sharedBefore) opened += "invite";
     EXPECT_EQ(std::exchange(opened, ""), screen) << link;
   }
   for (const std::string action : {"dailybonus", "DailyBonus", "FreeGift"}) {

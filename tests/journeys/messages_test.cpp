@@ -118,8 +118,9 @@ class MessagesJourney : public Journey {
 TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder) {
   Launch({"gift reminder", "gift multipass 5 2", "gift refund", "gift daily off"});
   // The start fetches the gifts with the center closed, for the badge: the wheel, the multipass, the reminder, two
-  // friends' gifts and the refund; the daily gift is not ready.
+  // friends' gifts and the refund; the daily gift is not ready. It asks once too whom gifts can be sent to.
   EXPECT_EQ(Calls("GetMessages"), 1u);
+  EXPECT_EQ(Calls("GetGiftUsers"), 1u);
   player().WaitUntil("the badge", [&] { return player().Sees("TopMenu/Buttons/Gift/Badge"); });
   EXPECT_EQ(player().Read("TopMenu/Buttons/Gift/Badge/Count"), "6");
   Stage("badge");

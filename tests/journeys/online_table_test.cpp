@@ -144,6 +144,16 @@ TEST_F(OnlineTable, EachRefusalOfASeatLeadsSomewhere) {
   ExpectOfflineRestart();
 }
 
+TEST_F(OnlineTable, AGameWithoutItsResultIsLeftOnceTheErrorCloses) {
+  StandIn("table points 1");
+  StandIn("error stats 1");
+  SitDown("Zedivi");
+  PlayUntil(Localize("POPUP_END_GAME_ERROR_TITLE"));
+  ExpectPopup("POPUP_END_GAME_ERROR_TITLE", "no result");
+  player().Tap("Ok");
+  WaitForScene(Const::LevelLobby);
+}
+
 TEST_F(OnlineTable, AWarningShowsWhileTheServerIsSilent) {
   SitDown("Zedivi");
   WaitForOwnCard();

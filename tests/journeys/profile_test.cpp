@@ -625,7 +625,7 @@ TEST_F(OtherProfileJourney, AReportIsSentOnceAnHourAndARefusedOneIsOfferedAgain)
   Launch({"player friends [1003]", "profile reportTaken false"});
   OpenFriend("friend");
   player().Tap("Actions/Report");
-  player().Wait("Report this player for their behaviour?");
+  player().Wait("Report this player for their behavior?");
   Stage("report-question");
   player().Tap("Yes");
   player().Wait("The report could not be sent. Please try again.");
@@ -635,7 +635,7 @@ TEST_F(OtherProfileJourney, AReportIsSentOnceAnHourAndARefusedOneIsOfferedAgain)
 
   Do("standin profile reportTaken true");
   player().Tap("Actions/Report");
-  player().Wait("Report this player for their behaviour?");
+  player().Wait("Report this player for their behavior?");
   player().Tap("Yes");
   player().Wait("Thank you. We will look into it.");
   player().Tap("Report a player");

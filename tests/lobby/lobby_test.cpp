@@ -351,6 +351,23 @@ TEST_F(LobbyTest, ABadServerAddressChangesNothing) {
   EXPECT_EQ(Errors().size(), 2u);
 }
 
+// The rooms and the server's refusal of one share the popup: however often it is asked while it is up, and however it
+// goes, the shop opens once.
+TEST_F(LobbyTest, TooFewChipsOpenTheShopOnceThePopupHasGone) {
+  auto& logic = The<LobbyLogicScript>();
+  int shops = 0;
+  logic.GoToShop.Connect(life, [&shops] { ++shops; });
+  for (const bool backKey : {false, true}) {
+    logic.ShowNotEnoughChipsPopup();
+    player.Wait("Not enough chips");
+    logic.ShowNotEnoughChipsPopup();
+    backKey ? player.Back() : player.Tap("Ok");
+    player.WaitGone("Not enough chips");
+    player.RunFor(1s);
+    EXPECT_EQ(shops, 1 + backKey);
+  }
+}
+
 // Nothing in this lobby raises these: a failed lobby request goes home, and the old restarts only say that they are
 // gone.
 TEST_F(LobbyTest, AFailedLobbyRequestGoesHomeAndTheOldRestartsOnlyLog) {

@@ -3,6 +3,7 @@
 #include "progression/grand_slam/grand_slam_popup.h"
 #include "support/engine_test.h"
 #include "ui/buttons/base_buttons.h"
+#include "ui/popups/popup_manager.h"
 
 namespace zedivi::progression {
 namespace {
@@ -16,6 +17,7 @@ class GrandSlamSummary : public EngineTest {
   GrandSlamSummary() {
     LoadScene([this](Node& root) {
       AddGrandSlamRepositories(root);
+      popups = ui::BuildPopups(root);
       Node& node = root.AddChild("Summary");
       summary = &node.Add<GrandSlamSummaryScript>();
       const auto tile = [&node](std::string name, bool label) {
@@ -57,10 +59,16 @@ class GrandSlamSummary : public EngineTest {
     for (const GameStatus each : games) status.Games.push_back({each, 120});
     return status;
   }
+  bool Asked(const Ref<ui::PopupConfig>& notice) const { return popups->IsPopupWaitingOrShowing(*notice); }
+  void CloseNotice() {
+    popups->BackFromCurrentPopup();
+    RunFor(1s);
+  }
   bool TileShown(int index) const { return summary->history[index]->GetNode().IsActiveSelf(); }
   bool ScoreShown(int index) const { return summary->history[index]->score->GetNode().IsActiveSelf(); }
 
   GrandSlamSummaryScript* summary = nullptr;
+  Ref<ui::PopupManager> popups;
 };
 
 TEST_F(GrandSlamSummary, TilesFollowTheTicketsGamesAndThePlayButtonItsStatus) {
@@ -91,30 +99,43 @@ TEST_F(GrandSlamSummary, TilesFollowTheTicketsGamesAndThePlayButtonItsStatus) {
 }
 
 TEST_F(GrandSlamSummary, ANewBestScoreIsToldFirstThenTheTicketToRenewOncePerShow) {
-  std::vector<ui::PopupConfig*> shown;
-  Lifetime life;
-  summary->showPopup.Connect(life, [&shown](ui::PopupConfig& popup) { shown.push_back(&popup); });
+  const auto& best = summary->newHighscorePopup;
+  const auto& renew = summary->renewTicketPopup;
   auto status = Ticket(UserStatus::CanRenewTicket, {GameStatus::Finished});
   status.HighScoreBeaten = true;
   status.SubscriptionNumber = 1;
   Show(status);
   // A first ticket has no earlier best to beat.
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], summary->renewTicketPopup.Get());
+  EXPECT_FALSE(Asked(best));
+  EXPECT_TRUE(popups->IsPopupShowing(*renew));
+  CloseNotice();
+  EXPECT_FALSE(popups->PopupOpen());
 
-  shown.clear();
   status.SubscriptionNumber = 2;
   summary->GetNode().SetActive(false);
   Show(status);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], summary->newHighscorePopup.Get());
-  summary->newHighscorePopup->CallOnCloseEvent();
+  EXPECT_TRUE(popups->IsPopupShowing(*best));
+  // The renewal waits for the best score to go, not in the popups' queue.
+  EXPECT_FALSE(Asked(renew));
+  CloseNotice();
+  EXPECT_TRUE(popups->IsPopupShowing(*renew));
+  CloseNotice();
+  EXPECT_FALSE(popups->PopupOpen());
+  // Each once per show.
+  summary->GetNode().SetActive(false);
+  summary->GetNode().SetActive(true);
   RunFor(0.1s);
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[1], summary->renewTicketPopup.Get());
-  summary->renewTicketPopup->CallOnCloseEvent();
+  EXPECT_FALSE(popups->PopupOpen());
+
+  // A summary hidden under the first notice keeps the second for its next showing.
+  summary->GetNode().SetActive(false);
+  Show(status);
+  summary->GetNode().SetActive(false);
+  CloseNotice();
+  EXPECT_FALSE(Asked(renew));
+  summary->GetNode().SetActive(true);
   RunFor(0.1s);
-  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(popups->IsPopupShowing(*renew));
 }
 
 }  // namespace

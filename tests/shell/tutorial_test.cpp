@@ -2,7 +2,8 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text/text_layout.h"
-#include "lobby/game_services.h"
+#include "foundation/streams/bindings.h"
+#include "lobby/rooms/game_mode.h"
 #include "shell/tutorial/tutorial_script.h"
 #include "shell/tutorial/tutorial_streams.h"
 #include "ui/ui_test.h"
@@ -19,8 +20,8 @@ constexpr std::pair<const char*, GameVariant> kReplays[] = {
     {kTutorialCoincheButton, GameVariant::Coinche},
     {kTutorialTASAButton, GameVariant::AllTrumpNoTrumpDeclaration}};
 
-struct Reports : lobby::IValidateTutorialDisplayService {
-  void ValidateTutorialDisplay(web::AnswerCallback<lobby::ValidateTutorialDisplayAnswer> callback,
+struct Reports : IValidateTutorialDisplayService {
+  void ValidateTutorialDisplay(web::AnswerCallback<ValidateTutorialDisplayAnswer> callback,
                                GameVariant variant) override {
     variants.push_back(static_cast<int>(variant));
     callback(std::nullopt);
@@ -56,14 +57,15 @@ class TutorialTest : public ui::UiTest {
       rooms = scene.Add<lobby::GameModeScript>();
       scene.Context().Bind<PersistentData>();
       scene.Context().BindInstance(*rooms);
-      scene.Context().Bind<lobby::UserRoomInfoStream>();
-      scene.Context().BindInstance(reports).As<lobby::IValidateTutorialDisplayService>();
+      BindStream<lobby::DisplayGameModeStream>(scene.Context());
+      scene.Context().Bind<ads::UserRoomInfoStream>();
+      scene.Context().BindInstance(reports).As<IValidateTutorialDisplayService>();
       InstallLobbyTutorial(scene);
     });
   }
 
   void ServerSays(GameVariants seen) {
-    root->Context().Resolve<lobby::IUserRoomInfoStream>().SetAnswer({.TutorialDisplayedVariants = std::move(seen)});
+    root->Context().Resolve<ads::IUserRoomInfoStream>().SetAnswer({.TutorialDisplayedVariants = std::move(seen)});
   }
 
   bool RoomsOpenIt(int variant) {

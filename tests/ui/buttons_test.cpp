@@ -1,3 +1,4 @@
+#include "engine/canvas/screen.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/special_buttons.h"
@@ -139,6 +140,37 @@ TEST_F(Buttons, AClickFromCodeShowsOnEveryGraphicAndObeysTheButton) {
   RunFor(1s);
   EXPECT_THAT(heard, ElementsAre("click"));
   EXPECT_NEAR(button->graphics[0]->Tint().a, button->Colors().disabled.a, 1e-5);
+}
+
+// A panel's close is drawn at 44 units, and never below the least knob in pixels: on a small screen it grows from its
+// corner, its cross with it, also when the panel first shows after the screen changed.
+TEST_F(Buttons, ACloseKnobGrowsFromItsCornerOnASmallScreen) {
+  Ref<Node> panel;
+  Ref<KitButton> close;
+  Open([&](Node& scene) {
+    panel = Plate(scene, "Panel", theme::kPopupShape, Centered({500, 300})).GetNode();
+    close = CloseButton(*panel);
+    panel->SetActive(false);
+  });
+  const auto corner = [&] { return panel->ToLocal(close->GetNode().ToWorld(close->GetNode().LocalRect().max)); };
+  struct Case {
+    PictureSize pixels;
+    float side;
+  };
+  for (const auto& [pixels, side] : {Case{{800, 360}, 64}, Case{{1280, 720}, 44}, Case{{640, 300}, 76.8f},
+                                     Case{{2400, 1080}, 44}, Case{{1024, 768}, 44}}) {
+    TheScreen().Resize(pixels);
+    panel->SetActive(true);
+    Frames();
+    SCOPED_TRACE(pixels.width);
+    EXPECT_NEAR(close->GetNode().Size().x, side, 0.01f);
+    EXPECT_NEAR(close->GetNode().Size().y, side, 0.01f);
+    EXPECT_GE(side * TheScreen().PixelsPerUnit(), theme::kLeastKnobPixels - 0.01f);
+    EXPECT_NEAR(close->label->Style().size, theme::kSmallIcon.text.size * side / 44, 0.01f);
+    const Vec2 at = corner();
+    EXPECT_NEAR(at.x, panel->LocalRect().max.x - 14, 0.01f);
+    EXPECT_NEAR(at.y, panel->LocalRect().max.y - 14, 0.01f);
+  }
 }
 
 TEST_F(Buttons, TheMarkerStandsAtItsElementAndSendsItsIndex) {

@@ -12,10 +12,11 @@ namespace {
 using LanguageOptionTest = EngineTest;
 
 TEST_F(LanguageOptionTest, OnlyAConfirmedSwitchRestartsAndItOutlastsTheRun) {
+  Ref<CanvasOptionsLanguageController> option;
   Scenes().Register(Const::LevelLoading, "Loading", [](Node&) {});
-  Scenes().Register(Const::LevelLobby, "Lobby", [](Node& root) {
+  Scenes().Register(Const::LevelLobby, "Lobby", [&option](Node& root) {
     BuildPopups(root);
-    BuildLanguageOption(root, Centered(kButtonSize));
+    option = BuildLanguageOption(root, Centered(kButtonSize));
   });
   Scenes().LoadNow(Const::LevelLobby);
   drive::Player player{host};
@@ -26,7 +27,9 @@ TEST_F(LanguageOptionTest, OnlyAConfirmedSwitchRestartsAndItOutlastsTheRun) {
   EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
   EXPECT_TRUE(LocalizationManager::Instance().LanguageIsEnglish());
 
+  // Asked twice, the question switches once.
   player.Tap("Language");
+  option->AskToSwitch();
   player.Tap("Yes");
   player.RunFor(1s);
   EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLoading);

@@ -185,19 +185,17 @@ xdotool key --window "$window" Escape
 sleep 0.5
 close "over the table's popup"
 
-# A still lobby takes no processor, and a click after its rest is answered. It starts as on a new computer, where
-# the game also does the work that it does once, but with the music off: the music plays on at rest, and its device
-# with it.
+# A still lobby takes almost no processor, though its music plays on, and a click after its rest is answered. It
+# starts as on a new computer, where the game also does the work that it does once.
 cpu_time() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
 rm -rf data
 mkdir data
-echo '{"MusicActivated": 0}' >data/preferences.json
 open
 sleep 5
 before=$(cpu_time)
 sleep 3
 used=$(($(cpu_time) - before))
-((used < 3000000)) || fail "the still lobby took $((used / 1000)) µs of processor in 3 s"
+((used < 1500000)) || fail "the still lobby took $((used / 1000)) µs of processor in 3 s"
 # The libraries that only the network and downloads need are opened at their first use, which an offline game never has.
 ! grep -qE '/lib(curl|ssl|crypto|zip)[.-]' /proc/"$pid"/maps || fail "the offline lobby opened a library of the network"
 to_table

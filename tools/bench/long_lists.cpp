@@ -17,7 +17,7 @@
 
 // Long lists of the online lobby, against the stand-in: the worst frame of a screen's first opening, a frame of
 // scrolling through it, and what the scrolling keeps. The frames are counted in the processor time of every thread
-// of the process, the stand-in's included.
+// of the process, and again without the stand-in's serving, which runs on the game's thread.
 
 namespace zedivi {
 namespace {
@@ -36,6 +36,12 @@ double MainThreadMilliseconds() {
 
 double HeapInUse() { return bench::HeapBytes(); }
 
+/// The processor time of every thread but for the stand-in's serving, which a real server does elsewhere: the
+/// client's own work.
+double ClientMilliseconds(const standin::StandIn& standIn) {
+  return ProcessMilliseconds() - std::chrono::duration<double, std::milli>(standIn.ServingTime()).count();
+}
+
 struct OnlineLobby {
   explicit OnlineLobby(const std::vector<std::string>& scenario) {
     SetLogPrinted(false);
@@ -50,10 +56,12 @@ struct OnlineLobby {
 
   /// One frame, timed.
   void Frame() {
-    const double start = ProcessMilliseconds(), mainStart = MainThreadMilliseconds();
+    const double start = ProcessMilliseconds(), mainStart = MainThreadMilliseconds(),
+                 clientStart = ClientMilliseconds(driver.StandIn());
     player.Frames(1);
     frames.push_back(ProcessMilliseconds() - start);
     mainFrames.push_back(MainThreadMilliseconds() - mainStart);
+    clientFrames.push_back(ClientMilliseconds(driver.StandIn()) - clientStart);
   }
   /// A press and release on the target, in timed frames.
   void Press(const std::string& target) {
@@ -75,25 +83,27 @@ struct OnlineLobby {
     for (int frame = 0; frame < 60; ++frame) Frame();
   }
   static double Worst(const std::vector<double>& times) { return times.empty() ? 0 : *std::ranges::max_element(times); }
-  /// The worst frame of every thread, and of the game's own thread alone (the stand-in answers on others).
+  /// The worst frame of every thread, of the game's own thread alone, and of every thread without the stand-in's
+  /// serving, which runs on the game's thread.
   void ReportWorst(benchmark::State& state) const {
     state.counters["worst_opening_frame_ms"] = Worst(frames);
     state.counters["worst_opening_frame_main_thread_ms"] = Worst(mainFrames);
+    state.counters["worst_opening_frame_client_ms"] = Worst(clientFrames);
   }
 
   drive::Driver driver{{.online = true}};
   drive::Player& player = driver.GetPlayer();
-  std::vector<double> frames, mainFrames;
+  std::vector<double> frames, mainFrames, clientFrames;
 };
 
 /// The screen's longest list in sight, scrolled through every row, a frame at each window's worth, then back to the
-/// top: the frames' times, sorted.
-std::vector<double> ScrollThrough(drive::Player& player, const std::string& dragged) {
+/// top: the client's times of the frames, sorted.
+std::vector<double> ScrollThrough(drive::Player& player, const standin::StandIn& standIn, const std::string& dragged) {
   std::vector<double> times;
   const auto timedFrame = [&] {
-    const double start = ProcessMilliseconds();
+    const double start = ClientMilliseconds(standIn);
     player.Frames(1);
-    times.push_back(ProcessMilliseconds() - start);
+    times.push_back(ClientMilliseconds(standIn) - start);
   };
   if (!dragged.empty()) {
     // A list without a scroll view, dragged a window's worth at a time to one end and back, until what it shows
@@ -189,7 +199,7 @@ void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
     lobby.FramesUntil([&] { return opening.shown(lobby.player); });
     state.PauseTiming();
     const double heapOpened = heapInUse();
-    const std::vector<double> scrolling = ScrollThrough(lobby.player, opening.dragged);
+    const std::vector<double> scrolling = ScrollThrough(lobby.player, lobby.driver.StandIn(), opening.dragged);
     const double heapScrolled = heapInUse();
     // The rows' players' records come 100 a second, and what waits for them goes as they come.
     lobby.player.RunFor(60s);

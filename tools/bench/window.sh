@@ -93,7 +93,8 @@ bench "Empty SDL window" -- ./empty
 bench "pokerth" -- /usr/games/pokerth
 bench "lskat" -- /usr/games/lskat
 bench "sol" -- /usr/games/sol
-bench "Zedivi, lobby" -- "$game" --home data
+# The lobby as a new player finds it, its music playing.
+bench "Zedivi, lobby, music on" -- "$game" --home data
 # With the music off: a tap on the Zedivi tile, whose click opens the sound device, which closes again once quiet.
 mkdir -p quiet
 echo '{"MusicActivated": 0}' >quiet/preferences.json
@@ -111,7 +112,7 @@ best() {
 for figure in window_ms memory cpu; do
   peer=$(best "$figure")
   declare -n of=$figure
-  for screen in "Zedivi, lobby" "Zedivi, rooms, music off" "Zedivi, table"; do
+  for screen in "Zedivi, lobby, music on" "Zedivi, rooms, music off" "Zedivi, table"; do
     printf '%-24s %-10s %8s: %s the best peer (%s), %s the empty window (%s)\n' "$screen" "$figure" \
       "${of[$screen]}" "$(ratio "${of[$screen]}" "$peer")" "$peer" \
       "$(ratio "${of[$screen]}" "${of[Empty SDL window]}")" "${of[Empty SDL window]}"

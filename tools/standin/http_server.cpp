@@ -80,6 +80,7 @@ HttpServer::HttpServer(StandIn& standIn, int port, TlsIdentity identity)
 HttpServer::~HttpServer() = default;
 
 bool HttpServer::Transfer() {
+  const StandIn::ServingClock clock(standIn_);
   while (auto connection = listener_.Accept()) exchanges_.emplace_back(std::move(connection));
   for (Exchange& exchange : exchanges_) {
     if (exchange.step != Exchange::Step::Reading || !exchange.Read()) continue;
@@ -91,6 +92,7 @@ bool HttpServer::Transfer() {
 }
 
 bool HttpServer::Serve() {
+  const StandIn::ServingClock clock(standIn_);
   bool acted = false;
   for (Exchange& exchange : exchanges_) {
     while (Advance(exchange)) acted = true;

@@ -1,5 +1,7 @@
 #include "standin/stand_in.h"
 
+#include <time.h>
+
 #include "engine/core/log.h"
 #include "standin/http_server.h"
 
@@ -147,7 +149,25 @@ bool StandIn::RunTimers() {
   return !due.empty();
 }
 
+namespace {
+
+Seconds ThreadProcessorTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+}
+
+}  // namespace
+
+StandIn::ServingClock::ServingClock(StandIn& standIn)
+    : standIn_(standIn), start_(standIn.servingClocks_++ == 0 ? ThreadProcessorTime() : Seconds{}) {}
+
+StandIn::ServingClock::~ServingClock() {
+  if (--standIn_.servingClocks_ == 0) standIn_.servingTime_ += ThreadProcessorTime() - start_;
+}
+
 bool StandIn::Serve() {
+  const ServingClock clock(*this);
   bool acted = RunTimers();
   for (Listener& listener : listeners_) {
     while (auto socket = listener.socket ? listener.socket->Accept() : nullptr) {

@@ -101,6 +101,10 @@ class StandIn final : public NetworkParty, public Lifetime {
   /// Puts a message that a connection received in the call log.
   void RecordMessage(const Connection& connection, std::string_view name, Json fields = {});
 
+  /// The processor time that the stand-in has spent serving, on the thread that runs it. A real server answers
+  /// elsewhere, so a measure of the client's own work leaves this out.
+  Seconds ServingTime() const { return servingTime_; }
+
   /// The host's unscaled time.
   Seconds Now() const;
   std::chrono::sys_seconds Date() const;
@@ -120,6 +124,19 @@ class StandIn final : public NetworkParty, public Lifetime {
   struct CommandEntry {
     std::string usage;
     CommandHandler handler;
+  };
+
+  /// Counts the processor time of the calling thread, from now until it ends, in `ServingTime`.
+  class ServingClock {
+   public:
+    explicit ServingClock(StandIn& standIn);
+    ~ServingClock();
+    ServingClock(const ServingClock&) = delete;
+    ServingClock& operator=(const ServingClock&) = delete;
+
+   private:
+    StandIn& standIn_;
+    Seconds start_;
   };
 
   bool Serve() override;
@@ -142,6 +159,9 @@ class StandIn final : public NetworkParty, public Lifetime {
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared_;
   std::unique_ptr<HttpServer> http_;
   std::list<Listener> listeners_;
+  Seconds servingTime_{};
+  /// Clocks running, so that a nested one counts nothing twice.
+  int servingClocks_ = 0;
 };
 
 template <class T>

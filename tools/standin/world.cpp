@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "engine/core/bounded.h"
@@ -155,6 +156,12 @@ Account* World::Find(int id) {
 }
 
 Account* World::FindByToken(std::string_view token) {
+  // The tokens that the world gives out start with their account's id; others, set by hand, are looked for.
+  int id = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), id);
+  if (error == std::errc() && end != token.data() + token.size() && *end == '.') {
+    if (Account* found = Find(id); found && found->token == token) return found;
+  }
   return FindIf(accounts, [&](const Account& account) { return account.token == token; });
 }
 
@@ -179,6 +186,15 @@ Account& World::SignUp(std::string guestId) {
   for (const int id : std::exchange(account.friends, {})) {
     if (Account* other = Find(id)) MakeFriends(account, *other);
   }
+  return account;
+}
+
+Account& World::AddPlayer(std::string guestId) {
+  std::vector<int> friends = std::exchange(newcomer.friends, {});
+  std::vector<int> friendRequests = std::exchange(newcomer.friendRequests, {});
+  Account& account = SignUp(std::move(guestId));
+  newcomer.friends = std::move(friends);
+  newcomer.friendRequests = std::move(friendRequests);
   return account;
 }
 

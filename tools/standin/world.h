@@ -165,6 +165,9 @@ class World {
 
   /// A new account, made like `newcomer`.
   Account& SignUp(std::string guestId);
+  /// Another player that a scenario adds: made like `newcomer`, but without the friends and friend requests that wait
+  /// for the player who signs up.
+  Account& AddPlayer(std::string guestId);
   /// Whom a scenario is about: the last to sign in, or `newcomer` until somebody has.
   Account& Me();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/banner_gate.h"
+#include "ads/lobby/capping.h"
 #include "ads/lobby/lobby_ads_view.h"
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/lobby/movie_ticket.h"
@@ -66,6 +67,9 @@ void WireMovieTicket(Container& context) {
   for (Event<>* ended : {&ticket.OnRewardedVideoClosed, &ticket.OnRewardedVideoFailedToLoad}) {
     ended->Connect(center, &social::MessagesCenterEntryScript::OnMovieTicketSkippedOrFailedToLoadOnClick);
   }
+  // The center's own interstitial, at the moments that it chooses.
+  auto& interstitial = context.Resolve<CheckInterstitialAdsMessageCenter>();
+  center.checkInterstitialAds.Connect(interstitial, [&interstitial] { interstitial.CheckInterstialAds(); });
 }
 
 /// The banner of the game-mode screen: open while the start answer has it on, the screen shows, and no panel hides it.

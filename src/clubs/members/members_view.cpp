@@ -14,10 +14,19 @@ namespace {
 
 using namespace ui;
 
-constexpr float kRowHeight = 88;
+constexpr float kRowHeight = 80;
+constexpr float kRowGap = 8;
 constexpr float kMenuWidth = 300;
 constexpr float kMenuButtonHeight = 56;
+/// A row's menu button keeps to the row's right end; the menu opens beside it, so that a second tap there closes it.
+constexpr float kMenuButtonMargin = 12;
+constexpr float kMenuRight = kMenuButtonMargin + kKnobSize.x + theme::kSpaceSnug;
 constexpr float kLicenceHeight = 48;
+/// The licences and applications buttons stand in the section's header band, between its count of members online on
+/// the left and its boosters on the right, so that the rows have the height below it.
+constexpr float kBoostersWidth = 180;
+constexpr float kApplicationsWidth = 200;
+constexpr float kLicencesWidth = 230;
 
 MyClubMembersListManager* ListOf(Node& row) {
   for (Node* node = &row; node; node = node->Parent()) {
@@ -27,31 +36,32 @@ MyClubMembersListManager* ListOf(Node& row) {
 }
 
 Node& BuildMemberRow(Node& parent) {
-  Shape& back = Plate(parent, "Member", theme::kRowShape, TopBand(kRowHeight - 8));
+  constexpr float kPlate = kRowHeight - kRowGap;
+  Shape& back = Plate(parent, "Member", theme::kRowShape, TopBand(kPlate));
   Node& row = back.GetNode();
   auto& exposer = row.Add<MyClubMembersExposer>();
   exposer.exposedTransform = row;
   exposer.imageBackgound = back;
 
-  Node& avatar = Decoration(row, "Avatar", {kFullyRound, theme::kGoldFill}, MiddleLeft({12, 0}, {64, 64})).GetNode();
+  Node& avatar = Decoration(row, "Avatar", {kFullyRound, theme::kGoldFill}, MiddleLeft({12, 0}, {60, 60})).GetNode();
   exposer.imageAvatar = BuildUserAvatar(avatar, Stretch(3));
-  avatar.Add<HitArea>();
+  avatar.Add<HitArea>().minHitSize = kKnobSize;
   avatar.Add<Button>().onClick.Connect(exposer, &MyClubMembersExposer::ClickUserAvatarHandler);
   Node& dot =
       Decoration(avatar, "Online", {kFullyRound, theme::kMint, {2, theme::kNight}}, BottomRight({-2, -2}, {18, 18}))
           .GetNode();
   exposer.imageOnlineStatus = dot;
 
-  exposer.textName = Label(row, "Name", "", theme::kName, Stretch({92, 8, 460, kRowHeight / 2}), TextAlign::Left);
+  exposer.textName = Label(row, "Name", "", theme::kName, Stretch({88, 6, 460, kPlate / 2 + 2}), TextAlign::Left);
   exposer.textName->SetRich(false);
-  Node& role = row.AddChild("Role", Stretch({92, kRowHeight / 2 - 4, 460, 8}));
+  Node& role = row.AddChild("Role", Stretch({88, kPlate / 2 - 2, 460, 6}));
   exposer.iconRole = role.AddChild("RoleIcon", MiddleLeft({0, 0}, {28, 28})).Add<Image>(Sprite(), ImageFit::Contain);
   exposer.textRole = Label(role, "RoleName", "", theme::kCaption, Stretch({34, 0, 0, 0}), TextAlign::Left);
 
   exposer.textScore = Label(row, "Score", "", theme::kSmallName, MiddleRight({220, 0}, {220, 40}), TextAlign::Right);
   exposer.textLastConnected =
       Label(row, "LastConnected", "", theme::kCaption, MiddleRight({90, 0}, {130, 40}), TextAlign::Right);
-  auto& menu = IconButton(row, "MenuButton", "", MiddleRight({12, 0}, kKnobSize));
+  auto& menu = IconButton(row, "MenuButton", "", MiddleRight({kMenuButtonMargin, 0}, kKnobSize));
   exposer.imageMemberMenuButton = Label(menu.face->GetNode(), "Dots", icons::kExpand, theme::kIcon);
   menu.Clicked().Connect(exposer, &MyClubMembersExposer::ClickMemberMenu);
   return row;
@@ -70,8 +80,8 @@ lists::UpdateItemViewFromItemModelAsyncFunc<MyClubMembersExposer, ClubMember, li
   };
 }
 
-void BuildMenu(Node& members, Container& context) {
-  Node& holder = members.AddChild("MemberMenu", TopRight({theme::kSpace, kLicenceHeight}, {kMenuWidth, 1}));
+void BuildMenu(Node& members, Container& context, float top) {
+  Node& holder = members.AddChild("MemberMenu", TopRight({kMenuRight, top}, {kMenuWidth, 1}));
   context.BindInstance(holder).WithId(kMemberMenu);
   auto binding = animbind::AddAnimator<animbind::ClubsMemberMenuController>(holder);
   context.BindInstance(*binding.receiver);
@@ -102,19 +112,20 @@ void BuildMenu(Node& members, Container& context) {
 
 }  // namespace
 
-void BuildMembersSection(Node& members) {
+void BuildMembersSection(Node& members, float bandHeight) {
   Container& context = members.Context();
-  // The licences, whose button opens the licence-pack shop.
-  Node& licences = members.AddChild("LicencePack", TopBand(kLicenceHeight));
-  // Beside the applications button, which holds the right end.
-  auto& buy = TextButton(licences, "BuyButton", "", ButtonLook::Secondary,
-                         TopRight({300 + theme::kSpaceSmall, 0}, {320, kLicenceHeight}));
+  // The licences, whose button opens the licence-pack shop, beside the applications button.
+  const float buttonTop = (bandHeight - kLicenceHeight) / 2;
+  Node& licences =
+      members.AddChild("LicencePack", TopRight({kBoostersWidth + kApplicationsWidth + theme::kSpaceSmall, buttonTop},
+                                               {kLicencesWidth, kLicenceHeight}));
+  auto& buy = TextButton(licences, "BuyButton", "", ButtonLook::Secondary, Stretch());
   AddLeadingIcon(buy, icons::kPerson);
   context.BindInstance(buy).As<IBaseButton>().WithId("Clubs/MyClub/Members/LicencePack/BuyButton");
   context.BindInstance(*buy.label).WithId(kLicenceButtonText);
-  BuildClubApplicationsButton(members, TopRight({0, 0}, {300, kLicenceHeight}));
+  BuildClubApplicationsButton(members, TopRight({kBoostersWidth, buttonTop}, {kApplicationsWidth, kLicenceHeight}));
 
-  Node& area = members.AddChild("Area", Stretch({0, kLicenceHeight + 4, 0, 0}));
+  Node& area = members.AddChild("Area", Stretch({0, bandHeight + theme::kSpaceSmall, 0, 0}));
   context.BindInstance(area.AddChild("LimitUp", TopBand(1))).WithId(kLimitUp);
   // The menu hangs from 20 under its row, and is lifted to stand 20 over the lower marker: the marker lies that much
   // under the tallest menu's height, so that a menu opened on the lowest rows stays whole.
@@ -128,7 +139,7 @@ void BuildMembersSection(Node& members) {
   auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<MyClubMembersListManager>();
   list.rowHeight = kRowHeight;
   context.BindInstance(list).WithId(kMembersList);
-  BuildMenu(members, context);
+  BuildMenu(members, context, bandHeight + theme::kSpaceSmall);
 
   // The questions and answers of the actions.
   context.BindInstance(AddQuestion(members, "", "COMMON_NO", "COMMON_YES")).WithId(kPopupMemberActionToConfirm);

@@ -10,35 +10,6 @@
 #include "lists/row_events.h"
 
 namespace zedivi::clubs {
-namespace {
-
-bool SameMessage(const IClubRecruitRequest& a, const IClubRecruitRequest& b) { return a.Uuid() == b.Uuid(); }
-
-/// Removes the invitations given, each by its message; one that is not there is skipped.
-void Remove(RecruitRequestList& list, const std::vector<IClubRecruitRequest>& used) {
-  for (const IClubRecruitRequest& request : used) {
-    const auto found = std::ranges::find_if(list, [&](const auto& entry) { return SameMessage(entry, request); });
-    if (found != list.end()) list.erase(found);
-  }
-}
-
-/// For each pending invitation, the older invitations of its club: each superseded one appears once for every
-/// invitation of its club, and of two as old, the later in the list stays.
-std::vector<IClubRecruitRequest> Superseded(const RecruitRequestList& list) {
-  std::vector<IClubRecruitRequest> older;
-  for (const IClubRecruitRequest& request : list) {
-    std::vector<const IClubRecruitRequest*> club;
-    for (const IClubRecruitRequest& entry : list) {
-      if (entry.ClubId == request.ClubId) club.push_back(&entry);
-    }
-    std::ranges::stable_sort(club, {}, [](const IClubRecruitRequest* entry) { return entry->TimeStamp; });
-    club.pop_back();
-    for (const IClubRecruitRequest* entry : club) older.push_back(*entry);
-  }
-  return older;
-}
-
-}  // namespace
 
 // The row.
 
@@ -119,26 +90,65 @@ void RecruitRequestExposer::ClickCoatOfArmHandler() {
 
 // The streams.
 
+void ListRecruitRequestsStream::Pending::Add(const IClubRecruitRequest& request) {
+  list.push_back(request);
+  messages.insert(request.Uuid());
+  ++clubs[request.ClubId];
+}
+
+void ListRecruitRequestsStream::Pending::Remove(const std::vector<IClubRecruitRequest>& used) {
+  for (const IClubRecruitRequest& request : used) {
+    if (!messages.contains(request.Uuid())) continue;
+    const auto found = std::ranges::find(list, request.Uuid(), &IClubRecruitRequest::Uuid);
+    if (found == list.end()) continue;
+    if (const auto club = clubs.find(found->ClubId); --club->second == 0) clubs.erase(club);
+    messages.erase(request.Uuid());
+    list.erase(found);
+  }
+}
+
+std::vector<IClubRecruitRequest> ListRecruitRequestsStream::Pending::Superseded(int64_t club) {
+  const auto count = clubs.find(club);
+  if (count == clubs.end() || count->second < 2) return {};
+  std::vector<const IClubRecruitRequest*> entries;
+  for (const IClubRecruitRequest& entry : list) {
+    if (entry.ClubId == club) entries.push_back(&entry);
+  }
+  entriesRead += list.size();
+  std::ranges::stable_sort(entries, {}, [](const IClubRecruitRequest* entry) { return entry->TimeStamp; });
+  entries.pop_back();
+  std::vector<IClubRecruitRequest> older;
+  for (int copy = 0; copy < count->second; ++copy) {
+    for (const IClubRecruitRequest* entry : entries) older.push_back(*entry);
+  }
+  return older;
+}
+
 Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
-  const std::shared_ptr<RecruitRequestList> list = list_;
+  // The list that is emitted is the pending one itself, which a subscriber reads during the emission.
+  const std::shared_ptr<Pending> pending = pending_;
+  const RecruitRequestListPtr list(pending, &pending->list);
   IConsumeRecruitRequestSetter& consumed = *consumed_;
   // The chat server is told of every invitation used up, as the batch names it, also one no longer listed.
-  const auto take = [list, &consumed](const std::vector<IClubRecruitRequest>& used) {
-    Remove(*list, used);
+  const auto take = [pending, list, &consumed](const std::vector<IClubRecruitRequest>& used) {
+    pending->Remove(used);
     if (!used.empty()) consumed.Consume(used);
     return RecruitRequestListPtr(list);
   };
-  return rx::Merge(
-      received_->Map([list, take](const IClubRecruitRequest& request) {
+  // Each arrival keeps the list at one invitation for each club, so only the newcomer's club can hold an older one.
+  Observable<RecruitRequestListPtr> arrivals =
+      received_->Map([pending, list, take](const IClubRecruitRequest& request) {
         // A message delivered again is the same invitation.
-        if (std::ranges::any_of(*list, [&](const auto& entry) { return SameMessage(entry, request); }))
-          return RecruitRequestListPtr(list);
-        list->push_back(request);
-        return take(Superseded(*list));
-      }),
+        if (pending->messages.contains(request.Uuid())) return RecruitRequestListPtr(list);
+        pending->Add(request);
+        return take(pending->Superseded(request.ClubId));
+      });
+  Observable<RecruitRequestListPtr> answered =
       verdicts_->Filter([](const RecruitRequestVerdict& verdict) { return verdict.verdict.has_value(); })
-          .Map([take](const RecruitRequestVerdict& verdict) { return take({verdict.answer.Message}); }),
-      inAClub_->Map([list, take](const IGetMyClubOverviewAnswer&) { return take(RecruitRequestList(*list)); }));
+          .Map([take](const RecruitRequestVerdict& verdict) { return take({verdict.answer.Message}); });
+  Observable<RecruitRequestListPtr> joined = inAClub_->Map(
+      [pending, take](const IGetMyClubOverviewAnswer&) { return take(RecruitRequestList(pending->list)); });
+  return rx::Merge(arrivals, answered, joined);
 }
 
 Observable<int> NbWaitingRecruitRequestStream::Describe() {

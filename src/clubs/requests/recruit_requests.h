@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "animbind/clubs_recruit_request_controller.h"
@@ -131,9 +133,29 @@ using RecruitRequestsList = RecruitRequestsListManager;
 /// Keeps one invitation for each club, the newest; an invitation delivered again is ignored. What leaves the list,
 /// answered, superseded or left behind by the player joining a club, is consumed.
 class ListRecruitRequestsStream final : public AbstractHotStream<RecruitRequestListPtr, IListRecruitRequestsStream> {
+ public:
+  /// The list's entries that arrivals have looked at: one that supersedes nothing looks at none.
+  size_t EntriesRead() const { return pending_->entriesRead; }
+
+ private:
+  /// What the list holds, by message and by club, so that an arrival costs what it adds, not what the list holds.
+  struct Pending {
+    RecruitRequestList list;
+    std::unordered_set<std::string> messages;
+    std::unordered_map<int64_t, int> clubs;
+    size_t entriesRead = 0;
+
+    void Add(const IClubRecruitRequest& request);
+    /// Removes the invitations given, each by its message; one that is not there is skipped.
+    void Remove(const std::vector<IClubRecruitRequest>& used);
+    /// The older invitations of the club, once for each invitation of it that the list holds; of two as old, the
+    /// later in the list stays.
+    std::vector<IClubRecruitRequest> Superseded(int64_t club);
+  };
+
   Observable<RecruitRequestListPtr> Describe() override;
 
-  std::shared_ptr<RecruitRequestList> list_ = std::make_shared<RecruitRequestList>();
+  std::shared_ptr<Pending> pending_ = std::make_shared<Pending>();
   Inject<chat::IUserClubRecruitReceivedStream> received_;
   Inject<IRecruitRequestVerdictStream> verdicts_;
   Inject<IMyClubOverviewSuccessStream> inAClub_;

@@ -23,12 +23,11 @@ namespace zedivi::inline engine {
 namespace {
 
 constexpr int kChannels = 16;
-/// The device is fed 16-bit stereo at 44.1 kHz, in blocks of about 46 ms.
+/// The devices are fed 16-bit stereo at 44.1 kHz.
 constexpr int kRate = 44100;
-constexpr int kBlockFrames = 2048;
-/// After this many blocks of silence, about two seconds, the device is closed: even paused, its thread would wake for
+/// After this many frames of silence, about two seconds, a device is closed: even paused, its thread would wake for
 /// every block. What it had been given has long been heard, and a player who taps again soon finds it still open.
-constexpr int kQuietBlocks = 43;
+constexpr int kQuietFrames = 43 * kEffectsBlockFrames;
 /// How much of a clip is read at a time.
 constexpr size_t kReadBytes = 16 << 10;
 
@@ -109,8 +108,8 @@ struct Music {
     auto* samples = reinterpret_cast<int16_t*>(out);
     int done = 0;
     while (!over && done < frames) {
-      // Read a block ahead at a time, as the converter is fed: a read of the file for each of the device's blocks
-      // would cost more than the rest.
+      // Read a block ahead at a time, as the converter is fed, as long as the music's device block: most of the
+      // cost of a block is that of its reads.
       if (next == ahead) {
         next = 0;
         ahead = decoder->Read(block);
@@ -124,9 +123,11 @@ struct Music {
       }
       const int got = std::min(frames - done, static_cast<int>((ahead - next) / frameBytes));
       const auto* clip = reinterpret_cast<const int16_t*>(block.data() + next);
-      for (int i = 0; i < got; ++i) {
-        samples[2 * (done + i)] = clip[i * channels];
-        samples[2 * (done + i) + 1] = clip[i * channels + channels - 1];
+      int16_t* to = samples + 2 * done;
+      if (channels == 2) {
+        std::memcpy(to, clip, got * frameBytes);
+      } else {
+        for (int i = 0; i < got; ++i) to[2 * i] = to[2 * i + 1] = clip[i];
       }
       next += got * frameBytes;
       done += got;
@@ -160,26 +161,48 @@ struct Music {
   bool over = false;
 };
 
-/// Holds off the device's thread, which mixes.
+/// What a device plays: the music, or the effects.
+enum Part : uint8_t { kMusicPart, kEffectsPart };
+constexpr Part kParts[] = {kMusicPart, kEffectsPart};
+
+/// One of the speaker's devices.
+struct Output {
+  int blockFrames = 0;
+  /// 0 while closed.
+  SDL_AudioDeviceID device = 0;
+  /// The device's thread's own, but for the closer's look under the device's lock.
+  int quietFrames = 0;
+  std::vector<float> mixed;
+  std::vector<int16_t> musicSamples;
+};
+using Outputs = std::array<Output, 2>;
+
+/// Holds off the threads of the open devices, which mix.
 class DeviceLock {
  public:
-  /// None for no device, which has no thread.
-  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
-    if (device_ != 0) SDL_LockAudioDevice(device_);
+  explicit DeviceLock(const Outputs& outputs) {
+    for (const Part part : kParts) {
+      locked_[part] = outputs[part].device;
+      if (locked_[part] != 0) SDL_LockAudioDevice(locked_[part]);
+    }
   }
   ~DeviceLock() {
-    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+    for (auto device = locked_.rbegin(); device != locked_.rend(); ++device) {
+      if (*device != 0) SDL_UnlockAudioDevice(*device);
+    }
   }
   DeviceLock(const DeviceLock&) = delete;
   DeviceLock& operator=(const DeviceLock&) = delete;
 
  private:
-  SDL_AudioDeviceID device_;
+  std::array<SDL_AudioDeviceID, 2> locked_{};
 };
 
 /// Effects are decoded whole when first played and mixed into one of the channels; one loop at a time is music.
-/// What the device's thread reads changes only under the device's lock, and that thread calls nothing of the game.
-/// The device is open only while something plays, and a little after: a thread of its own closes it once the mixer has
+/// The music and the effects play on two devices, so that the music alone is mixed in long blocks while an effect
+/// still starts within a short one; the system mixes the two. What a device's thread reads changes only under the
+/// locks of the open devices, and those threads call nothing of the game.
+/// A device is open only while it plays, and a little after: a thread of the speaker's own closes it once its mixer has
 /// been quiet for long enough, and the next sound opens it again.
 class DeviceSpeaker final : public Speaker {
  public:
@@ -193,21 +216,37 @@ class DeviceSpeaker final : public Speaker {
       quiet_.notify_one();
       closer_.join();
     }
-    Close();
+    for (Output& output : outputs_) {
+      if (output.device != 0) SDL_CloseAudioDevice(std::exchange(output.device, 0));
+    }
     if (available_.value_or(false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  /// Pauses the devices for good, and ends the closer.
+  void Leave() {
+    {
+      const std::scoped_lock guard(opening_);
+      ending_ = true;
+      quiet_ = true;
+      for (const Output& output : outputs_) {
+        if (output.device != 0) SDL_PauseAudioDevice(output.device, 1);
+      }
+    }
+    quiet_.notify_one();
   }
 
   Voice Play(const SoundClip& clip, float volume, bool loop) override {
     const std::scoped_lock guard(opening_);
-    if (!clip || available_ == false) return 0;
-    // What is to play is read before the device opens, which it then starts at once.
+    if (!clip || available_ == false || ending_) return 0;
+    // What is to play is read before its device opens, which then starts at once.
     const bool asMusic = loop && !music_;
     std::unique_ptr<Music> music = asMusic ? Streamed(clip, volume) : nullptr;
     const std::shared_ptr<const Samples> samples = asMusic ? nullptr : EffectOf(clip);
-    if ((!music && !samples) || !Open()) return 0;
+    const Part part = asMusic ? kMusicPart : kEffectsPart;
+    if ((!music && !samples) || !Open(part)) return 0;
     Voice voice = 0;
     {
-      const DeviceLock lock(device_);
+      const DeviceLock lock(outputs_);
       if (music) {
         music_ = std::move(music);
         voice = musicVoice_ = ++lastVoice_;
@@ -217,37 +256,42 @@ class DeviceSpeaker final : public Speaker {
         voice = free->voice;
       }
     }
-    SDL_PauseAudioDevice(device_, 0);
+    SDL_PauseAudioDevice(outputs_[carriers_[part]].device, 0);
     return voice;
   }
 
   void Stop(Voice voice) override {
     std::unique_ptr<Music> stopped;
     const std::scoped_lock guard(opening_);
-    const DeviceLock lock(device_);
+    const DeviceLock lock(outputs_);
     if (IsMusic(voice)) stopped = std::move(music_);
     if (const auto channel = ChannelOf(voice)) channels_[*channel].samples.reset();
   }
 
   void SetVolume(Voice voice, float volume) override {
     const std::scoped_lock guard(opening_);
-    const DeviceLock lock(device_);
+    const DeviceLock lock(outputs_);
     if (IsMusic(voice)) music_->volume = Loudness(volume);
     if (const auto channel = ChannelOf(voice)) channels_[*channel].volume = Loudness(volume);
   }
 
   bool IsPlaying(Voice voice) const override {
     const std::scoped_lock guard(opening_);
-    const DeviceLock lock(device_);
+    const DeviceLock lock(outputs_);
     const auto channel = ChannelOf(voice);
     return IsMusic(voice) || (channel && channels_[*channel].IsPlaying());
   }
 
  private:
-  /// Opens the device, paused, unless it is open; false when there is none, which is said once.
-  bool Open() {
-    if (device_ != 0) return true;
+  /// Makes sure that a device plays `part`: its own, opened paused, unless one already does. When its own does not
+  /// open while the other part's is open, that one plays both until it closes, as a device that only one program may
+  /// use at a time needs (the effects then as late as the music's blocks). False when no device can, which is said
+  /// once.
+  bool Open(Part part) {
+    if (outputs_[carriers_[part]].device != 0) return true;
     if (available_ == false) return false;
+    // A device that closes gives back what it carried, so the part's own device is the one that is closed here.
+    Output& own = outputs_[part];
     std::string error;
     if (!available_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = SDL_GetError();
@@ -255,46 +299,61 @@ class DeviceSpeaker final : public Speaker {
       SDL_AudioSpec wanted{.freq = kRate,
                            .format = AUDIO_S16SYS,
                            .channels = 2,
-                           .samples = kBlockFrames,
-                           .callback = &DeviceSpeaker::Mix,
+                           .samples = static_cast<Uint16>(own.blockFrames),
+                           .callback = part == kMusicPart ? &Mix<kMusicPart> : &Mix<kEffectsPart>,
                            .userdata = this};
-      mixed_.reserve(2 * kBlockFrames);
-      musicSamples_.reserve(2 * kBlockFrames);
-      quietBlocks_ = 0;
+      own.mixed.reserve(2 * own.blockFrames);
+      own.quietFrames = 0;
       // SDL converts to whatever the device takes.
-      device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-      if (device_ == 0) error = SDL_GetError();
-      if (device_ == 0 && !available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      own.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+      if (own.device == 0) error = SDL_GetError();
+      if (own.device == 0 && !available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (device_ != 0 && !closer_.joinable()) closer_ = std::thread([this] { CloseWhenQuiet(); });
-    if (device_ == 0 && !available_) LogInfo("No sound device ({}): the game is silent.", error);
-    if (device_ == 0 && available_ && !std::exchange(warnedReopening_, true)) {
+    const Part other = part == kMusicPart ? kEffectsPart : kMusicPart;
+    if (own.device == 0 && outputs_[other].device != 0) {
+      const DeviceLock lock(outputs_);
+      carriers_[part] = other;
+      return true;
+    }
+    if (own.device != 0 && !closer_.joinable()) closer_ = std::thread([this] { CloseWhenQuiet(); });
+    if (own.device == 0 && !available_) LogInfo("No sound device ({}): the game is silent.", error);
+    if (own.device == 0 && available_ && !std::exchange(warnedReopening_, true)) {
       LogWarning("The sound device did not open again ({}): the sounds are silent until it does.", error);
     }
     // A device that opened once and not again is the system's passing trouble: the next sound tries again.
-    if (!available_) available_ = device_ != 0;
-    return device_ != 0;
+    if (!available_) available_ = own.device != 0;
+    return own.device != 0;
   }
 
-  void Close() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
-  }
-
-  /// On the closer's thread, which sleeps until the mixer says that it has been quiet.
+  /// On the closer's thread, which sleeps until a mixer says that it has been quiet. A device's thread may be asleep
+  /// for a whole block, which closing it waits for: the game's sounds are not held up meanwhile.
   void CloseWhenQuiet() {
     for (;;) {
       quiet_.wait(false);
-      const std::scoped_lock guard(opening_);
-      if (ending_) return;
-      quiet_ = false;
-      bool stillQuiet = false;
+      std::array<SDL_AudioDeviceID, 2> closing{};
       {
-        const DeviceLock lock(device_);
-        stillQuiet = quietBlocks_ >= kQuietBlocks && !IsSounding();
+        const std::scoped_lock guard(opening_);
+        if (ending_) return;
+        quiet_ = false;
+        {
+          const DeviceLock lock(outputs_);
+          for (const Part part : kParts) {
+            Output& output = outputs_[part];
+            if (output.device == 0 || output.quietFrames < kQuietFrames || IsSounding(part)) continue;
+            closing[part] = std::exchange(output.device, 0);
+            for (const Part carried : kParts) {
+              if (carriers_[carried] == part) carriers_[carried] = carried;
+            }
+          }
+        }
+        // Paused, a device calls its mixer no more, so it can close once nothing waits for this lock.
+        for (const SDL_AudioDeviceID device : closing) {
+          if (device != 0) SDL_PauseAudioDevice(device, 1);
+        }
       }
-      if (stillQuiet) Close();
+      for (const SDL_AudioDeviceID device : closing) {
+        if (device != 0) SDL_CloseAudioDevice(device);
+      }
     }
   }
 
@@ -304,6 +363,7 @@ class DeviceSpeaker final : public Speaker {
     auto music = std::make_unique<Music>();
     music->decoder = SoundDecoder::Open(clip.GetSource(), error);
     const bool direct = music->decoder && Music::IsDirect(music->decoder->GetFormat());
+    if (direct) music->block.resize(kMusicBlockFrames * music->decoder->GetFormat().FrameBytes());
     if (music->decoder && !direct) music->converter = ConverterFrom(music->decoder->GetFormat());
     if (music->decoder && !direct && !music->converter) error = SDL_GetError();
     if (!direct && !music->converter) {
@@ -325,8 +385,11 @@ class DeviceSpeaker final : public Speaker {
 
   bool IsMusic(Voice voice) const { return music_ && voice == musicVoice_; }
 
-  /// Under the device's lock.
-  bool IsSounding() const { return music_ || std::ranges::any_of(channels_, &Channel::IsPlaying); }
+  /// Whether the device of `output` has something to play; under its lock.
+  bool IsSounding(Part output) const {
+    return (carriers_[kMusicPart] == output && music_) ||
+           (carriers_[kEffectsPart] == output && std::ranges::any_of(channels_, &Channel::IsPlaying));
+  }
 
   std::optional<size_t> ChannelOf(Voice voice) const {
     const auto found = std::ranges::find(channels_, voice, &Channel::voice);
@@ -334,58 +397,64 @@ class DeviceSpeaker final : public Speaker {
     return found - channels_.begin();
   }
 
-  /// On the device's thread.
-  static void Mix(void* self, Uint8* out, int bytes) { static_cast<DeviceSpeaker*>(self)->MixInto(out, bytes); }
+  /// On the thread of the device of `output`.
+  template <Part output>
+  static void Mix(void* self, Uint8* out, int bytes) {
+    static_cast<DeviceSpeaker*>(self)->MixInto(output, out, bytes);
+  }
 
-  void MixInto(Uint8* out, int bytes) {
-    const size_t count = bytes / sizeof(int16_t);
-    quietBlocks_ = IsSounding() ? 0 : quietBlocks_ + 1;
-    if (quietBlocks_ == kQuietBlocks) {
+  void MixInto(Part part, Uint8* out, int bytes) {
+    Output& output = outputs_[part];
+    const bool music = carriers_[kMusicPart] == part && music_;
+    const bool effects = carriers_[kEffectsPart] == part && std::ranges::any_of(channels_, &Channel::IsPlaying);
+    const int wasQuiet = output.quietFrames;
+    output.quietFrames = music || effects ? 0 : std::min(wasQuiet + bytes / 4, kQuietFrames);
+    if (wasQuiet < kQuietFrames && output.quietFrames == kQuietFrames) {
       quiet_ = true;
       quiet_.notify_one();
     }
     auto* samples = reinterpret_cast<int16_t*>(out);
-    if (std::ranges::none_of(channels_, &Channel::IsPlaying)) {
-      // The music alone, the lobby's usual block, goes straight to the device: there is nothing to add it to.
-      const int got = music_ ? music_->Read(out, bytes) : 0;
-      if (music_ && music_->volume < 1) {
+    if (!effects) {
+      // The music alone, the usual block, goes straight to the device: there is nothing to add it to.
+      const int got = music ? music_->Read(out, bytes) : 0;
+      if (music && music_->volume < 1) {
         for (int i = 0; i < got / 2; ++i) samples[i] = static_cast<int16_t>(music_->volume * samples[i]);
       }
       std::memset(out + got, 0, bytes - got);
       return;
     }
-    mixed_.assign(count, 0.0f);
+    const size_t count = bytes / sizeof(int16_t);
+    output.mixed.assign(count, 0.0f);
     for (Channel& channel : channels_) {
       for (size_t i = 0; i < count && channel.IsPlaying(); ++i) {
-        mixed_[i] += channel.volume * (*channel.samples)[channel.next];
+        output.mixed[i] += channel.volume * (*channel.samples)[channel.next];
         if (++channel.next == channel.samples->size() && channel.loop) channel.next = 0;
       }
     }
-    if (music_) {
-      musicSamples_.resize(count);
-      const int got = music_->Read(reinterpret_cast<Uint8*>(musicSamples_.data()), bytes);
-      for (int i = 0; i < got / 2; ++i) mixed_[i] += music_->volume * musicSamples_[i];
+    if (music) {
+      output.musicSamples.resize(count);
+      const int got = music_->Read(reinterpret_cast<Uint8*>(output.musicSamples.data()), bytes);
+      for (int i = 0; i < got / 2; ++i) output.mixed[i] += music_->volume * output.musicSamples[i];
     }
-    for (size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(std::clamp(mixed_[i], -32768.0f, 32767.0f));
+    for (size_t i = 0; i < count; ++i) {
+      samples[i] = static_cast<int16_t>(std::clamp(output.mixed[i], -32768.0f, 32767.0f));
+    }
   }
 
   /// Whether the machine has a sound device; unknown until the first sound.
   std::optional<bool> available_;
-  /// Opening and closing the device, and every call of the game, which may open it.
+  /// Opening and closing the devices, and every call of the game, which may open one.
   mutable std::mutex opening_;
-  /// 0 while closed.
-  SDL_AudioDeviceID device_ = 0;
+  Outputs outputs_{Output{.blockFrames = kMusicBlockFrames}, Output{.blockFrames = kEffectsBlockFrames}};
+  /// The output that plays each part: its own, unless that did not open.
+  std::array<Part, 2> carriers_{kMusicPart, kEffectsPart};
   bool warnedReopening_ = false;
   Voice lastVoice_ = 0;
   std::array<Channel, kChannels> channels_;
   std::map<std::shared_ptr<const SoundClip::Source>, std::shared_ptr<const Samples>> effects_;
   std::unique_ptr<Music> music_;
   Voice musicVoice_ = 0;
-  /// The device's thread's own, but for the closer's look under the device's lock.
-  std::vector<float> mixed_;
-  std::vector<int16_t> musicSamples_;
-  int quietBlocks_ = 0;
-  /// Set by the mixer once it has been quiet for long enough, and by the end.
+  /// Set by a mixer once it has been quiet for long enough, and by the end.
   std::atomic<bool> quiet_ = false;
   /// Under `opening_`.
   bool ending_ = false;
@@ -395,5 +464,14 @@ class DeviceSpeaker final : public Speaker {
 }  // namespace
 
 std::unique_ptr<Speaker> MakeDeviceSpeaker() { return std::make_unique<DeviceSpeaker>(); }
+
+void LeaveToTheSystem(std::unique_ptr<Speaker> speaker) {
+  auto* device = dynamic_cast<DeviceSpeaker*>(speaker.get());
+  if (!device) return;
+  device->Leave();
+  // Reachable to the end, so that it is not taken for a leak.
+  static auto* const left = new std::vector<std::unique_ptr<Speaker>>();
+  left->push_back(std::move(speaker));
+}
 
 }  // namespace zedivi::inline engine

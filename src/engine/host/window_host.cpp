@@ -81,7 +81,10 @@ bool MayOpenUrl(std::string_view url) {
 }
 
 WindowHost::WindowHost(HostSettings settings, const std::string& title)
-    : Host(std::move(settings)), library_(SDL_Quit), window_(nullptr, SDL_DestroyWindow) {
+    : Host(std::move(settings)),
+      // The sound devices are left open for the system to close with the process (see `LeaveToTheSystem`).
+      library_([] { SDL_QuitSubSystem(SDL_WasInit(0) & ~SDL_INIT_AUDIO); }),
+      window_(nullptr, SDL_DestroyWindow) {
   // Decoded pictures go back to the system when freed, in place of leaving holes in the heap.
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -109,7 +112,7 @@ WindowHost::WindowHost(HostSettings settings, const std::string& title)
   wakeEvent_ = SDL_RegisterEvents(1);
 }
 
-WindowHost::~WindowHost() = default;
+WindowHost::~WindowHost() { LeaveToTheSystem(std::move(speaker_)); }
 
 void WindowHost::Run(Application& application, const Action& start) {
   TheInput();

@@ -41,7 +41,7 @@ class LobbyStartAnswer {
 struct ILobbyStartAnswerStream : virtual IObservable<LobbyStartAnswer> {};
 
 /// The announcements that the lobby's start shows one after the other before the variants' choice, each a feature's.
-enum class LobbyAnnouncement { EventResult, LeagueResult };
+enum class LobbyAnnouncement { EventResult, LeagueResult, GrandSlamResult };
 
 /// Each announcement as the start comes to it. The start waits until its feature calls `ILobbyStart::AnnouncementOver`.
 struct ILobbyAnnouncementStream : virtual IObservable<LobbyAnnouncement> {};
@@ -60,6 +60,57 @@ struct ILobbyRooms {
   virtual ~ILobbyRooms() = default;
   /// The rooms of the classic Zedivi, as the variants' choice shows them.
   virtual void ShowZediviRooms() = 0;
+};
+
+/// What the lobby's start asks the features to fetch, as it comes to each.
+enum class LobbyStartRequest { ReceivedGifts, GiftUsers, News };
+
+/// Each request of the lobby's start.
+struct ILobbyStartRequestStream : virtual IObservable<LobbyStartRequest> {};
+
+/// The private rooms that a friend's invitation leads to.
+struct ILobbyPrivateRooms {
+  virtual ~ILobbyPrivateRooms() = default;
+  /// Selects the room's configuration, when the lobby knows it, and asks for a seat in the room.
+  virtual void JoinPrivateRoom(int roomConfigId, const std::string& roomId) = 0;
+};
+
+/// What the features tell the variants' choice.
+struct ILobbyGameChoice {
+  virtual ~ILobbyGameChoice() = default;
+  /// The count of friends' invitations that wait, which the choice tells of while it is shown.
+  virtual void OnGameInvitationsCount(int count) = 0;
+};
+
+/// What the notification that launched the game opens, once the lobby is online.
+enum class PushOpening { DailyBonus, FreeGift, FriendRequest, MessageCenter, WheelOfFortune, GameInvitations };
+
+/// Each opening that a notification asks for.
+struct IPushOpeningStream : virtual IObservable<PushOpening> {};
+
+/// The lobby's question for the permission to post notifications, asked at the moments that it chooses.
+struct IPushNotificationPermission {
+  virtual ~IPushNotificationPermission() = default;
+  virtual void CheckPushNotificationPermission() = 0;
+};
+
+/// The links inside the game, which the lobby's links open.
+struct IInGameLinks {
+  virtual ~IInGameLinks() = default;
+  /// Opens a web address, or the screen that a path such as "/play/coinche" names.
+  virtual void CheckInGameLink(const std::string& link) = 0;
+};
+
+/// The partners that a feature may offer to sign in with instead.
+enum class SignInPartner { Facebook, Google, Apple };
+
+/// What the features ask of the sign-in.
+struct IPartnerSignIn {
+  virtual ~IPartnerSignIn() = default;
+  /// Whether the game offers the partner's sign-in on this device.
+  virtual bool IsOffered(SignInPartner partner) const = 0;
+  /// Signs in with the partner instead, which starts the game again.
+  virtual void ConnectWith(SignInPartner partner) = 0;
 };
 
 /// The help's sections, which the sign-in's account services open.

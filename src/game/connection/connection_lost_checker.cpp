@@ -64,14 +64,20 @@ void ConnectionLostCheckerScript::SendClientPing() {
 void ConnectionLostCheckerScript::WarnOfSilence() {
   suspicious_ = true;
   if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) return;
-  popupErrorConnectionIssue->AddOnCloseFunction(*this, [this] { OnHideSuspiciousPopupCallback(); }, true);
-  popupManager_->ShowPopup(*popupErrorConnectionIssue);
+  WarnUntilClosed().Forget(*this);
   OnConnectionBecomeSuspicious.Invoke();
+}
+
+Task<> ConnectionLostCheckerScript::WarnUntilClosed() {
+  const int warning = ++warnings_;
+  const ui::PopupAnswer answer = co_await popupManager_->Ask(*popupErrorConnectionIssue, Token());
+  // A warning that the server's word or the loss took back was not closed by the player.
+  if (answer == ui::PopupAnswer::Closed && warning == warnings_) OnHideSuspiciousPopupCallback();
 }
 
 void ConnectionLostCheckerScript::WithdrawWarning() {
   suspicious_ = false;
-  popupErrorConnectionIssue->RemoveCloseFunction();
+  ++warnings_;
   if (popupManager_->IsPopupShowing(*popupErrorConnectionIssue)) {
     popupManager_->BackFromCurrentPopup();
   } else if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) {
@@ -98,13 +104,19 @@ void ConnectionLostCheckerScript::InformConnectionLost() {
   StopChecking();
   if (maintenanceDetected_) return;
 
-  popupErrorConnectionIssue->RemoveCloseFunction();
-  popupErrorConnectionLost->AddOnCloseFunction(*this, [this] { OnHidePopupCallback(); }, true);
+  ++warnings_;
   if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) {
     popupManager_->CancelPopup(*popupErrorConnectionIssue);
   }
   inputDisablerScript->SetForceEnabled(true);
-  popupManager_->ShowPopup(*popupErrorConnectionLost);
+  // Told twice, the loss restarts once.
+  if (!popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionLost)) RestartOnceClosed().Forget(*this);
+}
+
+Task<> ConnectionLostCheckerScript::RestartOnceClosed() {
+  if (co_await popupManager_->Ask(*popupErrorConnectionLost, Token()) == ui::PopupAnswer::Closed) {
+    OnHidePopupCallback();
+  }
 }
 
 void ConnectionLostCheckerScript::OnHidePopupCallback() {

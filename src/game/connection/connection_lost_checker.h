@@ -57,7 +57,9 @@ class ConnectionLostCheckerScript final : public Component {
   void WarnOfSilence();
   void WithdrawWarning();
   void GiveUp();
+  Task<> WarnUntilClosed();
   void OnHideSuspiciousPopupCallback();
+  Task<> RestartOnceClosed();
   void OnHidePopupCallback();
 
   Inject<signin::IChangeLoginController> changeLoginController_;
@@ -69,6 +71,8 @@ class ConnectionLostCheckerScript final : public Component {
   bool connectionDefinitivelyLost_ = false;
   bool playerExit_ = false;
   bool maintenanceDetected_ = false;
+  /// Counts the warnings shown and taken back: only the player's close of the latest one resets the watch.
+  int warnings_ = 0;
   Lifetime checking_;
 };
 

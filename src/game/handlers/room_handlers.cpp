@@ -204,13 +204,18 @@ class ErrorServerMessageActionScript final : public TableHandler<ErrorServerMess
   }
 };
 
+/// Without a result there is nothing left to do at the table once the error's popup has gone.
+Task<> QuitOnceClosed(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<GameLogicScript> game) {
+  if (co_await popups->Ask(*popup, game->Token()) == ui::PopupAnswer::Closed) game->UIQuitClicked();
+}
+
 void AddErrorNotices(Node& node, GameLogicScript& game, ui::PopupManager& popups) {
   constexpr auto kError = ui::TypePopup::Error;
   auto& noStats = AddHandler<EndGameStatsErrorActionHandlerScript>(node, *game.messenger);
   noStats.EndGameErrorPopup = ui::AddNotice(node, "POPUP_END_GAME_ERROR_TITLE", "POPUP_END_GAME_ERROR_DESC", kError);
-  noStats.OnEndGameError.Connect(popups, &ui::PopupManager::ShowPopup);
-  // Without a result there is nothing left to do at the table.
-  noStats.EndGameErrorPopup->onClose.Connect(game, [&game] { game.UIQuitClicked(); });
+  noStats.OnEndGameError.Connect(game, [&game, &popups](ui::PopupConfig& popup) {
+    if (!popups.IsPopupWaitingOrShowing(popup)) QuitOnceClosed(popups, popup, game).Forget(game);
+  });
 
   auto& error = AddHandler<ErrorServerMessageActionScript>(node, *game.messenger);
   error.InBackgroundDisconnectedErrorPopup =

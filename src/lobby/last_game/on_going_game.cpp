@@ -50,8 +50,6 @@ void OnGoingGameManagerScript::TryToShowOnGoingGamePopup() {
   if (!currentMessage_) return LogError("Trying to Show On Going Game Popup, but currentMessage is null !");
   if (!IsUnanswered()) return;
   LogDebug("TryToShowOnGoingGamePopup");
-  popupConfig->AddOnAnswer(*this, [this](bool answer) { ShowOnGoingGamePopupAnswerHandler(answer); });
-  popupConfig->AddOnBackFunction(*this, [this] { ShowOnGoingGamePopupAnswerHandler(false); }, true);
   onWantToShowOnGoingGamePopup.Invoke(*popupConfig);
 }
 
@@ -60,9 +58,6 @@ void OnGoingGameManagerScript::ShowOnGoingGamePopupAnswerHandler(bool answer) {
   if (!IsUnanswered()) return;
   LogDebug("ShowOnGoingGamePopupAnswerHandler : {0}", answer);
   popupAnswer_ = answer;
-  // The back key answers at once; the popup must not answer again as it goes.
-  popupConfig->RemoveOnAnswer();
-  popupConfig->RemoveBackFunction();
   (answer ? yesToOnGoingGamePopupAnswered : noToOnGoingGamePopupAnswered).Invoke();
 }
 

@@ -140,8 +140,16 @@ void DeeplinkManagerScript::SaveAndShow(ClaimKind kind, const std::string& postI
 }
 
 void DeeplinkManagerScript::ShowSaved(ui::PopupConfig& popup, const std::string& key) {
-  popup.AddOnCloseFunction(*this, [this, key] { RemoveSavedDeepLink(std::string(key)); }, true);
-  showPopup.Invoke(popup);
+  // A popup shown again for another result, while it is up, closes for that result alone.
+  const bool asked = closeKeys_.contains(&popup);
+  closeKeys_[&popup] = key;
+  if (!asked) RemoveOnceClosed(popup).Forget(*this);
+}
+
+Task<> DeeplinkManagerScript::RemoveOnceClosed(Ref<ui::PopupConfig> popup) {
+  const ui::PopupAnswer answer = co_await popupManager_->Ask(*popup, Token());
+  const auto key = closeKeys_.extract(popup.Get());
+  if (answer == ui::PopupAnswer::Closed && key) RemoveSavedDeepLink(key.mapped());
 }
 
 void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
@@ -150,21 +158,10 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
   if (!match) return;
   const std::string first = match->Group("first"), second = match->Group("second");
 
-  const std::pair<const char*, const Event<>*> screens[] = {{"messagecenter", &showMysteryGift},
-                                                            {"mysterygifts", &showMysteryGift},
-                                                            {"earn-free-chips", &showEarnFreeChips},
-                                                            {"game-invites", &showGameInvitations}};
-  for (const auto& [word, screen] : screens) {
-    if (first == word) return screen->Invoke();
-  }
   if (host_->OpenLink(first, second)) return;
   if (first == "play") {
     if (second.empty() || second == "zedivi") return showGameRoomZedivi.Invoke();
     second == "coinche" ? showGameRoomCoinche.Invoke() : LogError("Unknow in game link play/{0}", second);
-  } else if (first == "friends") {
-    // The friends' own tab of the profile.
-    if (second.empty()) return (void)host_->OpenLink("profile-friends", "");
-    second == "invite" ? showFriendsInvite.Invoke() : LogError("Unknown ingamelink friends/{0}", second);
   } else if (first == "leagues") {
     // The leagues listen to their word while the scene has them.
     LogError("DeeplinkManager error, no requestShowLeagueUISetter");

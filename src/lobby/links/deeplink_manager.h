@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include "foundation/result/result.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "lobby/links/claim_results.h"
 #include "lobby/start/launch_prompts.h"
 #include "social/gift_services.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "users/profile_requests.h"
 
@@ -15,16 +19,16 @@ namespace zedivi::lobby {
 
 /// Keeps the links that arrive until the player is signed in, and acts on each once in a run. A claim's result is shown
 /// again, in any later lobby, until its popup has been closed.
-class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepLinkChecker> {
+class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepLinkChecker, IInGameLinks> {
  public:
   bool CheckDeepLink() override { return LaunchSavedUnfinishedOrNewDeepLink(); }
   void InformConnectionLost() { connectionLost_ = true; }
-  /// Opens a web address, or the screen that a path such as "/play/coinche" names.
-  void CheckInGameLink(const std::string& link);
+  /// Opens a web address, or the screen that a path such as "/play/coinche" names: its first word's, when a feature
+  /// registered it with the host.
+  void CheckInGameLink(const std::string& link) override;
 
   Ref<ui::PopupConfig> saveEmailPopup;
-  Event<> showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips;
-  Event<> showGameInvitations;
+  Event<> showGameRoomZedivi, showGameRoomCoinche;
   /// With the name of a help section.
   Event<std::string> showHelpshift;
 
@@ -41,12 +45,16 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Task<> HandleDudeRivok(std::string duderivoId);
   void SaveAndShow(ClaimKind kind, const std::string& postId, const std::optional<social::DudeRivokAnswer>& answer);
   void ShowSaved(ui::PopupConfig& popup, const std::string& key);
+  Task<> RemoveOnceClosed(Ref<ui::PopupConfig> popup);
 
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
   Inject<social::ILinkGiftsService> webservice_;
   /// Where the features register the links that lead to their screens.
   Inject<ui::ScreenHost> host_;
+  Inject<ui::IPopupManager> popupManager_;
+  /// The result that each popup being asked stands for: its close forgets that one.
+  std::map<const ui::PopupConfig*, std::string> closeKeys_;
   bool connectionLost_ = false;
 };
 

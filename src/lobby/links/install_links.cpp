@@ -6,6 +6,8 @@
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/links/push_actions.h"
 #include "lobby/lobby_parts.h"
+#include "lobby/start/lobby_announcements.h"
+#include "lobby/start/private_rooms.h"
 #include "protocol/model/game_type.h"
 #include "signin/account/support.h"
 
@@ -51,20 +53,47 @@ void AddDeepLinks(LobbyParts& parts) {
   });
 }
 
+/// The features hear what each notification opens through the scene's `IPushOpeningStream`.
 void AddPushActions(LobbyParts& parts) {
   using Challenge = CheckForDudeRivokedWhenPushNotificationWasClickedScript;
   auto& launched = parts.pushHandler->onApplicationLaunchedPushEvent;
-  const auto listen = [&]<class Opener>(void (Opener::*handler)(const web::PushTaveloDataBase&) const) {
-    launched.Connect(parts.root.Add<Opener>(), handler);
+  auto& openings = parts.root.Context().Resolve<PushOpeningStream>();
+  const auto listen = [&]<class Opener>(void (Opener::*handler)(const web::PushTaveloDataBase&) const,
+                                        Event<> Opener::* opened, PushOpening opening) {
+    auto& opener = parts.root.Add<Opener>();
+    launched.Connect(opener, handler);
+    (opener.*opened).Connect(opener, [&openings, opening] { openings.OnNext(opening); });
   };
-  listen(&CheckForDailyBonusClickedWhenPushNotifWasClickedScript::CheckForDailyBonusClickedWhenPushNotifWasClicked);
-  listen(&CheckForFreeGiftClickedWhenPushNotifWasClickedScript::CheckForFreeGiftClickedWhenPushNotifWasClicked);
-  listen(
-      &CheckForFriendRequestClickedWhenPushNotifWasClickedScript::CheckForFriendRequestClickedWhenPushNotifWasClicked);
-  listen(&CheckForMessageCenterRequestWhenPushNotifWasClickedScript::CheckForDailyBonusClickedWhenPushNotifWasClicked);
-  listen(&CheckForWheelOfFortuneClickedWhenPushNotifWasClickedScript::
-             CheckForWheelOfFortuneClickedWhenPushNotifWasClicked);
+  using DailyBonus = CheckForDailyBonusClickedWhenPushNotifWasClickedScript;
+  using FreeGift = CheckForFreeGiftClickedWhenPushNotifWasClickedScript;
+  using FriendRequest = CheckForFriendRequestClickedWhenPushNotifWasClickedScript;
+  using MessageCenter = CheckForMessageCenterRequestWhenPushNotifWasClickedScript;
+  using WheelOfFortune = CheckForWheelOfFortuneClickedWhenPushNotifWasClickedScript;
+  listen(&DailyBonus::CheckForDailyBonusClickedWhenPushNotifWasClicked, &DailyBonus::OnAppOpenedWithDailyBonus,
+         PushOpening::DailyBonus);
+  listen(&FreeGift::CheckForFreeGiftClickedWhenPushNotifWasClicked, &FreeGift::OnAppOpenedWithFreeGift,
+         PushOpening::FreeGift);
+  listen(&FriendRequest::CheckForFriendRequestClickedWhenPushNotifWasClicked,
+         &FriendRequest::onAppOpenedWithFriendRequest, PushOpening::FriendRequest);
+  listen(&MessageCenter::CheckForDailyBonusClickedWhenPushNotifWasClicked, &MessageCenter::OnAppOpenedMessageCenter,
+         PushOpening::MessageCenter);
+  listen(&WheelOfFortune::CheckForWheelOfFortuneClickedWhenPushNotifWasClicked,
+         &WheelOfFortune::OnAppOpenedWithWheelOfFortune, PushOpening::WheelOfFortune);
   launched.Connect(AddClaimant<Challenge>(parts), &Challenge::CheckForDudeRivokedWhenPushNotificationWasClicked);
+
+  // A friend's invitation joins its room, with the spinner as the invitations' own join shows it; several stacked
+  // open the invitations.
+  auto& invitation = parts.root.Add<StartGameWhenPushInvitationWasClickedScript>();
+  invitation.lobbyScript = parts.logic;
+  launched.Connect(invitation,
+                   &StartGameWhenPushInvitationWasClickedScript::TryToStartGameWhenPushInvitationWasClicked);
+  invitation.openFriendInvitationPanel.Connect(invitation,
+                                               [&openings] { openings.OnNext(PushOpening::GameInvitations); });
+  invitation.OnGameInvitationAccepted.Connect(
+      invitation, [rooms = parts.privateRooms, spinner = parts.spinnerTopMost](const std::string& roomId) {
+        spinner->ShowSpinner(true);
+        rooms->Join(roomId);
+      });
 }
 
 }  // namespace

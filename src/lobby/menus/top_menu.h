@@ -43,7 +43,7 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   void GoToGift() const { goToGift.Invoke(); }
   void GoToShop() const { goToShop.Invoke(); }
   /// The count of messages on the gifts button, hidden unless above 0.
-  void SetGiftsNumber(int n);
+  void SetGiftsNumber(int n) override;
   void DecreaseMessagesNumber(int d) { SetGiftsNumber(nbMessages_ - d); }
   void IncreaseCriticalAnimationCount() const { increaseCriticalAnimationCount.Invoke(); }
   void DecreaseCriticalAnimationCount() const { decreaseCriticalAnimationCount.Invoke(); }
@@ -53,6 +53,7 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   Event<>& GoToShopEvent() override { return goToShop; }
   /// A feature's button, before the gifts' one.
   ui::KitButton& AddButton(const ui::TopBarEntry& entry) override;
+  Event<>& GiftsClicked() override { return goToGift; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<ui::UserAvatarExposer> playerAvatar;

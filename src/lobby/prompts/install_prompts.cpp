@@ -38,6 +38,7 @@ void AddIncentiveLogin(LobbyParts& parts) {
 void AddPushPermission(LobbyParts& parts) {
   Node& root = parts.root;
   auto& check = root.Add<CheckPushNotificationPermissionScript>();
+  root.Context().BindInstance(check);
   check.onEnableCheck = false;
   check.popupManager = parts.popups;
   check.popupModalConfigIOS = ui::AddQuestion(root, "POPUP_PUSH_PERMISSION_DESC", "COMMON_LATER", "COMMON_YES");

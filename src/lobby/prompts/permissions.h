@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "ui/popups/popup_manager.h"
 
 // Each permission is explained by a popup of the game's own before the system is asked.
@@ -9,12 +10,12 @@
 namespace zedivi::lobby {
 
 /// Asks each player until they accept, and skips some chances after a refusal.
-class CheckPushNotificationPermissionScript final : public Component {
+class CheckPushNotificationPermissionScript final : public Component, public Implements<IPushNotificationPermission> {
  public:
   static constexpr char PushPermissionPatternYes[] = "AndroidPushPermissionValidated_{0}";
   static constexpr char PushPermissionPatternCount[] = "AndroidPushPermissionCount_{0}";
 
-  void CheckPushNotificationPermission();
+  void CheckPushNotificationPermission() override;
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<ui::PopupManager> popupManager;

@@ -146,6 +146,11 @@ void RoomsScreenScript::HandleOnRoomConfigsReceived() {
   if (canvas) canvas->HandleOnRoomConfigsReceived();
 }
 
+void RoomsScreenScript::MyInitialize() {
+  grandSlams_->Subscribe(
+      *this, [this](const std::shared_ptr<progression::GrandSlamInformation>& info) { ReceiveGrandSlamInfo(*info); });
+}
+
 void RoomsScreenScript::ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info) {
   if (canvas) return canvas->ReceiveGrandSlamInfo(info);
   grandSlam_ = info;

@@ -9,6 +9,7 @@
 #include "foundation/components/component_disposable.h"
 #include "lobby/rooms/game_mode.h"
 #include "lobby/rooms/room_list.h"
+#include "progression/grand_slam/grand_slam_streams.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 
@@ -74,7 +75,8 @@ class CanvasRoomsScript final : public ComponentDisposable {
 };
 
 /// The rooms' screen as the lobby holds it from its start. The screen is built at its first showing; until then, what
-/// the lobby tells it is kept (the Grand Slam's information) or has no use (it lays out the rooms as it shows).
+/// it hears is kept (the Grand Slam's information, from the Grand Slam) or has no use (it lays out the rooms as it
+/// shows).
 class RoomsScreenScript final : public Component {
  public:
   void HandleOnModeShowSet();
@@ -96,6 +98,9 @@ class RoomsScreenScript final : public Component {
  private:
   friend void BuildRoomsCanvas(Node& root, RoomsScreenScript& screen, GameModeScript& gameMode,
                                LobbyLogicScript& logic);
+  void MyInitialize() override;
+
+  Inject<progression::ICurrentGrandSlamInfoStream> grandSlams_;
   std::optional<progression::GrandSlamInformation> grandSlam_;
 };
 

@@ -10,6 +10,7 @@
 #include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "protocol/model/game_type.h"
+#include "shell/tutorial/tutorial_contracts.h"
 
 namespace zedivi::lobby {
 
@@ -75,7 +76,7 @@ class GameModeScript final : public Component, public Implements<ILobbyRooms> {
   bool allTrumpOffered_ = false;
 };
 
-struct IDisplayGameModeStream : virtual IObservable<protocol::GameVariant> {};
+using shell::IDisplayGameModeStream;
 
 /// Each variant whose rooms are about to show.
 class DisplayGameModeStream final : public AbstractHotStream<protocol::GameVariant, IDisplayGameModeStream> {

@@ -3,16 +3,21 @@
 #include "animbind/game_mode_panel_controller.h"
 #include "engine/async/task.h"
 #include "foundation/sound/sound_manager_script.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "lobby/rooms/game_mode.h"
 
 namespace zedivi::lobby {
 
 /// The screen of the variants' tiles: it plays the choice, then hands over to the rooms.
-class CanvasGameModelPanelScript final : public Component {
+class CanvasGameModelPanelScript final : public Component, public Implements<ILobbyGameChoice> {
  public:
   void OnGameModeShowSet();
   void ToGameRooms() const { ToGameRoomEvent.Invoke(); }
   void OnGameInvitationsAvailable(int nb);
+  /// Passed on only while the choice is shown; the invitations tell each new count.
+  void OnGameInvitationsCount(int count) override {
+    if (GameModeAnimator->IsActiveAndEnabled()) OnGameInvitationsAvailable(count);
+  }
   void OnOfflineZediviClicked() { animatorReceiver->OfflineZediviClickedSetTrue(); }
   void OnOfflineCoincheClicked() { animatorReceiver->OfflineCoincheClickedSetTrue(); }
 

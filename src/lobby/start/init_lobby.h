@@ -36,12 +36,7 @@ struct InitLobby {
 
   using LeagueConfig = progression::InitLobbyLeagueConfig;
 
-  struct GrandSlamResult {
-    bool ra = false;  ///< A result is available.
-    int gsid = 0;
-
-    void Fields(auto& field) { field("ra", ra)("gsid", gsid); }
-  };
+  using GrandSlamResult = progression::InitLobbyGrandSlamResult;
 
   /// The toasts that tell of a friend coming online.
   struct OnlineFriendNotification {

@@ -3,7 +3,9 @@
 #include "game/connection/connection_scripts.h"
 #include "game/connection/room_scripts.h"
 #include "game/connection/step_limits.h"
+#include "game/friend_requests.h"
 #include "lobby/lobby_parts.h"
+#include "lobby/start/private_rooms.h"
 #include "net/dispatcher_scripts.h"
 #include "net/messengers.h"
 #include "progression/grand_slam/grand_slam_popup.h"
@@ -159,6 +161,19 @@ void AddRoomAssignment(LobbyParts& parts) {
     rooms->GoToGame();
   });
   leadsToTable(AddFor<CreatePrivateGameRoomOKMessageActionHandlerScript>(node, LobbyMessenger()));
+
+  auto& privateRooms = node.Add<PrivateRoomsScript>();
+  privateRooms.logic = parts.logic;
+  privateRooms.configureGameServer = parts.configureGameServer;
+  privateRooms.request = AddFor<JoinPrivateGameRoomRequestActionScript>(node, LobbyMessenger());
+  parts.root.Context().BindInstance(privateRooms);
+  parts.privateRooms = privateRooms;
+}
+
+/// The friends who come online, for the toast that tells of them.
+void AddFriendsOnline(LobbyParts& parts) {
+  auto& online = AddFor<FriendBecomeOnlineNotificationMessageActionHandlerScript>(*parts.network, LobbyMessenger());
+  parts.root.Context().BindInstance(online);
 }
 
 void AddRefusals(LobbyParts& parts, ConnectionScript& connection) {
@@ -172,10 +187,14 @@ void AddRefusals(LobbyParts& parts, ConnectionScript& connection) {
     if (refusal.ErrorCode != Const::NotEnoughChips) return errors.HandleError(refusal);
     // The balance on screen was out of date.
     logic->GetCurrentUserChipsAmmount();
-    logic->notEnoughChipsPopup->AddOnCloseFunction(*logic, [logic] { logic->OnNotEnoughChipsPopupClosed(); }, true);
-    logic->ShowPopupEvent.Invoke(*logic->notEnoughChipsPopup);
+    logic->ShowNotEnoughChipsPopup();
   };
   OnMessage<protocol::JoinGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
+  // The Grand Slam's popup, once built, no longer leads to the table.
+  OnMessage<protocol::JoinGameRoomKO>(node, LobbyMessenger()).Connect(errors, [&root = parts.root](const auto&) {
+    const auto* panel = root.Context().TryResolve<progression::GrandSlamPopupPanel>();
+    if (auto* grandSlam = panel ? panel->IfBuilt() : nullptr) grandSlam->JoinRefused();
+  });
   OnMessage<protocol::CreatePrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
   OnMessage<protocol::JoinPrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
 
@@ -200,6 +219,7 @@ void InstallLobbyNetwork(LobbyParts& parts) {
   WireReconnection(parts, handshake, AddRoomList(parts));
   AddRoomAssignment(parts);
   AddRefusals(parts, handshake.connection);
+  AddFriendsOnline(parts);
 }
 
 }  // namespace zedivi::lobby

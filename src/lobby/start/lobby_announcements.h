@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "lobby/start/lobby_logic_script.h"
@@ -14,10 +16,39 @@ class LobbyAnnouncementStream final : public AbstractBasicStream<LobbyAnnounceme
         .Map(as(LobbyAnnouncement::EventResult))
         .Merge(logic_->RequestLeagueResultEvent.Observe().Map(
             [](users::LeagueId) { return LobbyAnnouncement::LeagueResult; }))
+        .Merge(logic_->OnGrandSlamResult.Observe().Map(
+            [](const std::tuple<int, int>&) { return LobbyAnnouncement::GrandSlamResult; }))
         .Share();
   }
 
   Inject<LobbyLogicScript> logic_;
 };
+
+/// The start's requests to the features, as its logic comes to each.
+class LobbyStartRequestStream final : public AbstractBasicStream<LobbyStartRequest, ILobbyStartRequestStream> {
+  Observable<LobbyStartRequest> Describe() override {
+    const auto as = [](LobbyStartRequest request) { return [request](Unit) { return request; }; };
+    return logic_->RequestReceivedGiftEvent.Observe()
+        .Map(as(LobbyStartRequest::ReceivedGifts))
+        .Merge(logic_->RequestGiftUser.Observe().Map(as(LobbyStartRequest::GiftUsers)))
+        .Merge(logic_->requestDiary.Observe().Map(as(LobbyStartRequest::News)))
+        .Share();
+  }
+
+  Inject<LobbyLogicScript> logic_;
+};
+
+/// The friends' invitations that each fetch of the missions brings.
+class GameInvitationsReceivedStream final
+    : public AbstractBasicStream<std::vector<social::GameInvitationData>, social::IGameInvitationsReceivedStream> {
+  Observable<std::vector<social::GameInvitationData>> Describe() override {
+    return logic_->gameInvitationsReceived.Observe().Share();
+  }
+
+  Inject<LobbyLogicScript> logic_;
+};
+
+/// What the notification that launched the game opens, fed by the lobby's checks of it.
+class PushOpeningStream final : public SubjectStream<PushOpening, IPushOpeningStream> {};
 
 }  // namespace zedivi::lobby

@@ -21,6 +21,9 @@ void LobbyInstaller::InstallBindings(Container& container) {
   BindStream<InitLobbyAnswerStream>(container);
   BindStream<LobbyStartAnswerStream>(container);
   BindStream<LobbyAnnouncementStream>(container);
+  BindStream<LobbyStartRequestStream>(container);
+  BindStream<GameInvitationsReceivedStream>(container);
+  container.Bind<PushOpeningStream>();
   BindController<SafeAreaProviderController>(container);
   BindController<ChipsAmountController>(container);
   container.Bind<analytics::AdjustTackEventsService>().Lazy();

@@ -47,8 +47,20 @@ void LobbyLogicScript::OnRoomConfigClicked() {
   } else if (room.BuyIn <= chips) {
     onRoomSelectedAndValidated_.OnNext(room);
   } else {
-    notEnoughChipsPopup->AddOnCloseFunction(*this, [this] { OnNotEnoughChipsPopupClosed(); }, true);
-    ShowPopupEvent.Invoke(*notEnoughChipsPopup);
+    ShowNotEnoughChipsPopup();
+  }
+}
+
+void LobbyLogicScript::ShowNotEnoughChipsPopup() {
+  // Asked again while it is up, it leads to the shop once.
+  if (popupManager_ && !popupManager_->IsPopupWaitingOrShowing(*notEnoughChipsPopup)) {
+    ShopOnceNotEnoughChipsClosed().Forget(*this);
+  }
+}
+
+Task<> LobbyLogicScript::ShopOnceNotEnoughChipsClosed() {
+  if (co_await popupManager_->Ask(*notEnoughChipsPopup, Token()) == ui::PopupAnswer::Closed) {
+    OnNotEnoughChipsPopupClosed();
   }
 }
 
@@ -59,6 +71,8 @@ Result<GameRoomConfig5, ArgumentOutOfRangeException> LobbyLogicScript::GetRoomCo
   }
   return Found::Err({"index", {}, fmt::format("Impossible to find grand slam room id for variant {0}", variantId)});
 }
+
+void LobbyLogicScript::RefreshRooms() { gameModeScript_->AskForRoomsConfigRefresh.Invoke(); }
 
 const GameRoomConfig5* LobbyLogicScript::FindRoom(int roomConfigId) const {
   const auto room = std::ranges::find(RoomConfigs, roomConfigId, &GameRoomConfig5::RoomConfigId);

@@ -16,6 +16,7 @@
 #include "lobby/start/launch_prompts.h"
 #include "lobby/start/lobby_streams.h"
 #include "lobby/start/missions.h"
+#include "progression/grand_slam/grand_slam_contracts.h"
 #include "shop/chips/shop_chips.h"
 #include "shop/iap_initialized.h"
 #include "shop/incentive/shop_incentive.h"
@@ -56,10 +57,10 @@ class RefreshLobbyTimeoutScript;
 
 /// The lobby's main component. The states of the lobby's graph call it, and it answers through the graph's parameters;
 /// afterwards it checks the room that the player picks.
-class LobbyLogicScript final
-    : public ComponentDisposable,
-      public game::IRoomConfigsHolder,
-      public Implements<IInterstitialConfigStream, ads::IRoomChoice, ads::ILobbyAdsInfo, ILobbyStart> {
+class LobbyLogicScript final : public ComponentDisposable,
+                               public game::IRoomConfigsHolder,
+                               public Implements<IInterstitialConfigStream, ads::IRoomChoice, ads::ILobbyAdsInfo,
+                                                 ILobbyStart, progression::IGrandSlamRooms> {
  public:
   using GameEventInformationEvent = Event<progression::GameEventInformation>;
   using GrandSlamInformationEvent = Event<progression::GrandSlamInformation>;
@@ -94,10 +95,18 @@ class LobbyLogicScript final
   void OnSetSeletectedRoomConfig(const protocol::GameRoomConfig5& selectedRoom, int roomType);
   /// Checks the selected room's lock and buy-in.
   void OnRoomConfigClicked();
+  /// The popup of a room beyond the balance, whose close opens the shop.
+  void ShowNotEnoughChipsPopup();
   void OnNotEnoughChipsPopupClosed() const { GoToShop.Invoke(); }
   /// Nothing more stands between the validated room and the table.
   void CallConfirmRoom() override { ConfirmVanishRoom.Invoke(); }
-  Result<protocol::GameRoomConfig5, ArgumentOutOfRangeException> GetRoomConfigGrandSlam(int variantId) const;
+  Result<protocol::GameRoomConfig5, ArgumentOutOfRangeException> GetRoomConfigGrandSlam(int variantId) const override;
+  const std::vector<protocol::GameRoomConfig5>& CurrentRoomConfigs() const override { return RoomConfigs; }
+  void SelectRoom(const protocol::GameRoomConfig5& room) override { OnSetSeletectedRoomConfig(room, 0); }
+  void RefreshRooms() override;
+  ui::PopupConfig& RoomUnavailablePopup() override { return *roomUnavailablePopup; }
+  ui::PopupConfig& NotEnoughChipsPopup() override { return *notEnoughChipsPopup; }
+  Event<int>& GrandSlamRoomClicked() override { return grandSlamRoomClicked; }
   const IObservable<protocol::GameRoomConfig5>& OnRoomSelectedAndValidated() override {
     return onRoomSelectedAndValidated_;
   }
@@ -167,6 +176,7 @@ class LobbyLogicScript final
   void SetChips(int chips);
 
   Task<> RequestMissionContents();
+  Task<> ShopOnceNotEnoughChipsClosed();
   const protocol::GameRoomConfig5* FindRoom(int roomConfigId) const;
   void MenuToGoAfterInit();
   void MenuToGoAfterLoading();

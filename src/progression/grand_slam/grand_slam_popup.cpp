@@ -61,13 +61,6 @@ void GrandSlamParticipationScript::Show(const GrandSlamInformation& info, int va
   GetNode().SetActive(true);
 }
 
-void GrandSlamSummaryScript::OnStart() {
-  for (ui::PopupConfig* notice : {newHighscorePopup.Get(), renewTicketPopup.Get()}) {
-    notice->AddOnCloseFunction(*this, [this] { CheckPopupsToShow(); }, false);
-    notice->AddOnBackFunction(*this, [this] { CheckPopupsToShow(); }, false);
-  }
-}
-
 void GrandSlamSummaryScript::Show(const GrandSlamInformation& info, int variantId) {
   variantIcon->SetSprite(grandSlamIconRepositoryScript_->GetVariantIcon(variantId, IsEnglish()));
   variantBackground->SetColor(grandSlamLobbyRepositoryScript_->GetPlayButtonBackgroundColor1(variantId));
@@ -129,14 +122,20 @@ void GrandSlamSummaryScript::Show(const GrandSlamInformation& info, int variantI
   GetNode().SetActive(true);
 }
 
-void GrandSlamSummaryScript::CheckPopupsToShow() { StartRoutine(CheckAtFrameEnd()); }
+void GrandSlamSummaryScript::CheckPopupsToShow() { CheckAtFrameEnd().Forget(*this); }
 
 Task<> GrandSlamSummaryScript::CheckAtFrameEnd() {
-  co_await NextFrame(Token());
-  if (std::exchange(showNewHighscorePopup_, false)) {
-    showPopup.Invoke(*newHighscorePopup);
-  } else if (std::exchange(showRenewTicketPopup_, false)) {
-    showPopup.Invoke(*renewTicketPopup);
+  for (;;) {
+    co_await NextFrame(Token());
+    if (!GetNode().IsActiveInHierarchy()) co_return;
+    ui::PopupConfig* notice = nullptr;
+    if (std::exchange(showNewHighscorePopup_, false)) {
+      notice = newHighscorePopup.Get();
+    } else if (std::exchange(showRenewTicketPopup_, false)) {
+      notice = renewTicketPopup.Get();
+    }
+    if (!notice) co_return;
+    co_await popups_->Ask(*notice, Token());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/popups/popup_config.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/timer.h"
 
@@ -70,7 +71,8 @@ class GrandSlamSummaryScript final : public Component {
   static constexpr char CoincheKey[] = "INGAME_COINCHE";
 
   void Show(const GrandSlamInformation& info, int variantId);
-  /// At most one notice per check: the new high score first, then the ticket to renew.
+  /// Asks the notices that are due, one after the other while the summary shows: the new high score first, then, once
+  /// it has gone, the ticket to renew. A summary hidden meanwhile keeps the rest for its next showing.
   void CheckPopupsToShow();
 
   Ref<GrandSlamSummaryItemScript> totalScore;
@@ -81,15 +83,14 @@ class GrandSlamSummaryScript final : public Component {
   Ref<ui::BaseButtonScale> playButton;
   Ref<Text> playButtonText, progressionText;
   Ref<ui::PopupConfig> newHighscorePopup, renewTicketPopup;
-  ui::PopupConfig::PopupConfigEvent showPopup;
 
  private:
-  void OnStart() override;
   void OnEnabled() override { CheckPopupsToShow(); }
   Task<> CheckAtFrameEnd();
 
   Inject<GrandSlamIconRepositoryScript> grandSlamIconRepositoryScript_;
   Inject<GrandSlamLobbyRepositoryScript> grandSlamLobbyRepositoryScript_;
+  Inject<ui::IPopupManager> popups_;
   bool showNewHighscorePopup_ = false;
   bool showRenewTicketPopup_ = false;
 };

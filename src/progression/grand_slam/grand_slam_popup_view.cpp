@@ -160,7 +160,6 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(FullscreenPopupScript& fullscreen) {
   popup.popupSubtitle = subtitleText;
   popup.popupSubtitleTransform = subtitle;
   popup.timer = timer;
-  summary.showPopup.Connect(popup, [&popup](PopupConfig& notice) { popup.ShowPopup(notice); });
   fullscreen.onCloseFullscreenPopup.Connect(popup, &CanvasGrandSlamScript::Hide);
   const auto animator = animbind::AddAnimator<animbind::GrandSlamController>(root);
   popup.animatorReceiver = animator.receiver;

@@ -278,7 +278,6 @@ void LoadingTimeoutScript::StopTimer() {
 
 void LoadingTimeoutScript::ShowPopup() {
   ApplicationObserver::LogBreadcrumb("Loading - Timeout - ShowPopup");
-  popupConfig->AddOnCloseFunction(*this, ClickCB, true);
   EShowPopup.Invoke(*popupConfig);
   popupShown_ = true;
 }

@@ -29,13 +29,13 @@ class LoadingTimeoutScript final : public Component {
   /// Also withdraws the popup.
   void StopTimer();
   void ShowPopup();
+  /// What closing the popup does: the loading starts again, offline.
+  static void ClickCB();
 
   Ref<ui::PopupConfig> popupConfig;
   ui::PopupConfig::PopupConfigEvent EShowPopup, EHidePopup;
 
  private:
-  static void ClickCB();
-
   bool popupShown_ = false;
 };
 

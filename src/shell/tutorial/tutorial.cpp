@@ -5,7 +5,6 @@
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/panel_streams.h"
-#include "lobby/game_services.h"
 #include "shell/tutorial/tutorial_streams.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
@@ -115,18 +114,17 @@ class CallValidateTutorialDisplayController final : public AbstractController {
     });
   }
 
-  void OnAnswer(const std::optional<lobby::ValidateTutorialDisplayAnswer>& answer) {
+  void OnAnswer(const std::optional<ValidateTutorialDisplayAnswer>& answer) {
     if (answer) validateTutorialDisplayAnswerStream_->SetAnswer(*answer);
   }
 
   Inject<IWantToCallValidateTutorialDisplayServiceStream> wantToCallValidateTutorialDisplayServiceStream_;
   Inject<IValidateTutorialDisplayAnswerStream> validateTutorialDisplayAnswerStream_;
-  Inject<lobby::IValidateTutorialDisplayService> validateTutorialDisplayService_;
+  Inject<IValidateTutorialDisplayService> validateTutorialDisplayService_;
 };
 
 void TutorialLobbyInstaller(Container& container) {
   BindController<CallValidateTutorialDisplayController>(container);
-  BindStream<lobby::DisplayGameModeStream>(container);
   BindStream<AlreadyDisplayedVariantTutorialFromServerStream>(container);
   BindStream<DisplayedTutorialVariantThisGameSessionStream>(container);
   BindStream<GameVariantTutorialClosedStream>(container);

@@ -20,7 +20,7 @@ Observable<GameVariant> NotIn(const IObservable<GameVariant>& variants, const IO
 }  // namespace
 
 Observable<GameVariants> AlreadyDisplayedVariantTutorialFromServerStream::Describe() {
-  return userRoomInfoStream_->Map([](const lobby::UserRoomInfo& info) { return info.TutorialDisplayedVariants; });
+  return userRoomInfoStream_->Map([](const ads::UserRoomInfo& info) { return info.TutorialDisplayedVariants; });
 }
 
 Observable<GameVariants> DisplayedTutorialVariantThisGameSessionStream::Describe() {

@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "ads/ad_lobby_records.h"
 #include "foundation/streams/streams.h"
-#include "lobby/rooms/game_mode.h"
-#include "lobby/start/lobby_streams.h"
+#include "protocol/model/game_type.h"
 #include "shell/tutorial/tutorial.h"
+#include "shell/tutorial/tutorial_contracts.h"
 #include "shell/tutorial/tutorial_script.h"
 
 // When a tutorial is asked for, and when it counts as seen. Only the server remembers that beyond one lobby visit.
@@ -29,15 +30,15 @@ struct ILateReplayChoiceStream : virtual IObservable<GameVariant> {};
 /// outlet.
 struct ITutorialHiddenStream : virtual IObservable<Unit> {};
 
-struct IValidateTutorialDisplayAnswerStream : virtual IObservable<lobby::ValidateTutorialDisplayAnswer> {
-  virtual void SetAnswer(const lobby::ValidateTutorialDisplayAnswer& answer) = 0;
+struct IValidateTutorialDisplayAnswerStream : virtual IObservable<ValidateTutorialDisplayAnswer> {
+  virtual void SetAnswer(const ValidateTutorialDisplayAnswer& answer) = 0;
 };
 
 class AlreadyDisplayedVariantTutorialFromServerStream final
     : public AbstractHotStream<GameVariants, IAlreadyDisplayedVariantTutorialFromServerStream> {
   Observable<GameVariants> Describe() override;
 
-  Inject<lobby::IUserRoomInfoStream> userRoomInfoStream_;
+  Inject<ads::IUserRoomInfoStream> userRoomInfoStream_;
 };
 
 /// Those closed during this visit of the lobby. It replays, so that its empty start reaches every reader.
@@ -53,7 +54,7 @@ class WantToDisplayTutorialByDisplayingGameModeStream final
     : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByDisplayingGameModeStream> {
   Observable<GameVariant> Describe() override;
 
-  Inject<lobby::IDisplayGameModeStream> displayGameModeStream_;
+  Inject<IDisplayGameModeStream> displayGameModeStream_;
   Inject<IAlreadyDisplayedVariantTutorialFromServerStream> alreadyDisplayedVariantTutorialFromServerStream_;
   Inject<IDisplayedTutorialVariantThisGameSessionStream> displayedTutorialVariantThisGameSessionStream_;
 };
@@ -106,8 +107,8 @@ class WantToCallValidateTutorialDisplayServiceStream final
 };
 
 class ValidateTutorialDisplayAnswerStream final
-    : public SubjectStream<lobby::ValidateTutorialDisplayAnswer, IValidateTutorialDisplayAnswerStream> {
-  void SetAnswer(const lobby::ValidateTutorialDisplayAnswer& answer) override { OnNext(answer); }
+    : public SubjectStream<ValidateTutorialDisplayAnswer, IValidateTutorialDisplayAnswerStream> {
+  void SetAnswer(const ValidateTutorialDisplayAnswer& answer) override { OnNext(answer); }
 };
 
 }  // namespace zedivi::shell

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/sprite.h"
+#include "foundation/streams/streams.h"
 #include "users/user_information.h"
 
 namespace zedivi::social {
@@ -17,5 +19,8 @@ struct GameInvitationData {
   std::string roomID;
   int roomConfigType = 0;
 };
+
+/// The invitations that wait, as each fetch of the lobby's missions finds them.
+struct IGameInvitationsReceivedStream : virtual IObservable<std::vector<GameInvitationData>> {};
 
 }  // namespace zedivi::social

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "clubs/clubs_installer.h"
+#include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/core/log.h"
 #include "engine/io/culture.h"
@@ -225,6 +227,13 @@ void InGameBackgroundInstaller::InstallBindings(Container& container) const {
   BindStream<BestClubInfoStream>(container);
   BindController<ClubsCoatOfArmInGameBackgroundController>(container, frResourceName, enResourceName,
                                                            emptyResourceName);
+}
+
+void InstallPlayersClubs(Container& container) {
+  clubs::CoatOfArmInstallerSO::InstallBindings(container);
+  clubs::InGameClubsInstallerSO::InstallBindings(container);
+  PlayerPanelCoatOfArmInstaller::InstallBindings(container);
+  InGameBackgroundInstaller{"table/print_fr", "table/print_en", "table/print_empty"}.InstallBindings(container);
 }
 
 }  // namespace zedivi::table

@@ -138,4 +138,7 @@ struct InGameBackgroundInstaller {
   void InstallBindings(Container& container) const;
 };
 
+/// The players' clubs at the table: their coats of arms on the seats and the best one on the felt.
+void InstallPlayersClubs(Container& container);
+
 }  // namespace zedivi::table

@@ -11,9 +11,16 @@ constexpr float kFaded = 0.3f;
 
 }  // namespace
 
-void CanvasOptionsLanguageController::OnCreated() {
-  popupConfig->AddOnAnswer(*this, [this](bool answer) { PopupCallback(answer); });
-  SetLanguageVisibility();
+void CanvasOptionsLanguageController::OnCreated() { SetLanguageVisibility(); }
+
+void CanvasOptionsLanguageController::AskToSwitch() {
+  // Asked again while it is up, it switches once.
+  if (!popupManager_->IsPopupWaitingOrShowing(*popupConfig)) Ask().Forget(*this);
+}
+
+Task<> CanvasOptionsLanguageController::Ask() {
+  const PopupAnswer answer = co_await popupManager_->Ask(*popupConfig, Token());
+  if (answer == PopupAnswer::Yes || answer == PopupAnswer::No) PopupCallback(answer == PopupAnswer::Yes);
 }
 
 void CanvasOptionsLanguageController::SetLanguageVisibility() const {

@@ -8,7 +8,7 @@ namespace zedivi::ui {
 /// Switches between English and French, once confirmed, and starts again from the loading scene.
 class CanvasOptionsLanguageController final : public Component {
  public:
-  void AskToSwitch() const { popupManager_->ShowPopup(*popupConfig); }
+  void AskToSwitch();
   /// Fades the mark of the language that is not in use.
   void SetLanguageVisibility() const;
 
@@ -17,6 +17,7 @@ class CanvasOptionsLanguageController final : public Component {
 
  private:
   void OnCreated() override;
+  Task<> Ask();
   void PopupCallback(bool answer) const;
 
   Inject<IPopupManager> popupManager_;

@@ -71,6 +71,7 @@ void TriangleManager::GoToPos(int index) {
   if (index < 0 || index >= std::ssize(pos) || index == indexPos_) return;
   indexPos_ = index;
   startMove_ = GameTime();
+  startFrame_ = FrameCount();
   SetEnabled(true);
 }
 
@@ -91,7 +92,12 @@ void TriangleManager::OnStart() {
 void TriangleManager::OnUpdate() {
   const Vec2 here = thisTransform->WorldPosition();
   const float goal = indexPos_ < 0 ? here.x : pos.at(indexPos_)->WorldPosition().x;
-  if (std::abs(goal - here.x) <= Tolerance) return SetEnabled(false);
+  if (std::abs(goal - here.x) <= Tolerance) {
+    // A move asked as the tabs first show comes before their layout, which may shift them without resizing them:
+    // the marker looks again in the next frame.
+    if (FrameCount() > startFrame_) return SetEnabled(false);
+    return RequestFrame();
+  }
   const auto done = static_cast<float>(std::min(1.0, (GameTime() - startMove_) / timeTravel));
   thisTransform->SetWorldPosition({Lerp(here.x, goal, done), here.y});
   RequestFrame();

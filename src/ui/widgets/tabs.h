@@ -36,6 +36,7 @@ class TriangleManager final : public Component {
 
   int indexPos_ = -1;
   Seconds startMove_{};
+  int64_t startFrame_ = 0;
 };
 
 /// Texts that read as one row, such as the labels of tabs, set at one size: the largest at which each fits its

@@ -370,7 +370,7 @@ void InstallClubsArea(StandIn& standIn) {
             static constexpr const char* kNames[] = {"Alice",  "Bruno",  "Chloé", "Denis", "Emma",
                                                      "Fabien", "Gaëlle", "Henri", "Iris",  "Jules"};
             for (int count = NumberAt(words, 1), index = 0; index < count; ++index) {
-              Account& member = world.SignUp(fmt::format("filler-{}", index));
+              Account& member = world.AddPlayer(fmt::format("filler-{}", index));
               member.nickname = fmt::format("{} {}", kNames[index % std::size(kNames)], index / std::size(kNames) + 1);
               clubs.Place(member.id, club->id, Role::Member);
             }

@@ -227,7 +227,7 @@ void InstallGiftsArea(StandIn& standIn) {
         if (kind == "friends") {
           // Players who signed up and befriended the player, named by their rank.
           for (int count = NumberAt(words, 1), index = 1; index <= count; ++index) {
-            Account& friendOf = world.SignUp("");
+            Account& friendOf = world.AddPlayer("");
             friendOf.nickname = fmt::format("Friend {}", index);
             world.MakeFriends(world.Me(), friendOf);
           }

@@ -27,8 +27,10 @@ constexpr float kItemGap = 12;
 constexpr float kColumnPitch = kItemSide + kItemGap;
 constexpr float kLeftColumn = 340;
 constexpr Vec2 kLayerButton{200, theme::kTouchTarget};
-constexpr float kLayerMinWidth = 140;
+/// The least that three layers and two kinds of choice keep, side by side, beside the preview of a 4:3 screen.
+constexpr float kLayerMinWidth = 130;
 constexpr Vec2 kSubButton{220, theme::kTouchTarget};
+constexpr float kSubMinWidth = 180;
 
 void BindButton(KitButton& button, const char* id) {
   Container& context = button.GetNode().Context();
@@ -118,14 +120,14 @@ void BuildChoices(Node& right) {
   constexpr float kTop = theme::kTouchTarget + 22;
   Node& elems = right.AddChild("ListElems", Stretch({0, kTop, 0, theme::kTouchTarget + 16}));
   Node& sub = elems.AddChild("MenuShapesColors", TopBand(theme::kTouchTarget, 0));
+  sub.Add<RowLayout>(LineStyle{.spacing = theme::kSpaceLarge, .align = {0, 0.5f}});
   const std::pair<const char*, const char*> kSubs[] = {{kSubShapesButton, "CLUB_COAT_OF_ARMS_EDITOR_SHAPES"},
                                                        {kSubColorsButton, "CLUB_COAT_OF_ARMS_EDITOR_COLORS"}};
-  float x = 0;
   for (const auto& [id, key] : kSubs) {
     const bool colours = std::string_view(id) == kSubColorsButton;
     Button& button = Segment(sub, colours ? "Colors" : "Shapes", Localize(key),
-                             colours ? ui::icons::kPalette : ui::icons::kCards, TopLeft({x, 0}, kSubButton));
-    x += kSubButton.x + theme::kSpaceLarge;
+                             colours ? ui::icons::kPalette : ui::icons::kCards, Centered(kSubButton));
+    button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kSubButton.x, .min = kSubMinWidth});
     context.BindInstance(button).WithId(id);
     auto binding = animbind::AddAnimator<animbind::BtnShapesColorsAnimator>(button.GetNode());
     context.BindInstance(*binding.receiver).WithId(id);

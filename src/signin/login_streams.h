@@ -6,7 +6,7 @@
 
 // What the sign-in tells the lobby's features. None of these replays.
 
-namespace zedivi::lobby {
+namespace zedivi::signin {
 
 using zedivi::ILoginOverStream;
 
@@ -48,4 +48,4 @@ class IsInstallStream final : public SubjectStream<bool, IIsInstallStream, IIsIn
   void Set(bool isInstall) override { OnNext(isInstall); }
 };
 
-}  // namespace zedivi::lobby
+}  // namespace zedivi::signin

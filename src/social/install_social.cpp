@@ -1,0 +1,194 @@
+#include "social/install_social.h"
+
+#include "engine/async/task.h"
+#include "engine/core/log.h"
+#include "foundation/streams/lobby_contracts.h"
+#include "sdk/kits.h"
+#include "sdk/prompts.h"
+#include "shop/chips/canvas_shop.h"
+#include "social/diary/diary_screen.h"
+#include "social/friend_online/friend_online.h"
+#include "social/friend_online/friend_online_toast.h"
+#include "social/invitations/game_invitation_data.h"
+#include "social/invitations/game_invitations.h"
+#include "social/message_center/message_center.h"
+#include "social/send_gifts/send_gifts.h"
+#include "ui/chips_amount_animator.h"
+#include "ui/icons.h"
+#include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/screen_host.h"
+#include "ui/widgets/badge.h"
+#include "ui/widgets/input_disabler.h"
+#include "ui/widgets/spinner.h"
+#include "users/profile_requests.h"
+#include "users/settings.h"
+#include "users/share_wrapper_script.h"
+
+namespace zedivi::social {
+
+namespace {
+
+/// The friends' invitations: the count on the variants' choice, the panel, and the seat that an accepted one takes.
+GameInvitationsController& AddGameInvitations(ui::ScreenHost& host) {
+  Container& context = host.Root().Context();
+  auto& invitations = InstallGameInvitations(host);
+  host.Link("game-invites").Connect(invitations, [&invitations](const std::string&) { invitations.Open(); });
+  context.Resolve<IGameInvitationsReceivedStream>().Subscribe(invitations,
+                                                              [&invitations](std::vector<GameInvitationData> received) {
+                                                                invitations.ReceiveInvitationData(std::move(received));
+                                                              });
+  auto& choice = context.Resolve<ILobbyGameChoice>();
+  invitations.invitationsAvailable.Connect(invitations, [&choice](int count) { choice.OnGameInvitationsCount(count); });
+  auto& rooms = context.Resolve<ILobbyPrivateRooms>();
+  invitations.joinPrivateRoom.Connect(invitations, [&rooms](int roomConfigId, const std::string& roomId) {
+    rooms.JoinPrivateRoom(roomConfigId, roomId);
+  });
+  return invitations;
+}
+
+/// The toast of friends who come online, fed by the relationship channel; the player's option is the profile's switch.
+void AddFriendsOnline(ui::ScreenHost& host) {
+  Node& root = host.Root();
+  // The profile is installed later: its switch's requests are looked for as the option's stream is first subscribed.
+  auto option = rx::Defer([&root]() -> Observable<bool> {
+    auto* requests = root.Context().TryResolve<IFriendsOnlineOptionStream>();
+    if (!requests) return {};
+    return *requests;
+  });
+  users::FriendsNotificationCommonInstaller::InstallBindings(root.Context(), std::move(option));
+  InstallFriendOnlineNotification(root, root.Context().Resolve<Node>(ui::kScreensArea));
+}
+
+/// The switch to a partner's account starts the game again: the player is told so first, and may stay.
+Task<> SwitchAccountIfConfirmed(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> question,
+                                Ref<IPartnerSignIn> signIn, SignInPartner partner) {
+  if (co_await popups->Ask(*question) == ui::PopupAnswer::Yes) signIn->ConnectWith(partner);
+}
+
+/// The message center's wishes that the lobby, the sign-in and the other features answer.
+void WireMessagesCenter(ui::ScreenHost& host, MessagesCenterEntryScript& center) {
+  Container& context = host.Root().Context();
+  center.sendNbMessages.Connect(center, [topBar = host.topBar](int count) { topBar->SetGiftsNumber(count); });
+  auto& inputDisabler = context.Resolve<ui::InputDisablerScript>();
+  center.increaseCriticalAnimationEvent.Connect(inputDisabler,
+                                                &ui::InputDisablerScript::IncreaseCriticalAnimationCount);
+  center.decreaseCriticalAnimationEvent.Connect(inputDisabler,
+                                                &ui::InputDisablerScript::DecreaseCriticalAnimationCount);
+  // A partner's incentive row switches the account to that partner, as the account's own buttons do.
+  auto& signIn = context.Resolve<IPartnerSignIn>();
+  center.googleLoginVisible = [&signIn] { return signIn.IsOffered(SignInPartner::Google); };
+  auto& restart =
+      ui::AddQuestion(host.Root(), "PARTNER_SIGN_IN_RESTART_QUESTION", "COMMON_CANCEL", "PARTNER_SIGN_IN_RESTART_YES");
+  const auto switchTo = [&center, &restart, &signIn,
+                         popups = Ref<ui::IPopupManager>(context.Resolve<ui::PopupManager>())](SignInPartner partner) {
+    return [&center, &restart, &signIn, popups, partner] {
+      SwitchAccountIfConfirmed(popups, restart, signIn, partner).Forget(center);
+    };
+  };
+  center.facebookConnect.Connect(center, switchTo(SignInPartner::Facebook));
+  center.googleConnect.Connect(center, switchTo(SignInPartner::Google));
+  center.appleConnect.Connect(center, switchTo(SignInPartner::Apple));
+  center.ShowInfosGiftsMessageCenter.Connect(
+      center, [&context](const std::string& section) { context.Resolve<IHelpSections>().ShowFAQSection(section); });
+  center.updateChipsAmount.Connect(
+      center, [&context](int chips) { context.Resolve<ui::IChipsAmountAnimator>().AnimateChipsAmount(chips); });
+  // The shop is built after the center: it is found when the center closes towards it.
+  center.goToShop.Connect(center, [&context] { context.Resolve<shop::ChipsShopEntryScript>().GoToShop(); });
+  center.showProfile.Connect(center, [&context](const std::string& uid) {
+    context.Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
+  });
+}
+
+/// The news, from their button on the top bar, whose count is the unread ones; online only, like the gifts.
+void AddDiary(ui::ScreenHost& host) {
+  Container& context = host.Root().Context();
+  auto& diary = InstallDiary(host);
+  context.Resolve<ILobbyStartRequestStream>().Subscribe(diary, [&diary](LobbyStartRequest request) {
+    if (request == LobbyStartRequest::News) diary.RequestDiary();
+  });
+  auto& button =
+      host.AddTopBarButton({.name = "News", .glyph = ui::icons::kNotifications, .shown = ui::RowShown::Online});
+  button.Clicked().Connect(diary, &DiaryEntryScript::Open);
+  auto& unread = ui::BuildBadge(button.GetNode());
+  diary.updateNbUnreadNotification.Connect(unread, &ui::BadgeScript::SetCount);
+  diary.showSpinner.Connect(context.Resolve<ui::SpinnerScript>(ui::kSpinnerTopMost), &ui::SpinnerScript::ShowSpinner);
+  auto& links = context.Resolve<IInGameLinks>();
+  diary.sendInsideLink.Connect(diary, [&links](const std::string& link) { links.CheckInGameLink(link); });
+}
+
+/// The notifications of gifts open the gifts, that of a friend request the requests; the daily bonus's and the wheel's
+/// open their gift too, once the gifts have come. Several invitations stacked open the invitations.
+void OpenWhatPushesAskFor(Container& context, MessagesCenterEntryScript& center,
+                          GameInvitationsController& invitations) {
+  const auto openGift = [&center](Gift::GiftEnum kind) {
+    center.Open(MessagesCenterState::Gifts);
+    center.screen->giftsScript->OpenOnceFetched(kind);
+  };
+  context.Resolve<IPushOpeningStream>().Subscribe(center, [&center, &invitations, openGift](PushOpening opening) {
+    switch (opening) {
+      case PushOpening::DailyBonus: return openGift(Gift::GiftEnum::DailyGift);
+      case PushOpening::WheelOfFortune: return openGift(Gift::GiftEnum::WheelOfFortune);
+      case PushOpening::FreeGift:
+      case PushOpening::MessageCenter: return center.Open(MessagesCenterState::Gifts);
+      case PushOpening::FriendRequest: return center.Open(MessagesCenterState::FriendsRequests);
+      case PushOpening::GameInvitations: return invitations.Open();
+    }
+  });
+}
+
+}  // namespace
+
+void InstallSocial(ui::ScreenHost& host) {
+  Node& root = host.Root();
+  Container& context = root.Context();
+  AddFriendsOnline(host);
+  auto& center = InstallMessagesCenter(host);
+  auto& requests = context.Resolve<ILobbyStartRequestStream>();
+  requests.Subscribe(center, [&center](LobbyStartRequest request) {
+    if (request == LobbyStartRequest::ReceivedGifts) center.GetMessages();
+  });
+  WireMessagesCenter(host, center);
+  // Opened over the center, which asks it whether gifts can be sent.
+  auto& send = InstallSendGifts(host);
+  center.askSendGiftsPossible.Connect(send, &SendGiftsEntryScript::Init);
+  requests.Subscribe(send, [&send](LobbyStartRequest request) {
+    if (request == LobbyStartRequest::GiftUsers) send.Init();
+  });
+  send.SendGiftsPossible.Connect(center, &MessagesCenterEntryScript::OnAnswerSendGiftPossible);
+  center.goToSendGifts.Connect(send, &SendGiftsEntryScript::Open);
+  // As at the lobby's start, the question is only for a device that can post notifications.
+  if (auto* permission = context.TryResolve<IPushNotificationPermission>()) {
+    for (Event<>* check : {&center.permissionCheck, &send.CheckIOSPushNotification}) {
+      check->Connect(center, [permission] {
+        if (sdk::Kit<sdk::IPermissions>().CanPostNotifications()) permission->CheckPushNotificationPermission();
+      });
+    }
+  }
+  AddDiary(host);
+  auto& invitations = AddGameInvitations(host);
+
+  const auto openGifts = [&center] { center.Open(MessagesCenterState::Gifts); };
+  host.topBar->GiftsClicked().Connect(center, openGifts);
+  // The free chips are earned in the gifts: the video's gift and those of the game.
+  for (const char* word : {"messagecenter", "mysterygifts", "earn-free-chips"}) {
+    host.Link(word).Connect(center, [openGifts](const std::string&) { openGifts(); });
+  }
+  OpenWhatPushesAskFor(context, center, invitations);
+  // Invitations to play go through the device's share sheet; where there is none, nothing offers them. The friends'
+  // own list is the profile's tab.
+  Ref<users::ShareWrapperScript> share;
+  if (users::ShareWrapperScript::IsAvailable()) {
+    share = center.GetNode().Add<users::ShareWrapperScript>();
+    const auto invite = [share] { share->Share(); };
+    center.InviteFriends.Connect(*share, invite);
+    send.WantMoreFriend.Connect(*share, invite);
+  }
+  host.Link("friends").Connect(center, [&host, share](const std::string& rest) {
+    if (rest.empty()) return (void)host.OpenLink("profile-friends", "");
+    if (rest != "invite") return LogError("Unknown ingamelink friends/{0}", rest);
+    if (share) share->Share();
+  });
+}
+
+}  // namespace zedivi::social

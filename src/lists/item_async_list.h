@@ -193,6 +193,18 @@ class ItemAsyncList : public RecyclingList {
   ViewUpdates cancellationTokens_;
 };
 
+/// A list without configuration: each view is filled from its row's model alone.
+template <class TItemViewExposer, class TItemModel>
+class PlainItemAsyncList : public ItemAsyncList<TItemViewExposer, TItemModel, NoConfig, NoConfig> {
+  using Base = ItemAsyncList<TItemViewExposer, TItemModel, NoConfig, NoConfig>;
+
+ protected:
+  void PrepareRepopulateListConfig(const NoConfig&, const std::vector<TItemModel>&) override {}
+  void CallUpdateViewFunction(typename Base::Holder& view, CancellationToken token) override {
+    this->StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+  }
+};
+
 /// Keeps a copy of one row in sight: over the row itself, or at the edge where the row has left. The populate
 /// configuration is that row's index, and each update is told whether it fills that row.
 template <class TItemViewExposer, class TItemModel>
@@ -267,6 +279,33 @@ void BindRows(Container& context, typename List::UpdateFunc update, ViewTemplate
     context.Bind<typename List::RepresentationFunc>([](const auto&, const auto&) { return true; }).template For<List>();
   }
   context.Bind<typename List::UpdateFunc>(std::move(update)).template For<List>();
+}
+
+/// Adds a list of rows all `rowSize` high, or wide when it runs `across`, in a window `name` placed in `area`. Each
+/// row is made by `buildRow` under its own root, and handed to the list's `Made` if it keeps its rows; `fill` shows a
+/// model in it.
+template <class List, class Row, class Model>
+List& AddRowsList(Node& area, std::string name, const Placement& placement, float rowSize,
+                  Function<Row&(Node& root)> buildRow, Function<void(Row& row, const Model& model, int index)> fill,
+                  bool across = false) {
+  auto& list = AddListWindow(area, std::move(name), placement).template Add<List>();
+  BindRows<List>(
+      area.AddContext(),
+      [fill](int index, Ref<Row> row, Model model, NoConfig, CancellationToken) -> Task<> {
+        fill(*row, model, index);
+        co_return;
+      },
+      [list = Ref<List>(list), buildRow, rowSize, across](Node& parent) -> Node& {
+        Node& root = parent.AddChild("Row", across ? LeftBand(rowSize) : TopBand(rowSize));
+        Row& row = buildRow(root);
+        if constexpr (requires { list->Made(row); }) list->Made(row);
+        return root;
+      });
+  list.horizontal = across;
+  list.vertical = !across;
+  list.rowHeight = rowSize;
+  list.spacing = 0;
+  return list;
 }
 
 }  // namespace zedivi::lists

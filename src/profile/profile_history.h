@@ -5,8 +5,7 @@
 
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
-#include "lists/infinite_scroll.h"
-#include "lists/simple_list.h"
+#include "lists/item_async_list.h"
 #include "progression/league.h"
 #include "progression/leagues/league_repo.h"
 #include "ui/kit.h"
@@ -37,7 +36,7 @@ class ProfileHistoryDesc final : public Component {
 };
 
 /// A period of the season: its league, its number, its score and how the league moved from it.
-class ProfileSeasonHistoryExposer final : public Component, public lists::IExposeTransform {
+class ProfileSeasonHistoryExposer final : public Component {
  public:
   static constexpr char KeySeasonWeek[] = "PROFILE_HISTORY_SEASON_WEEK";
   static constexpr char KeyScore[] = "PROFILE_HISTORY_SCORE_VALUE";
@@ -54,7 +53,7 @@ class ProfileSeasonHistoryExposer final : public Component, public lists::IExpos
 };
 
 /// A season before this one: its name, the league reached and the rank.
-class ProfileLeaguesHistoryExposer final : public Component, public lists::IExposeTransform {
+class ProfileLeaguesHistoryExposer final : public Component {
  public:
   static constexpr char KeyRank[] = "PROFILE_HISTORY_LEAGUES_RANK";
   static constexpr char KeyLeagueUnranked[] = "LEAGUE_NAME_UNRANKED";
@@ -67,25 +66,20 @@ class ProfileLeaguesHistoryExposer final : public Component, public lists::IExpo
   Inject<progression::LeagueRepoScript> leagueRepos;
 };
 
-class ProfileSeasonHistoryInfinitList final : public lists::AInfiniteScrollScript<ProfileSeasonHistoryExposer> {};
-class ProfileLeaguesHistoryInifinitList final : public lists::AInfiniteScrollScript<ProfileLeaguesHistoryExposer> {};
-
-/// Binds the entries to the recycled rows; each opening starts again from the top.
+/// The entries, a row for each one in sight filled by `SetLeagueHistoryExposed`; each opening starts again from the
+/// top.
 template <class Exposer>
-class ProfileHistoryListManager final
-    : public lists::SimpleInfiniteScrollListBase<Exposer, progression::LeagueHistory> {
+class ProfileHistoryListManager final : public lists::PlainItemAsyncList<Exposer, progression::LeagueHistory> {
  public:
   void SetItemsAndMode(std::vector<progression::LeagueHistory> allHistory) {
-    this->PopulateData(std::move(allHistory));
-  }
-
- private:
-  void SetExposerData(Exposer& row, const progression::LeagueHistory& entry) override {
-    row.SetLeagueHistoryExposed(entry);
+    this->RepopulateList(std::move(allHistory));
   }
 };
 using ProfileSeasonHistoryListManager = ProfileHistoryListManager<ProfileSeasonHistoryExposer>;
 using ProfileLeaguesHistoryListManager = ProfileHistoryListManager<ProfileLeaguesHistoryExposer>;
+/// The models and the views are one list.
+using ProfileSeasonHistoryInfinitList = ProfileSeasonHistoryListManager;
+using ProfileLeaguesHistoryInifinitList = ProfileLeaguesHistoryListManager;
 
 /// The full-size history, opened from a profile's league badge.
 class CanvasProfileHistory final : public Component {

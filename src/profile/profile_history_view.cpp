@@ -1,4 +1,4 @@
-#include "lists/list_view.h"
+#include "lists/item_async_list.h"
 #include "profile/profile_history.h"
 #include "signin/account/support.h"
 #include "ui/icons.h"
@@ -11,8 +11,7 @@ namespace {
 using namespace ui;
 
 constexpr float kHeaderHeight = 96;
-constexpr int kRowPitch = 88;
-constexpr int kRowViews = 9;
+constexpr float kRowPitch = 88;
 
 Image& LeaguePicture(Node& parent, const Placement& placement) {
   Image& image = Picture(parent, "LeagueIcon", "", placement);
@@ -24,7 +23,7 @@ Node& RowPlate(Node& slot) { return Plate(slot, "Row", theme::kRowShape, Stretch
 
 ProfileSeasonHistoryExposer& BuildSeasonRow(Node& slot) {
   Node& row = RowPlate(slot);
-  auto& exposer = row.Add<ProfileSeasonHistoryExposer>();
+  auto& exposer = slot.Add<ProfileSeasonHistoryExposer>();
   exposer.leagueImage = LeaguePicture(row, MiddleLeft({12, 0}, {56, 56}));
   // The score keeps to its figures, so that the week's name has room beside the description on a 4:3 screen.
   exposer.title = Label(row, "Week", "", theme::kName, Stretch({80, 0, 222, 0}), TextAlign::Left);
@@ -40,7 +39,7 @@ ProfileSeasonHistoryExposer& BuildSeasonRow(Node& slot) {
 
 ProfileLeaguesHistoryExposer& BuildLeaguesRow(Node& slot) {
   Node& row = RowPlate(slot);
-  auto& exposer = row.Add<ProfileLeaguesHistoryExposer>();
+  auto& exposer = slot.Add<ProfileLeaguesHistoryExposer>();
   exposer.leagueImage = LeaguePicture(row, MiddleLeft({12, 0}, {56, 56}));
   exposer.title = Label(row, "Season", "", theme::kName, TopBand(30, 10, 80), TextAlign::Left);
   exposer.leagueName = Label(row, "League", "", theme::kCaption, BottomBand(26, 12, 80), TextAlign::Left);
@@ -93,15 +92,17 @@ void BuildProfileHistory(FullscreenPopupScript& fullscreen) {
   Node& lists = main.AddChild("Lists", Stretch({400, 0, 0, 0}));
   history.emptyHistory = Label(lists, "Empty", "", theme::kBody, Stretch());
 
-  const lists::ListShape shape{.vertical = true, .pitch = kRowPitch, .views = kRowViews};
-  auto season = lists::AssembleList<ProfileSeasonHistoryInfinitList, ProfileSeasonHistoryListManager>(
-      lists, "Season", Stretch(), shape, BuildSeasonRow);
-  history.seasonListContainer = season.frame.window;
-  history.seasonManagerList = season.models;
-  auto leagues = lists::AssembleList<ProfileLeaguesHistoryInifinitList, ProfileLeaguesHistoryListManager>(
-      lists, "Leagues", Stretch(), shape, BuildLeaguesRow);
-  history.leaguesListContainer = leagues.frame.window;
-  history.leaguesManagerList = leagues.models;
+  const auto show = [](auto& row, const progression::LeagueHistory& entry, int) { row.SetLeagueHistoryExposed(entry); };
+  auto& season =
+      lists::AddRowsList<ProfileSeasonHistoryListManager, ProfileSeasonHistoryExposer, progression::LeagueHistory>(
+          lists, "Season", Stretch(), kRowPitch, BuildSeasonRow, show);
+  history.seasonListContainer = season.GetNode();
+  history.seasonManagerList = season;
+  auto& leagues =
+      lists::AddRowsList<ProfileLeaguesHistoryListManager, ProfileLeaguesHistoryExposer, progression::LeagueHistory>(
+          lists, "Leagues", Stretch(), kRowPitch, BuildLeaguesRow, show);
+  history.leaguesListContainer = leagues.GetNode();
+  history.leaguesManagerList = leagues;
 }
 
 }  // namespace

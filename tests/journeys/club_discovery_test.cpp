@@ -29,8 +29,8 @@ constexpr char kSpinner[] = "SpinnerTopMost";
 class ClubSearchJourney : public Journey {
  protected:
   /// Into the clubs screen, as a player in a club, or in none.
-  void Launch(bool inAClub = true, const std::string& role = "member") {
-    ReachOnlineLobby({inAClub ? "club newcomers 42 " + role : "club newcomers 0 member"});
+  void Launch(bool inAClub = true, const std::string& role = "member", drive::DriveOptions options = {}) {
+    ReachOnlineLobby({inAClub ? "club newcomers 42 " + role : "club newcomers 0 member"}, options);
     player().RunFor(1s);
     OpenClubs();
     player().RunFor(1s);
@@ -111,6 +111,42 @@ TEST_F(ClubSearchJourney, TheTabSearchesOnceThenEachKindAndANameShowTheirClubs) 
   Stage("no result");
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(player().Sees(kNoResult));
+}
+
+// Many clubs found scroll on a small screen; a row that came in sight as the list scrolled is selected by a tap and
+// asks for its club.
+TEST_F(ClubSearchJourney, EveryClubFoundIsReachedByScrollingOnASmallScreenAndTheLastOneOpens) {
+  ReachOnlineLobby({"club newcomers 42 member"}, {.size = {800, 360}, .locale = "fr_FR"});
+  player().RunFor(1s);
+  OpenClubs();
+  std::string clubs;
+  for (int club = 1; club <= 20; ++club) {
+    clubs += fmt::format(R"({}{{"n":"Club {}","id":{},"coa":"","s":{},"mc":5,"fc":0,"cd":{}}})", club == 1 ? "" : ",",
+                         club, 9000 + club, 1000 - club, club);
+  }
+  Do(R"(standin answer GetDefaultSearch {"l":[)" + clubs + R"(],"rc":20,"srt":0})");
+  Search(kSearchTab);
+  player().RunFor(1s);
+  Stage("many clubs small");
+  ExpectUsable();
+  std::set<std::string> reached;
+  const auto look = [&] {
+    for (const std::string& name : Rows()) reached.insert(name);
+  };
+  look();
+  EXPECT_LT(reached.size(), 20u);
+  for (int drag = 0; drag < 20 && !reached.contains("Club 20"); ++drag) {
+    player().DragBy("Clubs/Sections/SearchClub/Results/List", {0, -100}, 30);
+    player().RunFor(1s);
+    look();
+  }
+  Stage("many clubs small scrolled");
+  EXPECT_EQ(reached.size(), 20u);
+
+  OpenClub("Club 20");
+  const auto asked = driver->StandIn().Calls("GetClubInfo");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().body["clubId"].ToInt64(), 9020);
 }
 
 TEST_F(ClubSearchJourney, ALongNameIsCutAndAFailedSearchKeepsTheRows) {
@@ -439,6 +475,36 @@ TEST_F(JoinHistoryJourney, TheStaffSeeAnAppliersClubsOrThatThereAreNone) {
   EXPECT_TRUE(player().Sees("History unavailable"));
   EXPECT_FALSE(player().Sees(kHistory));
   EXPECT_FALSE(player().Sees(kSpinner));
+}
+
+// A long past scrolls on a small screen, every membership in reach, the last one too.
+TEST_F(JoinHistoryJourney, EveryMembershipOfALongHistoryIsReachedByScrollingOnASmallScreen) {
+  Launch(true, "president", {.size = {800, 360}, .locale = "fr_FR"});
+  Apply(1011);
+  OpenApplications();
+  std::string memberships;
+  for (int club = 1; club <= 12; ++club) {
+    memberships += fmt::format(R"({}{{"jdt":{},"ldt":{},"cn":"Club {}","lur":1}})", club == 1 ? "" : ",",
+                               1700000000 - club * 100000, 1700000000 - club * 100000 + 50000, club);
+  }
+  Do(R"(standin answer GetUserClubJoinHistory {"s":1,"l":[)" + memberships + "]}");
+  OpenHistoryOf("Marie-Antoinette");
+  Stage("long history small");
+  ExpectUsable();
+  std::set<std::string> reached;
+  const auto look = [&] {
+    for (const std::string& club : Memberships("Club")) reached.insert(club);
+  };
+  look();
+  EXPECT_LT(reached.size(), 12u);
+  for (int drag = 0; drag < 12; ++drag) {
+    player().DragBy("CanvasUserClubJoinHistory/Panel/Content/TopList/Root", {0, -100}, 30);
+    player().RunFor(1s);
+    look();
+  }
+  Stage("long history small scrolled");
+  EXPECT_EQ(reached.size(), 12u);
+  EXPECT_TRUE(reached.contains("Club 12"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "journeys/journey.h"
 #include "standin/kits/simulated_kits.h"
@@ -15,8 +16,8 @@ constexpr char kLicences[] = "CanvasLicencePackShop/Panel";
 
 class ClubShopsJourney : public Journey {
  protected:
-  void Launch(std::initializer_list<std::string> scenario = {}) {
-    ReachOnlineLobby(scenario);
+  void Launch(std::initializer_list<std::string> scenario = {}, drive::DriveOptions options = {}) {
+    ReachOnlineLobby(scenario, options);
     player().RunFor(1s);
     OpenClubs();
     player().Tap("Clubs/TopMenu/Tabs/ActionsButton");
@@ -146,6 +147,32 @@ TEST_F(ClubShopsJourney, TheRunningBoostersShowTheirMultiplierAndTheShopOpensFro
   EXPECT_EQ(Calls("GetBoosterList"), 1u);
 }
 
+TEST_F(ClubShopsJourney, EveryRunningBoosterIsReachedByScrollingOnASmallScreen) {
+  Launch({"club booster 1001 10 3600 collective", "club booster 1002 20 3600 collective",
+          "club booster 1003 30 3600 collective", "club booster 1004 40 3600 collective",
+          "club booster 1005 50 3600 collective", "club booster 1006 60 3600 collective"},
+         {.size = {800, 360}});
+  player().Tap("Journal/Boosters/BoosterCurrent");
+  player().Wait(kInfos);
+  player().RunFor(1s);
+  Stage("boosters information small");
+  ExpectUsable();
+  std::set<std::string> reached;
+  const auto look = [&] {
+    for (const std::string& name : TextsInSight(player(), "ClubsBooster/", "/Row/Name")) reached.insert(name);
+  };
+  look();
+  EXPECT_LT(reached.size(), 6u);
+  for (int drag = 0; drag < 6; ++drag) {
+    player().DragBy("ClubsBooster/Panel/List/Rows", {0, -150});
+    player().RunFor(1s);
+    look();
+  }
+  Stage("boosters information small scrolled");
+  EXPECT_EQ(reached.size(), 6u);
+  EXPECT_TRUE(reached.contains("Club booster +60%"));
+}
+
 TEST_F(ClubShopsJourney, WhenTheLastBoosterEndsTheInformationSaysSoAndItsButtonOpensTheShop) {
   Launch({"club booster 1001 100 40 collective"});
   player().Tap("Journal/Boosters/BoosterCurrent");
@@ -235,6 +262,40 @@ TEST_F(ClubShopsJourney, TheBoosterPaidWithMoneyIsBoughtAtTheStoreAndACancelKeep
 }
 
 using Pack = std::vector<drive::SeenNode>;
+
+// On a small screen the products run past the panel's edge; dragging brings each one in.
+TEST_F(ClubShopsJourney, EveryProductOfBothShopsIsReachedByScrollingOnASmallScreen) {
+  Launch({"shops more 6"}, {.size = {800, 360}, .locale = "fr_FR"});
+  for (const std::string shop : {"CanvasBoostersShop", "CanvasLicencePackShop"}) {
+    SCOPED_TRACE(shop);
+    shop == "CanvasBoostersShop" ? OpenShop() : OpenLicenceShop();
+    Stage(shop + " small");
+    ExpectUsable();
+    const std::string list = shop + "/Panel/List/Area/LimitLeft/Products";
+    // Each product by its price, once its buy button could be pressed.
+    std::set<std::string> reached;
+    const auto look = [&] {
+      const auto prices = Products("Buy/Price/Amount", shop + "/");
+      for (const auto& buy : Products("Buy", shop + "/")) {
+        if (!buy.tap) continue;
+        for (const auto& price : prices) {
+          if (price.path.starts_with(buy.path + "/")) reached.insert(price.text);
+        }
+      }
+    };
+    look();
+    EXPECT_LT(reached.size(), 9u);
+    for (int drag = 0; drag < 8; ++drag) {
+      player().DragBy(list, {-300, 0});
+      player().RunFor(1s);
+      look();
+    }
+    Stage(shop + " small scrolled");
+    EXPECT_EQ(reached.size(), 9u);
+    player().Back();
+    player().WaitGone(shop + "/Panel");
+  }
+}
 
 TEST_F(ClubShopsJourney, ALicencePackBoughtWithChipsInTheServersOrder) {
   Launch();

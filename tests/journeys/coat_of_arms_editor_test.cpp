@@ -1,3 +1,6 @@
+#include <set>
+
+#include "clubs/coat_of_arms/editor/editor_list.h"
 #include "clubs/coat_of_arms/materials.h"
 #include "engine/canvas/screen.h"
 #include "engine/scene/scenes.h"
@@ -133,6 +136,49 @@ TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem)
   EXPECT_FALSE(player().CanTap(kSave));
   player().Tap(kClose);
   player().WaitGone(kEditor);
+}
+
+// On a small screen each layer's columns come in sight, as the player drags where they run past the window's edge,
+// and an entry of the last column is chosen by a tap.
+TEST_F(CoatOfArmsEditor, EveryColumnOfEachLayerIsReachedByScrollingOnASmallScreen) {
+  OpenMyClub("president", 20000, {.size = {800, 360}, .locale = "fr_FR"});
+  OpenEditor();
+  Stage("opened small");
+  ExpectUsable();
+  constexpr char kList[] = "CoatOfArmsEditor/Window/Body/Content/ListElems/List";
+  auto& list = *player().Wait(kList).Get<clubs::editor::ClubsCoatOfArmEditorAssetsManagerList>();
+  for (const char* layer : {kShapes, kSymbols}) {
+    SCOPED_TRACE(layer);
+    if (layer != kShapes) player().Tap(layer);
+    player().RunFor(1s);
+    const int columns = list.RowCount();
+    ASSERT_GT(columns, 1);
+    std::set<int> reached;
+    const auto look = [&] {
+      for (const auto* view : list.VisibleViews()) reached.insert(view->ItemIndex);
+    };
+    look();
+    for (int drag = 0; drag < 30 && !reached.contains(columns - 1); ++drag) {
+      player().DragBy(kList, {-100, 0}, 30);
+      player().RunFor(1s);
+      look();
+    }
+    EXPECT_EQ(std::ssize(reached), columns);
+  }
+  Stage("symbols scrolled small");
+  const std::string last = std::string(kList) + "/Content";
+  Node* entry = nullptr;
+  for (const auto& seen : player().Screen()) {
+    if (seen.tap && seen.path.find(last) != std::string::npos && seen.path.ends_with("/Item0") &&
+        (!entry || seen.rect.min.x > entry->WorldBounds().min.x)) {
+      entry = seen.node.Get();
+    }
+  }
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(player().CanTap(kSave));
+  player().Tap(Ref<Node>(*entry));
+  player().RunFor(1s);
+  EXPECT_TRUE(entry->Find("Selected")->IsActiveSelf()) << "the entry tapped is the current choice";
 }
 
 TEST_F(CoatOfArmsEditor, AMemberUnlocksAnEntryAndTheCoatOfArmsStaysAsItWas) {

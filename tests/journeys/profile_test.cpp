@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <set>
+
 #include "clubs/coat_of_arms/materials.h"
 #include "engine/anim/animator.h"
 #include "engine/io/preferences.h"
@@ -736,7 +740,8 @@ class HistoryJourney : public ProfileJourney {
     std::vector<drive::SeenNode> seen;
     for (const auto& node : player().Screen()) {
       if (node.path.find("ProfileHistory/") != std::string::npos && node.path.find("Row/") != std::string::npos &&
-          !node.path.ends_with("Week") && !node.path.ends_with("Score") && !node.path.ends_with("LeagueIcon")) {
+          !node.path.ends_with("/Row") && !node.path.ends_with("Week") && !node.path.ends_with("Score") &&
+          !node.path.ends_with("LeagueIcon")) {
         seen.push_back(node);
       }
     }
@@ -770,6 +775,30 @@ TEST_F(HistoryJourney, TheBadgeShowsTheSeasonsWeeksNewestFirstWithHowTheLeagueMo
   player().WaitGone(kQuit);
   player().RunFor(1s);
   EXPECT_TRUE(player().CanTap(kClose));
+}
+
+// A long season scrolls on a small screen, every week in reach.
+TEST_F(HistoryJourney, EveryWeekOfALongSeasonIsReachedByScrollingOnASmallScreen) {
+  std::string periods;
+  for (int week = 1; week <= 12; ++week) {
+    periods += fmt::format(R"({}{{"p":{},"lid":{},"s":{}}})", week == 1 ? "" : ",", week, 1 + week % 3, 100 * week);
+  }
+  Launch({"profile periods [" + periods + "]"}, {.size = {800, 360}, .locale = "fr_FR"});
+  OpenHistory("long season small");
+  ExpectUsable();
+  std::set<std::string> reached;
+  const auto look = [&] {
+    for (const std::string& week : Column("Week")) reached.insert(week);
+  };
+  look();
+  EXPECT_LT(reached.size(), 12u);
+  for (int drag = 0; drag < 16 && !reached.contains("Semaine 1"); ++drag) {
+    player().DragBy("ProfileHistory/Main/Lists/Season", {0, -100}, 30);
+    player().RunFor(1s);
+    look();
+  }
+  Stage("long season small scrolled");
+  EXPECT_EQ(reached.size(), 12u);
 }
 
 // The all-time block's button opens the same panel on the past seasons, in place of the weeks.

@@ -4,12 +4,11 @@
 
 #include "animbind/user_club_join_history_controller.h"
 #include "clubs/club_services.h"
-#include "clubs/lists/club_list.h"
 #include "clubs/requests/join_requests.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
-#include "lists/infinite_scroll.h"
+#include "lists/item_async_list.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_config.h"
@@ -106,25 +105,21 @@ class CanvasUserClubJoinHistoryController final : public AbstractController {
 };
 
 /// One membership: when it began and ended, the club, and the last role held there.
-class UserClubJoinHistoryItemExposer final : public Component, public lists::IExposeTransform {
+class UserClubJoinHistoryItemExposer final : public Component {
  public:
   void SetUserClubJoinHistoryItem(const IUserClubJoinHistoryItem& item, int index);
 
   Ref<Text> joinDateText, leaveDateText, clubNameText, userRoleText;
 };
 
+/// The memberships, in the order given, a view for each one in sight, filled by `SetUserClubJoinHistoryItem`.
 class UserClubJoinHistoryListManager final
-    : public ClubListManager<UserClubJoinHistoryItemExposer, IUserClubJoinHistoryItem> {
+    : public lists::PlainItemAsyncList<UserClubJoinHistoryItemExposer, IUserClubJoinHistoryItem> {
  public:
-  void SetClubJoinHistoryItems(std::vector<IUserClubJoinHistoryItem> items) { SetModels(std::move(items)); }
-
- private:
-  void FillRow(UserClubJoinHistoryItemExposer& row, const IUserClubJoinHistoryItem& item, int index) override {
-    row.SetUserClubJoinHistoryItem(item, index);
-  }
+  void SetClubJoinHistoryItems(std::vector<IUserClubJoinHistoryItem> items) { RepopulateList(std::move(items)); }
 };
-
-using UserClubJoinHistoryList = ClubListScroll<UserClubJoinHistoryItemExposer>;
+/// The models and the views are one list.
+using UserClubJoinHistoryList = UserClubJoinHistoryListManager;
 
 class UserClubJoinHistoryListController final : public AbstractController {
   void InitializeController() override;

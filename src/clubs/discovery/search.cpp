@@ -77,9 +77,7 @@ void ClubsSearchExposer::ReleaseCoatOfArm() {
 // Streams.
 
 Observable<int64_t> ClubSearchClickedStream::Describe() {
-  std::vector<Observable<int64_t>> taps;
-  for (ClubsSearchExposer* row : rows_.Get()) taps.push_back(row->ClubClicked.Observe());
-  return rx::Merge(taps).Share();
+  return lists::RowEvents(*rows_, &ClubsSearchExposer::ClubClicked).Share();
 }
 
 Observable<std::optional<SearchClubInformationResult>> SearchClubResultMyClubStream::Describe() {
@@ -141,24 +139,23 @@ void SearchClubNameResetFieldController::InitializeController() {
 }
 
 void SearchExposerController::InitializeController() {
-  maxMembers_->Subscribe(*this, [this](int max) {
-    for (ClubsSearchExposer* row : rows_.Get()) row->SetMaxMemberCount(max);
-  });
-  friendCountEnabled_->Subscribe(*this, [this](bool enabled) {
-    for (ClubsSearchExposer* row : rows_.Get()) row->SetFriendCountEnabled(enabled);
-  });
-  results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
-    if (!result) return;
-    for (ClubsSearchExposer* row : rows_.Get()) row->SetSearchType(result->SearchType);
-  });
+  lists::ToEveryRow(*rows_, maxMembers_->AsObservable(), *this,
+                    [](ClubsSearchExposer& row, int max) { row.SetMaxMemberCount(max); });
+  lists::ToEveryRow(*rows_, friendCountEnabled_->AsObservable(), *this,
+                    [](ClubsSearchExposer& row, bool enabled) { row.SetFriendCountEnabled(enabled); });
+  const Observable<SearchResultType> kinds =
+      results_->Filter([](const std::optional<SearchClubResult>& result) { return result.has_value(); })
+          .Map([](const std::optional<SearchClubResult>& result) { return result->SearchType; });
+  lists::ToEveryRow(*rows_, kinds, *this,
+                    [](ClubsSearchExposer& row, SearchResultType kind) { row.SetSearchType(kind); });
 }
 
 void SearchExposerSelectedController::InitializeController() {
-  rx::Merge(clicks_->AsObservable(), closings_->MapTo(int64_t{-1}))
-      .Scan(int64_t{-1}, [](int64_t previous, int64_t id) { return id == previous ? -1 : id; })
-      .Subscribe(*this, [this](int64_t selected) {
-        for (ClubsSearchExposer* row : rows_.Get()) row->SetCurrentSelected(selected);
-      });
+  const Observable<int64_t> selection =
+      rx::Merge(clicks_->AsObservable(), closings_->MapTo(int64_t{-1}))
+          .Scan(int64_t{-1}, [](int64_t previous, int64_t id) { return id == previous ? -1 : id; });
+  lists::ToEveryRow(*rows_, selection, *this,
+                    [](ClubsSearchExposer& row, int64_t selected) { row.SetCurrentSelected(selected); });
 }
 
 void SearchClubShowClubInformationController::InitializeController() {

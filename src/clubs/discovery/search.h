@@ -11,12 +11,12 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/discovery/club_information_contracts.h"
 #include "clubs/discovery/search_requests.h"
-#include "clubs/lists/club_list.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
-#include "lists/infinite_scroll.h"
+#include "lists/item_async_list.h"
+#include "lists/row_events.h"
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
 
@@ -33,7 +33,7 @@ inline constexpr char kSendJoinSuccessPopup[] = "SendJoinClubRequestSuccessPopup
 inline constexpr char kSendJoinErrorPopup[] = "SendJoinClubRequestErrorPopupConfig";
 
 /// One club found: its name, members, friends and points, and its coat of arms while the row is in sight.
-class ClubsSearchExposer final : public Component, public lists::IExposeTransform {
+class ClubsSearchExposer final : public Component {
  public:
   static constexpr char ClubSearchItemMembers[] = "CLUB_SEARCH_ITEM_MEMBERS";
   static constexpr char ClubSearchItemFriends[] = "CLUB_SEARCH_ITEM_FRIENDS";
@@ -73,19 +73,16 @@ class ClubsSearchExposer final : public Component, public lists::IExposeTransfor
   Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
 };
 
-/// The clubs of the result shown, given to the rows as the list scrolls.
-class ClubsSearchListManager final : public ClubListManager<ClubsSearchExposer, SearchClubInformationResult> {
+/// The clubs of the result shown, a row for each one in sight, filled by `SetClubsInfo`; the rows made so far.
+class ClubsSearchListManager final : public lists::PlainItemAsyncList<ClubsSearchExposer, SearchClubInformationResult>,
+                                     public lists::MadeRows<ClubsSearchExposer> {
  public:
-  void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) { SetModels(std::move(clubs)); }
-
- private:
-  void FillRow(ClubsSearchExposer& row, const SearchClubInformationResult& club, int) override {
-    row.SetClubsInfo(club);
-  }
+  void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) { RepopulateList(std::move(clubs)); }
 };
-
-/// The rows of the clubs found, moved from one end to the other as the list scrolls.
-using ClubsSearchListScroll = ClubListScroll<ClubsSearchExposer>;
+/// The models and the views are one list.
+using ClubsSearchListScroll = ClubsSearchListManager;
+/// The rows of the clubs found, bound under `kClubsSearchList`.
+using IClubsSearchRows = lists::IListRows<ClubsSearchExposer>;
 
 struct IClubSearchClickedStream : virtual IObservable<int64_t> {};
 struct ISearchClubResultMyClubStream : virtual IObservable<std::optional<SearchClubInformationResult>> {};
@@ -94,10 +91,10 @@ struct ISearchClubsClosedStream : virtual IObservable<Unit> {};
 /// Nothing cancels a search by name yet: it never emits.
 struct IWantToCancelSearchByNameStream : virtual IObservable<Unit> {};
 
-/// The taps on every row, merged once.
+/// The taps on every row, of those made and of those to come, merged once.
 class ClubSearchClickedStream final : public AbstractBasicStream<int64_t, IClubSearchClickedStream> {
   Observable<int64_t> Describe() override;
-  InjectAll<ClubsSearchExposer> rows_{kClubsSearchList};
+  Inject<IClubsSearchRows> rows_{kClubsSearchList};
 };
 
 /// The tapped club in the latest result, if it holds it.
@@ -173,19 +170,19 @@ class SearchClubNameResetFieldController final : public AbstractController {
   Inject<Text> placeholder_{kClubNameInputPlaceholder};
 };
 
-/// Gives the rows the clubs' limits and the kind of the result shown.
+/// Gives the rows, also those made later, the clubs' limits and the kind of the result shown.
 class SearchExposerController final : public AbstractController {
   void InitializeController() override;
   Inject<IMaxMemberCountStream> maxMembers_;
   Inject<IClubsConfigFriendCountEnabledStream> friendCountEnabled_;
   Inject<IShowSearchClubsResultStream> results_;
-  InjectAll<ClubsSearchExposer> rows_{kClubsSearchList};
+  Inject<IClubsSearchRows> rows_{kClubsSearchList};
 };
 
 /// A tap selects a club, a second tap on it clears the selection; closing the section clears it.
 class SearchExposerSelectedController final : public AbstractController {
   void InitializeController() override;
-  InjectAll<ClubsSearchExposer> rows_{kClubsSearchList};
+  Inject<IClubsSearchRows> rows_{kClubsSearchList};
   Inject<IClubSearchClickedStream> clicks_;
   Inject<ISearchClubsClosedStream> closings_;
 };

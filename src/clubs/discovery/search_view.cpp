@@ -8,7 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
-#include "lists/list_view.h"
+#include "lists/item_async_list.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -23,8 +23,6 @@ using namespace ui;
 constexpr float kBarHeight = 72;
 constexpr float kRowHeight = 88;
 constexpr float kKindWidth = 240;
-/// Two more than the tallest screen shows.
-constexpr int kRowViews = 9;
 
 ClubsSearchExposer& BuildResultRow(Node& slot) {
   Shape& back = Plate(slot, "Club", theme::kRowShape, Stretch({0, 0, 0, 8}));
@@ -50,7 +48,6 @@ ClubsSearchExposer& BuildResultRow(Node& slot) {
   Node& members = Row(row, "Members", MiddleRight({16, 0}, {220, 40}), theme::kSpaceSmall);
   Icon(members, icons::kPerson, Centered({28, 28}), theme::kMist);
   exposer.textMembers = Label(members, "Count", "", theme::kSmallName, Centered({170, 36}), TextAlign::Left);
-  slot.Context().BindInstance(exposer).WithId(kClubsSearchList);
   return exposer;
 }
 
@@ -130,13 +127,14 @@ void BuildSearchSection(Node& section) {
   BuildBar(section);
   Node& results = section.AddChild("Results", Stretch({theme::kScreenMargin, kBarHeight + theme::kSpaceSmall,
                                                        theme::kScreenMargin, theme::kScreenMargin}));
-  const auto list = lists::AssembleList<ClubsSearchListScroll, ClubsSearchListManager>(
-      results, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .views = kRowViews}, BuildResultRow);
+  auto& list = lists::AddRowsList<ClubsSearchListManager, ClubsSearchExposer, SearchClubInformationResult>(
+      results, "List", Stretch(), kRowHeight, BuildResultRow,
+      [](ClubsSearchExposer& row, const SearchClubInformationResult& club, int) { row.SetClubsInfo(club); });
   Node& noResult = Label(results, "NoResult", Localize(kNoResult), theme::kBody).GetNode();
   noResult.SetActive(false);
   context.BindInstance(noResult).WithId(kNoResult);
-  context.BindInstance(list.models);
-  context.BindInstance(list.views);
+  context.BindInstance(list);
+  context.BindInstance(list).As<IClubsSearchRows>().WithId(kClubsSearchList).WithoutSelf();
   BuildRecruitButton(
       section, BottomRight({theme::kScreenMargin + theme::kSpace, theme::kScreenMargin + theme::kSpace}, {300, 64}));
   section.Find("RecuitClubButton")->Add<RoomForTheRecruitButton>(results, 64 + theme::kSpace + theme::kSpaceSmall);

@@ -52,8 +52,9 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
     context.BindInstance(buy).As<IBaseButton>().WithId(kJoinRequestsBuyLicence);
     context.BindInstance(*buy.label).WithId(kJoinRequestsBuyLicence);
   });
-  auto& list = BuildRequestsList<JoinRequestsListManager, JoinRequestExposer, chat::IJoinRequest>(
-      area, kRowHeight, BuildJoinRequestRow, [](JoinRequestExposer& row, const chat::IJoinRequest& request, int index) {
+  auto& list = lists::AddRowsList<JoinRequestsListManager, JoinRequestExposer, chat::IJoinRequest>(
+      area, "List", Stretch(), kRowHeight, BuildJoinRequestRow,
+      [](JoinRequestExposer& row, const chat::IJoinRequest& request, int index) {
         row.SetJoinRequest(request, index);
       });
   context.BindInstance(list).WithId(kJoinRequestsList);

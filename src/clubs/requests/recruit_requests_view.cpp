@@ -54,8 +54,8 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
     Text& desc = Label(content, "Desc", "", theme::kBody, TopBand(kDescHeight), TextAlign::Left);
     context.BindInstance(desc).WithId(kRecruitRequestsDesc);
   });
-  auto& list = BuildRequestsList<RecruitRequestsListManager, RecruitRequestExposer, IClubRecruitRequest>(
-      area, kRowHeight, BuildRecruitRequestRow,
+  auto& list = lists::AddRowsList<RecruitRequestsListManager, RecruitRequestExposer, IClubRecruitRequest>(
+      area, "List", Stretch(), kRowHeight, BuildRecruitRequestRow,
       [](RecruitRequestExposer& row, const IClubRecruitRequest& request, int index) {
         row.SetRecruitRequest(request, index);
       });

@@ -17,72 +17,14 @@
 
 namespace zedivi::clubs {
 
-/// The rows of a requests' screen: the views made so far, and each one as it is made, since the list makes them
-/// only as they come in sight.
+/// The rows of a requests' screen, made only as they come in sight.
 template <class Row>
-struct IRequestRows {
-  virtual ~IRequestRows() = default;
-  virtual const std::vector<Ref<Row>>& Rows() const = 0;
-  virtual Event<Ref<Row>>& RowMade() = 0;
-};
-
-/// One event of every row, of those made and of those to come.
-template <class Row, class Item>
-Observable<Item> RowEvents(IRequestRows<Row>& rows, Event<Item> Row::* event) {
-  return lists::MergeRowEvents(rows.Rows(), event).Merge(rows.RowMade().Observe().FlatMap([event](const Ref<Row>& row) {
-    return ((*row).*event).Observe();
-  }));
-}
+using IRequestRows = lists::IListRows<Row>;
 
 /// The list of a requests' screen: a view for each request in sight, filled by the row itself from its request and
-/// index. The screen's row template hands each row it builds to `Made`.
+/// index. Built with `lists::AddRowsList`, which hands it each row that it makes.
 template <class Row, class Model>
-class RequestsList : public lists::ItemAsyncList<Row, Model, lists::NoConfig, lists::NoConfig>,
-                     public Implements<IRequestRows<Row>> {
-  using Base = lists::ItemAsyncList<Row, Model, lists::NoConfig, lists::NoConfig>;
-
- public:
-  const std::vector<Ref<Row>>& Rows() const override { return rows_; }
-  Event<Ref<Row>>& RowMade() override { return made_; }
-  void Made(Row& row) {
-    rows_.emplace_back(row);
-    made_.Invoke(Ref<Row>(row));
-  }
-
- protected:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<Model>&) override {}
-  void CallUpdateViewFunction(typename Base::Holder& view, CancellationToken token) override {
-    this->StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
-  }
-
- private:
-  std::vector<Ref<Row>> rows_;
-  Event<Ref<Row>> made_;
-};
-
-/// Builds the list of a requests' screen in `area`, its rows `rowHeight` high, each made by `buildRow` under its own
-/// root and filled by `fill`.
-template <class List, class Row, class Model>
-List& BuildRequestsList(Node& area, float rowHeight, Function<Row&(Node& root)> buildRow,
-                        Function<void(Row& row, const Model& model, int index)> fill) {
-  auto& list = lists::AddListWindow(area, "List", Stretch()).template Add<List>();
-  lists::BindRows<List>(
-      area.AddContext(),
-      [fill](int index, Ref<Row> row, Model model, lists::NoConfig, CancellationToken) -> Task<> {
-        fill(*row, model, index);
-        co_return;
-      },
-      [&list, buildRow, rowHeight](Node& parent) -> Node& {
-        Node& root = parent.AddChild("Row", TopBand(rowHeight));
-        Row& row = buildRow(root);
-        row.ExposedTransform = root;
-        list.Made(row);
-        return root;
-      });
-  list.rowHeight = rowHeight;
-  list.spacing = 0;
-  return list;
-}
+class RequestsList : public lists::PlainItemAsyncList<Row, Model>, public lists::MadeRows<Row> {};
 
 /// The day and the time of a request, in the player's language.
 std::string RequestDate(int64_t milliseconds);

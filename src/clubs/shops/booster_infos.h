@@ -7,8 +7,7 @@
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
-#include "lists/infinite_scroll.h"
-#include "lists/simple_list.h"
+#include "lists/item_async_list.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/screen_host.h"
@@ -27,7 +26,7 @@ inline constexpr char kInfosMultiplier[] = "ClubsBooster/Reminder/Multiplier";
 inline constexpr char kInfosShopButton[] = "ClubBooster/Bottom/BtnBoosterShop";
 
 /// One running booster: its kind and bonus in the kind's colour, and its time left.
-class BoostersInfosExposer final : public Component, public lists::IExposeTransform {
+class BoostersInfosExposer final : public Component {
  public:
   static constexpr Color ColorCollective = Color::Hex(0x00D6D1);
   static constexpr Color ColorPersonal = Color::Hex(0x6CCF00);
@@ -39,16 +38,13 @@ class BoostersInfosExposer final : public Component, public lists::IExposeTransf
   BoosterPtr currentBooster;
 };
 
-class ClubsBoosterInfosListScroll final : public lists::AInfiniteScrollScript<BoostersInfosExposer> {};
-
-class ClubsBoosterInfosListManager final
-    : public lists::SimpleInfiniteScrollListBase<BoostersInfosExposer, BoosterPtr> {
+/// The running boosters, a view for each one in sight, filled by `SetBooster`.
+class ClubsBoosterInfosListManager final : public lists::PlainItemAsyncList<BoostersInfosExposer, BoosterPtr> {
  public:
-  void SetBoostersInfos(std::vector<BoosterPtr> boosters) { PopulateData(std::move(boosters)); }
-
- private:
-  void SetExposerData(BoostersInfosExposer& row, const BoosterPtr& booster) override { row.SetBooster(booster); }
+  void SetBoostersInfos(std::vector<BoosterPtr> boosters) { RepopulateList(std::move(boosters)); }
 };
+/// The models and the views are one list.
+using ClubsBoosterInfosListScroll = ClubsBoosterInfosListManager;
 
 /// The canvas, built at its first opening.
 struct BoosterInfosCanvas {

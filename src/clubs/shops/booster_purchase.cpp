@@ -24,9 +24,7 @@ std::string BuyBoosterFailureKey(BuyBoosterEnum status) {
 }
 
 Observable<ShopBooster> WantToBuyBoosterProductStream::Describe() {
-  std::vector<Observable<ShopBooster>> clicks;
-  for (BoosterProductExposer* view : views_.Get()) clicks.push_back(view->BuyBoosterProduct.Observe());
-  return rx::Merge(clicks);
+  return lists::RowEvents(*rows_, &BoosterProductExposer::BuyBoosterProduct);
 }
 
 Observable<BoosterQtyVO> WantToBuyBoosterWithQtyStream::Describe() {

@@ -25,11 +25,11 @@ std::string MultiplierText(float multiplier);
 /// The text of a chips purchase's status, or of a store's failure.
 std::string BuyBoosterFailureKey(BuyBoosterEnum status);
 
-/// The buy clicks of every product view.
+/// The buy clicks of every product view, of those made and of those to come.
 class WantToBuyBoosterProductStream final : public AbstractHotStream<ShopBooster, IWantToBuyBoosterProductStream> {
   Observable<ShopBooster> Describe() override;
 
-  InjectAll<BoosterProductExposer> views_;
+  Inject<IBoosterProductRows> rows_;
 };
 
 /// Each buy click with the level that its view shows. The table of levels starts again with each catalogue.

@@ -100,9 +100,7 @@ void BoosterProductExposer::HandleProductClicked() {
 }
 
 Observable<BoosterQtyVO> WantToChangeBoosterQtyStream::Describe() {
-  std::vector<Observable<BoosterQtyVO>> changes;
-  for (BoosterProductExposer* view : views_.Get()) changes.push_back(view->BoosterChangeQtyEvent.Observe());
-  return rx::Merge(changes);
+  return lists::RowEvents(*rows_, &BoosterProductExposer::BoosterChangeQtyEvent);
 }
 
 void NoBoosterAvailableTextController::InitializeController() {

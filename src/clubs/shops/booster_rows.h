@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "clubs/shops/boosters_shop.h"
+#include "clubs/shops/shop_parts.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/event.h"
-#include "lists/collection_managers.h"
-#include "lists/dismiss_scroll.h"
+#include "lists/row_events.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 
@@ -23,7 +23,7 @@ std::string ShopPriceText(double price, shop::PriceType money, const std::string
 std::string DiscountText(float discount);
 
 /// One booster on sale.
-class BoosterProductExposer final : public Component, public lists::IExposeTransform {
+class BoosterProductExposer final : public Component {
  public:
   static constexpr char TitleBooster[] = "CLUB_BOOSTER_SHOP_PRODUCT_TITLE_TYPE_";
   static constexpr char ShortDescBooster[] = "CLUB_BOOSTER_SHOP_PRODUCT_SHORT_DESC_TYPE_";
@@ -53,20 +53,21 @@ class BoosterProductExposer final : public Component, public lists::IExposeTrans
 };
 
 class BoostersShopManagerList final : public ShopManagerList<BoosterProductExposer, GetBoostersListAnswer::Booster> {};
-
-class BoostersShopDismissableList final : public ShopDismissableList<BoosterProductExposer> {};
+/// The models and the views are one list.
+using BoostersShopDismissableList = BoostersShopManagerList;
+using IBoosterProductRows = lists::IListRows<BoosterProductExposer>;
 
 inline constexpr ShopListShape kBoostersShopList{kBoostersShopRoot, kBoostersShopLimitLeft, 231, 128, 12.5f};
 class BoostersShopListController final
-    : public ShopListController<BoostersShopManagerList, BoostersShopDismissableList,
-                                IAllBoostersSortedListInfoReceivedStream, IWantToGetIAPProductBoostersStream,
-                                IBoosterIAPInitCompletedStream, kBoostersShopList> {};
+    : public ShopListController<BoostersShopManagerList, IAllBoostersSortedListInfoReceivedStream,
+                                IWantToGetIAPProductBoostersStream, IBoosterIAPInitCompletedStream, kBoostersShopList> {
+};
 
-/// Every level change of every product view.
+/// Every level change of every product view, of those made and of those to come.
 class WantToChangeBoosterQtyStream final : public AbstractHotStream<BoosterQtyVO, IWantToChangeBoosterQtyStream> {
   Observable<BoosterQtyVO> Describe() override;
 
-  InjectAll<BoosterProductExposer> views_;
+  Inject<IBoosterProductRows> rows_;
 };
 
 /// Shows the no-booster text when a catalogue lists none.

@@ -118,9 +118,7 @@ void MaximumMemberCountDescriptionTextController::InitializeController() {
 }
 
 Observable<ShopLicencePack> WantToBuyLicencePackProductStream::Describe() {
-  std::vector<Observable<ShopLicencePack>> clicks;
-  for (LicencePackProductExposer* view : views_.Get()) clicks.push_back(view->purchaseSubject.Observe());
-  return rx::Merge(clicks);
+  return lists::RowEvents(*rows_, &LicencePackProductExposer::purchaseSubject);
 }
 
 void LicenceChipsPurchaseStream::InitializeController() {

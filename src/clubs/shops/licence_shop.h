@@ -18,8 +18,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
-#include "lists/collection_managers.h"
-#include "lists/dismiss_scroll.h"
+#include "lists/row_events.h"
 #include "shop/iap/confirm_purchase.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
@@ -91,7 +90,7 @@ class LicencePackListFailedStream final : public AbstractBasicStream<Unit, ILice
 };
 
 /// One pack on sale.
-class LicencePackProductExposer final : public Component, public lists::IExposeTransform {
+class LicencePackProductExposer final : public Component {
  public:
   static constexpr char DescLicencePackProductSingular[] = "CLUB_LICENCEPACK_SHOP_PRODUCT_LICENCECOUNT_SINGULAR";
   static constexpr char DescLicencePackProductPlural[] = "CLUB_LICENCEPACK_SHOP_PRODUCT_LICENCECOUNT_PLURAL";
@@ -111,14 +110,15 @@ class LicencePackProductExposer final : public Component, public lists::IExposeT
 
 class LicencePackShopManagerList final
     : public ShopManagerList<LicencePackProductExposer, GetLicencePackListAnswer::LicencePack> {};
-
-class LicencePackShopDismissableList final : public ShopDismissableList<LicencePackProductExposer> {};
+/// The models and the views are one list.
+using LicencePackShopDismissableList = LicencePackShopManagerList;
+using ILicencePackProductRows = lists::IListRows<LicencePackProductExposer>;
 
 inline constexpr ShopListShape kLicencePackShopList{kLicenceShopRoot, kLicenceShopLimitLeft, 200, 128, 15};
 class LicencePackShopListController final
-    : public ShopListController<LicencePackShopManagerList, LicencePackShopDismissableList,
-                                IAllLicencePackListInfoReceivedStream, IWantToGetIAPProductLicencesStream,
-                                ILicencePackIAPInitCompletedStream, kLicencePackShopList> {};
+    : public ShopListController<LicencePackShopManagerList, IAllLicencePackListInfoReceivedStream,
+                                IWantToGetIAPProductLicencesStream, ILicencePackIAPInitCompletedStream,
+                                kLicencePackShopList> {};
 
 /// Each answer's packs, in the server's order, once the store step is done.
 class AllLicencePackListInfoReceivedStream final
@@ -174,7 +174,7 @@ class WantToBuyLicencePackProductStream final
     : public AbstractHotStream<ShopLicencePack, IWantToBuyLicencePackProductStream> {
   Observable<ShopLicencePack> Describe() override;
 
-  InjectAll<LicencePackProductExposer> views_;
+  Inject<ILicencePackProductRows> rows_;
 };
 
 template <shop::PriceType Money, class Contract>

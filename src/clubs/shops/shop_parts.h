@@ -11,15 +11,14 @@
 #include "engine/rx/subject.h"
 #include "foundation/result/result.h"
 #include "foundation/streams/controller.h"
-#include "lists/collection_managers.h"
-#include "lists/dismiss_scroll.h"
+#include "lists/item_async_list.h"
+#include "lists/row_events.h"
 #include "shop/chips/shop_chips.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "ui/popups/popup_manager.h"
 
-// What the two club shops share: the latest catalogue, the models of their lists, the store step and the failed
-// popup.
+// What the two club shops share: the latest catalogue, their lists, the store step and the failed popup.
 
 namespace zedivi::clubs::shops {
 
@@ -60,73 +59,47 @@ class LatestCatalogue : public AbstractController, public Subject<Answer>, publi
   CancellationSource request_;
 };
 
-/// The models of a shop's list: a catalogue is added a frame after it comes, once the list is enabled, and the
-/// content is as wide as the models.
+/// The products of a shop, left to right: a view for each one in sight, which shows its model with `SetInfos`, and
+/// the views made so far. A catalogue is added a frame after it comes, once the list is enabled; while the list is
+/// disabled it shows nothing.
 template <class View, class Model>
-class ShopManagerList : public lists::ADismissibleCollectionManagerScript<View, Model> {
-  using Base = lists::ADismissibleCollectionManagerScript<View, Model>;
+class ShopManagerList : public lists::PlainItemAsyncList<View, std::shared_ptr<Model>>, public lists::MadeRows<View> {
+  using Base = lists::PlainItemAsyncList<View, std::shared_ptr<Model>>;
 
  public:
-  using typename Base::Item;
+  using Item = std::shared_ptr<Model>;
 
-  void AddRangeItem(const std::vector<Item>& items) override {
+  void AddRangeItem(const std::vector<Item>& items) {
     tempItems_ = items;
-    if (this->GetNode().IsActiveInHierarchy() && this->IsEnabled())
-      this->StartRoutine(AddPending(this->Routines().Token()));
+    if (this->IsActiveAndEnabled()) this->StartRoutine(AddPending(this->Routines().Token()));
   }
-  void AddItem(Item item) override {
-    Base::AddItem(std::move(item));
+  void ResetItems() {
+    this->Data.List.clear();
     CheckScrollSize();
   }
-  void RemoveItem(Item item) override {
-    Base::RemoveItem(std::move(item));
-    CheckScrollSize();
-  }
-  void Dismiss(View& view, int index) override {
-    Base::Dismiss(view, index);
-    CheckScrollSize();
-  }
-  void ResetItems() { this->Items.clear(); }
-  void CheckScrollSize() { scrollContent->SetSize({decal + sizeElem * this->Count(), scrollContent->Size().y}); }
-
-  Ref<Node> scrollContent;
-  float sizeElem = 0;
-  float decal = 0;
-
- protected:
-  void ApplyConversion(View& view, int index) override {
-    Base::ApplyConversion(view, index);
-    view.ExposedTransform->SetActive(this->HasModel(index));
-    if (this->HasModel(index)) view.SetInfos(this->Items[index]);
-  }
+  /// Sizes the content to the models, and shows them again.
+  void CheckScrollSize() { this->Data.NotifyListChangedExternally(); }
 
  private:
   void OnEnabled() override {
+    Base::OnEnabled();
     if (tempItems_) this->StartRoutine(AddPending(this->Routines().Token()));
   }
-  void OnDisabled() override { ResetItems(); }
+  void OnDisabled() override {
+    Base::OnDisabled();
+    ResetItems();
+  }
 
   Task<> AddPending(CancellationToken token) {
     co_await NextFrame(token);
     if (!tempItems_) co_return;
     const std::vector<Item> pending = *std::exchange(tempItems_, std::nullopt);
-    for (const Item& item : pending) Base::AddItem(item);
-    CheckScrollSize();
+    this->Data.List.insert(this->Data.List.end(), pending.begin(), pending.end());
+    this->MarkFilled();
+    this->RefreshList();
   }
 
   std::optional<std::vector<Item>> tempItems_;
-};
-
-/// The views of a shop's list, all hidden while it is disabled.
-template <class View>
-class ShopDismissableList : public lists::ADismissScript<View> {
- public:
-  void ResetItems() {
-    for (const auto& view : this->items) view->ExposedTransform->SetActive(false);
-  }
-
- private:
-  void OnDisabled() override { ResetItems(); }
 };
 
 /// Registers the products of these shop ids with the store as consumables; `done` tells whether it knows them.
@@ -141,7 +114,7 @@ struct ShopListShape {
 };
 
 /// Fills a shop's list with each catalogue, and carries out each catalogue's store step: one result for each.
-template <class Manager, class Views, class ListsStream, class IdsStream, class Contract, const ShopListShape& Shape>
+template <class Manager, class ListsStream, class IdsStream, class Contract, const ShopListShape& Shape>
 class ShopListController : public AbstractController, public Subject<bool>, public Implements<Contract> {
  public:
   static constexpr float sizeElem = Shape.sizeElem;
@@ -185,7 +158,6 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
 
   int count_ = 0;
   Inject<Manager> manager_;
-  Inject<Views> views_;
   Inject<ListsStream> lists_;
   Inject<IdsStream> realMoney_;
   Inject<shop::IIAPHelper> iapHelper_;

@@ -11,7 +11,7 @@
 #include "clubs/shops/licence_shop.h"
 #include "clubs/shops/shops_installer.h"
 #include "foundation/localization/localize.h"
-#include "lists/list_view.h"
+#include "lists/item_async_list.h"
 #include "ui/animator_helpers.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -30,6 +30,7 @@ constexpr Vec2 kProductSize{215, 380};
 constexpr Vec2 kSmallKnob{56, 56};
 constexpr Vec2 kPackSize{184, 300};
 constexpr float kLimitOrigin = -112;
+constexpr float kInfosRowHeight = 72;
 
 template <class Controller>
 animbind::AnimatorBinding<Controller> AddBoundAnimator(Node& node) {
@@ -70,7 +71,6 @@ ShopFrame BuildShopFrame(FullscreenPopupScript& fullscreen, const char* titleKey
 
 BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   auto& view = slot.Add<BoosterProductExposer>();
-  slot.Context().BindInstance(view);
   Node& card = Plate(slot, "Card", theme::kRowShape, Centered(kProductSize)).GetNode();
   Shape& band = Decoration(card, "Band", {theme::kRowRadius, theme::kIvory}, TopBand(56));
   view.colorizedImageList.emplace_back(band);
@@ -118,13 +118,10 @@ void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kBoostersShopLimitLeft);
-  const lists::ListShape shape{.vertical = false, .pitch = 231, .views = 8};
-  auto assembled = lists::AssembleList<BoostersShopDismissableList, BoostersShopManagerList>(
-      limit, "Products", Stretch(), shape, BuildBoosterProduct);
-  assembled.models.scrollContent = assembled.frame.scroll.content;
-  assembled.models.sizeElem = BoostersShopListController::sizeElem;
-  context.BindInstance(assembled.models);
-  context.BindInstance(assembled.views);
+  auto& list = lists::AddRowsList<BoostersShopManagerList, BoosterProductExposer, ShopBooster>(
+      limit, "Products", Stretch(), BoostersShopListController::sizeElem, BuildBoosterProduct,
+      [](BoosterProductExposer& view, const ShopBooster& booster, int) { view.SetInfos(booster); }, true);
+  context.BindInstance(list);
   Text& none = Label(frame.list, "NoBoosterProductAvailable", Localize("CLUB_BOOSTER_SHOP_NO_PRODUCT"), theme::kBody,
                      Stretch(48));
   none.GetNode().SetActive(false);
@@ -181,10 +178,9 @@ void BuildBoosterInfosCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(multiplier).WithId(kInfosMultiplier);
 
   Node& area = panel.AddChild("List", Stretch({theme::kScreenMargin, kTopHeight + 124, theme::kScreenMargin, 96}));
-  const lists::ListShape shape{.vertical = true, .pitch = 72, .views = 7};
-  auto assembled = lists::AssembleList<ClubsBoosterInfosListScroll, ClubsBoosterInfosListManager>(
-      area, "Rows", Stretch(), shape, BuildBoosterInfosRow);
-  context.BindInstance(assembled.models);
+  context.BindInstance(lists::AddRowsList<ClubsBoosterInfosListManager, BoostersInfosExposer, BoosterPtr>(
+      area, "Rows", Stretch(), kInfosRowHeight, BuildBoosterInfosRow,
+      [](BoostersInfosExposer& row, const BoosterPtr& booster, int) { row.SetBooster(booster); }));
 
   auto& shop = TextButton(panel, "BtnBoosterShop", Localize("CLUB_BOOSTER_INFOS_SHOP"), ButtonLook::Primary,
                           BottomCenter({0, theme::kScreenMargin}, {300, theme::kTouchTarget}));
@@ -202,7 +198,6 @@ void BuildBoosterInfos(ScreenHost& host) {
 
 LicencePackProductExposer& BuildLicencePack(Node& slot) {
   auto& view = slot.Add<LicencePackProductExposer>();
-  slot.Context().BindInstance(view);
   Node& card = Plate(slot, "Card", theme::kRowShape, Centered(kPackSize)).GetNode();
   Icon(card, icons::kPerson, TopCenter({0, 16}, {48, 48}), theme::kGold);
   view.textLicencePackLicenceCountValue = Label(card, "Count", "", theme::kScore, TopBand(48, 72, 8));
@@ -226,13 +221,10 @@ void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 56, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({LicencePackShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kLicenceShopLimitLeft);
-  const lists::ListShape shape{.vertical = false, .pitch = 200, .views = 9};
-  auto assembled = lists::AssembleList<LicencePackShopDismissableList, LicencePackShopManagerList>(
-      limit, "Products", Stretch(), shape, BuildLicencePack);
-  assembled.models.scrollContent = assembled.frame.scroll.content;
-  assembled.models.sizeElem = LicencePackShopListController::sizeElem;
-  context.BindInstance(assembled.models);
-  context.BindInstance(assembled.views);
+  auto& list = lists::AddRowsList<LicencePackShopManagerList, LicencePackProductExposer, ShopLicencePack>(
+      limit, "Products", Stretch(), LicencePackShopListController::sizeElem, BuildLicencePack,
+      [](LicencePackProductExposer& view, const ShopLicencePack& pack, int) { view.SetInfos(pack); }, true);
+  context.BindInstance(list);
   Text& reached = Label(frame.list, "MaxMemberCountReached", Localize("CLUB_LICENCEPACK_SHOP_MAX_MEMBER_COUNT_REACHED"),
                         theme::kBody, Stretch({48, 80, 48, 48}));
   reached.GetNode().SetActive(false);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "standin/command_words.h"
 #include "standin/web/clubs_world.h"
 #include "standin/web/web_area.h"
 
@@ -132,6 +133,18 @@ void InstallClubShopsArea(StandIn& standIn) {
   OnPlayerCall(standIn, "Clubs/BuyLicencePack", [&clubs, &world, &shops](Account& me, const Json& body) {
     return BuyPack(clubs, world, shops, me, body);
   });
+  standIn.OnCommand(
+      "shops", "shops more N  (N more boosters and licence packs for chips, each of its own price)",
+      [&shops](const Words& words) {
+        if (words.at(0) != "more") throw std::invalid_argument("shops more N");
+        for (int count = NumberAt(words, 1), index = 1; index <= count; ++index) {
+          const int price = 1000 + 10 * index;
+          shops.boosters.push_back(
+              {100 + index, clubs::Booster::Collective, 10, 3600, double(price), shop::PriceType::Jeton, {{price, 1}}});
+          shops.packs.push_back({200 + index, index, double(price), shop::PriceType::Jeton});
+        }
+        return Json::Object();
+      });
   // What the store's purchases give once the shop server confirms them.
   clubs.storeItem = [&shops](int id) {
     const auto booster = std::ranges::find(shops.boosters, id, &ShopBooster::id);

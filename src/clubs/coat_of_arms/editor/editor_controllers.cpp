@@ -202,23 +202,25 @@ std::vector<CoatOfArmAssetColumn> ClubsCoatOfArmEditorListController::Columns(
 void ClubsCoatOfArmEditorListController::Initialize() {
   clubsCoatOfArmEditorCurrentAssetsEnumerableStream_->Subscribe(
       *this, [this](const std::vector<CoatOfArmAssetPtr>& assets) {
-        const std::vector<CoatOfArmAssetColumn> columns = Columns(assets);
-        coatOfArmsAssetsEditorScrollRect_->SetHorizontalPosition(0);
-        clubsCoatOfArmEditorAssetsList_->CheckForRepositionning();
-        clubsCoatOfArmEditorAssetsList_->ResetItems();
-        clubsCoatOfArmEditorAssetsManagerList_->SetAllAssets(columns);
+        // From the first column.
+        clubsCoatOfArmEditorAssetsManagerList_->SetAllAssets(Columns(assets));
       });
-  rx::CombineLatest([](const CoatOfArmEdit& workingCopy, const std::string& layer,
-                       const std::string& subLayer) { return std::tuple(workingCopy, layer, subLayer); },
-                    *clubsCoatOfArmEditorSelectedAssetsStream_, *clubsCoatOfArmEditorAssetsSelectedStream_,
-                    *clubsCoatOfArmEditorSubSelectedStream_)
-      .Subscribe(*this, [this](const std::tuple<CoatOfArmEdit, std::string, std::string>& state) {
-        const auto& [workingCopy, layer, subLayer] = state;
-        shownCopy_ = workingCopy;
-        for (ClubsCoatOfArmColumnExposer* column : listColumnExposer_.Get()) {
-          column->SetCurrentAssets(layer, subLayer, &shownCopy_);
-        }
-      });
+  // The copy is kept before the columns are told, so that each column, also one made later, points into it.
+  using Choice = std::pair<std::string, std::string>;
+  const Observable<Choice> choices =
+      rx::CombineLatest([](const CoatOfArmEdit& workingCopy, const std::string& layer,
+                           const std::string& subLayer) { return std::tuple(workingCopy, layer, subLayer); },
+                        *clubsCoatOfArmEditorSelectedAssetsStream_, *clubsCoatOfArmEditorAssetsSelectedStream_,
+                        *clubsCoatOfArmEditorSubSelectedStream_)
+          .Map([this](const std::tuple<CoatOfArmEdit, std::string, std::string>& state) {
+            const auto& [workingCopy, layer, subLayer] = state;
+            shownCopy_ = workingCopy;
+            return Choice(layer, subLayer);
+          });
+  lists::ToEveryRow(*listColumnExposer_, choices, *this,
+                    [this](ClubsCoatOfArmColumnExposer& column, const Choice& choice) {
+                      column.SetCurrentAssets(choice.first, choice.second, &shownCopy_);
+                    });
 }
 
 void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) {

@@ -123,10 +123,8 @@ class ClubsCoatOfArmEditorListController final : public Lifetime, public IInitia
   Inject<IClubsCoatOfArmEditorSelectedAssetsStream> clubsCoatOfArmEditorSelectedAssetsStream_;
   Inject<IClubsCoatOfArmEditorAssetsSelectedStream> clubsCoatOfArmEditorAssetsSelectedStream_;
   Inject<IClubsCoatOfArmEditorSubSelectedStream> clubsCoatOfArmEditorSubSelectedStream_;
-  Inject<ClubsCoatOfArmEditorAssetsList> clubsCoatOfArmEditorAssetsList_{kList};
   Inject<ClubsCoatOfArmEditorAssetsManagerList> clubsCoatOfArmEditorAssetsManagerList_{kList};
-  Inject<ScrollView> coatOfArmsAssetsEditorScrollRect_{kList};
-  InjectAll<ClubsCoatOfArmColumnExposer> listColumnExposer_{kColumns};
+  Inject<IClubsCoatOfArmColumns> listColumnExposer_{kColumns};
   /// The working copy shown by the borders, which the items point into.
   CoatOfArmEdit shownCopy_;
 };

@@ -7,15 +7,14 @@
 #include "clubs/coat_of_arms/coat_of_arm_fetch.h"
 #include "clubs/records/coat_of_arm_assets.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/rx/subject.h"
-#include "lists/collection_managers.h"
-#include "lists/dismiss_scroll.h"
+#include "lists/item_async_list.h"
+#include "lists/row_events.h"
 #include "ui/buttons/base_buttons.h"
 
-// The editor's list of entries: columns of two pictures that scroll sideways, a few column views recycled over the
-// whole list. Each picture shows its entry, its price while it is locked, and a border while it is the current choice.
+// The editor's list of entries: columns of two pictures that scroll sideways, a view for each column in sight. Each
+// picture shows its entry, its price while it is locked, and a border while it is the current choice.
 
 namespace zedivi::clubs::editor {
 
@@ -50,9 +49,7 @@ class ClubsCoatOfArmItemExposer final : public ui::BaseButtonSound, public virtu
 };
 
 /// One column view, which passes on its items' taps.
-class ClubsCoatOfArmColumnExposer final : public Component,
-                                          public lists::IExposeTransform,
-                                          public virtual IObservable<CoatOfArmAssetPtr> {
+class ClubsCoatOfArmColumnExposer final : public Component, public virtual IObservable<CoatOfArmAssetPtr> {
  public:
   rx_detail::Source Untyped() const override { return onAssetClicked_.Untyped(); }
 
@@ -67,29 +64,16 @@ class ClubsCoatOfArmColumnExposer final : public Component,
   Subject<CoatOfArmAssetPtr> onAssetClicked_;
 };
 
-/// The view side: it moves the columns from one end to the other as the content scrolls.
-class ClubsCoatOfArmEditorAssetsList final : public lists::ADismissScript<ClubsCoatOfArmColumnExposer> {
- public:
-  void ResetItems();
-};
-
-/// The model side: the columns of entries, and the content as wide as they are.
+/// The columns of entries, from the start each time that they change, a view for each one in sight filled by
+/// `SetExposedItems`; the views made so far.
 class ClubsCoatOfArmEditorAssetsManagerList final
-    : public lists::ADismissibleCollectionManagerScript<ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn> {
+    : public lists::PlainItemAsyncList<ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn>,
+      public lists::MadeRows<ClubsCoatOfArmColumnExposer> {
  public:
-  void SetAllAssets(const std::vector<CoatOfArmAssetColumn>& columns);
-  void Dismiss(ClubsCoatOfArmColumnExposer& view, int index) override;
-  void AddItem(Item item) override;
-  void AddRangeItem(const std::vector<Item>& items) override;
-  void RemoveItem(Item item) override;
-  void CheckScrollSize();
-
-  float sizeElem = 0;
-  float decal = 0;
-  Ref<ScrollView> scrollRect;
-
- protected:
-  void ApplyConversion(ClubsCoatOfArmColumnExposer& view, int index) override;
+  void SetAllAssets(std::vector<CoatOfArmAssetColumn> columns) { RepopulateList(std::move(columns)); }
 };
+/// The models and the views are one list.
+using ClubsCoatOfArmEditorAssetsList = ClubsCoatOfArmEditorAssetsManagerList;
+using IClubsCoatOfArmColumns = lists::IListRows<ClubsCoatOfArmColumnExposer>;
 
 }  // namespace zedivi::clubs::editor

@@ -122,9 +122,8 @@ Observable<CoatOfArmEdit> ClubsCoatOfArmEditorRandomCoatOfArmStream::Describe() 
 }
 
 Observable<CoatOfArmAssetPtr> ClubsCoatOfArmEditorAssetsClickedStream::Describe() {
-  std::vector<Observable<CoatOfArmAssetPtr>> clicks;
-  for (ClubsCoatOfArmColumnExposer* column : allElemsColumn_.Get()) clicks.emplace_back(*column);
-  return rx::Merge(clicks);
+  return lists::RowStreams<CoatOfArmAssetPtr>(
+      *allElemsColumn_, [](ClubsCoatOfArmColumnExposer& column) { return Observable<CoatOfArmAssetPtr>(column); });
 }
 
 Observable<CoatOfArmEdit> ClubsCoatOfArmEditorSelectedAssetsStream::Describe() {

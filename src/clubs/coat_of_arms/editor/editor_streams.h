@@ -192,7 +192,7 @@ class ClubsCoatOfArmEditorAssetsClickedStream final
     : public AbstractHotStream<CoatOfArmAssetPtr, IClubsCoatOfArmEditorAssetsClickedStream> {
   Observable<CoatOfArmAssetPtr> Describe() override;
 
-  InjectAll<ClubsCoatOfArmColumnExposer> allElemsColumn_{kColumns};
+  Inject<IClubsCoatOfArmColumns> allElemsColumn_{kColumns};
 };
 
 /// While the editor is open, the working copy at once and after each tap on an entry and each random draw.

@@ -8,7 +8,7 @@
 #include "clubs/coat_of_arms/editor/editor_streams.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
-#include "lists/list_view.h"
+#include "lists/item_async_list.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -25,7 +25,6 @@ using ui::KitButton;
 constexpr float kItemSide = 112;
 constexpr float kItemGap = 12;
 constexpr float kColumnPitch = kItemSide + kItemGap;
-constexpr int kColumnViews = 9;
 constexpr float kLeftColumn = 340;
 constexpr Vec2 kLayerButton{200, theme::kTouchTarget};
 /// The least that three layers and two kinds of choice keep, side by side, beside the preview of a 4:3 screen.
@@ -84,7 +83,6 @@ ClubsCoatOfArmColumnExposer& BuildColumn(Node& slot) {
   for (int row = 0; row < ClubsCoatOfArmEditorListController::ClubsCoatOfArmsColumnSize; ++row) {
     column.allItems.emplace_back(BuildItem(slot, row));
   }
-  slot.Context().BindInstance(column).WithId(kColumns);
   return column;
 }
 
@@ -136,17 +134,15 @@ void BuildChoices(Node& right) {
   }
 
   constexpr float kListHeight = 2 * kItemSide + kItemGap + 8;
-  const lists::ListShape shape{.vertical = false, .pitch = static_cast<int>(kColumnPitch), .views = kColumnViews};
-  auto list = lists::AssembleList<ClubsCoatOfArmEditorAssetsList, ClubsCoatOfArmEditorAssetsManagerList>(
-      elems, "List", TopBand(kListHeight, theme::kTouchTarget + 16), shape, BuildColumn);
-  // A new list shows at once, in place.
-  list.views.addAnimation = list.views.dismissAnimation = false;
-  list.models.sizeElem = kColumnPitch;
-  list.models.decal = 0;
-  list.models.scrollRect = list.frame.scroll;
-  context.BindInstance(list.views).WithId(kList);
-  context.BindInstance(list.models).WithId(kList);
-  context.BindInstance(list.frame.scroll).WithId(kList);
+  auto& list =
+      lists::AddRowsList<ClubsCoatOfArmEditorAssetsManagerList, ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn>(
+          elems, "List", TopBand(kListHeight, theme::kTouchTarget + 16), kColumnPitch, BuildColumn,
+          [](ClubsCoatOfArmColumnExposer& column, const CoatOfArmAssetColumn& assets, int) {
+            column.SetExposedItems(assets);
+          },
+          true);
+  context.BindInstance(list).WithId(kList);
+  context.BindInstance(list).As<IClubsCoatOfArmColumns>().WithId(kColumns).WithoutSelf();
 }
 
 /// The preview, and the buttons that change all three layers at once.

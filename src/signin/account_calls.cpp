@@ -97,7 +97,7 @@ void AccountCalls::AppleLogin(const std::string& uniqueId, const std::string& de
   client_->Send(kAppleLogin, body, Answering(*client_, callback));
 }
 
-void AccountCalls::SaveUserEmail(const std::string& email, AnswerOrErrorCallback<ui::SaveUserEmailAnswer> callback) {
+void AccountCalls::SaveUserEmail(const std::string& email, AnswerOrErrorCallback<ui::SaveAnswer> callback) {
   const auto body = WriteJson(BuilderServiceSaveUserEmail{Signed(), email});
   client_->Send(kSaveUserEmail, body, Answering(*client_, callback));
 }

@@ -39,7 +39,7 @@ class AccountCalls final : public Component,
                   LoginCallback callback) override;
 
   // The account and the device.
-  void SaveUserEmail(const std::string& email, web::AnswerOrErrorCallback<ui::SaveUserEmailAnswer> callback) override;
+  void SaveUserEmail(const std::string& email, web::AnswerOrErrorCallback<ui::SaveAnswer> callback) override;
   void RequestDeleteAccount(web::AnswerOrErrorCallback<DeleteAccountAnswer> callback) override;
   void ReactivateDeletedAccount(const std::string& userToken,
                                 web::AnswerOrErrorCallback<ReactivateDeletedAccountAnswer> callback) override;

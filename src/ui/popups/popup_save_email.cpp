@@ -45,13 +45,13 @@ Task<Ref<PopupConfig>> PopupSaveEmail::Send(std::string email) {
   if (!webservice_) return TaskFromResult(errorGeneric);
   const TaskSource<Ref<PopupConfig>> outcome;
   auto task = outcome.GetTask();
-  webservice_->SaveUserEmail(email, {*this, [this, outcome](const web::Answer<SaveUserEmailAnswer>& answer) {
+  webservice_->SaveUserEmail(email, {*this, [this, outcome](const web::Answer<SaveAnswer>& answer) {
                                        outcome.TrySetResult(AnswerEmail(answer));
                                      }});
   return task;
 }
 
-Ref<PopupConfig> PopupSaveEmail::AnswerEmail(const web::Answer<SaveUserEmailAnswer>& answer) const {
+Ref<PopupConfig> PopupSaveEmail::AnswerEmail(const web::Answer<SaveAnswer>& answer) const {
   if (!answer.text.empty()) LogDebug("#SaveEmail# - {}", answer.text);
   if (!answer.record) return errorGeneric;
   return answer.record->saved ? success : errorServicePopup;

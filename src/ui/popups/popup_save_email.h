@@ -11,7 +11,7 @@ class TextField;
 namespace zedivi::ui {
 
 /// Whether the server kept the address.
-struct SaveUserEmailAnswer {
+struct SaveAnswer {
   bool saved = false;
 
   void Fields(auto& field) { field("s", saved); }
@@ -21,7 +21,7 @@ struct SaveUserEmailAnswer {
 /// read.
 struct ISaveUserEmailService {
   virtual ~ISaveUserEmailService() = default;
-  virtual void SaveUserEmail(const std::string& email, web::AnswerOrErrorCallback<SaveUserEmailAnswer> callback) = 0;
+  virtual void SaveUserEmail(const std::string& email, web::AnswerOrErrorCallback<SaveAnswer> callback) = 0;
 };
 
 /// Asks for an e-mail address, stores it on the server, and has the outcome shown as the next popup.
@@ -41,7 +41,7 @@ class PopupSaveEmail final : public SlidingPopup {
   void PlayShow() override;
   Task<> Live();
   Task<Ref<PopupConfig>> Send(std::string email);
-  Ref<PopupConfig> AnswerEmail(const web::Answer<SaveUserEmailAnswer>& answer) const;
+  Ref<PopupConfig> AnswerEmail(const web::Answer<SaveAnswer>& answer) const;
 
   InjectOptional<ISaveUserEmailService> webservice_;
   Inject<IPopupManager> popupManager_;

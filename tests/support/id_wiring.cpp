@@ -1,0 +1,69 @@
+#include "support/id_wiring.h"
+
+#include <map>
+#include <set>
+
+#include "engine/scene/component.h"
+
+namespace zedivi {
+namespace {
+
+/// The node that a bound object is, or that it is a component of; null for anything else.
+const Node* NodeOf(const Lifetime* object) {
+  if (const auto* node = dynamic_cast<const Node*>(object)) return node;
+  if (const auto* component = dynamic_cast<const Component*>(object)) return &component->GetNode();
+  return nullptr;
+}
+
+void CollectContexts(const Node& node, std::set<const Container*>& contexts) {
+  contexts.insert(&node.Context());
+  for (const auto& child : node.Children()) CollectContexts(*child, contexts);
+}
+
+bool IsPathOf(const std::string& id, const Node& node) {
+  const std::string path = node.Path();
+  return path == id || (path.ends_with(id) && path[path.size() - id.size() - 1] == '/');
+}
+
+}  // namespace
+
+std::vector<std::string> IdWiringFaults(const Node& root, const IdLookups& lookups,
+                                        const Function<bool(const std::string&)>& writtenOnce) {
+  std::vector<std::string> faults;
+  const auto named = [](const std::string& id) { return '"' + id + '"'; };
+
+  for (const IdLookups::Lookup& lookup : lookups.lookups) {
+    const size_t found = lookup.found.size();
+    if (lookup.need == Dependency::Need::All ? found > 0 : found == 1) continue;
+    faults.push_back(TypeName(*lookup.consumer) + " asks " + TypeName(*lookup.type) + ' ' + named(lookup.id) +
+                     " and finds " + std::to_string(found));
+  }
+
+  std::set<const Container*> contexts;
+  CollectContexts(root, contexts);
+  std::set<std::string> reported;
+  for (const Container* context : contexts) {
+    struct Named {
+      std::set<const void*> objects;
+      std::set<std::string> concretes;
+      bool twice = false;
+    };
+    std::map<std::string, Named> ids;
+    for (const IdBinding& binding : context->IdBindings()) {
+      Named& same = ids[binding.id];
+      const Node* node = NodeOf(binding.object);
+      same.objects.insert(node ? static_cast<const void*>(node) : binding.object);
+      same.twice |= !same.concretes.insert(TypeName(*binding.concrete)).second;
+      if (node && binding.id.find('/') != std::string::npos && !IsPathOf(binding.id, *node) &&
+          !writtenOnce(binding.id) && reported.insert(binding.id).second) {
+        faults.push_back(named(binding.id) + " is not the path of " + node->Path() + " nor a constant written once");
+      }
+    }
+    for (const auto& [id, same] : ids) {
+      if (same.twice || same.objects.size() > 1) faults.push_back(named(id) + " names several objects in one context");
+    }
+  }
+  return faults;
+}
+
+}  // namespace zedivi

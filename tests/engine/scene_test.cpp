@@ -1,6 +1,6 @@
 #include "engine/di/memory_pool.h"
-#include "support/id_wiring.h"
 #include "support/engine_test.h"
+#include "support/id_wiring.h"
 
 namespace zedivi {
 namespace {
@@ -111,7 +111,7 @@ TEST_F(SceneTest, IdsThatResolveToNoneOrSeveralOrAreNotTheirNodesPathAreFaults) 
   struct Reader : Component {
     Inject<Knob> close{"Panel/Close"};
     InjectOptional<Knob> gone{"Gone"};
-    InjectAll<Knob> pair{"Pair"};
+    InjectAll<Knob> both{"Both"};
   };
   IdLookups lookups;
   Node& root = LoadScene([](Node& root) {
@@ -124,6 +124,8 @@ TEST_F(SceneTest, IdsThatResolveToNoneOrSeveralOrAreNotTheirNodesPathAreFaults) 
     root.Context().BindInstance(other).WithId("Box/Other");
     root.Context().BindInstance(close).WithId("Pair");
     root.Context().BindInstance(other).WithId("Pair");
+    root.Context().BindInstance(close).WithId("Both");
+    root.Context().BindInstance(other).WithId("Both");
     root.AddChild("Reader").Add<Reader>();
   });
 
@@ -132,10 +134,11 @@ TEST_F(SceneTest, IdsThatResolveToNoneOrSeveralOrAreNotTheirNodesPathAreFaults) 
   EXPECT_EQ(lookups.lookups[0].id, "Panel/Close");
   EXPECT_THAT(lookups.lookups[0].found, testing::ElementsAre(close));
   EXPECT_EQ(lookups.lookups[2].found.size(), 2u);
-  EXPECT_THAT(IdWiringFaults(root, lookups, [](const std::string& id) { return id == "Box/Other"; }),
-              testing::UnorderedElementsAre(HasSubstr("asks " + TypeName(typeid(Knob*)) + " \"Gone\" and finds 0"),
-                                            "\"Panel/Shut\" is not the path of Test/Panel/Close nor a constant written once",
-                                            "\"Pair\" names several objects in one context"));
+  EXPECT_THAT(
+      IdWiringFaults(root, lookups, [](const std::string& id) { return id == "Box/Other"; }),
+      testing::UnorderedElementsAre(HasSubstr("asks " + TypeName(typeid(Knob*)) + " \"Gone\" and finds 0"),
+                                    "\"Panel/Shut\" is not the path of Test/Panel/Close nor a constant written once",
+                                    "\"Pair\" names several objects in one context"));
 }
 
 TEST_F(SceneTest, APoolMakesNothingBeforeItsFirstUseThenFillsToItsInitialSizeAndGrows) {

@@ -32,7 +32,10 @@ std::vector<std::string> IdWiringFaults(const Node& root, const IdLookups& looku
   std::vector<std::string> faults;
   const auto named = [](const std::string& id) { return '"' + id + '"'; };
 
+  // An id under which a member gathers every binding may name as many objects as are bound.
+  std::set<std::string> gathered;
   for (const IdLookups::Lookup& lookup : lookups.lookups) {
+    if (lookup.need == Dependency::Need::All) gathered.insert(lookup.id);
     const size_t found = lookup.found.size();
     if (lookup.need == Dependency::Need::All ? found > 0 : found == 1) continue;
     faults.push_back(TypeName(*lookup.consumer) + " asks " + TypeName(*lookup.type) + ' ' + named(lookup.id) +
@@ -60,7 +63,8 @@ std::vector<std::string> IdWiringFaults(const Node& root, const IdLookups& looku
       }
     }
     for (const auto& [id, same] : ids) {
-      if (same.twice || same.objects.size() > 1) faults.push_back(named(id) + " names several objects in one context");
+      if ((same.twice || same.objects.size() > 1) && !gathered.contains(id))
+        faults.push_back(named(id) + " names several objects in one context");
     }
   }
   return faults;

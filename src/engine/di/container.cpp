@@ -271,7 +271,9 @@ Targets Container::Find(const std::type_info& type, const std::string& id, Depen
   if (!toInject_.empty()) InjectConstructed();
 
   if (parent_ && (found.empty() || need == Dependency::Need::All)) {
-    parent_->Find(type, id, need, consumer, matched).ForEach([&found](const RefBase& target) { found.push_back(target); });
+    parent_->Find(type, id, need, consumer, matched).ForEach([&found](const RefBase& target) {
+      found.push_back(target);
+    });
   }
   if (found.empty() && need == Dependency::Need::One) {
     throw std::logic_error("No binding for " + Describe(type, id, consumer));

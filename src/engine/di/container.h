@@ -253,8 +253,8 @@ class Container : public Lifetime {
   void Construct(Binding& binding);
   void InjectConstructed();
   void* One(const std::type_info& type, const std::string& id, Dependency::Need need);
-  Targets Find(const std::type_info& type, const std::string& id, Dependency::Need need,
-               const std::type_info* consumer, std::vector<const Lifetime*>* matched = nullptr);
+  Targets Find(const std::type_info& type, const std::string& id, Dependency::Need need, const std::type_info* consumer,
+               std::vector<const Lifetime*>* matched = nullptr);
 
   Ref<Container> parent_;
   std::vector<std::unique_ptr<Binding>> bindings_;

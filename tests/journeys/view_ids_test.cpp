@@ -38,7 +38,10 @@ class QuotedTexts {
   };
 
   void Read(const std::string& line) {
-    const bool constant = line.find("constexpr char k") != std::string::npos;
+    // A constant's definition may go on over several lines, as a list of ids does.
+    if (line.find("constexpr ") != std::string::npos) inConstant_ = true;
+    const bool constant = inConstant_;
+    if (line.find(';') != std::string::npos) inConstant_ = false;
     for (size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open)) {
       const size_t close = line.find('"', open + 1);
       if (close == std::string::npos) break;
@@ -50,6 +53,7 @@ class QuotedTexts {
   }
 
   std::map<std::string, Count> counts_;
+  bool inConstant_ = false;
 };
 
 class ViewIdsJourney : public Journey {};

@@ -1,5 +1,6 @@
 #include "support/id_wiring.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -13,6 +14,14 @@ const Node* NodeOf(const Lifetime* object) {
   if (const auto* node = dynamic_cast<const Node*>(object)) return node;
   if (const auto* component = dynamic_cast<const Component*>(object)) return &component->GetNode();
   return nullptr;
+}
+
+/// A node and what it holds below it, such as a button and its label; or one object that is no node.
+bool OneNode(const std::set<const Node*>& nodes, const std::set<const void*>& others) {
+  if (nodes.empty()) return others.size() <= 1;
+  if (!others.empty()) return false;
+  const Node* top = *std::ranges::min_element(nodes, {}, [](const Node* node) { return node->Path().size(); });
+  return std::ranges::all_of(nodes, [top](const Node* node) { return node->IsUnder(*top); });
 }
 
 void CollectContexts(const Node& node, std::set<const Container*>& contexts) {
@@ -35,9 +44,12 @@ std::vector<std::string> IdWiringFaults(const Node& root, const IdLookups& looku
   // An id under which a member gathers every binding may name as many objects as are bound.
   std::set<std::string> gathered;
   for (const IdLookups::Lookup& lookup : lookups.lookups) {
-    if (lookup.need == Dependency::Need::All) gathered.insert(lookup.id);
+    if (lookup.need == Dependency::Need::All) {
+      gathered.insert(lookup.id);
+      continue;
+    }
     const size_t found = lookup.found.size();
-    if (lookup.need == Dependency::Need::All ? found > 0 : found == 1) continue;
+    if (found == 1) continue;
     faults.push_back(TypeName(*lookup.consumer) + " asks " + TypeName(*lookup.type) + ' ' + named(lookup.id) +
                      " and finds " + std::to_string(found));
   }
@@ -47,7 +59,8 @@ std::vector<std::string> IdWiringFaults(const Node& root, const IdLookups& looku
   std::set<std::string> reported;
   for (const Container* context : contexts) {
     struct Named {
-      std::set<const void*> objects;
+      std::set<const Node*> nodes;
+      std::set<const void*> others;
       std::set<std::string> concretes;
       bool twice = false;
     };
@@ -55,7 +68,11 @@ std::vector<std::string> IdWiringFaults(const Node& root, const IdLookups& looku
     for (const IdBinding& binding : context->IdBindings()) {
       Named& same = ids[binding.id];
       const Node* node = NodeOf(binding.object);
-      same.objects.insert(node ? static_cast<const void*>(node) : binding.object);
+      if (node) {
+        same.nodes.insert(node);
+      } else {
+        same.others.insert(binding.object);
+      }
       same.twice |= !same.concretes.insert(TypeName(*binding.concrete)).second;
       if (node && binding.id.find('/') != std::string::npos && !IsPathOf(binding.id, *node) &&
           !writtenOnce(binding.id) && reported.insert(binding.id).second) {
@@ -63,7 +80,7 @@ std::vector<std::string> IdWiringFaults(const Node& root, const IdLookups& looku
       }
     }
     for (const auto& [id, same] : ids) {
-      if ((same.twice || same.objects.size() > 1) && !gathered.contains(id))
+      if ((same.twice || !OneNode(same.nodes, same.others)) && !gathered.contains(id))
         faults.push_back(named(id) + " names several objects in one context");
     }
   }

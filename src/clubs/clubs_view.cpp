@@ -20,6 +20,7 @@
 #include "clubs/my_club/notices.h"
 #include "clubs/my_club/overview.h"
 #include "clubs/requests/requests_view.h"
+#include "clubs/shops/boosters_shop.h"
 #include "clubs/top/top_view.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
@@ -131,7 +132,7 @@ void BuildTabs(Node& root) {
   triangle.timeTravel = theme::kPageTurn.duration;
   context.BindInstance(triangle).WithId(main_menu::kTriangleManager);
   auto& selection = tabs.Add<main_menu::SectionTabs>();
-  context.BindInstance(selection).WithId(main_menu::kSectionTabs);
+  context.BindInstance(selection);
   auto& labelSize = tabs.Add<SharedTextSize>();
   for (const Tab& tab : kTabs) {
     auto& button =
@@ -172,14 +173,14 @@ void BuildMyClub(Node& sections) {
   // The boosters: their multiplier, and a mark that the shop sells them.
   // Narrow, for the members' buttons that stand beside it.
   Node& booster = header.AddChild("ElementBooster", MiddleRight({theme::kSpace, 0}, {164, 40}));
-  context.BindInstance(booster).WithId("Clubs/MyClub/Header/ElementBooster");
+  context.BindInstance(booster).WithId(shops::kHeaderElementBooster);
   Text& multiplier = Label(booster, "BoosterMultiplier", "", {theme::kName.text, theme::kGold}, Stretch({0, 0, 44, 0}),
                            TextAlign::Right);
   multiplier.GetNode().SetActive(false);
   context.BindInstance(multiplier).WithId(kBoosterMultiplierLabel);
   Node& buy = Icon(booster, icons::kShop, MiddleRight({0, 0}, {36, 36}), theme::kGold).GetNode();
   buy.SetName("ElementBuy");
-  context.BindInstance(buy).WithId("Clubs/MyClub/Header/ElementBuy");
+  context.BindInstance(buy).WithId(shops::kHeaderElementBuy);
 
   const Insets below{theme::kScreenMargin, kMyClubHeaderHeight + theme::kSpaceSmall, theme::kScreenMargin,
                      theme::kScreenMargin};
@@ -217,7 +218,7 @@ void BuildPopups(Node& root) {
   AddNoticePopup<chat::ClubJoinRequestAccepted>(root);
   root.Context()
       .BindInstance(AddNotice(root, "CLUB_LAUNCH_UNLOCK_ERROR_TITLE", "CLUB_LAUNCH_UNLOCK_ERROR_DESC"))
-      .WithId(kErrorUnlockClubsPopupConfig);
+      .For<ClubsUnlockController>();
 }
 
 /// The player's chips, beside the close button, as the shop shows them.

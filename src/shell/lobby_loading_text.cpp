@@ -17,7 +17,7 @@ LobbyLoadingTextScript& BuildLobbyLoadingText(Node& parent) {
   auto& script = node.Add<LobbyLoadingTextScript>();
   script._loadingText =
       ui::Label(node, "Text", Localize("LOADING_LABEL_CONNECTION"), ui::theme::kName, Centered({0, -40}, {760, 36}));
-  parent.Context().BindInstance(script).WithId("Canvas/LobbyLoadingTextAndSpinner");
+  parent.Context().BindInstance(script).WithId(kLobbyLoadingText);
   return script;
 }
 

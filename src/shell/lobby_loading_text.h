@@ -22,7 +22,10 @@ class LobbyLoadingTextScript final : public Component {
   void OnCreated() override { _config->SetObject(_loadingTextKey, _loadingText); }
 };
 
-/// With its turning ring, bound in the parent's context as "Canvas/LobbyLoadingTextAndSpinner".
+/// The id under which the lobby finds it.
+inline constexpr char kLobbyLoadingText[] = "Canvas/LobbyLoadingTextAndSpinner";
+
+/// With its turning ring, bound in the parent's context as `kLobbyLoadingText`.
 LobbyLoadingTextScript& BuildLobbyLoadingText(Node& parent);
 
 }  // namespace zedivi::shell

@@ -104,7 +104,7 @@ struct CreationPanel : EngineTest {
       context.BindInstance(button).As<ui::IBaseButton>().WithId("Clubs/CreateClub/CreateButton");
       context.BindInstance(*image).WithId("Clubs/CreateClub/ClubRandomCoatOfArm");
       popup = &ui::AddNotice(root, "", "");
-      context.BindInstance(*popup).WithId("CreateClubErrorPopup");
+      context.BindInstance(*popup).For<CreateClubErrorPopupController>();
       context.BindInstance<shop::IOpenChipsShop>(shop);
       myClub = &root.AddChild("MyClub");
       myClub->SetActive(false);

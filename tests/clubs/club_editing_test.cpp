@@ -64,8 +64,8 @@ struct EditSection : EngineTest {
       context.BindInstance(*image).WithId(kClubCoatOfArm);
       context.BindInstance(button).As<ui::IBaseButton>().WithId(kEditButton);
       success = &ui::AddNotice(root, "CLUB_EDITION_SUCCESS_TITLE", "");
-      context.BindInstance(*success).WithId(kEditClubSuccessPopupConfig);
-      context.BindInstance(ui::AddNotice(root, "", "")).WithId("EditClubErrorPopup");
+      context.BindInstance(*success).For<EditClubSuccessPopupController>();
+      context.BindInstance(ui::AddNotice(root, "", "")).For<EditClubErrorPopupController>();
       context.BindInstance(calls)
           .As<IEditClubService, ui::IPopupManager, ICoatOfArmImageHighRequestSetter,
               ICoatOfArmDecreaseClubMaterialHighUseSetter>();

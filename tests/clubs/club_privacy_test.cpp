@@ -48,7 +48,7 @@ struct PrivacySwitch : EngineTest {
       toggle = &ui::BuildIconSwitch(root, "Private", ui::icons::kClose, ui::icons::kCheck, Centered({120, 60}));
       context.BindInstance(*toggle).WithId(kClubIsPrivateToggleButton);
       context.BindInstance(button).As<ui::IBaseButton>().WithId(kClubIsPrivateToggleButton);
-      context.BindInstance(ui::AddNotice(root, "", "")).WithId(kEditClubErrorPopupConfig);
+      context.BindInstance(ui::AddNotice(root, "", "")).For<SetClubIsPrivateErrorPopupController>();
       context.BindInstance(calls).As<ISetClubPrivateService, ui::IPopupManager>();
       context.BindInstance(overviews).As<IMyClubOverviewSuccessStream>();
       context.BindInstance(roles).As<IMyClubMyRoleStream>();

@@ -1,5 +1,6 @@
 #include "engine/di/memory_pool.h"
 #include "support/engine_test.h"
+#include "support/id_wiring.h"
 
 namespace zedivi {
 namespace {
@@ -103,6 +104,41 @@ TEST_F(SceneTest, BindingsByIdConsumerListAndLaziness) {
   EXPECT_FALSE(reader->absent);
   EXPECT_THAT(reader->words.Get(),
               testing::ElementsAre(testing::Pointee(std::string("near")), testing::Pointee(std::string("far"))));
+}
+
+TEST_F(SceneTest, IdsThatResolveToNoneOrSeveralOrAreNotTheirNodesPathAreFaults) {
+  struct Knob : Component {};
+  struct Reader : Component {
+    Inject<Knob> close{"Panel/Close"};
+    InjectOptional<Knob> gone{"Gone"};
+    InjectAll<Knob> both{"Both"};
+  };
+  IdLookups lookups;
+  Node& root = LoadScene([](Node& root) {
+    Node& panel = root.AddChild("Panel");
+    auto& close = panel.AddChild("Close").Add<Knob>();
+    auto& other = panel.AddChild("Other").Add<Knob>();
+    root.Context().BindInstance(close).WithId("Panel/Close");
+    root.Context().BindInstance(close.GetNode()).WithId("Panel/Close");
+    root.Context().BindInstance(close).WithId("Panel/Shut");
+    root.Context().BindInstance(other).WithId("Box/Other");
+    root.Context().BindInstance(close).WithId("Pair");
+    root.Context().BindInstance(other).WithId("Pair");
+    root.Context().BindInstance(close).WithId("Both");
+    root.Context().BindInstance(other).WithId("Both");
+    root.AddChild("Reader").Add<Reader>();
+  });
+
+  ASSERT_EQ(lookups.lookups.size(), 3u);
+  const Knob* close = root.Find("Panel/Close")->Get<Knob>();
+  EXPECT_EQ(lookups.lookups[0].id, "Panel/Close");
+  EXPECT_THAT(lookups.lookups[0].found, testing::ElementsAre(close));
+  EXPECT_EQ(lookups.lookups[2].found.size(), 2u);
+  EXPECT_THAT(
+      IdWiringFaults(root, lookups, [](const std::string& id) { return id == "Box/Other"; }),
+      testing::UnorderedElementsAre(HasSubstr("asks " + TypeName(typeid(Knob*)) + " \"Gone\" and finds 0"),
+                                    "\"Panel/Shut\" is not the path of Test/Panel/Close nor a constant written once",
+                                    "\"Pair\" names several objects in one context"));
 }
 
 TEST_F(SceneTest, APoolMakesNothingBeforeItsFirstUseThenFillsToItsInitialSizeAndGrows) {

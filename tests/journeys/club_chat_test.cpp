@@ -273,7 +273,7 @@ TEST_F(ClubChatJourney, TheJournalCountsTheClubsEventsAndSumsItsBoosters) {
   EXPECT_EQ(Written("lastDiaryChatMessageTimestamp").size(), 1u);
   // 10 and 25 % make 1.35, with the decimals that the language writes.
   EXPECT_EQ(player().Read("Boosters/Infos"), "Boosters du club : ×1,35");
-  EXPECT_TRUE(player().Sees("Boosters/Countdown"));
+  EXPECT_TRUE(player().Sees("Boosters/Infos/Countdown"));
 
   // An entry that comes while the journal is open is seen at once.
   Do(R"(standin chat group member_left {"clubId":42,"memberId":1003})");

@@ -6,6 +6,7 @@
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/rewarded_video_records.h"
 #include "ads/wrapper/wrapper_contracts.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
 #include "clubs/main_menu/sections.h"
 #include "engine/core/event.h"
 #include "foundation/streams/controller.h"
@@ -59,8 +60,6 @@ struct IGetVideoAdFreeProductRewardStream : virtual IObservable<VideoAdFreeProdu
 struct IVideoAdFreeProductSucceedStream : virtual IObservable<Unit> {};
 struct IVideoAdFreeProductFailedStream : virtual IObservable<Unit> {};
 
-inline constexpr char kClubsCreationSuccessRoot[] = "Clubs/ClubsCreationSuccess/RootTransform";
-
 /// The club's location, each time the member opens the club or leaves the boosters shop without buying, while the
 /// member has a club and the creation's success panels are not showing; a later overview asks again.
 class WantToGetVideoAdFreeProductAvailabilityStream final
@@ -70,7 +69,7 @@ class WantToGetVideoAdFreeProductAvailabilityStream final
   Inject<clubs::main_menu::IMyClubSectionOpeningStream> myClubOpenings_;
   InjectOptional<clubs::IBoosterShopClosedWithoutPurchaseStream> boosterShopClosedWithoutPurchaseStream_;
   Inject<clubs::IMyClubOverViewStream> myClubOverViewStream_;
-  InjectOptional<Node> clubsCreationSuccessRoot_{kClubsCreationSuccessRoot};
+  InjectOptional<Node> clubsCreationSuccessRoot_{clubs::creation::kSuccessRoot};
 };
 
 /// The first product of each answer, if any.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clubs/chat/kind_streams.h"
+#include "clubs/chat_section/chat_times.h"
 #include "clubs/club_services.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/my_club/contracts.h"
@@ -57,7 +58,7 @@ class StickyNewsButtonsVisibilityController final : public AbstractController {
   Inject<Node> submit_{kStickyNewsSubmitButton};
   Inject<Node> separator_{kStickyNewsSubmitButtonSeparator};
   Inject<Node> delete_{kStickyNewsDeleteButton};
-  Inject<ui::InputFieldManager> field_{"Clubs/MyClub/Chat/StickyNewsSubmitInputFieldManager"};
+  Inject<ui::InputFieldManager> field_{kStickyNewsSubmitInputFieldManager};
 };
 
 /// The text to send for a validated one: cut to the maximum without splitting a pair, empty when under the minimum.
@@ -65,7 +66,7 @@ std::string StickyNewsToSend(std::string_view text, int minimum, int maximum);
 
 class StickyNewsSubmitSenderController final : public AbstractController {
   void InitializeController() override;
-  Inject<ui::InputFieldManager> field_{"Clubs/MyClub/Chat/StickyNewsSubmitInputFieldManager"};
+  Inject<ui::InputFieldManager> field_{kStickyNewsSubmitInputFieldManager};
   Inject<IMaximumStickyNewsLengthProperty> maximum_;
   Inject<IMinimumStickyNewsLengthProperty> minimum_;
   Inject<IUpdateStickyNewsService> service_;

@@ -17,8 +17,6 @@ struct ICoatOfArmAssetsVersionSetter;
 /// Each fetch of the configuration that failed: what was waiting for it is waiting no more.
 struct IClubsConfigFetchFailedStream : virtual IObservable<Unit> {};
 
-inline constexpr char kErrorUnlockClubsPopupConfig[] = "Clubs/ErrorUnlockClubsPopupConfig";
-
 class ClubsConfigStream final : public SubjectStream<ClubsConfig, IClubsConfigStream, IClubsConfigSetter> {
  public:
   void SetClubsConfig(const ClubsConfig& config) override { OnNext(config); }
@@ -139,7 +137,7 @@ class ClubsUnlockController final : public AbstractController {
   Inject<IClubsWantToUnlockStream> wishes_;
   Inject<ILockClubsUpdater> updater_;
   Inject<IClubsUpdateUnlockSetter> setter_;
-  Inject<ui::PopupConfig> errorWhenUnlockedPopup_{kErrorUnlockClubsPopupConfig};
+  Inject<ui::PopupConfig> errorWhenUnlockedPopup_;
   Inject<ui::IPopupManager> popups_;
 };
 

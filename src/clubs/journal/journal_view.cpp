@@ -2,6 +2,7 @@
 
 #include "clubs/journal/journal_feed.h"
 #include "clubs/journal/journal_list.h"
+#include "clubs/shops/boosters_shop.h"
 #include "foundation/localization/localize.h"
 #include "lists/reactive/reactive_list.h"
 #include "ui/icons.h"
@@ -23,10 +24,11 @@ void BuildJournalSection(Node& journal) {
   context.BindInstance(infos).WithId(kBoostersInfos);
   // The running boosters' information, and the boosters shop.
   auto& current = IconButton(boosters, "BoosterCurrent", icons::kInfo, MiddleRight({76, 0}, kKnobSize));
-  context.BindInstance(current).As<IBaseButton>().WithId("Clubs/MyClub/Journal/BoosterMenu/BoosterCurrent");
+  context.BindInstance(current).As<IBaseButton>().WithId(shops::kJournalCurrentBooster);
   auto& shop = IconButton(boosters, "BuyButton", icons::kShop, MiddleRight({4, 0}, kKnobSize));
-  context.BindInstance(shop).As<IBaseButton>().WithId("Clubs/MyClub/Actions/Boosters/BuyButton");
-  Node& countdown = boosters.AddChild("Countdown", MiddleRight({148, 0}, {220, 44}));
+  context.BindInstance(shop).As<IBaseButton>().WithId(shops::kMyClubBoostersButton);
+  // Under the label, which it shares its id with, though it shows right of the label's end.
+  Node& countdown = infos.GetNode().AddChild("Countdown", MiddleRight({148 - 380, 0}, {220, 44}));
   auto& timer = BuildTimer<TimerScript>(countdown, "Timer", Stretch(), {theme::kName.text, theme::kGold});
   countdown.SetActive(false);
   context.BindInstance(timer).WithId(kBoostersInfos);

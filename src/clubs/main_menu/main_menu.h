@@ -32,7 +32,6 @@ inline constexpr char kEditClubsButton[] = "Clubs/EditClubsButton";
 inline constexpr char kMembersButton[] = "Clubs/MembersButton";
 inline constexpr char kActionsButton[] = "Clubs/ActionsButton";
 inline constexpr char kTriangleManager[] = "Clubs/Header/TriangleManager";
-inline constexpr char kSectionTabs[] = "Clubs/TopMenu/Tabs";
 inline constexpr char kTopTitle[] = "Clubs/TopTitle";
 inline constexpr char kTopScore[] = "Clubs/TopScore";
 inline constexpr char kNoClub[] = "Clubs/MyClub/NoClub";
@@ -116,7 +115,7 @@ class ArrowMenuController final : public AbstractController {
   Inject<ISectionChangeStream> sections_;
   Inject<IMyClubOverViewStream> overviews_;
   Inject<ui::TriangleManager> marker_{kTriangleManager};
-  Inject<SectionTabs> tabs_{kSectionTabs};
+  Inject<SectionTabs> tabs_;
   Inject<ui::IBaseButton> chat_{kChatButton};
   Inject<ui::IBaseButton> members_{kMembersButton};
   Inject<ui::IBaseButton> actions_{kActionsButton};

@@ -2,6 +2,7 @@
 #include "animbind/clubs_member_menu_controller.h"
 #include "clubs/members/members.h"
 #include "clubs/requests/requests_view.h"
+#include "clubs/shops/licence_shop.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
@@ -121,7 +122,7 @@ void BuildMembersSection(Node& members, float bandHeight) {
                                                {kLicencesWidth, kLicenceHeight}));
   auto& buy = TextButton(licences, "BuyButton", "", ButtonLook::Secondary, Stretch());
   AddLeadingIcon(buy, icons::kPerson);
-  context.BindInstance(buy).As<IBaseButton>().WithId("Clubs/MyClub/Members/LicencePack/BuyButton");
+  context.BindInstance(buy).As<IBaseButton>().WithId(shops::kMembersLicenceButton);
   context.BindInstance(*buy.label).WithId(kLicenceButtonText);
   BuildClubApplicationsButton(members, TopRight({kBoostersWidth, buttonTop}, {kApplicationsWidth, kLicenceHeight}));
 

@@ -3,6 +3,7 @@
 #include "animbind/canvas_booster_infos_controller.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/contracts.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
@@ -57,7 +58,7 @@ class BoosterInfosOpenClickStream final : public AbstractHotStream<Unit, IBooste
   Observable<Unit> Describe() override;
 
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
-  Inject<ui::IBaseButton> open_{"Clubs/MyClub/Journal/BoosterMenu/BoosterCurrent"};
+  Inject<ui::IBaseButton> open_{kJournalCurrentBooster};
   Inject<BoosterInfosCanvas> canvas_;
 };
 

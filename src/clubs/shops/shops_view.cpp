@@ -57,7 +57,6 @@ ShopFrame BuildShopFrame(FullscreenPopupScript& fullscreen, const char* titleKey
   const std::string& name = root.Name();
   context.BindInstance(root).WithId(name + "/Root");
   context.BindInstance(fullscreen).WithId(name + "/Root");
-  context.BindInstance(fullscreen).WithId(name + "/FullScreenPopupScript");
   Veil(root);
   Node& panel = Plate(root, "Panel", theme::kPanelShape, Stretch({24, 24, 24, 24})).GetNode();
   Node& top = panel.AddChild("Top", TopBand(kTopHeight));
@@ -114,6 +113,7 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
 void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   const ShopFrame frame = BuildShopFrame(fullscreen, "CLUB_BOOSTER_SHOP_TITLE", kBoostersShopClose);
   Container& context = frame.root.Context();
+  context.BindInstance(fullscreen).WithId(kBoostersShopFullScreen);
   // The limit's place counts from a little left of the panel, so that the usual margin lands inside it.
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));

@@ -12,6 +12,7 @@ namespace zedivi::inline engine {
 namespace {
 
 thread_local DependencyCollector* collector = nullptr;
+thread_local IdLookups* idLookups = nullptr;
 
 std::string Describe(const std::type_info& type, const std::string& id, const std::type_info* consumer) {
   return TypeName(type) + (id.empty() ? "" : " with the id \"" + id + '"') +
@@ -38,6 +39,9 @@ using di_detail::Matches;
 
 DependencyCollector::DependencyCollector() : outer_(std::exchange(collector, this)) {}
 DependencyCollector::~DependencyCollector() { collector = outer_; }
+
+IdLookups::IdLookups() : outer_(std::exchange(idLookups, this)) {}
+IdLookups::~IdLookups() { idLookups = outer_; }
 
 Dependency::Dependency(const std::type_info& type, std::string id, Need need)
     : type_(type), id_(std::move(id)), need_(need) {
@@ -153,7 +157,23 @@ void Container::Dispose() {
 }
 
 void Container::Fill(const std::vector<Dependency*>& dependencies, const std::type_info& consumer) {
-  for (Dependency* member : dependencies) member->targets_ = Find(member->type_, member->id_, member->need_, &consumer);
+  for (Dependency* member : dependencies) {
+    if (!idLookups || member->id_.empty()) {
+      member->targets_ = Find(member->type_, member->id_, member->need_, &consumer);
+      continue;
+    }
+    IdLookups::Lookup lookup{&consumer, &member->type_, member->id_, member->need_, {}};
+    member->targets_ = Find(member->type_, member->id_, member->need_, &consumer, &lookup.found);
+    idLookups->lookups.push_back(std::move(lookup));
+  }
+}
+
+std::vector<IdBinding> Container::IdBindings() const {
+  std::vector<IdBinding> named;
+  for (const auto& binding : bindings_) {
+    if (!binding->id.empty()) named.push_back({binding->id, binding->concrete, binding->watched});
+  }
+  return named;
 }
 
 void* Container::One(const std::type_info& type, const std::string& id, Dependency::Need need) {
@@ -216,7 +236,7 @@ const Container::TypeIndex::Contracts* Container::TypeIndex::Find(const std::typ
 }
 
 Targets Container::Find(const std::type_info& type, const std::string& id, Dependency::Need need,
-                        const std::type_info* consumer) {
+                        const std::type_info* consumer, std::vector<const Lifetime*>* matched) {
   if (indexed_ < bindings_.size()) {
     size_t contracts = 0;
     for (size_t at = indexed_; at < bindings_.size(); ++at) contracts += bindings_[at]->contracts.size();
@@ -246,11 +266,14 @@ Targets Container::Find(const std::type_info& type, const std::string& id, Depen
     const auto& [binding, convert] = match;
     Construct(*binding);
     found.push_back(binding->object.Retargeted(convert(binding->object.Address())));
+    if (matched) matched->push_back(binding->watched);
   });
   if (!toInject_.empty()) InjectConstructed();
 
   if (parent_ && (found.empty() || need == Dependency::Need::All)) {
-    parent_->Find(type, id, need, consumer).ForEach([&found](const RefBase& target) { found.push_back(target); });
+    parent_->Find(type, id, need, consumer, matched).ForEach([&found](const RefBase& target) {
+      found.push_back(target);
+    });
   }
   if (found.empty() && need == Dependency::Need::One) {
     throw std::logic_error("No binding for " + Describe(type, id, consumer));

@@ -31,6 +31,8 @@ struct Binding {
   Function<void(Binding&, Container&)> construct;
 
   RefBase object;
+  /// What the object is, when it is a lifetime: the node or component that an id names.
+  const Lifetime* watched = nullptr;
   std::shared_ptr<void> storage;
   std::vector<Dependency*> dependencies;
   void (*injected)(void*) = nullptr;
@@ -44,8 +46,9 @@ struct Binding {
 
   template <class T>
   void Own(std::shared_ptr<T> made) {
-    object = RefBase(made.get(), LifetimeOf(made.get()));
-    lifetime = const_cast<Lifetime*>(LifetimeOf(made.get()));
+    watched = LifetimeOf(made.get());
+    object = RefBase(made.get(), watched);
+    lifetime = const_cast<Lifetime*>(watched);
     if constexpr (std::is_convertible_v<T*, IInitializable*>) initializable = made.get();
     if constexpr (std::is_convertible_v<T*, IDisposable*>) disposable = made.get();
     if constexpr (requires { made->MyInitialize(); }) injected = [](void* it) { static_cast<T*>(it)->MyInitialize(); };
@@ -83,6 +86,37 @@ class Matches {
 };
 
 }  // namespace di_detail
+
+/// Notes, while it exists, what each member asked for by an id found when its context filled it, so that a check of
+/// the wiring can read every lookup by id of a whole build.
+class IdLookups {
+ public:
+  struct Lookup {
+    const std::type_info* consumer;
+    const std::type_info* type;
+    std::string id;
+    Dependency::Need need;
+    /// Each bound object that it found, nearest context first: null for one that is not a lifetime.
+    std::vector<const Lifetime*> found;
+  };
+
+  IdLookups();
+  IdLookups(const IdLookups&) = delete;
+  ~IdLookups();
+
+  std::vector<Lookup> lookups;
+
+ private:
+  IdLookups* outer_;
+};
+
+/// A binding that has an id.
+struct IdBinding {
+  std::string id;
+  const std::type_info* concrete;
+  /// Null when the object is not a lifetime, or is still to make.
+  const Lifetime* object;
+};
 
 /// The options of a binding. It starts bound as `T` and as each interface that `T` declares through `Implements`.
 template <class T>
@@ -170,7 +204,8 @@ class Container : public Lifetime {
   template <class T>
   Binder<T> BindInstance(T& object) {
     auto& binding = Add();
-    binding.object = RefBase(&object, LifetimeOf(&object));
+    binding.watched = LifetimeOf(&object);
+    binding.object = RefBase(&object, binding.watched);
     return Binder<T>(binding);
   }
 
@@ -207,6 +242,9 @@ class Container : public Lifetime {
   /// Fills gathered members; a missing binding throws, naming the class, the type and the id.
   void Fill(const std::vector<Dependency*>& dependencies, const std::type_info& consumer);
 
+  /// Its own bindings that have an id, in binding order; not its parent's.
+  std::vector<IdBinding> IdBindings() const;
+
  private:
   using Binding = di_detail::Binding;
 
@@ -215,8 +253,8 @@ class Container : public Lifetime {
   void Construct(Binding& binding);
   void InjectConstructed();
   void* One(const std::type_info& type, const std::string& id, Dependency::Need need);
-  Targets Find(const std::type_info& type, const std::string& id, Dependency::Need need,
-               const std::type_info* consumer);
+  Targets Find(const std::type_info& type, const std::string& id, Dependency::Need need, const std::type_info* consumer,
+               std::vector<const Lifetime*>* matched = nullptr);
 
   Ref<Container> parent_;
   std::vector<std::unique_ptr<Binding>> bindings_;

@@ -17,6 +17,7 @@
 #include "lobby/start/lobby_streams.h"
 #include "lobby/start/missions.h"
 #include "progression/grand_slam/grand_slam_contracts.h"
+#include "shell/lobby_loading_text.h"
 #include "shop/chips/shop_chips.h"
 #include "shop/iap_initialized.h"
 #include "shop/incentive/shop_incentive.h"
@@ -37,7 +38,6 @@ class LobbyControllerReceiver;
 }
 namespace shell {
 struct ISceneUnloadedController;
-class LobbyLoadingTextScript;
 }  // namespace shell
 namespace users {
 struct IUsersInformationService;
@@ -199,7 +199,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<analytics::IEventLogger> eventLogger_;
   Inject<analytics::FirebaseHandlerScript> pushHandlerScript_;
   Inject<shell::ISceneUnloadedController> sceneUnloadedController_;
-  Inject<shell::LobbyLoadingTextScript> lobbyLoadingTextScript_{"Canvas/LobbyLoadingTextAndSpinner"};
+  Inject<shell::LobbyLoadingTextScript> lobbyLoadingTextScript_{shell::kLobbyLoadingText};
   Inject<NavigationScript> navigationScript_;
   Inject<GameModeScript> gameModeScript_;
   Inject<RefreshLobbyTimeoutScript> refreshLobbyTimeoutScript_;

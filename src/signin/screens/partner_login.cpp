@@ -28,10 +28,10 @@ class PartnerStep1BtnClickedStream final : public AbstractBasicStream<LoginPartn
         .Share();
   }
 
-  Inject<IBaseButton> facebookButton_{"PartnerLogin/Facebook/PartnerStep1Btn"};
-  Inject<IBaseButton> googleButton_{"PartnerLogin/Google/PartnerStep1Btn"};
-  Inject<IBaseButton> iOSButton_{"PartnerLogin/Apple/PartnerStep1Btn"};
-  Inject<IBaseButton> guestButton_{"PartnerLogin/Guest/PartnerStep1Btn"};
+  Inject<IBaseButton> facebookButton_{kFacebookStep1Button};
+  Inject<IBaseButton> googleButton_{kGoogleStep1Button};
+  Inject<IBaseButton> iOSButton_{kAppleStep1Button};
+  Inject<IBaseButton> guestButton_{kGuestPartnerStep1Button};
 };
 
 template <class Contract>
@@ -58,7 +58,7 @@ class PartnerLoginShowController final : public AbstractController {
         .Subscribe(*this, [this] { screen_->ShowSet(); });
   }
 
-  Inject<Node> root_{"PartnerLogin/Root"};
+  Inject<Node> root_{kPartnerLoginRoot};
   Inject<IObservable<NavigationToFacebookLogin>> navigationToFacebookLoginStream_;
   Inject<PartnerLoginControllerReceiver> screen_;
 };
@@ -79,11 +79,11 @@ class PartnerLoginController final : public AbstractController {
         Localize(KeyLoginDescription, {{"%PARTNER_NAME%", Localize("LOGIN_RECOMMEND_PARTNER_GOOGLE")}}));
   }
 
-  Inject<Text> textLoginWarningTitle_{"PartnerLogin/Warning/Title"};
-  Inject<Text> textLoginWarningDesc_{"PartnerLogin/Warning/Desc"};
-  Inject<Text> textLoginWarningPartner_{"PartnerLogin/Warning/Partner"};
-  Inject<Text> textLoginWarningAnonymous_{"PartnerLogin/Warning/Guest"};
-  Inject<Text> textLoginDescription_{"PartnerLogin/DescriptionText"};
+  Inject<Text> textLoginWarningTitle_{kWarningTitle};
+  Inject<Text> textLoginWarningDesc_{kWarningDesc};
+  Inject<Text> textLoginWarningPartner_{kWarningPartner};
+  Inject<Text> textLoginWarningAnonymous_{kWarningGuest};
+  Inject<Text> textLoginDescription_{kDescriptionText};
 };
 
 class PartnerLoginButtonsVisibilityController final : public AbstractController {
@@ -92,8 +92,8 @@ class PartnerLoginButtonsVisibilityController final : public AbstractController 
     GoogleSignInButton->SetActive(visibility_->GoogleLoginVisible());
   }
 
-  Inject<IBaseButton> AppleSignInButton{"PartnerLogin/Apple/PartnerStep1Btn"};
-  Inject<IBaseButton> GoogleSignInButton{"PartnerLogin/Google/PartnerStep1Btn"};
+  Inject<IBaseButton> AppleSignInButton{kAppleStep1Button};
+  Inject<IBaseButton> GoogleSignInButton{kGoogleStep1Button};
   Inject<IPartnerButtonVisibilityService> visibility_;
 };
 
@@ -159,9 +159,9 @@ class GuestStep2BtnClickedController final : public AbstractController {
 
 void PartnerLoginInstaller::InstallBindings(Container& container) {
   BindStream<PartnerStep1BtnClickedStream>(container);
-  BindStream<PartnerStep2BtnClickedStream>(container, "PartnerLogin/PartnerStep2Btn");
-  BindStream<GuestStep1BtnClickedStream>(container, "PartnerLogin/GuestStep1Btn");
-  BindStream<GuestStep2BtnClickedStream>(container, "PartnerLogin/GuestStep2Btn");
+  BindStream<PartnerStep2BtnClickedStream>(container, kPartnerStep2Button);
+  BindStream<GuestStep1BtnClickedStream>(container, kGuestStep1Button);
+  BindStream<GuestStep2BtnClickedStream>(container, kGuestStep2Button);
   BindController<PartnerLoginShowController>(container);
   BindController<PartnerLoginController>(container);
   BindController<GuestStep1BtnClickedController>(container);

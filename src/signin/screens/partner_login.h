@@ -7,6 +7,21 @@
 
 namespace zedivi::signin {
 
+/// The ids under which the screen's views are bound.
+inline constexpr char kFacebookStep1Button[] = "PartnerLogin/Facebook/PartnerStep1Btn";
+inline constexpr char kGoogleStep1Button[] = "PartnerLogin/Google/PartnerStep1Btn";
+inline constexpr char kAppleStep1Button[] = "PartnerLogin/Apple/PartnerStep1Btn";
+inline constexpr char kGuestPartnerStep1Button[] = "PartnerLogin/Guest/PartnerStep1Btn";
+inline constexpr char kGuestStep1Button[] = "PartnerLogin/GuestStep1Btn";
+inline constexpr char kPartnerStep2Button[] = "PartnerLogin/PartnerStep2Btn";
+inline constexpr char kGuestStep2Button[] = "PartnerLogin/GuestStep2Btn";
+inline constexpr char kPartnerLoginRoot[] = "PartnerLogin/Root";
+inline constexpr char kWarningTitle[] = "PartnerLogin/Warning/Title";
+inline constexpr char kWarningDesc[] = "PartnerLogin/Warning/Desc";
+inline constexpr char kWarningPartner[] = "PartnerLogin/Warning/Partner";
+inline constexpr char kWarningGuest[] = "PartnerLogin/Warning/Guest";
+inline constexpr char kDescriptionText[] = "PartnerLogin/DescriptionText";
+
 class LoginManager;
 
 enum class LoginPartnerType : int32_t { Facebook = 0, AppleSignIn = 1, GoogleSignIn = 2, GuestSignIn = 3 };

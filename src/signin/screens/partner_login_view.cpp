@@ -54,17 +54,15 @@ void BuildChoices(Node& content) {
   Paragraph(panel, "Title", Localize("LOGIN_SCREEN_TITLE"), theme::kTitle);
   theme::LabelStyle rich = theme::kBody;
   rich.text.rich = true;
-  content.Context().BindInstance(Paragraph(panel, "Description", "", rich)).WithId("PartnerLogin/DescriptionText");
+  content.Context().BindInstance(Paragraph(panel, "Description", "", rich)).WithId(kDescriptionText);
 
   // Google is urged on a guest only where it can work.
   const bool urgesGoogle = sdk::Kit<sdk::IGoogleSignInPlugin>().IsAvailable();
   using enum ButtonLook;
   Entry(panel, "Google", Localize("LOGIN_WITH_GOOGLE"), icons::kWebAccount, urgesGoogle ? Primary : Paper,
-        "PartnerLogin/Google/PartnerStep1Btn");
-  Entry(panel, "Facebook", Localize("LOGIN_WITH_FACEBOOK"), icons::kSocialAccount, Paper,
-        "PartnerLogin/Facebook/PartnerStep1Btn");
-  Entry(panel, "Apple", Localize("LOGIN_WITH_APPLE"), icons::kDeviceAccount, Paper,
-        "PartnerLogin/Apple/PartnerStep1Btn");
+        kGoogleStep1Button);
+  Entry(panel, "Facebook", Localize("LOGIN_WITH_FACEBOOK"), icons::kSocialAccount, Paper, kFacebookStep1Button);
+  Entry(panel, "Apple", Localize("LOGIN_WITH_APPLE"), icons::kDeviceAccount, Paper, kAppleStep1Button);
 
   Node& divider = panel.AddChild("Divider", Centered({400, 22}));
   Decoration(divider, "Left", {.fill = theme::kDivider}, Region({0, 0.5f}, {0.43f, 0.5f}, {0, -1, 0, -1}));
@@ -72,8 +70,8 @@ void BuildChoices(Node& content) {
   Label(divider, "Or", Localize("LOGIN_OR"), theme::kCaption);
 
   const std::string guest = Localize("LOGIN_AS_GUEST");
-  Entry(panel, "Guest", guest, icons::kGuest, Secondary, "PartnerLogin/GuestStep1Btn").SetActive(urgesGoogle);
-  Entry(panel, "Guest", guest, icons::kGuest, Primary, "PartnerLogin/Guest/PartnerStep1Btn").SetActive(!urgesGoogle);
+  Entry(panel, "Guest", guest, icons::kGuest, Secondary, kGuestStep1Button).SetActive(urgesGoogle);
+  Entry(panel, "Guest", guest, icons::kGuest, Primary, kGuestPartnerStep1Button).SetActive(!urgesGoogle);
 }
 
 animbind::LoginWarningPopupControllerReceiver& BuildWarning(Node& root) {
@@ -88,12 +86,12 @@ animbind::LoginWarningPopupControllerReceiver& BuildWarning(Node& root) {
   popup.Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(receiver, hide);
   Node& panel = Dialog(popup, 520);
   Icon(panel, icons::kWarning, Centered({56, 56}), theme::kGold).SetStyle({.font = Font::Icons, .size = 56});
-  context.BindInstance(Paragraph(panel, "Title", "", theme::kTitle)).WithId("PartnerLogin/Warning/Title");
-  context.BindInstance(Paragraph(panel, "Message", "")).WithId("PartnerLogin/Warning/Desc");
-  auto& google = Entry(panel, "UseGoogle", "", icons::kWebAccount, ButtonLook::Primary, "PartnerLogin/PartnerStep2Btn");
-  auto& guest = Entry(panel, "StayGuest", "", icons::kGuest, ButtonLook::Secondary, "PartnerLogin/GuestStep2Btn");
-  context.BindInstance(*google.label).WithId("PartnerLogin/Warning/Partner");
-  context.BindInstance(*guest.label).WithId("PartnerLogin/Warning/Guest");
+  context.BindInstance(Paragraph(panel, "Title", "", theme::kTitle)).WithId(kWarningTitle);
+  context.BindInstance(Paragraph(panel, "Message", "")).WithId(kWarningDesc);
+  auto& google = Entry(panel, "UseGoogle", "", icons::kWebAccount, ButtonLook::Primary, kPartnerStep2Button);
+  auto& guest = Entry(panel, "StayGuest", "", icons::kGuest, ButtonLook::Secondary, kGuestStep2Button);
+  context.BindInstance(*google.label).WithId(kWarningPartner);
+  context.BindInstance(*guest.label).WithId(kWarningGuest);
   CloseButton(panel).Clicked().Connect(receiver, hide);
   return receiver;
 }
@@ -110,7 +108,7 @@ Node& AddPartnerLoginCanvas(Node& parent) {
 void BuildPartnerLogin(Node& root, LoginManager& loginManager) {
   PartnerLoginInstaller::InstallBindings(root.Context());
   auto [receiver, events] = animbind::AddAnimator<animbind::PartnerLoginController>(root);
-  root.Context().BindInstance(root).WithId("PartnerLogin/Root");
+  root.Context().BindInstance(root).WithId(kPartnerLoginRoot);
   root.Context().BindInstance(*receiver);
 
   Node& content = root.AddChild("Content");

@@ -28,6 +28,10 @@ struct IWantToShowPlayerProfileSetter;
 
 namespace zedivi::social {
 
+/// The top menu's count of invitations, where the panel finds it.
+inline constexpr char kInvitationsBadgeRoot[] = "LobbyMenuTop/GameInvites/Root";
+inline constexpr char kInvitationsBadgeText[] = "LobbyMenuTop/GameInvites/InvitationText";
+
 struct IGameInvitationsService {
   virtual ~IGameInvitationsService() = default;
   virtual void ReceiveInvitationData(std::vector<GameInvitationData> invites) = 0;
@@ -120,8 +124,8 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   /// Empty until the panel is built.
   Ref<CanvasGameInvitationsExposer> exposer_;
   Ref<GameInvitationItemList> list_;
-  Inject<Node> badgeRoot_{"LobbyMenuTop/GameInvites/Root"};
-  Inject<Text> badgeText_{"LobbyMenuTop/GameInvites/InvitationText"};
+  Inject<Node> badgeRoot_{kInvitationsBadgeRoot};
+  Inject<Text> badgeText_{kInvitationsBadgeText};
   Inject<IDismissGameInviteService> webservice_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   bool openWhenReceived_ = false;

@@ -129,8 +129,8 @@ GameInvitationsController& InstallGameInvitations(ScreenHost& host) {
   badgeRoot.SetActive(false);
 
   Container& context = sceneRoot.Context();
-  context.BindInstance(badgeRoot).WithId("LobbyMenuTop/GameInvites/Root");
-  context.BindInstance(*badge.label).WithId("LobbyMenuTop/GameInvites/InvitationText");
+  context.BindInstance(badgeRoot).WithId(kInvitationsBadgeRoot);
+  context.BindInstance(*badge.label).WithId(kInvitationsBadgeText);
   context.BindInstance<IGameInvitationsService>(controller);
   return controller;
 }

@@ -27,7 +27,6 @@
 
 namespace zedivi::clubs::creation {
 
-inline constexpr char kCreateClubErrorPopup[] = "CreateClubErrorPopup";
 inline constexpr char kClubNameInput[] = "Clubs/CreateClub/ClubNameInput";
 inline constexpr char kClubDescriptionInput[] = "Clubs/CreateClub/ClubDescriptionInput";
 inline constexpr char kCreateButton[] = "Clubs/CreateClub/CreateButton";
@@ -38,7 +37,7 @@ struct IWantToCreateClubStream : virtual IObservable<Unit> {};
 class WantToCreateClubStream final : public AbstractHotStream<Unit, IWantToCreateClubStream> {
   Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
 
-  Inject<ui::IBaseButton> button_{"Clubs/CreateClub/CreateButton"};
+  Inject<ui::IBaseButton> button_{kCreateButton};
 };
 
 /// The coat of arms drawn at random for the club to come, under club -1.
@@ -68,9 +67,9 @@ class CreateClubRequestController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IWantToCreateClubStream> wantToCreateClubStream_;
-  Inject<TextField> clubNameInput_{"Clubs/CreateClub/ClubNameInput"};
-  Inject<TextField> clubDescriptionInput_{"Clubs/CreateClub/ClubDescriptionInput"};
-  Inject<Text> textButtonCreateClub_{"Clubs/CreateClub/CreateButton"};
+  Inject<TextField> clubNameInput_{kClubNameInput};
+  Inject<TextField> clubDescriptionInput_{kClubDescriptionInput};
+  Inject<Text> textButtonCreateClub_{kCreateButton};
   Inject<IClubsConfigCreateClubPriceStream> clubsConfigCreateClubPriceStream_;
   Inject<ICreateClubRandomCoatOfArmAnswerStream> createClubRandomCoatOfArmAnswerStream_;
   Inject<ICreateClubService> createClubService_;
@@ -98,7 +97,7 @@ class CreateClubRandomCoatOfArmImageController final : public AbstractController
   Inject<IMyClubOverViewStream> myClubOverViewStream_;
   Inject<ICoatOfArmImageHighRequestSetter> coatOfArmImageHighRequestSetter_;
   Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> coatOfArmDecreaseClubMaterialHighUseSetter_;
-  Inject<Image> imageRandomCoatOfArm_{"Clubs/CreateClub/ClubRandomCoatOfArm"};
+  Inject<Image> imageRandomCoatOfArm_{kClubRandomCoatOfArm};
   std::unique_ptr<Lifetime> image_;
   /// Whether the image holds a use of club -1, so that each request has one release.
   bool requested_ = false;
@@ -121,7 +120,7 @@ class CreateClubErrorPopupController final : public AbstractController {
   Task<> Show(int status, CancellationToken token);
 
   Inject<ui::IPopupManager> popupManager_;
-  Inject<ui::PopupConfig> popupConfig_{kCreateClubErrorPopup};
+  Inject<ui::PopupConfig> popupConfig_;
   Inject<shop::IOpenChipsShop> chipsShop_;
   Inject<ICreateClubAnswerStream> createClubAnswerStream_;
   Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
@@ -134,7 +133,7 @@ class ClubNameInputCharacterLimitController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IMaxClubNameLengthCountStream> maxClubNameLengthCountStream_;
-  Inject<TextField> inputField_{"Clubs/CreateClub/ClubNameInput"};
+  Inject<TextField> inputField_{kClubNameInput};
 };
 
 /// The description field takes no more than the configuration's `maxdl`.
@@ -142,7 +141,7 @@ class ClubDescriptionInputCharacterLimitController final : public AbstractContro
   void InitializeController() override;
 
   Inject<IMaxClubDescriptionLengthStream> maxClubDescriptionLengthStream_;
-  Inject<TextField> inputField_{"Clubs/CreateClub/ClubDescriptionInput"};
+  Inject<TextField> inputField_{kClubDescriptionInput};
 };
 
 /// The create button is enabled only while the name is longer than `minnl`, once there is a price and a coat of arms.
@@ -150,8 +149,8 @@ class ClubSaveButtonController final : public AbstractController {
   void InitializeController() override;
   void Follow();
 
-  Inject<ui::IBaseButton> createButton_{"Clubs/CreateClub/CreateButton"};
-  Inject<TextField> inputClubName_{"Clubs/CreateClub/ClubNameInput"};
+  Inject<ui::IBaseButton> createButton_{kCreateButton};
+  Inject<TextField> inputClubName_{kClubNameInput};
   Inject<IMinClubNameLengthCountStream> minClubNameLengthCountStream_;
   Inject<IClubsConfigCreateClubPriceStream> clubsConfigCreateClubPriceStream_;
   Inject<ICreateClubRandomCoatOfArmAnswerStream> createClubRandomCoatOfArmAnswerStream_;

@@ -50,7 +50,7 @@ void BuildCreateClubSection(Node& create) {
   context.BindInstance(button).As<ui::IBaseButton>().WithId(kCreateButton);
   context.BindInstance(*button.label).WithId(kCreateButton);
 
-  context.BindInstance(ui::AddNotice(create, "CLUB_CREATION_ERROR_TITLE", "")).WithId(kCreateClubErrorPopup);
+  context.BindInstance(ui::AddNotice(create, "CLUB_CREATION_ERROR_TITLE", "")).For<CreateClubErrorPopupController>();
 }
 
 }  // namespace zedivi::clubs::creation

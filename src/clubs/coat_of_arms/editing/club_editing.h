@@ -27,9 +27,6 @@ inline constexpr char kClubDescriptionInput[] = "Clubs/EditClub/ClubDescriptionI
 inline constexpr char kEditButton[] = "Clubs/EditClub/EditButton";
 inline constexpr char kEditDisableByAdmin[] = "Clubs/EditClub/EditDisableByAdmin";
 inline constexpr char kClubCoatOfArm[] = "Clubs/EditClub/ClubCoatOfArm";
-/// Opens the coat-of-arms editor.
-inline constexpr char kClubStartCoatOfArmsButton[] = "Clubs/EditClub/ClubStartCoatOfArmsButton";
-inline constexpr char kEditClubSuccessPopupConfig[] = "EditClubSuccessPopup";
 /// What the coat of arms field of every edit carries: a coat of arms changes through the editor's own call.
 inline constexpr char kCoatOfArmPlaceholder[] = "PLACEHOLDER";
 
@@ -104,7 +101,7 @@ class EditClubSuccessPopupController final : public AbstractController {
 
   Inject<IEditClubAnswerStream> answers_;
   Inject<ui::IPopupManager> popupManager_;
-  Inject<ui::PopupConfig> popupConfig_{kEditClubSuccessPopupConfig};
+  Inject<ui::PopupConfig> popupConfig_;
 };
 
 class EditClubErrorPopupController final : public AbstractController {
@@ -112,7 +109,7 @@ class EditClubErrorPopupController final : public AbstractController {
 
   Inject<IEditClubAnswerStream> answers_;
   Inject<ui::IPopupManager> popupManager_;
-  Inject<ui::PopupConfig> popupConfig_{"EditClubErrorPopup"};
+  Inject<ui::PopupConfig> popupConfig_;
 };
 
 /// The club's coat of arms, drawn while the section shows it.

@@ -3,6 +3,7 @@
 #include "animbind/edit_club_animator.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
+#include "clubs/coat_of_arms/editor/editor_streams.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "ui/buttons/radio_button.h"
@@ -26,7 +27,7 @@ void BuildEditClubSection(Node& edit) {
   // The coat of arms opens its editor, which the pencil in its corner tells.
   Node& start = panel.AddChild("ClubStartCoatOfArmsButton", MiddleLeft({24, 0}, {220, 220}));
   start.Add<HitArea>();
-  context.BindInstance(start.Add<Button>()).WithId(kClubStartCoatOfArmsButton);
+  context.BindInstance(start.Add<Button>()).WithId(editor::kEditCoatOfArmButton);
   Image& coatOfArm = start.AddChild("ClubCoatOfArm", Stretch()).Add<Image>(Sprite(), ImageFit::Contain);
   coatOfArm.takesPointer = false;
   context.BindInstance(coatOfArm).WithId(kClubCoatOfArm);
@@ -66,8 +67,10 @@ void BuildEditClubSection(Node& edit) {
   context.BindInstance(toggleButton).As<ui::IBaseButton>().WithId(kClubIsPrivateToggleButton);
 
   context.BindInstance(ui::AddNotice(edit, "CLUB_EDITION_SUCCESS_TITLE", "CLUB_EDITION_SUCCESS_DESC"))
-      .WithId(kEditClubSuccessPopupConfig);
-  context.BindInstance(ui::AddNotice(edit, "CLUB_EDITION_ERROR_TITLE", "")).WithId(kEditClubErrorPopupConfig);
+      .For<EditClubSuccessPopupController>();
+  auto& error = ui::AddNotice(edit, "CLUB_EDITION_ERROR_TITLE", "");
+  context.BindInstance(error).For<EditClubErrorPopupController>();
+  context.BindInstance(error).For<SetClubIsPrivateErrorPopupController>();
 }
 
 }  // namespace zedivi::clubs::editing

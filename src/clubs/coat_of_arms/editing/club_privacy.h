@@ -14,7 +14,6 @@
 namespace zedivi::clubs::editing {
 
 inline constexpr char kClubIsPrivateToggleButton[] = "Clubs/EditClub/ClubIsPrivateToggleButton";
-inline constexpr char kEditClubErrorPopupConfig[] = "EditClubErrorPopup";
 
 /// Whether the toggle is shown, at each change.
 struct IEditClubIsPrivateIsEnabledStream : virtual IObservable<bool> {};
@@ -84,7 +83,7 @@ class SetClubIsPrivateErrorPopupController final : public AbstractController {
 
   Inject<ISetClubPrivateAnswerStream> answers_;
   Inject<ui::IPopupManager> popupManager_;
-  Inject<ui::PopupConfig> popupConfig_{kEditClubErrorPopupConfig};
+  Inject<ui::PopupConfig> popupConfig_;
 };
 
 /// A switch is seen through the overview asked again.

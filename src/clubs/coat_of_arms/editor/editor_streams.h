@@ -7,6 +7,7 @@
 #include "clubs/coat_of_arms/editor/editor_list.h"
 #include "clubs/main_menu/main_menu.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/my_club/overview.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/canvas/button.h"
 #include "foundation/streams/streams.h"
@@ -23,7 +24,6 @@ inline constexpr char kRoot[] = "CoatOfArmsEditor/Root";
 inline constexpr char kFullscreenPopup[] = "CoatOfArmsEditor/FullscreenPopup";
 inline constexpr char kClose[] = "CoatOfArmsEditor/Close";
 inline constexpr char kEditCoatOfArmButton[] = "Clubs/EditClub/ClubStartCoatOfArmsButton";
-inline constexpr char kMyCoatOfArmsButton[] = "Clubs/MyClub/CoatOfArms";
 inline constexpr char kShapeButton[] = "CoatOfArmsEditor/TopMenu/ShapeBackColor";
 inline constexpr char kPatternButton[] = "CoatOfArmsEditor/TopMenu/Pattern";
 inline constexpr char kDecorationButton[] = "CoatOfArmsEditor/TopMenu/Decoration";
@@ -86,7 +86,7 @@ struct CoatOfArmEditorPanel {
 class ClubsCoatOfArmEditorFromClubsStream final : public AbstractHotStream<bool, IClubsCoatOfArmEditorFromClubsStream> {
   Observable<bool> Describe() override;
 
-  Inject<Button> buttonMyCoatOfArms_{kMyCoatOfArmsButton};
+  Inject<Button> buttonMyCoatOfArms_{kMyClubCoatOfArmsImage};
   Inject<Button> buttonEditCoatOfArm_{kEditCoatOfArmButton};
   /// The clubs screen, which takes the editor with it when it closes.
   Inject<ui::FullscreenPopupScript> clubsScreen_{main_menu::kRootFullScreenPopup};

@@ -8,11 +8,13 @@
 #include "engine/async/worker.h"
 #include "engine/core/block_cache.h"
 #include "engine/core/hand_over.h"
+#include "engine/heap_count.h"
 #include "support/engine_test.h"
 
 namespace zedivi {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Core = EngineTest;
@@ -254,6 +256,82 @@ TEST_F(Core, RemovingListenersSparesTheWiredOnesAndWorksDuringARaise) {
   EXPECT_THAT(removed.heard, ElementsAre());
   EXPECT_THAT(dropped.heard, ElementsAre(1));
   EXPECT_THAT(late.heard, ElementsAre(2));
+}
+
+// A list's rows listen to their records' events while they show them: an event whose listeners have all left, in any
+// way, holds no memory, and one that a listener joins and leaves every frame costs the same each time.
+TEST_F(Core, AnEventThatItsListenersLeftHoldsNothing) {
+  if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
+  const std::vector<std::pair<std::string, Function<void(Event<int>&)>>> ways{
+      {"its owner ends",
+       [](Event<int>& event) {
+         Listener row;
+         event.AddListener(row, &Listener::Hear);
+         event.Connect(row, [] {});
+       }},
+      {"removed by its method",
+       [](Event<int>& event) {
+         Listener row;
+         event.AddListener(row, &Listener::Hear);
+         event.RemoveListener(row, &Listener::Hear);
+       }},
+      {"all removed",
+       [](Event<int>& event) {
+         Listener row;
+         event.AddListener(row, [] {});
+         event.RemoveAllListeners();
+       }},
+      {"its handle dropped during a raise",
+       [](Event<int>& event) {
+         Subscription handle;
+         handle = event.Listen([&] { handle.Dispose(); });
+         event.Invoke(1);
+       }},
+      {"its observer unsubscribed",
+       [](Event<int>& event) { const Subscription subscription = event.Observe().Subscribe([](int) {}); }},
+  };
+  for (const auto& [way, leave] : ways) {
+    Event<int> event;
+    std::vector<long> allocations;
+    for (int frame = 0; frame < 3; ++frame) {
+      const HeapCount count;
+      leave(event);
+      EXPECT_EQ(count.Bytes(), 0) << way;
+      allocations.push_back(count.Allocations());
+    }
+    EXPECT_THAT(allocations, Each(allocations[0])) << way;
+    EXPECT_FALSE(event.HasListeners()) << way;
+  }
+}
+
+// The storage given back, an event still reaches what listens later: an observable made before, a moved event.
+TEST_F(Core, AnEventEmptiedStillServesItsObservablesAndItsMoves) {
+  auto event = std::make_unique<Event<int>>();
+  const Observable<int> raises = event->Observe();
+  {
+    Listener row;
+    event->AddListener(row, &Listener::Hear);
+  }
+  std::vector<int> seen;
+  Subscription subscription = raises.Subscribe([&](int value) { seen.push_back(value); });
+  event->Invoke(1);
+  subscription.Dispose();
+  event->Invoke(2);
+
+  Listener moved;
+  event->AddListener(moved, &Listener::Hear);
+  Event<int> other = std::move(*event);
+  event.reset();
+  other.Invoke(3);
+  moved.End();
+  other.Invoke(4);
+  Listener late;
+  other.Connect(late, &Listener::Hear);
+  other.Invoke(5);
+
+  EXPECT_THAT(seen, ElementsAre(1));
+  EXPECT_THAT(moved.heard, ElementsAre(3));
+  EXPECT_THAT(late.heard, ElementsAre(5));
 }
 
 TEST_F(Core, AtTimeScaleZeroOnlyGameTimeStops) {

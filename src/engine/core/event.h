@@ -16,8 +16,9 @@ namespace zedivi::inline engine {
 class EventBase {
  public:
   EventBase() = default;
-  EventBase(EventBase&&) = default;
-  EventBase& operator=(EventBase&&) = default;
+  EventBase(EventBase&& other) noexcept;
+  EventBase& operator=(EventBase&& other) noexcept;
+  ~EventBase();
 
   /// Drops the run-time listeners; the wired ones stay.
   void RemoveAllListeners();
@@ -45,6 +46,9 @@ class EventBase {
   rx_detail::Source Raises();
 
  private:
+  Listeners& Storage();
+
+  /// Made at the first listener, and given back when the last has left.
   std::shared_ptr<Listeners> listeners_;
 };
 

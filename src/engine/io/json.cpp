@@ -2,41 +2,128 @@
 
 #include <fmt/format.h>
 
-#include <boost/json/parse.hpp>
+#include <boost/json/array.hpp>
+#include <boost/json/basic_parser_impl.hpp>
+#include <boost/json/object.hpp>
+#include <boost/json/string.hpp>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/io/text.h"
 
 namespace zedivi::inline engine {
 
+// Makes each value of the text once, as the parser reads it: no tree of the parser's own is built to be copied.
+// A member whose key comes again takes the later value in the place of the first, as the parser's own tree would.
 struct JsonBuilder {
-  static Json From(const boost::json::value& value) {
-    switch (value.kind()) {
-      case boost::json::kind::null: return {};
-      case boost::json::kind::bool_: return value.get_bool();
-      case boost::json::kind::int64: return value.get_int64();
-      case boost::json::kind::uint64: return static_cast<double>(value.get_uint64());
-      case boost::json::kind::double_: return value.get_double();
-      case boost::json::kind::string: return std::string(value.get_string().data(), value.get_string().size());
-      case boost::json::kind::array: {
-        Json array = Json::Array();
-        array.items_.reserve(value.get_array().size());
-        for (const auto& item : value.get_array()) array.items_.push_back(From(item));
-        return array;
+  using ErrorCode = boost::json::error_code;
+
+  static constexpr std::size_t max_object_size = boost::json::object::max_size();
+  static constexpr std::size_t max_array_size = boost::json::array::max_size();
+  static constexpr std::size_t max_key_size = boost::json::string::max_size();
+  static constexpr std::size_t max_string_size = boost::json::string::max_size();
+
+  bool on_document_begin(ErrorCode&) { return true; }
+  bool on_document_end(ErrorCode&) { return true; }
+  bool on_object_begin(ErrorCode&) { return true; }
+  bool on_array_begin(ErrorCode&) { return true; }
+
+  bool on_object_end(std::size_t size, ErrorCode&) {
+    Json object(Json::Kind::Object, 0);
+    object.members_.reserve(size);
+    const auto values = open.end() - static_cast<std::ptrdiff_t>(size);
+    const auto names = keys.end() - static_cast<std::ptrdiff_t>(size);
+    // Keys are compared one by one in a record's few members, and through a table in a long map.
+    constexpr std::size_t kFewMembers = 32;
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (std::size_t i = 0; i < size; ++i) {
+      std::string& key = names[static_cast<std::ptrdiff_t>(i)];
+      Json& value = values[static_cast<std::ptrdiff_t>(i)];
+      Json* same = nullptr;
+      if (size <= kFewMembers) {
+        same = const_cast<Json*>(object.Find(key));
+      } else if (const auto place = places.find(key); place != places.end()) {
+        same = &object.members_[place->second].value;
       }
-      case boost::json::kind::object: {
-        Json object = Json::Object();
-        object.members_.reserve(value.get_object().size());
-        for (const auto& member : value.get_object()) {
-          object.members_.push_back({std::string(member.key()), From(member.value())});
-        }
-        return object;
+      if (same) {
+        *same = std::move(value);
+        continue;
       }
+      object.members_.push_back({std::move(key), std::move(value)});
+      // The members' block is reserved whole, so the keys stay where they are.
+      if (size > kFewMembers) places.emplace(object.members_.back().key, object.members_.size() - 1);
     }
-    return {};
+    open.erase(values, open.end());
+    keys.erase(names, keys.end());
+    open.push_back(std::move(object));
+    return true;
   }
+
+  bool on_array_end(std::size_t size, ErrorCode&) {
+    Json array(Json::Kind::Array, 0);
+    const auto items = open.end() - static_cast<std::ptrdiff_t>(size);
+    array.items_.assign(std::make_move_iterator(items), std::make_move_iterator(open.end()));
+    open.erase(items, open.end());
+    open.push_back(std::move(array));
+    return true;
+  }
+
+  bool on_key_part(boost::json::string_view part, std::size_t, ErrorCode&) {
+    pending.append(part.data(), part.size());
+    return true;
+  }
+  bool on_key(boost::json::string_view last, std::size_t, ErrorCode&) {
+    keys.push_back(Whole(last));
+    return true;
+  }
+  bool on_string_part(boost::json::string_view part, std::size_t, ErrorCode&) {
+    pending.append(part.data(), part.size());
+    return true;
+  }
+  bool on_string(boost::json::string_view last, std::size_t, ErrorCode&) {
+    open.emplace_back(Whole(last));
+    return true;
+  }
+
+  bool on_number_part(boost::json::string_view, ErrorCode&) { return true; }
+  bool on_int64(std::int64_t number, boost::json::string_view, ErrorCode&) {
+    open.push_back(Json(Json::Kind::Integer, number));
+    return true;
+  }
+  // Beyond the 64-bit integers, as a number.
+  bool on_uint64(std::uint64_t number, boost::json::string_view, ErrorCode&) {
+    open.emplace_back(static_cast<double>(number));
+    return true;
+  }
+  bool on_double(double number, boost::json::string_view, ErrorCode&) {
+    open.emplace_back(number);
+    return true;
+  }
+  bool on_bool(bool value, ErrorCode&) {
+    open.push_back(Json(Json::Kind::Bool, value));
+    return true;
+  }
+  bool on_null(ErrorCode&) {
+    open.emplace_back();
+    return true;
+  }
+  bool on_comment_part(boost::json::string_view, ErrorCode&) { return true; }
+  bool on_comment(boost::json::string_view, ErrorCode&) { return true; }
+
+  /// The pieces of a text that came in several, with its last.
+  std::string Whole(boost::json::string_view last) {
+    if (pending.empty()) return {last.data(), last.size()};
+    pending.append(last.data(), last.size());
+    return std::exchange(pending, {});
+  }
+
+  /// The values of the arrays and objects still open, in the order of the text; at the end, the document.
+  std::vector<Json> open;
+  /// The keys of the open objects' members, in the same order.
+  std::vector<std::string> keys;
+  std::string pending;
 };
 
 namespace {
@@ -46,9 +133,11 @@ std::optional<Json> ParseWith(std::string_view text, bool trailingCommas, std::s
   boost::json::parse_options options;
   options.max_depth = Json::kMaxDepth;
   options.allow_trailing_commas = trailingCommas;
+  boost::json::basic_parser<JsonBuilder> parser(options);
   boost::json::error_code code;
-  const boost::json::value value = boost::json::parse({text.data(), text.size()}, code, {}, options);
-  if (!code) return JsonBuilder::From(value);
+  const std::size_t read = parser.write_some(false, text.data(), text.size(), code);
+  if (!code && read < text.size()) code = boost::json::error::extra_data;
+  if (!code) return std::move(parser.handler().open.back());
   if (error) *error = "Invalid JSON: " + code.message();
   return std::nullopt;
 }
@@ -239,7 +328,7 @@ size_t Json::Size() const { return items_.size() + members_.size(); }
 
 const Json* Json::Find(std::string_view key) const {
   for (const Member& member : members_) {
-    if (member.key == key) return &member.value;
+    if (SameKey(member.key, key)) return &member.value;
   }
   return nullptr;
 }

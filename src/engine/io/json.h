@@ -132,6 +132,12 @@ struct Json::Member {
   bool operator==(const Member&) const = default;
 };
 
+/// Whether two keys are the same, the first letter looked at before the rest: a record's keys are short, and most
+/// differ there.
+inline bool SameKey(std::string_view one, std::string_view other) {
+  return one.size() == other.size() && (one.empty() || (one[0] == other[0] && one == other));
+}
+
 /// The text as it stands between the quotes of a JSON string.
 std::string EscapeJson(std::string_view text, JsonStyle style = JsonStyle::Compact);
 

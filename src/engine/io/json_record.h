@@ -68,22 +68,37 @@ class JsonFields {
  private:
   JsonFields(const Json* source, Json* target) : source_(source), target_(target) {}
 
+  /// The source's member of that key, looked for from the one after the last found: the keys of a text mostly come
+  /// in the order of the record's fields. An object's keys are unique, so this is the member that `Find` gives.
+  const Json* Look(std::string_view key) {
+    const std::vector<Json::Member>& members = source_->Members();
+    for (size_t i = 0, size = members.size(); i < size; ++i) {
+      const size_t at = next_ + i < size ? next_ + i : next_ + i - size;
+      if (SameKey(members[at].key, key)) {
+        next_ = at + 1;
+        return &members[at].value;
+      }
+    }
+    return nullptr;
+  }
+
   const Json* source_;
   Json* target_;
+  size_t next_ = 0;
 };
 
 template <class T>
 JsonFields& JsonFields::operator()(std::string_view key, T& member) {
   if constexpr (kIsKeyed<T>) {
     if (source_) {
-      const Json* json = source_->Find(key);
+      const Json* json = Look(key);
       member.state = !json ? T::State::Missing : json->IsNull() ? T::State::Null : T::State::Given;
       if (json) Read(*json, member.value);
     } else if (!member.IsMissing()) {
       target_->Set(key, member.IsNull() ? Json() : Write(member.value));
     }
   } else if (source_) {
-    Read((*source_)[key], member);
+    if (const Json* json = Look(key)) Read(*json, member);
   } else {
     target_->Set(key, Write(member));
   }
@@ -125,6 +140,7 @@ void JsonFields::Read(const Json& json, T& value) {
     static_assert(requires { value.clear(); }, "This type has no JSON form: give it Fields");
     if (!json.IsArray()) return;
     value.clear();
+    if constexpr (requires { value.reserve(json.Size()); }) value.reserve(json.Size());
     for (const Json& source : json.Items()) {
       typename T::value_type item{};
       // A list of shared records never holds an empty pointer.

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <map>
 
+#include "engine/heap_count.h"
 #include "engine/io/json_record.h"
 
 namespace zedivi {
@@ -45,6 +48,50 @@ TEST(Json, RefusesWhatIsNotJson) {
     EXPECT_FALSE(Json::TryParse(text, &error)) << text;
     EXPECT_NE(error, "");
   }
+}
+
+// A key that comes again keeps the first one's place with the later value, in a record's few members as in a long map.
+TEST(Json, ARepeatedKeyTakesTheLaterValue) {
+  EXPECT_EQ(Json::Parse(R"({"a":1,"b":{"c":2,"c":[3]},"a":4})").Dump(), R"({"a":4,"b":{"c":[3]}})");
+  std::string many = "{";
+  for (int key = 0; key < 40; ++key) many += fmt::format(R"("k{}":{},)", key, key);
+  const Json json = Json::Parse(many + R"("k7":"again","k39":null})");
+  EXPECT_EQ(json.Size(), 40u);
+  EXPECT_EQ(json.Members()[7].value, Json("again"));
+  EXPECT_TRUE(json.Members()[39].value.IsNull());
+  EXPECT_EQ(json["k38"], Json(38));
+}
+
+struct Row {
+  std::string id;
+  int n = 0;
+  bool ok = false;
+
+  void Fields(auto& field) { field("ok", ok)("n", n)("id", id); }
+};
+
+// Reading an answer makes each value once: the tree's own blocks, and a few for the parser's stacks.
+TEST(Json, ParsingMakesEachValueOnce) {
+  if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
+  constexpr int kRows = 200;
+  std::string text = "[";
+  for (int row = 0; row < kRows; ++row) {
+    text +=
+        fmt::format(R"({}{{"id":"a text too long to be kept inline {}","n":{},"ok":true}})", row ? "," : "", row, row);
+  }
+  text += "]";
+  const HeapCount count;
+  const Json json = Json::Parse(text);
+  // The array's items, and each row's members and long text.
+  constexpr long kTreeBlocks = 1 + 2 * kRows;
+  EXPECT_GE(count.Allocations(), kTreeBlocks);
+  EXPECT_LE(count.Allocations(), kTreeBlocks + 30);
+  EXPECT_EQ(json[kRows - 1]["n"], Json(kRows - 1));
+
+  // And the fields are read from it as they stand: a record's keys are looked for in the order of the text.
+  const auto rows = FromJson<std::vector<Row>>(json);
+  EXPECT_EQ(rows.back().id, "a text too long to be kept inline 199");
+  EXPECT_TRUE(rows.back().ok);
 }
 
 TEST(Json, RelaxedFormQuotesOnlyKeys) {

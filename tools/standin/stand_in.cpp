@@ -159,8 +159,7 @@ Seconds ThreadProcessorTime() {
 
 }  // namespace
 
-StandIn::ServingClock::ServingClock(StandIn& standIn)
-    : standIn_(standIn), counts_(standIn.countsServing_) {
+StandIn::ServingClock::ServingClock(StandIn& standIn) : standIn_(standIn), counts_(standIn.countsServing_) {
   if (counts_ && standIn.servingClocks_++ == 0) start_ = ThreadProcessorTime();
 }
 

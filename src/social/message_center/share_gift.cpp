@@ -45,8 +45,8 @@ void FacebookGiftManagerScript::FacebookCallback(const std::string& error, const
 void FacebookGiftManagerScript::WSCallback(const web::Answer<ShareRewardGiftAnswer>& answer) {
   if (answer.error == web::AnswerError::Unreadable) {
     LogError("FBGift WS ERROR : result was ill formatted : {0}", answer.text);
-  } else if (answer.record && answer.record->RemainingShareCount) {
-    return ShowPopupAndCallCallback(*answer.record->RemainingShareCount);
+  } else if (const std::optional<int> remaining = answer.record ? answer.record->RemainingShareCount : std::nullopt) {
+    return ShowPopupAndCallCallback(remaining);
   }
   LogError("FBGift WS ERROR : {0}", answer.error == web::AnswerError::Failed ? answer.why : "");
   ShowPopupAndCallCallback(std::nullopt);

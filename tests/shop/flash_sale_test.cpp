@@ -35,7 +35,7 @@ class FlashSale : public EngineTest {
       IAPHelperInstallerSO::InstallBindings(context);
       context.Bind<NoCatalogue>();
       context.Bind<NoPopups>();
-      context.BindInstance(popup).WithId("PopupShopNotReceived");
+      context.BindInstance(popup).WithId(kPopupShopNotReceived);
       BindStream<WantToRequestShopProductStream>(context);
       BindController<ShopChipsController>(context);
       for (Node** icon : {&first, &second}) {

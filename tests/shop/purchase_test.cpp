@@ -90,7 +90,7 @@ class Purchase : public web::WebTest {
       context.BindInstance<analytics::IEventLogger>(logger);
       context.BindInstance<ui::IPopupManager>(popups);
       context.BindInstance<ui::PopupConfig>(errorPopup).WithId("DefaultIAPError");
-      context.BindInstance<ui::PopupConfig>(notReceivedPopup).WithId("PopupShopNotReceived");
+      context.BindInstance<ui::PopupConfig>(notReceivedPopup).WithId(kPopupShopNotReceived);
       context.BindInstance<ICanvasShop>(screen);
       BindStream<WantToRequestShopProductStream>(context);
       BindController<ShopChipsController>(context);

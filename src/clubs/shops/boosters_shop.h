@@ -33,7 +33,6 @@ inline constexpr char kBoostersShopFullScreen[] = "CanvasBoostersShop/FullScreen
 inline constexpr char kBoostersShopRoot[] = "CanvasBoostersShop/Root";
 inline constexpr char kBoostersShopLimitLeft[] = "CanvasBoostersShop/List/LimitLeft";
 inline constexpr char kNoBoosterAvailable[] = "Lobby/Clubs/MyClub/BoosterShop/NoBoosterProductAvailable";
-inline constexpr char kPopupShopNotReceived[] = "PopupShopNotReceived";
 
 /// A catalogue call that failed, or whose answer could not be read: the shop closes, and the spinner hides.
 struct IBoostersListFailedStream : virtual IObservable<Unit> {};

@@ -163,7 +163,7 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
   Inject<shop::IIAPHelper> iapHelper_;
   Inject<shop::IIAPManager> iapManager_;
   Inject<ui::IPopupManager> popups_;
-  Inject<ui::PopupConfig> popupShopNotReceived_{"PopupShopNotReceived"};
+  Inject<ui::PopupConfig> popupShopNotReceived_{shop::kPopupShopNotReceived};
   Inject<Node> canvas_{Shape.canvas};
   Inject<Node> limitLeft_{Shape.limitLeft};
 };

@@ -6,6 +6,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
+#include "shop/chips/shop_chips.h"
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
 
@@ -149,7 +150,7 @@ void ShopChipsInstaller::InstallBindings(Node& owner) {
        "PopupErrorValidationShop");
   bind(AddNotice(owner, "", "", TypePopup::Transaction), "PopupBuyMultipassConfirmed");
   bind(AddNotice(owner, "SHOP_POPUP_NOT_RECEIVED_TITLE", "SHOP_POPUP_NOT_RECEIVED_DESC", TypePopup::Error),
-       "PopupShopNotReceived");
+       kPopupShopNotReceived);
   bind(AddNotice(owner, "SHOP_POPUP_WHEEL_RESTORED_TITLE", "SHOP_POPUP_WHEEL_RESTORED_DESC", TypePopup::Transaction),
        "PopupConfigBuyWheelPremiumRestoreConfirmed");
   bind(

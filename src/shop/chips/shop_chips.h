@@ -21,6 +21,9 @@ struct PopupConfig;
 
 namespace zedivi::shop {
 
+/// The notice of a catalogue that could not be had, shared by the chips shop and the clubs' shops.
+inline constexpr char kPopupShopNotReceived[] = "PopupShopNotReceived";
+
 struct IWantToRequestShopProductStream : virtual IObservable<bool> {};
 
 struct IWantToRequestShopSetter {
@@ -99,7 +102,7 @@ class ShopChipsController final : public AbstractController,
   Inject<AbstractConfigAsset> config_;
   InjectAll<Image> vfIcons_{"VfIcon"};
   InjectOptional<ICanvasShop> canvasShopScript_;
-  Inject<ui::PopupConfig> popupShopNotReceived_{"PopupShopNotReceived"};
+  Inject<ui::PopupConfig> popupShopNotReceived_{kPopupShopNotReceived};
   Inject<ui::IPopupManager> popupManager_;
 
   shop::ShopInfos paramsShop_;

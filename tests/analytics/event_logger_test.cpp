@@ -250,6 +250,14 @@ TEST_F(Analytics, APreferencesFileThatCannotBeWrittenSaysSo) {
   MakeFolder(home.Path() / "ia_prefs.dat");
   EXPECT_FALSE(preferences.Write());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Write failed")));
+
+  // The logger tells the collector so with its next batch.
+  Start();
+  logger->CustomEvent("told", false);
+  RunFor(20s);
+  ASSERT_FALSE(uploads.empty());
+  EXPECT_TRUE(data::GetBatch(uploads.back().batch.data())->device_status()->disk_error_reported());
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Write failed")));
 }
 
 TEST_F(Analytics, TheSendLoopDriftsAndRecoversFromAnErrorAtOnce) {

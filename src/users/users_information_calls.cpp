@@ -49,8 +49,8 @@ Task<Result<PlayerProfile>> UsersInformationCalls::PostUserProfile(std::string u
   });
 }
 
-Task<Result<std::string>> UsersInformationCalls::PostRequest(web::Endpoint endpoint, std::string_view body,
-                                                             int nbTry, CancellationToken token) {
+Task<Result<std::string>> UsersInformationCalls::PostRequest(web::Endpoint endpoint, std::string_view body, int nbTry,
+                                                             CancellationToken token) {
   return taskClient_->Post(endpoint, body, nbTry, std::move(token));
 }
 

@@ -18,8 +18,8 @@ struct IUsersInformationCalls {
   virtual ~IUsersInformationCalls() = default;
 
   /// The public data of these players, with their pictures at that side in pixels.
-  virtual Task<Result<UsersInformationJsonAnswer>> PostUsersInformation(std::vector<std::string> uids,
-                                                                        int pictureSize, CancellationToken token) = 0;
+  virtual Task<Result<UsersInformationJsonAnswer>> PostUsersInformation(std::vector<std::string> uids, int pictureSize,
+                                                                        CancellationToken token) = 0;
   // The signed-in player's own changes; the first two read nothing of the answer.
   virtual Task<Result<void>> PostAvatarId(std::string avatarId, CancellationToken token) = 0;
   virtual Task<Result<void>> PostPictureType(PictureType pictureType, CancellationToken token) = 0;

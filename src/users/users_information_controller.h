@@ -9,8 +9,8 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
-#include "users/users_information_service.h"
 #include "users/users_information_calls.h"
+#include "users/users_information_service.h"
 
 namespace zedivi::users {
 

@@ -19,16 +19,6 @@ std::string VariantBody(int variantId) {
                   progression::VariantRequest{UserToken(), kPlatform, variantId});
 }
 
-std::string LeagueBody(users::LeagueId league) {
-  if (league == users::LeagueId::None) return TokenBody();
-  return FormBody(R"({{ userToken:"{userToken}", leagueId:"{leagueId}", platform:{platform} }})",
-                  progression::LeagueRequest{UserToken(), league, kPlatform});
-}
-
-Result<progression::League> ReadLeague(const TextResult& answer, users::LeagueType type) {
-  return answer.MapSafe([type](const std::string& text) { return progression::League(text, type); });
-}
-
 }  // namespace
 
 Task<Result<progression::GrandSlamInformation::VariantInfo>> CompetitionCalls::GetGrandSlamInfo(
@@ -77,31 +67,6 @@ Task<Result<progression::GrandSlamSubscribeAnswer>> CompetitionCalls::GrandSlamS
                                                                                          CancellationToken token) {
   co_return Read<progression::GrandSlamSubscribeAnswer>(
       co_await client_->Post(progression::kSubscribe, VariantBody(variantId), token));
-}
-
-Task<Result<progression::League>> CompetitionCalls::RequestLeagueFriends(CancellationToken token) {
-  const auto body = FormBody(R"({{userToken:"{userToken}", platform:{platform} }})", Signed());
-  co_return ReadLeague(co_await client_->Post(progression::kGetFriendsLeagues, body, token),
-                       users::LeagueType::FRIENDS);
-}
-
-Task<Result<progression::League>> CompetitionCalls::RequestLeagueLeaderboard(users::LeagueId lId,
-                                                                             CancellationToken token) {
-  const auto endpoint =
-      lId == users::LeagueId::None ? progression::kGetCurrentLeagueGroup : progression::kGetLeagueLeaderboard;
-  co_return ReadLeague(co_await client_->Post(endpoint, LeagueBody(lId), token), progression::LeagueTypeOf(lId));
-}
-
-Task<Result<progression::League>> CompetitionCalls::RequestLeagueResultLeaderboard(users::LeagueId lId,
-                                                                                   CancellationToken token) {
-  const auto endpoint =
-      lId == users::LeagueId::None ? progression::kGetLeagueGroupResult : progression::kGetLeagueLeaderboardResult;
-  const auto answer = Logged("#Leaderboard# ", co_await client_->Post(endpoint, LeagueBody(lId), token));
-  co_return ReadLeague(answer, progression::LeagueTypeOf(lId));
-}
-
-void CompetitionCalls::GetLeagueSeasonResult(AnswerCallback<Json> callback) {
-  client_->Send(progression::kGetLeagueSeasonResult, TokenBody(), Reading(*client_, callback));
 }
 
 Task<Result<progression::UsersLeagueJson>> CompetitionCalls::GetUsersLeagueId(std::vector<int> uids,

@@ -12,10 +12,11 @@
 
 namespace zedivi::progression {
 
-/// These web calls of the feature, in each scene that makes them, bound under the interfaces that they answer.
-class CompetitionCalls final : public Component,
-                               public Implements<IGrandSlamService, ILeaguesService, IEventsService,
-                                                 IUsersLeagueService, ILeagueSeasonStatsService> {
+/// The Grand Slam's and the events' calls, and the leagues' that the profiles and the end of a game ask in either
+/// scene, bound under the interfaces that they answer.
+class CompetitionCalls final
+    : public Component,
+      public Implements<IGrandSlamService, IEventsService, IUsersLeagueService, ILeagueSeasonStatsService> {
  public:
   Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(
       int variantId, CancellationToken cancellationToken) override;
@@ -30,11 +31,6 @@ class CompetitionCalls final : public Component,
       int slamId, int variantId, CancellationToken cancellationToken) override;
   Task<Result<progression::GrandSlamSubscribeAnswer>> GrandSlamSubscribe(int variantId,
                                                                          CancellationToken cancellationToken) override;
-  Task<Result<League>> RequestLeagueFriends(CancellationToken cancellationToken) override;
-  Task<Result<League>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken) override;
-  Task<Result<League>> RequestLeagueResultLeaderboard(users::LeagueId lId,
-                                                      CancellationToken cancellationToken) override;
-  void GetLeagueSeasonResult(web::AnswerCallback<Json> callback) override;
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
                                                               CancellationToken cancellationToken) override;
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,

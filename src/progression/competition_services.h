@@ -8,12 +8,11 @@
 #include "foundation/result/result.h"
 #include "progression/events.h"
 #include "progression/grand_slam.h"
-#include "progression/league.h"
 #include "progression/progression_records.h"
 #include "users/league_id.h"
 #include "web/web_callback.h"
 
-// The calls of the competitions: the grand slam, the leagues and the events.
+// The calls of the competitions: the grand slam and the events.
 namespace zedivi::progression {
 
 struct IGrandSlamService {
@@ -30,18 +29,6 @@ struct IGrandSlamService {
       int slamId, int variantId, CancellationToken cancellationToken) = 0;
   virtual Task<Result<GrandSlamSubscribeAnswer>> GrandSlamSubscribe(int variantId,
                                                                     CancellationToken cancellationToken) = 0;
-};
-
-/// The leagues' boards. `LeagueId::None` asks for the player's own group. An answer that cannot be read is the error,
-/// a `JsonError`.
-struct ILeaguesService {
-  virtual ~ILeaguesService() = default;
-  virtual Task<Result<League>> RequestLeagueFriends(CancellationToken cancellationToken) = 0;
-  virtual Task<Result<League>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<League>> RequestLeagueResultLeaderboard(users::LeagueId lId,
-                                                              CancellationToken cancellationToken) = 0;
-  /// Its answer's form is not fixed: any JSON reads.
-  virtual void GetLeagueSeasonResult(web::AnswerCallback<Json> callback) = 0;
 };
 
 /// The events and their boards.

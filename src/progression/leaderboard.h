@@ -10,6 +10,7 @@
 #include "progression/events.h"
 #include "progression/grand_slam.h"
 #include "progression/league.h"
+#include "progression/leagues/league_services.h"
 
 namespace zedivi::web {
 struct IWebserviceErrorPopup;

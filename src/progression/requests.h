@@ -18,14 +18,6 @@ struct VariantRequest {
   void Fields(auto& field) { field("userToken", userToken)("platform", platform)("variantId", variantId); }
 };
 
-struct LeagueRequest {
-  std::string userToken;
-  users::LeagueId leagueId{};
-  int platform = 0;
-
-  void Fields(auto& field) { field("userToken", userToken)("leagueId", leagueId)("platform", platform); }
-};
-
 struct GrandSlamResultRequest {
   std::string userToken;
   int grandSlamId = 0;

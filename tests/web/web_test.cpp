@@ -51,6 +51,7 @@ void WebTest::Open(Function<void(Container&)> bind) {
     context->Bind<KnownUsers>();
     if (bind) bind(*context);
     webservice::AddWebservice(root);
+    leagueCalls = AddCalls<progression::LeagueCalls>(root);
     client = context->Resolve<WebClient>();
     clubCalls = context->Resolve<clubs::ClubCalls>();
     shopCalls = context->Resolve<shop::ShopCalls>();

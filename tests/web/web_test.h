@@ -6,6 +6,7 @@
 #include "lobby/game_calls.h"
 #include "lobby/lobby_calls.h"
 #include "progression/competition_calls.h"
+#include "progression/leagues/league_calls.h"
 #include "shop/shop_calls.h"
 #include "signin/account_calls.h"
 #include "signin/partner_credentials.h"
@@ -58,13 +59,14 @@ class WebTest : public EngineTest {
   standin::SimulatedKits kits;
   Popup popup;
   Partners partners;
-  // The scene's client and the features' calls.
+  // The scene's client and the features' calls, the leagues' added as their screen adds them.
   Ref<WebClient> client;
   Ref<clubs::ClubCalls> clubCalls;
   Ref<shop::ShopCalls> shopCalls;
   Ref<lobby::LobbyCalls> lobbyCalls;
   Ref<social::GiftCalls> giftCalls;
   Ref<progression::CompetitionCalls> competitionCalls;
+  Ref<progression::LeagueCalls> leagueCalls;
   Ref<signin::AccountCalls> accountCalls;
   Ref<users::ProfileCalls> profileCalls;
   Ref<lobby::GameCalls> gameCalls;

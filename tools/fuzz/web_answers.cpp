@@ -26,6 +26,7 @@
 #include "progression/events.h"
 #include "progression/grand_slam.h"
 #include "progression/league.h"
+#include "progression/leagues/league_records.h"
 #include "progression/progression_records.h"
 #include "progression/ranked_user.h"
 #include "shell/loading/start_up.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/ad_calls.h"
 #include "clubs/club_calls.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
@@ -71,7 +70,6 @@ Webservice& AddWebservice(Node& root) {
   AddCalls<signin::AccountCalls>(root);
   AddCalls<users::ProfileCalls>(root);
   AddCalls<lobby::GameCalls>(root);
-  AddCalls<ads::AdCalls>(root);
   auto& webservice = root.Add<Webservice>();
   root.Context().BindInstance(webservice);
   return webservice;

@@ -52,6 +52,7 @@ void WebTest::Open(Function<void(Container&)> bind) {
     if (bind) bind(*context);
     webservice::AddWebservice(root);
     leagueCalls = AddCalls<progression::LeagueCalls>(root);
+    adCalls = AddCalls<ads::AdCalls>(root);
     client = context->Resolve<WebClient>();
     clubCalls = context->Resolve<clubs::ClubCalls>();
     shopCalls = context->Resolve<shop::ShopCalls>();
@@ -61,7 +62,6 @@ void WebTest::Open(Function<void(Container&)> bind) {
     accountCalls = context->Resolve<signin::AccountCalls>();
     profileCalls = context->Resolve<users::ProfileCalls>();
     gameCalls = context->Resolve<lobby::GameCalls>();
-    adCalls = context->Resolve<ads::AdCalls>();
   });
 }
 

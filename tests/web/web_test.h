@@ -59,7 +59,7 @@ class WebTest : public EngineTest {
   standin::SimulatedKits kits;
   Popup popup;
   Partners partners;
-  // The scene's client and the features' calls, the leagues' added as their screen adds them.
+  // The scene's client and the features' calls: the leagues' and the ads' added as their installers add them.
   Ref<WebClient> client;
   Ref<clubs::ClubCalls> clubCalls;
   Ref<shop::ShopCalls> shopCalls;

@@ -6,8 +6,7 @@
 
 namespace zedivi::progression {
 
-/// The leagues' screen's web calls, added to the lobby by the screen's installer and bound under the interfaces that
-/// they answer.
+/// The leagues screen's web calls, which its installer adds to the lobby, bound under the interfaces that they answer.
 class LeagueCalls final : public Component, public Implements<ILeaguesService> {
  public:
   Task<Result<League>> RequestLeagueFriends(CancellationToken cancellationToken) override;

@@ -4,7 +4,6 @@
 
 #include "engine/scene/component.h"
 #include "progression/competition_services.h"
-#include "progression/grand_slam.h"
 #include "progression/league.h"
 #include "progression/progression_records.h"
 #include "users/league_id.h"
@@ -14,23 +13,9 @@ namespace zedivi::progression {
 
 /// The Grand Slam's and the events' calls, and the leagues' that the profiles and the end of a game ask in either
 /// scene, bound under the interfaces that they answer.
-class CompetitionCalls final
-    : public Component,
-      public Implements<IGrandSlamService, IEventsService, IUsersLeagueService, ILeagueSeasonStatsService> {
+class CompetitionCalls final : public Component,
+                               public Implements<IEventsService, IUsersLeagueService, ILeagueSeasonStatsService> {
  public:
-  Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(
-      int variantId, CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamInformation::UserGamesStatus>> GetGrandSlamUserGamesStatus(
-      int variantId, CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamUserStatus>> GetGrandSlamUserStatus(CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamUserStatus>> GetGrandSlamUserResult(int slamId,
-                                                                        CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardStatus(
-      int variantId, CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardResult(
-      int slamId, int variantId, CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamSubscribeAnswer>> GrandSlamSubscribe(int variantId,
-                                                                         CancellationToken cancellationToken) override;
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
                                                               CancellationToken cancellationToken) override;
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,

@@ -7,29 +7,12 @@
 #include "engine/io/json.h"
 #include "foundation/result/result.h"
 #include "progression/events.h"
-#include "progression/grand_slam.h"
 #include "progression/progression_records.h"
 #include "users/league_id.h"
 #include "web/web_callback.h"
 
-// The calls of the competitions: the grand slam and the events.
+// The calls of the events.
 namespace zedivi::progression {
-
-struct IGrandSlamService {
-  virtual ~IGrandSlamService() = default;
-  virtual Task<Result<GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(int variantId,
-                                                                           CancellationToken cancellationToken) = 0;
-  virtual Task<Result<GrandSlamInformation::UserGamesStatus>> GetGrandSlamUserGamesStatus(
-      int variantId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<GrandSlamUserStatus>> GetGrandSlamUserStatus(CancellationToken cancellationToken) = 0;
-  virtual Task<Result<GrandSlamUserStatus>> GetGrandSlamUserResult(int slamId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardStatus(
-      int variantId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardResult(
-      int slamId, int variantId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<GrandSlamSubscribeAnswer>> GrandSlamSubscribe(int variantId,
-                                                                    CancellationToken cancellationToken) = 0;
-};
 
 /// The events and their boards.
 struct IEventsService {

@@ -9,6 +9,7 @@
 #include "progression/competition_services.h"
 #include "progression/events.h"
 #include "progression/grand_slam.h"
+#include "progression/grand_slam/grand_slam_services.h"
 #include "progression/league.h"
 #include "progression/leagues/league_services.h"
 

@@ -52,6 +52,7 @@ void WebTest::Open(Function<void(Container&)> bind) {
     if (bind) bind(*context);
     webservice::AddWebservice(root);
     leagueCalls = AddCalls<progression::LeagueCalls>(root);
+    grandSlamCalls = AddCalls<progression::GrandSlamCalls>(root);
     adCalls = AddCalls<ads::AdCalls>(root);
     client = context->Resolve<WebClient>();
     clubCalls = context->Resolve<clubs::ClubCalls>();

@@ -6,6 +6,7 @@
 #include "lobby/game_calls.h"
 #include "lobby/lobby_calls.h"
 #include "progression/competition_calls.h"
+#include "progression/grand_slam/grand_slam_calls.h"
 #include "progression/leagues/league_calls.h"
 #include "shop/shop_calls.h"
 #include "signin/account_calls.h"
@@ -59,7 +60,8 @@ class WebTest : public EngineTest {
   standin::SimulatedKits kits;
   Popup popup;
   Partners partners;
-  // The scene's client and the features' calls: the leagues' and the ads' added as their installers add them.
+  // The scene's client and the features' calls: the leagues', the Grand Slam's and the ads' added as their installers
+  // add them.
   Ref<WebClient> client;
   Ref<clubs::ClubCalls> clubCalls;
   Ref<shop::ShopCalls> shopCalls;
@@ -67,6 +69,7 @@ class WebTest : public EngineTest {
   Ref<social::GiftCalls> giftCalls;
   Ref<progression::CompetitionCalls> competitionCalls;
   Ref<progression::LeagueCalls> leagueCalls;
+  Ref<progression::GrandSlamCalls> grandSlamCalls;
   Ref<signin::AccountCalls> accountCalls;
   Ref<users::ProfileCalls> profileCalls;
   Ref<lobby::GameCalls> gameCalls;

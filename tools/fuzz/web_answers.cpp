@@ -25,6 +25,7 @@
 #include "lobby/start/missions.h"
 #include "progression/events.h"
 #include "progression/grand_slam.h"
+#include "progression/grand_slam/grand_slam_records.h"
 #include "progression/league.h"
 #include "progression/leagues/league_records.h"
 #include "progression/progression_records.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "progression/competition_services.h"
+#include "progression/events/event_services.h"
 #include "progression/league.h"
 #include "progression/progression_records.h"
 #include "users/league_id.h"

@@ -11,7 +11,7 @@
 #include "users/league_id.h"
 #include "web/web_callback.h"
 
-// The calls of the events.
+// The events' calls.
 namespace zedivi::progression {
 
 /// The events and their boards.

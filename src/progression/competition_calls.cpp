@@ -30,28 +30,4 @@ Task<Result<progression::LeagueSeasonJson>> CompetitionCalls::GetCurrentSeasonSt
       co_await client_->Post(progression::kGetCurrentSeasonStats, body, token));
 }
 
-Task<Result<Json>> CompetitionCalls::GetEventTopLeaderboard(CancellationToken token) {
-  co_return Read<Json>(co_await client_->Post(progression::kGetEventTopLeaderboard, TokenBody(), token));
-}
-
-Task<Result<progression::EventResultInfo>> CompetitionCalls::GetEventResult(CancellationToken token) {
-  const auto answer =
-      Logged("#Leaderboard# Event result: ", co_await client_->Post(progression::kGetEventResult, TokenBody(), token));
-  co_return answer.MapSafe([](const std::string& text) { return progression::EventResultInfo(Json::Parse(text)); });
-}
-
-void CompetitionCalls::GetEventLeaderboard(int64_t eventId, AnswerCallback<Json> callback) {
-  const auto body = FormBody(R"({{ userToken:"{userToken}", eventId:"{eventId}", platform:{platform} }})",
-                             progression::EventLeaderboardRequest{UserToken(), eventId, kPlatform});
-  client_->Send(progression::kGetEventLeaderboard, body, Reading(*client_, callback));
-}
-
-void CompetitionCalls::GetCurrentEventRewards(AnswerCallback<Json> callback) {
-  client_->Send(progression::kGetEventRewards, TokenBody(), Reading(*client_, callback));
-}
-
-void CompetitionCalls::GetLeaderboard(AnswerCallback<Json> callback) {
-  client_->Send(progression::kGetLeaderboard, TokenBody(), Reading(*client_, callback));
-}
-
 }  // namespace zedivi::progression

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "progression/events/event_services.h"
 #include "progression/league.h"
 #include "progression/progression_records.h"
 #include "users/league_id.h"
@@ -11,20 +10,14 @@
 
 namespace zedivi::progression {
 
-/// The Grand Slam's and the events' calls, and the leagues' that the profiles and the end of a game ask in either
-/// scene, bound under the interfaces that they answer.
-class CompetitionCalls final : public Component,
-                               public Implements<IEventsService, IUsersLeagueService, ILeagueSeasonStatsService> {
+/// The leagues' calls that the profiles and the end of a game ask in either scene, bound under the interfaces that
+/// they answer.
+class CompetitionCalls final : public Component, public Implements<IUsersLeagueService, ILeagueSeasonStatsService> {
  public:
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
                                                               CancellationToken cancellationToken) override;
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
                                                                     CancellationToken cancellationToken) override;
-  Task<Result<Json>> GetEventTopLeaderboard(CancellationToken cancellationToken) override;
-  Task<Result<progression::EventResultInfo>> GetEventResult(CancellationToken cancellationToken) override;
-  void GetEventLeaderboard(int64_t eventId, web::AnswerCallback<Json> callback) override;
-  void GetCurrentEventRewards(web::AnswerCallback<Json> callback) override;
-  void GetLeaderboard(web::AnswerCallback<Json> callback) override;
 
  private:
   Inject<web::WebClient> client_;

@@ -8,11 +8,6 @@
 namespace zedivi::progression {
 
 inline constexpr web::Endpoint kGetCurrentSeasonStats{web::area::kLeagues, "GetCurrentSeasonStats"};
-inline constexpr web::Endpoint kGetEventLeaderboard{web::area::kEvent, "GetEventLeaderboard"};
-inline constexpr web::Endpoint kGetEventResult{web::area::kEvent, "GetEventResult"};
-inline constexpr web::Endpoint kGetEventRewards{web::area::kEvent, "GetEventRewards"};
-inline constexpr web::Endpoint kGetEventTopLeaderboard{web::area::kEvent, "GetEventTopLeaderboard"};
-inline constexpr web::Endpoint kGetLeaderboard{web::area::kLobby, "GetLeaderboard"};
 inline constexpr web::Endpoint kGetUsersLeagueId{web::area::kLeagues, "GetUsersLeagueId"};
 
 }  // namespace zedivi::progression

@@ -18,12 +18,4 @@ struct UsersLeagueIdRequest {
   void Fields(auto& field) { field("userToken", userToken)("uids", uids)("platform", platform); }
 };
 
-struct EventLeaderboardRequest {
-  std::string userToken;
-  int64_t eventId = 0;
-  int platform = 0;
-
-  void Fields(auto& field) { field("userToken", userToken)("eventId", eventId)("platform", platform); }
-};
-
 }  // namespace zedivi::progression

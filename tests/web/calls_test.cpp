@@ -304,13 +304,12 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(competitionCalls->GetCurrentSeasonStats("42", {})), "Leagues/GetCurrentSeasonStats",
        R"({ userToken:"$T", userId:42, platform:2 })",
        "{sd:1,ed:2,w:3,l:4,bws:5,c:6,bs:7,hs:8,sh:[{p:1,lid:2,s:3,r:4,l:5,w:6}]}"},
-      {TASK(competitionCalls->GetEventTopLeaderboard({})), "Event/GetEventTopLeaderboard", kTokenBody,
-       "{tl:[{uid:1}]}"},
-      {TASK(competitionCalls->GetEventResult({})), "Event/GetEventResult", kTokenBody, R"({urk:3,n:"N",eid:7})"},
-      {BACK(competitionCalls->GetEventLeaderboard(7, got)), "Event/GetEventLeaderboard",
+      {TASK(eventCalls->GetEventTopLeaderboard({})), "Event/GetEventTopLeaderboard", kTokenBody, "{tl:[{uid:1}]}"},
+      {TASK(eventCalls->GetEventResult({})), "Event/GetEventResult", kTokenBody, R"({urk:3,n:"N",eid:7})"},
+      {BACK(eventCalls->GetEventLeaderboard(7, got)), "Event/GetEventLeaderboard",
        R"({ userToken:"$T", eventId:"7", platform:2 })"},
-      {BACK(competitionCalls->GetCurrentEventRewards(got)), "Event/GetEventRewards", kTokenBody},
-      {BACK(competitionCalls->GetLeaderboard(got)), "Lobby/GetLeaderboard", kTokenBody},
+      {BACK(eventCalls->GetCurrentEventRewards(got)), "Event/GetEventRewards", kTokenBody},
+      {BACK(eventCalls->GetLeaderboard(got)), "Lobby/GetLeaderboard", kTokenBody},
 
       // The shop and the videos.
       {TASK(shopCalls->GetChipsProducts(false, {})), "Shop/GetAndroidProducts",

@@ -53,6 +53,7 @@ void WebTest::Open(Function<void(Container&)> bind) {
     webservice::AddWebservice(root);
     leagueCalls = AddCalls<progression::LeagueCalls>(root);
     grandSlamCalls = AddCalls<progression::GrandSlamCalls>(root);
+    eventCalls = AddCalls<progression::EventCalls>(root);
     adCalls = AddCalls<ads::AdCalls>(root);
     client = context->Resolve<WebClient>();
     clubCalls = context->Resolve<clubs::ClubCalls>();

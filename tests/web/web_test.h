@@ -6,6 +6,7 @@
 #include "lobby/game_calls.h"
 #include "lobby/lobby_calls.h"
 #include "progression/competition_calls.h"
+#include "progression/events/event_calls.h"
 #include "progression/grand_slam/grand_slam_calls.h"
 #include "progression/leagues/league_calls.h"
 #include "shop/shop_calls.h"
@@ -60,8 +61,8 @@ class WebTest : public EngineTest {
   standin::SimulatedKits kits;
   Popup popup;
   Partners partners;
-  // The scene's client and the features' calls: the leagues', the Grand Slam's and the ads' added as their installers
-  // add them.
+  // The scene's client and the features' calls: the leagues', the events', the Grand Slam's and the ads' added as
+  // their installers add them.
   Ref<WebClient> client;
   Ref<clubs::ClubCalls> clubCalls;
   Ref<shop::ShopCalls> shopCalls;
@@ -70,6 +71,7 @@ class WebTest : public EngineTest {
   Ref<progression::CompetitionCalls> competitionCalls;
   Ref<progression::LeagueCalls> leagueCalls;
   Ref<progression::GrandSlamCalls> grandSlamCalls;
+  Ref<progression::EventCalls> eventCalls;
   Ref<signin::AccountCalls> accountCalls;
   Ref<users::ProfileCalls> profileCalls;
   Ref<lobby::GameCalls> gameCalls;

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
-
-#include "users/league_id.h"
 
 // What the calls send, written in each server's own form.
 

@@ -12,98 +12,6 @@ namespace zedivi::progression {
 
 using namespace web;
 
-namespace {
-
-std::string VariantBody(int variantId) {
-  return FormBody(R"({{ userToken:"{userToken}", platform:{platform}, variantId:{variantId} }})",
-                  progression::VariantRequest{UserToken(), kPlatform, variantId});
-}
-
-std::string LeagueBody(users::LeagueId league) {
-  if (league == users::LeagueId::None) return TokenBody();
-  return FormBody(R"({{ userToken:"{userToken}", leagueId:"{leagueId}", platform:{platform} }})",
-                  progression::LeagueRequest{UserToken(), league, kPlatform});
-}
-
-Result<progression::League> ReadLeague(const TextResult& answer, users::LeagueType type) {
-  return answer.MapSafe([type](const std::string& text) { return progression::League(text, type); });
-}
-
-}  // namespace
-
-Task<Result<progression::GrandSlamInformation::VariantInfo>> CompetitionCalls::GetGrandSlamInfo(
-    int variantId, CancellationToken token) {
-  co_return Read<progression::GrandSlamInformation::VariantInfo>(
-      co_await client_->Post(progression::kGetGrandSlamInfo, VariantBody(variantId), token));
-}
-
-Task<Result<progression::GrandSlamInformation::UserGamesStatus>> CompetitionCalls::GetGrandSlamUserGamesStatus(
-    int variantId, CancellationToken token) {
-  co_return Read<progression::GrandSlamInformation::UserGamesStatus>(
-      co_await client_->Post(progression::kGetGrandSlamUserGamesStatus, VariantBody(variantId), token));
-}
-
-Task<Result<progression::GrandSlamUserStatus>> CompetitionCalls::GetGrandSlamUserStatus(CancellationToken token) {
-  co_return Read<progression::GrandSlamUserStatus>(
-      co_await client_->Post(progression::kGetGrandSlamUserStatus, TokenBody(), token));
-}
-
-Task<Result<progression::GrandSlamUserStatus>> CompetitionCalls::GetGrandSlamUserResult(int slamId,
-                                                                                        CancellationToken token) {
-  const auto body = FormBody(R"({{ userToken:"{userToken}", grandSlamId:{grandSlamId}, platform:{platform} }})",
-                             progression::GrandSlamResultRequest{UserToken(), slamId, kPlatform});
-  co_return Read<progression::GrandSlamUserStatus>(
-      co_await client_->Post(progression::kGetGrandSlamUserResult, body, token));
-}
-
-Task<Result<progression::GrandSlamLeaderboardSlots>> CompetitionCalls::GetGrandSlamLeaderboardStatus(
-    int variantId, CancellationToken token) {
-  const auto body = FormBody(R"({{ userToken:"{userToken}", variantId:{variantId}, platform:{platform} }})",
-                             progression::VariantRequest{UserToken(), kPlatform, variantId});
-  co_return Read<progression::GrandSlamLeaderboardSlots>(
-      co_await client_->Post(progression::kGetGrandSlamLeaderboardStatus, body, token));
-}
-
-Task<Result<progression::GrandSlamLeaderboardSlots>> CompetitionCalls::GetGrandSlamLeaderboardResult(
-    int slamId, int variantId, CancellationToken token) {
-  const auto body = FormBody(
-      R"({{ userToken:"{userToken}", variantId:{variantId}, grandSlamId:{grandSlamId}, platform:{platform} }})",
-      progression::GrandSlamLeaderboardResultRequest{UserToken(), variantId, slamId, kPlatform});
-  co_return Read<progression::GrandSlamLeaderboardSlots>(
-      co_await client_->Post(progression::kGetGrandSlamLeaderboardResult, body, token));
-}
-
-Task<Result<progression::GrandSlamSubscribeAnswer>> CompetitionCalls::GrandSlamSubscribe(int variantId,
-                                                                                         CancellationToken token) {
-  co_return Read<progression::GrandSlamSubscribeAnswer>(
-      co_await client_->Post(progression::kSubscribe, VariantBody(variantId), token));
-}
-
-Task<Result<progression::League>> CompetitionCalls::RequestLeagueFriends(CancellationToken token) {
-  const auto body = FormBody(R"({{userToken:"{userToken}", platform:{platform} }})", Signed());
-  co_return ReadLeague(co_await client_->Post(progression::kGetFriendsLeagues, body, token),
-                       users::LeagueType::FRIENDS);
-}
-
-Task<Result<progression::League>> CompetitionCalls::RequestLeagueLeaderboard(users::LeagueId lId,
-                                                                             CancellationToken token) {
-  const auto endpoint =
-      lId == users::LeagueId::None ? progression::kGetCurrentLeagueGroup : progression::kGetLeagueLeaderboard;
-  co_return ReadLeague(co_await client_->Post(endpoint, LeagueBody(lId), token), progression::LeagueTypeOf(lId));
-}
-
-Task<Result<progression::League>> CompetitionCalls::RequestLeagueResultLeaderboard(users::LeagueId lId,
-                                                                                   CancellationToken token) {
-  const auto endpoint =
-      lId == users::LeagueId::None ? progression::kGetLeagueGroupResult : progression::kGetLeagueLeaderboardResult;
-  const auto answer = Logged("#Leaderboard# ", co_await client_->Post(endpoint, LeagueBody(lId), token));
-  co_return ReadLeague(answer, progression::LeagueTypeOf(lId));
-}
-
-void CompetitionCalls::GetLeagueSeasonResult(AnswerCallback<Json> callback) {
-  client_->Send(progression::kGetLeagueSeasonResult, TokenBody(), Reading(*client_, callback));
-}
-
 Task<Result<progression::UsersLeagueJson>> CompetitionCalls::GetUsersLeagueId(std::vector<int> uids,
                                                                               CancellationToken token) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", uids:{uids}, platform:{platform} }})",
@@ -120,30 +28,6 @@ Task<Result<progression::LeagueSeasonJson>> CompetitionCalls::GetCurrentSeasonSt
                              users::UserIdRequest{UserToken(), id.Value(), kPlatform});
   co_return Read<progression::LeagueSeasonJson>(
       co_await client_->Post(progression::kGetCurrentSeasonStats, body, token));
-}
-
-Task<Result<Json>> CompetitionCalls::GetEventTopLeaderboard(CancellationToken token) {
-  co_return Read<Json>(co_await client_->Post(progression::kGetEventTopLeaderboard, TokenBody(), token));
-}
-
-Task<Result<progression::EventResultInfo>> CompetitionCalls::GetEventResult(CancellationToken token) {
-  const auto answer =
-      Logged("#Leaderboard# Event result: ", co_await client_->Post(progression::kGetEventResult, TokenBody(), token));
-  co_return answer.MapSafe([](const std::string& text) { return progression::EventResultInfo(Json::Parse(text)); });
-}
-
-void CompetitionCalls::GetEventLeaderboard(int64_t eventId, AnswerCallback<Json> callback) {
-  const auto body = FormBody(R"({{ userToken:"{userToken}", eventId:"{eventId}", platform:{platform} }})",
-                             progression::EventLeaderboardRequest{UserToken(), eventId, kPlatform});
-  client_->Send(progression::kGetEventLeaderboard, body, Reading(*client_, callback));
-}
-
-void CompetitionCalls::GetCurrentEventRewards(AnswerCallback<Json> callback) {
-  client_->Send(progression::kGetEventRewards, TokenBody(), Reading(*client_, callback));
-}
-
-void CompetitionCalls::GetLeaderboard(AnswerCallback<Json> callback) {
-  client_->Send(progression::kGetLeaderboard, TokenBody(), Reading(*client_, callback));
 }
 
 }  // namespace zedivi::progression

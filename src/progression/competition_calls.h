@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "progression/competition_services.h"
-#include "progression/grand_slam.h"
 #include "progression/league.h"
 #include "progression/progression_records.h"
 #include "users/league_id.h"
@@ -12,38 +10,14 @@
 
 namespace zedivi::progression {
 
-/// These web calls of the feature, in each scene that makes them, bound under the interfaces that they answer.
-class CompetitionCalls final : public Component,
-                               public Implements<IGrandSlamService, ILeaguesService, IEventsService,
-                                                 IUsersLeagueService, ILeagueSeasonStatsService> {
+/// The leagues' calls that the profiles and the end of a game ask in either scene, bound under the interfaces that
+/// they answer.
+class CompetitionCalls final : public Component, public Implements<IUsersLeagueService, ILeagueSeasonStatsService> {
  public:
-  Task<Result<progression::GrandSlamInformation::VariantInfo>> GetGrandSlamInfo(
-      int variantId, CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamInformation::UserGamesStatus>> GetGrandSlamUserGamesStatus(
-      int variantId, CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamUserStatus>> GetGrandSlamUserStatus(CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamUserStatus>> GetGrandSlamUserResult(int slamId,
-                                                                        CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardStatus(
-      int variantId, CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamLeaderboardSlots>> GetGrandSlamLeaderboardResult(
-      int slamId, int variantId, CancellationToken cancellationToken) override;
-  Task<Result<progression::GrandSlamSubscribeAnswer>> GrandSlamSubscribe(int variantId,
-                                                                         CancellationToken cancellationToken) override;
-  Task<Result<League>> RequestLeagueFriends(CancellationToken cancellationToken) override;
-  Task<Result<League>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken) override;
-  Task<Result<League>> RequestLeagueResultLeaderboard(users::LeagueId lId,
-                                                      CancellationToken cancellationToken) override;
-  void GetLeagueSeasonResult(web::AnswerCallback<Json> callback) override;
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
                                                               CancellationToken cancellationToken) override;
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
                                                                     CancellationToken cancellationToken) override;
-  Task<Result<Json>> GetEventTopLeaderboard(CancellationToken cancellationToken) override;
-  Task<Result<progression::EventResultInfo>> GetEventResult(CancellationToken cancellationToken) override;
-  void GetEventLeaderboard(int64_t eventId, web::AnswerCallback<Json> callback) override;
-  void GetCurrentEventRewards(web::AnswerCallback<Json> callback) override;
-  void GetLeaderboard(web::AnswerCallback<Json> callback) override;
 
  private:
   Inject<web::WebClient> client_;

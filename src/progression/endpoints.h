@@ -7,25 +7,7 @@
 
 namespace zedivi::progression {
 
-inline constexpr web::Endpoint kGetCurrentLeagueGroup{web::area::kLeagues, "GetCurrentLeagueGroup"};
 inline constexpr web::Endpoint kGetCurrentSeasonStats{web::area::kLeagues, "GetCurrentSeasonStats"};
-inline constexpr web::Endpoint kGetEventLeaderboard{web::area::kEvent, "GetEventLeaderboard"};
-inline constexpr web::Endpoint kGetEventResult{web::area::kEvent, "GetEventResult"};
-inline constexpr web::Endpoint kGetEventRewards{web::area::kEvent, "GetEventRewards"};
-inline constexpr web::Endpoint kGetEventTopLeaderboard{web::area::kEvent, "GetEventTopLeaderboard"};
-inline constexpr web::Endpoint kGetFriendsLeagues{web::area::kLeagues, "GetFriendsLeagues"};
-inline constexpr web::Endpoint kGetGrandSlamInfo{web::area::kGrandSlam, "GetGrandSlamInfo"};
-inline constexpr web::Endpoint kGetGrandSlamLeaderboardResult{web::area::kGrandSlam, "GetGrandSlamLeaderboardResult"};
-inline constexpr web::Endpoint kGetGrandSlamLeaderboardStatus{web::area::kGrandSlam, "GetGrandSlamLeaderboardStatus"};
-inline constexpr web::Endpoint kGetGrandSlamUserGamesStatus{web::area::kGrandSlam, "GetGrandSlamUserGamesStatus"};
-inline constexpr web::Endpoint kGetGrandSlamUserResult{web::area::kGrandSlam, "GetGrandSlamUserResult"};
-inline constexpr web::Endpoint kGetGrandSlamUserStatus{web::area::kGrandSlam, "GetGrandSlamUserStatus"};
-inline constexpr web::Endpoint kGetLeaderboard{web::area::kLobby, "GetLeaderboard"};
-inline constexpr web::Endpoint kGetLeagueGroupResult{web::area::kLeagues, "GetLeagueGroupResult"};
-inline constexpr web::Endpoint kGetLeagueLeaderboardResult{web::area::kLeagues, "GetLeagueLeaderboardResult"};
-inline constexpr web::Endpoint kGetLeagueLeaderboard{web::area::kLeagues, "GetLeagueLeaderboard"};
-inline constexpr web::Endpoint kGetLeagueSeasonResult{web::area::kLeagues, "GetLeagueSeasonResult"};
 inline constexpr web::Endpoint kGetUsersLeagueId{web::area::kLeagues, "GetUsersLeagueId"};
-inline constexpr web::Endpoint kSubscribe{web::area::kGrandSlam, "Subscribe"};
 
 }  // namespace zedivi::progression

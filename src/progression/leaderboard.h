@@ -6,10 +6,12 @@
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
-#include "progression/competition_services.h"
 #include "progression/events.h"
+#include "progression/events/event_services.h"
 #include "progression/grand_slam.h"
+#include "progression/grand_slam/grand_slam_services.h"
 #include "progression/league.h"
+#include "progression/leagues/league_services.h"
 
 namespace zedivi::web {
 struct IWebserviceErrorPopup;

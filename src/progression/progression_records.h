@@ -49,13 +49,6 @@ struct UsersLeagueJson {
   void Fields(auto& field) { field("ul", UserLeagues); }
 };
 
-struct GrandSlamSubscribeAnswer {
-  /// The ticket was bought.
-  bool s = false;
-
-  void Fields(auto& field) { field("s", s); }
-};
-
 /// The leagues' part of the lobby's start.
 struct InitLobbyLeagueConfig {
   int sid = 0;  ///< The season; leagues are on when it is above 0.

@@ -1,49 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
-
-#include "users/league_id.h"
 
 // What the calls send, written in each server's own form.
 
 namespace zedivi::progression {
-
-struct VariantRequest {
-  std::string userToken;
-  int platform = 0;
-  int variantId = 0;
-
-  void Fields(auto& field) { field("userToken", userToken)("platform", platform)("variantId", variantId); }
-};
-
-struct LeagueRequest {
-  std::string userToken;
-  users::LeagueId leagueId{};
-  int platform = 0;
-
-  void Fields(auto& field) { field("userToken", userToken)("leagueId", leagueId)("platform", platform); }
-};
-
-struct GrandSlamResultRequest {
-  std::string userToken;
-  int grandSlamId = 0;
-  int platform = 0;
-
-  void Fields(auto& field) { field("userToken", userToken)("grandSlamId", grandSlamId)("platform", platform); }
-};
-
-struct GrandSlamLeaderboardResultRequest {
-  std::string userToken;
-  int variantId = 0;
-  int grandSlamId = 0;
-  int platform = 0;
-
-  void Fields(auto& field) {
-    field("userToken", userToken)("variantId", variantId)("grandSlamId", grandSlamId)("platform", platform);
-  }
-};
 
 struct UsersLeagueIdRequest {
   std::string userToken;
@@ -51,14 +13,6 @@ struct UsersLeagueIdRequest {
   int platform = 0;
 
   void Fields(auto& field) { field("userToken", userToken)("uids", uids)("platform", platform); }
-};
-
-struct EventLeaderboardRequest {
-  std::string userToken;
-  int64_t eventId = 0;
-  int platform = 0;
-
-  void Fields(auto& field) { field("userToken", userToken)("eventId", eventId)("platform", platform); }
 };
 
 }  // namespace zedivi::progression

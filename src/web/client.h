@@ -6,8 +6,10 @@
 
 #include "engine/core/function.h"
 #include "engine/core/ref.h"
+#include "engine/di/container.h"
 #include "engine/di/inject.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "foundation/result/result.h"
 #include "web/transport/http_exchange.h"
 #include "web/web_callback.h"
@@ -111,5 +113,15 @@ class WebClient final : public Component {
   /// Outlasts the component's own lifetime, so that the calls under way hear of its end and report it.
   Lifetime calls_;
 };
+
+/// Adds a feature's calls component to the scene's root, bound in its context under each interface that the component
+/// declares with `Implements<...>`: its feature's `Install...` adds it, or `AddWebservice` for the calls that every
+/// scene shares.
+template <class Calls>
+Calls& AddCalls(Node& root) {
+  auto& calls = root.Add<Calls>();
+  root.Context().BindInstance(calls);
+  return calls;
+}
 
 }  // namespace zedivi::web

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/ad_calls.h"
 #include "clubs/club_calls.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
@@ -63,15 +62,14 @@ void Webservice::Leave() {
 
 Webservice& AddWebservice(Node& root) {
   root.Context().BindInstance(root.Add<WebClient>());
-  root.Context().BindInstance(root.Add<clubs::ClubCalls>());
-  root.Context().BindInstance(root.Add<shop::ShopCalls>());
-  root.Context().BindInstance(root.Add<lobby::LobbyCalls>());
-  root.Context().BindInstance(root.Add<social::GiftCalls>());
-  root.Context().BindInstance(root.Add<progression::CompetitionCalls>());
-  root.Context().BindInstance(root.Add<signin::AccountCalls>());
-  root.Context().BindInstance(root.Add<users::ProfileCalls>());
-  root.Context().BindInstance(root.Add<lobby::GameCalls>());
-  root.Context().BindInstance(root.Add<ads::AdCalls>());
+  AddCalls<clubs::ClubCalls>(root);
+  AddCalls<shop::ShopCalls>(root);
+  AddCalls<lobby::LobbyCalls>(root);
+  AddCalls<social::GiftCalls>(root);
+  AddCalls<progression::CompetitionCalls>(root);
+  AddCalls<signin::AccountCalls>(root);
+  AddCalls<users::ProfileCalls>(root);
+  AddCalls<lobby::GameCalls>(root);
   auto& webservice = root.Add<Webservice>();
   root.Context().BindInstance(webservice);
   return webservice;

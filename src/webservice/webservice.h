@@ -55,7 +55,8 @@ class Webservice final : public Component {
   InjectOptional<PersistentData> data_;
 };
 
-/// A scene's web client and the features' calls, each bound in the root's context under its interfaces. It needs an
+/// A scene's web client and the calls that several features or both scenes ask, each bound in the root's context under
+/// its interfaces; a feature whose screens alone ask its calls adds them itself (`web::AddCalls`). It needs an
 /// `IWebserviceErrorPopup` and an `IUsersInformationService`.
 Webservice& AddWebservice(Node& root);
 

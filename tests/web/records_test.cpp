@@ -4,6 +4,7 @@
 #include "progression/events.h"
 #include "progression/grand_slam.h"
 #include "progression/league.h"
+#include "progression/leagues/league_records.h"
 #include "social/records/diary.h"
 #include "social/records/facebook_friend.h"
 #include "social/records/gifts.h"

@@ -51,6 +51,10 @@ void WebTest::Open(Function<void(Container&)> bind) {
     context->Bind<KnownUsers>();
     if (bind) bind(*context);
     webservice::AddWebservice(root);
+    leagueCalls = AddCalls<progression::LeagueCalls>(root);
+    grandSlamCalls = AddCalls<progression::GrandSlamCalls>(root);
+    eventCalls = AddCalls<progression::EventCalls>(root);
+    adCalls = AddCalls<ads::AdCalls>(root);
     client = context->Resolve<WebClient>();
     clubCalls = context->Resolve<clubs::ClubCalls>();
     shopCalls = context->Resolve<shop::ShopCalls>();
@@ -60,7 +64,6 @@ void WebTest::Open(Function<void(Container&)> bind) {
     accountCalls = context->Resolve<signin::AccountCalls>();
     profileCalls = context->Resolve<users::ProfileCalls>();
     gameCalls = context->Resolve<lobby::GameCalls>();
-    adCalls = context->Resolve<ads::AdCalls>();
   });
 }
 

@@ -6,6 +6,9 @@
 #include "lobby/game_calls.h"
 #include "lobby/lobby_calls.h"
 #include "progression/competition_calls.h"
+#include "progression/events/event_calls.h"
+#include "progression/grand_slam/grand_slam_calls.h"
+#include "progression/leagues/league_calls.h"
 #include "shop/shop_calls.h"
 #include "signin/account_calls.h"
 #include "signin/partner_credentials.h"
@@ -58,13 +61,17 @@ class WebTest : public EngineTest {
   standin::SimulatedKits kits;
   Popup popup;
   Partners partners;
-  // The scene's client and the features' calls.
+  // The scene's client and the features' calls: the leagues', the events', the Grand Slam's and the ads' added as
+  // their installers add them.
   Ref<WebClient> client;
   Ref<clubs::ClubCalls> clubCalls;
   Ref<shop::ShopCalls> shopCalls;
   Ref<lobby::LobbyCalls> lobbyCalls;
   Ref<social::GiftCalls> giftCalls;
   Ref<progression::CompetitionCalls> competitionCalls;
+  Ref<progression::LeagueCalls> leagueCalls;
+  Ref<progression::GrandSlamCalls> grandSlamCalls;
+  Ref<progression::EventCalls> eventCalls;
   Ref<signin::AccountCalls> accountCalls;
   Ref<users::ProfileCalls> profileCalls;
   Ref<lobby::GameCalls> gameCalls;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/ad_calls.h"
 #include "ads/banner_gate.h"
 #include "ads/lobby/capping.h"
 #include "ads/lobby/lobby_ads_view.h"
@@ -16,6 +17,7 @@
 #include "social/message_center/message_center.h"
 #include "ui/back_button.h"
 #include "ui/screen_host.h"
+#include "web/client.h"
 #include "web/transport/server_time.h"
 
 namespace zedivi::ads {
@@ -94,6 +96,8 @@ void AddBannerGate(Node& root) {
 void InstallLobbyAds(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
+  // The videos' rewards and offers, which only the lobby's ads ask.
+  web::AddCalls<AdCalls>(root);
   AddBannerGate(root);
   BuildLobbyAdViews(root);
   StopAdsLobbyInstaller::InstallBindings(root);

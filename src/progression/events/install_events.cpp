@@ -5,11 +5,13 @@
 #include "foundation/session/skin_choice.h"
 #include "foundation/streams/lobby_contracts.h"
 #include "progression/competition_strip.h"
+#include "progression/events/event_calls.h"
 #include "progression/events/event_screens.h"
 #include "progression/leaderboard.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
+#include "web/client.h"
 
 namespace zedivi::progression {
 namespace {
@@ -25,6 +27,7 @@ struct EventStartSection {
 
 void InstallEvents(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
+  web::AddCalls<EventCalls>(host.Root());
   EventScreens screens = BuildEventScreens(host);
   auto& leaderboard = context.Resolve<LeaderboardScript>();
   auto& strip = context.Resolve<InfoEventAndLeagueScript>();

@@ -7,6 +7,7 @@
 #include "foundation/streams/lobby_contracts.h"
 #include "progression/competition_strip.h"
 #include "progression/events.h"
+#include "progression/grand_slam/grand_slam_calls.h"
 #include "progression/grand_slam/grand_slam_contracts.h"
 #include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "progression/grand_slam/grand_slam_popup.h"
@@ -17,6 +18,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
+#include "web/client.h"
 
 namespace zedivi::progression {
 namespace {
@@ -134,6 +136,7 @@ void AddLeaderboard(ui::ScreenHost& host, Function<void(int)>& toLeaderboard) {
 
 void InstallGrandSlam(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
+  web::AddCalls<GrandSlamCalls>(host.Root());
   // The leaderboard's tab controller comes with the leaderboard's screen, built late.
   GrandSlamInstaller::InstallStreams(context);
 

@@ -8,11 +8,13 @@
 #include "progression/achievement_repository.h"
 #include "progression/grand_slam_repositories.h"
 #include "progression/leaderboard.h"
+#include "progression/leagues/league_calls.h"
 #include "progression/leagues/leagues_controller.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner_top_most.h"
+#include "web/client.h"
 
 namespace zedivi::progression {
 namespace {
@@ -40,6 +42,7 @@ void InstallLeagues(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
   LeagueInstaller::InstallBindings(context);
+  web::AddCalls<LeagueCalls>(root);
   auto& repo = root.Add<LeagueRepoScript>();
   repo.LoadArt();
   context.BindInstance(repo);

@@ -11,6 +11,7 @@
 #include "lists/item_async_list.h"
 #include "progression/league.h"
 #include "progression/leagues/league_history.h"
+#include "progression/leagues/league_records.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"

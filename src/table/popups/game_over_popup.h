@@ -10,8 +10,8 @@
 #include "game/providers.h"
 #include "game/quit_game_provider.h"
 #include "game/views/popup_views.h"
-#include "progression/competition_calls.h"
 #include "progression/grand_slam_repositories.h"
+#include "progression/league.h"
 #include "progression/leagues/league_repo.h"
 #include "ui/kit.h"
 #include "ui/widgets/user_avatar.h"
@@ -66,7 +66,7 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   Inject<SoundManagerScript> soundManager_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
   /// Only where the game can be online.
-  InjectOptional<progression::CompetitionCalls> webservice_;
+  InjectOptional<progression::IUsersLeagueService> webservice_;
   Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
   Outcome outcome_;
   FetchState fetchState_ = FetchState::NotFetched;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/component.h"
+#include "progression/events/event_services.h"
+#include "web/client.h"
+
+namespace zedivi::progression {
+
+/// The events' web calls, which their installer adds to the lobby, bound under the interfaces that they answer.
+class EventCalls final : public Component, public Implements<IEventsService> {
+ public:
+  Task<Result<Json>> GetEventTopLeaderboard(CancellationToken cancellationToken) override;
+  Task<Result<progression::EventResultInfo>> GetEventResult(CancellationToken cancellationToken) override;
+  void GetEventLeaderboard(int64_t eventId, web::AnswerCallback<Json> callback) override;
+  void GetCurrentEventRewards(web::AnswerCallback<Json> callback) override;
+  void GetLeaderboard(web::AnswerCallback<Json> callback) override;
+
+ private:
+  Inject<web::WebClient> client_;
+};
+
+}  // namespace zedivi::progression

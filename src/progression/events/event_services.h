@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/io/json.h"
+#include "foundation/result/result.h"
+#include "progression/events.h"
+#include "progression/progression_records.h"
+#include "users/league_id.h"
+#include "web/web_callback.h"
+
+// The events' calls.
+namespace zedivi::progression {
+
+/// The events and their boards.
+struct IEventsService {
+  virtual ~IEventsService() = default;
+  /// The top as a tree, which the running event's board reads over its earlier one. An answer that is not JSON is the
+  /// error, a `JsonError`.
+  virtual Task<Result<Json>> GetEventTopLeaderboard(CancellationToken cancellationToken) = 0;
+  /// An answer that cannot be read is the error.
+  virtual Task<Result<EventResultInfo>> GetEventResult(CancellationToken cancellationToken) = 0;
+  /// The answers' forms of these three are not fixed: any JSON reads.
+  virtual void GetEventLeaderboard(int64_t eventId, web::AnswerCallback<Json> callback) = 0;
+  virtual void GetCurrentEventRewards(web::AnswerCallback<Json> callback) = 0;
+  virtual void GetLeaderboard(web::AnswerCallback<Json> callback) = 0;
+};
+
+}  // namespace zedivi::progression

@@ -1,0 +1,50 @@
+#include "progression/leagues/league_calls.h"
+
+#include "progression/leagues/endpoints.h"
+#include "progression/leagues/requests.h"
+#include "web/bodies.h"
+#include "web/reading.h"
+
+namespace zedivi::progression {
+
+using namespace web;
+
+namespace {
+
+std::string LeagueBody(users::LeagueId league) {
+  if (league == users::LeagueId::None) return TokenBody();
+  return FormBody(R"({{ userToken:"{userToken}", leagueId:"{leagueId}", platform:{platform} }})",
+                  progression::LeagueRequest{UserToken(), league, kPlatform});
+}
+
+Result<progression::League> ReadLeague(const TextResult& answer, users::LeagueType type) {
+  return answer.MapSafe([type](const std::string& text) { return progression::League(text, type); });
+}
+
+}  // namespace
+
+Task<Result<progression::League>> LeagueCalls::RequestLeagueFriends(CancellationToken token) {
+  const auto body = FormBody(R"({{userToken:"{userToken}", platform:{platform} }})", Signed());
+  co_return ReadLeague(co_await client_->Post(progression::kGetFriendsLeagues, body, token),
+                       users::LeagueType::FRIENDS);
+}
+
+Task<Result<progression::League>> LeagueCalls::RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken token) {
+  const auto endpoint =
+      lId == users::LeagueId::None ? progression::kGetCurrentLeagueGroup : progression::kGetLeagueLeaderboard;
+  co_return ReadLeague(co_await client_->Post(endpoint, LeagueBody(lId), token), progression::LeagueTypeOf(lId));
+}
+
+Task<Result<progression::League>> LeagueCalls::RequestLeagueResultLeaderboard(users::LeagueId lId,
+                                                                              CancellationToken token) {
+  const auto endpoint =
+      lId == users::LeagueId::None ? progression::kGetLeagueGroupResult : progression::kGetLeagueLeaderboardResult;
+  const auto answer = Logged("#Leaderboard# ", co_await client_->Post(endpoint, LeagueBody(lId), token));
+  co_return ReadLeague(answer, progression::LeagueTypeOf(lId));
+}
+
+void LeagueCalls::GetLeagueSeasonResult(AnswerCallback<Json> callback) {
+  client_->Send(progression::kGetLeagueSeasonResult, TokenBody(), Reading(*client_, callback));
+}
+
+}  // namespace zedivi::progression

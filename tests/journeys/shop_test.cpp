@@ -5,10 +5,12 @@
 #include "engine/scene/scenes.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
 #include "journeys/table_journey.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "shop/chips/shop_rows.h"
+#include "shop/iap/purchase_start.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/web/web_area.h"
@@ -540,6 +542,37 @@ TEST_F(ShopStoreJourney, APurchaseAlreadyTakenIsFinishedWithoutChestNorEvent) {
   EXPECT_EQ(Counter(), 5000);
   EXPECT_EQ(attribution.events.size(), events);
   EXPECT_EQ(attribution.revenues.size(), revenues);
+}
+
+// The first confirmation is credited but its answer is lost; the store delivers the purchase again, and the server
+// answers that it was taken before, with the balance that holds the credit.
+TEST_F(ShopStoreJourney, APackOrAMultipassWhoseAnswerWasLostShowsTheServersBalanceWithoutAChestOrAPopup) {
+  // The shop lists no multipass: it is bought as its own offer buys it, once the shop has registered it with the store.
+  constexpr int kMultipass = 1301;
+  for (const bool multipass : {false, true}) {
+    SCOPED_TRACE(multipass ? "multipass" : "pack");
+    LaunchWithStore([](standin::SimulatedStore&) {});
+    auto& store = *driver->Kits().store;
+    const int before = Counter();
+    Do("standin cut ValidateGooglePurchaseWithCurrency");
+    player().Tap("TopMenu/Buttons/Shop");
+    Opened("shop");
+    if (multipass) {
+      The<shop::IStartPurchase>().StartPurchase(kMultipass);
+    } else {
+      player().Tap("1.99€");
+    }
+    player().WaitUntil("the purchase finished", [&] { return store.finished.size() == 1; }, 10s);
+    player().RunFor(3s);
+    const int balance = driver->StandIn().Shared<standin::World>().Me().chips;
+    EXPECT_GT(balance, before);
+    EXPECT_EQ(Counter(), balance);
+    EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), balance);
+    EXPECT_TRUE(player().Sees(kQuit)) << "no popup closes the shop";
+    EXPECT_FALSE(player().Sees("SpinnerTopMost/Spinner"));
+    TakeErrors();
+    TearDown();
+  }
 }
 
 struct RefusedConfirmation {

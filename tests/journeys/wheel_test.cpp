@@ -185,6 +185,60 @@ TEST_F(WheelJourney, AStoreThatNeverAnswersStillLetsTheScreenCloseAndALateConfir
   TakeErrors();
 }
 
+// The first confirmation of the spin is credited but its answer is lost; the store delivers the purchase again, and the
+// server answers that it was taken before, with the balance that holds the prize.
+class LostConfirmationJourney : public WheelJourney {
+ protected:
+  void LoseTheNextAnswer() { Do("standin cut ValidateGooglePurchaseWithCurrency"); }
+  /// The player sees the server's balance, and neither popup says that the paid spin failed.
+  void ExpectTheCreditShown() {
+    player().WaitUntil("the purchase finished", [&] { return Store().finished.size() == 1; }, 10s);
+    player().WaitUntil("the counter at the server's balance",
+                       [&] { return player().Read("Chips") == LocalizeNumber(Me().chips); });
+    EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), Me().chips);
+    EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE")));
+    EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_WHEEL_ALREADY_TAKEN_TITLE")));
+    EXPECT_EQ(driver->StandIn().Shared<standin::MoneyPurchases>().statuses.count("wheel-1"), 0u)
+        << "a credited purchase is not cancelled";
+    EXPECT_FALSE(WasLogged("Purchase failed"));
+  }
+};
+
+TEST_F(LostConfirmationJourney, ASpinCreditedBeforeShowsTheServersBalanceAndTheWheelGoesOn) {
+  Launch({"wheel premium 1", "gift wheel off"});
+  const int before = Me().chips;
+  LoseTheNextAnswer();
+  Open();
+  player().RunFor(5s);
+  player().Tap(kSpin);
+  const auto result = Closed();
+  Stage("credited-before");
+  EXPECT_GT(Me().chips, before);
+  ExpectTheCreditShown();
+  EXPECT_EQ(result.ChipsBalance, Me().chips);
+  EXPECT_FALSE(result.PremiumWheelAvailable) << "the offer was fetched again";
+  EXPECT_FALSE(player().Sees(kClose));
+  TakeErrors();
+}
+
+TEST_F(LostConfirmationJourney, ASpinCreditedBeforeAfterTheScreenGaveUpShowsTheServersBalance) {
+  Launch({"wheel premium 1", "gift wheel off"});
+  Store().outcomes = {standin::PurchaseOutcome::Stalls};
+  Open();
+  player().RunFor(5s);
+  player().Tap(kSpin);
+  player().RunFor(2s);
+  player().Tap(kClose);
+  Closed();
+  LoseTheNextAnswer();
+  const int before = Me().chips;
+  Store().Release();
+  ExpectTheCreditShown();
+  EXPECT_GT(Me().chips, before);
+  EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_WHEEL_RESTORED_TITLE")));
+  TakeErrors();
+}
+
 TEST_F(WheelJourney, ARefusedPurchaseSaysTheSpinIsTakenAndCloses) {
   Launch({"wheel premium 1", "gift wheel off"});
   Open();

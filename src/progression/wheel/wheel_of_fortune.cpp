@@ -69,13 +69,22 @@ void WheelOfFortuneController::InitializeController() {
 
 void WheelOfFortuneController::OnConfirmedTransaction(const shop::TransactionParameters& transaction) {
   const bool ok = transaction.Status == shop::TransactionAnswer::Ok;
+  const bool creditedBefore = transaction.Status == shop::TransactionAnswer::AlreadyTaken;
   if (!transaction.IsRestored && purchaseFlowInProgress_) {
-    if (!ok) LogError("{0}Purchase failed: {1}", kLogPrefix, shop::NameOf(transaction.Status));
-    purchaseInfo_.OnNext({ok ? WheelPremiumPurchaseStatus::Success : WheelPremiumPurchaseStatus::Failed,
-                          transaction.ChipsGain, transaction.NbChips});
+    if (!ok && !creditedBefore) LogError("{0}Purchase failed: {1}", kLogPrefix, shop::NameOf(transaction.Status));
+    const auto status = ok               ? WheelPremiumPurchaseStatus::Success
+                        : creditedBefore ? WheelPremiumPurchaseStatus::CreditedBefore
+                                         : WheelPremiumPurchaseStatus::Failed;
+    purchaseInfo_.OnNext({status, transaction.ChipsGain, transaction.NbChips});
     return;
   }
   LogError("{0}Purchase flow not in progress: {1}", kLogPrefix, shop::NameOf(transaction.Status));
+  if (creditedBefore) {
+    // Credited by a confirmation whose answer was lost: the balance holds the spin, with nothing more to show.
+    config_->SetInt(PersistentData::NbChipsKey, transaction.NbChips);
+    chipsAmountController_->AnimateChipsAmount(transaction.NbChips);
+    return;
+  }
   if (!ok) return;
   // The chips were credited all the same: the balance that later checks read, and the counter, show them.
   config_->SetInt(PersistentData::NbChipsKey, transaction.NbChips);
@@ -195,7 +204,10 @@ Task<Result<social::WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOf
           }
           purchase = co_await spin;
         }
-        if (purchase.Status == WheelPremiumPurchaseStatus::Success) break;
+        if (purchase.Status == WheelPremiumPurchaseStatus::Success ||
+            purchase.Status == WheelPremiumPurchaseStatus::CreditedBefore) {
+          break;
+        }
         if (purchase.Status == WheelPremiumPurchaseStatus::AlreadyTaken) {
           popupManager_->ShowPopup(*popupErrorShopWheelAlreadyTakenConfig_);
           co_return co_await Close(Failure("Wheel premium already taken"), token);
@@ -205,18 +217,24 @@ Task<Result<social::WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOf
 
       record.ChipsAmount += purchase.ChipsAmount;
       record.ChipsBalance = purchase.ChipsBalance;
-      const auto landing = std::ranges::find(values, purchase.ChipsAmount);
-      int index = static_cast<int>(landing - values.begin());
-      if (landing == values.end()) {
-        LogError("{0}", std::out_of_range(fmt::format("Impossible to find the index of the chips amount in the wheel "
-                                                      "premium rewards {0} (Parameter 'endIndex')",
-                                                      purchase.ChipsAmount))
-                            .what());
-        index = 0;
+      if (purchase.Status == WheelPremiumPurchaseStatus::CreditedBefore) {
+        // The answer does not tell the prize, so the wheel does not turn: the counter shows the balance that holds it.
+        chipsAmountController_->AnimateChipsAmount(record.ChipsBalance);
+      } else {
+        const auto landing = std::ranges::find(values, purchase.ChipsAmount);
+        int index = static_cast<int>(landing - values.begin());
+        if (landing == values.end()) {
+          LogError("{0}", std::out_of_range(fmt::format("Impossible to find the index of the chips amount in the wheel "
+                                                        "premium rewards {0} (Parameter 'endIndex')",
+                                                        purchase.ChipsAmount))
+                              .what());
+          index = 0;
+        }
+        co_await WheelOfFortuneSpinAnimation(index, purchase.ChipsAmount,
+                                             Text("ANIMATION_WHEEL_OF_FORTUNE_PREMIUM_GAIN"),
+                                             view.premiumWheelSingleExposer, screen);
+        co_await EndWheelAnimation(record.ChipsBalance, screen);
       }
-      co_await WheelOfFortuneSpinAnimation(index, purchase.ChipsAmount, Text("ANIMATION_WHEEL_OF_FORTUNE_PREMIUM_GAIN"),
-                                           view.premiumWheelSingleExposer, screen);
-      co_await EndWheelAnimation(record.ChipsBalance, screen);
 
       const auto refreshed = co_await giftsService_->GetMessages(screen);
       if (refreshed.IsOk() && refreshed.Value().WheelOfFortunePremium) {
@@ -256,7 +274,9 @@ Task<WheelPremiumPurchaseResult> WheelOfFortuneController::SpinPremiumWheelServi
   auto first = purchaseInfo_.FirstAsync(token);
   startPurchase_->StartPurchase(productId);
   const WheelPremiumPurchaseResult result = co_await first;
-  if (result.Status == WheelPremiumPurchaseStatus::Success) {
+  if (result.Status == WheelPremiumPurchaseStatus::Success ||
+      result.Status == WheelPremiumPurchaseStatus::CreditedBefore) {
+    // A credited purchase keeps its record as it is.
     config_->SetInt(PersistentData::NbChipsKey, result.ChipsBalance);
   } else if (!init.Value().PurchaseId.empty()) {
     CancelPurchase(init.Value().PurchaseId).Forget(*this);

@@ -40,7 +40,9 @@ class PopupManager;
 
 namespace zedivi::progression {
 
-enum class WheelPremiumPurchaseStatus { Success = 0, AlreadyTaken = 1, Failed = 2 };
+/// `CreditedBefore`: the store's purchase had been credited by a confirmation whose answer was lost; its balance holds
+/// the prize, which the answer does not tell.
+enum class WheelPremiumPurchaseStatus { Success = 0, AlreadyTaken = 1, Failed = 2, CreditedBefore = 3 };
 
 /// One premium purchase: the chips that the store's purchase credited are the prize.
 struct WheelPremiumPurchaseResult {

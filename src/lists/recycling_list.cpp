@@ -65,6 +65,13 @@ ViewHolder* RecyclingList::ViewOf(int row) const {
   return found == visible_.end() ? nullptr : *found;
 }
 
+int RecyclingList::SideOf(int row) const {
+  // Rows drift by a rounding error as the content moves.
+  constexpr double kSlack = 0.1;
+  if (starts_.at(row) < Offset() - kSlack) return -1;
+  return starts_.at(row + 1) - spacing > Offset() + Along(Viewport().Size()) + kSlack ? 1 : 0;
+}
+
 void RecyclingList::DestroyViews() {
   for (ViewHolder* view : std::exchange(visible_, {})) PutAside(*view);
   for (const auto& view : std::exchange(views_, {})) view->root->Destroy();

@@ -46,6 +46,9 @@ class RecyclingList : public ScrollView {
   /// How many times a view was bound to a row so far: what filling and scrolling the list have cost.
   uint64_t Binds() const { return binds_; }
   ViewHolder* ViewOf(int row) const;
+  /// Where a row lies against the window: -1 partly or wholly before it (above, or left of it), 1 past it, 0 wholly in
+  /// sight.
+  int SideOf(int row) const;
   /// The parent of the views. It stays still, and spans the window.
   Node& Panel() const { return *panel_; }
 

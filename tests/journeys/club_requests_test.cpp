@@ -506,9 +506,9 @@ TEST_F(ClubsTopJourney, EveryRankedClubIsReachedByDraggingOnASmallScreenWithTheO
   Launch({"club newcomers 42 member"}, {.size = {800, 360}});
   std::string clubs;
   for (int rank = 1; rank <= 25; ++rank) {
-    clubs += fmt::format(R"({}{{"r":{},"n":"{}","id":{},"mc":5,"coa":"","s":{}}})", rank == 1 ? "" : ",", rank,
-                         rank == 20 ? "Les As" : fmt::format("Club {}", rank), rank == 20 ? 42 : 9000 + rank,
-                         1000 - rank);
+    clubs +=
+        fmt::format(R"({}{{"r":{},"n":"{}","id":{},"mc":5,"coa":"","s":{}}})", rank == 1 ? "" : ",", rank,
+                    rank == 20 ? "Les As" : fmt::format("Club {}", rank), rank == 20 ? 42 : 9000 + rank, 1000 - rank);
   }
   Do(R"(standin answer GetTopClubs {"rs":-1,"l":[)" + clubs + "]}");
   OpenClubs();

@@ -98,8 +98,9 @@ void ClubsTopRequestController::InitializeController() {
 }
 
 void ClubsTopListController::InitializeController() {
-  lists::ToEveryRow(rows_->Rows(), overviews_->Map([](const IGetMyClubOverviewAnswer& overview) { return overview.Id; }),
-                    *this, [](ClubTopExposer& row, int64_t myClubId) { row.SetMyClubId(myClubId); });
+  lists::ToEveryRow(rows_->Rows(),
+                    overviews_->Map([](const IGetMyClubOverviewAnswer& overview) { return overview.Id; }), *this,
+                    [](ClubTopExposer& row, int64_t myClubId) { row.SetMyClubId(myClubId); });
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
     const int64_t myClubId = overview.Id;
     rows_->PinnedRow().SetMyClubId(myClubId);
@@ -109,7 +110,8 @@ void ClubsTopListController::InitializeController() {
       if (answer) Show(*answer, myClubId);
     });
   });
-  config_->Subscribe(*this, [this](const ClubsConfig& config) { rows_->PinnedRow().SetMaxMember(config.MaxMemberCount); });
+  config_->Subscribe(*this,
+                     [this](const ClubsConfig& config) { rows_->PinnedRow().SetMaxMember(config.MaxMemberCount); });
   lists::ToEveryRow(rows_->Rows(), config_->Map([](const ClubsConfig& config) { return config.MaxMemberCount; }), *this,
                     [](ClubTopExposer& row, int max) { row.SetMaxMember(max); });
   clicks_->Subscribe(*this, [this](int64_t club) { information_->SetClubIdRequest(club); });

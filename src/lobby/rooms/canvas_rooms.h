@@ -42,10 +42,8 @@ class CanvasRoomsScript final : public ComponentDisposable {
   Ref<GameModeScript> GameMode;
   Ref<LobbyLogicScript> lobbyScripts;
   Ref<HorizontalRoomListManagerScript> RoomList;
-  Ref<lists::ElasticScrollScript> elasticScrollScript;
   /// Shown only while there are rooms to show.
   std::vector<Ref<Node>> Content;
-  std::vector<Ref<HorizontalRoomExposerScript>> RoomPages;
   std::vector<Ref<animbind::RoomPageFadeControllerReceiver>> RoomPagesAnimators;
   Ref<animbind::RoomsModeMenuControllerReceiver> ModeMenuAnimator;
   Ref<animbind::RoomsScrollPanelAnimatorReceiver> RoomScrollPanelReceiver;

@@ -87,7 +87,7 @@ class LobbyTest : public testing::Test {
   std::string CentredPage() {
     player.RunFor(1s);
     std::string texts;
-    for (const auto& page : The<RoomsScreenScript>().canvas->RoomList->Rows()) {
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
       const Node& node = page->GetNode();
       if (!node.IsActiveInHierarchy() || std::abs(node.WorldBounds().Center().x - Scenes().CanvasSize().x / 2) > 1) {
         continue;

@@ -118,7 +118,7 @@ void CanvasRoomsScript::OnRoomClicked(GameRoomConfig5 roomClicked, int indexClic
 }
 
 void CanvasRoomsScript::VanishRooms(int roomConfigId) {
-  for (const auto& page : RoomList->Rows()) page->Vanish(roomConfigId);
+  for (const auto& page : RoomPages()) page->Vanish(roomConfigId);
 }
 
 void CanvasRoomsScript::ResetRooms() {

@@ -44,6 +44,8 @@ class CanvasRoomsScript final : public ComponentDisposable {
   Ref<HorizontalRoomListManagerScript> RoomList;
   /// Shown only while there are rooms to show.
   std::vector<Ref<Node>> Content;
+  /// The page views made so far, as the carousel brings them in sight; their animators, in the same order.
+  const std::vector<Ref<HorizontalRoomExposerScript>>& RoomPages() const { return RoomList->Rows(); }
   std::vector<Ref<animbind::RoomPageFadeControllerReceiver>> RoomPagesAnimators;
   Ref<animbind::RoomsModeMenuControllerReceiver> ModeMenuAnimator;
   Ref<animbind::RoomsScrollPanelAnimatorReceiver> RoomScrollPanelReceiver;

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "engine/canvas/screen.h"
-#include "lists/elastic_scroll.h"
 #include "lists/grid_async_list.h"
 #include "lists/point_scroll.h"
 #include "lists/sample_list.h"
@@ -222,24 +221,38 @@ TEST_F(ListGallery, TheEmptyStateShowsWhileAListGivenItsModelsHasNone) {
 
 using ListInput = UiTest;
 
-TEST_F(ListInput, TheCarouselTurnsByDragAndByItsDots) {
-  Ref<ElasticScrollScript> carousel;
+struct Cards final : PlainItemAsyncList<Tile, int> {};
+
+// Pages half as wide as the window: each comes to rest in its middle, the first and the last too. A short drag stays,
+// a longer one turns a page; the dots and the wheel go where they say.
+TEST_F(ListInput, APagedListRestsOnOnePageInTheMiddle) {
+  Ref<Cards> cards;
   Open([&](Node& scene) {
-    Node& window = AddListWindow(scene, "Carousel", Centered({400, 200}));
-    carousel = window.Add<ElasticScrollScript>();
-    carousel->content = window.AddChild("Content", LeftBand(1600));
-    carousel->DistanceBetweenObject = 400;
+    cards = AddRowsList<Cards, Tile, int>(
+        scene, "Carousel", Centered({400, 200}), 200, BuildTile,
+        [](Tile& tile, const int& card, int) { tile.Show("Card", card); }, true);
+    cards->pages = true;
+    cards->inertia = false;
     auto& dots = BuildPageDots(scene, BottomBand(64));
     dots.InitAll(4, 0);
-    dots.GoToIndexEvent.Connect(*carousel, &ElasticScrollScript::GoToIndex);
+    dots.GoToIndexEvent.Connect(*cards, &RecyclingList::GoToPage);
   });
-  carousel->Init(4, 0);
+  cards->RepopulateList(Numbers(4));
+  cards->ShowPage(0);
+  const auto offCentre = [&](const char* card) {
+    RunFor(2s);
+    return player.Wait(card, 1s).WorldBounds().Center().x - root->Find("Carousel")->WorldBounds().Center().x;
+  };
+  EXPECT_NEAR(offCentre("Card 0"), 0, 0.5);
+  player.DragBy("Carousel", {-15, 0});
+  EXPECT_NEAR(offCentre("Card 0"), 0, 0.5);
   player.DragBy("Carousel", {-150, 0});
-  RunFor(2s);
-  EXPECT_NEAR(carousel->Position().x, 1 / 3.f, 1e-4);
+  EXPECT_NEAR(offCentre("Card 1"), 0, 0.5);
   player.Tap("Dot3");
-  RunFor(2s);
-  EXPECT_NEAR(carousel->Position().x, 1, 1e-4);
+  EXPECT_NEAR(offCentre("Card 3"), 0, 0.5);
+  player.Wheel("Carousel", 1);
+  EXPECT_NEAR(offCentre("Card 2"), 0, 0.5);
+  EXPECT_EQ(cards->Page(), 2);
 }
 
 TEST_F(ListInput, EachDragIsOneSwipeOrNoneAndTallScreensRaiseTheThreshold) {

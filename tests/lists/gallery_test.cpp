@@ -3,7 +3,10 @@
 #include <numeric>
 
 #include "engine/canvas/screen.h"
+#include "lists/custom_scroll_bar.h"
+#include "lists/elastic_scroll.h"
 #include "lists/grid_async_list.h"
+#include "lists/list_view.h"
 #include "lists/point_scroll.h"
 #include "lists/sample_list.h"
 #include "lists/scroll_input.h"
@@ -15,7 +18,7 @@ namespace {
 using namespace ui;
 using testing::ElementsAre;
 
-struct Tile final : Component, IGetRootRectTransform {
+struct Tile final : Component, IExposeTransform, IGetRootRectTransform {
   Node& RootRectTransform() const override { return GetNode(); }
   void Show(const char* kind, int number) { label->SetText(fmt::format("{} {}", kind, number)); }
 
@@ -36,6 +39,33 @@ std::vector<int> Numbers(int count) {
   std::iota(numbers.begin(), numbers.end(), 0);
   return numbers;
 }
+
+struct Ranks final : SimpleInfiniteScrollListBase<Tile, int> {
+  void SetExposerData(Tile& tile, const int& rank) override { tile.Show("Rank", rank); }
+};
+
+struct Gifts final : ADismissibleCollectionManagerScript<Tile, int> {
+  void ApplyConversion(Tile& tile, int index) override {
+    ADismissibleCollectionManagerScript::ApplyConversion(tile, index);
+    tile.GetNode().SetActive(HasModel(index));
+    if (HasModel(index)) tile.Show("Gift", *Items[index]);
+  }
+};
+
+struct Suits final : AInfiniteScrollCollectionManagerScript<Tile, int> {
+  void ApplyConversion(Tile& tile, int index) override { tile.Show("Suit", Items[index % Items.size()]); }
+};
+
+struct Pages final : AInfiniteScrollDynamicCollectionManagerScript<Tile, int> {
+  void ApplyRealConversion(Tile& tile, const int& page) override { tile.Show("Page", page); }
+  void InterruptFetch(Task<>& fetch) override { interrupted += fetch.IsPending(); }
+  Task<> FetchItem(Ref<Tile> tile, int index) override {
+    co_await Delay(1s);
+    ApplyRealConversion(*tile, *(Items[index] = std::make_shared<int>(index + 1)));
+  }
+
+  int interrupted = 0;
+};
 
 struct Players final : StickyItemAsyncList<Tile, int> {};
 
@@ -71,12 +101,39 @@ class ListGallery : public UiTest {
     TheScreen().Resize({1280, 720});
     Open([this](Node& scene) {
       Node& page = scene.AddChild("Page", Centered({1090, 610}));
+      AddTeleportingLists(page);
       AddRecyclingLists(page);
       sample::InstallSample(BuildReactiveList(page, "Sample", TopLeft({880, 0}, {210, 256}), ListDirection::TopDown),
                             scene);
     });
     players->RepopulateList(Numbers(100'000), 30);
     Frames(3);
+  }
+
+  void AddTeleportingLists(Node& page) {
+    const auto column = [](int index) { return TopLeft({index * 220.f, 0}, {210, 256}); };
+    const ListShape down{.pitch = 64, .views = 6}, across{.vertical = false, .pitch = 130, .views = 6};
+    using Plain = AInfiniteScrollScript<Tile>;
+
+    const auto ranking = AssembleList<Plain, Ranks>(page, "Ranks", column(0), down, BuildTile);
+    ranks = ranking.models;
+    ranks->PopulateData(Numbers(50));
+    pinned = AddPinnedEntry<Tile, int>(ranking);
+    Tile& me = BuildTile(*pinned->exposedTransform);
+    me.Show("Me", 20);
+    pinned->ReceiveCurrentUserAndManager(me, *ranks, 20);
+
+    const auto inbox = AssembleList<ADismissScript<Tile>, Gifts>(page, "Gifts", column(1), down, BuildTile);
+    gifts = inbox.models;
+    giftViews = inbox.views;
+    giftViews->dismissOnSelected = true;
+    for (const auto& tile : giftViews->items) {
+      tile->GetNode().Add<Button>().onClick.Connect(*tile, [this, tile] { giftViews->SelectVisibleItem(*tile); });
+    }
+    for (const int number : Numbers(10)) gifts->Items.push_back(std::make_shared<int>(number));
+
+    pages = AssembleList<Plain, Pages>(page, "Pages", column(2), down, BuildTile).models;
+    AssembleList<Plain, Suits>(page, "Suits", BottomLeft({}, {520, 64}), across, BuildTile).models.Items = Numbers(4);
   }
 
   void AddRecyclingLists(Node& page) {
@@ -133,6 +190,11 @@ class ListGallery : public UiTest {
     RunFor(4s);
   }
 
+  Ref<Ranks> ranks;
+  Ref<PermanentExposerScript<Tile, int>> pinned;
+  Ref<Gifts> gifts;
+  Ref<ADismissScript<Tile>> giftViews;
+  Ref<Pages> pages;
   Ref<Players> players;
   Ref<Avatars> avatars;
   Ref<FrameGrid> frames;
@@ -143,12 +205,77 @@ TEST_F(ListGallery, EveryListScrollsAndThenRests) {
   frames->ResetData(shelves);
   RunFor(2s);
   Shot("lists");
-  for (const char* list : {"Players", "Avatars", "Frames"}) player.DragBy(list, {0, -150});
+  for (const char* list : {"Ranks", "Gifts", "Pages", "Players", "Avatars", "Frames"}) player.DragBy(list, {0, -150});
+  player.DragBy("Suits", {300, 0});
   RunFor(6s);
-  for (const char* gone : {"Player 0", "Face 0", "Frame 0"}) EXPECT_FALSE(player.Sees(gone)) << gone;
+  for (const char* gone : {"Rank 0", "Gift 0", "Page 1", "Player 0", "Face 0", "Frame 0"}) {
+    EXPECT_FALSE(player.Sees(gone)) << gone;
+  }
+  int suit = -1;
+  for (const auto& tile : root->Find("Page/Suits")->Get<AInfiniteScrollScript<Tile>>()->items) {
+    const int shown = tile->label->GetText().back() - '0';
+    EXPECT_TRUE(suit < 0 || shown == (suit + 1) % 4);
+    suit = shown;
+  }
   TakeRedrawRequest();
   RunFor(1s);
   EXPECT_FALSE(TakeRedrawRequest());
+}
+
+TEST_F(ListGallery, ThePinnedRankFollowsItsRowAndARefillStartsFromTheTop) {
+  EXPECT_NEAR(Depth("Ranks", "Me 20"), 224, 0.1);
+  ranks->GoToIndex(20);
+  Frames(2);
+  EXPECT_TRUE(player.Sees("Rank 20"));
+  EXPECT_FALSE(player.Sees("Me 20"));
+  ranks->GoToIndex(49);
+  Frames(2);
+  EXPECT_NEAR(Depth("Ranks", "Me 20"), 32, 0.1);
+  EXPECT_NEAR(Depth("Ranks", "Rank 49"), 224, 0.1);
+
+  ranks->PopulateData({7, 8});
+  Frames(2);
+  EXPECT_NEAR(Depth("Ranks", "Rank 8"), 96, 0.1);
+  EXPECT_FALSE(player.Sees("Me 20"));
+}
+
+TEST_F(ListGallery, GiftsStopAtTheirEndsAndCloseTheGapOfADismissedOne) {
+  FlingToRest("Gifts", {0, -250}, 3);
+  EXPECT_NEAR(Depth("Gifts", "Gift 9"), 224, 0.2);
+  FlingToRest("Gifts", {0, 250}, 3);
+  EXPECT_NEAR(Depth("Gifts", "Gift 0"), 32, 0.2);
+
+  player.Tap("Gift 1");
+  giftViews->Dismiss(*giftViews->items[3]);
+  gifts->ReplaceItem(gifts->Items[0], std::make_shared<int>(77));
+  RunFor(2s);
+  EXPECT_EQ(gifts->Count(), 9) << "the second dismiss is refused";
+  EXPECT_NEAR(Depth("Gifts", "Gift 77"), 32, 0.2);
+  EXPECT_NEAR(Depth("Gifts", "Gift 2"), 96, 0.2);
+
+  // Hiding the list cuts a dismiss short, and leaves no row astray.
+  player.Tap("Gift 2");
+  Frames(8);
+  giftViews->GetNode().SetActive(false);
+  giftViews->GetNode().SetActive(true);
+  EXPECT_NEAR(Depth("Gifts", "Gift 3"), 160, 0.2);
+
+  for (const char* gift : {"77", "2", "3", "4", "5", "6", "7", "8"}) {
+    player.Tap(std::string("Gift ") + gift);
+    RunFor(1s);
+  }
+  gifts->AddRangeItem({std::make_shared<int>(10), std::make_shared<int>(11)});
+  RunFor(3s);
+  EXPECT_NEAR(Depth("Gifts", "Gift 9"), 32, 0.2);
+  EXPECT_NEAR(Depth("Gifts", "Gift 11"), 160, 0.2);
+}
+
+TEST_F(ListGallery, AViewThatMovesOnDropsItsFetch) {
+  player.DragBy("Pages", {0, -200});
+  EXPECT_GT(pages->interrupted, 0);
+  RunFor(5s);
+  EXPECT_EQ(pages->Items[0], pages->loadingTemplate);
+  EXPECT_EQ(*pages->Items.back(), std::ssize(pages->Items));
 }
 
 TEST_F(ListGallery, AHugeListHoldsOnlyTheRowsInSightAndCancelsThoseRecycled) {
@@ -220,6 +347,52 @@ TEST_F(ListGallery, TheEmptyStateShowsWhileAListGivenItsModelsHasNone) {
 }
 
 using ListInput = UiTest;
+
+TEST_F(ListInput, TheCarouselTurnsByDragAndByItsDots) {
+  Ref<ElasticScrollScript> carousel;
+  Open([&](Node& scene) {
+    Node& window = AddListWindow(scene, "Carousel", Centered({400, 200}));
+    carousel = window.Add<ElasticScrollScript>();
+    carousel->content = window.AddChild("Content", LeftBand(1600));
+    carousel->DistanceBetweenObject = 400;
+    auto& dots = BuildPageDots(scene, BottomBand(64));
+    dots.InitAll(4, 0);
+    dots.GoToIndexEvent.Connect(*carousel, &ElasticScrollScript::GoToIndex);
+  });
+  carousel->Init(4, 0);
+  player.DragBy("Carousel", {-150, 0});
+  RunFor(2s);
+  EXPECT_NEAR(carousel->Position().x, 1 / 3.f, 1e-4);
+  player.Tap("Dot3");
+  RunFor(2s);
+  EXPECT_NEAR(carousel->Position().x, 1, 1e-4);
+}
+
+TEST_F(ListInput, TheCustomBarJumpsGlidesAndMarksAnElement) {
+  Ref<CustomScrollBar<Gifts>> bar;
+  Open([&](Node& scene) {
+    bar = scene.Add<CustomScrollBar<Gifts>>();
+    bar->Manager = scene.Add<Gifts>();
+    bar->Manager->Items.resize(100);
+    bar->Manager->FirstIndex = 10;
+    bar->Manager->LastIndex = 19;
+    bar->Scroll = scene.Add<ScrollView>();
+    bar->Scroll->content = scene.AddChild("Content");
+    bar->Slider = scene.AddChild("Thumb");
+    bar->BtnGoToPlayer = scene.AddChild("Marker", Region({0, 0}, {0.1f, 1}));
+    bar->TextBtnToGo = Label(*bar->BtnGoToPlayer, "Letter", "", theme::kName);
+    bar->WidthElem = 100;
+    bar->Speed = 3000;
+  });
+  EXPECT_NEAR(bar->Slider->WorldPosition().x / root->Size().x, 0.145, 1e-4);
+  bar->GoToIndex(50);
+  EXPECT_NEAR(bar->Scroll->content->AnchoredPosition().x, -4550, 0.1);
+  bar->HandleDrag({});
+  RunFor(2s);
+  EXPECT_EQ(bar->Scroll->content->AnchoredPosition().x, 0);
+  bar->ReceiveIndexToGo(99, "Z");
+  EXPECT_NEAR(player.Wait("Z").WorldPosition().x / root->Size().x, 0.95, 1e-4);
+}
 
 struct Cards final : PlainItemAsyncList<Tile, int> {};
 

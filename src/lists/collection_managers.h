@@ -1,0 +1,173 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "lists/infinite_scroll.h"
+
+// The model sides of a recycled list: they give each moved view the model of its new place. These teleporting lists
+// serve the clubs' top, the older list still made of them; a new screen takes a list of item_async_list.h.
+
+namespace zedivi::lists {
+
+/// An endless list: after the last model comes the first.
+template <class T, class Model>
+class AInfiniteScrollCollectionManagerScript : public Component {
+ public:
+  virtual void InitializeCollection(std::vector<Ref<T>>& visibleItems) {
+    FirstIndex = -1;
+    for (int i = 0; i < std::ssize(visibleItems); ++i) ApplyConversion(*visibleItems[i], i);
+    LastIndex = std::ssize(visibleItems);
+  }
+  virtual void SetNextItem(T& visibleItem) { Step(visibleItem, LastIndex, 1); }
+  virtual void SetPrevItem(T& visibleItem) { Step(visibleItem, FirstIndex, -1); }
+
+  std::vector<Model> Items;
+  /// What the next view moved to that end will show.
+  int FirstIndex = 0, LastIndex = 0;
+
+ protected:
+  virtual void CheckIndexLimits() {
+    // The full remainder, since there may be more views than models.
+    const int count = std::ssize(Items);
+    if (count == 0) return;
+    for (int* index : {&FirstIndex, &LastIndex}) *index = (*index % count + count) % count;
+  }
+  virtual void ApplyConversion(T& visibleItem, int realItemIndex) {}
+
+ private:
+  void Step(T& view, const int& index, int step) {
+    CheckIndexLimits();
+    ApplyConversion(view, index);
+    FirstIndex += step;
+    LastIndex += step;
+  }
+};
+
+/// Grows as it is scrolled, and shows a placeholder until each model has been fetched.
+template <class T, class Model>
+class AInfiniteScrollDynamicCollectionManagerScript
+    : public AInfiniteScrollCollectionManagerScript<T, std::shared_ptr<Model>> {
+ public:
+  void InitializeCollection(std::vector<Ref<T>>& views) override {
+    requests_.clear();
+    this->Items.clear();
+    AInfiniteScrollCollectionManagerScript<T, std::shared_ptr<Model>>::InitializeCollection(views);
+  }
+
+  std::shared_ptr<Model> loadingTemplate = std::make_shared<Model>();
+
+ protected:
+  virtual void ApplyRealConversion(T& view, const Model& model) = 0;
+  /// Stores the model in `Items` and shows it.
+  virtual Task<> FetchItem(Ref<T> view, int index) = 0;
+  /// Called just before a fetch is dropped.
+  virtual void InterruptFetch(Task<>& fetch) = 0;
+
+  void OnDisabled() override { requests_.clear(); }
+  void CheckIndexLimits() override {}
+  void ApplyConversion(T& view, int realIndex) override {
+    if (auto request = requests_.extract(&view)) InterruptFetch(request.mapped());
+    if (realIndex == std::ssize(this->Items)) this->Items.push_back(loadingTemplate);
+    const auto model = realIndex < 0 ? loadingTemplate : this->Items.at(realIndex);
+    ApplyRealConversion(view, *model);
+    if (realIndex >= 0 && model == loadingTemplate) requests_[&view] = FetchItem(view, realIndex);
+  }
+
+ private:
+  std::map<T*, Task<>> requests_;
+};
+
+/// A list with two ends. Indexes run past them, and a subclass hides those views.
+template <class T, class Model>
+class AFiniteScrollCollectionManagerScript : public Component {
+ public:
+  virtual void InitializeCollection(std::vector<Ref<T>>& visibleItems) {
+    const int last = std::ssize(visibleItems) - 1;
+    FirstIndex = startIndex + (revert ? last : 0);
+    for (int i = 0; i <= last; ++i) ApplyConversion(*visibleItems[i], FirstIndex + i * Direction());
+    LastIndex = startIndex + (revert ? 0 : last);
+  }
+  virtual void SetNextItem(T& visibleItem) {
+    Shift(Direction());
+    ApplyConversion(visibleItem, LastIndex);
+  }
+  virtual void SetPrevItem(T& visibleItem) {
+    Shift(-Direction());
+    ApplyConversion(visibleItem, FirstIndex);
+  }
+  /// `position` counts the views from the first end.
+  virtual void MustConvert(T& visibleItem, int position) { ApplyConversion(visibleItem, position + FirstIndex); }
+
+  int Count() const { return std::ssize(Items); }
+
+  std::vector<Model> Items;
+  /// What the views at the two ends show.
+  int FirstIndex = 0, LastIndex = 0;
+  int startIndex = 0;
+  /// Puts model 0 at the last end.
+  bool revert = false;
+  Event<T&> OnFirstRepositioned, OnLastRepositioned, OnNotFirstRepositioned, OnNotLastRepositioned;
+
+ protected:
+  /// An override calls it first.
+  virtual void ApplyConversion(T& visibleItem, int realItemIndex) {
+    if (Items.empty()) return;
+    const auto tell = [&](bool firstEnd, bool there) {
+      if (firstEnd) return (there ? OnFirstRepositioned : OnNotFirstRepositioned).Invoke(visibleItem);
+      (there ? OnLastRepositioned : OnNotLastRepositioned).Invoke(visibleItem);
+    };
+    tell(!revert, realItemIndex == 0);
+    tell(revert, realItemIndex == Count() - 1);
+  }
+  bool HasModel(int index) const { return index >= 0 && index < Count(); }
+
+ private:
+  int Direction() const { return revert ? -1 : 1; }
+  void Shift(int step) {
+    FirstIndex += step;
+    LastIndex += step;
+  }
+};
+
+/// A finite list whose models change while it is shown. A model is known by its identity.
+template <class T, class Model>
+class ADismissibleCollectionManagerScript : public AFiniteScrollCollectionManagerScript<T, std::shared_ptr<Model>> {
+ public:
+  using Item = std::shared_ptr<Model>;
+
+  virtual void Dismiss(T& visibleItem, int realItemIdex) {
+    if (this->HasModel(realItemIdex)) this->Items.erase(this->Items.begin() + realItemIdex);
+  }
+  virtual void DismissVisible(T& visibleItem, int visibleItemIdex) {
+    Dismiss(visibleItem, visibleItemIdex + this->FirstIndex);
+  }
+  virtual void PreDismiss(T& visibleItem, int realItemIdex) {}
+  virtual void AddItem(Item item) {
+    this->Items.push_back(std::move(item));
+    OnItemAddedAtPosition.Invoke(this->Count() - 1 - this->FirstIndex);
+  }
+  virtual void AddRangeItem(const std::vector<Item>& items) {
+    for (const Item& item : items) ADismissibleCollectionManagerScript::AddItem(item);
+  }
+  virtual void RemoveItem(Item item) {
+    if (const auto found = std::ranges::find(this->Items, item); found != this->Items.end()) this->Items.erase(found);
+  }
+  virtual void ReplaceItem(Item model, Item replacement) {
+    const int index = std::ranges::find(this->Items, model) - this->Items.begin();
+    if (!this->HasModel(index)) return;
+    this->Items[index] = std::move(replacement);
+    OnItemChangedAtPosition.Invoke(index - this->FirstIndex);
+  }
+  virtual void SelectItem(T& visibleItem, int realItemIndex) {}
+  virtual void SelectVisibleItem(T& visibleItem, int visibleItemIndex) {
+    SelectItem(visibleItem, visibleItemIndex + this->FirstIndex);
+  }
+
+  /// For a subclass to raise once it has replaced all the models.
+  Event<> OnCollectionChanged;
+  /// With a position among the views.
+  Event<int> OnItemAddedAtPosition, OnItemChangedAtPosition;
+};
+
+}  // namespace zedivi::lists

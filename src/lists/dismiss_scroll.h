@@ -1,0 +1,176 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "lists/infinite_scroll.h"
+
+namespace zedivi::lists {
+
+/// A recycled list whose views close the gap of a dismissed one, and whose new ones glide in. One sequence runs at a
+/// time: meanwhile additions, changes and teleports wait, and a dismiss is refused.
+template <class T>
+class ADismissScript : public AInfiniteScrollScript<T> {
+  using Base = AInfiniteScrollScript<T>;
+
+ public:
+  void CheckForRepositionning() override {
+    mustCheckForRepositionning_ = isDismissing;
+    if (isDismissing) return;
+    Base::CheckForRepositionning();
+    SavePositions();
+  }
+
+  virtual void Dismiss(T& item) {
+    if (!IsFree() || !started_) return;
+    isDismissing = true;
+    this->StartRoutine(DismissRoutine(item));
+  }
+
+  virtual void Fill() { OnFilled.Invoke(this->items); }
+
+  virtual void SelectVisibleItem(T& visibleItem) {
+    OnSelected.Invoke(visibleItem, PositionOf(visibleItem));
+    if (dismissOnSelected) Dismiss(visibleItem);
+  }
+
+  /// Shows a model that was added at that position among the views.
+  virtual void FakeAdd(int index) {
+    OnStart();
+    if (!IsFree()) return leftToAdd_.push_back(index);
+    if (index > 0 && Slots() > 0) Convert(std::min(index, Slots()) - 1);
+    if (!IsSlot(index)) return;
+    Convert(index);
+    SavePositions();
+    this->StartRoutine(AddAnimation(index));
+  }
+
+  virtual void FakeChange(int index) {
+    if (!IsSlot(index) || std::ranges::count(leftToAdd_, index)) return;
+    isDismissing ? leftToChange_.push_back(index) : Convert(index);
+  }
+
+  Event<T&> OnPreDismissed, OnDismissed;
+  Event<T&, int> OnPreDismissedAtPosition, OnDismissedAtPosition, OnSelected, OnMustConvert;
+  Event<typename Base::Views&> OnFilled;
+  Event<> OnPreAdd, OnAdded;
+  /// Units a second.
+  float animationSpeed = 1;
+  Ref<Node> animationEntrancePoint;
+  bool dismissOnSelected = false, addAnimation = false, dismissAnimation = false;
+
+ protected:
+  void OnStart() override {
+    if (std::exchange(started_, true)) return;
+    Base::OnStart();
+    areBusy.assign(Slots(), false);
+    initialLocalPositions.resize(Slots());
+    SavePositions();
+  }
+
+  /// A sequence that was cut short has left views between their slots.
+  void OnEnabled() override {
+    if (!std::exchange(isDismissing, false)) return;
+    areBusy.assign(Slots(), false);
+    for (int i = 0; i < Slots(); ++i) Rest(i, i);
+  }
+
+  bool IgnoreRepositionningTest(int index) const override {
+    return index < 0 || index >= std::ssize(areBusy) || areBusy[index];
+  }
+
+  void SavePositions() {
+    for (int i = 0; i < std::ssize(initialLocalPositions); ++i) initialLocalPositions[i] = NodeAt(i).LocalPosition();
+  }
+
+  virtual Task<> DismissRoutine(Ref<T> item) {
+    const int position = PositionOf(*item);
+    LogDebug("Index Dismissed: {0}", position);
+    if (position >= 0) {
+      OnPreDismissed.Invoke(*item);
+      OnPreDismissedAtPosition.Invoke(*item, position);
+      Rest(position, position);
+      if (this->GetNode().IsActiveInHierarchy()) co_await DismissAnimation(item);
+      OnDismissed.Invoke(*item);
+      OnDismissedAtPosition.Invoke(*item, position);
+      std::rotate(this->items.begin() + position, this->items.begin() + position + 1, this->items.end());
+      for (int i = position; i < Slots(); ++i) Rest(i, i);
+      for (int i = 0; i < Slots(); ++i) Convert(i);
+      // Converting may have moved the content's edges.
+      SavePositions();
+    }
+    isDismissing = false;
+  }
+
+  virtual Task<> DismissAnimation(Ref<T> item) { return DisplaceAnimation(PositionOf(*item) + 1); }
+
+  /// Each view starts when the one before it has arrived.
+  virtual Task<> DisplaceAnimation(int itemindex) {
+    for (int slot = itemindex; slot > 0 && slot < Slots(); ++slot) {
+      if (dismissAnimation) co_await Glide(slot, slot - 1, true);
+      Rest(slot, slot - 1);
+    }
+  }
+
+  virtual Task<> AddAnimation(int index) {
+    OnPreAdd.Invoke();
+    isDismissing = true;
+    if (IsSlot(index)) {
+      areBusy[index] = true;
+      if (addAnimation) {
+        NodeAt(index).SetWorldPosition(animationEntrancePoint->WorldPosition());
+        co_await Glide(index, index, false);
+      }
+      Rest(index, index);
+      areBusy[index] = false;
+    }
+    isDismissing = false;
+    OnAdded.Invoke();
+  }
+
+  /// Where the view of each slot rests.
+  std::vector<Vec2> initialLocalPositions;
+  std::vector<bool> areBusy;
+  /// A dismiss or an addition is running.
+  bool isDismissing = false;
+
+ private:
+  void OnUpdate() override {
+    if (!leftToAdd_.empty() && IsFree()) FakeAdd(TakeFirst(leftToAdd_));
+    if (!leftToChange_.empty() && IsFree()) FakeChange(TakeFirst(leftToChange_));
+    if (mustCheckForRepositionning_) CheckForRepositionning();
+  }
+
+  Task<> Glide(int view, int slot, bool yieldsToAddition) {
+    const Vec2 from = NodeAt(view).LocalPosition(), to = initialLocalPositions[slot];
+    const Seconds start = GameTime(), duration{(to - from).Length() / animationSpeed};
+    while (GameTime() - start < duration && !(yieldsToAddition && areBusy[view])) {
+      const float t = (GameTime() - start) / duration;
+      NodeAt(view).SetLocalPosition(Lerp(from, to, t * t * (3 - 2 * t)));
+      co_await NextFrame();
+    }
+  }
+
+  static int TakeFirst(std::deque<int>& queue) {
+    const int first = queue.front();
+    queue.pop_front();
+    return first;
+  }
+  int PositionOf(T& item) const {
+    const int position = std::ranges::find(this->items, Ref<T>(item)) - this->items.begin();
+    return IsSlot(position) ? position : -1;
+  }
+  int Slots() const { return std::ssize(this->items); }
+  bool IsSlot(int index) const { return index >= 0 && index < Slots(); }
+  bool IsFree() const { return !isDismissing && this->GetNode().IsActiveInHierarchy(); }
+  Node& NodeAt(int index) const { return *this->items[index]->ExposedTransform; }
+  void Rest(int view, int slot) { NodeAt(view).SetLocalPosition(initialLocalPositions[slot]); }
+  void Convert(int index) { OnMustConvert.Invoke(*this->items[index], index); }
+
+  std::deque<int> leftToAdd_, leftToChange_;
+  bool mustCheckForRepositionning_ = false;
+  bool started_ = false;
+};
+
+}  // namespace zedivi::lists

@@ -1,0 +1,120 @@
+#include "lists/elastic_scroll.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+
+namespace zedivi::lists {
+
+ElasticScrollScript::ElasticScrollScript() {
+  horizontal = true;
+  vertical = inertia = false;
+}
+
+void ElasticScrollScript::Init(int nb, int start) {
+  StopAllRoutines();
+  EndScroll.Invoke();
+  if (nb <= 0) return LogError("0 elem to show in Elastic Scroll Script Init");
+
+  // A single page leaves nothing to scroll.
+  const float scrollable = content->Size().x - Viewport().Size().x;
+  possiblePoints_.clear();
+  for (int i = 0; i < nb; ++i) possiblePoints_.push_back(scrollable > 0 ? DistanceBetweenObject / scrollable * i : 0);
+  currentPointIndex_ = std::clamp(start, 0, LastIndex());
+  SetHorizontalPosition(possiblePoints_[currentPointIndex_]);
+  UpdateBtn();
+
+  barListeners_.Renew();
+  if (auto* bar = dynamic_cast<ElasticScrollBarScript*>(HorizontalBar())) {
+    bar->BeginDrag.Connect(barListeners_, [this] { Grab(); });
+    bar->EndDrag.Connect(barListeners_, [this] { OnEndDragScrollBar(); });
+    bar->ElasticReposition.Connect(barListeners_, [this] { GoToNearest(); });
+  }
+}
+
+void ElasticScrollScript::GoToNearest() {
+  if (!possiblePoints_.empty()) LerpToPoint(FindNearest(Position().x));
+}
+
+void ElasticScrollScript::OnBeginDrag(const PointerEvent& event) {
+  Grab();
+  ScrollView::OnBeginDrag(event);
+}
+
+void ElasticScrollScript::OnEndDrag(const PointerEvent& event) {
+  if (!IsDragging()) return;
+  ScrollView::OnEndDrag(event);
+  Settle(false);
+}
+
+// A free movement would leave it between two pages.
+void ElasticScrollScript::OnWheel(const PointerEvent& event) {
+  const float notches = event.wheel.x - event.wheel.y;
+  if (notches != 0 && !IsDragging()) Turn(notches > 0 ? 1 : -1);
+}
+
+void ElasticScrollScript::OnFocus(bool focused) {
+  if (!focused) OnEndDrag({});
+}
+
+void ElasticScrollScript::Grab() {
+  StopAllRoutines();
+  StartScroll.Invoke();
+  startH_ = Position().x;
+  currentPointIndex_ = FindNearest(startH_);
+}
+
+void ElasticScrollScript::Settle(bool scrollBar) {
+  if (!possiblePoints_.empty()) LerpToPoint(FindSuitable(Position().x, startH_, scrollBar));
+}
+
+void ElasticScrollScript::Turn(int pages) {
+  const int index = currentPointIndex_ + pages;
+  if (index < 0 || index > LastIndex()) return;
+  LerpToPoint(index);
+  StartScroll.Invoke();
+}
+
+int ElasticScrollScript::FindNearest(float position) const {
+  return std::ranges::min_element(possiblePoints_, {}, [&](float point) { return std::abs(point - position); }) -
+         possiblePoints_.begin();
+}
+
+int ElasticScrollScript::FindSuitable(float current, float initial, bool scrollBar) const {
+  if (std::abs(initial - current) <= 1.f / possiblePoints_.size() / Ratio) return currentPointIndex_;
+  const int nearest = FindNearest(current);
+  if (scrollBar) return nearest;
+  return initial > current ? std::max(0, std::min(nearest, currentPointIndex_ - 1))
+                           : std::min(LastIndex(), std::max(currentPointIndex_ + 1, nearest));
+}
+
+void ElasticScrollScript::LerpToPoint(int index) {
+  const float target = possiblePoints_.at(index);
+  currentPointIndex_ = index;
+  StopAllRoutines();
+  StartRoutine(Glide(target));
+  UpdateBtn();
+}
+
+Task<> ElasticScrollScript::Glide(float targetH) {
+  for (float position = Position().x; std::abs(position - targetH) > LERP_STOP_MARGIN;) {
+    if (std::abs(position - targetH) < LERP_END_SCROLL) EndScroll.Invoke();
+    position +=
+        (targetH - position) * std::clamp<float>(elasticity * ELASTICITY_MULTIPLIER * DeltaTime().count(), 0, 1);
+    SetHorizontalPosition(position);
+    co_await NextFrame();
+  }
+  SetHorizontalPosition(targetH);
+  EndScroll.Invoke();
+}
+
+void ElasticScrollScript::UpdateBtn() {
+  if (BtnPrevious) BtnPrevious->SetActive(currentPointIndex_ != 0);
+  if (BtnNext) BtnNext->SetActive(currentPointIndex_ < LastIndex());
+  PosIndexScroll.Invoke(currentPointIndex_);
+}
+
+}  // namespace zedivi::lists

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/async/task.h"
+#include "engine/canvas/scroll/scroll_bar.h"
+#include "engine/canvas/scroll/scroll_view.h"
+
+namespace zedivi::lists {
+
+/// A carousel's scroll bar, which tells how it is handled.
+class ElasticScrollBarScript final : public ScrollBar {
+ public:
+  ElasticScrollBarScript() : ScrollBar(BarDirection::Horizontal) {}
+
+  Event<> ElasticReposition;
+  Event<> BeginDrag;
+  Event<> EndDrag;
+
+ private:
+  void OnPointerUp(const PointerEvent&) override { ElasticReposition.Invoke(); }
+  void OnBeginDrag(const PointerEvent&) override { BeginDrag.Invoke(); }
+  void OnEndDrag(const PointerEvent&) override { EndDrag.Invoke(); }
+};
+
+/// A horizontal carousel that always comes to rest on a page.
+class ElasticScrollScript final : public ScrollView {
+ public:
+  ElasticScrollScript();
+
+  /// Call it once the content has its width.
+  void Init(int nb, int start);
+  /// The page must exist.
+  void GoToIndex(int index) { LerpToPoint(index); }
+  void GoToNearest();
+  void GoToNext() { Turn(1); }
+  void GoToPrevious() { Turn(-1); }
+  void OnScrollBarBeginDrag() const { StartScroll.Invoke(); }
+  void OnEndDragScrollBar() { Settle(true); }
+  int CurrentIndex() const { return currentPointIndex_; }
+
+  /// Each is shown while there is a page in its direction. Both may be empty.
+  Ref<Node> BtnNext, BtnPrevious;
+  /// A drag turns the page once it covers 1 / (pages * Ratio) of the way.
+  float Ratio = 4;
+  float DistanceBetweenObject = 0;
+  Event<> StartScroll;
+  /// Raised several times as a glide ends.
+  Event<> EndScroll;
+  Event<int32_t> PosIndexScroll;
+
+ private:
+  static constexpr float LERP_STOP_MARGIN = 0.001f;
+  static constexpr float LERP_END_SCROLL = 0.03f;
+  static constexpr float ELASTICITY_MULTIPLIER = 100;
+
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
+  void OnFocus(bool focused) override;
+  void Grab();
+  void Settle(bool scrollBar);
+  void Turn(int pages);
+  int FindNearest(float position) const;
+  int FindSuitable(float current, float initial, bool scrollBar) const;
+  void LerpToPoint(int index);
+  Task<> Glide(float targetH);
+  void UpdateBtn();
+  int LastIndex() const { return std::ssize(possiblePoints_) - 1; }
+
+  std::vector<float> possiblePoints_;
+  int currentPointIndex_ = 0;
+  float startH_ = 0;
+  Lifetime barListeners_;
+};
+
+}  // namespace zedivi::lists

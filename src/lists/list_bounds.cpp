@@ -1,0 +1,52 @@
+#include "lists/list_bounds.h"
+
+namespace zedivi::lists {
+
+void AdaptScrollRectToRepositionnedElementsScript::InitAdapt() {
+  if (std::exchange(isInit_, true)) return;
+  movementType_ = std::exchange(scrollRect->movement, ScrollMovement::Free);
+  horizontal_ = scrollRect->horizontal;
+  vertical_ = scrollRect->vertical;
+  for (const auto& child : scrollRect->content->Children()) objectsTransform_.emplace_back(*child);
+}
+
+void AdaptScrollRectToRepositionnedElementsScript::Detect(Ref<IExposeTransform>& end, IExposeTransform& view) {
+  if (end.Get() == &view) return;
+  end = view;
+  RecomputeRect();
+}
+
+void AdaptScrollRectToRepositionnedElementsScript::Release(Ref<IExposeTransform>& end, IExposeTransform& view) {
+  if (end.Get() != &view) return;
+  end = nullptr;
+  if (first || last) RecomputeRect();
+}
+
+void AdaptScrollRectToRepositionnedElementsScript::RecomputeRect() {
+  InitAdapt();
+  Node& content = *scrollRect->content;
+  const Node& frame = scrollRect->Viewport();
+  std::vector<Vec2> places;
+  for (const auto& child : objectsTransform_) places.push_back(child->WorldPosition());
+
+  Vec2 min, max;
+  if ((horizontal_ || vertical_) && (first || last)) {
+    const int axis = vertical_;
+    const auto measure = [&](const IExposeTransform& view, const Node& rest) {
+      return (frame.ToLocal(view.ExposedTransform->WorldPosition()) - frame.ToLocal(rest.WorldPosition()))[axis];
+    };
+    const float length = frame.Size()[axis];
+    const float toFirst = first ? measure(*first, *firstReposition) : 0;
+    float toLast = last ? measure(*last, *lastReposition) : 0;
+    if (first && !vertical_) toLast = std::max(toFirst, toLast);
+    min = content.GetPlacement().anchorMin;
+    max = content.GetPlacement().anchorMax;
+    min[axis] = (first ? toFirst - content.Offsets().min[axis] : -overSize) / length;
+    max[axis] = (last ? toLast + length - content.Offsets().max[axis] : overSize) / length;
+  }
+  content.SetAnchors(min, max);
+  for (size_t i = 0; i < places.size(); ++i) objectsTransform_[i]->SetWorldPosition(places[i]);
+  scrollRect->movement = movementType_;
+}
+
+}  // namespace zedivi::lists

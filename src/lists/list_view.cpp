@@ -1,0 +1,30 @@
+#include "lists/list_view.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+
+namespace zedivi::lists {
+
+ListFrame::ListFrame(Node& window, ListShape shape) : window(window), shape(shape), scroll(window.Add<ScrollView>()) {
+  scroll.vertical = shape.vertical;
+  scroll.horizontal = !shape.vertical;
+  scroll.content = window.AddChild("Content", shape.vertical ? TopBand(0) : LeftBand(0));
+}
+
+Node& ListFrame::AddSlot(int position) const {
+  const float pitch = shape.pitch;
+  const Placement band = shape.vertical ? TopBand(pitch, pitch * position) : LeftBand(pitch, pitch * position);
+  return scroll.content->AddChild("Slot", band.WithPivot({0.5f, 0.5f}));
+}
+
+Node& ListFrame::FromStart(std::string name, float pitches) const {
+  const float along = (pitches + 0.5f) * shape.pitch;
+  return window.AddChild(std::move(name), shape.vertical ? TopCenter({0, along}, {}) : MiddleLeft({along, 0}, {}));
+}
+
+Node& ListFrame::FromEnd(std::string name, float pitches) const {
+  const float back = (0.5f - pitches) * shape.pitch;
+  return window.AddChild(std::move(name), shape.vertical ? BottomCenter({0, back}, {}) : MiddleRight({back, 0}, {}));
+}
+
+}  // namespace zedivi::lists

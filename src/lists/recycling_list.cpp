@@ -1,6 +1,7 @@
 #include "lists/recycling_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
@@ -24,8 +25,9 @@ void RecyclingList::ResetRows(int count, bool keepEnd, bool keepVelocity) {
   glide_.Kill();
   for (ViewHolder* view : std::exchange(visible_, {})) PutAside(*view);
   const double toEnd = Length() - Offset();
+  lead_ = Lead();
   starts_.resize(count + 1);
-  for (int row = 0; row <= count; ++row) starts_[row] = row * static_cast<double>(rowHeight + spacing);
+  for (int row = 0; row <= count; ++row) starts_[row] = lead_ + row * static_cast<double>(rowHeight + spacing);
   SizeExtent();
   if (!keepVelocity) StopMovement();
   SetOffset(keepEnd ? Length() - toEnd : Offset());
@@ -52,6 +54,40 @@ void RecyclingList::GlideToRow(int row, Seconds duration, float inWindow, float 
   if (onDone) glide_.OnComplete(std::move(onDone));
 }
 
+void RecyclingList::GoToPage(int page) {
+  const int row = ChoosePage(page);
+  if (row < 0) return;
+  glide_.Kill();
+  StopMovement();
+  // Fast at first, then slower as it comes to rest.
+  constexpr Seconds kGlide{0.35};
+  glide_ = TweenValue(Routines(), 0, 1, kGlide, [this, row, from = Offset()](float progress) {
+    const float eased = 1 - std::pow(1 - progress, 3.f);
+    SetOffset(from + (OffsetFor(row, 0.5f, 0.5f) - from) * eased);
+  });
+}
+
+void RecyclingList::ShowPage(int page) {
+  if (const int row = ChoosePage(page); row >= 0) ScrollToRow(row, 0.5f, 0.5f);
+}
+
+void RecyclingList::TurnPage(int pages) {
+  if (page_ + pages >= 0 && page_ + pages < RowCount()) GoToPage(page_ + pages);
+}
+
+int RecyclingList::ChoosePage(int page) {
+  // Kept for when the rows come.
+  page_ = std::max(0, page);
+  if (RowCount() == 0) return -1;
+  page_ = std::clamp(page, 0, RowCount() - 1);
+  PageChosen.Invoke(page_);
+  return page_;
+}
+
+double RecyclingList::Lead() const {
+  return pages ? std::max(0., (Along(Viewport().Size()) - rowHeight - spacing) / 2) : 0;
+}
+
 void RecyclingList::RebindIfVisible(int row) {
   ViewHolder* view = ViewOf(row);
   if (!view) return;
@@ -65,6 +101,13 @@ ViewHolder* RecyclingList::ViewOf(int row) const {
   return found == visible_.end() ? nullptr : *found;
 }
 
+int RecyclingList::SideOf(int row) const {
+  // Rows drift by a rounding error as the content moves.
+  constexpr double kSlack = 0.1;
+  if (starts_.at(row) < Offset() - kSlack) return -1;
+  return starts_.at(row + 1) - spacing > Offset() + Along(Viewport().Size()) + kSlack ? 1 : 0;
+}
+
 void RecyclingList::DestroyViews() {
   for (ViewHolder* view : std::exchange(visible_, {})) PutAside(*view);
   for (const auto& view : std::exchange(views_, {})) view->root->Destroy();
@@ -74,12 +117,44 @@ void RecyclingList::OnLateUpdate() {
   ScrollView::OnLateUpdate();
   const bool resized = std::exchange(arrangedSize_, Viewport().Size()) != Viewport().Size();
   if (resized) OnWindowResized();
+  // The margins that centre the first and last pages follow the window.
+  if (resized && pages && lead_ != Lead()) {
+    ResetRows(RowCount(), false, false);
+    ShowPage(page_);
+  }
   if (resized || arrangedOffset_ != Offset()) Arrange();
 }
 
 void RecyclingList::OnPotentialDrag(const PointerEvent& event) {
   glide_.Kill();
   ScrollView::OnPotentialDrag(event);
+}
+
+void RecyclingList::OnBeginDrag(const PointerEvent& event) {
+  if (pages) {
+    dragFrom_ = Offset();
+    const double pitch = rowHeight + spacing;
+    page_ = std::clamp(static_cast<int>(std::lround(Offset() / pitch)), 0, std::max(0, RowCount() - 1));
+  }
+  ScrollView::OnBeginDrag(event);
+}
+
+void RecyclingList::OnEndDrag(const PointerEvent& event) {
+  const bool dragged = IsDragging();
+  ScrollView::OnEndDrag(event);
+  if (!pages || !dragged || RowCount() == 0) return;
+  const double moved = Offset() - dragFrom_, pitch = rowHeight + spacing;
+  const double scrollable = std::max(0., Length() - Along(Viewport().Size()));
+  if (std::abs(moved) <= scrollable / RowCount() / pageTurnRatio) return GoToPage(page_);
+  const int nearest = static_cast<int>(std::lround(Offset() / pitch));
+  GoToPage(moved < 0 ? std::min(nearest, page_ - 1) : std::max(nearest, page_ + 1));
+}
+
+// A free movement would leave it between two pages.
+void RecyclingList::OnWheel(const PointerEvent& event) {
+  if (!pages) return ScrollView::OnWheel(event);
+  const float notches = event.wheel.x - event.wheel.y;
+  if (notches != 0 && !IsDragging()) TurnPage(notches > 0 ? 1 : -1);
 }
 
 double RecyclingList::Offset() const {

@@ -46,6 +46,9 @@ class RecyclingList : public ScrollView {
   /// How many times a view was bound to a row so far: what filling and scrolling the list have cost.
   uint64_t Binds() const { return binds_; }
   ViewHolder* ViewOf(int row) const;
+  /// Where a row lies against the window: -1 partly or wholly before it (above, or left of it), 1 past it, 0 wholly in
+  /// sight.
+  int SideOf(int row) const;
   /// The parent of the views. It stays still, and spans the window.
   Node& Panel() const { return *panel_; }
 
@@ -54,6 +57,21 @@ class RecyclingList : public ScrollView {
   float spacing = 8;
   /// Shown in place of the rows while the list has none. Left alone until the list is first given its models.
   Ref<Node> emptyState;
+
+  // Pages: rows all of one size that come to rest one at a time in the middle of the window, the first and the last
+  // too. A drag turns to the next page once it covers 1 / (rows * `pageTurnRatio`) of the way, the wheel turns one.
+
+  bool pages = false;
+  float pageTurnRatio = 4;
+  /// The page in the middle, or the one that the list glides to.
+  int Page() const { return page_; }
+  /// Glides to that page, as far as the ends allow.
+  void GoToPage(int page);
+  /// Shows that page at once.
+  void ShowPage(int page);
+  void TurnPage(int pages);
+  /// Raised with the page each time one is chosen.
+  Event<int32_t> PageChosen;
 
  protected:
   virtual std::unique_ptr<ViewHolder> CreateView(int row) = 0;
@@ -73,6 +91,9 @@ class RecyclingList : public ScrollView {
   void OnStart() override { StartUp(); }
   void OnLateUpdate() override;
   void OnPotentialDrag(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
 
  private:
   bool Across() const { return horizontal && !vertical; }
@@ -85,7 +106,10 @@ class RecyclingList : public ScrollView {
   void SizeExtent();
   void SetOffset(double offset);
   double OffsetFor(int row, float inWindow, float inRow) const;
-  double Length() const { return std::max(0., starts_.back() - spacing); }
+  double Length() const { return std::max(0., starts_.back() - spacing) + lead_; }
+  /// Before the first row and after the last, so that pages can rest in the middle.
+  double Lead() const;
+  int ChoosePage(int page);
   int RowAt(double offset) const;
   void Arrange();
   ViewHolder& TakeView(int row);
@@ -101,6 +125,10 @@ class RecyclingList : public ScrollView {
   double arrangedOffset_ = 0;
   Tween glide_;
   uint64_t binds_ = 0;
+  double lead_ = 0;
+  /// Where the latest drag began.
+  double dragFrom_ = 0;
+  int page_ = 0;
   bool initialized_ = false;
   bool filled_ = false;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
+
 #include "engine/canvas/scroll/scroll_view.h"
 #include "lists/collection_managers.h"
+#include "lists/recycling_list.h"
 
 namespace zedivi::lists {
 
@@ -70,7 +74,9 @@ class SimpleInfiniteScrollListBase : public AFiniteScrollCollectionManagerScript
   std::vector<Vec2> positionInit_;
 };
 
-/// Pins a copy of the player's row at the edge where the row itself has left a ranking.
+/// Pins a copy of the player's row at the edge where the row itself has left a ranking. Over a teleporting list the
+/// copy, `exposedTransform`, moves to `firstPosition` or `secondPosition`; over an async list it is a band of the
+/// list's window, placed against the edge past which the row has gone, while the row is not wholly in sight.
 template <class T, class Model>
 class PermanentExposerScript final : public Component {
   using Manager = AFiniteScrollCollectionManagerScript<T, Model>;
@@ -82,22 +88,52 @@ class PermanentExposerScript final : public Component {
     currentUser_ = std::move(info);
     OnScrollMove();
   }
+  /// The copy follows `info` among the models of `manager`, an async list, and hides when they do not hold it.
+  template <class List>
+    requires std::derived_from<List, RecyclingList>
+  void ReceiveCurrentUserAndManager(T& exposer, List& manager, const Model& info) {
+    permanentExposer = exposer;
+    const auto found = std::ranges::find(manager.Data, info);
+    row_ = found == manager.Data.end() ? -1 : static_cast<int>(found - manager.Data.begin());
+    if (recycling_.Get() != &manager) {
+      recycling_ = Ref<RecyclingList>(manager);
+      listening_.Renew();
+      manager.onValueChanged.Connect(listening_, [this](Vec2) { OnScrollMove(); });
+    }
+    OnScrollMove();
+  }
   void OnInitializeCollection(std::vector<Ref<T>>& initExposers) {
     allExposers_ = &initExposers;
     OnScrollMove();
   }
   void OnScrollMove() {
-    const Node* edge = EdgeLeftBy();
-    exposedTransform->SetActive(edge != nullptr);
-    exposedTransform->SetWorldPosition((edge ? *edge : *firstPosition).WorldPosition());
+    if (recycling_) return PlaceBand();
+    if constexpr (requires(T& view) { view.ExposedTransform; }) {
+      const Node* edge = EdgeLeftBy();
+      exposedTransform->SetActive(edge != nullptr);
+      exposedTransform->SetWorldPosition((edge ? *edge : *firstPosition).WorldPosition());
+    }
   }
 
   /// The pinned entry.
   Ref<Node> exposedTransform;
   Ref<T> permanentExposer;
+  /// Where the entry stands over a teleporting list; an async list needs neither.
   Ref<Node> firstPosition, secondPosition;
 
  private:
+  void PlaceBand() {
+    const int side = row_ >= 0 && row_ < recycling_->RowCount() ? recycling_->SideOf(row_) : 0;
+    exposedTransform->SetActive(side != 0);
+    if (side == 0) return;
+    const Vec2 size = exposedTransform->Size();
+    if (recycling_->horizontal && !recycling_->vertical) {
+      exposedTransform->SetPlacement(side < 0 ? LeftBand(size.x) : RightBand(size.x));
+    } else {
+      exposedTransform->SetPlacement(side < 0 ? TopBand(size.y) : BottomBand(size.y));
+    }
+  }
+
   /// Null while the row is in sight, or when there is none.
   const Node* EdgeLeftBy() const {
     if (!managerList_ || !allExposers_) return nullptr;
@@ -120,6 +156,10 @@ class PermanentExposerScript final : public Component {
   Ref<Manager> managerList_;
   const std::vector<Ref<T>>* allExposers_ = nullptr;
   Model currentUser_{};
+  Ref<RecyclingList> recycling_;
+  /// The row of the player's model in the async list, -1 without one.
+  int row_ = -1;
+  Lifetime listening_;
 };
 
 }  // namespace zedivi::lists

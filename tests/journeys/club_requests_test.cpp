@@ -2,6 +2,7 @@
 // invitations that a player in no club answers; and the clubs top.
 
 #include <regex>
+#include <set>
 
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
@@ -497,6 +498,68 @@ TEST_F(ClubsTopJourney, TheRankingPinsTheOwnClubAsksAgainAtTheEndAndThePresentat
   const auto information = driver->StandIn().Calls("GetClubInfo");
   ASSERT_FALSE(information.empty());
   EXPECT_EQ(information.back().body["clubId"].ToInt(), 42);
+}
+
+// A long ranking on a small screen: every club is reached by dragging, the own club is pinned at the edge past which
+// its row has gone and hides while the row is wholly in sight, and a row made as the list scrolled opens its club.
+TEST_F(ClubsTopJourney, EveryRankedClubIsReachedByDraggingOnASmallScreenWithTheOwnClubPinnedWhereItsRowWent) {
+  Launch({"club newcomers 42 member"}, {.size = {800, 360}});
+  std::string clubs;
+  for (int rank = 1; rank <= 25; ++rank) {
+    clubs +=
+        fmt::format(R"({}{{"r":{},"n":"{}","id":{},"mc":5,"coa":"","s":{}}})", rank == 1 ? "" : ",", rank,
+                    rank == 20 ? "Les As" : fmt::format("Club {}", rank), rank == 20 ? 42 : 9000 + rank, 1000 - rank);
+  }
+  Do(R"(standin answer GetTopClubs {"rs":-1,"l":[)" + clubs + "]}");
+  OpenClubs();
+  player().Tap("LeaderboardButton");
+  player().Wait("ClubTop/Name");
+  player().RunFor(1s);
+  Stage("long ranking small");
+  ExpectUsable();
+
+  const auto window = [&] { return InSight(player(), "Clubs/", "/List/Ranking").at(0).rect; };
+  // Where the pinned row shows against the window: "bottom", "top", or "" while it hides.
+  const auto pinnedAt = [&]() -> std::string {
+    const auto pinned = InSight(player(), "Ranking/", "Ranking/Pinned/ClubTop");
+    if (pinned.empty()) return "";
+    EXPECT_EQ(player().Read("Pinned/ClubTop/Name"), "Les As");
+    // The row's plate stands a few pixels in from its band.
+    if (std::abs(pinned[0].rect.max.y - window().max.y) < 6) return "bottom";
+    return std::abs(pinned[0].rect.min.y - window().min.y) < 6 ? "top" : "elsewhere";
+  };
+  std::set<std::string> reached, pins;
+  const auto look = [&] {
+    const auto names = Ranked("Name");
+    reached.insert(names.begin(), names.end());
+    const auto own = InSight(player(), "Ranking/Content/", "/ClubTop/Name");
+    const bool wholly = std::ranges::any_of(own, [&](const drive::SeenNode& seen) {
+      return seen.text == "Les As" && seen.rect.min.y >= window().min.y && seen.rect.max.y <= window().max.y;
+    });
+    const std::string pin = pinnedAt();
+    pins.insert(pin);
+    EXPECT_EQ(pin.empty(), wholly) << pin;
+  };
+  look();
+  EXPECT_EQ(pinnedAt(), "bottom");
+  EXPECT_LT(reached.size(), 25u);
+  for (int drag = 0; drag < 30 && !reached.contains("Club 25"); ++drag) {
+    player().DragBy("Clubs/Sections/Leaderboard/Top/List/Ranking", {0, -100}, 30);
+    player().RunFor(1s);
+    look();
+  }
+  Stage("long ranking small scrolled");
+  EXPECT_EQ(reached.size(), 25u);
+  EXPECT_EQ(pinnedAt(), "top");
+  EXPECT_THAT(pins, testing::ElementsAre("", "bottom", "top"));
+
+  const auto rows = InSight(player(), "Ranking/Content/", "/ClubTop");
+  ASSERT_FALSE(rows.empty());
+  player().Tap(rows.back().node);
+  player().RunFor(1s);
+  const auto information = driver->StandIn().Calls("GetClubInfo");
+  ASSERT_FALSE(information.empty());
+  EXPECT_EQ(information.back().body["clubId"].ToInt(), 9025);
 }
 
 TEST_F(ClubsTopJourney, TheSeenPresentationStaysAwayAndAFailedRankingKeepsTheRows) {

@@ -35,7 +35,7 @@ class LobbyJourney : public Journey {
     if (player().Sees("CanvasTutorial")) player().Tap("Close");
     player().RunFor(1s);
   }
-  float Middle(const std::string& room) { return player().Wait(room).WorldPosition().x; }
+  float Middle(const std::string& room) { return player().Wait(room).WorldBounds().Center().x; }
   bool IsCentred(const std::string& room) {
     player().RunFor(1s);
     return std::abs(Middle(room) - Scenes().CanvasSize().x / 2) < 1;

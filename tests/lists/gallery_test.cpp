@@ -394,6 +394,40 @@ TEST_F(ListInput, TheCustomBarJumpsGlidesAndMarksAnElement) {
   EXPECT_NEAR(player.Wait("Z").WorldPosition().x / root->Size().x, 0.95, 1e-4);
 }
 
+struct Cards final : PlainItemAsyncList<Tile, int> {};
+
+// Pages half as wide as the window: each comes to rest in its middle, the first and the last too. A short drag stays,
+// a longer one turns a page; the dots and the wheel go where they say.
+TEST_F(ListInput, APagedListRestsOnOnePageInTheMiddle) {
+  Ref<Cards> cards;
+  Open([&](Node& scene) {
+    cards = AddRowsList<Cards, Tile, int>(
+        scene, "Carousel", Centered({400, 200}), 200, BuildTile,
+        [](Tile& tile, const int& card, int) { tile.Show("Card", card); }, true);
+    cards->pages = true;
+    cards->inertia = false;
+    auto& dots = BuildPageDots(scene, BottomBand(64));
+    dots.InitAll(4, 0);
+    dots.GoToIndexEvent.Connect(*cards, &RecyclingList::GoToPage);
+  });
+  cards->RepopulateList(Numbers(4));
+  cards->ShowPage(0);
+  const auto offCentre = [&](const char* card) {
+    RunFor(2s);
+    return player.Wait(card, 1s).WorldBounds().Center().x - root->Find("Carousel")->WorldBounds().Center().x;
+  };
+  EXPECT_NEAR(offCentre("Card 0"), 0, 0.5);
+  player.DragBy("Carousel", {-15, 0});
+  EXPECT_NEAR(offCentre("Card 0"), 0, 0.5);
+  player.DragBy("Carousel", {-150, 0});
+  EXPECT_NEAR(offCentre("Card 1"), 0, 0.5);
+  player.Tap("Dot3");
+  EXPECT_NEAR(offCentre("Card 3"), 0, 0.5);
+  player.Wheel("Carousel", 1);
+  EXPECT_NEAR(offCentre("Card 2"), 0, 0.5);
+  EXPECT_EQ(cards->Page(), 2);
+}
+
 TEST_F(ListInput, EachDragIsOneSwipeOrNoneAndTallScreensRaiseTheThreshold) {
   TheScreen().Resize({2000, 1250});
   Open([&](Node& scene) {

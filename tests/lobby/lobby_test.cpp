@@ -87,8 +87,11 @@ class LobbyTest : public testing::Test {
   std::string CentredPage() {
     player.RunFor(1s);
     std::string texts;
-    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages) {
-      if (std::abs(page->GetNode().WorldPosition().x - Scenes().CanvasSize().x / 2) > 1) continue;
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
+      const Node& node = page->GetNode();
+      if (!node.IsActiveInHierarchy() || std::abs(node.WorldBounds().Center().x - Scenes().CanvasSize().x / 2) > 1) {
+        continue;
+      }
       for (const Text* text : page->GetNode().GetAllInChildren<Text>()) {
         if (text->IsActiveAndEnabled()) texts += text->GetText() + '|';
       }
@@ -114,6 +117,11 @@ TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
   EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
   player.DragBy("Room13", {14, 0});
   EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
+  // A drag that covers enough of the way turns one page, and comes to rest on it.
+  player.DragBy("Room13", {-200, 0});
+  EXPECT_THAT(CentredPage(), HasSubstr("|140|"));
+  player.DragBy("Room14", {200, 0});
+  EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
   TheScreen().Resize({1600, 600});
   EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
   EXPECT_TRUE(player.Sees("Room11"));
@@ -126,7 +134,7 @@ TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
   EXPECT_THAT(Errors(), ElementsAre());
   ShowRooms({});
   EXPECT_EQ(CentredPage(), "");
-  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("0 elem to show")));
+  EXPECT_THAT(Errors(), ElementsAre());
 }
 
 TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {

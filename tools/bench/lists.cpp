@@ -3,7 +3,6 @@
 #include "engine/canvas/text.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
-#include "lists/list_view.h"
 #include "lists/recycling_list.h"
 
 namespace zedivi::lists {

@@ -17,7 +17,6 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
-#include "lists/infinite_scroll.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -82,7 +81,7 @@ struct IValidateJoinRequestAnswerSetter {
 struct IWantToGoToJoinRequestsStream : virtual IObservable<Unit> {};
 
 /// One waiting request: the applier's avatar and name, its date, and the staff's answers.
-class JoinRequestExposer final : public ComponentDisposable, public zedivi::lists::IExposeTransform {
+class JoinRequestExposer final : public ComponentDisposable {
  public:
   void SetJoinRequest(const chat::IJoinRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);

@@ -22,7 +22,6 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
-#include "lists/infinite_scroll.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -83,7 +82,7 @@ struct IRecruitRequestClubInformationsStream : virtual IObservable<int64_t> {};
 struct IActiveDesactiveRecruitRequestStream : virtual IObservable<bool> {};
 
 /// One invitation: the club, its coat of arms, the recruiter and the date, and the player's answers.
-class RecruitRequestExposer final : public ComponentDisposable, public zedivi::lists::IExposeTransform {
+class RecruitRequestExposer final : public ComponentDisposable {
  public:
   void SetRecruitRequest(const IClubRecruitRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);

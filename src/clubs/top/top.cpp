@@ -75,9 +75,10 @@ void ClubTopExposer::HandleClickOnClub() {
 // The streams.
 
 Observable<int64_t> WantToShowClubInfoFromClubsTop::Describe() {
-  std::vector<Observable<int64_t>> clicks{rows_->PinnedRow().ClickedOnClubs.Observe()};
-  for (const auto& row : rows_->Rows()) clicks.push_back(row->ClickedOnClubs.Observe());
-  return rx::Merge(clicks).Share();
+  return rows_->PinnedRow()
+      .ClickedOnClubs.Observe()
+      .Merge(lists::RowEvents(rows_->Rows(), &ClubTopExposer::ClickedOnClubs))
+      .Share();
 }
 
 Observable<Unit> WantToOpenClubsTopPresentation::Describe() {
@@ -97,20 +98,22 @@ void ClubsTopRequestController::InitializeController() {
 }
 
 void ClubsTopListController::InitializeController() {
+  lists::ToEveryRow(rows_->Rows(),
+                    overviews_->Map([](const IGetMyClubOverviewAnswer& overview) { return overview.Id; }), *this,
+                    [](ClubTopExposer& row, int64_t myClubId) { row.SetMyClubId(myClubId); });
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
     const int64_t myClubId = overview.Id;
     rows_->PinnedRow().SetMyClubId(myClubId);
-    for (const auto& row : rows_->Rows()) row->SetMyClubId(myClubId);
     // The ranking is shown with the latest overview: a new one replaces the former's following.
     following_ = answers_->Subscribe([this, myClubId](const std::optional<GetClubsTopAnswer>& answer) {
       // A failed call keeps what the section shows.
       if (answer) Show(*answer, myClubId);
     });
   });
-  config_->Subscribe(*this, [this](const ClubsConfig& config) {
-    rows_->PinnedRow().SetMaxMember(config.MaxMemberCount);
-    for (const auto& row : rows_->Rows()) row->SetMaxMember(config.MaxMemberCount);
-  });
+  config_->Subscribe(*this,
+                     [this](const ClubsConfig& config) { rows_->PinnedRow().SetMaxMember(config.MaxMemberCount); });
+  lists::ToEveryRow(rows_->Rows(), config_->Map([](const ClubsConfig& config) { return config.MaxMemberCount; }), *this,
+                    [](ClubTopExposer& row, int max) { row.SetMaxMember(max); });
   clicks_->Subscribe(*this, [this](int64_t club) { information_->SetClubIdRequest(club); });
 }
 

@@ -10,7 +10,6 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/discovery/club_information_contracts.h"
-#include "clubs/lists/club_list.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/records/discovery.h"
 #include "engine/canvas/image.h"
@@ -19,6 +18,8 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "lists/item_async_list.h"
+#include "lists/row_events.h"
 #include "lists/simple_list.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
@@ -57,7 +58,7 @@ struct IWantToCloseClubsTopPresentation : virtual IObservable<Unit> {};
 
 /// One ranked club: its rank over a badge for the first three, its name, members, score and coat of arms, and a
 /// highlight for the player's own club.
-class ClubTopExposer final : public ComponentDisposable, public zedivi::lists::IExposeTransform {
+class ClubTopExposer final : public ComponentDisposable {
  public:
   void SetClubTopInfo(const ClubTopInfo& club);
   void SetMyClubId(int64_t id);
@@ -88,20 +89,20 @@ class ClubTopExposer final : public ComponentDisposable, public zedivi::lists::I
   Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmRelease_;
 };
 
-class ClubsTopListManager final : public ClubListManager<ClubTopExposer, ClubTopInfo> {
+/// The ranking, a row for each club in sight, filled by `SetClubTopInfo`; the rows made so far.
+class ClubsTopListManager final : public lists::PlainItemAsyncList<ClubTopExposer, ClubTopInfo>,
+                                  public lists::MadeRows<ClubTopExposer> {
  public:
-  void SetClubsTop(std::vector<ClubTopInfo> clubs) { SetModels(std::move(clubs)); }
-
- private:
-  void FillRow(ClubTopExposer& row, const ClubTopInfo& club, int) override { row.SetClubTopInfo(club); }
+  void SetClubsTop(std::vector<ClubTopInfo> clubs) { RepopulateList(std::move(clubs)); }
 };
-using ClubsTopListScroll = ClubListScroll<ClubTopExposer>;
-using ClubTopPermanentExposer = zedivi::lists::PermanentExposerScript<ClubTopExposer, ClubTopInfo>;
+/// The models and the views are one list.
+using ClubsTopListScroll = ClubsTopListManager;
+using ClubTopPermanentExposer = lists::PermanentExposerScript<ClubTopExposer, ClubTopInfo>;
 
-/// The rows of the ranking, the pinned one apart.
+/// The rows of the ranking, those made so far and to come, and the pinned one apart.
 struct IClubTopRows {
   virtual ~IClubTopRows() = default;
-  virtual const std::vector<Ref<ClubTopExposer>>& Rows() const = 0;
+  virtual lists::IListRows<ClubTopExposer>& Rows() const = 0;
   virtual ClubTopExposer& PinnedRow() const = 0;
   virtual ClubTopPermanentExposer& Pinned() const = 0;
 };
@@ -109,11 +110,11 @@ struct IClubTopRows {
 /// What the ranking's section holds.
 class ClubsTopSectionScript final : public Component, public Implements<IClubTopRows> {
  public:
-  const std::vector<Ref<ClubTopExposer>>& Rows() const override { return views->items; }
+  lists::IListRows<ClubTopExposer>& Rows() const override { return *list; }
   ClubTopExposer& PinnedRow() const override { return *pinnedRow; }
   ClubTopPermanentExposer& Pinned() const override { return *pinned; }
 
-  Ref<ClubsTopListScroll> views;
+  Ref<ClubsTopListManager> list;
   Ref<ClubTopExposer> pinnedRow;
   Ref<ClubTopPermanentExposer> pinned;
 };

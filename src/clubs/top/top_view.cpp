@@ -6,7 +6,7 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
-#include "lists/list_view.h"
+#include "lists/item_async_list.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/theme.h"
@@ -65,14 +65,18 @@ void BuildClubsTopSection(Node& section) {
   context.BindInstance(countdown).WithId(kTopEndTimer);
 
   Node& area = top.AddChild("List", Stretch({0, kHeadHeight + theme::kSpaceSmall, 0, 0}));
-  const auto list = zedivi::lists::AssembleList<ClubsTopListScroll, ClubsTopListManager>(
-      area, "Ranking", Stretch(), {.pitch = static_cast<int>(kRowHeight), .views = 9}, BuildTopRow);
-  context.BindInstance(list.models);
-  script.views = list.views;
-  auto& pinned = zedivi::lists::AddPinnedEntry<ClubTopExposer, ClubTopInfo>(list);
+  auto& list = zedivi::lists::AddRowsList<ClubsTopListManager, ClubTopExposer, ClubTopInfo>(
+      area, "Ranking", Stretch(), kRowHeight, BuildTopRow,
+      [](ClubTopExposer& row, const ClubTopInfo& club, int) { row.SetClubTopInfo(club); });
+  context.BindInstance(list);
+  script.list = list;
+  // Over the rows, in the list's window.
+  Node& pinnedRow = list.GetNode().AddChild("Pinned", TopBand(kRowHeight));
+  auto& pinned = list.GetNode().Add<ClubTopPermanentExposer>();
+  pinned.exposedTransform = pinnedRow;
   script.pinned = pinned;
-  script.pinnedRow = BuildTopRow(*pinned.exposedTransform);
-  pinned.exposedTransform->SetActive(false);
+  script.pinnedRow = BuildTopRow(pinnedRow);
+  pinnedRow.SetActive(false);
 
   auto binding = animbind::AddAnimator<animbind::ClubTopAnimatorController>(top);
   context.BindInstance(*binding.receiver);

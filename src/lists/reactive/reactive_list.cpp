@@ -1,9 +1,9 @@
 #include "lists/reactive/reactive_list.h"
 
 #include "foundation/streams/bindings.h"
-#include "lists/list_view.h"
 #include "lists/reactive/movement.h"
 #include "lists/reactive/pop_controller.h"
+#include "lists/recycling_list.h"
 
 namespace zedivi::lists {
 namespace {

@@ -111,14 +111,14 @@ void CanvasRoomsScript::ReceiveGrandSlamInfo(const progression::GrandSlamInforma
 }
 
 void CanvasRoomsScript::OnRoomClicked(GameRoomConfig5 roomClicked, int indexClicked, int roomType) {
-  if (indexClicked != currentRoomIndexSelected_) return elasticScrollScript->GoToIndex(indexClicked);
+  if (indexClicked != currentRoomIndexSelected_) return RoomList->GoToIndex(indexClicked);
   VanishRooms(roomClicked.RoomConfigId);
   lobbyScripts->OnSetSeletectedRoomConfig(roomClicked, roomType);
   lobbyScripts->OnRoomConfigClicked();
 }
 
 void CanvasRoomsScript::VanishRooms(int roomConfigId) {
-  for (const auto& page : RoomPages) page->Vanish(roomConfigId);
+  for (const auto& page : RoomPages()) page->Vanish(roomConfigId);
 }
 
 void CanvasRoomsScript::ResetRooms() {

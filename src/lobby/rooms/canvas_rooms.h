@@ -42,10 +42,10 @@ class CanvasRoomsScript final : public ComponentDisposable {
   Ref<GameModeScript> GameMode;
   Ref<LobbyLogicScript> lobbyScripts;
   Ref<HorizontalRoomListManagerScript> RoomList;
-  Ref<lists::ElasticScrollScript> elasticScrollScript;
   /// Shown only while there are rooms to show.
   std::vector<Ref<Node>> Content;
-  std::vector<Ref<HorizontalRoomExposerScript>> RoomPages;
+  /// The page views made so far, as the carousel brings them in sight; their animators, in the same order.
+  const std::vector<Ref<HorizontalRoomExposerScript>>& RoomPages() const { return RoomList->Rows(); }
   std::vector<Ref<animbind::RoomPageFadeControllerReceiver>> RoomPagesAnimators;
   Ref<animbind::RoomsModeMenuControllerReceiver> ModeMenuAnimator;
   Ref<animbind::RoomsScrollPanelAnimatorReceiver> RoomScrollPanelReceiver;

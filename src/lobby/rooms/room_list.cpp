@@ -5,55 +5,41 @@
 namespace zedivi::lobby {
 
 void HorizontalRoomListManagerScript::Init(std::vector<protocol::GameRoomConfig5> configs, int start) {
-  roomConfigs_ = std::move(configs);
-  const int length = std::ssize(roomConfigs_);
-
-  // Room k is centred at zero + (k + 1) distances, so that the first and the last can both rest in the middle.
-  laidOutWidth_ = Scroll->Viewport().Size().x;
-  const float zero = laidOutWidth_ / 2 - DistanceBetweenObject;
-  Node& content = *Scroll->content;
-  content.SetSize({DistanceBetweenObject * (length + 1) + 2 * zero, content.Size().y});
-  Scroll->Init(length, start);
+  const int length = std::ssize(configs);
+  RepopulateList(std::move(configs));
   PointScrollbar->InitAll(length, start);
-
-  const std::optional<int> grandSlam = GrandSlamIndex();
-  int index = start - 1;
-  for (const auto& page : Rooms) {
-    if (grandSlam) page->ReceiveGrandSlamInfo(*grandSlamInfo_, *grandSlam);
-    Fill(*page, index);
-    page->ExposedTransform->SetAnchoredPosition({zero + DistanceBetweenObject * ++index, 0});
-  }
-  prevIndex_ = start - 2;
-  nextIndex_ = index;
+  ShowPage(start);
   OnInit.Invoke();
 }
 
-// A window can be resized.
-void HorizontalRoomListManagerScript::OnUpdate() {
-  if (!roomConfigs_.empty() && Scroll->Viewport().Size().x != laidOutWidth_) Init(roomConfigs_, Scroll->CurrentIndex());
+void HorizontalRoomListManagerScript::Fill(HorizontalRoomExposerScript& page, const protocol::GameRoomConfig5& room,
+                                           int index) const {
+  if (const std::optional<int> grandSlam = GrandSlamIndex()) page.ReceiveGrandSlamInfo(*grandSlamInfo_, *grandSlam);
+  page.ReceiveCurrentlSelected(Page());
+  page.SetRoomConfig(room, index);
+  page.SetVisible(true);
 }
 
-void HorizontalRoomListManagerScript::Recycle(HorizontalRoomExposerScript& page, int index, int step) {
-  Fill(page, index);
-  prevIndex_ += step;
-  nextIndex_ += step;
+void HorizontalRoomListManagerScript::OnStart() {
+  PlainItemAsyncList::OnStart();
+  // Rooms given before the list could show them.
+  ShowPage(Page());
 }
 
-void HorizontalRoomListManagerScript::Fill(HorizontalRoomExposerScript& page, int index) const {
-  const bool exists = index >= 0 && index < std::ssize(roomConfigs_);
-  if (exists) page.SetRoomConfig(roomConfigs_[index], index);
-  page.SetVisible(exists);
+void HorizontalRoomListManagerScript::UpdateBtn(int page) {
+  if (BtnPrevious) BtnPrevious->SetActive(page != 0);
+  if (BtnNext) BtnNext->SetActive(page < Data.Count() - 1);
 }
 
 std::optional<int> HorizontalRoomListManagerScript::GrandSlamIndex() const {
-  const auto room = std::ranges::find(roomConfigs_, true, &protocol::GameRoomConfig5::IsGrandSlam);
-  if (!grandSlamInfo_ || room == roomConfigs_.end()) return std::nullopt;
-  return room - roomConfigs_.begin();
+  const auto room = std::ranges::find(Data.List, true, &protocol::GameRoomConfig5::IsGrandSlam);
+  if (!grandSlamInfo_ || room == Data.List.end()) return std::nullopt;
+  return room - Data.List.begin();
 }
 
 void HorizontalRoomListManagerScript::GoToSpecificRoomIfNeeded() {
   const std::optional<int> grandSlam = GrandSlamIndex();
-  if (grandSlam && !std::exchange(forcePositionConsumed_, true)) Scroll->GoToIndex(*grandSlam);
+  if (grandSlam && !std::exchange(forcePositionConsumed_, true)) GoToIndex(*grandSlam);
 }
 
 }  // namespace zedivi::lobby

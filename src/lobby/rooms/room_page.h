@@ -8,7 +8,6 @@
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/sound/sound_manager_script.h"
-#include "lists/infinite_scroll.h"
 #include "progression/grand_slam.h"
 #include "progression/grand_slam_repositories.h"
 #include "protocol/messages/room_config.h"
@@ -25,7 +24,7 @@ class FreeRoomConfigRepo;
 inline constexpr Vec2 kRoomPageSize{306, 384};
 
 /// One page of the carousel. It is given another room each time that it is recycled.
-class HorizontalRoomExposerScript final : public Component, public lists::IExposeTransform {
+class HorizontalRoomExposerScript final : public Component {
  public:
   static constexpr std::array RoomsTitleKeys{"GAME_MODE_MISE_SOLO", "GAME_MODE_MISE_PRUDENTE",
                                              "GAME_MODE_MISE_SERIEUSE", "GAME_MODE_MISE_VIP", "GAME_MODE_MISE_DINGUE"};
@@ -76,6 +75,7 @@ class HorizontalRoomExposerScript final : public Component, public lists::IExpos
   Lifetime blackFilterTweens_;
 };
 
-HorizontalRoomExposerScript& BuildRoomPage(Node& content);
+/// On the root of a page of the carousel.
+HorizontalRoomExposerScript& BuildRoomPage(Node& node);
 
 }  // namespace zedivi::lobby

@@ -50,17 +50,16 @@ void BuildGrandSlamRoom(HorizontalRoomExposerScript& page, Node& card) {
 
 }  // namespace
 
-HorizontalRoomExposerScript& BuildRoomPage(Node& content) {
-  Node& node = content.AddChild("Room", At({0, 0.5f}, {}, kRoomPageSize));
+HorizontalRoomExposerScript& BuildRoomPage(Node& node) {
+  node.SetName("Room");
   auto& page = node.Add<HorizontalRoomExposerScript>();
-  page.ExposedTransform = node;
   for (size_t type = 0; type < page.headers.size(); ++type) {
     page.headers[type] = LoadSprite(fmt::format("rooms/header_{}", type));
     page.CoinsIcons[type] = LoadSprite(fmt::format("chips/pile_{}", type));
   }
   page.LockIcon = LoadSprite("rooms/lock");
 
-  Node& card = Plate(node, "Card", theme::kPopupShape).GetNode();
+  Node& card = Plate(node, "Card", theme::kPopupShape, Centered(kRoomPageSize)).GetNode();
   card.SetActive(false);
   page.mainContainer = card;
   page.roomAnimator = animbind::AddAnimator<animbind::RoomPageController>(card).receiver;

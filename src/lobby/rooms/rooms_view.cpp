@@ -14,11 +14,9 @@ namespace {
 
 using namespace ui;
 using namespace animbind;
-using lists::ElasticScrollScript;
+using protocol::GameRoomConfig5;
 
 constexpr float kPageDistance = kRoomPageSize.x + theme::kSpaceLarge;
-/// Enough to fill the widest screen.
-constexpr int kPageViews = 9;
 /// sub_top_arrow_movement.toml moves the mark by this width.
 constexpr Vec2 kTabSize{250, theme::kTouchTarget};
 
@@ -69,63 +67,43 @@ Node& BuildModeMenu(Node& root, CanvasRoomsScript& canvas) {
   return strip;
 }
 
-ElasticScrollScript& BuildScroll(Node& panel) {
-  Node& viewport = panel.AddChild("Viewport", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -14}, {0, kRoomPageSize.y}});
-  viewport.Add<HitArea>();
-  auto& scroll = viewport.Add<ElasticScrollScript>();
-  scroll.content = viewport.AddChild("Pages", LeftBand(kPageDistance));
-  scroll.DistanceBetweenObject = kPageDistance;
-
-  return scroll;
-}
-
 /// The arrows flank the dots, below the rooms, so that they cover none of those that show beside the middle one. Drawn
 /// smaller than a knob, they take a press like one.
-void BuildArrows(Node& dots, ElasticScrollScript& scroll) {
+void BuildArrows(Node& dots, HorizontalRoomListManagerScript& list) {
   constexpr Vec2 kArrowSize{56, 56};
   auto& previous = IconButton(dots, "PreviousRoom", icons::kPrevious,
                               At({0, 0.5f}, {-theme::kSpaceSmall, 0}, kArrowSize, {1, 0.5f}));
   auto& next =
       IconButton(dots, "NextRoom", icons::kNext, At({1, 0.5f}, {theme::kSpaceSmall, 0}, kArrowSize, {0, 0.5f}));
-  previous.Clicked().Connect(scroll, &ElasticScrollScript::GoToPrevious);
-  next.Clicked().Connect(scroll, &ElasticScrollScript::GoToNext);
-  scroll.BtnPrevious = previous.GetNode();
-  scroll.BtnNext = next.GetNode();
+  previous.Clicked().Connect(list, &HorizontalRoomListManagerScript::GoToPrevious);
+  next.Clicked().Connect(list, &HorizontalRoomListManagerScript::GoToNext);
+  list.BtnPrevious = previous.GetNode();
+  list.BtnNext = next.GetNode();
 }
 
 void BuildCarousel(Node& panel, CanvasRoomsScript& canvas) {
-  auto& scroll = BuildScroll(panel);
+  auto& list = lists::AddRowsList<HorizontalRoomListManagerScript, HorizontalRoomExposerScript, GameRoomConfig5>(
+      panel, "Viewport", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -14}, {0, kRoomPageSize.y}}, kPageDistance,
+      [&canvas](Node& root) -> HorizontalRoomExposerScript& {
+        auto& page = BuildRoomPage(root);
+        canvas.RoomPagesAnimators.push_back(AddAnimator<RoomPageFadeController>(page.GetNode()).receiver);
+        return page;
+      },
+      [canvas = Ref<CanvasRoomsScript>(canvas)](HorizontalRoomExposerScript& page, const GameRoomConfig5& room,
+                                                int index) { canvas->RoomList->Fill(page, room, index); },
+      true);
+  list.pages = true;
+  list.inertia = false;
   auto& dots = lists::BuildPageDots(panel, Centered({0, -240}, kKnobSize));
-  BuildArrows(dots.GetNode(), scroll);
-  scroll.PosIndexScroll.Connect(dots, &lists::PointScrollBarScript::SetSelected);
-  scroll.PosIndexScroll.Connect(canvas, &CanvasRoomsScript::ReceiveRoomIndexSelected);
-  dots.GoToIndexEvent.Connect(scroll, &ElasticScrollScript::GoToIndex);
-  for (int i = 0; i < kPageViews; ++i) {
-    auto& page = BuildRoomPage(*scroll.content);
-    scroll.PosIndexScroll.Connect(page, &HorizontalRoomExposerScript::ReceiveCurrentlSelected);
-    canvas.RoomPages.emplace_back(page);
-    canvas.RoomPagesAnimators.push_back(AddAnimator<RoomPageFadeController>(page.GetNode()).receiver);
-  }
-
-  auto& list = panel.Add<HorizontalRoomListManagerScript>();
-  list.Rooms = canvas.RoomPages;
-  list.DistanceBetweenObject = kPageDistance;
-  list.Scroll = scroll;
+  BuildArrows(dots.GetNode(), list);
   list.PointScrollbar = dots;
-
-  auto& recycler = panel.Add<HorizontalRoomInfiniteScrollScript>();
-  constexpr float kReach = kPageDistance * kPageViews / 2;
-  recycler.items = canvas.RoomPages;
-  recycler.teleportFirst = scroll.GetNode().AddChild("FirstEnd", Centered({-kReach, 0}, {}));
-  recycler.teleportLast = scroll.GetNode().AddChild("LastEnd", Centered({kReach, 0}, {}));
-  recycler.OnRepositionedLast.Connect(list, &HorizontalRoomListManagerScript::SetNextItem);
-  recycler.OnRepositionedFirst.Connect(list, &HorizontalRoomListManagerScript::SetPrevItem);
-  list.OnInit.Connect(recycler, &HorizontalRoomInfiniteScrollScript::ReorderItems);
-  list.OnInit.Connect(recycler, &HorizontalRoomInfiniteScrollScript::CheckForRepositionning);
-  scroll.onValueChanged.Connect(recycler, &HorizontalRoomInfiniteScrollScript::CheckForRepositionning);
-
+  list.PageChosen.Connect(list, &HorizontalRoomListManagerScript::UpdateBtn);
+  list.PageChosen.Connect(dots, &lists::PointScrollBarScript::SetSelected);
+  list.PageChosen.Connect(canvas, &CanvasRoomsScript::ReceiveRoomIndexSelected);
+  dots.GoToIndexEvent.Connect(list, &HorizontalRoomListManagerScript::GoToIndex);
+  lists::ToEveryRow(list, list.PageChosen.Observe(), canvas,
+                    [](HorizontalRoomExposerScript& page, int selected) { page.ReceiveCurrentlSelected(selected); });
   canvas.RoomList = list;
-  canvas.elasticScrollScript = scroll;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <list>
-#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -57,12 +56,12 @@ class UsersInformationController final
                                       CancellationToken token);
   Task<Result<std::string>> PostRequest(web::Endpoint endpoint, std::string_view body, int nbTry,
                                         CancellationToken token);
-  UserInformationPtr& CachedOrNew(const std::string& uid);
+  UserInformationPtr CachedOrNew(const std::string& uid);
   std::string ShownName(std::string name, const std::string& uid) const;
 
   Inject<AbstractConfigAsset> config_;
   Inject<web::TaskClient> taskClient_;
-  std::map<std::string, UserInformationPtr> userInformation_;
+  UserInformationCache userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
   /// Queues a user to be asked for, at the front.
   void Queue(const std::string& uid);

@@ -50,7 +50,8 @@ class UserInformationCache {
   UserInformationPtr FindOrMake(const std::string& uid);
   /// Keeps this record for its user, in place of the one before.
   void Set(UserInformationPtr user);
-  void Clear() { records_.clear(); }
+  /// Gives back the set's storage too.
+  void Clear() { records_ = {}; }
   size_t Size() const { return records_.size(); }
 
  private:

@@ -491,8 +491,8 @@ TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {
     Get<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm(FromJson<CoatOfArmList>(answer));
   }
   // The record and its block, 72 bytes, its three layers, 108, and its place in the list and in the one index by club,
-  // with their room to grow.
-  EXPECT_LE(count.Bytes() / kClubs, 240);
+  // with their room to grow: 217 bytes, where a set of the fetch and a map of each pool made it 363.
+  EXPECT_LE(count.Bytes() / kClubs, 225);
   EXPECT_EQ(Get<ICoatOfArmAllCoatOfArmStream>().FirstOf(kClubs)->ClubId(), kClubs);
 }
 

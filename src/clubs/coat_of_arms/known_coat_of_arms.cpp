@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "clubs/records/coat_of_arm.h"
 
 namespace zedivi::clubs {
 
 std::shared_ptr<CoatOfArm> KnownCoatOfArms::FirstOf(int64_t clubId) const {
-  const auto found = first_.find(clubId);
-  return found == first_.end() ? nullptr : list_[found->second];
+  const auto found = first_.find(Club{clubId});
+  return found == first_.end() ? nullptr : list_[*found];
 }
 
 void KnownCoatOfArms::Merge(CoatOfArmList published) {
@@ -20,12 +22,12 @@ void KnownCoatOfArms::Merge(CoatOfArmList published) {
   boost::unordered_flat_map<int64_t, uint32_t> taken;
   for (const auto& coatOfArm : published) {
     const int64_t club = coatOfArm->ClubId();
-    const auto first = first_.find(club);
+    const auto first = first_.find(Club{club});
     if (first == first_.end()) {
       added.push_back(coatOfArm);
       continue;
     }
-    uint32_t place = first->second;
+    uint32_t place = *first;
     const uint32_t nth = taken[club]++;
     if (nth > 0) {
       uint32_t seen = 0;
@@ -43,8 +45,9 @@ void KnownCoatOfArms::Merge(CoatOfArmList published) {
   for (const auto& [place, update] : updates) list_[place]->UpdateFrom(*update);
   for (auto& coatOfArm : added) {
     const auto place = static_cast<uint32_t>(list_.size());
-    if (!first_.try_emplace(coatOfArm->ClubId(), place).second) repeats_.emplace_back(coatOfArm->ClubId(), place);
+    const int64_t club = coatOfArm->ClubId();
     list_.push_back(std::move(coatOfArm));
+    if (!first_.insert(place).second) repeats_.emplace_back(club, place);
   }
 }
 

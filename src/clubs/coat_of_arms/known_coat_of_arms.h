@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "foundation/streams/streams.h"
@@ -20,15 +20,33 @@ class CoatOfArmCoatOfArmReceiveCoatOfArmStream final
 /// whatever the length of the list.
 class KnownCoatOfArms {
  public:
+  KnownCoatOfArms() = default;
+  KnownCoatOfArms(const KnownCoatOfArms&) = delete;
+  KnownCoatOfArms& operator=(const KnownCoatOfArms&) = delete;
+
   const CoatOfArmList& List() const { return list_; }
   std::shared_ptr<CoatOfArm> FirstOf(int64_t clubId) const;
   /// Adds what is new to the known list, and updates what it had, in the list's order.
   void Merge(CoatOfArmList published);
 
  private:
+  struct Club {
+    int64_t id;
+  };
+  /// A place in the list stands for its entry's club.
+  struct ByClub {
+    using is_transparent = void;
+    int64_t Of(uint32_t place) const { return (*list)[place]->ClubId(); }
+    int64_t Of(Club club) const { return club.id; }
+    size_t operator()(auto key) const { return boost::hash<int64_t>()(Of(key)); }
+    bool operator()(auto left, auto right) const { return Of(left) == Of(right); }
+
+    const CoatOfArmList* list;
+  };
+
   CoatOfArmList list_;
-  /// By club, the place of its first entry.
-  boost::unordered_flat_map<int64_t, uint32_t> first_;
+  /// The place of each club's first entry, found by the club through the list: four bytes a club.
+  boost::unordered_flat_set<uint32_t, ByClub, ByClub> first_{0, ByClub{&list_}, ByClub{&list_}};
   /// The places of the entries after the first of their club, in the list's order: a club given twice in one
   /// publication before it was known, which is rare.
   std::vector<std::pair<int64_t, uint32_t>> repeats_;

@@ -4,6 +4,7 @@
 #include "animbind/friend_online_notification_canvas_animation_controller.h"
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
+#include "social/friend_online/friend_online.h"
 #include "ui/back_button.h"
 
 namespace zedivi::ui {
@@ -44,7 +45,7 @@ class AdBannerGameModeScript final : public Component, public Implements<IAdBann
   Inject<ui::AndroidBackButtonManagerScript> androidBackButtonManagerScript_;
   /// The lobby's toast; the table has none.
   InjectOptional<animbind::FriendOnlineNotificationCanvasAnimationControllerDispatcher> friendToast_{
-      "FriendOnlineNotification"};
+      social::kFriendOnlineNotification};
   bool configShow_ = false;
   bool maxWidthShow_ = false;
   bool contextShow_ = false;

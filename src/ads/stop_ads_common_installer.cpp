@@ -4,6 +4,7 @@
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/bindings.h"
+#include "shop/iap/purchase_end.h"
 #include "ui/popups/popup_config.h"
 
 namespace zedivi::ads {
@@ -11,7 +12,7 @@ namespace zedivi::ads {
 void StopAdsCommonInstaller::InstallBindings(Node& owner) {
   auto& popupDefaultIAPError =
       ui::AddNotice(owner, "POPUP_IAP_ERROR_TITLE", "POPUP_IAP_ERROR_TEXT", ui::TypePopup::Error);
-  owner.Context().BindInstance<ui::PopupConfig>(popupDefaultIAPError).WithId("DefaultIAPError");
+  owner.Context().BindInstance<ui::PopupConfig>(popupDefaultIAPError).WithId(shop::kDefaultIAPError);
   BindController<StopAdsController>(owner.Context());
 }
 

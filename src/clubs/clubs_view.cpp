@@ -143,10 +143,6 @@ void BuildTabs(Node& root) {
     button.face->GetNode().Add<TabFace>(icon.GetNode(), *button.label);
     labelSize.Add(*button.label);
     BindButton(button, tab.id);
-    if (std::string_view(tab.id) == main_menu::kEditClubsButton) {
-      context.BindInstance(*button.label).WithId(main_menu::kEditClubsLabel);
-      context.BindInstance(icon).WithId(main_menu::kEditClubsIcon);
-    }
     if (std::string_view(tab.id) == main_menu::kChatButton) chat_section::BuildChatTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kActionsButton) journal::BuildJournalTabBadge(button.GetNode());
     if (std::string_view(tab.id) == main_menu::kMembersButton) BuildJoinRequestsTabBadge(button.GetNode());

@@ -62,7 +62,7 @@ void AddFrame(LobbyParts& parts) {
   parts.popups = ui::BuildPopups(root);
   parts.inputDisabler = AddBound<ui::InputDisablerScript>(root);
   parts.loadingText = shell::BuildLobbyLoadingText(*parts.screens);
-  parts.spinner = ui::BuildSpinner(root, "Spinner");
+  parts.spinner = ui::BuildSpinner(root, ui::kRoomsSpinner);
   parts.spinnerTopMost = ui::BuildSpinner(root, ui::kSpinnerTopMost);
   for (const auto& spinner : {parts.spinner, parts.spinnerTopMost}) {
     root.Context().BindInstance(*spinner).WithId(spinner->GetNode().Name());

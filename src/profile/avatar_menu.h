@@ -42,6 +42,9 @@ class ChipsAmountController;
 
 namespace zedivi::profile {
 
+/// The id of the loader of the avatars' pictures that the menu shows.
+inline constexpr char kCustomAvatarMenuLoader[] = "CustomAvatarMenuLoader";
+
 enum class MenuCustomAvatarAction {
   Close = 0,
   ChangeSection = 1,
@@ -262,7 +265,7 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<AvatarClicks> avatarClicked_;
   Inject<FrameClicks> frameClicked_;
   Inject<IObservable<users::FrameStatusUpdate>> frameStatusUpdateStream_;
-  Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{"CustomAvatarMenuLoader"};
+  Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
   Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
   Inject<AbstractConfigAsset> config_;
   Inject<signin::IActiveLoginsService> activeLoginsService_;

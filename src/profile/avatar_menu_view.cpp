@@ -65,7 +65,7 @@ Node& BuildFrameCell(Node& parent) {
 /// Fills an avatar's cell, marks the player's own, and reports its taps.
 Task<> FillAvatarCell(Ref<Container> context, int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
                       std::string currentUserUid, CancellationToken token) {
-  auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>("CustomAvatarMenuLoader");
+  auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>(kCustomAvatarMenuLoader);
   auto& clicks = context->Resolve<AvatarClicks>();
   auto& informations = context->Resolve<users::IUsersInformationService>();
   auto& updates = context->Resolve<users::ISingleUserUpdatedStream>();
@@ -111,7 +111,7 @@ Node& PartnerButton(Node& header, std::string name, Ref<Image>& image) {
 /// Fills a frame's cell in the look of its state, follows the state, and reports its taps.
 Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell, CellModelPtr model,
                      CancellationToken token) {
-  auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>("CustomAvatarMenuLoader");
+  auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>(kCustomAvatarMenuLoader);
   auto& clicks = context->Resolve<FrameClicks>();
   auto& statuses = context->Resolve<IObservable<users::FrameStatusUpdate>>();
   cell->UpdateState(CustomisationItemState::Loading);
@@ -211,7 +211,7 @@ GridFrameList::UpdateFunc MenuFrameUpdateItemView::Create(Container& context) {
 void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
   BindController<MenuCustomAvatarController>(container);
   BindStream<WantToOpenMenuCustomAvatarStream>(container);
-  container.Bind<RemoteAssetLoader<Sprite>>().WithId("CustomAvatarMenuLoader");
+  container.Bind<RemoteAssetLoader<Sprite>>().WithId(kCustomAvatarMenuLoader);
   container.Bind<AvatarClicks>();
   container.Bind<FrameClicks>();
 }

@@ -17,6 +17,9 @@ struct IReportAbuseService;
 
 namespace zedivi::profile {
 
+/// The id of the notice that a recruitment failed.
+inline constexpr char kPopupRecruitClubAnswerFailed[] = "Recruit/PopupRecruitClubAnswerFailed";
+
 /// The overview of the club of the player whose profile shows, once it has come.
 struct IRequestedClubOverviewStream : virtual IObservable<clubs::ClubOverview> {};
 struct IRequestedClubOverviewSetter {
@@ -109,7 +112,7 @@ class PlayerProfileRecruitController final : public AbstractController {
   Inject<ui::IPopupManager> popupManager_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<OtherProfilePanel> otherProfile_;
-  Inject<ui::PopupConfig> popupRecruitClubAnswerFailed_{"Recruit/PopupRecruitClubAnswerFailed"};
+  Inject<ui::PopupConfig> popupRecruitClubAnswerFailed_{kPopupRecruitClubAnswerFailed};
 };
 
 }  // namespace zedivi::profile

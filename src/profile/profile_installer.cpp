@@ -54,7 +54,7 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   context.Bind<OptionsReplayChoiceStream>();
   context.Bind<FriendsOnlineOptionStream>();
   context.Bind<OtherProfilePanel>(AddOtherProfile(host));
-  context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId("Recruit/PopupRecruitClubAnswerFailed");
+  context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId(kPopupRecruitClubAnswerFailed);
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
   BindController<PlayerProfileOtherPlayerController>(context)

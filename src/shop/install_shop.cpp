@@ -47,7 +47,7 @@ class GoToShopController final : public AbstractController {
 void AddFlashSaleIcon(Node& button) {
   auto& tag = ui::Picture(button, "FlashSale", "shop/sale_tag", TopRight({-10, -10}, {34, 34}));
   tag.GetNode().SetActive(false);
-  button.Context().BindInstance(tag).WithId("VfIcon");
+  button.Context().BindInstance(tag).WithId(kVfIcon);
 }
 
 /// The special offer: its popup among the others; the top bar's button reaches it through its controller.
@@ -59,7 +59,7 @@ void AddShopIncentive(Container& context) {
                  [views = Ref<Node>(layer)]() -> ui::IPopupBase& { return BuildPopupShopIncentive(*views); });
   auto& config = ui::AddNotice(layer, "", "", ui::TypePopup::ShopPromotion);
   config.HideOnclick = false;
-  context.BindInstance(config).WithId("ShopPromotionPopupConfig");
+  context.BindInstance(config).WithId(kShopPromotionPopupConfig);
   BindController<PopupShopIncentiveController>(context);
 }
 

@@ -12,6 +12,7 @@
 #include "table/cards/card_pool.h"
 #include "table/cards/deck.h"
 #include "table/cards/trick.h"
+#include "table/clubs/table_coat_of_arms.h"
 #include "table/declarations/declaration_bubbles.h"
 #include "table/declarations/offer_panel.h"
 #include "table/declarations/settlement_popup.h"
@@ -36,30 +37,34 @@ void BuildPrint(Node& parent) {
   Container& context = parent.Context();
   Image& print = ui::Picture(parent, "Print", fmt::format("table/print_{}", ui::LanguageSuffix()),
                              Centered(kTableCentre, {536, 244}));
-  context.BindInstance(print).WithId("InGame/Background/Main");
+  context.BindInstance(print).WithId(kBackgroundMain);
   Node& club = print.GetNode().AddChild("Club");
   club.Add<CanvasGroup>(0.f).takesPointer = false;
   club.SetActive(false);
   Image& coatOfArm = club.AddChild("CoatOfArm", Centered({0, 26}, {150, 150})).Add<Image>(Sprite(), ImageFit::Contain);
   coatOfArm.takesPointer = false;
-  context.BindInstance(coatOfArm).WithId("InGame/Background/Club/CoatOfArm");
+  context.BindInstance(coatOfArm).WithId(kBackgroundCoatOfArm);
   Text& name = ui::Label(club, "ClubName", "", theme::kName.In(theme::kGold), Centered({0, -66}, {420, 32}));
-  context.BindInstance(name).WithId("InGame/Background/Club/ClubName");
+  context.BindInstance(name).WithId(kBackgroundClubName);
 
   // The medal, and the month that won it, under the name.
   Node& reward = club.AddChild("Reward", Centered({0, -100}, {420, 34}));
   reward.SetActive(false);
-  for (const auto& [rank, sprite] :
-       {std::pair{"Gold", "rewards/medal_gold"}, std::pair{"Silver", "rewards/medal_silver"},
-        std::pair{"Bronze", "rewards/medal_bronze"}}) {
-    Image& medal = ui::Picture(reward, rank, sprite, Centered({-150, 0}, {34, 34}));
-    context.BindInstance(medal).WithId(fmt::format("InGame/Background/CoatOfArm/Reward/{}", rank));
+  struct Medal {
+    const char* rank;
+    const char* sprite;
+    const char* id;
+  };
+  for (const auto& [rank, sprite, id] :
+       {Medal{"Gold", "rewards/medal_gold", kRewardGold}, Medal{"Silver", "rewards/medal_silver", kRewardSilver},
+        Medal{"Bronze", "rewards/medal_bronze", kRewardBronze}}) {
+    context.BindInstance(ui::Picture(reward, rank, sprite, Centered({-150, 0}, {34, 34}))).WithId(id);
   }
   Text& text = ui::Label(reward, "Text", "", theme::kCaption, Centered({20, 0}, {300, 30}));
-  context.BindInstance(text).WithId("InGame/Background/CoatOfArm/Reward/Text");
+  context.BindInstance(text).WithId(kRewardText);
 
   auto [receiver, events] = animbind::AddAnimator<animbind::BackgroundCoatOfArmController>(print.GetNode());
-  context.BindInstance(*receiver).WithId("InGame/Background/Main");
+  context.BindInstance(*receiver).WithId(kBackgroundMain);
 }
 
 void BuildBackground(Node& parent) {

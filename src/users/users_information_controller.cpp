@@ -5,20 +5,12 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/log.h"
-#include "engine/io/json_record.h"
 #include "engine/io/text.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
-#include "users/endpoints.h"
 #include "users/player_profile.h"
-#include "users/requests.h"
 #include "users/setting_keys.h"
-#include "users/user_records.h"
-#include "users/users_information_calls.h"
-#include "web/bodies.h"
-#include "web/client.h"
-#include "web/endpoints.h"
 
 namespace zedivi::users {
 
@@ -121,12 +113,11 @@ Task<> UsersInformationController::ReadOwnProfile() {
 
 Task<> UsersInformationController::RequestUsers(std::vector<std::string> toRequest) {
   uidPendingRequest_.insert(toRequest.begin(), toRequest.end());
-  const auto body = UsersInformationBody(toRequest, WantedPictureSize(*config_));
-  const auto text = co_await PostRequest(kGetUsersInformation, body, MaxRequestBeforeFailure, {});
+  const auto read = co_await calls_->PostUsersInformation(toRequest, WantedPictureSize(*config_), {});
   for (const auto& uid : toRequest) uidPendingRequest_.erase(uid);
 
   UsersInformationJsonAnswer answer;
-  ReadUsersInformation(text).LogIfException().TryUnwrap(answer);
+  read.LogIfException().TryUnwrap(answer);
   std::vector<UserInformationPtr> results;
   for (const auto& entry : answer.UsersJson) {
     results.push_back(CachedOrNew(entry.Uid));
@@ -154,32 +145,28 @@ std::vector<UserInformationPtr> UsersInformationController::ForceInfoReceiveOnEr
 }
 
 Task<Result<void>> UsersInformationController::UpdateAvatarId(std::string newPictureId, CancellationToken token) {
-  return UpdateOwnPicture(kUpdateAvatar, WriteJson(UpdateAvatarIdRequest{web::UserToken(), newPictureId}),
-                          PictureType::Avatar, newPictureId, token);
+  return UpdateOwnPicture(calls_->PostAvatarId(newPictureId, token), PictureType::Avatar, newPictureId, token);
 }
 
 Task<Result<void>> UsersInformationController::UpdatePictureType(PictureType newPictureType, CancellationToken token) {
-  return UpdateOwnPicture(kUpdatePictureType, WriteJson(UpdatePictureTypeRequest{web::UserToken(), newPictureType}),
-                          PictureType::PictureUrl, {}, token);
+  return UpdateOwnPicture(calls_->PostPictureType(newPictureType, token), PictureType::PictureUrl, {}, token);
 }
 
-Task<Result<void>> UsersInformationController::UpdateOwnPicture(web::Endpoint endpoint, std::string body,
-                                                                PictureType type, std::string avatarId,
-                                                                CancellationToken token) {
-  const auto answer = co_await PostRequest(endpoint, body, MaxRequestBeforeFailure, token);
+Task<Result<void>> UsersInformationController::UpdateOwnPicture(Task<Result<void>> call, PictureType type,
+                                                                std::string avatarId, CancellationToken token) {
+  const auto answer = co_await call;
   if (answer.IsOk()) {
     const auto me = co_await GetUserInformationTask(config_->GetString(PersistentData::UidKey), token);
     me->UpdatePictureType(type, avatarId);
     singleUserInformationUpdated_.OnNext(me);
   }
-  co_return answer.ForgetResult();
+  co_return answer;
 }
 
 Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateUserNickname(
     std::string newWantedNickname, CancellationToken token) {
   using Outcome = Result<UpdateUserNicknameResponseCode>;
-  const auto text = co_await PostRequest(kUpdateUserNickname, NicknameBody(newWantedNickname), 1, token);
-  const auto answer = ReadNickname(text).LogIfException();
+  const auto answer = (co_await calls_->PostNickname(newWantedNickname, token)).LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
 
   const UserInformationPtr me = userInformation_.Find(config_->GetString(PersistentData::UidKey));
@@ -199,14 +186,7 @@ Task<int> UsersInformationController::UpdateCurrentUserFrame(int frameId, Cancel
 }
 
 Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::string userId, CancellationToken token) {
-  const auto body = UserProfileBody(userId);
-  if (body.IsErr()) co_return Result<PlayerProfile>::Err(body.Error());
-  co_return ReadUserProfile(userId, co_await PostRequest(kGetUserProfile, body.Value(), 3, token));
-}
-
-Task<Result<std::string>> UsersInformationController::PostRequest(web::Endpoint endpoint, std::string_view body,
-                                                                  int nbTry, CancellationToken token) {
-  return taskClient_->Post(endpoint, body, nbTry, std::move(token));
+  return calls_->PostUserProfile(std::move(userId), std::move(token));
 }
 
 }  // namespace zedivi::users

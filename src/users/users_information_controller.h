@@ -8,12 +8,8 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
+#include "users/users_information_calls.h"
 #include "users/users_information_service.h"
-#include "web/client.h"
-
-namespace zedivi::web {
-class TaskClient;
-}
 
 namespace zedivi::users {
 
@@ -28,7 +24,6 @@ class UsersInformationController final
   static constexpr char GuestNameKey[] = "BURGER_MENU_GUEST_NAME";
   static constexpr Seconds IntervalRequestUsers{0.5};
   static constexpr size_t MaxUidPerRequest = 50;
-  static constexpr int MaxRequestBeforeFailure = 10;
 
   void UnloadAllUsersInfo() override;
   UserInformationPtr GetUserInformation(const std::string& uid) override;
@@ -52,15 +47,14 @@ class UsersInformationController final
   Task<> ReadOwnProfile();
   Task<> RequestUsers(std::vector<std::string> toRequest);
   std::vector<UserInformationPtr> ForceInfoReceiveOnError(const std::vector<std::string>& errorUids);
-  Task<Result<void>> UpdateOwnPicture(web::Endpoint endpoint, std::string body, PictureType type, std::string avatarId,
+  /// Gives the player's own record the picture once the call has taken it.
+  Task<Result<void>> UpdateOwnPicture(Task<Result<void>> call, PictureType type, std::string avatarId,
                                       CancellationToken token);
-  Task<Result<std::string>> PostRequest(web::Endpoint endpoint, std::string_view body, int nbTry,
-                                        CancellationToken token);
   UserInformationPtr CachedOrNew(const std::string& uid);
   std::string ShownName(std::string name, const std::string& uid) const;
 
   Inject<AbstractConfigAsset> config_;
-  Inject<web::TaskClient> taskClient_;
+  Inject<IUsersInformationCalls> calls_;
   UserInformationCache userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
   /// Queues a user to be asked for, at the front.

@@ -218,14 +218,20 @@ TEST_F(Analytics, EachKindOfUserPropertyIsToldOnceAndStartsTheNextBatch) {
   EXPECT_EQ(kept.user_properties()->Get(3)->stock_coins()->value(), int64_t{1} << 40);
 }
 
-TEST_F(Analytics, AClosedBatchThatCannotBeWrittenIsSentAtOnce) {
+// Without a collector it is lost, with nothing posted to an address that is not there.
+TEST_F(Analytics, AClosedBatchThatCannotBeWrittenIsSentAtOnceWhereThereIsACollector) {
   WriteTextFile(home.Path() / "20100", "in the folder's way");
-  Start();
-  logger->CustomEvent("kept", false);
-  RunFor(3s);
-  ASSERT_EQ(uploads.size(), 1u);
-  EXPECT_THAT(uploads[0].query, testing::EndsWith("&f=1"));
-  EXPECT_THAT(kits.monitoring->errors, testing::Contains("[Q] Cannot create folder"));
+  for (const bool collector : {false, true}) {
+    SCOPED_TRACE(collector);
+    Restart();
+    Start(collector);
+    logger->CustomEvent("kept", false);
+    RunFor(3s);
+    ASSERT_EQ(uploads.size(), collector ? 1u : 0u);
+    if (collector) EXPECT_THAT(uploads[0].query, testing::EndsWith("&f=1"));
+    EXPECT_THAT(std::exchange(kits.monitoring->errors, {}), testing::Contains("[Q] Cannot create folder"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
 }
 
 TEST_F(Analytics, DamagedPreferencesKeepTheGuidAndEveryWaitingBatch) {
@@ -250,6 +256,14 @@ TEST_F(Analytics, APreferencesFileThatCannotBeWrittenSaysSo) {
   MakeFolder(home.Path() / "ia_prefs.dat");
   EXPECT_FALSE(preferences.Write());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Write failed")));
+
+  // The logger tells the collector so with its next batch.
+  Start();
+  logger->CustomEvent("told", false);
+  RunFor(20s);
+  ASSERT_FALSE(uploads.empty());
+  EXPECT_TRUE(data::GetBatch(uploads.back().batch.data())->device_status()->disk_error_reported());
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Write failed")));
 }
 
 TEST_F(Analytics, TheSendLoopDriftsAndRecoversFromAnErrorAtOnce) {

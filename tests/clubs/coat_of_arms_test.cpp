@@ -371,6 +371,11 @@ TEST_F(CoatOfArms, AFailedPackIsLoggedWhileTheOthersDrawAndABadVersionChangesNot
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("\"abc\"")));
   EXPECT_THAT(Downloads(), IsEmpty());
   EXPECT_TRUE(Material(8)->IsComplete());
+  // A configuration without a version gives an empty one, which is no fault and changes nothing either.
+  Version("");
+  RunFor(5s);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_THAT(Downloads(), IsEmpty());
   Version("1");
   RunFor(5s);
   EXPECT_THAT(Downloads(), IsEmpty()) << "the version is still 1";

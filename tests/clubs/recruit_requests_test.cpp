@@ -121,6 +121,13 @@ TEST_F(PendingInvitations, EachVerdictTakesItsOwnInvitationAndOnlyItsOwnAcceptan
   EXPECT_THAT(pending, IsEmpty());
   EXPECT_EQ(joined, 0);
   EXPECT_THAT(discarded, ElementsAre("b", "a"));
+  // Superseded while its answer was on its way, an invitation is still told used up by its verdict.
+  const auto c = Invitation("c", 42, 300);
+  received.OnNext(c);
+  received.OnNext(Invitation("d", 42, 400));
+  Verdict(c, false, ValidateRecruitUserRequestStatus::Success);
+  EXPECT_THAT(pending, ElementsAre("d"));
+  EXPECT_THAT(discarded, ElementsAre("b", "a", "c", "c", "c"));
 }
 
 TEST_F(PendingInvitations, AnAcceptedInvitationJoinsAndTheClubsOverviewTakesEveryOther) {

@@ -113,6 +113,10 @@ TEST_F(SceneTest, IdsThatResolveToNoneOrSeveralOrAreNotTheirNodesPathAreFaults) 
     InjectOptional<Knob> gone{"Gone"};
     InjectAll<Knob> both{"Both"};
   };
+  // Bound only in one node's own context, as a view that one scene has and another lacks.
+  struct Looker : Component {
+    InjectOptional<Knob> elsewhere{"Elsewhere"};
+  };
   IdLookups lookups;
   Node& root = LoadScene([](Node& root) {
     Node& panel = root.AddChild("Panel");
@@ -127,9 +131,13 @@ TEST_F(SceneTest, IdsThatResolveToNoneOrSeveralOrAreNotTheirNodesPathAreFaults) 
     root.Context().BindInstance(close).WithId("Both");
     root.Context().BindInstance(other).WithId("Both");
     root.AddChild("Reader").Add<Reader>();
+    root.AddChild("Looker").Add<Looker>();
+    Node& own = root.AddChild("Own");
+    own.AddContext().BindInstance(own.AddChild("Elsewhere").Add<Knob>()).WithId("Elsewhere");
+    own.AddChild("Looker").Add<Looker>();
   });
 
-  ASSERT_EQ(lookups.lookups.size(), 3u);
+  ASSERT_EQ(lookups.lookups.size(), 5u);
   const Knob* close = root.Find("Panel/Close")->Get<Knob>();
   EXPECT_EQ(lookups.lookups[0].id, "Panel/Close");
   EXPECT_THAT(lookups.lookups[0].found, testing::ElementsAre(close));

@@ -36,7 +36,7 @@ class Settlement : public EngineTest {
       context.BindInstance(played);
       context.Bind<Feed<IDeclarationSettlementDrawNotificationStream>>();
       context.Bind<Feed<IDeclarationSettlementCancelledNotificationStream>>();
-      for (const char* id : {"DeclareButton", "DeclareSkipButton"}) {
+      for (const char* id : {kDeclareButton, kDeclareSkipButton}) {
         context.BindInstance(ui::TextButton(root, id, "", {}, Stretch())).As<ui::IBaseButton>().WithId(id);
       }
       SettlementStreamsInstaller::InstallBindings(context);

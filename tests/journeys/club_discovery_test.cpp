@@ -238,24 +238,29 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
 // However many members a club has, scrolling its information shows each of them once.
 TEST_F(ClubSearchJourney, AClubsInformationScrollsThroughEveryMember) {
   ReachOnlineLobby({"club newcomers 42 member"});
-  Do("standin club fill 100");
+  Do("standin club fill 150");
   Do("standin club leave");
   player().RunFor(1s);
   OpenClubs();
   player().RunFor(1s);
   Search(kSearchTab);
   OpenClub("Les As");
-  EXPECT_EQ(Info("Counts/Members"), "105 members, up to 30");
+  EXPECT_EQ(Info("Counts/Members"), "155 members, up to 30");
+  // More members than the list's views hold at once, so that only their reuse shows them all.
+  int slots = 0;
+  for (const auto& group : player().Wait("ClubsInformation/Panel/MemberList/Content").Children())
+    slots += group->ChildCount();
+  ASSERT_LT(slots, 155);
   std::set<std::string> names;
   // Short drags, so that a throw never carries a whole screen of columns past at once.
-  for (int drag = 0; drag < 160; ++drag) {
+  for (int drag = 0; drag < 240 && names.size() < 155; ++drag) {
     for (const std::string& name : TextsInSight(player(), "ClubsInformation/Panel/MemberList/", "/Name"))
       names.insert(name);
     player().DragBy("ClubsInformation/Panel/MemberList", {-60, 0});
     player().RunFor(0.3s);
   }
   Stage("members-end");
-  EXPECT_EQ(names.size(), 105u);
+  EXPECT_EQ(names.size(), 155u);
 }
 
 // At every size the members' columns share the room beside the club's card: all of a small club's in as many columns

@@ -43,8 +43,8 @@ class ClubsJourney : public Journey {
   std::vector<std::string> Rows(const std::string& label) {
     return TextsInSight(player(), "Members/Area/", "/Member/" + label);
   }
-  /// Taps the menu button of a row in sight, counted from the top.
-  void TapRowMenu(size_t row) {
+  /// The menu button of a row in sight, counted from the top.
+  Node& RowMenu(size_t row) {
     std::vector<drive::SeenNode> buttons;
     player().WaitUntil("the rows' menu buttons", [&] {
       buttons.clear();
@@ -54,7 +54,10 @@ class ClubsJourney : public Journey {
       return buttons.size() > row;
     });
     std::ranges::sort(buttons, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
-    player().Tap(buttons[row].node);
+    return *buttons[row].node;
+  }
+  void TapRowMenu(size_t row) {
+    player().Tap(RowMenu(row));
     player().RunFor(500ms);
   }
   /// The menu buttons shown.
@@ -127,6 +130,10 @@ TEST_F(ClubsJourney, AViewerWithoutARoleOpensAnotherMembersMenu) {
   player().Wait("Members/Area/Members/List");
   player().RunFor(1s);
   ASSERT_FALSE(Rows("Name").empty());
+  // The row's button looks as open to a tap as the president's.
+  Node* dots = RowMenu(0).Find("Face/Dots");
+  ASSERT_NE(dots, nullptr);
+  EXPECT_EQ(dots->Get<Text>()->GetColor(), ui::theme::kIvory);
   TapRowMenu(0);
   player().RunFor(1s);
   EXPECT_TRUE(player().Sees("MemberMenu/Menu"));

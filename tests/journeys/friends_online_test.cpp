@@ -137,6 +137,9 @@ TEST_F(FriendsOnlineJourney, TheOptionsHideTheSwitchWhereTheServerHasTheToastsOf
   player().Tap("Burger");
   player().Tap("Online/Options");
   player().Wait("Music");
+  // The rows are settled once the profile is filled, after the tab first shows.
+  player().Wait("ID: 5001");
+  player().RunFor(0.5s);
   EXPECT_FALSE(player().Sees(Localize("PROFILE_OPTIONS_FRIENDS_ONLINE")));
 }
 

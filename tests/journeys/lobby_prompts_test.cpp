@@ -219,9 +219,12 @@ TEST_F(LobbyPrompts, AGiftLinkWaitsForTheSignInAndIsClaimedOnce) {
   player().Back();
   ExpectChooser();
 
+  // A link without an id: its result, once closed, stays gone in the next lobby too.
   player().OpenLink(gift);
   player().RunFor(2s);
   player().Back();
+  ExpectChooser();
+  Scenes().Load(Const::LevelLobby);
   ExpectChooser();
 }
 

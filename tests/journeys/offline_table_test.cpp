@@ -222,8 +222,11 @@ TEST_F(OfflineTable, EveryRoadOutLeavesAtOnceBeforeTheStartAndAsksTheSameQuestio
         player().Tap("Play");
         PlayUntilMessage(moment);
       }
+      const size_t asked = Messages("ExitRequest").size();
       leaveBy(backKey);
       WaitForScene(Const::LevelLobby);
+      // Unforced: the server hears that the player leaves.
+      EXPECT_THAT(Messages("ExitRequest"), SizeIs(asked + 1));
       SitDown("Zedivi");
     }
   }

@@ -644,6 +644,27 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 35000; });
 }
 
+// The offer is proposed on the way in from the loading scene, not when the lobby loads again over itself.
+TEST_F(ShopOfferJourney, TheOfferComesAfterTheLoadingAndNotAfterTheLobbysOwnReload) {
+  Launch({}, {kOffer}, false);
+  player().Wait(kOfferClose);
+  player().Tap(kOfferClose);
+  player().WaitGone(kOfferClose);
+  const auto forgetTheOffer = [] {
+    for (const char* key : {"ShopIncentive_FirstTimeShow", "ShopIncentive_LastTimeShow"}) Prefs().Delete(key);
+  };
+  forgetTheOffer();
+  Scenes().Load(Const::LevelLobby);
+  WaitForChooser();
+  player().RunFor(3s);
+  EXPECT_FALSE(player().Sees(kOfferClose)) << "after the lobby's own reload";
+
+  forgetTheOffer();
+  Scenes().Load(Const::LevelLoading);
+  WaitForScene(Const::LevelLobby);
+  player().Wait(kOfferClose);
+}
+
 // The buy throttle drops a request within a second of the one before: the offer then waits for nothing.
 TEST_F(ShopOfferJourney, ABuyThatTheThrottleDropsLeavesNoSpinnerOverTheLobby) {
   Launch({}, {kOffer}, false);

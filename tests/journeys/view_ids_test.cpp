@@ -5,12 +5,12 @@
 
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
-#include "journeys/journey.h"
+#include "journeys/table_journey.h"
 #include "support/id_wiring.h"
 #include "ui/screen_host.h"
 
-// Every view and object that the lobby reaches by id, its late screens built too, is one bound object, and an id in
-// the form of a path is the path of its node or a constant written once.
+// Every view and object that the lobby and the table reach by id, their late screens built too, is one bound object,
+// and an id in the form of a path is the path of its node or a constant written once.
 
 namespace zedivi {
 namespace {
@@ -56,19 +56,41 @@ class QuotedTexts {
   bool inConstant_ = false;
 };
 
-class ViewIdsJourney : public Journey {};
+class ViewIdsJourney : public TableJourney {
+ protected:
+  /// Builds every late screen and panel of that scene as soon as it has loaded.
+  void BuildEveryLateOf(int scene) {
+    driver->starting.Connect(hook_, [this, scene] {
+      Scenes().sceneLoaded.Connect(hook_, [scene](int index) {
+        if (index == scene) Scenes().Root()->Context().Resolve<ui::ScreenHost>().BuildEveryLate();
+      });
+    });
+  }
+
+  void ExpectEveryIdNamesOneObject() {
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    ASSERT_GT(lookups_.lookups.size(), 100u);
+    static const QuotedTexts sources;
+    EXPECT_THAT(IdWiringFaults(*Scenes().Root(), lookups_,
+                               [&](const std::string& id) { return sources.WrittenOnceAsConstant(id); }),
+                testing::IsEmpty());
+  }
+
+  void TearDown() override {
+    hook_.End();
+    TableJourney::TearDown();
+  }
+
+ private:
+  IdLookups lookups_;
+  Lifetime hook_;
+};
 
 TEST_F(ViewIdsJourney, EveryIdOfTheLobbyAndItsLateScreensNamesOneObject) {
   Prepare({.online = true});
   Do("standin player tutorialsSeen [1,2,6]");
   for (const char* line : {"club newcomers 42 president", "chat seed 42 5"}) Do(std::string("standin ") + line);
-  IdLookups lookups;
-  Lifetime hook;
-  driver->starting.Connect(hook, [&hook] {
-    Scenes().sceneLoaded.Connect(hook, [](int index) {
-      if (index == Const::LevelLobby) Scenes().Root()->Context().Resolve<ui::ScreenHost>().BuildEveryLate();
-    });
-  });
+  BuildEveryLateOf(Const::LevelLobby);
   Start();
   PlayAsGuest();
   WaitForChooser();
@@ -76,14 +98,32 @@ TEST_F(ViewIdsJourney, EveryIdOfTheLobbyAndItsLateScreensNamesOneObject) {
   // The club's own screens fill their rows once shown.
   for (const char* target : {"Burger", "Online/Clubs", "ActionsButton"}) player().Tap(target);
   player().RunFor(3s);
-  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-  ASSERT_GT(lookups.lookups.size(), 100u);
+  ExpectEveryIdNamesOneObject();
+}
 
-  const QuotedTexts sources;
-  EXPECT_THAT(IdWiringFaults(*Scenes().Root(), lookups,
-                             [&](const std::string& id) { return sources.WrittenOnceAsConstant(id); }),
-              testing::IsEmpty());
-  hook.End();
+// The table's own panels, the players' profiles among them, are built as it loads; online, the best club shows on the
+// felt and each member's club on their panel.
+TEST_F(ViewIdsJourney, EveryIdOfTheOnlineTableNamesOneObject) {
+  Prepare({.online = true});
+  BuildEveryLateOf(Const::LevelInGame);
+  Start();
+  Do("goto lobby");
+  SitDown("Zedivi");
+  player().Tap("Play");
+  WaitForOwnCard();
+  player().RunFor(2s);
+  ExpectEveryIdNamesOneObject();
+}
+
+TEST_F(ViewIdsJourney, EveryIdOfTheOfflineTableNamesOneObject) {
+  Prepare();
+  BuildEveryLateOf(Const::LevelInGame);
+  Start();
+  SitDown("Zedivi");
+  player().Tap("Play");
+  WaitForOwnCard();
+  player().RunFor(2s);
+  ExpectEveryIdNamesOneObject();
 }
 
 }  // namespace

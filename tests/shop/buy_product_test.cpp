@@ -79,7 +79,7 @@ class BuyProduct : public EngineTest {
       Container& context = root.Context();
       context.BindInstance(MainConfig());
       context.Bind<IAPHelper>();
-      for (const char* id : {"PopupBuyShopConfirmed", "PopupBuyMultipassConfirmed", "PopupErrorValidationShop"}) {
+      for (const char* id : {kPopupBuyShopConfirmed, kPopupBuyMultipassConfirmed, kPopupErrorValidationShop}) {
         context.BindInstance<ui::PopupConfig>(ui::AddNotice(root, id, "")).WithId(id);
       }
       context.BindInstance(popups);
@@ -156,8 +156,8 @@ TEST_F(BuyProduct, APackBoughtNowPlaysTheChestAndTheCounterReachesTheBalanceEven
 
 TEST_F(BuyProduct, ARestoredPackShowsItsGainAtOnceWithoutTheChest) {
   confirmed.OnNext(Chips(TransactionAnswer::Ok, true));
-  EXPECT_EQ(Shown("PopupBuyShopConfirmed"), 1);
-  EXPECT_EQ(scene->Resolve<ui::PopupConfig>("PopupBuyShopConfirmed").UpText1, "5,000");
+  EXPECT_EQ(Shown(kPopupBuyShopConfirmed), 1);
+  EXPECT_EQ(scene->Resolve<ui::PopupConfig>(kPopupBuyShopConfirmed).UpText1, "5,000");
   EXPECT_EQ(balances.amounts, std::vector<int>{10000});
   EXPECT_TRUE(chest.texts.empty());
 }
@@ -166,7 +166,7 @@ TEST_F(BuyProduct, APaidPackThatTheServerDidNotCreditSaysSo) {
   for (const auto status : {TransactionAnswer::Error, TransactionAnswer::ProductNotFound}) {
     confirmed.OnNext(Chips(status));
   }
-  EXPECT_EQ(Shown("PopupErrorValidationShop"), 2);
+  EXPECT_EQ(Shown(kPopupErrorValidationShop), 2);
   EXPECT_TRUE(balances.amounts.empty());
   EXPECT_TRUE(chest.texts.empty());
 }
@@ -189,13 +189,13 @@ TEST_F(BuyProduct, AStoreFailureShowsTheErrorOnlyForTheShopsOwnProducts) {
     failed.OnNext({.Product = sdk::StoreProduct{.id = fmt::format("zedivi.product.{}", id)}});
   };
   fail(1112);
-  EXPECT_EQ(Shown("PopupErrorValidationShop"), 0);
+  EXPECT_EQ(Shown(kPopupErrorValidationShop), 0);
   Lists(1113, 1112);
   fail(1112);
   fail(1113);
   fail(1201);
   failed.OnNext({});
-  EXPECT_EQ(Shown("PopupErrorValidationShop"), 2);
+  EXPECT_EQ(Shown(kPopupErrorValidationShop), 2);
 }
 
 }  // namespace

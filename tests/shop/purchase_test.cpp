@@ -89,7 +89,7 @@ class Purchase : public web::WebTest {
       context.Bind<analytics::AdjustTackEventsService>();
       context.BindInstance<analytics::IEventLogger>(logger);
       context.BindInstance<ui::IPopupManager>(popups);
-      context.BindInstance<ui::PopupConfig>(errorPopup).WithId("DefaultIAPError");
+      context.BindInstance<ui::PopupConfig>(errorPopup).WithId(kDefaultIAPError);
       context.BindInstance<ui::PopupConfig>(notReceivedPopup).WithId(kPopupShopNotReceived);
       context.BindInstance<ICanvasShop>(screen);
       BindStream<WantToRequestShopProductStream>(context);

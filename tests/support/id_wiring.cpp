@@ -41,15 +41,18 @@ std::vector<std::string> IdWiringFaults(const Node& root, const IdLookups& looku
   std::vector<std::string> faults;
   const auto named = [](const std::string& id) { return '"' + id + '"'; };
 
-  // An id under which a member gathers every binding may name as many objects as are bound.
-  std::set<std::string> gathered;
+  // An id under which a member gathers every binding may name as many objects as are bound. A member that may go
+  // without its object finds none where another scene binds it, such as a lobby's view that the table lacks.
+  std::set<std::string> gathered, foundSomewhere;
   for (const IdLookups::Lookup& lookup : lookups.lookups) {
-    if (lookup.need == Dependency::Need::All) {
-      gathered.insert(lookup.id);
-      continue;
-    }
+    if (lookup.need == Dependency::Need::All) gathered.insert(lookup.id);
+    if (!lookup.found.empty()) foundSomewhere.insert(lookup.id);
+  }
+  for (const IdLookups::Lookup& lookup : lookups.lookups) {
+    if (lookup.need == Dependency::Need::All) continue;
     const size_t found = lookup.found.size();
     if (found == 1) continue;
+    if (found == 0 && lookup.need == Dependency::Need::Optional && foundSomewhere.contains(lookup.id)) continue;
     faults.push_back(TypeName(*lookup.consumer) + " asks " + TypeName(*lookup.type) + ' ' + named(lookup.id) +
                      " and finds " + std::to_string(found));
   }

@@ -267,6 +267,58 @@ TEST_F(Panels, WhileTheTableWaitsForPlayersItsPointsLightInTurnAgainAndAgain) {
   EXPECT_FALSE(points.IsActiveInHierarchy());
 }
 
+// The home button's frame swells under the pointer, sinks while pressed and stays still when switched off, whichever
+// state came before; of several states in one frame, the last holds.
+TEST_F(Panels, TheHomeButtonsGraphFollowsEachStateOfTheButton) {
+  views->buttons->HomeSetTrue();
+  Button& button = *views->buttons->homeButton->button;
+  const Node& frame = *button.GetNode().Parent();
+  const auto scale = [&] {
+    RunFor(0.3s);
+    return frame.Scale().x;
+  };
+  // As the pointer would.
+  IPressHandler& press = button;
+  IHoverHandler& hover = button;
+  const auto enter = [&] { hover.OnPointerEnter({}); };
+  const auto exit = [&] { hover.OnPointerExit({}); };
+  const auto down = [&] { press.OnPointerDown({}); };
+  const auto up = [&] { press.OnPointerUp({}); };
+  const auto off = [&] { button.SetInteractable(false); };
+  const auto on = [&] { button.SetInteractable(true); };
+  const struct {
+    const char* name;
+    std::vector<std::function<void()>> steps;
+    float scale;
+  } cases[] = {
+      {"hovered", {enter}, 1.06f},
+      {"pressed", {enter, down}, 0.96f},
+      {"released", {enter, down, up}, 1.06f},
+      {"left", {enter, exit}, 1},
+      {"switched off while pressed", {enter, down, off}, 1},
+      {"switched on again", {enter, off, on}, 1.06f},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    float last = 0;
+    for (const auto& step : each.steps) {
+      step();
+      last = scale();
+    }
+    EXPECT_NEAR(last, each.scale, 1e-3f);
+    // In one frame: the last state is the one shown.
+    exit();
+    up();
+    on();
+    enter();
+    down();
+    up();
+    EXPECT_NEAR(scale(), 1.06f, 1e-3f) << "hovered after a press and a release";
+    exit();
+    EXPECT_NEAR(scale(), 1, 1e-3f) << "back to normal";
+  }
+}
+
 TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {
   views->topMenu->Show();
   views->topMenu->SetChipsAmount(1000);

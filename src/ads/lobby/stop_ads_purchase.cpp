@@ -52,10 +52,10 @@ void StopAdsPurchaseController::OnConfirmed(const shop::TransactionParameters& t
 void StopAdsLobbyInstaller::InstallBindings(Node& owner) {
   Container& context = owner.Context();
   auto& success = ui::AddNotice(owner, "STOP_ADS_BUY_SUCCESS_POPUP_TITLE", "STOP_ADS_BUY_SUCCESS_POPUP_DESC");
-  context.BindInstance<ui::PopupConfig>(success).WithId("popupBuyStopAdsSuccess");
+  context.BindInstance<ui::PopupConfig>(success).WithId(kPopupBuyStopAdsSuccess);
   auto& fail = ui::AddNotice(owner, "STOP_ADS_BUY_ERROR_POPUP_TITLE", "STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN",
                              ui::TypePopup::Error);
-  context.BindInstance<ui::PopupConfig>(fail).WithId("popupBuyStopAdsFail");
+  context.BindInstance<ui::PopupConfig>(fail).WithId(kPopupBuyStopAdsFail);
   success.ImgPopup =
       LoadSprite(LocalizationManager::Instance().LanguageIsEnglish() ? "shop/stop_ads_en" : "shop/stop_ads_fr");
   BindController<StopAdsPurchaseController>(context);

@@ -17,6 +17,10 @@ class Node;
 
 namespace zedivi::ads {
 
+// The ids of the stop-ads purchase's notices.
+inline constexpr char kPopupBuyStopAdsSuccess[] = "popupBuyStopAdsSuccess";
+inline constexpr char kPopupBuyStopAdsFail[] = "popupBuyStopAdsFail";
+
 /// A stop-ads product bought switches the ads off at once; a failed purchase of one says so.
 class StopAdsPurchaseController final : public AbstractController {
   void InitializeController() override;
@@ -29,8 +33,8 @@ class StopAdsPurchaseController final : public AbstractController {
   Inject<IObservable<shop::PurchaseFailedProduct>> purchaseFailedProductStream_;
   Inject<shop::IShopProductReceivedStream> shopProductReceivedStream_;
   Inject<shop::IIAPHelper> iapHelper_;
-  Inject<ui::PopupConfig> popupBuyStopAdsSuccess_{"popupBuyStopAdsSuccess"};
-  Inject<ui::PopupConfig> popupBuyStopAdsFail_{"popupBuyStopAdsFail"};
+  Inject<ui::PopupConfig> popupBuyStopAdsSuccess_{kPopupBuyStopAdsSuccess};
+  Inject<ui::PopupConfig> popupBuyStopAdsFail_{kPopupBuyStopAdsFail};
   std::vector<std::shared_ptr<shop::ShopProductStopAds>> shopProductStopAds_;
 };
 

@@ -115,8 +115,6 @@ class ChatBubbleExposer final : public Component, public lists::IPopable {
 };
 
 /// The line that an empty chat and an empty journal show in place of their lists.
-inline constexpr char kChatEmptyNotice[] = "Clubs/MyClub/Chat/Empty";
-inline constexpr char kJournalEmptyNotice[] = "Clubs/MyClub/Journal/Empty";
 
 /// The views that each of the club's two lists makes as it starts: enough to fill its window.
 inline constexpr int kInitialPoolSize = 9;
@@ -165,7 +163,7 @@ class RefreshChatMessageGraphicalItemController final : public AbstractControlle
   Inject<lists::IIndexTranslationSetter> translation_;
   Inject<lists::IResetListSetter> reset_;
   Inject<IMustPushWhenItemAddedStream> mustPush_;
-  Inject<Node> empty_{kChatEmptyNotice};
+  Inject<Node> empty_;
 };
 
 /// The list's own bindings, in its context.

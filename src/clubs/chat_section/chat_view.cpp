@@ -79,7 +79,7 @@ void BuildChatSection(Node& chat) {
       .BindInstance(Label(messages, "Empty", Localize("MYCLUB_CHAT_EMPTY"), {theme::kBody.text, theme::kMist},
                           Stretch(theme::kSpace))
                         .GetNode())
-      .WithId(kChatEmptyNotice);
+      .For<RefreshChatMessageGraphicalItemController>();
   for (Node* node : {&submit.GetNode(), &separator, &remove.GetNode()}) node->SetActive(false);
   context.BindInstance(submit.GetNode()).WithId(kStickyNewsSubmitButton);
   context.BindInstance(separator).WithId(kStickyNewsSubmitButtonSeparator);

@@ -45,7 +45,6 @@ inline constexpr char kInfoName[] = "ClubsInformations/Name";
 inline constexpr char kInfoClubId[] = "ClubsInformations/ClubId";
 inline constexpr char kInfoDescription[] = "ClubsInformations/Description";
 inline constexpr char kInfoCoatOfArm[] = "ClubsInformations/CoatOfArm";
-inline constexpr char kInfoPrivacy[] = "ClubsInformations/Private";
 
 /// What the join button offers for the club shown.
 enum class SubscribeButtonStatusEnum { None = 0, IsMyClub = 1, HasAClub = 2, ClubIsFull = 3, ClubIsPrivate = 4 };
@@ -265,7 +264,7 @@ class ClubsInformationsTextController final : public AbstractController {
   Inject<Text> textClubsInformationClubId_{kInfoClubId};
   Inject<Text> textClubsInformationDescription_{kInfoDescription};
   /// Shown on a private club, which takes no request.
-  Inject<Node> privacy_{kInfoPrivacy};
+  Inject<Node> privacy_;
 };
 
 /// Makes the fetched coats of arms known, and draws the shown club's, one use for each club shown.

@@ -111,7 +111,7 @@ void BuildCard(Node& panel) {
       .GetNode()
       .Add<SizeToContent>(ContentFit::Width);
   privacy.SetActive(false);
-  context.BindInstance(privacy).WithId(kInfoPrivacy);
+  context.BindInstance(privacy).For<ClubsInformationsTextController>();
   Text& friends = Label(panel, "Friends", "", {theme::kCaption.text, theme::kGold}, CardLine(262, 28));
   context.BindInstance(friends).WithId(kInfoFriends);
   // From under the id down to the join button.

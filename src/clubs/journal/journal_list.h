@@ -117,7 +117,7 @@ class RefreshDiaryMessageGraphicalItemController final : public AbstractControll
   Inject<INoMoreInClubNotificationStream> left_;
   Inject<IDiaryMessageVisitor> diaryMessageVisitor_;
   Inject<IDiaryBubbleExposerSetter> bubbles_;
-  Inject<Node> empty_{chat_section::kJournalEmptyNotice};
+  Inject<Node> empty_;
 };
 
 /// The list's own bindings, in its context.

@@ -40,7 +40,7 @@ void BuildJournalSection(Node& journal) {
       .BindInstance(Label(*journal.Find("Diary"), "Empty", Localize("CLUB_JOURNAL_EMPTY"),
                           {theme::kBody.text, theme::kMist}, Stretch(theme::kSpace))
                         .GetNode())
-      .WithId(chat_section::kJournalEmptyNotice);
+      .For<RefreshDiaryMessageGraphicalItemController>();
 }
 
 void BuildJournalTabBadge(Node& tab) {

@@ -76,8 +76,10 @@ void ArrowMenuController::InitializeController() {
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
     const bool member = InAClub(answer);
     for (ui::IBaseButton* button : {&*chat_, &*members_, &*actions_}) button->SetActive(member);
-    editLabel_->SetText(Localize(member ? "CLUB_MYCLUB_TAB_EDIT" : "CLUB_TAB_CREATE"));
-    editIcon_->SetText(member ? ui::icons::kEdit : ui::icons::kAdd);
+    // Without a club, the edit tab creates one.
+    const SectionTabs::Tab& edit = tabs_->tabs.at(static_cast<size_t>(ClubsMainSection::EditClub));
+    edit.button->label->SetText(Localize(member ? "CLUB_MYCLUB_TAB_EDIT" : "CLUB_TAB_CREATE"));
+    edit.icon->SetText(member ? ui::icons::kEdit : ui::icons::kAdd);
   });
 }
 

@@ -36,8 +36,6 @@ inline constexpr char kTopTitle[] = "Clubs/TopTitle";
 inline constexpr char kTopScore[] = "Clubs/TopScore";
 inline constexpr char kNoClub[] = "Clubs/MyClub/NoClub";
 /// The edit tab's word and picture: it creates a club for a player without one.
-inline constexpr char kEditClubsLabel[] = "Clubs/EditClubsButton/Label";
-inline constexpr char kEditClubsIcon[] = "Clubs/EditClubsButton/Icon";
 inline constexpr char kBlasonAndName[] = "Clubs/MyClub/BlasonAndName";
 
 /// A button's clicks.
@@ -119,7 +117,6 @@ class ArrowMenuController final : public AbstractController {
   Inject<ui::IBaseButton> chat_{kChatButton};
   Inject<ui::IBaseButton> members_{kMembersButton};
   Inject<ui::IBaseButton> actions_{kActionsButton};
-  Inject<Text> editLabel_{kEditClubsLabel}, editIcon_{kEditClubsIcon};
   Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
 };
 

@@ -38,7 +38,6 @@ inline constexpr char kJoinRequestsTitle[] = "CanvasClubsJoinRequests/Top/Title"
 inline constexpr char kJoinRequestsDesc[] = "CanvasClubsJoinRequests/Content/Desc";
 inline constexpr char kJoinRequestsEmpty[] = "CanvasClubsJoinRequests/Content/Empty";
 inline constexpr char kJoinRequestsBuyLicence[] = "CanvasClubsJoinRequests/Content/BuyLicence";
-inline constexpr char kJoinRequestsList[] = "CanvasClubsJoinRequests/Content/List";
 inline constexpr char kClubApplicationsButton[] = "Clubs/MyClub/Members/ClubApplications";
 inline constexpr char kClubApplicationsCountRoot[] = "Clubs/MyClub/Members/ClubApplicationsCountRoot";
 inline constexpr char kClubApplicationsCount[] = "Clubs/MyClub/Members/ClubApplicationsCount";
@@ -232,7 +231,7 @@ class JoinRequestsListController final : public AbstractController {
   JoinRequestWaitingPtr latest_;
   bool pending_ = false;
   Inject<IJoinRequestWaitingStream> waiting_;
-  Inject<JoinRequestsListManager> list_{kJoinRequestsList};
+  Inject<JoinRequestsListManager> list_;
 };
 
 /// What the lobby holds from its start: the waiting requests and their counts.

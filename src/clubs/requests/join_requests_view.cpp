@@ -57,7 +57,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
       [](JoinRequestExposer& row, const chat::IJoinRequest& request, int index) {
         row.SetJoinRequest(request, index);
       });
-  context.BindInstance(list).WithId(kJoinRequestsList);
+  context.BindInstance(list).For<JoinRequestsListController>();
   context.BindInstance(list).As<IJoinRequestRows>().WithoutSelf();
 
   auto binding = animbind::AddAnimator<animbind::ClubsJoinRequestController>(root);

@@ -73,7 +73,11 @@ struct IDeclarationSettlementCountDownStream : virtual IObservable<int32_t> {};
 /// Its time is up, a card has been played, or there was nothing to settle.
 struct IDeclarationSettlementFinishedStream : virtual IObservable<Unit> {};
 
-// The clicks of the buttons bound as `ui::IBaseButton` under "DeclareButton" and "DeclareSkipButton".
+// The ids under which the table binds the declarations' two buttons, as `ui::IBaseButton`, and their nodes' names.
+inline constexpr char kDeclareButton[] = "DeclareButton";
+inline constexpr char kDeclareSkipButton[] = "DeclareSkipButton";
+
+// The clicks of those two buttons.
 struct IDeclareRequestStream : virtual IObservable<Unit> {};
 struct IDeclareSkipRequestStream : virtual IObservable<Unit> {};
 

@@ -68,13 +68,13 @@ class DeclarationSettlementFinishedStream final : public TimedBySettlement<Unit,
 class DeclareRequestStream final : public AbstractHotStream<Unit, IDeclareRequestStream> {
   Observable<Unit> Describe() override { return declareButton_->OnClickAsObservable(); }
 
-  Inject<ui::IBaseButton> declareButton_{"DeclareButton"};
+  Inject<ui::IBaseButton> declareButton_{kDeclareButton};
 };
 
 class DeclareSkipRequestStream final : public AbstractHotStream<Unit, IDeclareSkipRequestStream> {
   Observable<Unit> Describe() override { return declareSkipButton_->OnClickAsObservable(); }
 
-  Inject<ui::IBaseButton> declareSkipButton_{"DeclareSkipButton"};
+  Inject<ui::IBaseButton> declareSkipButton_{kDeclareSkipButton};
 };
 
 }  // namespace

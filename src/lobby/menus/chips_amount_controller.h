@@ -10,7 +10,10 @@
 
 namespace zedivi::lobby {
 
-/// The lobby's one chips counter: it writes the balance into every label bound as "NbChips", and counts to each
+/// The id of every label that shows the chips balance.
+inline constexpr char kChipsLabels[] = "NbChips";
+
+/// The lobby's one chips counter: it writes the balance into every label bound as `kChipsLabels`, and counts to each
 /// balance that the shop gives.
 class ChipsAmountController final : public AbstractController,
                                     public Implements<ui::IChipsAmountAnimator, ui::IChipsBalance, ui::IChipsLabels> {
@@ -27,7 +30,7 @@ class ChipsAmountController final : public AbstractController,
  private:
   void InitializeController() override;
 
-  InjectAll<Text> allText_{"NbChips"};
+  InjectAll<Text> allText_{kChipsLabels};
   std::vector<Ref<Text>> lateText_;
   bool written_ = false;
   InjectOptional<shop::IUpdateChipsAmountFromShopStream> updateChipsAmountFromShopStream_;

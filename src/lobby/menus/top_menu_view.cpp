@@ -3,6 +3,7 @@
 #include "foundation/config/setting_keys.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/menus/achievements_wish.h"
+#include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/shop_wish.h"
 #include "lobby/menus/top_menu.h"
@@ -92,7 +93,7 @@ Node& BuildChipsCounter(Node& row, CanvasLobbyMenuTopScript& menu) {
   Picture(counter, "Chip", "chips/chip", Centered({38, 38}));
   auto& amount = Label(counter, "Amount", "", {{.font = Font::Black, .size = 26}, theme::kIvory}, Centered({80, 40}));
   amount.GetNode().Add<SizeToContent>(ContentFit::Width);
-  row.Context().BindInstance(amount).WithId("NbChips");
+  row.Context().BindInstance(amount).WithId(kChipsLabels);
   // The gold "+" buys more.
   auto& more = IconButton(counter, "More", icons::kAdd, Centered({50, 50}));
   more.SetLook(ButtonLook::Primary);

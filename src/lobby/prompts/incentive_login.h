@@ -7,6 +7,7 @@
 #include "lobby/start/launch_prompts.h"
 #include "lobby/start/lobby_streams.h"
 #include "shell/scene_hooks.h"
+#include "shop/popup_ids.h"
 #include "signin/active_logins.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
@@ -65,7 +66,7 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   Inject<shell::ISceneUnloadedController> sceneUnloadedController_;
   Inject<IInitLobbyAnswerStream> initLobbyAnswerStream_;
   /// Absent from a lobby without a shop.
-  InjectOptional<ui::PopupConfig> popupBuyShopConfirmed_{"PopupBuyShopConfirmed"};
+  InjectOptional<ui::PopupConfig> popupBuyShopConfirmed_{shop::kPopupBuyShopConfirmed};
   Inject<LobbyLogicScript> lobbyLogicScript_;
   Inject<NavigationScript> navigationScript_;
   Inject<signin::IPartnerButtonVisibilityService> partnerButtonVisibilityService_;

@@ -67,7 +67,7 @@ class CanvasRoomsScript final : public ComponentDisposable {
   bool HasRoomsToShow() const { return GameMode->IsCurrentVariantSet() && !GameMode->RequestingRooms(); }
 
   Inject<PersistentData> persistentData_;
-  Inject<ui::SpinnerScript> spinner_{"Spinner"};
+  Inject<ui::SpinnerScript> spinner_{ui::kRoomsSpinner};
   Inject<SoundManagerScript> soundManagerScript_;
   /// -1 for none.
   int currentRoomIndexSelected_ = -1;

@@ -14,6 +14,9 @@
 
 namespace zedivi::lobby {
 
+/// The id of what shows only once a room of the all-trump variant exists.
+inline constexpr char kAllTrumpObjects[] = "GameModeAllTrumpNoTrumpObjects";
+
 inline constexpr int noVariantId = 0;
 inline constexpr int kZedivi = protocol::GameType::VariantIdZediviClassic;
 inline constexpr int kCoinche = protocol::GameType::VariantIdZediviCoinche;
@@ -70,7 +73,7 @@ class GameModeScript final : public Component, public Implements<ILobbyRooms> {
 
   Inject<PersistentData> data_;
   /// Hidden until the server offers a room of that variant.
-  InjectAll<Node> gameModeAllTrumpNoTrumpObjects_{"GameModeAllTrumpNoTrumpObjects"};
+  InjectAll<Node> gameModeAllTrumpNoTrumpObjects_{kAllTrumpObjects};
   int currentVariantIdShow_ = noVariantId;
   bool requestingRooms_ = false;
   bool allTrumpOffered_ = false;

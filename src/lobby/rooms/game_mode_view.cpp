@@ -120,7 +120,7 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
   auto& allTrump = BuildTile(shrink, "AllTrumpTile", "alltrump", "ALL_TRUMP");
   allTrump.onClick.Connect(gameMode, &GameModeScript::SetAllTrumpNoTrumpDeclarationToShowFromMode);
   allTrump.GetNode().SetActive(false);
-  root.Context().BindInstance(allTrump.GetNode()).WithId("GameModeAllTrumpNoTrumpObjects");
+  root.Context().BindInstance(allTrump.GetNode()).WithId(kAllTrumpObjects);
   // The maintenance's note hides itself at its first frame without maintenance.
   BuildInfoNote(root, "MaintenanceNote", icons::kMaintenance, "GAME_MODE_MAINTENANCE_NOTE",
                 &shell::MaintenanceInfoPanelScript::MaintenancePanelAnimator);

@@ -14,6 +14,7 @@
 #include "shop/iap/confirm_purchase.h"
 #include "shop/iap/iap_records.h"
 #include "shop/iap/purchase_start.h"
+#include "shop/popup_ids.h"
 #include "shop/products.h"
 #include "shop/shop_records.h"
 #include "social/gift_services.h"
@@ -175,9 +176,9 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
   Inject<shop::IIAPHelper> iapHelper_;
   Inject<shop::IStartPurchase> startPurchase_;
   Inject<ui::IPopupManager> popupManager_;
-  Inject<ui::PopupConfig> popupErrorPurchaseConfig_{"PopupErrorValidationShop"};
-  Inject<ui::PopupConfig> popupErrorShopWheelAlreadyTakenConfig_{"PopupShopWheelAlreadyTaken"};
-  Inject<ui::PopupConfig> popupConfigBuyWheelPremiumRestoreConfirmed_{"PopupConfigBuyWheelPremiumRestoreConfirmed"};
+  Inject<ui::PopupConfig> popupErrorPurchaseConfig_{shop::kPopupErrorValidationShop};
+  Inject<ui::PopupConfig> popupErrorShopWheelAlreadyTakenConfig_{shop::kPopupShopWheelAlreadyTaken};
+  Inject<ui::PopupConfig> popupConfigBuyWheelPremiumRestoreConfirmed_{shop::kPopupWheelPremiumRestoreConfirmed};
   Inject<shop::IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
   Inject<IObservable<shop::PurchaseFailedProduct>> purchaseFailedProductStream_;
   InjectOptional<social::MessagesCenterEntryScript> messagesCenter_;

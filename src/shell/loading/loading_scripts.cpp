@@ -252,7 +252,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   Inject<LoadingRootControllerScript> view_;
   Inject<LoadingTimeoutScript> loadingTimeoutScript_;
   Inject<CheckVersionScript> checkVersionScript_;
-  Inject<Node> loadingTextAndSpinner_{"LoadingTextAndSpinner"};
+  Inject<Node> loadingTextAndSpinner_{kLoadingTextAndSpinner};
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<shop::IIAPHelper> iapHelper_;

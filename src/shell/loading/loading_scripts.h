@@ -39,8 +39,11 @@ class LoadingTimeoutScript final : public Component {
   bool popupShown_ = false;
 };
 
-/// Binds the controller that runs the loading. It needs the three components above, and the text line under the id
-/// "LoadingTextAndSpinner".
+/// The id of the loading scene's text line with its spinner.
+inline constexpr char kLoadingTextAndSpinner[] = "LoadingTextAndSpinner";
+
+/// Binds the controller that runs the loading. It needs the three components above, and the text line under
+/// `kLoadingTextAndSpinner`.
 struct LoadingInstallerScript {
   static void InstallBindings(Container& container);
 };

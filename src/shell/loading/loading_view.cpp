@@ -32,7 +32,7 @@ void BuildScreen(Node& root) {
   ui::Picture(root, "Maker", "logo/maker", BottomCenter({0, 20}, {164, 48}));
 
   Node& line = root.AddChild("Progress", BottomBand(90, 96));
-  root.Context().BindInstance(line).WithId("LoadingTextAndSpinner");
+  root.Context().BindInstance(line).WithId(kLoadingTextAndSpinner);
   ui::BuildTurningRing(line, TopCenter({}, {44, 44}));
   view.LoadingText = ui::Label(line, "LoadingText", "", theme::kBody.In(theme::kMist), BottomBand(32));
 

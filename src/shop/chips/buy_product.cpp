@@ -145,17 +145,17 @@ void ShopChipsInstaller::InstallBindings(Node& owner) {
   auto& confirmed = AddNotice(owner, "SHOP_POPUP_TRANSACTION_SUCCESS_TITLE", "", TypePopup::Transaction);
   confirmed.ImgPopup = LoadSprite("chips/pile_2");
   confirmed.SizeImage = {150, 113};
-  bind(confirmed, "PopupBuyShopConfirmed");
+  bind(confirmed, kPopupBuyShopConfirmed);
   bind(AddNotice(owner, "SHOP_POPUP_TRANSACTION_ERROR_TITLE", "SHOP_POPUP_TRANSACTION_ERROR_DESC", TypePopup::Error),
-       "PopupErrorValidationShop");
-  bind(AddNotice(owner, "", "", TypePopup::Transaction), "PopupBuyMultipassConfirmed");
+       kPopupErrorValidationShop);
+  bind(AddNotice(owner, "", "", TypePopup::Transaction), kPopupBuyMultipassConfirmed);
   bind(AddNotice(owner, "SHOP_POPUP_NOT_RECEIVED_TITLE", "SHOP_POPUP_NOT_RECEIVED_DESC", TypePopup::Error),
        kPopupShopNotReceived);
   bind(AddNotice(owner, "SHOP_POPUP_WHEEL_RESTORED_TITLE", "SHOP_POPUP_WHEEL_RESTORED_DESC", TypePopup::Transaction),
-       "PopupConfigBuyWheelPremiumRestoreConfirmed");
+       kPopupWheelPremiumRestoreConfirmed);
   bind(
       AddNotice(owner, "SHOP_POPUP_WHEEL_ALREADY_TAKEN_TITLE", "SHOP_POPUP_WHEEL_ALREADY_TAKEN_DESC", TypePopup::Error),
-      "PopupShopWheelAlreadyTaken");
+      kPopupShopWheelAlreadyTaken);
   BindStream<WantToBuyShopChipsProduct>(container);
   BindStream<UpdateChipsAmountFromShopStream>(container);
   BindStream<WantToRequestShopProductStream>(container);

@@ -84,9 +84,9 @@ class ShopChipsBuyProductController final : public AbstractController {
   Inject<IShopProductReceivedStream> shopProductReceivedStream_;
   Inject<IShopIncentivesStream> shopIncentivesStream_;
   Inject<AbstractConfigAsset> config_;
-  Inject<ui::PopupConfig> popupBuyShopConfirmed_{"PopupBuyShopConfirmed"};
-  Inject<ui::PopupConfig> popupBuyMultipassConfirmed_{"PopupBuyMultipassConfirmed"};
-  Inject<ui::PopupConfig> popupErrorValidationShop_{"PopupErrorValidationShop"};
+  Inject<ui::PopupConfig> popupBuyShopConfirmed_{kPopupBuyShopConfirmed};
+  Inject<ui::PopupConfig> popupBuyMultipassConfirmed_{kPopupBuyMultipassConfirmed};
+  Inject<ui::PopupConfig> popupErrorValidationShop_{kPopupErrorValidationShop};
   Inject<ui::IPopupManager> popupManager_;
   Inject<IAnimationController> animationController_;
   Inject<Node> shopButtonContainer_{kShopButtonContainerId};

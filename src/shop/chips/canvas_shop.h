@@ -53,7 +53,7 @@ class CanvasShopScript final : public ComponentDisposable, public ICanvasShop {
   Inject<IWantToRequestShopSetter> wantToRequestShopSetter_;
   InjectOptional<IWantToShowShopIncentiveSetter> wantToShowShopIncentiveSetter_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
-  Inject<ShopProductList> shopList_{"ShopProductList"};
+  Inject<ShopProductList> shopList_;
   Inject<IShopProductReceivedStream> shopProductReceivedStream_;
   Inject<IFlashSalesEndTimeStream> flashSalesEndTimeStream_;
 

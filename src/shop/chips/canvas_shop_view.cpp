@@ -119,7 +119,7 @@ CanvasShopScript& BuildShop(FullscreenPopupScript& fullscreen) {
   auto& list = lists::AddListWindow(window, "List", Stretch()).Add<ShopProductList>();
   list.rowHeight = kRowHeight;
   list.spacing = theme::kSpaceSmall;
-  node.Context().BindInstance(list).WithId("ShopProductList");
+  node.Context().BindInstance(list).For<CanvasShopScript>();
 
   Node& strip =
       Plate(node, "FlashSales", {.fill = kFirstPurchaseRow, .shadow = theme::kPanelShadow}, BottomBand(kStripHeight))

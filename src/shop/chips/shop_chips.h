@@ -8,6 +8,7 @@
 #include "foundation/streams/streams.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
+#include "shop/popup_ids.h"
 #include "shop/products.h"
 #include "shop/purchase_services.h"
 
@@ -21,8 +22,8 @@ struct PopupConfig;
 
 namespace zedivi::shop {
 
-/// The notice of a catalogue that could not be had, shared by the chips shop and the clubs' shops.
-inline constexpr char kPopupShopNotReceived[] = "PopupShopNotReceived";
+/// The id of every flash sale's icon of the lobby.
+inline constexpr char kVfIcon[] = "VfIcon";
 
 struct IWantToRequestShopProductStream : virtual IObservable<bool> {};
 
@@ -100,7 +101,7 @@ class ShopChipsController final : public AbstractController,
   Inject<IIAPManager> iapManager_;
   Inject<IIAPHelper> iapHelper_;
   Inject<AbstractConfigAsset> config_;
-  InjectAll<Image> vfIcons_{"VfIcon"};
+  InjectAll<Image> vfIcons_{kVfIcon};
   InjectOptional<ICanvasShop> canvasShopScript_;
   Inject<ui::PopupConfig> popupShopNotReceived_{kPopupShopNotReceived};
   Inject<ui::IPopupManager> popupManager_;

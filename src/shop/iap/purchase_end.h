@@ -17,6 +17,9 @@ struct PopupConfig;
 
 namespace zedivi::shop {
 
+/// The id of the error popup that every purchase shares.
+inline constexpr char kDefaultIAPError[] = "DefaultIAPError";
+
 /// Finishes at the store each purchase that the shop server has credited, now or before, and reports the new ones.
 class ConsumePurchaseController final : public AbstractController {
   void InitializeController() override;
@@ -33,7 +36,7 @@ class DefaultIAPErrorPopupController final : public AbstractController {
 
   Inject<IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
   Inject<IObservable<PurchaseFailedProduct>> purchaseFailedProductStream_;
-  Inject<ui::PopupConfig> errorPopup_{"DefaultIAPError"};
+  Inject<ui::PopupConfig> errorPopup_{kDefaultIAPError};
   Inject<ui::IPopupManager> popupManager_;
 };
 

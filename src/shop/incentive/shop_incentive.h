@@ -22,6 +22,9 @@ struct PopupConfig;
 
 namespace zedivi::shop {
 
+/// The id of the special offer's popup.
+inline constexpr char kShopPromotionPopupConfig[] = "ShopPromotionPopupConfig";
+
 class PopupShopIncentive;
 
 /// The special offer's time left: positive while it runs, 0 as it ends, negative with no offer (-1 when its products
@@ -75,7 +78,7 @@ class PopupShopIncentiveController final
   Task<> PopupLife();
   Task<> HidePopupTask();
 
-  Inject<ui::PopupConfig> popupConfig_{"ShopPromotionPopupConfig"};
+  Inject<ui::PopupConfig> popupConfig_{kShopPromotionPopupConfig};
   Inject<ui::IPopupManager> popupManager_;
   Inject<IShopIncentivesStream> shopIncentivesStream_;
   Inject<ui::PopupManager> popups_;

@@ -90,12 +90,12 @@ void DeleteAccountInstaller::InstallBindings(Container& container) const {
   const auto bind = [&](auto& popup, const char* id) {
     container.BindInstance(popup).WithId(id).template For<DeleteAccountController>();
   };
-  bind(requestDeleteAccountPopup, "RequestDeleteAccountPopup");
-  bind(confirmAccountDeletedPopup, "ConfirmAccountDeletePopup");
-  bind(errorDeleteAccountPopup, "ErrorDeleteAccountPopup");
-  bind(reactivateDeletedAccountPopup, "ReactivateDeletedAccountPopup");
-  bind(confirmReactivateDeletedAccountPopup, "ConfirmReactivateDeletedAccountPopup");
-  bind(errorReactivateDeletedAccountPopup, "ErrorReactivateDeletedAccountPopup");
+  bind(requestDeleteAccountPopup, kRequestDeleteAccountPopup);
+  bind(confirmAccountDeletedPopup, kConfirmAccountDeletePopup);
+  bind(errorDeleteAccountPopup, kErrorDeleteAccountPopup);
+  bind(reactivateDeletedAccountPopup, kReactivateDeletedAccountPopup);
+  bind(confirmReactivateDeletedAccountPopup, kConfirmReactivateDeletedAccountPopup);
+  bind(errorReactivateDeletedAccountPopup, kErrorReactivateDeletedAccountPopup);
   BindController<DeleteAccountController>(container);
 }
 

@@ -10,6 +10,14 @@ namespace zedivi::signin {
 
 struct IDeleteAccountService;
 
+// The ids of the deletion's and the reactivation's popups.
+inline constexpr char kRequestDeleteAccountPopup[] = "RequestDeleteAccountPopup";
+inline constexpr char kConfirmAccountDeletePopup[] = "ConfirmAccountDeletePopup";
+inline constexpr char kErrorDeleteAccountPopup[] = "ErrorDeleteAccountPopup";
+inline constexpr char kReactivateDeletedAccountPopup[] = "ReactivateDeletedAccountPopup";
+inline constexpr char kConfirmReactivateDeletedAccountPopup[] = "ConfirmReactivateDeletedAccountPopup";
+inline constexpr char kErrorReactivateDeletedAccountPopup[] = "ErrorReactivateDeletedAccountPopup";
+
 struct IDeleteAccountController {
   virtual ~IDeleteAccountController() = default;
 
@@ -39,12 +47,12 @@ class DeleteAccountController final : public AbstractController, public Implemen
   void ShowThenReboot(ui::PopupConfig& popup);
   Task<> AskThenReboot(Ref<ui::PopupConfig> popup, CancellationToken token);
 
-  Inject<ui::PopupModalConfig> deleteAccountConfirmPopup_{"RequestDeleteAccountPopup"};
-  Inject<ui::PopupConfig> accountDeleteConfirmedPopup_{"ConfirmAccountDeletePopup"};
-  Inject<ui::PopupConfig> errorDeleteAccountPopup_{"ErrorDeleteAccountPopup"};
-  Inject<ui::PopupModalConfig> reactivateDeletedAccountPopup_{"ReactivateDeletedAccountPopup"};
-  Inject<ui::PopupConfig> confirmReactivateDeletedAccountPopup_{"ConfirmReactivateDeletedAccountPopup"};
-  Inject<ui::PopupConfig> errorReactivateDeletedAccountPopup_{"ErrorReactivateDeletedAccountPopup"};
+  Inject<ui::PopupModalConfig> deleteAccountConfirmPopup_{kRequestDeleteAccountPopup};
+  Inject<ui::PopupConfig> accountDeleteConfirmedPopup_{kConfirmAccountDeletePopup};
+  Inject<ui::PopupConfig> errorDeleteAccountPopup_{kErrorDeleteAccountPopup};
+  Inject<ui::PopupModalConfig> reactivateDeletedAccountPopup_{kReactivateDeletedAccountPopup};
+  Inject<ui::PopupConfig> confirmReactivateDeletedAccountPopup_{kConfirmReactivateDeletedAccountPopup};
+  Inject<ui::PopupConfig> errorReactivateDeletedAccountPopup_{kErrorReactivateDeletedAccountPopup};
   Inject<ui::IPopupManager> popupManager_;
   Inject<IDeleteAccountService> deleteAccountService_;
 };

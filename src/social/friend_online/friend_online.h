@@ -22,6 +22,9 @@ class FriendOnlineNotificationCanvasAnimationControllerDispatcher;
 
 namespace zedivi::social {
 
+/// The id of the toast's animator, its receiver and its dispatcher.
+inline constexpr char kFriendOnlineNotification[] = "FriendOnlineNotification";
+
 /// The user ids of friends as they come online, while the server has the announcements on.
 struct IFriendBecomeOnlineNotificationSream : virtual IObservable<std::string> {};
 
@@ -165,13 +168,13 @@ class BufferedNotificationStream final
 class DisplayAnimationStartedStream final : public AbstractHotStream<Unit, IDisplayAnimationStartedStream> {
   Observable<Unit> Describe() override;
 
-  Inject<animbind::FriendOnlineNotificationCanvasAnimationControllerDispatcher> dispatcher_{"FriendOnlineNotification"};
+  Inject<animbind::FriendOnlineNotificationCanvasAnimationControllerDispatcher> dispatcher_{kFriendOnlineNotification};
 };
 
 class DisplayAnimationEndedStream final : public AbstractHotStream<Unit, IDisplayAnimationEndedStream> {
   Observable<Unit> Describe() override;
 
-  Inject<animbind::FriendOnlineNotificationCanvasAnimationControllerDispatcher> dispatcher_{"FriendOnlineNotification"};
+  Inject<animbind::FriendOnlineNotificationCanvasAnimationControllerDispatcher> dispatcher_{kFriendOnlineNotification};
 };
 
 }  // namespace zedivi::social

@@ -7,6 +7,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "foundation/streams/controller.h"
+#include "social/friend_online/friend_online.h"
 #include "ui/kit.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
@@ -23,6 +24,12 @@ class ScreenHost;
 }
 
 namespace zedivi::social {
+
+// The ids of the toast's views.
+inline constexpr char kFriendOnlineNotificationTransform[] = "FriendOnlineNotificationTransform";
+inline constexpr char kFriendOnlineNotificationImage[] = "FriendOnlineNotificationImage";
+inline constexpr char kFriendOnlineNotificationText[] = "FriendOnlineNotificationText";
+inline constexpr char kFriendOnlineNotificationCloseButton[] = "FriendOnlineNotificationCloseButton";
 
 struct ISingleNotificationStream;
 struct IBufferedNotificationStream;
@@ -58,12 +65,12 @@ class FriendOnlineNotificationController final : public AbstractController,
   Inject<users::IAvatarSpriteInfoStream> avatarUpdateStream_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
-  Inject<Node> friendOnlineNotificationTransform_{"FriendOnlineNotificationTransform"};
+  Inject<Node> friendOnlineNotificationTransform_{kFriendOnlineNotificationTransform};
   Inject<animbind::FriendOnlineNotificationCanvasAnimationControllerReceiver> animatorControllerReceiver_{
-      "FriendOnlineNotification"};
-  Inject<ui::UserAvatarExposer> friendOnlineNotificationImage_{"FriendOnlineNotificationImage"};
-  Inject<Text> friendOnlineNotificationText_{"FriendOnlineNotificationText"};
-  Inject<ui::KitButton> button_{"FriendOnlineNotificationCloseButton"};
+      kFriendOnlineNotification};
+  Inject<ui::UserAvatarExposer> friendOnlineNotificationImage_{kFriendOnlineNotificationImage};
+  Inject<Text> friendOnlineNotificationText_{kFriendOnlineNotificationText};
+  Inject<ui::KitButton> button_{kFriendOnlineNotificationCloseButton};
   int displayDelay_ = 0;
   std::optional<CancellationSource> currentToken_;
 };

@@ -33,12 +33,12 @@ void InstallFriendOnlineNotification(Node& root, Node& parent) {
   auto& close = IconButton(toast, "Close", icons::kClose, MiddleRight({theme::kSpaceSmall, 0}, kKnobSize));
 
   Container& context = root.Context();
-  context.BindInstance(*receiver).WithId("FriendOnlineNotification");
-  context.BindInstance(*events).WithId("FriendOnlineNotification");
-  context.BindInstance(single).WithId("FriendOnlineNotificationTransform");
-  context.BindInstance(avatar).WithId("FriendOnlineNotificationImage");
-  context.BindInstance(text).WithId("FriendOnlineNotificationText");
-  context.BindInstance(close).WithId("FriendOnlineNotificationCloseButton");
+  context.BindInstance(*receiver).WithId(kFriendOnlineNotification);
+  context.BindInstance(*events).WithId(kFriendOnlineNotification);
+  context.BindInstance(single).WithId(kFriendOnlineNotificationTransform);
+  context.BindInstance(avatar).WithId(kFriendOnlineNotificationImage);
+  context.BindInstance(text).WithId(kFriendOnlineNotificationText);
+  context.BindInstance(close).WithId(kFriendOnlineNotificationCloseButton);
   BindController<FriendOnlineNotificationController>(context);
   BindStream<DisplayAnimationEndedStream>(context);
   BindStream<DisplayAnimationStartedStream>(context);

@@ -23,6 +23,15 @@ namespace zedivi::table {
 
 class TableViews;
 
+// The ids of the felt's print and of the best club's views on it.
+inline constexpr char kBackgroundMain[] = "InGame/Background/Main";
+inline constexpr char kBackgroundCoatOfArm[] = "InGame/Background/Club/CoatOfArm";
+inline constexpr char kBackgroundClubName[] = "InGame/Background/Club/ClubName";
+inline constexpr char kRewardGold[] = "InGame/Background/CoatOfArm/Reward/Gold";
+inline constexpr char kRewardSilver[] = "InGame/Background/CoatOfArm/Reward/Silver";
+inline constexpr char kRewardBronze[] = "InGame/Background/CoatOfArm/Reward/Bronze";
+inline constexpr char kRewardText[] = "InGame/Background/CoatOfArm/Reward/Text";
+
 /// The best club among the table's players, as the server chose it.
 struct IBestClubInfoStream : virtual IObservable<clubs::GetBestClubInfoAnswer> {};
 struct IBestClubInfoSetter {
@@ -106,15 +115,14 @@ class ClubsCoatOfArmInGameBackgroundController final : public AbstractController
   Inject<game::IDistributeCardsStream> distributeCardsStream_;
   Inject<clubs::ICoatOfArmTextureUseHighSetter> coatOfArmTextureUseHighSetter_;
   Inject<AbstractConfigAsset> config_;
-  Inject<Image> imageBackground_{"InGame/Background/Main"};
-  Inject<animbind::BackgroundCoatOfArmControllerReceiver> backgroundCoatOfArmControllerReceiver_{
-      "InGame/Background/Main"};
-  Inject<Image> imageCoatOfArm_{"InGame/Background/Club/CoatOfArm"};
-  Inject<Text> textClubName_{"InGame/Background/Club/ClubName"};
-  Inject<Image> imageRewardGold_{"InGame/Background/CoatOfArm/Reward/Gold"};
-  Inject<Image> imageRewardSilver_{"InGame/Background/CoatOfArm/Reward/Silver"};
-  Inject<Image> imageRewardBronze_{"InGame/Background/CoatOfArm/Reward/Bronze"};
-  Inject<Text> textReward_{"InGame/Background/CoatOfArm/Reward/Text"};
+  Inject<Image> imageBackground_{kBackgroundMain};
+  Inject<animbind::BackgroundCoatOfArmControllerReceiver> backgroundCoatOfArmControllerReceiver_{kBackgroundMain};
+  Inject<Image> imageCoatOfArm_{kBackgroundCoatOfArm};
+  Inject<Text> textClubName_{kBackgroundClubName};
+  Inject<Image> imageRewardGold_{kRewardGold};
+  Inject<Image> imageRewardSilver_{kRewardSilver};
+  Inject<Image> imageRewardBronze_{kRewardBronze};
+  Inject<Text> textReward_{kRewardText};
   std::string spriteBackgroundFr_;
   std::string spriteBackgroundEn_;
   std::string spriteBackgroundEmpty_;

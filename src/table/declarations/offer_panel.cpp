@@ -59,8 +59,8 @@ DeclarationsAvailablePanelScript& BuildDeclarationOffer(Node& parent) {
     offer.declarationAvailableViewScripts.push_back(line);
   }
   Node& answers = ui::Row(panel, "Answers", Centered({0, ui::kButtonSize.y + 4}));
-  AddAnswer(answers, "DeclareSkipButton", "INGAME_DECLARATIONS_SKIP_BUTTON", ButtonLook::Secondary);
-  AddAnswer(answers, "DeclareButton", "INGAME_DECLARATIONS_DECLARE_BUTTON", ButtonLook::Primary);
+  AddAnswer(answers, game::kDeclareSkipButton, "INGAME_DECLARATIONS_SKIP_BUTTON", ButtonLook::Secondary);
+  AddAnswer(answers, game::kDeclareButton, "INGAME_DECLARATIONS_DECLARE_BUTTON", ButtonLook::Primary);
 
   offer.receiver = animbind::AddAnimator<animbind::DeclarationsAvailablePanelAnimatorController>(node).receiver;
   return offer;

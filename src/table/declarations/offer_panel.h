@@ -28,7 +28,7 @@ class DeclarationsAvailablePanelScript final : public Component {
   Inject<game::IDeclareSkipRequestStream> skips_;
 };
 
-/// Binds its two buttons as `ui::IBaseButton`, under "DeclareButton" and "DeclareSkipButton".
+/// Binds its two buttons as `ui::IBaseButton`, under `game::kDeclareButton` and `game::kDeclareSkipButton`.
 DeclarationsAvailablePanelScript& BuildDeclarationOffer(Node& parent);
 
 }  // namespace zedivi::table

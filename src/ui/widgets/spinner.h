@@ -7,6 +7,8 @@ namespace zedivi::ui {
 
 /// The spinner over everything, its node's name and the id under which each scene binds it.
 inline constexpr char kSpinnerTopMost[] = "SpinnerTopMost";
+/// The lobby's spinner over the rooms, its node's name and its id.
+inline constexpr char kRoomsSpinner[] = "Spinner";
 
 /// The waiting sign, with an optional caption.
 class SpinnerScript final : public Component {

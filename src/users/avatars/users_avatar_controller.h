@@ -12,6 +12,9 @@
 
 namespace zedivi::users {
 
+/// The id of the picture of a player who has none.
+inline constexpr char kDefaultAvatarSprite[] = "DefaultAvatarSprite";
+
 /// The bounded cache of avatars and frames, kept in step with the users' records.
 class UsersAvatarController final : public AbstractController,
                                     public Implements<IUsersAvatarService, IAvatarSpriteInfoStream> {
@@ -54,7 +57,7 @@ class UsersAvatarController final : public AbstractController,
   Inject<IUsersInformationService> usersInformationService_;
   Inject<ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<AbstractConfigAsset> config_;
-  Inject<Sprite> defaultAvatarSprite_{"DefaultAvatarSprite"};
+  Inject<Sprite> defaultAvatarSprite_{kDefaultAvatarSprite};
   AvatarCatalogs catalogs_;
   PictureDownloader pictures_;
   std::map<std::string, AvatarSpriteInfoPtr> avatarsList_;

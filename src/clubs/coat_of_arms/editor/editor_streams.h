@@ -33,7 +33,6 @@ inline constexpr char kSubColorsButton[] = "CoatOfArmsEditor/ListElems/MenuShape
 inline constexpr char kRandomButton[] = "CoatOfArmEditor/Content/Left/Random";
 inline constexpr char kReinitButton[] = "CoatOfArmEditor/Content/Left/Reinit";
 /// What the editor does for a player who is not the president.
-inline constexpr char kMemberNote[] = "CoatOfArmsEditor/Content/Left/MemberNote";
 inline constexpr char kSaveButton[] = "CoatOfArmsEditor/Save";
 inline constexpr char kPreview[] = "CoatOfArmsEditor/Content/Left/CoatOfArms";
 inline constexpr char kColumns[] = "CoatOfArmsEditor/ListElems/Elems";

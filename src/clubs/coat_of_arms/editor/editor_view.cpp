@@ -176,7 +176,7 @@ void BuildSave(Node& right) {
   Text& note = ui::Label(right, "MemberNote", Localize("CLUB_COAT_OF_ARMS_EDITOR_MEMBER_NOTE"), noteStyle,
                          Placement{{0, 0}, {1, 0}, {0, 0}, {0, 0}, {-436, theme::kTouchTarget}}, TextAlign::Left);
   note.GetNode().SetActive(false);
-  context.BindInstance(note).WithId(kMemberNote);
+  context.BindInstance(note).For<ClubsCoatOfArmEditorController>();
   context.BindInstance(*save.label).WithId(kSaveButton);
   save.label->GetNode().SetPlacement(Stretch({64, 0, 16, 0}));
   Image& chip = ui::Picture(save.face->GetNode(), "Chip", "chips/chip", MiddleLeft({24, 0}, {32, 32}));

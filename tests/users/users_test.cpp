@@ -124,8 +124,8 @@ TEST_F(Users, AKeptRecordCostsItsFieldsAndOneSlotOfTheCache) {
   Await(users->GetUsersInformationTask(uids, {}));
   RunFor(1s);
   server.ForgetCalls();
-  // The record and its block, 200 bytes, and its slot in the cache with room to grow: the names are short enough to
-  // be kept inline, and the id is kept once.
+  // The record and its block, 200 bytes, and its slot in the cache with room to grow: 258 bytes, where a map's node
+  // with a copy of the id made it 313. The names are short enough to be kept inline.
   EXPECT_LE(count.Bytes() / kPlayers, 270);
   EXPECT_EQ(users->GetUserInformation(uids.back())->Name, "Friend 1999");
 }

@@ -27,4 +27,19 @@ void UserInformation::SetDefault(std::string defaultName, bool received) {
   InfoReceive = received;
 }
 
+UserInformationPtr UserInformationCache::Find(std::string_view uid) const {
+  const auto found = records_.find(uid);
+  return found == records_.end() ? nullptr : *found;
+}
+
+UserInformationPtr UserInformationCache::FindOrMake(const std::string& uid) {
+  if (const auto found = records_.find(uid); found != records_.end()) return *found;
+  return *records_.insert(std::make_shared<UserInformation>(uid)).first;
+}
+
+void UserInformationCache::Set(UserInformationPtr user) {
+  if (const auto found = records_.find(user->UId); found != records_.end()) records_.erase(found);
+  records_.insert(std::move(user));
+}
+
 }  // namespace zedivi::users

@@ -28,26 +28,23 @@ void UsersInformationController::UnloadAllUsersInfo() {
   userRequests_.Renew();
   uidToRequest_.clear();
   queued_.clear();
-  userInformation_.clear();
+  userInformation_.Clear();
   uidPendingRequest_.clear();
 }
 
-UserInformationPtr& UsersInformationController::CachedOrNew(const std::string& uid) {
-  auto& user = userInformation_[uid];
-  if (!user) user = std::make_shared<UserInformation>(uid);
-  return user;
+UserInformationPtr UsersInformationController::CachedOrNew(const std::string& uid) {
+  return userInformation_.FindOrMake(uid);
 }
 
 UserInformationPtr UsersInformationController::GetUserInformation(const std::string& uid) {
-  const auto cached = userInformation_.find(uid);
-  if (cached != userInformation_.end()) {
+  if (UserInformationPtr cached = userInformation_.Find(uid)) {
     // Asked again while it waits for its batch: it goes out first.
     if (const auto queued = queued_.find(uid); queued != queued_.end()) {
       uidToRequest_.splice(uidToRequest_.begin(), uidToRequest_, queued->second);
     }
-    return cached->second;
+    return cached;
   }
-  UserInformationPtr& user = CachedOrNew(uid);
+  UserInformationPtr user = CachedOrNew(uid);
   user->SetDefault(Localize("USER_UNKNOWN_NAME"), false);
   if (!uid.empty() && !uidPendingRequest_.contains(uid)) Queue(uid);
   return user;
@@ -82,7 +79,7 @@ Task<std::vector<UserInformationPtr>> UsersInformationController::GetUsersInform
 }
 
 void UsersInformationController::SetUserInformation(UserInformationPtr userInfo) {
-  userInformation_[userInfo->UId] = userInfo;
+  userInformation_.Set(userInfo);
   singleUserInformationUpdated_.OnNext(userInfo);
 }
 
@@ -172,10 +169,10 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
   const auto answer = (co_await calls_->PostNickname(newWantedNickname, token)).LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
 
-  const auto me = userInformation_.find(config_->GetString(PersistentData::UidKey));
-  if (answer.Value().Response == UpdateUserNicknameResponseCode::Success && me != userInformation_.end()) {
-    me->second->SetNickname(newWantedNickname);
-    SetUserInformation(me->second);
+  const UserInformationPtr me = userInformation_.Find(config_->GetString(PersistentData::UidKey));
+  if (answer.Value().Response == UpdateUserNicknameResponseCode::Success && me) {
+    me->SetNickname(newWantedNickname);
+    SetUserInformation(me);
   }
   co_return Outcome::Ok(answer.Value().Response);
 }

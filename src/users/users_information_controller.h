@@ -1,7 +1,6 @@
 #pragma once
 
 #include <list>
-#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -51,12 +50,12 @@ class UsersInformationController final
   /// Gives the player's own record the picture once the call has taken it.
   Task<Result<void>> UpdateOwnPicture(Task<Result<void>> call, PictureType type, std::string avatarId,
                                       CancellationToken token);
-  UserInformationPtr& CachedOrNew(const std::string& uid);
+  UserInformationPtr CachedOrNew(const std::string& uid);
   std::string ShownName(std::string name, const std::string& uid) const;
 
   Inject<AbstractConfigAsset> config_;
   Inject<IUsersInformationCalls> calls_;
-  std::map<std::string, UserInformationPtr> userInformation_;
+  UserInformationCache userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
   /// Queues a user to be asked for, at the front.
   void Queue(const std::string& uid);

@@ -9,6 +9,7 @@
 #include "clubs/coat_of_arms/known_coat_of_arms.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/canvas/screen.h"
+#include "engine/heap_count.h"
 #include "engine/io/http.h"
 #include "engine/io/json.h"
 #include "engine/io/text.h"
@@ -178,20 +179,40 @@ TEST(KnownCoatsOfArms, AClubKeepsItsFirstObjectWhichLaterPublicationsUpdate) {
     elem.TextureId = texture;
     return std::make_shared<CoatOfArm>(club, CoatOfArmElems{elem});
   };
-  CoatOfArmList known;
+  const auto texture = [](const std::shared_ptr<CoatOfArm>& coat) { return coat->GetAllElems().at(0).TextureId; };
+  KnownCoatOfArms known;
   const auto seven = coat(7, 1);
   Lifetime owner;
-  int updates = 0;
-  seven->AddUpdateListener(owner, [&] { ++updates; });
-  CoatOfArmAllCoatOfArmStream::Merge(known, {seven, coat(8, 2)});
-  CoatOfArmAllCoatOfArmStream::Merge(known, {coat(7, 3), coat(9, 4), coat(9, 5)});
+  std::vector<int> updated;
+  seven->AddUpdateListener(owner, [&] { updated.push_back(7); });
+  known.Merge({seven, coat(8, 2)});
+  known.Merge({coat(7, 3), coat(9, 4), coat(9, 5)});
 
-  ASSERT_EQ(known.size(), 4u);
-  EXPECT_EQ(known[0], seven);
-  EXPECT_EQ(seven->GetAllElems().at(0).TextureId, 3);
-  EXPECT_EQ(updates, 1);
-  EXPECT_EQ(known[2]->ClubId(), 9);
-  EXPECT_EQ(known[3]->ClubId(), 9) << "a club twice in one publication is appended twice";
+  const CoatOfArmList& list = known.List();
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0], seven);
+  EXPECT_EQ(texture(seven), 3);
+  EXPECT_EQ(updated.size(), 1u);
+  EXPECT_EQ(list[2]->ClubId(), 9);
+  EXPECT_EQ(list[3]->ClubId(), 9) << "a club twice in one publication is appended twice";
+  EXPECT_EQ(known.FirstOf(9), list[2]);
+  EXPECT_EQ(known.FirstOf(10), nullptr);
+
+  // The n-th publication of a club in one array updates its n-th entry, in the list's order; the rest is appended.
+  list[2]->AddUpdateListener(owner, [&] { updated.push_back(92); });
+  list[3]->AddUpdateListener(owner, [&] { updated.push_back(93); });
+  updated.clear();
+  known.Merge({coat(9, 6), coat(10, 7), coat(9, 8), nullptr, coat(9, 9), coat(7, 10), coat(7, 11)});
+  ASSERT_EQ(list.size(), 7u);
+  EXPECT_THAT(updated, ElementsAre(7, 92, 93));
+  EXPECT_EQ(texture(list[2]), 6);
+  EXPECT_EQ(texture(list[3]), 8);
+  EXPECT_EQ(texture(seven), 10);
+  EXPECT_EQ(texture(list[4]), 7);
+  EXPECT_EQ(texture(list[5]), 9);
+  EXPECT_EQ(texture(list[6]), 11);
+  EXPECT_EQ(known.FirstOf(7), seven);
+  EXPECT_EQ(known.FirstOf(10), list[4]);
 }
 
 TEST_F(CoatOfArmPictures, PackNamesFollowTheScreenAndVersionsAreNumbers) {
@@ -440,7 +461,7 @@ TEST_F(CoatOfArms, UnknownClubsAreFetchedInOneCallAWindowOnceAnyCoatOfArmsIsKnow
 
 // A ranking scrolled through thousands of clubs: each new coat of arms adds to the known list, and the images in sight
 // wait for theirs. Each emission of the list costs what it adds, not what the list holds.
-TEST_F(CoatOfArms, ThousandsOfKnownClubsAreReadOnceAndAWaitingImageBindsAtItsClubsPublication) {
+TEST_F(CoatOfArms, ThousandsOfKnownClubsBindTheirImagesAndAWaitingImageBindsAtItsClubsPublication) {
   Version("1");
   constexpr int kClubs = 2'000;
   for (int club = kClubs + 1; club <= kClubs + 10; ++club) Show(club, false);
@@ -448,18 +469,36 @@ TEST_F(CoatOfArms, ThousandsOfKnownClubsAreReadOnceAndAWaitingImageBindsAtItsClu
     Publish(club);
     if (club % 100 == 0) Show(club, false);
   }
-  EXPECT_EQ(Get<CoatOfArmMemoryPoolLowController>().KnownEntriesRead(), size_t{kClubs});
   EXPECT_TRUE(Material(kClubs, CoatOfArmBundleType::Low)->IsInit());
   EXPECT_FALSE(Material(kClubs + 1, CoatOfArmBundleType::Low)->IsInit()) << "not known yet";
 
   // Published later, an image waiting for its club binds then; what is known is not fetched.
   Publish(kClubs + 1);
   ASSERT_TRUE(RunUntil([&] { return Material(kClubs + 1, CoatOfArmBundleType::Low)->IsComplete(); }));
-  EXPECT_EQ(Get<CoatOfArmMemoryPoolLowController>().KnownEntriesRead(), size_t{kClubs + 1});
   Show(500, false);
   Show(kClubs + 20, false);
   RunFor(1s);
   EXPECT_THAT(clubs.batches, ElementsAre(ElementsAre(kClubs + 20)));
+}
+
+TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {
+  if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
+  Version("1");
+  Show(1, false);
+  Publish(1);
+  RunFor(1s);
+  // As the fetch brings them: fifty a call, each read from its answer.
+  constexpr int kClubs = 5'000, kBatch = 50;
+  const HeapCount count;
+  for (int first = 2; first < kClubs + 2; first += kBatch) {
+    Json answer = Json::Array();
+    for (int club = first; club < first + kBatch; ++club) answer.Append(ToJson(CoatOfArm(club, Elems())));
+    Get<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm(FromJson<CoatOfArmList>(answer));
+  }
+  // The record and its block, 72 bytes, its three layers, 108, and its place in the list and in the one index by club,
+  // with their room to grow: 217 bytes, where a set of the fetch and a map of each pool made it 363.
+  EXPECT_LE(count.Bytes() / kClubs, 225);
+  EXPECT_EQ(Get<ICoatOfArmAllCoatOfArmStream>().FirstOf(kClubs)->ClubId(), kClubs);
 }
 
 TEST_F(CoatOfArms, ALaterOnlineScenesServiceStartsFromTheLastVersionGiven) {

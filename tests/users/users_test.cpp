@@ -1,3 +1,4 @@
+#include "engine/heap_count.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
@@ -105,6 +106,28 @@ TEST_F(Users, TheUsersAskedLastGoOutFirstInBatchesOfFiftyEveryHalfSecond) {
   // Three batches, each half a second after the one before.
   EXPECT_GE(UnscaledTime() - start, 1.5s);
   EXPECT_TRUE(users->GetUserInformation(uids[0])->InfoReceive);
+}
+
+TEST_F(Users, AKeptRecordCostsItsFieldsAndOneSlotOfTheCache) {
+  if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
+  constexpr int kPlayers = 2'000;
+  std::vector<std::string> uids;
+  for (int i = 0; i < kPlayers; ++i) {
+    standin::Account& player = world.SignUp("");
+    player.nickname = fmt::format("Friend {}", i);
+    uids.push_back(player.Uid());
+  }
+  Await(users->GetUsersInformationTask({me.Uid()}, {}));
+  RunFor(1s);
+  server.ForgetCalls();
+  const HeapCount count;
+  Await(users->GetUsersInformationTask(uids, {}));
+  RunFor(1s);
+  server.ForgetCalls();
+  // The record and its block, 200 bytes, and its slot in the cache with room to grow: 258 bytes, where a map's node
+  // with a copy of the id made it 313. The names are short enough to be kept inline.
+  EXPECT_LE(count.Bytes() / kPlayers, 270);
+  EXPECT_EQ(users->GetUserInformation(uids.back())->Name, "Friend 1999");
 }
 
 TEST_F(Users, AProfileWithoutALimitKeepsNamesAtTwelveAndNobodyWaitsForEver) {

@@ -31,7 +31,10 @@ struct ICoatOfArmReceiveCoatOfArmSetter {
 struct ICoatOfArmReceiveCoatOfArmStream : virtual IObservable<CoatOfArmList> {};
 
 /// The known list, at every publication made after subscribing. It has no first value.
-struct ICoatOfArmAllCoatOfArmStream : virtual IObservable<CoatOfArmList> {};
+struct ICoatOfArmAllCoatOfArmStream : virtual IObservable<CoatOfArmList> {
+  /// The club's object in the known list, null while it has none: the one index of the list, which its readers share.
+  virtual std::shared_ptr<CoatOfArm> FirstOf(int64_t clubId) const = 0;
+};
 
 /// Asks that an image show a club's coat of arms. Club -1 is the creation panel's random one.
 struct CoatOfArmImageRequest {

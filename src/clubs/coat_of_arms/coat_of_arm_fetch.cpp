@@ -16,17 +16,9 @@ Observable<std::vector<int64_t>> CoatOfArmWebserviceStream::Describe() {
   return rx::Create<std::vector<int64_t>>([this](Observer<std::vector<int64_t>> out) {
     windows_ = std::make_unique<TimeWindows<int64_t>>(out.Life(), kBatchWindow,
                                                       [out](std::vector<int64_t> ids) { out.OnNext(ids); });
-    // The known list only grows: each emission adds its new entries.
-    coatOfArmAllCoatOfArmStream_->Subscribe(out.Life(), [this](const CoatOfArmList& known) {
-      hasKnown_ = true;
-      if (known.size() < indexed_) {
-        known_.clear();
-        indexed_ = 0;
-      }
-      for (; indexed_ < known.size(); ++indexed_) known_.insert(known[indexed_]->ClubId());
-    });
+    coatOfArmAllCoatOfArmStream_->Subscribe(out.Life(), [this](const CoatOfArmList&) { hasKnown_ = true; });
     const auto take = [this](const CoatOfArmImageRequest& request) {
-      if (hasKnown_ && !known_.contains(request.IdCoatOfArm)) windows_->Add(request.IdCoatOfArm);
+      if (hasKnown_ && !coatOfArmAllCoatOfArmStream_->FirstOf(request.IdCoatOfArm)) windows_->Add(request.IdCoatOfArm);
     };
     highRequestCoatOfArm_->Subscribe(out.Life(), take);
     lowRequestCoatOfArm_->Subscribe(out.Life(), take);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "clubs/coat_of_arms/materials.h"
@@ -26,9 +25,6 @@ class CoatOfArmWebserviceStream final : public AbstractHotStream<std::vector<int
   Inject<ICoatOfArmImageHighRequestStream> highRequestCoatOfArm_;
   Inject<ICoatOfArmImageLowRequestStream> lowRequestCoatOfArm_;
   Inject<ICoatOfArmAllCoatOfArmStream> coatOfArmAllCoatOfArmStream_;
-  std::set<int64_t> known_;
-  /// The entries of the known list that `known_` holds.
-  size_t indexed_ = 0;
   bool hasKnown_ = false;
   std::unique_ptr<TimeWindows<int64_t>> windows_;
 };

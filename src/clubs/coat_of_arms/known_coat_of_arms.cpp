@@ -2,26 +2,60 @@
 
 #include <algorithm>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "clubs/records/coat_of_arm.h"
 
 namespace zedivi::clubs {
 
-void CoatOfArmAllCoatOfArmStream::Merge(CoatOfArmList& known, CoatOfArmList published) {
+std::shared_ptr<CoatOfArm> KnownCoatOfArms::FirstOf(int64_t clubId) const {
+  const auto found = first_.find(Club{clubId});
+  return found == first_.end() ? nullptr : list_[*found];
+}
+
+void KnownCoatOfArms::Merge(CoatOfArmList published) {
   std::erase(published, nullptr);
-  for (const auto& coatOfArm : known) {
-    const auto same = std::ranges::find(published, coatOfArm->ClubId(), &CoatOfArm::ClubId);
-    if (same == published.end()) continue;
-    coatOfArm->UpdateFrom(**same);
-    published.erase(same);
+  // Each known entry takes the first published one of its club that an earlier entry of the club did not take: the
+  // n-th published of a club goes to its n-th known entry, and what is left is appended.
+  std::vector<std::pair<uint32_t, const CoatOfArm*>> updates;
+  CoatOfArmList added;
+  boost::unordered_flat_map<int64_t, uint32_t> taken;
+  for (const auto& coatOfArm : published) {
+    const int64_t club = coatOfArm->ClubId();
+    const auto first = first_.find(Club{club});
+    if (first == first_.end()) {
+      added.push_back(coatOfArm);
+      continue;
+    }
+    uint32_t place = *first;
+    const uint32_t nth = taken[club]++;
+    if (nth > 0) {
+      uint32_t seen = 0;
+      const auto repeat =
+          std::ranges::find_if(repeats_, [&](const auto& entry) { return entry.first == club && ++seen == nth; });
+      if (repeat == repeats_.end()) {
+        added.push_back(coatOfArm);
+        continue;
+      }
+      place = repeat->second;
+    }
+    updates.emplace_back(place, coatOfArm.get());
   }
-  known.insert(known.end(), published.begin(), published.end());
+  std::ranges::sort(updates);
+  for (const auto& [place, update] : updates) list_[place]->UpdateFrom(*update);
+  for (auto& coatOfArm : added) {
+    const auto place = static_cast<uint32_t>(list_.size());
+    const int64_t club = coatOfArm->ClubId();
+    list_.push_back(std::move(coatOfArm));
+    if (!first_.insert(place).second) repeats_.emplace_back(club, place);
+  }
 }
 
 Observable<CoatOfArmList> CoatOfArmAllCoatOfArmStream::Describe() {
   return received_
       ->Map([this](const CoatOfArmList& published) {
-        Merge(known_, published);
-        return known_;
+        known_.Merge(published);
+        return known_.List();
       })
       .Share();
 }

@@ -167,14 +167,7 @@ void CoatOfArmMemoryPoolController<Quality>::Initialize() {
   requests_->Subscribe(*this, [this](const CoatOfArmImageRequest& request) { Request(request); });
   releases_->Subscribe(*this, [this](int64_t id) { Release(id); });
   active_->Subscribe(*this, [this](const CoatOfArmMaterials&) { Bind(); });
-  known_->Subscribe(*this, [this](const CoatOfArmList& known) {
-    if (known.size() < indexed_) {
-      firstOfClub_.clear();
-      indexed_ = 0;
-    }
-    for (; indexed_ < known.size(); ++indexed_, ++knownRead_) {
-      if (known[indexed_]) firstOfClub_.try_emplace(known[indexed_]->ClubId(), known[indexed_]);
-    }
+  known_->Subscribe(*this, [this](const CoatOfArmList&) {
     hasKnown_ = true;
     Bind();
   });
@@ -221,8 +214,7 @@ void CoatOfArmMemoryPoolController<Quality>::Bind() {
   if (!hasKnown_) return;
   for (CoatOfArmMaterialPoolElem* elem : active_->Current()) {
     if (elem->QualityRes() != Quality::kQuality || elem->IsInit()) continue;
-    if (const auto found = firstOfClub_.find(elem->ClubId()); found != firstOfClub_.end())
-      elem->SetCurrentCoatOfArm(found->second);
+    if (auto known = known_->FirstOf(elem->ClubId())) elem->SetCurrentCoatOfArm(std::move(known));
   }
 }
 

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "clubs/coat_of_arms/coat_of_arm_material.h"
@@ -226,8 +225,6 @@ class CoatOfArmMemoryPoolController final : public Lifetime, public IInitializab
  public:
   void Initialize() override;
   void Dispose() override { End(); }
-  /// The entries of the known list read so far: each once, however often the list is given again.
-  size_t KnownEntriesRead() const { return knownRead_; }
 
  private:
   void Request(const CoatOfArmImageRequest& request);
@@ -241,9 +238,6 @@ class CoatOfArmMemoryPoolController final : public Lifetime, public IInitializab
   Inject<ICoatOfArmAllActiveMaterialStream> active_;
   Inject<ICoatOfArmAllCoatOfArmStream> known_;
   Inject<ICoatOfArmNewInfoMaterialSetter> newInfo_;
-  /// The first coat of arms known for each club: the known list only grows, so each emission adds its new entries.
-  std::unordered_map<int64_t, std::shared_ptr<CoatOfArm>> firstOfClub_;
-  size_t indexed_ = 0, knownRead_ = 0;
   bool hasKnown_ = false;
 };
 

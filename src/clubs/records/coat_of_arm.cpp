@@ -26,12 +26,18 @@ CoatOfArmElems CoatOfArm::ElemsOf(const CoatOfArmEdit& layers) {
   return elems;
 }
 
+const CoatOfArmEdit& CoatOfArm::GetAllTempAssets() const {
+  static const CoatOfArmEdit kNone;
+  return tempAssetsEditor_ ? *tempAssetsEditor_ : kNone;
+}
+
 bool CoatOfArm::HasChangeInEditor() const {
-  if (tempAssetsEditor_.empty()) return false;
+  const CoatOfArmEdit& temp = GetAllTempAssets();
+  if (temp.empty()) return false;
   if (coa_.empty()) return true;
   for (size_t i = 0; i < std::min(coa_.size(), Layers.size()); ++i) {
-    const auto entry = tempAssetsEditor_.find(Layers[i]);
-    if (entry == tempAssetsEditor_.end()) continue;
+    const auto entry = temp.find(Layers[i]);
+    if (entry == temp.end()) continue;
     if (entry->second.TextureId() != coa_[i].TextureId || entry->second.ColorId() != coa_[i].ColorId) return true;
   }
   return false;
@@ -44,14 +50,16 @@ std::string CoatOfArm::ToString() const {
 }
 
 void CoatOfArm::SetTempAssets(const CoatOfArmEdit& assets) {
-  for (const auto& [layer, choice] : assets) tempAssetsEditor_[layer] = choice;
+  if (!tempAssetsEditor_) tempAssetsEditor_ = std::make_unique<CoatOfArmEdit>();
+  for (const auto& [layer, choice] : assets) (*tempAssetsEditor_)[layer] = choice;
   CallUpdate();
 }
 
 void CoatOfArm::ChangeTempAssets(CoatOfArmAssetPtr asset, CoatOfArmAssetPtr defaultColor, std::string_view layer,
                                  std::string_view subLayer) {
+  if (!tempAssetsEditor_) tempAssetsEditor_ = std::make_unique<CoatOfArmEdit>();
   CoatOfArmEditedAsset& choice =
-      tempAssetsEditor_.try_emplace(std::string(layer), CoatOfArmEditedAsset{nullptr, defaultColor}).first->second;
+      tempAssetsEditor_->try_emplace(std::string(layer), CoatOfArmEditedAsset{nullptr, defaultColor}).first->second;
   (subLayer == CoatOfArmHelpers::EditorSubMenuColor ? choice.AssetColor : choice.AssetTexture) = std::move(asset);
   CallUpdate();
 }
@@ -62,7 +70,7 @@ void CoatOfArm::SaveAssets(const CoatOfArmEdit& saved) {
 }
 
 void CoatOfArm::ResetToOrigin() {
-  tempAssetsEditor_.clear();
+  tempAssetsEditor_.reset();
   CallUpdate();
 }
 

@@ -44,11 +44,11 @@ class CoatOfArm {
   int64_t ClubId() const { return cid_; }
   const Elems& GetAllOriginElems() const { return coa_; }
   /// What to draw: the working copy when there is one, else what was saved.
-  Elems GetAllElems() const { return tempAssetsEditor_.empty() ? coa_ : GetConvertedAssetsToCoatElems(); }
-  Elems GetConvertedAssetsToCoatElems() const { return ElemsOf(tempAssetsEditor_); }
+  Elems GetAllElems() const { return GetAllTempAssets().empty() ? coa_ : GetConvertedAssetsToCoatElems(); }
+  Elems GetConvertedAssetsToCoatElems() const { return ElemsOf(GetAllTempAssets()); }
   /// The elements that draw those layers.
   static Elems ElemsOf(const CoatOfArmEdit& layers);
-  const CoatOfArmEdit& GetAllTempAssets() const { return tempAssetsEditor_; }
+  const CoatOfArmEdit& GetAllTempAssets() const;
   bool HasChangeInEditor() const;
   std::string ToString() const;
 
@@ -72,7 +72,8 @@ class CoatOfArm {
   Elems coa_;
   int64_t cid_ = -1;
   Event<> updateCoatOfArms_;
-  CoatOfArmEdit tempAssetsEditor_;
+  /// The editor's working copy, made when the editor first changes it: most coats of arms are only ever drawn.
+  std::unique_ptr<CoatOfArmEdit> tempAssetsEditor_;
 };
 
 using CoatOfArmElems = CoatOfArm::Elems;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "animbind/transaction_history_controller.h"
 #include "clubs/coat_of_arms/materials.h"
 #include "engine/anim/animator.h"
 #include "engine/io/preferences.h"
@@ -134,6 +135,12 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   EXPECT_EQ(Tabs().Selected(), 1);
   player().Tap("Tab2");
   Opened("trophies");
+  // The history comes in by its graph each time its tab shows, and goes out as the tab is left.
+  auto& own = The<profile::OwnProfilePanel>().View();
+  std::vector<std::string> moves;
+  for (const char* move : {"Open", "Close"}) {
+    own.transactionHistory->animator->OnEnter(move, own, [&moves, move] { moves.emplace_back(move); });
+  }
   player().Tap("Tab3");
   Opened("transactions");
   player().Wait("Transaction/Value");
@@ -142,8 +149,12 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   // The server's smallest number shows as it is.
   EXPECT_THAT(player().Screen(), testing::Contains(testing::Field(&drive::SeenNode::text, "-2,147,483,648")));
   player().Tap("Tab1");
+  player().RunFor(1s);
   player().Tap("Tab3");
   Opened("transactions-again");
+  EXPECT_THAT(moves, testing::ElementsAre("Open", "Close", "Open"));
+  EXPECT_EQ(own.transactionHistory->animator->GetNode().Get<CanvasGroup>()->Alpha(), 1.f);
+  EXPECT_TRUE(player().Sees("Transaction/Value"));
   EXPECT_EQ(Calls("GetFriends"), 2u);
   EXPECT_EQ(Calls("GetUserAchievements"), 1u);
   EXPECT_EQ(Calls("GetTransactionHistory"), 1u);

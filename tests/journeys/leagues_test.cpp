@@ -343,7 +343,10 @@ TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
     Settled(std::string("result-") + locale);
     // The outcome has come in and rests.
     EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("Outcome (GiftLeagueController): BaseLayer.FinalState"));
-    player().Tap(history);
+    // The gift's two buttons press by their zones' graphs.
+    player().Hold(history);
+    EXPECT_TRUE(player().Wait("SeasonHistory").Get<Animator>()->IsIn("Pressed"));
+    player().Release();
     player().Wait(period);
     player().RunFor(1s);
     Stage(std::string("season-history-") + locale);
@@ -351,7 +354,9 @@ TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
     EXPECT_TRUE(player().Sees(score));
     EXPECT_FALSE(player().Sees("Outcome/Title"));
     EXPECT_EQ(player().Read("History/Header/Result"), back);
-    player().Tap("History/Header/Result");
+    player().Hold("History/Header/Result");
+    EXPECT_TRUE(player().Wait("History/Header/Result").Get<Animator>()->IsIn("Pressed"));
+    player().Release();
     player().Wait("Outcome/Title");
     player().RunFor(1s);
     EXPECT_FALSE(player().Sees(period));

@@ -10,6 +10,7 @@
 #include "player/sight.h"
 #include "social/friends/friend_invitations.h"
 #include "social/friends/friend_suggestions.h"
+#include "social/invitations/game_invitations.h"
 #include "social/message_center/message_center.h"
 #include "social/send_gifts/send_gifts.h"
 #include "standin/kits/simulated_kits.h"
@@ -1148,8 +1149,15 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   player().Wait("GameInvitations/Header/Close");
   player().WaitUntil("the rows", [&] { return Invitations(player()).size() == 2; });
 
+  // A dismissal bounces its row by the row's graph.
+  const auto bounced = [](const char* state) {
+    return std::ranges::any_of(
+        Scenes().Root()->GetAllInChildren<social::GameInvitationExposer>(),
+        [state](const auto* row) { return row->GetNode().template Get<Animator>()->IsIn(state); });
+  };
   // Dismissing asks first; "no" changes nothing.
   player().Tap("Dismiss");
+  EXPECT_TRUE(bounced("RefuseInvitation"));
   player().Tap("No");
   player().RunFor(1s);
   EXPECT_EQ(Calls("SetMissionCompleted"), 0u);

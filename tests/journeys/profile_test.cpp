@@ -354,6 +354,20 @@ TEST_P(ProfileLanguages, TheOptionsComeInByTheirGraphsWithTheDeletionLast) {
   EXPECT_TRUE(own.optionsCanvas->receiver->animator->IsIn("Open"));
   EXPECT_TRUE(own.gdprOption->receiver->animator->IsIn("Open"));
   EXPECT_FLOAT_EQ(options.Get<CanvasGroup>()->Alpha(), 1);
+
+  // Where the network's word changes, the consent row closes by its graph before it leaves the column; told again
+  // while it closes, it opens from where it is.
+  auto& consent = *own.gdprOption;
+  consent.SetShown(false);
+  player().Frames(2);
+  EXPECT_TRUE(consent.receiver->animator->IsIn("Closing"));
+  consent.SetShown(true);
+  player().RunFor(1s);
+  EXPECT_TRUE(consent.receiver->animator->IsIn("Open"));
+  EXPECT_TRUE(consent.GetNode().IsActiveSelf());
+  consent.SetShown(false);
+  player().RunFor(1s);
+  EXPECT_FALSE(consent.GetNode().IsActiveSelf());
 }
 
 // Gold is the way on: keeping the account. The deletion is a secondary button edged in red.
@@ -415,6 +429,25 @@ TEST_P(ProfileLanguages, TheTrophiesGoalsNeedNoBracketedPlural) {
   for (const std::string& goal : goals) EXPECT_THAT(goal, testing::Not(HasSubstr("(s)"))) << goal;
   EXPECT_THAT(goals[0], HasSubstr("1"));
   EXPECT_EQ(TextsInSight(player(), "Trophies", "Trophy/Progress").at(1), "2/5");
+}
+
+// The friends' tab bounces and its list comes in, and the history comes in, by their graphs.
+TEST_P(ProfileLanguages, TheFriendsAndTheHistoryComeInByTheirGraphs) {
+  Launch({"player friends [1003]", R"(player transactions [{"Date":"01/12/2026","Desc":"Gift","ChipsAmount":1}])"});
+  player().Tap("Portrait");
+  Opened("profile");
+  player().Tap("Tab1");
+  EXPECT_TRUE(player().Wait("Tab1").Get<Animator>()->IsIn("Clicked"));
+  player().Wait("Friend/Name");
+  Opened("friends");
+  EXPECT_TRUE(player().Wait("Friends/Container").Get<Animator>()->IsIn("ShowPopup"));
+  player().Tap("Tab3");
+  player().Wait("Transaction/Value");
+  Opened("transactions");
+  // The graph's opening fades it in.
+  const auto* fade = Own().transactionHistory->animator->GetNode().Get<CanvasGroup>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_FLOAT_EQ(fade->Alpha(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProfileLanguages, testing::Values("en_US", "fr_FR"));

@@ -1,3 +1,4 @@
+#include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 
@@ -6,34 +7,44 @@ namespace {
 
 class InvitationsPanelJourney : public Journey {
  protected:
+  static std::string Invitation(const char* name, int game) {
+    return Localize("GAME_INVITATION_LONG_" + std::to_string(game), {{"%PLAYER%", name}});
+  }
   void OpenPanel() {
     player().Tap("GameInvites");
-    player().Wait("Hugo invites you to a game of Zedivi");
+    player().Wait(Invitation("Hugo", 1));
     player().RunFor(1s);
   }
 };
 
-TEST_F(InvitationsPanelJourney, PullingTheRowsDownFarEnoughClosesThePanelAndKeepsTheInvitations) {
-  ReachOnlineLobby({"startup googleIncentiveReward 0", "invite 1002 room-a 105", "invite 1003 room-b 205"});
-  player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
-  OpenPanel();
+TEST_F(InvitationsPanelJourney, PullingTheRowsDownFarEnoughClosesThePanelAndKeepsTheInvitationsInBothLanguages) {
+  for (const char* locale : {"en_US", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    ReachOnlineLobby({"startup googleIncentiveReward 0", "invite 1002 room-a 105", "invite 1003 room-b 205"},
+                     {.locale = locale});
+    player().WaitUntil("the badge", [&] { return player().Sees("GameInvites/Badge"); });
+    OpenPanel();
+    Stage(std::string("invitations-") + locale);
+    ExpectUsable();
 
-  // A short pull springs back.
-  player().DragBy("Invitation/Text", {0, 80});
-  player().RunFor(1s);
-  EXPECT_TRUE(player().CanTap("GameInvitations/Header/Close"));
+    // A short pull springs back.
+    player().DragBy("Invitation/Text", {0, 80});
+    player().RunFor(1s);
+    EXPECT_TRUE(player().CanTap("GameInvitations/Header/Close"));
 
-  player().DragBy("Invitation/Text", {0, 400});
-  player().WaitGone("GameInvitations/Header/Close");
-  player().RunFor(1s);
-  EXPECT_EQ(player().Read("GameInvites/Badge/Count"), "2");
-  EXPECT_TRUE(driver->StandIn().Calls("SetMissionCompleted").empty());
+    player().DragBy("Invitation/Text", {0, 400});
+    player().WaitGone("GameInvitations/Header/Close");
+    player().RunFor(1s);
+    EXPECT_EQ(player().Read("GameInvites/Badge/Count"), "2");
+    EXPECT_TRUE(driver->StandIn().Calls("SetMissionCompleted").empty());
 
-  // It opens again as it was, and closes as before.
-  OpenPanel();
-  EXPECT_TRUE(player().Sees("Léa invites you to a game of Coinche"));
-  player().Tap("GameInvitations/Header/Close");
-  player().WaitGone("GameInvitations/Header/Close");
+    // It opens again as it was, and closes as before.
+    OpenPanel();
+    EXPECT_TRUE(player().Sees(Invitation("Léa", 2)));
+    player().Tap("GameInvitations/Header/Close");
+    player().WaitGone("GameInvitations/Header/Close");
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -343,7 +343,10 @@ TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
     Settled(std::string("result-") + locale);
     // The outcome has come in and rests.
     EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("Outcome (GiftLeagueController): BaseLayer.FinalState"));
-    player().Tap(history);
+    // The gift's two buttons press by their zones' graphs.
+    player().Hold(history);
+    EXPECT_TRUE(player().Wait("SeasonHistory").Get<Animator>()->IsIn("Pressed"));
+    player().Release();
     player().Wait(period);
     player().RunFor(1s);
     Stage(std::string("season-history-") + locale);
@@ -351,7 +354,9 @@ TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
     EXPECT_TRUE(player().Sees(score));
     EXPECT_FALSE(player().Sees("Outcome/Title"));
     EXPECT_EQ(player().Read("History/Header/Result"), back);
-    player().Tap("History/Header/Result");
+    player().Hold("History/Header/Result");
+    EXPECT_TRUE(player().Wait("History/Header/Result").Get<Animator>()->IsIn("Pressed"));
+    player().Release();
     player().Wait("Outcome/Title");
     player().RunFor(1s);
     EXPECT_FALSE(player().Sees(period));
@@ -394,6 +399,13 @@ TEST_F(LeaguesJourney, AStartWithEverythingWaiting) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+/// The event's leaderboard screen, once built, for the states of its graphs.
+progression::CanvasEventInfosScript& EventInfos() {
+  return *Scenes().Root()->GetAllInChildren<progression::CanvasEventInfosScript>().at(0);
+}
+bool EventInfosIn(std::string_view state) { return EventInfos().animatorReceiver->animator->IsIn(state); }
+bool EventListIn(std::string_view state) { return EventInfos().listReceiver->animator->IsIn(state); }
+
 TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   Launch({"event on masters"});
   ExpectChooser();
@@ -405,12 +417,16 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_EQ(player().Read(kEventTitle), "Zedivi Tour Masters: Bordeaux");
   EXPECT_EQ(player().Read("Empty/Title"), "Join the Masters in Bordeaux!");
   EXPECT_EQ(player().Read("Empty/Description"), "Play an online game to enter the ranking, and win up to 5,000 chips.");
+  EXPECT_TRUE(EventListIn("ShowingEmpty"));
   // The shipped settings name no section on events: the help's front page.
   player().Tap("EventLeaderboard/Header/Info");
   EXPECT_THAT(driver->GetHost().openedUrls, testing::ElementsAre("https://zedivi.example/en/help"));
-  // Nothing to see yet: the empty panel's own button goes home, through the screen's fade.
-  player().Tap("Empty/Home");
+  // Nothing to see yet: the empty panel's own button, pressed by its graph, goes home through the screen's fade.
+  player().Hold("Empty/Home");
+  EXPECT_TRUE(player().Wait("Empty/Home").Get<Animator>()->IsIn("Pressed"));
+  player().Release();
   EXPECT_TRUE(player().Sees(kEventTitle));
+  EXPECT_TRUE(EventInfosIn("Hide"));
   player().WaitGone(kEventTitle);
 
   Do("standin event join");
@@ -424,19 +440,24 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   EXPECT_EQ(player().Read("TopInfo/Top/Subtitle"), "The top 10 win chips");
   EXPECT_TRUE(player().Sees("#12"));
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
-  // The rewards and the rules slide in beside the ranking, and the ranking back.
+  EXPECT_TRUE(EventListIn("DumbState"));
+  // The rewards and the rules slide in beside the ranking, and the ranking back; the screen's graph plays each move
+  // and rests on the page.
   player().Tap("EventLeaderboard/Content/Tabs/Rewards");
   player().Wait("4 - 10");
   player().RunFor(1s);
   Stage("event-rewards");
   EXPECT_FALSE(player().Sees("#12"));
+  EXPECT_TRUE(EventInfosIn("Rewards"));
   player().Tap("EventLeaderboard/Content/Tabs/Rules");
   player().Wait("Pages/Rules/Panel/Text");
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("4 - 10"));
+  EXPECT_TRUE(EventInfosIn("Rules"));
   player().Tap("EventLeaderboard/Content/Tabs/Ranking");
   player().Wait("#12");
   player().RunFor(1s);
+  EXPECT_TRUE(EventInfosIn("Ranking"));
   player().Tap("Hugo");
   player().Wait("PlayerProfileOther/Top/Close");
   player().RunFor(1s);
@@ -545,18 +566,31 @@ TEST_F(LeaguesJourney, AnEventsResultTurnsFromThePlayersFiguresToTheRankingAndBa
     // The player's figures first, the ranking out of sight.
     EXPECT_TRUE(player().Sees("TopResult/Top/Title"));
     EXPECT_FALSE(player().Sees("EventResult/Content/Pages/Rows/List"));
+    // Each side's button bounces as it is tapped; the bar's graph keeps the side, and the screen's switches to it.
+    auto& result = *Scenes().Root()->GetAllInChildren<progression::CanvasEventResultScript>().at(0);
+    const auto bounced = [&](const char* side) {
+      return !player().Wait(std::string("Switch/") + side).Get<Animator>()->IsIn("Idle") &&
+             result.animatorReceiver->animator->IsIn("BeginSwitch");
+    };
     player().Tap(ranking);
+    EXPECT_TRUE(bounced("Ranking"));
     player().Wait("EventResult/Content/Pages/Rows/List");
     player().RunFor(1s);
     Stage(std::string("event-result-ranking-") + locale);
     ExpectUsable();
     EXPECT_FALSE(player().Sees("TopResult/Top/Title"));
+    EXPECT_TRUE(result.topReceiver->animator->IsIn("Top100"));
     player().Tap(stats);
+    EXPECT_TRUE(bounced("Stats"));
     player().Wait("TopResult/Top/Title");
     EXPECT_FALSE(player().Sees("EventResult/Content/Pages/Rows/List"));
-    // Closing fades the screen before it goes: it is still there just after the tap.
+    player().RunFor(1s);
+    EXPECT_TRUE(result.topReceiver->animator->IsIn("Stats"));
+    // Closing fades the screen and its result before it goes: it is still there just after the tap.
     player().Tap("EventResult/Header/Close");
     EXPECT_TRUE(player().Sees("EventResult/Header/Title"));
+    EXPECT_TRUE(result.animatorReceiver->animator->IsIn("Hide"));
+    EXPECT_FALSE(result.popupReceiver->animator->IsIn("Shown"));
     player().WaitGone("EventResult/Header/Title");
     EXPECT_THAT(TakeErrors(), IsEmpty());
     TearDown();

@@ -10,6 +10,7 @@
 #include "player/sight.h"
 #include "social/friends/friend_invitations.h"
 #include "social/friends/friend_suggestions.h"
+#include "social/invitations/game_invitations.h"
 #include "social/message_center/message_center.h"
 #include "social/send_gifts/send_gifts.h"
 #include "standin/kits/simulated_kits.h"
@@ -234,6 +235,12 @@ TEST_F(MessagesJourney, AFullPiggyBankSaysSoOnceAndTheCenterSurvivesAMonkey) {
   TakeErrors();
 }
 
+/// The message center once built, and the states of its graphs.
+social::CanvasMessagesCenterScript& Center() {
+  return *Scenes().Root()->Context().Resolve<social::MessagesCenterEntryScript>().screen;
+}
+bool CenterIn(std::string_view state) { return Center().messagesCenterReceiver->animator->IsIn(state); }
+
 TEST_F(MessagesJourney, CollectingAllPaysOnceTheLastAnswerHasComeAndTheClaimedRowsLeave) {
   Launch({"gift reminder"});
   OnAPhone();
@@ -256,8 +263,12 @@ TEST_F(MessagesJourney, CollectingAllPaysOnceTheLastAnswerHasComeAndTheClaimedRo
   Stage("gains");
   EXPECT_TRUE(player().Sees("+500"));
   EXPECT_FALSE(Spinning());
-  // The rows of the friends' gifts and the reminder leave together: the list fills again without them.
+  // The rows of the friends' gifts and the reminder leave together: the list fades out by its graph, then fills
+  // again without them.
+  const Animator& list = *Center().giftsScript->giftsAnimator->animator;
+  player().WaitUntil("the list fading", [&] { return list.IsIn("GiftListHiddenTransition"); });
   player().WaitUntil("the list without them", [&] { return Rows("Title").size() == 2; });
+  player().WaitUntil("the list back", [&] { return list.IsIn("GiftsListVisible"); });
   AnswerPushQuestion();
   CloseSendScreen();
   player().RunFor(1s);
@@ -657,11 +668,6 @@ TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkO
   TakeErrors();
 }
 
-/// The message center once built, and the states of its graphs.
-social::CanvasMessagesCenterScript& Center() {
-  return *Scenes().Root()->Context().Resolve<social::MessagesCenterEntryScript>().screen;
-}
-bool CenterIn(std::string_view state) { return Center().messagesCenterReceiver->animator->IsIn(state); }
 /// The graph of each friend request's row in sight, from the top.
 std::vector<Ref<social::FriendInvitationExposer>> RequestRows() {
   auto rows = Center().friendInvitationsPanelScript->managerFriendInvitationsList->LiveRows();
@@ -685,6 +691,9 @@ TEST_F(MessagesJourney, TheCenterTheListsAndTheRowsMoveByTheirGraphs) {
   EXPECT_EQ(Center().messagesCenterReceiver->StateGet(), 2);
   EXPECT_TRUE(Center().messagesCenterReceiver->FriendsRequestsGet());
   EXPECT_FALSE(player().Sees("GiftsTab"));
+  // The underline follows the tab by its own graph.
+  const Animator& underline = *Center().GetNode().Find("TabsUnderline/Line")->Get<Animator>();
+  EXPECT_TRUE(underline.IsIn("FriendsRequest"));
   // The rows alternate their colours and show a player's request with its two answers.
   const auto rows = RequestRows();
   ASSERT_EQ(rows.size(), 3u);
@@ -699,12 +708,17 @@ TEST_F(MessagesJourney, TheCenterTheListsAndTheRowsMoveByTheirGraphs) {
   // The answer's layer covers the row by its graph, whose end lets the row go.
   Ref<social::FriendInvitationExposer> first = rows.front();
   player().Click(InSight(player(), "RequestsTab/", "/Request/Decline").front().rect.Center());
+  EXPECT_TRUE(first->declineButton->GetNode().Get<Animator>()->IsIn("Click"));
   player().WaitUntil("the answer", [&] { return first->animatorReceiver->animator->IsIn("DeclineInvitation"); });
   EXPECT_TRUE(first->declineTransform->IsActiveInHierarchy());
   EXPECT_FALSE(first->acceptButton->GetNode().IsActiveInHierarchy());
   AnswerPushQuestionIfAsked();
   WaitForTheBatch();
   EXPECT_EQ(Requests(player()).size(), 2u);
+  player().Tap("GiftsButton");
+  player().RunFor(1s);
+  EXPECT_TRUE(CenterIn("Gifts"));
+  EXPECT_TRUE(underline.IsIn("Gifts"));
 
   // Closing plays the way out before the panel goes.
   player().Tap("MessagesCenter/Header/Close");
@@ -713,6 +727,29 @@ TEST_F(MessagesJourney, TheCenterTheListsAndTheRowsMoveByTheirGraphs) {
   EXPECT_TRUE(Center().GetNode().IsActiveSelf());
   ExpectLobby();
   EXPECT_FALSE(Center().GetNode().IsActiveSelf());
+}
+
+// Input waits while an answer is out, so only the panel can answer a second request meanwhile; the two then leave
+// together, the list fading out by its graph and filling again.
+TEST_F(MessagesJourney, TwoRequestsAnsweredTogetherLeaveAsTheListFadesAndFillsAgain) {
+  Launch({"player friendRequests [1004,1005,1006]"});
+  OpenCenter("together");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] { return Requests(player()).size() == 3; });
+  player().RunFor(1s);
+  Do("standin stall ReplyFriendInvitation 1 2");
+  const auto rows = RequestRows();
+  ASSERT_EQ(rows.size(), 3u);
+  player().Click(InSight(player(), "RequestsTab/", "/Request/Accept").front().rect.Center());
+  EXPECT_TRUE(rows[0]->acceptButton->GetNode().Get<Animator>()->IsIn("Clicked"));
+  Center().friendInvitationsPanelScript->ReceiveDeclineFriendInvitation(*rows[1]);
+  const Animator& list = *Center().friendInvitationsPanelScript->friendInvitationsPanelAnimator->animator;
+  player().WaitUntil("the list fading", [&] { return list.IsIn("FriendInvitationsListHiddenTransition"); });
+  player().WaitUntil("the list back", [&] { return list.IsIn("FriendInvitationsListVisible"); });
+  AnswerPushQuestionIfAsked();
+  WaitForTheBatch();
+  EXPECT_EQ(Requests(player()).size(), 1u);
+  EXPECT_EQ(driver->StandIn().Calls("ReplyFriendInvitation").size(), 2u);
 }
 
 TEST_F(MessagesJourney, AClaimsChipsAndTheButtonWhereNoGiftIsLeftBounceByTheirGraphs) {
@@ -830,7 +867,12 @@ TEST_F(MessagesJourney, TheLastFriendsGiftCollectedOpensTheSendScreenWhichSendsI
   EXPECT_EQ(driver->Kits().sharing->shared.size(), 1u);
   Stage("send-invite");
 
+  // It fades out by its graph before it goes.
+  const Animator& screen = *player().Wait("SendGifts").Get<Animator>();
   player().Back();
+  player().Frames(2);
+  EXPECT_TRUE(screen.IsIn("CloseTransition"));
+  EXPECT_TRUE(player().Sees("Send free gifts"));
   player().WaitGone("Send free gifts");
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
 }
@@ -1107,8 +1149,15 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   player().Wait("GameInvitations/Header/Close");
   player().WaitUntil("the rows", [&] { return Invitations(player()).size() == 2; });
 
+  // A dismissal bounces its row by the row's graph.
+  const auto bounced = [](const char* state) {
+    return std::ranges::any_of(
+        Scenes().Root()->GetAllInChildren<social::GameInvitationExposer>(),
+        [state](const auto* row) { return row->GetNode().template Get<Animator>()->IsIn(state); });
+  };
   // Dismissing asks first; "no" changes nothing.
   player().Tap("Dismiss");
+  EXPECT_TRUE(bounced("RefuseInvitation"));
   player().Tap("No");
   player().RunFor(1s);
   EXPECT_EQ(Calls("SetMissionCompleted"), 0u);

@@ -1,28 +1,39 @@
+#include "engine/anim/animator.h"
+#include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "journeys/table_journey.h"
 
 namespace zedivi {
 namespace {
 
-using PrivateRoomJourney = TableJourney;
+class PrivateRoomJourney : public TableJourney {
+ protected:
+  void FriendsAreListedAndInvited(const std::string& locale);
+};
 
-TEST_F(PrivateRoomJourney, FriendsAreListedAndInvitedAndARefusalCanBeTriedAgain) {
+void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   const auto look = [&](const char* stage) {
     player().Frames(30);
-    Stage(stage);
+    Stage(stage + ("-" + locale));
   };
-  LaunchOnline();
+  LaunchOnline({}, {.locale = locale});
+  const size_t invitedBefore = Messages("InviteUsersToRoom").size();
   Do("goto lobby");
   for (const char* step : {"ZediviTile", "Dot0", "Room105"}) {
     player().Tap(step);
     player().RunFor(1s);
   }
-  player().Wait("StartPopup/InviteFriends");
+  Node& inviteButton = player().Wait("StartPopup/InviteFriends");
   look("start");
+  // The invite button bounces by its graph; the panel's tabs ring the current one by theirs.
   player().Tap("InviteFriends");
+  EXPECT_TRUE(inviteButton.Get<Animator>()->IsIn("Bounce"));
+  const auto ringed = [&](const char* tab) { return player().Wait(tab).Get<Animator>()->IsIn("Highlight"); };
   player().Wait("Camille");
   look("friends");
   ExpectUsable();
+  EXPECT_TRUE(ringed("FriendsTab"));
+  EXPECT_FALSE(ringed("ByIdTab"));
   const auto height = [&](const char* row) { return player().Wait(row).WorldPosition().y; };
   EXPECT_GT(height("Friend1001"), height("Friend1002"));
   EXPECT_GT(height("Friend1002"), height("Friend1003"));
@@ -32,7 +43,7 @@ TEST_F(PrivateRoomJourney, FriendsAreListedAndInvitedAndARefusalCanBeTriedAgain)
   player().WaitGone("Friend1002");
   Do("standin error invite 1202");
   for (const char* step : {"Friend1001/Invite", "Ok", "Friend1001/Invite"}) player().Tap(step);
-  player().Wait("Invited");
+  player().Wait(Localize("PLAY_WITH_FRIENDS_INVITED"));
 
   player().Tap("ByIdTab");
   const auto invite = [&](const std::string& id) {
@@ -41,24 +52,36 @@ TEST_F(PrivateRoomJourney, FriendsAreListedAndInvitedAndARefusalCanBeTriedAgain)
     player().Tap("Send");
   };
   invite("5001");
-  player().Wait("That is your own id.");
+  player().Wait(Localize("PLAY_WITH_FRIENDS_OWN_ID"));
   player().Tap("Ok");
   invite("999");
-  player().Wait("This player could not be invited.");
+  player().Wait(Localize("PLAY_WITH_FRIENDS_REFUSED"));
   player().Tap("Ok");
   invite("1004");
   look("by-id");
+  EXPECT_TRUE(ringed("ByIdTab"));
+  EXPECT_FALSE(ringed("FriendsTab"));
   EXPECT_FALSE(player().CanTap("Send"));
-  EXPECT_EQ(Messages("InviteUsersToRoom").size(), 2u);
+  EXPECT_EQ(Messages("InviteUsersToRoom").size(), invitedBefore + 2);
 
   player().Tap("MyIdTab");
   player().Tap("Copy");
   look("my-id");
+  EXPECT_TRUE(ringed("MyIdTab"));
+  EXPECT_FALSE(ringed("ByIdTab"));
   EXPECT_EQ(driver->GetHost().Clipboard(), "5001");
   player().Back();
   player().WaitGone("PlayWithFriends");
   player().Wait("Camille");
   WaitForOwnCard();
+}
+
+TEST_F(PrivateRoomJourney, FriendsAreListedAndInvitedAndARefusalCanBeTriedAgainInBothLanguages) {
+  for (const std::string locale : {"en_US", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    FriendsAreListedAndInvited(locale);
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "animbind/transaction_history_controller.h"
 #include "clubs/coat_of_arms/materials.h"
 #include "engine/anim/animator.h"
 #include "engine/io/preferences.h"
@@ -134,6 +135,12 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   EXPECT_EQ(Tabs().Selected(), 1);
   player().Tap("Tab2");
   Opened("trophies");
+  // The history comes in by its graph each time its tab shows, and goes out as the tab is left.
+  auto& own = The<profile::OwnProfilePanel>().View();
+  std::vector<std::string> moves;
+  for (const char* move : {"Open", "Close"}) {
+    own.transactionHistory->animator->OnEnter(move, own, [&moves, move] { moves.emplace_back(move); });
+  }
   player().Tap("Tab3");
   Opened("transactions");
   player().Wait("Transaction/Value");
@@ -142,8 +149,12 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   // The server's smallest number shows as it is.
   EXPECT_THAT(player().Screen(), testing::Contains(testing::Field(&drive::SeenNode::text, "-2,147,483,648")));
   player().Tap("Tab1");
+  player().RunFor(1s);
   player().Tap("Tab3");
   Opened("transactions-again");
+  EXPECT_THAT(moves, testing::ElementsAre("Open", "Close", "Open"));
+  EXPECT_EQ(own.transactionHistory->animator->GetNode().Get<CanvasGroup>()->Alpha(), 1.f);
+  EXPECT_TRUE(player().Sees("Transaction/Value"));
   EXPECT_EQ(Calls("GetFriends"), 2u);
   EXPECT_EQ(Calls("GetUserAchievements"), 1u);
   EXPECT_EQ(Calls("GetTransactionHistory"), 1u);
@@ -343,6 +354,20 @@ TEST_P(ProfileLanguages, TheOptionsComeInByTheirGraphsWithTheDeletionLast) {
   EXPECT_TRUE(own.optionsCanvas->receiver->animator->IsIn("Open"));
   EXPECT_TRUE(own.gdprOption->receiver->animator->IsIn("Open"));
   EXPECT_FLOAT_EQ(options.Get<CanvasGroup>()->Alpha(), 1);
+
+  // Where the network's word changes, the consent row closes by its graph before it leaves the column; told again
+  // while it closes, it opens from where it is.
+  auto& consent = *own.gdprOption;
+  consent.SetShown(false);
+  player().Frames(2);
+  EXPECT_TRUE(consent.receiver->animator->IsIn("Closing"));
+  consent.SetShown(true);
+  player().RunFor(1s);
+  EXPECT_TRUE(consent.receiver->animator->IsIn("Open"));
+  EXPECT_TRUE(consent.GetNode().IsActiveSelf());
+  consent.SetShown(false);
+  player().RunFor(1s);
+  EXPECT_FALSE(consent.GetNode().IsActiveSelf());
 }
 
 // Gold is the way on: keeping the account. The deletion is a secondary button edged in red.
@@ -404,6 +429,25 @@ TEST_P(ProfileLanguages, TheTrophiesGoalsNeedNoBracketedPlural) {
   for (const std::string& goal : goals) EXPECT_THAT(goal, testing::Not(HasSubstr("(s)"))) << goal;
   EXPECT_THAT(goals[0], HasSubstr("1"));
   EXPECT_EQ(TextsInSight(player(), "Trophies", "Trophy/Progress").at(1), "2/5");
+}
+
+// The friends' tab bounces and its list comes in, and the history comes in, by their graphs.
+TEST_P(ProfileLanguages, TheFriendsAndTheHistoryComeInByTheirGraphs) {
+  Launch({"player friends [1003]", R"(player transactions [{"Date":"01/12/2026","Desc":"Gift","ChipsAmount":1}])"});
+  player().Tap("Portrait");
+  Opened("profile");
+  player().Tap("Tab1");
+  EXPECT_TRUE(player().Wait("Tab1").Get<Animator>()->IsIn("Clicked"));
+  player().Wait("Friend/Name");
+  Opened("friends");
+  EXPECT_TRUE(player().Wait("Friends/Container").Get<Animator>()->IsIn("ShowPopup"));
+  player().Tap("Tab3");
+  player().Wait("Transaction/Value");
+  Opened("transactions");
+  // The graph's opening fades it in.
+  const auto* fade = Own().transactionHistory->animator->GetNode().Get<CanvasGroup>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_FLOAT_EQ(fade->Alpha(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProfileLanguages, testing::Values("en_US", "fr_FR"));

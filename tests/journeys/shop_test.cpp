@@ -45,7 +45,7 @@ class ShopJourney : public Journey {
     return texts;
   }
   void Opened(const std::string& stage) {
-    player().Wait("No more ads");
+    player().Wait(Localize("SHOP_PRODUCT_STOP_ADS_TITLE"));
     player().Wait(kQuit);
     player().RunFor(1s);
     Stage(stage);
@@ -141,6 +141,24 @@ TEST_F(ShopJourney, TheTopMenuOpensTheShopWhichListsTheStopAdsFirstThenThePacksB
   player().RunFor(1s);
   player().OpenLink(kLinkScheme + "ingamelink/?link=/classicshop");
   Opened("classic-link");
+  TakeErrors();
+}
+
+TEST_F(ShopJourney, InFrenchOnASmallScreenTheRowsShowAndPressByTheirGraph) {
+  Launch({.size = {800, 360}, .locale = "fr_FR"});
+  player().Tap("TopMenu/Buttons/Shop");
+  Opened("shop-fr-small");
+  ExpectUsable();
+  EXPECT_EQ(Rows().front(), "Fini la pub");
+  EXPECT_TRUE(player().Sees("Premier achat"));
+  const auto packs = Packs();
+  ASSERT_FALSE(packs.empty());
+  EXPECT_EQ(packs.front().amount, "3\u00a0000");
+  const Animator& graph = *packs.front().row->Find("Main")->Get<Animator>();
+  player().Hold(packs.front().price);
+  EXPECT_TRUE(graph.IsIn("Pressed"));
+  player().Release();
+  player().RunFor(1s);
   TakeErrors();
 }
 
@@ -358,8 +376,12 @@ TEST_F(ShopJourney, EachPackKeepsItsPictureAfterTheFirstPurchaseAndTheBestValueG
   ASSERT_NE(graph, nullptr);
   int presses = 0;
   graph->OnEnter("Pressed", *five->Get<shop::ShopProductExposer>(), [&] { ++presses; });
-  player().Tap("1.99€");
-  EXPECT_GE(presses, 1);
+  // The finger's press shows on the graph at once, and the click plays the press again.
+  player().Hold("1.99€");
+  EXPECT_TRUE(graph->IsIn("Pressed"));
+  EXPECT_EQ(presses, 1);
+  player().Release();
+  player().WaitUntil("the click's press", [&] { return presses >= 2; });
   player().Wait("+5,000 chips");
   player().RunFor(2s);
   player().Click({640, 360});

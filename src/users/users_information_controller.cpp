@@ -82,7 +82,7 @@ UserInformationPtr UsersInformationController::TakeNext() {
 }
 
 void UsersInformationController::ClearQueue() {
-  waiting_ = {};
+  waiting_ = std::vector<UserInformationPtr>();
   waitingAt_ = decltype(waitingAt_)(0, ByWaitingId{&waiting_}, ByWaitingId{&waiting_});
   emptyPlaces_ = 0;
 }

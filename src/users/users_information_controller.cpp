@@ -26,8 +26,7 @@ void UsersInformationController::InitializeController() {
 
 void UsersInformationController::UnloadAllUsersInfo() {
   userRequests_.Renew();
-  uidToRequest_.clear();
-  queued_.clear();
+  ClearQueue();
   userInformation_.Clear();
   uidPendingRequest_.clear();
 }
@@ -38,23 +37,54 @@ UserInformationPtr UsersInformationController::CachedOrNew(const std::string& ui
 
 UserInformationPtr UsersInformationController::GetUserInformation(const std::string& uid) {
   if (UserInformationPtr cached = userInformation_.Find(uid)) {
-    // Asked again while it waits for its batch: it goes out first.
-    if (const auto queued = queued_.find(uid); queued != queued_.end()) {
-      uidToRequest_.splice(uidToRequest_.begin(), uidToRequest_, queued->second);
-    }
+    AskFirst(uid);
     return cached;
   }
   UserInformationPtr user = CachedOrNew(uid);
   user->SetDefault(Localize("USER_UNKNOWN_NAME"), false);
-  if (!uid.empty() && !uidPendingRequest_.contains(uid)) Queue(uid);
+  if (!uid.empty() && !uidPendingRequest_.contains(uid)) Queue(user);
   return user;
 }
 
-void UsersInformationController::Queue(const std::string& uid) {
-  if (queued_.contains(uid)) return;
-  uidToRequest_.push_front(uid);
-  queued_.emplace(uid, uidToRequest_.begin());
+void UsersInformationController::Queue(UserInformationPtr user) {
+  if (waitingAt_.contains(user->UId)) return;
+  waiting_.push_back(std::move(user));
+  waitingAt_.insert(static_cast<uint32_t>(waiting_.size() - 1));
   requested_.Invoke();
+}
+
+void UsersInformationController::AskFirst(std::string_view uid) {
+  const auto at = waitingAt_.find(uid);
+  if (at == waitingAt_.end() || *at + 1 == waiting_.size()) return;
+  const uint32_t was = *at;
+  waitingAt_.erase(at);
+  waiting_.push_back(std::move(waiting_[was]));
+  waitingAt_.insert(static_cast<uint32_t>(waiting_.size() - 1));
+  if (++emptyPlaces_ * 2 < waiting_.size()) return;
+  std::erase(waiting_, nullptr);
+  emptyPlaces_ = 0;
+  waitingAt_.clear();
+  for (uint32_t place = 0; place < waiting_.size(); ++place) waitingAt_.insert(place);
+}
+
+UserInformationPtr UsersInformationController::TakeNext() {
+  while (!waiting_.empty() && !waiting_.back()) {
+    waiting_.pop_back();
+    --emptyPlaces_;
+  }
+  if (waiting_.empty()) return nullptr;
+  waitingAt_.erase(static_cast<uint32_t>(waiting_.size() - 1));
+  UserInformationPtr next = std::move(waiting_.back());
+  waiting_.pop_back();
+  // A drained queue gives its storage back: a long list asks for thousands at once, and then for a few.
+  if (waitingAt_.empty()) ClearQueue();
+  return next;
+}
+
+void UsersInformationController::ClearQueue() {
+  waiting_ = std::vector<UserInformationPtr>();
+  waitingAt_ = decltype(waitingAt_)(0, ByWaitingId{&waiting_}, ByWaitingId{&waiting_});
+  emptyPlaces_ = 0;
 }
 
 // Several users asked at once are queued from the last, so that they go out in the order asked.
@@ -86,16 +116,16 @@ void UsersInformationController::SetUserInformation(UserInformationPtr userInfo)
 Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
     // Waits for a user to ask for, in place of looking twice a second.
-    if (uidToRequest_.empty() || !config_->GetBoolean(kOnlineModeKey)) co_await requested_.NextAsync();
+    if (waitingAt_.empty() || !config_->GetBoolean(kOnlineModeKey)) co_await requested_.NextAsync();
     co_await engine::Delay(IntervalRequestUsers);
-    if (uidToRequest_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
+    if (waitingAt_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();
 
     std::vector<std::string> batch;
-    while (!uidToRequest_.empty() && batch.size() < MaxUidPerRequest) {
-      queued_.erase(uidToRequest_.front());
-      batch.push_back(std::move(uidToRequest_.front()));
-      uidToRequest_.pop_front();
+    while (batch.size() < MaxUidPerRequest) {
+      const UserInformationPtr next = TakeNext();
+      if (!next) break;
+      batch.push_back(next->UId);
     }
     if (!batch.empty()) RequestUsers(std::move(batch)).Forget(userRequests_);
   }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <list>
+#include <boost/unordered/unordered_flat_set.hpp>
 #include <set>
-#include <unordered_map>
 
 #include "engine/core/event.h"
 #include "engine/rx/subject.h"
@@ -57,13 +56,32 @@ class UsersInformationController final
   Inject<IUsersInformationCalls> calls_;
   UserInformationCache userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
-  /// Queues a user to be asked for, at the front.
-  void Queue(const std::string& uid);
+  /// Queues a user to be asked for, first.
+  void Queue(UserInformationPtr user);
+  /// A user waiting for a batch, asked again, goes out first.
+  void AskFirst(std::string_view uid);
+  /// The user to ask for next, taken off the queue; none when the queue is empty.
+  UserInformationPtr TakeNext();
+  void ClearQueue();
 
-  /// The users to ask for, the latest asked first: a screen asks for the rows that it shows as it shows them, so
-  /// those on screen go out in the next batch however many were asked before.
-  std::list<std::string> uidToRequest_;
-  std::unordered_map<std::string, std::list<std::string>::iterator> queued_;
+  /// Finds a waiting user's place in the queue by the id that its record holds, so that the id is not copied.
+  struct ByWaitingId {
+    using is_transparent = void;
+    std::string_view Of(std::string_view uid) const { return uid; }
+    std::string_view Of(uint32_t at) const { return (*waiting)[at]->UId; }
+    size_t operator()(const auto& key) const { return boost::hash<std::string_view>()(Of(key)); }
+    bool operator()(const auto& left, const auto& right) const { return Of(left) == Of(right); }
+    const std::vector<UserInformationPtr>* waiting;
+  };
+
+  /// The users to ask for, the latest asked last: a screen asks for the rows that it shows as it shows them, so
+  /// those on screen go out in the next batch however many were asked before. A user asked again leaves an empty
+  /// place behind, and the queue closes them up once they are half of it.
+  std::vector<UserInformationPtr> waiting_;
+  /// The places in `waiting_` that hold a user.
+  boost::unordered_flat_set<uint32_t, ByWaitingId, ByWaitingId> waitingAt_{0, ByWaitingId{&waiting_},
+                                                                           ByWaitingId{&waiting_}};
+  size_t emptyPlaces_ = 0;
   /// A user was added to those to ask for.
   Event<> requested_;
   std::set<std::string> uidPendingRequest_;

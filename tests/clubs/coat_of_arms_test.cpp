@@ -495,9 +495,11 @@ TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {
     for (int club = first; club < first + kBatch; ++club) answer.Append(ToJson(CoatOfArm(club, Elems())));
     Get<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm(FromJson<CoatOfArmList>(answer));
   }
-  // The record and its block, 72 bytes, its three layers, 108, and its place in the list and in the one index by club,
-  // with their room to grow: 217 bytes, where a set of the fetch and a map of each pool made it 363.
+  // The record with its three layers in place and its block, 184 bytes, and its place in the list and in the one
+  // index by club, with their room to grow: 221 bytes, where a set of the fetch and a map of each pool made it 363.
+  // A club is one block: the layers in a block of their own cost the allocator's header and rounding again.
   EXPECT_LE(count.Bytes() / kClubs, 225);
+  EXPECT_LE(count.Blocks(), kClubs * 11 / 10) << "two blocks a club made it 10,106";
   EXPECT_EQ(Get<ICoatOfArmAllCoatOfArmStream>().FirstOf(kClubs)->ClubId(), kClubs);
 }
 

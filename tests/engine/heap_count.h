@@ -31,11 +31,14 @@ class HeapCount {
 #endif
 
   long Allocations() const { return Now().allocations - start_.allocations; }
+  /// The blocks made since, less those given back.
+  long Blocks() const { return Now().blocks - start_.blocks; }
   long Bytes() const { return Now().bytes - start_.bytes; }
 
  private:
   struct Counts {
     long allocations = 0;
+    long blocks = 0;
     long bytes = 0;
   };
 
@@ -46,10 +49,13 @@ class HeapCount {
 #ifdef ZEDIVI_COUNTED_HEAP
   static void Allocated(const volatile void*, std::size_t size) {
     ++Now().allocations;
+    ++Now().blocks;
     Now().bytes += static_cast<long>(size);
   }
   static void Freed(const volatile void* block) {
-    if (block) Now().bytes -= static_cast<long>(__sanitizer_get_allocated_size(const_cast<const void*>(block)));
+    if (!block) return;
+    --Now().blocks;
+    Now().bytes -= static_cast<long>(__sanitizer_get_allocated_size(const_cast<const void*>(block)));
   }
 #endif
 

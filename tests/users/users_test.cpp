@@ -130,6 +130,36 @@ TEST_F(Users, AKeptRecordCostsItsFieldsAndOneSlotOfTheCache) {
   EXPECT_EQ(users->GetUserInformation(uids.back())->Name, "Friend 1999");
 }
 
+TEST_F(Users, AWaitingPlayerCostsAPlaceInTheQueueAndNoCopyOfItsId) {
+  if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
+  constexpr int kPlayers = 2'000;
+  std::vector<std::string> uids;
+  for (int i = 0; i < kPlayers; ++i) uids.push_back(world.SignUp("").Uid());
+  Await(users->GetUsersInformationTask({me.Uid()}, {}));
+  RunFor(1s);
+  server.ForgetCalls();
+  const HeapCount count;
+  const auto records = users->GetUsersInformation(uids);
+  // A list asks for its rows in sight again and again as it scrolls back and forth over them.
+  for (int pass = 0; pass < 20; ++pass) {
+    for (int row = 0; row < 100; ++row) users->GetUserInformation(uids[pass % 2 ? row : 99 - row]);
+  }
+  const long waiting = count.Bytes();
+  ASSERT_TRUE(RunUntil([&] { return records.back()->InfoReceive; }, 30s));
+  RunFor(1s);
+  {
+    const auto calls = server.Calls("GetUsersInformation");
+    EXPECT_EQ(calls.size(), size_t{kPlayers / 50}) << "each asked once";
+    EXPECT_EQ(calls.at(0).body["userIds"].Items().front().ToText(), uids[99]) << "the last asked goes out first";
+  }
+  server.ForgetCalls();
+  // What the waiting added beside the records: a pointer to the record in the queue and a place in an index by its
+  // id, with their room to grow: 41 bytes, where a copy of the id in a list's node and another in a map's made it 103.
+  EXPECT_LE((waiting - count.Bytes()) / kPlayers, 48);
+  // Under a pointer a player, the drained queue kept its storage.
+  EXPECT_GE((waiting - count.Bytes()) / kPlayers, 16);
+}
+
 TEST_F(Users, AProfileWithoutALimitKeepsNamesAtTwelveAndNobodyWaitsForEver) {
   server.Command("answer GetUserProfile {}");
   server.Command("player 1002 nickname Léa-Marie_👩\u200D💻");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "clubs/records/coat_of_arm_assets.h"
 #include "engine/core/event.h"
 #include "web/records/user_token.h"
@@ -36,7 +38,8 @@ class CoatOfArm {
       field("ox", OffsetX)("oy", OffsetY)("sx", ScaleX)("sy", ScaleY);
     }
   };
-  using Elems = std::vector<CoatOfArmElem>;
+  /// A coat of arms has three layers, kept in place; a record with more keeps the rest apart.
+  using Elems = boost::container::small_vector<CoatOfArmElem, 3>;
 
   CoatOfArm() = default;
   CoatOfArm(int64_t clubId, Elems elems) : coa_(std::move(elems)), cid_(clubId) {}

@@ -6,6 +6,7 @@
 # slower than alone: the waits below are for that.
 #   code_order.sh GAME
 set -euo pipefail
+command -v valgrind >/dev/null || { echo "code_order.sh needs callgrind: the valgrind package" >&2; exit 1; }
 game=$(realpath "${1:?usage: code_order.sh GAME}")
 bench=$(dirname "$(realpath "$0")")
 [[ ${2:-} == --on-display ]] || exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$game" --on-display
@@ -18,8 +19,9 @@ cd "$work"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 mkdir -p home
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share unshare -n valgrind --tool=callgrind --callgrind-out-file="$work/run" --demangle=no --compress-strings=no \
-  --compress-pos=no --dump-line=no "$game" --home data >"$work/log" 2>&1 &
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share unshare -n \
+  valgrind --tool=callgrind --callgrind-out-file="$work/run" --demangle=no --compress-strings=no --compress-pos=no \
+  --dump-line=no "$game" --home data >"$work/log" 2>&1 &
 pid=$!
 window=
 for ((waited = 0; waited < 600; ++waited)); do
@@ -55,14 +57,15 @@ def ran(dump):
             names.append(line[3:].rstrip("\n"))
     return names
 address = {}
-for line in subprocess.run(["nm", "--defined-only", game], capture_output=True, text=True, check=True).stdout.splitlines():
+symbols = subprocess.run(["nm", "--defined-only", game], capture_output=True, text=True, check=True).stdout
+for line in symbols.splitlines():
     fields = line.split(" ", 2)
     if len(fields) == 3 and fields[1] in "tTwW": address.setdefault(fields[2], int(fields[0], 16))
 lobby = sorted({name for name in ran(lobby_run) if name in address}, key=address.get)
 table = sorted({name for name in ran(table_run) if name in address} - set(lobby), key=address.get)
 with open(order, "w") as out:
-    out.write("# The functions that the window runs to the offline lobby at rest, then those that a deal at the table adds:\n"
-              "# the release link places them first, in this order. Written by tools/bench/code_order.sh.\n")
+    out.write("# The functions that the window runs to the offline lobby at rest, then those that a deal at the table\n"
+              "# adds: the release link places them first, in this order. Written by tools/bench/code_order.sh.\n")
     out.writelines(name + "\n" for name in lobby + table)
 print(f"{len(lobby)} functions to the lobby, {len(table)} more at the table")
 ORDER

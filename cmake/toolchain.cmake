@@ -22,7 +22,12 @@ set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer
 set(CMAKE_CXX_FLAGS_THREADS "-O1 -gline-tables-only -fsanitize=thread -fno-omit-frame-pointer")
 # Identical code folding merges the copies of a function that templates leave, when nothing takes their address.
 # Relative relocations are packed, which leaves 0.1 MB of them to read at start in place of 0.9 MB.
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections -Wl,--icf=safe -Wl,-z,pack-relative-relocs")
+# The functions that the window runs to the lobby and to a deal come first, together (cmake/code_order.txt, written by
+# tools/bench/code_order.sh): a still screen's resident code is the pages that it has touched, and spread among the
+# rest they touched nearly every page. A function that the list does not name goes after them.
+set(code_order ${CMAKE_CURRENT_LIST_DIR}/code_order.txt)
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections -Wl,--icf=safe -Wl,-z,pack-relative-relocs \
+    -Wl,--symbol-ordering-file=${code_order} -Wl,--no-warn-symbol-ordering")
 # The sanitizers' programs start once a test: at a fixed address they have no 770,000 relocations to apply first, and
 # an empty start takes 93 ms of processor in place of 106.
 set(CMAKE_EXE_LINKER_FLAGS_CHECK "-no-pie")

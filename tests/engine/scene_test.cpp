@@ -71,6 +71,22 @@ TEST_F(SceneTest, HooksRunInCreationOrderAndACycleIsInjected) {
   EXPECT_EQ(trace.Take(), "a.quit b.quit a.disabled b.disabled ~egg a.destroyed b.destroyed ");
 }
 
+// Neither the tree's depth nor its breadth order is the order of creation here.
+TEST_F(SceneTest, HooksRunInCreationOrderWhereverInTheTree) {
+  LoadScene([](Node& root) {
+    Node& first = root.AddChild("x");
+    root.AddChild("y").Add<Probe>();
+    first.AddChild("deep").Add<Probe>();
+    root.AddChild("z").AddChild("deeper").Add<Probe>();
+    root.AddChild("w").Add<Probe>();
+  });
+  trace.Take();
+  application.reset();
+  EXPECT_EQ(trace.Take(),
+            "y.quit deep.quit deeper.quit w.quit y.disabled deep.disabled deeper.disabled w.disabled "
+            "y.destroyed deep.destroyed deeper.destroyed w.destroyed ");
+}
+
 TEST_F(SceneTest, AMissingBindingNamesTheClassTheTypeAndTheId) {
   struct Needy {
     Inject<Egg> egg{"Golden"};

@@ -47,7 +47,14 @@ Lifecycle::Lifecycle() {
 }
 
 void Lifecycle::SortByCreation(std::vector<Component*>& components) {
-  std::ranges::sort(components, {}, &Component::order_);
+  // A batch comes in that order already. A subtree's list is sorted by keys read once, rather than by reading each
+  // component again at every comparison.
+  if (std::ranges::is_sorted(components, {}, &Component::order_)) return;
+  std::vector<std::pair<uint64_t, Component*>> keyed;
+  keyed.reserve(components.size());
+  for (Component* component : components) keyed.emplace_back(component->order_, component);
+  std::ranges::sort(keyed, {}, &std::pair<uint64_t, Component*>::first);
+  for (size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
 }
 
 void Lifecycle::Enabled(Component& component) {

@@ -33,7 +33,9 @@ WriteOutcome WriteBatchFile(const std::filesystem::path& path, const std::vector
     outcome.noFolder = true;
     MakeFolder(path.parent_path());
     outcome.noFolder = false;
-    WriteFile(path, outcome.compressed);
+    // A batch is written often and lost at little cost: it does not wait for the disk, and a batch cut short by the
+    // system's crash is dropped when read.
+    WriteFile(path, outcome.compressed, FileFlush::Cached);
   } catch (const FileError&) {
     outcome.error = std::current_exception();
     // An earlier state of the batch must not be sent as if it were the whole.

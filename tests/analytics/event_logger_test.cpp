@@ -191,6 +191,22 @@ TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {
               testing::IsSupersetOf({"[Q] Size limit Next 1105", "[Q] - Deleted 104", "[Q] - Deleted 105"}));
 }
 
+TEST_F(Analytics, ABatchCutShortOnDiskIsDroppedAndTheOthersGo) {
+  WritePreferences(2, 12, 10, kCurrentSchema);
+  for (const uint64_t index : {10, 11}) WriteBatch(index);
+  const auto cut = FileHelper().GetBinaryFilePath(10, kCurrentSchema);
+  Bytes whole = ReadFile(cut);
+  whole.resize(whole.size() - 3);
+  WriteFile(cut, whole);
+  Start();
+  RunFor(15s);
+
+  std::vector<std::string> sent;
+  for (const auto& upload : uploads) sent.push_back(upload.query.substr(0, upload.query.find('&')));
+  EXPECT_THAT(sent, testing::AllOf(testing::Contains("b=11"), testing::Not(testing::Contains("b=10"))));
+  EXPECT_FALSE(FileExists(cut));
+}
+
 TEST_F(Analytics, EachKindOfUserPropertyIsToldOnceAndStartsTheNextBatch) {
   BatchManager manager({});
   manager.AddUserId("u1");

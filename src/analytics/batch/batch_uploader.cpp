@@ -3,6 +3,7 @@
 #include "analytics/batch/batch.h"
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/url.h"
@@ -73,7 +74,12 @@ Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
   const BatchFile file = *choice.newest;
   std::vector<uint8_t> bytes;
   try {
-    bytes = co_await OnWorker([path = file.path] { return ReadFile(path); });
+    bytes = co_await OnWorker([path = file.path] {
+      std::vector<uint8_t> content = ReadFile(path);
+      // Batches do not wait for the disk: one cut short by the system's crash is dropped as an empty one is.
+      if (!Gunzip(content)) content.clear();
+      return content;
+    });
   } catch (const FileError& failure) {
     const auto place =
         fmt::format("{}, oldest: {}, current:{}, schema: {}", choice.index, oldest, current, file.schema);

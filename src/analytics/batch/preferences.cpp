@@ -108,7 +108,8 @@ bool Preferences::Write() {
   const std::tuple current{CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown};
   if (std::exchange(written_, current) == current) return true;
   try {
-    WriteFile(files_.GetPreferencesFilePath(), Content());
+    // Damaged preferences are rebuilt from the batches on disk, so they do not wait for the disk either.
+    WriteFile(files_.GetPreferencesFilePath(), Content(), FileFlush::Cached);
     return true;
   } catch (const FileError& failure) {
     LogError("[Quillo] - Preferences - Write failed: {}", failure.what());

@@ -65,7 +65,7 @@ std::string ReadTextFile(const fs::path& path) {
   return text;
 }
 
-void WriteFile(const fs::path& path, std::span<const uint8_t> content) {
+void WriteFile(const fs::path& path, std::span<const uint8_t> content, FileFlush flush) {
   MakeFolder(FolderOf(path));
   std::string draft = FolderOf(path) / fmt::format("{}XXXXXX", kDraftPrefix);
   const int file = mkostemp(draft.data(), O_CLOEXEC);
@@ -80,7 +80,8 @@ void WriteFile(const fs::path& path, std::span<const uint8_t> content) {
     if (count < 0 && errno != EINTR) Fail("write", path);
     if (count > 0) content = content.subspan(count);
   }
-  if (fdatasync(file) != 0 || rename(draft.c_str(), path.c_str()) != 0) Fail("write", path);
+  if (flush == FileFlush::ToDisk && fdatasync(file) != 0) Fail("write", path);
+  if (rename(draft.c_str(), path.c_str()) != 0) Fail("write", path);
   replaced = true;
 }
 

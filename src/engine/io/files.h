@@ -31,9 +31,18 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& path);
 /// As valid UTF-8, without its byte-order mark.
 std::string ReadTextFile(const std::filesystem::path& path);
 
-/// Creates or replaces a file that only the user can read, and its folders. Whatever happens, the file holds either all
-/// of the old content or all of the new.
-void WriteFile(const std::filesystem::path& path, std::span<const uint8_t> content);
+/// How long a written file waits for the disk.
+enum class FileFlush {
+  /// Until the disk holds it: whatever happens, the file holds either all of the old content or all of the new.
+  ToDisk,
+  /// Not at all: the same while the system runs, but after the system's own crash the file may be empty or cut short.
+  /// For files that their reader checks and can do without, written often.
+  Cached,
+};
+
+/// Creates or replaces a file that only the user can read, and its folders.
+void WriteFile(const std::filesystem::path& path, std::span<const uint8_t> content,
+               FileFlush flush = FileFlush::ToDisk);
 void WriteTextFile(const std::filesystem::path& path, std::string_view text);
 
 /// Makes a folder and its parents, private to the user.

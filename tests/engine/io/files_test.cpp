@@ -61,6 +61,8 @@ TEST_F(FilesTest, FilesArePrivateAndReplacedWhole) {
   WriteTextFile(path, "a longer first text");
   WriteTextFile(path, "\xEF\xBB\xBFnew");
   EXPECT_EQ(ReadTextFile(path), "new");
+  WriteFile(path, std::vector<uint8_t>{'o', 'k'}, FileFlush::Cached);
+  EXPECT_EQ(ReadTextFile(path), "ok") << "unflushed";
   EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
   EXPECT_EQ(fs::status(path.parent_path()).permissions(), fs::perms(0700));
 

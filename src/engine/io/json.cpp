@@ -27,46 +27,45 @@ struct JsonBuilder {
 
   bool on_document_begin(ErrorCode&) { return true; }
   bool on_document_end(ErrorCode&) { return true; }
-  bool on_object_begin(ErrorCode&) { return true; }
-  bool on_array_begin(ErrorCode&) { return true; }
+  // An array or object takes its place, with its key, before its values; it is made at its end.
+  bool on_object_begin(ErrorCode&) { return Place(Json::Kind::Null); }
+  bool on_array_begin(ErrorCode&) { return Place(Json::Kind::Null); }
 
   bool on_object_end(std::size_t size, ErrorCode&) {
     Json object(Json::Kind::Object, 0);
-    object.members_.reserve(size);
-    const auto values = open.end() - static_cast<std::ptrdiff_t>(size);
-    const auto names = keys.end() - static_cast<std::ptrdiff_t>(size);
+    std::vector<Json::Member>& members = object.members_;
+    members.reserve(size);
+    const auto first = open.end() - static_cast<std::ptrdiff_t>(size);
     // Keys are compared one by one in a record's few members, and through a table in a long map.
     constexpr std::size_t kFewMembers = 32;
     std::unordered_map<std::string_view, std::size_t> places;
-    for (std::size_t i = 0; i < size; ++i) {
-      std::string& key = names[static_cast<std::ptrdiff_t>(i)];
-      Json& value = values[static_cast<std::ptrdiff_t>(i)];
+    for (auto member = first; member != open.end(); ++member) {
       Json* same = nullptr;
       if (size <= kFewMembers) {
-        same = const_cast<Json*>(object.Find(key));
-      } else if (const auto place = places.find(key); place != places.end()) {
-        same = &object.members_[place->second].value;
+        same = const_cast<Json*>(object.Find(member->key));
+      } else if (const auto place = places.find(member->key); place != places.end()) {
+        same = &members[place->second].value;
       }
       if (same) {
-        *same = std::move(value);
+        *same = std::move(member->value);
         continue;
       }
-      object.members_.push_back({std::move(key), std::move(value)});
+      members.push_back(std::move(*member));
       // The members' block is reserved whole, so the keys stay where they are.
-      if (size > kFewMembers) places.emplace(object.members_.back().key, object.members_.size() - 1);
+      if (size > kFewMembers) places.emplace(members.back().key, members.size() - 1);
     }
-    open.erase(values, open.end());
-    keys.erase(names, keys.end());
-    open.push_back(std::move(object));
+    open.erase(first, open.end());
+    open.back().value = std::move(object);
     return true;
   }
 
   bool on_array_end(std::size_t size, ErrorCode&) {
     Json array(Json::Kind::Array, 0);
-    const auto items = open.end() - static_cast<std::ptrdiff_t>(size);
-    array.items_.assign(std::make_move_iterator(items), std::make_move_iterator(open.end()));
-    open.erase(items, open.end());
-    open.push_back(std::move(array));
+    array.items_.reserve(size);
+    const auto first = open.end() - static_cast<std::ptrdiff_t>(size);
+    for (auto item = first; item != open.end(); ++item) array.items_.push_back(std::move(item->value));
+    open.erase(first, open.end());
+    open.back().value = std::move(array);
     return true;
   }
 
@@ -75,7 +74,8 @@ struct JsonBuilder {
     return true;
   }
   bool on_key(boost::json::string_view last, std::size_t, ErrorCode&) {
-    keys.push_back(Whole(last));
+    open.emplace_back(Whole(last));
+    keyed = true;
     return true;
   }
   bool on_string_part(boost::json::string_view part, std::size_t, ErrorCode&) {
@@ -83,32 +83,23 @@ struct JsonBuilder {
     return true;
   }
   bool on_string(boost::json::string_view last, std::size_t, ErrorCode&) {
-    open.emplace_back(Whole(last));
+    Json& value = Add();
+    new (&value.text_) std::string(Whole(last));
+    value.kind_ = Json::Kind::Text;
     return true;
   }
 
   bool on_number_part(boost::json::string_view, ErrorCode&) { return true; }
   bool on_int64(std::int64_t number, boost::json::string_view, ErrorCode&) {
-    open.push_back(Json(Json::Kind::Integer, number));
-    return true;
+    return Place(Json::Kind::Integer, number);
   }
   // Beyond the 64-bit integers, as a number.
   bool on_uint64(std::uint64_t number, boost::json::string_view, ErrorCode&) {
-    open.emplace_back(static_cast<double>(number));
-    return true;
+    return Place(static_cast<double>(number));
   }
-  bool on_double(double number, boost::json::string_view, ErrorCode&) {
-    open.emplace_back(number);
-    return true;
-  }
-  bool on_bool(bool value, ErrorCode&) {
-    open.push_back(Json(Json::Kind::Bool, value));
-    return true;
-  }
-  bool on_null(ErrorCode&) {
-    open.emplace_back();
-    return true;
-  }
+  bool on_double(double number, boost::json::string_view, ErrorCode&) { return Place(number); }
+  bool on_bool(bool value, ErrorCode&) { return Place(Json::Kind::Bool, value); }
+  bool on_null(ErrorCode&) { return Place(Json::Kind::Null); }
   bool on_comment_part(boost::json::string_view, ErrorCode&) { return true; }
   bool on_comment(boost::json::string_view, ErrorCode&) { return true; }
 
@@ -119,10 +110,33 @@ struct JsonBuilder {
     return std::exchange(pending, {});
   }
 
-  /// The values of the arrays and objects still open, in the order of the text; at the end, the document.
-  std::vector<Json> open;
-  /// The keys of the open objects' members, in the same order.
-  std::vector<std::string> keys;
+  /// The place of the value that comes, a null one: beside the key read before it, or with no key in an array.
+  Json& Add() {
+    if (keyed) {
+      keyed = false;
+      return open.back().value;
+    }
+    return open.emplace_back().value;
+  }
+  /// A scalar in that place.
+  bool Place(Json::Kind kind, int64_t integer = 0) {
+    Json& value = Add();
+    value.kind_ = kind;
+    value.integer_ = integer;
+    return true;
+  }
+  bool Place(double number) {
+    Json& value = Add();
+    value.kind_ = Json::Kind::Double;
+    value.double_ = number;
+    return true;
+  }
+
+  /// The members of the objects and the items of the arrays still open, each after its container's own place, in
+  /// the order of the text; at the end, the document alone.
+  std::vector<Json::Member> open;
+  /// Whether the last member has its key and waits for its value.
+  bool keyed = false;
   std::string pending;
 };
 
@@ -137,7 +151,7 @@ std::optional<Json> ParseWith(std::string_view text, bool trailingCommas, std::s
   boost::json::error_code code;
   const std::size_t read = parser.write_some(false, text.data(), text.size(), code);
   if (!code && read < text.size()) code = boost::json::error::extra_data;
-  if (!code) return std::move(parser.handler().open.back());
+  if (!code) return std::move(parser.handler().open.back().value);
   if (error) *error = "Invalid JSON: " + code.message();
   return std::nullopt;
 }
@@ -200,7 +214,10 @@ const Json kNull;
 
 }  // namespace
 
-Json::Json() = default;
+const std::vector<Json> Json::kNoItems;
+const std::vector<Json::Member> Json::kNoMembers;
+
+Json::Json() {}
 Json::Json(std::nullptr_t) {}
 Json::Json(double number) : kind_(Kind::Double), double_(number) {}
 // Through its shortest text, so that 0.1f is written as 0.1.
@@ -208,19 +225,51 @@ Json::Json(float number) : Json(ParseDouble(fmt::format("{}", number)).value_or(
 Json::Json(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
 Json::Json(std::string_view text) : Json(std::string(text)) {}
 Json::Json(const char* text) : Json(std::string(text)) {}
-Json::Json(Kind kind, int64_t integer) : kind_(kind), integer_(integer) {}
-Json::Json(const Json&) = default;
-Json::Json(Json&&) noexcept = default;
-Json::~Json() = default;
+Json::Json(Kind kind, int64_t integer) : kind_(kind), integer_(integer) {
+  if (kind == Kind::Array) new (&items_) std::vector<Json>();
+  if (kind == Kind::Object) new (&members_) std::vector<Member>();
+}
+Json::Json(const Json& other) { CopyFrom(other); }
+Json::Json(Json&& other) noexcept { TakeFrom(other); }
+Json::~Json() { Clear(); }
 
 Json& Json::operator=(Json other) noexcept {
-  kind_ = other.kind_;
-  integer_ = other.integer_;
-  double_ = other.double_;
-  text_.swap(other.text_);
-  items_.swap(other.items_);
-  members_.swap(other.members_);
+  Clear();
+  TakeFrom(other);
   return *this;
+}
+
+void Json::CopyFrom(const Json& other) {
+  switch (other.kind_) {
+    case Kind::Text: new (&text_) std::string(other.text_); break;
+    case Kind::Array: new (&items_) std::vector<Json>(other.items_); break;
+    case Kind::Object: new (&members_) std::vector<Member>(other.members_); break;
+    case Kind::Double: double_ = other.double_; break;
+    default: integer_ = other.integer_;
+  }
+  kind_ = other.kind_;
+}
+
+void Json::TakeFrom(Json& other) noexcept {
+  switch (other.kind_) {
+    case Kind::Text: new (&text_) std::string(std::move(other.text_)); break;
+    case Kind::Array: new (&items_) std::vector<Json>(std::move(other.items_)); break;
+    case Kind::Object: new (&members_) std::vector<Member>(std::move(other.members_)); break;
+    case Kind::Double: double_ = other.double_; break;
+    default: integer_ = other.integer_;
+  }
+  kind_ = other.kind_;
+}
+
+void Json::Clear() noexcept {
+  switch (kind_) {
+    case Kind::Text: text_.~basic_string(); break;
+    case Kind::Array: items_.~vector(); break;
+    case Kind::Object: members_.~vector(); break;
+    default: break;
+  }
+  kind_ = Kind::Null;
+  integer_ = 0;
 }
 
 Json Json::Array(std::initializer_list<Json> items) {
@@ -324,10 +373,10 @@ std::optional<std::string> Json::ToText() const {
   return std::nullopt;
 }
 
-size_t Json::Size() const { return items_.size() + members_.size(); }
+size_t Json::Size() const { return Items().size() + Members().size(); }
 
 const Json* Json::Find(std::string_view key) const {
-  for (const Member& member : members_) {
+  for (const Member& member : Members()) {
     if (SameKey(member.key, key)) return &member.value;
   }
   return nullptr;
@@ -338,7 +387,7 @@ const Json& Json::operator[](std::string_view key) const {
   return found ? *found : kNull;
 }
 
-const Json& Json::operator[](size_t index) const { return index < items_.size() ? items_[index] : kNull; }
+const Json& Json::operator[](size_t index) const { return index < Items().size() ? items_[index] : kNull; }
 
 const Json& Json::At(std::string_view key) const {
   if (const Json* found = Find(key)) return *found;
@@ -346,7 +395,7 @@ const Json& Json::At(std::string_view key) const {
 }
 
 Json& Json::Set(std::string_view key, Json value) {
-  if (IsNull()) kind_ = Kind::Object;
+  if (IsNull()) *this = Object();
   Require(Kind::Object);
   if (const Json* found = Find(key)) {
     const_cast<Json&>(*found) = std::move(value);
@@ -357,17 +406,28 @@ Json& Json::Set(std::string_view key, Json value) {
 }
 
 bool Json::Remove(std::string_view key) {
+  if (!IsObject()) return false;
   return std::erase_if(members_, [key = std::string(key)](const Member& member) { return member.key == key; }) > 0;
 }
 
 Json& Json::Append(Json item) {
-  if (IsNull()) kind_ = Kind::Array;
+  if (IsNull()) *this = Array();
   Require(Kind::Array);
   items_.push_back(std::move(item));
   return *this;
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+  if (kind_ != other.kind_) return false;
+  switch (kind_) {
+    case Kind::Null: return true;
+    case Kind::Double: return double_ == other.double_;
+    case Kind::Text: return text_ == other.text_;
+    case Kind::Array: return items_ == other.items_;
+    case Kind::Object: return members_ == other.members_;
+    default: return integer_ == other.integer_;
+  }
+}
 
 std::string EscapeJson(std::string_view text, JsonStyle style) {
   constexpr std::string_view kSpecial = "\"\\\b\t\n\f\r";

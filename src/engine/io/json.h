@@ -91,8 +91,8 @@ class Json {
   std::optional<std::string> ToText() const;
 
   /// Empty for any other kind of value.
-  const std::vector<Json>& Items() const { return items_; }
-  const std::vector<Member>& Members() const { return members_; }
+  const std::vector<Json>& Items() const { return kind_ == Kind::Array ? items_ : kNoItems; }
+  const std::vector<Member>& Members() const { return kind_ == Kind::Object ? members_ : kNoMembers; }
   size_t Size() const;
 
   const Json* Find(std::string_view key) const;
@@ -114,15 +114,26 @@ class Json {
  private:
   friend struct JsonBuilder;
 
+  static const std::vector<Json> kNoItems;
+  static const std::vector<Member> kNoMembers;
+
   Json(Kind kind, int64_t integer);
   void Require(Kind kind) const;
+  /// Makes this value, which holds nothing, a copy of `other`, or takes what `other` holds.
+  void CopyFrom(const Json& other);
+  void TakeFrom(Json& other) noexcept;
+  /// Ends what the value holds, which becomes null.
+  void Clear() noexcept;
 
   Kind kind_ = Kind::Null;
-  int64_t integer_ = 0;
-  double double_ = 0;
-  std::string text_;
-  std::vector<Json> items_;
-  std::vector<Member> members_;
+  // Only the kind's own value is alive: a long answer is mostly values, each of them here 40 bytes.
+  union {
+    int64_t integer_ = 0;
+    double double_;
+    std::string text_;
+    std::vector<Json> items_;
+    std::vector<Member> members_;
+  };
 };
 
 struct Json::Member {

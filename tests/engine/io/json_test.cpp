@@ -86,12 +86,52 @@ TEST(Json, ParsingMakesEachValueOnce) {
   constexpr long kTreeBlocks = 1 + 2 * kRows;
   EXPECT_GE(count.Allocations(), kTreeBlocks);
   EXPECT_LE(count.Allocations(), kTreeBlocks + 30);
+  // Each row keeps its item, its three members and its long text: 293 bytes, where a value of every kind's fields
+  // made 549.
+  EXPECT_LE(count.Bytes(), kRows * 320);
   EXPECT_EQ(json[kRows - 1]["n"], Json(kRows - 1));
 
   // And the fields are read from it as they stand: a record's keys are looked for in the order of the text.
   const auto rows = FromJson<std::vector<Row>>(json);
   EXPECT_EQ(rows.back().id, "a text too long to be kept inline 199");
   EXPECT_TRUE(rows.back().ok);
+}
+
+// A value holds only its kind's own value: each kind copies, moves, is replaced by another and compares as itself.
+TEST(Json, EachKindCopiesMovesAndComparesAsItself) {
+  const std::string longText(100, 'x');
+  const std::vector<Json> values{Json(),
+                                 Json(true),
+                                 Json(1),
+                                 Json(1.0),
+                                 Json("1"),
+                                 Json(longText),
+                                 Json::Array({1, longText}),
+                                 Json::Object({{"a", 1}, {"b", Json::Array({longText})}})};
+  for (size_t one = 0; one < values.size(); ++one) {
+    const Json& value = values[one];
+    Json copy = value;
+    EXPECT_EQ(copy, value) << value.Dump();
+    Json moved = std::move(copy);
+    EXPECT_EQ(moved, value) << value.Dump();
+    for (size_t other = 0; other < values.size(); ++other) {
+      EXPECT_EQ(values[other] == value, other == one) << values[other].Dump() << " against " << value.Dump();
+      Json replaced = values[other];
+      replaced = value;
+      EXPECT_EQ(replaced, value) << values[other].Dump() << " replaced by " << value.Dump();
+    }
+  }
+  Json tree = values.back();
+  tree = tree["b"];
+  EXPECT_EQ(tree, Json::Array({longText}));
+  Json& same = tree;
+  tree = std::move(same);
+  EXPECT_EQ(tree.Items().size(), 1u);
+  EXPECT_TRUE(tree.Members().empty());
+  EXPECT_FALSE(tree.Remove("b"));
+  EXPECT_EQ(Json().Set("a", 1).Dump(), R"({"a":1})");
+  EXPECT_EQ(Json().Append(longText).Size(), 1u);
+  EXPECT_THROW(Json(1).Append(2), JsonError);
 }
 
 TEST(Json, RelaxedFormQuotesOnlyKeys) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <boost/container_hash/hash.hpp>
 #include <fmt/format.h>
 
 namespace zedivi::users {
@@ -125,6 +126,13 @@ class CompactText {
 };
 
 static_assert(sizeof(CompactText) == 16);
+
+/// Hashes and compares texts of every kind alike, so that a set of `CompactText` finds a `std::string_view`.
+struct TextKey {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return boost::hash<std::string_view>()(text); }
+  bool operator()(std::string_view left, std::string_view right) const { return left == right; }
+};
 
 }  // namespace zedivi::users
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include <boost/container_hash/hash.hpp>
 #include <fmt/format.h>
+#include <boost/container_hash/hash.hpp>
 
 namespace zedivi::users {
 

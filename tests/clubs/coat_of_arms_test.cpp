@@ -496,9 +496,10 @@ TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {
     Get<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm(FromJson<CoatOfArmList>(answer));
   }
   // The record with its three layers in place and its block, 184 bytes, and its place in the list and in the one
-  // index by club, with their room to grow: 221 bytes, where a set of the fetch and a map of each pool made it 363.
-  // A club is one block: the layers in a block of their own cost the allocator's header and rounding again.
-  EXPECT_LE(count.Bytes() / kClubs, 225);
+  // index by club, with their room to grow: 214 bytes, where a list grown by doubling made it 221, and a set of the
+  // fetch and a map of each pool 363. A club is one block: the layers in a block of their own cost the allocator's
+  // header and rounding again.
+  EXPECT_LE(count.Bytes() / kClubs, 217);
   EXPECT_LE(count.Blocks(), kClubs * 11 / 10) << "two blocks a club made it 10,106";
   EXPECT_EQ(Get<ICoatOfArmAllCoatOfArmStream>().FirstOf(kClubs)->ClubId(), kClubs);
 }

@@ -59,7 +59,7 @@ void LastPlayerInfoToPrefsScript::RetrievePlayerInfoInOfflineMode() {
   config->SetString(PersistentData::UidKey, prefs.GetString(kUid));
   config->SetString(PersistentData::UserToken, Unprotect(token).value_or(token));
   config->SetBool(kFacebookUserKey, prefs.GetInt(kFacebookUser) == 1);
-  const auto user = std::make_shared<users::UserInformation>(prefs.GetString(kUid));
+  const auto user = users::MakeUserInformation(prefs.GetString(kUid));
   const auto pictureType =
       static_cast<PictureType>(prefs.GetInt(kPictureType, static_cast<int>(PictureType::PictureUrl)));
   user->UpdateInformation(prefs.GetString(kName), "", "offline", pictureType, prefs.GetString(kAvatarId),

@@ -1,7 +1,8 @@
 #include "users/lobby_user_informations.h"
 
 #include <memory>
-#include <unordered_map>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "foundation/streams/bindings.h"
 
@@ -12,16 +13,17 @@ Observable<UserInformationPtr> UserInformationsReceivedLobbyStream::Describe() {
   ISingleUserUpdatedStream& updates = *singleUserUpdatedStream_;
   ILobbyUserInformationRequestsStream& requests = *requests_;
   // The players whose data has not come wait together, each counted as often as it was asked: a list scrolled through
-  // thousands of rows keeps a count for each of them, not a subscription. A player comes when the data does, not in
-  // the order asked.
+  // thousands of rows keeps a count for each of them, not a subscription, in a slot that holds the id, and gives the
+  // storage back once none waits. A player comes when the data does, not in the order asked.
   return rx::Create<UserInformationPtr>([&users, &updates, &requests](Observer<UserInformationPtr> out) {
-    const auto waiting = std::make_shared<std::unordered_map<std::string, int>>();
+    const auto waiting = std::make_shared<boost::unordered_flat_map<CompactText, int, TextKey, TextKey>>();
     updates.Subscribe(out.Life(), [out, waiting](const UserInformationPtr& update) {
       if (!update) return;
-      const auto found = waiting->find(update->UId);
+      const auto found = waiting->find(update->UId.View());
       if (found == waiting->end()) return;
       const int times = found->second;
       waiting->erase(found);
+      if (waiting->empty()) *waiting = {};
       for (int time = 0; time < times; ++time) out.OnNext(update);
     });
     requests.Subscribe(out.Life(), [&users, out, waiting](const std::string& uid) {
@@ -29,7 +31,7 @@ Observable<UserInformationPtr> UserInformationsReceivedLobbyStream::Describe() {
       if (user->InfoReceive) {
         out.OnNext(user);
       } else {
-        ++(*waiting)[uid];
+        ++waiting->try_emplace(CompactText(uid), 0).first->second;
       }
     });
   });

@@ -2,28 +2,32 @@
 
 namespace zedivi::users {
 
-void UserInformation::UpdateInformation(std::string name, std::string urlImage, std::optional<std::string> fbid,
-                                        users::PictureType pictureType, std::string avatarId, int frameId) {
-  Name = std::move(name);
-  UrlImage = std::move(urlImage);
-  Fbid = std::move(fbid);
-  UpdatePictureType(pictureType, std::move(avatarId));
+// The fields and the count of holders, without a hole but the padding at the end.
+static_assert(sizeof(UserInformation) == 104);
+
+void UserInformation::UpdateInformation(std::string_view name, std::string_view urlImage,
+                                        std::optional<std::string_view> fbid, users::PictureType pictureType,
+                                        std::string_view avatarId, int frameId) {
+  Name = name;
+  UrlImage = urlImage;
+  Fbid = fbid;
+  UpdatePictureType(pictureType, avatarId);
   FrameId = frameId;
   InfoReceive = true;
 }
 
-void UserInformation::UpdatePictureType(users::PictureType pictureType, std::string avatarId) {
+void UserInformation::UpdatePictureType(users::PictureType pictureType, std::string_view avatarId) {
   PictureType = pictureType;
-  AvatarId = std::move(avatarId);
+  AvatarId = avatarId;
 }
 
-void UserInformation::SetFbId(std::string fbId) {
-  Fbid = std::move(fbId);
+void UserInformation::SetFbId(std::string_view fbId) {
+  Fbid = fbId;
   IsUserFacebookFriend = true;
 }
 
-void UserInformation::SetDefault(std::string defaultName, bool received) {
-  Name = std::move(defaultName);
+void UserInformation::SetDefault(std::string_view defaultName, bool received) {
+  Name = defaultName;
   InfoReceive = received;
 }
 
@@ -34,7 +38,7 @@ UserInformationPtr UserInformationCache::Find(std::string_view uid) const {
 
 UserInformationPtr UserInformationCache::FindOrMake(const std::string& uid) {
   if (const auto found = records_.find(uid); found != records_.end()) return *found;
-  return *records_.insert(std::make_shared<UserInformation>(uid)).first;
+  return *records_.insert(MakeUserInformation(uid)).first;
 }
 
 void UserInformationCache::Set(UserInformationPtr user) {

@@ -1,46 +1,75 @@
 #pragma once
 
-#include <memory>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <boost/smart_ptr/intrusive_ptr.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
+
+#include "users/compact_text.h"
 
 namespace zedivi::users {
 
 enum class PictureType { None = 0, PictureUrl = 1, Avatar = 2, Default = 99 };
 
-/// A player's public data. The cache and every view share one record, which is filled and changed in place.
-struct UserInformation {
-  explicit UserInformation(std::string id) : UId(std::move(id)) {}
+struct UserInformation;
+using UserInformationPtr = boost::intrusive_ptr<UserInformation>;
 
-  void UpdateInformation(std::string name, std::string urlImage, std::optional<std::string> fbid,
-                         users::PictureType pictureType, std::string avatarId, int frameId);
-  void UpdatePictureType(users::PictureType pictureType, std::string avatarId);
-  void SetNickname(std::string name) { Name = std::move(name); }
+/// A player's public data. The cache and every view share one record, which is filled and changed in place. The
+/// session keeps every record it met, so a record is one block of 104 bytes, texts included when short, which counts
+/// its own holders.
+struct UserInformation {
+  explicit UserInformation(std::string_view id) : UId(id) {}
+
+  void UpdateInformation(std::string_view name, std::string_view urlImage, std::optional<std::string_view> fbid,
+                         users::PictureType pictureType, std::string_view avatarId, int frameId);
+  void UpdatePictureType(users::PictureType pictureType, std::string_view avatarId);
+  void SetNickname(std::string_view name) { Name = name; }
   void UpdateFrame(int frameId) { FrameId = frameId; }
   /// The player turns out to be a Facebook friend.
-  void SetFbId(std::string fbId);
-  void SetDefault(std::string defaultName, bool received);
+  void SetFbId(std::string_view fbId);
+  void SetDefault(std::string_view defaultName, bool received);
   void ForceInfoReceive() { InfoReceive = true; }
 
   /// The cache finds the record by it, so it never changes.
-  const std::string UId;
-  std::string Name;
+  const CompactText UId;
+  CompactText Name;
   /// The address of the picture from the player's sign-in partner.
-  std::string UrlImage;
-  std::optional<std::string> Fbid;
-  std::string AvatarId;
+  CompactText UrlImage;
+  std::optional<CompactText> Fbid;
+  CompactText AvatarId;
   users::PictureType PictureType = users::PictureType::Default;
   /// 0 for no frame.
   int FrameId = 0;
   /// False while the record is a placeholder.
   bool InfoReceive = false;
   bool IsUserFacebookFriend = false;
+
+ private:
+  /// A copy, a snapshot of the fields, starts without holders.
+  struct Holders {
+    Holders() = default;
+    Holders(const Holders&) {}
+    Holders& operator=(const Holders&) { return *this; }
+    mutable std::atomic<uint32_t> count{0};
+  };
+  friend void intrusive_ptr_add_ref(const UserInformation* user) noexcept {
+    user->holders_.count.fetch_add(1, std::memory_order_relaxed);
+  }
+  friend void intrusive_ptr_release(const UserInformation* user) noexcept {
+    if (user->holders_.count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete user;
+  }
+
+  /// In the padding after the fields.
+  Holders holders_;
 };
 
-using UserInformationPtr = std::shared_ptr<UserInformation>;
+/// A new record of its own.
+inline UserInformationPtr MakeUserInformation(std::string_view uid) {
+  return UserInformationPtr(new UserInformation(uid));
+}
 
 /// The records by user id, each found by its own id: a record and one slot, with no copy of the id beside it.
 class UserInformationCache {

@@ -495,10 +495,11 @@ TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {
     for (int club = first; club < first + kBatch; ++club) answer.Append(ToJson(CoatOfArm(club, Elems())));
     Get<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm(FromJson<CoatOfArmList>(answer));
   }
-  // The record with its three layers in place and its block, 184 bytes, and its place in the list and in the one
-  // index by club, with their room to grow: 221 bytes, where a set of the fetch and a map of each pool made it 363.
-  // A club is one block: the layers in a block of their own cost the allocator's header and rounding again.
-  EXPECT_LE(count.Bytes() / kClubs, 225);
+  // The record with its three layers in place and its block, 168 bytes, and its place in the list and in the one
+  // index by club, with their room to grow: 198 bytes, where a list's header beside the layers made it 214, a list of
+  // clubs grown by doubling 221, and a set of the fetch and a map of each pool 363. A club is one block: the layers in
+  // a block of their own cost the allocator's header and rounding again.
+  EXPECT_LE(count.Bytes() / kClubs, 202);
   EXPECT_LE(count.Blocks(), kClubs * 11 / 10) << "two blocks a club made it 10,106";
   EXPECT_EQ(Get<ICoatOfArmAllCoatOfArmStream>().FirstOf(kClubs)->ClubId(), kClubs);
 }

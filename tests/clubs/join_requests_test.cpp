@@ -70,7 +70,7 @@ struct NamedUsers final : Implements<users::IUsersInformationService> {
   using User = users::UserInformationPtr;
 
   User GetUserInformation(const std::string& uid) override {
-    auto user = std::make_shared<users::UserInformation>(uid);
+    auto user = users::MakeUserInformation(uid);
     user->Name = "Player " + uid;
     return user;
   }

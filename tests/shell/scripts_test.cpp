@@ -83,7 +83,7 @@ TEST_F(ShellScriptsTest, ASceneCanForgetThePlayersItKnew) {
     users::UsersDataInstaller::InstallBindings(root.Context());
   });
   auto& players = Scenes().Project().Resolve<users::IUsersInformationService>();
-  const auto known = std::make_shared<users::UserInformation>("42");
+  const auto known = users::MakeUserInformation("42");
   players.SetUserInformation(known);
   ASSERT_EQ(players.GetUserInformation("42"), known);
   Started<UnloadUserInfoAndAvatarScript>();

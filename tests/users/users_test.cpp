@@ -124,9 +124,11 @@ TEST_F(Users, AKeptRecordCostsItsFieldsAndOneSlotOfTheCache) {
   Await(users->GetUsersInformationTask(uids, {}));
   RunFor(1s);
   server.ForgetCalls();
-  // The record and its block, 200 bytes, and its slot in the cache with room to grow: 258 bytes, where a map's node
-  // with a copy of the id made it 313. The names are short enough to be kept inline.
-  EXPECT_LE(count.Bytes() / kPlayers, 270);
+  // The record, one block of 104 bytes with its texts in place and its count of holders, and its slot in the cache
+  // with room to grow: 137 bytes, where a shared pointer's block and texts of 32 bytes made it 258, and a map's node
+  // with a copy of the id 313.
+  EXPECT_LE(count.Bytes() / kPlayers, 150);
+  EXPECT_LE(count.Blocks(), kPlayers * 11 / 10) << "a record is one block when its texts are short";
   EXPECT_EQ(users->GetUserInformation(uids.back())->Name, "Friend 1999");
 }
 
@@ -154,10 +156,11 @@ TEST_F(Users, AWaitingPlayerCostsAPlaceInTheQueueAndNoCopyOfItsId) {
   }
   server.ForgetCalls();
   // What the waiting added beside the records: a pointer to the record in the queue and a place in an index by its
-  // id, with their room to grow: 41 bytes, where a copy of the id in a list's node and another in a map's made it 103.
-  EXPECT_LE((waiting - count.Bytes()) / kPlayers, 48);
+  // id, with their room to grow: 25 bytes, where a shared pointer made it 41, and a copy of the id in a list's node
+  // and another in a map's 103.
+  EXPECT_LE((waiting - count.Bytes()) / kPlayers, 32);
   // Under a pointer a player, the drained queue kept its storage.
-  EXPECT_GE((waiting - count.Bytes()) / kPlayers, 16);
+  EXPECT_GE((waiting - count.Bytes()) / kPlayers, 8);
 }
 
 TEST_F(Users, AProfileWithoutALimitKeepsNamesAtTwelveAndNobodyWaitsForEver) {
@@ -383,6 +386,32 @@ TEST_F(Users, SwitchesStartOnAndAreStoredOnlyWhenChanged) {
   EXPECT_EQ(Prefs().GetInt("MusicActivated", 1), 0);
   EXPECT_FALSE(container.Resolve<IAcceptFriendOnlineNotificationInitialValueProvider>()
                    .AcceptFriendOnlineNotificationInitialValue());
+}
+
+TEST(CompactText, KeepsEveryTextWholeInPlaceOrOutside) {
+  // Up to 15 bytes in place, more outside; a nickname of 12 characters may take 48 bytes.
+  for (const std::string& text : {std::string(), std::string("1001"), std::string(15, 'a'), std::string(16, 'b'),
+                                  std::string("Léa-Marie_👩\u200D💻"), std::string(300, 'c')}) {
+    SCOPED_TRACE(text.size());
+    CompactText kept(text);
+    EXPECT_EQ(kept.View(), text);
+    EXPECT_EQ(kept.size(), text.size());
+    CompactText copy = kept;
+    CompactText moved = std::move(kept);
+    EXPECT_TRUE(kept.empty());  // NOLINT(bugprone-use-after-move): a moved text is left empty
+    EXPECT_EQ(copy, moved);
+    EXPECT_EQ(std::string(moved), text);
+    EXPECT_EQ(fmt::format("<{}>", moved), "<" + text + ">");
+    // A text given a part of itself, in place or outside, and then a text of the other kind.
+    copy = copy.View().substr(text.size() / 2);
+    EXPECT_EQ(copy, std::string_view(text).substr(text.size() / 2));
+    copy = std::string(40, 'x');
+    moved = "short";
+    EXPECT_EQ(copy, std::string(40, 'x'));
+    EXPECT_EQ(moved, "short");
+    moved = std::move(copy);
+    EXPECT_EQ(moved.size(), 40u);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace {
 using namespace clubs;
 using namespace progression;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using RecordsTest = EngineTest;
 
 Json J(std::string_view text) { return Json::TryParseRelaxed(text).value(); }
@@ -230,6 +231,21 @@ TEST_F(RecordsTest, ACoatOfArmsIsEditedFromItsCatalogue) {
   arms.ResetToOrigin();
   EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::ColorId), ElementsAre(9, 0, 8));
   EXPECT_EQ(changes, 5);
+}
+
+TEST_F(RecordsTest, ACoatOfArmsKeepsEveryLayerItIsGiven) {
+  // Three layers are kept in the record, more apart; each reading and update replaces what was kept, whatever its kind.
+  auto arms = Record<CoatOfArm>("{cid:7,coa:[{tid:1},{tid:2},{tid:3},{tid:4}]}");
+  EXPECT_THAT(Each(arms.GetAllOriginElems(), &CoatOfArm::CoatOfArmElem::TextureId), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(ToJson(arms)["coa"].Size(), 4u);
+  EXPECT_EQ(arms.GetAllOriginElems().size(), 4u) << "writing changes nothing";
+  for (const std::vector<int>& layers : std::vector<std::vector<int>>{{5, 6}, {1, 2, 3, 4, 5}, {}, {8, 9, 10}}) {
+    CoatOfArm::Elems elems;
+    for (const int texture : layers) elems.push_back({.TextureId = texture});
+    arms.UpdateFrom(CoatOfArm(7, elems));
+    EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::TextureId), ElementsAreArray(layers));
+  }
+  EXPECT_EQ(arms.ClubId(), 7);
 }
 
 }  // namespace

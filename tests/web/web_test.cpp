@@ -11,7 +11,7 @@ class KnownUsers final : public Implements<users::IUsersInformationService> {
   using User = users::UserInformationPtr;
 
   User GetUserInformation(const std::string& uid) override {
-    return users_.try_emplace(uid, std::make_shared<users::UserInformation>(uid)).first->second;
+    return users_.try_emplace(uid, users::MakeUserInformation(uid)).first->second;
   }
   User GetUserInformation(int uid) override { return GetUserInformation(std::to_string(uid)); }
   std::vector<User> GetUsersInformation(const std::vector<std::string>&) override { return {}; }

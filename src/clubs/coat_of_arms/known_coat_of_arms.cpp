@@ -43,6 +43,10 @@ void KnownCoatOfArms::Merge(CoatOfArmList published) {
   }
   std::ranges::sort(updates);
   for (const auto& [place, update] : updates) list_[place]->UpdateFrom(*update);
+  // The list only grows, a quarter at a time: doubled, it could keep a slot unused for each club it holds.
+  if (const size_t wanted = list_.size() + added.size(); wanted > list_.capacity()) {
+    list_.reserve(std::max(wanted, list_.size() + list_.size() / 4));
+  }
   for (auto& coatOfArm : added) {
     const auto place = static_cast<uint32_t>(list_.size());
     const int64_t club = coatOfArm->ClubId();

@@ -111,14 +111,12 @@ Observable<bool> CanEditClubStream::Describe() {
 }
 
 Observable<std::shared_ptr<CoatOfArm>> MyClubCoatOfArmStream::Describe() {
+  // The known list grows with every club that a ranking shows: the latest copy of it is not kept, only that it changed,
+  // and the club is found by its id.
+  ICoatOfArmAllCoatOfArmStream& known = *known_;
   return overviews_
-      ->CombineLatest(*known_,
-                      [](const IGetMyClubOverviewAnswer& answer, const CoatOfArmList& known) {
-                        for (const auto& coat : known) {
-                          if (coat && coat->ClubId() == answer.Id) return coat;
-                        }
-                        return std::shared_ptr<CoatOfArm>();
-                      })
+      ->CombineLatest(known.Map([](const CoatOfArmList&) { return true; }),
+                      [&known](const IGetMyClubOverviewAnswer& answer, bool) { return known.FirstOf(answer.Id); })
       .Filter([](const std::shared_ptr<CoatOfArm>& coat) { return coat != nullptr; });
 }
 

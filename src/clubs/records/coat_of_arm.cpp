@@ -1,5 +1,7 @@
 #include "clubs/records/coat_of_arm.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace zedivi::clubs {
@@ -26,6 +28,17 @@ CoatOfArmElems CoatOfArm::ElemsOf(const CoatOfArmEdit& layers) {
   return elems;
 }
 
+void CoatOfArm::SetOrigin(Elems elems) {
+  if (elems.size() > std::size(layers_)) {
+    layerCount_ = 0;
+    moreLayers_ = std::make_unique<Elems>(std::move(elems));
+    return;
+  }
+  moreLayers_.reset();
+  layerCount_ = static_cast<uint32_t>(elems.size());
+  std::ranges::copy(elems, layers_);
+}
+
 const CoatOfArmEdit& CoatOfArm::GetAllTempAssets() const {
   static const CoatOfArmEdit kNone;
   return tempAssetsEditor_ ? *tempAssetsEditor_ : kNone;
@@ -34,18 +47,19 @@ const CoatOfArmEdit& CoatOfArm::GetAllTempAssets() const {
 bool CoatOfArm::HasChangeInEditor() const {
   const CoatOfArmEdit& temp = GetAllTempAssets();
   if (temp.empty()) return false;
-  if (coa_.empty()) return true;
-  for (size_t i = 0; i < std::min(coa_.size(), Layers.size()); ++i) {
+  const std::span<const CoatOfArmElem> origin = Origin();
+  if (origin.empty()) return true;
+  for (size_t i = 0; i < std::min(origin.size(), Layers.size()); ++i) {
     const auto entry = temp.find(Layers[i]);
     if (entry == temp.end()) continue;
-    if (entry->second.TextureId() != coa_[i].TextureId || entry->second.ColorId() != coa_[i].ColorId) return true;
+    if (entry->second.TextureId() != origin[i].TextureId || entry->second.ColorId() != origin[i].ColorId) return true;
   }
   return false;
 }
 
 std::string CoatOfArm::ToString() const {
   std::string text = fmt::format("Club id:{} All elems:", cid_);
-  for (const CoatOfArmElem& elem : coa_) text += "\n" + elem.ToString();
+  for (const CoatOfArmElem& elem : Origin()) text += "\n" + elem.ToString();
   return text;
 }
 
@@ -65,7 +79,7 @@ void CoatOfArm::ChangeTempAssets(CoatOfArmAssetPtr asset, CoatOfArmAssetPtr defa
 }
 
 void CoatOfArm::SaveAssets(const CoatOfArmEdit& saved) {
-  coa_ = ElemsOf(saved);
+  SetOrigin(ElemsOf(saved));
   CallUpdate();
 }
 
@@ -75,7 +89,7 @@ void CoatOfArm::ResetToOrigin() {
 }
 
 void CoatOfArm::UpdateFrom(const CoatOfArm& other) {
-  coa_ = other.coa_;
+  SetOrigin(other.GetAllOriginElems());
   CallUpdate();
 }
 

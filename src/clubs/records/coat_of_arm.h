@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,16 +39,18 @@ class CoatOfArm {
       field("ox", OffsetX)("oy", OffsetY)("sx", ScaleX)("sy", ScaleY);
     }
   };
-  /// A coat of arms has three layers, kept in place; a record with more keeps the rest apart.
+  /// A coat of arms has three layers.
   using Elems = boost::container::small_vector<CoatOfArmElem, 3>;
 
   CoatOfArm() = default;
-  CoatOfArm(int64_t clubId, Elems elems) : coa_(std::move(elems)), cid_(clubId) {}
+  CoatOfArm(int64_t clubId, Elems elems) : cid_(clubId) { SetOrigin(std::move(elems)); }
 
   int64_t ClubId() const { return cid_; }
-  const Elems& GetAllOriginElems() const { return coa_; }
+  Elems GetAllOriginElems() const { return {Origin().begin(), Origin().end()}; }
   /// What to draw: the working copy when there is one, else what was saved.
-  Elems GetAllElems() const { return GetAllTempAssets().empty() ? coa_ : GetConvertedAssetsToCoatElems(); }
+  Elems GetAllElems() const {
+    return GetAllTempAssets().empty() ? GetAllOriginElems() : GetConvertedAssetsToCoatElems();
+  }
   Elems GetConvertedAssetsToCoatElems() const { return ElemsOf(GetAllTempAssets()); }
   /// The elements that draw those layers.
   static Elems ElemsOf(const CoatOfArmEdit& layers);
@@ -69,10 +72,24 @@ class CoatOfArm {
   void AddUpdateListener(Lifetime& owner, auto listener) { updateCoatOfArms_.AddListener(owner, std::move(listener)); }
   void CallUpdate() const { updateCoatOfArms_.Invoke(); }
 
-  void Fields(auto& field) { field("coa", coa_)("cid", cid_); }
+  /// The layers are kept in place, so they are read and written through a list.
+  void Fields(auto& field) {
+    Elems layers = GetAllOriginElems();
+    field("coa", layers)("cid", cid_);
+    SetOrigin(std::move(layers));
+  }
 
  private:
-  Elems coa_;
+  std::span<const CoatOfArmElem> Origin() const {
+    return moreLayers_ ? std::span<const CoatOfArmElem>(*moreLayers_) : std::span(layers_, layerCount_);
+  }
+  void SetOrigin(Elems elems);
+
+  /// What was saved: a club's three layers in the record, with no list's header beside them, as the scene keeps every
+  /// club that it showed. A record with more keeps all of its layers apart.
+  CoatOfArmElem layers_[3]{};
+  uint32_t layerCount_ = 0;
+  std::unique_ptr<Elems> moreLayers_;
   int64_t cid_ = -1;
   Event<> updateCoatOfArms_;
   /// The editor's working copy, made when the editor first changes it: most coats of arms are only ever drawn.

@@ -26,7 +26,8 @@ void UsersAvatarController::InitializeController() {
   TheRemoteAssets().onError = [](const std::exception_ptr& error) { LogDebug("#Avatars# - {}", MessageOf(error)); };
   singleUserUpdatedStream_->Subscribe(*this, [this](const UserInformationPtr& user) {
     if (!user->InfoReceive) return;
-    const bool waited = uidToRequest_.erase(user->UId) > 0;
+    const bool waited = uidToRequest_.erase(user->UId.View()) > 0;
+    if (waited && uidToRequest_.empty()) uidToRequest_ = {};
     if (avatarsList_.contains(user->UId)) return UpdateIfNeeded(user);
     if (waited) LaunchAvatarAndFrameRequest(user).Forget(*this);
   });
@@ -87,7 +88,7 @@ Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(std::string uid) {
   UserInformationPtr user = usersInformationService_->GetUserInformation(uid);
   if (!user->InfoReceive) {
     // The record's arrival starts it, once however often it is asked for meanwhile.
-    uidToRequest_.insert(uid);
+    uidToRequest_.emplace(uid);
     return CompletedTask();
   }
   return LaunchAvatarAndFrameRequest(std::move(user));
@@ -172,7 +173,7 @@ void UsersAvatarController::RemoveAndDestroyAvatar(std::string id) {
 
 void UsersAvatarController::UnloadAllAvatar() {
   for (const auto& [uid, entry] : std::map(avatarsList_)) RemoveAndDestroyAvatar(uid);
-  uidToRequest_.clear();
+  uidToRequest_ = {};
 }
 
 void UsersAvatarController::InitializeOnline(const std::string& url, const std::string& avatarVersion,

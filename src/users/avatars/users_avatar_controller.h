@@ -1,7 +1,8 @@
 #pragma once
 
 #include <map>
-#include <set>
+
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "engine/rx/subject.h"
 #include "foundation/config/setting_keys.h"
@@ -62,8 +63,9 @@ class UsersAvatarController final : public AbstractController,
   PictureDownloader pictures_;
   std::map<std::string, AvatarSpriteInfoPtr> avatarsList_;
   Subject<AvatarSpriteInfoPtr> avatarSpriteUpdate_;
-  /// The users whose fetch waits for their record: asking again adds no second wait.
-  std::set<std::string> uidToRequest_;
+  /// The users whose fetch waits for their record: asking again adds no second wait. A long list asks for thousands
+  /// at once, so an id is kept in its slot, and the emptied set gives its storage back.
+  boost::unordered_flat_set<CompactText, TextKey, TextKey> uidToRequest_;
 };
 
 }  // namespace zedivi::users

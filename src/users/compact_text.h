@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <boost/container_hash/hash.hpp>
+
+namespace zedivi::users {
+
+/// A text in 16 bytes: up to 15 bytes in place, a longer one in a block of its own, of its length. A player's record
+/// keeps five, most of them short (an id, a nickname, an avatar's name), and the session keeps every record it met.
+/// It reads as a `std::string_view`, and as a `std::string` where a caller takes one.
+class CompactText {
+ public:
+  static constexpr size_t kInPlace = 15;
+
+  CompactText() noexcept { Reset(); }
+  explicit CompactText(std::string_view text) { Reset(), Assign(text); }
+  CompactText(const char* text) : CompactText(std::string_view(text)) {}
+  explicit CompactText(const std::string& text) : CompactText(std::string_view(text)) {}
+  CompactText(const CompactText& other) : CompactText(other.View()) {}
+  CompactText(CompactText&& other) noexcept {
+    std::memcpy(bytes_, other.bytes_, sizeof(bytes_));
+    other.Reset();
+  }
+  ~CompactText() { Free(); }
+
+  CompactText& operator=(const CompactText& other) {
+    Assign(other.View());
+    return *this;
+  }
+  CompactText& operator=(CompactText&& other) noexcept {
+    if (this != &other) {
+      Free();
+      std::memcpy(bytes_, other.bytes_, sizeof(bytes_));
+      other.Reset();
+    }
+    return *this;
+  }
+  CompactText& operator=(std::string_view text) {
+    Assign(text);
+    return *this;
+  }
+  CompactText& operator=(const char* text) { return *this = std::string_view(text); }
+  CompactText& operator=(const std::string& text) { return *this = std::string_view(text); }
+
+  std::string_view View() const noexcept { return {data(), size()}; }
+  operator std::string_view() const noexcept { return View(); }
+  operator std::string() const { return std::string(View()); }
+  std::string str() const { return std::string(View()); }
+
+  const char* data() const noexcept { return Outside() ? Pointer() : bytes_; }
+  size_t size() const noexcept { return Outside() ? OutsideSize() : static_cast<unsigned char>(bytes_[kTag]); }
+  bool empty() const noexcept { return size() == 0; }
+  const char* begin() const noexcept { return data(); }
+  const char* end() const noexcept { return data() + size(); }
+
+  friend bool operator==(const CompactText& left, const CompactText& right) noexcept {
+    return left.View() == right.View();
+  }
+  friend bool operator==(const CompactText& left, std::string_view right) noexcept { return left.View() == right; }
+  friend bool operator==(const CompactText& left, const std::string& right) noexcept { return left.View() == right; }
+  friend bool operator==(const CompactText& left, const char* right) noexcept {
+    return left.View() == std::string_view(right);
+  }
+  friend auto operator<=>(const CompactText& left, const CompactText& right) noexcept {
+    return left.View() <=> right.View();
+  }
+  friend auto operator<=>(const CompactText& left, std::string_view right) noexcept { return left.View() <=> right; }
+  friend std::string operator+(const CompactText& left, std::string_view right) {
+    return std::string(left.View()).append(right);
+  }
+  friend std::string operator+(std::string_view left, const CompactText& right) {
+    return std::string(left).append(right.View());
+  }
+  friend std::ostream& operator<<(std::ostream& out, const CompactText& text) { return out << text.View(); }
+
+ private:
+  /// The last byte is the length of a text in place, or `kOutsideTag` for one outside, whose pointer is at the start
+  /// and its length after it.
+  static constexpr size_t kTag = 15;
+  static constexpr unsigned char kOutsideTag = 0x80;
+
+  bool Outside() const noexcept { return static_cast<unsigned char>(bytes_[kTag]) == kOutsideTag; }
+  char* Pointer() const noexcept {
+    char* pointer = nullptr;
+    std::memcpy(&pointer, bytes_, sizeof(pointer));
+    return pointer;
+  }
+  size_t OutsideSize() const noexcept {
+    uint32_t size = 0;
+    std::memcpy(&size, bytes_ + sizeof(char*), sizeof(size));
+    return size;
+  }
+  void Reset() noexcept { std::memset(bytes_, 0, sizeof(bytes_)); }
+  void Free() noexcept {
+    if (Outside()) delete[] Pointer();
+  }
+  /// The text may be this one's own: the new one is made before the old one goes.
+  void Assign(std::string_view text) {
+    if (text.size() <= kInPlace) {
+      char kept[kInPlace];
+      if (!text.empty()) std::memcpy(kept, text.data(), text.size());
+      Free();
+      Reset();
+      if (!text.empty()) std::memcpy(bytes_, kept, text.size());
+      bytes_[kTag] = static_cast<char>(text.size());
+      return;
+    }
+    if (text.size() > UINT32_MAX) throw std::length_error("A text of more than 4 GiB");
+    char* made = new char[text.size()];
+    std::memcpy(made, text.data(), text.size());
+    Free();
+    const auto size = static_cast<uint32_t>(text.size());
+    std::memcpy(bytes_, &made, sizeof(made));
+    std::memcpy(bytes_ + sizeof(char*), &size, sizeof(size));
+    bytes_[kTag] = static_cast<char>(kOutsideTag);
+  }
+
+  alignas(char*) char bytes_[16];
+};
+
+static_assert(sizeof(CompactText) == 16);
+
+/// Hashes and compares texts of every kind alike, so that a set of `CompactText` finds a `std::string_view`.
+struct TextKey {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return boost::hash<std::string_view>()(text); }
+  bool operator()(std::string_view left, std::string_view right) const { return left == right; }
+};
+
+}  // namespace zedivi::users
+
+template <>
+struct fmt::formatter<zedivi::users::CompactText> : fmt::formatter<std::string_view> {
+  auto format(const zedivi::users::CompactText& text, format_context& context) const {
+    return fmt::formatter<std::string_view>::format(text.View(), context);
+  }
+};

@@ -227,6 +227,19 @@ TEST_F(BubbleTest, FadesThenRestsWithoutRedrawing) {
   EXPECT_THAT(trace, ElementsAre("faded", "done"));
 }
 
+// At rest its clip's played time still runs on with the frames, and a change of parameter still moves it at once.
+TEST_F(BubbleTest, ARestingAnimatorKeepsItsClockAndWakes) {
+  receiver->IsVisibleSet(true);
+  RunFor(1s);
+  const StateInfo rested = animator->CurrentState();
+  ASSERT_GT(rested.length.count(), 0);
+  Frames(30);
+  EXPECT_NEAR(animator->CurrentState().normalizedTime, rested.normalizedTime + 0.5 / rested.length.count(), 1e-4);
+  receiver->IsVisibleSet(false);
+  Frames(2);
+  EXPECT_LT(Alpha(), 1);
+}
+
 TEST_F(PanelTest, TurnsRoundFromWhereItIsAndDropsStaleTriggers) {
   receiver->HideSet();
   Frames();

@@ -27,9 +27,15 @@ class AnimatorSystem : public Lifetime {
     for (size_t i = 0; i < active.size(); ++i) {
       Animator* animator = active[i].Get();
       if (animator && animator->IsActiveAndEnabled()) {
-        animator->machine_->Update(elapsed[animator->clock == Clock::Unscaled]);
+        Animator::Machine& machine = *animator->machine_;
+        const double step = elapsed[animator->clock == Clock::Unscaled];
+        if (!machine.UpdateIfStill(step)) {
+          machine.Update(step);
+        } else if (!machine.Interrupted()) {
+          continue;
+        }
         // Whether it is still is only asked while no frame is: a deal's frame has forty animators to ask.
-        if (!NextFrameRequested() && !animator->machine_->IsStill()) RequestFrame();
+        if (!NextFrameRequested() && !machine.IsStill()) RequestFrame();
       } else {
         anyStopped = true;
       }

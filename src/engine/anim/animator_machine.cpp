@@ -104,6 +104,24 @@ void Animator::Machine::Update(double elapsed) {
   for (int layer = 0; layer < count && !interrupted_; ++layer) Run(layer, elapsed);
 }
 
+bool Animator::Machine::UpdateIfStill(double elapsed) {
+  if (overridesChanged_ || !IsStill()) return false;
+  for (const Layer& layer : layers_) {
+    for (const int trigger : graph->states[layer.state].ignoredTriggers) {
+      if (values[trigger] != 0) return false;
+    }
+  }
+  // What `Run` does with a settled layer whose state was entered before this update.
+  ++update_;
+  interrupted_ = false;
+  for (Layer& layer : layers_) {
+    if (interrupted_) break;
+    PlayTo(layer, layer.player.Time() + elapsed * SpeedOf(layer));
+    if (!interrupted_) layer.hadUpdate = true;
+  }
+  return true;
+}
+
 void Animator::Machine::Run(int index, double elapsed) {
   Layer& layer = layers_[index];
   // The frame's time is spent only by a state that was already playing, and by those that follow from its end.

@@ -17,6 +17,11 @@ class Animator::Machine {
   Machine(Animator& animator, std::shared_ptr<const AnimatorGraph> graph);
 
   void Update(double elapsed);
+  /// When it is still, updates it as `Update` would, playing its clips on without looking for transitions or calling
+  /// behaviours, and says true; otherwise does nothing and says false. Unless a listener interrupted that update, it
+  /// stays still.
+  bool UpdateIfStill(double elapsed);
+  bool Interrupted() const { return interrupted_; }
   /// Whether no update can change anything until a parameter does: every layer's clip has ended or stands, no
   /// transition is waiting, and no behaviour wants updates.
   bool IsStill() const;

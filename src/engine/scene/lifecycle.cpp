@@ -47,14 +47,9 @@ Lifecycle::Lifecycle() {
 }
 
 void Lifecycle::SortByCreation(std::vector<Component*>& components) {
-  // A batch comes in that order already. A subtree's list is sorted by keys read once, rather than by reading each
-  // component again at every comparison.
+  // A batch comes in that order already.
   if (std::ranges::is_sorted(components, {}, &Component::order_)) return;
-  std::vector<std::pair<uint64_t, Component*>> keyed;
-  keyed.reserve(components.size());
-  for (Component* component : components) keyed.emplace_back(component->order_, component);
-  std::ranges::sort(keyed, {}, &std::pair<uint64_t, Component*>::first);
-  for (size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
+  std::ranges::sort(components, {}, &Component::order_);
 }
 
 void Lifecycle::Enabled(Component& component) {

@@ -31,7 +31,7 @@ class CompactText {
   ~CompactText() { Free(); }
 
   CompactText& operator=(const CompactText& other) {
-    Assign(other.View());
+    if (this != &other) Assign(other.View());
     return *this;
   }
   CompactText& operator=(CompactText&& other) noexcept {

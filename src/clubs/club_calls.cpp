@@ -28,8 +28,8 @@ clubs::GetClubsTopAnswer ReadTop(const std::string& text) {
   return answer;
 }
 
-std::shared_ptr<clubs::CoatOfArm> ReadCoatOfArm(const std::string& text) {
-  return std::make_shared<clubs::CoatOfArm>(ReadJson<clubs::CoatOfArm>(text));
+clubs::CoatOfArmPtr ReadCoatOfArm(const std::string& text) {
+  return clubs::MakeCoatOfArm(ReadJson<clubs::CoatOfArm>(text));
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ Task<Result<clubs::UnlockClubsAnswer>> ClubCalls::UnlockClubs(CancellationToken 
 }
 
 Task<Result<clubs::CreateClubAnswer>> ClubCalls::CreateClub(std::string clubName, std::string description,
-                                                            std::shared_ptr<const clubs::CoatOfArm> coa,
+                                                            boost::intrusive_ptr<const clubs::CoatOfArm> coa,
                                                             CancellationToken token) {
   const auto body = WriteJson(
       clubs::CreateClubRequest{Signed(), clubName, description, coa ? coa->GetAllElems() : clubs::CoatOfArmElems()});
@@ -193,7 +193,7 @@ void ClubCalls::GetClubsCoatOfArm(const std::vector<int64_t>& clubIds,
   client_->Send(clubs::kGetClubsCoatOfArms, body, Reading(*client_, callback));
 }
 
-void ClubCalls::GetRandomCoatOfArm(AnswerCallback<std::shared_ptr<clubs::CoatOfArm>> callback) {
+void ClubCalls::GetRandomCoatOfArm(AnswerCallback<clubs::CoatOfArmPtr> callback) {
   client_->Send(clubs::kGetRandomCoatOfArms, WriteJson(Signed()),
                 Reading(*client_, callback, WebClient::ErrorAnswer::Fails, ReadCoatOfArm));
 }

@@ -25,7 +25,7 @@ class ClubCalls final
                         ISetClubPrivateService, IGetUserClubJoinHistoryService, IClubShopsService> {
  public:
   Task<Result<clubs::CreateClubAnswer>> CreateClub(std::string clubName, std::string description,
-                                                   std::shared_ptr<const clubs::CoatOfArm> coa,
+                                                   boost::intrusive_ptr<const clubs::CoatOfArm> coa,
                                                    CancellationToken cancellationToken) override;
   Task<Result<clubs::EditClubAnswer>> EditClub(std::string description, std::string coa,
                                                CancellationToken cancellationToken) override;
@@ -53,7 +53,7 @@ class ClubCalls final
   void DeleteStickyNews(web::AnswerCallback<clubs::DeleteStickyNewsAnswer> callback) override;
   void GetClubsCoatOfArm(const std::vector<int64_t>& clubIds,
                          web::AnswerCallback<clubs::GetClubsCoatOfArmAnswer> callback) override;
-  void GetRandomCoatOfArm(web::AnswerCallback<std::shared_ptr<clubs::CoatOfArm>> callback) override;
+  void GetRandomCoatOfArm(web::AnswerCallback<clubs::CoatOfArmPtr> callback) override;
   Task<Result<clubs::GetCoatOfArmAssetsAnswer>> GetCoatOfArmAssets(CancellationToken cancellationToken) override;
   Task<Result<clubs::SaveCoatOfArmAnswer>> SaveCoatOfArms(clubs::CoatOfArmEdit coa,
                                                           CancellationToken cancellationToken) override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "clubs/records/coat_of_arm_ptr.h"
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
 #include "web/web_callback.h"
@@ -14,7 +15,6 @@
 
 namespace zedivi::clubs {
 enum class Role;
-class CoatOfArm;
 struct ClubOverview;
 struct ClubsConfig;
 struct ClubsInformations;
@@ -57,7 +57,7 @@ namespace zedivi::clubs {
 struct ICreateClubService {
   virtual ~ICreateClubService() = default;
   virtual Task<Result<clubs::CreateClubAnswer>> CreateClub(std::string clubName, std::string description,
-                                                           std::shared_ptr<const clubs::CoatOfArm> coa,
+                                                           boost::intrusive_ptr<const clubs::CoatOfArm> coa,
                                                            CancellationToken cancellationToken) = 0;
 };
 
@@ -153,7 +153,7 @@ struct IClubsCoatOfArmService {
 
 struct IGetRandomCoatOfArmService {
   virtual ~IGetRandomCoatOfArmService() = default;
-  virtual void GetRandomCoatOfArm(web::AnswerCallback<std::shared_ptr<clubs::CoatOfArm>> callback) = 0;
+  virtual void GetRandomCoatOfArm(web::AnswerCallback<clubs::CoatOfArmPtr> callback) = 0;
 };
 
 struct ICoatOfArmEditorService {

@@ -57,13 +57,13 @@ class FakeCalls final : public Lifetime,
                                           ICoatOfArmDecreaseClubMaterialHighUseSetter> {
  public:
   Task<Result<CreateClubAnswer>> CreateClub(std::string clubName, std::string description,
-                                            std::shared_ptr<const CoatOfArm> coa, CancellationToken) override {
+                                            boost::intrusive_ptr<const CoatOfArm> coa, CancellationToken) override {
     created.push_back(clubName + "|" + description + "|" + std::to_string(coa->GetAllElems().size()));
     co_await NextFrame();
     if (!answer) co_return Result<CreateClubAnswer>::Err(Exception("Network Error"));
     co_return Result<CreateClubAnswer>::Ok({*answer});
   }
-  void GetRandomCoatOfArm(web::AnswerCallback<std::shared_ptr<CoatOfArm>> callback) override {
+  void GetRandomCoatOfArm(web::AnswerCallback<CoatOfArmPtr> callback) override {
     ++randomCalls;
     if (random)
       callback(random);
@@ -76,8 +76,7 @@ class FakeCalls final : public Lifetime,
   void SetDecreaseId(int64_t id) override { releases.push_back(id); }
 
   std::optional<CreateClubStatus> answer = CreateClubStatus::Success;
-  std::shared_ptr<CoatOfArm> random =
-      std::make_shared<CoatOfArm>(-1, CoatOfArmElems{{.TextureId = 1}, {.TextureId = 11}, {.TextureId = 21}});
+  CoatOfArmPtr random = MakeCoatOfArm(-1, CoatOfArmElems{{.TextureId = 1}, {.TextureId = 11}, {.TextureId = 21}});
   std::vector<std::string> created;
   int randomCalls = 0;
   std::vector<int> counted;

@@ -154,7 +154,7 @@ struct EditorSave : EngineTest {
   FakeButton button;
   FakeSaves calls;
   SubjectStream<IGetMyClubOverviewAnswer, IMyClubOverviewSuccessStream> overviews;
-  SubjectStream<std::shared_ptr<CoatOfArm>, IClubsCoatOfArmEditorEditedClubStream> edited;
+  SubjectStream<CoatOfArmPtr, IClubsCoatOfArmEditorEditedClubStream> edited;
   SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorSelectedAssetsStream> copies;
   SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorRequestSaveCoatOfArmStream> requests;
   SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorRandomCoatOfArmStream> random;
@@ -165,7 +165,7 @@ struct EditorSave : EngineTest {
 };
 
 TEST_F(EditorSave, TheButtonSaysWhatTheRoleMayDoAndAtWhatPrice) {
-  const auto coa = std::make_shared<CoatOfArm>(42, CoatOfArmElems(3));
+  const auto coa = MakeCoatOfArm(42, CoatOfArmElems(3));
   const GetCoatOfArmAssetsAnswer catalogue = Catalogue();
   coa->SetTempAssets(CoatOfArmHelpers::GetAssetsFromCoaElems(coa->GetAllOriginElems(), catalogue));
   edited.OnNext(coa);
@@ -195,7 +195,7 @@ TEST_F(EditorSave, TheButtonSaysWhatTheRoleMayDoAndAtWhatPrice) {
 }
 
 TEST_F(EditorSave, ASaveAnsweredAfterTheEditorClosedKeepsWhatItSent) {
-  const auto coa = std::make_shared<CoatOfArm>(42, CoatOfArmElems(3));
+  const auto coa = MakeCoatOfArm(42, CoatOfArmElems(3));
   const GetCoatOfArmAssetsAnswer catalogue = Catalogue();
   roles.OnNext(Role::President);
   edited.OnNext(coa);

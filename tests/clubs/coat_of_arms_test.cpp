@@ -177,9 +177,9 @@ TEST(KnownCoatsOfArms, AClubKeepsItsFirstObjectWhichLaterPublicationsUpdate) {
   const auto coat = [](int64_t club, int texture) {
     CoatOfArm::CoatOfArmElem elem;
     elem.TextureId = texture;
-    return std::make_shared<CoatOfArm>(club, CoatOfArmElems{elem});
+    return MakeCoatOfArm(club, CoatOfArmElems{elem});
   };
-  const auto texture = [](const std::shared_ptr<CoatOfArm>& coat) { return coat->GetAllElems().at(0).TextureId; };
+  const auto texture = [](const CoatOfArmPtr& coat) { return coat->GetAllElems().at(0).TextureId; };
   KnownCoatOfArms known;
   const auto seven = coat(7, 1);
   Lifetime owner;
@@ -249,7 +249,7 @@ class FakeClubs final : public Lifetime, public Implements<IClubsCoatOfArmServic
     GetClubsCoatOfArmAnswer answer;
     for (int64_t id : clubIds) {
       if (const auto found = coats.find(id); found != coats.end()) {
-        answer.List.push_back(std::make_shared<CoatOfArm>(id, found->second));
+        answer.List.push_back(MakeCoatOfArm(id, found->second));
       }
     }
     callback(answer);
@@ -290,7 +290,7 @@ struct CoatOfArms : EngineTest {
   }
 
   void Publish(int64_t club, CoatOfArmElems elems = Elems()) {
-    Get<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({std::make_shared<CoatOfArm>(club, std::move(elems))});
+    Get<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({MakeCoatOfArm(club, std::move(elems))});
   }
 
   Image& Show(int64_t club, bool high = true) {
@@ -495,11 +495,12 @@ TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {
     for (int club = first; club < first + kBatch; ++club) answer.Append(ToJson(CoatOfArm(club, Elems())));
     Get<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm(FromJson<CoatOfArmList>(answer));
   }
-  // The record with its three layers in place and its block, 168 bytes, and its place in the list and in the one
-  // index by club, with their room to grow: 198 bytes, where a list's header beside the layers made it 214, a list of
-  // clubs grown by doubling 221, and a set of the fetch and a map of each pool 363. A club is one block: the layers in
-  // a block of their own cost the allocator's header and rounding again.
-  EXPECT_LE(count.Bytes() / kClubs, 202);
+  // The record with its three layers in place and its count of holders, 152 bytes, and its place in the list and in
+  // the one index by club, with their room to grow: 172 bytes, where a count in a block beside the record and a pointer
+  // to both made it 198, a list's header beside the layers 214, a list of clubs grown by doubling 221, and a set of the
+  // fetch and a map of each pool 363. A club is one block: the layers in a block of their own cost the allocator's
+  // header and rounding again.
+  EXPECT_LE(count.Bytes() / kClubs, 176);
   EXPECT_LE(count.Blocks(), kClubs * 11 / 10) << "two blocks a club made it 10,106";
   EXPECT_EQ(Get<ICoatOfArmAllCoatOfArmStream>().FirstOf(kClubs)->ClubId(), kClubs);
 }
@@ -514,7 +515,7 @@ TEST_F(CoatOfArms, ALaterOnlineScenesServiceStartsFromTheLastVersionGiven) {
     table.BindInstance(clubs).As<IClubsCoatOfArmService>();
     CoatOfArmInstallerSO::InstallBindings(table);
     table.Start();
-    table.Resolve<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({std::make_shared<CoatOfArm>(7, Elems())});
+    table.Resolve<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({MakeCoatOfArm(7, Elems())});
     auto& image = scene->AddChild("Table").Add<Image>();
     table.Resolve<ICoatOfArmImageLowRequestSetter>().SetImageRequest({image, 7});
     EXPECT_EQ(RunUntil([&] { return image.GetSprite().PixelSize().width == 96; }, 10s), online);

@@ -144,8 +144,7 @@ class CallsTest : public WebTest {
 
   Ends got{owner};
   signin::DeviceIdentifierAndAppleSignInInfo apple{"d", "kept", {.userId = "u", .idToken = "jwt"}};
-  std::shared_ptr<clubs::CoatOfArm> arms =
-      std::make_shared<clubs::CoatOfArm>(1, clubs::CoatOfArmElems{{1, 2, 3, true, 4, 0.5}});
+  clubs::CoatOfArmPtr arms = clubs::MakeCoatOfArm(1, clubs::CoatOfArmElems{{1, 2, 3, true, 4, 0.5}});
   clubs::CoatOfArmAssetPtr three =
       std::make_shared<clubs::CoatOfArmTexture>(3, 0, clubs::CoatOfArmAssetStatus::Locked, 1);
   clubs::CoatOfArmEdit edit{{"_Layer3", {nullptr, three}}, {"_Layer1", {three}}, {"Other", {three}}};

@@ -246,6 +246,17 @@ TEST_F(RecordsTest, ACoatOfArmsKeepsEveryLayerItIsGiven) {
     EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::TextureId), ElementsAreArray(layers));
   }
   EXPECT_EQ(arms.ClubId(), 7);
+
+  // More layers and the editor's working copy are kept apart together: letting either go keeps the other.
+  const CoatOfArmEdit working{{"_Layer1", {}}};
+  arms.UpdateFrom(CoatOfArm(7, {{.TextureId = 1}, {.TextureId = 2}, {.TextureId = 3}, {.TextureId = 4}}));
+  arms.SetTempAssets(working);
+  arms.ResetToOrigin();
+  EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::TextureId), ElementsAre(1, 2, 3, 4));
+  arms.SetTempAssets(working);
+  arms.UpdateFrom(CoatOfArm(7, {{.TextureId = 5}}));
+  EXPECT_EQ(arms.GetAllTempAssets().size(), 1u);
+  EXPECT_THAT(Each(arms.GetAllOriginElems(), &CoatOfArm::CoatOfArmElem::TextureId), ElementsAre(5));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ std::shared_ptr<const CoatOfArmBundles> Packs() {
   return packs;
 }
 
-void Draw(CoatOfArmMaterialPoolElem& material, const std::shared_ptr<CoatOfArm>& coatOfArm) {
+void Draw(CoatOfArmMaterialPoolElem& material, const CoatOfArmPtr& coatOfArm) {
   material.SetRequestedClubId(coatOfArm->ClubId());
   material.SetCurrentCoatOfArm(coatOfArm);
   const Bitmap pixels = material.MaterialPool().Picture().ReadPixels();
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!coats) return 0;
   const auto catalogue =
       end == input.npos ? std::nullopt : TryReadJson<GetCoatOfArmAssetsAnswer>(input.substr(end + 1));
-  for (const std::shared_ptr<CoatOfArm>& coatOfArm : coats->List) {
+  for (const CoatOfArmPtr& coatOfArm : coats->List) {
     CoatOfArmMaterialPoolElem material;
     material.Init(Sprite::FromBitmap(Bitmap(1, 1), "TextureInvisible"), CoatOfArmBundleType::High, uses);
     material.SetAssets(packs);

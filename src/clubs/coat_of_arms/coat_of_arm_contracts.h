@@ -20,7 +20,7 @@ class CoatOfArm;
 
 /// Every coat of arms known in the scene, in the order first published. Each club keeps its first object, which later
 /// publications update in place.
-using CoatOfArmList = std::vector<std::shared_ptr<CoatOfArm>>;
+using CoatOfArmList = std::vector<CoatOfArmPtr>;
 
 /// Coats of arms that a screen already holds, so that they need not be fetched.
 struct ICoatOfArmReceiveCoatOfArmSetter {
@@ -33,7 +33,7 @@ struct ICoatOfArmReceiveCoatOfArmStream : virtual IObservable<CoatOfArmList> {};
 /// The known list, at every publication made after subscribing. It has no first value.
 struct ICoatOfArmAllCoatOfArmStream : virtual IObservable<CoatOfArmList> {
   /// The club's object in the known list, null while it has none: the one index of the list, which its readers share.
-  virtual std::shared_ptr<CoatOfArm> FirstOf(int64_t clubId) const = 0;
+  virtual CoatOfArmPtr FirstOf(int64_t clubId) const = 0;
 };
 
 /// Asks that an image show a club's coat of arms. Club -1 is the creation panel's random one.

@@ -8,7 +8,7 @@
 
 namespace zedivi::clubs {
 
-std::shared_ptr<CoatOfArm> KnownCoatOfArms::FirstOf(int64_t clubId) const {
+CoatOfArmPtr KnownCoatOfArms::FirstOf(int64_t clubId) const {
   const auto found = first_.find(Club{clubId});
   return found == first_.end() ? nullptr : list_[*found];
 }

@@ -25,7 +25,7 @@ class KnownCoatOfArms {
   KnownCoatOfArms& operator=(const KnownCoatOfArms&) = delete;
 
   const CoatOfArmList& List() const { return list_; }
-  std::shared_ptr<CoatOfArm> FirstOf(int64_t clubId) const;
+  CoatOfArmPtr FirstOf(int64_t clubId) const;
   /// Adds what is new to the known list, and updates what it had, in the list's order.
   void Merge(CoatOfArmList published);
 
@@ -54,7 +54,7 @@ class KnownCoatOfArms {
 
 class CoatOfArmAllCoatOfArmStream final : public AbstractBasicStream<CoatOfArmList, ICoatOfArmAllCoatOfArmStream> {
  public:
-  std::shared_ptr<CoatOfArm> FirstOf(int64_t clubId) const override { return known_.FirstOf(clubId); }
+  CoatOfArmPtr FirstOf(int64_t clubId) const override { return known_.FirstOf(clubId); }
 
  private:
   Observable<CoatOfArmList> Describe() override;

@@ -29,7 +29,7 @@ void CoatOfArmMaterialPoolElem::SetRequestedClubId(int64_t id) {
   EmptyAllLayers();
 }
 
-void CoatOfArmMaterialPoolElem::SetCurrentCoatOfArm(std::shared_ptr<CoatOfArm> current) {
+void CoatOfArmMaterialPoolElem::SetCurrentCoatOfArm(CoatOfArmPtr current) {
   if (current_ && current && current_->ClubId() == current->ClubId()) return;
   complete_ = false;
   binding_ = std::make_unique<Lifetime>();

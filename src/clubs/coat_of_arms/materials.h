@@ -8,6 +8,7 @@
 
 #include "clubs/coat_of_arms/coat_of_arm_material.h"
 #include "clubs/coat_of_arms/texture_packs.h"
+#include "clubs/records/coat_of_arm_ptr.h"
 #include "engine/di/memory_pool.h"
 #include "foundation/streams/streams.h"
 
@@ -15,8 +16,6 @@
 // redrawn in place when its coat of arms or the packs change, and pooled when nobody uses it.
 
 namespace zedivi::clubs {
-
-class CoatOfArm;
 
 /// A texture of a pack, and the pack that it was loaded from.
 struct CoatOfArmPackTexture {
@@ -58,7 +57,7 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
 
   /// Empties the layers unless the element already draws that club.
   void SetRequestedClubId(int64_t id);
-  void SetCurrentCoatOfArm(std::shared_ptr<CoatOfArm> current);
+  void SetCurrentCoatOfArm(CoatOfArmPtr current);
   void IncreaseUse() { ++useCount_; }
   void DecreaseCurrentUse() { useCount_ = std::max(0, useCount_ - 1); }
   /// Empties every layer and unbinds; the club, the uses and the packs stay.
@@ -75,7 +74,7 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   void Report(const CoatOfArmPackTexture& texture, int use);
 
   int64_t clubId_ = 0;
-  std::shared_ptr<CoatOfArm> current_;
+  CoatOfArmPtr current_;
   CoatOfArmBundleType quality_ = CoatOfArmBundleType::High;
   bool complete_ = false;
   CoatOfArmMaterial material_;

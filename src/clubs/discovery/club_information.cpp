@@ -315,7 +315,7 @@ void ClubsInformationsTextController::InitializeController() {
 
 void ClubsInformationsCoatOfArmController::InitializeController() {
   infos_->Subscribe(*this, [this](const ClubsInformationsPtr& info) {
-    receive_->SetCoatOfArm({std::make_shared<CoatOfArm>(info->ClubId, info->CoatOfArm)});
+    receive_->SetCoatOfArm({MakeCoatOfArm(info->ClubId, info->CoatOfArm)});
   });
   // One use for each club drawn: the same club shown again keeps its use, another club's takes its place.
   fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) {

@@ -28,7 +28,7 @@ struct IMyClubOverviewSuccessStream : virtual IObservable<IGetMyClubOverviewAnsw
 struct IMyClubMyRoleStream : virtual IObservable<Role> {};
 struct IMyClubMemberCountStream : virtual IObservable<int> {};
 struct IMyClubLicenceCountStream : virtual IObservable<int> {};
-struct IMyClubCoatOfArmStream : virtual IObservable<std::shared_ptr<CoatOfArm>> {};
+struct IMyClubCoatOfArmStream : virtual IObservable<CoatOfArmPtr> {};
 struct IMyClubOverviewCanEditDescriptionStream : virtual IObservable<bool> {};
 /// Whether the player may edit the club: its president, while the description may be edited.
 struct ICanEditClubStream : virtual IObservable<bool> {};

@@ -110,20 +110,20 @@ Observable<bool> CanEditClubStream::Describe() {
       .Share();
 }
 
-Observable<std::shared_ptr<CoatOfArm>> MyClubCoatOfArmStream::Describe() {
+Observable<CoatOfArmPtr> MyClubCoatOfArmStream::Describe() {
   // The known list grows with every club that a ranking shows: the latest copy of it is not kept, only that it changed,
   // and the club is found by its id.
   ICoatOfArmAllCoatOfArmStream& known = *known_;
   return overviews_
       ->CombineLatest(known.Map([](const CoatOfArmList&) { return true; }),
                       [&known](const IGetMyClubOverviewAnswer& answer, bool) { return known.FirstOf(answer.Id); })
-      .Filter([](const std::shared_ptr<CoatOfArm>& coat) { return coat != nullptr; });
+      .Filter([](const CoatOfArmPtr& coat) { return coat != nullptr; });
 }
 
 void MyClubCoatOfArmController::InitializeController() {
   // Known at once, so that it is never fetched.
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
-    receive_->SetCoatOfArm({std::make_shared<CoatOfArm>(answer.Id, answer.CoatOfArm)});
+    receive_->SetCoatOfArm({MakeCoatOfArm(answer.Id, answer.CoatOfArm)});
   });
 }
 

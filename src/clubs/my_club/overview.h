@@ -93,8 +93,8 @@ class CanEditClubStream final : public AbstractBasicStream<bool, ICanEditClubStr
 inline constexpr char kMyClubCoatOfArmsImage[] = "Clubs/MyClub/CoatOfArms";
 
 /// The player's club's coat of arms, once it is among the known ones.
-class MyClubCoatOfArmStream final : public AbstractHotStream<std::shared_ptr<CoatOfArm>, IMyClubCoatOfArmStream> {
-  Observable<std::shared_ptr<CoatOfArm>> Describe() override;
+class MyClubCoatOfArmStream final : public AbstractHotStream<CoatOfArmPtr, IMyClubCoatOfArmStream> {
+  Observable<CoatOfArmPtr> Describe() override;
   Inject<IMyClubOverviewSuccessStream> overviews_;
   Inject<ICoatOfArmAllCoatOfArmStream> known_;
 };

@@ -31,17 +31,27 @@ CoatOfArmElems CoatOfArm::ElemsOf(const CoatOfArmEdit& layers) {
 void CoatOfArm::SetOrigin(Elems elems) {
   if (elems.size() > std::size(layers_)) {
     layerCount_ = 0;
-    moreLayers_ = std::make_unique<Elems>(std::move(elems));
+    RareFields().moreLayers = std::make_unique<Elems>(std::move(elems));
     return;
   }
-  moreLayers_.reset();
-  layerCount_ = static_cast<uint32_t>(elems.size());
+  if (rare_) rare_->moreLayers.reset();
+  DropRareIfEmpty();
+  layerCount_ = static_cast<uint8_t>(elems.size());
   std::ranges::copy(elems, layers_);
+}
+
+CoatOfArm::Rare& CoatOfArm::RareFields() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+void CoatOfArm::DropRareIfEmpty() {
+  if (rare_ && !rare_->moreLayers && !rare_->tempAssetsEditor) rare_.reset();
 }
 
 const CoatOfArmEdit& CoatOfArm::GetAllTempAssets() const {
   static const CoatOfArmEdit kNone;
-  return tempAssetsEditor_ ? *tempAssetsEditor_ : kNone;
+  return rare_ && rare_->tempAssetsEditor ? *rare_->tempAssetsEditor : kNone;
 }
 
 bool CoatOfArm::HasChangeInEditor() const {
@@ -64,16 +74,18 @@ std::string CoatOfArm::ToString() const {
 }
 
 void CoatOfArm::SetTempAssets(const CoatOfArmEdit& assets) {
-  if (!tempAssetsEditor_) tempAssetsEditor_ = std::make_unique<CoatOfArmEdit>();
-  for (const auto& [layer, choice] : assets) (*tempAssetsEditor_)[layer] = choice;
+  std::unique_ptr<CoatOfArmEdit>& working = RareFields().tempAssetsEditor;
+  if (!working) working = std::make_unique<CoatOfArmEdit>();
+  for (const auto& [layer, choice] : assets) (*working)[layer] = choice;
   CallUpdate();
 }
 
 void CoatOfArm::ChangeTempAssets(CoatOfArmAssetPtr asset, CoatOfArmAssetPtr defaultColor, std::string_view layer,
                                  std::string_view subLayer) {
-  if (!tempAssetsEditor_) tempAssetsEditor_ = std::make_unique<CoatOfArmEdit>();
+  std::unique_ptr<CoatOfArmEdit>& working = RareFields().tempAssetsEditor;
+  if (!working) working = std::make_unique<CoatOfArmEdit>();
   CoatOfArmEditedAsset& choice =
-      tempAssetsEditor_->try_emplace(std::string(layer), CoatOfArmEditedAsset{nullptr, defaultColor}).first->second;
+      working->try_emplace(std::string(layer), CoatOfArmEditedAsset{nullptr, defaultColor}).first->second;
   (subLayer == CoatOfArmHelpers::EditorSubMenuColor ? choice.AssetColor : choice.AssetTexture) = std::move(asset);
   CallUpdate();
 }
@@ -84,7 +96,8 @@ void CoatOfArm::SaveAssets(const CoatOfArmEdit& saved) {
 }
 
 void CoatOfArm::ResetToOrigin() {
-  tempAssetsEditor_.reset();
+  if (rare_) rare_->tempAssetsEditor.reset();
+  DropRareIfEmpty();
   CallUpdate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -9,12 +10,14 @@
 #include <boost/container/small_vector.hpp>
 
 #include "clubs/records/coat_of_arm_assets.h"
+#include "clubs/records/coat_of_arm_ptr.h"
 #include "engine/core/event.h"
 #include "web/records/user_token.h"
 
 namespace zedivi::clubs {
 
-/// A club's coat of arms. Every view of the club shares it, so all of them follow the editor's working copy.
+/// A club's coat of arms. Every view of the club shares it, so all of them follow the editor's working copy. The scene
+/// keeps every club that it showed, so a record is one block of 152 bytes which counts its own holders.
 class CoatOfArm {
  public:
   /// One drawn layer.
@@ -80,21 +83,51 @@ class CoatOfArm {
   }
 
  private:
+  /// What few records have: more than three layers, or the editor's working copy.
+  struct Rare {
+    std::unique_ptr<Elems> moreLayers;
+    std::unique_ptr<CoatOfArmEdit> tempAssetsEditor;
+  };
+  /// A copy, a snapshot of the fields, starts without holders.
+  struct Holders {
+    Holders() = default;
+    Holders(const Holders&) {}
+    Holders& operator=(const Holders&) { return *this; }
+    mutable std::atomic<uint32_t> count{0};
+  };
+  friend void intrusive_ptr_add_ref(const CoatOfArm* coat) noexcept {
+    coat->holders_.count.fetch_add(1, std::memory_order_relaxed);
+  }
+  friend void intrusive_ptr_release(const CoatOfArm* coat) noexcept {
+    if (coat->holders_.count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete coat;
+  }
+
+  const Elems* MoreLayers() const { return rare_ ? rare_->moreLayers.get() : nullptr; }
   std::span<const CoatOfArmElem> Origin() const {
-    return moreLayers_ ? std::span<const CoatOfArmElem>(*moreLayers_) : std::span(layers_, layerCount_);
+    const Elems* more = MoreLayers();
+    return more ? std::span<const CoatOfArmElem>(*more) : std::span(layers_, layerCount_);
   }
   void SetOrigin(Elems elems);
+  Rare& RareFields();
+  /// Gives the side block back once it holds nothing.
+  void DropRareIfEmpty();
 
   /// What was saved: a club's three layers in the record, with no list's header beside them, as the scene keeps every
-  /// club that it showed. A record with more keeps all of its layers apart.
+  /// club that it showed. A record with more keeps all of its layers in the side block.
   CoatOfArmElem layers_[3]{};
-  uint32_t layerCount_ = 0;
-  std::unique_ptr<Elems> moreLayers_;
+  Holders holders_;
+  uint8_t layerCount_ = 0;
+  /// Made when the editor first changes the record, or for a fourth layer: most coats of arms are only ever drawn.
+  std::unique_ptr<Rare> rare_;
   int64_t cid_ = -1;
   Event<> updateCoatOfArms_;
-  /// The editor's working copy, made when the editor first changes it: most coats of arms are only ever drawn.
-  std::unique_ptr<CoatOfArmEdit> tempAssetsEditor_;
 };
+
+/// A new record of its own.
+template <class... Args>
+CoatOfArmPtr MakeCoatOfArm(Args&&... args) {
+  return CoatOfArmPtr(new CoatOfArm(std::forward<Args>(args)...));
+}
 
 using CoatOfArmElems = CoatOfArm::Elems;
 
@@ -115,7 +148,7 @@ struct GetClubsCoatOfArmRequest : web::BuilderServiceUserToken {
 };
 
 struct GetClubsCoatOfArmAnswer {
-  std::vector<std::shared_ptr<CoatOfArm>> List;
+  std::vector<CoatOfArmPtr> List;
 
   void Fields(auto& field) { field("l", List); }
 };

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
 #include "engine/io/json.h"
 
 // A record lists its fields once, in the order of their keys, and gets its reader and its writer from that list:
@@ -27,10 +29,10 @@
 // With the list in a source file, it is compiled once. A short list may stay in the header as
 // `void Fields(auto& field) {...}`, which costs nothing to the files that neither read nor write the record.
 //
-// A field is a boolean, a number, an enumeration, a text, a `Json`, a record, or an optional, shared pointer, vector
-// or text-keyed map of those. A key that is missing, null or of no use to its field leaves the field as it was;
-// unknown keys are ignored; scalars are converted as by `Json::ToInt` and its kin. Where a record must tell a missing
-// key from a null one, its field is a `Keyed`.
+// A field is a boolean, a number, an enumeration, a text, a `Json`, a record, or an optional, shared or intrusive
+// pointer, vector or text-keyed map of those. A key that is missing, null or of no use to its field leaves the field as
+// it was; unknown keys are ignored; scalars are converted as by `Json::ToInt` and its kin. Where a record must tell a
+// missing key from a null one, its field is a `Keyed`.
 
 namespace zedivi::inline engine {
 
@@ -53,6 +55,14 @@ template <class T>
 inline constexpr bool kIsKeyed = false;
 template <class T>
 inline constexpr bool kIsKeyed<Keyed<T>> = true;
+
+/// A pointer to a record that its holders share: read, it is made when empty and the record is read into it.
+template <class T>
+inline constexpr bool kIsSharedRecord = false;
+template <class T>
+inline constexpr bool kIsSharedRecord<std::shared_ptr<T>> = true;
+template <class T>
+inline constexpr bool kIsSharedRecord<boost::intrusive_ptr<T>> = true;
 
 /// What a record hands its fields to, to have them read or written.
 class JsonFields {
@@ -129,8 +139,14 @@ void JsonFields::Read(const Json& json, T& value) {
   } else if constexpr (requires { value.has_value(); }) {
     if (!value) value = typename T::value_type{};
     Read(json, *value);
-  } else if constexpr (requires { value.use_count(); }) {
-    if (!value) value = std::make_shared<typename T::element_type>();
+  } else if constexpr (kIsSharedRecord<T>) {
+    if (!value) {
+      if constexpr (requires { value.use_count(); }) {
+        value = std::make_shared<typename T::element_type>();
+      } else {
+        value = T(new typename T::element_type());
+      }
+    }
     Read(json, *value);
   } else if constexpr (requires { typename T::mapped_type; }) {
     if (!json.IsObject()) return;
@@ -144,7 +160,7 @@ void JsonFields::Read(const Json& json, T& value) {
     for (const Json& source : json.Items()) {
       typename T::value_type item{};
       // A list of shared records never holds an empty pointer.
-      if constexpr (requires { item.use_count(); }) Read(Json::Object(), item);
+      if constexpr (kIsSharedRecord<typename T::value_type>) Read(Json::Object(), item);
       Read(source, item);
       value.push_back(std::move(item));
     }
@@ -159,7 +175,7 @@ Json JsonFields::Write(const T& value) {
     // The one list serves both ways, so it is not const; writing changes nothing.
     const_cast<T&>(value).Fields(fields);
     return object;
-  } else if constexpr (requires { value.has_value(); } || requires { value.use_count(); }) {
+  } else if constexpr (requires { value.has_value(); } || kIsSharedRecord<T>) {
     return value ? Write(*value) : Json();
   } else if constexpr (std::is_convertible_v<const T&, Json>) {
     return value;

@@ -171,7 +171,7 @@ void ClubsCoatOfArmInGameBackgroundController::LanguageBackground() {
 
 void ClubsCoatOfArmInGameBackgroundController::ShowBestClub(const clubs::GetBestClubInfoAnswer& answer) {
   if (answer.ClubId == -1) return LanguageBackground();
-  auto coatOfArm = std::make_shared<clubs::CoatOfArm>(answer.ClubId, answer.CoatOfArmElems);
+  auto coatOfArm = clubs::MakeCoatOfArm(answer.ClubId, answer.CoatOfArmElems);
   coatOfArmReceiveCoatOfArmSetter_->SetCoatOfArm({coatOfArm});
   ShowReward(answer.BestReward);
   // A club's name is its players' text, shown as it is.

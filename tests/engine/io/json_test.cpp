@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <memory>
+
+#include <boost/smart_ptr/intrusive_ref_counter.hpp>
 
 #include "engine/heap_count.h"
 #include "engine/io/json_record.h"
@@ -193,6 +196,37 @@ TEST(JsonRecord, KeyedFieldsTellMissingFromNull) {
   EXPECT_EQ(odd.count.value, 0);
   EXPECT_EQ(odd.note.value, "7");
   EXPECT_TRUE(ReadJson<std::vector<Answer>>("[{}]")[0].count.IsMissing());
+}
+
+/// A record that its holders share, counted in the record or beside it.
+struct Shared : Person, boost::intrusive_ref_counter<Shared> {};
+
+struct Holders {
+  std::shared_ptr<Person> beside;
+  boost::intrusive_ptr<Shared> inside;
+  std::vector<std::shared_ptr<Person>> besides;
+  std::vector<boost::intrusive_ptr<Shared>> insides;
+
+  void Fields(auto& field) { field("b", beside)("i", inside)("bs", besides)("is", insides); }
+};
+
+TEST(JsonRecord, SharedAndIntrusivePointersReadAsTheirRecords) {
+  EXPECT_EQ(WriteJson(Holders{}), R"({"b":null,"i":null,"bs":[],"is":[]})");
+  // A list never holds an empty pointer, even for a null item; a field stays empty for a null.
+  const auto read = ReadJson<Holders>(R"({"b":null,"i":{"n":"Zoé","r":1},"bs":[{"n":"A"}],"is":[null,{"n":"B"}]})");
+  EXPECT_EQ(read.beside, nullptr);
+  ASSERT_NE(read.inside, nullptr);
+  EXPECT_EQ(read.inside->name, "Zoé");
+  EXPECT_EQ(read.inside->use_count(), 1);
+  ASSERT_EQ(read.insides.size(), 2u);
+  ASSERT_NE(read.insides[0], nullptr);
+  EXPECT_EQ(read.insides[0]->name, "nobody");
+  EXPECT_EQ(WriteJson(read), R"({"b":null,"i":{"n":"Zoé","r":1},"bs":[{"n":"A","r":0}],)"
+                             R"("is":[{"n":"nobody","r":0},{"n":"B","r":0}]})");
+  // Read over, a shared record is changed in place, for every holder.
+  Holders over = read;
+  ReadJsonInto(R"({"i":{"n":"Al"}})", over);
+  EXPECT_EQ(read.inside->name, "Al");
 }
 
 }  // namespace

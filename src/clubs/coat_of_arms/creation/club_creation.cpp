@@ -22,9 +22,9 @@ void CreateClubRequestController::InitializeController() {
     textButtonCreateClub_->SetText(ReplaceAll(localization.Get(KeyCreateClubButton), "%CREATION_COST%",
                                               localization.GetNumberStringFormat(price)));
   });
-  rx::CombineLatest([](int price, const std::shared_ptr<CoatOfArm>& coa) { return std::pair(price, coa); },
+  rx::CombineLatest([](int price, const CoatOfArmPtr& coa) { return std::pair(price, coa); },
                     *clubsConfigCreateClubPriceStream_, *createClubRandomCoatOfArmAnswerStream_)
-      .Subscribe(*this, [this](const std::pair<int, std::shared_ptr<CoatOfArm>>& pair) {
+      .Subscribe(*this, [this](const std::pair<int, CoatOfArmPtr>& pair) {
         clicks_ = std::make_unique<Lifetime>();
         wantToCreateClubStream_->Subscribe(*clicks_, [this, pair](Unit) {
           const auto [price, coa] = pair;
@@ -37,7 +37,7 @@ void CreateClubRequestController::InitializeController() {
       });
 }
 
-Task<> CreateClubRequestController::CreateClubTask(std::string name, std::string desc, std::shared_ptr<CoatOfArm> coa,
+Task<> CreateClubRequestController::CreateClubTask(std::string name, std::string desc, CoatOfArmPtr coa,
                                                    CancellationToken cancellationToken) {
   const Result<CreateClubAnswer> result =
       (co_await createClubService_->CreateClub(name, desc, coa, cancellationToken)).LogIfException();
@@ -47,15 +47,15 @@ Task<> CreateClubRequestController::CreateClubTask(std::string name, std::string
 }
 
 void CreateClubRandomCoatOfArmController::InitializeController() {
-  clubRandomCoatOfArmAnswerStream_->Subscribe(*this, [this](const std::shared_ptr<CoatOfArm>& coa) {
+  clubRandomCoatOfArmAnswerStream_->Subscribe(*this, [this](const CoatOfArmPtr& coa) {
     if (coa) coatOfArmReceiveCoatOfArmSetter_->SetCoatOfArm({coa});
   });
   myClubOverViewStream_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
     if (overview.Status == MyClubOverviewAnswer::Success) return;
-    getRandomCoatOfArmService_->GetRandomCoatOfArm(
-        {*this, [this](const std::optional<std::shared_ptr<CoatOfArm>>& coa) {
-           if (coa && *coa) clubRandomCoatOfArmAnswerSetter_->SetRandomCoatOfArm(*coa);
-         }});
+    getRandomCoatOfArmService_->GetRandomCoatOfArm({*this, [this](const std::optional<CoatOfArmPtr>& coa) {
+                                                      if (coa && *coa)
+                                                        clubRandomCoatOfArmAnswerSetter_->SetRandomCoatOfArm(*coa);
+                                                    }});
   });
 }
 
@@ -132,7 +132,7 @@ void ClubSaveButtonController::InitializeController() {
     hasPrice_ = true;
     Follow();
   });
-  createClubRandomCoatOfArmAnswerStream_->Subscribe(*this, [this](const std::shared_ptr<CoatOfArm>&) {
+  createClubRandomCoatOfArmAnswerStream_->Subscribe(*this, [this](const CoatOfArmPtr&) {
     hasCoatOfArm_ = true;
     Follow();
   });

@@ -41,17 +41,17 @@ class WantToCreateClubStream final : public AbstractHotStream<Unit, IWantToCreat
 };
 
 /// The coat of arms drawn at random for the club to come, under club -1.
-struct ICreateClubRandomCoatOfArmAnswerStream : virtual IObservable<std::shared_ptr<CoatOfArm>> {};
+struct ICreateClubRandomCoatOfArmAnswerStream : virtual IObservable<CoatOfArmPtr> {};
 struct ICreateClubRandomCoatOfArmAnswerSetter {
   virtual ~ICreateClubRandomCoatOfArmAnswerSetter() = default;
-  virtual void SetRandomCoatOfArm(std::shared_ptr<CoatOfArm> coatOfArm) = 0;
+  virtual void SetRandomCoatOfArm(CoatOfArmPtr coatOfArm) = 0;
 };
 
 class CreateClubRandomCoatOfArmAnswerStream final
-    : public SubjectStream<std::shared_ptr<CoatOfArm>, ICreateClubRandomCoatOfArmAnswerStream,
+    : public SubjectStream<CoatOfArmPtr, ICreateClubRandomCoatOfArmAnswerStream,
                            ICreateClubRandomCoatOfArmAnswerSetter> {
  public:
-  void SetRandomCoatOfArm(std::shared_ptr<CoatOfArm> coatOfArm) override { OnNext(coatOfArm); }
+  void SetRandomCoatOfArm(CoatOfArmPtr coatOfArm) override { OnNext(coatOfArm); }
 };
 
 /// Each click creates the club with the latest price and random coat of arms, unless the chips fall short; every
@@ -60,8 +60,7 @@ class CreateClubRequestController final : public AbstractController {
  public:
   static constexpr char KeyCreateClubButton[] = "CLUB_CREATION_CREATE_BUTTON";
 
-  Task<> CreateClubTask(std::string name, std::string desc, std::shared_ptr<CoatOfArm> coa,
-                        CancellationToken cancellationToken);
+  Task<> CreateClubTask(std::string name, std::string desc, CoatOfArmPtr coa, CancellationToken cancellationToken);
 
  private:
   void InitializeController() override;

@@ -130,13 +130,12 @@ void ClubsCoatOfArmsEditorCoatOfArmController::InitializeController() {
   FollowPreview();
 
   myClubMyRoleStream_->Subscribe(*this, [this](Role role) { role_ = role; });
-  clubsCoatOfArmEditorEditedClubStream_->Subscribe(*this,
-                                                   [this](const std::shared_ptr<CoatOfArm>& coa) { edited_ = coa; });
+  clubsCoatOfArmEditorEditedClubStream_->Subscribe(*this, [this](const CoatOfArmPtr& coa) { edited_ = coa; });
   rx::CombineLatest([](const CoatOfArmEdit& workingCopy, Role role,
-                       const std::shared_ptr<CoatOfArm>& coa) { return std::tuple(workingCopy, role, coa); },
+                       const CoatOfArmPtr& coa) { return std::tuple(workingCopy, role, coa); },
                     *clubsCoatOfArmEditorSelectedAssetsStream_, *myClubMyRoleStream_,
                     *clubsCoatOfArmEditorEditedClubStream_)
-      .Subscribe(*this, [this](const std::tuple<CoatOfArmEdit, Role, std::shared_ptr<CoatOfArm>>& state) {
+      .Subscribe(*this, [this](const std::tuple<CoatOfArmEdit, Role, CoatOfArmPtr>& state) {
         const auto& [workingCopy, role, coa] = state;
         const int price = PriceOf(workingCopy);
         const bool president = role == Role::President;

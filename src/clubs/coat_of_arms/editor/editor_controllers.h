@@ -104,7 +104,7 @@ class ClubsCoatOfArmsEditorCoatOfArmController final : public AbstractController
   /// The club whose use the preview holds, so that each request has one release.
   std::optional<int64_t> shown_;
   std::optional<Role> role_;
-  std::shared_ptr<CoatOfArm> edited_;
+  CoatOfArmPtr edited_;
   /// What the latest save sent: a success keeps these layers, whatever the editor holds by then.
   CoatOfArmEdit sent_;
 };

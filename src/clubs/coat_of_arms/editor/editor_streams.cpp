@@ -83,9 +83,9 @@ Observable<CoatOfArmAssetPtr> ClubsCoatOfArmEditorCurrentAssetsDefaultColorStrea
       .Share();
 }
 
-Observable<std::shared_ptr<CoatOfArm>> ClubsCoatOfArmEditorEditedClubStream::Describe() {
+Observable<CoatOfArmPtr> ClubsCoatOfArmEditorEditedClubStream::Describe() {
   return rx::CombineLatest(
-      [](bool open, const std::shared_ptr<CoatOfArm>& coa, const GetCoatOfArmAssetsAnswer& catalogue, Unit) {
+      [](bool open, const CoatOfArmPtr& coa, const GetCoatOfArmAssetsAnswer& catalogue, Unit) {
         if (!coa) return coa;
         if (!open) {
           coa->ResetToOrigin();
@@ -128,7 +128,7 @@ Observable<CoatOfArmAssetPtr> ClubsCoatOfArmEditorAssetsClickedStream::Describe(
 
 Observable<CoatOfArmEdit> ClubsCoatOfArmEditorSelectedAssetsStream::Describe() {
   struct Choice {
-    std::shared_ptr<CoatOfArm> coa;
+    CoatOfArmPtr coa;
     std::string layer;
     std::string subLayer;
     CoatOfArmAssetPtr defaultColor;
@@ -136,13 +136,13 @@ Observable<CoatOfArmEdit> ClubsCoatOfArmEditorSelectedAssetsStream::Describe() {
   auto& clicks = *clicks_;
   auto& random = *random_;
   return rx::CombineLatest(
-             [](const std::shared_ptr<CoatOfArm>& coa, const std::string& layer, const std::string& subLayer,
+             [](const CoatOfArmPtr& coa, const std::string& layer, const std::string& subLayer,
                 const CoatOfArmAssetPtr& defaultColor) { return Choice{coa, layer, subLayer, defaultColor}; },
              *edited_, *layers_, *subLayers_, *defaultColor_)
       .SwitchMap([&clicks, &random](const Choice& choice) -> Observable<CoatOfArmEdit> {
         // A closed editor has no working copy: taps and draws change nothing.
         if (!choice.coa || choice.coa->GetAllTempAssets().empty()) return rx::Empty<CoatOfArmEdit>();
-        const std::shared_ptr<CoatOfArm> coa = choice.coa;
+        const CoatOfArmPtr coa = choice.coa;
         const Observable<CoatOfArmEdit> changes =
             clicks
                 .Map([choice](const CoatOfArmAssetPtr& asset) {

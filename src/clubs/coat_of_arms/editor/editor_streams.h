@@ -56,7 +56,7 @@ struct IClubsCoatOfArmEditorSubSelectedStream : virtual IObservable<std::string>
 struct IClubsCoatOfArmEditorCurrentAssetsEnumerableStream : virtual IObservable<std::vector<CoatOfArmAssetPtr>> {};
 /// The layer's first colour, or none.
 struct IClubsCoatOfArmEditorCurrentAssetsDefaultColorStream : virtual IObservable<CoatOfArmAssetPtr> {};
-struct IClubsCoatOfArmEditorEditedClubStream : virtual IObservable<std::shared_ptr<CoatOfArm>> {};
+struct IClubsCoatOfArmEditorEditedClubStream : virtual IObservable<CoatOfArmPtr> {};
 struct IClubsCoatOfArmEditorReinitializeStream : virtual IObservable<Unit> {};
 struct IClubsCoatOfArmEditorRandomCoatOfArmStream : virtual IObservable<CoatOfArmEdit> {};
 struct IClubsCoatOfArmEditorAssetsClickedStream : virtual IObservable<CoatOfArmAssetPtr> {};
@@ -157,8 +157,8 @@ class ClubsCoatOfArmEditorCurrentAssetsDefaultColorStream final
 /// The own club's coat of arms, whose working copy is made from what was saved at each opening, reset and new
 /// catalogue, and dropped at each closing. A catalogue that could not be had makes none, so the editor stays inert.
 class ClubsCoatOfArmEditorEditedClubStream final
-    : public AbstractHotStream<std::shared_ptr<CoatOfArm>, IClubsCoatOfArmEditorEditedClubStream> {
-  Observable<std::shared_ptr<CoatOfArm>> Describe() override;
+    : public AbstractHotStream<CoatOfArmPtr, IClubsCoatOfArmEditorEditedClubStream> {
+  Observable<CoatOfArmPtr> Describe() override;
 
   Inject<IClubsCoatOfArmEditorWantOpenOrCloseStream> intents_;
   Inject<IMyClubCoatOfArmStream> myClubCoatOfArm_;

@@ -1,5 +1,6 @@
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -139,6 +140,19 @@ class Heard {
     const auto until = Size() + static_cast<uintmax_t>(seconds * 44100) * 4;
     for (int tries = 0; Size() < until && tries < 1000; ++tries) std::this_thread::sleep_for(10ms);
   }
+  /// Waits until the last whole block of `blockFrames` that the device has written is silent, or has some sound.
+  void WaitForBlock(int blockFrames, bool silent) const {
+    const size_t blockBytes = static_cast<size_t>(blockFrames) * 4;
+    for (int tries = 0; tries < 1000; ++tries) {
+      const std::vector<uint8_t> bytes = FileExists(file_) ? Bytes() : std::vector<uint8_t>{};
+      const size_t whole = bytes.size() / blockBytes * blockBytes;
+      if (whole > 0 && silent == std::ranges::all_of(std::span(bytes).subspan(whole - blockBytes, blockBytes),
+                                                     [](uint8_t byte) { return byte == 0; })) {
+        return;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+  }
   std::vector<uint8_t> Bytes() const { return ReadFile(file_); }
 
  private:
@@ -186,12 +200,13 @@ TEST_F(SoundTest, TheDeviceHearsEffectsAndLoopedMusicOfBothFormats) {
     for (const SoundClip& clip : {wav, ogg, same}) {
       const Voice voice = speaker->Play(clip, 0, true);
       speaker->SetVolume(voice, clip == ogg ? 0.25f : 1);
-      music.Wait(0.6);
+      // A block of the clip, not the one of silence that SDL may write as the device opens, and then a block of
+      // silence between two clips, however late this thread wakes.
+      music.WaitForBlock(kMusicBlockFrames, false);
       EXPECT_TRUE(speaker->IsPlaying(voice)) << clip.Name();
       speaker->Stop(voice);
       EXPECT_FALSE(speaker->IsPlaying(voice));
-      // A block of silence between two clips.
-      music.Wait(0.1);
+      music.WaitForBlock(kMusicBlockFrames, true);
     }
   }
   const auto effectRuns = RunsOfSound(effects.Bytes());

@@ -158,6 +158,13 @@ class Drive:
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
 
+    def shows(self, name):
+        """Whether a node that takes a tap is named so, or shows that text."""
+        return any(
+            node["tap"] and (node["path"].endswith("/" + name) or node["text"] == name)
+            for node in self.ask("screen")["nodes"]
+        )
+
     def counter(self):
         for node in self.ask("screen")["nodes"]:
             if node["path"].endswith("Chips/Amount"):
@@ -330,9 +337,11 @@ def run_saves(chance, programs, work):
                 break
             moment, steps, action, call = save
             for step in steps:
-                if step.startswith("?"):
-                    game.send(step[1:])
-                    game.process.stdout.readline()
+                if step.startswith("?tap "):
+                    # Tapped if it is on the screen now, after the frames before it: waiting for one that does not
+                    # come would cost the whole of a tap's patience.
+                    if game.shows(step[len("?tap "):]):
+                        game.ask(step[1:])
                 else:
                     game.ask(step)
             calls = len(standin.ask(f"calls {call}")["calls"]) if call else 0

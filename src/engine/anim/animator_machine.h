@@ -38,8 +38,13 @@ class Animator::Machine {
 
   const std::shared_ptr<const AnimatorGraph> graph;
   std::vector<double> values;
-  /// By state.
-  std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;
+  using Behaviours = std::vector<std::unique_ptr<StateBehaviour>>;
+  /// Takes over a behaviour of that state.
+  void Adopt(int state, StateBehaviour* behaviour);
+  /// The behaviours of that state, in the order of their adoption.
+  const Behaviours& BehavioursOf(int state) const;
+  /// Those of every state.
+  const std::vector<Behaviours>& AllBehaviours() const { return behaviours_; }
   std::map<std::string, Event<>, std::less<>> clipEvents;
   Subscription pendingPose;
   bool listed = false;
@@ -70,6 +75,8 @@ class Animator::Machine {
   double SpeedOf(const Layer& layer) const;
 
   Animator& animator_;
+  /// By state; empty until a behaviour comes, as most animators have none.
+  std::vector<Behaviours> behaviours_;
   std::vector<Layer> layers_;
   /// By state: the update in which it was last entered.
   std::vector<int64_t> enteredIn_;

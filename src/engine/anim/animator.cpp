@@ -161,10 +161,8 @@ void Animator::Adopt(int state, StateBehaviour* behaviour) {
 }
 
 void* Animator::FindBehaviour(void* (*cast)(StateBehaviour&)) const {
-  for (const auto& attached : machine_->AllBehaviours()) {
-    for (const auto& behaviour : attached) {
-      if (void* found = cast(*behaviour)) return found;
-    }
+  for (const auto& adopted : machine_->Behaviours()) {
+    if (void* found = cast(*adopted.behaviour)) return found;
   }
   return nullptr;
 }

@@ -27,17 +27,20 @@ const std::vector<Json>& ItemsOf(const Json& json, std::vector<T>& list) {
   return json.Items();
 }
 
-Graph::State ParseState(const Json& json) {
+Graph::State ParseState(const Json& json, Graph& graph) {
   Graph::State state{json["path"].AsText(), json["clip"].AsInt(), json["speed"].AsDouble(),
                      json["speedParameter"].AsInt()};
-  for (const Json& item : ItemsOf(json["transitions"], state.transitions)) {
-    Graph::Transition transition{item["to"].AsInt(), item["at"].AsDouble()};
-    for (const Json& test : ItemsOf(item["if"], transition.conditions)) {
-      transition.conditions.push_back(
+  const Graph::Transition* transitions = graph.transitionPool.data() + graph.transitionPool.size();
+  for (const Json& item : json["transitions"].Items()) {
+    const Graph::Condition* conditions = graph.conditionPool.data() + graph.conditionPool.size();
+    for (const Json& test : item["if"].Items()) {
+      graph.conditionPool.push_back(
           {test[kFirst].AsInt(), Named<Graph::Test>(test[1], {"==", "!=", "<", "<=", ">", ">="}), test[2].AsDouble()});
     }
-    state.transitions.push_back(std::move(transition));
+    graph.transitionPool.push_back(
+        {item["to"].AsInt(), item["at"].AsDouble(), {conditions, item["if"].Items().size()}});
   }
+  state.transitions = {transitions, json["transitions"].Items().size()};
   for (const Json& write : ItemsOf(json["set"], state.writesOnEntry)) {
     state.writesOnEntry.push_back({write[kFirst].AsInt(), write[1].AsDouble()});
   }
@@ -47,7 +50,8 @@ Graph::State ParseState(const Json& json) {
 }
 
 Graph Parse(const Json& json) {
-  Graph graph{json["name"].AsText()};
+  Graph graph;
+  graph.name = json["name"].AsText();
   for (const Json& item : ItemsOf(json["parameters"], graph.parameters)) {
     const std::string& name = item["name"].AsText();
     graph.parameters.push_back({name, NameHash(name),
@@ -55,7 +59,18 @@ Graph Parse(const Json& json) {
                                 item["default"].AsDouble()});
   }
   for (const Json& clip : ItemsOf(json["clips"], graph.clips)) graph.clips.push_back(AnimationClip::Parse(clip));
-  for (const Json& state : ItemsOf(json["states"], graph.states)) graph.states.push_back(ParseState(state));
+  // The states' transitions and their conditions are cut from one block each, made whole at once so that nothing
+  // moves under the states' views of them.
+  size_t transitions = 0, conditions = 0;
+  for (const Json& state : json["states"].Items()) {
+    for (const Json& transition : state["transitions"].Items()) {
+      ++transitions;
+      conditions += transition["if"].Items().size();
+    }
+  }
+  graph.transitionPool.reserve(transitions);
+  graph.conditionPool.reserve(conditions);
+  for (const Json& state : ItemsOf(json["states"], graph.states)) graph.states.push_back(ParseState(state, graph));
   for (const Json& layer : ItemsOf(json["layers"], graph.layers)) graph.layers.push_back(layer["default"].AsInt());
   return graph;
 }

@@ -67,6 +67,7 @@ AnimatorDispatcher* FindDispatcher(Node& node) {
 }
 
 /// The behaviour of one state of one controller; the controller's type has an alias for each, `BaseLayerIdleSB`.
+/// `AddAnimator` gives one to each state that raises an event of the dispatcher, and to no other.
 template <class Dispatcher, int State, DispatchFlags Flags = DispatchFlags{}>
 struct StateDispatch final : DispatchBehaviour {
   static constexpr int kState = State;

@@ -4,6 +4,7 @@
 #include "animbind/points_controller.h"
 #include "animbind/sample_flow.h"
 #include "animbind/sample_panel.h"
+#include "animbind/toast_controller.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/timeline.h"
 #include "engine/canvas/canvas.h"
@@ -56,6 +57,7 @@ using FlowTest = AnimatorFixture<SampleFlow>;
 using PanelTest = AnimatorFixture<SamplePanel>;
 using BubbleTest = AnimatorFixture<BubbleController>;
 using PointsTest = AnimatorFixture<PointsController>;
+using ToastTest = AnimatorFixture<ToastController>;
 
 TEST_F(FlowTest, ReceiverAndNamesReachTheSameParameters) {
   EXPECT_EQ(NameHash("Next"), -1541554430);
@@ -211,6 +213,22 @@ TEST_F(PointsTest, FlagsChooseTheMomentsThatAreRaised) {
   animator->GetBehaviour<PointsController::BaseLayerThreePointsSB>()->update = true;
   Frames(2);
   EXPECT_THAT(trace, ElementsAre("enter", "update", "update"));
+}
+
+// A row's animator is made for every row in sight: a state that raises no event holds no behaviour to pass nothing on.
+TEST_F(BubbleTest, OnlyTheStatesThatRaiseEventsHoldABehaviour) {
+  EXPECT_EQ(animator->GetBehaviour<BubbleController::BaseLayerHiddenSB>(), nullptr);
+  EXPECT_EQ(animator->GetBehaviour<BubbleController::BaseLayerVisibleSB>(), nullptr);
+  EXPECT_NE(animator->GetBehaviour<BubbleController::BaseLayerFadingSB>(), nullptr);
+  EXPECT_NE(animator->GetBehaviour<BubbleController::BaseLayerFadingDoneSB>(), nullptr);
+}
+
+TEST_F(ToastTest, AnAnimatorOfNoEventsTakesItsFirstBehaviourLater) {
+  EXPECT_EQ(animator->GetBehaviour<DispatchBehaviour>(), nullptr);
+  Trace({"Visible"});
+  receiver->IsVisibleSet(true);
+  RunFor(1s);
+  EXPECT_THAT(trace, ElementsAre("+Visible"));
 }
 
 TEST_F(BubbleTest, FadesThenRestsWithoutRedrawing) {

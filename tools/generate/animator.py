@@ -61,7 +61,9 @@ def header(controller, origin):
         lines += [f"  using {state['key']}SB = StateDispatch<Dispatcher, {i}{flags(state)}>;"
                   for i, state in enumerate(controller.states)]
         lines += [f"  using {alias} = {key}SB;" for alias, key in controller.aliases.items()]
-        lines += [f"  using Behaviours = BehaviourList<{', '.join(s['key'] + 'SB' for s in controller.states)}>;"]
+        # A state that raises none of the dispatcher's events would pass nothing on: it gets no behaviour.
+        dispatching = [state["key"] + "SB" for state in controller.states if state["events"]]
+        lines += [f"  using Behaviours = BehaviourList<{', '.join(dispatching)}>;"]
     return "\n".join(lines + ["};", "", "}  // namespace zedivi::animbind", ""])
 
 

@@ -154,17 +154,15 @@ void Animator::OnExit(std::string_view state, Lifetime& owner, Action callback) 
 }
 
 void Animator::Adopt(int state, StateBehaviour* behaviour) {
-  machine_->behaviours.at(state).emplace_back(behaviour);
+  machine_->Adopt(state, behaviour);
   Hold(Subscription([adopted = Ref<StateBehaviour>(behaviour)] {
     if (adopted) adopted->End();
   }));
 }
 
 void* Animator::FindBehaviour(void* (*cast)(StateBehaviour&)) const {
-  for (const auto& attached : machine_->behaviours) {
-    for (const auto& behaviour : attached) {
-      if (void* found = cast(*behaviour)) return found;
-    }
+  for (const auto& adopted : machine_->Behaviours()) {
+    if (void* found = cast(*adopted.behaviour)) return found;
   }
   return nullptr;
 }

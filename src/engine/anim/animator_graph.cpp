@@ -19,35 +19,59 @@ Enum Named(const Json& name, std::initializer_list<std::string_view> names) {
   return static_cast<Enum>(std::ranges::find(names, name.AsText()) - names.begin());
 }
 
-Graph::State ParseState(const Json& json) {
+/// The items that fill one of the graph's lists, with the list made their size at once: a graph is kept for the
+/// program's life, with no room left over.
+template <class T>
+const std::vector<Json>& ItemsOf(const Json& json, std::vector<T>& list) {
+  list.reserve(json.Items().size());
+  return json.Items();
+}
+
+Graph::State ParseState(const Json& json, Graph& graph) {
   Graph::State state{json["path"].AsText(), json["clip"].AsInt(), json["speed"].AsDouble(),
                      json["speedParameter"].AsInt()};
+  const Graph::Transition* transitions = graph.transitionPool.data() + graph.transitionPool.size();
   for (const Json& item : json["transitions"].Items()) {
-    Graph::Transition transition{item["to"].AsInt(), item["at"].AsDouble()};
+    const Graph::Condition* conditions = graph.conditionPool.data() + graph.conditionPool.size();
     for (const Json& test : item["if"].Items()) {
-      transition.conditions.push_back(
+      graph.conditionPool.push_back(
           {test[kFirst].AsInt(), Named<Graph::Test>(test[1], {"==", "!=", "<", "<=", ">", ">="}), test[2].AsDouble()});
     }
-    state.transitions.push_back(std::move(transition));
+    graph.transitionPool.push_back(
+        {item["to"].AsInt(), item["at"].AsDouble(), {conditions, item["if"].Items().size()}});
   }
-  for (const Json& write : json["set"].Items()) {
+  state.transitions = {transitions, json["transitions"].Items().size()};
+  for (const Json& write : ItemsOf(json["set"], state.writesOnEntry)) {
     state.writesOnEntry.push_back({write[kFirst].AsInt(), write[1].AsDouble()});
   }
-  for (const Json& trigger : json["ignore"].Items()) state.ignoredTriggers.push_back(trigger.AsInt());
+  for (const Json& trigger : ItemsOf(json["ignore"], state.ignoredTriggers))
+    state.ignoredTriggers.push_back(trigger.AsInt());
   return state;
 }
 
 Graph Parse(const Json& json) {
-  Graph graph{json["name"].AsText()};
-  for (const Json& item : json["parameters"].Items()) {
+  Graph graph;
+  graph.name = json["name"].AsText();
+  for (const Json& item : ItemsOf(json["parameters"], graph.parameters)) {
     const std::string& name = item["name"].AsText();
     graph.parameters.push_back({name, NameHash(name),
                                 Named<Graph::Kind>(item["kind"], {"trigger", "bool", "int", "float"}),
                                 item["default"].AsDouble()});
   }
-  for (const Json& clip : json["clips"].Items()) graph.clips.push_back(AnimationClip::Parse(clip));
-  for (const Json& state : json["states"].Items()) graph.states.push_back(ParseState(state));
-  for (const Json& layer : json["layers"].Items()) graph.layers.push_back(layer["default"].AsInt());
+  for (const Json& clip : ItemsOf(json["clips"], graph.clips)) graph.clips.push_back(AnimationClip::Parse(clip));
+  // The states' transitions and their conditions are cut from one block each, made whole at once so that nothing
+  // moves under the states' views of them.
+  size_t transitions = 0, conditions = 0;
+  for (const Json& state : json["states"].Items()) {
+    for (const Json& transition : state["transitions"].Items()) {
+      ++transitions;
+      conditions += transition["if"].Items().size();
+    }
+  }
+  graph.transitionPool.reserve(transitions);
+  graph.conditionPool.reserve(conditions);
+  for (const Json& state : ItemsOf(json["states"], graph.states)) graph.states.push_back(ParseState(state, graph));
+  for (const Json& layer : ItemsOf(json["layers"], graph.layers)) graph.layers.push_back(layer["default"].AsInt());
   return graph;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,8 @@ struct AnimatorGraph {
     int target;
     /// The fraction of the clip that must have played.
     double exitTime;
-    std::vector<Condition> conditions;
+    /// Of the graph's `conditionPool`.
+    std::span<const Condition> conditions;
   };
 
   struct Write {
@@ -50,10 +52,16 @@ struct AnimatorGraph {
     double speed;
     /// -1 when `speed` holds.
     int speedParameter;
-    std::vector<Transition> transitions;
+    /// Of the graph's `transitionPool`.
+    std::span<const Transition> transitions;
     std::vector<Write> writesOnEntry;
     std::vector<int> ignoredTriggers;
   };
+
+  AnimatorGraph() = default;
+  // The states and transitions view the pools: a graph moves, and is never copied.
+  AnimatorGraph(AnimatorGraph&&) = default;
+  AnimatorGraph& operator=(AnimatorGraph&&) = default;
 
   /// The graph of a generated controller, read on its first use.
   static std::shared_ptr<const AnimatorGraph> Load(const char* generated);
@@ -69,6 +77,8 @@ struct AnimatorGraph {
   std::vector<State> states;
   /// The default state of each layer.
   std::vector<int> layers;
+  std::vector<Transition> transitionPool;
+  std::vector<Condition> conditionPool;
 };
 
 }  // namespace zedivi::inline engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
@@ -17,16 +19,27 @@ constexpr double kSlack = 1e-7;
 }  // namespace
 
 Animator::Machine::Machine(Animator& animator, std::shared_ptr<const AnimatorGraph> shared)
-    : graph(std::move(shared)),
-      behaviours(graph->states.size()),
-      animator_(animator),
-      layers_(graph->layers.size()),
-      enteredIn_(graph->states.size()) {
+    : graph(std::move(shared)), animator_(animator), layers_(graph->layers.size()), enteredIn_(graph->states.size()) {
   Reset();
+}
+
+void Animator::Machine::Adopt(int state, StateBehaviour* behaviour) {
+  std::unique_ptr<StateBehaviour> adopted(behaviour);
+  if (state < 0 || static_cast<size_t>(state) >= graph->states.size()) {
+    throw std::out_of_range(graph->name + " has no state " + std::to_string(state));
+  }
+  behaviours_.push_back({state, std::move(adopted)});
+}
+
+bool Animator::Machine::WantsUpdates(int state) const {
+  return std::ranges::any_of(behaviours_, [state](const Adopted& adopted) {
+    return adopted.state == state && adopted.behaviour->WantsUpdates();
+  });
 }
 
 void Animator::Machine::Reset() {
   values.clear();
+  values.reserve(graph->parameters.size());
   for (const auto& parameter : graph->parameters) values.push_back(parameter.initial);
   for (Layer& layer : layers_) layer.state = layer.played = kStopped;
   interrupted_ = true;
@@ -58,7 +71,7 @@ bool Animator::Machine::IsStill() const {
     if (layer.state == kStopped || !layer.settled || layer.played != kStopped) return false;
     const auto& clip = layer.player.Clip();
     if (clip && SpeedOf(layer) > 0 && (clip->loop || layer.player.Time() < clip->length)) return false;
-    if (std::ranges::any_of(behaviours[layer.state], &StateBehaviour::WantsUpdates)) return false;
+    if (WantsUpdates(layer.state)) return false;
   }
   return true;
 }
@@ -209,9 +222,7 @@ void Animator::Machine::RaiseClipEvents(Layer& layer) {
 void Animator::Machine::CallUpdates(int index) {
   Layer& layer = layers_[index];
   layer.hadUpdate = true;
-  bool wanted = false;
-  for (const auto& behaviour : behaviours[layer.state]) wanted = wanted || behaviour->WantsUpdates();
-  if (!wanted) return;
+  if (!WantsUpdates(layer.state)) return;
   for (const Hook hook : {&StateBehaviour::OnStateUpdate, &StateBehaviour::OnStateMove, &StateBehaviour::OnStateIK}) {
     if (!interrupted_) Call(index, hook, true);
   }
@@ -219,10 +230,12 @@ void Animator::Machine::CallUpdates(int index) {
 
 void Animator::Machine::Call(int index, Hook hook, bool updatesOnly) {
   const StateInfo info = InfoOf(index);
-  // A moment reaches all of the state's behaviours, even when one of them deactivates the animator.
-  const auto& attached = behaviours[layers_[index].state];
-  for (size_t i = 0, count = attached.size(); i < count; ++i) {
-    StateBehaviour& behaviour = *attached[i];
+  // A moment reaches all of the state's behaviours, even when one of them deactivates the animator; one that they add
+  // waits for the next.
+  const int state = layers_[index].state;
+  for (size_t i = 0, count = behaviours_.size(); i < count; ++i) {
+    if (behaviours_[i].state != state) continue;
+    StateBehaviour& behaviour = *behaviours_[i].behaviour;
     if (behaviour.HasEnded() || (updatesOnly && !behaviour.WantsUpdates())) continue;
     Guarded([&] { (behaviour.*hook)(animator_, info, index); });
   }

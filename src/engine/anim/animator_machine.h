@@ -38,8 +38,14 @@ class Animator::Machine {
 
   const std::shared_ptr<const AnimatorGraph> graph;
   std::vector<double> values;
-  /// By state.
-  std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;
+  struct Adopted {
+    int state;
+    std::unique_ptr<StateBehaviour> behaviour;
+  };
+  /// Takes over a behaviour of that state.
+  void Adopt(int state, StateBehaviour* behaviour);
+  /// Every state's behaviours, in the order of their adoption.
+  const std::vector<Adopted>& Behaviours() const { return behaviours_; }
   std::map<std::string, Event<>, std::less<>> clipEvents;
   Subscription pendingPose;
   bool listed = false;
@@ -67,9 +73,12 @@ class Animator::Machine {
   void RaiseClipEvents(Layer& layer);
   void CallUpdates(int layer);
   void Call(int layer, Hook hook, bool updatesOnly);
+  bool WantsUpdates(int state) const;
   double SpeedOf(const Layer& layer) const;
 
   Animator& animator_;
+  /// Most animators have none, or one or two, so that a list of each state's would be mostly empty lists.
+  std::vector<Adopted> behaviours_;
   std::vector<Layer> layers_;
   /// By state: the update in which it was last entered.
   std::vector<int64_t> enteredIn_;

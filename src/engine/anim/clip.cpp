@@ -27,7 +27,9 @@ AnimationClip::Track ParseTrack(const Json& json) {
   if (channel == std::end(kChannels)) throw JsonError("Unknown channel " + json["channel"].AsText());
   AnimationClip::Track track{json["path"].AsText(), json["optional"].AsBool(),
                              static_cast<Channel>(channel - std::begin(kChannels))};
-  for (const Json& key : json["keys"].Items()) {
+  const auto& keys = json["keys"].Items();
+  track.keys.reserve(keys.size());
+  for (const Json& key : keys) {
     const auto ease = EaseNamed(key[2].AsText());
     if (!ease) throw JsonError("Unknown ease " + key[2].AsText());
     track.keys.push_back({Finite(key[size_t{0}]), Finite(key[1]), *ease});
@@ -53,8 +55,12 @@ AnimationClip AnimationClip::Parse(const Json& json) {
   if (!(clip.length >= (clip.loop ? kShortestLoop : 0) && clip.length < 1e9)) {
     throw JsonError("The clip " + clip.name + " has a bad length");
   }
-  for (const Json& track : json["tracks"].Items()) clip.tracks.push_back(ParseTrack(track));
-  for (const Json& event : json["events"].Items()) {
+  // A graph's clips are kept for the program's life, with no room left over.
+  const auto &tracks = json["tracks"].Items(), &events = json["events"].Items();
+  clip.tracks.reserve(tracks.size());
+  for (const Json& track : tracks) clip.tracks.push_back(ParseTrack(track));
+  clip.events.reserve(events.size());
+  for (const Json& event : events) {
     clip.events.push_back({std::clamp(event[size_t{0}].AsDouble(), 0.0, clip.length), event[1].AsText()});
   }
   std::ranges::stable_sort(clip.events, {}, &Cue::time);

@@ -118,6 +118,29 @@ TEST_F(SceneTest, ASubtreeIsTornDownInCreationOrderHoweverCloseItsComponentsNumb
   }
 }
 
+struct Updater : Component {
+  void OnUpdate() override { trace->text += GetNode().Name() + ".update "; }
+  void OnLateUpdate() override { trace->text += GetNode().Name() + ".late "; }
+  Inject<Trace> trace;
+};
+
+// One that starts after those made after it still updates before them.
+TEST_F(SceneTest, UpdatesRunInCreationOrderWhenEverTheyStart) {
+  Node& root = LoadScene([](Node& root) {
+    root.AddChild("a").Add<Updater>().GetNode().SetActive(false);
+    root.AddChild("b").Add<Updater>();
+    root.AddChild("c").Add<Updater>();
+  });
+  Frames(1);
+  EXPECT_EQ(trace.Take(), "b.update c.update b.late c.late ");
+  root.Find("a")->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(trace.Take(), "a.update b.update c.update a.late b.late c.late ");
+  root.AddChild("d").Add<Updater>();
+  Frames(1);
+  EXPECT_EQ(trace.Take(), "a.update b.update c.update d.update a.late b.late c.late d.late ");
+}
+
 TEST_F(SceneTest, AMissingBindingNamesTheClassTheTypeAndTheId) {
   struct Needy {
     Inject<Egg> egg{"Golden"};

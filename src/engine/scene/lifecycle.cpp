@@ -127,8 +127,13 @@ void Lifecycle::RunStarts() {
     SortByCreation(starting);
     for (Component* component : starting) {
       if (!component->live_ || std::exchange(component->started_, true)) continue;
+      // Mostly made after all that already updates, so mostly the last.
       for (auto* list : {&updating_, &lateUpdating_}) {
-        list->insert(std::ranges::upper_bound(*list, component->order_, {}, &Component::order_), component);
+        if (list->empty() || list->back()->order_ < component->order_) {
+          list->push_back(component);
+        } else {
+          list->insert(std::ranges::upper_bound(*list, component->order_, {}, &Component::order_), component);
+        }
       }
       Guarded([&] { component->OnStart(); });
     }

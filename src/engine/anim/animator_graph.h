@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/clip.h"
@@ -69,6 +70,14 @@ struct AnimatorGraph {
   std::vector<State> states;
   /// The default state of each layer.
   std::vector<int> layers;
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  /// The names asked for so far: each animator of a controller asks for the same few, with every scene.
+  mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> named_;
 };
 
 }  // namespace zedivi::inline engine

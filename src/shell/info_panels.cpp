@@ -5,9 +5,11 @@
 
 namespace zedivi::shell {
 
-void MaintenanceInfoPanelScript::OnUpdate() {
+void MaintenanceInfoPanelScript::HideUnlessMaintenance() {
   if (!MainConfig().GetBoolean(MaintenanceKey)) GetNode().SetActive(false);
 }
+
+void MaintenanceInfoPanelScript::OnUpdate() { HideUnlessMaintenance(); }
 
 void UnloadUserInfoAndAvatarScript::OnStart() {
   usersInformationService_->UnloadAllUsersInfo();

@@ -30,6 +30,8 @@ class OfflineInfoPanelScript final : public InfoPanelScript {
 class MaintenanceInfoPanelScript final : public InfoPanelScript {
  public:
   void SetButtonClicked() const { TellClicked(*MaintenancePanelAnimator); }
+  /// What its updates do, for its screen to ask as it shows, before the note is first laid out and drawn.
+  void HideUnlessMaintenance();
 
   Ref<Animator> MaintenancePanelAnimator;
   std::string MaintenanceKey = kMaintenanceKey;

@@ -78,6 +78,23 @@ TEST_F(FlowTest, ReceiverAndNamesReachTheSameParameters) {
   EXPECT_ANY_THROW(receiver->NextSet());
 }
 
+// Names are looked up once for all the animators of a graph: a second animator and a second asking agree with the
+// first, whatever the form of the name, and an unknown name fails every time.
+TEST_F(FlowTest, AStateIsTheSameForEveryFormOfItsNameAndEveryAnimator) {
+  const Ref<Animator> other = AddAnimator<SampleFlow>(node->Parent()->AddChild("Other")).receiver->animator;
+  Frames(1);
+  receiver->NextSet();
+  Frames(1);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(animator->IsIn("Ask") && animator->IsIn("_Inner.Ask") && animator->IsIn("BaseLayer._Inner.Ask"));
+    EXPECT_FALSE(other->IsIn("Ask") || other->IsIn("_Inner.Ask"));
+    EXPECT_TRUE(other->IsIn("Idle") && other->IsIn("BaseLayer.Idle"));
+    EXPECT_FALSE(animator->IsIn("Idle") || animator->IsIn("BaseLayer.Idle"));
+    EXPECT_THROW(other->IsIn("Inner.Ask"), std::invalid_argument);
+    EXPECT_THROW(animator->IsIn("Nowhere"), std::invalid_argument);
+  }
+}
+
 TEST_F(FlowTest, TriggerSetTwiceCountsOnceAndNothingRunsInTheSetter) {
   Trace({"Idle", "Choose", "Ask"});
   receiver->NextSet();

@@ -87,6 +87,60 @@ TEST_F(SceneTest, HooksRunInCreationOrderWhereverInTheTree) {
             "y.destroyed deep.destroyed deeper.destroyed w.destroyed ");
 }
 
+struct Numbered : Component {
+  void OnDestroyed() override { trace->text += std::to_string(number) + ' '; }
+  int number = 0;
+  Inject<Trace> trace;
+};
+
+struct Filler : Component {};
+
+// Enough components for their numbers to be placed in slots when close, and sorted when far apart: each of the
+// subtree's is made after others elsewhere, and its node comes before those of the components made before it.
+TEST_F(SceneTest, ASubtreeIsTornDownInCreationOrderHoweverCloseItsComponentsNumbers) {
+  constexpr int kCount = 100;
+  for (const int othersBetween : {0, 3, 10}) {
+    std::string expected;
+    for (int number = 0; number < kCount; ++number) expected += std::to_string(number) + ' ';
+    Node& root = LoadScene([&](Node& root) {
+      Node& others = root.AddChild("others");
+      Node& torn = root.AddChild("torn");
+      std::vector<Node*> nodes;
+      for (int index = 0; index < kCount; ++index) nodes.push_back(&torn.AddChild("n" + std::to_string(index)));
+      for (int number = 0; number < kCount; ++number) {
+        for (int other = 0; other < othersBetween; ++other) others.Add<Filler>();
+        nodes[kCount - 1 - number]->Add<Numbered>().number = number;
+      }
+    });
+    root.Find("torn")->Destroy();
+    Frames(1);
+    EXPECT_EQ(trace.Take(), expected) << othersBetween << " others between";
+  }
+}
+
+struct Updater : Component {
+  void OnUpdate() override { trace->text += GetNode().Name() + ".update "; }
+  void OnLateUpdate() override { trace->text += GetNode().Name() + ".late "; }
+  Inject<Trace> trace;
+};
+
+// One that starts after those made after it still updates before them.
+TEST_F(SceneTest, UpdatesRunInCreationOrderWhenEverTheyStart) {
+  Node& root = LoadScene([](Node& root) {
+    root.AddChild("a").Add<Updater>().GetNode().SetActive(false);
+    root.AddChild("b").Add<Updater>();
+    root.AddChild("c").Add<Updater>();
+  });
+  Frames(1);
+  EXPECT_EQ(trace.Take(), "b.update c.update b.late c.late ");
+  root.Find("a")->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(trace.Take(), "a.update b.update c.update a.late b.late c.late ");
+  root.AddChild("d").Add<Updater>();
+  Frames(1);
+  EXPECT_EQ(trace.Take(), "a.update b.update c.update d.update a.late b.late c.late d.late ");
+}
+
 TEST_F(SceneTest, AMissingBindingNamesTheClassTheTypeAndTheId) {
   struct Needy {
     Inject<Egg> egg{"Golden"};

@@ -3,8 +3,10 @@
 #include "clubs/records/configuration.h"
 #include "drive/commands.h"
 #include "engine/canvas/screen.h"
+#include "engine/core/frame.h"
 #include "engine/di/container.h"
 #include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
@@ -433,6 +435,21 @@ TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
 
 // This lobby has no screen for the explanation of account links or for a player without friends: their switches
 // leave no screen shown, or show the one that they are given.
+// Without maintenance its note is gone before the chooser is first laid out, which then needs no second layout.
+TEST_F(LobbyTest, WithoutMaintenanceTheChooserIsLaidOutWithoutItsNote) {
+  Scenes().LoadNow(Const::LevelLobby);
+  int layouts = 0, withNote = 0;
+  OnPhase(Phase::Layout, life, [&] {
+    const Node* note = Scenes().Root()->Find("SafeArea/GameMode/MaintenanceNote");
+    if (!note || !note->Parent()->IsActiveInHierarchy()) return;
+    ++layouts;
+    withNote += note->IsActiveSelf() ? 1 : 0;
+  });
+  player.RunFor(1s);
+  EXPECT_GT(layouts, 0);
+  EXPECT_EQ(withNote, 0);
+}
+
 TEST_F(LobbyTest, TheSwitchesToPanelsThatTheLobbyLacksShowWhatTheyAreGiven) {
   auto& navigation = The<NavigationScript>();
   navigation.ToGameMode();

@@ -100,12 +100,15 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraph::Load(const char* generated) 
 }
 
 int AnimatorGraph::StateNamed(std::string_view wanted) const {
+  if (const auto known = named_.find(wanted); known != named_.end()) return known->second;
   const State* best = nullptr;
   for (const State& state : states) {
     if (StateInfo{state.path}.IsName(wanted) && (!best || state.path.size() < best->path.size())) best = &state;
   }
   if (!best) throw std::invalid_argument(name + " has no state " + std::string(wanted));
-  return static_cast<int>(best - states.data());
+  const int index = static_cast<int>(best - states.data());
+  named_.emplace(wanted, index);
+  return index;
 }
 
 const AnimationClip* AnimatorGraph::FindClip(std::string_view wanted) const {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/clip.h"
@@ -79,6 +80,14 @@ struct AnimatorGraph {
   std::vector<int> layers;
   std::vector<Transition> transitionPool;
   std::vector<Condition> conditionPool;
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  /// The names asked for so far: each animator of a controller asks for the same few, with every scene.
+  mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> named_;
 };
 
 }  // namespace zedivi::inline engine

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <unordered_map>
 
 #include "engine/assets/asset_file.h"
 #include "engine/core/frame.h"
@@ -29,7 +30,11 @@ struct Sprite::Picture {
 namespace {
 
 struct LoadedSprites {
+  /// In the names' order.
   std::map<std::string, Sprite, std::less<>> byName;
+  /// The same, for a look-up that compares one name, not a dozen: a scene asks for hundreds. Its names are the keys
+  /// of `byName`, which never moves them.
+  std::unordered_map<std::string_view, Sprite*> index;
 };
 
 std::optional<PictureSize> ReadPngSize(const std::filesystem::path& file) {
@@ -116,12 +121,17 @@ void Sprite::Release() const {
 }
 
 Sprite FindSprite(std::string_view name) {
-  auto& loaded = Global<LoadedSprites>().byName;
-  if (const auto known = loaded.find(name); known != loaded.end() && known->second) return known->second;
+  auto& loaded = Global<LoadedSprites>();
+  const auto known = loaded.index.find(name);
+  if (known != loaded.index.end() && *known->second) return *known->second;
   const auto file = FindAssetFile("art", name, ".png");
   const auto size = file ? ReadPngSize(*file) : std::nullopt;
   if (!size) return {};
-  Sprite& sprite = loaded[std::string(name)];
+  Sprite& sprite = known != loaded.index.end() ? *known->second : [&]() -> Sprite& {
+    const auto added = loaded.byName.try_emplace(std::string(name)).first;
+    loaded.index.emplace(added->first, &added->second);
+    return added->second;
+  }();
   sprite.picture_ =
       std::make_shared<Sprite::Picture>(Sprite::Picture{std::string(name), *size, kArtPixelsPerUnit, {.file = *file}});
   return sprite;

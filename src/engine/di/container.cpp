@@ -190,8 +190,9 @@ size_t HashOf(const std::type_info& type) {
     const std::type_info* type;
     size_t hash;
   };
-  // Direct-mapped, one table a thread; a collision only hashes the name again.
-  constinit static thread_local Remembered remembered[2048] = {};
+  // Direct-mapped, one table a thread; a collision only hashes the name again. A lobby and a table look up some
+  // thousands of types, which half as many slots kept hashing again; only the threads that look up types touch it.
+  constinit static thread_local Remembered remembered[4096] = {};
   Remembered& slot = remembered[(reinterpret_cast<uintptr_t>(&type) >> 4) % std::size(remembered)];
   if (slot.type != &type) slot = {&type, type.hash_code()};
   return slot.hash;

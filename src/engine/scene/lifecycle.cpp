@@ -49,6 +49,24 @@ Lifecycle::Lifecycle() {
 void Lifecycle::SortByCreation(std::vector<Component*>& components) {
   // A batch comes in that order already.
   if (std::ranges::is_sorted(components, {}, &Component::order_)) return;
+  // A subtree's components were mostly made together, so their numbers are close: each goes to its number's slot, and
+  // the slots are read in order. Numbers are never shared. Far apart, or few, they are sorted.
+  constexpr size_t kFewest = 64;
+  constexpr size_t kSlotsEach = 8;
+  if (components.size() >= kFewest) {
+    const auto [first, last] = std::ranges::minmax(components, {}, &Component::order_);
+    const uint64_t lowest = first->order_;
+    const uint64_t span = last->order_ - lowest + 1;
+    if (span <= components.size() * kSlotsEach) {
+      std::vector<Component*> slots(span);
+      for (Component* component : components) slots[component->order_ - lowest] = component;
+      auto out = components.begin();
+      for (Component* component : slots) {
+        if (component) *out++ = component;
+      }
+      return;
+    }
+  }
   std::ranges::sort(components, {}, &Component::order_);
 }
 
@@ -109,8 +127,13 @@ void Lifecycle::RunStarts() {
     SortByCreation(starting);
     for (Component* component : starting) {
       if (!component->live_ || std::exchange(component->started_, true)) continue;
+      // Mostly made after all that already updates, so mostly the last.
       for (auto* list : {&updating_, &lateUpdating_}) {
-        list->insert(std::ranges::upper_bound(*list, component->order_, {}, &Component::order_), component);
+        if (list->empty() || list->back()->order_ < component->order_) {
+          list->push_back(component);
+        } else {
+          list->insert(std::ranges::upper_bound(*list, component->order_, {}, &Component::order_), component);
+        }
       }
       Guarded([&] { component->OnStart(); });
     }

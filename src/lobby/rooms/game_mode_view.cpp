@@ -121,9 +121,9 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
   allTrump.onClick.Connect(gameMode, &GameModeScript::SetAllTrumpNoTrumpDeclarationToShowFromMode);
   allTrump.GetNode().SetActive(false);
   root.Context().BindInstance(allTrump.GetNode()).WithId(kAllTrumpObjects);
-  // The maintenance's note hides itself at its first frame without maintenance.
-  BuildInfoNote(root, "MaintenanceNote", icons::kMaintenance, "GAME_MODE_MAINTENANCE_NOTE",
-                &shell::MaintenanceInfoPanelScript::MaintenancePanelAnimator);
+  // The maintenance's note hides itself in any frame without maintenance, and already as the screen shows.
+  auto& maintenanceNote = BuildInfoNote(root, "MaintenanceNote", icons::kMaintenance, "GAME_MODE_MAINTENANCE_NOTE",
+                                        &shell::MaintenanceInfoPanelScript::MaintenancePanelAnimator);
   Node& offlineNote = BuildInfoNote(root, "OfflineNote", icons::kRobot, "GAME_MODE_OFFLINE_NOTE",
                                     &shell::OfflineInfoPanelScript::OfflinePanelAnimator)
                           .GetNode();
@@ -138,7 +138,10 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
   panel.GameModeAnimator = receiver->animator;
   panel.animatorReceiver = receiver;
   panel.GameMode = gameMode;
-  panel.BecameEnabled().Subscribe(panel, [&] { offlineNote.SetActive(!MainConfig().GetBoolean(kOnlineModeKey)); });
+  panel.BecameEnabled().Subscribe(panel, [&] {
+    maintenanceNote.HideUnlessMaintenance();
+    offlineNote.SetActive(!MainConfig().GetBoolean(kOnlineModeKey));
+  });
   gameMode.OnModeShowSet.Connect(panel, &CanvasGameModelPanelScript::OnGameModeShowSet);
   gameMode.OfflineZediviClicked.Connect(panel, &CanvasGameModelPanelScript::OnOfflineZediviClicked);
   gameMode.OfflineCoincheClicked.Connect(panel, &CanvasGameModelPanelScript::OnOfflineCoincheClicked);

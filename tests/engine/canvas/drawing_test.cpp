@@ -255,6 +255,14 @@ TEST_F(AssetTest, SpritesKeepTheirIdentityAndRefuseBadInput) {
   EXPECT_FALSE(FindSprite("chips/../chips/chip"));
   EXPECT_FALSE(LoadSprite("chips/none"));
   EXPECT_EQ(TakeErrors().size(), 1u);
+  // A released picture is found again as a new one, in the same place.
+  const Sprite released = LoadSprite("chips/chip");
+  released.Release();
+  const Sprite again = FindSprite("chips/chip");
+  EXPECT_TRUE(again);
+  EXPECT_NE(again.Id(), released.Id());
+  EXPECT_EQ(FindSprite("chips/chip"), again);
+  EXPECT_EQ(std::ranges::count(FoundSprites(), std::string("chips/chip"), &Sprite::Name), 1);
 
   auto png = EncodePng(Stripes(8));
   EXPECT_EQ(Sprite::Decode(png).ReadPixels().bytes, Stripes(8).bytes);

@@ -58,12 +58,6 @@ Vec2 HitSize(const Node& node) {
   return size;
 }
 
-Node* InputNodeOf(const Graphic& graphic) {
-  Node* node = graphic.takesPointer ? &graphic.GetNode() : nullptr;
-  while (node && !node->Get<IPressHandler>() && !node->Get<IDragHandler>()) node = node->Parent();
-  return node;
-}
-
 }  // namespace
 
 Sight::Sight() : all_(CollectDrawList()) { std::ranges::copy_if(all_, std::back_inserter(visible_), IsVisible); }
@@ -126,6 +120,22 @@ bool Sight::Reaches(Vec2 point, Node& node) const {
     return receiver->IsUnder(node) || PressNodeOf(node) == receiver;
   }
   return hit.IsUnder(node) && !PressNodeOf(hit);
+}
+
+Node* Sight::HandlerNodeOf(Node& node) const {
+  const auto [known, added] = handler_nodes_.try_emplace(&node, nullptr);
+  if (added) {
+    Node* found = node.Get<IPressHandler>() || node.Get<IDragHandler>() ? &node : nullptr;
+    if (!found && node.Parent()) found = HandlerNodeOf(*node.Parent());
+    // The map may have grown in the parents' look.
+    handler_nodes_[&node] = found;
+    return found;
+  }
+  return known->second;
+}
+
+Node* Sight::InputNodeOf(const Graphic& graphic) const {
+  return graphic.takesPointer ? HandlerNodeOf(graphic.GetNode()) : nullptr;
 }
 
 const Node* Sight::ReceiverOf(Node& hit) const {

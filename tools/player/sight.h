@@ -52,11 +52,16 @@ class Sight {
   /// press handler. A look asks both of the same nodes many times, and the scene does not change while it lasts.
   const Node* ReceiverOf(Node& hit) const;
   const Node* PressNodeOf(const Node& node) const;
+  /// The node, this one or a parent, of the nearest press or drag handler; the draw items of one node, and the nodes
+  /// of one parent, ask the same.
+  Node* HandlerNodeOf(Node& node) const;
+  Node* InputNodeOf(const Graphic& graphic) const;
 
   DrawList all_;
   DrawList visible_;
   mutable std::unordered_map<const Node*, const Node*> receivers_;
   mutable std::unordered_map<const Node*, const Node*> press_nodes_;
+  mutable std::unordered_map<const Node*, Node*> handler_nodes_;
 };
 
 }  // namespace zedivi::drive

@@ -5,6 +5,7 @@
 #include "signin/active_logins.h"
 #include "signin/last_player.h"
 #include "signin/login_manager.h"
+#include "signin/partners/google_wrapper.h"
 #include "signin/protected_values.h"
 #include "signin/sign_in_test.h"
 
@@ -42,10 +43,16 @@ TEST(AccountLinks, AKindIsHeldAloneOrAmongOthers) {
   EXPECT_FALSE(Links::IsLinkTypes(both, Google));
   EXPECT_TRUE(Links::IsLinkTypes(Google, Google));
   EXPECT_TRUE(Links::HasLinkTypes(Apple, None));
-  // The Android build offers Google and Facebook, never Apple.
+}
+
+// The Android build offers Facebook, never Apple, and Google where its plugin runs: not on this desktop.
+TEST_F(SignInFlow, GoogleIsOfferedOnlyWhereItsPluginRuns) {
   const PartnerButtonVisibilityService buttons;
-  EXPECT_EQ(std::tuple(buttons.AppleLoginVisible(), buttons.GoogleLoginVisible(), buttons.FacebookLoginVisible()),
-            std::tuple(false, true, true));
+  for (const bool plugin : {true, false}) {
+    sdk::Kits::Current().Use<sdk::IGoogleSignInPlugin>(plugin ? kits.google : sdk::IGoogleSignInPlugin::Desktop());
+    EXPECT_EQ(std::tuple(buttons.AppleLoginVisible(), buttons.GoogleLoginVisible(), buttons.FacebookLoginVisible()),
+              std::tuple(false, plugin, true));
+  }
 }
 
 TEST_F(SignInFlow, AGuestIsWelcomedOnceAndThenKnown) {
@@ -124,6 +131,7 @@ TEST_F(SignInFlow, LinkingGoogleKeepsTheAccountAndUnlinkingFallsBack) {
   AwaitLobby();
   EXPECT_EQ(Uid(), "5001");
   EXPECT_EQ(MainConfig().GetInt("UserAccountLinkTypes"), 2);
+  EXPECT_EQ(Get<GoogleWrapperAPI>().GetGoogleId(), "g-100");
 
   // The restart waits for Google's sign-out.
   kits.google->outcome = DialogOutcome::Stalls;
@@ -132,6 +140,8 @@ TEST_F(SignInFlow, LinkingGoogleKeepsTheAccountAndUnlinkingFallsBack) {
   EXPECT_EQ(restarts, 1);
   kits.google->outcome = DialogOutcome::Succeeds;
   player.Wait("Your Facebook account is linked");
+  // A sign-out leaves what the plugin then holds: nothing.
+  EXPECT_EQ(Get<GoogleWrapperAPI>().GetGoogleId(), "");
   EXPECT_TRUE(MainConfig().GetBoolean("FacebookUser"));
   EXPECT_EQ(LastBody("Login/Facebook")["facebookToken"], Json("facebook-player"));
 

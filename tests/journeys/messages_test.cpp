@@ -616,7 +616,10 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
 
   // A garbled answer, then one past the friends limit: the popup says so, and the request stays.
   Do("standin garbage ReplyFriendInvitation");
+  const Animator& list = *Center().friendInvitationsPanelScript->friendInvitationsPanelAnimator->animator;
   answer("Inès", "Accept");
+  // A batch that answered none fades the list and fills it again, as any batch but one of a single answer.
+  player().WaitUntil("the list fading", [&] { return list.IsIn("FriendInvitationsListHiddenTransition"); });
   WaitPastPushQuestion("Your answer could not be sent. Please try again later.");
   Stage("reply-failed");
   EXPECT_FALSE(Spinning());
@@ -761,9 +764,13 @@ TEST_F(MessagesJourney, AClaimsChipsAndTheButtonWhereNoGiftIsLeftBounceByTheirGr
   ASSERT_FALSE(buttons.empty());
   // The claim's button is in its row's action.
   const Ref<Animator> row = *buttons.back().node->Parent()->Parent()->Get<Animator>();
+  const Ref<Node> gain = *row->GetNode().Get<social::GiftsExposer>()->transformNbChips;
   player().Click(buttons.back().rect.Center());
   player().WaitUntil("the chips", [&] { return row->IsIn("ShowChipsAnimation"); });
   player().Wait("+500");
+  // The amount rises from (10, 0) to (10, 40).
+  EXPECT_EQ(gain->AnchoredPosition().x, 10);
+  player().WaitUntil("the amount's rise", [&] { return gain->AnchoredPosition() == Vec2{10, 40}; });
   player().WaitUntil("the chips' end", [&] { return row->IsIn("EndAnimation"); });
   WaitForTheBatch();
 

@@ -1194,6 +1194,37 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   TakeErrors();
 }
 
+TEST_F(MessagesJourney, TheInvitationsHoldStillWhileThePanelSlidesAndFollowTheWindowOnceItRests) {
+  Launch({"invite 1002 room-a 105", "invite 1003 room-b 205", "invite 1004 room-c 105", "invite 1005 room-d 205"});
+  player().WaitUntil("the badge", [&] { return player().Read("GameInvites/Badge/Count") == "4"; });
+  const auto bound = [] {
+    return std::ranges::count_if(Scenes().Root()->GetAllInChildren<social::GameInvitationExposer>(),
+                                 [](const auto* row) { return row->GetNode().IsActiveInHierarchy(); });
+  };
+  player().Tap("GameInvites");
+  auto& list = *Scenes().Root()->GetAllInChildren<social::GameInvitationItemList>().at(0);
+  player().WaitUntil("the rows sliding in", [&] { return list.IsUserAnimationRunning() && bound() == 4; });
+  EXPECT_EQ(list.movement, ScrollMovement::Clamped);
+  // The window shrinks to a row during the slide: the rows keep their places until the panel rests.
+  list.GetNode().SetPlacement(TopBand(100));
+  player().Frames(3);
+  EXPECT_TRUE(list.IsUserAnimationRunning());
+  EXPECT_EQ(bound(), 4);
+  player().WaitUntil("the panel at rest", [&] { return !list.IsUserAnimationRunning(); });
+  player().Frames(1);
+  EXPECT_LT(bound(), 4);
+  EXPECT_EQ(list.movement, ScrollMovement::Elastic);
+
+  // Closing holds it still too, and lets it go once closed.
+  player().Back();
+  player().Frames(2);
+  EXPECT_TRUE(list.IsUserAnimationRunning());
+  EXPECT_EQ(list.movement, ScrollMovement::Clamped);
+  player().WaitUntil("the panel closed", [&] { return !list.GetNode().IsActiveInHierarchy(); });
+  EXPECT_FALSE(list.IsUserAnimationRunning());
+  EXPECT_EQ(list.movement, ScrollMovement::Elastic);
+}
+
 TEST_F(MessagesJourney, AnAcceptedInvitationTakesThePlayerToTheFriendsTable) {
   Launch();
   Do("standin host 1002 105");

@@ -39,6 +39,7 @@ void GameInvitationsController::MyInitialize() { badgeRoot_->SetActive(false); }
 void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, GameInvitationItemList& list) {
   exposer_ = panel;
   list_ = list;
+  fixScrollRect_ = panel.fixScrollRect;
   topHome_ = panel.top->AnchoredPosition();
   contentHome_ = panel.content->AnchoredPosition();
   panel.BecameEnabled().Subscribe(Disposable, [this](Unit) { StartRoutine(Opening()); });
@@ -67,6 +68,13 @@ void GameInvitationsController::ShowGameInvitations() { list_->RepopulateList(pe
 
 Task<> GameInvitationsController::Slide(bool in) {
   CanvasGameInvitationsExposer& panel = *exposer_;
+  // The list neither scrolls nor lays itself out again while it moves.
+  list_->SetUserAnimation(true);
+  fixScrollRect_->FixScrollRect();
+  const Subscription still([this] {
+    if (fixScrollRect_) fixScrollRect_->ResetScrollRect();
+    if (list_) list_->SetUserAnimation(false);
+  });
   const Ease ease = in ? Ease::Out : Ease::In;
   std::vector<Task<>> moves;
   moves.push_back(TweenAnchoredPosition(*this, *panel.top, topHome_ + (in ? Vec2{} : kTopAway), kSlideTime)
@@ -84,9 +92,7 @@ Task<> GameInvitationsController::Opening() {
   panel.content->SetAnchoredPosition(contentHome_ + kContentAway);
   co_await WaitUntil([this] { return list_->IsInitialized(); }, Token());
   ShowGameInvitations();
-  list_->userAnimation = true;
   co_await Slide(true);
-  list_->userAnimation = false;
 }
 
 void GameInvitationsController::RequestClose() { StartRoutine(ClosingTask()); }
@@ -94,12 +100,10 @@ void GameInvitationsController::RequestClose() { StartRoutine(ClosingTask()); }
 Task<> GameInvitationsController::ClosingTask() {
   // A second close during the slide is ignored.
   if (std::exchange(closing_, true)) co_return;
-  list_->userAnimation = true;
   try {
     co_await Slide(false);
   } catch (const OperationCanceled&) {
   }
-  list_->userAnimation = false;
   list_->RepopulateList({});
   exposer_->root->SetActive(false);
   closing_ = false;

@@ -6,6 +6,7 @@
 #include "foundation/components/component_disposable.h"
 #include "lists/item_async_list.h"
 #include "social/gift_services.h"
+#include "social/invitations/fix_and_reset_scroll_rect.h"
 #include "social/invitations/game_invitation_data.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -64,14 +65,20 @@ class GameInvitationExposer final : public ComponentDisposable {
 class GameInvitationItemList final
     : public lists::ItemAsyncList<GameInvitationExposer, GameInvitationData, lists::NoConfig, lists::NoConfig> {
  public:
-  /// Set while the panel slides: the rows keep their places.
-  bool userAnimation = false;
+  /// Set while the panel slides: the rows keep their places, and are laid out again for a new size once it ends.
+  void SetUserAnimation(bool running) { userAnimation_ = running; }
+  bool IsUserAnimationRunning() const { return userAnimation_; }
 
  private:
   void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<GameInvitationData>&) override {}
   void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
     StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
   }
+  void RebuildLayoutDueToScrollViewSizeChange() override {
+    if (!userAnimation_) ItemAsyncList::RebuildLayoutDueToScrollViewSizeChange();
+  }
+
+  bool userAnimation_ = false;
 };
 
 /// The panel's parts, as built.
@@ -81,6 +88,8 @@ class CanvasGameInvitationsExposer final : public Component {
   Ref<ui::KitButton> closeButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   Ref<ui::PopupModalConfig> confirmSuppressInvitationPopup;
+  /// On the list's scroll view.
+  Ref<FixAndResetScrollRectScript> fixScrollRect;
 };
 
 /// The pending invitations, at most one a room, the badge's count, and the panel's opening and closing. It lives on the
@@ -124,6 +133,7 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   /// Empty until the panel is built.
   Ref<CanvasGameInvitationsExposer> exposer_;
   Ref<GameInvitationItemList> list_;
+  Ref<FixAndResetScrollRectScript> fixScrollRect_;
   Inject<Node> badgeRoot_{kInvitationsBadgeRoot};
   Inject<Text> badgeText_{kInvitationsBadgeText};
   Inject<IDismissGameInviteService> webservice_;

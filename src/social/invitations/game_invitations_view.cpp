@@ -108,6 +108,9 @@ void BuildGameInvitations(FullscreenPopupScript& fullscreen, GameInvitationsCont
   dragDown.visibleItem = list.content;
   list.onValueChanged.Connect(dragDown, [&dragDown](Vec2) { dragDown.CheckBounds(); });
   dragDown.OnDraggedDown.Connect(controller, &GameInvitationsController::RequestClose);
+  auto& fix = list.GetNode().Add<FixAndResetScrollRectScript>();
+  fix.scrollRectToManage = list;
+  exposer.fixScrollRect = fix;
   controller.Attach(exposer, list);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/result/exception.h"
+#include "net/messengers.h"
 
 namespace zedivi::game {
 
@@ -21,6 +22,15 @@ void FriendsAndStatusRequestActionScript::SendRequest() {
 
 void FriendListUpdatedNotificationRequestActionScript::SendRequest() {
   messenger->SendRequest(MakeMessageOn<FriendListUpdatedNotification>(data->LobbyChannel));
+}
+
+void FriendListChangesScript::MyInitialize() {
+  changes_->Subscribe(*this, [this](const users::FriendListChanged&) { notice->SendRequest(); });
+}
+
+void AddFriendListUpdates(Node& node) {
+  node.Add<FriendListChangesScript>().notice =
+      net::AddFor<FriendListUpdatedNotificationRequestActionScript>(node, net::LobbyMessenger());
 }
 
 void InvitationSender::SendRequest() { throw NotImplementedException(); }

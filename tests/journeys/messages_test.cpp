@@ -15,6 +15,7 @@
 #include "social/send_gifts/send_gifts.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
+#include "standin/zones/zones.h"
 
 namespace zedivi {
 namespace {
@@ -23,6 +24,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kCenter[] = "MessagesCenter";
+constexpr char kListChanged[] = "FriendListUpdatedNotification";
 
 class MessagesJourney : public Journey {
  protected:
@@ -595,8 +597,11 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
     });
     player().Click(tap->rect.Center());
   };
+  SentChannels(kListChanged);
   answer("Mathis", "Accept");
   player().Wait("You are now friends");
+  // The server hears of the new friend, on the lobby's channel.
+  EXPECT_THAT(SentChannels(kListChanged), ElementsAre(standin::kLobbyChannel));
   AnswerPushQuestion();
   // The answer covers the row before it leaves; a press is kept for the rows once the list has closed up.
   player().WaitUntil("Mathis gone", [&] { return RequestRows(player()) == 2; });
@@ -633,6 +638,8 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   AnswerPushQuestionIfAsked();
   EXPECT_THAT(Requests(player()), ElementsAre("Inès"));
   EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "1");
+  // A refusal, and answers that did not go through, change no friend.
+  EXPECT_THAT(SentChannels(kListChanged), IsEmpty());
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Impossible to parse ParseClassicFriendInvitation")));
 

@@ -10,6 +10,8 @@ using game::GameLogicScript;
 void InstallInvitations(const GameScene& scene) {
   if (!MainConfig().GetBoolean(kOnlineModeKey)) return;
   GameLogicScript& game = scene.game;
+  // The profiles at the table add and remove friends too.
+  game::AddFriendListUpdates(scene.logic);
   game.PlayWithFriendCanvas = BuildPlayWithFriends(*scene.view.panelLayer, scene.logic).GetNode();
   scene.view.startPopup->Invite.Connect(game, &GameLogicScript::SwitchGameToPlayWithFriendCanvas);
   // The game may be started by somebody else.

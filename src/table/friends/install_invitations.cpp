@@ -12,7 +12,9 @@ void InstallInvitations(const GameScene& scene) {
   GameLogicScript& game = scene.game;
   // The profiles at the table add and remove friends too.
   game::AddFriendListUpdates(scene.logic);
-  game.PlayWithFriendCanvas = BuildPlayWithFriends(*scene.view.panelLayer, scene.logic).GetNode();
+  auto& panel = BuildPlayWithFriends(*scene.view.panelLayer, scene.logic);
+  panel.fbConnect = AddInGameFacebookConnect(scene.logic, scene.messenger);
+  game.PlayWithFriendCanvas = panel.GetNode();
   scene.view.startPopup->Invite.Connect(game, &GameLogicScript::SwitchGameToPlayWithFriendCanvas);
   // The game may be started by somebody else.
   scene.view.startPopup->HideEvent.Connect(game, [&game] { game.PlayWithFriendCanvas->SetActive(false); });

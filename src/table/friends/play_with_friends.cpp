@@ -54,7 +54,7 @@ void PlayWithFriendsScript::OnEnabled() {
   popupShown_ = false;
   showSpinner.Invoke(true);
   menu->HideAllScreens();
-  friendsRequest->SendRequest();
+  zediviFriends->GetZediviFriends();
   headerTitle->SetText(Localize(fmt::format("PLAY_WITH_FRIENDS_POPUP_VARIANT_{}_TITLE", room_->VariantId())));
 }
 
@@ -67,7 +67,8 @@ void PlayWithFriendsScript::UpdateZediviFriendsCount(int count, int onlineCount)
 void PlayWithFriendsScript::InviteZediviFriend(const Ref<PlayWithFriendsExposer>& user) {
   showSpinner.Invoke(true);
   invitedFriend_ = user;
-  inviteFriendsRequest->SendRequest({user->Uid}, "-1");
+  invitedUser_ = user->FriendUser();
+  inviteFriendsRequest->SendRequest({invitedUser_->Uid}, "-1");
   eventLogger_->CustomEvent("send_app_request", true,
                             analytics::ParameterList{{"request_method", "tavelo"},
                                                      {"request_type", "invite_to_play"},
@@ -78,7 +79,9 @@ void PlayWithFriendsScript::InviteZediviFriend(const Ref<PlayWithFriendsExposer>
 void PlayWithFriendsScript::HandleInviteFriendReponse(bool success) {
   showSpinner.Invoke(false);
   if (!success) return popups_->ShowPopup(*refusedPopup);
-  if (invitedFriend_) invitedFriend_->SetInvited();
+  if (!invitedUser_) return;
+  invitedUser_->Invited = true;
+  if (invitedFriend_ && invitedFriend_->FriendUser() == invitedUser_) invitedFriend_->SetInvited();
 }
 
 void PlayWithFriendsScript::InviteUserWithId() {

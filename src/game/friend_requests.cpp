@@ -1,5 +1,6 @@
 #include "game/friend_requests.h"
 
+#include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/result/exception.h"
@@ -17,10 +18,17 @@ int32_t RoomConfigId() { return MainConfig().GetInt(kGameRoomConfigIdKey); }
 }  // namespace
 
 void FriendsAndStatusRequestActionScript::SendRequest() {
+  LogDebug("FriendsAndStatusRequestActionScript channel:{0}", data->RelationshipChannel);
   messenger->SendRequest(MakeMessageOn<FriendsAndStatusRequest>(data->RelationshipChannel));
 }
 
+void FriendsAndStatusHandlerScript::HandleTypedMessage(const FriendsAndStatusAnswer& message) {
+  LogDebug("FriendsAndStatusHandlerScript");
+  playWithFriends->HandleFriendsAndStatusAnswer(message);
+}
+
 void FriendListUpdatedNotificationRequestActionScript::SendRequest() {
+  LogDebug("FriendListUpdatedNotificationRequestActionScript");
   messenger->SendRequest(MakeMessageOn<FriendListUpdatedNotification>(data->LobbyChannel));
 }
 

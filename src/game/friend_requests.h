@@ -15,6 +15,20 @@ class FriendsAndStatusRequestActionScript final : public net::AbstractRequestSen
   void SendRequest() override;
 };
 
+/// The friends' list that the table shows.
+struct IFriendsAndStatusView {
+  virtual ~IFriendsAndStatusView() = default;
+  virtual void HandleFriendsAndStatusAnswer(const protocol::FriendsAndStatusAnswer& answer) = 0;
+};
+
+/// Hands the server's list of friends and their presence to the table's list.
+class FriendsAndStatusHandlerScript final : public net::MessageHandlerScript<protocol::FriendsAndStatusAnswer> {
+ public:
+  void HandleTypedMessage(const protocol::FriendsAndStatusAnswer& message) override;
+
+  Ref<IFriendsAndStatusView> playWithFriends;
+};
+
 class FriendListUpdatedNotificationRequestActionScript final : public net::AbstractRequestSenderScript {
  public:
   void SendRequest() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/canvas/text_field.h"
+#include "game/friend_requests.h"
 #include "lists/item_async_list.h"
 #include "lists/row_events.h"
 #include "protocol/messages/relationship.h"
@@ -60,11 +61,11 @@ class PlayWithFriendsListManager final
 };
 
 /// Those who are online, then those playing, then the rest, each by name.
-class PlayWithFriendsZediviFriendsScript final : public Component {
+class PlayWithFriendsZediviFriendsScript final : public Component, public game::IFriendsAndStatusView {
  public:
   /// Asks the server again, with the search emptied.
   void GetZediviFriends();
-  void HandleFriendsAndStatusAnswer(const protocol::FriendsAndStatusAnswer& answer);
+  void HandleFriendsAndStatusAnswer(const protocol::FriendsAndStatusAnswer& answer) override;
   void DisplayFriends();
   void SortFriends(std::vector<protocol::FriendsAndStatus>& group) const;
   void AddToFriendsList(const std::vector<protocol::FriendsAndStatus>& group);

@@ -100,8 +100,7 @@ void WireNetwork(Node& network, Panel& panel, PlayWithFriendsZediviFriendsScript
                                            &game::FriendsAndStatusRequestActionScript::SendRequest);
   panel.inviteFriendsRequest = net::AddFor<game::InviteFriendsToRoomRequestActionScript>(network, lobby);
   panel.inviteUsersRequest = net::AddFor<game::InviteUsersToRoomRequestActionScript>(network, lobby);
-  net::OnMessage<FriendsAndStatusAnswer>(network, lobby)
-      .Connect(friends, &PlayWithFriendsZediviFriendsScript::HandleFriendsAndStatusAnswer);
+  net::AddFor<game::FriendsAndStatusHandlerScript>(network, lobby).playWithFriends = friends;
   net::OnMessage<InviteFriendsToRoomOK>(network, lobby).Connect(panel, [&panel] {
     panel.HandleInviteFriendReponse(true);
   });

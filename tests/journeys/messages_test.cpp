@@ -1163,10 +1163,19 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   player().Wait("GameInvitations/Header/Close");
   player().WaitUntil("the rows", [&] { return Invitations(player()).size() == 2; });
 
+  // A row's picture opens the inviting player's profile, and the row goes on answering.
+  player().Tap("Invitation/Profile");
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+  EXPECT_THAT(player().Read("PlayerProfileOther/Top/UserId"), testing::AnyOf("ID: 1002", "ID: 1003"));
+  player().Tap("PlayerProfileOther/Top/Close");
+  player().WaitGone("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+
   // A dismissal bounces its row by the row's graph.
   const auto bounced = [](const char* state) {
     return std::ranges::any_of(
-        Scenes().Root()->GetAllInChildren<social::GameInvitationExposer>(),
+        Scenes().Root()->GetAllInChildren<social::GameInvitationListItemExposer>(),
         [state](const auto* row) { return row->GetNode().template Get<Animator>()->IsIn(state); });
   };
   // Dismissing asks first; "no" changes nothing.
@@ -1205,7 +1214,7 @@ TEST_F(MessagesJourney, TheInvitationsHoldStillWhileThePanelSlidesAndFollowTheWi
   Launch({"invite 1002 room-a 105", "invite 1003 room-b 205", "invite 1004 room-c 105", "invite 1005 room-d 205"});
   player().WaitUntil("the badge", [&] { return player().Read("GameInvites/Badge/Count") == "4"; });
   const auto bound = [] {
-    return std::ranges::count_if(Scenes().Root()->GetAllInChildren<social::GameInvitationExposer>(),
+    return std::ranges::count_if(Scenes().Root()->GetAllInChildren<social::GameInvitationListItemExposer>(),
                                  [](const auto* row) { return row->GetNode().IsActiveInHierarchy(); });
   };
   player().Tap("GameInvites");

@@ -46,8 +46,12 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   player().Tap("Search");
   player().Type("MIL\n");
   player().WaitGone("Friend1002");
+  // A refused invitation leaves the row as it was, to be tried again.
   Do("standin error invite 1202");
-  for (const char* step : {"Friend1001/Invite", "Ok", "Friend1001/Invite"}) player().Tap(step);
+  player().Tap("Friend1001/Invite");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(Localize("PLAY_WITH_FRIENDS_REFUSED")));
+  player().Tap("Friend1001/Invite");
   player().Wait(Localize("PLAY_WITH_FRIENDS_INVITED"));
 
   player().Tap("ByIdTab");

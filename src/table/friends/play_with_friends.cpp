@@ -1,6 +1,7 @@
 #include "table/friends/play_with_friends.h"
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
@@ -78,7 +79,8 @@ void PlayWithFriendsScript::InviteZediviFriend(const Ref<PlayWithFriendsExposer>
 
 void PlayWithFriendsScript::HandleInviteFriendReponse(bool success) {
   showSpinner.Invoke(false);
-  if (!success) return popups_->ShowPopup(*refusedPopup);
+  // The row stays as it was, to be tried again.
+  if (!success) return LogDebug("Counldn't invite friend to room");
   if (!invitedUser_) return;
   invitedUser_->Invited = true;
   if (invitedFriend_ && invitedFriend_->FriendUser() == invitedUser_) invitedFriend_->SetInvited();

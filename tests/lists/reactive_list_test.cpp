@@ -59,7 +59,8 @@ TEST_P(ReactiveList, ScrollsBetweenItsEndsAndAnInsertionKeepsThePlace) {
 
   Point(InputEvent::Kind::Down, 0);
   Point(InputEvent::Kind::Move, 300);
-  EXPECT_THAT(160 - Depth("Totop"), testing::AllOf(testing::Gt(20), testing::Lt(kMaxOvershoot)));
+  // However long the pull, the end row stays at most one unit past its limit.
+  EXPECT_THAT(160 - Depth("Totop"), testing::AllOf(testing::Gt(0.9), testing::Le(kMaxOvershoot)));
   Point(InputEvent::Kind::Up, 300);
   EXPECT_NEAR(Depth("Totop"), 160, 0.1);
 

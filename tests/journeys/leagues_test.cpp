@@ -463,7 +463,7 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
 
   Do("standin event join");
   player().Tap("Burger");
-  player().Tap("Online/Event");
+  player().Tap("Online/EventOrGrandSlam");
   player().Wait("Guest 5001");
   player().RunFor(1s);
   Stage("event-ranking");

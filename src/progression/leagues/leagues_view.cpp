@@ -193,9 +193,8 @@ void AddLeagueSide(Node& parent, std::string name, std::string_view key, float l
 }
 
 /// The ranked result's three sheets, the player's figures, the group and the period's move, under their tabs, which
-/// the sheets' graph follows; gives the tabs' bar's graph.
-animbind::AnimatorBinding<animbind::LeagueResultTopController> BuildResultSheets(Node& ranked,
-                                                                                 CanvasLeaguesScript& canvas) {
+/// the sheets' graph follows; gives the graph of the tabs' bar.
+Ref<animbind::LeagueResultTopControllerReceiver> BuildResultSheets(Node& ranked, CanvasLeaguesScript& canvas) {
   Node& bar = ranked.AddChild("ResultTop", TopBand(kTabsHeight));
   auto& tabs = BuildTabs(
       bar, "Tabs",
@@ -226,7 +225,7 @@ animbind::AnimatorBinding<animbind::LeagueResultTopController> BuildResultSheets
   main.events->OnBaseLayerStatsResultEnter.Connect(tabs, [marker] { marker->Select(0); });
   main.events->OnBaseLayerGroupResultEnter.Connect(tabs, [marker] { marker->Select(1); });
   main.events->OnBaseLayerGeneralResultEnter.Connect(tabs, [marker] { marker->Select(2); });
-  return animbind::AddAnimator<animbind::LeagueResultTopController>(bar);
+  return animbind::AddAnimator<animbind::LeagueResultTopController>(bar).receiver;
 }
 
 void BuildResult(CanvasLeaguesScript& canvas, const LeagueRepoScript& repo) {
@@ -251,7 +250,7 @@ void BuildResult(CanvasLeaguesScript& canvas, const LeagueRepoScript& repo) {
   Node& body = page.AddChild("Body", Stretch({0, 108, 0, 0}));
   Node& ranked = body.AddChild("Ranked", Stretch());
   canvas.listContainerResult = ranked;
-  const auto [pageTop, pageTopEvents] = BuildResultSheets(ranked, canvas);
+  const auto pageTop = BuildResultSheets(ranked, canvas);
   Node& empty = body.AddChild("Empty", Stretch());
   empty.SetActive(false);
   canvas.containerEmptyResult = empty;

@@ -239,6 +239,51 @@ TEST_F(SignInFlow, EveryRefusalIsToldAndLeadsBackToTheChoice) {
   EXPECT_EQ(loginEnds, 0);
 }
 
+// The guest id is the account: preferences damaged, or that cannot be read at all, must neither lose it nor make
+// another guest in its place.
+TEST_F(SignInFlow, PreferencesThatCannotBeReadLoseNoAccount) {
+  StartAsGuest();
+  ASSERT_EQ(Uid(), "5001");
+  const size_t accounts = world.accounts.size();
+  const std::filesystem::path file = home.Path() / "preferences.json";
+  const auto signInAgain = [&](const char* notice) {
+    Start();
+    player.Wait(Localize(notice));
+    player.Tap("Ok");
+    ChooseGuest();
+  };
+
+  Restart();
+  std::string flipped = ReadTextFile(file);
+  flipped[flipped.find(':')] = ';';
+  WriteTextFile(file, flipped);
+  signInAgain("LOGIN_SETTINGS_UNREAD_KEPT_DESC");
+  AwaitLobby();
+  EXPECT_EQ(Uid(), "5001");
+  EXPECT_EQ(LastBody("Login/Guest")["isGenerated"], Json(false));
+
+  Restart();
+  std::filesystem::remove(file);
+  MakeFolder(file);
+  for (int start = 0; start < 2; ++start) {
+    signInAgain("LOGIN_SETTINGS_UNREAD_KEPT_DESC");
+    AwaitLobby();
+    EXPECT_EQ(Uid(), "5001");
+  }
+  EXPECT_EQ(world.accounts.size(), accounts);
+
+  // Without the copy, the guest's road stays closed while the preferences cannot be read.
+  RemoveFile(home.Path() / "guest_id.json");
+  const size_t calls = server.Calls("Login/Guest").size();
+  signInAgain("LOGIN_SETTINGS_UNREAD_NO_GUEST_DESC");
+  player.Wait(Localize("LOGIN_SETTINGS_UNREAD_NO_GUEST_DESC"));
+  player.Tap("Ok");
+  player.Wait("Take a seat!");
+  EXPECT_EQ(server.Calls("Login/Guest").size(), calls);
+  EXPECT_EQ(world.accounts.size(), accounts);
+  EXPECT_EQ(loginEnds, 0);
+}
+
 TEST_F(SignInFlow, ANewGuestIdIsTriedOnlySoOften) {
   Command("signin 17 6");
   Start();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/async/waits.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
+#include "engine/core/time.h"
 
 namespace zedivi::lists {
 
@@ -94,6 +96,32 @@ void RecyclingList::RebindIfVisible(int row) {
   PutAside(*view);
   std::erase(visible_, view);
   Arrange();
+}
+
+Task<> RecyclingList::CloseGap(int row, float speed) {
+  if (row < 0 || row >= RowCount() || speed <= 0) co_return;
+  struct Reach {
+    double& reach;
+    ~Reach() { reach = 0; }
+  } reach{reach_};
+  reach_ = starts_[row + 1] - starts_[row];
+  Arrange();
+  for (int later = row + 1; later < RowCount(); ++later) {
+    ViewHolder* view = ViewOf(later);
+    if (!view) break;
+    const double distance = starts_[later] - starts_[later - 1];
+    const Seconds start = GameTime(), duration{distance / speed};
+    // Filling the list again puts the views back in their rows.
+    while (view->ItemIndex == later && GameTime() - start < duration) {
+      const double t = std::clamp((GameTime() - start) / duration, 0., 1.);
+      view->glided = distance * t * t * (3 - 2 * t);
+      Place(*view);
+      co_await NextFrame();
+    }
+    if (view->ItemIndex != later) break;
+    view->glided = distance;
+    Place(*view);
+  }
 }
 
 ViewHolder* RecyclingList::ViewOf(int row) const {
@@ -200,7 +228,8 @@ int RecyclingList::RowAt(double offset) const {
 
 void RecyclingList::Arrange() {
   const auto inSight = [&](int row) {
-    return row < RowCount() && starts_[row + 1] > Offset() && starts_[row] < Offset() + Along(Viewport().Size());
+    return row < RowCount() && starts_[row + 1] > Offset() &&
+           starts_[row] < Offset() + Along(Viewport().Size()) + reach_;
   };
   // Binding a row may change its height, and with it what is in sight.
   for (bool bound = true; std::exchange(bound, false);) {
@@ -219,10 +248,14 @@ void RecyclingList::Arrange() {
     if (view->ItemIndex < 0) {
       HideView(*view);
     } else {
-      view->root->SetAnchoredPosition(Toward(Offset() - starts_[view->ItemIndex]));
+      Place(*view);
     }
   }
   arrangedOffset_ = Offset();
+}
+
+void RecyclingList::Place(ViewHolder& view) {
+  view.root->SetAnchoredPosition(Toward(Offset() - starts_[view.ItemIndex] + view.glided));
 }
 
 ViewHolder& RecyclingList::TakeView(int row) {
@@ -254,6 +287,7 @@ void RecyclingList::Bind(ViewHolder& view) {
 void RecyclingList::PutAside(ViewHolder& view) {
   ReleaseView(view);
   view.ItemIndex = -1;
+  view.glided = 0;
 }
 
 }  // namespace zedivi::lists

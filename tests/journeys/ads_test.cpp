@@ -557,10 +557,10 @@ class MovieTickets : public Ads {
     player().Tap("Gift");
     player().Wait("GiftsTab/Gifts/List");
     player().RunFor(1s);
-    player().DragBy("GiftsTab/Gifts/List", {0, -800});
+    player().DragBy("GiftsTab/Gifts/List", {-1200, 0});
     player().RunFor(1s);
   }
-  /// Taps the collect button beside the first ticket.
+  /// Taps the collect button under the first ticket.
   void TakeTicket() {
     const auto seen = player().Screen();
     const auto row = std::ranges::find_if(seen, [](const drive::SeenNode& node) {
@@ -568,7 +568,7 @@ class MovieTickets : public Ads {
     });
     ASSERT_NE(row, seen.end());
     const auto claim = std::ranges::min_element(seen, {}, [&](const drive::SeenNode& node) {
-      return node.path.ends_with("/Gift/Action/Claim") ? std::abs(node.rect.Center().y - row->rect.Center().y)
+      return node.path.ends_with("/Gift/Action/Claim") ? std::abs(node.rect.Center().x - row->rect.Center().x)
                                                        : std::numeric_limits<float>::max();
     });
     player().Click(claim->rect.Center());

@@ -132,7 +132,7 @@ std::vector<drive::SeenNode> InSight(const drive::Player& player, std::string_vi
   for (auto& seen : player.Screen()) {
     if (seen.path.find(within) != std::string::npos && seen.path.ends_with(ending)) found.push_back(std::move(seen));
   }
-  std::ranges::sort(found, {}, [](const drive::SeenNode& seen) { return seen.rect.min.y; });
+  std::ranges::sort(found, {}, [](const drive::SeenNode& seen) { return std::pair(seen.rect.min.y, seen.rect.min.x); });
   return found;
 }
 

@@ -69,7 +69,8 @@ class Journey : public testing::Test {
   std::vector<std::string> lines_, errors_;
 };
 
-/// The nodes in sight whose path holds `within` and ends with `ending`, from the top of the screen down.
+/// The nodes in sight whose path holds `within` and ends with `ending`, from the top of the screen down, and from the
+/// left along a line.
 std::vector<drive::SeenNode> InSight(const drive::Player& player, std::string_view within, std::string_view ending);
 /// Their texts, in the same order.
 std::vector<std::string> TextsInSight(const drive::Player& player, std::string_view within, std::string_view ending);

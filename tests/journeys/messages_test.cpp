@@ -108,9 +108,9 @@ class MessagesJourney : public Journey {
     const auto row = std::ranges::find_if(
         seen, [&](const drive::SeenNode& node) { return node.path.ends_with("/Gift/Title") && node.text == title; });
     ASSERT_NE(row, seen.end()) << title;
-    // The rows' nodes have the same paths: the button is the one beside the title.
+    // The rows' nodes have the same paths: the button is the one under the title.
     const auto claim = std::ranges::min_element(seen, {}, [&](const drive::SeenNode& node) {
-      return node.path.ends_with("/Gift/Action/Claim") ? std::abs(node.rect.Center().y - row->rect.Center().y)
+      return node.path.ends_with("/Gift/Action/Claim") ? std::abs(node.rect.Center().x - row->rect.Center().x)
                                                        : std::numeric_limits<float>::max();
     });
     ASSERT_TRUE(claim->path.ends_with("/Gift/Action/Claim")) << title;
@@ -144,7 +144,7 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   EXPECT_TRUE(player().Sees("Gift/Action/Countdown/Next"));
   EXPECT_EQ(player().Read("Gift/Action/Countdown/Next"), "Next gift in");
 
-  player().DragBy("GiftsTab/Gifts/List", {0, -800});
+  player().DragBy("GiftsTab/Gifts/List", {-1200, 0});
   player().RunFor(1s);
   Stage("scrolled");
   EXPECT_THAT(Rows("Title"), testing::IsSupersetOf({"MYSTERY GIFT", "REFUND"}));
@@ -307,7 +307,7 @@ TEST_F(MessagesJourney, ADeviceThatCannotNotifyIsNotAskedAfterAClaim) {
 TEST_F(MessagesJourney, OneTappedGiftSwipesOutAndTwoQuickTapsClaimItOnce) {
   Launch({"gift refund"});
   OpenCenter("refund");
-  player().DragBy("GiftsTab/Gifts/List", {0, -800});
+  player().DragBy("GiftsTab/Gifts/List", {-1200, 0});
   player().RunFor(1s);
   const auto before = Rows("Title");
   ASSERT_FALSE(before.empty());
@@ -325,6 +325,40 @@ TEST_F(MessagesJourney, OneTappedGiftSwipesOutAndTwoQuickTapsClaimItOnce) {
   Stage("swiped");
   EXPECT_FALSE(Spinning());
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
+}
+
+// The gifts lie side by side: a claimed one rises out of the strip, and the one after it glides into its place.
+TEST_F(MessagesJourney, AClaimedGiftLeavesTheStripAndTheNextGlidesIntoItsPlace) {
+  Launch({"gift refund", "gift daily off", "gift wheel off"});
+  OpenCenter("strip");
+  const auto titles = InSight(player(), "GiftsTab/", "/Gift/Title");
+  const auto refund = std::ranges::find(titles, "REFUND", &drive::SeenNode::text);
+  ASSERT_NE(refund, titles.end());
+  ASSERT_NE(refund, titles.begin());
+  const auto claimed = std::prev(refund);
+  ASSERT_EQ(claimed->text, "MYSTERY GIFT");
+  EXPECT_EQ(claimed->rect.min.y, refund->rect.min.y);
+  const float from = refund->rect.min.x, to = claimed->rect.min.x;
+  const auto buttons = InSight(player(), "GiftsTab/", "/Gift/Action/Claim");
+  const auto claim = std::ranges::min_element(buttons, {}, [&](const drive::SeenNode& node) {
+    return std::abs(node.rect.Center().x - claimed->rect.Center().x);
+  });
+  player().Click(claim->rect.Center());
+  // Looked at in every frame, for the glide lasts a few.
+  std::vector<float> places;
+  const auto arrived = [&] {
+    const auto now = InSight(player(), "GiftsTab/", "/Gift/Title");
+    const auto seen = std::ranges::find(now, "REFUND", &drive::SeenNode::text);
+    if (seen != now.end() && (places.empty() || places.back() != seen->rect.min.x)) places.push_back(seen->rect.min.x);
+    return !places.empty() && std::abs(places.back() - to) < 0.5f && std::ssize(now) == std::ssize(titles) - 1;
+  };
+  for (int frame = 0; frame < 600 && !arrived(); ++frame) player().Frames(1);
+  ASSERT_TRUE(arrived()) << testing::PrintToString(places);
+  // It went by the places between, from where it was.
+  EXPECT_EQ(places.front(), from);
+  EXPECT_TRUE(std::ranges::any_of(places, [&](float x) { return x < from - 1 && x > to + 1; }));
+  EXPECT_TRUE(std::ranges::is_sorted(places, std::greater<>()));
+  WaitForTheBatch();
 }
 
 TEST_F(MessagesJourney, AFailedClaimKeepsItsGiftAndPaysTheOthersWithTheirBalance) {
@@ -765,7 +799,7 @@ TEST_F(MessagesJourney, TwoRequestsAnsweredTogetherLeaveAsTheListFadesAndFillsAg
 TEST_F(MessagesJourney, AClaimsChipsAndTheButtonWhereNoGiftIsLeftBounceByTheirGraphs) {
   Launch({"gift refund", "gift daily off"});
   OpenCenter("bounces");
-  player().DragBy("GiftsTab/Gifts/List", {0, -800});
+  player().DragBy("GiftsTab/Gifts/List", {-1200, 0});
   player().RunFor(1s);
   const auto buttons = InSight(player(), "", "/Gift/Action/Claim");
   ASSERT_FALSE(buttons.empty());

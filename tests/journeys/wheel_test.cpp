@@ -283,7 +283,7 @@ TEST_F(WheelJourney, TheCentersWheelRowOpensTheWheelWhoseFreeSpinPaysAndLeadsBac
     // The wheel's row comes first.
     const auto seen = player().Screen();
     const auto claim = std::ranges::min_element(seen, {}, [](const drive::SeenNode& node) {
-      return node.path.ends_with("/Gift/Action/Claim") ? node.rect.min.y : std::numeric_limits<float>::max();
+      return node.path.ends_with("/Gift/Action/Claim") ? node.rect.min.x : std::numeric_limits<float>::max();
     });
     ASSERT_TRUE(claim->path.ends_with("/Gift/Action/Claim"));
     player().Click(claim->rect.Center());

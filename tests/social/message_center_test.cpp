@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "social/message_center/message_center.h"
+#include "support/engine_test.h"
 
 namespace zedivi::social {
 namespace {
@@ -123,6 +124,79 @@ TEST(GiftClaimsTest, CollectAllTakesTheFriendsGiftsAndAReadyDailyGift) {
     EXPECT_FALSE(GiftsScript::IsKindIn(Gift(kind), GiftsScript::MaskDismiss));
   for (const Kind kind : {Kind::MysteryGift, Kind::RefundGift, Kind::MovieTicket, Kind::FacebookShareGift})
     EXPECT_TRUE(GiftsScript::IsKindIn(Gift(kind), GiftsScript::MaskDismiss));
+}
+
+/// A strip of rows 300 wide in a window 1080 wide, with 100 kept free after the last row.
+class GiftsStrip : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LoadScene([this](Node& scene) {
+      Node& window = scene.AddChild("Window", TopLeft({}, {1080, 300}));
+      scroll = window.Add<ScrollView>();
+      scroll->content = window.AddChild("Content", LeftBand(3000));
+      scroll->horizontal = true;
+      scroll->vertical = false;
+      scroll->movement = ScrollMovement::Free;
+      strip = window.Add<GiftsScrollScript>();
+      strip->scroll = scroll;
+      strip->ScrollTransform = window;
+      strip->ItemTransform = scene.AddChild("Row", TopLeft({}, {300, 300}));
+      strip->RightOffset = 100;
+    });
+    Frames();
+  }
+  float X() const { return scroll->content->AnchoredPosition().x; }
+  /// Dragged there, and let go at that speed.
+  void Release(int rows, float x, Vec2 velocity = {}) {
+    strip->UpdateNbItems(rows);
+    scroll->content->SetAnchoredPosition({x, 0});
+    strip->DragStarted();
+    scroll->SetVelocity(velocity);
+    strip->DragEnded();
+  }
+
+  Ref<ScrollView> scroll;
+  Ref<GiftsScrollScript> strip;
+};
+
+TEST_F(GiftsStrip, AReleaseEasesTheRowsBackInsideTheirBounds) {
+  struct Case {
+    int rows;
+    float releasedAt, restsAt;
+  };
+  // Three rows fit in the 980 left of the window: they go back to the start, whichever way they were pulled.
+  for (const Case& c : {Case{3, -500, 0}, Case{3, 60, 0}, Case{10, -2500, -2020}, Case{10, 50, 0},
+                        Case{10, -1000, -1000}, Case{0, -40, 0}}) {
+    SCOPED_TRACE(fmt::format("{} rows at {}", c.rows, c.releasedAt));
+    Release(c.rows, c.releasedAt);
+    EXPECT_EQ(strip->IsEasing(), c.restsAt != c.releasedAt);
+    RunFor(1s);
+    EXPECT_EQ(X(), c.restsAt);
+    EXPECT_FALSE(strip->IsEasing());
+  }
+}
+
+TEST_F(GiftsStrip, TheEasingTakesTheFlingAndANewDragStopsItWhereItIs) {
+  Release(10, -2500, {-400, 0});
+  EXPECT_EQ(strip->Target(), -2020);
+  Frames(3);
+  EXPECT_EQ(scroll->Velocity(), Vec2{});
+  const float between = X();
+  EXPECT_GT(between, -2500);
+  EXPECT_LT(between, -2020);
+  strip->DragStarted();
+  RunFor(1s);
+  EXPECT_EQ(X(), between);
+}
+
+// A fling that dies just past the last row, too near the end for the check made while it runs, is eased back too.
+TEST_F(GiftsStrip, AFlingThatDiesPastTheEndIsBroughtBack) {
+  strip->RightOffset = 0;
+  Release(10, -1900, {-100, 0});
+  EXPECT_FALSE(strip->IsEasing());
+  RunFor(3s);
+  EXPECT_EQ(X(), -1920);
 }
 
 }  // namespace

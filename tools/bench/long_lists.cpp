@@ -140,10 +140,11 @@ std::vector<double> ScrollThrough(drive::Player& player, const standin::StandIn&
   ScrollView* scroll = nullptr;
   const auto length = [](const ScrollView& view) { return view.content->Size().y - view.Viewport().Size().y; };
   for (ScrollView* view : Scenes().Root()->GetAllInChildren<ScrollView>()) {
-    if (!view->GetNode().IsActiveInHierarchy() || !view->vertical) continue;
+    if (!view->GetNode().IsActiveInHierarchy()) continue;
+    // A recycling list runs down or across alike.
     if (auto* list = dynamic_cast<lists::RecyclingList*>(view)) {
       if (!recycling || list->RowCount() > recycling->RowCount()) recycling = list;
-    } else if (!scroll || length(*view) > length(*scroll)) {
+    } else if (view->vertical && (!scroll || length(*view) > length(*scroll))) {
       scroll = view;
     }
   }

@@ -258,6 +258,57 @@ void GiftsExposer::SetGiverImage(const users::AvatarSpriteInfoPtr& info) {
   if (ShowsSender() && info) imageGiver->SetAvatarInfo(*info);
 }
 
+void GiftsScrollScript::OnEnabled() {
+  scroll->content->SetAnchoredPosition({});
+  dragging_ = lerpH_ = coasting_ = false;
+}
+
+void GiftsScrollScript::DragStarted() {
+  dragging_ = true;
+  lerpH_ = false;
+}
+
+float GiftsScrollScript::RowsWidth() const {
+  return (ItemTransform ? ItemTransform->Size().x : 0) * static_cast<float>(nbItems_);
+}
+
+void GiftsScrollScript::AdjustPosition() {
+  dragging_ = false;
+  const float x = scroll->content->AnchoredPosition().x, room = ScrollTransform->Size().x - RightOffset;
+  const float total = RowsWidth();
+  const float target = total <= room ? 0 : std::clamp(x, room - total, 0.f);
+  if (target == x) return;
+  lerpH_ = true;
+  targetH_ = target;
+  // The easing takes the content from the fling.
+  scroll->StopMovement();
+}
+
+void GiftsScrollScript::OnUpdate() {
+  Node& content = *scroll->content;
+  float x = content.AnchoredPosition().x;
+  if (lerpH_) {
+    const auto elapsed = static_cast<float>(DeltaTime().count());
+    x = Lerp(x, targetH_, std::clamp(scroll->elasticity * 100 * elapsed, 0.f, 1.f));
+    if (std::abs(x - targetH_) <= RepositionTolerance) {
+      lerpH_ = false;
+      x = targetH_;
+    }
+    content.SetAnchoredPosition({x, content.AnchoredPosition().y});
+    RequestFrame();
+    return;
+  }
+  if (dragging_) return;
+  if (scroll->Velocity() == Vec2{}) {
+    // A fling that died beyond an end would leave the rows there.
+    if (std::exchange(coasting_, false)) AdjustPosition();
+    return;
+  }
+  coasting_ = true;
+  const float view = ScrollTransform->Size().x, reach = view * scroll->elasticity;
+  if (std::abs(view - RowsWidth() - x) >= reach || x >= reach) AdjustPosition();
+}
+
 void GiftsManagerList::RemoveItem(const std::shared_ptr<Gift>& gift) {
   if (std::erase(Data.List, gift) > 0) Data.NotifyListChangedExternally();
 }
@@ -269,6 +320,33 @@ std::vector<Ref<GiftsExposer>> GiftsManagerList::LiveRows() const {
     if (row->IsActiveAndNotDestroyed() && row->GetExposedGift()) rows.push_back(row);
   }
   return rows;
+}
+
+int GiftsManagerList::RowOf(const std::shared_ptr<Gift>& gift) const {
+  const auto found = std::ranges::find(Data.List, gift);
+  return found == Data.List.end() ? -1 : static_cast<int>(found - Data.List.begin());
+}
+
+void GiftsManagerList::ResetRows(int count, bool keepEnd, bool keepVelocity) {
+  ItemAsyncList::ResetRows(count, keepEnd, keepVelocity);
+  rowsCounted.Invoke(count);
+}
+
+void GiftsManagerList::OnBeginDrag(const PointerEvent& event) {
+  ItemAsyncList::OnBeginDrag(event);
+  if (IsDragging()) strip->DragStarted();
+}
+
+void GiftsManagerList::OnEndDrag(const PointerEvent& event) {
+  const bool dragged = IsDragging();
+  ItemAsyncList::OnEndDrag(event);
+  if (dragged) strip->DragEnded();
+}
+
+void GiftsManagerList::OnWheel(const PointerEvent& event) {
+  ItemAsyncList::OnWheel(event);
+  // The wheel moves the strip as a drag and its release would.
+  strip->AdjustPosition();
 }
 
 std::vector<Ref<GiftsExposer>> GiftsDismissableList::GetAllConcerned(
@@ -296,10 +374,12 @@ void GiftsDismissableList::Dismiss(const std::shared_ptr<Gift>& gift) {
 Task<> GiftsDismissableList::DismissRoutine(Ref<GiftsExposer> row, std::shared_ptr<Gift> gift) {
   Node& node = row->GetNode();
   const Vec2 from = node.AnchoredPosition();
-  co_await TweenAnchoredPosition(*this, node, {-node.Size().x - 40, from.y}, kSwipeTime)
+  co_await TweenAnchoredPosition(*this, node, {from.x, from.y + node.Size().y + 40}, kSwipeTime)
       .SetEase(Ease::In)
       .Wait(Token(), OnCancel::JumpToEnd);
-  node.SetAnchoredPosition(from);
+  // Out of sight until the list binds the view again.
+  node.SetActive(false);
+  co_await list->CloseGap(list->RowOf(gift), animationSpeed);
   list->RemoveItem(gift);
   isDismissing_ = false;
   if (nextToDismiss_.empty()) co_return;

@@ -124,7 +124,43 @@ class GiftsExposer final : public ComponentDisposable {
   Lifetime colorAnimation_;
 };
 
-/// The gifts tab's rows.
+/// Eases the gifts' strip back inside its bounds once a drag, a fling or the wheel has left it beyond them: to its
+/// start while all the rows fit in the window, short of `RightOffset`, else to its nearer end.
+class GiftsScrollScript final : public Component {
+ public:
+  /// The rows' count, after each change.
+  void UpdateNbItems(int items) { nbItems_ = items; }
+  void DragStarted();
+  void DragEnded() { AdjustPosition(); }
+  void AdjustPosition();
+  /// Whether an easing is under way, and where to.
+  bool IsEasing() const { return lerpH_; }
+  float Target() const { return targetH_; }
+
+  /// How near its target an easing ends.
+  float RepositionTolerance = 0.5f;
+  /// A row, whose width every row has.
+  Ref<Node> ItemTransform;
+  /// The window.
+  Ref<Node> ScrollTransform;
+  /// Room kept free after the last row.
+  float RightOffset = 0;
+  /// The scroll view whose content this moves.
+  Ref<ScrollView> scroll;
+
+ private:
+  void OnEnabled() override;
+  void OnUpdate() override;
+  float RowsWidth() const;
+
+  int nbItems_ = 0;
+  bool dragging_ = false, lerpH_ = false;
+  /// A fling was under way in the frame before.
+  bool coasting_ = false;
+  float targetH_ = 0;
+};
+
+/// The gifts tab's rows, side by side in a strip.
 class GiftsManagerList final
     : public lists::ItemAsyncList<GiftsExposer, std::shared_ptr<Gift>, lists::NoConfig, lists::NoConfig> {
  public:
@@ -133,18 +169,28 @@ class GiftsManagerList final
   void RemoveItem(const std::shared_ptr<Gift>& gift);
   /// The rows in sight, each with the gift that it shows.
   std::vector<Ref<GiftsExposer>> LiveRows() const;
+  /// The row of that gift, -1 when it has none.
+  int RowOf(const std::shared_ptr<Gift>& gift) const;
+  void ResetRows(int count, bool keepEnd, bool keepVelocity) override;
 
   /// Every row's taps.
   Event<Ref<GiftsExposer>> rowClicked;
+  /// The count of rows, after each change.
+  Event<int> rowsCounted;
+  Ref<GiftsScrollScript> strip;
 
  private:
   void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<std::shared_ptr<Gift>>&) override {}
   void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
     StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
   }
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
 };
 
-/// Swipes claimed rows out of the list, one at a time; those that come meanwhile wait, the latest first.
+/// Takes claimed rows out of the strip, one at a time: the row rises out of it, and the rows after it glide one after
+/// the other into the gap. Those that come meanwhile wait, the latest first.
 class GiftsDismissableList final : public ComponentDisposable {
  public:
   static constexpr Seconds kSwipeTime{0.28};
@@ -152,8 +198,12 @@ class GiftsDismissableList final : public ComponentDisposable {
   /// The live rows that show one of these gifts.
   std::vector<Ref<GiftsExposer>> GetAllConcerned(const std::vector<std::shared_ptr<Gift>>& gifts) const;
   void Dismiss(const std::shared_ptr<Gift>& gift);
+  /// Whether a row is leaving.
+  bool IsDismissing() const { return isDismissing_; }
 
   Ref<GiftsManagerList> list;
+  /// How fast the following rows glide into the gap, in units a second.
+  float animationSpeed = 2000;
 
  private:
   void OnEnabled() override;

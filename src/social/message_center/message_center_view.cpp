@@ -28,9 +28,12 @@ constexpr float kUnderlineHeight = 6;
 /// The strip's button is a full touch target, with the same room around it on every side.
 constexpr float kStripInset = 8;
 constexpr float kStripHeight = theme::kTouchTarget + 2 * kStripInset;
-constexpr float kRowHeight = 104;
+/// The gifts lie side by side, each a card of the strip's height with its gap around it.
+constexpr float kRowWidth = 264;
+constexpr float kCardGap = 8;
+constexpr float kCardPadding = 16;
 constexpr float kIconSide = 84;
-constexpr float kTextLeft = 196;
+constexpr float kGiverSide = 76;
 constexpr float kActionWidth = 230;
 /// White, so that the row's tint is its colour.
 constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, theme::kGoldEdge, {}, theme::kCardShadow};
@@ -44,15 +47,17 @@ Node& Glyph(Node& parent, std::string name, const char* glyph, const Placement& 
 }
 
 Node& BuildGiftRow(Node& parent) {
-  Shape& back = Plate(parent, "Gift", kTintedRow, TopBand(kRowHeight));
-  Node& row = back.GetNode();
+  Node& row = parent.AddChild("Gift", LeftBand(kRowWidth));
   auto& exposer = row.Add<GiftsExposer>();
   exposer.exposedTransform = row;
-  exposer.backgroundGift = back;
+  exposer.backgroundGift = Decoration(row, "Card", kTintedRow, Stretch(kCardGap));
   row.Add<HitArea>();
   row.Add<Button>().onClick.Connect(exposer, &GiftsExposer::GiftClickedHandler);
+  constexpr float inset = kCardGap + kCardPadding;
 
-  Shape& well = Decoration(row, "Icon", kIconWell, MiddleLeft({10, 0}, {kIconSide, kIconSide}));
+  // What the gift is, and who or what it comes from, side by side at the top.
+  constexpr float pair = (kIconSide + kGiverSide + theme::kSpaceSnug) / 2;
+  Shape& well = Decoration(row, "Icon", kIconWell, TopCenter({kIconSide / 2 - pair, inset}, {kIconSide, kIconSide}));
   exposer.middleGift = well;
   Node& icons = well.GetNode();
   exposer.iconGift = Glyph(icons, "GiftIcon", icons::kGift, Stretch(14), theme::kGold);
@@ -62,8 +67,8 @@ Node& BuildGiftRow(Node& parent) {
   exposer.iconChips = Picture(icons, "Chips", "chips/chip", Stretch(16)).GetNode();
   exposer.canvasGroupIconChips = exposer.iconChips->Add<CanvasGroup>();
 
-  // Who or what the gift comes from.
-  Node& from = row.AddChild("From", MiddleLeft({108, 0}, {76, 76}));
+  Node& from = row.AddChild(
+      "From", TopCenter({pair - kGiverSide / 2, inset + (kIconSide - kGiverSide) / 2}, {kGiverSide, kGiverSide}));
   Node& giver = Decoration(from, "Giver", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
   exposer.giver = giver;
   exposer.imageGiver = BuildUserAvatar(giver, Stretch(3));
@@ -77,14 +82,18 @@ Node& BuildGiftRow(Node& parent) {
   exposer.wheelFree = Glyph(from, "Wheel", icons::kRefresh, Stretch(10), theme::kGold);
   exposer.wheelPremium = Glyph(from, "PremiumWheel", icons::kStar, Stretch(10), theme::kGold);
 
+  // Two lines of title at most, then the sender or what the gift says.
+  constexpr float titleTop = inset + kIconSide + theme::kSpaceSnug, titleHeight = 64;
   exposer.textTitle =
       Label(row, "Title", "",
-            {{.font = Font::Black, .size = 24, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
-            Stretch({kTextLeft, 14, kActionWidth + 20, kRowHeight / 2}), TextAlign::Left);
-  exposer.textName = Label(row, "Name", "", theme::kName, Stretch({kTextLeft, kRowHeight / 2, kActionWidth + 20, 12}),
-                           TextAlign::Left);
+            {{.font = Font::Black, .size = 24, .wrap = true, .minSize = theme::kMinTextSize, .ellipsis = true},
+             theme::kIvory},
+            TopBand(titleHeight, titleTop, inset));
+  theme::LabelStyle name = theme::kSmallName;
+  name.text.wrap = true;
+  exposer.textName = Label(row, "Name", "", name, TopBand(52, titleTop + titleHeight + 4, inset));
 
-  Node& action = row.AddChild("Action", MiddleRight({16, 0}, {kActionWidth, theme::kTouchTarget}));
+  Node& action = row.AddChild("Action", BottomCenter({0, inset}, {kRowWidth - 2 * inset, theme::kTouchTarget}));
   auto& claim = TextButton(action, "Claim", Localize("MC_CLAIM"), ButtonLook::Primary, Stretch());
   exposer.button = claim;
   exposer.btn = claim.GetNode();
@@ -158,14 +167,26 @@ GiftsScript& BuildGiftsTab(Node& content) {
   auto [listGraph, listMoments] = animbind::AddAnimator<animbind::GiftsPanelController>(lists);
   gifts.giftsAnimator = listGraph;
   listMoments->OnBaseLayerGiftsListHiddenEnter.Connect(gifts, &GiftsScript::ResetGiftsList);
-  auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<GiftsManagerList>();
-  lists::BindRows<GiftsManagerList>(lists.AddContext(), FillGiftRow(), [&list](Node& parent) -> Node& {
+  Node& window = lists::AddListWindow(lists, "List", Stretch());
+  auto& list = window.Add<GiftsManagerList>();
+  auto& strip = window.Add<GiftsScrollScript>();
+  strip.scroll = list;
+  strip.ScrollTransform = window;
+  list.strip = strip;
+  list.rowsCounted.Connect(strip, &GiftsScrollScript::UpdateNbItems);
+  lists::BindRows<GiftsManagerList>(lists.AddContext(), FillGiftRow(), [&list, &strip](Node& parent) -> Node& {
     Node& row = BuildGiftRow(parent);
+    if (!strip.ItemTransform) strip.ItemTransform = row;
     row.Get<GiftsExposer>()->SendGiftClicked().Connect(
         list, [&list](GiftsExposer& clicked) { list.rowClicked.Invoke(Ref<GiftsExposer>(clicked)); });
     return row;
   });
-  list.rowHeight = kRowHeight;
+  // A strip across, whose own script eases it back inside its bounds.
+  list.horizontal = true;
+  list.vertical = false;
+  list.movement = ScrollMovement::Free;
+  list.rowHeight = kRowWidth;
+  list.spacing = 0;
   list.emptyState = Label(lists, "NoGift", Localize("MC_NO_GIFT"), theme::kBody, Stretch()).GetNode();
   gifts.managerGiftList = list;
   auto& dismiss = lists.Add<GiftsDismissableList>();

@@ -22,6 +22,7 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   void SetVerticalPosition(float position) { SetPosition(1, position); }
 
   /// Of the content, in units a second.
+  Vec2 Velocity() const { return velocity_; }
   void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
   void StopMovement() { velocity_ = {}; }
   bool IsDragging() const { return dragging_; }

@@ -322,6 +322,12 @@ std::vector<Ref<GiftsExposer>> GiftsManagerList::LiveRows() const {
   return rows;
 }
 
+void GiftsManagerList::Dismiss(GiftsExposer&, int index) {
+  if (index < 0 || index >= Data.Count()) return;
+  Data.List.erase(Data.List.begin() + index);
+  Data.NotifyListChangedExternally();
+}
+
 int GiftsManagerList::RowOf(const std::shared_ptr<Gift>& gift) const {
   const auto found = std::ranges::find(Data.List, gift);
   return found == Data.List.end() ? -1 : static_cast<int>(found - Data.List.begin());
@@ -372,6 +378,8 @@ void GiftsDismissableList::Dismiss(const std::shared_ptr<Gift>& gift) {
 }
 
 Task<> GiftsDismissableList::DismissRoutine(Ref<GiftsExposer> row, std::shared_ptr<Gift> gift) {
+  OnPreDismissed.Invoke(*row);
+  OnPreDismissedAtPosition.Invoke(*row, list->RowOf(gift));
   Node& node = row->GetNode();
   const Vec2 from = node.AnchoredPosition();
   co_await TweenAnchoredPosition(*this, node, {from.x, from.y + node.Size().y + 40}, kSwipeTime)
@@ -380,7 +388,9 @@ Task<> GiftsDismissableList::DismissRoutine(Ref<GiftsExposer> row, std::shared_p
   // Out of sight until the list binds the view again.
   node.SetActive(false);
   co_await list->CloseGap(list->RowOf(gift), animationSpeed);
-  list->RemoveItem(gift);
+  // A fetch meanwhile may have moved the gift, or taken it out.
+  OnDismissed.Invoke(*row);
+  OnDismissedAtPosition.Invoke(*row, list->RowOf(gift));
   isDismissing_ = false;
   if (nextToDismiss_.empty()) co_return;
   auto next = std::move(nextToDismiss_.back());

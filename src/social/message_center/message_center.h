@@ -50,6 +50,12 @@ enum class MessagesCenterState { None = 0, Gifts = 1, FriendsRequests = 2 };
 /// Where the lobby goes once the message center has closed.
 enum class GoToOnClose { None = 0, Shop = 1 };
 
+class GiftsExposer;
+/// A gift's row, as the lists tell of it.
+using GiftsExposerEvent = Event<GiftsExposer&>;
+/// A row and its place among the rows.
+using GiftsExposerIntEvent = Event<GiftsExposer&, int>;
+
 /// The colours of a gift row: its back, its middle band, its title and its text.
 struct GiftRowColors {
   Color back, middle, title, text;
@@ -74,7 +80,7 @@ class GiftsExposer final : public ComponentDisposable {
   void SetExposedGift(std::shared_ptr<Gift> exposed, int index);
   const std::shared_ptr<Gift>& GetExposedGift() const { return currentExposedGift_; }
   /// This row's taps, also while its claim button is hidden.
-  Event<GiftsExposer&>& SendGiftClicked() { return sendGiftClicked_; }
+  GiftsExposerEvent& SendGiftClicked() { return sendGiftClicked_; }
   bool IsActiveAndNotDestroyed() const { return !isDestroyed && GetNode().IsActiveInHierarchy() && IsEnabled(); }
 
   void GiftClickedHandler();
@@ -118,7 +124,7 @@ class GiftsExposer final : public ComponentDisposable {
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
   InjectOptional<IWheelOfFortuneService> wheelOfFortuneService_;
-  Event<GiftsExposer&> sendGiftClicked_;
+  GiftsExposerEvent sendGiftClicked_;
   std::shared_ptr<Gift> currentExposedGift_;
   int currentGiftIndex_ = 0;
   Lifetime colorAnimation_;
@@ -167,6 +173,8 @@ class GiftsManagerList final
   void ResetAllItems(std::vector<std::shared_ptr<Gift>> gifts) { RepopulateList(std::move(gifts)); }
   /// Takes one gift out of the rows, leaving the others where they are.
   void RemoveItem(const std::shared_ptr<Gift>& gift);
+  /// Takes out the gift of that row, the view's once it has left.
+  void Dismiss(GiftsExposer& view, int index);
   /// The rows in sight, each with the gift that it shows.
   std::vector<Ref<GiftsExposer>> LiveRows() const;
   /// The row of that gift, -1 when it has none.
@@ -204,6 +212,9 @@ class GiftsDismissableList final : public ComponentDisposable {
   Ref<GiftsManagerList> list;
   /// How fast the following rows glide into the gap, in units a second.
   float animationSpeed = 2000;
+  /// Raised as a row starts to leave, and once its place has closed, with its row's index.
+  GiftsExposerEvent OnPreDismissed, OnDismissed;
+  GiftsExposerIntEvent OnPreDismissedAtPosition, OnDismissedAtPosition;
 
  private:
   void OnEnabled() override;

@@ -191,6 +191,7 @@ GiftsScript& BuildGiftsTab(Node& content) {
   gifts.managerGiftList = list;
   auto& dismiss = lists.Add<GiftsDismissableList>();
   dismiss.list = list;
+  dismiss.OnDismissedAtPosition.Connect(list, &GiftsManagerList::Dismiss);
   gifts.giftDismissList = dismiss;
   BuildPiggyBank(tab, gifts);
   auto& share = tab.Add<FacebookGiftManagerScript>();

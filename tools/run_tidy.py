@@ -66,8 +66,12 @@ def main():
             os.unlink(entry.path)
     here = str(source).encode()
 
+    # The configuration is named, not looked for: clang-tidy takes the header filter from the working folder's, and a
+    # run from elsewhere would drop every finding in a header. A file found clean without it is looked at again.
+    options = [f"--config-file={source / '.clang-tidy'}", "--quiet"]
     common = hashlib.sha256()
     common.update(subprocess.run([TIDY, "--version"], capture_output=True, check=True).stdout)
+    common.update("\0".join(options).replace(str(source), ".").encode())
     common.update((source / ".clang-tidy").read_bytes())
     pch = build / "precompiled.pch"
     if pch.exists():
@@ -85,7 +89,7 @@ def main():
             if key.exists():
                 key.touch()
                 return path, True, ""
-        done = subprocess.run([TIDY, "-p", str(build), "--quiet", str(path)], capture_output=True, text=True)
+        done = subprocess.run([TIDY, "-p", str(build), *options, str(path)], capture_output=True, text=True)
         if done.returncode == 0 and key:
             key.touch()
         return path, False, (done.stdout.strip() or done.stderr.strip()) if done.returncode else ""

@@ -36,9 +36,13 @@ using PredefinedUserMessageActionScript = ChatHandler<protocol::PredefinedUserMe
 
 }  // namespace
 
+void ChatMuteInstaller::InstallBindings(Container& container) {
+  container.Bind<ChatMuteService>().As<IObservable<ChatMuteUpdate>>();
+}
+
 void AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger) {
   Container& context = node.Context();
-  context.Bind<ChatMuteService>().As<IObservable<ChatMuteUpdate>>();
+  ChatMuteInstaller::InstallBindings(context);
   context.BindInstance(net::AddFor<UserMessageRequestActionScript>(node, messenger));
   context.BindInstance(net::AddFor<PredefinedUserMessageRequestActionScript>(node, messenger));
   AddHandlers<UserMessageActionScript, PredefinedUserMessageActionScript>(node, messenger);

@@ -27,6 +27,11 @@ class PredefinedUserMessageRequestActionScript final : public RoomRequestSender 
   void SendPredefinedUserMessageRequest(int messageId) { Send<protocol::PredefinedUserMessage>(messageId); }
 };
 
+/// Binds the mute service under both its interfaces.
+struct ChatMuteInstaller {
+  static void InstallBindings(Container& container);
+};
+
 /// Binds the mute service, the two senders, and an `IMessageStream` of each of the two chat notifications, without
 /// those of muted players.
 void AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger);

@@ -62,6 +62,29 @@ TEST_F(ChatJourney, PhrasesAndEmojiShowInBubblesUnlessMuted) {
   player().WaitGone("ChatPanel");
 }
 
+TEST_F(ChatJourney, AMutedPlayerWhoChangesSeatsKeepsTheMuteIcon) {
+  player().Tap("Player1");
+  player().Tap("Mute");
+  player().Wait("Player1/Body/Muted");
+  std::string uid;
+  const Json seats = Messages("RoomStatus").back()["Players"];
+  for (const Json& seat : seats.Items()) {
+    if (Number(seat, "PlayerIndex") == 1) uid = seat["UserId"].ToText().value();
+  }
+  // Before the game starts, west leaves and sits down again at the empty east seat.
+  const auto push = [&](const char* name, const std::string& fields) {
+    Do(fmt::format(R"(standin push game {{"dir":"from","area":"Game","name":"{}","channel":1001,"fields":{}}})", name,
+                   fields));
+  };
+  push("PlayerOut", fmt::format(R"({{"Uid":"{}","Reason":0}})", uid));
+  push("PlayerIn", fmt::format(R"({{"Uid":"{}","PlayerIndex":3}})", uid));
+  player().Wait("Player3/Body/Muted");
+  Look("moved");
+  Do("standin say 1 2");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Good luck!"));
+}
+
 TEST_F(ChatJourney, AFailedFriendActionCanBeTriedAgain) {
   Do("standin fail AddFriend always");
   TapAll({"Player2", "Add as a friend"});

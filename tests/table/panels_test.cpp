@@ -1,6 +1,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
 #include "foundation/config/config_asset.h"
+#include "game/chat.h"
 #include "protocol/messages/zedivi.h"
 #include "table/bidding/contract_history.h"
 #include "table/bidding/contract_panels.h"
@@ -82,6 +83,27 @@ TEST_F(Panels, OnlyTheOthersAreMasked) {
   for (int seat : {0, 2}) Seated(seat).SetMasked(true);
   EXPECT_EQ(views->panels[0]->playerNameText->GetText(), "Margot");
   EXPECT_EQ(views->panels[2]->playerNameText->GetText(), "North");
+}
+
+TEST_F(Panels, TheMuteIconFollowsItsPlayerFromSeatToSeat) {
+  auto& mutes = views->GetNode().Context().Resolve<game::IChatMuteService>();
+  const auto muted = [&](int seat) { return views->panels[seat]->muteIcon->IsActiveSelf(); };
+  Seated(1).SetUserId("41");
+  Seated(3).SetUserId("42");
+  mutes.Mute("41", true);
+  EXPECT_TRUE(muted(1));
+  EXPECT_FALSE(muted(3));
+
+  // The muted player changes seats, and another takes theirs.
+  views->panels[3]->SetUserId("41");
+  views->panels[1]->SetUserId("43");
+  EXPECT_TRUE(muted(3));
+  EXPECT_FALSE(muted(1));
+  mutes.Mute("41", false);
+  EXPECT_FALSE(muted(3));
+  views->panels[3]->SetUserId("");
+  mutes.Mute("", true);
+  EXPECT_FALSE(muted(3));
 }
 
 TEST_F(Panels, TheScoreReleasesItsHoldWhenShownWhileStillHiding) {

@@ -4,6 +4,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/platform/emoji_converter_service.h"
 #include "foundation/session/persistent_data.h"
+#include "game/chat.h"
 #include "table/view_support.h"
 #include "users/settings.h"
 #include "users/users_installer.h"
@@ -41,6 +42,7 @@ void TableTest::Build(Node& root) {
   root.Context().Bind<PersistentData>();
   root.Context().Bind<SubjectStream<bool, game::IAllTrumpNoTrumpModeActivatedStream>>();
   AddBound<game::InGameRoomConfigScript>(root);
+  game::ChatMuteInstaller::InstallBindings(root.Context());
   views = BuildTable(root);
 }
 

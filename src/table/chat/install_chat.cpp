@@ -11,7 +11,7 @@ namespace {
 
 using protocol::PredefinedUserMessageNotification;
 
-/// Shows phrases and muting at the seats, and allows the chat: with hidden faces, only while a game is on.
+/// Shows phrases at the seats, and allows the chat: with hidden faces, only while a game is on.
 class ChatPanelController final : public Component {
   void MyInitialize() override {
     startGameSmScript_->PlayerIn.Connect(*this,
@@ -23,9 +23,6 @@ class ChatPanelController final : public Component {
     phrases_->Subscribe(*this, [this](const PredefinedUserMessageNotification& phrase) {
       if (auto* panel = views_->PanelOfUser(phrase.Uid)) panel->ShowChatBubble(phrase.MsgId);
     });
-    mutes_->Subscribe(*this, [this](const game::ChatMuteUpdate& update) {
-      if (auto* panel = views_->PanelOfUser(update.Uid)) panel->muteIcon->SetActive(update.IsMute);
-    });
   }
 
   Inject<ChatPanelScript> chat_;
@@ -35,7 +32,6 @@ class ChatPanelController final : public Component {
   Inject<game::IStartGameStream> startGameStream_;
   Inject<game::IGameOverStream> gameOverStream_;
   Inject<game::IMessageStream<PredefinedUserMessageNotification>> phrases_;
-  Inject<IObservable<game::ChatMuteUpdate>> mutes_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/canvas/text.h"
 #include "engine/io/preferences.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
 #include "game/numbers.h"
 #include "journeys/table_journey.h"
 #include "protocol/messages/game.h"
@@ -139,13 +140,15 @@ TEST_F(OfflineTable, NobodyTakesInZedivi) {
   Open("Zedivi", 5000);
   PassUntil("the second round", [&] { return player().Sees("ChooseTrump"); });
   Stage("second-round");
-  // The auction's lines are those of the second round alone.
-  int lines = 0;
+  // The first round's lets stay in the auction's column, under the second round's.
+  std::vector<std::string> lines;
   const Json screen = Do("screen");
   for (const Json& node : screen["nodes"].Items()) {
-    lines += node["path"].ToText().value_or("").ends_with("/History/Bubble/Text") ? 1 : 0;
+    if (node["path"].ToText().value_or("").ends_with("/History/Bubble/Text"))
+      lines.push_back(node["text"].ToText().value());
   }
-  EXPECT_EQ(lines, std::ssize(Messages("SelectedTrumpNotification")));
+  EXPECT_THAT(lines, testing::SizeIs(4));
+  EXPECT_THAT(lines, testing::Each(testing::HasSubstr(Localize("INGAME_LETTING"))));
   PassUntilNobodyTakes("SelectedTrumpNotification", 4);
   ExpectNewDeal(5);
 }

@@ -1,10 +1,12 @@
 #include "engine/canvas/text.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localize.h"
 #include "game/numbers.h"
 #include "journeys/table_journey.h"
 #include "protocol/messages/game.h"
+#include "table/score/score_panel.h"
 #include "ui/theme.h"
 
 namespace zedivi {
@@ -16,6 +18,9 @@ using testing::SizeIs;
 
 class OfflineTable : public TableJourney {
  protected:
+  static table::ScorePanelScript& ScorePanel() {
+    return *Scenes().Root()->GetAllInChildren<table::ScorePanelScript>().at(0);
+  }
   void Open(const std::string& game, int points, drive::DriveOptions options = {}) {
     options.launch.config.assignments = {fmt::format("Offline{}Points={}", game, points)};
     Start(options);
@@ -91,8 +96,8 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
   Stage("round");
   EXPECT_THAT(Messages("TrickOverNotification"), SizeIs(8));
   ExpectTheServersTotals();
-  // Each deal's totals stay on the panel under the round's popup, the last one's until the game's result covers them.
-  std::string wrong;
+  // Each deal's totals stay on the panel under the round's popup, until the game's end cleans the panel and hides it.
+  std::string wrong, atTheEnd;
   std::vector<double> shownFor;  // in seconds of the player's time
   for (int deal = 0; deal < 30 && !player().Sees("GameOver"); ++deal) {
     if (deal > 0) {
@@ -104,7 +109,10 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
       for (const Json& round : Messages("RoundOverNotification"))
         total += game::MathUtils::Round10(Number(round, "T1"));
       const bool popup = player().Sees("RoundPopup");
-      if (popup && wrong.empty()) {
+      if (!Messages("GameOverNotification").empty()) {
+        if (atTheEnd.empty())
+          atTheEnd = ScorePanel().TeamTotal[0]->GetText() + (ScorePanel().anim->ShownGet() ? "" : " hidden");
+      } else if (popup && wrong.empty()) {
         const std::string shown = player().Sees("Total0") ? player().Read("Total0") : "nothing";
         if (!shown.starts_with(fmt::format("{}/", total))) wrong = shown;
       }
@@ -113,6 +121,7 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
     shownFor.push_back((UnscaledTime() - shown).count());
   }
   EXPECT_EQ(wrong, "");
+  EXPECT_THAT(atTheEnd, testing::AllOf(testing::StartsWith("0<"), testing::EndsWith(" hidden")));
   // The messages behind a round's result wait for it: they neither hurry it nor, at the game's end, cut it short.
   EXPECT_THAT(shownFor, testing::Each(testing::Ge(3.5))) << "seconds under each round's popup";
   Do("play");

@@ -422,6 +422,39 @@ TEST_F(Panels, StakesFlyToTheJackpotUnlessTheFlightIsReset) {
   EXPECT_FALSE(player.Sees("1,500"));
 }
 
+TEST_F(Panels, TheJackpotShowsOneFigureInEachDigitWithTheChipBeforeTheHighest) {
+  ScorePanelScript& score = *views->score;
+  const auto shown = [&] {
+    std::string figures;
+    for (const auto& digit : score.JackpotDigits) {
+      figures += digit->GetNode().IsActiveSelf() ? digit->text->GetText() : "_";
+    }
+    return figures;
+  };
+  const auto x = [](const Node& node) { return node.AnchoredPosition().x; };
+  score.SetJackpot(4000);
+  EXPECT_EQ(shown(), "0004___");
+  EXPECT_EQ(x(*score.jackpotIcon), x(score.JackpotDigits[4]->GetNode()));
+  score.SetJackpot(1234567);
+  EXPECT_EQ(shown(), "7654321");
+  EXPECT_EQ(x(*score.jackpotIcon), -6);
+  score.SetJackpot(0);
+  EXPECT_EQ(shown(), "0______");
+  EXPECT_EQ(x(*score.jackpotIcon), x(score.JackpotDigits[1]->GetNode()));
+  // The figures read from left to right.
+  EXPECT_LT(x(score.JackpotDigits[1]->GetNode()), x(score.JackpotDigits[0]->GetNode()));
+}
+
+TEST_F(Panels, StakesFlyToTheJackpotFastAtFirst) {
+  PlayerPanelScript& panel = Seated(1);
+  panel.SetBet(true, 100);
+  const Vec2 from = panel.betGO->WorldPosition(), to = views->bets->target->WorldPosition();
+  views->bets->RunTask();
+  RunFor(views->bets->AnimationTime / 2);
+  // A quadratic ease-out covers three quarters of the way in half the time.
+  EXPECT_NEAR((panel.betGO->WorldPosition() - from).Length() / (to - from).Length(), 0.75, 0.05);
+}
+
 TEST_F(Panels, MissedMessagesAreCountedUpToNinetyNine) {
   views->buttons->ChatSetTrue();
   EXPECT_FALSE(player.Sees("Missed"));

@@ -18,6 +18,11 @@ constexpr float kHeaderHeight = 78;
 constexpr float kLaunchShare = 0.8f;
 /// The reduced panel's width; the open list adds each deal's contract to the right of it.
 constexpr float kReducedWidth = 236;
+/// Enough for the four stakes of the dearest room.
+constexpr int kJackpotDigits = 7;
+constexpr float kDigitWidth = 12;
+/// Where the chip goes when every digit shows: just before the highest, as it goes to the place of the first unused.
+constexpr float kIconBeforeAllDigits = -6;
 
 Placement TeamColumn(int team, float top, float height) {
   return At({0, 1}, {kReducedWidth * (0.25f + 0.5f * team), -top}, {kReducedWidth / 2 - 12, height}, {0.5f, 1});
@@ -47,6 +52,27 @@ ScoreListScript& BuildScoreList(Node& parent) {
   }
   list.noRound = ui::Label(node, "NoRound", Localize("INGAME_SCORE_NO_ROUND"), theme::kCaption, TopBand(kRowHeight, 8));
   return list;
+}
+
+/// The digits from right to left, units first, each with its right edge on its place; the chip's right edge goes to
+/// the place of the first digit unused.
+void BuildJackpot(Node& parent, ScorePanelScript& panel) {
+  constexpr theme::LabelStyle kStyle = theme::kSmallName.In(theme::kGold);
+  constexpr float kSpan = kJackpotDigits * kDigitWidth;
+  Node& node = parent.AddChild("Jackpot", At({0.5f, 0}, {0, 19}, {kSpan, 30}));
+  const auto place = [&](float x, Vec2 size) { return At({0, 0.5f}, {x, 0}, size, {1, 0.5f}); };
+  for (int digit = 0; digit < kJackpotDigits; ++digit) {
+    const float right = kDigitWidth + kIconBeforeAllDigits + (kJackpotDigits - 1 - digit) * kDigitWidth;
+    Node& figure = node.AddChild("Digit", place(right, {kDigitWidth, 30}));
+    auto& script = figure.Add<JackpotDigitScript>();
+    // Wider than its place, so that no figure is cut where the pixels are few.
+    script.text = ui::Label(figure, "Figure", "", kStyle, Centered({kDigitWidth + 12, 30}));
+    panel.JackpotDigits.push_back(script);
+  }
+  const float side = kStyle.text.size * 1.15f;
+  panel.jackpotIcon = node.AddChild("Chip", place(kIconBeforeAllDigits, {side + theme::kSpaceSmall, side}));
+  ui::Picture(*panel.jackpotIcon, "Picture", "chips/chip", Stretch({0, 0, theme::kSpaceSmall, 0}));
+  panel.jackPotContainer = node;
 }
 
 }  // namespace
@@ -136,7 +162,15 @@ void ScorePanelScript::SetCurrentPlayerTeam(int teamId) {
 
 void ScorePanelScript::SetJackpot(int value) {
   chipsAmount_ = value;
-  jackpotText->SetText(LocalizeNumber(value));
+  const std::string figures = std::to_string(value);
+  const size_t used = std::min(figures.size(), JackpotDigits.size());
+  for (size_t digit = 0; digit < JackpotDigits.size(); ++digit) {
+    JackpotDigits[digit]->GetNode().SetActive(digit < used);
+    if (digit < used) JackpotDigits[digit]->text->SetText(figures.substr(figures.size() - 1 - digit, 1));
+  }
+  const float x =
+      used < JackpotDigits.size() ? JackpotDigits[used]->GetNode().AnchoredPosition().x : kIconBeforeAllDigits;
+  jackpotIcon->SetAnchoredPosition({x, jackpotIcon->AnchoredPosition().y});
 }
 
 void ScorePanelScript::InterpoJackpotTo(int amount) {
@@ -178,12 +212,10 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   ui::Decoration(node, "Line", {.fill = theme::kDivider}, TopBand(1, kHeaderHeight, 16));
   panel.ScoreList = BuildScoreList(node);
   constexpr Placement kFoot = BottomLeft({(kReducedWidth - 150) / 2, 4}, {150, 30});
-  panel.jackpotText = ui::ChipsAmount(node, "Jackpot", kFoot, theme::kSmallName.In(theme::kGold));
-  panel.jackPotContainer = panel.jackpotText->GetNode().Parent();
+  BuildJackpot(node, panel);
   ui::Label(node, "Arrow", ui::icons::kExpand, theme::kSmallIcon.In(theme::kMist), At({1, 0}, {-26, 19}, {30, 30}));
   Node& caption = ui::Label(node, "Caption", Localize("INGAME_SCORE_ROUNDS"), theme::kCaption, kFoot).GetNode();
-  auto& jackpot = *panel.jackpotText;
-  jackpot.BecameEnabled().Subscribe(panel, [&caption](Unit) { caption.SetActive(false); });
+  panel.JackpotDigits[0]->text->BecameEnabled().Subscribe(panel, [&caption](Unit) { caption.SetActive(false); });
   panel.Clean();
 
   auto [receiver, events] = animbind::AddAnimator<animbind::ScorePanelController>(node);
@@ -213,7 +245,9 @@ void SendBetsToJackpotScript::AddBet(Node& bet) { bets_.push_back({bet, bet.Anch
 void SendBetsToJackpotScript::RunTask() {
   run_.Renew();
   After(run_, AnimationTime * kLaunchShare, [this] { ELaunchJackpot.Invoke(); });
-  for (const auto& bet : bets_) TweenWorldPosition(run_, *bet.node, target->WorldPosition(), AnimationTime);
+  for (const auto& bet : bets_) {
+    TweenWorldPosition(run_, *bet.node, target->WorldPosition(), AnimationTime).SetEase(Ease::OutQuad);
+  }
   After(run_, AnimationTime, [this] { OnTweenComplete(); });
 }
 

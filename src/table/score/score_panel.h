@@ -48,6 +48,12 @@ class ScoreListScript final : public Component {
   size_t nextIndex_ = 0;
 };
 
+/// One figure of the jackpot.
+class JackpotDigitScript final : public Component {
+ public:
+  Ref<Text> text;
+};
+
 class ScorePanelScript final : public Component, public Implements<game::IScorePanel> {
  public:
   static constexpr Seconds ChipsAnimationTime{1.5};
@@ -64,6 +70,7 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   void SetCurrentPlayerTeam(int teamId) override;
 
   void ShowJackpot(bool visible) const override { jackPotContainer->SetActive(visible); }
+  /// One figure in each digit, the units first; the chip stands before the highest.
   void SetJackpot(int value) override;
   void InterpoJackpotTo(int amount) override;
   void CancelInterpoJackpot() { counting_.Renew(); }
@@ -78,7 +85,9 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   std::array<Ref<Text>, 2> TeamTextList, TeamTotal;
   Ref<ScoreListScript> ScoreList;
   Ref<Node> jackPotContainer;
-  Ref<Text> jackpotText;
+  /// The units first.
+  std::vector<Ref<JackpotDigitScript>> JackpotDigits;
+  Ref<Node> jackpotIcon;
   Ref<animbind::ScorePanelControllerReceiver> anim;
   Ref<Node> veil;
   std::string lockeyUs = "INGAME_SCORE_US";

@@ -3,6 +3,7 @@
 #include "table/popups/game_over_popup.h"
 #include "table/popups/round_popup.h"
 #include "table/popups/start_panel.h"
+#include "table/popups/start_popup.h"
 #include "table/table_test.h"
 
 namespace zedivi::table {
@@ -74,6 +75,24 @@ TEST_F(Popups, APaidGameOverTellsTheChipsWonOrLost) {
     EXPECT_EQ(views->gameOverPopup->classicRewardChipsIconObject->IsActiveSelf(), !(type & FreeRoom)) << told;
   }
   MainConfig().SetBool("OnlineMode", false);
+}
+
+TEST_F(Popups, WhileTheTableWaitsPlayIsOffBesideTheInvitationAndHiddenWithout) {
+  auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
+  room.GameType = protocol::GameType::ZediviClassic;
+  StartGamePopupScript& popup = *views->startPopup;
+  for (const bool invite : {true, false}) {
+    SCOPED_TRACE(invite ? "with invitations" : "without");
+    room.InviteAllowed = invite;
+    popup.ShowPopup();
+    popup.StartCountdown(2);
+    RunFor(0.5s);
+    EXPECT_EQ(player.Sees("StartPopup/Play"), invite);
+    EXPECT_FALSE(player.CanTap("StartPopup/Play"));
+    EXPECT_EQ(player.CanTap("InviteFriends"), invite);
+    RunFor(2s);
+    EXPECT_TRUE(player.CanTap("StartPopup/Play"));
+  }
 }
 
 TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {

@@ -116,9 +116,12 @@ void StartGamePopupScript::StartCountdown(int seconds) {
 
 void StartGamePopupScript::SetWaiting(bool waiting) {
   waiting_ = waiting;
+  const bool invite = roomConfig_->InviteAllowed;
   ui::Show(*txtWait, waiting);
-  btnPlay->SetActive(!waiting);
-  btnInvite->SetActive(roomConfig_->InviteAllowed);
+  btnInvite->SetActive(invite);
+  // Beside the invitation, play stays in sight and takes no press while the table waits.
+  btnPlay->SetActive(invite || !waiting);
+  btnPlay->SetInteractable(!waiting);
 }
 
 StartGamePopupScript& BuildStartPopup(Node& parent) {

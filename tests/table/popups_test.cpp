@@ -59,6 +59,29 @@ TEST_F(Popups, APaidGameOverTellsOnlyTheLeaguePointsEarned) {
   MainConfig().SetBool("OnlineMode", false);
 }
 
+// Offline, the band shows its result at rest; online, it unrolls once, as the next game is offered.
+TEST_F(Popups, TheResultsBandUnrollsWhenTheNextGameIsOfferedAndRestsAtEachNewResult) {
+  using enum NewEndPopupScript::EndType;
+  NewEndPopupScript& popup = *views->gameOverPopup;
+  const Animator& band = *popup.topFlexibleAnimator->animator;
+  const auto shows = [&](int type) {
+    popup.ShowGameOver({.won = true, .type = type, .waitTime = type & Waiting ? 15 : -1});
+    Frames(2);
+  };
+  shows(Score);
+  EXPECT_TRUE(band.IsIn("DummyAnimationStart"));
+  RunFor(1s);
+  EXPECT_EQ(popup.classicTopText->GetNode().Get<CanvasGroup>()->Alpha(), 1);
+  shows(Chips);
+  EXPECT_TRUE(band.IsIn("DummyAnimationStart"));
+  shows(Waiting);
+  EXPECT_TRUE(band.IsIn("NewEndPopupTopFlexibleAnim"));
+  RunFor(1s);
+  EXPECT_TRUE(band.IsIn("DummyAnimationEnd"));
+  shows(Score);
+  EXPECT_TRUE(band.IsIn("DummyAnimationStart"));
+}
+
 TEST_F(Popups, APaidGameOverTellsTheChipsWonOrLost) {
   using enum NewEndPopupScript::EndType;
   MainConfig().SetBool("OnlineMode", true);

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localize.h"
+#include "game/game_logic_script.h"
 #include "game/numbers.h"
 #include "journeys/table_journey.h"
 #include "protocol/messages/game.h"
@@ -160,6 +161,13 @@ TEST_F(OfflineTable, NobodyTakesInZedivi) {
   EXPECT_THAT(lines, testing::Each(testing::HasSubstr(Localize("INGAME_LETTING"))));
   PassUntilNobodyTakes("SelectedTrumpNotification", 4);
   ExpectNewDeal(5);
+}
+
+TEST_F(OfflineTable, TheGameSceneMakesItsTwoTeams) {
+  Open("Coinche", 1000);
+  const auto& teams = Scenes().Root()->GetAllInChildren<game::GameLogicScript>().at(0)->Teams;
+  EXPECT_EQ(teams[0].Id, 0);
+  EXPECT_EQ(teams[1].Id, 1);
 }
 
 TEST_F(OfflineTable, NobodyTakesInCoinche) {

@@ -1,5 +1,6 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
+#include "foundation/components/safe_zone.h"
 #include "foundation/config/config_asset.h"
 #include "game/chat.h"
 #include "protocol/messages/zedivi.h"
@@ -453,6 +454,21 @@ TEST_F(Panels, StakesFlyToTheJackpotFastAtFirst) {
   RunFor(views->bets->AnimationTime / 2);
   // A quadratic ease-out covers three quarters of the way in half the time.
   EXPECT_NEAR((panel.betGO->WorldPosition() - from).Length() / (to - from).Length(), 0.75, 0.05);
+}
+
+// The table reads the safe area from the scene's provider, as the lobby does.
+TEST_F(Panels, TheTableKeepsItsContentInTheSafeAreaAndItsBandsAroundIt) {
+  TheScreen().Resize({1280, 720}, {.left = 64, .bottom = 72});
+  Frames(2);
+  Node& table = views->GetNode();
+  ASSERT_NE(table.Get<SafeZoneMarginsScript>(), nullptr);
+  EXPECT_FALSE(table.Get<SafeZoneMarginsScript>()->noContainerVersion);
+  EXPECT_EQ(table.Find("SafeArea")->GetPlacement().anchorMin, (Vec2{0.05f, 0.1f}));
+  EXPECT_EQ(table.Find("BottomMargin")->GetPlacement().anchorMax, (Vec2{1, 0.1f}));
+  EXPECT_EQ(table.Find("LeftMargin")->GetPlacement().anchorMax, (Vec2{0.05f, 1}));
+  EXPECT_EQ(table.Find("TopMargin")->GetPlacement().anchorMin, (Vec2{0, 1}));
+  EXPECT_EQ(table.Find("RightMargin")->GetPlacement().anchorMin, (Vec2{1, 0}));
+  TheScreen().Resize({1280, 720});
 }
 
 TEST_F(Panels, MissedMessagesAreCountedUpToNinetyNine) {

@@ -174,8 +174,10 @@ TEST_F(Panels, TheScoreKeepsTheLatestRoundsAndTheWholeTotal) {
   EXPECT_EQ(rows.front()->GetRound().points[1], 2);
   EXPECT_EQ(rows.back()->GetRound().points[1], rounds);
   EXPECT_EQ(player.Read("Total0"), fmt::format("{}/1000", 10 * rounds));
+  EXPECT_EQ(views->score->GetTotalScores(), (game::TeamScores{10 * rounds, rounds * (rounds + 1) / 2}));
   views->score->Clean();
   EXPECT_EQ(player.Read("Total0"), "0/1000");
+  EXPECT_EQ(views->score->GetTotalScores(), (game::TeamScores{0, 0}));
   EXPECT_TRUE(player.Sees("NoRound"));
 }
 

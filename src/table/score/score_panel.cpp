@@ -155,7 +155,7 @@ void ScorePanelScript::ShowTotals() {
 void ScorePanelScript::SetCurrentPlayerTeam(int teamId) {
   ScoreList->usTeam = teamId;
   for (int team = 0; team < 2; ++team) {
-    TeamTextList[team]->SetText(Localize(team == teamId ? lockeyUs : lockeyThem));
+    RefreshTeamName(team, Localize(team == teamId ? lockeyUs : lockeyThem));
     TeamTextList[team]->SetColor(team == teamId ? theme::kUs : theme::kThem);
   }
 }
@@ -243,8 +243,9 @@ Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<v
 void SendBetsToJackpotScript::AddBet(Node& bet) { bets_.push_back({bet, bet.AnchoredPosition()}); }
 
 void SendBetsToJackpotScript::RunTask() {
-  run_.Renew();
-  After(run_, AnimationTime * kLaunchShare, [this] { ELaunchJackpot.Invoke(); });
+  CancelJackpot();
+  CancelRun();
+  After(launch_, AnimationTime * kLaunchShare, [this] { ELaunchJackpot.Invoke(); });
   for (const auto& bet : bets_) {
     TweenWorldPosition(run_, *bet.node, target->WorldPosition(), AnimationTime).SetEase(Ease::OutQuad);
   }
@@ -257,7 +258,7 @@ void SendBetsToJackpotScript::OnTweenComplete() {
 }
 
 void SendBetsToJackpotScript::Reset() {
-  run_.Renew();
+  CancelRun();
   for (const auto& bet : bets_) bet.node->SetAnchoredPosition(bet.DefaultPosition);
 }
 

@@ -68,6 +68,8 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   void SetMax(int pMax) override;
   void AddRoundScore(const game::RoundRecord& round) override;
   void SetCurrentPlayerTeam(int teamId) override;
+  void RefreshTeamName(int slot, std::string text) const { TeamTextList.at(slot)->SetText(std::move(text)); }
+  const game::TeamScores& GetTotalScores() const { return total_; }
 
   void ShowJackpot(bool visible) const override { jackPotContainer->SetActive(visible); }
   /// One figure in each digit, the units first; the chip stands before the highest.
@@ -115,6 +117,9 @@ class SendBetsToJackpotScript final : public Component, public Implements<game::
   void RunTask() override;
   /// Stops a flight, and puts the stakes back by their players.
   void Reset() override;
+  void CancelRun() { run_.Renew(); }
+  /// The launch's signal, shortly before they land.
+  void CancelJackpot() { launch_.Renew(); }
 
   void AddBet(Node& bet);
 
@@ -133,7 +138,7 @@ class SendBetsToJackpotScript final : public Component, public Implements<game::
   void OnTweenComplete();
 
   std::vector<BetScript> bets_;
-  Lifetime run_;
+  Lifetime run_, launch_;
 };
 
 }  // namespace zedivi::table

@@ -92,6 +92,8 @@ Task<> ChatPanelScript::InitChatList(CancellationToken token) {
 
   lists::RecyclingList& list = phrases ? static_cast<lists::RecyclingList&>(*chatPhraseList_) : *chatEmojiGrid_;
   list.GetNode().SetActive(true);
+  // A list starts once it shows, and the panel may be folded: no frame is asked for meanwhile.
+  if (!list.IsActiveAndEnabled()) co_await list.BecameEnabled().FirstAsync(token);
   co_await WaitUntil([&list] { return list.IsInitialized(); }, token);
   if (phrases) {
     chatPhraseList_->RepopulateList(gameOptions_->ChatMessagesIds, seatId_);

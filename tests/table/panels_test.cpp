@@ -436,13 +436,13 @@ TEST_F(Panels, TheJackpotShowsOneFigureInEachDigitWithTheChipBeforeTheHighest) {
   };
   const auto x = [](const Node& node) { return node.AnchoredPosition().x; };
   score.SetJackpot(4000);
-  EXPECT_EQ(shown(), "0004___");
+  EXPECT_EQ(shown(), "0004__");
   EXPECT_EQ(x(*score.jackpotIcon), x(score.JackpotDigits[4]->GetNode()));
-  score.SetJackpot(1234567);
-  EXPECT_EQ(shown(), "7654321");
+  score.SetJackpot(123456);
+  EXPECT_EQ(shown(), "654321");
   EXPECT_EQ(x(*score.jackpotIcon), -6);
   score.SetJackpot(0);
-  EXPECT_EQ(shown(), "0______");
+  EXPECT_EQ(shown(), "0_____");
   EXPECT_EQ(x(*score.jackpotIcon), x(score.JackpotDigits[1]->GetNode()));
   // The figures read from left to right.
   EXPECT_LT(x(score.JackpotDigits[1]->GetNode()), x(score.JackpotDigits[0]->GetNode()));

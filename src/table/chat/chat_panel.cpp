@@ -150,8 +150,8 @@ ChatPanelScript& BuildChatPanel(Node& parent) {
   Node& panel =
       ui::Plate(content, "Panel", theme::kPanelShape, BottomRight({16, 16}, {kListWidth + 28, kPanelHeight})).GetNode();
   ChatMessagesListInstaller::InstallBindings(context);
-  chat.chatPhrase = panel.AddChild("Phrases", PhraseArea(true));
-  auto& phrases = lists::AddListWindow(*chat.chatPhrase, "List", Stretch()).Add<ChatPhraseList>();
+  chat.chatPhrase = lists::AddListWindow(panel, "Phrases", PhraseArea(true));
+  auto& phrases = chat.chatPhrase->Add<ChatPhraseList>();
   phrases.rowHeight = theme::kTouchTarget;
   phrases.spacing = kPhraseSpacing;
   context.BindInstance(phrases).WithId(kChatPhraseListId);

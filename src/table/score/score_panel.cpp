@@ -19,7 +19,7 @@ constexpr float kLaunchShare = 0.8f;
 /// The reduced panel's width; the open list adds each deal's contract to the right of it.
 constexpr float kReducedWidth = 236;
 /// Enough for the four stakes of the dearest room.
-constexpr int kJackpotDigits = 7;
+constexpr int kJackpotDigits = 6;
 constexpr float kDigitWidth = 12;
 /// Where the chip goes when every digit shows: just before the highest, as it goes to the place of the first unused.
 constexpr float kIconBeforeAllDigits = -6;
@@ -54,24 +54,28 @@ ScoreListScript& BuildScoreList(Node& parent) {
   return list;
 }
 
-/// The digits from right to left, units first, each with its right edge on its place; the chip's right edge goes to
-/// the place of the first digit unused.
+/// The digits from right to left, units first, each placed by its right edge; the chip's place is that of the first
+/// digit unused. Each figure's text is wider than its digit's step, so that none is cut where the pixels are few.
 void BuildJackpot(Node& parent, ScorePanelScript& panel) {
   constexpr theme::LabelStyle kStyle = theme::kSmallName.In(theme::kGold);
-  constexpr float kSpan = kJackpotDigits * kDigitWidth;
-  Node& node = parent.AddChild("Jackpot", At({0.5f, 0}, {0, 19}, {kSpan, 30}));
+  constexpr float kFigureWidth = kDigitWidth + 12;
+  // From a digit's place to the chip's right edge, the gap between the chip and the highest figure included.
+  constexpr float kChipOffset = kFigureWidth / 2 + kDigitWidth / 2 + theme::kSpaceSmall - kDigitWidth;
+  // The middle of an amount of three or four figures with its chip lies in the middle of the panel.
+  Node& node = parent.AddChild("Jackpot", At({0.5f, 0}, {0, 19}, {48, 30}));
   const auto place = [&](float x, Vec2 size) { return At({0, 0.5f}, {x, 0}, size, {1, 0.5f}); };
+  // So that the chip's place before the highest of all is `kIconBeforeAllDigits`.
+  const float highest = kIconBeforeAllDigits + kDigitWidth;
   for (int digit = 0; digit < kJackpotDigits; ++digit) {
-    const float right = kDigitWidth + kIconBeforeAllDigits + (kJackpotDigits - 1 - digit) * kDigitWidth;
-    Node& figure = node.AddChild("Digit", place(right, {kDigitWidth, 30}));
-    auto& script = figure.Add<JackpotDigitScript>();
-    // Wider than its place, so that no figure is cut where the pixels are few.
-    script.text = ui::Label(figure, "Figure", "", kStyle, Centered({kDigitWidth + 12, 30}));
+    const float x = highest + (kJackpotDigits - 1 - digit) * kDigitWidth;
+    Text& figure = ui::Label(node, "Digit", "", kStyle, place(x, {kFigureWidth, 30}));
+    auto& script = figure.GetNode().Add<JackpotDigitScript>();
+    script.text = figure;
     panel.JackpotDigits.push_back(script);
   }
   const float side = kStyle.text.size * 1.15f;
-  panel.jackpotIcon = node.AddChild("Chip", place(kIconBeforeAllDigits, {side + theme::kSpaceSmall, side}));
-  ui::Picture(*panel.jackpotIcon, "Picture", "chips/chip", Stretch({0, 0, theme::kSpaceSmall, 0}));
+  panel.jackpotIcon = node.AddChild("Chip", place(kIconBeforeAllDigits, {side + kChipOffset, side}));
+  ui::Picture(*panel.jackpotIcon, "Picture", "chips/chip", Stretch({0, 0, kChipOffset, 0}));
   panel.jackPotContainer = node;
 }
 

@@ -3,6 +3,7 @@
 #include "clubs/chat_section/chat_list.h"
 #include "clubs/chat_section/chat_times.h"
 #include "clubs/chat_section/sticky_news.h"
+#include "clubs/my_club/tabs.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -28,9 +29,9 @@ constexpr float kStickyHeight = 60;
 void ClubChatAnimatorController::InitializeController() {
   lengths_ = maximum_->Connect();
   auto& panel = *panel_;
-  panel.OnSectionsChatOpeningEnter.Connect(*this, [this] { receiver_->activeSet(true); });
-  panel.OnSectionsChatOpenedEnter.Connect(*this, [this] { receiver_->activeSet(true); });
-  panel.OnSectionsChatOpenedExit.Connect(*this, [this] { receiver_->activeSet(false); });
+  const Observable<bool> active = SectionPanelShown(panel.OnSectionsChatOpeningEnter, panel.OnSectionsChatOpenedEnter,
+                                                    panel.OnSectionsChatOpenedExit, *screen_);
+  SetOnceEnabled(*this, *receiver_, active, [this](bool value) { receiver_->activeSet(value); });
 }
 
 void BuildChatSection(Node& chat) {

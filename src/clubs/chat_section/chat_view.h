@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animbind/chat_club_animator.h"
+#include "animbind/clubs_main_animator.h"
 #include "animbind/my_club_animator.h"
 #include "clubs/config/config_streams.h"
 #include "engine/di/container.h"
@@ -11,12 +12,14 @@
 
 namespace zedivi::clubs::chat_section {
 
-/// Brings the chat in while its section opens, and lets texts leave once it has started.
+/// Brings the chat in while its section opens, out as the club's part closes, and again at each enabling of its
+/// view; lets texts leave once it has started.
 class ClubChatAnimatorController final : public AbstractController {
   void InitializeController() override;
   Inject<IMaximumChatMessageLengthReplayStream> maximum_;
   Inject<animbind::ChatClubAnimatorReceiver> receiver_;
   Inject<animbind::MyClubAnimatorDispatcher> panel_;
+  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
   Subscription lengths_;
 };
 

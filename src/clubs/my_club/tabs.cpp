@@ -49,16 +49,19 @@ void MyClubOpenedController<Receiver>::InitializeController() {
 template class MyClubOpenedController<animbind::MyClubAnimatorReceiver>;
 template class MyClubOpenedController<animbind::MyClubHeaderACReceiver>;
 
-void ClubMembersAnimatorControllerController::InitializeController() {
-  auto& panel = *panel_;
-  auto& screen = *screen_;
-  const Observable<bool> own =
-      rx::Merge(When(panel.OnSectionsMembersOpeningEnter, true), When(panel.OnSectionsMembersOpenedEnter, true),
-                When(panel.OnSectionsMembersOpenedExit, false));
+Observable<bool> SectionPanelShown(Event<>& opening, Event<>& opened, Event<>& openedExit,
+                                   animbind::ClubsMainAnimatorDispatcher& screen) {
+  const Observable<bool> own = rx::Merge(When(opening, true), When(opened, true), When(openedExit, false));
   const Observable<bool> again =
       own.SwitchMap([&screen](bool latest) { return screen.OnSectionsMyClubOpeningEnter.Observe().MapTo(latest); });
+  return rx::Merge(own, again, When(screen.OnSectionsMyClubOpenedExit, false)).DistinctUntilChanged().Share(1);
+}
+
+void ClubMembersAnimatorControllerController::InitializeController() {
+  auto& panel = *panel_;
   const Observable<bool> activated =
-      rx::Merge(own, again, When(screen.OnSectionsMyClubOpenedExit, false)).DistinctUntilChanged().Share(1);
+      SectionPanelShown(panel.OnSectionsMembersOpeningEnter, panel.OnSectionsMembersOpenedEnter,
+                        panel.OnSectionsMembersOpenedExit, *screen_);
   SetOnceEnabled(*this, *receiver_, activated, [this](bool value) { receiver_->ActivatedSet(value); });
 }
 

@@ -67,4 +67,9 @@ class ClubMembersAnimatorControllerController final : public AbstractController 
 /// Writes each value once the view has been enabled, and the latest again at each enabling.
 void SetOnceEnabled(Lifetime& owner, Component& view, const Observable<bool>& values, Function<void(bool)> set);
 
+/// Whether a panel of the club's part shows: true as its section opens and rests open, false as it leaves; the latest
+/// again as the club's part opens, and false as that part leaves its opened state. Repeats are dropped.
+Observable<bool> SectionPanelShown(Event<>& opening, Event<>& opened, Event<>& openedExit,
+                                   animbind::ClubsMainAnimatorDispatcher& screen);
+
 }  // namespace zedivi::clubs

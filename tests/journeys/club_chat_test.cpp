@@ -297,6 +297,14 @@ TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) 
     Stage(std::string("journal ") + locale);
     const std::vector<std::string> entries = Journal();
     EXPECT_EQ(entries.size(), 24u);
+    // Titles and descriptions are white, dates grey.
+    for (const auto& seen : player().Screen()) {
+      if (!seen.path.ends_with("DiaryBubble/TitleText")) continue;
+      Node& bubble = *seen.node->Parent();
+      EXPECT_EQ(Part(bubble, "TitleText").GetColor(), kWhite);
+      EXPECT_EQ(Part(bubble, "MessageText").GetColor(), kWhite);
+      EXPECT_EQ(Part(bubble, "DateText").GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    }
     const bool english = std::string(locale) == "en_US";
     const auto has = [&](const std::string& entry) { EXPECT_THAT(entries, testing::Contains(entry)); };
     if (english) {

@@ -182,6 +182,11 @@ class ItemAsyncList : public RecyclingList {
   }
   /// Sizes the list to its models, and shows them again.
   void CheckScrollSize() { Data.NotifyListChangedExternally(); }
+  /// The same, and back to the top.
+  void SetSizeScrollRect() {
+    CheckScrollSize();
+    GoToRatio(0);
+  }
 
   /// The first row at the top, the last at the bottom, and the others in between in proportion.
   void GoToIndex(int index) {

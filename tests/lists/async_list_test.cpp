@@ -130,6 +130,15 @@ TEST_F(AsyncListTest, ModelsComeAndGoOneAtATimeWhereTheListStands) {
   Frames(2);
   EXPECT_THAT(column->Data.List, ElementsAre(2, 3, 4, 5));
   EXPECT_THAT(Views(), ElementsAre("2", "3", "4", "5"));
+  // Where it stands, and back to the top once sized.
+  column->AddRangeItem({6, 7, 8, 9});
+  column->GoToIndex(7);
+  column->AddItem(10);
+  Frames(2);
+  EXPECT_EQ(Top(), "6");
+  column->SetSizeScrollRect();
+  Frames(2);
+  EXPECT_EQ(Top(), "2");
   column->ResetItems();
   Frames(2);
   EXPECT_EQ(column->Data.Count(), 0);

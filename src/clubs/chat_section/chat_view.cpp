@@ -3,7 +3,6 @@
 #include "clubs/chat_section/chat_list.h"
 #include "clubs/chat_section/chat_times.h"
 #include "clubs/chat_section/sticky_news.h"
-#include "clubs/my_club/tabs.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -29,9 +28,8 @@ constexpr float kStickyHeight = 60;
 void ClubChatAnimatorController::InitializeController() {
   lengths_ = maximum_->Connect();
   auto& panel = *panel_;
-  const Observable<bool> active = SectionPanelShown(panel.OnSectionsChatOpeningEnter, panel.OnSectionsChatOpenedEnter,
-                                                    panel.OnSectionsChatOpenedExit, *screen_);
-  SetOnceEnabled(*this, *receiver_, active, [this](bool value) { receiver_->activeSet(value); });
+  shown_.Follow(*this, *receiver_, panel.OnSectionsChatOpeningEnter, panel.OnSectionsChatOpenedEnter,
+                panel.OnSectionsChatOpenedExit, *screen_, [this](bool shown) { receiver_->activeSet(shown); });
 }
 
 void BuildChatSection(Node& chat) {

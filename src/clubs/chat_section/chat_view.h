@@ -4,6 +4,7 @@
 #include "animbind/clubs_main_animator.h"
 #include "animbind/my_club_animator.h"
 #include "clubs/config/config_streams.h"
+#include "clubs/my_club/tabs.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
@@ -21,6 +22,7 @@ class ClubChatAnimatorController final : public AbstractController {
   Inject<animbind::MyClubAnimatorDispatcher> panel_;
   Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
   Subscription lengths_;
+  SectionPanelSwitch shown_;
 };
 
 /// Builds the section in the club's chat node.

@@ -6,7 +6,6 @@
 
 #include "clubs/chat_section/chat_times.h"
 #include "clubs/journal/journal_list.h"
-#include "clubs/my_club/tabs.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -82,10 +81,8 @@ void ClubsJournalBadgeController::InitializeController() {
 
 void ClubsJournalAnimatorControllerController::InitializeController() {
   auto& panel = *panel_;
-  const Observable<bool> active =
-      SectionPanelShown(panel.OnSectionsActionOpeningEnter, panel.OnSectionsActionOpenedEnter,
-                        panel.OnSectionsActionOpenedExit, *screen_);
-  SetOnceEnabled(*this, *receiver_, active, [this](bool open) { receiver_->activeSet(open); });
+  shown_.Follow(*this, *receiver_, panel.OnSectionsActionOpeningEnter, panel.OnSectionsActionOpenedEnter,
+                panel.OnSectionsActionOpenedExit, *screen_, [this](bool shown) { receiver_->activeSet(shown); });
 }
 
 std::string MultiplierText(float multiplier) {

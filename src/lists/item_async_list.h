@@ -139,7 +139,7 @@ class ItemAsyncList : public RecyclingList {
     const bool shown = Data.IsAdapterReady() && Data.Count() > 0;
     if (shown) {
       StopMovement();
-      content->SetAnchoredPosition({});
+      if (content->AnchoredPosition() != Vec2{}) content->SetAnchoredPosition({});
     }
     Data.NotifyListChangedExternally();
     if (shown) ScrollToRow(0, 1, 1);

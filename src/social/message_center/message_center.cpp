@@ -309,10 +309,6 @@ void GiftsScrollScript::OnUpdate() {
   if (std::abs(view - RowsWidth() - x) >= reach || x >= reach) AdjustPosition();
 }
 
-void GiftsManagerList::RemoveItem(const std::shared_ptr<Gift>& gift) {
-  if (std::erase(Data.List, gift) > 0) Data.NotifyListChangedExternally();
-}
-
 std::vector<Ref<GiftsExposer>> GiftsManagerList::LiveRows() const {
   std::vector<Ref<GiftsExposer>> rows;
   for (const lists::ViewHolder* view : VisibleViews()) {
@@ -323,9 +319,7 @@ std::vector<Ref<GiftsExposer>> GiftsManagerList::LiveRows() const {
 }
 
 void GiftsManagerList::Dismiss(GiftsExposer&, int index) {
-  if (index < 0 || index >= Data.Count()) return;
-  Data.List.erase(Data.List.begin() + index);
-  Data.NotifyListChangedExternally();
+  if (index >= 0 && index < Data.Count()) ItemAsyncList::Dismiss(index);
 }
 
 int GiftsManagerList::RowOf(const std::shared_ptr<Gift>& gift) const {

@@ -171,8 +171,6 @@ class GiftsManagerList final
     : public lists::ItemAsyncList<GiftsExposer, std::shared_ptr<Gift>, lists::NoConfig, lists::NoConfig> {
  public:
   void ResetAllItems(std::vector<std::shared_ptr<Gift>> gifts) { RepopulateList(std::move(gifts)); }
-  /// Takes one gift out of the rows, leaving the others where they are.
-  void RemoveItem(const std::shared_ptr<Gift>& gift);
   /// Takes out the gift of that row, the view's once it has left.
   void Dismiss(GiftsExposer& view, int index);
   /// The rows in sight, each with the gift that it shows.

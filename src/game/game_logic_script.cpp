@@ -161,6 +161,7 @@ void GameLogicScript::UIQuitClicked(bool force) {
   if (force) return FinishQuit();
 
   const bool ended = isGameEnded_;
+  leaving_ = true;
   exitRequestEvent.Invoke();
   if (!ended) return StartRoutine(QuitOnceDisconnected());
   ResetWithoutSceneLoading();

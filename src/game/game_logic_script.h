@@ -193,6 +193,8 @@ class GameLogicScript final
 
   bool gameStarted_ = false;
   bool isGameEnded_ = false;
+  /// The player has asked to leave: the table only waits for the server to let it go.
+  bool leaving_ = false;
   /// Between a Zedivi deal and the take: the turned card only proposes a trump.
   bool trumpIsOnlyProposed_ = false;
   int activeSeat_ = kNoSeat;

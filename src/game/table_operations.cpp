@@ -159,7 +159,8 @@ void GameLogicScript::OnShowStartGame(bool withDelay, int startDelay) const {
 }
 
 void GameLogicScript::UIStartButtonClicked() {
-  if (IsOpen(NoFriendCanvas) || IsOpen(PlayWithFriendCanvas)) return;
+  // Once the player has left, the server takes no start.
+  if (leaving_ || IsOpen(NoFriendCanvas) || IsOpen(PlayWithFriendCanvas)) return;
   CanChangeCanvas = false;
   startGameEvent.Invoke();
 }

@@ -204,8 +204,6 @@ class GiftsDismissableList final : public ComponentDisposable {
   /// The live rows that show one of these gifts.
   std::vector<Ref<GiftsExposer>> GetAllConcerned(const std::vector<std::shared_ptr<Gift>>& gifts) const;
   void Dismiss(const std::shared_ptr<Gift>& gift);
-  /// Whether a row is leaving.
-  bool IsDismissing() const { return isDismissing_; }
 
   Ref<GiftsManagerList> list;
   /// How fast the following rows glide into the gap, in units a second.

@@ -96,14 +96,19 @@ void RecyclingList::DestroyViews() {
 void RecyclingList::OnLateUpdate() {
   // A carousel's content is the pager's to move.
   if (!pager_) ScrollView::OnLateUpdate();
-  const bool resized = std::exchange(arrangedSize_, Viewport().Size()) != Viewport().Size();
-  if (resized) OnWindowResized();
+  if (arrangedSize_ != Viewport().Size()) RebuildLayoutDueToScrollViewSizeChange();
+  if (arrangedOffset_ != Offset()) Arrange();
+}
+
+void RecyclingList::RebuildLayoutDueToScrollViewSizeChange() {
+  arrangedSize_ = Viewport().Size();
+  OnWindowResized();
   // The margins that centre the first and last pages follow the window, and with them where each page rests.
-  if (resized && pager_) {
+  if (pager_) {
     if (lead_ != Lead()) ResetRows(RowCount(), false, false);
     if (RowCount() > 0) pager_->Init(RowCount(), pager_->CurrentIndex());
   }
-  if (resized || arrangedOffset_ != Offset()) Arrange();
+  Arrange();
 }
 
 void RecyclingList::OnPotentialDrag(const PointerEvent& event) {

@@ -230,6 +230,11 @@ ClubWorld::ClubWorld(StandIn& standIn) : standIn_(standIn), world_(standIn.Share
   int index = 0;
   for (const Seed& seed : seeds) {
     ClubEntry& club = clubs[seed.id];
+    // The clubs that have played for a while: the first holds last month's silver medal.
+    if (seed.id == seeds[0].id) {
+      club.bestRank = 2;
+      club.bestRankDate = now - 20 * 86400;
+    }
     club.id = seed.id;
     club.name = seed.name;
     club.description = seed.description;

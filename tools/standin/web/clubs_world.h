@@ -51,6 +51,9 @@ struct ClubEntry {
   Json coa = Json::Array();
   std::vector<ClubMemberEntry> members;
   std::vector<RunningBooster> boosters;
+  /// The best place that the club won in a past month, 1 to 3, and when; 0 for a club that has won none.
+  int bestRank = 0;
+  int64_t bestRankDate = 0;
 
   ClubMemberEntry* Find(int uid);
   const ClubMemberEntry* President() const;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
 #include "engine/di/container.h"
@@ -102,6 +104,35 @@ TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStartOffline, testing::Values("en_US", "fr_FR"));
+
+TEST_F(LobbyJourney, ABurgerMenuTooLongForTheScreenShowsItsBarAndReopensAtTheTop) {
+  for (const PictureSize size : {PictureSize{1280, 720}, PictureSize{1024, 768}}) {
+    SCOPED_TRACE(size.width);
+    ReachOnlineLobby({"league on", "event on", "grandslam on 1 2"}, {.size = size});
+    player().Tap("Burger");
+    Settle(fmt::format("burger-{}", size.width));
+    constexpr char kBar[] = "BurgerMenu/Content/Panel/Rows/ScrollBar/Handle";
+    // The rows overflow: the bar says so.
+    EXPECT_TRUE(player().Sees(kBar));
+    const float top = player().Wait("BurgerMenu/Content/Panel/Rows").WorldBounds().max.y;
+    Node& name = player().Wait("BurgerMenu/Content/Panel/Rows/Content/Player");
+    const auto nameTop = [&] { return name.WorldBounds().max.y; };
+    EXPECT_NEAR(nameTop(), top, 1);
+    player().Wheel("BurgerMenu/Content/Panel/Rows", -10);
+    player().RunFor(1s);
+    EXPECT_GT(nameTop(), top + 10);
+    player().Back();
+    player().WaitGone("Music");
+    player().Tap("Burger");
+    Settle(fmt::format("burger-again-{}", size.width));
+    // Reopened, it starts again with the name, the sounds and the language.
+    EXPECT_NEAR(nameTop(), top, 1);
+    EXPECT_TRUE(player().CanTap("Music"));
+    EXPECT_TRUE(player().CanTap("LanguageRow"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    TearDown();
+  }
+}
 
 TEST_F(LobbyJourney, RoomsGoByBuyInAndAnAffordableOneLeadsToAGameAndBack) {
   // On a 4:3 screen, the narrowest that the canvas keeps its height on.

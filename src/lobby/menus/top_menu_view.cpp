@@ -50,8 +50,9 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   Node& root = parent.AddChild("BurgerMenu");
   auto& burger = root.Add<BurgerPanelScript>();
   auto& settings = root.Add<HomePanelScript>();
-  const auto [outside, column] = BuildDropMenu(root);
+  const auto [outside, column, scroll] = BuildDropMenu(root);
   outside.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);
+  burger.scroll = scroll;
 
   Node& player = column.AddChild("Player", Centered(kKnobSize));
   burger.profilAvatar = BuildPortrait(player, 8, 48);

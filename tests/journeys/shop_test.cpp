@@ -306,11 +306,15 @@ TEST_F(ShopJourney, APackBoughtShowsTheChestThenTheCounterCountsToTheNewBalance)
   const auto validations = driver->StandIn().Calls("ValidateGooglePurchaseWithCurrency");
   ASSERT_EQ(validations.size(), 1u);
   EXPECT_EQ(standin::TextOf(validations[0].body["paidAmount"]), "1.99");
-  // The chest waits for a press.
+  // The chest waits for a press, and says that a tap opens it.
   player().RunFor(3s);
+  Stage("chest-waits");
   EXPECT_TRUE(player().Sees("+5,000 chips"));
+  EXPECT_TRUE(player().Sees("Tap to open"));
   EXPECT_EQ(Counter(), 5000);
   player().Click({640, 360});
+  player().RunFor(0.1s);
+  EXPECT_FALSE(player().Sees("Tap to open"));
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; });
   player().WaitGone("+5,000 chips");
   Stage("credited");

@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "engine/canvas/screen.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/text/text_layout.h"
 #include "engine/core/frame.h"
 #include "engine/di/container.h"
 #include "engine/scene/scenes.h"
@@ -129,6 +133,26 @@ TEST_F(LobbyJourney, ABurgerMenuTooLongForTheScreenShowsItsBarAndReopensAtTheTop
     EXPECT_NEAR(nameTop(), top, 1);
     EXPECT_TRUE(player().CanTap("Music"));
     EXPECT_TRUE(player().CanTap("LanguageRow"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    TearDown();
+  }
+}
+
+// The rooms' bar holds the home button too: on a 4:3 screen in French, a guest's name takes one smaller line there, and
+// a name too long for one line at the least size takes two.
+TEST_F(LobbyJourney, TheNameInTheRoomsBarTakesOneLineWhenItFitsSo) {
+  for (const auto& [nickname, shown, lines] :
+       {std::tuple{"", "Invité 5001", 1}, std::tuple{"Bartholomew-Jean", "Bartholomew-Jean", 2}}) {
+    SCOPED_TRACE(shown);
+    std::vector<std::string> scenario;
+    if (*nickname) scenario.push_back(fmt::format("player nickname {}", nickname));
+    ReachOnlineLobby(scenario, {.size = {1024, 768}, .locale = "fr_FR"});
+    OpenRooms("ZediviTile", "Room101");
+    Stage(fmt::format("rooms-bar-4-3-fr-{}", lines));
+    const Text& name = *player().Wait("TopMenu/Buttons/PlayerName").Get<Text>();
+    EXPECT_EQ(name.GetText(), shown);
+    EXPECT_EQ(name.Layout().lineCount, lines);
+    EXPECT_FALSE(name.Layout().cut);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     TearDown();
   }

@@ -489,7 +489,10 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   // The shipped settings name no section on events: the help's front page.
   player().Tap("EventLeaderboard/Header/Info");
   EXPECT_THAT(driver->GetHost().openedUrls, testing::ElementsAre("https://zedivi.example/en/help"));
-  // Nothing to see yet: the empty panel's own button, pressed by its graph, goes home through the screen's fade.
+  // Nothing to see yet: the empty panel's own button, which says what it does, pressed by its graph, goes home
+  // through the screen's fade.
+  EXPECT_EQ(player().Read("Empty/Home/Face/Label"), "Choose a game");
+  ExpectUsable();
   player().Hold("Empty/Home");
   EXPECT_TRUE(player().Wait("Empty/Home").Get<Animator>()->IsIn("Pressed"));
   player().Release();

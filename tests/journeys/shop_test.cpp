@@ -154,6 +154,8 @@ TEST_F(ShopJourney, InFrenchOnASmallScreenTheRowsShowAndPressByTheirGraph) {
   const auto packs = Packs();
   ASSERT_FALSE(packs.empty());
   EXPECT_EQ(packs.front().amount, "3\u00a0000");
+  // The store's price, as French writes it: a space before the symbol.
+  EXPECT_EQ(packs.front().price, "0,99\u00a0€");
   const Animator& graph = *packs.front().row->Find("Main")->Get<Animator>();
   player().Hold(packs.front().price);
   EXPECT_TRUE(graph.IsIn("Pressed"));
@@ -655,6 +657,8 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   Stage("offer");
   ExpectUsable();
   EXPECT_TRUE(player().Sees("30,000 chips"));
+  // The bonus is named as the shop names it.
+  EXPECT_EQ(player().Read("Cell/Free/Caption"), "free");
   EXPECT_TRUE(player().Sees("4.99€"));
   EXPECT_TRUE(player().Sees("9.99€"));
   // The amount without the bonus is struck through from end to end, at its middle.

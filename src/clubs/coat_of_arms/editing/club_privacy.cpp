@@ -38,7 +38,7 @@ void ClubIsPrivateToggleButtonEnabledController::InitializeController() {
   enabled_->Subscribe(*this, [this](bool enabled) {
     button_->SetInteractable(enabled);
     // A switch that takes no tap shows faded: the club's state, read and not changed.
-    toggle_->GetNode().Get<CanvasGroup>()->SetAlpha(enabled ? 1.f : kReadOnlyAlpha);
+    if (auto* group = toggle_->GetNode().Get<CanvasGroup>()) group->SetAlpha(enabled ? 1.f : kReadOnlyAlpha);
   });
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/io/text.h"
 #include "standin/command_words.h"
 #include "standin/web/web_area.h"
 
@@ -118,7 +119,7 @@ Json CurrentGroup(StandIn& standIn, World& world, const Season& season, Account&
 /// has the regulars alone, with scores that grow with the league.
 Json LeagueTop(World& world, Account& me, const Json& body) {
   const Json& raw = body["leagueId"];
-  const int league = raw.IsText() ? std::atoi(raw.AsText().c_str()) : IntOf(raw);
+  const int league = raw.IsText() ? ParseInt(raw.AsText()).value_or(0) : IntOf(raw);
   if (league == static_cast<int>(me.league)) {
     return ToJson(Leaderboard{.lId = league, .sid = world.lobby.lg.sid, .l = Group(world, me)});
   }

@@ -40,6 +40,7 @@ TEST_F(FilesTest, AFolderLockHasOneHolderAtATimeAcrossProcesses) {
     EXPECT_EQ(FolderLock(folder).GetState(), State::Taken) << "twice in one process";
     EXPECT_EXIT(_exit(FolderLock(folder).GetState() == State::Taken ? 3 : 4), testing::ExitedWithCode(3), "");
     // A program that the holder starts, a browser for one, does not inherit the hold, which would outlive the game.
+    // NOLINTNEXTLINE(bugprone-command-processor): a fixed command, run as a program that the game would start.
     EXPECT_NE(std::system("ls -l /proc/self/fd | grep -q instance.lock"), 0);
   }
   EXPECT_EQ(FolderLock(folder).GetState(), State::Held) << "dropped with its holder";

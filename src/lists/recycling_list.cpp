@@ -60,7 +60,7 @@ ElasticScrollScript& RecyclingList::AddPager() {
   pager.DistanceBetweenObject = rowHeight + spacing;
   // The pager moves the content after the list's late update: the rows follow in the same frame.
   pager.onValueChanged.Connect(*this, [this](Vec2) {
-    if (arrangedOffset_ != Offset()) Arrange();
+    if (arrangedOffset_ != Offset()) Arrange(true);
   });
   pager_ = pager;
   return pager;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "analytics/event_logger.h"
 #include "analytics/kits/attribution.h"
 #include "engine/io/json_record.h"
@@ -263,6 +265,51 @@ TEST_F(Purchase, ServerAnswersThatAreRetriedEndInOneOutcome) {
     EXPECT_EQ(context->Resolve<ConfirmPurchaseController>().RetryCount(), 0);
     TakeErrors();
   }
+}
+
+/// The store hands back every unfinished purchase after any fetch, so a retry of one purchase hands back the others.
+/// Each is confirmed at most once more for each of its own retries, after a longer pause each time, and a purchase
+/// whose confirmation is under way or over is not confirmed again in the same lobby.
+TEST_F(Purchase, EachPurchaseIsTriedAtMostItsRetriesWhateverTheStoreHandsBack) {
+  Started();
+  Command("garbage ValidateGooglePurchaseWithCurrency always");
+  Buy();
+  ASSERT_TRUE(Confirmations(1));
+  RunFor(2s);
+  Buy();
+  ASSERT_TRUE(Confirmations(2));
+  // Another shop registers its products, and the store hands both purchases back once more.
+  Manager().AddAdditionalProduct({{"zedivi.product.1501", sdk::StoreProductType::Consumable}}, {}, {});
+  RunFor(60s);
+  EXPECT_EQ(confirmed.size(), 2u);
+  EXPECT_EQ(kits.store->unfinished.size(), 2u);
+
+  std::map<std::string, std::vector<Seconds>> tries;
+  for (const auto& call : server.Calls("ValidateGooglePurchaseWithCurrency")) {
+    tries[call.body["token"].AsText()].push_back(call.time);
+  }
+  ASSERT_EQ(tries.size(), 2u);
+  for (const auto& [order, times] : tries) {
+    SCOPED_TRACE(order);
+    ASSERT_EQ(times.size(), 1u + ConfirmPurchaseController::MaxRetryCount);
+    for (size_t retry = 1; retry < times.size(); ++retry) {
+      EXPECT_GE(times[retry] - times[retry - 1], ConfirmPurchaseController::kFirstRetryPause * (1 << (retry - 1)));
+    }
+  }
+  EXPECT_EQ(context->Resolve<ConfirmPurchaseController>().RetryCount(), 0);
+  TakeErrors();
+
+  // Once the server is sound, the next lobby credits both, once each.
+  Command("clear");
+  const int before = Balance();
+  OpenLobby();
+  Started();
+  Manager().AddAdditionalProduct({{"zedivi.product.1501", sdk::StoreProductType::Consumable}}, {}, {});
+  ASSERT_TRUE(Confirmations(2));
+  RunFor(5s);
+  EXPECT_EQ(confirmed.size(), 2u);
+  EXPECT_TRUE(kits.store->unfinished.empty());
+  EXPECT_EQ(Balance(), before + 2 * 5000);
 }
 
 TEST_F(Purchase, AnOrderCreditedBeforeIsFinishedWithoutAnEvent) {

@@ -79,7 +79,21 @@ void ConfirmPurchaseController::Delivered(const sdk::StoreProduct& product, bool
     return;
   }
   attempts.stage = Attempts::Stage::Confirming;
-  Confirm(product, restored).Forget(*this);
+  waiting_.push_back({product, restored});
+  if (!confirming_) ConfirmInTurn().Forget(*this);
+}
+
+Task<> ConfirmPurchaseController::ConfirmInTurn() {
+  confirming_ = true;
+  while (!waiting_.empty()) {
+    const Seconds rest = nextStart_ - UnscaledTime();
+    if (rest > Seconds{0}) co_await DelayUnscaled(rest, Token());
+    Delivery next = std::move(waiting_.front());
+    waiting_.pop_front();
+    const bool credited = co_await Confirm(next.product, next.restored);
+    nextStart_ = UnscaledTime() + (credited ? Seconds{0} : kPauseAfterFailure);
+  }
+  confirming_ = false;
 }
 
 void ConfirmPurchaseController::PublishFailure(const sdk::StoreProduct& product) {
@@ -94,20 +108,14 @@ void ConfirmPurchaseController::Publish(const sdk::StoreProduct& product, const 
 bool ConfirmPurchaseController::TryAgain(const sdk::StoreProduct& product) {
   Attempts& attempts = AttemptsOf(product);
   if (attempts.retries >= MaxRetryCount) return false;
-  const Seconds pause = kFirstRetryPause * (1 << attempts.retries);
   ++attempts.retries;
   attempts.stage = Attempts::Stage::WaitingForHandBack;
-  FetchAgain(product, pause).Forget(*this);
+  iapManager_->AddAdditionalProduct(
+      {{product.id, sdk::StoreProductType::Consumable}}, [] {}, [](sdk::InitializationFailureReason) {});
   return true;
 }
 
-Task<> ConfirmPurchaseController::FetchAgain(sdk::StoreProduct product, Seconds pause) {
-  co_await DelayUnscaled(pause, Token());
-  iapManager_->AddAdditionalProduct(
-      {{product.id, sdk::StoreProductType::Consumable}}, [] {}, [](sdk::InitializationFailureReason) {});
-}
-
-Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restored) {
+Task<bool> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restored) {
   LogDebug("ConfirmPurchaseController - Confirm id {}", product.id);
   PayloadAndroid payload;
   try {
@@ -116,7 +124,7 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
     // A receipt that cannot be read is a failed confirmation, so that whoever waits for the purchase hears its end.
     LogError("ConfirmPurchaseController - Error: {}", error.what());
     PublishFailure(product);
-    co_return;
+    co_return false;
   }
   const std::string paidAmount = product.InvariantPrice();
   LogDebug("ConfirmPurchaseController - paidAmount: {} - currency: {}", paidAmount, product.isoCurrencyCode);
@@ -126,12 +134,12 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
   if (answer.IsErr() && !answer.Error().Is<JsonError>()) {
     answer.LogIfException();
     PublishFailure(product);
-    co_return;
+    co_return false;
   }
   LogDebug("ConfirmPurchaseController - Purchased: \"{}\"", product.id);
   if (answer.IsOk() && !answer.Value()) {
     PublishFailure(product);
-    co_return;
+    co_return false;
   }
 
   TransactionParameters outcome;
@@ -145,7 +153,7 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
     if (status == TransactionAnswer::Error && AttemptsOf(product).retries < MaxRetryCount) {
       LogError("ConfirmPurchase - Server error");
       TryAgain(product);
-      co_return;
+      co_return false;
     }
     outcome = {.Product = PurchasedProduct{product},
                .NbChips = read.ChipsBalance,
@@ -161,10 +169,11 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
   } catch (const std::exception& error) {
     LogError("ConfirmPurchaseController - Error: {}", error.what());
     if (!TryAgain(product)) PublishFailure(product);
-    co_return;
+    co_return false;
   }
   ApplicationObserver::SetUserAsPayer();
   Publish(product, outcome);
+  co_return outcome.Status == TransactionAnswer::Ok || outcome.Status == TransactionAnswer::AlreadyTaken;
 }
 
 }  // namespace zedivi::shop

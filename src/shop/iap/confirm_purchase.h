@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -16,15 +17,16 @@ struct IConfirmedTransactionParametersStream : virtual IObservable<TransactionPa
 
 /// Has the shop server credit every purchase that the store delivers, new or handed back, and publishes one outcome
 /// for each confirmation that ends. A server error, or an answer that cannot be read, is tried again when the store
-/// hands the unfinished purchase back, up to `MaxRetryCount` times for each purchase, each retry after a longer pause.
-/// The store hands back every unfinished purchase at once: one whose confirmation is under way is not confirmed twice,
-/// and one whose confirmation has ended waits for the next lobby.
+/// hands the unfinished purchase back, up to `MaxRetryCount` times for each purchase. The store hands back every
+/// unfinished purchase at once: one whose confirmation is under way is not confirmed twice, and one whose confirmation
+/// has ended waits for the next lobby. The confirmations run one at a time, and a server that credited nothing is not
+/// asked again for `kPauseAfterFailure`, whatever number of purchases wait.
 class ConfirmPurchaseController final : public AbstractController,
                                         public Implements<IConfirmedTransactionParametersStream> {
  public:
   static constexpr int MaxRetryCount = 3;
-  /// Before the first retry; each next one waits twice as long.
-  static constexpr Seconds kFirstRetryPause{1};
+  /// After a confirmation that credited nothing, before the next one starts.
+  static constexpr Seconds kPauseAfterFailure{10};
 
   rx_detail::Source Untyped() const override { return confirmed_.Untyped(); }
   /// The retries made for the confirmations under way.
@@ -39,11 +41,18 @@ class ConfirmPurchaseController final : public AbstractController,
   };
 
   void InitializeController() override;
+  struct Delivery {
+    sdk::StoreProduct product;
+    bool restored = false;
+  };
+
   void Delivered(const sdk::StoreProduct& product, bool restored);
-  Task<> Confirm(sdk::StoreProduct product, bool restored);
-  /// Asks the store, after a pause, to hand the purchase back, unless its retries are spent. True when asked.
+  /// Confirms the waiting deliveries, one after the other, until none is left.
+  Task<> ConfirmInTurn();
+  /// True when the purchase was credited, now or before.
+  Task<bool> Confirm(sdk::StoreProduct product, bool restored);
+  /// Asks the store to hand the purchase back, unless its retries are spent. True when asked.
   bool TryAgain(const sdk::StoreProduct& product);
-  Task<> FetchAgain(sdk::StoreProduct product, Seconds pause);
   void PublishFailure(const sdk::StoreProduct& product);
   void Publish(const sdk::StoreProduct& product, const TransactionParameters& outcome);
   Attempts& AttemptsOf(const sdk::StoreProduct& product);
@@ -54,6 +63,10 @@ class ConfirmPurchaseController final : public AbstractController,
   Inject<IIAPManager> iapManager_;
   Subject<TransactionParameters> confirmed_;
   std::map<std::string, Attempts> attempts_;
+  std::deque<Delivery> waiting_;
+  bool confirming_ = false;
+  /// The unscaled time before which no confirmation starts.
+  Seconds nextStart_{};
 };
 
 }  // namespace zedivi::shop

@@ -290,7 +290,7 @@ TEST_F(Purchase, EachPurchaseIsTriedAtMostItsRetriesWhateverTheStoreHandsBack) {
   for (size_t call = 0; call < calls.size(); ++call) {
     ++tries[calls[call].body["token"].AsText()];
     if (call > 0) {
-      EXPECT_GE(calls[call].time - calls[call - 1].time, ConfirmPurchaseController::kPauseAfterFailure * 0.99);
+      EXPECT_GE(calls[call].time - calls[call - 1].time, ConfirmPurchaseController::kPauseAfterRefusal * 0.99);
     }
   }
   EXPECT_EQ(tries, (std::map<std::string, size_t>{{"signed-GPA.0001", 1 + ConfirmPurchaseController::MaxRetryCount},

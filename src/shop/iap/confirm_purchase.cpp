@@ -79,7 +79,12 @@ void ConfirmPurchaseController::Delivered(const sdk::StoreProduct& product, bool
     return;
   }
   attempts.stage = Attempts::Stage::Confirming;
-  waiting_.push_back({product, restored});
+  // The player's own purchase goes before those handed back.
+  if (restored) {
+    waiting_.push_back({product, restored});
+  } else {
+    waiting_.push_front({product, restored});
+  }
   if (!confirming_) ConfirmInTurn().Forget(*this);
 }
 
@@ -90,8 +95,10 @@ Task<> ConfirmPurchaseController::ConfirmInTurn() {
     if (rest > Seconds{0}) co_await DelayUnscaled(rest, Token());
     Delivery next = std::move(waiting_.front());
     waiting_.pop_front();
-    const bool credited = co_await Confirm(next.product, next.restored);
-    nextStart_ = UnscaledTime() + (credited ? Seconds{0} : kPauseAfterFailure);
+    const Ending ending = co_await Confirm(next.product, next.restored);
+    nextStart_ = UnscaledTime() + (ending == Ending::Credited  ? Seconds{0}
+                                   : ending == Ending::Refused ? kPauseAfterRefusal
+                                                               : kPauseAfterFailure);
   }
   confirming_ = false;
 }
@@ -115,7 +122,7 @@ bool ConfirmPurchaseController::TryAgain(const sdk::StoreProduct& product) {
   return true;
 }
 
-Task<bool> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restored) {
+Task<ConfirmPurchaseController::Ending> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restored) {
   LogDebug("ConfirmPurchaseController - Confirm id {}", product.id);
   PayloadAndroid payload;
   try {
@@ -124,7 +131,7 @@ Task<bool> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool re
     // A receipt that cannot be read is a failed confirmation, so that whoever waits for the purchase hears its end.
     LogError("ConfirmPurchaseController - Error: {}", error.what());
     PublishFailure(product);
-    co_return false;
+    co_return Ending::Refused;
   }
   const std::string paidAmount = product.InvariantPrice();
   LogDebug("ConfirmPurchaseController - paidAmount: {} - currency: {}", paidAmount, product.isoCurrencyCode);
@@ -134,12 +141,12 @@ Task<bool> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool re
   if (answer.IsErr() && !answer.Error().Is<JsonError>()) {
     answer.LogIfException();
     PublishFailure(product);
-    co_return false;
+    co_return Ending::Unreached;
   }
   LogDebug("ConfirmPurchaseController - Purchased: \"{}\"", product.id);
   if (answer.IsOk() && !answer.Value()) {
     PublishFailure(product);
-    co_return false;
+    co_return Ending::Refused;
   }
 
   TransactionParameters outcome;
@@ -153,7 +160,7 @@ Task<bool> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool re
     if (status == TransactionAnswer::Error && AttemptsOf(product).retries < MaxRetryCount) {
       LogError("ConfirmPurchase - Server error");
       TryAgain(product);
-      co_return false;
+      co_return Ending::Refused;
     }
     outcome = {.Product = PurchasedProduct{product},
                .NbChips = read.ChipsBalance,
@@ -169,11 +176,13 @@ Task<bool> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool re
   } catch (const std::exception& error) {
     LogError("ConfirmPurchaseController - Error: {}", error.what());
     if (!TryAgain(product)) PublishFailure(product);
-    co_return false;
+    co_return Ending::Refused;
   }
   ApplicationObserver::SetUserAsPayer();
   Publish(product, outcome);
-  co_return outcome.Status == TransactionAnswer::Ok || outcome.Status == TransactionAnswer::AlreadyTaken;
+  co_return outcome.Status == TransactionAnswer::Ok || outcome.Status == TransactionAnswer::AlreadyTaken
+      ? Ending::Credited
+      : Ending::Refused;
 }
 
 }  // namespace zedivi::shop

@@ -19,13 +19,15 @@ struct IConfirmedTransactionParametersStream : virtual IObservable<TransactionPa
 /// for each confirmation that ends. A server error, or an answer that cannot be read, is tried again when the store
 /// hands the unfinished purchase back, up to `MaxRetryCount` times for each purchase. The store hands back every
 /// unfinished purchase at once: one whose confirmation is under way is not confirmed twice, and one whose confirmation
-/// has ended waits for the next lobby. The confirmations run one at a time, and a server that credited nothing is not
-/// asked again for `kPauseAfterFailure`, whatever number of purchases wait.
+/// has ended waits for the next lobby. The confirmations run one at a time, the player's own purchase first, and a
+/// server that credited nothing is not asked again before a pause, whatever number of purchases wait.
 class ConfirmPurchaseController final : public AbstractController,
                                         public Implements<IConfirmedTransactionParametersStream> {
  public:
   static constexpr int MaxRetryCount = 3;
-  /// After a confirmation that credited nothing, before the next one starts.
+  /// Before the next confirmation starts: after an answer that credited nothing, and after a server that could not
+  /// be reached in the transport's tries.
+  static constexpr Seconds kPauseAfterRefusal{3.5};
   static constexpr Seconds kPauseAfterFailure{10};
 
   rx_detail::Source Untyped() const override { return confirmed_.Untyped(); }
@@ -49,8 +51,10 @@ class ConfirmPurchaseController final : public AbstractController,
   void Delivered(const sdk::StoreProduct& product, bool restored);
   /// Confirms the waiting deliveries, one after the other, until none is left.
   Task<> ConfirmInTurn();
-  /// True when the purchase was credited, now or before.
-  Task<bool> Confirm(sdk::StoreProduct product, bool restored);
+  /// How a confirmation ended: the purchase credited, now or before; an answer that credited nothing, or none to
+  /// ask; or no answer.
+  enum class Ending { Credited, Refused, Unreached };
+  Task<Ending> Confirm(sdk::StoreProduct product, bool restored);
   /// Asks the store to hand the purchase back, unless its retries are spent. True when asked.
   bool TryAgain(const sdk::StoreProduct& product);
   void PublishFailure(const sdk::StoreProduct& product);

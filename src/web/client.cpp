@@ -48,8 +48,10 @@ Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeServi
     const std::optional<std::string> why = FailureOf(road, exchange);
     const bool last = !why || tries >= road.tries || token.IsCancellationRequested();
     if (why) Report(road, *why, last);
+    if (!last && !exchange.response) continue;
     if (!last) {
-      // A server that refuses at once is not asked again in the same instant.
+      // A server that refuses at once is not asked again in the same instant. A try that reached no server, such as
+      // a refused connection, costs it nothing and goes on at once.
       const Seconds rest = kTryPause - (UnscaledTime() - started);
       if (rest > Seconds{0}) co_await UnlessCanceled(DelayUnscaled(rest, token));
       if (!token.IsCancellationRequested()) continue;

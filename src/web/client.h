@@ -31,12 +31,13 @@ struct Endpoint {
   std::string Url() const;
 };
 
-/// The least time from the start of a try to the start of the next.
+/// The least time from the start of a try that a server answered to the start of the next.
 inline constexpr Seconds kTryPause{0.5};
 
 /// How a call is tried.
 struct Road {
-  /// At least one try is made; each next one starts `kTryPause` after the one before, or as it fails if it took longer.
+  /// At least one try is made; each next one starts `kTryPause` after one that a server answered, or as it fails if
+  /// it took longer, and at once after one that reached no server.
   int tries = 1;
   /// Each failed try writes why to the log.
   bool warns = false;

@@ -115,14 +115,19 @@ void RecyclingList::DestroyViews() {
 
 void RecyclingList::OnLateUpdate() {
   ScrollView::OnLateUpdate();
-  const bool resized = std::exchange(arrangedSize_, Viewport().Size()) != Viewport().Size();
-  if (resized) OnWindowResized();
+  if (arrangedSize_ != Viewport().Size()) RebuildLayoutDueToScrollViewSizeChange();
+  if (arrangedOffset_ != Offset()) Arrange(true);
+}
+
+void RecyclingList::RebuildLayoutDueToScrollViewSizeChange() {
+  arrangedSize_ = Viewport().Size();
+  OnWindowResized();
   // The margins that centre the first and last pages follow the window.
-  if (resized && pages && lead_ != Lead()) {
+  if (pages && lead_ != Lead()) {
     ResetRows(RowCount(), false, false);
     ShowPage(page_);
   }
-  if (resized || arrangedOffset_ != Offset()) Arrange();
+  Arrange();
 }
 
 void RecyclingList::OnPotentialDrag(const PointerEvent& event) {
@@ -193,19 +198,20 @@ int RecyclingList::RowAt(double offset) const {
   return std::max<int>(0, std::ranges::upper_bound(starts_, offset) - starts_.begin() - 1);
 }
 
-void RecyclingList::Arrange() {
+void RecyclingList::Arrange(bool scrolled) {
   const auto inSight = [&](int row) {
     return row < RowCount() && starts_[row + 1] > Offset() && starts_[row] < Offset() + Along(Viewport().Size());
   };
+  const auto held = [&](int row) { return scrolled && IgnoreRepositionningTest(row); };
   // Binding a row may change its height, and with it what is in sight.
   for (bool bound = true; std::exchange(bound, false);) {
     std::erase_if(visible_, [&](ViewHolder* view) {
-      if (inSight(view->ItemIndex)) return false;
+      if (inSight(view->ItemIndex) || held(view->ItemIndex)) return false;
       PutAside(*view);
       return true;
     });
     for (int row = RowAt(Offset()); inSight(row); ++row) {
-      if (ViewOf(row)) continue;
+      if (ViewOf(row) || held(row)) continue;
       Bind(TakeView(row));
       bound = true;
     }

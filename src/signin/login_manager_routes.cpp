@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/io/encoding.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
@@ -36,6 +37,10 @@ void LoginManager::ForgetAppleSignIn() {
 }
 
 void LoginManager::SendDeviceToken() {
+  if (guestIdLost_) {
+    LogWarning("The preferences could not be read: no new guest takes the place of the one that they keep");
+    return flow->FalseSet();
+  }
   const auto [id, isGenerated] = StoredOrNewGuestId();
   webservice_->SendDeviceToken(id, DeviceUniqueIdentifier(), isGenerated, Confirmed(), ToReceiveToken());
 }

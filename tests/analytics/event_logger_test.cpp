@@ -191,6 +191,23 @@ TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {
               testing::IsSupersetOf({"[Q] Size limit Next 1105", "[Q] - Deleted 104", "[Q] - Deleted 105"}));
 }
 
+TEST_F(Analytics, WithoutACollectorTheBacklogStaysWithinItsLongest) {
+  WritePreferences(2, 1105, 100, kCurrentSchema);
+  for (const uint64_t index : {104, 105, 900}) WriteBatch(index);
+  Start(false);
+  logger->CustomEvent(std::string(4000, 'x'), true);
+  ASSERT_TRUE(RunUntil([&] { return kits.monitoring->breadcrumbs.back().starts_with("[Q] Size limit"); }));
+  RunFor(2s);
+
+  std::vector<uint64_t> waiting;
+  for (const auto& file : FileHelper().ListBatchFiles(kCurrentSchema)) waiting.push_back(file.number);
+  EXPECT_THAT(waiting, testing::AllOf(testing::IsSupersetOf<uint64_t>({900, 1105}), Each(testing::Ge(900u))));
+  EXPECT_THAT(kits.monitoring->breadcrumbs, testing::IsSupersetOf({"[Q] - Deleted 104", "[Q] - Deleted 105"}));
+  uint64_t oldest = 0;
+  std::memcpy(&oldest, &ReadFile(home.Path() / "ia_prefs.dat")[26], sizeof oldest);
+  EXPECT_EQ(oldest, 106u);
+}
+
 TEST_F(Analytics, ABatchCutShortOnDiskIsDroppedAndTheOthersGo) {
   WritePreferences(2, 12, 10, kCurrentSchema);
   for (const uint64_t index : {10, 11}) WriteBatch(index);
@@ -232,6 +249,26 @@ TEST_F(Analytics, EachKindOfUserPropertyIsToldOnceAndStartsTheNextBatch) {
   ASSERT_EQ(kept.user_properties()->size(), 4u);
   EXPECT_EQ(kept.user_properties()->Get(2)->login_service()->value()->str(), "");
   EXPECT_EQ(kept.user_properties()->Get(3)->stock_coins()->value(), int64_t{1} << 40);
+}
+
+TEST_F(Analytics, OneBuilderWritesEveryBatchClearedAndGrownOnce) {
+  BatchWriter writer;
+  BatchT small;
+  small.ApplicationId = "zedivi";
+  small.Events.push_back({CustomEventT{"one"}, 1});
+  const auto first = writer.Pack(small);
+  EXPECT_EQ(writer.Capacity(), 20480u);
+  BatchT big;
+  for (int i = 0; i < 400; ++i) big.Events.push_back({CustomEventT{std::string(100, 'e')}, i});
+  const size_t bigSize = writer.Pack(big).size();
+  const size_t grown = writer.Capacity();
+  EXPECT_GT(grown, 20480u);
+  // Nothing of the big batch is left in the small one, and the room that it took is kept.
+  const auto bytes = writer.Pack(small);
+  EXPECT_LT(bytes.size(), bigSize);
+  EXPECT_EQ(bytes, first);
+  EXPECT_EQ(writer.Capacity(), grown);
+  EXPECT_EQ(data::GetBatch(bytes.data())->custom_events()->size(), 1u);
 }
 
 // Without a collector it is lost, with nothing posted to an address that is not there.

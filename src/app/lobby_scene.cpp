@@ -13,6 +13,7 @@
 #include "progression/grand_slam/install_grand_slam.h"
 #include "progression/leagues/install_leagues.h"
 #include "progression/wheel/wheel_of_fortune.h"
+#include "shell/debug_panel.h"
 #include "shell/tutorial/tutorial.h"
 #include "shop/install_shop.h"
 #include "social/install_social.h"
@@ -51,6 +52,7 @@ void BuildLobbyScene(Node& root) {
   shell::InstallLobbyTutorial(root);
   profile::InstallOwnProfile(*parts.host);
   shell::InstallRulesMenu(*parts.host);
+  shell::InstallDebugPanel(*parts.host);
 }
 
 }  // namespace zedivi::app

@@ -67,6 +67,8 @@ class LeaderboardEventInformation {
   /// How many ranks are rewarded.
   int RewardCount() const;
   bool IsEventOver() const;
+  /// Once read, and with its reward bands.
+  bool HasReceiveAllInformation() const { return isInit_ && HasRewards; }
   void Sort(RankedUser::Comparison compareFunction) { SortRankedUsers(AllUsersEvent, compareFunction); }
   bool ContainUser(std::string_view uid) const;
 

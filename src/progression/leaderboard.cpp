@@ -62,7 +62,7 @@ void LeaderboardScript::RequestLeagueTop(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueTop(LeagueId id) {
   auto& slot = leagues_.at(SlotOf(id));
-  const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, CancellationToken());
+  const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, slot, CancellationToken());
   if (!ReadInto(slot, answer, "league leaderboard")) co_return;
   League& league = *slot;
   bool needResult = false;
@@ -85,7 +85,7 @@ void LeaderboardScript::RequestLeagueFriends() {
 }
 
 Task<> LeaderboardScript::FetchLeagueFriends() {
-  const auto answer = co_await leagueCalls_->RequestLeagueFriends(CancellationToken());
+  const auto answer = co_await leagueCalls_->RequestLeagueFriends(friendLeague_, CancellationToken());
   if (!ReadInto(friendLeague_, answer, "friends leagues")) co_return;
   League& league = *friendLeague_;
   if (leaguesConfig_) league.UpdatePeriodTimeOut(leaguesConfig_->TimeSeasonEnd);
@@ -101,7 +101,7 @@ void LeaderboardScript::RequestLeagueResult(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueResult(LeagueId id) {
   auto& slot = leaguesResult_.at(SlotOf(id));
-  const auto answer = co_await leagueCalls_->RequestLeagueResultLeaderboard(id, CancellationToken());
+  const auto answer = co_await leagueCalls_->RequestLeagueResultLeaderboard(id, slot, CancellationToken());
   if (!ReadInto(slot, answer, "league result")) {
     resultUnavailable.Invoke();
     co_return;
@@ -122,8 +122,7 @@ bool LeaderboardScript::ReadInto(std::optional<League>& slot, const Result<Leagu
   } else {
     const League& league = answer.Value();
     // The league's id is the server's: a top of a league that the game does not have is no answer.
-    if (league.LeagueType != LeagueType::TOP_100 ||
-        (static_cast<int>(league.Id) > 0 && static_cast<int>(league.Id) < kSlots)) {
+    if (!league.IsTop100() || (static_cast<int>(league.Id) > 0 && static_cast<int>(league.Id) < kSlots)) {
       slot = league;
       return true;
     }

@@ -42,6 +42,12 @@ class SetTargetFPSScript final : public AbstractController {
 
 }  // namespace
 
+void PlatformSpecificInstaller::InstallBindings(Container& container) const {
+  for (const auto* list : {&androidSpecificAssetInstallers, &androidSpecificComponentInstallers}) {
+    for (const Installer& install : *list) install(container);
+  }
+}
+
 void SceneLoaderInstaller::InstallBindings(Container& project) {
   BindController<SceneLoadedController>(project);
   BindController<SceneUnloadedController>(project);

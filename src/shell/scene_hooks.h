@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/function.h"
+
 namespace zedivi::inline engine {
 class Container;
 }
@@ -16,6 +20,19 @@ struct ISceneUnloadedController {
 /// Also keeps the screen awake at the table, and slows the frames while the game is not in front.
 struct SceneLoaderInstaller {
   static void InstallBindings(Container& project);
+};
+
+/// Runs, on whatever context it is given, the installers listed for the platform that the game is built for: the game
+/// runs as the Android build, so the other two lists are only kept. Each list runs in its order, the asset
+/// installers before the component installers.
+struct PlatformSpecificInstaller {
+  using Installer = Function<void(Container&)>;
+
+  void InstallBindings(Container& container) const;
+
+  std::vector<Installer> iOSSpecificAssetInstallers, iOSSpecificComponentInstallers;
+  std::vector<Installer> androidSpecificAssetInstallers, androidSpecificComponentInstallers;
+  std::vector<Installer> webGLSpecificAssetInstallers, webGLSpecificComponentInstallers;
 };
 
 }  // namespace zedivi::shell

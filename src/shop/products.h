@@ -26,6 +26,8 @@ struct ShopProductBase {
 
   /// The store's price when it is known, and the server's until then.
   const std::string& GetStringPrice() const { return StringPrice.empty() ? Price : StringPrice; }
+  /// The store's currency when it is known, and the server's until then.
+  const std::string& GetCurrencyCode() const { return CurrencyCode.empty() ? Currency : CurrencyCode; }
   void SetPriceInfo(std::string stringPrice, float floatPrice, std::string currencyCode);
 
   int Id = 0;
@@ -103,6 +105,9 @@ struct ShopInfos {
     int RemainingSec = 0;
     /// On the unscaled clock; the reader of the catalogue sets it.
     float ReceiveTime = 0;
+
+    /// When the sale ends, on the unscaled clock.
+    float EndTime() const { return ReceiveTime + static_cast<float>(RemainingSec); }
 
     void Fields(auto& field) { field("Id", Id)("RemainingSec", RemainingSec); }
   };

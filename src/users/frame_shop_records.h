@@ -39,6 +39,14 @@ struct FrameJson {
 
 struct CustomisationShopJson {
   void EmptyFrame() { Frames.clear(); }
+  /// Six sample frames, two owned and the others unlocked league by league, for trying the frames' menu offline.
+  void DebugFrame() {
+    constexpr auto kFree = CustomisationUnlockType::None, kLeague = CustomisationUnlockType::MinLeague;
+    constexpr auto kOwned = CustomisationStatus::Purchased, kOnSale = CustomisationStatus::NotPurchased;
+    Frames = {{0, 0, kFree, "", kOwned, 1, 1, 1},       {3, 250, kLeague, "1", kOnSale, 1, 1, 2},
+              {4, 300, kLeague, "2", kOwned, 1, 1, 3},  {5, 400, kLeague, "3", kOnSale, 1, 1, 4},
+              {6, 500, kLeague, "4", kOnSale, 1, 1, 5}, {7, 600, kLeague, "5", kOnSale, 1, 1, 6}};
+  }
 
   std::vector<FrameJson> Frames;
 

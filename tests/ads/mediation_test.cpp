@@ -285,6 +285,20 @@ class DeviceList : public EngineTest {
   TemporaryFolder package;
 };
 
+TEST_F(DeviceList, WhatTheRunKnowsIsToldAtOnceAndNeverLookedUp) {
+  WriteFile(package.Path() / kDeviceListFileName, ListOf({{" Phone 7", Category::LowEnd}}));
+  DeviceCapability capability(package.Path(), " Phone 7");
+  EXPECT_EQ(capability.DeviceModel(), " Phone 7");
+  EXPECT_EQ(capability.GetDeviceCategorySync(), std::nullopt);
+  EXPECT_EQ(Await(capability.GetDeviceCategory()), Category::LowEnd);
+  EXPECT_EQ(capability.GetDeviceCategorySync(), Category::LowEnd);
+  // A category made known wins over the one cached for this version.
+  DeviceCapability told(package.Path(), " Phone 7");
+  told.SetDeviceClassificationSyncIfAvailable(Category::Excluded);
+  EXPECT_EQ(Await(told.GetDeviceCategory()), Category::Excluded);
+  EXPECT_EQ(told.DeviceClassificationSyncIfAvailable(), Category::Excluded);
+}
+
 TEST_F(DeviceList, FindsTheModelByLengthAndDigest) {
   const auto list = ListOf({{"Phone 7", Category::Excluded},
                             {"Phone 8", Category::LowEnd},

@@ -90,6 +90,19 @@ TEST_F(Correlation, TheSecondFormFollowsOnlyTheNewestRequest) {
   EXPECT_FALSE(WasLogged("Multiple"));
 }
 
+TEST_F(Correlation, TheDebugTapHandsOnTheStreamAsItIs) {
+  Subject<Result> results;
+  std::vector<std::string> seen;
+  const auto subscription =
+      ObservableDebugExtensions::Debug<Correlation>(results.AsObservable()).Subscribe([&](const Result& result) {
+        seen.push_back(result.name);
+      });
+  results.OnNext({"A"});
+  results.OnNext({"B"});
+  EXPECT_THAT(seen, ElementsAre("A", "B"));
+  EXPECT_FALSE(WasLogged("Correlation"));
+}
+
 namespace rw = rewarded;
 
 struct Network final : Implements<rw::IAdRewardedService, interstitial::IAdInterstitialService> {

@@ -234,6 +234,26 @@ TEST_F(Analytics, EachKindOfUserPropertyIsToldOnceAndStartsTheNextBatch) {
   EXPECT_EQ(kept.user_properties()->Get(3)->stock_coins()->value(), int64_t{1} << 40);
 }
 
+TEST_F(Analytics, OneBuilderWritesEveryBatchClearedAndGrownOnce) {
+  BatchWriter writer;
+  BatchT small;
+  small.ApplicationId = "zedivi";
+  small.Events.push_back({CustomEventT{"one"}, 1});
+  const auto first = writer.Pack(small);
+  EXPECT_EQ(writer.Capacity(), 20480u);
+  BatchT big;
+  for (int i = 0; i < 400; ++i) big.Events.push_back({CustomEventT{std::string(100, 'e')}, i});
+  const size_t bigSize = writer.Pack(big).size();
+  const size_t grown = writer.Capacity();
+  EXPECT_GT(grown, 20480u);
+  // Nothing of the big batch is left in the small one, and the room that it took is kept.
+  const auto bytes = writer.Pack(small);
+  EXPECT_LT(bytes.size(), bigSize);
+  EXPECT_EQ(bytes, first);
+  EXPECT_EQ(writer.Capacity(), grown);
+  EXPECT_EQ(data::GetBatch(bytes.data())->custom_events()->size(), 1u);
+}
+
 // Without a collector it is lost, with nothing posted to an address that is not there.
 TEST_F(Analytics, AClosedBatchThatCannotBeWrittenIsSentAtOnceWhereThereIsACollector) {
   WriteTextFile(home.Path() / "20100", "in the folder's way");

@@ -258,6 +258,52 @@ TEST_F(Ads, TheNoticeBeforeAnInterstitialAndThePopupsShowOneAtATime) {
   TakeErrors();
 }
 
+TEST_F(Ads, TheDebugPanelComesWithItsSettingAloneAndOpensTheMediationsDiagnostics) {
+  Launch();
+  player().Tap("Burger");
+  player().DragBy("BurgerMenu/Content/Panel/Rows", {0, -600});
+  player().Wait("Quit");
+  EXPECT_FALSE(player().Sees("Rows/Debug"));
+  TearDown();
+
+  drive::DriveOptions options;
+  options.launch.config.assignments = {"DebugPanel=true"};
+  Launch({}, options);
+  const auto diagnose = [&] {
+    player().Tap("Burger");
+    player().DragBy("BurgerMenu/Content/Panel/Rows", {0, -600});
+    player().Tap("Rows/Debug");
+    player().Tap("AdMediationDiagnostic");
+  };
+  diagnose();
+  EXPECT_EQ(Network().reportsShown, std::vector{sdk::NetworkReport::Mediation});
+  player().RunFor(1s);
+  Stage("debug-panel");
+  ExpectUsable();
+  player().Back();
+  player().WaitGone("AdMediationDiagnostic");
+  // The options outlive the lobby: the next one opens the panel with them.
+  SitDown("Zedivi");
+  Leave();
+  player().Tap("Later");
+  WaitForChooser();
+  diagnose();
+  EXPECT_EQ(Network().reportsShown.size(), 2u);
+  EXPECT_NE(Scenes().PersistentRoot().Find("DebugPanelOptions"), nullptr);
+  TearDown();
+
+  // Offline the mediation has nothing to diagnose.
+  Prepare({.launch = options.launch});
+  Start();
+  Do("goto lobby");
+  player().Tap("Burger");
+  player().DragBy("BurgerMenu/Content/Panel/Rows", {0, -600});
+  player().Tap("Rows/Debug");
+  player().Wait("DebugPanel/Panel/Title");
+  EXPECT_FALSE(player().Sees("AdMediationDiagnostic"));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Ads, ClosingTheMessageCenterMayShowAnInterstitial) {
   Launch({R"(lobby iads {"mcad":{"ipop":false,"sc":1,"max":2}})"});
   WaitForLoadedAds();

@@ -245,10 +245,21 @@ void BoardShown(drive::Player& player) {
   player.RunFor(1s);
 }
 
+TEST_F(GrandSlamJourney, TheBurgersOneCompetitionRowNamesTheEventOverTheGrandSlam) {
+  Launch({"grandslam on 1 2", "event on"});
+  player().Tap("Burger");
+  EXPECT_EQ(player().Read("Online/EventOrGrandSlam/Label"), Localize("BURGER_MENU_ZEDIVI_TOUR"));
+  player().Tap("Online/EventOrGrandSlam");
+  player().Wait("EventLeaderboard/Header/Close");
+  EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 0u);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThereLeadsToThePopup) {
   Launch({"grandslam on 1 2"});
   player().Tap("Burger");
-  player().Tap("Online/GrandSlam");
+  EXPECT_EQ(player().Read("Online/EventOrGrandSlam/Label"), Localize("BURGER_MENU_GRAND_SLAM"));
+  player().Tap("Online/EventOrGrandSlam");
   BoardShown(player());
   Stage("board-not-entered");
   EXPECT_EQ(Calls("GetGrandSlamUserStatus"), 1u);
@@ -299,7 +310,7 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
 TEST_F(GrandSlamJourney, ATicketBoughtOnTheCoincheTabLeadsToCoinchesPopup) {
   Launch({"grandslam on 1 2"});
   player().Tap("Burger");
-  player().Tap("Online/GrandSlam");
+  player().Tap("Online/EventOrGrandSlam");
   BoardShown(player());
   player().Tap("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab2");
   BoardShown(player());
@@ -318,7 +329,7 @@ TEST_F(GrandSlamJourney, ATicketBoughtOnTheCoincheTabLeadsToCoinchesPopup) {
 TEST_F(GrandSlamJourney, QuittingWhileThePlayersStatusIsUpClosesOnlyTheStatus) {
   Launch({"grandslam on 1 2"});
   player().Tap("Burger");
-  player().Tap("Online/GrandSlam");
+  player().Tap("Online/EventOrGrandSlam");
   BoardShown(player());
   // No button of the lobby opens the player's status: it is shown as whatever opens it would.
   auto& board = Scenes().Root()->Context().Resolve<progression::GrandSlamLeaderboardPanel>().Board();
@@ -344,7 +355,7 @@ TEST_F(GrandSlamJourney, QuittingWhileThePlayersStatusIsUpClosesOnlyTheStatus) {
 TEST_F(GrandSlamJourney, TheTabsMarkTheVariantOnShowAndASevenGameTicketFitsItsSummary) {
   Launch({"grandslam on 1 2", "grandslam games 7"});
   player().Tap("Burger");
-  player().Tap("Online/GrandSlam");
+  player().Tap("Online/EventOrGrandSlam");
   BoardShown(player());
   player().Tap("GrandSlamLeaderboard/Top/Tabs/TabMenu/Rail/Tab2");
   BoardShown(player());
@@ -374,12 +385,12 @@ TEST_F(GrandSlamJourney, TheTabsMarkTheVariantOnShowAndASevenGameTicketFitsItsSu
 TEST_F(GrandSlamJourney, ReopenedSoonTheLeaderboardIsNotFetchedAgainAndTooFewChipsLeadToTheShop) {
   Launch({"grandslam on 1"});
   player().Tap("Burger");
-  player().Tap("Online/GrandSlam");
+  player().Tap("Online/EventOrGrandSlam");
   BoardShown(player());
   player().Tap(kBoardClose);
   player().WaitGone(kBoardClose);
   player().Tap("Burger");
-  player().Tap("Online/GrandSlam");
+  player().Tap("Online/EventOrGrandSlam");
   BoardShown(player());
   EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 1u);
   EXPECT_EQ(Calls("GetGrandSlamUserStatus"), 2u);
@@ -417,7 +428,7 @@ TEST_F(GrandSlamJourney, AFailedLeaderboardClosesWithThePopup) {
   Launch({"grandslam on 1"});
   Do("standin fail GetGrandSlamLeaderboardStatus always");
   player().Tap("Burger");
-  player().Tap("Online/GrandSlam");
+  player().Tap("Online/EventOrGrandSlam");
   player().WaitUntil("the error popup", [&] { return player().Sees(Localize("POPUP_WEBSERVICE_ERROR_TITLE")); });
   Stage("board-failed");
   player().Tap("Ok");
@@ -468,7 +479,7 @@ class ProgressionMonkeyJourney : public GrandSlamJourney, public testing::WithPa
     const std::vector<std::vector<std::string>> roads = {{"Burger", "Online/Leagues"},
                                                          {"CompetitionStrip/Competition"},
                                                          {"ZediviTile", "Room190/Card/Play"},
-                                                         {"Burger", "Online/GrandSlam"},
+                                                         {"Burger", "Online/EventOrGrandSlam"},
                                                          {"TopMenu/Buttons/Gift", "Gift/Action/Claim"}};
     const auto& road = roads[which % roads.size()];
     if (std::ranges::all_of(road, [&](const std::string& step) { return TapIfThere(step); })) {

@@ -41,6 +41,8 @@ struct LateCase {
   /// What the player does after the taps, if anything.
   void (LateScreensJourney::*then)() = nullptr;
   Reach reach = Reach::Lobby;
+  /// `--set` lines of the start.
+  std::vector<std::string> settings = {};
 };
 
 void PrintTo(const LateCase& screen, std::ostream* out) { *out << screen.name; }
@@ -70,6 +72,11 @@ class LateScreensJourney : public TableJourney, public testing::WithParamInterfa
     if (!player().Sees("BoostVideoPopup/Panel/Title")) player().Tap("Room102/Card/Play");
   }
   void CloseTheEventResult() { player().Tap("EventResult/Header/Close"); }
+  /// Its row is the burger menu's last.
+  void OpenTheDebugPanel() {
+    player().DragBy("BurgerMenu/Content/Panel/Rows", {0, -600});
+    player().Tap("Rows/Debug");
+  }
   /// The partner's incentive in the message center, which restarts the game to sign in there.
   void ClaimThePartnersIncentive() {
     player().Tap("Gift/Action/Claim");
@@ -89,7 +96,7 @@ class LateScreensJourney : public TableJourney, public testing::WithParamInterfa
   Visit Open(bool early) {
     const LateCase& screen = GetParam();
     const bool online = screen.reach != Reach::Offline;
-    Prepare({.online = online});
+    Prepare({.online = online, .launch = {.config = {.assignments = screen.settings}}});
     if (online) Do("standin player tutorialsSeen [1,2,6]");
     for (const std::string& line : screen.scenario) Do("standin " + line);
     Lifetime hook;
@@ -254,6 +261,14 @@ const LateCase kLate[] = {
      &LateScreensJourney::ClaimThePartnersIncentive},
     {"Rules", {}, {}, {"Burger", "Rules"}, "tutorialCoinche", nullptr, Reach::Offline},
     {"Tutorial", {}, {}, {"Burger", "Rules", "tutorialZedivi"}, "Two teams of two", nullptr, Reach::Offline},
+    {"DebugPanel",
+     {},
+     {},
+     {"Burger"},
+     "AdMediationDiagnostic",
+     &LateScreensJourney::OpenTheDebugPanel,
+     Reach::Lobby,
+     {"DebugPanel=true"}},
     {"BoostVideo",
      {R"(player es [{"bs":2,"bsc":3}])"},
      {},

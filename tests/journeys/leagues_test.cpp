@@ -265,6 +265,35 @@ TEST_F(LeaguesJourney, APeriodsResultAtTheStartPaysAndTheStartGoesOn) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(LeaguesJourney, APeriodsResultReadsOnThreeSheetsUnderTheirTabs) {
+  Launch({"league on 2", "league end up", "player games 11", "player wins 7"});
+  Settled("result-figures");
+  const auto sheet = [&](const char* state) {
+    return testing::HasSubstr(std::string("Sheets (LeagueResultMainController): BaseLayer.") + state);
+  };
+  EXPECT_THAT(DescribeAnimators(), sheet("StatsResult"));
+  EXPECT_EQ(player().Read("Stats/Rank/Value"), "#1");
+  EXPECT_EQ(player().Read("Stats/Wins/Value"), "7");
+  EXPECT_EQ(player().Read("Stats/Losses/Value"), "4");
+  EXPECT_FALSE(player().Sees("General/To/Name"));
+  player().Tap("ResultTop/Tabs/Rail/Tab1");
+  player().RunFor(1s);
+  Stage("result-group");
+  EXPECT_THAT(DescribeAnimators(), sheet("GroupResult"));
+  EXPECT_FALSE(player().Sees("Stats/Wins/Value"));
+  EXPECT_THAT(TextsInSight(player(), "Sheets/Pages/Group", "Name"), testing::Contains(testing::StartsWith("Guest")));
+  player().Tap("ResultTop/Tabs/Rail/Tab2");
+  player().RunFor(1s);
+  Stage("result-league");
+  EXPECT_THAT(DescribeAnimators(), sheet("GeneralResult"));
+  EXPECT_EQ(player().Read("General/From/Name"), "Silver league");
+  EXPECT_EQ(player().Read("General/To/Name"), "Gold league");
+  ExpectUsable();
+  player().Tap("ResultTop/Tabs/Rail/Tab0");
+  player().Wait("Stats/Wins/Value");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(LeaguesJourney, AResultThatCannotBeHadLetsTheStartGoOn) {
   for (const char* fault : {"fail", "garbage"}) {
     if (driver) TearDown();
@@ -353,6 +382,8 @@ TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
     ExpectUsable();
     EXPECT_TRUE(player().Sees(score));
     EXPECT_FALSE(player().Sees("Outcome/Title"));
+    // The result's tabs faded as the periods came in.
+    EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("ResultTop (LeagueResultTopController): BaseLayer.Hidden"));
     EXPECT_EQ(player().Read("History/Header/Result"), back);
     player().Hold("History/Header/Result");
     EXPECT_TRUE(player().Wait("History/Header/Result").Get<Animator>()->IsIn("Pressed"));
@@ -360,6 +391,7 @@ TEST_F(LeaguesJourney, APeriodsResultSlidesToTheSeasonsPeriodsAndBack) {
     player().Wait("Outcome/Title");
     player().RunFor(1s);
     EXPECT_FALSE(player().Sees(period));
+    EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("ResultTop (LeagueResultTopController): BaseLayer.Visible"));
     player().Tap("Leagues/Top/Header/Close");
     player().RunFor(0.1s);
     EXPECT_THAT(DescribeAnimators(), testing::HasSubstr("Outcome (GiftLeagueController): BaseLayer.ExitState"));
@@ -431,7 +463,7 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
 
   Do("standin event join");
   player().Tap("Burger");
-  player().Tap("Online/Event");
+  player().Tap("Online/EventOrGrandSlam");
   player().Wait("Guest 5001");
   player().RunFor(1s);
   Stage("event-ranking");

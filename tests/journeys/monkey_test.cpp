@@ -185,7 +185,7 @@ class ScreenMonkeyJourney : public MonkeyJourney {
         {"leagues", {"Burger", "Online/Leagues"}, ""},
         {"event", {"CompetitionStrip/Competition"}, ""},
         // The burger's entry shows while no event runs.
-        {"Grand Slam", {"Burger", "Online/GrandSlam"}, "", {"-event on"}},
+        {"Grand Slam", {"Burger", "Online/EventOrGrandSlam"}, "", {"-event on"}},
         {"wheel",
          {"TopMenu/Buttons/Gift", "Gift/Action/Claim"},
          "WheelOfFortune/Header/Close",

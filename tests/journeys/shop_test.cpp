@@ -411,7 +411,7 @@ TEST_F(ShopJourney, EachPackKeepsItsPictureAfterTheFirstPurchaseAndTheBestValueG
   TakeErrors();
 }
 
-TEST_F(ShopJourney, ABoughtEndOfAdsSaysItRunsUntilWhenTheServerSaysAndIsNotBoughtAgain) {
+TEST_F(ShopJourney, ABoughtEndOfAdsKeepsItsRowAsItWasAndCanBeBoughtAgain) {
   Launch();
   player().Tap("TopMenu/Buttons/Shop");
   Opened("shop");
@@ -420,29 +420,14 @@ TEST_F(ShopJourney, ABoughtEndOfAdsSaysItRunsUntilWhenTheServerSaysAndIsNotBough
   player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
   player().Tap("OK");
   player().WaitGone(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
-  player().Wait(Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE"));
   player().RunFor(1s);
   Stage("stop-ads bought");
-  // Its end is the server's, which the next start tells.
+  // The row says what the product is and what it costs, bought or not; a second purchase lengthens the period.
   EXPECT_TRUE(player().Sees(Localize("SHOP_PRODUCT_STOP_ADS_DESC")));
-  EXPECT_FALSE(player().Sees("2.99€"));
-  EXPECT_FALSE(player().CanTap(Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE")));
   const int started = store.purchasesStarted;
-  const auto seen = player().Screen();
-  const auto active = std::ranges::find(seen, Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE"), &drive::SeenNode::text);
-  ASSERT_NE(active, seen.end());
-  player().Click(active->rect.Center());
-  player().RunFor(2s);
-  EXPECT_EQ(store.purchasesStarted, started);
-
-  Start();
-  WaitForChooser();
-  player().Tap("TopMenu/Buttons/Shop");
-  Opened("shop after a start");
-  const int64_t end = driver->StandIn().Shared<standin::World>().Me().saet;
-  const std::string until = LocalizationManager::Instance().GetDate(static_cast<int32_t>(end));
-  EXPECT_TRUE(player().Sees(ReplaceAll(Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE_UNTIL"), "%DATE%", until))) << until;
-  EXPECT_TRUE(player().Sees(Localize("SHOP_PRODUCT_STOP_ADS_ACTIVE")));
+  player().Tap("2.99€");
+  player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
+  EXPECT_EQ(store.purchasesStarted, started + 1);
   TakeErrors();
 }
 

@@ -8,7 +8,7 @@
 #include "lists/grid_async_list.h"
 #include "lists/list_view.h"
 #include "lists/point_scroll.h"
-#include "lists/sample_list.h"
+#include "lists/reactive/sample_list.h"
 #include "lists/scroll_input.h"
 #include "ui/ui_test.h"
 
@@ -103,8 +103,8 @@ class ListGallery : public UiTest {
       Node& page = scene.AddChild("Page", Centered({1090, 610}));
       AddTeleportingLists(page);
       AddRecyclingLists(page);
-      sample::InstallSample(BuildReactiveList(page, "Sample", TopLeft({880, 0}, {210, 256}), ListDirection::TopDown),
-                            scene);
+      sample::SimpleDemoInstaller::InstallBindings(
+          BuildReactiveList(page, "Sample", TopLeft({880, 0}, {210, 256}), ListDirection::TopDown), scene);
     });
     players->RepopulateList(Numbers(100'000), 30);
     Frames(3);

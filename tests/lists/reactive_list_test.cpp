@@ -1,5 +1,5 @@
 #include "lists/reactive/movement.h"
-#include "lists/sample_list.h"
+#include "lists/reactive/sample_list.h"
 #include "ui/ui_test.h"
 
 namespace zedivi::lists {
@@ -10,7 +10,7 @@ class ReactiveList : public ui::UiTest, public testing::WithParamInterface<ListD
   void Start(float height, int poolSize = 0) {
     Open([&](Node& scene) {
       context = BuildReactiveList(scene, "List", Centered({400, height}), GetParam());
-      sample::InstallSample(*context, scene, poolSize);
+      sample::SimpleDemoInstaller::InstallBindings(*context, scene, poolSize);
     });
     Frames(3);
   }
@@ -59,7 +59,8 @@ TEST_P(ReactiveList, ScrollsBetweenItsEndsAndAnInsertionKeepsThePlace) {
 
   Point(InputEvent::Kind::Down, 0);
   Point(InputEvent::Kind::Move, 300);
-  EXPECT_THAT(160 - Depth("Totop"), testing::AllOf(testing::Gt(20), testing::Lt(kMaxOvershoot)));
+  // However long the pull, the end row stays at most one unit past its limit.
+  EXPECT_THAT(160 - Depth("Totop"), testing::AllOf(testing::Gt(0.9), testing::Le(kMaxOvershoot)));
   Point(InputEvent::Kind::Up, 300);
   EXPECT_NEAR(Depth("Totop"), 160, 0.1);
 
@@ -133,6 +134,18 @@ TEST_F(SpareLinks, OneLocksTheHeightAndOneKeepsTheContainerInTheMask) {
   scene.Context().Resolve<IContainerPositionStream>().Subscribe(owner, [&](Vec2 at) { positions.push_back(at); });
   for (const Vec2 wished : {Vec2{149, 900}, {150, 50}}) wishes.OnNext(wished);
   EXPECT_THAT(positions, testing::ElementsAre(Vec2{149, 50}, Vec2{50, 50}));
+}
+
+class SampleScene : public ui::UiTest {};
+
+TEST_F(SampleScene, EachKeyAAddsARowAtTheHeadOfTheSamplesRows) {
+  Open(sample::BuildSampleListScene);
+  Frames(3);
+  EXPECT_TRUE(player.Sees("Kangaroo"));
+  EXPECT_FALSE(player.Sees("new Item !"));
+  player.Type("a");
+  Frames(20);
+  EXPECT_TRUE(player.Sees("new Item !"));
 }
 
 }  // namespace

@@ -109,7 +109,10 @@ TEST_F(Leaderboard, LeagueNamesAndAnIdThatNoLeagueHasReadsAsUnranked) {
   for (const int id : {-1, 7, 42}) {
     EXPECT_EQ(repo.GetFullLeagueName(id), repo.GetLeagueName(0));
     EXPECT_EQ(repo.GetBigLeagueSprite(id), repo.GetBigLeagueSprite(0));
+    EXPECT_EQ(repo.GetMenuLeagueSprite(id), repo.GetMenuLeagueSprite(0));
   }
+  EXPECT_EQ(repo.GetMenuLeagueSprite(users::LeagueId::Gold), repo.GetLeagueSprite(3));
+  EXPECT_NE(repo.GetMenuLeagueSprite(3), repo.GetMenuLeagueSprite(0));
   EXPECT_NE(repo.GetLeagueSprite(6), repo.GetLeagueSprite(0));
   TakeErrors();
 }

@@ -1,10 +1,12 @@
 #include "animbind/canvas_tutorial_controller.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/run_settings.h"
+#include "engine/di/container.h"
 #include "foundation/config/config_asset.h"
 #include "shell/application_scripts.h"
 #include "shell/info_panels.h"
 #include "shell/lobby_loading_text.h"
+#include "shell/scene_hooks.h"
 #include "shell/scene_loaders.h"
 #include "support/engine_test.h"
 #include "users/users_installer.h"
@@ -114,6 +116,19 @@ TEST_F(ShellScriptsTest, ScenesFollowByDelayAndByState) {
   Frames(2);
   EXPECT_EQ(Scenes().CurrentIndex(), 2);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no scene 3"), HasSubstr("TestLobbyScene")));
+}
+
+TEST(PlatformSpecificInstaller, RunsTheAndroidListsInTheirOrderOnTheContextItIsGiven) {
+  std::vector<std::string> ran;
+  const auto mark = [&ran](std::string name) { return [&ran, name](Container&) { ran.push_back(name); }; };
+  PlatformSpecificInstaller installer;
+  installer.iOSSpecificAssetInstallers = {mark("ios")};
+  installer.webGLSpecificComponentInstallers = {mark("web")};
+  installer.androidSpecificComponentInstallers = {mark("component 1"), mark("component 2")};
+  installer.androidSpecificAssetInstallers = {mark("asset")};
+  Container container;
+  installer.InstallBindings(container);
+  EXPECT_THAT(ran, ElementsAre("asset", "component 1", "component 2"));
 }
 
 }  // namespace

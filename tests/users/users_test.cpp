@@ -9,9 +9,11 @@
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "support/engine_test.h"
+#include "users/avatars/catalog_records.h"
 #include "users/avatars/sprite_repositories.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/customisation_service.h"
+#include "users/frame_shop_records.h"
 #include "users/friends_service.h"
 #include "users/lobby_user_informations.h"
 #include "users/player_profile.h"
@@ -66,6 +68,22 @@ struct Users : EngineTest {
   Ref<IUsersInformationService> users;
   Ref<IUsersAvatarService> avatars;
 };
+
+TEST(Catalogs, TheDebugSamplesReadAsAServersAnswerWould) {
+  CustomisationShopJson shop;
+  shop.DebugFrame();
+  std::vector<std::string> frames;
+  for (const FrameJson& frame : shop.Frames) {
+    frames.push_back(
+        fmt::format("{} {} {}", frame.Id, frame.UnlockValue, frame.Status == CustomisationStatus::Purchased));
+  }
+  EXPECT_THAT(frames, ElementsAre("0  true", "3 1 false", "4 2 true", "5 3 false", "6 4 false", "7 5 false"));
+  shop.EmptyFrame();
+  EXPECT_TRUE(shop.Frames.empty());
+  CustomisationIconConfig icon;
+  icon.DebugFrame();
+  EXPECT_EQ(std::tuple(icon.Name, icon.Size.x, icon.Size.y), std::tuple("Icon_human", 34.f, 40.f));
+}
 
 TEST_F(Users, UnknownUsersAreFetchedFiftyAtATime) {
   std::vector<std::string> uids;

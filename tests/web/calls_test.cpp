@@ -287,15 +287,15 @@ std::vector<Case> CallsTest::Cases() {
        R"({ userToken:"$T", variantId:6, grandSlamId:9, platform:2 })", "{l:[{rnk:1}]}"},
       {TASK(grandSlamCalls->GrandSlamSubscribe(6, {})), "GrandSlam/Subscribe",
        R"({ userToken:"$T", platform:2, variantId:6 })", "{s:true}"},
-      {TASK(leagueCalls->RequestLeagueFriends({})), "Leagues/GetFriendsLeagues", R"({userToken:"$T", platform:2 })",
+      {TASK(leagueCalls->RequestLeagueFriends({}, {})), "Leagues/GetFriendsLeagues", R"({userToken:"$T", platform:2 })",
        kLeague},
-      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboard",
+      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, {}, {})), "Leagues/GetLeagueLeaderboard",
        R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
-      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::None, {})), "Leagues/GetCurrentLeagueGroup", kTokenBody,
+      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::None, {}, {})), "Leagues/GetCurrentLeagueGroup", kTokenBody,
        kLeague},
-      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboardResult",
+      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::Gold, {}, {})), "Leagues/GetLeagueLeaderboardResult",
        R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
-      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::None, {})), "Leagues/GetLeagueGroupResult",
+      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::None, {}, {})), "Leagues/GetLeagueGroupResult",
        kTokenBody, kLeague},
       {BACK(leagueCalls->GetLeagueSeasonResult(got)), "Leagues/GetLeagueSeasonResult", kTokenBody},
       {TASK(competitionCalls->GetUsersLeagueId({12, 345}, {})), "Leagues/GetUsersLeagueId",
@@ -434,6 +434,27 @@ TEST_F(CallsTest, TheStandInAnswersEach) {
   world.SignUp("two").token = "8.other";
   for (const Case& each : Cases()) EXPECT_TRUE(Run(each)) << each.path;
   EXPECT_EQ(popup.shown, 0);
+}
+
+TEST_F(CallsTest, ALeagueFetchedAgainIsReadOverTheOneHeld) {
+  using progression::League;
+  League held(LeagueId::Gold, users::LeagueType::TOP_100);
+  held.Rewards = {{1, 1, 500}};
+  held.TrophyUnlocked = true;
+  held.AllParticipant.push_back(
+      progression::RankedUser(progression::RankedUser::TypeInfos::LEAGUE_USER, std::string("9")));
+  Command(R"(answer GetLeagueLeaderboard {"lId":3,"tc":2,"l":[{"uid":"1","s":5},{"uid":"2","s":4}]})");
+  const auto again = Await(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, held, {}), 200s);
+  ASSERT_TRUE(again.IsOk());
+  // What the answer brings replaces, the participants included; what it leaves out is kept.
+  EXPECT_EQ(again.Value().AllParticipant.size(), 2u);
+  EXPECT_EQ(again.Value().TopCount, 2);
+  EXPECT_EQ(again.Value().Rewards.size(), 1u);
+  EXPECT_TRUE(again.Value().TrophyUnlocked);
+  const auto first = Await(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, std::nullopt, {}), 200s);
+  ASSERT_TRUE(first.IsOk());
+  EXPECT_TRUE(first.Value().Rewards.empty());
+  EXPECT_FALSE(first.Value().TrophyUnlocked);
 }
 
 TEST_F(CallsTest, EachEndsOnceWhateverGoesWrongAndLogsNoToken) {

@@ -59,6 +59,8 @@ TEST_F(RecordsTest, AnEventsLeaderboardRewardsByBandAndIsReadAgainInPlace) {
       J("{eId:3,eid:9,urk:2.5,l:[{uid:1,r:2},{uid:2,r:9}],rl:[{s:1,e:3,ra:500},7,{s:2,e:5,ra:900}]}"), event);
   EXPECT_THAT(Each(top.AllUsersEvent, &RankedUser::Reward), ElementsAre(500, 0));
   EXPECT_EQ(std::tuple(top.EventId, top.UserRank, top.RewardCount(), top.ContainUser("2")), std::tuple(3, 2, 5, true));
+  EXPECT_TRUE(top.HasReceiveAllInformation());
+  EXPECT_FALSE(LeaderboardEventInformation(J("{eId:3,l:[]}"), event).HasReceiveAllInformation()) << "no bands";
   // The bands stay as received; their comparison orders them by their first rank.
   using Band = LeaderboardEventInformation::RewardsInfo;
   EXPECT_EQ(std::tuple(Band::SortRewards(top.AllRewards[1], top.AllRewards[0]),
@@ -143,7 +145,8 @@ TEST_F(RecordsTest, TheShopsCatalogueIsReadOverItsReset) {
   shop::ShopInfos shop;
   shop.ResetForRequest(true);
   ReadJsonInto(
-      R"({"ShopType":"classic","ProductList":[{"Price":"1","OfferType":"Popular","ChipsAmount":9,"FreeChipsAmount":2},
+      R"({"ShopType":"classic","FlashSale":{"Id":4,"RemainingSec":90},
+      "ProductList":[{"Price":"1","Currency":"USD","OfferType":"Popular","ChipsAmount":9,"FreeChipsAmount":2},
       {"OfferType":"popular","ChipsAmount":9}]})",
       shop);
   EXPECT_EQ(std::tuple(shop.GetShopType(), shop.NbProduct(), shop.RequestClassic),
@@ -152,9 +155,11 @@ TEST_F(RecordsTest, TheShopsCatalogueIsReadOverItsReset) {
   EXPECT_EQ(pack.GetOfferType(), shop::ShopOffer::Popular);
   EXPECT_THROW(shop.ProductList[1]->GetOfferType(), JsonError);
   EXPECT_GT(pack.CompareTo(shop.ProductList[1].get()), 0);
-  EXPECT_EQ(pack.GetStringPrice(), "1");
+  EXPECT_EQ(std::tuple(pack.GetStringPrice(), pack.GetCurrencyCode()), std::tuple("1", "USD"));
   pack.SetPriceInfo("1,09 €", 1.09f, "EUR");
-  EXPECT_EQ(pack.GetStringPrice(), "1,09 €");
+  EXPECT_EQ(std::tuple(pack.GetStringPrice(), pack.GetCurrencyCode()), std::tuple("1,09 €", "EUR"));
+  shop.FlashSale.ReceiveTime = 10;
+  EXPECT_EQ(shop.FlashSale.EndTime(), 100);
 }
 
 TEST_F(RecordsTest, SmallRecordsKeepTheirRules) {

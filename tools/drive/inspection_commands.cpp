@@ -1,5 +1,7 @@
 #include "drive/commands.h"
 #include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
+#include "lists/reactive/sample_list.h"
 
 namespace zedivi::drive {
 namespace {
@@ -46,6 +48,15 @@ void AddInspectionCommands(Commands& commands) {
                  const size_t dropped = driver.TakeDroppedLogLines();
                  return DescribeLog(driver.TakeLog(), dropped);
                });
+  // After the game's own scenes, for trying the reactive list.
+  commands.AddAction("sample  (the reactive list's sample scene: the key A adds a row at its head)",
+                     [](const std::string&) {
+                       constexpr int kSampleScene = Const::LevelInGame + 1;
+                       if (Scenes().IndexOf("SampleList") == SceneManager::kNoScene) {
+                         Scenes().Register(kSampleScene, "SampleList", lists::sample::BuildSampleListScene);
+                       }
+                       Scenes().Load(kSampleScene);
+                     });
   commands.AddAction("shot FILE", [&](const std::string& file) {
     if (file.empty()) throw BadArguments();
     driver.GetPlayer().Shot(file);

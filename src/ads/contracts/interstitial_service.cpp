@@ -69,7 +69,8 @@ void InterstitialController::InitializeController() {
 }
 
 void InterstitialFetchedStream::MyInitialize() {
-  stream_ = cached_->Map([](const AdInterstitialInfo& info) { return InterstitialInfo::Build(info); }).Share();
+  stream_ = ObservableDebugExtensions::Debug<InterstitialFetchedStream>(
+      cached_->Map([](const AdInterstitialInfo& info) { return InterstitialInfo::Build(info); }).Share());
 }
 
 }  // namespace zedivi::ads::interstitial

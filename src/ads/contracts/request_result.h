@@ -13,6 +13,15 @@
 
 namespace zedivi::ads {
 
+/// The tap at the end of each of the ads' streams, where one is watched while debugging; named after the stream's
+/// class. It hands on the stream as it is.
+struct ObservableDebugExtensions {
+  template <class Origin, class M>
+  static Observable<M> Debug(Observable<M> source) {
+    return source;
+  }
+};
+
 template <class T>
 std::string TextOf(const T& value) {
   return value.ToString();

@@ -66,23 +66,26 @@ void RewardedController::InitializeController() {
 }
 
 void RewardedCompletedStream::MyInitialize() {
-  stream_ = GetRequestResultStream<RewardedRequest, AdRewardedInfo>(*showStream_, *completed_)
-                .Map([](const std::pair<RewardedRequest, AdRewardedInfo>& pair) {
-                  return RewardedInfo::Build(pair.first, pair.second);
-                })
-                .Share();
+  stream_ = ObservableDebugExtensions::Debug<RewardedCompletedStream>(
+      GetRequestResultStream<RewardedRequest, AdRewardedInfo>(*showStream_, *completed_)
+          .Map([](const std::pair<RewardedRequest, AdRewardedInfo>& pair) {
+            return RewardedInfo::Build(pair.first, pair.second);
+          })
+          .Share());
 }
 
 void RewardedErrorStream::MyInitialize() {
-  stream_ = GetRequestResultStreamB<RewardedRequest, AdRewardedError>(*showStream_, *errors_)
-                .Map([](const std::pair<RewardedRequest, AdRewardedError>& pair) {
-                  return RewardedError{RewardedInfo::Build(pair.first, pair.second.AdInfo), pair.second.Error};
-                })
-                .Share();
+  stream_ = ObservableDebugExtensions::Debug<RewardedErrorStream>(
+      GetRequestResultStreamB<RewardedRequest, AdRewardedError>(*showStream_, *errors_)
+          .Map([](const std::pair<RewardedRequest, AdRewardedError>& pair) {
+            return RewardedError{RewardedInfo::Build(pair.first, pair.second.AdInfo), pair.second.Error};
+          })
+          .Share());
 }
 
 void RewardedFetchedStream::MyInitialize() {
-  stream_ = fetched_->Map([](const AdRewardedInfo& info) { return RewardedInfo::Build(info); }).Share();
+  stream_ = ObservableDebugExtensions::Debug<RewardedFetchedStream>(
+      fetched_->Map([](const AdRewardedInfo& info) { return RewardedInfo::Build(info); }).Share());
 }
 
 }  // namespace zedivi::ads::rewarded

@@ -9,7 +9,6 @@
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/lobby/movie_ticket.h"
 #include "ads/lobby/stop_ads.h"
-#include "ads/lobby/stop_ads_period.h"
 #include "ads/lobby/stop_ads_purchase.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
@@ -45,13 +44,6 @@ class StopAdsFromStartController final : public AbstractController {
   Inject<ILobbyStartAnswerStream> answers_;
   Inject<web::IServerTimeService> time_;
   Inject<IStopAdsSetter> setter_;
-};
-
-/// The end of the period without ads, as each start-up answer gives it, for the shop.
-class StopAdsEndFromStart final : public AbstractBasicStream<int64_t, shop::IStopAdsEndStream> {
-  Observable<int64_t> Describe() override { return answers_->Map(&StopAdsEnd); }
-
-  Inject<ILobbyStartAnswerStream> answers_;
 };
 
 /// The movie tickets are gifts of the message center: it offers them, plays them and hears how each ended.
@@ -102,8 +94,6 @@ void InstallLobbyAds(ui::ScreenHost& host) {
   BuildLobbyAdViews(root);
   StopAdsLobbyInstaller::InstallBindings(root);
   BindController<StopAdsFromStartController>(context);
-  BindStream<StopAdsEndFromStart>(context);
-  BindStream<StopAdsPeriodStream>(context);
   WireMovieTicket(context);
 }
 

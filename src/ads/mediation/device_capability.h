@@ -32,6 +32,13 @@ class DeviceCapability final : public Lifetime {
 
   /// At once when known or cached for this version; the file is read once however many ask.
   Task<Category> GetDeviceCategory();
+  /// The category if this run knows it already; never starts a lookup.
+  std::optional<Category> GetDeviceCategorySync() const { return known_; }
+  std::optional<Category> DeviceClassificationSyncIfAvailable() const { return known_; }
+  /// Later asks have it at once.
+  void SetDeviceClassificationSyncIfAvailable(Category category) { known_ = category; }
+  /// As the engine reports it.
+  const std::string& DeviceModel() const { return deviceModel_; }
 
  private:
   Task<void> LoadFromFile();

@@ -135,8 +135,19 @@ auto Write(Builder& out, const DeviceStatusT& status) {
 
 }  // namespace
 
-std::vector<uint8_t> Pack(const BatchT& batch) {
-  Builder out(20480);
+struct BatchWriter::Builder : flatbuffers::FlatBufferBuilder {
+  Builder() : FlatBufferBuilder(20480) {}
+  size_t Capacity() const { return buf_.capacity(); }
+};
+
+BatchWriter::BatchWriter() : builder_(std::make_unique<Builder>()) {}
+BatchWriter::~BatchWriter() = default;
+
+size_t BatchWriter::Capacity() const { return builder_->Capacity(); }
+
+std::vector<uint8_t> BatchWriter::Pack(const BatchT& batch) {
+  flatbuffers::FlatBufferBuilder& out = *builder_;
+  out.Clear();
   const auto applicationId = Text(out, batch.ApplicationId);
   const auto applicationVersion = Text(out, batch.ApplicationVersion);
   const auto pseudoId = Text(out, batch.DevicePseudoId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <variant>
 
 #include "analytics/event_logger.h"
@@ -97,8 +98,21 @@ struct BatchT {
   DeviceStatusT DeviceStatus;
 };
 
-/// The finished buffer, with no file identifier and no size prefix.
-std::vector<uint8_t> Pack(const BatchT& batch);
+/// Writes batches through one builder, cleared for each and kept, so that it grows once to the largest batch.
+class BatchWriter {
+ public:
+  BatchWriter();
+  ~BatchWriter();
+
+  /// The finished buffer, with no file identifier and no size prefix.
+  std::vector<uint8_t> Pack(const BatchT& batch);
+  /// The builder's room: 20 KB from the first batch on, more once a batch has needed it.
+  size_t Capacity() const;
+
+ private:
+  struct Builder;
+  std::unique_ptr<Builder> builder_;
+};
 
 struct TimeHelper {
   /// Microseconds since 1970.

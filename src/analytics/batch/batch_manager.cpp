@@ -79,7 +79,7 @@ std::optional<BatchManager::Prepared> BatchManager::PrepareBatchToWrite(bool cre
   status.CurrentBatchIndex = preferences.CurrentBatchIndex;
   batch_.SaveTs = TimeHelper::GetTs();
 
-  Prepared prepared{Pack(batch_), batch_.BatchIndex, createNext};
+  Prepared prepared{writer_.Pack(batch_), batch_.BatchIndex, createNext};
   // Cleared now rather than after the write, so that an event added meanwhile keeps its mark.
   DirtyWithFile = false;
   if (!createNext && prepared.bytes.size() > maxSizeToCreateNext) {

@@ -38,6 +38,7 @@ class BatchManager {
   void AddUserProperty(UserPropertyT property);
 
   BatchT batch_;
+  BatchWriter writer_;
   std::vector<UserPropertyT> runtimeUserProperties_;
 };
 

@@ -112,7 +112,8 @@ std::optional<float> Limit::Excess(float move) const {
 std::optional<Vec2> Limit::ClampContainerPositionAlongFirstAndLastItems(Vec2 wished) const {
   const auto excess = Excess(wished.y - container_->WorldPosition().y);
   if (!excess) return std::nullopt;
-  const float overshoot = elastic_ && TheInput().PointerHeld() ? std::tanh(*excess / kMaxOvershoot) * kMaxOvershoot : 0;
+  const float overshoot =
+      elastic_ && TheInput().PointerHeld() ? static_cast<float>(std::tanh(double{*excess}) * kMaxOvershoot) : 0;
   return wished + Vec2{0, overshoot - *excess};
 }
 

@@ -19,10 +19,10 @@ inline Observable<int64_t> FramesWhileShown(Node& mask) {
       .SwitchMap([](bool active) { return active ? rx::EveryFrame() : rx::Empty<int64_t>(); });
 }
 
-/// The most that a drag pulls the list past an end, in canvas units.
-inline constexpr float kMaxOvershoot = 100;
+/// What a drag pulls the list past an end stays below this, in world units.
+inline constexpr float kMaxOvershoot = 1;
 /// Distances and steps below this count as none.
-inline constexpr float kNegligible = kMaxOvershoot * 0.001f;
+inline constexpr float kNegligible = 0.1f;
 
 inline float EdgeY(const Node& node, bool top) {
   return node.ToWorld(top ? node.LocalRect().max : node.LocalRect().min).y;

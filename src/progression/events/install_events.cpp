@@ -4,6 +4,7 @@
 #include "foundation/session/persistent_data.h"
 #include "foundation/session/skin_choice.h"
 #include "foundation/streams/lobby_contracts.h"
+#include "progression/competition_entry.h"
 #include "progression/competition_strip.h"
 #include "progression/events/event_calls.h"
 #include "progression/events/event_screens.h"
@@ -42,9 +43,7 @@ void InstallEvents(ui::ScreenHost& host) {
 
   // The running event, of each start's answer.
   auto& board = screens.leaderboard;
-  Button& entry =
-      host.AddMenuRow({"Event", ui::icons::kTrophy, "BURGER_MENU_ZEDIVI_TOUR", ui::RowShown::Online}).button;
-  entry.GetNode().SetActive(false);
+  auto& entry = EventOrGrandSlamEntry(host);
   context.Resolve<ILobbyStartAnswerStream>().Subscribe(
       leaderboard, [&leaderboard, &board, &gift = screens.gift, &strip, &entry](const LobbyStartAnswer& answer) {
         GameEventInformation info = answer.Read<EventStartSection>().e;
@@ -53,7 +52,7 @@ void InstallEvents(ui::ScreenHost& host) {
         board.ReceiveEventInformation(info);
         gift.ReceiveEventGiftInformation(info);
         strip.ReceiveEventInformation(info);
-        entry.GetNode().SetActive(info.Id != GameEventInformation::UNKNOWN_EVENT_ID);
+        entry.ReceiveGameEventInformation(info);
       });
 
   // The start's announcements: the last event's result, then the running event's gift, which the navigation shows.
@@ -83,7 +82,7 @@ void InstallEvents(ui::ScreenHost& host) {
 
   // The ways to the running event's leaderboard: the strip, the burger's entry while an event runs, the links.
   strip.onGoToEvent.Connect(board, &EventLeaderboardEntryScript::Open);
-  entry.onClick.Connect(board, &EventLeaderboardEntryScript::Open);
+  entry.goToZediviTour.Connect(board, &EventLeaderboardEntryScript::Open);
   for (const char* word : {"events", "event-prizes"}) {
     host.Link(word).Connect(board, [&board](const std::string&) { board.Open(); });
   }

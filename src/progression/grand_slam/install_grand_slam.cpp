@@ -5,8 +5,8 @@
 #include "engine/canvas/button.h"
 #include "engine/core/time.h"
 #include "foundation/streams/lobby_contracts.h"
+#include "progression/competition_entry.h"
 #include "progression/competition_strip.h"
-#include "progression/events.h"
 #include "progression/grand_slam/grand_slam_calls.h"
 #include "progression/grand_slam/grand_slam_contracts.h"
 #include "progression/grand_slam/grand_slam_leaderboard.h"
@@ -23,13 +23,12 @@
 namespace zedivi::progression {
 namespace {
 
-/// The Grand Slam, the result that waits, and whether an event runs, as the lobby's start describes them.
+/// The Grand Slam and the result that waits, as the lobby's start describes them.
 struct GrandSlamStartSection {
   GrandSlamInformation::GrandSlamConfig gsi;
   InitLobbyGrandSlamResult gsr;
-  GameEventInformation e;
 
-  void Fields(auto& field) { field("gsi", gsi)("gsr", gsr)("e", e); }
+  void Fields(auto& field) { field("gsi", gsi)("gsr", gsr); }
 };
 
 /// The popup of a variant, from its room in the carousel and on return from one of its games, built at its first
@@ -113,23 +112,11 @@ void AddLeaderboard(ui::ScreenHost& host, Function<void(int)>& toLeaderboard) {
   toLeaderboard = open;
   auto& strip = context.Resolve<InfoEventAndLeagueScript>();
   strip.onGoToGrandSlam.Connect(strip, [open] { open(1); });
-  // The burger's entry while a Grand Slam runs and no event does.
-  Button& entry =
-      host.AddMenuRow({"GrandSlam", ui::icons::kTrophy, "BURGER_MENU_GRAND_SLAM", ui::RowShown::Online}).button;
-  entry.GetNode().SetActive(false);
-  auto shown = std::make_shared<std::pair<bool, bool>>(false, false);
-  const auto update = [&entry, shown] { entry.GetNode().SetActive(shown->first && !shown->second); };
-  information.Subscribe(entry, [shown, update](const std::shared_ptr<GrandSlamInformation>& info) {
-    shown->first = info && !info->ActiveVariants().empty();
-    update();
-  });
-  context.Resolve<ILobbyStartAnswerStream>().Subscribe(entry, [shown, update](const LobbyStartAnswer& answer) {
-    GameEventInformation event = answer.Read<GrandSlamStartSection>().e;
-    event.Init(static_cast<float>(UnscaledTime().count()));
-    shown->second = event.Id != GameEventInformation::UNKNOWN_EVENT_ID;
-    update();
-  });
-  entry.onClick.Connect(entry, [open] { open(1); });
+  // The burger's entry, while a Grand Slam runs and no event does.
+  auto& entry = EventOrGrandSlamEntry(host);
+  information.Subscribe(
+      entry, [&entry](const std::shared_ptr<GrandSlamInformation>& info) { entry.ReceiveGrandSlamInformation(info); });
+  entry.goToGrandSlam.Connect(entry, [open] { open(1); });
 }
 
 }  // namespace

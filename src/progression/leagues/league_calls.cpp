@@ -17,30 +17,40 @@ std::string LeagueBody(users::LeagueId league) {
                   progression::LeagueRequest{UserToken(), league, kPlatform});
 }
 
-Result<progression::League> ReadLeague(const TextResult& answer, users::LeagueType type) {
-  return answer.MapSafe([type](const std::string& text) { return progression::League(text, type); });
+Result<progression::League> ReadLeague(const TextResult& answer, users::LeagueType type,
+                                       std::optional<progression::League> held) {
+  return answer.MapSafe([type, &held](const std::string& text) {
+    if (!held) return progression::League(text, type);
+    held->Init(text, type);
+    return *std::move(held);
+  });
 }
 
 }  // namespace
 
-Task<Result<progression::League>> LeagueCalls::RequestLeagueFriends(CancellationToken token) {
+Task<Result<progression::League>> LeagueCalls::RequestLeagueFriends(std::optional<progression::League> held,
+                                                                    CancellationToken token) {
   const auto body = FormBody(R"({{userToken:"{userToken}", platform:{platform} }})", Signed());
-  co_return ReadLeague(co_await client_->Post(progression::kGetFriendsLeagues, body, token),
-                       users::LeagueType::FRIENDS);
+  co_return ReadLeague(co_await client_->Post(progression::kGetFriendsLeagues, body, token), users::LeagueType::FRIENDS,
+                       std::move(held));
 }
 
-Task<Result<progression::League>> LeagueCalls::RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken token) {
+Task<Result<progression::League>> LeagueCalls::RequestLeagueLeaderboard(users::LeagueId lId,
+                                                                        std::optional<progression::League> held,
+                                                                        CancellationToken token) {
   const auto endpoint =
       lId == users::LeagueId::None ? progression::kGetCurrentLeagueGroup : progression::kGetLeagueLeaderboard;
-  co_return ReadLeague(co_await client_->Post(endpoint, LeagueBody(lId), token), progression::LeagueTypeOf(lId));
+  co_return ReadLeague(co_await client_->Post(endpoint, LeagueBody(lId), token), progression::LeagueTypeOf(lId),
+                       std::move(held));
 }
 
 Task<Result<progression::League>> LeagueCalls::RequestLeagueResultLeaderboard(users::LeagueId lId,
+                                                                              std::optional<progression::League> held,
                                                                               CancellationToken token) {
   const auto endpoint =
       lId == users::LeagueId::None ? progression::kGetLeagueGroupResult : progression::kGetLeagueLeaderboardResult;
   const auto answer = Logged("#Leaderboard# ", co_await client_->Post(endpoint, LeagueBody(lId), token));
-  co_return ReadLeague(answer, progression::LeagueTypeOf(lId));
+  co_return ReadLeague(answer, progression::LeagueTypeOf(lId), std::move(held));
 }
 
 void LeagueCalls::GetLeagueSeasonResult(AnswerCallback<Json> callback) {

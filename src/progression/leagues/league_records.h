@@ -42,6 +42,8 @@ class League {
   float CreatedAt() const { return createdAt_; }
   float TimeEnd() const { return timeEnd_; }
   bool IsCurrentGroup() const { return LeagueType == users::LeagueType::CURRENT_GROUP; }
+  bool IsTop100() const { return LeagueType == users::LeagueType::TOP_100; }
+  bool IsFriendGroup() const { return LeagueType == users::LeagueType::FRIENDS; }
 
   users::LeagueId Id = users::LeagueId::None;
   users::LeagueId PreviousLeague = users::LeagueId::None;

@@ -31,6 +31,8 @@ std::string LeagueRepoScript::GetFullLeagueName(int id) const {
 void LeagueRepoScript::LoadArt() {
   for (int id = 0; id < kLeagueCount; ++id) {
     leagueIcons[id] = LoadSprite(fmt::format("leagues/badge_{0}", id));
+    // Menus draw the standard badge, smaller: the art is as sharp at any size.
+    menuLeagueIcons[id] = leagueIcons[id];
     bigLeagueIcons[id] = LoadSprite(fmt::format("leagues/big_{0}", id));
     borderlessLeagueIcons[id] = LoadSprite(fmt::format("leagues/borderless_{0}", id));
   }

@@ -18,6 +18,8 @@ class LeagueRepoScript final : public Component {
 
   const Sprite& GetLeagueSprite(int id) const { return leagueIcons[Index(id)]; }
   const Sprite& GetLeagueSprite(users::LeagueId id) const { return GetLeagueSprite(static_cast<int>(id)); }
+  const Sprite& GetMenuLeagueSprite(int id) const { return menuLeagueIcons[Index(id)]; }
+  const Sprite& GetMenuLeagueSprite(users::LeagueId id) const { return GetMenuLeagueSprite(static_cast<int>(id)); }
   const Sprite& GetBigLeagueSprite(int id) const { return bigLeagueIcons[Index(id)]; }
   const Sprite& GetBigLeagueSprite(users::LeagueId id) const { return GetBigLeagueSprite(static_cast<int>(id)); }
   const Sprite& GetBorderlessLeagueSprite(int id) const { return borderlessLeagueIcons[Index(id)]; }
@@ -39,7 +41,7 @@ class LeagueRepoScript final : public Component {
   /// The pictures of the shipped art.
   void LoadArt();
 
-  std::array<Sprite, kLeagueCount> leagueIcons, bigLeagueIcons, borderlessLeagueIcons;
+  std::array<Sprite, kLeagueCount> leagueIcons, menuLeagueIcons, bigLeagueIcons, borderlessLeagueIcons;
   Sprite up, down, stay;
 
  private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/async/task.h"
 #include "engine/io/json.h"
 #include "foundation/result/result.h"
@@ -10,12 +12,14 @@
 namespace zedivi::progression {
 
 /// The leagues' boards. `LeagueId::None` asks for the player's own group. An answer that cannot be read is the error,
-/// a `JsonError`.
+/// a `JsonError`. Each answer is read over the board already held, if any: what the answer leaves out keeps its value.
 struct ILeaguesService {
   virtual ~ILeaguesService() = default;
-  virtual Task<Result<League>> RequestLeagueFriends(CancellationToken cancellationToken) = 0;
-  virtual Task<Result<League>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<League>> RequestLeagueResultLeaderboard(users::LeagueId lId,
+  virtual Task<Result<League>> RequestLeagueFriends(std::optional<League> held,
+                                                    CancellationToken cancellationToken) = 0;
+  virtual Task<Result<League>> RequestLeagueLeaderboard(users::LeagueId lId, std::optional<League> held,
+                                                        CancellationToken cancellationToken) = 0;
+  virtual Task<Result<League>> RequestLeagueResultLeaderboard(users::LeagueId lId, std::optional<League> held,
                                                               CancellationToken cancellationToken) = 0;
   /// Its answer's form is not fixed: any JSON reads.
   virtual void GetLeagueSeasonResult(web::AnswerCallback<Json> callback) = 0;

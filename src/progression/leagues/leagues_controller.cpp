@@ -433,6 +433,16 @@ void LeaguesUIController::InitResultList() {
     return;
   }
   InitList(league, *canvas.listResultManager);
+  const RankedUser user = GetLocalUserOrDefault(league);
+  canvas.textResultRank->SetText(user.Rank >= 1 ? "#" + LocalizeNumber(user.Rank) : "-");
+  canvas.textResultScore->SetText(LocalizeNumber(user.Score));
+  canvas.textResultWins->SetText(LocalizeNumber(user.Wins));
+  canvas.textResultLosses->SetText(LocalizeNumber(user.Loses));
+  const LeagueRepoScript& repo = *leagueRepoScript_;
+  canvas.imageResultFrom->SetSprite(repo.GetLeagueSprite(league.PreviousLeague));
+  canvas.textResultFrom->SetText(repo.GetFullLeagueName(league.PreviousLeague));
+  canvas.imageResultTo->SetSprite(repo.GetLeagueSprite(league.CurrentLeague));
+  canvas.textResultTo->SetText(repo.GetFullLeagueName(league.CurrentLeague));
 }
 
 std::string LeaguesUIController::GetSubTitleResult(const League& league) const {

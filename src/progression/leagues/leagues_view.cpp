@@ -3,6 +3,8 @@
 #include "animbind/gift_league_content_controller.h"
 #include "animbind/gift_league_controller.h"
 #include "animbind/gift_league_top_zone_controller.h"
+#include "animbind/league_result_main_controller.h"
+#include "animbind/league_result_top_controller.h"
 #include "animbind/league_season_result_controller.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localization_manager.h"
@@ -172,6 +174,60 @@ void BuildTop100(Node& screen, CanvasLeaguesScript& canvas) {
   canvas.containerEmptyTop100 = EmptyPanel(sliding, "LEAGUE_INFO_EMPTY_TOP100");
 }
 
+/// A figure of the period: its caption over its value, on the `index`th of `count` tiles side by side.
+Ref<Text> AddFigure(Node& parent, std::string name, std::string_view key, int index, int count) {
+  const float left = static_cast<float>(index) / count, right = static_cast<float>(index + 1) / count;
+  Node& tile =
+      Plate(parent, std::move(name), theme::kRowShape, Region({left, 0.5f}, {right, 0.5f}, {8, -72, 8, -72})).GetNode();
+  Label(tile, "Caption", Localize(key), theme::kCaption, TopBand(36, 16, 12));
+  return Label(tile, "Value", "", theme::kScore, Stretch({12, 60, 12, 20}));
+}
+
+/// One side of the period's move: a caption, the league's badge and its name.
+void AddLeagueSide(Node& parent, std::string name, std::string_view key, float left, Ref<Image>& badge,
+                   Ref<Text>& text) {
+  Node& side = parent.AddChild(std::move(name), Region({left, 0}, {left + 0.4f, 1}));
+  Label(side, "Caption", Localize(key), theme::kCaption, TopBand(36, 16, 0));
+  badge = Picture(side, "League", "", Centered({150, 150}));
+  text = Label(side, "Name", "", theme::kName, BottomBand(44, 16, 0));
+}
+
+/// The ranked result's three sheets, the player's figures, the group and the period's move, under their tabs, which
+/// the sheets' graph follows; gives the graph of the tabs' bar.
+Ref<animbind::LeagueResultTopControllerReceiver> BuildResultSheets(Node& ranked, CanvasLeaguesScript& canvas) {
+  Node& bar = ranked.AddChild("ResultTop", TopBand(kTabsHeight));
+  auto& tabs = BuildTabs(
+      bar, "Tabs",
+      {Localize("LEAGUE_RESULT_TAB_STATS"), Localize("LEAGUE_RESULT_TAB_GROUP"), Localize("LEAGUE_RESULT_TAB_GENERAL")},
+      Centered({840, kTabsHeight}));
+  Node& sheets = ranked.AddChild("Sheets", Stretch({0, kTabsHeight + 8, 0, 0}));
+  sheets.Add<RectMask>();
+  Node& pages = sheets.AddChild("Pages", Stretch());
+  Node& stats = pages.AddChild("Stats", Region({0, 0}, {1, 1}));
+  canvas.textResultRank = AddFigure(stats, "Rank", "LEAGUE_RESULT_STAT_RANK", 0, 4);
+  canvas.textResultScore = AddFigure(stats, "Score", "LEAGUE_RESULT_STAT_SCORE", 1, 4);
+  canvas.textResultWins = AddFigure(stats, "Wins", "LEAGUE_RESULT_STAT_WINS", 2, 4);
+  canvas.textResultLosses = AddFigure(stats, "Losses", "LEAGUE_RESULT_STAT_LOSSES", 3, 4);
+  Node& rows = pages.AddChild("Group", Region({1, 0}, {2, 1})).AddChild("Rows", Stretch());
+  canvas.listResultManager = BuildList(rows, BuildGroupRow);
+  Node& general = pages.AddChild("General", Region({2, 0}, {3, 1}));
+  AddLeagueSide(general, "From", "LEAGUE_RESULT_GENERAL_FROM", 0, canvas.imageResultFrom, canvas.textResultFrom);
+  Label(general, "Arrow", icons::kForward, theme::kIcon, Centered({64, 64}));
+  AddLeagueSide(general, "To", "LEAGUE_RESULT_GENERAL_TO", 0.6f, canvas.imageResultTo, canvas.textResultTo);
+
+  const auto main = animbind::AddAnimator<animbind::LeagueResultMainController>(sheets);
+  tabs.onSelected.Connect(tabs, [receiver = main.receiver](int index) {
+    if (index == 0) receiver->StatsSet();
+    if (index == 1) receiver->GroupSet();
+    if (index == 2) receiver->GeneralSet();
+  });
+  const Ref<ui::TabsScript> marker = tabs;
+  main.events->OnBaseLayerStatsResultEnter.Connect(tabs, [marker] { marker->Select(0); });
+  main.events->OnBaseLayerGroupResultEnter.Connect(tabs, [marker] { marker->Select(1); });
+  main.events->OnBaseLayerGeneralResultEnter.Connect(tabs, [marker] { marker->Select(2); });
+  return animbind::AddAnimator<animbind::LeagueResultTopController>(bar).receiver;
+}
+
 void BuildResult(CanvasLeaguesScript& canvas, const LeagueRepoScript& repo) {
   Node& sliding = *canvas.subScreenResult;
   // The result, and beside it, out of sight until the graph slides to it, the season's periods.
@@ -192,9 +248,9 @@ void BuildResult(CanvasLeaguesScript& canvas, const LeagueRepoScript& repo) {
   canvas.textSubTitleResult->GetNode().SetPlacement(Stretch({108, 8, 292, 52}));
   canvas.textSubDescResult->GetNode().SetPlacement(Stretch({108, 48, 292, 8}));
   Node& body = page.AddChild("Body", Stretch({0, 108, 0, 0}));
-  Node& list = body.AddChild("Rows", Stretch());
-  canvas.listContainerResult = list;
-  canvas.listResultManager = BuildList(list, BuildGroupRow);
+  Node& ranked = body.AddChild("Ranked", Stretch());
+  canvas.listContainerResult = ranked;
+  const auto pageTop = BuildResultSheets(ranked, canvas);
   Node& empty = body.AddChild("Empty", Stretch());
   empty.SetActive(false);
   canvas.containerEmptyResult = empty;
@@ -217,8 +273,12 @@ void BuildResult(CanvasLeaguesScript& canvas, const LeagueRepoScript& repo) {
   season.strip = BuildLeagueHistoryStrip(history, repo, TopBand(170, 112));
   season.historyButton = toHistory;
   season.resultButton = toResult;
-  season.receiver = animbind::AddAnimator<animbind::LeagueSeasonResultController>(sliding).receiver;
+  const auto seasonGraph = animbind::AddAnimator<animbind::LeagueSeasonResultController>(sliding);
+  season.receiver = seasonGraph.receiver;
   canvas.seasonHistory = season;
+  // The sheets' tabs fade as the season's periods slide in, and come back with the result.
+  seasonGraph.events->OnBaseLayerResultToHistoryEnter.Connect(*pageTop, [top = pageTop] { top->HideSetTrue(); });
+  seasonGraph.events->OnBaseLayerHistoryToResultEnter.Connect(*pageTop, [top = pageTop] { top->HideSetFalse(); });
 }
 
 }  // namespace

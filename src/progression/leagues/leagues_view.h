@@ -147,6 +147,9 @@ class CanvasLeaguesScript final : public Component {
   Ref<Image> imageLeagueEmptyResult, imageLeagueResult;
   Ref<Node> containerEmptyResult, listContainerResult;
   Ref<Text> textSubTitleResult, textSubDescResult, textEmptyResult;
+  /// The ranked result's sheets: the player's figures, and the league left and the one to come.
+  Ref<Text> textResultRank, textResultScore, textResultWins, textResultLosses, textResultFrom, textResultTo;
+  Ref<Image> imageResultFrom, imageResultTo;
   /// The period's outcome, which leaves as the screen closes.
   Ref<animbind::GiftLeagueControllerReceiver> outcome;
   /// The result's other side, the season's periods.

@@ -38,9 +38,6 @@ void ShopProductExposer::MyInitialize() {
   events.OnBaseLayerPressedExit.Connect(*this, [this] {
     if (std::exchange(clickPressing_, false)) clickPlayed_.Invoke();
   });
-  if (stopAdsPeriodStream_) {
-    stopAdsPeriodStream_->Subscribe(*this, [this](const StopAdsPeriod& period) { SetStopAdsPeriod(period); });
-  }
 }
 
 void ShopProductExposer::SetProduct(std::shared_ptr<ShopProductBase> product, bool /*flashSales*/) {
@@ -101,21 +98,7 @@ void ShopProductExposer::SetStopAds() {
   mainImage->GetNode().SetSize(mainStopAdsSize);
   mainImage->SetSprite(localization.LanguageIsEnglish() ? stopAdsEnSprite : stopAdsFrSprite);
   buttonShop->SetLook(priceStopAdsColor);
-  const bool active = stopAdsPeriod_.active;
-  std::string desc = localization.Get("SHOP_PRODUCT_STOP_ADS_DESC");
-  if (active && stopAdsPeriod_.end > 0) {
-    desc = ReplaceAll(localization.Get("SHOP_PRODUCT_STOP_ADS_ACTIVE_UNTIL"), "%DATE%",
-                      localization.GetDate(static_cast<int32_t>(stopAdsPeriod_.end)));
-  }
-  chipsName->SetText(desc);
-  // Bought already, it is not bought again by a tap that says nothing.
-  priceText->SetText(active ? localization.Get("SHOP_PRODUCT_STOP_ADS_ACTIVE") : currentProduct_->GetStringPrice());
-  buttonShop->button->SetInteractable(!active);
-}
-
-void ShopProductExposer::SetStopAdsPeriod(const StopAdsPeriod& period) {
-  stopAdsPeriod_ = period;
-  if (currentProduct_ && currentProduct_->ShopType() == ShopType::StopAds) SetStopAds();
+  chipsName->SetText(localization.Get("SHOP_PRODUCT_STOP_ADS_DESC"));
 }
 
 Task<> ShopProductExposer::OnClickAsync(CancellationToken token) {

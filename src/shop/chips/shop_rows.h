@@ -8,7 +8,6 @@
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "lists/item_async_list.h"
-#include "shop/chips/stop_ads_period.h"
 #include "shop/products.h"
 #include "ui/kit.h"
 
@@ -34,8 +33,6 @@ class ShopProductExposer final : public Component, public lists::IGetRootRectTra
   /// Fills the row from the product, unless it already shows one of that id: a catalogue loaded again leaves its rows
   /// as they are.
   void SetProduct(std::shared_ptr<ShopProductBase> product, bool flashSales);
-  /// A period that runs says so on the end of ads' row, which then takes no press.
-  void SetStopAdsPeriod(const StopAdsPeriod& period);
   /// Ends at the next click of the buy button.
   Task<> OnClickAsync(CancellationToken token);
   Task<> PlayClickAnimation(CancellationToken token);
@@ -64,8 +61,6 @@ class ShopProductExposer final : public Component, public lists::IGetRootRectTra
   void OnDestroyed() override { currentProduct_.reset(); }
 
   std::shared_ptr<ShopProductBase> currentProduct_;
-  StopAdsPeriod stopAdsPeriod_;
-  InjectOptional<IStopAdsPeriodStream> stopAdsPeriodStream_;
   /// A click waits for the press that it asked for, and not for the end of one that the finger began.
   bool clickAsked_ = false;
   bool clickPressing_ = false;

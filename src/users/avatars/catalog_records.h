@@ -15,6 +15,12 @@ struct CustomisationIconConfig {
     void Fields(auto& field) { field("x", x)("y", y); }
   };
 
+  /// A sample icon, for trying a catalog without its server.
+  void DebugFrame() {
+    Name = "Icon_human";
+    Size = {34, 40};
+  }
+
   std::string Name;
   Extent Size;
 

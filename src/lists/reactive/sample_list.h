@@ -8,7 +8,7 @@
 #include "lists/reactive/reactive_list.h"
 #include "ui/kit.h"
 
-// All that a user of the reactive list supplies. The key A adds a row at the head.
+// A sample of all that a user of the reactive list supplies, in a scene of its own: the key A adds a row at the head.
 
 namespace zedivi::lists::sample {
 
@@ -120,14 +120,24 @@ inline IPopable& BuildRow(Node& container) {
   return row;
 }
 
-inline void InstallSample(Container& context, Node& keyListener, int poolSize = 0) {
-  BindStream<InitialStartIndexPositionStream>(context);
-  BindStream<MinElementSizeStream>(context);
-  BindStream<InertiaValueStream>(context);
-  context.BindInstance(keyListener.Add<AddElementStream>());
-  BindController<RefreshGraphicalItemController>(context);
-  BindStream<MustPushWhenItemAddedStream>(context);
-  context.Bind<PopablePool>(BuildRow, Function<void(IPopable&)>{}, poolSize);
+/// The sample's bindings, in the list's context; `keyListener` hears the key A.
+struct SimpleDemoInstaller {
+  static void InstallBindings(Container& context, Node& keyListener, int poolSize = 0) {
+    BindStream<InitialStartIndexPositionStream>(context);
+    BindStream<MinElementSizeStream>(context);
+    // The list's inertia needs a factor, which the sample chooses.
+    BindStream<InertiaValueStream>(context);
+    context.BindInstance(keyListener.Add<AddElementStream>());
+    BindController<RefreshGraphicalItemController>(context);
+    BindStream<MustPushWhenItemAddedStream>(context);
+    context.Bind<PopablePool>(BuildRow, Function<void(IPopable&)>{}, poolSize);
+  }
+};
+
+/// The sample's scene: the list, top-down, over the middle of the screen.
+inline void BuildSampleListScene(Node& root) {
+  SimpleDemoInstaller::InstallBindings(
+      BuildReactiveList(root, "List", Region({0.3f, 0}, {0.7f, 1}, {0, 16, 0, 16}), ListDirection::TopDown), root);
 }
 
 }  // namespace zedivi::lists::sample

@@ -1,0 +1,44 @@
+#include "progression/competition_entry.h"
+
+#include "engine/di/container.h"
+#include "foundation/localization/localize.h"
+#include "ui/icons.h"
+#include "ui/screen_host.h"
+
+namespace zedivi::progression {
+
+void EventOrGrandSlamEntryScript::ReceiveGameEventInformation(const GameEventInformation& info) {
+  event_ = info.Id != GameEventInformation::UNKNOWN_EVENT_ID;
+  Update();
+}
+
+void EventOrGrandSlamEntryScript::ReceiveGrandSlamInformation(const std::shared_ptr<GrandSlamInformation>& info) {
+  grandSlam_ = info && !info->ActiveVariants().empty();
+  Update();
+}
+
+void EventOrGrandSlamEntryScript::Update() {
+  button->GetNode().SetActive(event_ || grandSlam_);
+  label->SetText(Localize(event_ ? "BURGER_MENU_ZEDIVI_TOUR" : "BURGER_MENU_GRAND_SLAM"));
+}
+
+void EventOrGrandSlamEntryScript::ToZediviTourOrGrandSlam() {
+  if (event_) return goToZediviTour.Invoke();
+  if (grandSlam_) goToGrandSlam.Invoke();
+}
+
+EventOrGrandSlamEntryScript& EventOrGrandSlamEntry(ui::ScreenHost& host) {
+  Container& context = host.Root().Context();
+  if (auto* entry = context.TryResolve<EventOrGrandSlamEntryScript>()) return *entry;
+  Button& button =
+      host.AddMenuRow({"EventOrGrandSlam", ui::icons::kTrophy, "BURGER_MENU_ZEDIVI_TOUR", ui::RowShown::Online}).button;
+  auto& entry = button.GetNode().Add<EventOrGrandSlamEntryScript>();
+  entry.button = button;
+  entry.label = button.GetNode().Find("Label")->Get<Text>();
+  button.onClick.Connect(entry, &EventOrGrandSlamEntryScript::ToZediviTourOrGrandSlam);
+  button.GetNode().SetActive(false);
+  context.BindInstance(entry);
+  return entry;
+}
+
+}  // namespace zedivi::progression

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/component.h"
+#include "progression/events.h"
+#include "progression/grand_slam.h"
+
+namespace zedivi::ui {
+class ScreenHost;
+}
+
+namespace zedivi::progression {
+
+/// The burger menu's one row for the competitions: the running event's, or without one the Grand Slam's. It is hidden
+/// while there is neither.
+class EventOrGrandSlamEntryScript final : public Component {
+ public:
+  /// An event with no id runs not.
+  void ReceiveGameEventInformation(const GameEventInformation& info);
+  /// A Grand Slam runs while one of its variants does.
+  void ReceiveGrandSlamInformation(const std::shared_ptr<GrandSlamInformation>& info);
+  /// The row's tap: the event wins over the Grand Slam.
+  void ToZediviTourOrGrandSlam();
+
+  /// A tap, as the row names it.
+  Event<> goToZediviTour, goToGrandSlam;
+  Ref<Button> button;
+  Ref<Text> label;
+
+ private:
+  void Update();
+
+  bool event_ = false;
+  bool grandSlam_ = false;
+};
+
+/// The row, added by the first feature that asks for it.
+EventOrGrandSlamEntryScript& EventOrGrandSlamEntry(ui::ScreenHost& host);
+
+}  // namespace zedivi::progression

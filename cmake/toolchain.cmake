@@ -68,6 +68,12 @@ function(precompile output)
 endfunction()
 set(ZEDIVI_PCH ${CMAKE_BINARY_DIR}/precompiled.pch)
 precompile(${ZEDIVI_PCH} ${preset_flags})
+# The lint runner's newer compiler cannot read this one's precompiled header, so it makes its own from the same
+# arguments, one a line (tools/run_tidy.py).
+set(precompile_arguments -std=c++20 ${preset_flags} -DFMT_SHARED -fpch-instantiate-templates -Xclang -fno-pch-timestamp
+    ${precompiled} -x c++-header -c /usr/include/stdint.h)
+list(JOIN precompile_arguments "\n" precompile_arguments)
+file(WRITE ${CMAKE_BINARY_DIR}/precompiled.args "${precompile_arguments}\n")
 add_custom_target(zedivi_pch DEPENDS ${ZEDIVI_PCH})
 
 # Gives a target the project's include roots and precompiled header.

@@ -2,6 +2,11 @@
 """Runs clang-tidy, with the checks of .clang-tidy, over every source of src/, tools/ and tests/ that a build's
 compile commands name, in parallel.
 
+The checker is a newer clang-tidy than the build's compiler: it skips what the system headers declare, and so takes
+about a third of the older one's time on a checkout that nothing has checked yet. It cannot read the build's
+precompiled header, so it makes one of its own from the same arguments, and reads the build's compile commands with
+that header in place of the build's.
+
 A file that came out clean is not looked at again while its preprocessed text, its command, the precompiled header,
 the checks and the tool stay the same. Those are hashed, with the checkout's own folder left out, into a key kept
 beside the compiler's cache in the user's cache folder, so that every checkout of the machine shares it, as they share
@@ -21,7 +26,9 @@ import sys
 import time
 from pathlib import Path
 
-TIDY = "clang-tidy-19"
+TIDY = "clang-tidy-22"
+# The compiler of the checker's own version, for its precompiled header.
+COMPILER = "clang++-22"
 FOLDERS = ("src", "tools", "tests")
 
 
@@ -52,6 +59,43 @@ def preprocessed(directory, arguments):
     return done.stdout if done.returncode == 0 else None
 
 
+def checker_arguments(path, arguments, build_pch, tidy_pch, resource_include):
+    """A build command as the checker reads it after its `--`: without the compiler, the output and the source, with
+    the checker's precompiled header in place of the build's."""
+    kept = []
+    skip = False
+    for argument in arguments[1:]:
+        if skip:
+            skip = False
+        elif argument == "-o":
+            skip = True
+        elif argument == "-c" or argument == str(path):
+            pass
+        elif tidy_pch and argument == build_pch and kept and kept[-1] == "-include-pch":
+            kept.append(str(tidy_pch))
+        else:
+            kept.append(argument)
+    # The sanitizers' interfaces come with the build compiler's runtime; the checker's own headers come first.
+    return kept + ["-idirafter", resource_include] if resource_include else kept
+
+
+def precompile(build):
+    """The checker's precompiled header, made again when its arguments or its compiler change; None without one."""
+    listed = build / "precompiled.args"
+    if not listed.exists():
+        return None
+    arguments = listed.read_text().split("\n")[:-1]
+    output = build / "tidy.pch"
+    stamp = build / "tidy.pch.args"
+    wanted = "\n".join([subprocess.run([COMPILER, "--version"], capture_output=True, check=True).stdout.decode()]
+                       + arguments)
+    if not output.exists() or not stamp.exists() or stamp.read_text() != wanted:
+        # Made from the root folder, it names no checkout, so that every checkout's is the same and they share the cache.
+        subprocess.run([COMPILER, *arguments, "-o", str(output)], cwd="/", check=True)
+        stamp.write_text(wanted)
+    return output
+
+
 def main():
     build = Path(sys.argv[1]).resolve()
     jobs = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count()
@@ -66,12 +110,22 @@ def main():
             os.unlink(entry.path)
     here = str(source).encode()
 
+    # The configuration is named, not looked for: clang-tidy takes the header filter from the working folder's, and a
+    # run from elsewhere would drop every finding in a header. A file found clean without it is looked at again.
+    options = [f"--config-file={source / '.clang-tidy'}", "--quiet"]
     common = hashlib.sha256()
     common.update(subprocess.run([TIDY, "--version"], capture_output=True, check=True).stdout)
+    common.update("\0".join(options).replace(str(source), ".").encode())
     common.update((source / ".clang-tidy").read_bytes())
-    pch = build / "precompiled.pch"
-    if pch.exists():
-        common.update(hashlib.sha256(pch.read_bytes()).digest())
+    build_pch = str(build / "precompiled.pch")
+    tidy_pch = precompile(build)
+    if tidy_pch:
+        common.update(hashlib.sha256(tidy_pch.read_bytes()).digest())
+    sources = sorted(commands(build, source).items())
+    compiler = sources[0][1][1][0] if sources else None
+    resource = compiler and subprocess.run([compiler, "-print-resource-dir"], capture_output=True, text=True)
+    resource_include = str(Path(resource.stdout.strip()) / "include") if resource and resource.returncode == 0 else None
+    common.update(str(resource_include).encode())
 
     def check(item):
         path, (directory, arguments) = item
@@ -85,12 +139,13 @@ def main():
             if key.exists():
                 key.touch()
                 return path, True, ""
-        done = subprocess.run([TIDY, "-p", str(build), "--quiet", str(path)], capture_output=True, text=True)
+        done = subprocess.run([TIDY, *options, str(path), "--",
+                               *checker_arguments(path, arguments, build_pch, tidy_pch, resource_include)],
+                              cwd=directory, capture_output=True, text=True)
         if done.returncode == 0 and key:
             key.touch()
         return path, False, (done.stdout.strip() or done.stderr.strip()) if done.returncode else ""
 
-    sources = sorted(commands(build, source).items())
     cached = 0
     failed = []
     reported = set()

@@ -173,8 +173,9 @@ class EventLogger final : public Lifetime, public IEventLogger {
     co_return co_await std::move(step);
   }
 
-  /// With no collector nothing is sent, and the batches wait on disk for a run that has one. The save loop then runs
-  /// only while the batch holds events, so that a quiet game has no work every half second.
+  /// With no collector nothing is sent, and the batches wait on disk for a run that has one, as many as a backlog
+  /// keeps. The save loop then runs only while the batch holds events, so that a quiet game has no work every half
+  /// second.
   void SaveBatchesSoon() {
     if (uploader_.HasCollector() || !enabled_ || savingBatches_ || !batchManager_.HasEvents()) return;
     savingBatches_ = true;
@@ -225,7 +226,11 @@ class EventLogger final : public Lifetime, public IEventLogger {
     // The job runs even if this loop is stopped meanwhile, so a closed batch is not lost to a pause.
     const auto path = FileHelper().GetBinaryFilePath(prepared->index, kCurrentSchema);
     const auto outcome = co_await OnWorker([path, bytes = prepared->bytes] { return WriteBatchFile(path, bytes); });
-    if (!outcome.error) co_return prepared->closed;
+    if (!outcome.error) {
+      // Nothing sends the files where there is no collector: the backlog is kept within its longest as each closes.
+      if (prepared->closed && !uploader_.HasCollector()) co_await uploader_.GiveUpOldFiles();
+      co_return prepared->closed;
+    }
 
     batchManager_.DirtyWithFile = true;
     if (outcome.noFolder) {

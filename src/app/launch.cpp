@@ -74,7 +74,7 @@ int Refuse(const std::exception& error, int status) {
 }  // namespace
 
 int Launch(const std::vector<std::string>& arguments, const Function<void(Application&, const LaunchOptions&)>& start,
-           const std::string& dataFolderName) {
+           const std::string& dataFolderName, const StartProblem& tell) {
   try {
     const CommandLine line = Parse(arguments);
     if (!line.answer.empty()) {
@@ -86,15 +86,18 @@ int Launch(const std::vector<std::string>& arguments, const Function<void(Applic
 
     HostSettings settings = DesktopSettings(dataFolderName);
     if (!line.home.empty()) settings.dataFolder = line.home;
-    // One game at a time on a data folder: a second would write over the first one's preferences and saves.
+    // One game at a time on a data folder: a second would write over the first one's preferences and saves, and
+    // make a guest of its own. A lock that cannot be had keeps the game closed as well.
     const FolderLock lock(settings.dataFolder);
-    if (lock.GetState() == FolderLock::State::Taken) {
-      fmt::print(stderr, "zedivi: the game is already open on this computer ({} is in use)\n",
-                 settings.dataFolder.string());
+    if (lock.GetState() != FolderLock::State::Held) {
+      const bool taken = lock.GetState() == FolderLock::State::Taken;
+      const std::string problem =
+          taken ? fmt::format("the game is already open on this computer ({} is in use)", settings.dataFolder.string())
+                : fmt::format("{}; the game does not start, as it cannot tell whether it is already open",
+                              lock.Problem());
+      fmt::print(stderr, "zedivi: {}\n", problem);
+      tell(taken ? "START_ALREADY_OPEN" : "START_DATA_UNUSABLE", settings.dataFolder);
       return 1;
-    }
-    if (lock.GetState() == FolderLock::State::Unavailable) {
-      fmt::print(stderr, "zedivi: {}; nothing keeps a second game from opening on the same data\n", lock.Problem());
     }
     RemoveStaleDrafts(settings.dataFolder);
     WindowHost host(std::move(settings), "Zedivi");

@@ -1,8 +1,10 @@
 #include "game/friend_requests.h"
 
+#include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/result/exception.h"
+#include "net/messengers.h"
 
 namespace zedivi::game {
 
@@ -16,11 +18,27 @@ int32_t RoomConfigId() { return MainConfig().GetInt(kGameRoomConfigIdKey); }
 }  // namespace
 
 void FriendsAndStatusRequestActionScript::SendRequest() {
+  LogDebug("FriendsAndStatusRequestActionScript channel:{0}", data->RelationshipChannel);
   messenger->SendRequest(MakeMessageOn<FriendsAndStatusRequest>(data->RelationshipChannel));
 }
 
+void FriendsAndStatusHandlerScript::HandleTypedMessage(const FriendsAndStatusAnswer& message) {
+  LogDebug("FriendsAndStatusHandlerScript");
+  playWithFriends->HandleFriendsAndStatusAnswer(message);
+}
+
 void FriendListUpdatedNotificationRequestActionScript::SendRequest() {
+  LogDebug("FriendListUpdatedNotificationRequestActionScript");
   messenger->SendRequest(MakeMessageOn<FriendListUpdatedNotification>(data->LobbyChannel));
+}
+
+void FriendListChangesScript::MyInitialize() {
+  changes_->Subscribe(*this, [this](const users::FriendListChanged&) { notice->SendRequest(); });
+}
+
+void AddFriendListUpdates(Node& node) {
+  node.Add<FriendListChangesScript>().notice =
+      net::AddFor<FriendListUpdatedNotificationRequestActionScript>(node, net::LobbyMessenger());
 }
 
 void InvitationSender::SendRequest() { throw NotImplementedException(); }

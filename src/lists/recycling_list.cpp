@@ -115,14 +115,19 @@ void RecyclingList::DestroyViews() {
 
 void RecyclingList::OnLateUpdate() {
   ScrollView::OnLateUpdate();
-  const bool resized = std::exchange(arrangedSize_, Viewport().Size()) != Viewport().Size();
-  if (resized) OnWindowResized();
+  if (arrangedSize_ != Viewport().Size()) RebuildLayoutDueToScrollViewSizeChange();
+  if (arrangedOffset_ != Offset()) Arrange();
+}
+
+void RecyclingList::RebuildLayoutDueToScrollViewSizeChange() {
+  arrangedSize_ = Viewport().Size();
+  OnWindowResized();
   // The margins that centre the first and last pages follow the window.
-  if (resized && pages && lead_ != Lead()) {
+  if (pages && lead_ != Lead()) {
     ResetRows(RowCount(), false, false);
     ShowPage(page_);
   }
-  if (resized || arrangedOffset_ != Offset()) Arrange();
+  Arrange();
 }
 
 void RecyclingList::OnPotentialDrag(const PointerEvent& event) {

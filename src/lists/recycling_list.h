@@ -82,6 +82,9 @@ class RecyclingList : public ScrollView {
   /// Hides a view that shows no row.
   virtual void HideView(ViewHolder& view) { view.root->SetActive(false); }
   virtual void OnWindowResized() {}
+  /// Lays the rows out again for the window's new size. A list that puts it off leaves the size unseen, and is asked
+  /// again in the next frames.
+  virtual void RebuildLayoutDueToScrollViewSizeChange();
 
   void StartUp();
   /// The models are known from now on, even if there are none.

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "foundation/result/exception.h"
+#include "sdk/kits.h"
+#include "sdk/sign_in.h"
 
 namespace zedivi::signin {
 namespace {
@@ -73,6 +75,10 @@ LoginType ActiveLoginsService::DeleteLoginType(LoginType loginType, const std::s
 void ActiveLoginsService::DeleteAllLoginTypes() {
   using enum LoginType;
   for (const LoginType loginType : {Guest, Facebook, Google, AppleSignIn, AppleGameCenter}) DeleteRecord(loginType);
+}
+
+bool PartnerButtonVisibilityService::GoogleLoginVisible() const {
+  return sdk::Kit<sdk::IGoogleSignInPlugin>().IsAvailable();
 }
 
 }  // namespace zedivi::signin

@@ -62,11 +62,11 @@ struct IPartnerButtonVisibilityService {
   virtual bool FacebookLoginVisible() const = 0;
 };
 
-/// The game runs as its Android build, which has Google's sign-in and not Apple's.
+/// The game runs as its Android build, which has no Apple sign-in; Google's runs only where its Android plugin does.
 class PartnerButtonVisibilityService final : public Implements<IPartnerButtonVisibilityService> {
  public:
   bool AppleLoginVisible() const override { return false; }
-  bool GoogleLoginVisible() const override { return true; }
+  bool GoogleLoginVisible() const override;
   bool FacebookLoginVisible() const override { return true; }
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/session/persistent_data.h"
 #include "signin/account/delete_account.h"
 #include "signin/active_logins.h"
+#include "signin/guest_id.h"
 #include "signin/login_streams.h"
 
 namespace zedivi::signin {
@@ -49,6 +50,17 @@ bool LoginManager::ReceiveMessage(std::string_view message, const std::any& para
   const auto operation = kOperations.find(message);
   if (operation != kOperations.end()) (this->*operation->second)();
   return operation != kOperations.end();
+}
+
+void LoginManager::OnStart() {
+  // Before any request reads the guest id. Back from a game the sign-in is over, and skipped.
+  if (!data_->LoginOver) {
+    const GuestIdState guestId = RecoverGuestId();
+    guestIdLost_ = guestId == GuestIdState::Lost;
+    if (guestIdLost_) popupEvent.Invoke(*popupNoNewGuest);
+    if (guestId == GuestIdState::Recovered && Prefs().Unread()) popupEvent.Invoke(*popupAccountKept);
+  }
+  flow->NextSet();
 }
 
 void LoginManager::Choose(LoginType route) {

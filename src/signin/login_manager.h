@@ -94,12 +94,16 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   void DeleteAllActiveLogins();
 
   LoginType Route() const { return static_cast<LoginType>(flow->LoginTypeGet()); }
+  /// The preferences could not be read, and the guest id with them: the guest's road is closed for this sign-in.
+  bool GuestIdLost() const { return guestIdLost_; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Animator> animator;
   /// The parameters of `animator`.
   Ref<animbind::SignInFlowReceiver> flow;
   Ref<ui::PopupConfig> popupFacebookIncentive, popupGoogleIncentive, popupAppleIncentive;
+  /// What is told when the preferences could not be read: that the account was kept, or that no new guest is made.
+  Ref<ui::PopupConfig> popupAccountKept, popupNoNewGuest;
 
   ui::PopupConfig::PopupConfigEvent popupEvent;
   Event<> ShowFacebookCanvasLoginEvent;
@@ -124,7 +128,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   static GuestId StoredOrNewGuestId();
   static void ForgetAppleSignIn();
 
-  void OnStart() override { flow->NextSet(); }
+  void OnStart() override;
   void Choose(LoginType route);
   bool Confirmed() const { return flow->ChangeAccountConfirmedGet(); }
   LoginCallback ToReceiveToken() { return {*this, &LoginManager::ReceiveToken}; }
@@ -155,6 +159,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   signin::DeviceIdentifierAndAppleSignInInfo appleSignInInfo_;
   std::string reactivateDeletedAccountUserToken_;
   int resends_ = 0;
+  bool guestIdLost_ = false;
 };
 
 }  // namespace zedivi::signin

@@ -7,6 +7,7 @@
 #include "foundation/session/persistent_data.h"
 #include "signin/active_logins.h"
 #include "signin/facebook/facebook_wrapper.h"
+#include "signin/guest_id.h"
 #include "signin/login_manager.h"
 #include "signin/login_streams.h"
 #include "signin/protected_values.h"
@@ -49,7 +50,7 @@ void LoginManager::ReceiveToken(const web::Answer<LoginAnswer>& received) {
 
   if (answer.ir) config->SetInt(signin::kWelcomePackKey, *answer.ir);
   if (HasAnyFlag(flags, InvalidLogin | MustRegenerateId)) {
-    Prefs().Delete(kGuestId);
+    ForgetGuestId();
     Prefs().Delete(kNewGuestId);
     Prefs().Save();
   }
@@ -108,7 +109,7 @@ void LoginManager::TakeSession(const LoginAnswer& answer, LoginStatusEnum flags,
   if (!pending) {
     if (facebookUser) Prefs().SetInt(Const::HasBeenFacebookConnected, 1);
     if (answer.gid) {
-      Prefs().SetString(kGuestId, *answer.gid);
+      StoreGuestId(*answer.gid);
       Prefs().Delete(kNewGuestId);
     }
     if (answer.ast) Prefs().SetString(kAppleServerToken, Protect(*answer.ast));

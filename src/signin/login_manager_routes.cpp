@@ -48,6 +48,10 @@ void LoginManager::ForgetAppleSignIn() {
 }
 
 void LoginManager::SendDeviceToken() {
+  if (guestIdLost_) {
+    LogWarning("The preferences could not be read: no new guest takes the place of the one that they keep");
+    return flow->FalseSet();
+  }
   const auto [id, isGenerated] = StoredOrNewGuestId();
   webservice_->SendDeviceToken(id, DeviceUniqueIdentifier(), isGenerated, Confirmed(), ToReceiveToken());
 }

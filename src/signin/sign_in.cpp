@@ -160,12 +160,17 @@ void WirePopups(LoginManager& manager, ui::IPopupManager& popups) {
   Send(flow, "Deactivated", "ShowPopup",
        Popup(ui::AddNotice(node, "LOGIN_DEACTIVATED_TITLE", "LOGIN_DEACTIVATED_DESC", ui::TypePopup::Error)));
 
+  manager.popupAccountKept = ui::AddNotice(node, "LOGIN_SETTINGS_UNREAD_TITLE", "LOGIN_SETTINGS_UNREAD_KEPT_DESC");
+  manager.popupNoNewGuest =
+      ui::AddNotice(node, "LOGIN_SETTINGS_UNREAD_TITLE", "LOGIN_SETTINGS_UNREAD_NO_GUEST_DESC", ui::TypePopup::Error);
+
   auto& failed = ui::AddNotice(node, "LOGIN_FAILED_TITLE", "LOGIN_FAILED_DESC", ui::TypePopup::Error);
   auto& absent = ui::AddNotice(node, "LOGIN_UNAVAILABLE_TITLE", "LOGIN_UNAVAILABLE_DESC");
   flow.OnEnter("Failed", manager, [&] {
     const auto partner = AbsentPartner(manager.Route());
     if (partner) absent.SetKeyValueToReplace({{"%PARTNER_NAME%", *partner}});
-    manager.ShowPopup(partner ? absent : failed);
+    const bool guestClosed = manager.GuestIdLost() && manager.Route() == LoginType::Guest;
+    manager.ShowPopup(partner ? absent : guestClosed ? *manager.popupNoNewGuest : failed);
   });
 }
 

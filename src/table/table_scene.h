@@ -27,7 +27,8 @@ void InstallLeaving(const GameScene& scene, ui::ScreenHost& host);
 void InstallRequests(const GameScene& scene);
 /// The graphs that open and close a game.
 void InstallStartAndEnd(const GameScene& scene);
-/// Online, the start popup's "Invite" opens the friends to invite, who close as the game starts.
+/// Online, the start popup's "Invite" opens the friends to invite, who close as the game starts; and the server hears
+/// of each change of the player's friends that the table makes.
 void InstallInvitations(const GameScene& scene);
 /// Phrases, emoji, and the panel behind a tap on another player; the back key folds the chat and closes that panel.
 void InstallChat(const GameScene& scene, ui::ScreenHost& host);

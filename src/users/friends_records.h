@@ -51,6 +51,9 @@ struct AddFriendJson {
   void Fields(auto& field) { field("s", Success)("e", e); }
 };
 
+/// Published by the calls each time that one has changed the player's friends: a friend added, removed or accepted.
+struct FriendListChanged {};
+
 /// The answer of a report: whether the moderators took it.
 /// The answer to a friend request: recorded, or refused with an error's type; and the social network's request that the
 /// answer consumed, if the server names one.

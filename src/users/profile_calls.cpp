@@ -45,32 +45,49 @@ Task<Result<users::FriendsJson>> ProfileCalls::GetFriendsAsync(CancellationToken
 
 void ProfileCalls::AddFriend(AnswerCallback<users::AddFriendJson> callback, const std::string& uid,
                              int64_t gameRequestId) {
-  client_->Send(users::kAddFriend, AddFriendBody(uid, gameRequestId), Reading(*client_, callback));
+  const AnswerCallback<users::AddFriendJson> added{*this, [this, callback](const auto& answer) {
+                                                     FriendListChangedIf(answer && answer->Success);
+                                                     callback(answer);
+                                                   }};
+  client_->Send(users::kAddFriend, AddFriendBody(uid, gameRequestId), Reading(*client_, added));
 }
 
 Task<Result<users::AddFriendJson>> ProfileCalls::AddFriendAsync(std::string uid, int64_t gameRequestId,
                                                                 CancellationToken token) {
-  co_return Read<users::AddFriendJson>(
-      co_await client_->Post(users::kAddFriend, AddFriendBody(uid, gameRequestId), token));
+  auto answer =
+      Read<users::AddFriendJson>(co_await client_->Post(users::kAddFriend, AddFriendBody(uid, gameRequestId), token));
+  FriendListChangedIf(answer.IsOk() && answer.Value().Success);
+  co_return answer;
 }
 
 void ProfileCalls::RemoveFriend(AnswerCallback<bool> callback, const std::string& uid) {
   LogDebug("RemoveFriend! {}", uid);
+  const AnswerCallback<bool> removed{*this, [this, callback](const std::optional<bool>& answer) {
+                                       FriendListChangedIf(answer.value_or(false));
+                                       callback(answer);
+                                     }};
   client_->Send(users::kRemoveFriend, RemoveFriendBody(uid),
-                Reading(*client_, callback, WebClient::ErrorAnswer::Fails,
+                Reading(*client_, removed, WebClient::ErrorAnswer::Fails,
                         [](const std::string& text) { return text == "true"; }));
 }
 
 Task<Result<bool>> ProfileCalls::RemoveFriendAsync(std::string uid, CancellationToken token) {
-  co_return (co_await client_->Post(users::kRemoveFriend, RemoveFriendBody(uid), token))
-      .Map([](const std::string& text) { return text == "true"; });
+  auto removed =
+      (co_await client_->Post(users::kRemoveFriend, RemoveFriendBody(uid), token)).Map([](const std::string& text) {
+        return text == "true";
+      });
+  FriendListChangedIf(removed.IsOk() && removed.Value());
+  co_return removed;
 }
 
 void ProfileCalls::ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", uId: "{uId}", accept: {accept}, platform:{platform} }})",
                              ReplyFriendInvitationRequest{UserToken(), uid, accept, kPlatform});
   const AnswerOrErrorCallback<ReplyFriendInvitationAnswer> replied{
-      *this, [=](const Answer<ReplyFriendInvitationAnswer>& answer) { callback(answer, uid, accept); }};
+      *this, [=, this](const Answer<ReplyFriendInvitationAnswer>& answer) {
+        FriendListChangedIf(accept && answer.record && answer.record->Success);
+        callback(answer, uid, accept);
+      }};
   client_->Send(kReplyFriendInvitation, body, Answering(*client_, replied));
 }
 

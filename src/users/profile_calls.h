@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rx/subject.h"
 #include "engine/scene/component.h"
 #include "users/friends_records.h"
 #include "users/player_profile.h"
@@ -14,9 +15,10 @@ namespace zedivi::users {
 struct IUsersInformationService;
 
 /// These web calls of the feature, in each scene that makes them, bound under the interfaces that they answer.
-class ProfileCalls final : public Component,
-                           public Implements<IAchievementService, IFriendsService, IFriendInvitationReplyService,
-                                             IReportAbuseService, IHistoricalStatsService, IFacebookIdsService> {
+class ProfileCalls final
+    : public Component,
+      public Implements<IAchievementService, IFriendsService, IFriendInvitationReplyService, IReportAbuseService,
+                        IHistoricalStatsService, IFacebookIdsService, IObservable<FriendListChanged>> {
  public:
   void GetUserAchievements(web::AnswerCallback<std::vector<GetUserAchievementsItem>> callback) override;
   void GetFriends(web::AnswerCallback<users::FriendsJson> callback) override;
@@ -38,8 +40,14 @@ class ProfileCalls final : public Component,
                                                        CancellationToken cancellationToken) override;
 
  private:
+  rx_detail::Source Untyped() const override { return friendListChanged_.Untyped(); }
+  void FriendListChangedIf(bool changed) {
+    if (changed) friendListChanged_.OnNext({});
+  }
+
   Inject<web::WebClient> client_;
   Inject<IUsersInformationService> usersInformationService_;
+  Subject<FriendListChanged> friendListChanged_;
 };
 
 }  // namespace zedivi::users

@@ -78,7 +78,9 @@ TEST(PeriodDates, AreWrittenAndReadInTheirOneForm) {
                     std::chrono::minutes(5) + std::chrono::seconds(9);
   EXPECT_EQ(FormatPeriodDate(date), "03/07/2025 18:05:09");
   EXPECT_EQ(ParsePeriodDate("03/07/2025 18:05:09"), date);
-  for (const char* bad : {"", "2025-03-07 18:05:09", "13/07/2025 18:05:09", "03/07/2025 18:05:09 x"}) {
+  // A month past 32 bits must not wrap round to March.
+  for (const char* bad : {"", "2025-03-07 18:05:09", "13/07/2025 18:05:09", "03/07/2025 18:05:09 x",
+                          "4294967299/07/2025 18:05:09", "-3/07/2025 18:05:09"}) {
     EXPECT_EQ(ParsePeriodDate(bad), std::nullopt) << bad;
   }
 }

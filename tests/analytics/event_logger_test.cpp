@@ -191,6 +191,23 @@ TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {
               testing::IsSupersetOf({"[Q] Size limit Next 1105", "[Q] - Deleted 104", "[Q] - Deleted 105"}));
 }
 
+TEST_F(Analytics, WithoutACollectorTheBacklogStaysWithinItsLongest) {
+  WritePreferences(2, 1105, 100, kCurrentSchema);
+  for (const uint64_t index : {104, 105, 900}) WriteBatch(index);
+  Start(false);
+  logger->CustomEvent(std::string(4000, 'x'), true);
+  ASSERT_TRUE(RunUntil([&] { return kits.monitoring->breadcrumbs.back().starts_with("[Q] Size limit"); }));
+  RunFor(2s);
+
+  std::vector<uint64_t> waiting;
+  for (const auto& file : FileHelper().ListBatchFiles(kCurrentSchema)) waiting.push_back(file.number);
+  EXPECT_THAT(waiting, testing::AllOf(testing::IsSupersetOf<uint64_t>({900, 1105}), Each(testing::Ge(900u))));
+  EXPECT_THAT(kits.monitoring->breadcrumbs, testing::IsSupersetOf({"[Q] - Deleted 104", "[Q] - Deleted 105"}));
+  uint64_t oldest = 0;
+  std::memcpy(&oldest, &ReadFile(home.Path() / "ia_prefs.dat")[26], sizeof oldest);
+  EXPECT_EQ(oldest, 106u);
+}
+
 TEST_F(Analytics, ABatchCutShortOnDiskIsDroppedAndTheOthersGo) {
   WritePreferences(2, 12, 10, kCurrentSchema);
   for (const uint64_t index : {10, 11}) WriteBatch(index);

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text.h"
+#include "engine/io/text.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 #include "ui/theme.h"
@@ -575,7 +576,7 @@ TEST_P(ClubsMonkeyJourney, RandomTapsOnTheOpenScreenWhileTheChatMisbehaves) {
 /// Three seeds, or as many as `ZEDIVI_SEEDS` asks for.
 int MonkeySeeds() {
   const char* wanted = std::getenv("ZEDIVI_SEEDS");
-  return wanted ? std::max(1, std::atoi(wanted)) : 3;
+  return wanted ? std::max(1, ParseInt(wanted).value_or(1)) : 3;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ClubsMonkeyJourney, testing::Range(1, 1 + MonkeySeeds()));

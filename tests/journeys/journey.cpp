@@ -110,6 +110,15 @@ void Journey::OpenClubs() {
 
 size_t Journey::Calls(const std::string& name) { return driver->StandIn().Calls(name).size(); }
 
+std::vector<int64_t> Journey::SentChannels(const std::string& name) {
+  std::vector<int64_t> channels;
+  const Json heard = Do("messages");
+  for (const Json& message : heard["messages"].Items()) {
+    if (message["dir"] == Json("to") && message["name"] == Json(name)) channels.push_back(*message["channel"].ToInt());
+  }
+  return channels;
+}
+
 bool Journey::WasLogged(std::string_view text) { return TimesLogged(text) > 0; }
 
 int Journey::TimesLogged(std::string_view text) {

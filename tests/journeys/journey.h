@@ -42,6 +42,8 @@ class Journey : public testing::Test {
   void OpenClubs();
   /// How many calls of that name the stand-in has had.
   size_t Calls(const std::string& name);
+  /// The channel of each message of that name sent to a server since the game's messages were last read.
+  std::vector<int64_t> SentChannels(const std::string& name);
   /// Every text in sight is whole and at least of the smallest size that the look allows, and whatever takes a press
   /// there is at least a touch target.
   void ExpectUsable();

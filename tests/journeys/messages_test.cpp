@@ -15,6 +15,7 @@
 #include "social/send_gifts/send_gifts.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
+#include "standin/zones/zones.h"
 
 namespace zedivi {
 namespace {
@@ -23,6 +24,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kCenter[] = "MessagesCenter";
+constexpr char kListChanged[] = "FriendListUpdatedNotification";
 
 class MessagesJourney : public Journey {
  protected:
@@ -595,8 +597,11 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
     });
     player().Click(tap->rect.Center());
   };
+  SentChannels(kListChanged);
   answer("Mathis", "Accept");
   player().Wait("You are now friends");
+  // The server hears of the new friend, on the lobby's channel.
+  EXPECT_THAT(SentChannels(kListChanged), ElementsAre(standin::kLobbyChannel));
   AnswerPushQuestion();
   // The answer covers the row before it leaves; a press is kept for the rows once the list has closed up.
   player().WaitUntil("Mathis gone", [&] { return RequestRows(player()) == 2; });
@@ -616,7 +621,10 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
 
   // A garbled answer, then one past the friends limit: the popup says so, and the request stays.
   Do("standin garbage ReplyFriendInvitation");
+  const Animator& list = *Center().friendInvitationsPanelScript->friendInvitationsPanelAnimator->animator;
   answer("Inès", "Accept");
+  // A batch that answered none fades the list and fills it again, as any batch but one of a single answer.
+  player().WaitUntil("the list fading", [&] { return list.IsIn("FriendInvitationsListHiddenTransition"); });
   WaitPastPushQuestion("Your answer could not be sent. Please try again later.");
   Stage("reply-failed");
   EXPECT_FALSE(Spinning());
@@ -630,6 +638,8 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   AnswerPushQuestionIfAsked();
   EXPECT_THAT(Requests(player()), ElementsAre("Inès"));
   EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "1");
+  // A refusal, and answers that did not go through, change no friend.
+  EXPECT_THAT(SentChannels(kListChanged), IsEmpty());
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Impossible to parse ParseClassicFriendInvitation")));
 
@@ -761,9 +771,13 @@ TEST_F(MessagesJourney, AClaimsChipsAndTheButtonWhereNoGiftIsLeftBounceByTheirGr
   ASSERT_FALSE(buttons.empty());
   // The claim's button is in its row's action.
   const Ref<Animator> row = *buttons.back().node->Parent()->Parent()->Get<Animator>();
+  const Ref<Node> gain = *row->GetNode().Get<social::GiftsExposer>()->transformNbChips;
   player().Click(buttons.back().rect.Center());
   player().WaitUntil("the chips", [&] { return row->IsIn("ShowChipsAnimation"); });
   player().Wait("+500");
+  // The amount rises from (10, 0) to (10, 40).
+  EXPECT_EQ(gain->AnchoredPosition().x, 10);
+  player().WaitUntil("the amount's rise", [&] { return gain->AnchoredPosition() == Vec2{10, 40}; });
   player().WaitUntil("the chips' end", [&] { return row->IsIn("EndAnimation"); });
   WaitForTheBatch();
 
@@ -1149,10 +1163,19 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   player().Wait("GameInvitations/Header/Close");
   player().WaitUntil("the rows", [&] { return Invitations(player()).size() == 2; });
 
+  // A row's picture opens the inviting player's profile, and the row goes on answering.
+  player().Tap("Invitation/Profile");
+  player().Wait("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+  EXPECT_THAT(player().Read("PlayerProfileOther/Top/UserId"), testing::AnyOf("ID: 1002", "ID: 1003"));
+  player().Tap("PlayerProfileOther/Top/Close");
+  player().WaitGone("PlayerProfileOther/Top/Close");
+  player().RunFor(1s);
+
   // A dismissal bounces its row by the row's graph.
   const auto bounced = [](const char* state) {
     return std::ranges::any_of(
-        Scenes().Root()->GetAllInChildren<social::GameInvitationExposer>(),
+        Scenes().Root()->GetAllInChildren<social::GameInvitationListItemExposer>(),
         [state](const auto* row) { return row->GetNode().template Get<Animator>()->IsIn(state); });
   };
   // Dismissing asks first; "no" changes nothing.
@@ -1185,6 +1208,37 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   EXPECT_FALSE(player().Sees("GameInvites"));
   WaitForChooser();
   TakeErrors();
+}
+
+TEST_F(MessagesJourney, TheInvitationsHoldStillWhileThePanelSlidesAndFollowTheWindowOnceItRests) {
+  Launch({"invite 1002 room-a 105", "invite 1003 room-b 205", "invite 1004 room-c 105", "invite 1005 room-d 205"});
+  player().WaitUntil("the badge", [&] { return player().Read("GameInvites/Badge/Count") == "4"; });
+  const auto bound = [] {
+    return std::ranges::count_if(Scenes().Root()->GetAllInChildren<social::GameInvitationListItemExposer>(),
+                                 [](const auto* row) { return row->GetNode().IsActiveInHierarchy(); });
+  };
+  player().Tap("GameInvites");
+  auto& list = *Scenes().Root()->GetAllInChildren<social::GameInvitationItemList>().at(0);
+  player().WaitUntil("the rows sliding in", [&] { return list.IsUserAnimationRunning() && bound() == 4; });
+  EXPECT_EQ(list.movement, ScrollMovement::Clamped);
+  // The window shrinks to a row during the slide: the rows keep their places until the panel rests.
+  list.GetNode().SetPlacement(TopBand(100));
+  player().Frames(3);
+  EXPECT_TRUE(list.IsUserAnimationRunning());
+  EXPECT_EQ(bound(), 4);
+  player().WaitUntil("the panel at rest", [&] { return !list.IsUserAnimationRunning(); });
+  player().Frames(1);
+  EXPECT_LT(bound(), 4);
+  EXPECT_EQ(list.movement, ScrollMovement::Elastic);
+
+  // Closing holds it still too, and lets it go once closed.
+  player().Back();
+  player().Frames(2);
+  EXPECT_TRUE(list.IsUserAnimationRunning());
+  EXPECT_EQ(list.movement, ScrollMovement::Clamped);
+  player().WaitUntil("the panel closed", [&] { return !list.GetNode().IsActiveInHierarchy(); });
+  EXPECT_FALSE(list.IsUserAnimationRunning());
+  EXPECT_EQ(list.movement, ScrollMovement::Elastic);
 }
 
 TEST_F(MessagesJourney, AnAcceptedInvitationTakesThePlayerToTheFriendsTable) {

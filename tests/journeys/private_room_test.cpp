@@ -1,7 +1,10 @@
 #include "engine/anim/animator.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "journeys/table_journey.h"
+#include "table/friends/friends_list.h"
 
 namespace zedivi {
 namespace {
@@ -9,6 +12,8 @@ namespace {
 class PrivateRoomJourney : public TableJourney {
  protected:
   void FriendsAreListedAndInvited(const std::string& locale);
+  /// Up to the panel of a private room's start popup, on its friends' tab.
+  void OpenFriendsTab();
 };
 
 void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
@@ -41,8 +46,12 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   player().Tap("Search");
   player().Type("MIL\n");
   player().WaitGone("Friend1002");
+  // A refused invitation leaves the row as it was, to be tried again.
   Do("standin error invite 1202");
-  for (const char* step : {"Friend1001/Invite", "Ok", "Friend1001/Invite"}) player().Tap(step);
+  player().Tap("Friend1001/Invite");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(Localize("PLAY_WITH_FRIENDS_REFUSED")));
+  player().Tap("Friend1001/Invite");
   player().Wait(Localize("PLAY_WITH_FRIENDS_INVITED"));
 
   player().Tap("ByIdTab");
@@ -80,6 +89,59 @@ TEST_F(PrivateRoomJourney, FriendsAreListedAndInvitedAndARefusalCanBeTriedAgainI
   for (const std::string locale : {"en_US", "fr_FR"}) {
     SCOPED_TRACE(locale);
     FriendsAreListedAndInvited(locale);
+    TearDown();
+  }
+}
+
+void PrivateRoomJourney::OpenFriendsTab() {
+  Do("goto lobby");
+  for (const char* step : {"ZediviTile", "Dot0", "Room105"}) {
+    player().Tap(step);
+    player().RunFor(1s);
+  }
+  player().Tap("InviteFriends");
+  player().Wait("MyIdTab");
+  player().RunFor(1s);
+  player().Tap("FriendsTab");
+  player().RunFor(1s);
+}
+
+TEST_F(PrivateRoomJourney, ManyFriendsShareAFewRowsWhoseInvitationsLastAsTheyScroll) {
+  LaunchOnline({"player friends [1001,1002,1003,1004,1005,1006,1007,1008,1009,1010,1011,1012]"});
+  OpenFriendsTab();
+  const auto views = [] { return Scenes().Root()->GetAllInChildren<table::PlayWithFriendsExposer>().size(); };
+  player().Tap("Friend1001/Invite");
+  player().Wait(Localize("PLAY_WITH_FRIENDS_INVITED"));
+  EXPECT_LT(views(), 12u);
+  player().DragBy("Rows", {0, -1500});
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Friend1001"));
+  EXPECT_FALSE(player().Sees(Localize("PLAY_WITH_FRIENDS_INVITED")));
+  // The views in sight, and one more for a row half in sight: the same ones serve all the way back.
+  const size_t pool = views();
+  EXPECT_LT(pool, 12u);
+  player().DragBy("Rows", {0, 1500});
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("Friend1001"));
+  EXPECT_FALSE(player().CanTap("Friend1001/Invite"));
+  EXPECT_EQ(views(), pool);
+}
+
+TEST_F(PrivateRoomJourney, WithoutFriendsTheSocialNetworkLeavesTheTableToSignInAgain) {
+  for (const std::string locale : {"en_US", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    LaunchOnline({"player friends []"}, {.locale = locale});
+    OpenFriendsTab();
+    player().Wait("NoFriends/FacebookConnect");
+    Stage("no-friends-" + locale);
+    ExpectUsable();
+    const size_t exits = Messages("ExitRequest").size();
+    player().Tap("NoFriends/FacebookConnect");
+    // The sign-in starts again, with no kind of sign-in and no last player kept.
+    player().Wait(Localize("LOGIN_SCREEN_TITLE"));
+    EXPECT_EQ(Messages("ExitRequest").size(), exits + 1);
+    EXPECT_FALSE(Prefs().Has("LoginType"));
+    EXPECT_FALSE(Prefs().Has("LastPlayerUID"));
     TearDown();
   }
 }

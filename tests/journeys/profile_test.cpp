@@ -18,6 +18,7 @@
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
+#include "standin/zones/zones.h"
 #include "ui/icons.h"
 #include "ui/popups/popup_views.h"
 
@@ -25,9 +26,12 @@ namespace zedivi {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr char kClose[] = "PlayerProfile/Top/Close";
+constexpr char kListChanged[] = "FriendListUpdatedNotification";
 
 class ProfileJourney : public Journey {
  protected:
@@ -603,10 +607,13 @@ TEST_F(OtherProfileJourney, AFriendsProfileShowsTheirClubAndTurnsItsButtonAtARem
   player().Back();
   player().RunFor(1s);
   EXPECT_EQ(Calls("RemoveFriend"), 0u);
+  SentChannels(kListChanged);
   player().Tap("Remove friend");
   player().Tap("Yes");
   player().Wait("Add as a friend");
   EXPECT_EQ(Calls("RemoveFriend"), 1u);
+  // The server hears of each change of the player's friends, on the lobby's channel.
+  EXPECT_THAT(SentChannels(kListChanged), ElementsAre(standin::kLobbyChannel));
 
   // With no room left for a friend, the invitation is refused with the quota and the name.
   Do("standin lobby mb 0");
@@ -616,11 +623,13 @@ TEST_F(OtherProfileJourney, AFriendsProfileShowsTheirClubAndTurnsItsButtonAtARem
   EXPECT_TRUE(player().Sees("You cannot have more than 200 friends. Remove one to invite Léa."));
   player().Tap("Too many friends");
   player().RunFor(1s);
+  EXPECT_THAT(SentChannels(kListChanged), IsEmpty());
   Do("standin lobby mb 200");
   player().Tap("Add as a friend");
   player().Wait("Invitation sent");
   EXPECT_FALSE(player().Sees("Add as a friend"));
   EXPECT_EQ(Calls("AddFriend"), 2u);
+  EXPECT_THAT(SentChannels(kListChanged), ElementsAre(standin::kLobbyChannel));
 
   // Closing it shows the player's own profile again.
   player().Tap(kOther);

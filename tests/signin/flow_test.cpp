@@ -5,6 +5,7 @@
 #include "signin/active_logins.h"
 #include "signin/last_player.h"
 #include "signin/login_manager.h"
+#include "signin/partners/google_wrapper.h"
 #include "signin/protected_values.h"
 #include "signin/sign_in_test.h"
 
@@ -42,10 +43,16 @@ TEST(AccountLinks, AKindIsHeldAloneOrAmongOthers) {
   EXPECT_FALSE(Links::IsLinkTypes(both, Google));
   EXPECT_TRUE(Links::IsLinkTypes(Google, Google));
   EXPECT_TRUE(Links::HasLinkTypes(Apple, None));
-  // The Android build offers Google and Facebook, never Apple.
+}
+
+// The Android build offers Facebook, never Apple, and Google where its plugin runs: not on this desktop.
+TEST_F(SignInFlow, GoogleIsOfferedOnlyWhereItsPluginRuns) {
   const PartnerButtonVisibilityService buttons;
-  EXPECT_EQ(std::tuple(buttons.AppleLoginVisible(), buttons.GoogleLoginVisible(), buttons.FacebookLoginVisible()),
-            std::tuple(false, true, true));
+  for (const bool plugin : {true, false}) {
+    sdk::Kits::Current().Use<sdk::IGoogleSignInPlugin>(plugin ? kits.google : sdk::IGoogleSignInPlugin::Desktop());
+    EXPECT_EQ(std::tuple(buttons.AppleLoginVisible(), buttons.GoogleLoginVisible(), buttons.FacebookLoginVisible()),
+              std::tuple(false, plugin, true));
+  }
 }
 
 TEST_F(SignInFlow, AGuestIsWelcomedOnceAndThenKnown) {
@@ -124,6 +131,7 @@ TEST_F(SignInFlow, LinkingGoogleKeepsTheAccountAndUnlinkingFallsBack) {
   AwaitLobby();
   EXPECT_EQ(Uid(), "5001");
   EXPECT_EQ(MainConfig().GetInt("UserAccountLinkTypes"), 2);
+  EXPECT_EQ(Get<GoogleWrapperAPI>().GetGoogleId(), "g-100");
 
   // The restart waits for Google's sign-out.
   kits.google->outcome = DialogOutcome::Stalls;
@@ -132,6 +140,8 @@ TEST_F(SignInFlow, LinkingGoogleKeepsTheAccountAndUnlinkingFallsBack) {
   EXPECT_EQ(restarts, 1);
   kits.google->outcome = DialogOutcome::Succeeds;
   player.Wait("Your Facebook account is linked");
+  // A sign-out leaves what the plugin then holds: nothing.
+  EXPECT_EQ(Get<GoogleWrapperAPI>().GetGoogleId(), "");
   EXPECT_TRUE(MainConfig().GetBoolean("FacebookUser"));
   EXPECT_EQ(LastBody("Login/Facebook")["facebookToken"], Json("facebook-player"));
 
@@ -241,6 +251,51 @@ TEST_F(SignInFlow, AStoredGuestIdThatIsNoTextCountsAsAbsent) {
   EXPECT_TRUE(WasLogged("The stored guest id is no text"));
   // The server's id replaces it.
   EXPECT_EQ(Prefs().GetString("uniquePlayerId"), world.Me().guestId);
+}
+
+// The guest id is the account: preferences damaged, or that cannot be read at all, must neither lose it nor make
+// another guest in its place.
+TEST_F(SignInFlow, PreferencesThatCannotBeReadLoseNoAccount) {
+  StartAsGuest();
+  ASSERT_EQ(Uid(), "5001");
+  const size_t accounts = world.accounts.size();
+  const std::filesystem::path file = home.Path() / "preferences.json";
+  const auto signInAgain = [&](const char* notice) {
+    Start();
+    player.Wait(Localize(notice));
+    player.Tap("Ok");
+    ChooseGuest();
+  };
+
+  Restart();
+  std::string flipped = ReadTextFile(file);
+  flipped[flipped.find(':')] = ';';
+  WriteTextFile(file, flipped);
+  signInAgain("LOGIN_SETTINGS_UNREAD_KEPT_DESC");
+  AwaitLobby();
+  EXPECT_EQ(Uid(), "5001");
+  EXPECT_EQ(LastBody("Login/Guest")["isGenerated"], Json(false));
+
+  Restart();
+  std::filesystem::remove(file);
+  MakeFolder(file);
+  for (int start = 0; start < 2; ++start) {
+    signInAgain("LOGIN_SETTINGS_UNREAD_KEPT_DESC");
+    AwaitLobby();
+    EXPECT_EQ(Uid(), "5001");
+  }
+  EXPECT_EQ(world.accounts.size(), accounts);
+
+  // Without the copy, the guest's road stays closed while the preferences cannot be read.
+  RemoveFile(home.Path() / "guest_id.json");
+  const size_t calls = server.Calls("Login/Guest").size();
+  signInAgain("LOGIN_SETTINGS_UNREAD_NO_GUEST_DESC");
+  player.Wait(Localize("LOGIN_SETTINGS_UNREAD_NO_GUEST_DESC"));
+  player.Tap("Ok");
+  player.Wait("Take a seat!");
+  EXPECT_EQ(server.Calls("Login/Guest").size(), calls);
+  EXPECT_EQ(world.accounts.size(), accounts);
+  EXPECT_EQ(loginEnds, 0);
 }
 
 TEST_F(SignInFlow, ANewGuestIdIsTriedOnlySoOften) {

@@ -42,8 +42,9 @@ class RunTidyTest(unittest.TestCase):
         self.folder.cleanup()
 
     def run_tidy(self):
+        # From a folder outside the checkout, whose configuration the runner must find by itself.
         run = subprocess.run([sys.executable, "-B", SCRIPT, self.build, "2"], capture_output=True, text=True,
-                             env={"XDG_CACHE_HOME": str(self.cache), "PATH": "/usr/bin:/bin"})
+                             cwd=self.folder.name, env={"XDG_CACHE_HOME": str(self.cache), "PATH": "/usr/bin:/bin"})
         return run.returncode, run.stdout
 
     def test_a_finding_fails_until_mended_and_a_clean_file_is_looked_at_again_only_once_changed(self):

@@ -6,8 +6,10 @@ game=$(realpath "${1:?usage: smoke.sh GAME}")
 
 home=$(mktemp -d)
 pid=
+second=
 listener=
-trap '[[ -z $pid ]] || kill -9 "$pid" 2>/dev/null; [[ -z $listener ]] || kill "$listener"; rm -rf "$home"' EXIT
+trap '[[ -z $pid ]] || kill -9 "$pid" 2>/dev/null; [[ -z $second ]] || kill -9 "$second" 2>/dev/null
+[[ -z $listener ]] || kill "$listener"; rm -rf "$home"' EXIT
 cd "$home"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 # A sound device, SDL's dummy one, which wakes for every block of sound as a real one does.
@@ -123,9 +125,21 @@ close() {
 }
 
 open
-# A second game on the same data says that the first is open, and ends.
+# A second game on the same data says that the first is open, on the terminal and in a window of its own, since it may
+# have been started from a launcher, and ends once that window is closed.
+"$game" --home data >second 2>&1 &
+second=$!
+notice=
+for ((tries = 0; tries < 200; tries++)); do
+  notice=$(xdotool search --onlyvisible --name '^Zedivi$' | grep -vx "$window" | head -n 1) && break
+  sleep 0.1
+done
+[[ -n $notice ]] || fail "a second game on the same data showed no window"
+./close-window "$notice"
 status=0
-timeout 20 "$game" --home data >second 2>&1 || status=$?
+timeout 5 tail --pid="$second" -s 0.05 -f /dev/null || fail "a second game stayed open once its notice was closed"
+wait "$second" || status=$?
+second=
 ((status == 1)) && grep -q "the game is already open" second || fail "a second game on the same data gave status $status"
 close "while it loads"
 

@@ -3,7 +3,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
-#include <cstdio>
+#include <charconv>
 #include <limits>
 
 #include "engine/core/application.h"
@@ -31,13 +31,25 @@ std::string FormatPeriodDate(WallTime time) {
 }
 
 std::optional<WallTime> ParsePeriodDate(const std::string& text) {
-  unsigned month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
-  int year = 0;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%u/%u/%d %u:%u:%u%c", &month, &day, &year, &hours, &minutes, &seconds, &end) != 6) {
+  // "MM/DD/YYYY hh:mm:ss", each field a decimal number followed by its separator, and nothing after the seconds.
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const auto field = [&](int& value, char separator) {
+    const auto [after, error] = std::from_chars(at, end, value);
+    if (error != std::errc{} || value < 0) return false;
+    at = after;
+    if (separator == 0) return at == end;
+    if (at == end || *at != separator) return false;
+    ++at;
+    return true;
+  };
+  int month = 0, day = 0, year = 0, hours = 0, minutes = 0, seconds = 0;
+  if (!field(month, '/') || !field(day, '/') || !field(year, ' ') || !field(hours, ':') || !field(minutes, ':') ||
+      !field(seconds, 0)) {
     return std::nullopt;
   }
-  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
   return std::chrono::sys_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
          std::chrono::seconds(seconds);

@@ -16,11 +16,7 @@ namespace {
 
 constexpr uint64_t kLongestBacklog = 1000;
 
-struct Choice {
-  std::vector<uint64_t> givenUp;
-  std::optional<BatchFile> newest;
-  uint64_t index = 0;
-};
+using Choice = BatchUploader::Choice;
 
 /// Works from the folders' listings, so that its time does not depend on how far apart the two indexes are.
 Choice GetFilePathToSend(const FileHelper& files, uint64_t oldest, uint64_t current, uint32_t lastSchemaKnown) {
@@ -50,10 +46,7 @@ std::string SchemaVersion(uint32_t schema) {
 
 }  // namespace
 
-Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
-  using enum TaskRhythmTarget;
-  if (!web::InternetReachableHelper::IsInternetConnected()) co_return NotApplicable;
-
+Task<BatchUploader::Choice> BatchUploader::ChooseFile() {
   uint64_t& oldest = preferences_.OldestBatchIndex;
   const uint64_t current = preferences_.CurrentBatchIndex;
   Choice choice;
@@ -67,9 +60,24 @@ Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
   if (!choice.newest) {
     oldest = current;
     preferences_.LastSchemaKnown = kCurrentSchema;
-    co_return CruisingSpeed;
+  } else if (current - oldest > kLongestBacklog) {
+    oldest = current - kLongestBacklog;
   }
-  if (current - oldest > kLongestBacklog) oldest = current - kLongestBacklog;
+  co_return choice;
+}
+
+Task<> BatchUploader::GiveUpOldFiles() {
+  if (preferences_.CurrentBatchIndex - preferences_.OldestBatchIndex > kLongestBacklog) co_await ChooseFile();
+}
+
+Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
+  using enum TaskRhythmTarget;
+  if (!web::InternetReachableHelper::IsInternetConnected()) co_return NotApplicable;
+
+  const Choice choice = co_await ChooseFile();
+  if (!choice.newest) co_return CruisingSpeed;
+  uint64_t& oldest = preferences_.OldestBatchIndex;
+  const uint64_t current = preferences_.CurrentBatchIndex;
 
   const BatchFile file = *choice.newest;
   std::vector<uint8_t> bytes;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/batch/batch_files.h"
 #include "analytics/batch/preferences.h"
 #include "analytics/task_helper.h"
 #include "engine/core/random.h"
@@ -23,12 +24,25 @@ class BatchUploader {
 
   bool HasCollector() const { return !collector_.host.empty(); }
 
+  /// The newest file that waits, and the indexes of the files that were given up.
+  struct Choice {
+    std::vector<uint64_t> givenUp;
+    std::optional<BatchFile> newest;
+    uint64_t index = 0;
+  };
+
   /// Sends the newest waiting file, after giving up the oldest ones of too long a backlog.
   Task<TaskRhythmTarget> SendBatchAsync();
+  /// Gives up the oldest files of too long a backlog, as the send step does: where there is no collector to send
+  /// them, a batch that closes calls it, so that the files that wait never outnumber the backlog's longest.
+  Task<> GiveUpOldFiles();
   /// True when the service accepted it. An immediate batch is one that could not be written to a file.
   Task<bool> UploadPost(std::vector<uint8_t> bytes, uint64_t batchIndex, bool isImmediate, uint32_t schema);
 
  private:
+  /// Moves the oldest index past what was given up, or to the current one when no file waits.
+  Task<Choice> ChooseFile();
+
   CollectorSettings collector_;
   Preferences& preferences_;
   /// Tells one run from another.

@@ -41,15 +41,31 @@ bool FileExists(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-std::vector<uint8_t> ReadFile(const fs::path& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::vector<uint8_t> ReadFile(const fs::path& path, size_t maxSize) {
+  // A pipe would make the open wait for a writer; what is not a regular file is refused before any read.
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file < 0) Fail("read", path);
   const Subscription closer([file] { close(file); });
   struct stat status{};
   if (fstat(file, &status) != 0) Fail("read", path);
+  if (!S_ISREG(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    Fail("read", path);
+  }
+  if (static_cast<uint64_t>(status.st_size) > maxSize) {
+    errno = EFBIG;
+    Fail("read", path);
+  }
+  // One byte more than it holds, so that a file that grows meanwhile is seen to.
   std::vector<uint8_t> content(status.st_size + 1);
   for (size_t size = 0;;) {
-    if (size == content.size()) content.resize(2 * size);
+    if (size == content.size()) {
+      if (size > maxSize) {
+        errno = EFBIG;
+        Fail("read", path);
+      }
+      content.resize(std::min(2 * size, maxSize + 1));
+    }
     const ssize_t count = read(file, content.data() + size, content.size() - size);
     if (count < 0 && errno != EINTR) Fail("read", path);
     if (count > 0) size += count;
@@ -59,8 +75,8 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
   }
 }
 
-std::string ReadTextFile(const fs::path& path) {
-  std::string text = ToText(ReadFile(path));
+std::string ReadTextFile(const fs::path& path, size_t maxSize) {
+  std::string text = ToText(ReadFile(path, maxSize));
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return text;
 }

@@ -27,9 +27,14 @@ class FileError : public std::system_error {
 
 bool FileExists(const std::filesystem::path& path);
 
-std::vector<uint8_t> ReadFile(const std::filesystem::path& path);
+/// What a file that the game reads may hold, by default: the largest download that it keeps.
+inline constexpr size_t kLargestFile = 128 << 20;
+
+/// Only a regular file, or a link to one, of at most `maxSize` bytes: a folder, a pipe or a device in its place is a
+/// failure, and so is a file that holds more, as it would be in a place where the game keeps something smaller.
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path, size_t maxSize = kLargestFile);
 /// As valid UTF-8, without its byte-order mark.
-std::string ReadTextFile(const std::filesystem::path& path);
+std::string ReadTextFile(const std::filesystem::path& path, size_t maxSize = kLargestFile);
 
 /// How long a written file waits for the disk.
 enum class FileFlush {

@@ -9,15 +9,17 @@ namespace zedivi::inline engine {
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   try {
     std::string error = "not an object";
-    std::optional<Json> values = Json::TryParse(ReadTextFile(file_), &error);
+    std::optional<Json> values = Json::TryParse(ReadTextFile(file_, kLargestFile), &error);
     if (values && values->IsObject()) {
       values_ = std::move(*values);
     } else {
+      unread_ = true;
       writable_ = SetAsideDamagedFile(file_, error);
     }
   } catch (const FileError& error) {
     if (error.code() == std::errc::no_such_file_or_directory) return;
     LogWarning("{}; preferences will last for this run only", error.what());
+    unread_ = true;
     writable_ = false;
   }
 }

@@ -12,6 +12,9 @@ namespace zedivi::inline engine {
 /// fallback. Main thread only.
 class Preferences {
  public:
+  /// More than a player's preferences ever hold: a larger file is not read.
+  static constexpr size_t kLargestFile = 4 << 20;
+
   /// Reads the file. One that is damaged is set aside and logged, and the preferences start empty.
   explicit Preferences(std::filesystem::path file);
   /// Saves.
@@ -31,6 +34,10 @@ class Preferences {
   void Delete(std::string_view key);
   void DeleteAll();
 
+  /// The file held values that were not read: it was damaged, or could not be read at all. What a lost value would
+  /// have kept from happening must not happen on its absence.
+  bool Unread() const { return unread_; }
+
   /// Writes the changes, if there are any. When that fails it says so once, the values last for this run, the file
   /// keeps what it had, and the result is false.
   bool Save();
@@ -43,6 +50,7 @@ class Preferences {
   bool changed_ = false;
   /// A file that could neither be read nor set aside is never written over.
   bool writable_ = true;
+  bool unread_ = false;
   bool warned_ = false;
 };
 

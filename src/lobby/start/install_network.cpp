@@ -170,10 +170,11 @@ void AddRoomAssignment(LobbyParts& parts) {
   parts.privateRooms = privateRooms;
 }
 
-/// The friends who come online, for the toast that tells of them.
+/// The friends who come online, for the toast that tells of them; and the notice that the player's friends changed.
 void AddFriendsOnline(LobbyParts& parts) {
   auto& online = AddFor<FriendBecomeOnlineNotificationMessageActionHandlerScript>(*parts.network, LobbyMessenger());
   parts.root.Context().BindInstance(online);
+  AddFriendListUpdates(*parts.network);
 }
 
 void AddRefusals(LobbyParts& parts, ConnectionScript& connection) {

@@ -33,6 +33,7 @@ Task<> GoogleWrapperAPI::WaitForOperationEnd(void (GoogleWrapperAPI::*callback)(
   } while (!plugin.ReadFlag(OperationOverName));
   const bool success = plugin.ReadFlag(stringSuccess);
   googleToken_ = plugin.ReadText(GoogleTokenName);
+  googleId_ = plugin.ReadText(GoogleIdName);
   (this->*callback)(success);
 }
 

@@ -18,11 +18,14 @@ class GoogleWrapperAPI final : public Lifetime {
   static constexpr char LoginSuccessName[] = "loginSuccess";
   static constexpr char LogoutSuccessName[] = "logoutSuccess";
   static constexpr char GoogleTokenName[] = "idToken";
+  static constexpr char GoogleIdName[] = "idGoogle";
 
   /// The game's OAuth client id, which is a setting.
   static std::string ServerClientId();
 
   const std::string& GetGoogleToken() const { return googleToken_; }
+  /// The account's id, kept as the plugin gave it; nothing reads it yet.
+  const std::string& GetGoogleId() const { return googleId_; }
   bool IsGoogleLogged() const { return isLogged_; }
 
   // One at a time. The callback gets the plugin's own success flag, unless the routine is dropped first.
@@ -36,6 +39,7 @@ class GoogleWrapperAPI final : public Lifetime {
   void EndLogout(bool success);
 
   std::string googleToken_;
+  std::string googleId_;
   bool isLogged_ = false;
   Function<void(bool)> callbackLogin_;
   Function<void(bool)> callbackLogout_;

@@ -405,8 +405,8 @@ void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationEx
   }
   if (allDismissedFriendInvitations_.size() == 1) {
     if (row) friendInvitationsDismissableList->Dismiss(*row);
-  } else if (!allDismissedFriendInvitations_.empty()) {
-    // The list refills once its graph has hidden it.
+  } else {
+    // Any other count, none included: the list refills once its graph has hidden it.
     friendInvitationsPanelAnimator->HiddenSetTrue();
   }
   allDismissedFriendInvitations_.clear();

@@ -17,21 +17,79 @@ constexpr Vec2 kTopAway{0, 200}, kContentAway{1600, 0};
 
 }  // namespace
 
-void GameInvitationExposer::SetGameInvitationData(int at, GameInvitationData data) {
-  index = at;
-  model = std::move(data);
-  for (const auto& [variant, icon] : variantIcons) icon->SetActive(variant == model.gameVariant);
+void GameInvitationListItemExposer::SetGameInvitationData(int, GameInvitationData model) {
+  data = std::move(model);
+  SetIconAndText(data->gameVariant);
 }
 
-void GameInvitationExposer::MyInitialize() {
-  userUpdatedStream_->Filter([this](const users::UserInformationPtr& user) { return user->UId == Uid(); })
-      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { SetPlayerName(user->Name); });
-  avatarUpdateStream_->Filter([this](const users::AvatarSpriteInfoPtr& info) { return info->Uid == Uid(); })
-      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { avatar->SetAvatarInfo(*info); });
+void GameInvitationListItemExposer::SetIconAndText(int gameVariant) {
+  for (const auto& [variant, image] : variantIcons) image->SetActive(variant == gameVariant);
 }
 
-void GameInvitationExposer::SetPlayerName(const std::string& userName) {
-  text->SetText(Localize(fmt::format("GAME_INVITATION_LONG_{}", model.gameVariant), {{"%PLAYER%", userName}}));
+void GameInvitationListItemExposer::SetPlayerName(const std::string& userName) {
+  if (!data) return;
+  playerName->SetText(Localize(fmt::format("GAME_INVITATION_LONG_{0}", data->gameVariant), {{"%PLAYER%", userName}}));
+}
+
+Task<> GameInvitationListItemExposer::UserInfoReceived(std::string uid, users::UserInformationPtr user,
+                                                       Ref<users::ISingleUserUpdatedStream> userUpdated,
+                                                       CancellationToken token) {
+  SetPlayerName(user->Name);
+  CancelUserInfo();
+  userInfoCancellationToken_ = std::make_unique<CancellationSource>(token);
+  const CancellationToken watch = userInfoCancellationToken_->Token();
+  const auto news = userUpdated->Filter([uid](const users::UserInformationPtr& each) { return each->UId == uid; });
+  while (!watch.IsCancellationRequested()) {
+    const auto next = co_await UnlessCanceled(news.FirstAsync(watch));
+    if (!next) co_return;
+    SetPlayerName((*next)->Name);
+  }
+}
+
+Task<> GameInvitationListItemExposer::AvatarReceived(std::string uid, users::AvatarSpriteInfoPtr avatar,
+                                                     Ref<users::IAvatarSpriteInfoStream> avatarUpdated,
+                                                     CancellationToken token) {
+  if (avatar) playerImage->SetAvatarInfo(*avatar);
+  CancelAvatar();
+  avatarCancellationToken_ = std::make_unique<CancellationSource>(token);
+  const CancellationToken watch = avatarCancellationToken_->Token();
+  const auto news = avatarUpdated->Filter([uid](const users::AvatarSpriteInfoPtr& each) { return each->Uid == uid; });
+  while (!watch.IsCancellationRequested()) {
+    const auto next = co_await UnlessCanceled(news.FirstAsync(watch));
+    if (!next) co_return;
+    playerImage->SetAvatarInfo(**next);
+  }
+}
+
+void GameInvitationListItemExposer::OnDisabled() {
+  data.reset();
+  CancelUserInfo();
+  CancelAvatar();
+}
+
+GameInvitationItemList::UpdateFunc GameInvitationsUpdateViewFactory::Create() {
+  return
+      [this](int index, Ref<GameInvitationListItemExposer> row, GameInvitationData model, bool,
+             CancellationToken token) { return UpdateView(index, std::move(row), std::move(model), std::move(token)); };
+}
+
+Task<> GameInvitationsUpdateViewFactory::UpdateView(int index, Ref<GameInvitationListItemExposer> row,
+                                                    GameInvitationData model, CancellationToken token) {
+  row->SetGameInvitationData(index, model);
+  const std::string uid = model.playerInformation ? model.playerInformation->UId : "";
+  row->UserInfoReceived(uid, usersInformationService_->GetUserInformation(uid), *userUpdatedStream_, token)
+      .Forget(*row);
+  row->AvatarReceived(uid, usersAvatarService_->GetUserAvatarInfo(uid), *avatarUpdateStream_, token).Forget(*row);
+  while (!token.IsCancellationRequested()) {
+    const CancellationSource clicks(token);
+    const auto clicked =
+        co_await UnlessCanceled(WhenAny(row->OnDismissAsync(clicks.Token()), row->OnAcceptAsync(clicks.Token()),
+                                        row->OnShowProfileAsync(clicks.Token())));
+    if (!clicked) co_return;
+    if (*clicked == 0) gameInvitationsService_->RequestDismissInvitation(index, model);
+    if (*clicked == 1) gameInvitationsService_->AcceptInvitation(index, model);
+    if (*clicked == 2) showPlayerProfileSetter_->Show(uid);
+  }
 }
 
 void GameInvitationsController::MyInitialize() { badgeRoot_->SetActive(false); }
@@ -39,6 +97,7 @@ void GameInvitationsController::MyInitialize() { badgeRoot_->SetActive(false); }
 void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, GameInvitationItemList& list) {
   exposer_ = panel;
   list_ = list;
+  fixScrollRect_ = panel.fixScrollRect;
   topHome_ = panel.top->AnchoredPosition();
   contentHome_ = panel.content->AnchoredPosition();
   panel.BecameEnabled().Subscribe(Disposable, [this](Unit) { StartRoutine(Opening()); });
@@ -67,6 +126,13 @@ void GameInvitationsController::ShowGameInvitations() { list_->RepopulateList(pe
 
 Task<> GameInvitationsController::Slide(bool in) {
   CanvasGameInvitationsExposer& panel = *exposer_;
+  // The list neither scrolls nor lays itself out again while it moves.
+  list_->SetUserAnimation(true);
+  fixScrollRect_->FixScrollRect();
+  const Subscription still([this] {
+    if (fixScrollRect_) fixScrollRect_->ResetScrollRect();
+    if (list_) list_->SetUserAnimation(false);
+  });
   const Ease ease = in ? Ease::Out : Ease::In;
   std::vector<Task<>> moves;
   moves.push_back(TweenAnchoredPosition(*this, *panel.top, topHome_ + (in ? Vec2{} : kTopAway), kSlideTime)
@@ -84,9 +150,7 @@ Task<> GameInvitationsController::Opening() {
   panel.content->SetAnchoredPosition(contentHome_ + kContentAway);
   co_await WaitUntil([this] { return list_->IsInitialized(); }, Token());
   ShowGameInvitations();
-  list_->userAnimation = true;
   co_await Slide(true);
-  list_->userAnimation = false;
 }
 
 void GameInvitationsController::RequestClose() { StartRoutine(ClosingTask()); }
@@ -94,12 +158,10 @@ void GameInvitationsController::RequestClose() { StartRoutine(ClosingTask()); }
 Task<> GameInvitationsController::ClosingTask() {
   // A second close during the slide is ignored.
   if (std::exchange(closing_, true)) co_return;
-  list_->userAnimation = true;
   try {
     co_await Slide(false);
   } catch (const OperationCanceled&) {
   }
-  list_->userAnimation = false;
   list_->RepopulateList({});
   exposer_->root->SetActive(false);
   closing_ = false;

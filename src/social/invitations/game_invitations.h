@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/components/component_disposable.h"
 #include "lists/item_async_list.h"
 #include "social/gift_services.h"
+#include "social/invitations/fix_and_reset_scroll_rect.h"
 #include "social/invitations/game_invitation_data.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -13,6 +16,7 @@
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
 #include "users/users_information_service.h"
 #include "web/web_callback.h"
 
@@ -20,9 +24,6 @@ namespace zedivi::ui {
 class ScreenHost;
 class FullscreenPopupScript;
 }  // namespace zedivi::ui
-namespace zedivi::users {
-struct IWantToShowPlayerProfileSetter;
-}
 
 // The friends' invitations to a seat in their private rooms: a count on the top menu, and the panel that lists them.
 
@@ -39,39 +40,85 @@ struct IGameInvitationsService {
   virtual void RequestDismissInvitation(int index, GameInvitationData data) = 0;
 };
 
-/// One invitation: who, to which game, and the three answers.
-class GameInvitationExposer final : public ComponentDisposable {
- public:
-  void SetGameInvitationData(int index, GameInvitationData data);
-  void SetPlayerName(const std::string& userName);
-
-  Ref<ui::UserAvatarExposer> avatar;
-  Ref<Text> text;
-  /// The picture of each variant.
-  std::vector<std::pair<int, Ref<Node>>> variantIcons;
-  Ref<ui::KitButton> dismissButton, acceptButton, profileButton;
-  int index = 0;
-  GameInvitationData model;
-
- private:
-  void MyInitialize() override;
-  std::string Uid() const { return model.playerInformation ? model.playerInformation->UId : ""; }
-
-  Inject<users::ISingleUserUpdatedStream> userUpdatedStream_;
-  Inject<users::IAvatarSpriteInfoStream> avatarUpdateStream_;
+/// A variant's picture on a row.
+struct VariantsIcons {
+  int Variant = 0;
+  Ref<Node> Image;
 };
 
-class GameInvitationItemList final
-    : public lists::ItemAsyncList<GameInvitationExposer, GameInvitationData, lists::NoConfig, lists::NoConfig> {
+/// One invitation: who, to which game, and the three answers. Bound to one invitation at a time.
+class GameInvitationListItemExposer final : public Component, public lists::IGetRootRectTransform {
  public:
-  /// Set while the panel slides: the rows keep their places.
-  bool userAnimation = false;
+  Node& RootRectTransform() const override { return *root; }
+  void SetGameInvitationData(int index, GameInvitationData data);
+  /// Shows only the picture of that variant.
+  void SetIconAndText(int gameVariant);
+  void SetPlayerName(const std::string& userName);
+  /// Shows the name now and at each later news of that user, until cancelled or bound again.
+  Task<> UserInfoReceived(std::string uid, users::UserInformationPtr user,
+                          Ref<users::ISingleUserUpdatedStream> userUpdated, CancellationToken token);
+  /// The same for the picture.
+  Task<> AvatarReceived(std::string uid, users::AvatarSpriteInfoPtr avatar,
+                        Ref<users::IAvatarSpriteInfoStream> avatarUpdated, CancellationToken token);
+  // Each ends at the next click of its button.
+  Task<Unit> OnDismissAsync(CancellationToken token) { return dismissButton->Clicked().NextAsync(std::move(token)); }
+  Task<Unit> OnAcceptAsync(CancellationToken token) { return acceptButton->Clicked().NextAsync(std::move(token)); }
+  Task<Unit> OnShowProfileAsync(CancellationToken token) {
+    return profileButton->Clicked().NextAsync(std::move(token));
+  }
+  void CancelUserInfo() { userInfoCancellationToken_.reset(); }
+  void CancelAvatar() { avatarCancellationToken_.reset(); }
+
+  Ref<Node> root;
+  Ref<Text> playerName;
+  Ref<ui::UserAvatarExposer> playerImage;
+  Ref<ui::KitButton> dismissButton, acceptButton, profileButton;
+  std::vector<VariantsIcons> variantIcons;
+  std::optional<GameInvitationData> data;
 
  private:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<GameInvitationData>&) override {}
+  void OnDisabled() override;
+  void OnDestroyed() override { OnDisabled(); }
+
+  std::unique_ptr<CancellationSource> userInfoCancellationToken_, avatarCancellationToken_;
+};
+
+/// The pending invitations, from the first. The rows are filled by the function of the factory below.
+class GameInvitationItemList final
+    : public lists::ItemAsyncList<GameInvitationListItemExposer, GameInvitationData, std::optional<int>, bool> {
+ public:
+  /// Set while the panel slides: the rows keep their places, and are laid out again for a new size once it ends.
+  void SetUserAnimation(bool running) { userAnimation_ = running; }
+  bool IsUserAnimationRunning() const { return userAnimation_; }
+
+ private:
+  void PrepareRepopulateListConfig(const std::optional<int>&, const std::vector<GameInvitationData>&) override {}
   void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
-    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
+    StartUpdate(view.ItemIndex, *view.Exposer, false, token);
   }
+  void RebuildLayoutDueToScrollViewSizeChange() override {
+    if (!userAnimation_) ItemAsyncList::RebuildLayoutDueToScrollViewSizeChange();
+  }
+
+  bool userAnimation_ = false;
+};
+
+/// Makes the function that fills a row, keeps its name and picture up to date, and turns its three buttons into the
+/// service's calls, until the list gives the row another invitation.
+class GameInvitationsUpdateViewFactory final {
+ public:
+  GameInvitationItemList::UpdateFunc Create();
+
+ private:
+  Task<> UpdateView(int index, Ref<GameInvitationListItemExposer> row, GameInvitationData model,
+                    CancellationToken token);
+
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::ISingleUserUpdatedStream> userUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarUpdateStream_;
+  Inject<users::IWantToShowPlayerProfileSetter> showPlayerProfileSetter_;
+  Inject<IGameInvitationsService> gameInvitationsService_;
 };
 
 /// The panel's parts, as built.
@@ -81,6 +128,8 @@ class CanvasGameInvitationsExposer final : public Component {
   Ref<ui::KitButton> closeButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   Ref<ui::PopupModalConfig> confirmSuppressInvitationPopup;
+  /// On the list's scroll view.
+  Ref<FixAndResetScrollRectScript> fixScrollRect;
 };
 
 /// The pending invitations, at most one a room, the badge's count, and the panel's opening and closing. It lives on the
@@ -124,6 +173,7 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   /// Empty until the panel is built.
   Ref<CanvasGameInvitationsExposer> exposer_;
   Ref<GameInvitationItemList> list_;
+  Ref<FixAndResetScrollRectScript> fixScrollRect_;
   Inject<Node> badgeRoot_{kInvitationsBadgeRoot};
   Inject<Text> badgeText_{kInvitationsBadgeText};
   Inject<IDismissGameInviteService> webservice_;

@@ -28,17 +28,18 @@ constexpr std::pair<int, const char*> kVariants[] = {
 Node& BuildInvitationRow(Node& parent) {
   Shape& back = Plate(parent, "Invitation", theme::kRowShape, TopBand(kRowHeight));
   Node& row = back.GetNode();
-  auto& exposer = row.Add<GameInvitationExposer>();
+  auto& exposer = row.Add<GameInvitationListItemExposer>();
+  exposer.root = row;
   auto& profile = IconButton(row, "Profile", "", MiddleLeft({12, 0}, {80, 80}));
   profile.face->GetNode().SetActive(false);
   exposer.profileButton = profile;
-  exposer.avatar = BuildUserAvatar(profile.GetNode(), Stretch());
+  exposer.playerImage = BuildUserAvatar(profile.GetNode(), Stretch());
   for (const auto& [variant, picture] : kVariants) {
-    exposer.variantIcons.emplace_back(
-        variant, Picture(row, fmt::format("Variant{}", variant), picture, MiddleLeft({104, 0}, {72, 72})).GetNode());
+    exposer.variantIcons.push_back(
+        {variant, Picture(row, fmt::format("Variant{}", variant), picture, MiddleLeft({104, 0}, {72, 72})).GetNode()});
   }
   constexpr float buttons = 2 * kButtonWidth + 3 * theme::kSpace;
-  exposer.text = Label(
+  exposer.playerName = Label(
       row, "Text", "",
       {{.font = Font::Bold, .size = 22, .wrap = true, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
       Stretch({190, 8, buttons, 8}), TextAlign::Left);
@@ -52,24 +53,6 @@ Node& BuildInvitationRow(Node& parent) {
   exposer.acceptButton->Clicked().Connect(*choices, [&graph = *choices] { graph.AcceptSet(); });
   exposer.dismissButton->Clicked().Connect(*choices, [&graph = *choices] { graph.RefuseSet(); });
   return row;
-}
-
-/// Fills a row and answers its buttons until it is given another invitation.
-Task<> FillInvitationRow(int index, Ref<GameInvitationExposer> row, GameInvitationData model, lists::NoConfig,
-                         CancellationToken token, Ref<IGameInvitationsService> service,
-                         Ref<users::IWantToShowPlayerProfileSetter> profiles, Ref<users::IUsersAvatarService> avatars) {
-  row->SetGameInvitationData(index, model);
-  const std::string uid = model.playerInformation ? model.playerInformation->UId : "";
-  row->SetPlayerName(model.playerInformation ? model.playerInformation->Name : "");
-  if (const auto avatar = avatars->GetUserAvatarInfo(uid)) row->avatar->SetAvatarInfo(*avatar);
-  while (!token.IsCancellationRequested()) {
-    const int clicked =
-        co_await WhenAny(row->dismissButton->Clicked().NextAsync(token), row->acceptButton->Clicked().NextAsync(token),
-                         row->profileButton->Clicked().NextAsync(token));
-    if (clicked == 0) service->RequestDismissInvitation(row->index, row->model);
-    if (clicked == 1) service->AcceptInvitation(row->index, row->model);
-    if (clicked == 2) profiles->Show(uid);
-  }
 }
 
 void BuildGameInvitations(FullscreenPopupScript& fullscreen, GameInvitationsController& controller) {
@@ -91,14 +74,14 @@ void BuildGameInvitations(FullscreenPopupScript& fullscreen, GameInvitationsCont
   exposer.content = content;
   auto& list = lists::AddListWindow(content, "List", Stretch()).Add<GameInvitationItemList>();
   list.rowHeight = kRowHeight;
-  Container& context = node.Context();
+  Container& rows = content.AddContext();
+  rows.Bind<GameInvitationsUpdateViewFactory>();
   lists::BindRows<GameInvitationItemList>(
-      content.AddContext(),
-      [&context](int index, Ref<GameInvitationExposer> row, GameInvitationData model, lists::NoConfig config,
-                 CancellationToken token) {
-        return FillInvitationRow(
-            index, row, std::move(model), config, std::move(token), context.Resolve<IGameInvitationsService>(),
-            context.Resolve<users::IWantToShowPlayerProfileSetter>(), context.Resolve<users::IUsersAvatarService>());
+      rows,
+      [&rows](int index, Ref<GameInvitationListItemExposer> row, GameInvitationData model, bool config,
+              CancellationToken token) {
+        return rows.Resolve<GameInvitationsUpdateViewFactory>().Create()(index, std::move(row), std::move(model),
+                                                                         config, std::move(token));
       },
       BuildInvitationRow);
 
@@ -108,6 +91,9 @@ void BuildGameInvitations(FullscreenPopupScript& fullscreen, GameInvitationsCont
   dragDown.visibleItem = list.content;
   list.onValueChanged.Connect(dragDown, [&dragDown](Vec2) { dragDown.CheckBounds(); });
   dragDown.OnDraggedDown.Connect(controller, &GameInvitationsController::RequestClose);
+  auto& fix = list.GetNode().Add<FixAndResetScrollRectScript>();
+  fix.scrollRectToManage = list;
+  exposer.fixScrollRect = fix;
   controller.Attach(exposer, list);
 }
 

@@ -24,7 +24,7 @@ using Kind = Gift::GiftEnum;
 constexpr Seconds kColorFade{0.3};
 constexpr Seconds kGainTime{0.3};
 constexpr Seconds kGainRest{0.15};
-constexpr Vec2 kGainFrom{0, 0}, kGainTo{0, 40};
+constexpr Vec2 kGainFrom{10, 0}, kGainTo{10, 40};
 /// Half a second between two taps on the rows, whichever they are.
 constexpr Seconds kClickThrottle{0.5};
 /// A wheel with nothing to say of its next spin counts down a day.

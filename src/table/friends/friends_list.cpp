@@ -1,5 +1,7 @@
 #include "table/friends/friends_list.h"
 
+#include <algorithm>
+
 #include "engine/io/text.h"
 #include "table/view_support.h"
 #include "ui/icons.h"
@@ -8,92 +10,138 @@
 namespace zedivi::table {
 namespace {
 
+using protocol::EFriendStatus;
 using protocol::FriendsAndStatus;
 
+constexpr float kRowHeight = 84;
+
 struct Presence {
-  int order;
   const char* key;
   Color color;
 };
 
 /// By `EFriendStatus`.
-constexpr Presence kPresences[] = {{2, "PLAY_WITH_FRIENDS_OFFLINE", theme::kMuted},
-                                   {0, "PLAY_WITH_FRIENDS_ONLINE", theme::kMint},
-                                   {1, "PLAY_WITH_FRIENDS_PLAYING", theme::kGold}};
+constexpr Presence kPresences[] = {{"PLAY_WITH_FRIENDS_OFFLINE", theme::kMuted},
+                                   {"PLAY_WITH_FRIENDS_ONLINE", theme::kMint},
+                                   {"PLAY_WITH_FRIENDS_PLAYING", theme::kGold}};
+
+PlayWithFriendsExposer& BuildFriendRow(Node& root) {
+  Node& node = ui::Plate(root, "Friend", theme::kFieldShape, Stretch({0, 0, 0, theme::kSpaceSmall})).GetNode();
+  auto& row = root.Add<PlayWithFriendsExposer>();
+  row.plate = node;
+  row.avatar = ui::BuildUserAvatar(node, MiddleLeft({16, 0}, {56, 56}));
+  row.name = ui::Label(node, "Name", "", theme::kName, TopLeft({92, 10}, {300, 30}), TextAlign::Left);
+  row.status = ui::Label(node, "Status", "", theme::kCaption, TopLeft({92, 40}, {300, 26}), TextAlign::Left);
+  row.inviteToPlayButton = ui::TextButton(node, "Invite", Localize("PLAY_WITH_FRIENDS_INVITE"), ButtonLook::Primary,
+                                          MiddleRight({12, 0}, {160, 58}));
+  row.inviteToPlayButton->Clicked().Connect(row, &PlayWithFriendsExposer::InviteToPlay);
+  row.showProfileButton = ui::IconButton(node, "ShowProfile", ui::icons::kPerson, MiddleRight({184, 0}, ui::kKnobSize));
+  row.showProfileButton->Clicked().Connect(row, &PlayWithFriendsExposer::ShowProfile);
+  return row;
+}
 
 }  // namespace
 
 void PlayWithFriendsExposer::MyInitialize() {
-  avatar->SetAvatarInfo(*usersAvatarService_->GetUserAvatarInfo(Uid));
   avatarReceivedStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& received) {
-    if (received->Uid == Uid) avatar->SetAvatarInfo(*received);
+    if (friendUser_ && received->Uid == friendUser_->Uid) avatar->SetAvatarInfo(*received);
   });
 }
 
-void PlayWithFriendsExposer::ShowProfile() const {
-  if (wantToShowPlayerProfileSetter_) wantToShowPlayerProfileSetter_->Show(Uid);
+void PlayWithFriendsExposer::SetFriendUser(PlayWithFriendUserPtr user) {
+  friendUser_ = std::move(user);
+  // The rows keep the names that the journeys and the player's tools look for.
+  plate->SetName("Friend" + friendUser_->Uid);
+  SetInvited();
+  SetZediviFriendInfo();
 }
 
 void PlayWithFriendsExposer::SetInvited() {
-  inviteToPlayButton->SetInteractable(false);
-  inviteToPlayButton->SetLabel(Localize("PLAY_WITH_FRIENDS_INVITED"));
+  const bool invited = friendUser_ && friendUser_->Invited;
+  inviteToPlayButton->SetInteractable(!invited);
+  inviteToPlayButton->SetLabel(Localize(invited ? "PLAY_WITH_FRIENDS_INVITED" : "PLAY_WITH_FRIENDS_INVITE"));
+}
+
+void PlayWithFriendsExposer::SetZediviFriendInfo() {
+  name->SetText(usersInformationService_->GetUserInformation(friendUser_->Uid)->Name);
+  avatar->SetAvatarInfo(*usersAvatarService_->GetUserAvatarInfo(friendUser_->Uid));
+  const Presence& presence = kPresences[static_cast<int>(friendUser_->Status)];
+  status->SetText(Localize(presence.key));
+  status->SetColor(presence.color);
+}
+
+void PlayWithFriendsExposer::ShowProfile() const {
+  if (wantToShowPlayerProfileSetter_ && friendUser_) wantToShowPlayerProfileSetter_->Show(friendUser_->Uid);
+}
+
+void PlayWithFriendsZediviFriendsScript::GetZediviFriends() {
+  if (GetNode().IsActiveInHierarchy()) showSpinner.Invoke(true);
+  friendsList_.clear();
+  searchField->SetText("");
+  GetFriendsAndStatusEvent.Invoke();
+}
+
+void PlayWithFriendsZediviFriendsScript::OnDisabled() {
+  friendsList_.clear();
+  searchField->SetText("");
 }
 
 void PlayWithFriendsZediviFriendsScript::HandleFriendsAndStatusAnswer(const protocol::FriendsAndStatusAnswer& answer) {
-  friends_ = answer.Friends;
-  std::erase_if(friends_, [](const FriendsAndStatus& entry) {
-    return entry.Status < 0 || entry.Status >= std::ssize(kPresences);
-  });
-  const auto online =
-      std::ranges::count(friends_, static_cast<int>(protocol::EFriendStatus::Online), &FriendsAndStatus::Status);
-  UpdateZediviFriendsCount.Invoke(static_cast<int>(answer.Friends.size()), static_cast<int>(online));
-  searchField->SetText("");
-  DisplayFriends();
-  fetching_.Renew();
-  FetchNames().Forget(fetching_);
-}
-
-Task<> PlayWithFriendsZediviFriendsScript::FetchNames() {
-  std::vector<std::string> unknown;
-  for (const auto& entry : friends_) {
-    if (!usersInformationService_->GetUserInformation(entry.FriendId)->InfoReceive) unknown.push_back(entry.FriendId);
+  onlineFriends_.clear();
+  playingFriends_.clear();
+  offlineFriends_.clear();
+  std::vector<std::string> ids;
+  for (const FriendsAndStatus& entry : answer.Friends) {
+    ids.push_back(entry.FriendId);
+    if (entry.Status == static_cast<int>(EFriendStatus::Online)) onlineFriends_.push_back(entry);
+    if (entry.Status == static_cast<int>(EFriendStatus::Playing)) playingFriends_.push_back(entry);
+    if (entry.Status == static_cast<int>(EFriendStatus::Offline)) offlineFriends_.push_back(entry);
   }
-  if (unknown.empty()) co_return;
-  co_await usersInformationService_->GetUsersInformationTask(unknown, fetching_.Token());
+  UpdateZediviFriendsCount.Invoke(static_cast<int>(answer.Friends.size()), static_cast<int>(onlineFriends_.size()));
+  fetching_.Renew();
+  FetchNames(std::move(ids)).Forget(fetching_);
+  if (GetNode().IsActiveInHierarchy()) DisplayFriends();
+}
+
+Task<> PlayWithFriendsZediviFriendsScript::FetchNames(std::vector<std::string> ids) {
+  co_await usersInformationService_->GetUsersInformationTask(std::move(ids), fetching_.Token());
   DisplayFriends();
 }
 
-std::string PlayWithFriendsZediviFriendsScript::NameOf(const FriendsAndStatus& entry) const {
-  return usersInformationService_->GetUserInformation(entry.FriendId)->Name;
+std::string PlayWithFriendsZediviFriendsScript::NameOf(const std::string& uid) const {
+  return usersInformationService_->GetUserInformation(uid)->Name;
 }
 
 void PlayWithFriendsZediviFriendsScript::DisplayFriends() {
-  std::ranges::sort(friends_, {}, [this](const FriendsAndStatus& entry) {
-    return std::pair(kPresences[entry.Status].order, ToLower(NameOf(entry)));
-  });
-  for (auto* row : rows->GetAllInChildren<PlayWithFriendsExposer>()) row->GetNode().Destroy();
-  const std::string wanted = ToLower(searchField->GetText());
-  Instantiate([&] {
-    for (const auto& entry : friends_) {
-      if (ToLower(NameOf(entry)).find(wanted) != std::string::npos) AddRow(entry);
-    }
-  });
+  if (GetNode().IsActiveInHierarchy()) showSpinner.Invoke(false);
+  friendsList_.clear();
+  for (auto* group : {&onlineFriends_, &playingFriends_, &offlineFriends_}) {
+    SortFriends(*group);
+    AddToFriendsList(*group);
+  }
+  Search(searchField->GetText());
 }
 
-void PlayWithFriendsZediviFriendsScript::AddRow(const FriendsAndStatus& entry) {
-  const Presence& presence = kPresences[entry.Status];
-  Node& node = ui::Plate(*rows, "Friend" + entry.FriendId, theme::kFieldShape, Centered({0, 84})).GetNode();
-  auto& row = node.Add<PlayWithFriendsExposer>();
-  row.Uid = entry.FriendId;
-  row.avatar = ui::BuildUserAvatar(node, MiddleLeft({16, 0}, {56, 56}));
-  ui::Label(node, "Name", NameOf(entry), theme::kName, TopLeft({92, 14}, {300, 30}), TextAlign::Left);
-  ui::Label(node, "Status", Localize(presence.key), theme::kCaption.In(presence.color), TopLeft({92, 44}, {300, 26}),
-            TextAlign::Left);
-  row.inviteToPlayButton = ui::TextButton(node, "Invite", Localize("PLAY_WITH_FRIENDS_INVITE"), ButtonLook::Primary,
-                                          MiddleRight({12, 2}, {160, 58}));
-  row.inviteToPlayButton->Clicked().Connect(row, [this, &row] { inviteFriend.Invoke(row); });
-  row.showProfileButton = ui::IconButton(node, "ShowProfile", ui::icons::kPerson, MiddleRight({184, 0}, ui::kKnobSize));
-  row.showProfileButton->Clicked().Connect(row, &PlayWithFriendsExposer::ShowProfile);
+void PlayWithFriendsZediviFriendsScript::SortFriends(std::vector<FriendsAndStatus>& group) const {
+  std::ranges::stable_sort(group, {}, [this](const FriendsAndStatus& entry) { return NameOf(entry.FriendId); });
+}
+
+void PlayWithFriendsZediviFriendsScript::AddToFriendsList(const std::vector<FriendsAndStatus>& group) {
+  for (const FriendsAndStatus& entry : group) {
+    friendsList_.push_back(std::make_shared<PlayWithFriendUser>(
+        PlayWithFriendUser{entry.FriendId, static_cast<EFriendStatus>(entry.Status), false}));
+  }
+}
+
+void PlayWithFriendsZediviFriendsScript::Search(const std::string& text) const {
+  if (!listManager) return;
+  if (text.empty()) return listManager->SetFriends(friendsList_);
+  const std::string wanted = ToLower(text);
+  std::vector<PlayWithFriendUserPtr> found;
+  for (const auto& user : friendsList_) {
+    if (ToLower(NameOf(user->Uid)).find(wanted) != std::string::npos) found.push_back(user);
+  }
+  listManager->SetFriends(std::move(found));
 }
 
 PlayWithFriendsZediviFriendsScript& BuildFriendsList(Node& screen) {
@@ -101,9 +149,10 @@ PlayWithFriendsZediviFriendsScript& BuildFriendsList(Node& screen) {
   list.searchField =
       ui::BuildInputField(screen, "Search", Localize("PLAY_WITH_FRIENDS_SEARCH"), TopBand(56), ui::icons::kSearch)
           .InputField();
-  list.searchField->onEndEdit.Connect(list, &PlayWithFriendsZediviFriendsScript::DisplayFriends);
-  list.rows = ui::ScrollingContent(screen, "Rows", Stretch({.top = 66}));
-  list.rows->Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .stretch = true});
+  list.searchField->onEndEdit.Connect(list, &PlayWithFriendsZediviFriendsScript::SearchFromEndEditEvent);
+  list.listManager = lists::AddRowsList<PlayWithFriendsListManager, PlayWithFriendsExposer, PlayWithFriendUserPtr>(
+      screen, "Rows", Stretch({.top = 66}), kRowHeight + theme::kSpaceSmall, BuildFriendRow,
+      [](PlayWithFriendsExposer& row, const PlayWithFriendUserPtr& user, int) { row.SetFriendUser(user); });
   return list;
 }
 

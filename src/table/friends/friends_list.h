@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/canvas/text_field.h"
+#include "game/friend_requests.h"
+#include "lists/item_async_list.h"
+#include "lists/row_events.h"
 #include "protocol/messages/relationship.h"
 #include "ui/kit.h"
 #include "ui/widgets/user_avatar.h"
@@ -10,44 +15,80 @@
 
 namespace zedivi::table {
 
-/// A friend's row.
+/// One friend of the list. The mark of an invitation lasts until the list is refreshed.
+struct PlayWithFriendUser {
+  std::string Uid;
+  protocol::EFriendStatus Status = protocol::EFriendStatus::Offline;
+  bool Invited = false;
+};
+using PlayWithFriendUserPtr = std::shared_ptr<PlayWithFriendUser>;
+
+/// A friend's row, given to one friend after another as the list scrolls.
 class PlayWithFriendsExposer final : public Component {
  public:
+  const PlayWithFriendUserPtr& FriendUser() const { return friendUser_; }
+  void SetFriendUser(PlayWithFriendUserPtr user);
+  /// The invite button, as the friend's mark says.
   void SetInvited();
+  void SetZediviFriendInfo();
   void ShowProfile() const;
+  void InviteToPlay() { inviteFriend.Invoke(*this); }
 
-  std::string Uid;
+  /// Named after the friend shown.
+  Ref<Node> plate;
   Ref<ui::UserAvatarExposer> avatar;
+  Ref<Text> name, status;
   Ref<ui::KitButton> inviteToPlayButton, showProfileButton;
+  Event<Ref<PlayWithFriendsExposer>> inviteFriend;
 
  private:
   void MyInitialize() override;
 
+  Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::IAvatarSpriteInfoStream> avatarReceivedStream_;
   InjectOptional<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  PlayWithFriendUserPtr friendUser_;
+};
+
+/// The few row views in sight, each bound again to another friend as the list scrolls.
+class PlayWithFriendsListManager final
+    : public lists::PlainItemAsyncList<PlayWithFriendsExposer, PlayWithFriendUserPtr>,
+      public lists::MadeRows<PlayWithFriendsExposer> {
+ public:
+  /// From the top.
+  void SetFriends(std::vector<PlayWithFriendUserPtr> friends) { RepopulateList(std::move(friends)); }
 };
 
 /// Those who are online, then those playing, then the rest, each by name.
-class PlayWithFriendsZediviFriendsScript final : public Component {
+class PlayWithFriendsZediviFriendsScript final : public Component, public game::IFriendsAndStatusView {
  public:
-  void HandleFriendsAndStatusAnswer(const protocol::FriendsAndStatusAnswer& answer);
-  /// Those whose name holds what the search field does.
+  /// Asks the server again, with the search emptied.
+  void GetZediviFriends();
+  void HandleFriendsAndStatusAnswer(const protocol::FriendsAndStatusAnswer& answer) override;
   void DisplayFriends();
+  void SortFriends(std::vector<protocol::FriendsAndStatus>& group) const;
+  void AddToFriendsList(const std::vector<protocol::FriendsAndStatus>& group);
+  void SearchFromEndEditEvent(const std::string& text) { Search(text); }
 
   Ref<TextField> searchField;
-  Ref<Node> rows;
+  Ref<PlayWithFriendsListManager> listManager;
+  Event<> GetFriendsAndStatusEvent;
   /// With how many there are, and how many of them online.
   Event<int, int> UpdateZediviFriendsCount;
-  Event<Ref<PlayWithFriendsExposer>> inviteFriend;
+  Event<bool> showSpinner;
 
  private:
-  Task<> FetchNames();
-  std::string NameOf(const protocol::FriendsAndStatus& entry) const;
-  void AddRow(const protocol::FriendsAndStatus& entry);
+  void OnEnabled() override { GetZediviFriends(); }
+  void OnDisabled() override;
+  void OnDestroyed() override { fetching_.End(); }
+  void Search(const std::string& text) const;
+  Task<> FetchNames(std::vector<std::string> ids);
+  std::string NameOf(const std::string& uid) const;
 
   Inject<users::IUsersInformationService> usersInformationService_;
-  std::vector<protocol::FriendsAndStatus> friends_;
+  std::vector<protocol::FriendsAndStatus> onlineFriends_, playingFriends_, offlineFriends_;
+  std::vector<PlayWithFriendUserPtr> friendsList_;
   Lifetime fetching_;
 };
 

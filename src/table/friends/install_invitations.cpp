@@ -10,7 +10,11 @@ using game::GameLogicScript;
 void InstallInvitations(const GameScene& scene) {
   if (!MainConfig().GetBoolean(kOnlineModeKey)) return;
   GameLogicScript& game = scene.game;
-  game.PlayWithFriendCanvas = BuildPlayWithFriends(*scene.view.panelLayer, scene.logic).GetNode();
+  // The profiles at the table add and remove friends too.
+  game::AddFriendListUpdates(scene.logic);
+  auto& panel = BuildPlayWithFriends(*scene.view.panelLayer, scene.logic);
+  panel.fbConnect = AddInGameFacebookConnect(scene.logic, scene.messenger);
+  game.PlayWithFriendCanvas = panel.GetNode();
   scene.view.startPopup->Invite.Connect(game, &GameLogicScript::SwitchGameToPlayWithFriendCanvas);
   // The game may be started by somebody else.
   scene.view.startPopup->HideEvent.Connect(game, [&game] { game.PlayWithFriendCanvas->SetActive(false); });

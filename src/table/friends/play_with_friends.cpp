@@ -1,6 +1,7 @@
 #include "table/friends/play_with_friends.h"
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
@@ -54,7 +55,7 @@ void PlayWithFriendsScript::OnEnabled() {
   popupShown_ = false;
   showSpinner.Invoke(true);
   menu->HideAllScreens();
-  friendsRequest->SendRequest();
+  zediviFriends->GetZediviFriends();
   headerTitle->SetText(Localize(fmt::format("PLAY_WITH_FRIENDS_POPUP_VARIANT_{}_TITLE", room_->VariantId())));
 }
 
@@ -67,7 +68,8 @@ void PlayWithFriendsScript::UpdateZediviFriendsCount(int count, int onlineCount)
 void PlayWithFriendsScript::InviteZediviFriend(const Ref<PlayWithFriendsExposer>& user) {
   showSpinner.Invoke(true);
   invitedFriend_ = user;
-  inviteFriendsRequest->SendRequest({user->Uid}, "-1");
+  invitedUser_ = user->FriendUser();
+  inviteFriendsRequest->SendRequest({invitedUser_->Uid}, "-1");
   eventLogger_->CustomEvent("send_app_request", true,
                             analytics::ParameterList{{"request_method", "tavelo"},
                                                      {"request_type", "invite_to_play"},
@@ -77,8 +79,11 @@ void PlayWithFriendsScript::InviteZediviFriend(const Ref<PlayWithFriendsExposer>
 
 void PlayWithFriendsScript::HandleInviteFriendReponse(bool success) {
   showSpinner.Invoke(false);
-  if (!success) return popups_->ShowPopup(*refusedPopup);
-  if (invitedFriend_) invitedFriend_->SetInvited();
+  // The row stays as it was, to be tried again.
+  if (!success) return LogDebug("Counldn't invite friend to room");
+  if (!invitedUser_) return;
+  invitedUser_->Invited = true;
+  if (invitedFriend_ && invitedFriend_->FriendUser() == invitedUser_) invitedFriend_->SetInvited();
 }
 
 void PlayWithFriendsScript::InviteUserWithId() {

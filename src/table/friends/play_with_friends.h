@@ -5,6 +5,7 @@
 #include "animbind/play_with_friends_screen_controller.h"
 #include "game/friend_requests.h"
 #include "game/room_config.h"
+#include "signin/facebook/in_game_facebook_connect.h"
 #include "table/friends/friends_list.h"
 #include "ui/popups/popup_manager.h"
 
@@ -60,10 +61,13 @@ class PlayWithFriendsScript final : public Component {
   void InviteUserWithId();
   void HandleInviteUserResponse(bool success);
   static void CopyUidToClipboard();
+  /// Leaves the table, so that the player signs in again with the social network.
+  void FacebookConnect() const { fbConnect->FacebookConnect(); }
 
   Ref<PlayWithFriendsMenuScript> menu;
   Ref<PlayWithFriendsInviteWithIdScript> playWithFriendsInviteWithIdScript;
-  Ref<game::FriendsAndStatusRequestActionScript> friendsRequest;
+  Ref<PlayWithFriendsZediviFriendsScript> zediviFriends;
+  Ref<signin::InGameFacebookConnect> fbConnect;
   Ref<game::InviteFriendsToRoomRequestActionScript> inviteFriendsRequest;
   Ref<game::InviteUsersToRoomRequestActionScript> inviteUsersRequest;
   Ref<Text> headerTitle;
@@ -77,10 +81,14 @@ class PlayWithFriendsScript final : public Component {
   Inject<ui::IPopupManager> popups_;
   Inject<analytics::IEventLogger> eventLogger_;
   Ref<PlayWithFriendsExposer> invitedFriend_;
+  /// The row may show another friend by the time that the answer comes.
+  PlayWithFriendUserPtr invitedUser_;
   bool popupShown_ = false;
 };
 
 /// Inactive at first; it deactivates itself once closed. Its answers are heard on `network`, which stays active.
 PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network);
+/// What leaves the table for a sign-in with the social network, on `network`, with the game's `messenger`.
+signin::InGameFacebookConnect& AddInGameFacebookConnect(Node& network, net::AbstractMessengerSO& messenger);
 
 }  // namespace zedivi::table

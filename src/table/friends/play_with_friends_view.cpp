@@ -2,7 +2,10 @@
 #include "animbind/play_with_friends_menu_button_controller.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
+#include "game/request_senders.h"
+#include "lists/row_events.h"
 #include "net/dispatcher_scripts.h"
+#include "net/messengers.h"
 #include "table/friends/play_with_friends.h"
 #include "table/view_support.h"
 #include "ui/back_button.h"
@@ -93,11 +96,11 @@ Node& BuildShareId(Node& screens) {
 void WireNetwork(Node& network, Panel& panel, PlayWithFriendsZediviFriendsScript& friends) {
   using namespace protocol;
   auto& lobby = net::LobbyMessenger();
-  panel.friendsRequest = net::AddFor<game::FriendsAndStatusRequestActionScript>(network, lobby);
+  friends.GetFriendsAndStatusEvent.Connect(net::AddFor<game::FriendsAndStatusRequestActionScript>(network, lobby),
+                                           &game::FriendsAndStatusRequestActionScript::SendRequest);
   panel.inviteFriendsRequest = net::AddFor<game::InviteFriendsToRoomRequestActionScript>(network, lobby);
   panel.inviteUsersRequest = net::AddFor<game::InviteUsersToRoomRequestActionScript>(network, lobby);
-  net::OnMessage<FriendsAndStatusAnswer>(network, lobby)
-      .Connect(friends, &PlayWithFriendsZediviFriendsScript::HandleFriendsAndStatusAnswer);
+  net::AddFor<game::FriendsAndStatusHandlerScript>(network, lobby).playWithFriends = friends;
   net::OnMessage<InviteFriendsToRoomOK>(network, lobby).Connect(panel, [&panel] {
     panel.HandleInviteFriendReponse(true);
   });
@@ -132,9 +135,15 @@ PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
   Node& screens = frame.AddChild("Screens", Stretch({28, 150, 28, 24}));
   menu.zediviFriendsPanel = screens.AddChild("Friends");
   auto& friends = BuildFriendsList(*menu.zediviFriendsPanel);
+  panel.zediviFriends = friends;
   friends.UpdateZediviFriendsCount.Connect(panel, &Panel::UpdateZediviFriendsCount);
-  friends.inviteFriend.Connect(panel, &Panel::InviteZediviFriend);
+  lists::RowEvents(*friends.listManager, &PlayWithFriendsExposer::inviteFriend)
+      .Subscribe(panel, [&panel](const Ref<PlayWithFriendsExposer>& row) { panel.InviteZediviFriend(row); });
   menu.zediviNoFriendsPanel = AddScreen(screens, "NoFriends", "PLAY_WITH_FRIENDS_NO_FRIENDS");
+  ui::TextButton(*menu.zediviNoFriendsPanel, "FacebookConnect", Localize("PLAY_WITH_FRIENDS_FACEBOOK_CONNECT"),
+                 ButtonLook::Primary, Centered(ui::kButtonSize))
+      .Clicked()
+      .Connect(panel, &Panel::FacebookConnect);
   menu.inviteWithIdPanel = BuildInviteWithId(screens, panel);
   menu.shareIdPanel = BuildShareId(screens);
   menu.HideAllScreens();
@@ -147,6 +156,7 @@ PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
   waiting.Add<HitArea>();
   ui::BuildTurningRing(waiting, Centered({56, 56}));
   panel.showSpinner.Connect(waiting, &Node::SetActive);
+  friends.showSpinner.Connect(waiting, &Node::SetActive);
 
   auto [receiver, events] = animbind::AddAnimator<animbind::PlayWithFriendsController>(node);
   const auto close = &animbind::PlayWithFriendsControllerReceiver::HideSet;
@@ -155,6 +165,16 @@ PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
   events->OnBaseLayerHiddenEnter.Connect(panel, [&node] { node.SetActive(false); });
   WireNetwork(network, panel, friends);
   return panel;
+}
+
+signin::InGameFacebookConnect& AddInGameFacebookConnect(Node& network, net::AbstractMessengerSO& messenger) {
+  Node& node = network.AddChild("FacebookConnect");
+  auto& connect = node.Add<signin::InGameFacebookConnect>();
+  connect.lastPlayerInfo = node.Add<signin::LastPlayerInfoToPrefsScript>();
+  connect.lastPlayerAvatar = node.Add<signin::LastPlayerAvatarToPersistentDataScript>();
+  connect.exitRequest = net::AddFor<game::ExitRequestActionScript>(node, messenger);
+  connect.messengers = {net::LobbyMessenger(), messenger};
+  return connect;
 }
 
 }  // namespace zedivi::table

@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/io/preferences.h"
@@ -39,6 +40,7 @@ TEST_F(FilesTest, AFolderLockHasOneHolderAtATimeAcrossProcesses) {
     EXPECT_EQ(FolderLock(folder).GetState(), State::Taken) << "twice in one process";
     EXPECT_EXIT(_exit(FolderLock(folder).GetState() == State::Taken ? 3 : 4), testing::ExitedWithCode(3), "");
     // A program that the holder starts, a browser for one, does not inherit the hold, which would outlive the game.
+    // NOLINTNEXTLINE(bugprone-command-processor): a fixed command, run as a program that the game would start.
     EXPECT_NE(std::system("ls -l /proc/self/fd | grep -q instance.lock"), 0);
   }
   EXPECT_EQ(FolderLock(folder).GetState(), State::Held) << "dropped with its holder";
@@ -94,6 +96,27 @@ TEST_F(FilesTest, AMissingFileDiffersFromAMissingFolder) {
   EXPECT_NO_THROW(RemoveFile(home.Path() / "none"));
 }
 
+TEST_F(FilesTest, OnlyARegularFileOfBoundedSizeIsRead) {
+  const fs::path path = home.Path() / "read";
+  const auto refused = [&](std::string_view why) {
+    return testing::Throws<FileError>(testing::Property(&FileError::what, testing::HasSubstr(why)));
+  };
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_THAT([&] { ReadFile(path); }, refused("Invalid argument")) << "a pipe, which would wait for a writer";
+  fs::remove(path);
+  fs::create_symlink("/dev/zero", path);
+  EXPECT_THAT([&] { ReadFile(path); }, refused("Invalid argument")) << "a device, which never ends";
+  fs::remove(path);
+  MakeFolder(path);
+  EXPECT_THAT([&] { ReadFile(path); }, refused("Is a directory"));
+  fs::remove(path);
+  WriteTextFile(path, "12345");
+  EXPECT_THAT([&] { ReadFile(path, 4); }, refused("File too large"));
+  EXPECT_EQ(ReadTextFile(path, 5), "12345");
+  fs::create_symlink(path, home.Path() / "link");
+  EXPECT_EQ(ReadTextFile(home.Path() / "link"), "12345") << "a link to a file is that file";
+}
+
 TEST_F(FilesTest, OnlyPlainNamesPass) {
   EXPECT_TRUE(IsPlainName("zedivi_1.2-b_fr_FR.json"));
   for (const char* name : {"", "..", ".hidden", "a/b", "a\\b", "a b", "é"}) EXPECT_FALSE(IsPlainName(name)) << name;
@@ -124,8 +147,30 @@ TEST_F(FilesTest, DamagedPreferencesAreSetAsideAndNeverLost) {
     Prefs().SetInt("games", 1);
     EXPECT_TRUE(Prefs().Save());
     EXPECT_EQ(ReadTextFile(file.string() + aside), damage);
+    EXPECT_TRUE(Prefs().Unread());
   }
   EXPECT_TRUE(WasLogged("is damaged"));
+}
+
+TEST_F(FilesTest, PreferencesInPlaceOfWhichStandsNoFileStartEmptyAndWriteNothing) {
+  const std::function<void()> places[] = {
+      [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+      [&] { fs::create_symlink("/dev/zero", file); },
+      [&] { MakeFolder(file); },
+      [&] { WriteTextFile(file, "{\"a\":\"" + std::string(Preferences::kLargestFile, 'a') + "\"}"); },
+  };
+  for (const auto& place : places) {
+    place();
+    Restart();
+    EXPECT_FALSE(Prefs().Has("a"));
+    EXPECT_TRUE(Prefs().Unread());
+    Prefs().SetInt("games", 1);
+    EXPECT_FALSE(Prefs().Save());
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file)) && fs::file_size(file) < 100) << "written over";
+    fs::remove_all(file);
+  }
+  Restart();
+  EXPECT_FALSE(Prefs().Unread()) << "a file that is not there yet";
 }
 
 TEST_F(FilesTest, AReadOnlyFolderKeepsWhatWasSaved) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/io/text.h"
 #include "standin/command_words.h"
 #include "standin/web/web_area.h"
 
@@ -126,7 +127,7 @@ Json CurrentGroup(StandIn& standIn, World& world, const Season& season, Account&
 
 Json LeagueTop(World& world, Account& me, const Json& body) {
   const Json& raw = body["leagueId"];
-  const int league = raw.IsText() ? std::atoi(raw.AsText().c_str()) : IntOf(raw);
+  const int league = raw.IsText() ? ParseInt(raw.AsText()).value_or(0) : IntOf(raw);
   std::vector<Participant> list;
   for (auto& [id, account] : world.accounts) {
     if (id == me.id || (id >= World::kFirstRegular && id < World::kFirstRegular + World::kRegularCount)) {

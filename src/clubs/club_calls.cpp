@@ -219,26 +219,26 @@ void ClubCalls::GetUsersClub(const std::vector<int>& uids, AnswerCallback<clubs:
   client_->Send(clubs::kGetUsersClub, body, Reading(*client_, callback));
 }
 
-// The club shops: one try each.
+// The club shops: one try each, on the observable road.
 
 Task<Result<clubs::GetBoostersListAnswer>> ClubCalls::GetBoosterList(CancellationToken token) {
   co_return Read<clubs::GetBoostersListAnswer>(
-      co_await client_->Post(clubs::kGetBoosterList, WriteJson(Signed()), 1, token));
+      co_await client_->PostObserved(clubs::kGetBoosterList, WriteJson(Signed()), token));
 }
 
 Task<Result<clubs::BuyBoosterAnswer>> ClubCalls::BuyBooster(int boosterId, int quantity, CancellationToken token) {
   const auto body = WriteJson(clubs::BuyBoosterRequest{Signed(), boosterId, quantity});
-  co_return Read<clubs::BuyBoosterAnswer>(co_await client_->Post(clubs::kBuyBooster, body, 1, token));
+  co_return Read<clubs::BuyBoosterAnswer>(co_await client_->PostObserved(clubs::kBuyBooster, body, token));
 }
 
 Task<Result<clubs::GetLicencePackListAnswer>> ClubCalls::GetLicencePackList(CancellationToken token) {
   co_return Read<clubs::GetLicencePackListAnswer>(
-      co_await client_->Post(clubs::kGetLicencePackList, WriteJson(Signed()), 1, token));
+      co_await client_->PostObserved(clubs::kGetLicencePackList, WriteJson(Signed()), token));
 }
 
 Task<Result<clubs::BuyLicencePackAnswer>> ClubCalls::BuyLicencePack(int productId, CancellationToken token) {
   const auto body = WriteJson(clubs::BuyLicencePackRequest{Signed(), productId});
-  co_return Read<clubs::BuyLicencePackAnswer>(co_await client_->Post(clubs::kBuyLicencePack, body, 1, token));
+  co_return Read<clubs::BuyLicencePackAnswer>(co_await client_->PostObserved(clubs::kBuyLicencePack, body, token));
 }
 
 }  // namespace zedivi::clubs

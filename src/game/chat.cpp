@@ -2,8 +2,12 @@
 
 #include <set>
 
+#include "engine/core/log.h"
+#include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
 #include "game/handlers/table_handler.h"
+#include "game/start_game_sm_script.h"
+#include "game/views/seat_views.h"
 
 namespace zedivi::game {
 namespace {
@@ -25,6 +29,7 @@ class ChatMuteService final : public SubjectStream<ChatMuteUpdate, IChatMuteServ
 template <class Message>
 class ChatHandler final : public TableHandler<Message, IMessageStream<Message>> {
   void HandleTypedMessage(const Message& message) override {
+    if constexpr (std::same_as<Message, protocol::UserMessageNotification>) LogDebug("UserMessageActionScript!");
     if (!chatMuteService_->IsMute(message.Uid)) this->Publish(message);
   }
 
@@ -34,14 +39,61 @@ class ChatHandler final : public TableHandler<Message, IMessageStream<Message>> 
 using UserMessageActionScript = ChatHandler<protocol::UserMessageNotification>;
 using PredefinedUserMessageActionScript = ChatHandler<protocol::PredefinedUserMessageNotification>;
 
+/// The chat has started: the phrases take the colours of the player's own seat.
+class StartChatMessageActionScript final : public TableHandler<protocol::StartChat> {
+ public:
+  Event<int> SeatIdChanged;
+
+ private:
+  void HandleTypedMessage(const protocol::StartChat&) override {
+    LogDebug("StartChatMessengerActionScript");
+    SeatIdChanged.Invoke(gameModel->PlayerPanelList.at(0)->SeatId());
+  }
+};
+
+class ShowChatPanelStream final : public AbstractHotStream<Unit, IShowChatPanelStream> {
+  Observable<Unit> Describe() override {
+    return startGameSmScript_->PlayerIn.Observe()
+        .Filter([this](Unit) { return !room_->HiddenFaces; })
+        .Merge(startGameStream_->AsObservable().Filter([this](Unit) { return room_->HiddenFaces; }));
+  }
+
+  Inject<StartGameSMScript> startGameSmScript_;
+  Inject<IStartGameStream> startGameStream_;
+  Inject<IInGameRoomConfigScript> room_;
+};
+
+class HideChatPanelStream final : public AbstractHotStream<Unit, IHideChatPanelStream> {
+  Observable<Unit> Describe() override {
+    return startGameSmScript_->PlayerIn.Observe().Merge(*gameOverStream_).Filter([this](Unit) {
+      return room_->HiddenFaces;
+    });
+  }
+
+  Inject<IInGameRoomConfigScript> room_;
+  Inject<IGameOverStream> gameOverStream_;
+  Inject<StartGameSMScript> startGameSmScript_;
+};
+
 }  // namespace
 
-void AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger) {
+void ChatMuteInstaller::InstallBindings(Container& container) {
+  container.Bind<ChatMuteService>().As<IObservable<ChatMuteUpdate>>();
+}
+
+void ChatPanelStreamsInstaller::InstallBindings(Container& container) {
+  BindStream<ShowChatPanelStream>(container);
+  BindStream<HideChatPanelStream>(container);
+}
+
+Event<int>& AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger) {
   Container& context = node.Context();
-  context.Bind<ChatMuteService>().As<IObservable<ChatMuteUpdate>>();
+  ChatMuteInstaller::InstallBindings(context);
+  ChatPanelStreamsInstaller::InstallBindings(context);
   context.BindInstance(net::AddFor<UserMessageRequestActionScript>(node, messenger));
   context.BindInstance(net::AddFor<PredefinedUserMessageRequestActionScript>(node, messenger));
   AddHandlers<UserMessageActionScript, PredefinedUserMessageActionScript>(node, messenger);
+  return AddHandler<StartChatMessageActionScript>(node, messenger).SeatIdChanged;
 }
 
 }  // namespace zedivi::game

@@ -27,8 +27,24 @@ class PredefinedUserMessageRequestActionScript final : public RoomRequestSender 
   void SendPredefinedUserMessageRequest(int messageId) { Send<protocol::PredefinedUserMessage>(messageId); }
 };
 
-/// Binds the mute service, the two senders, and an `IMessageStream` of each of the two chat notifications, without
-/// those of muted players.
-void AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger);
+/// When the chat button may show: from the player's arrival at a table that shows faces, from the game's start at one
+/// that hides them.
+struct IShowChatPanelStream : virtual IObservable<Unit> {};
+/// When it may not, at a table that hides faces: from the player's arrival, and at the game's end.
+struct IHideChatPanelStream : virtual IObservable<Unit> {};
+
+/// Binds the mute service under both its interfaces.
+struct ChatMuteInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// Binds the two streams of the chat button.
+struct ChatPanelStreamsInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// Binds the mute service, the two senders, the chat button's streams, and an `IMessageStream` of each of the two chat
+/// notifications, without those of muted players. Gives the event of the chat's start, with the player's own seat.
+Event<int>& AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger);
 
 }  // namespace zedivi::game

@@ -96,7 +96,6 @@ void EndGameSMScript::ShowScreen(int type, int waitSeconds) const {
       .eventScoreBonusPercent = eventScoreBonusPercent_};
   std::ranges::transform(endStats_, outcome.contestantIds.begin(), &UserEndStats::PlayerIndex);
   endPopup_->Hide();
-  scorePanel_->Hide();
   newEndPopup_->ShowGameOver(outcome);
 }
 

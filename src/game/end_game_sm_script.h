@@ -13,7 +13,6 @@ namespace zedivi::game {
 
 struct IGameOverPopup;
 struct IRoundPopup;
-struct IScorePanel;
 struct ITopMenu;
 
 /// Drives the graph that closes a game: the score, the chips won, then the wait for the next game. It holds the
@@ -74,7 +73,6 @@ class EndGameSMScript final : public Component {
   Inject<InGameRoomConfigScript> inGameRoomConfig_;
   Inject<IRoundPopup> endPopup_;
   Inject<IGameOverPopup> newEndPopup_;
-  Inject<IScorePanel> scorePanel_;
   Inject<ITopMenu> menuTop_;
 
   bool won_ = false;

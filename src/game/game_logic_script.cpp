@@ -37,6 +37,7 @@ void GameLogicScript::MyInitialize() {
 }
 
 void GameLogicScript::OnStart() {
+  Teams = {protocol::Team{.Id = 0}, protocol::Team{.Id = 1}};
   spinnerCaption->SetText(Localize("INGAME_LOADING"));
   const std::string token = Config->GetStringRaw(UserTokenKey);
   Uid = token.substr(0, token.find('.'));

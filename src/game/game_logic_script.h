@@ -10,6 +10,7 @@
 #include "game/quit_game_provider.h"
 #include "net/message_hold.h"
 #include "protocol/model/card.h"
+#include "protocol/model/records.h"
 #include "signin/change_login.h"
 
 namespace zedivi::inline engine {
@@ -123,6 +124,8 @@ class GameLogicScript final
   void SwitchPlayWithFriendToGameCanvas() { SwitchCanvas(false, false); }
 
   std::string Uid;
+  /// Made as the scene starts. The server keeps the scores.
+  std::array<protocol::Team, 2> Teams;
   int CurrentPlayerId = kNoSeat;
   int TrickCount = 0;
   int TrumpColor = 0;

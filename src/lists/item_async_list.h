@@ -28,6 +28,7 @@
 // `FillFriendRow(index, row, friend, config, token)` may wait on the network; once `token` is cancelled it leaves the
 // row alone, since the row may show another friend by then.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -131,9 +132,17 @@ class ItemAsyncList : public RecyclingList {
     RefreshList();
   }
   /// Shows the models from the first.
-  void RefreshList() {
+  void RefreshList() { InitializeCollection(); }
+  /// Binds the rows in sight again from the first, to the views in the order in which they were made: a list given as
+  /// many models as before shows them in the views that first showed them.
+  void InitializeCollection() {
+    const bool shown = Data.IsAdapterReady() && Data.Count() > 0;
+    if (shown) {
+      StopMovement();
+      if (content->AnchoredPosition() != Vec2{}) content->SetAnchoredPosition({});
+    }
     Data.NotifyListChangedExternally();
-    if (Data.IsAdapterReady() && Data.Count() > 0) ScrollToRow(0, 1, 1);
+    if (shown) ScrollToRow(0, 1, 1);
   }
   void UpdateItemModel(TItemModel model, int index, bool refreshImmediate) {
     Data.List.at(index) = std::move(model);
@@ -145,10 +154,59 @@ class ItemAsyncList : public RecyclingList {
     for (int row = VisibleViews().front()->ItemIndex; row <= last; ++row) RebindIfVisible(row);
   }
 
+  // The models one at a time, and where the list stands, as the lists of fixed views were told. Each change of the
+  // models keeps the list where it stands.
+
+  void AddItem(TItemModel model) {
+    Data.List.push_back(std::move(model));
+    MarkFilled();
+    CheckScrollSize();
+  }
+  void AddRangeItem(const std::vector<TItemModel>& models) {
+    Data.List.insert(Data.List.end(), models.begin(), models.end());
+    MarkFilled();
+    CheckScrollSize();
+  }
+  /// The first model equal to this one.
+  void RemoveItem(const TItemModel& model) {
+    if (const auto found = std::ranges::find(Data.List, model); found != Data.List.end()) Data.List.erase(found);
+    CheckScrollSize();
+  }
+  void Dismiss(int index) {
+    Data.List.erase(Data.List.begin() + index);
+    CheckScrollSize();
+  }
+  void ResetItems() {
+    Data.List.clear();
+    CheckScrollSize();
+  }
+  /// Sizes the list to its models, and shows them again.
+  void CheckScrollSize() { Data.NotifyListChangedExternally(); }
+  /// The same, and back to the top.
+  void SetSizeScrollRect() {
+    CheckScrollSize();
+    GoToRatio(0);
+  }
+
+  /// The first row at the top, the last at the bottom, and the others in between in proportion.
+  void GoToIndex(int index) {
+    GoToRatio(static_cast<float>(index) / static_cast<float>(std::max(Data.Count() - 1, 1)));
+  }
+  /// 0 at the top, 1 at the bottom.
+  void GoToRatio(float ratio) { SetVerticalPosition(1 - ratio); }
+  /// A column scrolls while allowed and while it has rows; a list across is left as it is.
+  void AllowScroll(bool allow) {
+    if (!horizontal) vertical = allow && Data.Count() > 0;
+  }
+  /// While set, the views in sight keep their rows as the list scrolls, and the rows that come in show nothing.
+  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning_ = ignore; }
+
   ItemAsyncDataHelper<TItemModel> Data{*this, false};
 
  protected:
   using Holder = ItemViewExposerHolder<TItemViewExposer>;
+
+  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning_; }
 
   virtual void PrepareRepopulateListConfig(const TPopulateConfig& config,
                                            const std::vector<TItemModel>& listItemsInfos) = 0;
@@ -191,6 +249,7 @@ class ItemAsyncList : public RecyclingList {
   void ReleaseView(ViewHolder& view) override { cancellationTokens_.Cancel(view); }
 
   ViewUpdates cancellationTokens_;
+  bool ignoreRepositionning_ = false;
 };
 
 /// A list without configuration: each view is filled from its row's model alone.

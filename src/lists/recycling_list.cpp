@@ -116,7 +116,7 @@ void RecyclingList::DestroyViews() {
 void RecyclingList::OnLateUpdate() {
   ScrollView::OnLateUpdate();
   if (arrangedSize_ != Viewport().Size()) RebuildLayoutDueToScrollViewSizeChange();
-  if (arrangedOffset_ != Offset()) Arrange();
+  if (arrangedOffset_ != Offset()) Arrange(true);
 }
 
 void RecyclingList::RebuildLayoutDueToScrollViewSizeChange() {
@@ -198,19 +198,20 @@ int RecyclingList::RowAt(double offset) const {
   return std::max<int>(0, std::ranges::upper_bound(starts_, offset) - starts_.begin() - 1);
 }
 
-void RecyclingList::Arrange() {
+void RecyclingList::Arrange(bool scrolled) {
   const auto inSight = [&](int row) {
     return row < RowCount() && starts_[row + 1] > Offset() && starts_[row] < Offset() + Along(Viewport().Size());
   };
+  const auto held = [&](int row) { return scrolled && IgnoreRepositionningTest(row); };
   // Binding a row may change its height, and with it what is in sight.
   for (bool bound = true; std::exchange(bound, false);) {
     std::erase_if(visible_, [&](ViewHolder* view) {
-      if (inSight(view->ItemIndex)) return false;
+      if (inSight(view->ItemIndex) || held(view->ItemIndex)) return false;
       PutAside(*view);
       return true;
     });
     for (int row = RowAt(Offset()); inSight(row); ++row) {
-      if (ViewOf(row)) continue;
+      if (ViewOf(row) || held(row)) continue;
       Bind(TakeView(row));
       bound = true;
     }

@@ -81,6 +81,8 @@ class RecyclingList : public ScrollView {
   virtual void ReleaseView(ViewHolder& view) {}
   /// Hides a view that shows no row.
   virtual void HideView(ViewHolder& view) { view.root->SetActive(false); }
+  /// While true for a row, scrolling neither takes its view away nor binds it: the views in sight stay as they are.
+  virtual bool IgnoreRepositionningTest(int row) const { return false; }
   virtual void OnWindowResized() {}
   /// Lays the rows out again for the window's new size. A list that puts it off leaves the size unseen, and is asked
   /// again in the next frames.
@@ -114,7 +116,8 @@ class RecyclingList : public ScrollView {
   double Lead() const;
   int ChoosePage(int page);
   int RowAt(double offset) const;
-  void Arrange();
+  /// `scrolled` when the content has moved by itself since the last time, as by a drag or a fling.
+  void Arrange(bool scrolled = false);
   ViewHolder& TakeView(int row);
   void Bind(ViewHolder& view);
   void PutAside(ViewHolder& view);

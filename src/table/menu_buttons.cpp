@@ -41,6 +41,7 @@ InGameMenuButtonsExposer& BuildMenuButtons(Node& parent) {
   auto& buttons = AddBound<InGameMenuButtonsExposer>(node);
   buttons.homeButton = BuildHomeButton(node);
   buttons.chatButton = ui::IconButton(node, "Chat", ui::icons::kChat, At({0.9f, 0}, {14, 58}, ui::kKnobSize));
+  node.Context().BindInstance(*buttons.chatButton).As<ui::IBaseButton>().WithId(kChatButtonId);
   buttons.missedMessagesRoot =
       ui::Decoration(buttons.chatButton->GetNode(), "Missed", theme::kBadgeShape, TopRight({-12, -8}, {42, 28}))
           .GetNode();

@@ -5,6 +5,9 @@
 
 namespace zedivi::table {
 
+/// The id under which the chat button is bound, as a `ui::IBaseButton`.
+inline constexpr char kChatButtonId[] = "InGameMenusButtons/Chat";
+
 /// The home and chat buttons, both hidden at first, and the count of the chat messages missed.
 class InGameMenuButtonsExposer final : public Component, public Implements<game::IMenuButtons> {
  public:

@@ -138,9 +138,14 @@ TableViews& BuildTable(Node& root) {
 
   Node& safe = node.AddChild("SafeArea");
   auto& zone = node.Add<SafeZoneScript>();
-  zone.noContainerVersion = true;
   zone.rectTransform = safe;
   zone.canvasScaler = &TheScreen();
+  // The table's background spans the whole screen already, so the unsafe bands show it.
+  auto& margins = node.Add<SafeZoneMarginsScript>();
+  margins.topRectTransform = node.AddChild("TopMargin");
+  margins.bottomRectTransform = node.AddChild("BottomMargin");
+  margins.leftRectTransform = node.AddChild("LeftMargin");
+  margins.rightRectTransform = node.AddChild("RightMargin");
 
   BuildCards(safe, views);
   BuildSeatsAndScores(safe, views);

@@ -5,6 +5,7 @@
 #include "engine/io/text.h"
 #include "web/collaborators.h"
 #include "web/endpoints.h"
+#include "web/transport/observable_http.h"
 #include "web/transport/server_time.h"
 #include "web/transport/task_http.h"
 
@@ -110,6 +111,17 @@ Task<Result<std::string>> WebClient::Post(Endpoint endpoint, const std::string& 
 Task<Result<std::string>> WebClient::Post(Endpoint endpoint, const std::string& body, int tries,
                                           CancellationToken token) {
   return taskWWWService_->Post(endpoint.Url(), JsonHeader(), ToBytes(body), tries, std::move(token));
+}
+
+Task<Result<std::string>> WebClient::PostObserved(Endpoint endpoint, std::string body, CancellationToken token) {
+  const Observable<std::string> answer = observableWWWService_->Post(endpoint.Url(), JsonHeader(), ToBytes(body));
+  std::optional<std::string> failure;
+  try {
+    co_return Result<std::string>::Ok(co_await answer.FirstAsync(token));
+  } catch (const WebRequestError& error) {
+    failure = error.what();
+  }
+  co_return Result<std::string>::Err(Exception(*failure));
 }
 
 void WebClient::ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer,

@@ -20,6 +20,7 @@
 namespace zedivi::web {
 
 struct IServerTimeService;
+struct IObservableWWWService;
 struct ITaskWWWService;
 struct IWebserviceErrorPopup;
 
@@ -97,6 +98,9 @@ class WebClient final : public Component {
   Task<Result<std::string>> Post(Endpoint endpoint, const std::string& body, CancellationToken token);
   /// With that many tries: one for a call that the server must not receive twice.
   Task<Result<std::string>> Post(Endpoint endpoint, const std::string& body, int tries, CancellationToken token);
+  /// The observable road: one try through `IObservableWWWService`, whose failure is logged under the request's name.
+  /// It ends as the task road does.
+  Task<Result<std::string>> PostObserved(Endpoint endpoint, std::string body, CancellationToken token);
 
   /// Runs `read` on the text of a callback road's answer when there is one to read, and reports what went wrong. An
   /// answer that cannot be read shows the error popup: the call is not tried again, since the server has acted on it.
@@ -109,6 +113,7 @@ class WebClient final : public Component {
 
   Inject<IWebserviceErrorPopup> webserviceErrorPopup_;
   Inject<ITaskWWWService> taskWWWService_;
+  Inject<IObservableWWWService> observableWWWService_;
   Inject<IServerTimeService> serverTimeService_;
   /// Outlasts the component's own lifetime, so that the calls under way hear of its end and report it.
   Lifetime calls_;

@@ -1,7 +1,10 @@
+#include "animbind/binding.h"
 #include "clubs/chat/batches.h"
 #include "clubs/chat_section/chat_list.h"
 #include "clubs/chat_section/chat_times.h"
+#include "clubs/chat_section/chat_view.h"
 #include "clubs/chat_section/sticky_news.h"
+#include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
 
 namespace zedivi::clubs::chat_section {
@@ -107,6 +110,67 @@ TEST_F(ChatItemsTest, MarksEachDayAndTheFirstUnreadLineNewestFirst) {
   EXPECT_EQ(PlaceNewMessageSeparator(items, noon + 3 * kDay), std::nullopt);
   ChatItems none;
   EXPECT_EQ(PlaceNewMessageSeparator(none, 0), std::nullopt);
+}
+
+/// The chat's panel under the club's part, with the two graphs' events raised by hand.
+struct ChatPanel : EngineTest {
+  struct Lengths final : SubjectStream<int, IMaximumChatMessageLengthReplayStream> {
+    Subscription Connect() override {
+      ++connects;
+      return {};
+    }
+    int connects = 0;
+  };
+
+  ChatPanel() {
+    LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      chat = &root.AddChild("Chat");
+      chat->SetActive(false);
+      receiver = &*animbind::AddAnimator<animbind::ChatClubAnimator>(*chat).receiver;
+      context.BindInstance(*receiver);
+      panel = &root.AddChild("Panel").Add<animbind::MyClubAnimatorDispatcher>();
+      context.BindInstance(*panel);
+      screen = &root.AddChild("Screen").Add<animbind::ClubsMainAnimatorDispatcher>();
+      context.BindInstance(*screen);
+      context.BindInstance(lengths).As<IMaximumChatMessageLengthReplayStream>();
+      BindController<ClubChatAnimatorController>(context);
+    });
+  }
+
+  Lengths lengths;
+  Node* chat = nullptr;
+  animbind::ChatClubAnimatorReceiver* receiver = nullptr;
+  animbind::MyClubAnimatorDispatcher* panel = nullptr;
+  animbind::ClubsMainAnimatorDispatcher* screen = nullptr;
+};
+
+TEST_F(ChatPanel, FollowsItsSectionAndTheClubsPartOnceShownAndAgainAtEachShowing) {
+  EXPECT_EQ(lengths.connects, 1);
+  panel->OnSectionsChatOpeningEnter.Invoke();
+  EXPECT_FALSE(receiver->activeGet()) << "nothing before the view is first enabled";
+  chat->SetActive(true);
+  EXPECT_TRUE(receiver->activeGet());
+  // The club's part leaves its opened state, and opens again: the chat's latest state comes back.
+  screen->OnSectionsMyClubOpenedExit.Invoke();
+  EXPECT_FALSE(receiver->activeGet());
+  screen->OnSectionsMyClubOpeningEnter.Invoke();
+  EXPECT_TRUE(receiver->activeGet());
+  // A view enabled again, its graph reset, hears the latest state.
+  chat->SetActive(false);
+  EXPECT_FALSE(receiver->activeGet());
+  chat->SetActive(true);
+  EXPECT_TRUE(receiver->activeGet());
+  // Another tab: out, and not back as the club's part opens again.
+  panel->OnSectionsChatOpenedEnter.Invoke();
+  panel->OnSectionsChatOpenedExit.Invoke();
+  EXPECT_FALSE(receiver->activeGet());
+  screen->OnSectionsMyClubOpeningEnter.Invoke();
+  EXPECT_FALSE(receiver->activeGet());
+  // A repeated value is not written again: set by hand, the parameter keeps what it was given.
+  receiver->activeSet(true);
+  screen->OnSectionsMyClubOpenedExit.Invoke();
+  EXPECT_TRUE(receiver->activeGet());
 }
 
 }  // namespace

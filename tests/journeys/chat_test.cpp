@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "journeys/table_journey.h"
 #include "table/chat/chat_history.h"
+#include "table/chat/chat_lists.h"
 #include "table/chat/player_shortcut.h"
 
 namespace zedivi {
@@ -23,6 +24,13 @@ class ChatJourney : public TableJourney {
   void TapAll(std::initializer_list<const char*> targets) {
     for (const char* target : targets) player().Tap(target);
   }
+  /// The grid's cell that shows that emoji.
+  static Ref<Node> EmojiCell(int id) {
+    for (table::ChatEmojiExposer* cell : Scenes().Root()->GetAllInChildren<table::ChatEmojiExposer>()) {
+      if (cell->Id() == id && cell->GetNode().IsActiveInHierarchy()) return cell->GetNode();
+    }
+    throw std::runtime_error(fmt::format("No cell shows emoji {}", id));
+  }
   void Look(const std::string& stage) {
     player().Frames(30);
     Stage(stage);
@@ -38,7 +46,7 @@ TEST_F(ChatJourney, PhrasesAndEmojiShowInBubblesUnlessMuted) {
 
   TapAll({"Chat", "EmojiTab"});
   Look("emoji");
-  player().Tap("Message102");
+  player().Tap(EmojiCell(102));
   Do("standin say 1 2");
   player().Wait("Good luck!");
   Look("bubbles");
@@ -60,6 +68,63 @@ TEST_F(ChatJourney, PhrasesAndEmojiShowInBubblesUnlessMuted) {
   player().Frames(30);
   player().Back();
   player().WaitGone("ChatPanel");
+}
+
+TEST_F(ChatJourney, AMutedPlayerWhoChangesSeatsKeepsTheMuteIcon) {
+  player().Tap("Player1");
+  player().Tap("Mute");
+  player().Wait("Player1/Body/Muted");
+  std::string uid;
+  const Json seats = Messages("RoomStatus").back()["Players"];
+  for (const Json& seat : seats.Items()) {
+    if (Number(seat, "PlayerIndex") == 1) uid = seat["UserId"].ToText().value();
+  }
+  // Before the game starts, west leaves and sits down again at the empty east seat.
+  const auto push = [&](const char* name, const std::string& fields) {
+    Do(fmt::format(R"(standin push game {{"dir":"from","area":"Game","name":"{}","channel":1001,"fields":{}}})", name,
+                   fields));
+  };
+  push("PlayerOut", fmt::format(R"({{"Uid":"{}","Reason":0}})", uid));
+  push("PlayerIn", fmt::format(R"({{"Uid":"{}","PlayerIndex":3}})", uid));
+  player().Wait("Player3/Body/Muted");
+  Look("moved");
+  Do("standin say 1 2");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("Good luck!"));
+}
+
+/// The player sits on the server's seat 1.
+class ChatFromSeatOne : public ChatJourney {
+ protected:
+  void SetUp() override {
+    Start({.online = true});
+    Do("goto lobby");
+    Do("standin table seat 1");
+    Do("standin table turnSeconds 0");
+    SitDown("Zedivi");
+  }
+};
+
+// The chat's start tells the list the player's seat, whose colours a picked phrase takes while the panel folds.
+TEST_F(ChatFromSeatOne, APickedPhraseTakesTheColoursOfThePlayersSeat) {
+  player().Tap("Chat");
+  player().Wait("Well played!");
+  table::ChatMessageExposer* picked = nullptr;
+  for (table::ChatMessageExposer* item : Scenes().Root()->GetAllInChildren<table::ChatMessageExposer>()) {
+    if (item->Id() == 3) picked = item;
+  }
+  ASSERT_NE(picked, nullptr);
+  EXPECT_EQ(picked->highlightImage->GetColor(), ui::theme::kUs);
+  EXPECT_FALSE(picked->highlightImage->GetNode().IsActiveSelf());
+
+  player().Tap("Well played!");
+  EXPECT_TRUE(picked->highlightImage->GetNode().IsActiveSelf());
+  EXPECT_NE(picked->message->GetColor(), ui::theme::kIvory);
+  Stage("picked");
+  player().WaitGone("ChatPanel");
+  EXPECT_FALSE(picked->highlightImage->GetNode().IsActiveSelf());
+  EXPECT_EQ(picked->message->GetColor(), ui::theme::kIvory);
+  EXPECT_EQ(Number(Messages("PredefinedUserMessage").back(), "MsgId"), 3);
 }
 
 TEST_F(ChatJourney, AFailedFriendActionCanBeTriedAgain) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "animbind/chat_club_animator.h"
 #include "clubs/chat_section/chat_list.h"
 #include "clubs/members/role_icons.h"
 #include "engine/canvas/image.h"
@@ -152,6 +153,49 @@ TEST_F(ClubChatJourney, UnreadLinesAreCountedAndMarkedUntilTheChatOpens) {
   EXPECT_EQ(Written().back(), Written()[Written().size() - 2]);
 }
 
+TEST_F(ClubChatJourney, TheChatComesInWithItsTabAndTheClubsPartAndGoesWithThem) {
+  Launch();
+  Post("1001", "Bonjour");
+  OpenClubs();
+  Node& chat = *player().Wait("Chat/Feed/Messages").Parent()->Parent();
+  auto& panel = *chat.Get<animbind::ChatClubAnimatorReceiver>();
+  const auto shown = [&](const std::string& step) {
+    player().RunFor(1s);
+    EXPECT_TRUE(panel.activeGet()) << step;
+    EXPECT_THAT(Contents(), testing::ElementsAre("Bonjour")) << step;
+  };
+  shown("opened");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().RunFor(1s);
+  EXPECT_FALSE(panel.activeGet());
+  player().Tap("Clubs/TopMenu/Tabs/ChatButton");
+  shown("back from the members");
+  // Another section of the clubs screen, and back to the club: the chat comes back as it was.
+  player().Tap("Clubs/TopMenu/Tabs/SearchButton");
+  player().RunFor(1s);
+  EXPECT_FALSE(panel.activeGet());
+  EXPECT_FALSE(player().Sees("Chat/Feed/Messages"));
+  player().Tap("Clubs/TopMenu/Tabs/ChatButton");
+  shown("back from the search");
+  CloseClubs();
+  OpenClubs();
+  shown("reopened");
+}
+
+TEST_F(ClubChatJourney, TheChatAndTheMembersTellTheClubsLifeOnTheSameDays) {
+  Launch({"chat seed 42 12"});
+  Post("1001", "Bonjour");
+  OpenClubs();
+  // The club's last days end today, when its members last connected: the seeded days lead up to the line just posted.
+  const std::vector<std::string> days = TextsInSight(player(), "", "/SeparatorText");
+  ASSERT_FALSE(days.empty());
+  EXPECT_EQ(days.back(), "Monday 02 March");
+  player().Tap("MembersButton");
+  player().RunFor(1s);
+  EXPECT_THAT(TextsInSight(player(), "", "/LastConnected"), testing::Contains("3/2/2026"));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
   Launch({"club config maxcml 250"}, {.locale = "fr_FR"});
   OpenClubs();
@@ -297,6 +341,14 @@ TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) 
     Stage(std::string("journal ") + locale);
     const std::vector<std::string> entries = Journal();
     EXPECT_EQ(entries.size(), 24u);
+    // Titles and descriptions are white, dates grey.
+    for (const auto& seen : player().Screen()) {
+      if (!seen.path.ends_with("DiaryBubble/TitleText")) continue;
+      Node& bubble = *seen.node->Parent();
+      EXPECT_EQ(Part(bubble, "TitleText").GetColor(), kWhite);
+      EXPECT_EQ(Part(bubble, "MessageText").GetColor(), kWhite);
+      EXPECT_EQ(Part(bubble, "DateText").GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    }
     const bool english = std::string(locale) == "en_US";
     const auto has = [&](const std::string& entry) { EXPECT_THAT(entries, testing::Contains(entry)); };
     if (english) {

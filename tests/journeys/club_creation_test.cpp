@@ -110,6 +110,11 @@ TEST_F(ClubCreation, TheNewPresidentPagesThroughThreePagesThatCloseOnTheClub) {
   page(2);
   player().Drag({640, 500}, {660, 200});
   page(2);
+  // Mostly upward, yet far enough to the left: the next page.
+  player().Drag({800, 540}, {640, 200});
+  page(3);
+  player().Drag({400, 360}, {900, 360});
+  page(2);
   player().Back();
   page(1);
   player().Tap(pages + "Page1/Button");

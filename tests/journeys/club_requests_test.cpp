@@ -4,6 +4,8 @@
 #include <regex>
 #include <set>
 
+#include "clubs/requests/recruit_requests.h"
+#include "engine/assets/bitmap.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 
@@ -346,6 +348,29 @@ TEST_F(InvitationsJourney, ThePlayerRefusesOneClubAndJoinsAnotherAndEveryInvitat
   EXPECT_THAT(Titles(), testing::ElementsAre("Le Carré d'Atouts", "Les As"));
   EXPECT_TRUE(player().Sees("Invited by Hugo"));
   Stage("invitations");
+  // Each row tells which invitation it shows, and its answers and avatar can be set from outside it.
+  const auto answers = [&] {
+    return std::ranges::count_if(player().Screen(), [](const drive::SeenNode& seen) {
+      return seen.path.ends_with("/RecruitRequest/AcceptRefuse/Accept");
+    });
+  };
+  clubs::RecruitRequestExposer* first = nullptr;
+  for (const auto& seen : player().Screen()) {
+    if (!seen.path.ends_with("/RecruitRequest/Title")) continue;
+    auto* row = seen.node->Parent()->Parent()->Get<clubs::RecruitRequestExposer>();
+    ASSERT_TRUE(row && row->GetExposedJoinRequest());
+    EXPECT_EQ(row->GetExposedJoinRequest()->ClubName, seen.text);
+    if (!first) first = row;
+  }
+  ASSERT_TRUE(first);
+  EXPECT_EQ(answers(), 2);
+  first->ActivateAcceptRefuse(false);
+  EXPECT_EQ(answers(), 1);
+  first->ActivateAcceptRefuse(true);
+  EXPECT_EQ(answers(), 2);
+  const users::AvatarSpriteInfo avatar("1006", Sprite::FromBitmap(Bitmap(2, 2)), Seconds(0));
+  first->UpdateUserAvatar(avatar);
+  EXPECT_EQ(first->imageAvatar->avatar->GetSprite(), avatar.Avatar);
 
   TapOnRow("Le Carré d'Atouts", "AcceptRefuse/Refuse");
   player().WaitUntil("one row", [&] { return Titles().size() == 1; });

@@ -1,9 +1,13 @@
 #include "engine/canvas/text.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/localization/localize.h"
+#include "game/game_logic_script.h"
 #include "game/numbers.h"
 #include "journeys/table_journey.h"
 #include "protocol/messages/game.h"
+#include "table/score/score_panel.h"
 #include "ui/theme.h"
 
 namespace zedivi {
@@ -15,6 +19,9 @@ using testing::SizeIs;
 
 class OfflineTable : public TableJourney {
  protected:
+  static table::ScorePanelScript& ScorePanel() {
+    return *Scenes().Root()->GetAllInChildren<table::ScorePanelScript>().at(0);
+  }
   void Open(const std::string& game, int points, drive::DriveOptions options = {}) {
     options.launch.config.assignments = {fmt::format("Offline{}Points={}", game, points)};
     Start(options);
@@ -90,8 +97,8 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
   Stage("round");
   EXPECT_THAT(Messages("TrickOverNotification"), SizeIs(8));
   ExpectTheServersTotals();
-  // Each deal's totals stay on the panel under the round's popup, the last one's until the game's result covers them.
-  std::string wrong;
+  // Each deal's totals stay on the panel under the round's popup, until the game's end cleans the panel and hides it.
+  std::string wrong, atTheEnd;
   std::vector<double> shownFor;  // in seconds of the player's time
   for (int deal = 0; deal < 30 && !player().Sees("GameOver"); ++deal) {
     if (deal > 0) {
@@ -103,7 +110,10 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
       for (const Json& round : Messages("RoundOverNotification"))
         total += game::MathUtils::Round10(Number(round, "T1"));
       const bool popup = player().Sees("RoundPopup");
-      if (popup && wrong.empty()) {
+      if (!Messages("GameOverNotification").empty()) {
+        if (atTheEnd.empty())
+          atTheEnd = ScorePanel().TeamTotal[0]->GetText() + (ScorePanel().anim->ShownGet() ? "" : " hidden");
+      } else if (popup && wrong.empty()) {
         const std::string shown = player().Sees("Total0") ? player().Read("Total0") : "nothing";
         if (!shown.starts_with(fmt::format("{}/", total))) wrong = shown;
       }
@@ -112,6 +122,7 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
     shownFor.push_back((UnscaledTime() - shown).count());
   }
   EXPECT_EQ(wrong, "");
+  EXPECT_THAT(atTheEnd, testing::AllOf(testing::StartsWith("0<"), testing::EndsWith(" hidden")));
   // The messages behind a round's result wait for it: they neither hurry it nor, at the game's end, cut it short.
   EXPECT_THAT(shownFor, testing::Each(testing::Ge(3.5))) << "seconds under each round's popup";
   Do("play");
@@ -139,15 +150,24 @@ TEST_F(OfflineTable, NobodyTakesInZedivi) {
   Open("Zedivi", 5000);
   PassUntil("the second round", [&] { return player().Sees("ChooseTrump"); });
   Stage("second-round");
-  // The auction's lines are those of the second round alone.
-  int lines = 0;
+  // The first round's lets stay in the auction's column, under the second round's.
+  std::vector<std::string> lines;
   const Json screen = Do("screen");
   for (const Json& node : screen["nodes"].Items()) {
-    lines += node["path"].ToText().value_or("").ends_with("/History/Bubble/Text") ? 1 : 0;
+    if (node["path"].ToText().value_or("").ends_with("/History/Bubble/Text"))
+      lines.push_back(node["text"].ToText().value());
   }
-  EXPECT_EQ(lines, std::ssize(Messages("SelectedTrumpNotification")));
+  EXPECT_THAT(lines, testing::SizeIs(4));
+  EXPECT_THAT(lines, testing::Each(testing::HasSubstr(Localize("INGAME_LETTING"))));
   PassUntilNobodyTakes("SelectedTrumpNotification", 4);
   ExpectNewDeal(5);
+}
+
+TEST_F(OfflineTable, TheGameSceneMakesItsTwoTeams) {
+  Open("Coinche", 1000);
+  const auto& teams = Scenes().Root()->GetAllInChildren<game::GameLogicScript>().at(0)->Teams;
+  EXPECT_EQ(teams[0].Id, 0);
+  EXPECT_EQ(teams[1].Id, 1);
 }
 
 TEST_F(OfflineTable, NobodyTakesInCoinche) {

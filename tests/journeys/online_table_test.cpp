@@ -1,3 +1,4 @@
+#include "engine/canvas/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localize.h"
@@ -59,7 +60,12 @@ TEST_F(OnlineTable, APaidGameOfCoinche) {
   Stage("timer");
   EXPECT_TRUE(player().Sees("Player0/Body/Timer"));
   EXPECT_FALSE(player().Sees("Player0/Body/Bet"));
-  EXPECT_EQ(player().Read("Jackpot"), LocalizeNumber(prize));
+  // One figure in each digit, the units first.
+  std::string jackpot;
+  for (const Text* figure : player().Wait("Jackpot").GetAllInChildren<Text>()) {
+    if (figure->IsActiveAndEnabled()) jackpot = figure->GetText() + jackpot;
+  }
+  EXPECT_EQ(jackpot, std::to_string(prize));
 
   bool won = false;
   for (int games = 0; games < 12 && !won; ++games) {

@@ -80,5 +80,17 @@ TEST_F(AtRest, TheOnlineLobbyRunsNoFrameLoop) {
   EXPECT_LE(sooner, 2 * (5s / 500ms) + 2);
 }
 
+// The chat's lists are filled for the player's seat while its panel is folded, and wait for it without a frame loop.
+TEST_F(AtRest, TheOnlineTableWaitingForPlayRunsNoFrameLoop) {
+  Start({.online = true});
+  Do("goto lobby");
+  SitDown("Zedivi");
+  player().Wait("Chat");
+  player().RunFor(3s);
+  const std::vector<Seconds> waits = WakeUps(5s);
+  const auto sooner = std::ranges::count_if(waits, [](Seconds wait) { return wait < 49ms; });
+  EXPECT_LE(sooner, 2 * (5s / 500ms) + 2);
+}
+
 }  // namespace
 }  // namespace zedivi

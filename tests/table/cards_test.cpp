@@ -17,6 +17,19 @@ const std::vector<int> kHand{kHeart + 5, kHeart + 3, kSpade + 4,   kSpade + 6,
 
 using Cards = TableTest;
 
+TEST_F(Cards, ACardIsKnownByTheNumberInItsName) {
+  const std::pair<const char*, int> names[] = {{"card_37", 37}, {"fr_21_lined", 21}, {"card_", 0},
+                                               {"Face", 0},     {"card_x7", 0},      {"card_7x", 0}};
+  for (const auto& [name, id] : names) EXPECT_EQ(AllCardSpriteScript::GetCardIdByName(name), id) << name;
+  // Each of the 32 faces reads its number from its own name.
+  ASSERT_THAT(views->pool->CardsList, testing::SizeIs(32));
+  for (const auto& [id, card] : views->pool->CardsList) {
+    EXPECT_EQ(card->GetNode().Name(), "card_" + std::to_string(id));
+    EXPECT_EQ(card->CardId, id);
+    EXPECT_EQ(card->CardObject.Id(), id);
+  }
+}
+
 TEST_F(Cards, AHandAlternatesColoursAndRunsFromWeakToStrong) {
   const struct {
     int trump;

@@ -1,6 +1,8 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
+#include "foundation/components/safe_zone.h"
 #include "foundation/config/config_asset.h"
+#include "game/chat.h"
 #include "protocol/messages/zedivi.h"
 #include "table/bidding/contract_history.h"
 #include "table/bidding/contract_panels.h"
@@ -84,6 +86,27 @@ TEST_F(Panels, OnlyTheOthersAreMasked) {
   EXPECT_EQ(views->panels[2]->playerNameText->GetText(), "North");
 }
 
+TEST_F(Panels, TheMuteIconFollowsItsPlayerFromSeatToSeat) {
+  auto& mutes = views->GetNode().Context().Resolve<game::IChatMuteService>();
+  const auto muted = [&](int seat) { return views->panels[seat]->muteIcon->IsActiveSelf(); };
+  Seated(1).SetUserId("41");
+  Seated(3).SetUserId("42");
+  mutes.Mute("41", true);
+  EXPECT_TRUE(muted(1));
+  EXPECT_FALSE(muted(3));
+
+  // The muted player changes seats, and another takes theirs.
+  views->panels[3]->SetUserId("41");
+  views->panels[1]->SetUserId("43");
+  EXPECT_TRUE(muted(3));
+  EXPECT_FALSE(muted(1));
+  mutes.Mute("41", false);
+  EXPECT_FALSE(muted(3));
+  views->panels[3]->SetUserId("");
+  mutes.Mute("", true);
+  EXPECT_FALSE(muted(3));
+}
+
 TEST_F(Panels, TheScoreReleasesItsHoldWhenShownWhileStillHiding) {
   for (bool expanded : {false, true}) {
     for (int frames : {0, 1, 5, 14, 60}) {
@@ -151,8 +174,10 @@ TEST_F(Panels, TheScoreKeepsTheLatestRoundsAndTheWholeTotal) {
   EXPECT_EQ(rows.front()->GetRound().points[1], 2);
   EXPECT_EQ(rows.back()->GetRound().points[1], rounds);
   EXPECT_EQ(player.Read("Total0"), fmt::format("{}/1000", 10 * rounds));
+  EXPECT_EQ(views->score->GetTotalScores(), (game::TeamScores{10 * rounds, rounds * (rounds + 1) / 2}));
   views->score->Clean();
   EXPECT_EQ(player.Read("Total0"), "0/1000");
+  EXPECT_EQ(views->score->GetTotalScores(), (game::TeamScores{0, 0}));
   EXPECT_TRUE(player.Sees("NoRound"));
 }
 
@@ -413,6 +438,54 @@ TEST_F(Panels, StakesFlyToTheJackpotUnlessTheFlightIsReset) {
   RunFor(1s);
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(player.Sees("1,500"));
+}
+
+TEST_F(Panels, TheJackpotShowsOneFigureInEachDigitWithTheChipBeforeTheHighest) {
+  ScorePanelScript& score = *views->score;
+  const auto shown = [&] {
+    std::string figures;
+    for (const auto& digit : score.JackpotDigits) {
+      figures += digit->GetNode().IsActiveSelf() ? digit->text->GetText() : "_";
+    }
+    return figures;
+  };
+  const auto x = [](const Node& node) { return node.AnchoredPosition().x; };
+  score.SetJackpot(4000);
+  EXPECT_EQ(shown(), "0004__");
+  EXPECT_EQ(x(*score.jackpotIcon), x(score.JackpotDigits[4]->GetNode()));
+  score.SetJackpot(123456);
+  EXPECT_EQ(shown(), "654321");
+  EXPECT_EQ(x(*score.jackpotIcon), -6);
+  score.SetJackpot(0);
+  EXPECT_EQ(shown(), "0_____");
+  EXPECT_EQ(x(*score.jackpotIcon), x(score.JackpotDigits[1]->GetNode()));
+  // The figures read from left to right.
+  EXPECT_LT(x(score.JackpotDigits[1]->GetNode()), x(score.JackpotDigits[0]->GetNode()));
+}
+
+TEST_F(Panels, StakesFlyToTheJackpotFastAtFirst) {
+  PlayerPanelScript& panel = Seated(1);
+  panel.SetBet(true, 100);
+  const Vec2 from = panel.betGO->WorldPosition(), to = views->bets->target->WorldPosition();
+  views->bets->RunTask();
+  RunFor(views->bets->AnimationTime / 2);
+  // A quadratic ease-out covers three quarters of the way in half the time.
+  EXPECT_NEAR((panel.betGO->WorldPosition() - from).Length() / (to - from).Length(), 0.75, 0.05);
+}
+
+// The table reads the safe area from the scene's provider, as the lobby does.
+TEST_F(Panels, TheTableKeepsItsContentInTheSafeAreaAndItsBandsAroundIt) {
+  TheScreen().Resize({1280, 720}, {.left = 64, .bottom = 72});
+  Frames(2);
+  Node& table = views->GetNode();
+  ASSERT_NE(table.Get<SafeZoneMarginsScript>(), nullptr);
+  EXPECT_FALSE(table.Get<SafeZoneMarginsScript>()->noContainerVersion);
+  EXPECT_EQ(table.Find("SafeArea")->GetPlacement().anchorMin, (Vec2{0.05f, 0.1f}));
+  EXPECT_EQ(table.Find("BottomMargin")->GetPlacement().anchorMax, (Vec2{1, 0.1f}));
+  EXPECT_EQ(table.Find("LeftMargin")->GetPlacement().anchorMax, (Vec2{0.05f, 1}));
+  EXPECT_EQ(table.Find("TopMargin")->GetPlacement().anchorMin, (Vec2{0, 1}));
+  EXPECT_EQ(table.Find("RightMargin")->GetPlacement().anchorMin, (Vec2{1, 0}));
+  TheScreen().Resize({1280, 720});
 }
 
 TEST_F(Panels, MissedMessagesAreCountedUpToNinetyNine) {

@@ -3,6 +3,7 @@
 #include "table/popups/game_over_popup.h"
 #include "table/popups/round_popup.h"
 #include "table/popups/start_panel.h"
+#include "table/popups/start_popup.h"
 #include "table/table_test.h"
 
 namespace zedivi::table {
@@ -58,6 +59,29 @@ TEST_F(Popups, APaidGameOverTellsOnlyTheLeaguePointsEarned) {
   MainConfig().SetBool("OnlineMode", false);
 }
 
+// Offline, the band shows its result at rest; online, it unrolls once, as the next game is offered.
+TEST_F(Popups, TheResultsBandUnrollsWhenTheNextGameIsOfferedAndRestsAtEachNewResult) {
+  using enum NewEndPopupScript::EndType;
+  NewEndPopupScript& popup = *views->gameOverPopup;
+  const Animator& band = *popup.topFlexibleAnimator->animator;
+  const auto shows = [&](int type) {
+    popup.ShowGameOver({.won = true, .type = type, .waitTime = type & Waiting ? 15 : -1});
+    Frames(2);
+  };
+  shows(Score);
+  EXPECT_TRUE(band.IsIn("DummyAnimationStart"));
+  RunFor(1s);
+  EXPECT_EQ(popup.classicTopText->GetNode().Get<CanvasGroup>()->Alpha(), 1);
+  shows(Chips);
+  EXPECT_TRUE(band.IsIn("DummyAnimationStart"));
+  shows(Waiting);
+  EXPECT_TRUE(band.IsIn("NewEndPopupTopFlexibleAnim"));
+  RunFor(1s);
+  EXPECT_TRUE(band.IsIn("DummyAnimationEnd"));
+  shows(Score);
+  EXPECT_TRUE(band.IsIn("DummyAnimationStart"));
+}
+
 TEST_F(Popups, APaidGameOverTellsTheChipsWonOrLost) {
   using enum NewEndPopupScript::EndType;
   MainConfig().SetBool("OnlineMode", true);
@@ -84,6 +108,24 @@ TEST_F(Popups, AComputerPlayerWhoseIdIsNoNumberEndsTheGameAsAnUnknownOne) {
   const auto& avatars = views->gameOverPopup->playersAvatarExposer;
   EXPECT_EQ(avatars[2]->avatarNoFrame->GetSprite(), LoadSprite("avatars/default"));
   EXPECT_NE(avatars[1]->avatarNoFrame->GetSprite(), LoadSprite("avatars/default"));
+}
+
+TEST_F(Popups, WhileTheTableWaitsPlayIsOffBesideTheInvitationAndHiddenWithout) {
+  auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
+  room.GameType = protocol::GameType::ZediviClassic;
+  StartGamePopupScript& popup = *views->startPopup;
+  for (const bool invite : {true, false}) {
+    SCOPED_TRACE(invite ? "with invitations" : "without");
+    room.InviteAllowed = invite;
+    popup.ShowPopup();
+    popup.StartCountdown(2);
+    RunFor(0.5s);
+    EXPECT_EQ(player.Sees("StartPopup/Play"), invite);
+    EXPECT_FALSE(player.CanTap("StartPopup/Play"));
+    EXPECT_EQ(player.CanTap("InviteFriends"), invite);
+    RunFor(2s);
+    EXPECT_TRUE(player.CanTap("StartPopup/Play"));
+  }
 }
 
 TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {

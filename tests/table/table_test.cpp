@@ -1,9 +1,12 @@
 #include "table/table_test.h"
 
 #include "engine/canvas/screen.h"
+#include "foundation/components/safe_zone.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/platform/emoji_converter_service.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "game/chat.h"
 #include "table/view_support.h"
 #include "users/settings.h"
 #include "users/users_installer.h"
@@ -36,11 +39,13 @@ TableTest::TableTest(Function<void(TableViews&)> more) {
 
 void TableTest::Build(Node& root) {
   root.Context().BindInstance(game);
+  BindController<SafeAreaProviderController>(root.Context());
   users::MusicAndSoundInstaller::InstallBindings(root.Context());
   BuildSoundManager(root);
   root.Context().Bind<PersistentData>();
   root.Context().Bind<SubjectStream<bool, game::IAllTrumpNoTrumpModeActivatedStream>>();
   AddBound<game::InGameRoomConfigScript>(root);
+  game::ChatMuteInstaller::InstallBindings(root.Context());
   views = BuildTable(root);
 }
 

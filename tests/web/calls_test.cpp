@@ -18,6 +18,10 @@
 namespace zedivi::web {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 using users::LeagueId;
 
 constexpr char kTokenBody[] = R"({ userToken:"$T", platform:2 })";
@@ -480,6 +484,22 @@ TEST_F(CallsTest, EachEndsOnceWhateverGoesWrongAndLogsNoToken) {
   }
   TakeErrors();
   for (const auto secret : {"7.secret", "8.other", "jwt", "kept"}) EXPECT_FALSE(WasLogged(secret)) << secret;
+}
+
+TEST_F(CallsTest, TheClubShopsCallsLogTheirFailureUnderTheirRequest) {
+  Command("fail * always");
+  for (const Case& each : Cases()) {
+    if (each.path != "Clubs/GetBoosterList" && each.path != "Clubs/BuyBooster" &&
+        each.path != "Clubs/GetLicencePackList" && each.path != "Clubs/BuyLicencePack") {
+      continue;
+    }
+    SCOPED_TRACE(each.path);
+    TakeErrors();
+    EXPECT_FALSE(Run(each));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(StartsWith("WebRequest Post (http"), HasSubstr("/web/" + each.path + ") error: "))));
+  }
+  EXPECT_EQ(popup.shown, 0);
 }
 
 }  // namespace

@@ -199,6 +199,15 @@ TEST_F(RecordsTest, ClubMembersAndCachedClubs) {
   EXPECT_EQ(std::tie(club.Name, club.IsInvalid), std::tuple("Aces", false));
   club.UpdateFromMyOverview({.MemberCount = 4});
   EXPECT_TRUE(club.IsInvalid);
+
+  // An overview marked to be fetched again is valid once it has been.
+  auto overview = Record<ClubOverview>(R"({n:"Aces",pid:7})");
+  overview.Invalidate();
+  EXPECT_TRUE(overview.IsInvalide);
+  overview.UpdateWithMyOverview({.Name = "Kings"});
+  EXPECT_EQ(std::tie(overview.Name, overview.PresidentId, overview.IsInvalide), std::tuple("Kings", 7, true));
+  overview.InitWith(Record<ClubOverview>(R"({n:"Queens"})"));
+  EXPECT_EQ(std::tie(overview.Name, overview.IsInvalide), std::tuple("Queens", false));
 }
 
 TEST_F(RecordsTest, BoosterPricesAndDurations) {

@@ -63,8 +63,11 @@ def tap_points(drive):
     """Where the game, at this size, shows "Play as a guest", then the warning's "Stay a guest" if it asks, then the
     welcome popup's "Collect"."""
     script = "wait Guest\nframes 120\nscreen\ntap Guest\nframes 120\nscreen\ntap StayGuest\nframes 240\nscreen\n"
+    # With the game's own kits, which offer no sign-in that they cannot give, so that the buttons stand where the
+    # game shows them.
     lines = subprocess.run(
-        [drive, "--online", "--size", SIZE], input=script, capture_output=True, text=True, timeout=300
+        [drive, "--online", "--desktop-kits", "--size", SIZE], input=script, capture_output=True, text=True,
+        timeout=300
     ).stdout.splitlines()
     screens = [answer for answer in map(json.loads, lines) if "nodes" in answer]
 

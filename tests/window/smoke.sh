@@ -137,7 +137,8 @@ done
 [[ -n $notice ]] || fail "a second game on the same data showed no window"
 ./close-window "$notice"
 status=0
-timeout 5 tail --pid="$second" -s 0.05 -f /dev/null || fail "a second game stayed open once its notice was closed"
+# A machine busy with builds and tests can take some seconds to end it.
+timeout 20 tail --pid="$second" -s 0.05 -f /dev/null || fail "a second game stayed open once its notice was closed"
 wait "$second" || status=$?
 second=
 ((status == 1)) && grep -q "the game is already open" second || fail "a second game on the same data gave status $status"

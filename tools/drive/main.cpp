@@ -11,8 +11,8 @@ namespace zedivi::drive {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zedivi-drive [--online] [--realtime] [--seed N] [--home DIR] [--size WxH] [--locale en_US|fr_FR]\n"
-    "                    [--config FILE] [--set KEY=VALUE] [--store FILE] [LINK]\n"
+    "Usage: zedivi-drive [--online] [--desktop-kits] [--realtime] [--seed N] [--home DIR] [--size WxH]\n"
+    "                    [--locale en_US|fr_FR] [--config FILE] [--set KEY=VALUE] [--store FILE] [LINK]\n"
     "Reads commands on its input (try \"help\").\n";
 
 PictureSize ParseSize(const std::string& text) {
@@ -35,6 +35,9 @@ DriveOptions ParseOptions(const std::vector<std::string>& arguments) {
     };
     if (flag == "--online") {
       options.online = true;
+    } else if (flag == "--desktop-kits") {
+      // The kits of the game itself, which answer "not available", in place of the simulated ones.
+      options.desktopKits = true;
     } else if (flag == "--realtime") {
       options.realtime = true;
     } else if (flag == "--store") {

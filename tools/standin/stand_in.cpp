@@ -130,6 +130,10 @@ Seconds StandIn::Now() const { return host_.Now(); }
 
 std::chrono::sys_seconds StandIn::Date() const { return std::chrono::floor<std::chrono::seconds>(host_.WallClock()); }
 
+int64_t StandIn::UnixMilliseconds() const {
+  return std::chrono::floor<std::chrono::milliseconds>(host_.WallClock()).time_since_epoch().count();
+}
+
 void StandIn::After(Seconds delay, Lifetime& owner, Action action) {
   timers_.emplace(Now() + delay, Timer{&owner, std::move(action)});
 }

@@ -28,9 +28,8 @@ constexpr float kStickyHeight = 60;
 void ClubChatAnimatorController::InitializeController() {
   lengths_ = maximum_->Connect();
   auto& panel = *panel_;
-  panel.OnSectionsChatOpeningEnter.Connect(*this, [this] { receiver_->activeSet(true); });
-  panel.OnSectionsChatOpenedEnter.Connect(*this, [this] { receiver_->activeSet(true); });
-  panel.OnSectionsChatOpenedExit.Connect(*this, [this] { receiver_->activeSet(false); });
+  shown_.Follow(*this, *receiver_, panel.OnSectionsChatOpeningEnter, panel.OnSectionsChatOpenedEnter,
+                panel.OnSectionsChatOpenedExit, *screen_, [this](bool shown) { receiver_->activeSet(shown); });
 }
 
 void BuildChatSection(Node& chat) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "animbind/chat_club_animator.h"
+#include "animbind/clubs_main_animator.h"
 #include "animbind/my_club_animator.h"
 #include "clubs/config/config_streams.h"
+#include "clubs/my_club/tabs.h"
 #include "engine/di/container.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
@@ -11,13 +13,16 @@
 
 namespace zedivi::clubs::chat_section {
 
-/// Brings the chat in while its section opens, and lets texts leave once it has started.
+/// Brings the chat in while its section opens, out as the club's part closes, and again at each enabling of its
+/// view; lets texts leave once it has started.
 class ClubChatAnimatorController final : public AbstractController {
   void InitializeController() override;
   Inject<IMaximumChatMessageLengthReplayStream> maximum_;
   Inject<animbind::ChatClubAnimatorReceiver> receiver_;
   Inject<animbind::MyClubAnimatorDispatcher> panel_;
+  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
   Subscription lengths_;
+  SectionPanelSwitch shown_;
 };
 
 /// Builds the section in the club's chat node.

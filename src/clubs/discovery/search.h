@@ -77,7 +77,10 @@ class ClubsSearchExposer final : public Component {
 class ClubsSearchListManager final : public lists::PlainItemAsyncList<ClubsSearchExposer, SearchClubInformationResult>,
                                      public lists::MadeRows<ClubsSearchExposer> {
  public:
-  void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) { RepopulateList(std::move(clubs)); }
+  void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) {
+    RepopulateList(std::move(clubs));
+    AllowScroll(true);
+  }
 };
 /// The models and the views are one list.
 using ClubsSearchListScroll = ClubsSearchListManager;

@@ -17,8 +17,6 @@ namespace {
 /// An entry's time to append, or nothing to empty the list.
 using Step = std::optional<int64_t>;
 
-Observable<bool> When(Event<>& event, bool value) { return event.Observe().MapTo(value); }
-
 }  // namespace
 
 Observable<TimeList> DiaryAllTimesStream::Describe() {
@@ -83,18 +81,8 @@ void ClubsJournalBadgeController::InitializeController() {
 
 void ClubsJournalAnimatorControllerController::InitializeController() {
   auto& panel = *panel_;
-  auto& screen = *screen_;
-  const Observable<bool> section =
-      rx::Merge(When(panel.OnSectionsActionOpeningEnter, true), When(panel.OnSectionsActionOpenedEnter, true),
-                When(panel.OnSectionsActionOpenedExit, false));
-  const Observable<Unit> again = screen.OnSectionsMyClubOpeningEnter.Observe().StartWith(Unit());
-  const Observable<bool> state = section.CombineLatest(again, [](bool open, Unit) { return open; })
-                                     .Merge(When(screen.OnSectionsMyClubOpenedExit, false))
-                                     .DistinctUntilChanged()
-                                     .Share(1);
-  // Being active already at the start is no enabling.
-  state.CombineLatest(receiver_->BecameEnabled(), [](bool open, Unit) { return open; })
-      .Subscribe(*this, [this](bool open) { receiver_->activeSet(open); });
+  shown_.Follow(*this, *receiver_, panel.OnSectionsActionOpeningEnter, panel.OnSectionsActionOpenedEnter,
+                panel.OnSectionsActionOpenedExit, *screen_, [this](bool shown) { receiver_->activeSet(shown); });
 }
 
 std::string MultiplierText(float multiplier) {

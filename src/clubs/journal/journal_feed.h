@@ -11,6 +11,7 @@
 #include "clubs/club_chat/unread_counts.h"
 #include "clubs/journal/journal_kinds.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/my_club/tabs.h"
 #include "engine/canvas/text.h"
 #include "engine/di/container.h"
 #include "foundation/streams/controller.h"
@@ -77,6 +78,7 @@ class ClubsJournalAnimatorControllerController final : public AbstractController
   Inject<animbind::MyClubJournalControllerReceiver> receiver_;
   Inject<animbind::MyClubAnimatorDispatcher> panel_;
   Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  SectionPanelSwitch shown_;
 };
 
 /// The multiplier as the summary shows it: up to two decimals, zeros hidden.

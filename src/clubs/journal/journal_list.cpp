@@ -48,7 +48,7 @@ lists::IPopable& DiaryBubbleMemoryPool::Create(Node& container) {
                         .Add<Image>(Sprite(), ImageFit::Contain))
       .WithId(kDiaryClassicImage);
   const float left = kPicture + kPadding;
-  Text& title = Label(node, "TitleText", "", theme::kName.In(theme::kGold), Region({0, 1}, {1, 1}), TextAlign::Left);
+  Text& title = Label(node, "TitleText", "", theme::kName.In(kWhite), Region({0, 1}, {1, 1}), TextAlign::Left);
   title.GetNode().SetOffsets({{left, -kPadding / 2 - kTitleHeight}, {-200, -kPadding / 2}});
   Text& date =
       Label(node, "DateText", "", theme::kCaption, TopRight({0, kPadding / 2}, {200, kTitleHeight}), TextAlign::Right);
@@ -176,8 +176,8 @@ void RefreshDiaryMessageGraphicalItemController::Refresh(lists::IPopable& item) 
   auto* bubble = dynamic_cast<DiaryBubbleExposer*>(&item);
   if (!bubble || !Shown(*bubble)) return;
   if (seenDiaryBubbleExposers_.insert(bubble).second) bubbles_->SetNewBubbleExposer(*bubble);
-  bubble->MessageText->SetColor(theme::kIvory);
-  bubble->TitleText->SetColor(theme::kGold);
+  bubble->MessageText->SetColor(kWhite);
+  bubble->TitleText->SetColor(kWhite);
   bubble->Date->SetColor(kDateColor);
 
   messages_[bubble->Index]->Accept(*diaryMessageVisitor_);

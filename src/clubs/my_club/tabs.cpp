@@ -49,17 +49,38 @@ void MyClubOpenedController<Receiver>::InitializeController() {
 template class MyClubOpenedController<animbind::MyClubAnimatorReceiver>;
 template class MyClubOpenedController<animbind::MyClubHeaderACReceiver>;
 
+void SectionPanelSwitch::Follow(Lifetime& owner, Component& view, Event<>& opening, Event<>& opened,
+                                Event<>& openedExit, animbind::ClubsMainAnimatorDispatcher& screen,
+                                Function<void(bool)> set) {
+  set_ = std::move(set);
+  opening.Connect(owner, [this] { Section(true); });
+  opened.Connect(owner, [this] { Section(true); });
+  openedExit.Connect(owner, [this] { Section(false); });
+  screen.OnSectionsMyClubOpeningEnter.Connect(owner, [this] {
+    if (section_) Publish(*section_);
+  });
+  screen.OnSectionsMyClubOpenedExit.Connect(owner, [this] { Publish(false); });
+  // Being active already at the start is no enabling.
+  view.BecameEnabled().Subscribe(owner, [this](Unit) {
+    enabled_ = true;
+    if (latest_) set_(*latest_);
+  });
+}
+
+void SectionPanelSwitch::Section(bool shown) {
+  section_ = shown;
+  Publish(shown);
+}
+
+void SectionPanelSwitch::Publish(bool shown) {
+  if (std::exchange(latest_, shown) == shown) return;
+  if (enabled_) set_(shown);
+}
+
 void ClubMembersAnimatorControllerController::InitializeController() {
   auto& panel = *panel_;
-  auto& screen = *screen_;
-  const Observable<bool> own =
-      rx::Merge(When(panel.OnSectionsMembersOpeningEnter, true), When(panel.OnSectionsMembersOpenedEnter, true),
-                When(panel.OnSectionsMembersOpenedExit, false));
-  const Observable<bool> again =
-      own.SwitchMap([&screen](bool latest) { return screen.OnSectionsMyClubOpeningEnter.Observe().MapTo(latest); });
-  const Observable<bool> activated =
-      rx::Merge(own, again, When(screen.OnSectionsMyClubOpenedExit, false)).DistinctUntilChanged().Share(1);
-  SetOnceEnabled(*this, *receiver_, activated, [this](bool value) { receiver_->ActivatedSet(value); });
+  shown_.Follow(*this, *receiver_, panel.OnSectionsMembersOpeningEnter, panel.OnSectionsMembersOpenedEnter,
+                panel.OnSectionsMembersOpenedExit, *screen_, [this](bool shown) { receiver_->ActivatedSet(shown); });
 }
 
 }  // namespace zedivi::clubs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "animbind/clubs_main_animator.h"
 #include "animbind/members_club_animator.h"
 #include "animbind/my_club_animator.h"
@@ -39,6 +41,26 @@ class CanChangeSectionStream final : public AbstractHotStream<bool, ICanChangeSe
   Inject<main_menu::ICanChangeSectionStream> screen_;
 };
 
+/// Writes each value once the view has been enabled, and the latest again at each enabling.
+void SetOnceEnabled(Lifetime& owner, Component& view, const Observable<bool>& values, Function<void(bool)> set);
+
+/// Whether a panel of the club's part shows: true as its section opens and rests open, false as it leaves; the latest
+/// again as the club's part opens, and false as that part leaves its opened state. A value is written once the view
+/// has been enabled, a repeat is not, and the latest is written again at each enabling.
+class SectionPanelSwitch {
+ public:
+  void Follow(Lifetime& owner, Component& view, Event<>& opening, Event<>& opened, Event<>& openedExit,
+              animbind::ClubsMainAnimatorDispatcher& screen, Function<void(bool)> set);
+
+ private:
+  void Section(bool shown);
+  void Publish(bool shown);
+
+  std::optional<bool> section_, latest_;
+  bool enabled_ = false;
+  Function<void(bool)> set_;
+};
+
 class MyClubSectionsController final : public AbstractController {
   void InitializeController() override;
   Inject<animbind::MyClubAnimatorReceiver> receiver_;
@@ -62,9 +84,7 @@ class ClubMembersAnimatorControllerController final : public AbstractController 
   Inject<animbind::MembersClubAnimatorReceiver> receiver_;
   Inject<animbind::MyClubAnimatorDispatcher> panel_;
   Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  SectionPanelSwitch shown_;
 };
-
-/// Writes each value once the view has been enabled, and the latest again at each enabling.
-void SetOnceEnabled(Lifetime& owner, Component& view, const Observable<bool>& values, Function<void(bool)> set);
 
 }  // namespace zedivi::clubs

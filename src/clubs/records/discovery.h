@@ -16,6 +16,7 @@ struct ClubInfoRequest : RequestAboutClub {};
 struct ClubOverview {
   void InitWith(const ClubOverview& other);
   void UpdateWithMyOverview(const IGetMyClubOverviewAnswer& mine);
+  void Invalidate() { IsInvalide = true; }
 
   /// The club that was asked for.
   int64_t ClubId = 0;

@@ -23,13 +23,13 @@ void RecruitRequestExposer::MyInitialize() {
       ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
         return recruitingUser_ && info->Uid == recruitingUser_->UId;
       })
-      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { imageAvatar->SetAvatarInfo(*info); });
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { UpdateUserAvatar(*info); });
 }
 
 void RecruitRequestExposer::OnEnabled() {
   if (!recruitingUser_) return;
   UpdateUsersInfo(*recruitingUser_);
-  if (const auto avatar = avatars_->GetUserAvatarInfo(recruitingUser_->UId)) imageAvatar->SetAvatarInfo(*avatar);
+  if (const auto avatar = avatars_->GetUserAvatarInfo(recruitingUser_->UId)) UpdateUserAvatar(*avatar);
   AskCoatOfArm();
 }
 
@@ -59,7 +59,7 @@ void RecruitRequestExposer::SetRecruitRequest(const IClubRecruitRequest& request
   title->SetText(Localize("CLUB_RECRUIT_REQUEST_TITLE", {{"%CLUB_NAME%", request.ClubName}}));
   AskCoatOfArm();
   UpdateUsersInfo(*recruitingUser_);
-  if (const auto avatar = avatars_->GetUserAvatarInfo(recruiter)) imageAvatar->SetAvatarInfo(*avatar);
+  if (const auto avatar = avatars_->GetUserAvatarInfo(recruiter)) UpdateUserAvatar(*avatar);
   if (!RequestUserInformation.HasListeners()) {
     LogError("Impossible to request user information in clubs recruit request list, event not link");
     return;

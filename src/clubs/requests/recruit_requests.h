@@ -86,13 +86,18 @@ class RecruitRequestExposer final : public ComponentDisposable {
  public:
   void SetRecruitRequest(const IClubRecruitRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);
+  void UpdateUserAvatar(const users::AvatarSpriteInfo& avatar) { imageAvatar->SetAvatarInfo(avatar); }
+  /// The invitation shown, none at first.
+  const std::optional<IClubRecruitRequest>& GetExposedJoinRequest() const { return recruitRequest_; }
   void OnAcceptRefuseClicked(bool accept);
+  void ActivateAcceptRefuse(bool active) { buttonsAcceptRefuseContainer->SetActive(active); }
   void ClickAvatarHandler();
   void ClickCoatOfArmHandler();
 
   Ref<Text> title, textName, textTimeStamp;
   Ref<ui::UserAvatarExposer> imageAvatar;
   Ref<Image> imageCoatOfArm;
+  Ref<Node> buttonsAcceptRefuseContainer;
   Event<std::string> RequestUserInformation;
   Event<int64_t> RequestClubProfile;
   Event<RecruitRequestAnswer> Answered;
@@ -120,7 +125,10 @@ class RecruitRequestExposer final : public ComponentDisposable {
 /// The invitations, in the order given, each row filled by `SetRecruitRequest`.
 class RecruitRequestsListManager final : public RequestsList<RecruitRequestExposer, IClubRecruitRequest> {
  public:
-  void SetRecruitRequests(RecruitRequestList requests) { RepopulateList(std::move(requests)); }
+  void SetRecruitRequests(RecruitRequestList requests) {
+    RepopulateList(std::move(requests));
+    AllowScroll(true);
+  }
 };
 
 using IRecruitRequestRows = IRequestRows<RecruitRequestExposer>;

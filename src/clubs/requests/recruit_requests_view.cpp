@@ -41,8 +41,9 @@ RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   exposer.textName->SetRich(false);
   exposer.textTimeStamp = Label(row, "Date", "", theme::kCaption, Stretch({100, 76, 300, 4}), TextAlign::Left);
 
-  BuildAcceptRefuse(row, MiddleRight({12, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}), exposer,
-                    [&exposer](bool accept) { exposer.OnAcceptRefuseClicked(accept); });
+  exposer.buttonsAcceptRefuseContainer =
+      BuildAcceptRefuse(row, MiddleRight({12, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}), exposer,
+                        [&exposer](bool accept) { exposer.OnAcceptRefuseClicked(accept); });
   return exposer;
 }
 

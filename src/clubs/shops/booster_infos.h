@@ -42,7 +42,10 @@ class BoostersInfosExposer final : public Component {
 /// The running boosters, a view for each one in sight, filled by `SetBooster`.
 class ClubsBoosterInfosListManager final : public lists::PlainItemAsyncList<BoostersInfosExposer, BoosterPtr> {
  public:
-  void SetBoostersInfos(std::vector<BoosterPtr> boosters) { RepopulateList(std::move(boosters)); }
+  void SetBoostersInfos(std::vector<BoosterPtr> boosters) {
+    RepopulateList(std::move(boosters));
+    AllowScroll(true);
+  }
 };
 /// The models and the views are one list.
 using ClubsBoosterInfosListScroll = ClubsBoosterInfosListManager;

@@ -73,12 +73,6 @@ class ShopManagerList : public lists::PlainItemAsyncList<View, std::shared_ptr<M
     tempItems_ = items;
     if (this->IsActiveAndEnabled()) this->StartRoutine(AddPending(this->Routines().Token()));
   }
-  void ResetItems() {
-    this->Data.List.clear();
-    CheckScrollSize();
-  }
-  /// Sizes the content to the models, and shows them again.
-  void CheckScrollSize() { this->Data.NotifyListChangedExternally(); }
 
  private:
   void OnEnabled() override {
@@ -87,7 +81,7 @@ class ShopManagerList : public lists::PlainItemAsyncList<View, std::shared_ptr<M
   }
   void OnDisabled() override {
     Base::OnDisabled();
-    ResetItems();
+    this->ResetItems();
   }
 
   Task<> AddPending(CancellationToken token) {

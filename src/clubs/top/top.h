@@ -93,7 +93,10 @@ class ClubTopExposer final : public ComponentDisposable {
 class ClubsTopListManager final : public lists::PlainItemAsyncList<ClubTopExposer, ClubTopInfo>,
                                   public lists::MadeRows<ClubTopExposer> {
  public:
-  void SetClubsTop(std::vector<ClubTopInfo> clubs) { RepopulateList(std::move(clubs)); }
+  void SetClubsTop(std::vector<ClubTopInfo> clubs) {
+    RepopulateList(std::move(clubs));
+    AllowScroll(true);
+  }
 };
 /// The models and the views are one list.
 using ClubsTopListScroll = ClubsTopListManager;

@@ -106,8 +106,6 @@ class AcceptedTrumpActionScript final : public AnswerHandler<AcceptedTrumpNotifi
       Publish();
       Take(message.PlayerId);
     } else if (Pass(message.PlayerId) >= kSeatCount) {
-      // The second round of bidding starts on a clear table.
-      contractHistory->Reset();
       CleanBubblesSoon();
       gameModel->SendReadyNotificationWithParam(false);
     }
@@ -120,7 +118,8 @@ class SelectedTrumpActionScript final : public AnswerHandler<SelectedTrumpNotifi
       gameModel->TrumpColor = message.Suit;
       Publish();
       Take(message.PlayerId);
-    } else if (Pass(message.PlayerId) >= kSeatCount) {
+    } else if (Pass(message.PlayerId) >= 2 * kSeatCount) {
+      // The four lets of the first round and the four of the second.
       ReturnCardsToDeck(false);
     }
   }

@@ -213,9 +213,10 @@ class GameOverActionScript final
     : public TableHandler<GameOverNotification, IGameOverStream, IMessageStream<GameOverNotification>> {
   void HandleTypedMessage(const GameOverNotification& message) override {
     gameModel->UpdatePlayingUser(kNoSeat);
-    // The last deal's totals stay on the panel, under the round's popup, until the result covers them.
+    scorePanel_->Clean();
     gameModel->SetGameStarted(false);
     endGameSM_->OnGameOverMessage(message);
+    scorePanel_->Hide();
     gameModel->ShowDealerToken(false);
     gameModel->CanChangeCanvas = true;
     Prefs().SetInt(game::kPlayedGamesKey, Prefs().GetInt(game::kPlayedGamesKey) + 1);
@@ -224,6 +225,7 @@ class GameOverActionScript final
     Publish(message);
   }
 
+  Inject<IScorePanel> scorePanel_;
   Inject<EndGameSMScript> endGameSM_;
 };
 

@@ -123,7 +123,6 @@ class StartingGameActionScript final : public TableHandler<StartingGame, IStarti
     distributionFSM_->CanDeal = false;
     ResetDeck.Invoke();
     scorePanel_->SetJackpot(0);
-    scorePanel_->Clean();
     scorePanel_->Show();
     gameModel->CleanAllNotifs();
     Publish();

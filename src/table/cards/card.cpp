@@ -74,6 +74,11 @@ void HiddenCardAnimationScript::AnimateReturnToDeckCard() {
   });
 }
 
+void CardScript::MyInitialize() {
+  CardId = AllCardSpriteScript::GetCardIdByName(GetNode().Name());
+  if (CardId >= 1) CardObject = {.id = CardId};
+}
+
 void CardScript::SetColor() {
   CardImage->SetColor(IsTrump ? theme::kTrumpCardTint : kWhite);
   // Laid over the picture, so that it dims court cards as much as the plain faces.

@@ -53,16 +53,15 @@ class HiddenCardAnimationScript final : public Component {
 /// hand are veiled.
 class CardScript final : public Component {
  public:
-  explicit CardScript(int id) : CardId(id), CardObject{.id = id} {}
-
   void SetColor();
   void SetIsPlayable(bool playable);
   void SetIsTrump(bool trump);
   void SetIsPlayed();
   void OnClick() const;
 
-  const int CardId;
-  const protocol::Card CardObject;
+  /// Read from the node's name as the scene is injected: 0, and no card, for a name without an id.
+  int CardId = 0;
+  protocol::Card CardObject;
   bool IsPlayable = false;
   bool IsTrump = false;
   Ref<Image> CardImage;
@@ -73,6 +72,7 @@ class CardScript final : public Component {
   Event<int> clicked;
 
  private:
+  void MyInitialize() override;
   void ShowPlayable();
 };
 

@@ -1,5 +1,7 @@
 #include "table/cards/card_pool.h"
 
+#include <charconv>
+
 #include "engine/core/log.h"
 #include "foundation/session/const.h"
 #include "table/cards/deck.h"
@@ -18,7 +20,7 @@ constexpr int kHiddenCardCount = 24;
 CardScript& BuildFaceCard(Node& parent, int id) {
   Node& node = parent.AddChild(Const::Prefix_CardSprite + std::to_string(id),
                                Centered(theme::kCardSpriteSize * theme::kHandCardScale));
-  auto& card = node.Add<CardScript>(id);
+  auto& card = node.Add<CardScript>();
   card.CardImage = ui::Picture(node, "Face", ui::CardFaceName(id));
   card.CardImage->takesPointer = true;
   card.edge = ui::Picture(card.CardImage->GetNode(), "Edge", "cards/edge").GetNode();
@@ -35,6 +37,15 @@ CardScript& BuildFaceCard(Node& parent, int id) {
 }  // namespace
 
 Sprite DefaultCardBack() { return LoadSprite("cards/back_default"); }
+
+int AllCardSpriteScript::GetCardIdByName(std::string_view name) {
+  const size_t first = name.find('_');
+  if (first == std::string_view::npos) return 0;
+  const std::string_view number = name.substr(first + 1, name.find('_', first + 1) - first - 1);
+  int id = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), id);
+  return error == std::errc() && end == number.data() + number.size() ? id : 0;
+}
 
 void AllCardSpriteScript::MyInitialize() {
   for (auto* rooms : inGameRoomConfigStream_.Get()) {
@@ -86,9 +97,13 @@ AllCardSpriteScript& BuildCardPool(Node& parent) {
   pool.GeneratedCards = node.AddChild("GeneratedCards");
 
   for (const CardColor* color : CardColor::ZediviColorsArray) {
-    for (int rank = CardRank::MinRank; rank <= CardRank::MaxRank; ++rank) {
-      pool.CardsList[color->Value + rank] = BuildFaceCard(*pool.CardsPanel, color->Value + rank);
-    }
+    for (int rank = CardRank::MinRank; rank <= CardRank::MaxRank; ++rank)
+      BuildFaceCard(*pool.CardsPanel, color->Value + rank);
+  }
+  // Each face card is known by the number in its name.
+  for (int child = 0; child < pool.CardsPanel->ChildCount(); ++child) {
+    Node& card = pool.CardsPanel->Child(child);
+    pool.CardsList[AllCardSpriteScript::GetCardIdByName(card.Name())] = card.Get<CardScript>();
   }
   for (int i = 0; i < kHiddenCardCount; ++i) {
     Node& card =

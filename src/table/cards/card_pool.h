@@ -22,6 +22,9 @@ class AllCardSpriteScript final : public Component {
   void Reset();
   static void ResetCard(Node& card, Node& parent);
   void SetCardsBack(const game::InGameRoomConfigScript& room);
+  /// A face card's objects are named with a prefix, "_" and the card's number, which may be followed by "_" and more.
+  /// 0 for a name that holds no number there.
+  static int GetCardIdByName(std::string_view name);
 
   std::map<int, Ref<CardScript>> CardsList;
   std::vector<Ref<Node>> HiddenCardObjectList;

@@ -1,11 +1,10 @@
 #include "table/chat/chat_panel.h"
 
-#include "engine/canvas/layout/grid_layout.h"
+#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
-#include "table/seats/bubble.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -16,73 +15,132 @@ constexpr float kPhraseSpacing = 8;
 constexpr float kTabsHeight = 84;
 /// Below the home button, and high enough for the six usual phrases.
 constexpr float kPanelHeight = 532;
-constexpr Vec2 kEmojiSize{94, 84};
-constexpr Placement kListArea = Stretch({14, 14, 14, kTabsHeight + 6});
+constexpr Vec2 kEmojiCell{100, 94};
+constexpr float kListMargin = 14;
+
+/// The phrases' area: above the tabs when there are some, else down to the panel's foot.
+Placement PhraseArea(bool tabs) {
+  return Stretch({kListMargin, kListMargin, kListMargin, tabs ? kTabsHeight + 6 : kListMargin});
+}
 
 }  // namespace
 
-std::string ChatMessageKey(int id) { return fmt::format("CHAT_MESSAGE_{}", id); }
+std::string ChatMessageKey(int id) { return fmt::format("CHAT_MESSAGE_{0}", id); }
 
-void ChatPanelScript::OnStart() {
-  if (MainConfig().GetBoolean(kOnlineModeKey)) HandleGameOptions().Forget(*this);
+void ChatPanelScript::OnEnabled() {
+  // Offline there are no options, and the chat button never shows.
+  if (!MainConfig().GetBoolean(kOnlineModeKey)) return;
+  HandleGameOptions(gameOptionToken_.Renew()).Forget(*this);
 }
 
-Task<> ChatPanelScript::HandleGameOptions() {
-  const auto answer = co_await webservice_->GetGameOptions(Token());
-  if (answer.IsErr()) co_return LogError("Error get GameOption");
+void ChatPanelScript::OnDestroyed() {
+  CancelChangeChatList();
+  CancelInitChatList();
+  CancelGameOptionsToken();
+}
 
+Task<> ChatPanelScript::HandleGameOptions(CancellationToken token) {
+  const auto answer = co_await webservice_->GetGameOptions(token);
+  if (answer.IsErr()) {
+    answer.Error().Log();
+    co_return LogError("Error get GameOption");
+  }
   lobby::GameOptions options = answer.Value();
   for (auto* ids : {&options.ChatMessagesIds, &options.EmojiMessagesIds}) {
     std::erase_if(*ids, [](int id) { return LocalizationManager::Instance().TryGet(ChatMessageKey(id)).IsErr(); });
   }
-  Instantiate([&] {
-    for (const int id : options.ChatMessagesIds) AddItem(*chatPhraseList, id, {kListWidth, theme::kTouchTarget});
-    for (const int id : options.EmojiMessagesIds) {
-      AddItem(*chatEmojiGrid, id, kEmojiSize).label->SetFontSize(44);
-    }
-  });
-  chatTypeChange->SetActive(!options.EmojiMessagesIds.empty());
-  ShowList(ChatType::Chat);
-  hasPhrases_ = !options.ChatMessagesIds.empty();
-  if (showButtonReceived_) ShowButton();
+  gameOptions_ = options;
+  OnNext(options);
+
+  const bool tabs = !options.EmojiMessagesIds.empty();
+  chatTypeChange->SetActive(tabs);
+  chatPhrase->SetPlacement(PhraseArea(tabs));
+  if (seatIdReceived_ && HasPhrases()) FillCurrentList();
+  if (showButtonReceived_ && HasPhrases()) ShowButton();
 }
 
-KitButton& ChatPanelScript::AddItem(Node& list, int id, Vec2 size) {
-  auto& item = ui::TextButton(list, fmt::format("Message{}", id),
-                              emojiConverterService_->ConvertEmoji(Localize(ChatMessageKey(id))), ButtonLook::Secondary,
-                              Centered(size));
-  item.label->SetRich(true);
-  item.label->SetSprites(EmojiSprites());
-  item.Clicked().Connect(*this, [this, id] {
-    SetExpanded(false);
-    sender_->SendPredefinedUserMessageRequest(id);
-  });
-  return item;
-}
-
-void ChatPanelScript::ShowList(ChatType type) const {
-  const bool phrases = type == ChatType::Chat;
-  chatPhraseList->Parent()->SetActive(phrases);
-  chatEmojiGrid->Parent()->SetActive(!phrases);
-  buttonChatPhrase->SetLook(phrases ? ButtonLook::Primary : ButtonLook::Secondary);
-  buttonChatSmiley->SetLook(phrases ? ButtonLook::Secondary : ButtonLook::Primary);
-}
+bool ChatPanelScript::HasPhrases() const { return gameOptions_ && !gameOptions_->ChatMessagesIds.empty(); }
 
 void ChatPanelScript::ShowButton() {
   showButtonReceived_ = true;
-  if (hasPhrases_) inGameMenuButtonsExposer_->ChatSetTrue();
+  if (!HasPhrases()) return;
+  buttonChat_->SetInteractable(true);
+  inGameMenuButtonsExposer_->ChatSetTrue();
 }
 
 void ChatPanelScript::HideButton() {
-  showButtonReceived_ = false;
+  buttonChat_->SetInteractable(false);
   SetExpanded(false);
+  showButtonReceived_ = false;
   inGameMenuButtonsExposer_->ChatSetFalse();
+}
+
+void ChatPanelScript::ReceiveSeatId(int seat) {
+  seatIdReceived_ = true;
+  seatId_ = seat;
+  if (HasPhrases()) FillCurrentList();
+}
+
+void ChatPanelScript::FillCurrentList() { InitChatList(initChatListToken_.Renew()).Forget(*this); }
+
+Task<> ChatPanelScript::InitChatList(CancellationToken token) {
+  const bool phrases = chatType_ == ChatType::Chat;
+  phaseIcon->SetSelected(phrases);
+  emojiIcon->SetSelected(!phrases);
+  (phrases ? chatEmojiGrid_->GetNode() : chatPhraseList_->GetNode()).SetActive(false);
+  co_await NextFrame(token);
+
+  lists::RecyclingList& list = phrases ? static_cast<lists::RecyclingList&>(*chatPhraseList_) : *chatEmojiGrid_;
+  list.GetNode().SetActive(true);
+  // A list starts once it shows, and the panel may be folded: no frame is asked for meanwhile.
+  if (!list.IsActiveAndEnabled()) co_await list.BecameEnabled().FirstAsync(token);
+  co_await WaitUntil([&list] { return list.IsInitialized(); }, token);
+  if (phrases) {
+    chatPhraseList_->RepopulateList(gameOptions_->ChatMessagesIds, seatId_);
+  } else {
+    chatEmojiGrid_->RepopulateList(gameOptions_->EmojiMessagesIds);
+  }
+}
+
+void ChatPanelScript::SetExpanded(bool exp) {
+  expanded_ = exp;
+  chatPanelAnimator->ExpandedSet(exp);
+  // Closing leaves the tabs' listener running: the next opening replaces it.
+  if (exp) ListenChangeChat(changeChatListToken_.Renew()).Forget(*this);
+}
+
+Task<> ChatPanelScript::ListenChangeChat(CancellationToken token) {
+  while (!token.IsCancellationRequested()) {
+    CancellationSource linked(token);
+    const int clicked = co_await WhenAny(buttonChatPhrase_->OnClickAsync(linked.Token()),
+                                         buttonChatSmiley_->OnClickAsync(linked.Token()));
+    linked.Cancel();
+    if (token.IsCancellationRequested()) co_return;
+    const ChatType wanted = clicked == 0 ? ChatType::Chat : ChatType::Emoji;
+    if (wanted == chatType_) continue;
+    CancelInitChatList();
+    chatType_ = wanted;
+    FillCurrentList();
+  }
+}
+
+void ChatPanelScript::SendChatMessage(const ChatMessageExposer& item) {
+  SetExpanded(!expanded_);
+  predefinedUserMessageRequestActionScript_->SendPredefinedUserMessageRequest(item.Id());
+}
+
+void ChatPanelScript::SendSmileyMessage(const ChatEmojiExposer& item) {
+  SetExpanded(!expanded_);
+  predefinedUserMessageRequestActionScript_->SendPredefinedUserMessageRequest(item.Id());
 }
 
 ChatPanelScript& BuildChatPanel(Node& parent) {
   Node& node = parent.AddChild("ChatPanel");
   node.Add<Canvas>(ui::kPanelOrder);
-  auto& chat = AddBound<ChatPanelScript>(node);
+  Container& context = node.AddContext();
+  // The scene hears the panel, and the panel its own lists and tabs.
+  auto& chat = node.Add<ChatPanelScript>();
+  parent.Context().BindInstance(chat);
   Node& content = node.AddChild("Content");
   content.SetActive(false);
   Node& outside = content.AddChild("Outside");
@@ -91,21 +149,31 @@ ChatPanelScript& BuildChatPanel(Node& parent) {
 
   Node& panel =
       ui::Plate(content, "Panel", theme::kPanelShape, BottomRight({16, 16}, {kListWidth + 28, kPanelHeight})).GetNode();
-  chat.chatPhraseList = ui::ScrollingContent(panel, "Phrases", kListArea);
-  chat.chatPhraseList->Add<ColumnLayout>(
-      LineStyle{.spacing = kPhraseSpacing, .padding = {.bottom = theme::kButtonLip}});
-  chat.chatEmojiGrid = ui::ScrollingContent(panel, "Emoji", kListArea);
-  chat.chatEmojiGrid->Add<GridLayout>(GridStyle{.cell = kEmojiSize, .spacing = {8, 10}});
+  ChatMessagesListInstaller::InstallBindings(context);
+  chat.chatPhrase = lists::AddListWindow(panel, "Phrases", PhraseArea(true));
+  auto& phrases = chat.chatPhrase->Add<ChatPhraseList>();
+  phrases.rowHeight = theme::kTouchTarget;
+  phrases.spacing = kPhraseSpacing;
+  context.BindInstance(phrases).WithId(kChatPhraseListId);
+  auto& emoji = lists::AddListWindow(panel, "Emoji", PhraseArea(true)).Add<ChatEmojiGrid>();
+  emoji.cellTemplate = BuildChatEmoji;
+  emoji.cellWidth = kEmojiCell.x;
+  emoji.rowHeight = kEmojiCell.y;
+  emoji.spacing = 0;
+  emoji.GetNode().SetActive(false);
+  context.BindInstance(emoji).WithId(kChatEmojiGridId);
 
   chat.chatTypeChange = ui::Row(panel, "Tabs", BottomBand(kTabsHeight, 4), theme::kSpaceLarge);
-  const auto addTab = [&](std::string name, const char* glyph, ChatPanelScript::ChatType type) -> KitButton& {
+  const auto addTab = [&](std::string name, const char* glyph, const char* id) -> KitButton& {
     auto& tab = ui::IconButton(*chat.chatTypeChange, std::move(name), glyph, Centered(ui::kKnobSize));
-    tab.Clicked().Connect(chat, [&chat, type] { chat.ShowList(type); });
+    context.BindInstance(tab).As<ui::IBaseButton>().WithId(id);
     return tab;
   };
-  chat.buttonChatPhrase = addTab("PhrasesTab", ui::icons::kChat, ChatPanelScript::ChatType::Chat);
-  chat.buttonChatSmiley = addTab("EmojiTab", ui::icons::kEmoji, ChatPanelScript::ChatType::Emoji);
-  chat.chatPanelAnimator = animbind::AddAnimator<animbind::ChatPannelController>(node).receiver;
+  chat.phaseIcon = addTab("PhrasesTab", ui::icons::kChat, kChatPhraseTabId);
+  chat.emojiIcon = addTab("EmojiTab", ui::icons::kEmoji, kChatSmileyTabId);
+  auto [receiver, events] = animbind::AddAnimator<animbind::ChatPannelController>(node);
+  chat.chatPanelAnimator = receiver;
+  context.BindInstance(*events);
   return chat;
 }
 

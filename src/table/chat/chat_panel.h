@@ -1,46 +1,81 @@
 #pragma once
 
 #include "animbind/chat_pannel_controller.h"
-#include "foundation/platform/emoji_converter_service.h"
 #include "game/chat.h"
 #include "lobby/lobby_services.h"
+#include "table/chat/chat_lists.h"
 #include "table/menu_buttons.h"
+#include "table/seats/player_panel.h"
 
 namespace zedivi::table {
 
-/// The phrases and emoji that the server offers. Its button shows once it is allowed and there is a phrase to send.
-class ChatPanelScript final : public Component {
+/// The ids under which the panel finds its two tabs and its two lists.
+inline constexpr char kChatPhraseTabId[] = "Chat/Phrase";
+inline constexpr char kChatSmileyTabId[] = "Chat/Smiley";
+inline constexpr char kChatPhraseListId[] = "ChatPhraseList";
+inline constexpr char kChatEmojiGridId[] = "ChatEmojiGrid";
+
+/// The phrases and emoji that the server offers. Its button shows once it is allowed and there is a phrase to send;
+/// its list is filled once the player's seat is known, in that seat's colours.
+class ChatPanelScript final : public Component, public Subject<lobby::GameOptions> {
  public:
   enum class ChatType { Chat = 0, Emoji = 1 };
 
-  bool Expanded() const { return chatPanelAnimator->ExpandedGet(); }
-  void SetExpanded(bool exp) const { chatPanelAnimator->ExpandedSet(exp); }
-  void ChatBtnClickedHandler() const { SetExpanded(!Expanded()); }
+  bool Expanded() const { return expanded_; }
+  void SetExpanded(bool exp);
+  void ChatBtnClickedHandler() { SetExpanded(!expanded_); }
   void ShowButton();
   void HideButton();
-  void ShowList(ChatType type) const;
+  /// The player's own seat on the server.
+  void ReceiveSeatId(int seat);
+  void SendChatMessage(const ChatMessageExposer& item);
+  void SendSmileyMessage(const ChatEmojiExposer& item);
+  /// Shows a phrase in the bubble of its sender, when the sender has a seat.
+  void ReceiveMessage(const PlayerPanelScript* player, int messageId) const {
+    if (player) player->ShowChatBubble(messageId);
+  }
+  ChatType CurrentChatType() const { return chatType_; }
 
   Ref<animbind::ChatPannelControllerReceiver> chatPanelAnimator;
-  /// The tabs, and the two scrolling lists with their contents.
-  Ref<Node> chatTypeChange, chatPhraseList, chatEmojiGrid;
-  Ref<ui::KitButton> buttonChatPhrase, buttonChatSmiley;
+  /// The tabs' bar, and the phrases' area below it.
+  Ref<Node> chatTypeChange, chatPhrase;
+  /// The tabs, which show the current one.
+  Ref<ui::KitButton> phaseIcon, emojiIcon;
 
  private:
-  void OnStart() override;
-  Task<> HandleGameOptions();
-  ui::KitButton& AddItem(Node& list, int id, Vec2 size);
+  void OnEnabled() override;
+  void OnDestroyed() override;
+  Task<> HandleGameOptions(CancellationToken token);
+  bool HasPhrases() const;
+  void FillCurrentList();
+  Task<> InitChatList(CancellationToken token);
+  Task<> ListenChangeChat(CancellationToken token);
+  void CancelInitChatList() { initChatListToken_.Cancel(); }
+  void CancelChangeChatList() { changeChatListToken_.Cancel(); }
+  void CancelGameOptionsToken() { gameOptionToken_.Cancel(); }
 
   Inject<InGameMenuButtonsExposer> inGameMenuButtonsExposer_;
   Inject<lobby::IGameOptionsService> webservice_;
-  Inject<game::PredefinedUserMessageRequestActionScript> sender_;
-  Inject<IEmojiConverterService> emojiConverterService_;
-  bool hasPhrases_ = false;
+  Inject<ui::IBaseButton> buttonChat_{kChatButtonId};
+  Inject<game::PredefinedUserMessageRequestActionScript> predefinedUserMessageRequestActionScript_;
+  Inject<ChatPhraseList> chatPhraseList_{kChatPhraseListId};
+  Inject<ChatEmojiGrid> chatEmojiGrid_{kChatEmojiGridId};
+  Inject<ui::IBaseButton> buttonChatPhrase_{kChatPhraseTabId};
+  Inject<ui::IBaseButton> buttonChatSmiley_{kChatSmileyTabId};
+
+  std::optional<lobby::GameOptions> gameOptions_;
   bool showButtonReceived_ = false;
+  int seatId_ = 0;
+  bool seatIdReceived_ = false;
+  bool expanded_ = false;
+  ChatType chatType_ = ChatType::Chat;
+  CancellationSource changeChatListToken_, initChatListToken_, gameOptionToken_;
 };
 
 /// The key of a phrase's or an emoji's text.
 std::string ChatMessageKey(int id);
 
+/// Binds the panel, its lists and its tabs; the in-game menu's chat button is bound under `kChatButtonId` already.
 ChatPanelScript& BuildChatPanel(Node& parent);
 
 }  // namespace zedivi::table

@@ -1,5 +1,5 @@
-#include "game/start_game_sm_script.h"
-#include "net/dispatcher_scripts.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
 #include "table/chat/chat_panel.h"
 #include "table/chat/player_shortcut.h"
 #include "table/seats/player_panel.h"
@@ -11,42 +11,39 @@ namespace {
 
 using protocol::PredefinedUserMessageNotification;
 
-/// Shows phrases and muting at the seats, and allows the chat: with hidden faces, only while a game is on.
-class ChatPanelController final : public Component {
-  void MyInitialize() override {
-    startGameSmScript_->PlayerIn.Connect(*this,
-                                         [this] { room_->HiddenFaces ? chat_->HideButton() : chat_->ShowButton(); });
-    startGameStream_->Subscribe(*this, [this] { chat_->ShowButton(); });
-    gameOverStream_->Subscribe(*this, [this] {
-      if (room_->HiddenFaces) chat_->HideButton();
-    });
+/// Allows the chat button, or hides it, as the streams say.
+class ChatPanelController final : public AbstractController {
+  void InitializeController() override {
+    showChatPanelStream_->Subscribe(*this, [this](Unit) { chatPanelScript_->ShowButton(); });
+    hideChatPanelStream_->Subscribe(*this, [this](Unit) { chatPanelScript_->HideButton(); });
+  }
+
+  Inject<game::IShowChatPanelStream> showChatPanelStream_;
+  Inject<game::IHideChatPanelStream> hideChatPanelStream_;
+  Inject<ChatPanelScript> chatPanelScript_;
+};
+
+/// Shows each phrase heard in the bubble of its sender's seat.
+class ChatPhrasesController final : public AbstractController {
+  void InitializeController() override {
     phrases_->Subscribe(*this, [this](const PredefinedUserMessageNotification& phrase) {
-      if (auto* panel = views_->PanelOfUser(phrase.Uid)) panel->ShowChatBubble(phrase.MsgId);
-    });
-    mutes_->Subscribe(*this, [this](const game::ChatMuteUpdate& update) {
-      if (auto* panel = views_->PanelOfUser(update.Uid)) panel->muteIcon->SetActive(update.IsMute);
+      chat_->ReceiveMessage(views_->PanelOfUser(phrase.Uid), phrase.MsgId);
     });
   }
 
   Inject<ChatPanelScript> chat_;
   Inject<TableViews> views_;
-  Inject<game::StartGameSMScript> startGameSmScript_;
-  Inject<game::IInGameRoomConfigScript> room_;
-  Inject<game::IStartGameStream> startGameStream_;
-  Inject<game::IGameOverStream> gameOverStream_;
   Inject<game::IMessageStream<PredefinedUserMessageNotification>> phrases_;
-  Inject<IObservable<game::ChatMuteUpdate>> mutes_;
 };
 
 }  // namespace
 
 void InstallChat(const GameScene& scene, ui::ScreenHost& host) {
-  game::AddChatMessaging(scene.logic, scene.messenger);
-  // The lists look the same from every seat, so the chat's start has nothing to tell them.
-  net::OnMessage<protocol::StartChat>(scene.logic, scene.messenger);
-  scene.logic.Add<ChatPanelController>();
-
   auto& chat = BuildChatPanel(*scene.view.panelLayer);
+  game::AddChatMessaging(scene.logic, scene.messenger).Connect(chat, &ChatPanelScript::ReceiveSeatId);
+  BindController<ChatPanelController>(scene.logic.Context());
+  BindController<ChatPhrasesController>(scene.logic.Context());
+
   scene.view.buttons->chatButton->Clicked().Connect(chat, &ChatPanelScript::ChatBtnClickedHandler);
   host.AddBackTarget(ui::BackPlace::Folding,
                      {[&chat] { return chat.Expanded(); }, [&chat] { chat.SetExpanded(false); }});

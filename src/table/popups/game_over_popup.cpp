@@ -43,7 +43,14 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   verdictText->SetColor(outcome.won ? theme::kOnGold : theme::kIvory);
   const bool grandSlam = outcome.type & GrandSlam;
   grandSlam ? ShowGrandSlamTexts() : ShowClassicTexts();
-  topFlexibleAnimator->playSet();
+  if (!grandSlam) {
+    // The band unrolls as the next game is offered, and comes to rest at each new result.
+    if (outcome.type & Waiting) {
+      topFlexibleAnimator->resetReset();
+      topFlexibleAnimator->playSet();
+    }
+    if (outcome.type & Score) topFlexibleAnimator->resetSet();
+  }
   classicRewardChipsIconObject->SetActive(!grandSlam && MovedChips());
   quitButton->SetLabel(Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
   ourTeamScoreText->SetText(

@@ -38,7 +38,7 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   Ref<Image> banner, icon;
   Ref<Text> verdictText, classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;
   Ref<Node> classicRewardChipsIconObject;
-  /// Unrolls `classicTopText`.
+  /// Unrolls `classicTopText` when the next game is offered.
   Ref<animbind::NewEndGamePopupTopFlexibleAnimatorControllerReceiver> topFlexibleAnimator;
   std::vector<Ref<Text>> playerNameTexts;
   std::vector<Ref<ui::UserAvatarExposer>> playersAvatarExposer;

@@ -2,6 +2,8 @@
 
 #include "animbind/end_popup_controller.h"
 #include "engine/core/frame.h"
+#include "engine/io/text.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/session/const.h"
 #include "table/view_support.h"
 
@@ -58,7 +60,8 @@ void EndPopupScript::ShowGameOver(bool won, EndType type, int score1, int score2
 }
 
 void EndPopupScript::UpdateWaiting(int seconds) {
-  txtRound->SetText(Localize("INGAME_END_GAME_WAITING", {{"%SECONDS%", std::to_string(seconds)}}));
+  const std::string text = LocalizationManager::Instance().Get("INGAME_END_GAME_WAITING", "time : %SECONDS%");
+  txtRound->SetText(ReplaceAll(text, "%SECONDS%", std::to_string(seconds)));
   if (seconds > 0) After(Routines(), 1s, [this, seconds] { UpdateWaiting(seconds - 1); });
 }
 

@@ -17,6 +17,15 @@ namespace {
 
 constexpr std::array TitleKeys{"GAME_MODE_MISE_SOLO", "GAME_MODE_MISE_PRUDENTE", "GAME_MODE_MISE_SERIEUSE",
                                "GAME_MODE_MISE_VIP",  "GAME_MODE_MISE_DINGUE",   "GAME_MODE_MISE_RECONNECTED"};
+constexpr char TitleKeyOffline[] = "GAME_MODE_OFFLINE";
+constexpr char KeyWait[] = "INGAME_WAIT";
+constexpr char KeyWaitWithTimer[] = "INGAME_START_IN";
+constexpr char KeyWaitWithTimerHiddenFaces[] = "STARTPOPUP_WAIT_BUTTON_HIDDEN_FACES";
+constexpr char InGameGrandSlamStartPopupTitleKey[] = "INGAME_GRAND_SLAM_START_POPUP_TITLE";
+/// The variant's number follows.
+constexpr char InGameGrandSlamStartPopupGameType[] = "INGAME_GRAND_SLAM_START_POPUP_GAME_TYPE_";
+constexpr char InGameGrandSlamGameNumberToken[] = "%GRAND_SLAM_GAME_NUMBER%";
+constexpr char InGameGrandSlamSessionGameCountToken[] = "%GRAND_SLAM_SESSION_GAME_COUNT%";
 constexpr int kOfflineRoom = -1;
 /// How long the three points stay lit before they light again.
 constexpr Seconds kPointsRest{0.3};
@@ -72,24 +81,24 @@ void StartGamePopupScript::ShowGrandSlam(int roomIndex) const {
   const auto number = [&](const char* key) {
     return roomIndex == kUnnumberedRoom ? "X" : std::to_string(MainConfig().GetInt(key));
   };
-  txtTitle->SetText(Localize("INGAME_GRAND_SLAM_START_POPUP_TITLE",
-                             {{"%GRAND_SLAM_GAME_NUMBER%", number("GrandSlamGameNumber")},
-                              {"%GRAND_SLAM_SESSION_GAME_COUNT%", number("GrandSlamMaxGameNumber")}}));
-  txtSubtitle->SetText(Localize(fmt::format("INGAME_GRAND_SLAM_START_POPUP_GAME_TYPE_{}", roomConfig_->VariantId())));
+  txtTitle->SetText(Localize(InGameGrandSlamStartPopupTitleKey,
+                             {{InGameGrandSlamGameNumberToken, number("GrandSlamGameNumber")},
+                              {InGameGrandSlamSessionGameCountToken, number("GrandSlamMaxGameNumber")}}));
+  txtSubtitle->SetText(Localize(InGameGrandSlamStartPopupGameType + std::to_string(roomConfig_->VariantId())));
   imgIcon->SetSprite(grandSlamIconRepository_->GetVariantRoomIcon(roomConfig_->VariantId(),
                                                                   LocalizationManager::Instance().LanguageIsEnglish()));
 }
 
 void StartGamePopupScript::ShowRoom(int roomIndex) const {
   const bool classic = roomConfig_->GameType == protocol::GameType::ZediviClassic;
-  txtTitle->SetText(Localize(roomIndex == kOfflineRoom ? "GAME_MODE_OFFLINE" : TitleKeys[roomIndex]));
+  txtTitle->SetText(Localize(roomIndex == kOfflineRoom ? TitleKeyOffline : TitleKeys[roomIndex]));
   txtSubtitle->SetText(
       Localize("INGAME_START_POPUP_TARGET", {{"%GAME%", Localize(classic ? "INGAME_ZEDIVI" : "INGAME_COINCHE")},
                                              {"%POINTS%", LocalizeNumber(roomConfig_->MinPointsToWinGame)}}));
   if (roomIndex != kOfflineRoom) return imgIcon->SetSprite(LoadSprite(fmt::format("rooms/icon_{}", roomIndex)));
 
   const std::string variant = ui::VariantPictureName(roomConfig_->VariantId());
-  if (variant.empty()) LogError("Unknown variant id StartGamePopup: {}", roomConfig_->VariantId());
+  if (variant.empty()) LogError("Unknown variant id StartGamePopup: {0}", roomConfig_->VariantId());
   imgIcon->SetSprite(LoadSprite("variants/" + (variant.empty() ? "zedivi" : variant)));
 }
 
@@ -100,14 +109,14 @@ void StartGamePopupScript::Activate() {
 
 void StartGamePopupScript::Deactivate() {
   StopCountdown();
-  txtWait->SetText(Localize("INGAME_WAIT"));
+  txtWait->SetText(Localize(KeyWait));
   waitPoints->SetActive(true);
   SetWaiting(true);
 }
 
 void StartGamePopupScript::StartCountdown(int seconds) {
   if (seconds < 1) return Activate();
-  txtWait->SetText(Localize(roomConfig_->HiddenFaces ? "STARTPOPUP_WAIT_BUTTON_HIDDEN_FACES" : "INGAME_START_IN",
+  txtWait->SetText(Localize(roomConfig_->HiddenFaces ? KeyWaitWithTimerHiddenFaces : KeyWaitWithTimer,
                             {{"%count%", std::to_string(seconds)}}));
   waitPoints->SetActive(false);
   StopCountdown();
@@ -116,9 +125,12 @@ void StartGamePopupScript::StartCountdown(int seconds) {
 
 void StartGamePopupScript::SetWaiting(bool waiting) {
   waiting_ = waiting;
+  const bool invite = roomConfig_->InviteAllowed;
   ui::Show(*txtWait, waiting);
-  btnPlay->SetActive(!waiting);
-  btnInvite->SetActive(roomConfig_->InviteAllowed);
+  btnInvite->SetActive(invite);
+  // Beside the invitation, play stays in sight and takes no press while the table waits.
+  btnPlay->SetActive(invite || !waiting);
+  btnPlay->SetInteractable(!waiting);
 }
 
 StartGamePopupScript& BuildStartPopup(Node& parent) {
@@ -139,7 +151,7 @@ StartGamePopupScript& BuildStartPopup(Node& parent) {
   popup.waitPoints = AddWaitPoints(popup.txtWait->GetNode(), popup);
   popup.btnInvite = ui::TextButton(node, "InviteFriends", Localize("INGAME_INVITE_BUTTON"), ButtonLook::Secondary,
                                    Centered(ui::kButtonSize));
-  popup.btnInvite->Clicked().Connect(popup, [&popup] { popup.Invite.Invoke(); });
+  popup.btnInvite->Clicked().Connect(popup, &StartGamePopupScript::OnInvite);
   auto bounce = animbind::AddAnimator<animbind::PlayWithFriendsBounceButtonController>(popup.btnInvite->GetNode());
   popup.btnInvite->Clicked().Connect(*bounce.receiver, [&graph = *bounce.receiver] { graph.ClickSet(); });
   popup.btnPlay =

@@ -22,6 +22,7 @@ class StartGamePopupScript final : public Component, public Implements<game::ISt
   void Hide() const override { HideEvent.Invoke(); }
   void OnHideComplete() { GetNode().SetActive(false); }
   void OnPlay() const { Play.Invoke(); }
+  void OnInvite() const { Invite.Invoke(); }
 
   Ref<Image> imgIcon;
   Ref<Text> txtTitle, txtSubtitle, txtBetValue, txtGainValue, txtWait;

@@ -18,6 +18,11 @@ constexpr float kHeaderHeight = 78;
 constexpr float kLaunchShare = 0.8f;
 /// The reduced panel's width; the open list adds each deal's contract to the right of it.
 constexpr float kReducedWidth = 236;
+/// Enough for the four stakes of the dearest room.
+constexpr int kJackpotDigits = 6;
+constexpr float kDigitWidth = 12;
+/// Where the chip goes when every digit shows: just before the highest, as it goes to the place of the first unused.
+constexpr float kIconBeforeAllDigits = -6;
 
 Placement TeamColumn(int team, float top, float height) {
   return At({0, 1}, {kReducedWidth * (0.25f + 0.5f * team), -top}, {kReducedWidth / 2 - 12, height}, {0.5f, 1});
@@ -47,6 +52,31 @@ ScoreListScript& BuildScoreList(Node& parent) {
   }
   list.noRound = ui::Label(node, "NoRound", Localize("INGAME_SCORE_NO_ROUND"), theme::kCaption, TopBand(kRowHeight, 8));
   return list;
+}
+
+/// The digits from right to left, units first, each placed by its right edge; the chip's place is that of the first
+/// digit unused. Each figure's text is wider than its digit's step, so that none is cut where the pixels are few.
+void BuildJackpot(Node& parent, ScorePanelScript& panel) {
+  constexpr theme::LabelStyle kStyle = theme::kSmallName.In(theme::kGold);
+  constexpr float kFigureWidth = kDigitWidth + 12;
+  // From a digit's place to the chip's right edge, the gap between the chip and the highest figure included.
+  constexpr float kChipOffset = kFigureWidth / 2 + kDigitWidth / 2 + theme::kSpaceSmall - kDigitWidth;
+  // The middle of an amount of three or four figures with its chip lies in the middle of the panel.
+  Node& node = parent.AddChild("Jackpot", At({0.5f, 0}, {0, 19}, {48, 30}));
+  const auto place = [&](float x, Vec2 size) { return At({0, 0.5f}, {x, 0}, size, {1, 0.5f}); };
+  // So that the chip's place before the highest of all is `kIconBeforeAllDigits`.
+  const float highest = kIconBeforeAllDigits + kDigitWidth;
+  for (int digit = 0; digit < kJackpotDigits; ++digit) {
+    const float x = highest + (kJackpotDigits - 1 - digit) * kDigitWidth;
+    Text& figure = ui::Label(node, "Digit", "", kStyle, place(x, {kFigureWidth, 30}));
+    auto& script = figure.GetNode().Add<JackpotDigitScript>();
+    script.text = figure;
+    panel.JackpotDigits.push_back(script);
+  }
+  const float side = kStyle.text.size * 1.15f;
+  panel.jackpotIcon = node.AddChild("Chip", place(kIconBeforeAllDigits, {side + kChipOffset, side}));
+  ui::Picture(*panel.jackpotIcon, "Picture", "chips/chip", Stretch({0, 0, kChipOffset, 0}));
+  panel.jackPotContainer = node;
 }
 
 }  // namespace
@@ -129,14 +159,22 @@ void ScorePanelScript::ShowTotals() {
 void ScorePanelScript::SetCurrentPlayerTeam(int teamId) {
   ScoreList->usTeam = teamId;
   for (int team = 0; team < 2; ++team) {
-    TeamTextList[team]->SetText(Localize(team == teamId ? lockeyUs : lockeyThem));
+    RefreshTeamName(team, Localize(team == teamId ? lockeyUs : lockeyThem));
     TeamTextList[team]->SetColor(team == teamId ? theme::kUs : theme::kThem);
   }
 }
 
 void ScorePanelScript::SetJackpot(int value) {
   chipsAmount_ = value;
-  jackpotText->SetText(LocalizeNumber(value));
+  const std::string figures = std::to_string(value);
+  const size_t used = std::min(figures.size(), JackpotDigits.size());
+  for (size_t digit = 0; digit < JackpotDigits.size(); ++digit) {
+    JackpotDigits[digit]->GetNode().SetActive(digit < used);
+    if (digit < used) JackpotDigits[digit]->text->SetText(figures.substr(figures.size() - 1 - digit, 1));
+  }
+  const float x =
+      used < JackpotDigits.size() ? JackpotDigits[used]->GetNode().AnchoredPosition().x : kIconBeforeAllDigits;
+  jackpotIcon->SetAnchoredPosition({x, jackpotIcon->AnchoredPosition().y});
 }
 
 void ScorePanelScript::InterpoJackpotTo(int amount) {
@@ -178,12 +216,10 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   ui::Decoration(node, "Line", {.fill = theme::kDivider}, TopBand(1, kHeaderHeight, 16));
   panel.ScoreList = BuildScoreList(node);
   constexpr Placement kFoot = BottomLeft({(kReducedWidth - 150) / 2, 4}, {150, 30});
-  panel.jackpotText = ui::ChipsAmount(node, "Jackpot", kFoot, theme::kSmallName.In(theme::kGold));
-  panel.jackPotContainer = panel.jackpotText->GetNode().Parent();
+  BuildJackpot(node, panel);
   ui::Label(node, "Arrow", ui::icons::kExpand, theme::kSmallIcon.In(theme::kMist), At({1, 0}, {-26, 19}, {30, 30}));
   Node& caption = ui::Label(node, "Caption", Localize("INGAME_SCORE_ROUNDS"), theme::kCaption, kFoot).GetNode();
-  auto& jackpot = *panel.jackpotText;
-  jackpot.BecameEnabled().Subscribe(panel, [&caption](Unit) { caption.SetActive(false); });
+  panel.JackpotDigits[0]->text->BecameEnabled().Subscribe(panel, [&caption](Unit) { caption.SetActive(false); });
   panel.Clean();
 
   auto [receiver, events] = animbind::AddAnimator<animbind::ScorePanelController>(node);
@@ -211,9 +247,12 @@ Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<v
 void SendBetsToJackpotScript::AddBet(Node& bet) { bets_.push_back({bet, bet.AnchoredPosition()}); }
 
 void SendBetsToJackpotScript::RunTask() {
-  run_.Renew();
-  After(run_, AnimationTime * kLaunchShare, [this] { ELaunchJackpot.Invoke(); });
-  for (const auto& bet : bets_) TweenWorldPosition(run_, *bet.node, target->WorldPosition(), AnimationTime);
+  CancelJackpot();
+  CancelRun();
+  After(launch_, AnimationTime * kLaunchShare, [this] { ELaunchJackpot.Invoke(); });
+  for (const auto& bet : bets_) {
+    TweenWorldPosition(run_, *bet.node, target->WorldPosition(), AnimationTime).SetEase(Ease::OutQuad);
+  }
   After(run_, AnimationTime, [this] { OnTweenComplete(); });
 }
 
@@ -223,7 +262,7 @@ void SendBetsToJackpotScript::OnTweenComplete() {
 }
 
 void SendBetsToJackpotScript::Reset() {
-  run_.Renew();
+  CancelRun();
   for (const auto& bet : bets_) bet.node->SetAnchoredPosition(bet.DefaultPosition);
 }
 

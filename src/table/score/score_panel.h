@@ -48,6 +48,12 @@ class ScoreListScript final : public Component {
   size_t nextIndex_ = 0;
 };
 
+/// One figure of the jackpot.
+class JackpotDigitScript final : public Component {
+ public:
+  Ref<Text> text;
+};
+
 class ScorePanelScript final : public Component, public Implements<game::IScorePanel> {
  public:
   static constexpr Seconds ChipsAnimationTime{1.5};
@@ -62,8 +68,11 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   void SetMax(int pMax) override;
   void AddRoundScore(const game::RoundRecord& round) override;
   void SetCurrentPlayerTeam(int teamId) override;
+  void RefreshTeamName(int slot, std::string text) const { TeamTextList.at(slot)->SetText(std::move(text)); }
+  const game::TeamScores& GetTotalScores() const { return total_; }
 
   void ShowJackpot(bool visible) const override { jackPotContainer->SetActive(visible); }
+  /// One figure in each digit, the units first; the chip stands before the highest.
   void SetJackpot(int value) override;
   void InterpoJackpotTo(int amount) override;
   void CancelInterpoJackpot() { counting_.Renew(); }
@@ -78,7 +87,9 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   std::array<Ref<Text>, 2> TeamTextList, TeamTotal;
   Ref<ScoreListScript> ScoreList;
   Ref<Node> jackPotContainer;
-  Ref<Text> jackpotText;
+  /// The units first.
+  std::vector<Ref<JackpotDigitScript>> JackpotDigits;
+  Ref<Node> jackpotIcon;
   Ref<animbind::ScorePanelControllerReceiver> anim;
   Ref<Node> veil;
   std::string lockeyUs = "INGAME_SCORE_US";
@@ -106,6 +117,9 @@ class SendBetsToJackpotScript final : public Component, public Implements<game::
   void RunTask() override;
   /// Stops a flight, and puts the stakes back by their players.
   void Reset() override;
+  void CancelRun() { run_.Renew(); }
+  /// The launch's signal, shortly before they land.
+  void CancelJackpot() { launch_.Renew(); }
 
   void AddBet(Node& bet);
 
@@ -124,7 +138,7 @@ class SendBetsToJackpotScript final : public Component, public Implements<game::
   void OnTweenComplete();
 
   std::vector<BetScript> bets_;
-  Lifetime run_;
+  Lifetime run_, launch_;
 };
 
 }  // namespace zedivi::table

@@ -25,6 +25,9 @@ void PlayerPanelScript::MyInitialize() {
   singleUserUpdatedStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
     if (!userId_.empty() && user->UId == userId_) SetName(user->Name);
   });
+  chatMuteUpdateStream_->Subscribe(*this, [this](const game::ChatMuteUpdate& update) {
+    if (!userId_.empty() && update.Uid == userId_) muteIcon->SetActive(update.IsMute);
+  });
 }
 
 void PlayerPanelScript::SetName(std::string name) {
@@ -39,8 +42,9 @@ void PlayerPanelScript::SetSeatId(int seatId) {
 }
 
 void PlayerPanelScript::SetUserId(std::string userId) {
-  if (userId != userId_) muteIcon->SetActive(false);
   userId_ = std::move(userId);
+  // A muted player stays muted at whichever seat they sit.
+  muteIcon->SetActive(!userId_.empty() && chatMuteService_->IsMute(userId_));
   if (userId_.empty()) return;
   playerSprite_ = usersAvatarService_->GetUserAvatarInfo(userId_);
   SetName(usersInformationService_->GetUserInformation(userId_)->Name);

@@ -9,6 +9,7 @@
 #include "engine/canvas/shape.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/streams.h"
+#include "game/chat.h"
 #include "game/game_streams.h"
 #include "game/views/seat_views.h"
 #include "net/message_hold.h"
@@ -29,7 +30,7 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   int SeatId() const override { return seatId_; }
   void SetSeatId(int seatId) override;
   const std::string& UserId() const override { return userId_; }
-  /// The name and the avatar follow the user from then on.
+  /// The name, the avatar and the mute icon follow the user from then on.
   void SetUserId(std::string userId) override;
   const std::string& NpcId() const override { return npcId_; }
   void SetNpcId(std::string npcId) override;
@@ -117,6 +118,8 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   Inject<ICardColorRepo> colorRepo_;
   Inject<SoundManagerScript> soundManager_;
   Inject<game::IGameStartedProvider> game_;
+  Inject<IObservable<game::ChatMuteUpdate>> chatMuteUpdateStream_;
+  Inject<game::IChatMuteService> chatMuteService_;
   /// A table without profiles opens none.
   InjectOptional<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
 

@@ -7,10 +7,10 @@
 #include "clubs/my_club/contracts.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
+#include "lists/scroll_input.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/screen_host.h"
-#include "ui/widgets/swipe_listener.h"
 
 // The three pages that welcome a new president, once the overview names the club just created.
 
@@ -51,7 +51,7 @@ class CanvasClubsCreationSuccessAnimatorControllerController final : public Abst
   Inject<ui::IBaseButton> nextButton2_{kSuccessButtons[1]};
   Inject<ui::IBaseButton> nextButton3_{kSuccessButtons[2]};
   Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kSuccessFullscreenPopup};
-  Inject<ui::SwipeListener> swipeListener_{kSuccessSwipeListener};
+  Inject<lists::SwipeListener> swipeListener_{kSuccessSwipeListener};
   Inject<Node> rootTransform_{kSuccessRoot};
 };
 

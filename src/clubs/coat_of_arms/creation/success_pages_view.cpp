@@ -8,11 +8,11 @@
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
+#include "lists/scroll_input.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
-#include "ui/widgets/swipe_listener.h"
 
 namespace zedivi::clubs::creation {
 namespace {
@@ -63,7 +63,7 @@ void InstallClubCreationSuccessPages(ui::ScreenHost& host) {
         Node& window = ui::Plate(root, "Window", theme::kPopupShape, Centered({720, 560})).GetNode();
         Node& pages = window.AddChild("Pages", Stretch());
         pages.Add<HitArea>();
-        context.BindInstance(pages.Add<ui::SwipeListener>()).WithId(kSuccessSwipeListener);
+        context.BindInstance(pages.Add<lists::SwipeListener>()).WithId(kSuccessSwipeListener);
         BuildPage(pages, 0, ui::icons::kClub);
         BuildPage(pages, 1, ui::icons::kFriends);
         BuildPage(pages, 2, ui::icons::kTrophy);

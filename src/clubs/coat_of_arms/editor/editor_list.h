@@ -71,6 +71,8 @@ class ClubsCoatOfArmEditorAssetsManagerList final
       public lists::MadeRows<ClubsCoatOfArmColumnExposer> {
  public:
   void SetAllAssets(std::vector<CoatOfArmAssetColumn> columns) { RepopulateList(std::move(columns)); }
+  /// The columns' views made so far.
+  const std::vector<Ref<ClubsCoatOfArmColumnExposer>>& GetItems() const { return Rows(); }
 };
 /// The models and the views are one list.
 using ClubsCoatOfArmEditorAssetsList = ClubsCoatOfArmEditorAssetsManagerList;

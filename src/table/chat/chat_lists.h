@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/canvas/shape.h"
+#include "lists/grid_async_list.h"
+#include "lists/item_async_list.h"
+#include "ui/kit.h"
+
+namespace zedivi::table {
+
+/// One phrase of the chat's list. Once picked it takes the colours of the player's seat until the panel has folded.
+class ChatMessageExposer final : public Component, public lists::IGetRootRectTransform {
+ public:
+  Node& RootRectTransform() const override { return *exposedTransform; }
+  Node& ExposedTransform() const { return *exposedTransform; }
+  void SetExposedTransform(Node& node) { exposedTransform = node; }
+  bool Active() const { return GetNode().IsActiveSelf(); }
+  void SetActive(bool active) { GetNode().SetActive(active); }
+  int Id() const { return id_; }
+  /// Shows the phrase's text.
+  void SetId(int id);
+  void SetColor(Color highlightColor, Color textColor);
+  void Highlight(bool highlight);
+  /// The next click of the item.
+  Task<> OnClickAsync(CancellationToken token) const;
+
+  std::string localizationPrefix = "CHAT_MESSAGE_";
+  Ref<Node> exposedTransform;
+  Ref<Text> message;
+  Ref<Shape> highlightImage;
+  Ref<Button> button;
+
+ private:
+  Color playerColor_ = kWhite;
+  int id_ = 0;
+};
+
+/// One emoji of the chat's grid.
+class ChatEmojiExposer final : public Component {
+ public:
+  Node& Views() const { return *view; }
+  int Id() const { return id_; }
+  ui::IBaseButton& Button() const { return *button; }
+  void SetSmileyId(int smileyId, std::string smileyText);
+
+  Ref<Node> view;
+  Ref<Text> text;
+  Ref<ui::KitButton> button;
+
+ private:
+  int id_ = 0;
+};
+
+/// The phrases, by id, in the colours of the seat that the list was filled for.
+class ChatPhraseList final : public lists::ItemAsyncList<ChatMessageExposer, int, int, int> {
+ protected:
+  void PrepareRepopulateListConfig(const int& config, const std::vector<int>&) override { seatId = config; }
+  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
+    StartUpdate(view.ItemIndex, *view.Exposer, seatId, token);
+  }
+
+ public:
+  int seatId = 0;
+};
+
+/// The emoji, by id.
+class ChatEmojiGrid final : public lists::GridItemAsyncList<ChatEmojiExposer, int, int> {
+ protected:
+  void CallUpdateViewFunction(Cell& cell, CancellationToken token) override { StartUpdate(cell, 0, token); }
+};
+
+/// Fills a phrase: its text and its seat's colours. Each click sends it, until the item is given another phrase.
+struct UpdateChatMessageAsyncFuncFactory {
+  static ChatPhraseList::UpdateFunc Create(Container& context);
+};
+
+/// Fills an emoji's cell. Each click sends it, until the cell is given another emoji.
+struct UpdateChatEmojiAsyncFuncFactory {
+  static ChatEmojiGrid::UpdateFunc Create(Container& context);
+};
+
+/// Binds the functions of the phrases' list, every phrase in the row of `BuildChatMessage`, and of the emoji's grid,
+/// for them only.
+struct ChatMessagesListInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// A phrase's row, as the list makes it.
+Node& BuildChatMessage(Node& parent);
+/// An emoji's cell, as the grid makes it.
+Node& BuildChatEmoji(Node& parent);
+
+}  // namespace zedivi::table

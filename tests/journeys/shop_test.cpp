@@ -692,6 +692,30 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 35000; });
 }
 
+/// The offer's window runs on the servers' clock: the device's clock set back a day does not stretch it, and set
+/// ahead past its window and cool-down does not open a new one.
+TEST_F(ShopOfferJourney, TheDevicesClockNeitherStretchesNorRenewsTheOffer) {
+  Launch({}, {kOffer}, false);
+  player().Wait(kOfferClose);
+  player().Tap(kOfferClose);
+  player().WaitGone(kOfferClose);
+  const std::string start = Prefs().GetString("ShopIncentive_FirstTimeShow");
+  ASSERT_FALSE(start.empty());
+  constexpr char kTimer[] = "TopMenu/Buttons/Offer/Time/Timer";
+  for (const auto shift : {-std::chrono::hours(24), std::chrono::hours(2)}) {
+    SCOPED_TRACE(shift.count());
+    driver->GetHost().SetWallClockShift(shift);
+    Start();
+    WaitForScene(Const::LevelLobby);
+    player().Wait(std::string(kTimer) + "/Minutes");
+    player().RunFor(2s);
+    EXPECT_FALSE(player().Sees(std::string(kTimer) + "/Days"));
+    EXPECT_FALSE(player().Sees(std::string(kTimer) + "/Hours"));
+    EXPECT_FALSE(player().Sees(kOfferClose));
+    EXPECT_EQ(Prefs().GetString("ShopIncentive_FirstTimeShow"), start);
+  }
+}
+
 // The offer is proposed on the way in from the loading scene, not when the lobby loads again over itself.
 TEST_F(ShopOfferJourney, TheOfferComesAfterTheLoadingAndNotAfterTheLobbysOwnReload) {
   Launch({}, {kOffer}, false);

@@ -109,6 +109,7 @@ class StandIn final : public NetworkParty, public Lifetime {
 
   /// The host's unscaled time.
   Seconds Now() const;
+  /// Its own clock, which the device's, set away, does not move.
   std::chrono::sys_seconds Date() const;
   /// The same date to the millisecond, as the chat's messages carry it.
   int64_t UnixMilliseconds() const;
@@ -168,6 +169,8 @@ class StandIn final : public NetworkParty, public Lifetime {
   /// Clocks running, so that a nested one counts nothing twice.
   int servingClocks_ = 0;
   bool countsServing_ = false;
+  WallTime dateAtStart_;
+  Seconds startedAt_;
 };
 
 template <class T>

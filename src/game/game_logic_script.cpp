@@ -141,8 +141,8 @@ void GameLogicScript::CloseCurrentPopup() {
 }
 
 void GameLogicScript::ShowUIConfirmQuitPopup() {
-  // Before the start nothing is at stake: the player leaves at once.
-  if (!gameStarted_) return UIQuitClicked();
+  // Before the first deal nothing is at stake: the player leaves at once.
+  if (!GameUnderWay()) return UIQuitClicked();
   // Asked again while it is up, it still leaves once.
   if (!popupManager_->IsPopupWaitingOrShowing(*UIQuitGameConfimPopupModal)) QuitIfConfirmed().Forget(*this);
 }

@@ -60,7 +60,15 @@ class GameLogicScript final
   std::vector<std::string> AllPlayersUid() const override;
   Result<SeatedPlayer, ArgumentOutOfRangeException> GetPlayerInfoFromSeatId(int seatId) const override;
   bool GameStarted() const override { return gameStarted_; }
-  void SetGameStarted(bool started) { gameStarted_ = started; }
+  /// The game's end also ends its deals.
+  void SetGameStarted(bool started) {
+    gameStarted_ = started;
+    cardsDealt_ = cardsDealt_ && started;
+  }
+  /// A deal makes the game one to lose by leaving, also before its start's notification, which the local server
+  /// sends only with the second deal.
+  void SetCardsDealt() { cardsDealt_ = true; }
+  bool GameUnderWay() const { return gameStarted_ || cardsDealt_; }
   /// Null, with an error, before the room is joined.
   const protocol::GameType* GetGameVariant() const;
   /// The prize of a full table, or -1.
@@ -192,6 +200,7 @@ class GameLogicScript final
   Inject<ui::IPopupManager> popupManager_;
 
   bool gameStarted_ = false;
+  bool cardsDealt_ = false;
   bool isGameEnded_ = false;
   /// The player has asked to leave: the table only waits for the server to let it go.
   bool leaving_ = false;

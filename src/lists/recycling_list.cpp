@@ -56,39 +56,19 @@ void RecyclingList::GlideToRow(int row, Seconds duration, float inWindow, float 
   if (onDone) glide_.OnComplete(std::move(onDone));
 }
 
-void RecyclingList::GoToPage(int page) {
-  const int row = ChoosePage(page);
-  if (row < 0) return;
-  glide_.Kill();
-  StopMovement();
-  // Fast at first, then slower as it comes to rest.
-  constexpr Seconds kGlide{0.35};
-  glide_ = TweenValue(Routines(), 0, 1, kGlide, [this, row, from = Offset()](float progress) {
-    const float eased = 1 - std::pow(1 - progress, 3.f);
-    SetOffset(from + (OffsetFor(row, 0.5f, 0.5f) - from) * eased);
+ElasticScrollScript& RecyclingList::AddPager() {
+  auto& pager = GetNode().Add<ElasticScrollScript>();
+  pager.content = content;
+  pager.DistanceBetweenObject = rowHeight + spacing;
+  // The pager moves the content after the list's late update: the rows follow in the same frame.
+  pager.onValueChanged.Connect(*this, [this](Vec2) {
+    if (arrangedOffset_ != Offset()) Arrange(true);
   });
+  pager_ = pager;
+  return pager;
 }
 
-void RecyclingList::ShowPage(int page) {
-  if (const int row = ChoosePage(page); row >= 0) ScrollToRow(row, 0.5f, 0.5f);
-}
-
-void RecyclingList::TurnPage(int pages) {
-  if (page_ + pages >= 0 && page_ + pages < RowCount()) GoToPage(page_ + pages);
-}
-
-int RecyclingList::ChoosePage(int page) {
-  // Kept for when the rows come.
-  page_ = std::max(0, page);
-  if (RowCount() == 0) return -1;
-  page_ = std::clamp(page, 0, RowCount() - 1);
-  PageChosen.Invoke(page_);
-  return page_;
-}
-
-double RecyclingList::Lead() const {
-  return pages ? std::max(0., (Along(Viewport().Size()) - rowHeight - spacing) / 2) : 0;
-}
+double RecyclingList::Lead() const { return pager_ ? std::max(0., (Along(Viewport().Size()) - rowHeight) / 2) : 0; }
 
 void RecyclingList::RebindIfVisible(int row) {
   ViewHolder* view = ViewOf(row);
@@ -142,7 +122,8 @@ void RecyclingList::DestroyViews() {
 }
 
 void RecyclingList::OnLateUpdate() {
-  ScrollView::OnLateUpdate();
+  // A carousel's content is the pager's to move.
+  if (!pager_) ScrollView::OnLateUpdate();
   if (arrangedSize_ != Viewport().Size()) RebuildLayoutDueToScrollViewSizeChange();
   if (arrangedOffset_ != Offset()) Arrange(true);
 }
@@ -150,10 +131,10 @@ void RecyclingList::OnLateUpdate() {
 void RecyclingList::RebuildLayoutDueToScrollViewSizeChange() {
   arrangedSize_ = Viewport().Size();
   OnWindowResized();
-  // The margins that centre the first and last pages follow the window.
-  if (pages && lead_ != Lead()) {
-    ResetRows(RowCount(), false, false);
-    ShowPage(page_);
+  // The margins that centre the first and last pages follow the window, and with them where each page rests.
+  if (pager_) {
+    if (lead_ != Lead()) ResetRows(RowCount(), false, false);
+    if (RowCount() > 0) pager_->Init(RowCount(), pager_->CurrentIndex());
   }
   Arrange();
 }
@@ -164,30 +145,11 @@ void RecyclingList::OnPotentialDrag(const PointerEvent& event) {
 }
 
 void RecyclingList::OnBeginDrag(const PointerEvent& event) {
-  if (pages) {
-    dragFrom_ = Offset();
-    const double pitch = rowHeight + spacing;
-    page_ = std::clamp(static_cast<int>(std::lround(Offset() / pitch)), 0, std::max(0, RowCount() - 1));
-  }
-  ScrollView::OnBeginDrag(event);
+  if (!pager_) ScrollView::OnBeginDrag(event);
 }
 
-void RecyclingList::OnEndDrag(const PointerEvent& event) {
-  const bool dragged = IsDragging();
-  ScrollView::OnEndDrag(event);
-  if (!pages || !dragged || RowCount() == 0) return;
-  const double moved = Offset() - dragFrom_, pitch = rowHeight + spacing;
-  const double scrollable = std::max(0., Length() - Along(Viewport().Size()));
-  if (std::abs(moved) <= scrollable / RowCount() / pageTurnRatio) return GoToPage(page_);
-  const int nearest = static_cast<int>(std::lround(Offset() / pitch));
-  GoToPage(moved < 0 ? std::min(nearest, page_ - 1) : std::max(nearest, page_ + 1));
-}
-
-// A free movement would leave it between two pages.
 void RecyclingList::OnWheel(const PointerEvent& event) {
-  if (!pages) return ScrollView::OnWheel(event);
-  const float notches = event.wheel.x - event.wheel.y;
-  if (notches != 0 && !IsDragging()) TurnPage(notches > 0 ? 1 : -1);
+  if (!pager_) ScrollView::OnWheel(event);
 }
 
 double RecyclingList::Offset() const {

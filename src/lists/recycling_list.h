@@ -7,6 +7,7 @@
 #include "engine/async/task.h"
 #include "engine/canvas/scroll/scroll_view.h"
 #include "engine/scene/node.h"
+#include "lists/elastic_scroll.h"
 
 namespace zedivi::lists {
 
@@ -65,20 +66,12 @@ class RecyclingList : public ScrollView {
   /// Shown in place of the rows while the list has none. Left alone until the list is first given its models.
   Ref<Node> emptyState;
 
-  // Pages: rows all of one size that come to rest one at a time in the middle of the window, the first and the last
-  // too. A drag turns to the next page once it covers 1 / (rows * `pageTurnRatio`) of the way, the wheel turns one.
-
-  bool pages = false;
-  float pageTurnRatio = 4;
-  /// The page in the middle, or the one that the list glides to.
-  int Page() const { return page_; }
-  /// Glides to that page, as far as the ends allow.
-  void GoToPage(int page);
-  /// Shows that page at once.
-  void ShowPage(int page);
-  void TurnPage(int pages);
-  /// Raised with the page each time one is chosen.
-  Event<int32_t> PageChosen;
+  /// Makes the list a carousel of rows all of one size, which the pager added beside it turns a page at a time: the
+  /// list then only lays out the rows in sight, with margins before the first and after the last so that each page can
+  /// rest in the middle. Its owner calls the pager's `Init` each time it gives the list its rows; the list calls it
+  /// again as the window changes size.
+  ElasticScrollScript& AddPager();
+  const Ref<ElasticScrollScript>& Pager() const { return pager_; }
 
  protected:
   virtual std::unique_ptr<ViewHolder> CreateView(int row) = 0;
@@ -104,7 +97,6 @@ class RecyclingList : public ScrollView {
   void OnLateUpdate() override;
   void OnPotentialDrag(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
-  void OnEndDrag(const PointerEvent& event) override;
   void OnWheel(const PointerEvent& event) override;
 
  private:
@@ -121,7 +113,6 @@ class RecyclingList : public ScrollView {
   double Length() const { return std::max(0., starts_.back() - spacing) + lead_; }
   /// Before the first row and after the last, so that pages can rest in the middle.
   double Lead() const;
-  int ChoosePage(int page);
   int RowAt(double offset) const;
   /// `scrolled` when the content has moved by itself since the last time, as by a drag or a fling.
   void Arrange(bool scrolled = false);
@@ -142,9 +133,8 @@ class RecyclingList : public ScrollView {
   double lead_ = 0;
   /// How far past the window the rows are bound, while a gap closes.
   double reach_ = 0;
-  /// Where the latest drag began.
-  double dragFrom_ = 0;
-  int page_ = 0;
+  /// It moves the content of a carousel, in the list's place.
+  Ref<ElasticScrollScript> pager_;
   bool initialized_ = false;
   bool filled_ = false;
 };

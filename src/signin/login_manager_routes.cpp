@@ -17,10 +17,21 @@ std::optional<std::string> ProtectedPreference(const char* key) {
   return Prefs().Has(key) ? Unprotect(Prefs().GetString(key)) : std::nullopt;
 }
 
+/// The guest id that the server gave. A value that is no text, or empty, names no account: it counts as absent.
+std::optional<std::string> StoredGuestId() {
+  if (!Prefs().Has(LoginManager::kGuestId)) return std::nullopt;
+  std::string id = Prefs().GetString(LoginManager::kGuestId);
+  if (id.empty()) {
+    LogWarning("The stored guest id is no text or is empty: it counts as absent");
+    return std::nullopt;
+  }
+  return id;
+}
+
 }  // namespace
 
 LoginManager::GuestId LoginManager::StoredOrNewGuestId() {
-  if (Prefs().Has(kGuestId)) return {Prefs().GetString(kGuestId), false};
+  if (auto id = StoredGuestId()) return {std::move(*id), false};
   // The server may make the account and its answer never arrive, or arrive as the game is killed: every try sends the
   // same new id, so that the next one signs in to that account rather than making another.
   if (!Prefs().Has(kNewGuestId)) {
@@ -46,8 +57,7 @@ void LoginManager::SendDeviceToken() {
 }
 
 void LoginManager::SendFacebookAndDeviceToken() {
-  const auto id = Prefs().Has(kGuestId) ? std::optional(Prefs().GetString(kGuestId)) : std::nullopt;
-  webservice_->SendFacebookAndDeviceToken(id, DeviceUniqueIdentifier(), Confirmed(), ToReceiveToken());
+  webservice_->SendFacebookAndDeviceToken(StoredGuestId(), DeviceUniqueIdentifier(), Confirmed(), ToReceiveToken());
 }
 
 void LoginManager::GoogleLogin() {

@@ -1,5 +1,6 @@
 #include "web/client.h"
 
+#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/io/text.h"
@@ -43,11 +44,19 @@ void Report(const Road& road, const std::string& why, bool last) {
 
 Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeService> clock, CancellationToken token) {
   for (int tries = 1;; ++tries) {
+    const Seconds started = UnscaledTime();
     HttpExchange exchange = road.send ? co_await road.send(request, token) : co_await SendMonitored(request, token);
     const std::optional<std::string> why = FailureOf(road, exchange);
     const bool last = !why || tries >= road.tries || token.IsCancellationRequested();
     if (why) Report(road, *why, last);
-    if (!last) continue;
+    if (!last && !exchange.response) continue;
+    if (!last) {
+      // A server that refuses at once is not asked again in the same instant. A try that reached no server, such as
+      // a refused connection, costs it nothing and goes on at once.
+      const Seconds rest = kTryPause - (UnscaledTime() - started);
+      if (rest > Seconds{0}) co_await UnlessCanceled(DelayUnscaled(rest, token));
+      if (!token.IsCancellationRequested()) continue;
+    }
     if (exchange.response && (!why || road.clockOnFailure)) SetServerTime(clock.Get(), *exchange.response);
     co_return exchange;
   }

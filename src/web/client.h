@@ -32,9 +32,13 @@ struct Endpoint {
   std::string Url() const;
 };
 
+/// The least time from the start of a try that a server answered to the start of the next.
+inline constexpr Seconds kTryPause{0.5};
+
 /// How a call is tried.
 struct Road {
-  /// At least one try is made; each next one follows at once.
+  /// At least one try is made; each next one starts `kTryPause` after one that a server answered, or as it fails if
+  /// it took longer, and at once after one that reached no server.
   int tries = 1;
   /// Each failed try writes why to the log.
   bool warns = false;
@@ -56,7 +60,7 @@ inline const Road kTaskRoad{.tries = 3};
 inline const Road kCallbackRoad{.tries = 3, .warns = true, .clockOnFailure = true};
 
 /// Gives the first successful exchange, or the last failed one. A token cancelled during a try throws; one cancelled
-/// between two tries stops them, and the failed exchange is given.
+/// between two tries, or during the pause, stops them, and the failed exchange is given.
 Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeService> clock, CancellationToken token);
 
 /// The task road for what has no scene's `WebClient`: the loading scene and the game's own services. It is bound in

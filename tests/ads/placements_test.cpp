@@ -15,6 +15,7 @@
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
 #include "ui/chips_amount_animator.h"
+#include "web/transport/server_time.h"
 
 namespace zedivi::ads {
 namespace {
@@ -101,6 +102,13 @@ struct CoolDown final : Implements<IAdsCoolDownChecker> {
   bool IsInterstitialCoolDownComplete() const override { return true; }
 };
 
+/// The servers' clock, which the device's own may be set away from.
+struct ServerClock final : Implements<web::IServerTimeService> {
+  web::ServerDate ServerTime() const override { return std::chrono::round<web::ServerDate::duration>(now); }
+  void ReceiveServerTime(web::ServerDate) override {}
+  WallTime now = UtcNow();
+};
+
 class Capping : public EngineTest {
  protected:
   void Open(InterstitialConfig::InterstitialSubConfig pad) {
@@ -110,6 +118,7 @@ class Capping : public EngineTest {
       context.BindInstance(panel).WithoutSelf();
       context.BindInstance(ready).WithoutSelf();
       context.BindInstance(coolDown).WithoutSelf();
+      context.BindInstance(clock).WithoutSelf();
       preroll = root.Add<CheckInterstitialAdsPreroll>();
       context.BindInstance(*preroll);
     });
@@ -130,6 +139,7 @@ class Capping : public EngineTest {
   Panel panel;
   Ready ready;
   CoolDown coolDown;
+  ServerClock clock;
   Ref<CheckInterstitialAdsPreroll> preroll;
   std::string decisions;
 };
@@ -167,6 +177,30 @@ TEST_F(Capping, ADayLaterThePeriodStartsAgain) {
   Open({.MaxCount = 3});
   EXPECT_EQ(Decide(1), "-");
   Prefs().SetString("InterstitialPrerollDate", FormatPeriodDate(UtcNow() - std::chrono::hours(24)));
+  Open({.MaxCount = 3});
+  EXPECT_EQ(Decide(1), "S");
+}
+
+/// The period runs on the servers' clock: the device's, set back or ahead, neither stretches it nor keeps its date
+/// ahead.
+TEST_F(Capping, ThePeriodIsMeasuredOnTheServersClock) {
+  using std::chrono::hours;
+  // The device's clock set back a day: by the servers', the period began a day ago.
+  clock.now = UtcNow() + hours(24);
+  Prefs().SetString("InterstitialPrerollDate", FormatPeriodDate(UtcNow()));
+  Prefs().SetInt("InterstitialPrerollView", 3);
+  Open({.MaxCount = 3});
+  EXPECT_EQ(Decide(1), "S");
+  EXPECT_EQ(Prefs().GetString("InterstitialPrerollDate"), FormatPeriodDate(clock.now));
+
+  // A date that a clock set ahead wrote: the period runs from the servers' now, with its count.
+  clock.now = UtcNow();
+  Prefs().SetString("InterstitialPrerollDate", FormatPeriodDate(UtcNow() + hours(48)));
+  Prefs().SetInt("InterstitialPrerollView", 3);
+  Open({.MaxCount = 3});
+  EXPECT_EQ(Decide(1), "-");
+  EXPECT_EQ(Prefs().GetString("InterstitialPrerollDate"), FormatPeriodDate(clock.now));
+  clock.now += hours(24);
   Open({.MaxCount = 3});
   EXPECT_EQ(Decide(1), "S");
 }

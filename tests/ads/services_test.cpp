@@ -44,10 +44,10 @@ TEST_F(Correlation, GivesEachRequestTheFirstResultAfterIt) {
     Subject<Request> requests;
     Subject<Result> results;
     std::vector<std::string> paired;
-    const auto subscription =
-        GetRequestResultStream<Request, Result>(requests, results).Subscribe([&](const std::pair<Request, Result>& p) {
-          paired.push_back(std::to_string(p.first.Id) + p.second.name);
-        });
+    const auto subscription = StreamHelper::GetRequestResultStream<Request, Result>(requests, results)
+                                  .Subscribe([&](const std::pair<Request, Result>& p) {
+                                    paired.push_back(std::to_string(p.first.Id) + p.second.name);
+                                  });
     for (const char event : events) {
       if (std::isdigit(event)) {
         requests.OnNext({event - '0'});
@@ -67,7 +67,8 @@ TEST_F(Correlation, ASubscriberThatHasSeenNoRequestDropsResults) {
   Subject<Result> results;
   requests.OnNext({0});
   int paired = 0;
-  const auto subscription = GetRequestResultStream<Request, Result>(requests, results).Subscribe([&] { ++paired; });
+  const auto subscription =
+      StreamHelper::GetRequestResultStream<Request, Result>(requests, results).Subscribe([&] { ++paired; });
   results.OnNext({"A"});
   EXPECT_EQ(paired, 0);
 }
@@ -76,10 +77,10 @@ TEST_F(Correlation, TheSecondFormFollowsOnlyTheNewestRequest) {
   Subject<Request> requests;
   Subject<Result> results;
   std::vector<std::string> paired;
-  const auto subscription =
-      GetRequestResultStreamB<Request, Result>(requests, results).Subscribe([&](const std::pair<Request, Result>& p) {
-        paired.push_back(std::to_string(p.first.Id) + p.second.name);
-      });
+  const auto subscription = StreamHelper::GetRequestResultStreamB<Request, Result>(requests, results)
+                                .Subscribe([&](const std::pair<Request, Result>& p) {
+                                  paired.push_back(std::to_string(p.first.Id) + p.second.name);
+                                });
   requests.OnNext({0});
   requests.OnNext({1});
   results.OnNext({"A"});

@@ -36,6 +36,7 @@
 #include "animbind/send_gifts_canvas_controller.h"
 #include "animbind/shop_product.h"
 #include "animbind/transaction_history_controller.h"
+#include "engine/canvas/canvas.h"
 #include "support/engine_test.h"
 
 namespace zedivi::animbind {
@@ -585,6 +586,20 @@ TEST_F(Graphs, AnEventsInformationShowsOnItsListOrItsEmptyStateAndItsPagesEndThe
     menu.receiver->HideSetTrue();
     RunFor(1s);
     EXPECT_FALSE(screen.IsActiveSelf());
+
+    // A page picked while the screen still fades in leaves it opaque, whether it rests on the page or moves on.
+    for (const char* move : {"RankingToRules", "Rules"}) {
+      SCOPED_TRACE(move);
+      screen.SetActive(true);
+      RunFor(Seconds(0.1));
+      ASSERT_LT(screen.Get<CanvasGroup>()->Alpha(), 0.95f);
+      animator.Play(move);
+      RunFor(1s);
+      EXPECT_EQ(screen.Get<CanvasGroup>()->Alpha(), 1);
+      menu.receiver->HideSetTrue();
+      RunFor(1s);
+      ASSERT_FALSE(screen.IsActiveSelf());
+    }
   }
   {
     auto pages = Load<EventInfoMenuControllerNew>();

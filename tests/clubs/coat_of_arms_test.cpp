@@ -349,6 +349,50 @@ TEST_F(CoatOfArms, TheVersionsPacksOfKnownCoatsOfArmsDrawEveryImageAndANewVersio
   EXPECT_EQ(PixelOf(image.GetSprite(), 160, 40), (Rgba{0x12, 0x63, 0x42, 255}));
 }
 
+/// Club 7's low material, and a release and a new request of it, as a row that scrolls out and back does.
+struct ResizedCoatOfArms : CoatOfArms {
+  CoatOfArmMaterialPoolElem* Low() { return Material(7, CoatOfArmBundleType::Low); }
+  Image& Reshow() {
+    Get<ICoatOfArmDecreaseClubMaterialLowUseSetter>().SetDecreaseId(7);
+    RunFor(1s);
+    return Show(7, false);
+  }
+  void ShowDrawn() {
+    Version("1");
+    Publish(7);
+    Show(7, false);
+    ASSERT_TRUE(RunUntil([&] { return Low()->IsComplete(); }));
+    server.ForgetCalls();
+  }
+};
+
+TEST_F(ResizedCoatOfArms, IntoTheOtherVariantFetchTheKnownPacksInIt) {
+  ShowDrawn();
+  TheScreen().Resize({1920, 1080});
+  Image& image = Reshow();
+  ASSERT_TRUE(RunUntil([&] { return Low()->IsComplete(); }));
+  EXPECT_THAT(Downloads(), ElementsAre("1/Android/pack1high.hd", "1/Android/pack1low.hd", "1/Android/pack2high.hd",
+                                       "1/Android/pack2low.hd"));
+  EXPECT_EQ(PixelOf(image.GetSprite(), 80, 20), (Rgba{0x12, 0x63, 0x42, 255}));
+  // Back in the first variant, its packs serve again.
+  server.ForgetCalls();
+  TheScreen().Resize({1280, 720});
+  Reshow();
+  EXPECT_TRUE(Low()->IsComplete());
+  EXPECT_THAT(Downloads(), IsEmpty());
+}
+
+TEST_F(ResizedCoatOfArms, BackBeforeTheOtherVariantsPacksCameDrawAgainFromThoseThere) {
+  ShowDrawn();
+  server.Command("stall pack1low.hd 4");
+  TheScreen().Resize({1440, 2560});
+  Reshow();
+  RunFor(1s);
+  ASSERT_FALSE(Low()->IsComplete());
+  TheScreen().Resize({1280, 720});
+  EXPECT_TRUE(Low()->IsComplete());
+}
+
 TEST_F(CoatOfArms, AFailedPackIsLoggedWhileTheOthersDrawAndABadVersionChangesNothing) {
   server.Command("fail pack2high.sd 4 404");
   Version("1");

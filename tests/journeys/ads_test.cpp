@@ -237,6 +237,34 @@ TEST_F(Ads, BackFromAGameAnInterstitialShowsOnceTheStartIsHandled) {
   EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 1);
 }
 
+// Back from a game, the notice before an interstitial, its ad and the offer to link an account show one at a time.
+TEST_F(Ads, BackFromAGameTheOfferToLinkAndTheNoticeOfAnAdShowOneAtATime) {
+  Launch({R"(lobby iads {"egad":{"ipop":true,"sc":0,"max":2}})"});
+  WaitForLoadedAds();
+  SitDown("Zedivi");
+  Leave();
+  constexpr char kOffer[] = "CanvasLoginIncentiveConnectionAfterGamePopup/Panel/Buttons/No";
+  const std::string notice = Localize("INTERSTITIAL_INFO_TITLE");
+  bool noticeSeen = false;
+  const auto alone = [&] {
+    const bool offer = player().Sees(kOffer), ad = player().Sees(notice) || player().Sees("SimulatedAd");
+    EXPECT_FALSE(offer && ad);
+    noticeSeen |= player().Sees(notice);
+    return offer;
+  };
+  player().WaitUntil("the notice", [&] { return alone() || player().Sees(notice); });
+  Stage("notice-alone");
+  player().WaitUntil("the ad", [&] { return alone() || player().CanTap("SimulatedAd/Close"); });
+  player().Tap("SimulatedAd/Close");
+  player().WaitUntil("the offer", [&] { return alone() && player().CanTap(kOffer); });
+  Stage("offer-alone");
+  EXPECT_TRUE(noticeSeen);
+  player().Tap(kOffer);
+  player().WaitGone(kOffer);
+  EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 1);
+  TakeErrors();
+}
+
 // The notice of an interstitial lies over the screens as a popup does: it waits until the special offer has gone.
 TEST_F(Ads, TheNoticeBeforeAnInterstitialAndThePopupsShowOneAtATime) {
   Launch({R"(lobby pi {"ascd":300,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"

@@ -199,7 +199,8 @@ TEST_F(ChatJourney, APlayerIsReportedOnceAnHour) {
 
 TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   auto& history = Instantiate([]() -> auto& { return table::BuildChatHistory(*Scenes().Root()); });
-  history.gameOptions.ChatMessagesIds = {3};
+  // A phrase without a text sends nothing in its key's place.
+  history.gameOptions.ChatMessagesIds = {999, 3};
   history.MaximumMessages = 2;
   const auto lines = [&] {
     std::vector<std::string> texts;
@@ -213,7 +214,7 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   EXPECT_EQ(Scenes().Root()->Context().Resolve<table::TableViews>().buttons->missedMessagesText->GetText(), "1");
 
   history.SetVisible(true);
-  for (const char* text : {"well PLAYED!\n", " \n", "Hi there\n"}) {
+  for (const char* text : {"well PLAYED!\n", " \n", "chat_message_999\n", "Hi there\n"}) {
     player().Type(text);
     player().RunFor(500ms);
   }
@@ -221,7 +222,9 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   EXPECT_EQ(history.input->GetText(), ":)");
   Look("history");
   EXPECT_THAT(Messages("PredefinedUserMessage"), SizeIs(1));
-  EXPECT_THAT(lines(), ElementsAre(EndsWith(" : Well played!"), EndsWith(" : Hi there")));
+  EXPECT_EQ(Messages("UserMessage").front()["Msg"], Json("chat_message_999"));
+  EXPECT_THAT(lines(), ElementsAre(EndsWith(" : chat_message_999"), EndsWith(" : Hi there")));
+  EXPECT_TRUE(WasLogged("The phrase 999 has no text"));
 }
 
 }  // namespace

@@ -182,6 +182,20 @@ TEST_F(ClubChatJourney, TheChatComesInWithItsTabAndTheClubsPartAndGoesWithThem) 
   shown("reopened");
 }
 
+TEST_F(ClubChatJourney, TheChatAndTheMembersTellTheClubsLifeOnTheSameDays) {
+  Launch({"chat seed 42 12"});
+  Post("1001", "Bonjour");
+  OpenClubs();
+  // The club's last days end today, when its members last connected: the seeded days lead up to the line just posted.
+  const std::vector<std::string> days = TextsInSight(player(), "", "/SeparatorText");
+  ASSERT_FALSE(days.empty());
+  EXPECT_EQ(days.back(), "Monday 02 March");
+  player().Tap("MembersButton");
+  player().RunFor(1s);
+  EXPECT_THAT(TextsInSight(player(), "", "/LastConnected"), testing::Contains("3/2/2026"));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
   Launch({"club config maxcml 250"}, {.locale = "fr_FR"});
   OpenClubs();

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/screen.h"
+#include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 
@@ -184,7 +185,8 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_EQ(Calls("GetClubInfo"), 1u);
   EXPECT_EQ(Calls("GetClubOverview"), 1u);
   EXPECT_EQ(Info("Name"), "Les As");
-  EXPECT_EQ(Info("ClubId"), "Club no. 42");
+  // Named as the Edit tab names it.
+  EXPECT_EQ(Info("ClubId"), Localize("CLUB_MYCLUB_OVERVIEW_CLUB_ID", {{"%CLUB_ID%", "42"}}));
   EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
   EXPECT_EQ(Info("Counts/Members"), "5 members, up to 30");
   EXPECT_EQ(Info("Friends"), "3 of your friends");

@@ -1,3 +1,5 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/shape.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
@@ -79,6 +81,15 @@ TEST_F(ClubEditing, AMemberReadsTheSectionAndSwitchesNothing) {
   Stage("member");
   EXPECT_FALSE(player().Sees(kSave));
   EXPECT_FALSE(player().CanTap(kToggle));
+  // What takes no tap does not look as though it did: the description reads as a text, the switch shows faded.
+  Node& input = player().Wait(kInput);
+  EXPECT_FALSE(input.Get<Shape>()->IsEnabled());
+  EXPECT_LT(player().Wait(kToggle).Get<CanvasGroup>()->Alpha(), 0.5f);
+  TearDown();
+
+  Open("president");
+  EXPECT_TRUE(player().Wait(kInput).Get<Shape>()->IsEnabled());
+  EXPECT_EQ(player().Wait(kToggle).Get<CanvasGroup>()->Alpha(), 1.f);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ class ClubsAtTheTable : public TableJourney {
 TEST_F(ClubsAtTheTable, TheBestClubShowsOnTheFeltAndEachMembersClubOnTheirPanelUntilTheGameOver) {
   SitDown("Zedivi");
   player().Tap("Play");
-  const std::string reward = ReplaceAll(Localize("CLUB_INGAME_BACKGROUND_REWARD2"), "%DATE%", "March 2026");
+  // The medal that the club won last month.
+  const std::string reward = ReplaceAll(Localize("CLUB_INGAME_BACKGROUND_REWARD2"), "%DATE%", "February 2026");
   player().Wait(reward);
   EXPECT_TRUE(player().Sees("Les As"));
   ASSERT_EQ(Calls("GetUsersClub").size(), 1u);
@@ -89,12 +90,18 @@ TEST_F(ANewClubAtTheTable, AClubCreatedInTheLobbyIsTheOneThePlayerSitsDownWith) 
   player().Tap("Clubs/TopMenu/Header/CloseButton");
   player().WaitGone("Clubs/TopMenu/Header/CloseButton");
 
+  // Robots alone beside the player: the player's new club is the table's best.
+  Do("standin table guests 0");
   SitDown("Zedivi");
   player().Tap("Play");
   player().WaitUntil("a panel's coat of arms", [this] { return ShowsCoatOfArm(0); });
   Stage("new club");
   ASSERT_EQ(Calls("GetUsersClub").size(), 1u);
   EXPECT_THAT(Calls("GetUsersClub")[0], testing::HasSubstr("5001"));
+  // A club born a minute ago has won no medal: the felt names it and shows none.
+  player().Wait("Les Tarots");
+  for (const drive::SeenNode& seen : player().Screen())
+    EXPECT_THAT(seen.text, testing::Not(testing::HasSubstr("medal")));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/anim/animator.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
@@ -245,6 +247,51 @@ void BoardShown(drive::Player& player) {
   player.RunFor(1s);
 }
 
+/// The number that a text writes, its digits read alone.
+int Digits(const std::string& text) {
+  int number = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+/// Every place's reward in the leaderboard that shows, by rank, scrolled through.
+std::map<std::string, int> Rewards(drive::Player& player) {
+  std::map<std::string, int> rewards;
+  for (int scroll = 0; scroll < 10; ++scroll) {
+    for (const drive::SeenNode& rank : InSight(player, "GrandSlamLeaderboard/Board/Body/Rows/", "/Rank")) {
+      rewards[rank.text] = Digits(TextBeside(player, rank, "/Reward/Amount"));
+    }
+    player.Wheel("GrandSlamLeaderboard/Board/Body/Rows/List", -3);
+    player.RunFor(0.5s);
+  }
+  return rewards;
+}
+
+TEST_F(GrandSlamJourney, ThePotThatTheOfferStatesIsWhatTheRewardedPlacesShare) {
+  Launch({"grandslam on 1"});
+  OpenRoom("ZediviTile", 1);
+  std::string pot;
+  for (const drive::SeenNode& text : InSight(player(), "GrandSlam/Panel/Content/Participation/", "")) {
+    if (text.text.ends_with(" chips to share at the end.")) pot = text.text.substr(0, text.text.find(' '));
+  }
+  ASSERT_FALSE(pot.empty());
+  player().Tap(kSubscribe);
+  player().WaitUntil("the summary", [&] { return player().Sees(kProgression); });
+  player().Tap("GrandSlam/Panel/Footer/Leaderboard");
+  BoardShown(player());
+  const std::map<std::string, int> rewards = Rewards(player());
+  int shared = 0, rewarded = 0;
+  for (const auto& [rank, reward] : rewards) {
+    shared += reward;
+    rewarded += reward > 0;
+  }
+  EXPECT_EQ(rewarded, 12);
+  EXPECT_EQ(LocalizeNumber(shared), pot);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GrandSlamJourney, TheBurgersOneCompetitionRowNamesTheEventOverTheGrandSlam) {
   Launch({"grandslam on 1 2", "event on"});
   player().Tap("Burger");
@@ -283,14 +330,21 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   EXPECT_EQ(Me().chips, 4000);
   EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), 4000);
   EXPECT_EQ(player().Read(kProgression), "0/5");
+  const std::string best = player().Read("GrandSlam/Panel/Banner/InfoValue");
+  EXPECT_EQ(best, "0 pts");
 
-  // Entered but beyond the listed places: the player's own line comes last, pinned.
+  // Entered but beyond the listed places: the player's own line comes last, pinned, with the popup's best score.
   player().Tap("GrandSlam/Panel/Footer/Leaderboard");
   BoardShown(player());
   Stage("board-entered");
   EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 2u);
   EXPECT_TRUE(player().Sees("+20,000"));
   EXPECT_TRUE(player().Sees("40"));
+  std::string ownScore;
+  for (const drive::SeenNode& name : InSight(player(), "GrandSlamLeaderboard/", "/Name")) {
+    if (name.text == "Guest 5001") ownScore = TextBeside(player(), name, "/Score");
+  }
+  EXPECT_EQ(ownScore, "0");
   // A place that wins nothing shows no reward.
   EXPECT_FALSE(player().Sees("+0"));
   // Coinche's tab: its own leaderboard; back on Zedivi's within the cache time, no new call.

@@ -1,5 +1,7 @@
 #include "journeys/journey.h"
 
+#include <cmath>
+
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scenes.h"
@@ -140,6 +142,20 @@ std::vector<std::string> TextsInSight(const drive::Player& player, std::string_v
   std::vector<std::string> texts;
   for (auto& seen : InSight(player, within, ending)) texts.push_back(std::move(seen.text));
   return texts;
+}
+
+std::string TextBeside(const drive::Player& player, const drive::SeenNode& seen, std::string_view ending) {
+  // A pinned row may stand over the list's rows: the nearest middle is the row's own.
+  std::string text;
+  float nearest = seen.rect.Height() / 2;
+  for (const drive::SeenNode& other : InSight(player, "", ending)) {
+    const float distance = std::abs(other.rect.Center().y - seen.rect.Center().y);
+    if (distance <= nearest) {
+      nearest = distance;
+      text = other.text;
+    }
+  }
+  return text;
 }
 
 }  // namespace zedivi

@@ -74,5 +74,7 @@ class Journey : public testing::Test {
 std::vector<drive::SeenNode> InSight(const drive::Player& player, std::string_view within, std::string_view ending);
 /// Their texts, in the same order.
 std::vector<std::string> TextsInSight(const drive::Player& player, std::string_view within, std::string_view ending);
+/// The text of the node in sight whose path ends with `ending` on the same line as `seen`: a row's other column.
+std::string TextBeside(const drive::Player& player, const drive::SeenNode& seen, std::string_view ending);
 
 }  // namespace zedivi

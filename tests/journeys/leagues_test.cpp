@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "journeys/journey.h"
@@ -103,6 +104,73 @@ TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
   EXPECT_EQ(Calls("GetCurrentLeagueGroup"), 1u);
   player().Tap("Leagues/Top/Header/Close");
   Closed();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+/// The player's score on a page: the score beside the player's name, pinned or in the list.
+std::string OwnScore(const drive::Player& player, const std::string& page) {
+  for (const drive::SeenNode& name : InSight(player, "Leagues/Content/" + page + "/", "/Name")) {
+    if (name.text == "Guest 5001") return TextBeside(player, name, "/Score");
+  }
+  return "";
+}
+
+TEST_F(LeaguesJourney, ThePlayersLeagueAndScoreAreTheSameOnEveryTabAndInTheProfile) {
+  Launch({"league on", "player games 1"});
+  ExpectChooser();
+  EXPECT_EQ(player().Read("League/Texts/Caption"), "Bronze league");
+  OpenLink();
+  Settled("one-figure-group");
+  const std::string score = OwnScore(player(), "MyGroup");
+  EXPECT_EQ(score, "4 pts");
+  player().Tap("Friends");
+  Settled("one-figure-friends");
+  EXPECT_EQ(OwnScore(player(), "Friends"), score);
+  player().Tap("Top 100");
+  Settled("one-figure-top");
+  EXPECT_EQ(player().Read(kTitle), "Bronze league");
+  EXPECT_EQ(OwnScore(player(), "Top100"), score);
+  // Another league's top is of others.
+  player().Tap("League5");
+  Settled("one-figure-diamond");
+  EXPECT_EQ(OwnScore(player(), "Top100"), "");
+  player().Back();
+  Closed();
+
+  // The profile's badge and its season's weeks name the league that the strip names, with the group's score.
+  player().Tap("Portrait");
+  player().Wait("PlayerProfile/Top/Close");
+  player().RunFor(1s);
+  EXPECT_EQ(player().Read("PlayerProfile/Top/League"), "Bronze");
+  player().Tap("PlayerProfile/Top/League");
+  player().RunFor(1s);
+  Stage("one-figure-seasons");
+  EXPECT_FALSE(player().Sees("Unranked"));
+  EXPECT_TRUE(player().Sees("4 pts"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, TheProfilesSeasonEndsWhenTheFriendsCountdownSays) {
+  Launch({"league on 2"});
+  ExpectChooser();
+  OpenLink();
+  Settled("season-group");
+  player().Tap("Friends");
+  Settled("season-friends");
+  const std::string timer = "Leagues/Content/Friends/Sliding/Countdown/Timer/";
+  const int left =
+      std::stoi(player().Read(timer + "Days/Value")) * 86400 + std::stoi(player().Read(timer + "Hours/Value")) * 3600;
+  player().Back();
+  Closed();
+  player().Tap("Portrait");
+  player().Wait("PlayerProfile/Top/Close");
+  player().RunFor(1s);
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(driver->GetHost().WallClock().time_since_epoch()).count();
+  // The countdown shows whole hours: the end lies within the next hour of what it says.
+  const std::string end = player().Read("PlayerProfile/Content/Stats/Season/End");
+  EXPECT_THAT(end, testing::AnyOf(testing::HasSubstr(LocalizationManager::Instance().GetDate(now + left)),
+                                  testing::HasSubstr(LocalizationManager::Instance().GetDate(now + left + 3599))));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -254,9 +322,9 @@ TEST_F(LeaguesJourney, APeriodsResultAtTheStartPaysAndTheStartGoesOn) {
   EXPECT_EQ(player().Read("Outcome/Title"), "Promoted! Welcome to the Gold league");
   EXPECT_EQ(player().Read("Outcome/Description"), "You win 2,000 chips. And a new trophy!");
   EXPECT_EQ(player().Read(kTitle), "My group · Silver league");
-  // A season without a period yet has no history to show.
+  // The season's history holds the period that has just ended.
   EXPECT_EQ(Calls("GetCurrentSeasonStats"), 1u);
-  EXPECT_FALSE(player().Sees("SeasonHistory"));
+  EXPECT_TRUE(player().Sees("SeasonHistory"));
   const int chips = driver->StandIn().Shared<standin::World>().Me().chips;
   EXPECT_EQ(MainConfig().GetInt(PersistentData::NbChipsKey), chips);
   player().Tap("Leagues/Top/Header/Close");
@@ -453,7 +521,10 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   // The shipped settings name no section on events: the help's front page.
   player().Tap("EventLeaderboard/Header/Info");
   EXPECT_THAT(driver->GetHost().openedUrls, testing::ElementsAre("https://zedivi.example/en/help"));
-  // Nothing to see yet: the empty panel's own button, pressed by its graph, goes home through the screen's fade.
+  // Nothing to see yet: the empty panel's own button, which says what it does, pressed by its graph, goes home
+  // through the screen's fade.
+  EXPECT_EQ(player().Read("Empty/Home/Face/Label"), "Choose a game");
+  ExpectUsable();
   player().Hold("Empty/Home");
   EXPECT_TRUE(player().Wait("Empty/Home").Get<Animator>()->IsIn("Pressed"));
   player().Release();

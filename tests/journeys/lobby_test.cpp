@@ -1,4 +1,10 @@
+#include <fmt/format.h>
+
+#include <tuple>
+
 #include "engine/canvas/screen.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/text/text_layout.h"
 #include "engine/core/frame.h"
 #include "engine/di/container.h"
 #include "engine/scene/scenes.h"
@@ -102,6 +108,55 @@ TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStartOffline, testing::Values("en_US", "fr_FR"));
+
+TEST_F(LobbyJourney, ABurgerMenuTooLongForTheScreenShowsItsBarAndReopensAtTheTop) {
+  for (const PictureSize size : {PictureSize{1280, 720}, PictureSize{1024, 768}}) {
+    SCOPED_TRACE(size.width);
+    ReachOnlineLobby({"league on", "event on", "grandslam on 1 2"}, {.size = size});
+    player().Tap("Burger");
+    Settle(fmt::format("burger-{}", size.width));
+    constexpr char kBar[] = "BurgerMenu/Content/Panel/Rows/ScrollBar/Handle";
+    // The rows overflow: the bar says so.
+    EXPECT_TRUE(player().Sees(kBar));
+    const float top = player().Wait("BurgerMenu/Content/Panel/Rows").WorldBounds().max.y;
+    Node& name = player().Wait("BurgerMenu/Content/Panel/Rows/Content/Player");
+    const auto nameTop = [&] { return name.WorldBounds().max.y; };
+    EXPECT_NEAR(nameTop(), top, 1);
+    player().Wheel("BurgerMenu/Content/Panel/Rows", -10);
+    player().RunFor(1s);
+    EXPECT_GT(nameTop(), top + 10);
+    player().Back();
+    player().WaitGone("Music");
+    player().Tap("Burger");
+    Settle(fmt::format("burger-again-{}", size.width));
+    // Reopened, it starts again with the name, the sounds and the language.
+    EXPECT_NEAR(nameTop(), top, 1);
+    EXPECT_TRUE(player().CanTap("Music"));
+    EXPECT_TRUE(player().CanTap("LanguageRow"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    TearDown();
+  }
+}
+
+// The rooms' bar holds the home button too: on a 4:3 screen in French, a guest's name takes one smaller line there, and
+// a name too long for one line at the least size takes two.
+TEST_F(LobbyJourney, TheNameInTheRoomsBarTakesOneLineWhenItFitsSo) {
+  for (const auto& [nickname, shown, lines] :
+       {std::tuple{"", "Invité 5001", 1}, std::tuple{"Bartholomew-Jean", "Bartholomew-Jean", 2}}) {
+    SCOPED_TRACE(shown);
+    std::vector<std::string> scenario;
+    if (*nickname) scenario.push_back(fmt::format("player nickname {}", nickname));
+    ReachOnlineLobby(scenario, {.size = {1024, 768}, .locale = "fr_FR"});
+    OpenRooms("ZediviTile", "Room101");
+    Stage(fmt::format("rooms-bar-4-3-fr-{}", lines));
+    const Text& name = *player().Wait("TopMenu/Buttons/PlayerName").Get<Text>();
+    EXPECT_EQ(name.GetText(), shown);
+    EXPECT_EQ(name.Layout().lineCount, lines);
+    EXPECT_FALSE(name.Layout().cut);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    TearDown();
+  }
+}
 
 TEST_F(LobbyJourney, RoomsGoByBuyInAndAnAffordableOneLeadsToAGameAndBack) {
   // On a 4:3 screen, the narrowest that the canvas keeps its height on.

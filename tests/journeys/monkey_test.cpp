@@ -1,3 +1,7 @@
+#include <fmt/ranges.h>
+
+#include <map>
+
 #include "drive/table_player.h"
 #include "engine/canvas/screen.h"
 #include "engine/io/files.h"
@@ -8,6 +12,7 @@
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
 #include "standin/collector.h"
+#include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 
@@ -456,6 +461,44 @@ class ScreenWalkJourney : public ScreenMonkeyJourney {
     }
   }
 
+  /// A pack bought in the shop, as the store and the server of the moment let it go: the store may refuse, defer or
+  /// garble it, and its confirmation may fail or not read until the next clear. What stays unfinished is handed back
+  /// at the store's later fetches, and at each restart.
+  void BuyAPack() {
+    using enum standin::PurchaseOutcome;
+    constexpr standin::PurchaseOutcome kOutcomes[] = {Completes, Completes, Fails, IsCancelled, Defers, GarblesReceipt};
+    driver->Kits().store->outcomes = {kOutcomes[player().Random(std::size(kOutcomes))]};
+    switch (player().Random(4)) {
+      case 0: Do("standin garbage ValidateGooglePurchaseWithCurrency always"); break;
+      case 1: Do("standin fail ValidateGooglePurchaseWithCurrency always"); break;
+      case 2: Do(fmt::format("standin shop answer Error {}", 1 + player().Random(6))); break;
+      default: break;
+    }
+    if (!TapUnlessCovered("TopMenu/Buttons/Shop")) return;
+    player().RunFor(2s);
+    std::vector<Vec2> prices;
+    for (const drive::SeenNode& seen : player().Screen()) {
+      if (seen.tap && seen.text.ends_with("\u20ac")) prices.push_back(seen.rect.Center());
+    }
+    if (prices.empty()) return;
+    player().Click(prices[player().Random(static_cast<int>(prices.size()))]);
+    player().RunFor(3s);
+  }
+
+  /// No web call was sent more than 20 times in the last minute of game time: no retry runs away.
+  void ExpectNoCallRunsAway() {
+    const Seconds now = driver->StandIn().Now();
+    std::map<std::string, std::vector<std::string>> sent;
+    for (const standin::LoggedCall& call : driver->StandIn().Calls()) {
+      if (call.kind == "connect" || call.kind == "message" || call.time < now - 60s) continue;
+      sent[call.path].push_back(fmt::format("\n  {:.2f} s {:.160}", call.time.count(), call.body.Dump()));
+    }
+    for (const auto& [path, calls] : sent) {
+      EXPECT_LE(calls.size(), 20u) << path << " was sent " << calls.size() << " times in the last minute, at "
+                                   << fmt::format("{}", fmt::join(calls, ""));
+    }
+  }
+
   int ServerChips() { return driver->StandIn().Shared<standin::World>().Me().chips; }
 
   void ExpectTheServersChips() {
@@ -485,13 +528,17 @@ TEST_P(ScreenWalkJourney, WalksTheScreensUnderFaultsAndRestarts) {
     Do("standin clear");
     Do("goto lobby");
     TheScreen().Resize(driver->Options().size);
+    if (player().Random(2) == 0) BuyAPack();
+    Do("goto lobby");
     Open(road);
     for (int done = 0; done < Inputs(); done += 40) {
       player().Monkey(std::min(40, Inputs() - done), mischief);
       Meddle();
     }
+    ExpectNoCallRunsAway();
     TheScreen().Resize(driver->Options().size);
     ExpectAWorkingScreen(road.screen);
+    ExpectNoCallRunsAway();
   }
   Do("goto lobby");
   // A start that the faults failed may have gone on offline, as its popup offers: the player starts again.

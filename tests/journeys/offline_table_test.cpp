@@ -227,44 +227,42 @@ TEST_F(OfflineTable, LeavingInMidDealLeavesNothingForTheNextGame) {
   ExpectTheServersTotals();
 }
 
-TEST_F(OfflineTable, EveryRoadOutLeavesAtOnceBeforeTheStartAndAsksTheSameQuestionAfterIt) {
+TEST_F(OfflineTable, EveryRoadOutLeavesAtOnceBeforeTheFirstDealAndAsksTheSameQuestionFromIt) {
   const auto leaveBy = [&](bool backKey) {
     if (backKey) return player().Back();
     player().Tap("Home");
     player().Tap("Leave");
   };
   Open("Zedivi", 5000);
-  // Offline the game starts with its second round: the whole first one is left unasked.
-  for (const char* moment : {"", "DistributeCards1"}) {
-    for (bool backKey : {false, true}) {
-      SCOPED_TRACE(fmt::format("{} {}", moment, backKey ? "back key" : "home"));
-      if (*moment != 0) {
-        player().Tap("Play");
-        PlayUntilMessage(moment);
-      }
-      const size_t asked = Messages("ExitRequest").size();
-      leaveBy(backKey);
-      WaitForScene(Const::LevelLobby);
-      // Unforced: the server hears that the player leaves.
-      EXPECT_THAT(Messages("ExitRequest"), SizeIs(asked + 1));
-      SitDown("Zedivi");
-    }
-  }
-
-  player().Tap("Play");
-  PlayUntilMessage("StartGame");
   for (bool backKey : {false, true}) {
     SCOPED_TRACE(backKey ? "back key" : "home");
+    const size_t asked = Messages("ExitRequest").size();
     leaveBy(backKey);
-    player().Wait("Leave the table?");
-    EXPECT_TRUE(player().Sees("The game will count as lost."));
-    // Staying is the gold button; the cross stays too.
-    EXPECT_EQ(player().Wait("Stay").Get<Text>()->GetColor(), ui::theme::kOnGold);
-    EXPECT_NE(player().Wait("Leave").Get<Text>()->GetColor(), ui::theme::kOnGold);
-    player().Tap(backKey ? "Close" : "Stay");
-    player().WaitGone("Leave the table?");
-    EXPECT_TRUE(player().Sees("Player0"));
+    WaitForScene(Const::LevelLobby);
+    // Unforced: the server hears that the player leaves.
+    EXPECT_THAT(Messages("ExitRequest"), SizeIs(asked + 1));
+    SitDown("Zedivi");
   }
+
+  // Offline the start's notification comes with the second deal; the game is under way from the first.
+  const size_t left = Messages("ExitRequest").size();
+  player().Tap("Play");
+  for (const char* moment : {"DistributeCards1", "StartGame"}) {
+    PlayUntilMessage(moment);
+    for (bool backKey : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", moment, backKey ? "back key" : "home"));
+      leaveBy(backKey);
+      player().Wait("Leave the table?");
+      EXPECT_TRUE(player().Sees("The game will count as lost."));
+      // Staying is the gold button; the cross stays too.
+      EXPECT_EQ(player().Wait("Stay").Get<Text>()->GetColor(), ui::theme::kOnGold);
+      EXPECT_NE(player().Wait("Leave").Get<Text>()->GetColor(), ui::theme::kOnGold);
+      player().Tap(backKey ? "Close" : "Stay");
+      player().WaitGone("Leave the table?");
+      EXPECT_TRUE(player().Sees("Player0"));
+    }
+  }
+  EXPECT_THAT(Messages("ExitRequest"), SizeIs(left));
   Leave();
 }
 

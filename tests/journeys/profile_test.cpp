@@ -119,6 +119,38 @@ TEST_F(ProfileJourney, TheTrophiesAreThePlayersOwnWithTheirPictures) {
   EXPECT_FALSE(player().Sees("Masters champion"));
 }
 
+TEST_F(ProfileJourney, TheChipsHistoryAddsUpToTheBalanceInBothLanguages) {
+  for (const char* locale : {"en_US", "fr_FR"}) {
+    SCOPED_TRACE(locale);
+    // The welcome pack, then the daily gift and the friends' gifts, all collected at once.
+    Launch({}, {.locale = locale});
+    player().WaitUntil("the badge", [&] { return player().Sees("TopMenu/Buttons/Gift/Badge"); });
+    player().Tap("TopMenu/Buttons/Gift");
+    player().Tap("AcceptAll");
+    player().RunFor(3s);
+    Do("goto lobby");
+    player().RunFor(1s);
+    const std::string balance = player().Read("Chips");
+    EXPECT_NE(balance, LocalizeNumber(5000));
+    player().Tap("Portrait");
+    Opened(std::string("history-stats-") + locale);
+    player().Tap("Tab3");
+    Opened(std::string("history-") + locale);
+    player().Wait("Transaction/Value");
+    int sum = 0;
+    for (const std::string& value : TextsInSight(player(), "", "Transaction/Value")) {
+      std::string digits;
+      for (const char c : value) {
+        if (c >= '0' && c <= '9') digits += c;
+      }
+      sum += (value.starts_with("-") ? -1 : 1) * std::stoi(digits);
+    }
+    EXPECT_EQ(LocalizeNumber(sum), balance);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    TearDown();
+  }
+}
+
 TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   Launch({"player friends [1003]", R"(player transactions [{"Date":"01/12/2026","Desc":"Gift","ChipsAmount":1},)"
                                    R"({"Date":"02/12/2026","Desc":"Table","ChipsAmount":-150},)"

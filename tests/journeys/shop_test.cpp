@@ -154,6 +154,8 @@ TEST_F(ShopJourney, InFrenchOnASmallScreenTheRowsShowAndPressByTheirGraph) {
   const auto packs = Packs();
   ASSERT_FALSE(packs.empty());
   EXPECT_EQ(packs.front().amount, "3\u00a0000");
+  // The store's price, as French writes it: a space before the symbol.
+  EXPECT_EQ(packs.front().price, "0,99\u00a0€");
   const Animator& graph = *packs.front().row->Find("Main")->Get<Animator>();
   player().Hold(packs.front().price);
   EXPECT_TRUE(graph.IsIn("Pressed"));
@@ -306,11 +308,15 @@ TEST_F(ShopJourney, APackBoughtShowsTheChestThenTheCounterCountsToTheNewBalance)
   const auto validations = driver->StandIn().Calls("ValidateGooglePurchaseWithCurrency");
   ASSERT_EQ(validations.size(), 1u);
   EXPECT_EQ(standin::TextOf(validations[0].body["paidAmount"]), "1.99");
-  // The chest waits for a press.
+  // The chest waits for a press, and says that a tap opens it.
   player().RunFor(3s);
+  Stage("chest-waits");
   EXPECT_TRUE(player().Sees("+5,000 chips"));
+  EXPECT_TRUE(player().Sees("Tap to open"));
   EXPECT_EQ(Counter(), 5000);
   player().Click({640, 360});
+  player().RunFor(0.1s);
+  EXPECT_FALSE(player().Sees("Tap to open"));
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 10000; });
   player().WaitGone("+5,000 chips");
   Stage("credited");
@@ -636,6 +642,8 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   Stage("offer");
   ExpectUsable();
   EXPECT_TRUE(player().Sees("30,000 chips"));
+  // The bonus is named as the shop names it.
+  EXPECT_EQ(player().Read("Cell/Free/Caption"), "free");
   EXPECT_TRUE(player().Sees("4.99€"));
   EXPECT_TRUE(player().Sees("9.99€"));
   // The amount without the bonus is struck through from end to end, at its middle.
@@ -682,6 +690,30 @@ TEST_F(ShopOfferJourney, TheOfferShowsAtTheFirstStartThenWaitsItsDelayAndItsButt
   player().RunFor(2s);
   player().Click({640, 360});
   player().WaitUntil("the counter at the new balance", [&] { return Counter() == 35000; });
+}
+
+/// The offer's window runs on the servers' clock: the device's clock set back a day does not stretch it, and set
+/// ahead past its window and cool-down does not open a new one.
+TEST_F(ShopOfferJourney, TheDevicesClockNeitherStretchesNorRenewsTheOffer) {
+  Launch({}, {kOffer}, false);
+  player().Wait(kOfferClose);
+  player().Tap(kOfferClose);
+  player().WaitGone(kOfferClose);
+  const std::string start = Prefs().GetString("ShopIncentive_FirstTimeShow");
+  ASSERT_FALSE(start.empty());
+  constexpr char kTimer[] = "TopMenu/Buttons/Offer/Time/Timer";
+  for (const auto shift : {-std::chrono::hours(24), std::chrono::hours(2)}) {
+    SCOPED_TRACE(shift.count());
+    driver->GetHost().SetWallClockShift(shift);
+    Start();
+    WaitForScene(Const::LevelLobby);
+    player().Wait(std::string(kTimer) + "/Minutes");
+    player().RunFor(2s);
+    EXPECT_FALSE(player().Sees(std::string(kTimer) + "/Days"));
+    EXPECT_FALSE(player().Sees(std::string(kTimer) + "/Hours"));
+    EXPECT_FALSE(player().Sees(kOfferClose));
+    EXPECT_EQ(Prefs().GetString("ShopIncentive_FirstTimeShow"), start);
+  }
 }
 
 // The offer is proposed on the way in from the loading scene, not when the lobby loads again over itself.

@@ -164,7 +164,7 @@ TEST_F(WheelJourney, AStoreThatNeverAnswersStillLetsTheScreenCloseAndALateConfir
   Open();
   player().RunFor(5s);
   Stage("premium");
-  EXPECT_EQ(player().Read(kSpinLabel), "1,99€") << "the store's price, in the device's language";
+  EXPECT_EQ(player().Read(kSpinLabel), "1,99\u00a0€") << "the store's price, in the device's language";
   player().Tap(kSpin);
   player().RunFor(2s);
   player().Tap(kClose);

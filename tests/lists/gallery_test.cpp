@@ -396,36 +396,48 @@ TEST_F(ListInput, TheCustomBarJumpsGlidesAndMarksAnElement) {
 
 struct Cards final : PlainItemAsyncList<Tile, int> {};
 
-// Pages half as wide as the window: each comes to rest in its middle, the first and the last too. A short drag stays,
-// a longer one turns a page; the dots and the wheel go where they say.
+// Pages half as wide as the window, which the pager turns while the list makes only those in sight: each comes to
+// rest in its middle, the first and the last too. A short drag stays, a longer one turns a page; the dots, the wheel
+// and the buttons go where they say, and the pager tells the dots the page.
 TEST_F(ListInput, APagedListRestsOnOnePageInTheMiddle) {
   Ref<Cards> cards;
+  Ref<ElasticScrollScript> pager;
+  Ref<PointScrollBarScript> dots;
   Open([&](Node& scene) {
     cards = AddRowsList<Cards, Tile, int>(
         scene, "Carousel", Centered({400, 200}), 200, BuildTile,
         [](Tile& tile, const int& card, int) { tile.Show("Card", card); }, true);
-    cards->pages = true;
-    cards->inertia = false;
-    auto& dots = BuildPageDots(scene, BottomBand(64));
-    dots.InitAll(4, 0);
-    dots.GoToIndexEvent.Connect(*cards, &RecyclingList::GoToPage);
+    pager = cards->AddPager();
+    pager->BtnPrevious = scene.AddChild("Previous");
+    pager->BtnNext = scene.AddChild("Next");
+    dots = BuildPageDots(scene, BottomBand(64));
+    dots->GoToIndexEvent.Connect(*pager, &ElasticScrollScript::GoToIndex);
+    pager->PosIndexScroll.Connect(*dots, &PointScrollBarScript::SetSelected);
+    pager->PosIndexScroll.Connect(owner, [this](int page) { heard.push_back(std::to_string(page)); });
   });
-  cards->RepopulateList(Numbers(4));
-  cards->ShowPage(0);
+  cards->RepopulateList(Numbers(12));
+  dots->InitAll(12, 0);
+  pager->Init(12, 0);
   const auto offCentre = [&](const char* card) {
     RunFor(2s);
     return player.Wait(card, 1s).WorldBounds().Center().x - root->Find("Carousel")->WorldBounds().Center().x;
   };
   EXPECT_NEAR(offCentre("Card 0"), 0, 0.5);
-  player.DragBy("Carousel", {-15, 0});
+  EXPECT_FALSE(pager->BtnPrevious->IsActiveSelf());
+  player.DragBy("Carousel", {-30, 0});
   EXPECT_NEAR(offCentre("Card 0"), 0, 0.5);
   player.DragBy("Carousel", {-150, 0});
   EXPECT_NEAR(offCentre("Card 1"), 0, 0.5);
-  player.Tap("Dot3");
-  EXPECT_NEAR(offCentre("Card 3"), 0, 0.5);
+  player.Tap("Dot11");
+  EXPECT_NEAR(offCentre("Card 11"), 0, 0.5);
+  EXPECT_FALSE(pager->BtnNext->IsActiveSelf());
   player.Wheel("Carousel", 1);
-  EXPECT_NEAR(offCentre("Card 2"), 0, 0.5);
-  EXPECT_EQ(cards->Page(), 2);
+  EXPECT_NEAR(offCentre("Card 10"), 0, 0.5);
+  pager->GoToPrevious();
+  EXPECT_NEAR(offCentre("Card 9"), 0, 0.5);
+  EXPECT_EQ(pager->CurrentIndex(), 9);
+  EXPECT_THAT(heard, ElementsAre("0", "0", "1", "11", "10", "9"));
+  EXPECT_LE(cards->Panel().ChildCount(), 4) << "only the pages in sight are made";
 }
 
 // A card leaves a strip of two in sight: the next one glides into its place, then the one that comes into sight into

@@ -8,6 +8,8 @@
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
 #include "foundation/streams/bindings.h"
+#include "lists/elastic_scroll.h"
+#include "lists/point_scroll.h"
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/home_panel.h"
@@ -137,6 +139,39 @@ TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
   ShowRooms({});
   EXPECT_EQ(CentredPage(), "");
   EXPECT_THAT(Errors(), ElementsAre());
+}
+
+// The carousel pages as its pager says: the pager's page lights the dot and shows the arrows, the arrows and the dots
+// turn the pager, and a tap on a room beside the middle one glides there.
+TEST_F(LobbyTest, TheRoomsCarouselPagesThroughItsPager) {
+  ShowRooms({Room(1, 10), Room(2, 20), Room(3, 30)});
+  auto* pager = The<RoomsScreenScript>().canvas->RoomList->GetNode().Get<lists::ElasticScrollScript>();
+  ASSERT_NE(pager, nullptr);
+  std::vector<int> pages;
+  pager->PosIndexScroll.Connect(life, [&](int page) { pages.push_back(page); });
+  const auto lit = [&] {
+    std::string dots;
+    for (int dot = 0; dot < 3; ++dot) {
+      const auto* point = player.Wait("Dot" + std::to_string(dot)).Get<lists::PointScrollScript>();
+      dots += point->image->GetColor() == point->colorSelected ? '*' : '.';
+    }
+    return dots;
+  };
+  player.Tap("Dot0");
+  EXPECT_EQ(CentredPage(), "Friendly|Buy-in|10|Prize|20|Play|");
+  EXPECT_EQ(lit(), "*..");
+  EXPECT_FALSE(player.Sees("PreviousRoom"));
+  player.Tap("NextRoom");
+  player.Tap("NextRoom");
+  EXPECT_THAT(CentredPage(), HasSubstr("|30|"));
+  EXPECT_EQ(lit(), "..*");
+  EXPECT_FALSE(player.Sees("NextRoom"));
+  player.Tap("Room2");
+  EXPECT_THAT(CentredPage(), HasSubstr("|20|"));
+  player.Tap("PreviousRoom");
+  EXPECT_THAT(CentredPage(), HasSubstr("|10|"));
+  EXPECT_THAT(pages, ElementsAre(0, 1, 2, 1, 0));
+  EXPECT_EQ(pager->CurrentIndex(), 0);
 }
 
 TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {

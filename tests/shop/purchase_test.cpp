@@ -1,3 +1,5 @@
+#include <map>
+
 #include "analytics/event_logger.h"
 #include "analytics/kits/attribution.h"
 #include "engine/io/json_record.h"
@@ -123,7 +125,7 @@ class Purchase : public web::WebTest {
   }
   void Buy(int id = 1112) { context->Resolve<IStartPurchase>().StartPurchase(id); }
   bool Confirmations(size_t count) {
-    return RunUntil([&] { return confirmed.size() >= count; }, 30s);
+    return RunUntil([&] { return confirmed.size() >= count; }, 120s);
   }
   int ErrorPopups() const { return static_cast<int>(std::ranges::count(popups.shown, &errorPopup)); }
   int Balance() { return server.Shared<standin::World>().Me().chips; }
@@ -263,6 +265,64 @@ TEST_F(Purchase, ServerAnswersThatAreRetriedEndInOneOutcome) {
     EXPECT_EQ(context->Resolve<ConfirmPurchaseController>().RetryCount(), 0);
     TakeErrors();
   }
+}
+
+/// The store hands back every unfinished purchase after any fetch, so a retry of one purchase hands back the others.
+/// Each is confirmed at most once more for each of its own retries, one purchase at a time, after a pause when the
+/// server credited nothing; a purchase whose confirmation is under way or over is not confirmed again in the same
+/// lobby.
+TEST_F(Purchase, EachPurchaseIsTriedAtMostItsRetriesWhateverTheStoreHandsBack) {
+  Started();
+  Command("garbage ValidateGooglePurchaseWithCurrency always");
+  Buy();
+  ASSERT_TRUE(Confirmations(1));
+  RunFor(2s);
+  Buy();
+  ASSERT_TRUE(Confirmations(2));
+  // Another shop registers its products, and the store hands both purchases back once more.
+  Manager().AddAdditionalProduct({{"zedivi.product.1501", sdk::StoreProductType::Consumable}}, {}, {});
+  RunFor(60s);
+  EXPECT_EQ(confirmed.size(), 2u);
+  EXPECT_EQ(kits.store->unfinished.size(), 2u);
+
+  const auto calls = server.Calls("ValidateGooglePurchaseWithCurrency");
+  std::map<std::string, size_t> tries;
+  for (size_t call = 0; call < calls.size(); ++call) {
+    ++tries[calls[call].body["token"].AsText()];
+    if (call > 0) {
+      EXPECT_GE(calls[call].time - calls[call - 1].time, ConfirmPurchaseController::kPauseAfterRefusal * 0.99);
+    }
+  }
+  EXPECT_EQ(tries, (std::map<std::string, size_t>{{"signed-GPA.0001", 1 + ConfirmPurchaseController::MaxRetryCount},
+                                                  {"signed-GPA.0002", 1 + ConfirmPurchaseController::MaxRetryCount}}));
+  EXPECT_EQ(context->Resolve<ConfirmPurchaseController>().RetryCount(), 0);
+  TakeErrors();
+
+  // A server that refuses at once: the purchases handed back at the next lobby are asked one at a time, paced.
+  Command("clear");
+  Command("fail ValidateGooglePurchaseWithCurrency always");
+  server.ForgetCalls();
+  OpenLobby();
+  Started();
+  Manager().AddAdditionalProduct({{"zedivi.product.1501", sdk::StoreProductType::Consumable}}, {}, {});
+  ASSERT_TRUE(Confirmations(2));
+  EXPECT_LE(server.Calls("ValidateGooglePurchaseWithCurrency").size(), 6u);
+  EXPECT_GE(server.Calls("ValidateGooglePurchaseWithCurrency").back().time -
+                server.Calls("ValidateGooglePurchaseWithCurrency").front().time,
+            ConfirmPurchaseController::kPauseAfterFailure);
+  TakeErrors();
+
+  // Once the server is sound, the next lobby credits both, once each.
+  Command("clear");
+  const int before = Balance();
+  OpenLobby();
+  Started();
+  Manager().AddAdditionalProduct({{"zedivi.product.1501", sdk::StoreProductType::Consumable}}, {}, {});
+  ASSERT_TRUE(Confirmations(2));
+  RunFor(5s);
+  EXPECT_EQ(confirmed.size(), 2u);
+  EXPECT_TRUE(kits.store->unfinished.empty());
+  EXPECT_EQ(Balance(), before + 2 * 5000);
 }
 
 TEST_F(Purchase, AnOrderCreditedBeforeIsFinishedWithoutAnEvent) {

@@ -239,6 +239,20 @@ TEST_F(SignInFlow, EveryRefusalIsToldAndLeadsBackToTheChoice) {
   EXPECT_EQ(loginEnds, 0);
 }
 
+TEST_F(SignInFlow, AStoredGuestIdThatIsNoTextCountsAsAbsent) {
+  Start();
+  Prefs().SetInt("uniquePlayerId", 12345);
+  ChooseGuest();
+  player.Tap("Collect");
+  AwaitLobby();
+  const Json sent = LastBody("Login/Guest");
+  EXPECT_EQ(sent["isGenerated"], Json(true));
+  EXPECT_THAT(sent["guestId"].ToText().value_or(""), testing::SizeIs(36));
+  EXPECT_TRUE(WasLogged("The stored guest id is no text"));
+  // The server's id replaces it.
+  EXPECT_EQ(Prefs().GetString("uniquePlayerId"), world.Me().guestId);
+}
+
 // The guest id is the account: preferences damaged, or that cannot be read at all, must neither lose it nor make
 // another guest in its place.
 TEST_F(SignInFlow, PreferencesThatCannotBeReadLoseNoAccount) {

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include "engine/assets/bundle_download.h"
+#include "engine/assets/download_cache.h"
 #include "engine/assets/remote_assets.h"
 #include "engine/io/files.h"
 #include "engine/io/text.h"
@@ -9,6 +10,8 @@
 
 namespace zedivi::standin {
 namespace {
+
+namespace fs = std::filesystem;
 
 class BundleTest : public LoopbackTest {
  protected:
@@ -99,6 +102,49 @@ TEST_F(BundleTest, KeepsOneEditionOfEachAddressOnDisk) {
   EXPECT_EQ(kept.size(), 2u);
   for (const auto& file : kept) WriteTextFile(file, "rot");
   EXPECT_EQ(Download({url, hash(2)})->Load<TextAsset>("fox")->text, "newer");
+}
+
+TEST_F(BundleTest, TheCacheKeepsTheCopiesUsedLastWithinItsBounds) {
+  // Each version of a pack has an address of its own, as the coats of arms' have.
+  const auto download = [&](int version) {
+    const std::string path = fmt::format("/coa/{}/pack1", version);
+    server.Publish(path, Animals().Bytes());
+    return Download({.url = server.UrlOf(path), .version = 1});
+  };
+  const fs::path cache = home.Path() / "cache";
+  download(1);
+  const fs::path first = ListFiles(cache).at(0);
+  download(2);
+  const fs::path second = ListFiles(cache).at(ListFiles(cache).at(0) == first ? 1 : 0);
+  // Copies that older versions left, all used before these two.
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::days(30);
+  for (size_t i = 0; i < kCachedFiles; ++i) {
+    const fs::path old = cache / fmt::format("old{:03}", i);
+    WriteFile(old, std::vector<uint8_t>{1}, FileFlush::Cached);
+    fs::last_write_time(old, longAgo + std::chrono::seconds(i));
+  }
+  fs::last_write_time(first, longAgo - std::chrono::days(1));
+  fs::last_write_time(second, longAgo - std::chrono::days(1));
+  EXPECT_EQ(server.Calls().size(), 2u);
+  download(1);
+  EXPECT_EQ(server.Calls().size(), 2u) << "read from the cache";
+
+  download(3);
+  const auto kept = ListFiles(cache);
+  EXPECT_EQ(kept.size(), kCachedFiles);
+  EXPECT_THAT(kept, testing::Contains(first)) << "the copy just read";
+  EXPECT_THAT(kept, testing::Not(testing::Contains(second))) << "the copy used longest ago";
+  EXPECT_THAT(kept, testing::Not(testing::Contains(cache / "old000")));
+  EXPECT_THAT(kept, testing::Contains(cache / "old002"));
+
+  // Past the bytes, the oldest go until the cache holds no more.
+  const fs::path large = cache / "large";
+  WriteFile(large, std::vector<uint8_t>{1}, FileFlush::Cached);
+  fs::resize_file(large, kCachedBytes);
+  fs::last_write_time(large, longAgo + std::chrono::seconds(kCachedFiles));
+  download(4);
+  EXPECT_FALSE(fs::exists(large));
+  EXPECT_THAT(ListFiles(cache), testing::Contains(first));
 }
 
 TEST_F(BundleTest, ABadDownloadFailsAndIsNotKept) {

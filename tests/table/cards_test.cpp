@@ -219,6 +219,24 @@ TEST_F(Cards, OnANarrowTableTheLocalAnswerGivesWayToTheNextQuestion) {
   }
 }
 
+TEST_F(Cards, TheTakeOrLetPanelOpensOnACardOutsideTheDeckWithNoSuitName) {
+  auto& takeLet = *views->contract->contractZediviTakeLet;
+  for (const auto& [card, title] : {std::pair{kHeart + 1, "Take in hearts?"},
+                                    {kClub + 9, "Take in clubs?"},
+                                    {kClub + 16, "Take in ?"},
+                                    {0, "Take in ?"},
+                                    {-5, "Take in ?"}}) {
+    SCOPED_TRACE(card);
+    views->contract->ShowTakeLet(card);
+    RunFor(0.6s);
+    EXPECT_TRUE(takeLet.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(takeLet.title->GetText(), title);
+    views->contract->HideCurrentPopup();
+    RunFor(0.6s);
+  }
+  EXPECT_TRUE(WasLogged("No card has the number 0"));
+}
+
 TEST_F(Cards, EveryCardCanBeHitOnAnyScreenAndAfterAResize) {
   std::vector<int> clicked;
   views->cardClicked.Connect(owner, [&](int card) { clicked.push_back(card); });

@@ -375,6 +375,21 @@ TEST_F(Panels, AComputerStandsInUnderThePlayersMarkedNameAndGivesTheSeatBack) {
   EXPECT_THAT(replaced, testing::ElementsAre(1, 1));
 }
 
+TEST_F(Panels, AComputerPlayersIdThatIsNoNumberOrUnknownShowsTheDefaultPortrait) {
+  PlayerPanelScript& panel = Seated(1);
+  std::vector<Sprite> shown;
+  panel.avatars.Subscribe(
+      owner, [&](const game::LocalPlayerSeatAndAvatar& avatar) { shown.push_back(avatar.Avatar->Avatar); });
+  for (const char* id : {"3", "abc", "99", ""}) panel.SetNpcId(id);
+  RunFor(1s);
+  const Sprite portrait = LoadSprite("avatars/default");
+  ASSERT_THAT(shown, testing::SizeIs(3));
+  EXPECT_NE(shown[0], portrait);
+  EXPECT_EQ(shown[1], portrait);
+  EXPECT_EQ(shown[2], portrait);
+  EXPECT_TRUE(WasLogged("The computer player's id \"abc\" is no number"));
+}
+
 TEST_F(Panels, AChipsCountTakesItsTimeWhateverTheFrameRateAndTheRestBeforeIt) {
   std::vector<int> halfway;
   for (const Seconds step : {Seconds(1.0 / 60), Seconds(0.125), Seconds(0.25)}) {

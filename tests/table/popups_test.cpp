@@ -100,6 +100,16 @@ TEST_F(Popups, APaidGameOverTellsTheChipsWonOrLost) {
   MainConfig().SetBool("OnlineMode", false);
 }
 
+TEST_F(Popups, AComputerPlayerWhoseIdIsNoNumberEndsTheGameAsAnUnknownOne) {
+  game.npcIds[2] = "abc";
+  views->gameOverPopup->ShowGameOver({.type = NewEndPopupScript::EndType::Score, .contestantIds = {0, 1, 2, 3}});
+  RunFor(1s);
+  EXPECT_TRUE(WasLogged("The computer player's id \"abc\" is no number"));
+  const auto& avatars = views->gameOverPopup->playersAvatarExposer;
+  EXPECT_EQ(avatars[2]->avatarNoFrame->GetSprite(), LoadSprite("avatars/default"));
+  EXPECT_NE(avatars[1]->avatarNoFrame->GetSprite(), LoadSprite("avatars/default"));
+}
+
 TEST_F(Popups, WhileTheTableWaitsPlayIsOffBesideTheInvitationAndHiddenWithout) {
   auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
   room.GameType = protocol::GameType::ZediviClassic;

@@ -27,7 +27,7 @@ struct FakeGame
   std::string GetPlayerNameFromSeatId(int seatId) override { return fmt::format("Seat {}", seatId); }
   std::vector<std::string> AllPlayersUid() const override { return {}; }
   Result<game::SeatedPlayer, ArgumentOutOfRangeException> GetPlayerInfoFromSeatId(int seatId) const override {
-    return Result<game::SeatedPlayer, ArgumentOutOfRangeException>::Ok({.npcId = std::to_string(seatId + 1)});
+    return Result<game::SeatedPlayer, ArgumentOutOfRangeException>::Ok({.npcId = npcIds.at(seatId)});
   }
   void UIQuitClicked() override {}
   void UIQuitClicked(bool) override {}
@@ -37,6 +37,7 @@ struct FakeGame
 
   int trump = 0;
   bool started = false;
+  std::array<std::string, 4> npcIds{"1", "2", "3", "4"};
 };
 
 /// The table's views with no game behind them. The test plays the handlers' part.

@@ -75,6 +75,27 @@ TEST_F(RoadsTest, TheTaskTransportTriesAndReports) {
   EXPECT_THAT(Await(The<ITaskWWWByteService>().Get(url, {})).Value(), ElementsAre(0xff));
 }
 
+/// A server that refuses at once is not asked again in the same instant, on any road.
+TEST_F(RoadsTest, TriesThatFailAtOnceArePaced) {
+  Answer("thing", 503, "busy");
+  EXPECT_TRUE(Await(The<ITaskWWWService>().Post(url, {}, {}, 3, {})).IsErr());
+  const auto calls = server.Calls("thing");
+  ASSERT_EQ(calls.size(), 3u);
+  for (size_t next = 1; next < calls.size(); ++next)
+    EXPECT_GE(calls[next].time - calls[next - 1].time, kTryPause * 0.99);
+
+  // Cancelled while it waits for its next try, the call stops and gives the failure.
+  server.ForgetCalls();
+  CancellationSource source;
+  auto call = The<ITaskWWWService>().Post(url, {}, {}, 3, source.Token());
+  ASSERT_TRUE(RunUntil([&] { return server.Calls("thing").size() == 1; }, 5s));
+  Frames(2);
+  source.Cancel();
+  EXPECT_EQ(Await(std::move(call)).Error().Message(), "busy");
+  RunFor(2s);
+  EXPECT_EQ(server.Calls("thing").size(), 1u);
+}
+
 TEST_F(RoadsTest, AStalledTaskTimesOutOrIsCancelled) {
   Command("stall * always");
   const Seconds start = UnscaledTime();

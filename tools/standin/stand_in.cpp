@@ -32,7 +32,9 @@ StandIn::StandIn(Host& host, StandInOptions options)
       host_(host),
       options_(std::move(options)),
       random_(options_.seed),
-      http_(std::make_unique<HttpServer>(*this, options_.httpPort, options_.identity)) {
+      http_(std::make_unique<HttpServer>(*this, options_.httpPort, options_.identity)),
+      dateAtStart_(host.WallClock()),
+      startedAt_(host.Now()) {
   AddOwnCommands();
   if (options_.withAreas) InstallAreas(*this);
 }
@@ -128,7 +130,14 @@ void StandIn::RecordMessage(const Connection& connection, std::string_view name,
 
 Seconds StandIn::Now() const { return host_.Now(); }
 
-std::chrono::sys_seconds StandIn::Date() const { return std::chrono::floor<std::chrono::seconds>(host_.WallClock()); }
+std::chrono::sys_seconds StandIn::Date() const {
+  return std::chrono::floor<std::chrono::seconds>(dateAtStart_ +
+                                                  std::chrono::round<WallTime::duration>(Now() - startedAt_));
+}
+
+int64_t StandIn::UnixMilliseconds() const {
+  return std::chrono::floor<std::chrono::milliseconds>(host_.WallClock()).time_since_epoch().count();
+}
 
 void StandIn::After(Seconds delay, Lifetime& owner, Action action) {
   timers_.emplace(Now() + delay, Timer{&owner, std::move(action)});

@@ -109,7 +109,10 @@ class StandIn final : public NetworkParty, public Lifetime {
 
   /// The host's unscaled time.
   Seconds Now() const;
+  /// Its own clock, which the device's, set away, does not move.
   std::chrono::sys_seconds Date() const;
+  /// The same date to the millisecond, as the chat's messages carry it.
+  int64_t UnixMilliseconds() const;
   /// Runs an action after a time, unless its owner has ended.
   void After(Seconds delay, Lifetime& owner, Action action);
   /// From 0 to `count` - 1, drawn from the stand-in's own seed.
@@ -166,6 +169,8 @@ class StandIn final : public NetworkParty, public Lifetime {
   /// Clocks running, so that a nested one counts nothing twice.
   int servingClocks_ = 0;
   bool countsServing_ = false;
+  WallTime dateAtStart_;
+  Seconds startedAt_;
 };
 
 template <class T>

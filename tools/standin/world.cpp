@@ -182,6 +182,8 @@ const protocol::GameRoomConfig5* World::FindRoom(int roomConfigId) const {
 
 Account& World::SignUp(std::string guestId) {
   Account& account = Add(newcomer, nextId_++);
+  // The chips that a new player starts with come as the welcome pack, which the history lists first.
+  Credit(account, std::exchange(account.chips, 0), "Welcome pack");
   account.guestId = guestId.empty() ? fmt::format("guest-{}", account.id) : std::move(guestId);
   for (const int id : std::exchange(account.friends, {})) {
     if (Account* other = Find(id)) MakeFriends(account, *other);

@@ -97,7 +97,7 @@ class InterstitialRequestStream final : public Implements<Contract> {
   using Item = std::invoke_result_t<decltype(Build), const InterstitialRequest&, const Event&>;
 
   void MyInitialize() {
-    stream_ = GetRequestResultStream<InterstitialRequest, Event>(*showStream_, *source_)
+    stream_ = StreamHelper::GetRequestResultStream<InterstitialRequest, Event>(*showStream_, *source_)
                   .Map([](const std::pair<InterstitialRequest, Event>& pair) { return Build(pair.first, pair.second); })
                   .Share();
   }

@@ -32,41 +32,45 @@ std::string TextOf(const std::pair<A, std::optional<B>>& value) {
   return "(" + TextOf(value.first) + ", " + (value.second ? TextOf(*value.second) : std::string()) + ")";
 }
 
-/// Each result paired with the latest request that this subscription has seen. A request gets only the first result
-/// after it: a later one is logged and dropped, and results before any request are dropped silently.
-template <class Request, class Result>
-Observable<std::pair<Request, Result>> GetRequestResultStream(const IObservable<Request>& showStream,
-                                                              const IObservable<Result>& stream) {
-  struct State {
-    int lastId = -1;
-    bool isNew = false;
-    Request request;
-    Result result;
-  };
-  return stream
-      .WithLatestFrom(showStream,
-                      [](const Result& result, const Request& request) { return std::pair(request, result); })
-      .Scan(State{},
-            [](const State& previous, const std::pair<Request, Result>& pair) {
-              State next{pair.first.Id, pair.first.Id != previous.lastId, pair.first, pair.second};
-              if (!next.isNew) {
-                LogWarning("Multiple {} callback for a request {} => {}, last result: {}", TypeName(typeid(Result)),
-                           pair.first.ToString(), TextOf(pair.second), TextOf(previous.result));
-              }
-              return next;
-            })
-      .Filter([](const State& state) { return state.isNew; })
-      .Map([](const State& state) { return std::pair(state.request, state.result); });
-}
+/// Ties the network's results to the show requests, by order.
+struct StreamHelper {
+  /// Each result paired with the latest request that this subscription has seen. A request gets only the first
+  /// result after it: a later one is logged and dropped, and results before any request are dropped silently.
+  template <class Request, class Result>
+  static Observable<std::pair<Request, Result>> GetRequestResultStream(const IObservable<Request>& showStream,
+                                                                       const IObservable<Result>& stream) {
+    struct State {
+      int lastId = -1;
+      bool isNew = false;
+      Request request;
+      Result result;
+    };
+    return stream
+        .WithLatestFrom(showStream,
+                        [](const Result& result, const Request& request) { return std::pair(request, result); })
+        .Scan(State{},
+              [](const State& previous, const std::pair<Request, Result>& pair) {
+                State next{pair.first.Id, pair.first.Id != previous.lastId, pair.first, pair.second};
+                if (!next.isNew) {
+                  LogWarning("Multiple {0} callback for a request {1} => {2}, last result: {3}",
+                             TypeName(typeid(Result)), pair.first.ToString(), TextOf(pair.second),
+                             TextOf(previous.result));
+                }
+                return next;
+              })
+        .Filter([](const State& state) { return state.isNew; })
+        .Map([](const State& state) { return std::pair(state.request, state.result); });
+  }
 
-/// For each request, the first result that follows it; a newer request drops the wait of the older one.
-template <class Request, class Result>
-Observable<std::pair<Request, Result>> GetRequestResultStreamB(const IObservable<Request>& showStream,
-                                                               const IObservable<Result>& stream) {
-  const Observable<Result> results(stream);
-  return showStream.SwitchMap([results](const Request& request) {
-    return results.First().Map([request](const Result& result) { return std::pair(request, result); });
-  });
-}
+  /// For each request, the first result that follows it; a newer request drops the wait of the older one.
+  template <class Request, class Result>
+  static Observable<std::pair<Request, Result>> GetRequestResultStreamB(const IObservable<Request>& showStream,
+                                                                        const IObservable<Result>& stream) {
+    const Observable<Result> results(stream);
+    return showStream.SwitchMap([results](const Request& request) {
+      return results.First().Map([request](const Result& result) { return std::pair(request, result); });
+    });
+  }
+};
 
 }  // namespace zedivi::ads

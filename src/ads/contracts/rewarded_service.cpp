@@ -67,7 +67,7 @@ void RewardedController::InitializeController() {
 
 void RewardedCompletedStream::MyInitialize() {
   stream_ = ObservableDebugExtensions::Debug<RewardedCompletedStream>(
-      GetRequestResultStream<RewardedRequest, AdRewardedInfo>(*showStream_, *completed_)
+      StreamHelper::GetRequestResultStream<RewardedRequest, AdRewardedInfo>(*showStream_, *completed_)
           .Map([](const std::pair<RewardedRequest, AdRewardedInfo>& pair) {
             return RewardedInfo::Build(pair.first, pair.second);
           })
@@ -76,7 +76,7 @@ void RewardedCompletedStream::MyInitialize() {
 
 void RewardedErrorStream::MyInitialize() {
   stream_ = ObservableDebugExtensions::Debug<RewardedErrorStream>(
-      GetRequestResultStreamB<RewardedRequest, AdRewardedError>(*showStream_, *errors_)
+      StreamHelper::GetRequestResultStreamB<RewardedRequest, AdRewardedError>(*showStream_, *errors_)
           .Map([](const std::pair<RewardedRequest, AdRewardedError>& pair) {
             return RewardedError{RewardedInfo::Build(pair.first, pair.second.AdInfo), pair.second.Error};
           })

@@ -113,7 +113,7 @@ template <class Contract, class Source>
 class RewardedPerRequestStream final : public Implements<Contract> {
  public:
   void MyInitialize() {
-    stream_ = GetRequestResultStreamB<RewardedRequest, AdRewardedInfo>(*showStream_, *source_)
+    stream_ = StreamHelper::GetRequestResultStreamB<RewardedRequest, AdRewardedInfo>(*showStream_, *source_)
                   .Map([](const std::pair<RewardedRequest, AdRewardedInfo>& pair) {
                     return RewardedInfo::Build(pair.first, pair.second);
                   })

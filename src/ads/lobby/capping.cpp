@@ -23,6 +23,8 @@ struct LastAd {
 void AdCompleted() { Global<LastAd>().time = static_cast<float>(UnscaledTime().count()); }
 
 constexpr auto kPeriod = std::chrono::hours(24);
+/// The servers' dates come in whole seconds, and each answer resets their clock: it may step back a little.
+constexpr auto kClockStep = std::chrono::minutes(1);
 
 }  // namespace
 
@@ -55,15 +57,24 @@ std::optional<WallTime> ParsePeriodDate(const std::string& text) {
          std::chrono::seconds(seconds);
 }
 
+WallTime CheckInterstitialAdsScript::Now() const {
+  return std::chrono::time_point_cast<WallTime::duration>(serverTime_->ServerTime());
+}
+
 void CheckInterstitialAdsScript::OnStart() {
-  const WallTime now = UtcNow();
+  const WallTime now = Now();
   auto& prefs = Prefs();
   if (!prefs.Has(GetPrefsDateKey())) {
     RestartPeriod(now);
   } else {
     const auto since = ParsePeriodDate(prefs.GetString(GetPrefsDateKey()));
     // A date that does not parse counts as no time passed.
-    if (since && now - *since >= kPeriod) RestartPeriod(now);
+    if (since && now - *since >= kPeriod) {
+      RestartPeriod(now);
+    } else if (since && *since > now + kClockStep) {
+      // Written by a clock set ahead: the period runs from now, with what it has counted, and not until that date.
+      prefs.SetString(GetPrefsDateKey(), FormatPeriodDate(now));
+    }
   }
   prefs.Save();
 }

@@ -10,6 +10,7 @@
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
+#include "web/transport/server_time.h"
 
 // When the interstitial placements may ask for an ad: each counts its requests and skips in a period of 24 hours, and
 // none asks within the cool-down after a completed ad.
@@ -50,6 +51,8 @@ class CheckInterstitialAdsScript : public Component {
 
  private:
   void RestartPeriod(WallTime now);
+  /// The servers' time, which a change of the device's clock does not move.
+  WallTime Now() const;
   void Show();
   void Close();
 
@@ -57,6 +60,7 @@ class CheckInterstitialAdsScript : public Component {
   Inject<wrapper::IAdIsInterstitialReadyController> adIsInterstitialReadyController_;
   Inject<IInterstitialInfoPanel> canvasInterstitialInfoScript_;
   Inject<IAdsCoolDownChecker> adsCoolDownChecker_;
+  Inject<web::IServerTimeService> serverTime_;
   bool isDestroy_ = false;
   Subject<Unit> showInterstitialCalled_;
   Subject<Unit> adsClosed_;

@@ -40,6 +40,16 @@ std::string ErrorText(const std::exception_ptr& error) {
   }
 }
 
+/// The variant each time that a resize of the window changes it.
+Observable<std::string> VariantChanges() {
+  return TheScreen()
+      .resized.Observe()
+      .Map([](const auto&) { return CoatOfArmHelpers::GetVariant(); })
+      .StartWith(CoatOfArmHelpers::GetVariant())
+      .DistinctUntilChanged()
+      .Skip(1);
+}
+
 }  // namespace
 
 namespace CoatOfArmHelpers {
@@ -129,8 +139,20 @@ Observable<std::string> CoatOfArmRequestPackIdStream::Describe() {
       }
     });
     editorPacks_->Subscribe(out.Life(), [this, out](int packId) {
+      editorPackIds_.insert(packId);
       Emit(out, CoatOfArmHelpers::GetPackIdBundleName(packId, CoatOfArmBundleType::Editor));
       Emit(out, CoatOfArmHelpers::GetPackIdBundleName(packId, CoatOfArmBundleType::High));
+    });
+    // The names carry the variant of the window's size: a resize that changes it asks for every pack seen so far in
+    // the new one, or the materials would look for bundles that nobody downloads.
+    VariantChanges().Subscribe(out.Life(), [this, out](const std::string& variant) {
+      LogInfo("CoatOfArms - The window's size asks for the {} packs", variant);
+      for (const int packId : packs_) {
+        Emit(out, CoatOfArmHelpers::GetPackIdBundleName(packId, CoatOfArmBundleType::High));
+        Emit(out, CoatOfArmHelpers::GetPackIdBundleName(packId, CoatOfArmBundleType::Low));
+      }
+      for (const int packId : editorPackIds_)
+        Emit(out, CoatOfArmHelpers::GetPackIdBundleName(packId, CoatOfArmBundleType::High));
     });
   });
 }
@@ -173,6 +195,8 @@ void CoatOfArmAssetsBundlesStream::Initialize() {
     LogDebug("CoatOfArms - Received asset bundle: {0}", bundle.name);
     OnNext(list_);
   });
+  // The same list reads otherwise in another variant: the materials draw again from the bundles of the new one.
+  VariantChanges().Subscribe(*this, [this](const std::string&) { OnNext(list_); });
 }
 
 void CoatOfArmAssetsBundlesStream::Clear() {

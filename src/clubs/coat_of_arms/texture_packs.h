@@ -98,14 +98,16 @@ class CoatOfArmEditorPackRequestStream final
   void SetPackEditorRequest(int packId) override { OnNext(packId); }
 };
 
-/// The list of downloaded packs, the same object changed in place; it starts empty.
+/// The list of downloaded packs, the same object changed in place; it starts empty. It is given again when a resize
+/// changes the variant that its readers look for.
 struct ICoatOfArmAssetsBundlesStream : virtual IObservable<CoatOfArmBundles> {
   /// Forgets every pack, when the version changes.
   virtual void Clear() = 0;
 };
 
 /// The names of the bundles to download, each once in the stream's life: the high and low packs of every known coat
-/// of arms, and the editor and high packs of the catalogue, unless they are already downloaded.
+/// of arms, and the editor and high packs of the catalogue, unless they are already downloaded. A resize that changes
+/// the variant asks for the packs seen so far again, in the new variant.
 struct ICoatOfArmRequestPackIdStream : virtual IObservable<std::string> {};
 
 class CoatOfArmRequestPackIdStream final : public AbstractHotStream<std::string, ICoatOfArmRequestPackIdStream> {
@@ -116,6 +118,7 @@ class CoatOfArmRequestPackIdStream final : public AbstractHotStream<std::string,
   Inject<ICoatOfArmAllCoatOfArmStream> known_;
   Inject<ICoatOfArmEditorPackRequestStream> editorPacks_;
   std::set<int> packs_;
+  std::set<int> editorPackIds_;
   std::set<std::string> names_;
   CoatOfArmBundles latest_;
 };

@@ -11,6 +11,11 @@
 
 namespace zedivi::inline engine {
 
+/// What the cache holds at most. Addresses that name a version change with each one, so past either bound the copies
+/// read or written longest ago are deleted.
+inline constexpr size_t kCachedFiles = 500;
+inline constexpr uint64_t kCachedBytes = uint64_t{256} << 20;
+
 std::optional<std::vector<uint8_t>> ReadCachedDownload(std::string_view url, std::string_view edition);
 void CacheDownload(std::string_view url, std::string_view edition, std::span<const uint8_t> content);
 

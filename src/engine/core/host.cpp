@@ -25,7 +25,7 @@ std::chrono::seconds Host::UtcOffset(std::chrono::sys_seconds at) const {
 
 WallTime VirtualHost::WallClock() const {
   using namespace std::chrono;
-  return sys_days(2026y / March / 2) + 12h + round<microseconds>(now_);
+  return sys_days(2026y / March / 2) + 12h + wallClockShift_ + round<microseconds>(now_);
 }
 
 void VirtualHost::OpenUrl(const std::string& url) {

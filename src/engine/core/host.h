@@ -66,6 +66,8 @@ class VirtualHost : public Host {
   using Host::Host;
 
   void Advance(Seconds time) { now_ += time; }
+  /// Sets the device's clock away from the true time, as a player may: only the wall clock moves.
+  void SetWallClockShift(std::chrono::seconds shift) { wallClockShift_ = shift; }
 
   bool IsVirtual() const override { return true; }
   Seconds Now() const override { return now_; }
@@ -78,6 +80,7 @@ class VirtualHost : public Host {
 
  private:
   Seconds now_{};
+  std::chrono::seconds wallClockShift_{};
 };
 
 }  // namespace zedivi::inline engine

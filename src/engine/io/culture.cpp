@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/io/text.h"
 
 namespace zedivi::inline engine {
@@ -167,6 +168,7 @@ std::optional<chrono::sys_seconds> ParseDate(std::string_view text, std::string_
 
 std::string FormatCompositeList(std::string_view format, std::span<const std::string> arguments) {
   std::string text;
+  bool malformed = false;
   for (size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
     const bool brace = c == '{' || c == '}';
@@ -177,11 +179,15 @@ std::string FormatCompositeList(std::string_view format, std::span<const std::st
       text += c;
       continue;
     }
-    const size_t close = format.find('}', i);
-    const std::vector<std::string> item = Split(format.substr(i + 1, close - i - 1), ':');
-    const std::optional<int> index = ParseInt(item.front());
-    if (c == '}' || close == format.npos || !index || static_cast<size_t>(*index) >= arguments.size()) {
-      throw std::invalid_argument(fmt::format("Malformed format \"{}\"", format));
+    const size_t close = c == '{' ? format.find('}', i) : format.npos;
+    const std::vector<std::string> item =
+        close == format.npos ? std::vector<std::string>{} : Split(format.substr(i + 1, close - i - 1), ':');
+    const std::optional<int> index = item.empty() ? std::nullopt : ParseInt(item.front());
+    if (!index || *index < 0 || static_cast<size_t>(*index) >= arguments.size()) {
+      // Texts come from translators and servers: a brace that opens no placeholder stays as it is written.
+      malformed = true;
+      text += c;
+      continue;
     }
     std::string value = arguments[*index];
     if (item.size() > 1 && ParseInt64(value)) {
@@ -192,6 +198,7 @@ std::string FormatCompositeList(std::string_view format, std::span<const std::st
     text += value;
     i = close;
   }
+  if (malformed) LogWarning("Malformed format, shown as it is written: \"{}\"", format);
   return text;
 }
 

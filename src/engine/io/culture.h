@@ -32,8 +32,8 @@ std::optional<std::chrono::sys_seconds> ParseDate(std::string_view text, std::st
                                                   Culture culture = Culture::Invariant);
 
 /// Fills a format that is only known at run time: "{0}" is the first argument, "{0:00}" pads it with zeros, and "{{"
-/// and
-/// "}}" are braces. Throws `std::invalid_argument` when the format is malformed or names a missing argument.
+/// and "}}" are braces. A brace that opens no placeholder, or one that names a missing argument, is kept as it is
+/// written, and the format is logged; the other placeholders are filled. It never throws.
 std::string FormatCompositeList(std::string_view format, std::span<const std::string> arguments);
 
 template <class... Args>

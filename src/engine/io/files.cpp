@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <map>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -24,6 +26,23 @@ constexpr std::string_view kDraftPrefix = ".draft-";
 constexpr auto kDraftLife = std::chrono::hours(1);
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : "."; }
+
+/// The name of the file that a copy was set aside from, and the copy's number: 1 for `<name>.damaged`, N for
+/// `<name>.damagedN`.
+std::optional<std::pair<std::string, uint64_t>> ReadSetAsideName(std::string_view copy) {
+  constexpr std::string_view kMark = ".damaged";
+  const size_t mark = copy.rfind(kMark);
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  const std::string_view digits = copy.substr(mark + kMark.size());
+  uint64_t number = 1;
+  if (!digits.empty()) {
+    const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (failed != std::errc() || end != digits.data() + digits.size() || digits.front() == '0' || number < 2) {
+      return std::nullopt;
+    }
+  }
+  return std::pair{std::string(copy.substr(0, mark)), number};
+}
 
 bool IsFolder(const fs::path& path) {
   std::error_code ignored;
@@ -176,12 +195,44 @@ int RemoveStaleDrafts(const fs::path& folder) {
 }
 
 bool SetAsideDamagedFile(const fs::path& path, std::string_view reason) {
-  std::string aside = path.string() + ".damaged";
-  for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path.string(), number);
+  const fs::path folder = FolderOf(path);
+  const std::string name = path.filename().string();
+  std::map<uint64_t, fs::path> copies;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const auto copy = ReadSetAsideName(entry->path().filename().string());
+    if (copy && copy->first == name) copies.emplace(copy->second, entry->path());
+  }
+  // Numbers only grow, so that the highest is the newest whatever was deleted before.
+  uint64_t number = copies.empty() ? 1 : copies.rbegin()->first + 1;
+  const auto nameOf = [&](uint64_t n) {
+    return n == 1 ? path.string() + ".damaged" : fmt::format("{}.damaged{}", path.string(), n);
+  };
+  while (fs::exists(fs::symlink_status(nameOf(number), error))) ++number;
+  const std::string aside = nameOf(number);
   const bool moved = rename(path.c_str(), aside.c_str()) == 0;
   LogWarning("\"{}\" is damaged ({}); {}", path.string(), reason,
              moved ? fmt::format("it was set aside as \"{}\"", aside) : "it is ignored");
-  return moved;
+  if (!moved) return false;
+
+  // The oldest copy is what the file held when the damage began, and may be all that is left of what it kept; the
+  // newest are what the latest runs had. Those between go, so that a file damaged at every start leaves a few.
+  copies.emplace(number, aside);
+  int removed = 0;
+  if (copies.size() > kSetAsideCopies) {
+    const auto newest = std::prev(copies.end(), kSetAsideCopies - 1);
+    for (auto copy = std::next(copies.begin()); copy != newest; ++copy) {
+      if (fs::is_regular_file(fs::symlink_status(copy->second, error)) && fs::remove(copy->second, error)) ++removed;
+    }
+  }
+  if (removed > 0) LogInfo("{} older copies set aside from \"{}\" were deleted", removed, path.string());
+  return true;
+}
+
+std::optional<fs::path> SetAsideFrom(const fs::path& copy) {
+  const auto name = ReadSetAsideName(copy.filename().string());
+  if (!name) return std::nullopt;
+  return copy.has_parent_path() ? copy.parent_path() / name->first : fs::path(name->first);
 }
 
 std::optional<uint64_t> AvailableBytes(const fs::path& path) {

@@ -62,9 +62,15 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 /// which no running write can still own. Returns how many.
 int RemoveStaleDrafts(const std::filesystem::path& folder);
 
-/// Renames a file that makes no sense to `<name>.damaged`, or to a numbered name when that is taken, and logs it.
-/// False when it had to stay where it is.
+/// How many copies set aside from one file are kept: the oldest, and the newest others.
+inline constexpr size_t kSetAsideCopies = 4;
+
+/// Renames a file that makes no sense to `<name>.damaged`, or to `<name>.damagedN` numbered after the newest copy, and
+/// logs it. Past `kSetAsideCopies`, the copies between the oldest and the newest are deleted. False when it had to
+/// stay where it is.
 bool SetAsideDamagedFile(const std::filesystem::path& path, std::string_view reason);
+/// The file that a copy was set aside from, for a name that `SetAsideDamagedFile` gives; nothing for any other.
+std::optional<std::filesystem::path> SetAsideFrom(const std::filesystem::path& copy);
 
 /// The room left for the user on the storage that holds the path.
 std::optional<uint64_t> AvailableBytes(const std::filesystem::path& path);

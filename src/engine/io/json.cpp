@@ -11,6 +11,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/core/log.h"
+#include "engine/io/json_record.h"
 #include "engine/io/text.h"
 
 namespace zedivi::inline engine {
@@ -305,8 +307,18 @@ std::string Json::Dump(JsonStyle style) const {
   return text;
 }
 
+namespace {
+constexpr const char* kKindNames[] = {"null", "a boolean", "an integer", "a number", "a text", "an array", "an object"};
+}  // namespace
+
+void json_detail::LogUnreadValue(const Json& json, std::string_view field) {
+  const bool number = json.IsInteger() || json.GetKind() == Json::Kind::Double;
+  LogWarning("A {} field keeps its value, given {}", field,
+             number ? json.Dump() : kKindNames[static_cast<int>(json.GetKind())]);
+}
+
 void Json::Require(Kind kind) const {
-  constexpr const char* kNames[] = {"null", "a boolean", "an integer", "a number", "a text", "an array", "an object"};
+  constexpr const auto& kNames = kKindNames;
   if (kind_ == kind) return;
   throw JsonError(
       fmt::format("Expected {} but found {}", kNames[static_cast<int>(kind)], kNames[static_cast<int>(kind_)]));

@@ -31,10 +31,17 @@
 //
 // A field is a boolean, a number, an enumeration, a text, a `Json`, a record, or an optional, shared or intrusive
 // pointer, vector or text-keyed map of those. A key that is missing, null or of no use to its field leaves the field as
-// it was; unknown keys are ignored; scalars are converted as by `Json::ToInt` and its kin. Where a record must tell a
-// missing key from a null one, its field is a `Keyed`.
+// it was; unknown keys are ignored; scalars are converted as by `Json::ToInt` and its kin. A scalar field given a value
+// that it cannot take (a number that it cannot hold, a text that is no number) logs a warning. Where a record must tell
+// a missing key from a null one, its field is a `Keyed`.
 
 namespace zedivi::inline engine {
+
+namespace json_detail {
+/// Says that a field of that kind keeps its value, given one that it cannot take. A number is named; a text, which may
+/// be a secret, only by its kind.
+void LogUnreadValue(const Json& json, std::string_view field);
+}  // namespace json_detail
 
 /// A field that remembers whether its key was missing, null or given. A given value is read into `value` as a field of
 /// its type would be; written, a missing one leaves its key out and a null one writes null.
@@ -121,18 +128,28 @@ void JsonFields::Read(const Json& json, T& value) {
   if constexpr (std::is_same_v<T, Json>) {
     value = json;
   } else if constexpr (std::is_same_v<T, bool>) {
-    value = json.ToBool().value_or(value);
+    const auto truth = json.ToBool();
+    truth ? void(value = *truth) : json_detail::LogUnreadValue(json, "boolean");
   } else if constexpr (std::is_enum_v<T>) {
     auto number = static_cast<std::underlying_type_t<T>>(value);
     Read(json, number);
     value = static_cast<T>(number);
   } else if constexpr (std::is_integral_v<T>) {
     const auto number = json.ToInt64();
-    if (number && static_cast<int64_t>(static_cast<T>(*number)) == *number) value = static_cast<T>(*number);
+    if (number && static_cast<int64_t>(static_cast<T>(*number)) == *number) {
+      value = static_cast<T>(*number);
+    } else {
+      json_detail::LogUnreadValue(json, sizeof(T) < 8 ? "32-bit integer" : "64-bit integer");
+    }
   } else if constexpr (std::is_floating_point_v<T>) {
-    value = static_cast<T>(json.ToDouble().value_or(value));
+    const auto number = json.ToDouble();
+    number ? void(value = static_cast<T>(*number)) : json_detail::LogUnreadValue(json, "number");
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (auto text = json.ToText()) value = std::move(*text);
+    if (auto text = json.ToText()) {
+      value = std::move(*text);
+    } else {
+      json_detail::LogUnreadValue(json, "text");
+    }
   } else if constexpr (requires(JsonFields& fields) { value.Fields(fields); }) {
     JsonFields fields(&json, nullptr);
     if (json.IsObject()) value.Fields(fields);

@@ -47,6 +47,7 @@ class DealHandler : public TableHandler<Deal, Stream> {
     std::mt19937_64 generator(RandomBits());
     RandomExtensions::Shuffle(generator, cards);
     distributionFSM->FillCardsToDeal(std::move(cards));
+    this->gameModel->SetCardsDealt();
     this->gameModel->UpdatePlayingUser(kNoSeat);
   }
 

@@ -4,6 +4,7 @@
 
 #include "animbind/burger_menu_controller.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/sound/sound_manager_script.h"
@@ -34,6 +35,8 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
   Ref<CanvasLobbyMenuTopScript> canvasLobbyMenuTopScript;
   /// Where the added rows go: with the entries hidden offline, or after them.
   Ref<Node> onlineRows, rows;
+  /// The rows' scroll, which each opening brings back to the top.
+  Ref<ScrollView> scroll;
 
  private:
   void MyInitialize() override;

@@ -19,7 +19,15 @@ DropMenu BuildDropMenu(Node& root) {
   // Rows that a short screen cannot hold scroll, under the top bar and above the screen's margin.
   Node& rows = ScrollingContentUpTo(panel, "Rows", theme::kTopBarHeight + 8 + theme::kScreenMargin + 20);
   rows.Add<ColumnLayout>(LineStyle{.stretch = true});
-  return {outside, rows};
+  Node& viewport = *rows.Parent();
+  auto& scroll = *viewport.Get<ScrollView>();
+  // A thin bar along the rows' right edge says that more of them lie out of sight, and where the view is.
+  Node& track = Decoration(viewport, "ScrollBar", {.radius = 3, .fill = theme::kDivider}, RightBand(6, 2, 6)).GetNode();
+  auto& bar = track.Add<ScrollBar>();
+  bar.handle = Decoration(track, "Handle", {.radius = 3, .fill = theme::kMist}, Stretch()).GetNode();
+  scroll.SetVerticalBar(&bar);
+  scroll.hidesIdleBars = true;
+  return {outside, rows, scroll};
 }
 
 MenuEntry BuildMenuEntry(Node& column, std::string name, const char* glyph, std::string_view labelKey) {

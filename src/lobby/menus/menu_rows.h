@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/canvas/scroll/scroll_view.h"
 #include "ui/kit.h"
 
 // What the burger menu and the home panel are made of.
@@ -13,10 +14,12 @@ struct DropMenu {
   /// The veil around the panel.
   Button& outside;
   Node& column;
+  /// What moves the rows, when the screen is too short for them.
+  ScrollView& scroll;
 };
 
 /// Adds an inactive "Content", whose "Panel" hangs below the upper right corner and is as high as its rows, which
-/// scroll on a screen too short for them.
+/// scroll on a screen too short for them, with a bar at their right that shows only then.
 DropMenu BuildDropMenu(Node& root);
 struct MenuEntry {
   Button& button;

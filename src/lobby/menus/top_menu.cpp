@@ -37,8 +37,22 @@ void CanvasLobbyMenuTopScript::SetUserInfo() {
   AvatarUpdated(*usersAvatarService_->GetUserAvatarInfo(uid));
 }
 
+void NameNeedsRoom::Refit() {
+  if (!name_) return;
+  const float room = GetNode().Size().x;
+  name_->SetAlpha(room >= kMinRoom ? 1.f : 0.f);
+  TextStyle style = name_->Style();
+  const bool wrapped = style.wrap;
+  style.wrap = false;
+  if (wrapped) name_->SetStyle(style);
+  const float line = name_->Measure(name_->GetText()).x * style.minSize / std::max(1.f, style.size);
+  style.wrap = line > room;
+  if (style.wrap != name_->Style().wrap) name_->SetStyle(style);
+}
+
 void CanvasLobbyMenuTopScript::InfoUpdated(const UserInformation& user) {
   playerName->SetText(user.Name);
+  if (auto* fit = playerName->GetNode().Get<NameNeedsRoom>()) fit->Refit();
   burgerPanelScript->SetUserInfo(user.Name);
 }
 

@@ -31,6 +31,21 @@ class IGoToShopEvent {
   ~IGoToShopEvent() = default;
 };
 
+/// The player's name in the top bar: hidden where the buttons leave it too little room; on one line, smaller, where it
+/// fits so at its least size; on two lines only where it does not.
+class NameNeedsRoom final : public Component {
+ public:
+  explicit NameNeedsRoom(Text& name) : name_(name) {}
+  /// After the name or the room changed.
+  void Refit();
+
+ private:
+  static constexpr float kMinRoom = 64;
+  void OnResized() override { Refit(); }
+
+  Ref<Text> name_;
+};
+
 /// The bar over the lobby: who is playing, and the ways to the other screens.
 class CanvasLobbyMenuTopScript final : public ComponentDisposable,
                                        public Implements<IGoToAchievementsEvent, IGoToShopEvent>,

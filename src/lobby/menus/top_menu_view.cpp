@@ -26,19 +26,6 @@ constexpr float kOverhang = 200;
 
 /// Hides the name where the buttons leave it too little room for a few letters (a 4:3 screen with every button), rather
 /// than showing a column of ellipses. The portrait beside it still opens the profile, which shows the name.
-class NameNeedsRoom final : public Component {
- public:
-  explicit NameNeedsRoom(Text& name) : name_(name) {}
-
- private:
-  static constexpr float kMinRoom = 64;
-  void OnResized() override {
-    if (name_) name_->SetAlpha(GetNode().Size().x >= kMinRoom ? 1.f : 0.f);
-  }
-
-  Ref<Text> name_;
-};
-
 UserAvatarExposer& BuildPortrait(Node& parent, float margin, float side) {
   Node& ring = Decoration(parent, "Portrait", {kFullyRound, theme::kGoldFill, {}, {}, theme::kCardShadow},
                           MiddleLeft({margin, 0}, {side, side}))
@@ -50,8 +37,9 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   Node& root = parent.AddChild("BurgerMenu");
   auto& burger = root.Add<BurgerPanelScript>();
   auto& settings = root.Add<HomePanelScript>();
-  const auto [outside, column] = BuildDropMenu(root);
+  const auto [outside, column, scroll] = BuildDropMenu(root);
   outside.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);
+  burger.scroll = scroll;
 
   Node& player = column.AddChild("Player", Centered(kKnobSize));
   burger.profilAvatar = BuildPortrait(player, 8, 48);

@@ -52,6 +52,8 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   bool ShouldShowRecommendedLogin() override;
   bool ShouldShowExtraRecommendedLogin() override;
   void ShowRecommendedLoginAfterPurchase();
+  /// Shows a panel once no popup shows and none waits; the popups asked meanwhile wait until it has gone.
+  void ShowInTurn(Panel which);
   /// A panel just built at its first showing: it is wired, and given the text that it was meant to show.
   void Attach(Panel which, CanvasIncentiveLoginScript& panel);
 
@@ -75,6 +77,8 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   /// Each panel's text, kept until the panel is built; and the panels built.
   std::string texts_[PanelCount];
   Ref<CanvasIncentiveLoginScript> panels_[PanelCount];
+  /// Each panel's turn among the popups, from its asking until it is hidden.
+  Subscription turns_[PanelCount];
 };
 
 /// Adds the three panels ("Google", "No") as screens of the navigation, each built at its first showing, and binds

@@ -28,10 +28,12 @@ void AddIncentiveLogin(LobbyParts& parts) {
   auto& navigation = *parts.navigation;
   InstallIncentiveLogin(*parts.host, navigation);
   auto& states = *parts.start.events;
-  states.OnBaseLayerWaitForRecommendedConnectionCloseEnter.Connect(navigation,
-                                                                   &NavigationScript::ToLoginRecommendationPopup);
-  states.OnBaseLayerWaitForExtraRecommendedConnectionEnter.Connect(navigation,
-                                                                   &NavigationScript::ToLoginExtraRecommendationPopup);
+  Node& root = parts.host->Root();
+  const auto show = [&root](IncentiveLoginController::Panel which) {
+    return [&root, which] { root.Context().Resolve<IncentiveLoginController>().ShowInTurn(which); };
+  };
+  states.OnBaseLayerWaitForRecommendedConnectionCloseEnter.Connect(navigation, show(IncentiveLoginController::First));
+  states.OnBaseLayerWaitForExtraRecommendedConnectionEnter.Connect(navigation, show(IncentiveLoginController::Extra));
 }
 
 /// Asked once the player is known, and only on a device that has notifications.

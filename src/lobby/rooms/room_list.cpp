@@ -8,14 +8,14 @@ void HorizontalRoomListManagerScript::Init(std::vector<protocol::GameRoomConfig5
   const int length = std::ssize(configs);
   RepopulateList(std::move(configs));
   PointScrollbar->InitAll(length, start);
-  ShowPage(start);
+  if (length > 0) Pager()->Init(length, start);
   OnInit.Invoke();
 }
 
 void HorizontalRoomListManagerScript::Fill(HorizontalRoomExposerScript& page, const protocol::GameRoomConfig5& room,
                                            int index) const {
   if (const std::optional<int> grandSlam = GrandSlamIndex()) page.ReceiveGrandSlamInfo(*grandSlamInfo_, *grandSlam);
-  page.ReceiveCurrentlSelected(Page());
+  page.ReceiveCurrentlSelected(Pager()->CurrentIndex());
   page.SetRoomConfig(room, index);
   page.SetVisible(true);
 }
@@ -23,12 +23,7 @@ void HorizontalRoomListManagerScript::Fill(HorizontalRoomExposerScript& page, co
 void HorizontalRoomListManagerScript::OnStart() {
   PlainItemAsyncList::OnStart();
   // Rooms given before the list could show them.
-  ShowPage(Page());
-}
-
-void HorizontalRoomListManagerScript::UpdateBtn(int page) {
-  if (BtnPrevious) BtnPrevious->SetActive(page != 0);
-  if (BtnNext) BtnNext->SetActive(page < Data.Count() - 1);
+  if (Data.Count() > 0) Pager()->Init(Data.Count(), Pager()->CurrentIndex());
 }
 
 std::optional<int> HorizontalRoomListManagerScript::GrandSlamIndex() const {

@@ -10,7 +10,8 @@
 
 namespace zedivi::lobby {
 
-/// The carousel of rooms: a page for each room in sight, each coming to rest in the middle; the pages made so far.
+/// The carousel of rooms: a page for each room in sight, which its pager brings to rest in the middle; the pages made
+/// so far.
 class HorizontalRoomListManagerScript final
     : public lists::PlainItemAsyncList<HorizontalRoomExposerScript, protocol::GameRoomConfig5>,
       public lists::MadeRows<HorizontalRoomExposerScript> {
@@ -18,20 +19,15 @@ class HorizontalRoomListManagerScript final
   void Init(std::vector<protocol::GameRoomConfig5> configs, int start);
   /// Fills a page with its room.
   void Fill(HorizontalRoomExposerScript& page, const protocol::GameRoomConfig5& room, int index) const;
-  void GoToIndex(int index) { GoToPage(index); }
-  void GoToNext() { TurnPage(1); }
-  void GoToPrevious() { TurnPage(-1); }
+  /// The page must exist.
+  void GoToIndex(int index) { Pager()->GoToIndex(index); }
   /// Slides to the grand slam's room, once for each visit.
   void GoToSpecificRoomIfNeeded();
   void ResetPreviousRoom() { forcePositionConsumed_ = false; }
   void ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info) { grandSlamInfo_ = info; }
 
   Ref<lists::PointScrollBarScript> PointScrollbar;
-  /// Each is shown while there is a page in its direction.
-  Ref<Node> BtnNext, BtnPrevious;
   Event<> OnInit;
-
-  void UpdateBtn(int page);
 
  private:
   void OnStart() override;

@@ -69,16 +69,16 @@ Node& BuildModeMenu(Node& root, CanvasRoomsScript& canvas) {
 
 /// The arrows flank the dots, below the rooms, so that they cover none of those that show beside the middle one. Drawn
 /// smaller than a knob, they take a press like one.
-void BuildArrows(Node& dots, HorizontalRoomListManagerScript& list) {
+void BuildArrows(Node& dots, lists::ElasticScrollScript& pager) {
   constexpr Vec2 kArrowSize{56, 56};
   auto& previous = IconButton(dots, "PreviousRoom", icons::kPrevious,
                               At({0, 0.5f}, {-theme::kSpaceSmall, 0}, kArrowSize, {1, 0.5f}));
   auto& next =
       IconButton(dots, "NextRoom", icons::kNext, At({1, 0.5f}, {theme::kSpaceSmall, 0}, kArrowSize, {0, 0.5f}));
-  previous.Clicked().Connect(list, &HorizontalRoomListManagerScript::GoToPrevious);
-  next.Clicked().Connect(list, &HorizontalRoomListManagerScript::GoToNext);
-  list.BtnPrevious = previous.GetNode();
-  list.BtnNext = next.GetNode();
+  previous.Clicked().Connect(pager, &lists::ElasticScrollScript::GoToPrevious);
+  next.Clicked().Connect(pager, &lists::ElasticScrollScript::GoToNext);
+  pager.BtnPrevious = previous.GetNode();
+  pager.BtnNext = next.GetNode();
 }
 
 void BuildCarousel(Node& panel, CanvasRoomsScript& canvas) {
@@ -92,16 +92,14 @@ void BuildCarousel(Node& panel, CanvasRoomsScript& canvas) {
       [canvas = Ref<CanvasRoomsScript>(canvas)](HorizontalRoomExposerScript& page, const GameRoomConfig5& room,
                                                 int index) { canvas->RoomList->Fill(page, room, index); },
       true);
-  list.pages = true;
-  list.inertia = false;
+  auto& pager = list.AddPager();
   auto& dots = lists::BuildPageDots(panel, Centered({0, -240}, kKnobSize));
-  BuildArrows(dots.GetNode(), list);
+  BuildArrows(dots.GetNode(), pager);
   list.PointScrollbar = dots;
-  list.PageChosen.Connect(list, &HorizontalRoomListManagerScript::UpdateBtn);
-  list.PageChosen.Connect(dots, &lists::PointScrollBarScript::SetSelected);
-  list.PageChosen.Connect(canvas, &CanvasRoomsScript::ReceiveRoomIndexSelected);
-  dots.GoToIndexEvent.Connect(list, &HorizontalRoomListManagerScript::GoToIndex);
-  lists::ToEveryRow(list, list.PageChosen.Observe(), canvas,
+  pager.PosIndexScroll.Connect(dots, &lists::PointScrollBarScript::SetSelected);
+  pager.PosIndexScroll.Connect(canvas, &CanvasRoomsScript::ReceiveRoomIndexSelected);
+  dots.GoToIndexEvent.Connect(pager, &lists::ElasticScrollScript::GoToIndex);
+  lists::ToEveryRow(list, pager.PosIndexScroll.Observe(), canvas,
                     [](HorizontalRoomExposerScript& page, int selected) { page.ReceiveCurrentlSelected(selected); });
   canvas.RoomList = list;
 }

@@ -27,7 +27,7 @@ constexpr float kTitleEnds = theme::kScreenMargin + 2 * kKnobSize.x + 2 * theme:
 constexpr float kTopHeight = 104;
 constexpr float kRowHeight = 76;
 constexpr float kSwitchHeight = 52;
-constexpr Vec2 kEmptySize{760, 276};
+constexpr Vec2 kEmptySize{760, 312};
 constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, {}, {}, theme::kCardShadow};
 
 /// What the screens of events do for the leaderboard service.
@@ -205,14 +205,15 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   Node& empty = Plate(body, "Empty", theme::kPanelShape, TopCenter({0, 16}, kEmptySize)).GetNode();
   empty.SetActive(false);
   auto& emptyInfo = empty.Add<InfoCurrentEventEmptyScript>();
-  Node& badge = Decoration(empty, "Badge", theme::kKnobShape, TopCenter({0, 24}, {88, 88})).GetNode();
-  Label(badge, "Icon", icons::kTrophy, theme::kIcon.Sized(48).In(theme::kGold), Stretch());
-  emptyInfo.title = Label(empty, "Title", "", theme::kTitle, TopBand(44, 128, 24));
-  emptyInfo.description = Label(empty, "Description", "", theme::kBody, TopBand(72, 180, 32));
+  Node& badge = Decoration(empty, "Badge", theme::kKnobShape, TopCenter({0, 16}, {72, 72})).GetNode();
+  Label(badge, "Icon", icons::kTrophy, theme::kIcon.Sized(40).In(theme::kGold), Stretch());
+  emptyInfo.title = Label(empty, "Title", "", theme::kTitle, TopBand(44, 96, 24));
+  emptyInfo.description = Label(empty, "Description", "", theme::kBody, TopBand(64, 144, 32));
   screen.emptyInfo = emptyInfo;
-  // Nothing to see yet: back to the lobby.
-  auto& home = TextButton(empty, "Home", icons::kHome, ButtonLook::Secondary, TopRight({12, 12}, kKnobSize));
-  home.label->SetStyle(theme::kIcon.text);
+  // Nothing to see yet: back to the lobby, to play, as the button says under the panel's words.
+  auto& home = TextButton(empty, "Home", Localize("EVENT_LEADERBOARD_EMPTY_HOME"), ButtonLook::Primary,
+                          BottomCenter({0, 20}, {360, theme::kTouchTarget}));
+  AddLeadingIcon(home, icons::kHome);
   AnimateButton(*home.button,
                 *animbind::AddAnimator<animbind::EventsInfoEmptyHomeButton>(home.GetNode()).receiver->animator);
   home.Clicked().Connect(screen, &CanvasEventInfosScript::GoHome);

@@ -112,8 +112,10 @@ Task<> CanvasAnimationFullScreenController::ChestShopAnimation(const AnimationPa
   try {
     co_await Delay(script.MiddlePause(), token);
     timeline.Pause();
+    if (script.tapHint) script.tapHint->SetActive(true);
     // A tap is down and up within one frame: a press seen in the frame counts as held.
     co_await WaitUntil([this] { return backPressed_ || TheInput().AnyPressed() || TheInput().PointerHeld(); }, token);
+    if (script.tapHint) script.tapHint->SetActive(false);
     timeline.Play();
     co_await WaitUntil([&timeline] { return !timeline.IsPlaying(); }, token);
   } catch (const OperationCanceled&) {
@@ -124,6 +126,7 @@ Task<> CanvasAnimationFullScreenController::ChestShopAnimation(const AnimationPa
 }
 
 void CanvasAnimationFullScreenController::EndChestAnimation() {
+  if (script_->tapHint) script_->tapHint->SetActive(false);
   script_->ChestShop().SetActive(false);
   script_->ChestParticleForceField().SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "foundation/diagnostics/application_observer.h"
@@ -36,6 +37,11 @@ Enum ParseMember(std::string_view text, const std::array<std::string_view, N>& n
   throw std::invalid_argument(fmt::format("\"{}\" is no {}", text, kind));
 }
 
+/// A store purchase is its transaction; a product without one is told apart by its receipt.
+std::string PurchaseOf(const sdk::StoreProduct& product) {
+  return product.transactionId.empty() ? product.id + '\n' + product.receipt : product.transactionId;
+}
+
 }  // namespace
 
 std::string_view NameOf(TransactionAnswer status) { return kAnswers[static_cast<int>(status)]; }
@@ -49,20 +55,74 @@ PurchaseAnswerProductItemType ParseProductItemType(std::string_view text) {
 }
 
 void ConfirmPurchaseController::InitializeController() {
-  purchasedProduct_->Subscribe(
-      *this, [this](const PurchasedProduct& bought) { Confirm(bought.Product, false).Forget(*this); });
-  restoredProduct_->Subscribe(
-      *this, [this](const RestoredProduct& restored) { Confirm(restored.Product, true).Forget(*this); });
+  purchasedProduct_->Subscribe(*this, [this](const PurchasedProduct& bought) { Delivered(bought.Product, false); });
+  restoredProduct_->Subscribe(*this, [this](const RestoredProduct& restored) { Delivered(restored.Product, true); });
 }
 
-void ConfirmPurchaseController::PublishFailure() { confirmed_.OnNext(TransactionParameters()); }
+int ConfirmPurchaseController::RetryCount() const {
+  int retries = 0;
+  for (const auto& [transaction, attempts] : attempts_) {
+    if (attempts.stage != Attempts::Stage::Ended) retries += attempts.retries;
+  }
+  return retries;
+}
 
-void ConfirmPurchaseController::FetchAgain(const sdk::StoreProduct& product) {
+ConfirmPurchaseController::Attempts& ConfirmPurchaseController::AttemptsOf(const sdk::StoreProduct& product) {
+  return attempts_[PurchaseOf(product)];
+}
+
+void ConfirmPurchaseController::Delivered(const sdk::StoreProduct& product, bool restored) {
+  const bool known = attempts_.contains(PurchaseOf(product));
+  Attempts& attempts = AttemptsOf(product);
+  if (known && attempts.stage != Attempts::Stage::WaitingForHandBack) {
+    LogDebug("ConfirmPurchaseController - Already confirmed or under way: {}", product.id);
+    return;
+  }
+  attempts.stage = Attempts::Stage::Confirming;
+  // The player's own purchase goes before those handed back.
+  if (restored) {
+    waiting_.push_back({product, restored});
+  } else {
+    waiting_.push_front({product, restored});
+  }
+  if (!confirming_) ConfirmInTurn().Forget(*this);
+}
+
+Task<> ConfirmPurchaseController::ConfirmInTurn() {
+  confirming_ = true;
+  while (!waiting_.empty()) {
+    const Seconds rest = nextStart_ - UnscaledTime();
+    if (rest > Seconds{0}) co_await DelayUnscaled(rest, Token());
+    Delivery next = std::move(waiting_.front());
+    waiting_.pop_front();
+    const Ending ending = co_await Confirm(next.product, next.restored);
+    nextStart_ = UnscaledTime() + (ending == Ending::Credited  ? Seconds{0}
+                                   : ending == Ending::Refused ? kPauseAfterRefusal
+                                                               : kPauseAfterFailure);
+  }
+  confirming_ = false;
+}
+
+void ConfirmPurchaseController::PublishFailure(const sdk::StoreProduct& product) {
+  Publish(product, TransactionParameters());
+}
+
+void ConfirmPurchaseController::Publish(const sdk::StoreProduct& product, const TransactionParameters& outcome) {
+  AttemptsOf(product).stage = Attempts::Stage::Ended;
+  confirmed_.OnNext(outcome);
+}
+
+bool ConfirmPurchaseController::TryAgain(const sdk::StoreProduct& product) {
+  Attempts& attempts = AttemptsOf(product);
+  if (attempts.retries >= MaxRetryCount) return false;
+  ++attempts.retries;
+  attempts.stage = Attempts::Stage::WaitingForHandBack;
   iapManager_->AddAdditionalProduct(
       {{product.id, sdk::StoreProductType::Consumable}}, [] {}, [](sdk::InitializationFailureReason) {});
+  return true;
 }
 
-Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restored) {
+Task<ConfirmPurchaseController::Ending> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restored) {
   LogDebug("ConfirmPurchaseController - Confirm id {}", product.id);
   PayloadAndroid payload;
   try {
@@ -70,8 +130,8 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
   } catch (const std::exception& error) {
     // A receipt that cannot be read is a failed confirmation, so that whoever waits for the purchase hears its end.
     LogError("ConfirmPurchaseController - Error: {}", error.what());
-    PublishFailure();
-    co_return;
+    PublishFailure(product);
+    co_return Ending::Refused;
   }
   const std::string paidAmount = product.InvariantPrice();
   LogDebug("ConfirmPurchaseController - paidAmount: {} - currency: {}", paidAmount, product.isoCurrencyCode);
@@ -80,14 +140,13 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
                                                                             product.isoCurrencyCode, Token());
   if (answer.IsErr() && !answer.Error().Is<JsonError>()) {
     answer.LogIfException();
-    PublishFailure();
-    co_return;
+    PublishFailure(product);
+    co_return Ending::Unreached;
   }
   LogDebug("ConfirmPurchaseController - Purchased: \"{}\"", product.id);
   if (answer.IsOk() && !answer.Value()) {
-    retryCount_ = 0;
-    PublishFailure();
-    co_return;
+    PublishFailure(product);
+    co_return Ending::Refused;
   }
 
   TransactionParameters outcome;
@@ -96,13 +155,12 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
     if (answer.IsErr()) answer.Error().Throw();
     const ValidatePurchaseResult& read = *answer.Value();
     const TransactionAnswer status = ParseTransactionAnswer(read.Status);
-    // The item type is read before any reset, so that an answer without it counts toward the retries.
+    // The item type is read before the retries are looked at, so that an answer without it counts toward them.
     const PurchaseAnswerProductItemType itemType = ParseProductItemType(read.ProductItemType);
-    if (status == TransactionAnswer::Error && retryCount_ < MaxRetryCount) {
-      ++retryCount_;
+    if (status == TransactionAnswer::Error && AttemptsOf(product).retries < MaxRetryCount) {
       LogError("ConfirmPurchase - Server error");
-      FetchAgain(product);
-      co_return;
+      TryAgain(product);
+      co_return Ending::Refused;
     }
     outcome = {.Product = PurchasedProduct{product},
                .NbChips = read.ChipsBalance,
@@ -117,18 +175,14 @@ Task<> ConfirmPurchaseController::Confirm(sdk::StoreProduct product, bool restor
                .IsTestPurchase = read.IsTestPurchase};
   } catch (const std::exception& error) {
     LogError("ConfirmPurchaseController - Error: {}", error.what());
-    if (retryCount_ < MaxRetryCount) {
-      ++retryCount_;
-      FetchAgain(product);
-    } else {
-      retryCount_ = 0;
-      PublishFailure();
-    }
-    co_return;
+    if (!TryAgain(product)) PublishFailure(product);
+    co_return Ending::Refused;
   }
-  retryCount_ = 0;
   ApplicationObserver::SetUserAsPayer();
-  confirmed_.OnNext(outcome);
+  Publish(product, outcome);
+  co_return outcome.Status == TransactionAnswer::Ok || outcome.Status == TransactionAnswer::AlreadyTaken
+      ? Ending::Credited
+      : Ending::Refused;
 }
 
 }  // namespace zedivi::shop

@@ -1,6 +1,7 @@
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
+#include "foundation/localization/localize.h"
 #include "shop/incentive/popup_shop_incentive.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -30,9 +31,13 @@ PopupShopIncentiveSub& BuildCell(Node& parent, std::string name) {
   sub.specialOfferContainer = offer;
   sub.specialOfferText =
       Label(offer, "Text", "", {{.font = Font::Black, .size = 18}, theme::kIvory}, Stretch({12, 0, 12, 0}));
-  Node& free = Decoration(cell, "Free", kFree, TopRight({4, 0}, {84, 44})).GetNode();
+  // The share of the pack that is given, named as such, as the shop names it.
+  Node& free = Decoration(cell, "Free", kFree, TopRight({4, 0}, {92, 56})).GetNode();
   sub.percentFreeContainer = free;
-  sub.percentFreeText = Label(free, "Percent", "", {{.font = Font::Black, .size = 20}, theme::kOnGold});
+  sub.percentFreeText = Label(free, "Percent", "", {{.font = Font::Black, .size = 20}, theme::kOnGold}, TopBand(28, 3));
+  Label(free, "Caption", Localize("SHOP_PRODUCT_FREE_CHIPS"),
+        {{.font = Font::Bold, .size = theme::kMinTextSize, .minSize = theme::kMinTextSize}, theme::kOnGold},
+        BottomBand(22, 4));
   // The amount without the bonus is struck through, its line as wide as its text.
   Text& before = Label(cell, "Before", "", kOldChips, BottomCenter({0, 126}, {40, 28}));
   before.GetNode().Add<SizeToContent>(ContentFit::Width);

@@ -14,7 +14,8 @@ namespace {
 
 constexpr char kPrefix[] = "#ShopPromotionPopup# - ";
 
-std::chrono::sys_seconds Now() { return std::chrono::floor<std::chrono::seconds>(UtcNow()); }
+/// The servers' dates come in whole seconds, and each answer resets their clock: it may step back a little.
+constexpr std::chrono::minutes kClockStep{1};
 
 float UnscaledNow() { return static_cast<float>(UnscaledTime().count()); }
 
@@ -35,6 +36,10 @@ void LogOffer(LogLevel level, fmt::format_string<Args...> format, Args&&... args
 }  // namespace
 
 void PopupShopIncentiveController::InitializeController() { InitializeOffer().Forget(*this); }
+
+std::chrono::sys_seconds PopupShopIncentiveController::Now() const {
+  return std::chrono::floor<std::chrono::seconds>(serverTime_->ServerTime());
+}
 
 PopupShopIncentive& PopupShopIncentiveController::View() {
   if (view_.Get()) return *view_;
@@ -110,7 +115,8 @@ void PopupShopIncentiveController::EndInitActions() {
 PopupShopIncentiveController::Window PopupShopIncentiveController::TimeLeft(std::chrono::sys_seconds now) const {
   const auto duration = static_cast<float>(configIncentiveJson_.DisplayDuration);
   const auto first = ReadMoment(kShopIncentiveFirstTimeShowKey);
-  if (!first) return {duration, true};
+  // A start ahead of now was written by a clock set ahead: the window opens anew, and lasts no longer than its time.
+  if (!first || *first > now + kClockStep) return {duration, true};
   const auto elapsed = static_cast<float>((now - *first).count());
   const float left = duration - elapsed;
   if (left >= -static_cast<float>(configIncentiveJson_.CoolDown)) return {left, false};
@@ -146,7 +152,9 @@ bool PopupShopIncentiveController::RequestShowShopIncentivePopup(bool chipsCondi
   const Window window = TimeLeft(now);
   if (window.timeLeft <= 0) return false;
   if (const auto last = ReadMoment(kShopIncentiveLastTimeShowKey)) {
-    if (static_cast<float>((now - *last).count()) < static_cast<float>(configIncentiveJson_.AntiSpamCoolDown)) {
+    // A display ahead of now, which a clock set ahead wrote, holds nothing back.
+    if (*last <= now + kClockStep &&
+        static_cast<float>((now - *last).count()) < static_cast<float>(configIncentiveJson_.AntiSpamCoolDown)) {
       return false;
     }
   } else {

@@ -14,6 +14,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/timer.h"
+#include "web/transport/server_time.h"
 
 namespace zedivi::ui {
 struct IPopupManager;
@@ -69,6 +70,8 @@ class PopupShopIncentiveController final
   void InitializeController() override;
   Task<> InitializeOffer();
   void EndInitActions();
+  /// The servers' time, which a change of the device's clock does not move.
+  std::chrono::sys_seconds Now() const;
   Window TimeLeft(std::chrono::sys_seconds now) const;
   void UpdateTimeLeft(float timeLeft);
   void ShowPopup(const Window& window);
@@ -92,6 +95,7 @@ class PopupShopIncentiveController final
   Inject<IObservable<DeferredPurchase>> deferredPurchaseStream_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   Inject<AbstractConfigAsset> config_;
+  Inject<web::IServerTimeService> serverTime_;
 
   bool success_ = false;
   bool productsKnown_ = false;

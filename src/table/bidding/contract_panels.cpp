@@ -10,10 +10,16 @@ using protocol::CardColor;
 using State = ContractPointScript::StateEnum;
 
 void ContractZediviTakeLetScript::SetCard(int cardId) const {
-  static constexpr const char* kSuitKeys[] = {"INGAME_SPADE", "INGAME_HEART", "INGAME_DIAMOND", "INGAME_CLUB"};
+  static constexpr std::pair<const CardColor* const*, const char*> kSuitKeys[] = {
+      {&CardColor::ColorSpade, "INGAME_SPADE"},
+      {&CardColor::ColorHeart, "INGAME_HEART"},
+      {&CardColor::ColorDiamond, "INGAME_DIAMOND"},
+      {&CardColor::ColorClub, "INGAME_CLUB"}};
   cardImage->SetSprite(allCard_->GetCardSpriteById(cardId));
-  const int suit = (cardId - CardColor::MinColor) / CardColor::IncrementColor;
-  title->SetText(Localize("INGAME_ZEDIVI_VALIDATE_TRUMP_TITLE", {{"%COLOR%", Localize(kSuitKeys[suit])}}));
+  const CardColor* color = CardColor::GetColorByCardId(cardId);
+  const auto suit = std::ranges::find(kSuitKeys, color, [](const auto& key) { return *key.first; });
+  title->SetText(Localize("INGAME_ZEDIVI_VALIDATE_TRUMP_TITLE",
+                          {{"%COLOR%", suit == std::end(kSuitKeys) ? std::string() : Localize(suit->second)}}));
 }
 
 void ContractBtnColorScript::SetSymbol(int colorValue) {

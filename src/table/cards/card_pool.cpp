@@ -53,6 +53,13 @@ void AllCardSpriteScript::MyInitialize() {
   }
 }
 
+Sprite AllCardSpriteScript::GetCardSpriteById(int id) const {
+  const auto card = CardsList.find(id);
+  if (card != CardsList.end() && card->second) return card->second->CardImage->GetSprite();
+  LogWarning("AllCardSpriteScript - No card has the number {}: it shows no picture", id);
+  return {};
+}
+
 void AllCardSpriteScript::Reset() {
   for (const auto& [id, card] : CardsList) ResetCard(card->GetNode(), *CardsPanel);
   for (const auto& card : HiddenCardObjectList) ResetHiddenCard(*card);

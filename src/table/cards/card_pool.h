@@ -13,7 +13,8 @@ class AllCardSpriteScript final : public Component {
  public:
   /// Throws for a number that is no card.
   CardScript& Card(int id) const { return *CardsList.at(id); }
-  Sprite GetCardSpriteById(int id) const { return Card(id).CardImage->GetSprite(); }
+  /// No picture, logged, for a number that is no card.
+  Sprite GetCardSpriteById(int id) const;
   Node& GetNextHiddenCard() { return *HiddenCardObjectList.at(++nextHiddenCardIndex_); }
   void ResetHiddenCard(Node& card) const { ResetCard(card, *HiddenCardsPanel); }
   /// For a face card that has left the table.

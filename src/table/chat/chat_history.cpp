@@ -3,7 +3,9 @@
 #include "engine/canvas/layout/grid_layout.h"
 #include "engine/canvas/text/rich_text.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/io/text.h"
+#include "foundation/localization/localization_manager.h"
 #include "table/chat/chat_panel.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
@@ -58,7 +60,12 @@ void InGameChatController::Send(const std::string& text) {
   if (Trim(text).empty()) return;
   const std::string typed = ToLower(ReplaceAll(text, "\u200B", ""));
   for (const auto* ids : {&gameOptions.ChatMessagesIds, &gameOptions.EmojiMessagesIds}) {
-    const auto phrase = std::ranges::find(*ids, typed, [](int id) { return ToLower(Localize(ChatMessageKey(id))); });
+    // A phrase without a text is left out: its key is no phrase to send.
+    const auto phrase = std::ranges::find_if(*ids, [&typed](int id) {
+      const auto text = LocalizationManager::Instance().TryGet(ChatMessageKey(id));
+      if (text.IsErr()) LogWarning("InGameChatController - The phrase {} has no text: it is left out", id);
+      return text.IsOk() && ToLower(text.Value()) == typed;
+    });
     if (phrase != ids->end()) return phraseSender_->SendPredefinedUserMessageRequest(*phrase);
   }
   textSender_->SendUserMessageRequest(text);

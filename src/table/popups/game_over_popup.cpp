@@ -143,8 +143,9 @@ void NewEndPopupScript::ShowPlayer(int slot, int seatId) {
       LogError("NewEndGamePopup : can't parse playerId {0}", userId);
     }
   } else {
-    playerNameTexts[slot]->SetText(npcRepoScript_->GetNPCName(std::stoi(npcId)));
-    LoadNpcAvatar(slot, std::stoi(npcId)).Forget(*this);
+    const int npc = users::NPCRepoScript::ParseNPCId(npcId);
+    playerNameTexts[slot]->SetText(npcRepoScript_->GetNPCName(npc));
+    LoadNpcAvatar(slot, npc).Forget(*this);
     ShowLeague(slot, users::LeagueId::None);
   }
 }

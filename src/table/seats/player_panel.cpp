@@ -53,7 +53,7 @@ void PlayerPanelScript::SetUserId(std::string userId) {
 void PlayerPanelScript::SetNpcId(std::string npcId) {
   npcId_ = std::move(npcId);
   loadingNpc_.Renew();
-  if (!npcId_.empty()) LoadNpcAvatar(std::stoi(npcId_)).Forget(loadingNpc_);
+  if (!npcId_.empty()) LoadNpcAvatar(users::NPCRepoScript::ParseNPCId(npcId_)).Forget(loadingNpc_);
 }
 
 Task<> PlayerPanelScript::LoadNpcAvatar(int npcId) {

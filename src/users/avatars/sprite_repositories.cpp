@@ -5,6 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/io/text.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "users/avatars/picture_downloader.h"
@@ -67,6 +68,12 @@ NPCRepoScript::NPCRepoScript() {
   for (int id = 1; id <= kCharacters; ++id) npcConfigs.push_back({id, fmt::format("bots/bot_{}", id)});
   // Found now, the portraits are made ready to draw before a computer player sits down.
   for (const NPCConfig& npc : npcConfigs) FindSprite(npc.Address);
+}
+
+int NPCRepoScript::ParseNPCId(std::string_view npcId) {
+  if (const std::optional<int> id = ParseInt(npcId)) return *id;
+  LogWarning("NPCRepoScript - The computer player's id \"{}\" is no number: it shows as an unknown one", npcId);
+  return 0;
 }
 
 Task<Sprite> NPCRepoScript::GetNPCByIdAsync(int npcId, CancellationToken token) const {

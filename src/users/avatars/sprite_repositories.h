@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -39,6 +40,10 @@ struct NPCConfig {
 class NPCRepoScript final : public Component {
  public:
   NPCRepoScript();
+
+  /// A computer player's id as a seat holds it, in decimal. One that is no number is logged and reads as no known
+  /// player, whose portrait is the default one.
+  static int ParseNPCId(std::string_view npcId);
 
   /// `DefaultSprite` for an unknown player.
   Task<Sprite> GetNPCByIdAsync(int npcId, CancellationToken token) const;

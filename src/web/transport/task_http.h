@@ -20,7 +20,7 @@ struct ITaskWWWService {
   /// One try.
   virtual Task<Result<std::string>> Post(std::string url, HttpHeaders header, std::vector<uint8_t> data,
                                          CancellationToken cancellationToken) = 0;
-  /// Up to `nbTry` tries, and at least one, without a pause between them.
+  /// Up to `nbTry` tries, and at least one, paced as every road's are.
   virtual Task<Result<std::string>> Post(std::string url, HttpHeaders header, std::vector<uint8_t> data, int nbTry,
                                          CancellationToken cancellationToken) = 0;
 };

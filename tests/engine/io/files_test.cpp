@@ -152,6 +152,42 @@ TEST_F(FilesTest, DamagedPreferencesAreSetAsideAndNeverLost) {
   EXPECT_TRUE(WasLogged("is damaged"));
 }
 
+TEST_F(FilesTest, AFileDamagedAtEveryStartLeavesItsFirstCopyAndTheNewest) {
+  const auto asideNames = [&] {
+    std::map<std::string, std::string> names;
+    for (const auto& copy : ListFiles(home.Path())) {
+      if (SetAsideFrom(copy) == file) names[copy.filename().string()] = ReadTextFile(copy);
+    }
+    return names;
+  };
+  // Another file's copy, and names that only look like copies, are not this file's.
+  for (const char* name : {"preferences.json.damaged0", "preferences.json.damaged1", "preferences.json.damaged07",
+                           "preferences.jsonx.damaged9", "other.json.damaged3"}) {
+    WriteTextFile(home.Path() / name, name);
+  }
+  for (int start = 1; start <= 7; ++start) {
+    WriteTextFile(file, fmt::format("{{\"start\":{}", start));
+    Restart();
+    EXPECT_FALSE(Prefs().Has("start"));
+  }
+  EXPECT_EQ(asideNames(), (std::map<std::string, std::string>{{"preferences.json.damaged", "{\"start\":1"},
+                                                              {"preferences.json.damaged5", "{\"start\":5"},
+                                                              {"preferences.json.damaged6", "{\"start\":6"},
+                                                              {"preferences.json.damaged7", "{\"start\":7"}}));
+  EXPECT_EQ(ListFiles(home.Path()).size(), 4u + 5u) << "the look-alikes stay";
+
+  // Numbers go on after the newest copy, whatever went before, and the oldest left is the one kept.
+  fs::remove(home.Path() / "preferences.json.damaged");
+  MakeFolder(home.Path() / "preferences.json.damaged8");
+  WriteTextFile(file, "[");
+  Restart();
+  EXPECT_FALSE(Prefs().Has("start"));
+  EXPECT_EQ(ReadTextFile(home.Path() / "preferences.json.damaged9"), "[");
+  EXPECT_TRUE(FileExists(home.Path() / "preferences.json.damaged5"));
+  EXPECT_FALSE(FileExists(home.Path() / "preferences.json.damaged6"));
+  EXPECT_TRUE(fs::is_directory(home.Path() / "preferences.json.damaged8")) << "only files are deleted";
+}
+
 TEST_F(FilesTest, PreferencesInPlaceOfWhichStandsNoFileStartEmptyAndWriteNothing) {
   const std::function<void()> places[] = {
       [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },

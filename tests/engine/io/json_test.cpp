@@ -9,6 +9,7 @@
 
 #include "engine/heap_count.h"
 #include "engine/io/json_record.h"
+#include "support/engine_test.h"
 
 namespace zedivi {
 namespace {
@@ -172,6 +173,29 @@ TEST(JsonRecord, OverwritesOnlyWhatTheTextGives) {
                              R"("m":[{"n":"5","r":0}],"flags":{}})");
   EXPECT_THROW(ReadJsonInto("[]", team), JsonError);
   EXPECT_FALSE(TryReadJson<Team>("<html>"));
+}
+
+using JsonRecordLog = EngineTest;
+
+TEST_F(JsonRecordLog, AValueThatItsFieldCannotTakeIsLoggedAndLeavesTheField) {
+  const struct {
+    const char* text;
+    const char* logged;
+  } cases[] = {{R"({"size":2147483648})", "A 32-bit integer field keeps its value, given 2147483648"},
+               {R"({"size":-2147483649})", "A 32-bit integer field keeps its value, given -2147483649"},
+               {R"({"id":"many"})", "A 64-bit integer field keeps its value, given a text"},
+               {R"({"ratio":[1]})", "A number field keeps its value, given an array"},
+               {R"({"n":{"a":1}})", "A text field keeps its value, given an object"}};
+  for (const auto& [text, line] : cases) {
+    logged.clear();
+    const Team team = ReadJson<Team>(text);
+    EXPECT_EQ(WriteJson(team), WriteJson(Team{})) << text;
+    EXPECT_TRUE(WasLogged(line)) << text;
+  }
+  // What a field can take, or a null, says nothing.
+  logged.clear();
+  ReadJson<Team>(R"({"n":null,"size":2147483647,"id":"12","ratio":"0.5","flags":{"open":1},"motto":7})");
+  EXPECT_THAT(logged, testing::IsEmpty());
 }
 
 struct Answer {

@@ -5,6 +5,7 @@
 #include "engine/io/culture.h"
 #include "engine/io/regex.h"
 #include "engine/io/url.h"
+#include "support/engine_test.h"
 
 namespace zedivi {
 namespace {
@@ -82,10 +83,26 @@ TEST(Culture, FormatsAndParsesDates) {
   }
 }
 
-TEST(Culture, FillsCompositeFormats) {
+using CompositeFormats = EngineTest;
+
+TEST_F(CompositeFormats, FillWhatTheyCanAndKeepTheRestAsWritten) {
   EXPECT_EQ(FormatComposite("{{ a:\"{1}\", b:{0:00}{0}}}", 7, "{0}"), "{ a:\"{0}\", b:077}");
-  for (const char* bad : {"{", "}", "{1}", "{-1}", "{x}", "{0"}) {
-    EXPECT_THROW(FormatComposite(bad, 1), std::invalid_argument) << bad;
+  EXPECT_FALSE(WasLogged("Malformed format"));
+  // A downloaded text may be anything: it is never thrown, and what is well formed in it is filled.
+  const std::pair<const char*, const char*> bad[] = {{"{", "{"},
+                                                     {"}", "}"},
+                                                     {"{1}", "{1}"},
+                                                     {"{-1}", "{-1}"},
+                                                     {"{x}", "{x}"},
+                                                     {"{0", "{0"},
+                                                     {"{}", "{}"},
+                                                     {"{1} videos left {", "{1} videos left {"},
+                                                     {"{0} videos left {", "3 videos left {"},
+                                                     {"} {0:00} {", "} 03 {"}};
+  for (const auto& [format, shown] : bad) {
+    logged.clear();
+    EXPECT_EQ(FormatComposite(format, 3), shown) << format;
+    EXPECT_TRUE(WasLogged("Malformed format")) << format;
   }
 }
 

@@ -178,13 +178,13 @@ struct SimulatedStore final : sdk::IStore {
         .Dump();
   }
 
-  /// In the device's language, in the one form that the game also writes its own prices in: the number, then the
-  /// symbol ("1.99€" in English, "1,99€" in French).
+  /// In the device's language, as a store writes it: the number, then the symbol, after a no-break space in French
+  /// ("1.99€" in English, "1,99 €" in French).
   static std::string PriceText(const Price& price) {
     const Culture culture = CultureOf(sdk::Kit<sdk::IDeviceLocale>().LocaleString());
     const std::string number = FormatNumber(static_cast<double>(price.micros) / 1'000'000, culture, 2, false);
     const std::string symbol = price.currency == "EUR" ? "€" : price.currency == "USD" ? "$" : price.currency;
-    return number + symbol;
+    return number + (culture == Culture::French ? "\u00a0" : "") + symbol;
   }
 
   /// The product as the catalogue sells it, registered or not.

@@ -108,7 +108,7 @@ Json Join(ClubWorld& clubs, const Account& me, const Json& body) {
 Json History(ClubWorld& clubs, World& world, StandIn& standIn, const Json& body) {
   const int uid = IntOf(body["userId"]);
   if (!world.Find(uid)) return Status(static_cast<int>(clubs::GetUserClubJoinHistoryStatusEnum::UserNotFound));
-  const int64_t now = kEpoch + static_cast<int64_t>(standIn.Now().count());
+  const int64_t now = UnixNow(standIn);
   constexpr int64_t kDay = 24 * 3600;
   Json items = Json::Array();
   if (const ClubEntry* club = clubs.ClubOf(uid)) {
@@ -141,7 +141,7 @@ void AddFullClub(ClubWorld& clubs, World& world, StandIn& standIn) {
   club.description = "Complet depuis l'été.";
   club.score = 25410;
   club.licences = clubs.config.MaxMemberCount;
-  const int64_t now = kEpoch + static_cast<int64_t>(standIn.Now().count());
+  const int64_t now = UnixNow(standIn);
   for (int i = 0; i < clubs.config.MaxMemberCount; ++i) {
     const int uid = kFirstMember + i;
     Account& player = world.accounts[uid];

@@ -226,10 +226,15 @@ ClubWorld::ClubWorld(StandIn& standIn) : standIn_(standIn), world_(standIn.Share
        false,
        {{first + 8, Role::President}, {first + 9, Role::Assistant}, {first + 10, Role::Member}}},
   };
-  const int64_t now = kEpoch + static_cast<int64_t>(standIn_.Now().count());
+  const int64_t now = UnixNow(standIn_);
   int index = 0;
   for (const Seed& seed : seeds) {
     ClubEntry& club = clubs[seed.id];
+    // The clubs that have played for a while: the first holds last month's silver medal.
+    if (seed.id == seeds[0].id) {
+      club.bestRank = 2;
+      club.bestRankDate = now - 20 * 86400;
+    }
     club.id = seed.id;
     club.name = seed.name;
     club.description = seed.description;
@@ -243,6 +248,8 @@ ClubWorld::ClubWorld(StandIn& standIn) : standIn_(standIn), world_(standIn.Share
     }
   }
 }
+
+int64_t UnixNow(const StandIn& standIn) { return standIn.Date().time_since_epoch().count(); }
 
 ClubEntry* ClubWorld::Find(int64_t id) {
   const auto found = clubs.find(id);
@@ -276,7 +283,7 @@ void ClubWorld::Place(int uid, int64_t clubId, Role role) {
     }
   }
   const Account* account = world_.Find(uid);
-  const int64_t now = kEpoch + static_cast<int64_t>(standIn_.Now().count());
+  const int64_t now = UnixNow(standIn_);
   club->members.push_back({uid, role, account ? 100 * account->wins : 0, static_cast<int>(now)});
 }
 

@@ -18,8 +18,8 @@ namespace zedivi::standin {
 class StandIn;
 class World;
 
-/// The world's clock, as the Unix time that the calls carry.
-inline constexpr int64_t kEpoch = 1'700'000'000;
+/// The world's clock, as the Unix time in seconds that the calls carry: the host's date, as every area tells it.
+int64_t UnixNow(const StandIn& standIn);
 
 /// A club's member, as the server knows one.
 struct ClubMemberEntry {
@@ -51,6 +51,9 @@ struct ClubEntry {
   Json coa = Json::Array();
   std::vector<ClubMemberEntry> members;
   std::vector<RunningBooster> boosters;
+  /// The best place that the club won in a past month, 1 to 3, and when; 0 for a club that has won none.
+  int bestRank = 0;
+  int64_t bestRankDate = 0;
 
   ClubMemberEntry* Find(int uid);
   const ClubMemberEntry* President() const;

@@ -160,6 +160,7 @@ BundleSet MakePacks(uint32_t version) {
 }  // namespace
 
 void InstallCoatOfArmsArea(StandIn& standIn) {
+  World& world = standIn.Shared<World>();
   auto& clubs = standIn.Shared<ClubWorld>();
   auto& packs = standIn.Shared<CoatOfArmsPacks>();
   for (auto& [id, club] : clubs.clubs) CoatOf(club);
@@ -195,7 +196,7 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
     }
     return CoatJson(-1, layers);
   });
-  // The table asks the clubs of its players, and the best of them, which holds the silver medal of March 2026.
+  // The table asks the clubs of its players, and the best of them, with the medal that it holds, if any.
   OnPlayerCall(standIn, "Clubs/GetUsersClub", [&clubs](Account&, const Json& body) {
     Json list = Json::Array();
     for (const Json& uid : body["uids"].Items()) {
@@ -211,11 +212,12 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
       if (club && (!best || club->score > best->score)) best = club;
     }
     if (!best) return Json::Object({{"cid", Json(-1)}, {"coa", Json::Array()}, {"n", Json("")}});
-    constexpr int64_t kMarch2026 = 1773576000;
-    return Json::Object({{"cid", Json(best->id)},
-                         {"coa", CoatOf(*best)},
-                         {"n", Json(best->name)},
-                         {"br", Json::Object({{"r", Json(2)}, {"ts", Json(kMarch2026)}})}});
+    Json answer = Json::Object({{"cid", Json(best->id)}, {"coa", CoatOf(*best)}, {"n", Json(best->name)}});
+    // A club that has won no medal yet, a new one among them, has none to show.
+    if (best->bestRank > 0) {
+      answer.Set("br", Json::Object({{"r", Json(best->bestRank)}, {"ts", Json(best->bestRankDate)}}));
+    }
+    return answer;
   });
   OnPlayerCall(standIn, "Clubs/GetCoatOfArmsAssets", [&clubs, &packs](Account& me, const Json&) {
     const ClubEntry* club = clubs.ClubOf(me.id);
@@ -223,7 +225,7 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
   });
   // A save pays for the locked entries that the club has not unlocked yet: the president's becomes the club's coat of
   // arms, a member's only unlocks them.
-  OnPlayerCall(standIn, "Clubs/SaveCoatOfArms", [&clubs, &packs](Account& me, const Json& body) {
+  OnPlayerCall(standIn, "Clubs/SaveCoatOfArms", [&world, &clubs, &packs](Account& me, const Json& body) {
     const auto answer = [&me](clubs::SaveCoatOfArmAnswerStatus status, int paid = 0) {
       return Json::Object({{"s", Json(status)}, {"pca", Json(paid)}, {"cb", Json(me.chips)}});
     };
@@ -254,14 +256,14 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
       layers[layer] = {tid, cid};
     }
     if (price > me.chips) return answer(clubs::SaveCoatOfArmAnswerStatus::NotEnoughChips);
-    me.chips -= price;
+    world.Credit(me, -price, "Coat of arms");
     unlocked.insert(bought.begin(), bought.end());
     const ClubMemberEntry* member = club->Find(me.id);
     if (member && member->role == clubs::Role::President) club->coa = CoatJson(club->id, layers)["coa"];
     return answer(clubs::SaveCoatOfArmAnswerStatus::Succes, price);
   });
   // A new club, with the coat of arms sent, for the price of the configuration.
-  OnPlayerCall(standIn, "Clubs/CreateClub", [&clubs](Account& me, const Json& body) {
+  OnPlayerCall(standIn, "Clubs/CreateClub", [&world, &clubs](Account& me, const Json& body) {
     using clubs::CreateClubStatus;
     const std::string name = TextOf(body["name"]);
     const std::string description = TextOf(body["description"]);
@@ -277,7 +279,7 @@ void InstallCoatOfArmsArea(StandIn& standIn) {
     if (me.chips < config.CreationPrice) return Status(CreateClubStatus::ErrorNotEnoughChips);
     Layers layers;
     for (size_t layer = 0; layer < 3; ++layer) layers[layer] = {IntOf(sent[layer]["tid"]), IntOf(sent[layer]["cid"])};
-    me.chips -= config.CreationPrice;
+    world.Credit(me, -config.CreationPrice, "Club");
     ClubEntry& club = clubs.Create(name, me.id);
     club.description = description;
     club.coa = CoatJson(club.id, layers)["coa"];

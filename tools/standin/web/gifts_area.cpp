@@ -61,23 +61,24 @@ std::vector<std::string> IdsOf(const Json& body) {
 }
 
 /// Takes the gifts of the list that the ids name, once each, and gives the chips; returns the claimed gifts.
-std::vector<GiftBox::Sent> Take(Account& me, std::vector<GiftBox::Sent>& list, const std::vector<std::string>& ids,
+std::vector<GiftBox::Sent> Take(World& world, Account& me, std::vector<GiftBox::Sent>& list,
+                                const std::vector<std::string>& ids, const std::string& description,
                                 Function<bool()> mayTake = {}) {
   std::vector<GiftBox::Sent> taken;
   for (const std::string& id : ids) {
     const auto found = std::ranges::find(list, id, &GiftBox::Sent::id);
     if (found == list.end() || (mayTake && !mayTake())) continue;
-    me.chips += found->chips;
+    world.Credit(me, found->chips, description);
     taken.push_back(*found);
     list.erase(found);
   }
   return taken;
 }
 
-Json AcceptMysteries(Account& me, const Json& body) {
+Json AcceptMysteries(World& world, Account& me, const Json& body) {
   GiftBox& box = me.gifts;
   // Past the piggy bank's quota the friends' gifts wait for the next period, and the answer leaves them out.
-  const auto taken = Take(me, box.mysteries, IdsOf(body), [&box] {
+  const auto taken = Take(world, me, box.mysteries, IdsOf(body), "Gift", [&box] {
     if (box.accepted >= box.quota) return false;
     ++box.accepted;
     return true;
@@ -90,37 +91,37 @@ Json AcceptMysteries(Account& me, const Json& body) {
                        {"m", std::move(accepted)}});
 }
 
-Json AcceptReminders(Account& me, const Json& body) {
+Json AcceptReminders(World& world, Account& me, const Json& body) {
   Json accepted = Json::Array();
-  for (const auto& gift : Take(me, me.gifts.reminders, IdsOf(body))) {
+  for (const auto& gift : Take(world, me, me.gifts.reminders, IdsOf(body), "Gift")) {
     accepted.Append(Json::Object({{"id", gift.id}, {"ca", gift.chips}}));
   }
   return Json::Object({{"cb", me.chips}, {"g", std::move(accepted)}});
 }
 
-Json ValidateRefund(Account& me, const Json& body) {
+Json ValidateRefund(World& world, Account& me, const Json& body) {
   const std::vector ids{TextOf(body["id"])};
-  auto taken = Take(me, me.gifts.refunds, ids);
-  if (taken.empty()) taken = Take(me, me.gifts.invites, ids);
+  auto taken = Take(world, me, me.gifts.refunds, ids, "Refund");
+  if (taken.empty()) taken = Take(world, me, me.gifts.invites, ids, "Invitation");
   if (taken.empty()) return Json::Object({{"id", ""}, {"ca", 0}, {"cb", me.chips}});
   return Json::Object({{"id", taken.front().id}, {"ca", taken.front().chips}, {"cb", me.chips}});
 }
 
-Json AcceptDaily(Account& me) {
+Json AcceptDaily(World& world, Account& me) {
   GiftBox& box = me.gifts;
   const int chips = std::exchange(box.dailyAvailable, false) ? kDailyChips : 0;
-  me.chips += chips;
+  world.Credit(me, chips, "Daily gift");
   return Json::Object({{"ca", chips}, {"cb", me.chips}, {"nis", kDay}});
 }
 
-Json ClaimMultipass(Account& me) {
+Json ClaimMultipass(World& world, Account& me) {
   using enum social::MultipassGiftAnswer::ClaimStatus;
   GiftBox& box = me.gifts;
   if (box.multipassTotal == 0) return Json::Object({{"ca", 0}, {"cb", me.chips}, {"cr", ClaimKo | NoMultipass}});
   if (box.multipassRemaining == 0) {
     return Json::Object({{"ca", 0}, {"cb", me.chips}, {"rcc", 0}, {"cr", ClaimKo | NoRemainingClaim}});
   }
-  me.chips += kMultipassChips;
+  world.Credit(me, kMultipassChips, "Multipass");
   --box.multipassRemaining;
   return Json::Object({{"ca", kMultipassChips},
                        {"cb", me.chips},
@@ -174,11 +175,12 @@ Json MarkRead(Account& me, const Json& body) {
 void InstallGiftsArea(StandIn& standIn) {
   World& world = standIn.Shared<World>();
   OnPlayerCall(standIn, "Lobby/GetMessages", [](Account& me, const Json&) { return Messages(me); });
-  OnPlayerCall(standIn, "Lobby/AcceptDailyGift", [](Account& me, const Json&) { return AcceptDaily(me); });
-  OnPlayerCall(standIn, "Lobby/AcceptMysteryGift", AcceptMysteries);
-  OnPlayerCall(standIn, "Lobby/AcceptReminderGift", AcceptReminders);
-  OnPlayerCall(standIn, "Lobby/ValidateRefund", ValidateRefund);
-  OnPlayerCall(standIn, "Lobby/ClaimMultiPass", [](Account& me, const Json&) { return ClaimMultipass(me); });
+  OnPlayerCall(standIn, "Lobby/AcceptDailyGift", [&world](Account& me, const Json&) { return AcceptDaily(world, me); });
+  OnPlayerCall(standIn, "Lobby/AcceptMysteryGift", std::bind_front(AcceptMysteries, std::ref(world)));
+  OnPlayerCall(standIn, "Lobby/AcceptReminderGift", std::bind_front(AcceptReminders, std::ref(world)));
+  OnPlayerCall(standIn, "Lobby/ValidateRefund", std::bind_front(ValidateRefund, std::ref(world)));
+  OnPlayerCall(standIn, "Lobby/ClaimMultiPass",
+               [&world](Account& me, const Json&) { return ClaimMultipass(world, me); });
   OnPlayerCall(standIn, "Diary/GetMobileNotifications", [](Account& me, const Json&) { return DiaryFeed(me); });
   OnPlayerCall(standIn, "Diary/MarkMobileNotificationsAsRead", MarkRead);
   standIn.OnCommand("diary", "ID CATEGORY [LINK|-] [TITLE [| TEXT]]", [&world, &standIn](const Words& words) {
@@ -201,11 +203,11 @@ void InstallGiftsArea(StandIn& standIn) {
     return Json();
   });
   // A published share pays once; with none left the answer has no count, which the game takes for a refusal.
-  OnPlayerCall(standIn, "Lobby/ValidateShareRewardGift", [](Account& me, const Json&) {
+  OnPlayerCall(standIn, "Lobby/ValidateShareRewardGift", [&world](Account& me, const Json&) {
     GiftBox& box = me.gifts;
     if (box.shares <= 0) return Json::Object({{"s", false}});
     --box.shares;
-    me.chips += box.shareReward;
+    world.Credit(me, box.shareReward, "Share");
     return Json::Object({{"rsc", box.shares}, {"cb", me.chips}});
   });
   OnPlayerCall(standIn, "Lobby/GetGiftUsers", [](Account& me, const Json&) { return GiftUsers(me); });

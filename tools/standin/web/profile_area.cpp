@@ -110,10 +110,14 @@ void InstallProfileArea(StandIn& standIn) {
                                              scenario.pastSeasons});
   });
   OnPlayerCall(standIn, "Leagues/GetCurrentSeasonStats", [&standIn, &world, &scenario](Account&, const Json& body) {
-    const Account user = UserOf(world, body["userId"]);
+    Account user = UserOf(world, body["userId"]);
     const int now = static_cast<int>(standIn.Date().time_since_epoch().count());
-    return ToJson(progression::LeagueSeasonJson{now - 20 * kDay, now + 40 * kDay, user.wins, user.games - user.wins,
-                                                user.bestWinStreak, user.wins / 9, 0, 0, scenario.periods});
+    // The periods that a scenario set, or the user's own of the running season, which ends with its period.
+    auto periods = scenario.periods.empty() ? LeaguePeriods(standIn, world, user) : scenario.periods;
+    const int left = standIn.Shared<LeagueSeason>().SecondsLeft(standIn);
+    return ToJson(progression::LeagueSeasonJson{now - 20 * kDay, left > 0 ? now + left : now + 40 * kDay, user.wins,
+                                                user.games - user.wins, user.bestWinStreak, user.wins / 9, 0, 0,
+                                                std::move(periods)});
   });
   OnPlayerCall(standIn, "Clubs/GetClubOverview",
                [&clubs](Account&, const Json& body) { return ClubOverview(clubs, body); });

@@ -14,6 +14,7 @@ namespace {
 
 using users::LeagueId;
 using users::LeagueStatus;
+using Season = LeagueSeason;
 
 constexpr int kPeriod = 3 * 86400;
 constexpr int kAnnouncedGroupSize = 20;
@@ -74,13 +75,6 @@ struct PeriodResult {
 
 const std::vector<RewardBand> kBands = {{1, 1, 2000}, {2, 3, 1000}, {4, 10, 300}};
 
-/// What the season keeps beyond what "InitLobby" tells.
-struct Season {
-  Seconds periodEnd{};
-  /// The period that has ended and not yet been fetched: where the player went, up, down or nowhere.
-  std::optional<int> endedMove;
-};
-
 int ScoreOf(const Account& account) { return account.wins * 30 + account.games * 4; }
 
 Participant Entry(const Account& account, int position) {
@@ -101,16 +95,12 @@ std::vector<Participant> Group(World& world, Account& me, int ownScore) {
   std::vector<Participant> list = {Entry(me, 0)};
   list[0].s = ownScore;
   for (int id = World::kFirstRegular; id < World::kFirstRegular + World::kRegularCount; ++id) {
-    list.push_back(Entry(*world.Find(id), 0));
+    if (id != me.id) list.push_back(Entry(*world.Find(id), 0));
   }
   for (Participant& each : list) each.lid = static_cast<int>(me.league);
   return Ranked(std::move(list));
 }
 std::vector<Participant> Group(World& world, Account& me) { return Group(world, me, ScoreOf(me)); }
-
-int SecondsLeft(const StandIn& standIn, const Season& season) {
-  return std::max(0, static_cast<int>((season.periodEnd - standIn.Now()).count()));
-}
 
 Json CurrentGroup(StandIn& standIn, World& world, const Season& season, Account& me) {
   const auto& lg = world.lobby.lg;
@@ -119,41 +109,59 @@ Json CurrentGroup(StandIn& standIn, World& world, const Season& season, Account&
                     .gs = kAnnouncedGroupSize,
                     .tc = kPromoted,
                     .fc = kRelegated,
-                    .rs = SecondsLeft(standIn, season),
+                    .rs = season.SecondsLeft(standIn),
                     .rl = kBands,
                     .l = Group(world, me)};
   return ToJson(group);
 }
 
+/// The top of the player's own league is the player's group, with the scores that the group shows; another league's
+/// has the regulars alone, with scores that grow with the league.
 Json LeagueTop(World& world, Account& me, const Json& body) {
   const Json& raw = body["leagueId"];
   const int league = raw.IsText() ? ParseInt(raw.AsText()).value_or(0) : IntOf(raw);
+  if (league == static_cast<int>(me.league)) {
+    return ToJson(Leaderboard{.lId = league, .sid = world.lobby.lg.sid, .l = Group(world, me)});
+  }
   std::vector<Participant> list;
-  for (auto& [id, account] : world.accounts) {
-    if (id == me.id || (id >= World::kFirstRegular && id < World::kFirstRegular + World::kRegularCount)) {
-      Participant entry = Entry(account, 0);
-      // Each league's best are others: the scores of a higher league are higher.
-      entry.s += 500 * league + (id * 37 + league * 11) % 400;
-      entry.lid = league;
-      list.push_back(entry);
-    }
+  for (int id = World::kFirstRegular; id < World::kFirstRegular + World::kRegularCount; ++id) {
+    Participant entry = Entry(*world.Find(id), 0);
+    entry.s += 500 * league + (id * 37 + league * 11) % 400;
+    entry.lid = league;
+    list.push_back(entry);
   }
   return ToJson(Leaderboard{.lId = league, .sid = world.lobby.lg.sid, .l = Ranked(std::move(list))});
 }
 
-Json Friends(World& world, Account& me) {
+Json Friends(StandIn& standIn, World& world, const Season& season, Account& me) {
   std::vector<Participant> list = {Entry(me, 0)};
   for (int id : me.friends) {
     if (const Account* friendAccount = world.Find(id)) list.push_back(Entry(*friendAccount, 0));
   }
-  return ToJson(
-      Leaderboard{.lId = static_cast<int>(LeagueId::Bronze), .sid = world.lobby.lg.sid, .l = Ranked(std::move(list))});
+  return ToJson(Leaderboard{.lId = static_cast<int>(LeagueId::Bronze),
+                            .sid = world.lobby.lg.sid,
+                            .rs = season.SecondsLeft(standIn),
+                            .l = Ranked(std::move(list))});
 }
 
-/// Ends the period for the player, who goes up, stays or goes down.
+/// The group of a period that has ended, with the player first, in the middle or last by where the player went.
+std::vector<Participant> EndedGroup(World& world, Account& me, int move) {
+  const std::vector<Participant> others = Group(world, me);
+  const int best = others.front().s, worst = others.back().s;
+  const int ownScore = move > 0 ? best + 50 : move < 0 ? std::max(0, worst - 20) : (best + worst) / 2;
+  return Group(world, me, ownScore);
+}
+
+/// Ends the period for the player, who goes up, stays or goes down; the season keeps it among its periods.
 void EndPeriod(StandIn& standIn, World& world, Season& season, int move) {
   Account& me = world.Me();
   season.endedMove = move;
+  const std::vector<Participant> ended = EndedGroup(world, me, move);
+  const auto own = std::ranges::find(ended, me.Uid(), &Participant::uid);
+  season.pastPeriods.push_back({.Period = static_cast<int>(season.pastPeriods.size()) + 1,
+                                .LeagueId = static_cast<LeagueId>(std::max(1, static_cast<int>(me.league))),
+                                .Score = own->s,
+                                .Rank = own->p});
   me.league = static_cast<LeagueId>(std::clamp(std::max(1, static_cast<int>(me.league)) + move, 1, 6));
   world.lobby.lg.lid = me.league;
   world.lobby.lg.r = true;
@@ -168,10 +176,7 @@ Json GroupResult(World& world, Season& season, Account& me) {
   world.lobby.lg.r = false;
   const int after = static_cast<int>(me.league);
   const int before = std::clamp(after - move, 1, 6);
-  const std::vector<Participant> others = Group(world, me);
-  const int best = others.front().s, worst = others.back().s;
-  const int ownScore = move > 0 ? best + 50 : move < 0 ? std::max(0, worst - 20) : (best + worst) / 2;
-  std::vector<Participant> group = Group(world, me, ownScore);
+  std::vector<Participant> group = EndedGroup(world, me, move);
   for (Participant& each : group) each.lid = before;
   const int rank = static_cast<int>(std::ranges::find(group, me.Uid(), &Participant::uid) - group.begin()) + 1;
   const auto band =
@@ -326,6 +331,18 @@ constexpr int kGrandSlamLength = 5 * 86400;
 constexpr int kGrandSlamWinners = World::kRegularCount;
 constexpr int kGrandSlamRoomOffset = 90;
 
+/// The pot's shares, first place first: the pot is their sum.
+constexpr int kGrandSlamShares[kGrandSlamWinners] = {20000, 10000, 6000, 2000, 2000, 2000,
+                                                     2000,  2000,  2000, 2000, 2000, 2000};
+
+int GrandSlamReward(int rank) { return rank >= 1 && rank <= kGrandSlamWinners ? kGrandSlamShares[rank - 1] : 0; }
+
+int GrandSlamPot() {
+  int pot = 0;
+  for (const int share : kGrandSlamShares) pot += share;
+  return pot;
+}
+
 using GrandSlamStatus = progression::GrandSlamInformation::UserStatus;
 
 GrandSlamVariant* VariantOf(GrandSlam& slam, const Json& body) {
@@ -348,7 +365,7 @@ void OpenGrandSlam(World& world, GrandSlam& slam, const std::vector<int>& varian
     gsi.ActiveVariants.push_back(type->VariantId);
     gsi.StatusPerVariant.push_back({type->VariantId, GrandSlamStatus::CanBuyTicket});
     GrandSlamVariant& variant = slam.variants[type->VariantId];
-    variant.info = {.Jackpot = 250000 * type->VariantId,
+    variant.info = {.Jackpot = GrandSlamPot(),
                     .WinnersCount = kGrandSlamWinners,
                     .ContestantsCount = 4312,
                     .TicketCost = 1000,
@@ -410,8 +427,6 @@ void PlayGrandSlamGame(World& world, GrandSlam& slam, int variantId, int score) 
 
 constexpr int kGrandSlamResultId = 11;
 
-int GrandSlamReward(int rank) { return rank <= kGrandSlamWinners ? 20000 / rank : 0; }
-
 /// The regulars by score, the player at `ownRank` when it is among the listed places.
 progression::GrandSlamLeaderboardSlots GrandSlamBoard(Account& me, int variantId, bool entered, int ownRank) {
   progression::GrandSlamLeaderboardSlots board;
@@ -438,9 +453,11 @@ progression::GrandSlamUserStatus GrandSlamStatusOf(const GrandSlam& slam, bool r
   for (const auto& [variantId, variant] : slam.variants) {
     const bool entered = result || variant.status.SubscriptionNumber > 0;
     const int rank = result ? slam.resultRank : slam.rank;
+    // A running Grand Slam ranks the player by the best score of the tickets, which its popup shows.
+    const int score = result ? 1500 : variant.status.HighScore;
     status.AllVariantsResult.push_back({.VariantId = variantId,
                                         .Rank = entered ? rank : 0,
-                                        .Score = entered ? 1500 : 0,
+                                        .Score = entered ? score : 0,
                                         .Reward = entered ? GrandSlamReward(rank) : 0,
                                         .Participated = entered});
   }
@@ -449,15 +466,32 @@ progression::GrandSlamUserStatus GrandSlamStatusOf(const GrandSlam& slam, bool r
 
 }  // namespace
 
+std::vector<progression::LeagueHistoryJson> LeaguePeriods(StandIn& standIn, World& world, Account& user) {
+  if (world.lobby.lg.sid == 0 || user.league == LeagueId::None) return {};
+  const bool me = user.id == world.Me().id;
+  std::vector<progression::LeagueHistoryJson> periods;
+  if (me) periods = standIn.Shared<Season>().pastPeriods;
+  const std::vector<Participant> group = Group(world, user);
+  const auto own = std::ranges::find(group, user.Uid(), &Participant::uid);
+  periods.push_back({.Period = static_cast<int>(periods.size()) + 1,
+                     .LeagueId = user.league,
+                     .Score = own->s,
+                     .Rank = own->p,
+                     .Loses = user.games - user.wins,
+                     .Wins = user.wins});
+  return periods;
+}
+
 void InstallProgressionArea(StandIn& standIn) {
   World& world = standIn.Shared<World>();
-  auto season = std::make_shared<Season>();
+  Season* season = &standIn.Shared<Season>();
   OnPlayerCall(standIn, "Leagues/GetCurrentLeagueGroup", [&standIn, &world, season](Account& me, const Json&) {
     return CurrentGroup(standIn, world, *season, me);
   });
   OnPlayerCall(standIn, "Leagues/GetLeagueLeaderboard",
                [&world](Account& me, const Json& body) { return LeagueTop(world, me, body); });
-  OnPlayerCall(standIn, "Leagues/GetFriendsLeagues", [&world](Account& me, const Json&) { return Friends(world, me); });
+  OnPlayerCall(standIn, "Leagues/GetFriendsLeagues",
+               [&standIn, &world, season](Account& me, const Json&) { return Friends(standIn, world, *season, me); });
   OnPlayerCall(standIn, "Leagues/GetLeagueGroupResult",
                [&world, season](Account& me, const Json&) { return GroupResult(world, *season, me); });
   OnPlayerCall(standIn, "Leagues/GetLeagueLeaderboardResult",
@@ -600,6 +634,7 @@ void InstallProgressionArea(StandIn& standIn) {
           lg.psrs = what != "preseason" ? 0 : words.size() > 1 ? NumberAt(words, 1) : 86400;
           lg.prs = what == "over" ? 0 : kPeriod;
           season->periodEnd = standIn.Now() + Seconds(lg.prs);
+          season->pastPeriods.clear();
           if (what == "on")
             me.league = words.size() > 1 ? static_cast<LeagueId>(NumberAt(words, 1)) : users::LeagueId::Bronze;
           lg.lid = me.league;

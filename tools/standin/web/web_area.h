@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/io/json_record.h"
+#include "progression/progression_records.h"
 #include "social/records/gifts.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
@@ -64,6 +66,24 @@ void InstallClubChatArea(StandIn& standIn);
 void InstallClubShopsArea(StandIn& standIn);
 void InstallClubRequestsArea(StandIn& standIn);
 void InstallWheelArea(StandIn& standIn);
+
+/// What the leagues' season keeps beyond what "InitLobby" tells. Its running period is its last: the season ends with
+/// it.
+struct LeagueSeason {
+  Seconds periodEnd{};
+  /// The period that has ended and not yet been fetched: where the player went, up, down or nowhere.
+  std::optional<int> endedMove;
+  /// The player's periods that have ended, oldest first.
+  std::vector<progression::LeagueHistoryJson> pastPeriods;
+
+  int SecondsLeft(const StandIn& standIn) const {
+    return std::max(0, static_cast<int>((periodEnd - standIn.Now()).count()));
+  }
+};
+
+/// The periods of the running season that a player's profile lists, the current one last, in the league and with
+/// the score and the place that the player's group shows; none while no season runs.
+std::vector<progression::LeagueHistoryJson> LeaguePeriods(StandIn& standIn, World& world, Account& user);
 
 /// The free wheel's segments, in order.
 inline constexpr int kFreeWheel[] = {100, 200, 300, 500, 100, 1000, 200, 300, 2000, 150};

@@ -65,7 +65,7 @@ struct ChatServer {
   bool answerPreferences = true;
   int64_t uuids = 0;
 
-  int64_t Ms() const { return static_cast<int64_t>(standIn.Now().count() * 1000) + 1'700'000'000'000; }
+  int64_t Ms() const { return standIn.UnixMilliseconds(); }
 
   void Send(Socket& socket, int32_t type, const Json& body) {
     Json logged = body;

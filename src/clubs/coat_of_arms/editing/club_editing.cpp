@@ -1,5 +1,6 @@
 #include "clubs/coat_of_arms/editing/club_editing.h"
 
+#include "engine/canvas/shape.h"
 #include "engine/io/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
@@ -32,6 +33,8 @@ void ClubDescriptionInputEnabledController::InitializeController() {
       .Subscribe(*this, [this](const std::pair<bool, bool>& rights) {
         const auto [byAdmin, canEdit] = rights;
         input_->SetInteractable(canEdit);
+        // A description that cannot be edited reads as a text, with no field around it.
+        if (auto* plate = input_->GetNode().Get<Shape>()) plate->SetEnabled(canEdit);
         saveButton_->SetActive(canEdit);
         disabledByAdmin_->GetNode().SetActive(!byAdmin);
       });

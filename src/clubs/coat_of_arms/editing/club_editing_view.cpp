@@ -61,6 +61,7 @@ void BuildEditClubSection(Node& edit) {
             line(220, 56, kMargin + kButtonWidth + theme::kSpace), TextAlign::Left);
   auto& toggle = ui::BuildIconSwitch(panel, "ClubIsPrivateToggleButton", ui::icons::kClose, ui::icons::kCheck,
                                      TopRight({kMargin + (kButtonWidth - 128) / 2, 216}, {128, 64}));
+  toggle.GetNode().Add<CanvasGroup>();
   auto& toggleButton = toggle.GetNode().Add<ui::BaseButton>();
   toggleButton.button = toggle.GetNode().Get<Button>();
   context.BindInstance(toggle).WithId(kClubIsPrivateToggleButton);

@@ -1,11 +1,17 @@
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 
 #include "clubs/club_services.h"
+#include "engine/canvas/canvas.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::editing {
+namespace {
+
+constexpr float kReadOnlyAlpha = 0.45f;
+
+}  // namespace
 
 Observable<bool> EditClubIsPrivateIsEnabledStream::Describe() {
   return rx::Merge(toggle_->BecameEnabled().MapTo(true), toggle_->BecameDisabled().MapTo(false)).DistinctUntilChanged();
@@ -29,7 +35,11 @@ Observable<bool> ClubIsPrivateToggleButtonEnabledStream::Describe() {
 }
 
 void ClubIsPrivateToggleButtonEnabledController::InitializeController() {
-  enabled_->Subscribe(*this, [this](bool enabled) { button_->SetInteractable(enabled); });
+  enabled_->Subscribe(*this, [this](bool enabled) {
+    button_->SetInteractable(enabled);
+    // A switch that takes no tap shows faded: the club's state, read and not changed.
+    if (auto* group = toggle_->GetNode().Get<CanvasGroup>()) group->SetAlpha(enabled ? 1.f : kReadOnlyAlpha);
+  });
 }
 
 Observable<bool> WantToSetClubPrivateStream::Describe() {

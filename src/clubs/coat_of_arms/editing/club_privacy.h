@@ -60,6 +60,7 @@ class ClubIsPrivateToggleButtonEnabledController final : public AbstractControll
 
   Inject<IClubIsPrivateToggleButtonEnabledStream> enabled_;
   Inject<ui::IBaseButton> button_{kClubIsPrivateToggleButton};
+  Inject<ui::RadioButtonAnimationScript> toggle_{kClubIsPrivateToggleButton};
 };
 
 /// Each tap slides the toggle to the state asked for, and asks for it: every tap is sent, so that a tap after an

@@ -170,11 +170,12 @@ void BuildSave(Node& right) {
                                    BottomRight({0, 0}, {420, theme::kTouchTarget}));
   save.SetInteractable(false);
   BindButton(save, kSaveButton);
-  // Only the president's save changes the coat of arms: anyone else is told so, beside the button.
+  // Only the president's save changes the coat of arms: anyone else is told so, just above the button, over the
+  // column's whole width, which even a 4:3 screen's two lines hold.
   theme::LabelStyle noteStyle = theme::kCaption;
   noteStyle.text.wrap = true;
   Text& note = ui::Label(right, "MemberNote", Localize("CLUB_COAT_OF_ARMS_EDITOR_MEMBER_NOTE"), noteStyle,
-                         Placement{{0, 0}, {1, 0}, {0, 0}, {0, 0}, {-436, theme::kTouchTarget}}, TextAlign::Left);
+                         BottomBand(44, theme::kTouchTarget + 2), TextAlign::Right);
   note.GetNode().SetActive(false);
   context.BindInstance(note).For<ClubsCoatOfArmEditorController>();
   context.BindInstance(*save.label).WithId(kSaveButton);

@@ -129,16 +129,19 @@ open
 # have been started from a launcher, and ends once that window is closed.
 "$game" --home data >second 2>&1 &
 second=$!
-notice=
+# A close sent as the window first shows was sometimes not taken (one run in a few): the window in sight is closed again
+# until the game ends, as a player would close it again.
+shown=false
 for ((tries = 0; tries < 200; tries++)); do
-  notice=$(xdotool search --onlyvisible --name '^Zedivi$' | grep -vx "$window" | head -n 1) && break
-  sleep 0.1
+  kill -0 "$second" 2>/dev/null || break
+  notice=$(xdotool search --onlyvisible --name '^Zedivi$' | grep -vx "$window" | head -n 1) || { sleep 0.1; continue; }
+  shown=true
+  ./close-window "$notice" 2>/dev/null || true
+  timeout 2 tail --pid="$second" -s 0.05 -f /dev/null && break
 done
-[[ -n $notice ]] || fail "a second game on the same data showed no window"
-./close-window "$notice"
+$shown || fail "a second game on the same data showed no window"
+! kill -0 "$second" 2>/dev/null || fail "a second game stayed open once its notice was closed"
 status=0
-# A machine busy with builds and tests can take some seconds to end it.
-timeout 20 tail --pid="$second" -s 0.05 -f /dev/null || fail "a second game stayed open once its notice was closed"
 wait "$second" || status=$?
 second=
 ((status == 1)) && grep -q "the game is already open" second || fail "a second game on the same data gave status $status"

@@ -419,6 +419,31 @@ TEST_F(MessagesJourney, AGiftAddedToTheStripGlidesIntoItsPlace) {
   EXPECT_EQ(std::ranges::count(Rows("Title"), "REFUND"), 2);
 }
 
+// Gifts taken out while a row leaves wait for it, then leave the latest first, each the one that was asked.
+TEST_F(MessagesJourney, GiftsTakenOutWhileARowLeavesFollowItTheLatestFirst) {
+  Launch({"gift refund", "gift refund", "gift refund", "gift daily off", "gift wheel off"});
+  OpenCenter("three");
+  auto* dismiss = Scenes().Root()->GetAllInChildren<social::GiftsDismissableList>().at(0);
+  auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
+  std::vector<std::shared_ptr<social::Gift>> refunds;
+  for (const auto& gift : list->Items) {
+    if (gift->GiftType == social::Gift::GiftEnum::RefundGift) refunds.push_back(gift);
+  }
+  ASSERT_EQ(refunds.size(), 3u);
+  for (const auto& refund : refunds) dismiss->Dismiss(refund);
+  std::vector<std::shared_ptr<social::Gift>> left;
+  for (int frame = 0; frame < 600 && left.size() < 3; ++frame) {
+    player().Frames(1);
+    for (const auto& refund : refunds) {
+      if (!std::ranges::count(list->Items, refund) && !std::ranges::count(left, refund)) left.push_back(refund);
+    }
+  }
+  EXPECT_EQ(left, (std::vector{refunds[0], refunds[2], refunds[1]}));
+  EXPECT_EQ(list->scrollRect->content->Size().x, list->decal + list->sizeElem * list->Count());
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("REFUND"));
+}
+
 TEST_F(MessagesJourney, AFailedClaimKeepsItsGiftAndPaysTheOthersWithTheirBalance) {
   for (const char* fault :
        {"fail AcceptDailyGift always", "garbage AcceptDailyGift always", "stall AcceptDailyGift always 120"}) {

@@ -430,7 +430,21 @@ TEST_F(MessagesJourney, GiftsTakenOutWhileARowLeavesFollowItTheLatestFirst) {
     if (gift->GiftType == social::Gift::GiftEnum::RefundGift) refunds.push_back(gift);
   }
   ASSERT_EQ(refunds.size(), 3u);
+  const auto first = std::ranges::find(list->Items, refunds[0]);
+  const auto other =
+      std::ranges::find_if(list->Items, [&](const auto& gift) { return !std::ranges::count(refunds, gift); });
+  ASSERT_NE(other, list->Items.end());
+  const std::shared_ptr<social::Gift> kept = *other;
+  const auto place = first - list->Items.begin();
+  const auto count = list->Count();
   for (const auto& refund : refunds) dismiss->Dismiss(refund);
+  // Meanwhile the gifts are given again, without the leaving one, and another in its place.
+  player().Frames(2);
+  std::vector<std::shared_ptr<social::Gift>> renewed = list->Items;
+  std::erase(renewed, refunds[0]);
+  std::erase(renewed, kept);
+  renewed.insert(renewed.begin() + place, kept);
+  list->ResetAllItems(renewed);
   std::vector<std::shared_ptr<social::Gift>> left;
   for (int frame = 0; frame < 600 && left.size() < 3; ++frame) {
     player().Frames(1);
@@ -439,6 +453,8 @@ TEST_F(MessagesJourney, GiftsTakenOutWhileARowLeavesFollowItTheLatestFirst) {
     }
   }
   EXPECT_EQ(left, (std::vector{refunds[0], refunds[2], refunds[1]}));
+  EXPECT_EQ(list->Count(), count - 3);
+  EXPECT_EQ(std::ranges::count(list->Items, kept), 1);
   EXPECT_EQ(list->scrollRect->content->Size().x, list->decal + list->sizeElem * list->Count());
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("REFUND"));

@@ -378,7 +378,13 @@ void GiftsManagerList::RemoveItem(Item item) {
   CheckScrollSize();
 }
 
+void GiftsManagerList::PreDismiss(GiftsExposer&, int index) { leaving_ = HasModel(index) ? Items[index] : nullptr; }
+
 void GiftsManagerList::Dismiss(GiftsExposer& view, int index) {
+  if (leaving_ && !(HasModel(index) && Items[index] == leaving_)) {
+    index = static_cast<int>(std::ranges::find(Items, leaving_) - Items.begin());
+  }
+  leaving_.reset();
   ADismissibleCollectionManagerScript::Dismiss(view, index);
   CheckScrollSize();
 }

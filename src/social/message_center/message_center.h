@@ -188,6 +188,9 @@ class GiftsManagerList final : public lists::ADismissibleCollectionManagerScript
   void RemoveRangeItems(const std::vector<std::shared_ptr<Gift>>& gifts);
   void AddItem(Item item) override;
   void RemoveItem(Item item) override;
+  /// Notes the gift of the row that starts to leave.
+  void PreDismiss(GiftsExposer& view, int index) override;
+  /// Takes out the gift that was noted, wherever it now is: gifts given meanwhile may have moved it, or left it out.
   void Dismiss(GiftsExposer& view, int index) override;
   /// Shows the gifts again from the first, in the views' first order and places.
   void Refill();
@@ -213,6 +216,7 @@ class GiftsManagerList final : public lists::ADismissibleCollectionManagerScript
   std::vector<Ref<GiftsExposer>>* originalItems_ = nullptr;
   std::vector<Ref<GiftsExposer>> originalOrderItem_;
   std::vector<Vec2> originalPositions_;
+  std::shared_ptr<Gift> leaving_;
 };
 
 /// Takes claimed rows out of the strip, one at a time: the row rises out of it, and the rows after it glide one after

@@ -173,6 +173,8 @@ GiftsScript& BuildGiftsTab(Node& content) {
   scroll.ItemTransform = dismiss.items.front()->ExposedTransform;
   list.rowsCounted.Connect(scroll, &GiftsScrollScript::UpdateNbItems);
   list.OnCollectionChanged.Connect(dismiss, &GiftsDismissableList::Refill);
+  dismiss.OnPreDismissedAtPosition.Connect(
+      list, [&list](GiftsExposer& row, int position) { list.PreDismiss(row, position + list.FirstIndex); });
   for (const auto& row : dismiss.items) {
     row->SendGiftClicked().Connect(
         list, [&list](GiftsExposer& clicked) { list.rowClicked.Invoke(Ref<GiftsExposer>(clicked)); });

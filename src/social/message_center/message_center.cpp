@@ -411,15 +411,6 @@ void GiftsManagerList::RestoreViews() {
 
 void GiftsManagerList::OnDisabled() { RestoreViews(); }
 
-std::vector<Ref<GiftsExposer>> GiftsManagerList::LiveRows() const {
-  std::vector<Ref<GiftsExposer>> rows;
-  if (!originalItems_) return rows;
-  for (const auto& row : *originalItems_) {
-    if (row->IsActiveAndNotDestroyed() && row->GetExposedGift()) rows.push_back(row);
-  }
-  return rows;
-}
-
 std::vector<Ref<GiftsExposer>> GiftsDismissableList::GetAllConcerned(
     const std::vector<std::shared_ptr<Gift>>& gifts) const {
   std::vector<Ref<GiftsExposer>> rows;

@@ -175,7 +175,8 @@ class GiftsScrollScript final : public ScrollView {
   float targetH_ = 0;
 };
 
-/// The views of the gifts' rows, all of them, in the order in which they stand.
+/// The views of the gifts' rows, all of them, in the order in which they stand: the type of the strip's events of its
+/// views (`OnInitialized`, `OnFilled`).
 using GiftsTabExposerEvent = Event<std::vector<Ref<GiftsExposer>>&>;
 
 /// The gifts behind the strip's few row views: each view that a scroll moves to an end is given the gift of its new
@@ -194,8 +195,6 @@ class GiftsManagerList final : public lists::ADismissibleCollectionManagerScript
   void Dismiss(GiftsExposer& view, int index) override;
   /// Shows the gifts again from the first, in the views' first order and places.
   void Refill();
-  /// The views that show a gift.
-  std::vector<Ref<GiftsExposer>> LiveRows() const;
 
   /// Every row's taps.
   Event<Ref<GiftsExposer>> rowClicked;

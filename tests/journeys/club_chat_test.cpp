@@ -88,6 +88,8 @@ class ClubChatJourney : public Journey {
   }
   static const Text& Part(Node& bubble, const char* name) { return *bubble.Find(name)->Get<Text>(); }
   static bool Shows(Node& bubble, const char* name) { return bubble.Find(name)->IsActiveSelf(); }
+  /// The bubble's sender is shown present.
+  static bool Online(Node& bubble) { return bubble.Parent()->Get<ChatView>()->IsOnline(); }
   static const Sprite& RoleMark(Node& bubble) { return bubble.Find("RoleImage")->Get<Image>()->GetSprite(); }
   /// The chat views whose avatars are active, whatever those views show now.
   size_t ActiveAvatars() {
@@ -425,15 +427,15 @@ TEST_F(ClubChatJourney, BubblesFollowTheSendersRolePresenceAndName) {
   EXPECT_EQ(Part(*lea, "NameText").GetText(), "Léa");
   EXPECT_TRUE(Shows(*lea, "AvatarImage"));
   EXPECT_FALSE(Shows(*lea, "RoleImage"));
-  EXPECT_FALSE(Shows(*lea, "AvatarImage/OnlineTransform"));
+  EXPECT_FALSE(Online(*lea));
 
   // Presence comes and goes.
   Do("standin chat online 1003 on");
   player().RunFor(500ms);
-  EXPECT_TRUE(Shows(Bubble("Coucou"), "AvatarImage/OnlineTransform"));
+  EXPECT_TRUE(Online(Bubble("Coucou")));
   Do("standin chat online 1003 off");
   player().RunFor(500ms);
-  EXPECT_FALSE(Shows(Bubble("Coucou"), "AvatarImage/OnlineTransform"));
+  EXPECT_FALSE(Online(Bubble("Coucou")));
 
   // Promoted, the sender's bubbles take the assistant's mark within a second; excluded, the former member's look.
   Do("standin club member 1003 assistant");

@@ -2,6 +2,7 @@
 
 #include "animbind/chat_club_animator.h"
 #include "clubs/chat_section/chat_list.h"
+#include "clubs/journal/journal_list.h"
 #include "clubs/members/role_icons.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -343,10 +344,12 @@ TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) 
     Stage(std::string("journal ") + locale);
     const std::vector<std::string> entries = Journal();
     EXPECT_EQ(entries.size(), 24u);
-    // Titles and descriptions are white, dates grey.
+    // Titles and descriptions are white, dates grey; an avatar takes taps, a picture has none to take.
     for (const auto& seen : player().Screen()) {
       if (!seen.path.ends_with("DiaryBubble/TitleText")) continue;
       Node& bubble = *seen.node->Parent();
+      EXPECT_EQ(bubble.Get<clubs::journal::DiaryBubbleExposer>()->AvatarInteractable(),
+                bubble.Find("AvatarButton")->IsActiveSelf());
       EXPECT_EQ(Part(bubble, "TitleText").GetColor(), kWhite);
       EXPECT_EQ(Part(bubble, "MessageText").GetColor(), kWhite);
       EXPECT_EQ(Part(bubble, "DateText").GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));

@@ -140,14 +140,15 @@ struct ChatPanel : EngineTest {
   struct Lengths final : SubjectStream<int, IMaximumChatMessageLengthReplayStream> {
     Subscription Connect() override {
       ++connects;
-      return {};
+      return Subscription([this] { ++releases; });
     }
-    int connects = 0;
+    int connects = 0, releases = 0;
   };
 
   ChatPanel() {
     LoadScene([this](Node& root) {
       Container& context = root.Context();
+      scene = &context;
       chat = &root.AddChild("Chat");
       chat->SetActive(false);
       receiver = &*animbind::AddAnimator<animbind::ChatClubAnimator>(*chat).receiver;
@@ -162,6 +163,7 @@ struct ChatPanel : EngineTest {
   }
 
   Lengths lengths;
+  Container* scene = nullptr;
   Node* chat = nullptr;
   animbind::ChatClubAnimatorReceiver* receiver = nullptr;
   animbind::MyClubAnimatorDispatcher* panel = nullptr;
@@ -194,6 +196,11 @@ TEST_F(ChatPanel, FollowsItsSectionAndTheClubsPartOnceShownAndAgainAtEachShowing
   receiver->activeSet(true);
   screen->OnSectionsMyClubOpenedExit.Invoke();
   EXPECT_TRUE(receiver->activeGet());
+
+  // Disposed, it lets the texts' length go.
+  EXPECT_EQ(lengths.releases, 0);
+  scene->Resolve<ClubChatAnimatorController>().Dispose();
+  EXPECT_EQ(lengths.releases, 1);
 }
 
 }  // namespace

@@ -430,12 +430,11 @@ TEST_F(MessagesJourney, GiftsTakenOutWhileARowLeavesFollowItTheLatestFirst) {
     if (gift->GiftType == social::Gift::GiftEnum::RefundGift) refunds.push_back(gift);
   }
   ASSERT_EQ(refunds.size(), 3u);
-  const auto first = std::ranges::find(list->Items, refunds[0]);
-  const auto other =
-      std::ranges::find_if(list->Items, [&](const auto& gift) { return !std::ranges::count(refunds, gift); });
-  ASSERT_NE(other, list->Items.end());
-  const std::shared_ptr<social::Gift> kept = *other;
-  const auto place = first - list->Items.begin();
+  const std::vector<std::shared_ptr<social::Gift>> before = list->Items;
+  const auto other = std::ranges::find_if(before, [&](const auto& gift) { return !std::ranges::count(refunds, gift); });
+  ASSERT_NE(other, before.end());
+  const auto& kept = *other;
+  const auto place = std::ranges::find(before, refunds[0]) - before.begin();
   const auto count = list->Count();
   for (const auto& refund : refunds) dismiss->Dismiss(refund);
   // Meanwhile the gifts are given again, without the leaving one, and another in its place.

@@ -70,15 +70,19 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   EXPECT_EQ(std::ranges::count(played, "click"), 2);
   EXPECT_EQ(began, 1);
   EXPECT_EQ(ended, 1);
-  listening.End();
   const auto invite = [&](const std::string& id) {
     player().Tap("ById/Id");
     player().Type(std::string(8, '\b') + id);
     player().Tap("Send");
   };
+  auto& panel = *Scenes().Root()->GetAllInChildren<table::PlayWithFriendsScript>().at(0);
+  int refusedOwnId = 0;
+  panel.errorInviteCurrentPlayerPopupClosed.Connect(listening, [&] { ++refusedOwnId; });
   invite("5001");
   player().Wait(Localize("PLAY_WITH_FRIENDS_OWN_ID"));
   player().Tap("Ok");
+  player().WaitGone(Localize("PLAY_WITH_FRIENDS_OWN_ID"));
+  EXPECT_EQ(refusedOwnId, 1);
   invite("999");
   player().Wait(Localize("PLAY_WITH_FRIENDS_REFUSED"));
   player().Tap("Ok");

@@ -138,7 +138,8 @@ void PlayWithFriendsZediviFriendsScript::DisplayFriends() {
 }
 
 void PlayWithFriendsZediviFriendsScript::SortFriends(std::vector<FriendsAndStatus>& group) const {
-  std::ranges::stable_sort(group, {}, [this](const FriendsAndStatus& entry) { return NameOf(entry.FriendId); });
+  const auto before = [](const std::string& a, const std::string& b) { return CultureCompare(a, b) < 0; };
+  std::ranges::stable_sort(group, before, [this](const FriendsAndStatus& entry) { return NameOf(entry.FriendId); });
 }
 
 void PlayWithFriendsZediviFriendsScript::AddToFriendsList(const std::vector<FriendsAndStatus>& group) {

@@ -77,6 +77,12 @@ void PlayWithFriendsInviteWithIdScript::SetInputAndButtonActive(bool active) con
   sendButton->SetLabel(Localize(active ? "PLAY_WITH_FRIENDS_INVITE" : "PLAY_WITH_FRIENDS_INVITED"));
 }
 
+void PlayWithFriendsScript::MyInitialize() {
+  const auto closed = [this] { errorInviteCurrentPlayerPopupClosed.Invoke(); };
+  errorInviteCurrentPlayerPopup->AddOnCloseFunction(*this, closed, false);
+  errorInviteCurrentPlayerPopup->AddOnBackFunction(*this, closed, false);
+}
+
 void PlayWithFriendsScript::OnEnabled() {
   popupShown_ = false;
   showSpinner.Invoke(true);

@@ -104,8 +104,11 @@ class PlayWithFriendsScript final : public Component {
   Ref<ui::PopupConfig> errorInviteCurrentPlayerPopup, refusedPopup;
   Event<bool> showSpinner;
   Event<> shareApplication;
+  /// The popup that refuses the player's own id was closed, or the back key left it.
+  Event<> errorInviteCurrentPlayerPopupClosed;
 
  private:
+  void MyInitialize() override;
   void OnEnabled() override;
 
   Inject<game::InGameRoomConfigScript> room_;

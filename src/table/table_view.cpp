@@ -115,6 +115,7 @@ void BuildSeatsAndScores(Node& parent, TableViews& views) {
 
   views.bets = AddBound<SendBetsToJackpotScript>(parent.AddChild("Bets"));
   views.bets->target = views.score->jackPotContainer;
+  parent.Add<PlayersLayoutScript>();
   for (int seat = 0; seat < game::kSeatCount; ++seat) {
     PlayerPanelScript& panel = BuildPlayerPanel(parent, seat);
     panel.OnPlayerReplaced.Connect(*views.contractHistory, &ContractHistoryScript::PlayerReplacedHandler);

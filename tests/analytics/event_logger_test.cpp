@@ -1,4 +1,6 @@
 #include "analytics/event_logger.h"
+#include "analytics/setting_keys.h"
+#include "app/project_installers.h"
 
 #include "analytics/batch/batch_manager.h"
 #include "analytics/batch/preferences.h"
@@ -29,7 +31,9 @@ struct Analytics : EngineTest {
     for (const auto& [key, value] : server.Settings()) {
       if (withCollector && key.starts_with("Analytics")) MainConfig().SetString(key, value);
     }
-    Scenes().BuildProject([](Node& root) { EventLoggerInstaller::InstallBindings(root.Context()); });
+    Scenes().BuildProject([](Node& root) {
+      app::ProjectMiscInstaller{.APIKey = MainConfig().GetString(kAnalyticsApiKeyKey)}.InstallBindings(root.Context());
+    });
     logger = Scenes().Project().Resolve<IEventLogger>();
   }
 

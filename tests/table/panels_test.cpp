@@ -358,20 +358,29 @@ TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {
   EXPECT_EQ(player.Read("TopMenu"), "40");
 }
 
-TEST_F(Panels, AComputerStandsInUnderThePlayersMarkedNameAndGivesTheSeatBack) {
+// The game's controller marks the seat and calls the replacement; the panel keeps who sat there, and gives the seat
+// back to them whatever it showed meanwhile.
+TEST_F(Panels, AComputerStandsInUnderThePlayersMarkedNameAndGivesTheSeatBackToItsLastPlayer) {
   PlayerPanelScript& panel = Seated(1);
   std::vector<int> replaced;
   panel.OnPlayerReplaced.Connect(owner, [&](int seat) { replaced.push_back(seat); });
   const std::string marked = MainConfig().GetString(kDisconnectedNamePrependKey) + "Margot";
-  for (int twice = 0; twice < 2; ++twice) panel.ReplacePlayerByNPC();
+  panel.SetPlayerDisconnected(true);
+  panel.ReplacePlayerByNPC();
   EXPECT_EQ(Holds(), 1);
   ExpectHoldsReleased();
   EXPECT_TRUE(player.Sees(marked));
-  EXPECT_TRUE(panel.PlayerDisconnected());
-  for (int twice = 0; twice < 2; ++twice) panel.ReplaceNpcByPlayer();
+  EXPECT_EQ(panel.LastPlayerName(), "Margot");
+
+  panel.SetName("Robot");
+  panel.SetNpcId("3");
+  panel.SetPlayerDisconnected(false);
+  panel.ReplaceNpcByPlayer();
+  EXPECT_EQ(Holds(), 1);
   ExpectHoldsReleased();
   EXPECT_TRUE(player.Sees("Margot"));
   EXPECT_FALSE(player.Sees(marked));
+  EXPECT_EQ(panel.NpcId(), "");
   EXPECT_THAT(replaced, testing::ElementsAre(1, 1));
 }
 

@@ -124,6 +124,18 @@ PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId) {
                        &events->OnBaseLayerWillBeHidden2Enter, &events->OnBaseLayerWillBeHidden3Enter}) {
     hidden->Connect(panel, &PlayerPanelScript::HideCompleteHandler);
   }
+  for (auto* showing : {&events->OnBaseLayerPlayerShow0Enter, &events->OnBaseLayerPlayerShow1Enter,
+                        &events->OnBaseLayerPlayerShow2Enter, &events->OnBaseLayerPlayerShow3Enter}) {
+    showing->Connect(panel, &PlayerPanelScript::ShowWillBeginHandler);
+  }
+  panel.OnPlayerReplaced.Connect(panel, [&panel](int) {
+    if (panel.PlayerDisconnected()) {
+      panel.SetLastPlayerName(panel.Name());
+      panel.SetLastPlayerAvatar(panel.Avatar());
+      panel.SetLastPlayerUserId(panel.UserId());
+    }
+    panel.HideAndShow();
+  });
   return panel;
 }
 

@@ -77,7 +77,7 @@ void BuildBackground(Node& parent) {
 
 void BuildRepositories(Node& parent) {
   Node& node = parent.AddChild("Repositories");
-  AddBound<CardColorRepoScript>(node);
+  BuildCardColorRepo(node);
   AddBound<CardBackRepoScript>(node);
   AddBound<PlayerColorRepoScript>(node);
   AddBound<users::NPCRepoScript>(node);
@@ -92,8 +92,7 @@ void BuildCards(Node& parent, TableViews& views) {
   for (int seat = 0; seat < game::kSeatCount; ++seat) views.hands.push_back(BuildHand(parent, seat));
   views.trick = BuildTrick(parent);
 
-  for (const auto& [id, card] : views.pool->CardsList) {
-    card->clicked.Connect(views, [&views](int cardId) { views.cardClicked.Invoke(cardId); });
+  for (const auto& card : views.pool->CardObjectList) {
     card->CardAnimation->readyEvent.Connect(views, [&views] { views.trickLanded.Invoke(); });
   }
 

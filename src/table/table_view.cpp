@@ -117,7 +117,11 @@ void BuildSeatsAndScores(Node& parent, TableViews& views) {
   for (int seat = 0; seat < game::kSeatCount; ++seat) {
     PlayerPanelScript& panel = BuildPlayerPanel(parent, seat);
     panel.OnPlayerReplaced.Connect(*views.contractHistory, &ContractHistoryScript::PlayerReplacedHandler);
-    views.bets->AddBet(*panel.betGO);
+    auto& bet = panel.betGO->Add<BetScript>();
+    bet.Image = panel.betTxt->GetNode().Parent()->Child(0).Get<Image>();
+    bet.Text = panel.betTxt;
+    bet.TextBack = panel.betGO->Get<Shape>();
+    views.bets->AddBet(bet);
     views.panels.push_back(panel);
   }
 }
@@ -160,6 +164,7 @@ TableViews& BuildTable(Node& root) {
   views.gameOverPopup = BuildGameOverPopup(node);
   views.topMenu = BuildTopMenu(safe);
   views.topMenu->GetNode().Add<Canvas>(ui::kPanelOrder);
+  AddScoreFront(*views.score, safe);
   auto& flight = views.topMenu->GetNode().Add<NewEndPopupChipsAnimatorManagerScript>();
   flight.startAnimationTargetRectTransform = views.gameOverPopup->classicRewardChipsIconObject;
   flight.endAnimationTargetRectTransform = views.topMenu->chipIcon;

@@ -133,13 +133,16 @@ TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {
   room.BuyIn = 100;
   room.WinRewards = {{4, 180}};
   auto& panel = Instantiate([&]() -> auto& { return BuildStartPanel(*views->panelLayer); });
-  panel.Init();
+  panel.Init(2);
   panel.StartCountdown(2);
   EXPECT_EQ(player.Read("StartPanel/Panel/Bet"), "Mise: 100 | Gain: 180");
   player.Wait("Jouer (1)");
+  EXPECT_EQ(panel.StartButtonText->GetText(), "Jouer (1)");
   EXPECT_FALSE(player.CanTap("Start"));
   RunFor(1.1s);
   EXPECT_TRUE(player.CanTap("Jouer"));
+  panel.Deactivate();
+  EXPECT_EQ(panel.StartButtonText->GetText(), "...");
 }
 
 }  // namespace

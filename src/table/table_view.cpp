@@ -165,7 +165,8 @@ TableViews& BuildTable(Node& root) {
   views.topMenu = BuildTopMenu(safe);
   views.topMenu->GetNode().Add<Canvas>(ui::kPanelOrder);
   AddScoreFront(*views.score, safe);
-  auto& flight = views.topMenu->GetNode().Add<NewEndPopupChipsAnimatorManagerScript>();
+  auto& flight = BuildChipsFlight(views.topMenu->GetNode(), node);
+  views.topMenu->chipsFlight = flight;
   flight.startAnimationTargetRectTransform = views.gameOverPopup->classicRewardChipsIconObject;
   flight.endAnimationTargetRectTransform = views.topMenu->chipIcon;
   BuildResyncPanel(node);

@@ -63,6 +63,7 @@ void CardPanelScript::Take(Node& card, bool fromDeck, float deckScale) {
 }
 
 void CardPanelScript::AddCard(int id, bool fromDeck) {
+  LogDebug("{0} from deck : {1}", id, fromDeck ? "True" : "False");
   CardScript& card = allCards_->Card(id);
   Take(card.GetNode(), fromDeck, DeckScript::kFaceCardScale);
   card.SetIsPlayable(false);

@@ -734,6 +734,22 @@ TEST_F(OtherProfileJourney, AReportIsSentOnceAnHourAndARefusedOneIsOfferedAgain)
   EXPECT_EQ(Calls("ReportAbuse"), 2u);
 }
 
+// The hour between two reports runs on the servers' clock: the device's, set two hours ahead, does not end it.
+TEST_F(OtherProfileJourney, TheHourBetweenReportsRunsOnTheServersClock) {
+  Launch({"player friends [1003]"});
+  OpenFriend("friend-report");
+  player().Tap("Actions/Report");
+  player().Wait("Report this player for their behavior?");
+  player().Tap("Yes");
+  player().Wait("Thank you. We will look into it.");
+  player().Tap("Report a player");
+  player().RunFor(1s);
+  driver->GetHost().SetWallClockShift(std::chrono::hours(2));
+  player().Tap("Actions/Report");
+  player().Wait("You have just reported this player.");
+  EXPECT_EQ(Calls("ReportAbuse"), 1u);
+}
+
 TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheName) {
   Launch({"player friends [1003]", "profile recruitable [1003]"});
   OpenFriend("recruitable");

@@ -237,6 +237,31 @@ TEST_F(Cards, TheTakeOrLetPanelOpensOnACardOutsideTheDeckWithNoSuitName) {
   EXPECT_TRUE(WasLogged("No card has the number 0"));
 }
 
+// A number that is no card, dealt, turned or played, is logged and left out: the cards around it are dealt and played.
+TEST_F(Cards, ACardOutsideTheDeckIsLeftOutOfTheHandAndTheTrick) {
+  std::vector<int> dealt = kHand;
+  dealt.insert(dealt.begin() + 2, kClub + 16);
+  dealt.push_back(-3);
+  Deal(dealt);
+  ExpectHoldsReleased();
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 8);
+  Play(1, 0);
+  Play(0, kHeart + 5);
+  Play(2, 999);
+  ASSERT_EQ(views->trick->GetCardCount(), 1);
+  EXPECT_EQ(views->trick->GetCards().front()->CardId, kHeart + 5);
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 7);
+  RunFor(1s);
+  for (const int id : {kClub + 16, -3, 0, 999}) EXPECT_TRUE(WasLogged(fmt::format("No card has the number {}", id)));
+
+  // A turned card outside the deck: the first cards are dealt, and none is turned.
+  Deal(kHand, 77);
+  ExpectHoldsReleased();
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 5);
+  EXPECT_EQ(views->trick->GetCardCount(), 0);
+  EXPECT_TRUE(WasLogged("No card has the number 77"));
+}
+
 TEST_F(Cards, EveryCardCanBeHitOnAnyScreenAndAfterAResize) {
   std::vector<int> clicked;
   views->cardClicked.Connect(owner, [&](int card) { clicked.push_back(card); });

@@ -8,7 +8,9 @@
 namespace zedivi::table {
 
 void CardStackScript::AddCard(int id, int playerId, bool fromDeck) {
-  CardScript& card = allCards_->Card(id);
+  CardScript* const found = allCards_->FindCard(id);
+  if (!found) return;
+  CardScript& card = *found;
   card.IsTrump = isTrumpResolver_->IsTrump(id);
   card.SetIsPlayed();
   if (fromDeck) deckScript_->Draw(card.GetNode(), DeckScript::kFaceCardScale);

@@ -262,6 +262,26 @@ TEST_F(Cards, ACardOutsideTheDeckIsLeftOutOfTheHandAndTheTrick) {
   EXPECT_TRUE(WasLogged("No card has the number 77"));
 }
 
+// A seat outside the table's four, as a server's player id may give: its card is left out of the trick, a trick that
+// it wins leaves the table, and its take gives the turned card to no hand.
+TEST_F(Cards, ASeatOutsideTheTableMovesNoCardToIt) {
+  Deal(kHand);
+  ExpectHoldsReleased();
+  for (const int seat : {-1, 4, -7}) views->trick->AddCard(kClub + 2, seat, false);
+  EXPECT_EQ(views->trick->GetCardCount(), 0);
+  Play(1, kClub + 2);
+  Play(2, kClub + 3);
+  views->trickReturn->TrickWinningPlayer = 6;
+  views->trickReturn->ReturnCardsToScoreIcon();
+  RunFor(1s);
+  EXPECT_EQ(views->trick->GetCardCount(), 0);
+  EXPECT_EQ(views->pool->Card(kClub + 2).GetNode().Parent(), views->pool->GeneratedCards.Get());
+  views->dealing->TrumpAcceptedPlayer = 5;
+  views->dealing->TrumpAccepted();
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 8);
+  for (const int seat : {-1, 4, -7, 6, 5}) EXPECT_TRUE(WasLogged(fmt::format("No seat is at {}", seat))) << seat;
+}
+
 TEST_F(Cards, EveryCardCanBeHitOnAnyScreenAndAfterAResize) {
   std::vector<int> clicked;
   views->cardClicked.Connect(owner, [&](int card) { clicked.push_back(card); });

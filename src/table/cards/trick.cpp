@@ -8,6 +8,9 @@
 namespace zedivi::table {
 
 void CardStackScript::AddCard(int id, int playerId, bool fromDeck) {
+  if (playerId < 0 || playerId >= game::kSeatCount) {
+    return LogWarning("CardStackScript - No seat is at {}: the card {} is left out of the trick", playerId, id);
+  }
   CardScript* const found = allCards_->FindCard(id);
   if (!found) return;
   CardScript& card = *found;

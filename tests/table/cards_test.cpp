@@ -310,6 +310,51 @@ TEST_F(Cards, TheTakeOrLetPanelOpensOnACardOutsideTheDeckWithNoSuitName) {
   EXPECT_TRUE(WasLogged("No card has the number 0"));
 }
 
+// A number that is no card, dealt, turned or played, is logged and left out: the cards around it are dealt and played.
+TEST_F(Cards, ACardOutsideTheDeckIsLeftOutOfTheHandAndTheTrick) {
+  std::vector<int> dealt = kHand;
+  dealt.insert(dealt.begin() + 2, kClub + 16);
+  dealt.push_back(-3);
+  Deal(dealt);
+  ExpectHoldsReleased();
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 8);
+  Play(1, 0);
+  Play(0, kHeart + 5);
+  Play(2, 999);
+  ASSERT_EQ(views->trick->GetCardCount(), 1);
+  EXPECT_EQ(views->trick->GetCards().front()->CardId, kHeart + 5);
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 7);
+  RunFor(1s);
+  for (const int id : {kClub + 16, -3, 0, 999}) EXPECT_TRUE(WasLogged(fmt::format("No card has the number {}", id)));
+
+  // A turned card outside the deck: the first cards are dealt, and none is turned.
+  Deal(kHand, 77);
+  ExpectHoldsReleased();
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 5);
+  EXPECT_EQ(views->trick->GetCardCount(), 0);
+  EXPECT_TRUE(WasLogged("No card has the number 77"));
+}
+
+// A seat outside the table's four, as a server's player id may give: its card is left out of the trick, a trick that
+// it wins leaves the table, and its take gives the turned card to no hand.
+TEST_F(Cards, ASeatOutsideTheTableMovesNoCardToIt) {
+  Deal(kHand);
+  ExpectHoldsReleased();
+  for (const int seat : {-1, 4, -7}) views->trick->AddCard(kClub + 2, seat, false);
+  EXPECT_EQ(views->trick->GetCardCount(), 0);
+  Play(1, kClub + 2);
+  Play(2, kClub + 3);
+  views->trickReturn->TrickWinningPlayer = 6;
+  views->trickReturn->ReturnCardsToScoreIcon();
+  RunFor(1s);
+  EXPECT_EQ(views->trick->GetCardCount(), 0);
+  EXPECT_EQ(views->pool->Card(kClub + 2).GetNode().Parent(), views->pool->GeneratedCards.Get());
+  views->dealing->TrumpAcceptedPlayer = 5;
+  views->dealing->TrumpAccepted();
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 8);
+  for (const int seat : {-1, 4, -7, 6, 5}) EXPECT_TRUE(WasLogged(fmt::format("No seat is at {}", seat))) << seat;
+}
+
 TEST_F(Cards, EveryCardCanBeHitOnAnyScreenAndAfterAResize) {
   std::vector<int>& clicked = game.clicked;
   TheScreen().Resize({2000, 720});

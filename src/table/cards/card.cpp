@@ -1,6 +1,7 @@
 #include "table/cards/card.h"
 
 #include "engine/anim/tween.h"
+#include "engine/core/log.h"
 #include "net/message_hold.h"
 #include "table/cards/card_pool.h"
 #include "table/cards/deck.h"
@@ -59,6 +60,10 @@ void CardAnimationScript::AnimatePlayCard(int slotId) {
 }
 
 void CardAnimationScript::AnimateTrickOverCard(int player) {
+  if (player < 0 || player >= std::ssize(cardStack_->ScoreCardSlots)) {
+    LogWarning("CardAnimationScript - No seat is at {}: the trick's card leaves the table at once", player);
+    return allCards_->PutAway(GetNode());
+  }
   MoveCard(*this, GetNode(), Onto(*cardStack_->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
            [this] { allCards_->PutAway(GetNode()); });
 }

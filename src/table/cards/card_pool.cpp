@@ -83,6 +83,13 @@ Sprite AllCardSpriteScript::GetCardSpriteById(int id) const {
   return {};
 }
 
+CardScript* AllCardSpriteScript::FindCard(int id) const {
+  const auto card = CardsList.find(id);
+  if (card != CardsList.end() && card->second) return card->second.Get();
+  LogWarning("AllCardSpriteScript - No card has the number {}: it is left out", id);
+  return nullptr;
+}
+
 void AllCardSpriteScript::Reset() {
   for (const auto& [id, card] : CardsList) ResetCard(card->GetNode(), *CardsPanel);
   for (const auto& card : HiddenCardObjectList) ResetHiddenCard(*card);

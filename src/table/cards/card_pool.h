@@ -13,6 +13,8 @@ class AllCardSpriteScript final : public Component {
  public:
   /// Throws for a number that is no card.
   CardScript& Card(int id) const { return *CardsList.at(id); }
+  /// None, logged, for a number that is no card, as the server may send.
+  CardScript* FindCard(int id) const;
   /// No picture, logged, for a number that is no card.
   Sprite GetCardSpriteById(int id) const;
   Node& GetNextHiddenCard() { return *HiddenCardObjectList.at(++nextHiddenCardIndex_); }

@@ -64,7 +64,9 @@ void CardPanelScript::Take(Node& card, bool fromDeck, float deckScale) {
 
 void CardPanelScript::AddCard(int id, bool fromDeck) {
   LogDebug("{0} from deck : {1}", id, fromDeck ? "True" : "False");
-  CardScript& card = allCards_->Card(id);
+  CardScript* const found = allCards_->FindCard(id);
+  if (!found) return;
+  CardScript& card = *found;
   Take(card.GetNode(), fromDeck, DeckScript::kFaceCardScale);
   card.SetIsPlayable(false);
   cardList_.push_back(card.CardObject);

@@ -26,7 +26,7 @@ void PopupsConfigInstaller::InstallBindings(Container& project) const {
 void ProjectMiscInstaller::InstallBindings(Container& project) const {
   BindStream<NativeBackStream>(project);
   LocalizationInstaller::InstallBindings(project);
-  const std::shared_ptr<analytics::IEventLogger> logger = analytics::EventLoggerBuilder::Build(APIKey, true);
+  std::shared_ptr<analytics::IEventLogger> logger = analytics::EventLoggerBuilder::Build(APIKey, true);
   // Built already; the container ends it with the project.
   project.BindFactory<analytics::IEventLogger>([logger](Container&) { return logger; });
   project.Bind<analytics::ParameterListPool>();

@@ -70,7 +70,7 @@ class ClubTopExposer final : public ComponentDisposable {
   Ref<Image> imageCoatOfArm;
   Event<int64_t> ClickedOnClubs;
   /// The badges of the first three.
-  static constexpr Color ColorsRank[] = {ui::theme::kGold, Color::Hex(0xC9D3DA), Color::Hex(0xC98B4F)};
+  static constexpr Color ColorsRank[] = {Color::Hex(0xD49300), Color::Hex(0x9E5EFE), Color::Hex(0x43700E)};
 
  private:
   void OnEnabled() override { AskCoatOfArm(); }

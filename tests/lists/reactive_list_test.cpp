@@ -217,6 +217,11 @@ TEST_F(SampleScene, EachKeyAAddsARowAtTheHeadOfTheSamplesRows) {
   player.Type("a");
   Frames(20);
   EXPECT_TRUE(player.Sees("new Item !"));
+  auto& strings = root->Find("List")->Context().Resolve<sample::RefreshGraphicalItemController>().strings;
+  player.Type("A");
+  player.Type("b");
+  Frames(20);
+  EXPECT_EQ(std::ranges::count(strings, "new Item !"), 2) << "the key with shift too, and no other";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 # cost is paid once a group. A failing group's output names the test that failed, and
 # `PROGRAM --gtest_filter=Suite.Test` runs one test alone.
 #
-# zedivi_test_groups(PROGRAM PREFIX WORKING_DIRECTORY TESTS_FILE TIMEOUT)
+# zedivi_test_groups(PROGRAM PREFIX WORKING_DIRECTORY TESTS_FILE TIMEOUT COST)
+# COST orders the programs' groups where CTest has no times of an earlier run: the higher start first.
 set(ZEDIVI_GROUP_SIZE 8)
 set(ZEDIVI_TEST_GROUPS_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
 
@@ -29,12 +30,12 @@ macro(zedivi_write_suite)
     endif()
     string(APPEND script "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${filter}]==])\n"
            "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${working_directory}]==] "
-           "TIMEOUT ${timeout})\n")
+           "TIMEOUT ${timeout} COST ${cost})\n")
   endforeach()
   set(filters "")
 endmacro()
 
-function(zedivi_test_groups program prefix working_directory tests_file timeout)
+function(zedivi_test_groups program prefix working_directory tests_file timeout cost)
   if(NOT EXISTS "${program}")
     add_test("${prefix}NotBuilt" "${program}")
     return()

@@ -59,7 +59,7 @@ class Mediation : public EngineTest {
   void Start(const std::vector<uint8_t>& list) { Start(list, context, network); }
 
   void Start(const std::vector<uint8_t>& list, Container& adapter, standin::SimulatedAdNetwork& kit) {
-    WriteFile(package.Path() / kDeviceListFileName, list);
+    WriteFile(package.Path() / DeviceCapability::FileName, list);
     adapter.Bind<AppLovinConfig>(std::ref(MainConfig()), std::ref(kit), home.Path());
     adapter.Bind<DeviceCapability>(package.Path(), std::string("Phone 7"));
     adapter.Bind<AppLovinInitializationService>();
@@ -286,7 +286,7 @@ class DeviceList : public EngineTest {
 };
 
 TEST_F(DeviceList, WhatTheRunKnowsIsToldAtOnceAndNeverLookedUp) {
-  WriteFile(package.Path() / kDeviceListFileName, ListOf({{" Phone 7", Category::LowEnd}}));
+  WriteFile(package.Path() / DeviceCapability::FileName, ListOf({{" Phone 7", Category::LowEnd}}));
   DeviceCapability capability(package.Path(), " Phone 7");
   EXPECT_EQ(capability.DeviceModel(), " Phone 7");
   EXPECT_EQ(capability.GetDeviceCategorySync(), std::nullopt);
@@ -304,7 +304,7 @@ TEST_F(DeviceList, FindsTheModelByLengthAndDigest) {
                             {"Phone 8", Category::LowEnd},
                             {"Phone 8", Category::ExtendedLowEnd},
                             {std::string(300, 'x'), Category::LowEnd}});
-  WriteFile(package.Path() / kDeviceListFileName, list);
+  WriteFile(package.Path() / DeviceCapability::FileName, list);
   struct Case {
     std::string model;
     Category category;
@@ -332,7 +332,7 @@ TEST_F(DeviceList, AMissingOrDamagedListGivesOther) {
 
   auto list = ListOf({{"Phone 8", Category::LowEnd}, {"Phone 7", Category::Excluded}});
   list.resize(9);
-  WriteFile(package.Path() / kDeviceListFileName, list);
+  WriteFile(package.Path() / DeviceCapability::FileName, list);
   EXPECT_EQ(Lookup("Phone 7"), Category::Other);
   EXPECT_EQ(TakeErrors().size(), 1u) << "a list cut inside a record";
   EXPECT_TRUE(Prefs().Has(kDeviceCapabilityVersionKey));

@@ -76,6 +76,29 @@ TEST_F(Batches, ABurstComesAsOneBatchAndAQuietStreamWaitsForNothing) {
   EXPECT_FALSE(RunUntil([&] { return sizes.size() > 3; }, 1s));
 }
 
+using ListSettings = EngineTest;
+TEST_F(ListSettings, TheInertiaIsGivenAndEndsWhileTheStartAndTheSmallestSizeStayOpen) {
+  struct Seen {
+    std::vector<float> values;
+    bool ended = false;
+  };
+  const auto watch = [this](const auto& stream) {
+    auto seen = std::make_shared<Seen>();
+    Observable(stream).Subscribe(
+        owner, [seen](auto value) { seen->values.push_back(static_cast<float>(value)); }, {},
+        [seen] { seen->ended = true; });
+    return seen;
+  };
+  const InertiaValueStream inertia(0.95f);
+  const MinElementSizeStream size(70);
+  const InitialStartIndexPositionStream start;
+  for (const auto& [seen, value, ends] : {std::tuple{watch(inertia), 0.95f, true}, std::tuple{watch(size), 70.f, false},
+                                          std::tuple{watch(start), 0.f, false}}) {
+    EXPECT_THAT(seen->values, testing::ElementsAre(value));
+    EXPECT_EQ(seen->ended, ends) << value;
+  }
+}
+
 /// Days are the local clock's, which the application gives.
 using ChatItemsTest = EngineTest;
 
@@ -117,14 +140,15 @@ struct ChatPanel : EngineTest {
   struct Lengths final : SubjectStream<int, IMaximumChatMessageLengthReplayStream> {
     Subscription Connect() override {
       ++connects;
-      return {};
+      return Subscription([this] { ++releases; });
     }
-    int connects = 0;
+    int connects = 0, releases = 0;
   };
 
   ChatPanel() {
     LoadScene([this](Node& root) {
       Container& context = root.Context();
+      scene = &context;
       chat = &root.AddChild("Chat");
       chat->SetActive(false);
       receiver = &*animbind::AddAnimator<animbind::ChatClubAnimator>(*chat).receiver;
@@ -139,6 +163,7 @@ struct ChatPanel : EngineTest {
   }
 
   Lengths lengths;
+  Container* scene = nullptr;
   Node* chat = nullptr;
   animbind::ChatClubAnimatorReceiver* receiver = nullptr;
   animbind::MyClubAnimatorDispatcher* panel = nullptr;
@@ -171,6 +196,11 @@ TEST_F(ChatPanel, FollowsItsSectionAndTheClubsPartOnceShownAndAgainAtEachShowing
   receiver->activeSet(true);
   screen->OnSectionsMyClubOpenedExit.Invoke();
   EXPECT_TRUE(receiver->activeGet());
+
+  // Disposed, it lets the texts' length go.
+  EXPECT_EQ(lengths.releases, 0);
+  scene->Resolve<ClubChatAnimatorController>().Dispose();
+  EXPECT_EQ(lengths.releases, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "animbind/chat_club_animator.h"
 #include "clubs/chat_section/chat_list.h"
+#include "clubs/journal/journal_list.h"
 #include "clubs/members/role_icons.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -88,6 +89,8 @@ class ClubChatJourney : public Journey {
   }
   static const Text& Part(Node& bubble, const char* name) { return *bubble.Find(name)->Get<Text>(); }
   static bool Shows(Node& bubble, const char* name) { return bubble.Find(name)->IsActiveSelf(); }
+  /// The bubble's sender is shown present.
+  static bool Online(Node& bubble) { return bubble.Parent()->Get<ChatView>()->IsOnline(); }
   static const Sprite& RoleMark(Node& bubble) { return bubble.Find("RoleImage")->Get<Image>()->GetSprite(); }
   /// The chat views whose avatars are active, whatever those views show now.
   size_t ActiveAvatars() {
@@ -341,10 +344,12 @@ TEST_F(ClubChatJourney, TheJournalTellsTheClubsPastWithNamesNumbersAndPictures) 
     Stage(std::string("journal ") + locale);
     const std::vector<std::string> entries = Journal();
     EXPECT_EQ(entries.size(), 24u);
-    // Titles and descriptions are white, dates grey.
+    // Titles and descriptions are white, dates grey; an avatar takes taps, a picture has none to take.
     for (const auto& seen : player().Screen()) {
       if (!seen.path.ends_with("DiaryBubble/TitleText")) continue;
       Node& bubble = *seen.node->Parent();
+      EXPECT_EQ(bubble.Get<clubs::journal::DiaryBubbleExposer>()->AvatarInteractable(),
+                bubble.Find("AvatarButton")->IsActiveSelf());
       EXPECT_EQ(Part(bubble, "TitleText").GetColor(), kWhite);
       EXPECT_EQ(Part(bubble, "MessageText").GetColor(), kWhite);
       EXPECT_EQ(Part(bubble, "DateText").GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
@@ -425,15 +430,15 @@ TEST_F(ClubChatJourney, BubblesFollowTheSendersRolePresenceAndName) {
   EXPECT_EQ(Part(*lea, "NameText").GetText(), "Léa");
   EXPECT_TRUE(Shows(*lea, "AvatarImage"));
   EXPECT_FALSE(Shows(*lea, "RoleImage"));
-  EXPECT_FALSE(Shows(*lea, "AvatarImage/OnlineTransform"));
+  EXPECT_FALSE(Online(*lea));
 
   // Presence comes and goes.
   Do("standin chat online 1003 on");
   player().RunFor(500ms);
-  EXPECT_TRUE(Shows(Bubble("Coucou"), "AvatarImage/OnlineTransform"));
+  EXPECT_TRUE(Online(Bubble("Coucou")));
   Do("standin chat online 1003 off");
   player().RunFor(500ms);
-  EXPECT_FALSE(Shows(Bubble("Coucou"), "AvatarImage/OnlineTransform"));
+  EXPECT_FALSE(Online(Bubble("Coucou")));
 
   // Promoted, the sender's bubbles take the assistant's mark within a second; excluded, the former member's look.
   Do("standin club member 1003 assistant");

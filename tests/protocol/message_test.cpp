@@ -137,6 +137,29 @@ TEST(MessageDictionary, HoldsOnlyWhatTheServerSends) {
   EXPECT_TRUE(DecodeRequest({StartGame::kTagId})->As<StartGameRequest>());
 }
 
+TEST(MessageDictionary, HoldsTheReadersThatTheTranslatorsName) {
+  MessageDictionary::AllMessages().clear();
+  InitTranslators();
+  const std::pair<int32_t, ProtocolMessageDelegate> named[] = {
+      {StartGame::kTagId, GameProtocolTranslator::TranslateStartGame},
+      {ResetGameKONotification::kTagId, GameProtocolTranslator::TranslateResetGameKONotification},
+      {InviteFriendsToRoomOK::kTagId, RelationshipProtocolTranslator::TranslateInviteFriendsToRoomOK},
+      {FriendsAndStatusAnswer::kTagId, RelationshipProtocolTranslator::TranslateFriendsAndStatusAnswer},
+      {coinche::JoinGameAnswer::kTagId, CoincheProtocolTranslator::TranslateJoinGameAnswer},
+  };
+  for (const auto& [tag, reader] : named) EXPECT_EQ(MessageDictionary::AllMessages().at(tag), reader) << tag;
+
+  const Bytes twoFriends = FromHex("00000002 00000002 3432 00000001 00000001 37 00000000");
+  ByteReader friends(twoFriends);
+  EXPECT_EQ(
+      RelationshipProtocolTranslator::TranslateFriendsAndStatusAnswer(friends)->As<FriendsAndStatusAnswer>()->Friends,
+      (std::vector<FriendsAndStatus>{{"42", 1}, {"7", 0}}));
+  const Bytes code = FromHex("000004B2");
+  ByteReader refusal(code);
+  EXPECT_EQ(GameProtocolTranslator::TranslateResetGameKONotification(refusal)->As<ResetGameKONotification>()->ErrorCode,
+            1202);
+}
+
 TEST(RoomConfig, LocksAndPrize) {
   GameRoomConfig5 room;
   room.RequiredGames = 50;

@@ -85,6 +85,20 @@ TEST(Catalogs, TheDebugSamplesReadAsAServersAnswerWould) {
   EXPECT_EQ(std::tuple(icon.Name, icon.Size.x, icon.Size.y), std::tuple("Icon_human", 34.f, 40.f));
 }
 
+TEST_F(Users, AnOfflineStartLoadsTheCatalogsFromTheRootsThatTheLastOnlineStartKept) {
+  ASSERT_TRUE(world.startUp.resourceUrl.ends_with('/'));
+  avatars->InitializeOnline(world.startUp.resourceUrl, "", "");
+  EXPECT_EQ(Prefs().GetString("AvatarRemotePath"), world.startUp.resourceUrl + "custom-avatars/0.3.0/Android");
+  EXPECT_EQ(Await(avatars->GetCustomAvatarConfig({})).at(0).Keys.size(), 12u);
+
+  avatars->InitializeOffline();
+  EXPECT_EQ(Await(avatars->GetCustomAvatarConfig({})).size(), 1u);
+  for (const char* key : {"AvatarRemotePath", "FrameRemotePath"}) Prefs().Delete(key);
+  avatars->InitializeOffline();
+  EXPECT_TRUE(Await(avatars->GetCustomAvatarConfig({})).empty()) << "the default address names no server";
+  EXPECT_TRUE(Await(avatars->GetCustomFrameConfig({})).empty());
+}
+
 TEST_F(Users, UnknownUsersAreFetchedFiftyAtATime) {
   std::vector<std::string> uids;
   for (int i = 0; i < 120; ++i) uids.push_back(world.SignUp(std::to_string(i)).Uid());

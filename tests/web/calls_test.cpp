@@ -370,7 +370,8 @@ std::vector<Case> CallsTest::Cases() {
 
       // Other clubs and coats of arms.
       {TASK(clubCalls->GetDefaultSearchClubService({})), "Clubs/GetDefaultSearch", kRecordBody,
-       R"({l:[{n:"N",id:1,coa:"c",s:2,mc:3,cd:4}],rc:5})", "{srt:0,l:[{fc:-1}]}"},
+       R"({l:[{n:"N",id:1,coa:"c",s:2,mc:3,cd:4}],rc:5})", "{srt:0,l:[{fc:-1}]}",
+       R"({l:[{n:"N",id:1,s:2,mc:3}],rc:5})"},
       {TASK(clubCalls->SearchClubByCreationDate({})), "Clubs/SearchClubByCreationDate", kRecordBody, "{rc:1}",
        "{srt:2}"},
       {TASK(clubCalls->SearchClubByFriend({})), "Clubs/SearchClubByFriend", kRecordBody, "{rc:1}", "{srt:1}"},
@@ -390,7 +391,7 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(clubCalls->ValidateRecruitUserRequest(7, true, {})), "Clubs/ValidateRecruitUserRequest",
        R"({$R,"clubId":7,"accept":true})", "{s:4}"},
       {BACK(clubCalls->GetClubsTop(got)), "Clubs/GetTopClubs", kRecordBody,
-       R"({l:[{r:1,n:"N",id:2,mc:3,coa:"c",s:4}]})", "{rs:-1}"},
+       R"({l:[{r:1,n:"N",id:2,mc:3,coa:"c",s:4}]})", "{rs:-1}", R"({l:[{r:1,n:"N",id:2,mc:3,s:4}]})"},
       {BACK(clubCalls->ValidateTopPresentation(got)), "Clubs/ValidateTopPresentation", kRecordBody, "{s:true}"},
       {BACK(clubCalls->GetClubsCoatOfArm({12, 40}, got)), "Clubs/GetClubsCoatOfArms", R"({$R,"clubIds":[12,40]})",
        "{l:[{coa:[{tid:1}],cid:12}]}"},

@@ -208,6 +208,12 @@ TEST_F(RecordsTest, ClubMembersAndCachedClubs) {
   EXPECT_EQ(std::tie(overview.Name, overview.PresidentId, overview.IsInvalide), std::tuple("Kings", 7, true));
   overview.InitWith(Record<ClubOverview>(R"({n:"Queens"})"));
   EXPECT_EQ(std::tie(overview.Name, overview.IsInvalide), std::tuple("Queens", false));
+
+  // The searches and the ranking leave the coat of arms to the views, which fetch it by the club's id.
+  const auto found = Record<SearchClubResult>(R"({l:[{n:"Aces",id:4,coa:[{tid:1}],cd:1700000000}]})").List.at(0);
+  EXPECT_EQ(std::tie(found.Name, found.CoatOfArm, found.CreationDate), std::tuple("Aces", "", 0));
+  const auto ranked = Record<GetClubsTopAnswer>(R"({l:[{n:"Aces",coa:"shield"}]})").ClubsTop.at(0);
+  EXPECT_EQ(std::tie(ranked.Name, ranked.CoatOfArm), std::tuple("Aces", ""));
 }
 
 TEST_F(RecordsTest, BoosterPricesAndDurations) {

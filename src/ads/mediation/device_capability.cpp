@@ -59,15 +59,23 @@ Task<Category> DeviceCapability::GetDeviceCategory() {
     result_.OnNext(*known_);
     return TaskFromResult(*known_);
   }
-  if (!std::exchange(loading_, true)) LoadFromFile().Forget(*this);
+  {
+    const std::lock_guard lock(LockObj);
+    if (!std::exchange(loading_, true)) GetDeviceCategoryImpl().Forget(*this);
+  }
   return result_.FirstAsync();
 }
 
-Task<void> DeviceCapability::LoadFromFile() {
+Task<void> DeviceCapability::GetDeviceCategoryImpl() {
+  known_ = co_await LoadFromFile();
+  result_.OnNext(*known_);
+}
+
+Task<Category> DeviceCapability::LoadFromFile() {
   auto& prefs = Prefs();
   prefs.Delete(kDeviceCapabilityVersionKey);
   prefs.Delete(kDeviceCapabilityResultKey);
-  const auto path = packageFolder_ / kDeviceListFileName;
+  const auto path = packageFolder_ / FileName;
   const std::string model = deviceModel_;
   const Lookup lookup = co_await OnWorker([path, model] {
     Lookup result;
@@ -92,8 +100,7 @@ Task<void> DeviceCapability::LoadFromFile() {
     if (lookup.found) prefs.SetInt(kDeviceCapabilityResultKey, static_cast<int>(lookup.category));
     prefs.Save();
   }
-  known_ = lookup.category;
-  result_.OnNext(lookup.category);
+  co_return lookup.category;
 }
 
 }  // namespace zedivi::ads::mediation

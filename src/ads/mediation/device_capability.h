@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,13 +17,15 @@ enum class Category { LowEnd = 0, ExtendedLowEnd = 1, Other = 2, Excluded = 9 };
 
 inline constexpr char kDeviceCapabilityVersionKey[] = "tavelo.performance.dv";
 inline constexpr char kDeviceCapabilityResultKey[] = "tavelo.performance.dl";
-inline constexpr char kDeviceListFileName[] = "deviceList.bin";
 
 /// Classifies the device by its model, through the package's list of 6-byte records (length of the model text,
 /// category, first four bytes of its MD5). The answer is kept in the preferences for the application's version, so
 /// the list is read once per installed version.
 class DeviceCapability final : public Lifetime {
  public:
+  /// The list, in the package's read-only data folder.
+  static constexpr char FileName[] = "deviceList.bin";
+
   /// The list's folder and the device's model, as the engine reports it.
   DeviceCapability(std::filesystem::path packageFolder, std::string deviceModel);
 
@@ -41,12 +44,17 @@ class DeviceCapability final : public Lifetime {
   const std::string& DeviceModel() const { return deviceModel_; }
 
  private:
-  Task<void> LoadFromFile();
+  /// The lookup that every ask shares: its answer becomes known, and is given to each.
+  Task<void> GetDeviceCategoryImpl();
+  /// Reads the list and keeps the answer in the preferences.
+  Task<Category> LoadFromFile();
 
   std::filesystem::path packageFolder_;
   std::string deviceModel_;
   std::optional<Category> known_;
   ReplaySubject<Category> result_;
+  /// Guards the start of the one lookup.
+  std::mutex LockObj;
   bool loading_ = false;
 };
 

@@ -41,12 +41,13 @@ class MinElementSizeStream final : public AbstractBasicStream<float, lists::IMin
   Observable<float> Describe() override { return Observable<float>().StartWith(size_); }
   float size_;
 };
+/// The speed kept each frame after a release; it never changes.
 class InertiaValueStream final : public AbstractBasicStream<float, lists::IInertiaValueStream> {
  public:
   explicit InertiaValueStream(float inertia) : inertia_(inertia) {}
 
  private:
-  Observable<float> Describe() override { return Observable<float>().StartWith(inertia_); }
+  Observable<float> Describe() override { return rx::Return(inertia_); }
   float inertia_;
 };
 
@@ -99,6 +100,8 @@ inline constexpr char kBubbleSeparatorRight[] = "Lobby/Clubs/MyClub/Chat/ChatBub
 /// An item's view: the bubble's parts, or the mark's.
 class ChatBubbleExposer final : public Component, public lists::IPopable {
  public:
+  /// The presence dot's holder is active.
+  bool IsOnline() const { return onlineTransform->IsActiveSelf(); }
   void SetIsOnline(bool online) { onlineTransform->SetActive(online); }
   /// The avatar with its ring and presence dot: shown only on another member's bubble.
   Node& AvatarRoot() const { return *AvatarImage->GetNode().Parent(); }

@@ -26,7 +26,7 @@ constexpr float kStickyHeight = 60;
 }  // namespace
 
 void ClubChatAnimatorController::InitializeController() {
-  lengths_ = maximum_->Connect();
+  Hold(maximum_->Connect());
   auto& panel = *panel_;
   shown_.Follow(*this, *receiver_, panel.OnSectionsChatOpeningEnter, panel.OnSectionsChatOpenedEnter,
                 panel.OnSectionsChatOpenedExit, *screen_, [this](bool shown) { receiver_->activeSet(shown); });

@@ -21,7 +21,6 @@ class ClubChatAnimatorController final : public AbstractController {
   Inject<animbind::ChatClubAnimatorReceiver> receiver_;
   Inject<animbind::MyClubAnimatorDispatcher> panel_;
   Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
-  Subscription lengths_;
   SectionPanelSwitch shown_;
 };
 

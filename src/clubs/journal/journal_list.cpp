@@ -21,6 +21,8 @@ constexpr Color kHidden{0, 0, 0, 0};
 
 }  // namespace
 
+bool DiaryBubbleExposer::AvatarInteractable() const { return AvatarButton->Get<Button>()->IsInteractable(); }
+
 void DiaryBubbleExposer::SetAvatarInteractable(bool interactable) {
   AvatarButton->Get<Button>()->SetInteractable(interactable);
 }

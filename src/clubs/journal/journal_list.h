@@ -51,6 +51,7 @@ class JournalEmptiedStream final : public AbstractBasicStream<Unit, IJournalEmpt
 /// An entry's view; its parts come from its own context.
 class DiaryBubbleExposer final : public Component, public lists::IPopable {
  public:
+  bool AvatarInteractable() const;
   void SetAvatarInteractable(bool interactable);
   /// Opens the profile of the entry's player, when it names one.
   void OnAvatarClicked();

@@ -70,15 +70,15 @@ enum class SearchResultType { None = 0, FriendResultType = 1, MostRecentResultTy
 struct SearchClubInformationResult {
   std::string Name;
   int64_t Id = 0;
+  /// Not read from the answer: the views fetch the coat of arms by the club's id.
   std::string CoatOfArm;
   int64_t Points = 0;
   int MemberCount = 0;
   int FriendCount = -1;
+  /// Not read from the answer.
   int CreationDate = 0;
 
-  void Fields(auto& field) {
-    field("n", Name)("id", Id)("coa", CoatOfArm)("s", Points)("mc", MemberCount)("fc", FriendCount)("cd", CreationDate);
-  }
+  void Fields(auto& field) { field("n", Name)("id", Id)("s", Points)("mc", MemberCount)("fc", FriendCount); }
 };
 
 struct SearchClubResult {
@@ -107,10 +107,11 @@ struct ClubTopInfo {
   std::string Name;
   int Id = 0;
   int MemberCount = 0;
+  /// Not read from the answer: the views fetch the coat of arms by the club's id.
   std::string CoatOfArm;
   int64_t Score = 0;
 
-  void Fields(auto& field) { field("r", Rank)("n", Name)("id", Id)("mc", MemberCount)("coa", CoatOfArm)("s", Score); }
+  void Fields(auto& field) { field("r", Rank)("n", Name)("id", Id)("mc", MemberCount)("s", Score); }
   bool operator==(const ClubTopInfo&) const = default;
 };
 

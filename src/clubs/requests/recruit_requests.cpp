@@ -72,8 +72,7 @@ void RecruitRequestExposer::UpdateUsersInfo(const users::UserInformation& user) 
     textName->SetText("");
     return;
   }
-  const std::string name = user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name;
-  textName->SetText(Localize("CLUB_RECRUIT_REQUEST_DESC", {{"%NAME%", name}}));
+  textName->SetText(Localize("CLUB_RECRUIT_REQUEST_DESC", {{"%NAME%", user.Name}}));
 }
 
 void RecruitRequestExposer::OnAcceptRefuseClicked(bool accept) {

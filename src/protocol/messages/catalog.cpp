@@ -18,13 +18,6 @@ namespace zedivi::protocol {
 namespace {
 
 template <class Message>
-std::shared_ptr<IFromServerMessage> Translate(ByteReader& payload) {
-  auto message = std::make_shared<Message>();
-  forms::Read(payload, *message);
-  return message;
-}
-
-template <class Message>
 constexpr MessageKind Describe(MessageGroup group) {
   using Base = IProtocolMessage;
   ProtocolMessageDelegate translate = nullptr;

@@ -30,7 +30,7 @@ struct MessageKind {
   ProtocolMessageDelegate translate;
 
   // The forms of a message's fields. The message must be of this kind.
-  void (*read)(IProtocolMessage&, ByteReader&);
+  FieldsReader read;
   void (*write)(const IProtocolMessage&, Bytes&);
   std::vector<std::string> (*toTexts)(const IProtocolMessage&);
   Json (*toJson)(const IProtocolMessage&, Secrets);

@@ -54,6 +54,12 @@ const MessageKind* FindKind(Direction direction, std::string_view area, std::str
   return nullptr;
 }
 
+FieldsReader FieldsReaderOf(int32_t tagId) {
+  const MessageKind* kind = FindKind(Direction::FromServer, tagId);
+  if (!kind) throw std::logic_error(fmt::format("The server sends no message tagged {}", tagId));
+  return kind->read;
+}
+
 const MessageKind& KindOf(const IProtocolMessage& message) {
   const MessageKind* kind = FindKind(message.GetDirection(), message.GetTagId());
   if (!kind || *kind->type != typeid(message)) {

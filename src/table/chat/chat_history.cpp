@@ -29,7 +29,8 @@ void InGameChatController::MyInitialize() {
   });
   departures_->Filter(beforeTheGame).Subscribe(*this, [this](const PlayerOut& out) {
     const auto* panel = views_->PanelOfUser(out.Uid);
-    if (panel) AddEventLine(panel->SeatId(), fmt::format("CHAT_PLAYER_OUT_{}", std::max(0, out.Reason)), panel->Name());
+    if (panel)
+      AddEventLine(panel->SeatId(), fmt::format("CHAT_PLAYER_OUT_{0}", std::max(0, out.Reason)), panel->Name());
   });
 
   rounds_->Subscribe(*this, [this](const RoundOverNotification& round) {

@@ -13,7 +13,7 @@ namespace {
 constexpr char kRemoteAvatarPref[] = "AvatarRemotePath";
 constexpr char kRemoteFramePref[] = "FrameRemotePath";
 
-/// Fails at once when the game has never been online.
+/// Fails at once under the default address, which names no server.
 Task<bool> LoadRemoteCatalog(std::string root, std::string file) {
   if (root.empty()) co_return false;
   try {
@@ -38,20 +38,25 @@ void AvatarCatalogs::StoreRoots(const std::string& baseUrl, const std::string& a
                                 const std::string& frameVersion) {
   if (!avatarVersion.empty()) version_ = avatarVersion;
   if (!frameVersion.empty()) frameVersion_ = frameVersion;
-  const std::string avatars = JoinUrl({baseUrl, "custom-avatars", version_, "Android"});
-  const std::string frames = JoinUrl({baseUrl, "custom-frames", frameVersion_, "Android"});
-  Prefs().SetString(kRemoteAvatarPref, avatars);
-  Prefs().SetString(kRemoteFramePref, frames);
+  RemoteLoadingAddress = JoinUrl({baseUrl, "custom-avatars", version_, "Android"});
+  RemoteLoadingAddressFrame = JoinUrl({baseUrl, "custom-frames", frameVersion_, "Android"});
+  Prefs().SetString(kRemoteAvatarPref, RemoteLoadingAddress);
+  Prefs().SetString(kRemoteFramePref, RemoteLoadingAddressFrame);
   Prefs().Save();
-  LogDebug("#Avatars# - Address Avatars:\n{}", avatars);
-  LogDebug("#Avatars# - Address Frames:\n{}", frames);
+  LogDebug("#Avatars# - Address Avatars:\n{}", RemoteLoadingAddress);
+  LogDebug("#Avatars# - Address Frames:\n{}", RemoteLoadingAddressFrame);
+}
+
+void AvatarCatalogs::ReadStoredRoots() {
+  RemoteLoadingAddress = Prefs().GetString(kRemoteAvatarPref, kDefaultAddress);
+  RemoteLoadingAddressFrame = Prefs().GetString(kRemoteFramePref, kDefaultAddress);
 }
 
 Task<> AvatarCatalogs::InitCatalog(Action onCatalogsIn) {
   catalogInit_ = false;
   const auto [hasAvatars, hasFrames] =
-      co_await WhenAll(LoadRemoteCatalog(Prefs().GetString(kRemoteAvatarPref), "catalog_default.json"),
-                       LoadRemoteCatalog(Prefs().GetString(kRemoteFramePref), "catalog_frames_default.json"));
+      co_await WhenAll(LoadRemoteCatalog(RemoteLoadingAddress, "catalog_default.json"),
+                       LoadRemoteCatalog(RemoteLoadingAddressFrame, "catalog_frames_default.json"));
   onCatalogsIn();
   std::tie(avatarsConfig, frameAssetsConfigJson) =
       co_await WhenAll(LoadRemoteConfig<AvatarConfigJson>(hasAvatars, "AvatarConfig"),

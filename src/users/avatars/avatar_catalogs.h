@@ -10,8 +10,16 @@ class AvatarCatalogs {
  public:
   /// Works out where the catalogs are, and keeps that in the preferences. An empty version leaves the last one.
   void StoreRoots(const std::string& baseUrl, const std::string& avatarVersion, const std::string& frameVersion);
-  /// Loads both from the stored roots. `onCatalogsIn` runs before their documents are read.
+  /// Takes the roots that the last online start kept, or the default address where none was kept.
+  void ReadStoredRoots();
+  /// Loads both from the roots. `onCatalogsIn` runs before their documents are read.
   Task<> InitCatalog(Action onCatalogsIn);
+
+  /// No asset server is known before the first online start: a catalog under this address fails at once.
+  static constexpr const char* kDefaultAddress = "";
+  /// The roots of the avatar and the frame catalogs.
+  std::string RemoteLoadingAddress = kDefaultAddress;
+  std::string RemoteLoadingAddressFrame = kDefaultAddress;
 
   /// The last load has ended, well or not.
   bool IsLoaded() const { return catalogInit_; }

@@ -179,10 +179,15 @@ void UsersAvatarController::UnloadAllAvatar() {
 void UsersAvatarController::InitializeOnline(const std::string& url, const std::string& avatarVersion,
                                              const std::string& framesVersion) {
   catalogs_.StoreRoots(url, avatarVersion, framesVersion);
-  InitializeOffline();
+  InitCatalog();
 }
 
 void UsersAvatarController::InitializeOffline() {
+  catalogs_.ReadStoredRoots();
+  InitCatalog();
+}
+
+void UsersAvatarController::InitCatalog() {
   catalogs_.InitCatalog([this] { UnloadAllAvatar(); }).Forget(*this);
 }
 

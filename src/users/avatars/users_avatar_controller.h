@@ -41,6 +41,8 @@ class UsersAvatarController final : public AbstractController,
 
  private:
   void InitializeController() override;
+  /// Loads the catalogs from the roots, without waiting for them.
+  void InitCatalog();
   bool CanFetch(const std::string& uid) const { return !uid.empty() && config_->GetBoolean(kOnlineModeKey); }
   /// The cached entry, marked as just used; or null.
   AvatarSpriteInfoPtr Touch(const std::string& uid);

@@ -98,16 +98,9 @@ void ClubCoatOfArmEditController::InitializeController() {
 
 void EditClubAnimatorControllerController::InitializeController() {
   auto& myClub = *myClubAnimatorDispatcher_;
-  auto& screen = *clubsMainAnimatorDispatcher_;
-  const Observable<bool> section = rx::Merge(myClub.OnSectionsEditClubOpeningEnter.Observe().MapTo(true),
-                                             myClub.OnSectionsEditClubOpenedEnter.Observe().MapTo(true),
-                                             myClub.OnSectionsEditClubOpenedExit.Observe().MapTo(false));
-  const Observable<Unit> openings = screen.OnSectionsMyClubOpeningEnter.Observe().StartWith(Unit());
-  section.CombineLatest(openings, [](bool shown, Unit) { return shown; })
-      .Merge(screen.OnSectionsMyClubOpenedExit.Observe().MapTo(false))
-      .DistinctUntilChanged()
-      .CombineLatest(editClubAnimatorReceiver_->BecameEnabled(), [](bool shown, Unit) { return shown; })
-      .Subscribe(*this, [this](bool shown) { editClubAnimatorReceiver_->ActivatedSet(shown); });
+  shown_.Follow(*this, *editClubAnimatorReceiver_, myClub.OnSectionsEditClubOpeningEnter,
+                myClub.OnSectionsEditClubOpenedEnter, myClub.OnSectionsEditClubOpenedExit,
+                *clubsMainAnimatorDispatcher_, [this](bool shown) { editClubAnimatorReceiver_->ActivatedSet(shown); });
 }
 
 void ClubEditingInstaller::InstallBindings(Container& container) {

@@ -11,6 +11,7 @@
 #include "clubs/config/config_streams.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/my_club/overview.h"
+#include "clubs/my_club/tabs.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
@@ -133,6 +134,7 @@ class EditClubAnimatorControllerController final : public AbstractController {
   Inject<animbind::EditClubAnimatorReceiver> editClubAnimatorReceiver_;
   Inject<animbind::MyClubAnimatorDispatcher> myClubAnimatorDispatcher_;
   Inject<animbind::ClubsMainAnimatorDispatcher> clubsMainAnimatorDispatcher_;
+  SectionPanelSwitch shown_;
 };
 
 /// A saved description is seen through the overview asked again.

@@ -211,6 +211,8 @@ class ItemAsyncList : public RecyclingList {
 
   // What the list tells of its views, for the scene to hook to.
 
+  /// A view that the content's movement brings in at the first end, or at the last, for another row.
+  RowEvent<TItemViewExposer> OnRepositionedFirst, OnRepositionedLast;
   /// As a view is given a row, while there are models: whether it is the first row or not, and the last or not.
   RowEvent<TItemViewExposer> OnFirstRepositioned, OnNotFirstRepositioned, OnLastRepositioned, OnNotLastRepositioned;
   /// A view and the row that it is given, before it shows it.
@@ -272,6 +274,7 @@ class ItemAsyncList : public RecyclingList {
     auto& holder = static_cast<Holder&>(view);
     TItemViewExposer& exposer = *holder.Exposer;
     const int row = holder.ItemIndex;
+    if (Moving() != 0) (Moving() > 0 ? OnRepositionedLast : OnRepositionedFirst).Invoke(exposer);
     if (Data.Count() > 0) {
       (row == 0 ? OnFirstRepositioned : OnNotFirstRepositioned).Invoke(exposer);
       (row == Data.Count() - 1 ? OnLastRepositioned : OnNotLastRepositioned).Invoke(exposer);

@@ -156,6 +156,8 @@ TEST_F(AsyncListTest, ItTellsEachViewTheRowItIsGivenAndWhetherThatIsAnEnd) {
   column->OnNotFirstRepositioned.Connect(owner, [&](Row&) { ++notFirst; });
   column->OnNotLastRepositioned.Connect(owner, [&](Row&) { ++notLast; });
   column->OnMustConvert.Connect(owner, [&](Row&, int row) { told.push_back(std::to_string(row)); });
+  column->OnRepositionedFirst.Connect(owner, [&](Row&) { told.push_back("came first"); });
+  column->OnRepositionedLast.Connect(owner, [&](Row&) { told.push_back("came last"); });
   column->OnInitialized.Connect(owner, [&](std::vector<Ref<Row>>& views) {
     initialized.clear();
     for (const auto& view : views) initialized.push_back(view.Get());
@@ -172,7 +174,14 @@ TEST_F(AsyncListTest, ItTellsEachViewTheRowItIsGivenAndWhetherThatIsAnEnd) {
   told.clear();
   column->GoToIndex(9);
   Frames(2);
-  EXPECT_THAT(told, ElementsAre("6", "7", "8", "last", "9"));
+  EXPECT_THAT(told, ElementsAre("came last", "6", "came last", "7", "came last", "8", "came last", "last", "9"));
+  told.clear();
+  player.DragBy("Column", {0, 150});
+  Frames(30);
+  EXPECT_THAT(told, testing::Contains("came first")) << "dragged back towards the top";
+  EXPECT_THAT(told, testing::Not(testing::Contains("came last")));
+  column->GoToIndex(9);
+  Frames(2);
   // Counted from the first row in sight, 6.
   column->AddItem(10);
   column->AddRangeItem({11, 12});

@@ -5,6 +5,7 @@
 #include "localserver/offline_game_messenger.h"
 #include "profile/install_table_profile.h"
 #include "shell/tutorial/tutorial.h"
+#include "table/chat/chat_lists.h"
 #include "table/clubs/table_coat_of_arms.h"
 #include "table/table_scene.h"
 #include "table/view_support.h"
@@ -35,6 +36,7 @@ void BuildGameScene(Node& root) {
   StartAfresh(root, messenger);
   users::MusicAndSoundInstaller::InstallBindings(root.Context());
   game::InGameInstaller::InstallBindings(root.Context());
+  table::ChatMessagesListInstaller::InstallBindings(root.Context());
   BuildSoundManager(root);
   webservice::AddWebservice(root);
 

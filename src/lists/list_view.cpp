@@ -5,7 +5,9 @@
 
 namespace zedivi::lists {
 
-ListFrame::ListFrame(Node& window, ListShape shape) : window(window), shape(shape), scroll(window.Add<ScrollView>()) {
+ListFrame::ListFrame(Node& window, ListShape shape) : ListFrame(window, shape, window.Add<ScrollView>()) {}
+
+ListFrame::ListFrame(Node& window, ListShape shape, ScrollView& scroll) : window(window), shape(shape), scroll(scroll) {
   scroll.vertical = shape.vertical;
   scroll.horizontal = !shape.vertical;
   scroll.content = window.AddChild("Content", shape.vertical ? TopBand(0) : LeftBand(0));

@@ -18,6 +18,8 @@ struct ListShape {
 /// The nodes of a list whose views are teleported. It runs down, or to the right.
 struct ListFrame {
   ListFrame(Node& window, ListShape shape);
+  /// With a scroll view of its own kind, on `window`.
+  ListFrame(Node& window, ListShape shape, ScrollView& scroll);
   /// A place for the view at that position.
   Node& AddSlot(int position) const;
   /// A fixed point, that many pitches on from the centre of the first or of the last row in sight.
@@ -37,11 +39,13 @@ struct AssembledList {
 };
 
 /// Builds a list out of a view side and a model side, with all the wiring that their kinds call for. `buildView` fills
-/// a slot and gives its script.
-template <class Scroll, class Manager, class BuildView>
+/// a slot and gives its script. A model side that sizes the content itself, by its `sizeElem`, takes a scroll view of
+/// the kind `View` and needs no bounds.
+template <class Scroll, class Manager, class View = ScrollView, class BuildView>
 AssembledList<Scroll, Manager> AssembleList(Node& parent, std::string name, const Placement& placement, ListShape shape,
                                             BuildView buildView) {
-  const ListFrame frame(AddListWindow(parent, std::move(name), placement), shape);
+  Node& window = AddListWindow(parent, std::move(name), placement);
+  const ListFrame frame(window, shape, window.Add<View>());
   auto& views = frame.window.Add<Scroll>();
   auto& models = frame.window.Add<Manager>();
   for (int i = 0; i < shape.views; ++i) {
@@ -55,7 +59,11 @@ AssembledList<Scroll, Manager> AssembleList(Node& parent, std::string name, cons
   views.OnRepositionedFirst.Connect(models, &Manager::SetPrevItem);
   frame.scroll.onValueChanged.Connect(views, &Scroll::CheckForRepositionning);
 
-  if constexpr (requires { models.HeightElem; }) {
+  if constexpr (requires { models.sizeElem; }) {
+    models.scrollRect = static_cast<View&>(frame.scroll);
+    models.sizeElem = shape.pitch;
+    frame.scroll.movement = ScrollMovement::Free;
+  } else if constexpr (requires { models.HeightElem; }) {
     models.Panel = frame.scroll.content;
     models.ScrollRect = frame.scroll;
     models.HeightElem = shape.pitch;

@@ -80,32 +80,6 @@ void RecyclingList::RebindIfVisible(int row) {
   Arrange();
 }
 
-Task<> RecyclingList::CloseGap(int row, float speed) {
-  if (row < 0 || row >= RowCount() || speed <= 0) co_return;
-  struct Reach {
-    double& reach;
-    ~Reach() { reach = 0; }
-  } reach{reach_};
-  reach_ = starts_[row + 1] - starts_[row];
-  Arrange();
-  for (int later = row + 1; later < RowCount(); ++later) {
-    ViewHolder* view = ViewOf(later);
-    if (!view) break;
-    const double distance = starts_[later] - starts_[later - 1];
-    const Seconds start = GameTime(), duration{distance / speed};
-    // Filling the list again puts the views back in their rows.
-    while (view->ItemIndex == later && GameTime() - start < duration) {
-      const double t = std::clamp((GameTime() - start) / duration, 0., 1.);
-      view->glided = distance * t * t * (3 - 2 * t);
-      Place(*view);
-      co_await NextFrame();
-    }
-    if (view->ItemIndex != later) break;
-    view->glided = distance;
-    Place(*view);
-  }
-}
-
 ViewHolder* RecyclingList::ViewOf(int row) const {
   const auto found = std::ranges::find(visible_, row, &ViewHolder::ItemIndex);
   return found == visible_.end() ? nullptr : *found;
@@ -192,8 +166,7 @@ int RecyclingList::RowAt(double offset) const {
 
 void RecyclingList::Arrange(bool scrolled) {
   const auto inSight = [&](int row) {
-    return row < RowCount() && starts_[row + 1] > Offset() &&
-           starts_[row] < Offset() + Along(Viewport().Size()) + reach_;
+    return row < RowCount() && starts_[row + 1] > Offset() && starts_[row] < Offset() + Along(Viewport().Size());
   };
   const auto held = [&](int row) { return scrolled && IgnoreRepositionningTest(row); };
   moving_ = resetting_ ? 0 : (Offset() > arrangedOffset_) - (Offset() < arrangedOffset_);
@@ -222,7 +195,7 @@ void RecyclingList::Arrange(bool scrolled) {
 }
 
 void RecyclingList::Place(ViewHolder& view) {
-  view.root->SetAnchoredPosition(Toward(Offset() - starts_[view.ItemIndex] + view.glided));
+  view.root->SetAnchoredPosition(Toward(Offset() - starts_[view.ItemIndex]));
 }
 
 ViewHolder& RecyclingList::TakeView(int row) {
@@ -254,7 +227,6 @@ void RecyclingList::Bind(ViewHolder& view) {
 void RecyclingList::PutAside(ViewHolder& view) {
   ReleaseView(view);
   view.ItemIndex = -1;
-  view.glided = 0;
 }
 
 }  // namespace zedivi::lists

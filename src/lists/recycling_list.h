@@ -22,8 +22,6 @@ struct ViewHolder {
   Ref<Node> root;
   /// -1 while it shows nothing.
   int ItemIndex = -1;
-  /// How far it has come from its row's place towards the row before, while a gap closes.
-  double glided = 0;
 };
 
 /// A masked node that takes drags all over: the window of a list.
@@ -45,10 +43,6 @@ class RecyclingList : public ScrollView {
   void GlideToRow(int row, Seconds duration, float inWindow = 0, float inRow = 0, Function<bool(float)> onProgress = {},
                   Action onDone = {}, bool replace = true);
   void RebindIfVisible(int row);
-  /// Closes the place of a row that leaves: the rows after it in sight, and the one that comes into sight, glide one
-  /// after the other into the place of the row before them, `speed` units a second, eased in and out. The caller then
-  /// takes the row's model out, which leaves every view where it came to rest.
-  Task<> CloseGap(int row, float speed);
 
   const std::vector<ViewHolder*>& VisibleViews() const { return visible_; }
   /// How many times a view was bound to a row so far: what filling and scrolling the list have cost.
@@ -134,8 +128,6 @@ class RecyclingList : public ScrollView {
   Tween glide_;
   uint64_t binds_ = 0;
   double lead_ = 0;
-  /// How far past the window the rows are bound, while a gap closes.
-  double reach_ = 0;
   /// It moves the content of a carousel, in the list's place.
   Ref<ElasticScrollScript> pager_;
   bool initialized_ = false;

@@ -2,6 +2,7 @@
 #include "journeys/table_journey.h"
 #include "table/chat/chat_history.h"
 #include "table/chat/chat_lists.h"
+#include "table/chat/chat_panel.h"
 #include "table/chat/player_shortcut.h"
 
 namespace zedivi {
@@ -37,7 +38,11 @@ class ChatJourney : public TableJourney {
   }
 };
 
+// The scene hears the panel as the history would, which nothing at the table opens: the panel tells no visibility.
 TEST_F(ChatJourney, PhrasesAndEmojiShowInBubblesUnlessMuted) {
+  int visibilities = 0;
+  const Subscription heard = Scenes().Root()->Context().Resolve<IObservable<table::InGameChatPanelVisible>>().Subscribe(
+      [&visibilities](const table::InGameChatPanelVisible&) { ++visibilities; });
   player().Tap("Chat");
   Look("phrases");
   player().Tap("Well played!");
@@ -68,6 +73,7 @@ TEST_F(ChatJourney, PhrasesAndEmojiShowInBubblesUnlessMuted) {
   player().Frames(30);
   player().Back();
   player().WaitGone("ChatPanel");
+  EXPECT_EQ(visibilities, 0);
 }
 
 TEST_F(ChatJourney, AMutedPlayerWhoChangesSeatsKeepsTheMuteIcon) {

@@ -361,6 +361,104 @@ TEST_F(MessagesJourney, AClaimedGiftLeavesTheStripAndTheNextGlidesIntoItsPlace) 
   WaitForTheBatch();
 }
 
+// A few views show all the gifts: scrolled to the end and closed, the strip opens again on its first gifts, its views
+// in their first order and places; the content is as wide as all the rows.
+TEST_F(MessagesJourney, TheStripsFewViewsShowEveryGiftAndComeBackToTheirFirstPlaces) {
+  std::vector<std::string> scenario{"gift daily off", "gift wheel off"};
+  for (int gift = 0; gift < 12; ++gift) scenario.push_back("gift mystery 1001");
+  scenario.push_back("gift refund");
+  ReachOnlineLobby([&] {
+    std::vector<std::string> lines{"startup googleIncentiveReward 0"};
+    lines.insert(lines.end(), scenario.begin(), scenario.end());
+    return lines;
+  }());
+  OpenCenter("many");
+  const auto& views = Scenes().Root()->GetAllInChildren<social::GiftsDismissableList>().at(0)->items;
+  auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
+  ASSERT_GT(list->Count(), std::ssize(views));
+  EXPECT_EQ(list->scrollRect->content->Size().x, list->decal + list->sizeElem * list->Count());
+  const std::vector<Ref<social::GiftsExposer>> first(views.begin(), views.end());
+  std::vector<Vec2> places;
+  for (const auto& view : views) places.push_back(view->ExposedTransform->LocalPosition());
+
+  for (int drag = 0; drag < 6; ++drag) player().DragBy("GiftsTab/Gifts/List", {-600, 0});
+  player().RunFor(2s);
+  EXPECT_EQ(Rows("Title").back(), "REFUND");
+  EXPECT_NE(std::vector<Ref<social::GiftsExposer>>(views.begin(), views.end()), first);
+  Stage("end");
+
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+  OpenCenter("again");
+  EXPECT_EQ(std::vector<Ref<social::GiftsExposer>>(views.begin(), views.end()), first);
+  for (size_t i = 0; i < views.size(); ++i) EXPECT_EQ(views[i]->ExposedTransform->LocalPosition(), places[i]) << i;
+  EXPECT_EQ(views.front()->GetExposedGift(), list->Items.front());
+}
+
+// The list's own additions: a gift added while the strip is in sight glides from the strip's end to its place.
+TEST_F(MessagesJourney, AGiftAddedToTheStripGlidesIntoItsPlace) {
+  Launch({"gift refund", "gift daily off", "gift wheel off"});
+  OpenCenter("before");
+  const auto& views = Scenes().Root()->GetAllInChildren<social::GiftsDismissableList>().at(0)->items;
+  auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
+  const int place = list->Count();
+  ASSERT_LT(place, std::ssize(views));
+  Node& added = *views[place]->ExposedTransform;
+  const Vec2 rest = added.LocalPosition();
+  auto refund = std::make_shared<social::RefundGift>();
+  refund->IdGift = "added";
+  list->AddItem(refund);
+  EXPECT_EQ(views[place]->GetExposedGift(), refund);
+  EXPECT_EQ(added.WorldPosition(), added.Parent()->Parent()->Find("Entrance")->WorldPosition());
+  std::set<float> seen;
+  for (int frame = 0; frame < 60; ++frame, player().Frames(1)) seen.insert(added.LocalPosition().x);
+  EXPECT_EQ(added.LocalPosition(), rest);
+  EXPECT_GT(seen.size(), 2u);
+  player().DragBy("GiftsTab/Gifts/List", {-1200, 0});
+  player().RunFor(1s);
+  EXPECT_EQ(std::ranges::count(Rows("Title"), "REFUND"), 2);
+}
+
+// Gifts taken out while a row leaves wait for it, then leave the latest first, each the one that was asked.
+TEST_F(MessagesJourney, GiftsTakenOutWhileARowLeavesFollowItTheLatestFirst) {
+  Launch({"gift refund", "gift refund", "gift refund", "gift daily off", "gift wheel off"});
+  OpenCenter("three");
+  auto* dismiss = Scenes().Root()->GetAllInChildren<social::GiftsDismissableList>().at(0);
+  auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
+  std::vector<std::shared_ptr<social::Gift>> refunds;
+  for (const auto& gift : list->Items) {
+    if (gift->GiftType == social::Gift::GiftEnum::RefundGift) refunds.push_back(gift);
+  }
+  ASSERT_EQ(refunds.size(), 3u);
+  const std::vector<std::shared_ptr<social::Gift>> before = list->Items;
+  const auto other = std::ranges::find_if(before, [&](const auto& gift) { return !std::ranges::count(refunds, gift); });
+  ASSERT_NE(other, before.end());
+  const auto& kept = *other;
+  const auto place = std::ranges::find(before, refunds[0]) - before.begin();
+  const auto count = list->Count();
+  for (const auto& refund : refunds) dismiss->Dismiss(refund);
+  // Meanwhile the gifts are given again, without the leaving one, and another in its place.
+  player().Frames(2);
+  std::vector<std::shared_ptr<social::Gift>> renewed = list->Items;
+  std::erase(renewed, refunds[0]);
+  std::erase(renewed, kept);
+  renewed.insert(renewed.begin() + place, kept);
+  list->ResetAllItems(renewed);
+  std::vector<std::shared_ptr<social::Gift>> left;
+  for (int frame = 0; frame < 600 && left.size() < 3; ++frame) {
+    player().Frames(1);
+    for (const auto& refund : refunds) {
+      if (!std::ranges::count(list->Items, refund) && !std::ranges::count(left, refund)) left.push_back(refund);
+    }
+  }
+  EXPECT_EQ(left, (std::vector{refunds[0], refunds[2], refunds[1]}));
+  EXPECT_EQ(list->Count(), count - 3);
+  EXPECT_EQ(std::ranges::count(list->Items, kept), 1);
+  EXPECT_EQ(list->scrollRect->content->Size().x, list->decal + list->sizeElem * list->Count());
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("REFUND"));
+}
+
 TEST_F(MessagesJourney, AFailedClaimKeepsItsGiftAndPaysTheOthersWithTheirBalance) {
   for (const char* fault :
        {"fail AcceptDailyGift always", "garbage AcceptDailyGift always", "stall AcceptDailyGift always 120"}) {

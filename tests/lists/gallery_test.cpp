@@ -440,43 +440,6 @@ TEST_F(ListInput, APagedListRestsOnOnePageInTheMiddle) {
   EXPECT_LE(cards->Panel().ChildCount(), 4) << "only the pages in sight are made";
 }
 
-// A card leaves a strip of two in sight: the next one glides into its place, then the one that comes into sight into
-// the next one's, each only once the one before it has arrived; taking the model out leaves them where they came.
-TEST_F(ListInput, TheCardsAfterALeavingOneGlideIntoItsPlaceOneAfterTheOther) {
-  Ref<Cards> cards;
-  Open([&](Node& scene) {
-    cards = AddRowsList<Cards, Tile, int>(
-        scene, "Strip", Centered({400, 200}), 200, BuildTile,
-        [](Tile& tile, const int& card, int) { tile.Show("Card", card); }, true);
-  });
-  cards->RepopulateList(Numbers(5));
-  Frames(2);
-  const auto left = [&](int row) { return cards->ViewOf(row)->root->WorldBounds().min.x; };
-  const float first = left(0), second = left(1);
-  ASSERT_EQ(cards->ViewOf(2), nullptr);
-
-  Task<> closing = cards->CloseGap(0, 1000);
-  RunFor(0.1s);
-  EXPECT_GT(left(1), first + 1);
-  EXPECT_LT(left(1), second - 1);
-  ASSERT_NE(cards->ViewOf(2), nullptr);
-  EXPECT_FLOAT_EQ(left(2), second + (second - first));
-  RunFor(0.15s);
-  EXPECT_FLOAT_EQ(left(1), first);
-  EXPECT_LT(left(2), second + (second - first) - 1);
-  RunFor(0.2s);
-  EXPECT_TRUE(closing.IsDone());
-  EXPECT_FLOAT_EQ(left(2), second);
-
-  cards->Data.List.erase(cards->Data.List.begin());
-  cards->Data.NotifyListChangedExternally();
-  Frames();
-  EXPECT_FLOAT_EQ(left(0), first);
-  EXPECT_FLOAT_EQ(left(1), second);
-  EXPECT_TRUE(player.Sees("Card 1"));
-  EXPECT_FALSE(player.Sees("Card 0"));
-}
-
 TEST_F(ListInput, EachDragIsOneSwipeOrNoneAndTallScreensRaiseTheThreshold) {
   TheScreen().Resize({2000, 1250});
   Open([&](Node& scene) {

@@ -133,13 +133,12 @@ class GiftsStrip : public EngineTest {
     EngineTest::SetUp();
     LoadScene([this](Node& scene) {
       Node& window = scene.AddChild("Window", TopLeft({}, {1080, 300}));
-      scroll = window.Add<ScrollView>();
+      strip = window.Add<GiftsScrollScript>();
+      scroll = strip.Get();
       scroll->content = window.AddChild("Content", LeftBand(3000));
       scroll->horizontal = true;
       scroll->vertical = false;
       scroll->movement = ScrollMovement::Free;
-      strip = window.Add<GiftsScrollScript>();
-      strip->scroll = scroll;
       strip->ScrollTransform = window;
       strip->ItemTransform = scene.AddChild("Row", TopLeft({}, {300, 300}));
       strip->RightOffset = 100;
@@ -147,13 +146,14 @@ class GiftsStrip : public EngineTest {
     Frames();
   }
   float X() const { return scroll->content->AnchoredPosition().x; }
+  void DragStarted() { strip->OnBeginDrag({}); }
   /// Dragged there, and let go at that speed.
   void Release(int rows, float x, Vec2 velocity = {}) {
     strip->UpdateNbItems(rows);
     scroll->content->SetAnchoredPosition({x, 0});
-    strip->DragStarted();
+    DragStarted();
     scroll->SetVelocity(velocity);
-    strip->DragEnded();
+    strip->OnEndDrag({});
   }
 
   Ref<ScrollView> scroll;
@@ -185,7 +185,7 @@ TEST_F(GiftsStrip, TheEasingTakesTheFlingAndANewDragStopsItWhereItIs) {
   const float between = X();
   EXPECT_GT(between, -2500);
   EXPECT_LT(between, -2020);
-  strip->DragStarted();
+  DragStarted();
   RunFor(1s);
   EXPECT_EQ(X(), between);
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "lists/recycling_list.h"
 #include "player/sight.h"
+#include "social/message_center/message_center.h"
 #include "social/send_gifts/send_gifts.h"
 #include "standin/stand_in.h"
 #include "users/users_information_service.h"
@@ -138,13 +139,17 @@ std::vector<double> ScrollThrough(drive::Player& player, const standin::StandIn&
   }
   lists::RecyclingList* recycling = nullptr;
   ScrollView* scroll = nullptr;
-  const auto length = [](const ScrollView& view) { return view.content->Size().y - view.Viewport().Size().y; };
+  // Any other scroll view runs down, or only across, as the gifts' strip.
+  const auto along = [](const ScrollView& view) { return view.vertical ? 1 : 0; };
+  const auto length = [&](const ScrollView& view) {
+    return view.content->Size()[along(view)] - view.Viewport().Size()[along(view)];
+  };
   for (ScrollView* view : Scenes().Root()->GetAllInChildren<ScrollView>()) {
     if (!view->GetNode().IsActiveInHierarchy()) continue;
     // A recycling list runs down or across alike.
     if (auto* list = dynamic_cast<lists::RecyclingList*>(view)) {
       if (!recycling || list->RowCount() > recycling->RowCount()) recycling = list;
-    } else if (view->vertical && (!scroll || length(*view) > length(*scroll))) {
+    } else if ((view->vertical || view->horizontal) && (!scroll || length(*view) > length(*scroll))) {
       scroll = view;
     }
   }
@@ -156,12 +161,17 @@ std::vector<double> ScrollThrough(drive::Player& player, const standin::StandIn&
     }
     recycling->ScrollToRow(0);
   } else if (scroll && length(*scroll) > 0) {
-    const int steps = static_cast<int>(std::ceil(length(*scroll) / (0.9 * scroll->Viewport().Size().y)));
+    const int axis = along(*scroll);
+    const int steps = static_cast<int>(std::ceil(length(*scroll) / (0.9 * scroll->Viewport().Size()[axis])));
+    // From the start: the top of a list down, the left of one across.
+    const auto to = [&](float fraction) {
+      axis == 1 ? scroll->SetVerticalPosition(1 - fraction) : scroll->SetHorizontalPosition(fraction);
+    };
     for (int step = 1; step <= steps; ++step) {
-      scroll->SetVerticalPosition(1 - static_cast<float>(step) / static_cast<float>(steps));
+      to(static_cast<float>(step) / static_cast<float>(steps));
       timedFrame();
     }
-    scroll->SetVerticalPosition(1);
+    to(0);
   } else {
     throw std::runtime_error("No list to scroll");
   }
@@ -277,7 +287,11 @@ void GiftsList(benchmark::State& state) {
                                        "the badge", [&] { return lobby.player.Sees("TopMenu/Buttons/Gift/Badge"); });
                                  },
                              .tap = "TopMenu/Buttons/Gift",
-                             .shown = [rows](drive::Player&) { return RecycledRows() >= rows; }});
+                             .shown =
+                                 [rows](drive::Player&) {
+                                   const auto lists = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>();
+                                   return !lists.empty() && lists.front()->Count() >= rows;
+                                 }});
 }
 BENCHMARK(GiftsList)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -42,13 +42,18 @@ const GiftRowColors& GiftsExposer::ColorsFor(Gift::GiftEnum kind, int index) {
 
 void GiftsExposer::MyInitialize() {
   wheelReachable = static_cast<bool>(wheelOfFortuneService_);
-  singleUserUpdatedStream_
-      ->Filter([this](const users::UserInformationPtr& user) {
+  MyInitialized(*avatarSpriteInfoUpdatedStream_, *singleUserUpdatedStream_);
+}
+
+void GiftsExposer::MyInitialized(const users::IAvatarSpriteInfoStream& avatarUpdates,
+                                 const users::ISingleUserUpdatedStream& singleUserUpdatedStream) {
+  singleUserUpdatedStream
+      .Filter([this](const users::UserInformationPtr& user) {
         return currentExposedGift_ && user->UId == currentExposedGift_->Uid();
       })
       .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { SetGiverInfos(user); });
-  avatarSpriteInfoUpdatedStream_
-      ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
+  avatarUpdates
+      .Filter([this](const users::AvatarSpriteInfoPtr& info) {
         return currentExposedGift_ && info->Uid == currentExposedGift_->Uid();
       })
       .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { SetGiverImage(info); });
@@ -68,7 +73,7 @@ void GiftsExposer::GiftClickedHandler() { sendGiftClicked_.Invoke(*this); }
 void GiftsExposer::EndAnimationHandler() {
   if (isDestroyed) return;
   IsAnimationOver = true;
-  if (GetNode().IsActiveInHierarchy()) exposedTransform->SetSiblingIndex(0);
+  if (GetNode().IsActiveInHierarchy()) ExposedTransform->SetSiblingIndex(0);
   if (!currentExposedGift_) return;
   Reset();
   SetGiftView();
@@ -95,11 +100,14 @@ void GiftsExposer::Reset() {
 
 void GiftsExposer::SetColors() {
   colorAnimation_.Renew();
-  const auto& colors = ColorsFor(currentExposedGift_->GiftType, currentGiftIndex_);
-  TweenColor(colorAnimation_, *backgroundGift, colors.back, kColorFade);
-  TweenColor(colorAnimation_, *middleGift, colors.middle, kColorFade);
-  TweenColor(colorAnimation_, *textTitle, colors.title, kColorFade);
-  TweenColor(colorAnimation_, *textName, colors.text, kColorFade);
+  ColorChangeTask(ColorsFor(currentExposedGift_->GiftType, currentGiftIndex_), colorAnimation_);
+}
+
+void GiftsExposer::ColorChangeTask(const GiftRowColors& colors, Lifetime& token) {
+  TweenColor(token, *backgroundGift, colors.back, kColorFade);
+  TweenColor(token, *middleGift, colors.middle, kColorFade);
+  TweenColor(token, *textTitle, colors.title, kColorFade);
+  TweenColor(token, *textName, colors.text, kColorFade);
 }
 
 void GiftsExposer::ShowCountdown(std::string_view textKey, int seconds) {
@@ -258,14 +266,31 @@ void GiftsExposer::SetGiverImage(const users::AvatarSpriteInfoPtr& info) {
   if (ShowsSender() && info) imageGiver->SetAvatarInfo(*info);
 }
 
-void GiftsScrollScript::OnEnabled() {
-  scroll->content->SetAnchoredPosition({});
+void GiftsScrollScript::OnEnabled() { ToStart(); }
+
+void GiftsScrollScript::ToStart() {
+  content->SetAnchoredPosition({});
+  StopMovement();
   dragging_ = lerpH_ = coasting_ = false;
 }
 
-void GiftsScrollScript::DragStarted() {
+void GiftsScrollScript::OnBeginDrag(const PointerEvent& event) {
+  ScrollView::OnBeginDrag(event);
+  if (!IsDragging()) return;
   dragging_ = true;
   lerpH_ = false;
+}
+
+void GiftsScrollScript::OnEndDrag(const PointerEvent& event) {
+  const bool dragged = IsDragging();
+  ScrollView::OnEndDrag(event);
+  if (dragged) AdjustPosition();
+}
+
+void GiftsScrollScript::OnWheel(const PointerEvent& event) {
+  ScrollView::OnWheel(event);
+  // The wheel moves the strip as a drag and its release would.
+  AdjustPosition();
 }
 
 float GiftsScrollScript::RowsWidth() const {
@@ -274,127 +299,178 @@ float GiftsScrollScript::RowsWidth() const {
 
 void GiftsScrollScript::AdjustPosition() {
   dragging_ = false;
-  const float x = scroll->content->AnchoredPosition().x, room = ScrollTransform->Size().x - RightOffset;
+  const float x = content->AnchoredPosition().x, room = ScrollTransform->Size().x - RightOffset;
   const float total = RowsWidth();
   const float target = total <= room ? 0 : std::clamp(x, room - total, 0.f);
   if (target == x) return;
   lerpH_ = true;
   targetH_ = target;
   // The easing takes the content from the fling.
-  scroll->StopMovement();
+  StopMovement();
 }
 
 void GiftsScrollScript::OnUpdate() {
-  Node& content = *scroll->content;
-  float x = content.AnchoredPosition().x;
+  float x = content->AnchoredPosition().x;
   if (lerpH_) {
     const auto elapsed = static_cast<float>(DeltaTime().count());
-    x = Lerp(x, targetH_, std::clamp(scroll->elasticity * 100 * elapsed, 0.f, 1.f));
+    x = Lerp(x, targetH_, std::clamp(elasticity * 100 * elapsed, 0.f, 1.f));
     if (std::abs(x - targetH_) <= RepositionTolerance) {
       lerpH_ = false;
       x = targetH_;
     }
-    content.SetAnchoredPosition({x, content.AnchoredPosition().y});
+    content->SetAnchoredPosition({x, content->AnchoredPosition().y});
     RequestFrame();
     return;
   }
   if (dragging_) return;
-  if (scroll->Velocity() == Vec2{}) {
+  if (Velocity() == Vec2{}) {
     // A fling that died beyond an end would leave the rows there.
     if (std::exchange(coasting_, false)) AdjustPosition();
     return;
   }
   coasting_ = true;
-  const float view = ScrollTransform->Size().x, reach = view * scroll->elasticity;
+  const float view = ScrollTransform->Size().x, reach = view * elasticity;
   if (std::abs(view - RowsWidth() - x) >= reach || x >= reach) AdjustPosition();
 }
 
-std::vector<Ref<GiftsExposer>> GiftsManagerList::LiveRows() const {
-  std::vector<Ref<GiftsExposer>> rows;
-  for (const lists::ViewHolder* view : VisibleViews()) {
-    const auto& row = static_cast<const Holder*>(view)->Exposer;
-    if (row->IsActiveAndNotDestroyed() && row->GetExposedGift()) rows.push_back(row);
+void GiftsManagerList::InitializeCollection(std::vector<Ref<GiftsExposer>>& visibleItems) {
+  ADismissibleCollectionManagerScript::InitializeCollection(visibleItems);
+  if (!originalItems_) {
+    originalItems_ = &visibleItems;
+    originalOrderItem_ = visibleItems;
+    for (const auto& view : visibleItems) originalPositions_.push_back(view->ExposedTransform->LocalPosition());
   }
-  return rows;
+  CheckScrollSize();
 }
 
-void GiftsManagerList::Dismiss(GiftsExposer&, int index) {
-  if (index >= 0 && index < Data.Count()) ItemAsyncList::Dismiss(index);
+void GiftsManagerList::ApplyConversion(GiftsExposer& view, int index) {
+  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
+  const bool shown = HasModel(index);
+  view.GetNode().SetActive(shown);
+  if (shown) view.SetExposedGift(Items[index], index);
 }
 
-int GiftsManagerList::RowOf(const std::shared_ptr<Gift>& gift) const {
-  const auto found = std::ranges::find(Data.List, gift);
-  return found == Data.List.end() ? -1 : static_cast<int>(found - Data.List.begin());
+void GiftsManagerList::ResetAllItems(const std::vector<std::shared_ptr<Gift>>& gifts) {
+  Items = gifts;
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
 }
 
-void GiftsManagerList::ResetRows(int count, bool keepEnd, bool keepVelocity) {
-  ItemAsyncList::ResetRows(count, keepEnd, keepVelocity);
-  rowsCounted.Invoke(count);
+void GiftsManagerList::ClearAllItems() {
+  Items.clear();
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
 }
 
-void GiftsManagerList::OnBeginDrag(const PointerEvent& event) {
-  ItemAsyncList::OnBeginDrag(event);
-  if (IsDragging()) strip->DragStarted();
+void GiftsManagerList::RemoveRangeItems(const std::vector<std::shared_ptr<Gift>>& gifts) {
+  for (const auto& gift : gifts) ADismissibleCollectionManagerScript::RemoveItem(gift);
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
 }
 
-void GiftsManagerList::OnEndDrag(const PointerEvent& event) {
-  const bool dragged = IsDragging();
-  ItemAsyncList::OnEndDrag(event);
-  if (dragged) strip->DragEnded();
+void GiftsManagerList::AddItem(Item item) {
+  ADismissibleCollectionManagerScript::AddItem(std::move(item));
+  CheckScrollSize();
 }
 
-void GiftsManagerList::OnWheel(const PointerEvent& event) {
-  ItemAsyncList::OnWheel(event);
-  // The wheel moves the strip as a drag and its release would.
-  strip->AdjustPosition();
+void GiftsManagerList::RemoveItem(Item item) {
+  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
+  CheckScrollSize();
 }
+
+void GiftsManagerList::PreDismiss(GiftsExposer&, int index) { leaving_ = HasModel(index) ? Items[index] : nullptr; }
+
+void GiftsManagerList::Dismiss(GiftsExposer& view, int index) {
+  if (leaving_ && !(HasModel(index) && Items[index] == leaving_)) {
+    index = static_cast<int>(std::ranges::find(Items, leaving_) - Items.begin());
+  }
+  leaving_.reset();
+  ADismissibleCollectionManagerScript::Dismiss(view, index);
+  CheckScrollSize();
+}
+
+void GiftsManagerList::CheckScrollSize() {
+  Node& content = *scrollRect->content;
+  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
+  rowsCounted.Invoke(Count());
+}
+
+void GiftsManagerList::Refill() {
+  if (!originalItems_) return;
+  RestoreViews();
+  InitializeCollection(*originalItems_);
+}
+
+void GiftsManagerList::RestoreViews() {
+  if (!originalItems_) return;
+  *originalItems_ = originalOrderItem_;
+  for (size_t i = 0; i < originalOrderItem_.size(); ++i) {
+    originalOrderItem_[i]->ExposedTransform->SetLocalPosition(originalPositions_[i]);
+  }
+}
+
+void GiftsManagerList::OnDisabled() { RestoreViews(); }
 
 std::vector<Ref<GiftsExposer>> GiftsDismissableList::GetAllConcerned(
     const std::vector<std::shared_ptr<Gift>>& gifts) const {
-  std::vector<Ref<GiftsExposer>> rows = list->LiveRows();
-  std::erase_if(rows, [&](const Ref<GiftsExposer>& row) { return !std::ranges::count(gifts, row->GetExposedGift()); });
+  std::vector<Ref<GiftsExposer>> rows;
+  for (const auto& row : items) {
+    if (row->IsActiveAndNotDestroyed() && std::ranges::count(gifts, row->GetExposedGift())) rows.push_back(row);
+  }
   return rows;
 }
 
 void GiftsDismissableList::Dismiss(const std::shared_ptr<Gift>& gift) {
-  if (isDismissing_) {
-    nextToDismiss_.push_back(gift);
-    return;
-  }
+  // The models may change only once the running sequence has taken its own out.
+  if (isDismissing) return nextToDismiss_.push_back(gift);
   const auto rows = GetAllConcerned({gift});
-  if (rows.empty() || !IsActiveAndEnabled()) {
-    // Out of sight: it only leaves the models.
-    list->RemoveItem(gift);
-    return;
-  }
-  isDismissing_ = true;
-  StartRoutine(DismissRoutine(rows.front(), gift));
+  if (!rows.empty() && GetNode().IsActiveInHierarchy()) return Dismiss(*rows.front());
+  // Out of sight, it only leaves the models.
+  list->RemoveItem(gift);
 }
 
-Task<> GiftsDismissableList::DismissRoutine(Ref<GiftsExposer> row, std::shared_ptr<Gift> gift) {
-  OnPreDismissed.Invoke(*row);
-  OnPreDismissedAtPosition.Invoke(*row, list->RowOf(gift));
-  Node& node = row->GetNode();
-  const Vec2 from = node.AnchoredPosition();
-  co_await TweenAnchoredPosition(*this, node, {from.x, from.y + node.Size().y + 40}, kSwipeTime)
-      .SetEase(Ease::In)
-      .Wait(Token(), OnCancel::JumpToEnd);
-  // Out of sight until the list binds the view again.
-  node.SetActive(false);
-  co_await list->CloseGap(list->RowOf(gift), animationSpeed);
-  // A fetch meanwhile may have moved the gift, or taken it out.
-  OnDismissed.Invoke(*row);
-  OnDismissedAtPosition.Invoke(*row, list->RowOf(gift));
-  isDismissing_ = false;
+void GiftsDismissableList::Dismiss(GiftsExposer& row) {
+  if (isDismissing) {
+    if (row.GetExposedGift()) nextToDismiss_.push_back(row.GetExposedGift());
+    return;
+  }
+  ADismissScript::Dismiss(row);
+}
+
+void GiftsDismissableList::Refill() {
+  mustRefill_ = isDismissing;
+  if (mustRefill_) return;
+  list->Refill();
+  list->scrollRect->ToStart();
+  SavePositions();
+}
+
+Task<> GiftsDismissableList::DismissRoutine(Ref<GiftsExposer> row) {
+  co_await ADismissScript::DismissRoutine(row);
+  if (std::exchange(mustRefill_, false)) Refill();
   if (nextToDismiss_.empty()) co_return;
-  auto next = std::move(nextToDismiss_.back());
+  const auto next = std::move(nextToDismiss_.back());
   nextToDismiss_.pop_back();
   Dismiss(next);
 }
 
+Task<> GiftsDismissableList::DismissAnimation(Ref<GiftsExposer> row) {
+  Node& node = *row->ExposedTransform;
+  const Vec2 from = node.AnchoredPosition();
+  co_await TweenAnchoredPosition(*this, node, {from.x, from.y + node.Size().y + 40}, kSwipeTime)
+      .SetEase(Ease::In)
+      .Wait(Token(), OnCancel::JumpToEnd);
+  // Out of sight until it shows the gift of its new place.
+  row->GetNode().SetActive(false);
+  co_await ADismissScript::DismissAnimation(row);
+}
+
 void GiftsDismissableList::OnEnabled() {
-  isDismissing_ = false;
+  ADismissScript::OnEnabled();
   nextToDismiss_.clear();
+  mustRefill_ = false;
+  // The views are back in their first places.
+  SavePositions();
 }
 
 Observable<Ref<GiftsExposer>> GiftClickedStream::Describe() {

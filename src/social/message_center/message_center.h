@@ -7,10 +7,12 @@
 #include "animbind/canvas_messages_center_controller.h"
 #include "animbind/gifts_panel_controller.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/streams.h"
-#include "lists/item_async_list.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
 #include "social/gift_services.h"
 #include "social/records/gifts.h"
 #include "ui/back_button.h"
@@ -62,7 +64,7 @@ struct GiftRowColors {
 };
 
 /// One row of the gifts tab, bound again to whichever gift the list gives it.
-class GiftsExposer final : public ComponentDisposable {
+class GiftsExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
   static constexpr char FacebookIncentiveKey[] = "FB_IncentiveChipsAmount";
   static constexpr char GoogleIncentiveKey[] = "Google_IncentiveChipsAmount";
@@ -106,12 +108,17 @@ class GiftsExposer final : public ComponentDisposable {
 
  private:
   void MyInitialize() override;
+  /// Follows the sender of the gift bound, whose name and avatar may come later.
+  void MyInitialized(const users::IAvatarSpriteInfoStream& avatarUpdates,
+                     const users::ISingleUserUpdatedStream& singleUserUpdatedStream);
   void OnDisabled() override;
   void OnDestroyed() override;
   void Reset();
   void SetGiftView();
   void SetWheelOfFortune();
   void SetColors();
+  /// Fades the row into those colours; ending `token` stops the fade where it is.
+  void ColorChangeTask(const GiftRowColors& colors, Lifetime& token);
   void ShowCountdown(std::string_view textKey, int seconds);
   void SetGiverInfos(const users::UserInformationPtr& user);
   void SetGiverImage(const users::AvatarSpriteInfoPtr& info);
@@ -130,15 +137,19 @@ class GiftsExposer final : public ComponentDisposable {
   Lifetime colorAnimation_;
 };
 
-/// Eases the gifts' strip back inside its bounds once a drag, a fling or the wheel has left it beyond them: to its
-/// start while all the rows fit in the window, short of `RightOffset`, else to its nearer end.
-class GiftsScrollScript final : public Component {
+/// The gifts' strip: a scroll view across that eases its rows back inside their bounds once a drag, a fling or the
+/// wheel has left them beyond: to its start while all the rows fit in the window, short of `RightOffset`, else to its
+/// nearer end.
+class GiftsScrollScript final : public ScrollView {
  public:
   /// The rows' count, after each change.
   void UpdateNbItems(int items) { nbItems_ = items; }
-  void DragStarted();
-  void DragEnded() { AdjustPosition(); }
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
   void AdjustPosition();
+  /// Back at the first row, still.
+  void ToStart();
   /// Whether an easing is under way, and where to.
   bool IsEasing() const { return lerpH_; }
   float Target() const { return targetH_; }
@@ -151,8 +162,6 @@ class GiftsScrollScript final : public Component {
   Ref<Node> ScrollTransform;
   /// Room kept free after the last row.
   float RightOffset = 0;
-  /// The scroll view whose content this moves.
-  Ref<ScrollView> scroll;
 
  private:
   void OnEnabled() override;
@@ -166,57 +175,72 @@ class GiftsScrollScript final : public Component {
   float targetH_ = 0;
 };
 
-/// The gifts tab's rows, side by side in a strip.
-class GiftsManagerList final
-    : public lists::ItemAsyncList<GiftsExposer, std::shared_ptr<Gift>, lists::NoConfig, lists::NoConfig> {
+/// The views of the gifts' rows, all of them, in the order in which they stand: the type of the strip's events of its
+/// views (`OnInitialized`, `OnFilled`).
+using GiftsTabExposerEvent = Event<std::vector<Ref<GiftsExposer>>&>;
+
+/// The gifts behind the strip's few row views: each view that a scroll moves to an end is given the gift of its new
+/// place, and the content is as wide as all the rows.
+class GiftsManagerList final : public lists::ADismissibleCollectionManagerScript<GiftsExposer, Gift> {
  public:
-  void ResetAllItems(std::vector<std::shared_ptr<Gift>> gifts) { RepopulateList(std::move(gifts)); }
-  /// Takes out the gift of that row, the view's once it has left.
-  void Dismiss(GiftsExposer& view, int index);
-  /// The rows in sight, each with the gift that it shows.
-  std::vector<Ref<GiftsExposer>> LiveRows() const;
-  /// The row of that gift, -1 when it has none.
-  int RowOf(const std::shared_ptr<Gift>& gift) const;
-  void ResetRows(int count, bool keepEnd, bool keepVelocity) override;
+  void InitializeCollection(std::vector<Ref<GiftsExposer>>& visibleItems) override;
+  void ResetAllItems(const std::vector<std::shared_ptr<Gift>>& gifts);
+  void ClearAllItems();
+  void RemoveRangeItems(const std::vector<std::shared_ptr<Gift>>& gifts);
+  void AddItem(Item item) override;
+  void RemoveItem(Item item) override;
+  /// Notes the gift of the row that starts to leave.
+  void PreDismiss(GiftsExposer& view, int index) override;
+  /// Takes out the gift that was noted, wherever it now is: gifts given meanwhile may have moved it, or left it out.
+  void Dismiss(GiftsExposer& view, int index) override;
+  /// Shows the gifts again from the first, in the views' first order and places.
+  void Refill();
 
   /// Every row's taps.
   Event<Ref<GiftsExposer>> rowClicked;
   /// The count of rows, after each change.
   Event<int> rowsCounted;
-  Ref<GiftsScrollScript> strip;
+  /// The width of one row, and what the content has beyond the rows.
+  float sizeElem = 0, decal = 0;
+  Ref<GiftsScrollScript> scrollRect;
 
  private:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<std::shared_ptr<Gift>>&) override {}
-  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
-    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
-  }
-  void OnBeginDrag(const PointerEvent& event) override;
-  void OnEndDrag(const PointerEvent& event) override;
-  void OnWheel(const PointerEvent& event) override;
+  void ApplyConversion(GiftsExposer& view, int index) override;
+  void OnDisabled() override;
+  void CheckScrollSize();
+  /// Puts the views back in the order and at the places that they had when first given.
+  void RestoreViews();
+
+  /// The view side's own collection, as first given; its first order, and each view's place then.
+  std::vector<Ref<GiftsExposer>>* originalItems_ = nullptr;
+  std::vector<Ref<GiftsExposer>> originalOrderItem_;
+  std::vector<Vec2> originalPositions_;
+  std::shared_ptr<Gift> leaving_;
 };
 
 /// Takes claimed rows out of the strip, one at a time: the row rises out of it, and the rows after it glide one after
 /// the other into the gap. Those that come meanwhile wait, the latest first.
-class GiftsDismissableList final : public ComponentDisposable {
+class GiftsDismissableList final : public lists::ADismissScript<GiftsExposer> {
  public:
   static constexpr Seconds kSwipeTime{0.28};
 
   /// The live rows that show one of these gifts.
   std::vector<Ref<GiftsExposer>> GetAllConcerned(const std::vector<std::shared_ptr<Gift>>& gifts) const;
+  /// A gift that no row shows leaves the models at once.
   void Dismiss(const std::shared_ptr<Gift>& gift);
+  void Dismiss(GiftsExposer& row) override;
+  /// Shows the new gifts from the first, once the running sequence has ended.
+  void Refill();
 
   Ref<GiftsManagerList> list;
-  /// How fast the following rows glide into the gap, in units a second.
-  float animationSpeed = 2000;
-  /// Raised as a row starts to leave, and once its place has closed, with its row's index.
-  GiftsExposerEvent OnPreDismissed, OnDismissed;
-  GiftsExposerIntEvent OnPreDismissedAtPosition, OnDismissedAtPosition;
 
  private:
   void OnEnabled() override;
-  Task<> DismissRoutine(Ref<GiftsExposer> row, std::shared_ptr<Gift> gift);
+  Task<> DismissRoutine(Ref<GiftsExposer> row) override;
+  Task<> DismissAnimation(Ref<GiftsExposer> row) override;
 
-  bool isDismissing_ = false;
+  bool mustRefill_ = false;
+  /// By their gifts: once a gap has closed, the views show other gifts.
   std::vector<std::shared_ptr<Gift>> nextToDismiss_;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
-#include "lists/recycling_list.h"
+#include "lists/list_view.h"
 #include "social/friends/friend_invitations.h"
 #include "social/friends/friend_suggestions.h"
 #include "social/message_center/message_center.h"
@@ -30,6 +30,10 @@ constexpr float kStripInset = 8;
 constexpr float kStripHeight = theme::kTouchTarget + 2 * kStripInset;
 /// The gifts lie side by side, each a card of the strip's height with its gap around it.
 constexpr float kRowWidth = 264;
+/// Views enough for a strip of a 21:9 window, with one out of sight at each end.
+constexpr int kRowViews = 7;
+/// How fast the rows after a claimed one glide into its place, in units a second.
+constexpr float kGlideSpeed = 2000;
 constexpr float kCardGap = 8;
 constexpr float kCardPadding = 16;
 constexpr float kIconSide = 84;
@@ -46,10 +50,9 @@ Node& Glyph(Node& parent, std::string name, const char* glyph, const Placement& 
   return node;
 }
 
-Node& BuildGiftRow(Node& parent) {
-  Node& row = parent.AddChild("Gift", LeftBand(kRowWidth));
+GiftsExposer& BuildGiftRow(Node& slot) {
+  Node& row = slot.AddChild("Gift", Stretch());
   auto& exposer = row.Add<GiftsExposer>();
-  exposer.exposedTransform = row;
   exposer.backgroundGift = Decoration(row, "Card", kTintedRow, Stretch(kCardGap));
   row.Add<HitArea>();
   row.Add<Button>().onClick.Connect(exposer, &GiftsExposer::GiftClickedHandler);
@@ -116,15 +119,7 @@ Node& BuildGiftRow(Node& parent) {
     graph.ResetSet();
     graph.ShowChipsSet();
   });
-  return row;
-}
-
-lists::UpdateItemViewFromItemModelAsyncFunc<GiftsExposer, std::shared_ptr<Gift>, lists::NoConfig> FillGiftRow() {
-  return
-      [](int index, Ref<GiftsExposer> row, std::shared_ptr<Gift> gift, lists::NoConfig, CancellationToken) -> Task<> {
-        row->SetExposedGift(std::move(gift), index);
-        co_return;
-      };
+  return exposer;
 }
 
 /// The strip under the list: the piggy bank, then the tab's one action.
@@ -167,31 +162,29 @@ GiftsScript& BuildGiftsTab(Node& content) {
   auto [listGraph, listMoments] = animbind::AddAnimator<animbind::GiftsPanelController>(lists);
   gifts.giftsAnimator = listGraph;
   listMoments->OnBaseLayerGiftsListHiddenEnter.Connect(gifts, &GiftsScript::ResetGiftsList);
-  Node& window = lists::AddListWindow(lists, "List", Stretch());
-  auto& list = window.Add<GiftsManagerList>();
-  auto& strip = window.Add<GiftsScrollScript>();
-  strip.scroll = list;
-  strip.ScrollTransform = window;
-  list.strip = strip;
-  list.rowsCounted.Connect(strip, &GiftsScrollScript::UpdateNbItems);
-  lists::BindRows<GiftsManagerList>(lists.AddContext(), FillGiftRow(), [&list, &strip](Node& parent) -> Node& {
-    Node& row = BuildGiftRow(parent);
-    if (!strip.ItemTransform) strip.ItemTransform = row;
-    row.Get<GiftsExposer>()->SendGiftClicked().Connect(
+  // A few views across, enough for the widest window, each given the gift of its place as the strip moves.
+  const lists::ListShape shape{.vertical = false, .pitch = static_cast<int>(kRowWidth), .views = kRowViews};
+  const auto strip = lists::AssembleList<GiftsDismissableList, GiftsManagerList, GiftsScrollScript>(
+      lists, "List", Stretch(), shape, BuildGiftRow);
+  auto& list = strip.models;
+  auto& dismiss = strip.views;
+  auto& scroll = static_cast<GiftsScrollScript&>(strip.frame.scroll);
+  scroll.ScrollTransform = strip.frame.window;
+  scroll.ItemTransform = dismiss.items.front()->ExposedTransform;
+  list.rowsCounted.Connect(scroll, &GiftsScrollScript::UpdateNbItems);
+  list.OnCollectionChanged.Connect(dismiss, &GiftsDismissableList::Refill);
+  dismiss.OnPreDismissedAtPosition.Connect(
+      list, [&list](GiftsExposer& row, int position) { list.PreDismiss(row, position + list.FirstIndex); });
+  for (const auto& row : dismiss.items) {
+    row->SendGiftClicked().Connect(
         list, [&list](GiftsExposer& clicked) { list.rowClicked.Invoke(Ref<GiftsExposer>(clicked)); });
-    return row;
-  });
-  // A strip across, whose own script eases it back inside its bounds.
-  list.horizontal = true;
-  list.vertical = false;
-  list.movement = ScrollMovement::Free;
-  list.rowHeight = kRowWidth;
-  list.spacing = 0;
-  list.emptyState = Label(lists, "NoGift", Localize("MC_NO_GIFT"), theme::kBody, Stretch()).GetNode();
-  gifts.managerGiftList = list;
-  auto& dismiss = lists.Add<GiftsDismissableList>();
+  }
   dismiss.list = list;
-  dismiss.OnDismissedAtPosition.Connect(list, &GiftsManagerList::Dismiss);
+  dismiss.animationSpeed = kGlideSpeed;
+  // An empty tab says so.
+  Node& empty = Label(lists, "NoGift", Localize("MC_NO_GIFT"), theme::kBody, Stretch()).GetNode();
+  list.rowsCounted.Connect(empty, [&empty](int count) { empty.SetActive(count == 0); });
+  gifts.managerGiftList = list;
   gifts.giftDismissList = dismiss;
   BuildPiggyBank(tab, gifts);
   auto& share = tab.Add<FacebookGiftManagerScript>();

@@ -50,7 +50,7 @@ Task<> ChatPanelScript::HandleGameOptions(CancellationToken token) {
     std::erase_if(*ids, [](int id) { return LocalizationManager::Instance().TryGet(ChatMessageKey(id)).IsErr(); });
   }
   gameOptions_ = options;
-  OnNext(options);
+  Subject<lobby::GameOptions>::OnNext(options);
 
   const bool tabs = !options.EmojiMessagesIds.empty();
   chatTypeChange->SetActive(tabs);
@@ -140,7 +140,7 @@ ChatPanelScript& BuildChatPanel(Node& parent) {
   Container& context = node.AddContext();
   // The scene hears the panel, and the panel its own lists and tabs.
   auto& chat = node.Add<ChatPanelScript>();
-  parent.Context().BindInstance(chat);
+  parent.Context().BindInstance(chat).As<IObservable<lobby::GameOptions>, IObservable<InGameChatPanelVisible>>();
   Node& content = node.AddChild("Content");
   content.SetActive(false);
   Node& outside = content.AddChild("Outside");
@@ -149,7 +149,6 @@ ChatPanelScript& BuildChatPanel(Node& parent) {
 
   Node& panel =
       ui::Plate(content, "Panel", theme::kPanelShape, BottomRight({16, 16}, {kListWidth + 28, kPanelHeight})).GetNode();
-  ChatMessagesListInstaller::InstallBindings(context);
   chat.chatPhrase = lists::AddListWindow(panel, "Phrases", PhraseArea(true));
   auto& phrases = chat.chatPhrase->Add<ChatPhraseList>();
   phrases.rowHeight = theme::kTouchTarget;
@@ -173,7 +172,8 @@ ChatPanelScript& BuildChatPanel(Node& parent) {
   chat.emojiIcon = addTab("EmojiTab", ui::icons::kEmoji, kChatSmileyTabId);
   auto [receiver, events] = animbind::AddAnimator<animbind::ChatPannelController>(node);
   chat.chatPanelAnimator = receiver;
-  context.BindInstance(*events);
+  // The phrases' rows, filled from the scene, hear when the panel has folded.
+  parent.Context().BindInstance(*events);
   return chat;
 }
 

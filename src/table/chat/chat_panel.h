@@ -15,9 +15,18 @@ inline constexpr char kChatSmileyTabId[] = "Chat/Smiley";
 inline constexpr char kChatPhraseListId[] = "ChatPhraseList";
 inline constexpr char kChatEmojiGridId[] = "ChatEmojiGrid";
 
+/// Whether the chat's history is in sight.
+struct InGameChatPanelVisible {
+  bool Visible = false;
+};
+
 /// The phrases and emoji that the server offers. Its button shows once it is allowed and there is a phrase to send;
 /// its list is filled once the player's seat is known, in that seat's colours.
-class ChatPanelScript final : public Component, public Subject<lobby::GameOptions> {
+/// It tells the offered phrases and emoji, as filtered, and would tell the history's visibility; nothing at the table
+/// opens the history, so it tells none.
+class ChatPanelScript final : public Component,
+                              public Subject<lobby::GameOptions>,
+                              public Subject<InGameChatPanelVisible> {
  public:
   enum class ChatType { Chat = 0, Emoji = 1 };
 
@@ -75,7 +84,8 @@ class ChatPanelScript final : public Component, public Subject<lobby::GameOption
 /// The key of a phrase's or an emoji's text.
 std::string ChatMessageKey(int id);
 
-/// Binds the panel, its lists and its tabs; the in-game menu's chat button is bound under `kChatButtonId` already.
+/// Binds the panel, its lists and its tabs; the in-game menu's chat button is bound under `kChatButtonId` already, and
+/// the lists' functions by `ChatMessagesListInstaller` in the scene.
 ChatPanelScript& BuildChatPanel(Node& parent);
 
 }  // namespace zedivi::table

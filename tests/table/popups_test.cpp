@@ -60,27 +60,51 @@ TEST_F(Popups, APaidGameOverTellsOnlyTheLeaguePointsEarned) {
   MainConfig().SetBool("OnlineMode", false);
 }
 
-// Offline, the band shows its result at rest; online, it unrolls once, as the next game is offered.
-TEST_F(Popups, TheResultsBandUnrollsWhenTheNextGameIsOfferedAndRestsAtEachNewResult) {
+// Only the banner of the result shows; it unrolls once, as the next game is offered, and rests at each new result.
+TEST_F(Popups, TheBannerOfTheResultUnrollsWhenTheNextGameIsOfferedAndRestsAtEachNewResult) {
   using enum NewEndPopupScript::EndType;
   NewEndPopupScript& popup = *views->gameOverPopup;
-  const Animator& band = *popup.topFlexibleAnimator->animator;
-  const auto shows = [&](int type) {
-    popup.ShowGameOver({.won = true, .type = type, .waitTime = type & Waiting ? 15 : -1});
-    Frames(2);
-  };
-  shows(Score);
-  EXPECT_TRUE(band.IsIn("DummyAnimationStart"));
-  RunFor(1s);
-  EXPECT_EQ(popup.classicTopText->GetNode().Get<CanvasGroup>()->Alpha(), 1);
-  shows(Chips);
-  EXPECT_TRUE(band.IsIn("DummyAnimationStart"));
-  shows(Waiting);
-  EXPECT_TRUE(band.IsIn("NewEndPopupTopFlexibleAnim"));
-  RunFor(1s);
-  EXPECT_TRUE(band.IsIn("DummyAnimationEnd"));
-  shows(Score);
-  EXPECT_TRUE(band.IsIn("DummyAnimationStart"));
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won);
+    Node& shown = *(won ? popup.topFlexibleWinObject : popup.topFlexibleLoseObject);
+    Node& other = *(won ? popup.topFlexibleLoseObject : popup.topFlexibleWinObject);
+    const Animator& banner = *(won ? popup.topFlexibleWinAnimator : popup.topFlexibleLoseAnimator)->animator;
+    const auto shows = [&](int type) {
+      popup.ShowGameOver({.won = won, .type = type, .waitTime = type & Waiting ? 15 : -1});
+      Frames(2);
+    };
+    shows(Score);
+    EXPECT_TRUE(shown.IsActiveSelf());
+    EXPECT_FALSE(other.IsActiveSelf());
+    EXPECT_TRUE(banner.IsIn("DummyAnimationStart"));
+    RunFor(1s);
+    EXPECT_EQ(shown.Get<CanvasGroup>()->Alpha(), 1);
+    shows(Chips);
+    EXPECT_TRUE(banner.IsIn("DummyAnimationStart"));
+    shows(Waiting);
+    EXPECT_TRUE(banner.IsIn("NewEndPopupTopFlexibleAnim"));
+    RunFor(1s);
+    EXPECT_TRUE(banner.IsIn("DummyAnimationEnd"));
+    shows(Score);
+    EXPECT_TRUE(banner.IsIn("DummyAnimationStart"));
+  }
+  popup.ShowGameOver({.won = true,
+                      .type = Score | GrandSlam,
+                      .waitTime = -1,
+                      .variantId = protocol::GameType::VariantIdZediviClassic});
+  EXPECT_FALSE(popup.topFlexibleWinObject->IsActiveSelf());
+  EXPECT_FALSE(popup.topFlexibleLoseObject->IsActiveSelf());
+}
+
+TEST_F(Popups, BothBannersComeBackToTheirHeightWhenThePopupGoes) {
+  NewEndPopupScript& popup = *views->gameOverPopup;
+  popup.ShowGameOver({.won = true, .type = NewEndPopupScript::Score, .waitTime = -1});
+  for (LayoutElement* layout : {&*popup.topFlexibleWinLayoutElement, &*popup.topFlexibleLoseLayoutElement}) {
+    layout->SetPreferredHeight(120);
+  }
+  popup.GetNode().SetActive(false);
+  EXPECT_EQ(popup.topFlexibleWinLayoutElement->Wish(1).preferred, 68);
+  EXPECT_EQ(popup.topFlexibleLoseLayoutElement->Wish(1).preferred, 68);
 }
 
 TEST_F(Popups, APaidGameOverTellsTheChipsWonOrLost) {

@@ -35,6 +35,21 @@ Text& BuildTeam(Node& parent, NewEndPopupScript& popup, const Placement& placeme
   return ui::Label(team, "TeamScore", "", theme::kHeading.In(color), TopBand(42, 6));
 }
 
+// A banner heads the panel, its ribbon reaching over the panel's top edge.
+void BuildTopFlexible(Node& panel, NewEndPopupScript& popup, bool win) {
+  Node& node = panel.AddChild(win ? "WinBanner" : "LoseBanner", Centered({0, NewEndPopupScript::kTopFlexibleHeight}));
+  node.SetActive(false);
+  LayoutElement& layout = node.Add<LayoutElement>(LayoutWish{}, LayoutWish{NewEndPopupScript::kTopFlexibleHeight});
+  Image& ribbon = ui::Picture(node, "Ribbon", win ? "rewards/banner_game_won" : "rewards/banner_lost",
+                              TopCenter({0, -40}, {480, 96}));
+  ui::Label(ribbon.GetNode(), "Verdict", Localize(win ? "INGAME_END_GAME_WON" : "INGAME_END_GAME_LOST"),
+            theme::kScore.In(win ? theme::kOnGold : theme::kIvory), Centered({0, 10}, {360, 50}));
+  auto& animator = *animbind::AddAnimator<animbind::NewEndGamePopupTopFlexibleAnimatorController>(node).receiver;
+  (win ? popup.topFlexibleWinObject : popup.topFlexibleLoseObject) = node;
+  (win ? popup.topFlexibleWinAnimator : popup.topFlexibleLoseAnimator) = animator;
+  (win ? popup.topFlexibleWinLayoutElement : popup.topFlexibleLoseLayoutElement) = layout;
+}
+
 }  // namespace
 
 void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
@@ -42,21 +57,24 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   GetNode().SetActive(true);
   quitGameProvider_->SetIsGameEnded(true);
 
-  banner->SetSprite(LoadSprite(outcome.won ? "rewards/banner_game_won" : "rewards/banner_lost"));
   icon->SetSprite(outcome.type & GrandSlam ? grandSlamIconRepository_->GetVariantIcon(
                                                  outcome.variantId, LocalizationManager::Instance().LanguageIsEnglish())
                                            : LoadSprite(outcome.won ? "rewards/trophy" : "rewards/broken_heart"));
-  verdictText->SetText(Localize(outcome.won ? "INGAME_END_GAME_WON" : "INGAME_END_GAME_LOST"));
-  verdictText->SetColor(outcome.won ? theme::kOnGold : theme::kIvory);
   const bool grandSlam = outcome.type & GrandSlam;
+  topFlexibleWinObject->SetActive(outcome.won && !grandSlam);
+  topFlexibleLoseObject->SetActive(!outcome.won && !grandSlam);
   grandSlam ? ShowGrandSlamTexts() : ShowClassicTexts();
   if (!grandSlam) {
-    // The band unrolls as the next game is offered, and comes to rest at each new result.
+    // The result's banner unrolls as the next game is offered; both come to rest at each new result.
     if (outcome.type & Waiting) {
-      topFlexibleAnimator->ResetTrigger(TopFlexibleReset);
-      topFlexibleAnimator->SetTrigger(TopFlexiblePlay);
+      TopFlexibleReceiver& shown = outcome.won ? *topFlexibleWinAnimator : *topFlexibleLoseAnimator;
+      shown.ResetTrigger(TopFlexibleReset);
+      shown.SetTrigger(TopFlexiblePlay);
     }
-    if (outcome.type & Score) topFlexibleAnimator->SetTrigger(TopFlexibleReset);
+    if (outcome.type & Score) {
+      topFlexibleWinAnimator->SetTrigger(TopFlexibleReset);
+      topFlexibleLoseAnimator->SetTrigger(TopFlexibleReset);
+    }
   }
   classicRewardChipsIconObject->SetActive(!grandSlam && MovedChips());
   quitButton->SetLabel(Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
@@ -211,6 +229,11 @@ void NewEndPopupScript::Close() {
   endGamePopupControllerReceiver->HideSet();
 }
 
+void NewEndPopupScript::OnDisabled() {
+  topFlexibleWinLayoutElement->SetPreferredHeight(kTopFlexibleHeight);
+  topFlexibleLoseLayoutElement->SetPreferredHeight(kTopFlexibleHeight);
+}
+
 void NewEndPopupLeagueIconResetScript::OnEnabled() {
   targetRectTransform->SetSize({});
   targetRectTransform->SetAnchors({}, {});
@@ -247,14 +270,13 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   panel.SetAnchoredPosition({0, -50});
   panel.Get<ColumnLayout>()->SetStyle({.spacing = 10, .padding = {28, 0, 28, 26}, .stretch = true});
 
-  Node& head = panel.AddChild("Head", Centered({0, 44}));
+  // The trophy stands above the panel whatever heads it, the banner of the result or, in a Grand Slam, its text.
+  Node& head = panel.AddChild("Head", TopCenter({0, 0}, {0, 0}));
+  head.Add<LayoutElement>().SetIgnored(true);
   popup.icon = ui::Picture(head, "Icon", "", TopCenter({0, -140}, {120, 112}));
-  popup.banner = ui::Picture(head, "Banner", "", TopCenter({0, -40}, {480, 96}));
-  popup.verdictText = ui::Label(popup.banner->GetNode(), "Verdict", "", theme::kScore, Centered({0, 10}, {360, 50}));
+  BuildTopFlexible(panel, popup, true);
+  BuildTopFlexible(panel, popup, false);
   popup.classicTopText = ui::Label(panel, "Top", "", theme::kName, Centered({0, 30}));
-  popup.topFlexibleAnimator =
-      animbind::AddAnimator<animbind::NewEndGamePopupTopFlexibleAnimatorController>(popup.classicTopText->GetNode())
-          .receiver;
 
   Node& reward = ui::Row(panel, "Reward", Centered({0, 34}), theme::kSpaceSmall);
   popup.classicRewardChipsIconObject = ui::Picture(reward, "Chip", "chips/chip", Centered({32, 32})).GetNode();

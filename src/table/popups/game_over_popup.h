@@ -31,7 +31,7 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   using TopFlexibleReceiver = animbind::NewEndGamePopupTopFlexibleAnimatorControllerReceiver;
   static constexpr std::string_view TopFlexiblePlayAnimationKey = "play";
   static constexpr std::string_view TopFlexibleResetAnimationKey = "reset";
-  /// The band's triggers by those names; a name that its graph lacks fails the build.
+  /// The banners' triggers by those names; a name that their graph lacks fails the build.
   static constexpr TopFlexibleReceiver::Trigger TopFlexiblePlay =
       TopFlexibleReceiver::TriggerNamed(TopFlexiblePlayAnimationKey);
   static constexpr TopFlexibleReceiver::Trigger TopFlexibleReset =
@@ -47,11 +47,17 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   void CancelNPCLoading() { npcLoading_.Renew(); }
   void CancelUsersLeague() { usersLeagueRequest_.Renew(); }
 
-  Ref<Image> banner, icon;
-  Ref<Text> verdictText, classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;
+  /// A banner's height at rest, to which both return whenever the popup goes.
+  static constexpr float kTopFlexibleHeight = 68;
+
+  Ref<Image> icon;
+  Ref<Text> classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;
   Ref<Node> classicRewardChipsIconObject;
-  /// Unrolls `classicTopText` when the next game is offered.
-  Ref<TopFlexibleReceiver> topFlexibleAnimator;
+  /// The victory banner and the defeat banner: the one of the result shows, and unrolls when the next game is
+  /// offered.
+  Ref<Node> topFlexibleWinObject, topFlexibleLoseObject;
+  Ref<TopFlexibleReceiver> topFlexibleWinAnimator, topFlexibleLoseAnimator;
+  Ref<LayoutElement> topFlexibleWinLayoutElement, topFlexibleLoseLayoutElement;
   std::vector<Ref<Text>> playerNameTexts;
   std::vector<Ref<ui::UserAvatarExposer>> playersAvatarExposer;
   /// Each player's league, shown once the leagues are known; a computer player's is "unranked".
@@ -61,6 +67,7 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   Ref<animbind::NewEndGamePopupControllerReceiver> endGamePopupControllerReceiver;
 
  private:
+  void OnDisabled() override;
   void ShowClassicTexts() const;
   void ShowGrandSlamTexts() const;
   void ShowPlayer(int slot, int seatId);

@@ -130,6 +130,13 @@ TEST_F(PrivateRoomJourney, ManyFriendsShareAFewRowsWhoseInvitationsLastAsTheyScr
   LaunchOnline({"player friends [1001,1002,1003,1004,1005,1006,1007,1008,1009,1010,1011,1012]"});
   OpenFriendsTab();
   const auto views = [] { return Scenes().Root()->GetAllInChildren<table::PlayWithFriendsExposer>().size(); };
+  // The list hands its manager the views that it laid out, which show the first friends in their order.
+  const auto& manager = *Scenes().Root()->GetAllInChildren<table::PlayWithFriendsListManager>().at(0);
+  ASSERT_TRUE(manager.VisibleItems());
+  const auto& laidOut = *manager.VisibleItems();
+  ASSERT_FALSE(laidOut.empty());
+  EXPECT_EQ(laidOut.size(), views());
+  for (size_t row = 0; row < laidOut.size(); ++row) EXPECT_EQ(laidOut[row]->FriendUser(), manager.Items().at(row));
   player().Tap("Friend1001/Invite");
   player().Wait(Localize("PLAY_WITH_FRIENDS_INVITED"));
   EXPECT_LT(views(), 12u);

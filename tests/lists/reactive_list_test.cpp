@@ -1,4 +1,5 @@
 #include "lists/reactive/movement.h"
+#include "lists/reactive/pop_controller.h"
 #include "lists/reactive/sample_list.h"
 #include "ui/ui_test.h"
 
@@ -114,6 +115,31 @@ TEST_P(ReactiveList, CorrectionsAddUpWithinADrag) {
   for (int i = 0; i < 2; ++i) context->Resolve<IContainerPositionCorrectionSetter>().SetCorrection({0, 10 * onwards});
   Frames(3);
   EXPECT_NEAR(container.WorldPosition().y - before, 20 * onwards, 0.1);
+}
+
+TEST_P(ReactiveList, EachWayHasItsOwnPopControllerAndTellsWhenItsFirstRowLeavesItsStart) {
+  Start(200);
+  const bool topDown = GetParam() == ListDirection::TopDown;
+  EXPECT_EQ(context->TryResolve<TopDownPopController>() != nullptr, topDown);
+  EXPECT_EQ(context->TryResolve<BottomUpPopController>() != nullptr, !topDown);
+  auto& atLimit = context->Resolve<IFirstElementIsAtLimitStream>();
+  EXPECT_EQ(dynamic_cast<FirstElementIsAtLimitTopDownStream*>(&atLimit) != nullptr, topDown);
+  EXPECT_EQ(dynamic_cast<FirstElementIsAtLimitBottomUpStream*>(&atLimit) != nullptr, !topDown);
+  Lifetime watching;
+  std::vector<bool> told;
+  atLimit.Subscribe(watching, [&](bool at) { told.push_back(at); });
+  Add(12);
+  const auto drag = [&](float along) {
+    Point(InputEvent::Kind::Down, 0);
+    Point(InputEvent::Kind::Move, along);
+    Point(InputEvent::Kind::Up, along);
+    RunFor(2s);
+  };
+  drag(60);
+  EXPECT_EQ(told, std::vector<bool>{false});
+  // Pulled back past its start, the first row comes back to it.
+  drag(-200);
+  EXPECT_EQ(told, (std::vector<bool>{false, true}));
 }
 
 using SpareLinks = EngineTest;

@@ -11,7 +11,8 @@ void SetY(Node& node, float y) { node.SetWorldPosition({node.WorldPosition().x, 
 
 }  // namespace
 
-void PopController::InitializeController() {
+template <ListDirection Direction>
+void PopController<Direction>::InitializeController() {
   indexTranslation_->Subscribe(*this, [this](int amount) { minIndex_ += amount; });
   initialStartIndexPosition_->Subscribe(*this, [this](int index) { initialStartIndex_ = index; });
 
@@ -30,7 +31,8 @@ void PopController::InitializeController() {
   onceSized(resetList_->StartWith({}).DelayFrames(1), [this] { PopulateAndInitialize(); });
 }
 
-void PopController::Pop(bool top) {
+template <ListDirection Direction>
+void PopController<Direction>::Pop(bool top) {
   if (activatedPopables_.empty()) return;
   const IPopable& neighbour = End(top);
   IPopable& item = Spawn(IsFront(top) ? --minIndex_ : MaxIndex() + 1);
@@ -40,7 +42,8 @@ void PopController::Pop(bool top) {
   SetBounds(top);
 }
 
-void PopController::Depop(bool top) {
+template <ListDirection Direction>
+void PopController<Direction>::Depop(bool top) {
   if (activatedPopables_.empty()) return;
   IPopable& item = End(top);
   IsFront(top) ? activatedPopables_.pop_front() : activatedPopables_.pop_back();
@@ -51,14 +54,16 @@ void PopController::Depop(bool top) {
   SetBounds(top);
 }
 
-void PopController::PopulateAndInitialize() {
+template <ListDirection Direction>
+void PopController<Direction>::PopulateAndInitialize() {
   while (!activatedPopables_.empty()) Depop(false);
   minIndex_ = initialStartIndex_;
   FillFrom(0);
   populated_->SetPopulatedAndRefilled();
 }
 
-void PopController::RefreshFromIndex(int index) {
+template <ListDirection Direction>
+void PopController<Direction>::RefreshFromIndex(int index) {
   if (activatedPopables_.empty() || index > MaxIndex()) return;
   // A new element 0 takes the place of the blank row before the old one, and grows outwards from it.
   const auto innerEdge = [this] { return Edge(*activatedPopables_.front(), !topDown_); };
@@ -76,7 +81,8 @@ void PopController::RefreshFromIndex(int index) {
   container_->SetWorldPosition(corrected);
 }
 
-void PopController::FillFrom(float edge) {
+template <ListDirection Direction>
+void PopController<Direction>::FillFrom(float edge) {
   while (minSize_ > 0 && activatedPopables_.size() < container_->Size().y / minSize_) {
     IPopable& item = Spawn(MaxIndex() + 1);
     const float next = edge + (topDown_ ? -Height(item) : Height(item));
@@ -88,25 +94,31 @@ void PopController::FillFrom(float edge) {
   SetBounds(true);
 }
 
-IPopable& PopController::Spawn(int index) {
+template <ListDirection Direction>
+IPopable& PopController<Direction>::Spawn(int index) {
   IPopable& item = pool_->Spawn();
   item.Index = index;
   refreshItem_->TryRefresh(item);
   return item;
 }
 
-void PopController::NotifyPop(IPopable& item) {
+template <ListDirection Direction>
+void PopController<Direction>::NotifyPop(IPopable& item) {
   if (item.IsFirst) poppedFirst_->NotifyFirstPopped(item);
   if (item.IsLast) poppedLast_->NotifyLastPopped(item);
 }
 
 // Each detector lies one minimum size inwards of an edge of the end row.
-void PopController::SetBounds(bool top) {
+template <ListDirection Direction>
+void PopController<Direction>::SetBounds(bool top) {
   if (activatedPopables_.empty()) return;
   const IPopable& item = End(top);
   const float inwards = item.RectTransform->WorldTransform().Direction({0, top ? -minSize_ : minSize_}).y;
   SetY(top ? *popMax_ : *popMin_, Edge(item, top) + inwards);
   SetY(top ? *depopMax_ : *depopMin_, Edge(item, !top) + inwards);
 }
+
+template class PopController<ListDirection::TopDown>;
+template class PopController<ListDirection::BottomUp>;
 
 }  // namespace zedivi::lists

@@ -7,12 +7,10 @@
 
 namespace zedivi::lists {
 
-/// Keeps the mask covered with rows, and holds no more: at most one comes and one goes at each end in a frame.
+/// Keeps the mask covered with rows, and holds no more: at most one comes and one goes at each end in a frame. The
+/// rows of a top-down list grow downwards from element 0, those of a bottom-up list upwards.
+template <ListDirection Direction>
 class PopController final : public AbstractController {
- public:
-  explicit PopController(ListDirection direction) : topDown_(direction == ListDirection::TopDown) {}
-
- private:
   void InitializeController() override;
   void Pop(bool top);
   void Depop(bool top);
@@ -27,7 +25,7 @@ class PopController final : public AbstractController {
   IPopable& End(bool top) const { return *(IsFront(top) ? activatedPopables_.front() : activatedPopables_.back()); }
   int MaxIndex() const { return minIndex_ + std::ssize(activatedPopables_) - 1; }
 
-  bool topDown_;
+  static constexpr bool topDown_ = Direction == ListDirection::TopDown;
   /// By rising index, from `minIndex_`.
   std::deque<Ref<IPopable>> activatedPopables_;
   int minIndex_ = 0, initialStartIndex_ = 0;
@@ -53,5 +51,7 @@ class PopController final : public AbstractController {
   Inject<Node> depopMin_{kDepopMinId}, depopMax_{kDepopMaxId}, popMin_{kPopMinId}, popMax_{kPopMaxId};
   Inject<Node> container_{kContainerId};
 };
+using TopDownPopController = PopController<ListDirection::TopDown>;
+using BottomUpPopController = PopController<ListDirection::BottomUp>;
 
 }  // namespace zedivi::lists

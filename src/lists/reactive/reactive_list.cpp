@@ -46,13 +46,14 @@ void PopablePool::Despawn(IPopable& item) {
 
 template <ListDirection Direction>
 void InfiniteRxScrollListInstaller<Direction>::InstallBindings(Container& context) {
-  constexpr ListDirection direction = Direction;
+  constexpr bool topDown = Direction == ListDirection::TopDown;
   using Drag = ContainerPositionStream;
   using Lock = DoNotAllowHorizontalScrollContainerPositionStream;
   using Cap = ClampContainerPositionMovementWithMinElementSizeStream;
-  using Limit = std::conditional_t<Direction == ListDirection::TopDown,
-                                   LimitContainerBetweenFirstAndLastItemVerticallyWithElasticityTopDownStream,
+  using Limit = std::conditional_t<topDown, LimitContainerBetweenFirstAndLastItemVerticallyWithElasticityTopDownStream,
                                    LimitContainerBetweenFirstAndLastItemVerticallyWithElasticityBottomUpStream>;
+  using AtLimit = std::conditional_t<topDown, FirstElementIsAtLimitTopDownStream, FirstElementIsAtLimitBottomUpStream>;
+  using Pop = std::conditional_t<topDown, TopDownPopController, BottomUpPopController>;
   BindStream<ContainerPositionWithInertiaStream>(context).For<Drag>();
   BindStream<Drag>(context).For<Lock>();
   BindStream<Lock>(context).For<Cap>();
@@ -64,8 +65,8 @@ void InfiniteRxScrollListInstaller<Direction>::InstallBindings(Container& contex
               PoppedLastStream, PoppedFirstStream, DepoppedFirstStream, DepoppedLastStream,
               WantToRefreshGraphicalItemStream, IndexTranslationStream, ResetListStream,
               ContainerPositionCorrectionStream, ElementsPopulatedAndRefilledStream>(context);
-  BindStream<FirstElementIsAtLimitStream>(context, direction);
-  BindController<PopController>(context, direction);
+  BindStream<AtLimit>(context);
+  BindController<Pop>(context);
 }
 
 template struct InfiniteRxScrollListInstaller<ListDirection::TopDown>;

@@ -95,12 +95,10 @@ using WantToPopTopStream = DetectorStream<IWantToPopTopStream, kPopMaxId, IsInsi
 using WantToDepopBottomStream = DetectorStream<IWantToDepopBottomStream, kDepopMinId, IsBelow>;
 using WantToDepopTopStream = DetectorStream<IWantToDepopTopStream, kDepopMaxId, IsAbove>;
 
-/// Whether element 0 lies at or inside the edge of the mask where the list starts.
+/// Whether element 0 lies at or inside the edge of the mask where the list starts: the top for a top-down list, the
+/// bottom for a bottom-up one.
+template <ListDirection Direction>
 class FirstElementIsAtLimitStream final : public AbstractBasicStream<bool, IFirstElementIsAtLimitStream> {
- public:
-  explicit FirstElementIsAtLimitStream(ListDirection direction) : topDown_(direction == ListDirection::TopDown) {}
-
- private:
   Observable<bool> Describe() override {
     const auto tests = poppedFirst_->SwitchMap([this](const Ref<IPopable>& item) {
       return FramesWhileShown(*mask_)
@@ -115,10 +113,12 @@ class FirstElementIsAtLimitStream final : public AbstractBasicStream<bool, IFirs
     return item.IsFirst && (topDown_ ? above : -above) <= kNegligible;
   }
 
-  bool topDown_;
+  static constexpr bool topDown_ = Direction == ListDirection::TopDown;
   Inject<IPoppedFirstStream> poppedFirst_;
   Inject<IDepoppedFirstStream> depoppedFirst_;
   Inject<Node> mask_{kMaskId};
 };
+using FirstElementIsAtLimitTopDownStream = FirstElementIsAtLimitStream<ListDirection::TopDown>;
+using FirstElementIsAtLimitBottomUpStream = FirstElementIsAtLimitStream<ListDirection::BottomUp>;
 
 }  // namespace zedivi::lists

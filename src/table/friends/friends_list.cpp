@@ -76,11 +76,19 @@ void PlayWithFriendsExposer::ShowProfile() const {
 
 void PlayWithFriendsListManager::SetFriends(std::vector<PlayWithFriendUserPtr> friends) {
   items_ = friends;
-  scrollRect->RepopulateList(std::move(friends));
+  given_ = true;
+  if (visibleItems_) scrollRect->RepopulateList(std::move(friends));
+}
+
+void PlayWithFriendsListManager::InitializeCollection(std::vector<Ref<PlayWithFriendsExposer>>& rows) {
+  const bool first = !visibleItems_;
+  visibleItems_ = rows;
+  if (first && given_) SetFriends(items_);
 }
 
 void PlayWithFriendsListManager::ApplyConversion(PlayWithFriendsExposer& row, int index) const {
   if (index < 0 || index >= std::ssize(items_)) return row.GetNode().SetActive(false);
+  row.GetNode().SetActive(true);
   row.SetFriendUser(items_[index]);
 }
 
@@ -178,6 +186,7 @@ PlayWithFriendsZediviFriendsScript& BuildFriendsList(Node& screen) {
       [&manager](PlayWithFriendsExposer& row, const PlayWithFriendUserPtr&, int index) {
         manager.ApplyConversion(row, index);
       });
+  manager.scrollRect->OnInitialized.Connect(manager, &PlayWithFriendsListManager::InitializeCollection);
   list.listManager = manager;
   return list;
 }

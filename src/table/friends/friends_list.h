@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "engine/canvas/text_field.h"
 #include "game/friend_requests.h"
@@ -30,6 +33,8 @@ inline constexpr char kSearchIcon[] = "InGame/PlayWithFriends/SearchIcon";
 class PlayWithFriendsExposer;
 /// One row.
 using PlayWithFriendsExposerEvent = Event<Ref<PlayWithFriendsExposer>>;
+/// The row views in sight, in the order of their rows.
+using PlayWithFriendsArrayEvent = lists::RowsEvent<PlayWithFriendsExposer>;
 
 /// A friend's row, given to one friend after another as the list scrolls.
 class PlayWithFriendsExposer final : public Component {
@@ -60,24 +65,32 @@ class PlayWithFriendsExposer final : public Component {
 };
 
 /// The recycling list over the row views: it makes a view only for each row in sight, and binds it again to another
-/// friend as the list scrolls. Each view, as it is made, is told on `RowMade`.
+/// friend as the list scrolls. Each view, as it is made, is told on `RowMade`; the views in sight, on `OnInitialized`
+/// (a `PlayWithFriendsArrayEvent`), once its first layout is done and each time it shows its rows from the first.
 class PlayWithFriendsInfiniteScroll final
     : public lists::PlainItemAsyncList<PlayWithFriendsExposer, PlayWithFriendUserPtr>,
       public lists::MadeRows<PlayWithFriendsExposer> {};
+static_assert(std::is_same_v<decltype(PlayWithFriendsInfiniteScroll::OnInitialized), PlayWithFriendsArrayEvent>);
 
 /// The friends that the list shows, and what each row view in sight shows of them.
 class PlayWithFriendsListManager final : public Component {
  public:
-  /// Shown from the top.
+  /// Shown from the top; kept until the list has laid out its views.
   void SetFriends(std::vector<PlayWithFriendUserPtr> friends);
+  /// Takes the views that the list has laid out. The first time, it shows the friends given before.
+  void InitializeCollection(std::vector<Ref<PlayWithFriendsExposer>>& rows);
   /// The friend at `index` in the row view, or nothing in a view past the ends.
   void ApplyConversion(PlayWithFriendsExposer& row, int index) const;
   const std::vector<PlayWithFriendUserPtr>& Items() const { return items_; }
+  /// The views in sight as the list last showed its rows from the first; nothing before its first layout.
+  const std::optional<std::vector<Ref<PlayWithFriendsExposer>>>& VisibleItems() const { return visibleItems_; }
 
   Ref<PlayWithFriendsInfiniteScroll> scrollRect;
 
  private:
   std::vector<PlayWithFriendUserPtr> items_;
+  bool given_ = false;
+  std::optional<std::vector<Ref<PlayWithFriendsExposer>>> visibleItems_;
 };
 
 /// Those who are online, then those playing, then the rest, each by name.
